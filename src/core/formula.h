@@ -1,0 +1,47 @@
+// The formula engine: syntax check and evaluation of the formulas that users type.
+//
+// The language: decimal numbers, "+ - * / ^", brackets, 25 function names each followed by "(", the
+// constants PI and E, the variables X, Y, K, W and ?, and a postfix factorial "!". "^" binds tighter
+// than "*" and "/", these tighter than "+" and "-"; powers are left-associative and a sign before a
+// power applies to the whole power ("-X^2" is minus the square of x).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "core/types.h"
+
+namespace kv {
+
+// Set by every domain error or arithmetic failure of the last evaluation; callers test it right after
+// each call. An evaluation that fails returns 0.
+extern bool FormulaError;
+// Non-zero: angles are radians; zero: degrees. The evaluator only reads it.
+extern std::uint8_t RadianMode;
+// One more than the number of "(" of the formula last counted; kept for the callers that read it.
+extern std::int32_t BracketCount;
+// Zero makes the next evaluation count the brackets of its formula anew into BracketCount. The count
+// no longer decides how much of a formula is evaluated: every bracket is always evaluated.
+extern std::int32_t BracketCountValid;
+
+// True when the text holds as many "(" as ")".
+bool BracketsBalanced(const QString& text);
+
+// Tests a formula (capital letters, no blanks) against the variable letters the caller allows: each
+// entry of AllowedVars equal to "X", "Y", "K", "W" or "?" (any case) enables that letter. An empty
+// formula passes. Reads DecimalComma for the separator.
+bool FormulaSyntaxOk(const QStringList& AllowedVars, const QString& Formula);
+
+// The value of a formula for the parameter K and the variable X (Y, W and ? take X's value).
+// Each text is compiled once; its compiled form is kept for later calls with the same text.
+Extended EvaluateFormula(const QString& Formula, Extended K, Extended X);
+// The same with room for 4999 instead of 99 tokens between two brackets (long generated sums).
+Extended EvaluateFormulaLong(const QString& Formula, Extended K, Extended X);
+// The same value as EvaluateFormula (the engine never rounds between steps).
+Extended EvaluateFormulaPrecise(const QString& Formula, Extended K, Extended X);
+
+// Forgets every compiled formula (tests; a change of DecimalComma is noticed on its own).
+void ClearFormulaCache();
+
+}  // namespace kv
