@@ -1,0 +1,135 @@
+// Fast kernels for the functions that plotting evaluates most: sine, cosine, the exponential and the
+// logarithm of extended values. The C library's long double versions cost ten to twenty times their
+// double versions. These reduce the argument in extended precision (a three-part pi/2, a two-part
+// ln 2, the exponent split off exactly), so the reduced argument is small and exact to the extended
+// mantissa, evaluate the double function on it and rebuild the result in extended precision. The
+// result keeps a relative error of about 2e-16 over the whole range, also near the zeros of the
+// sine and near ln 1 = 0, where a plain conversion of the argument to double would lose all digits.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <emmintrin.h>
+
+#include "core/types.h"
+
+namespace kv::fastmath {
+
+constexpr Extended kPi = 0xC90FDAA22168C235P-62L;
+constexpr Extended kE = 0xADF85458A2BB4A9BP-62L;
+constexpr Extended kPiOver180 = 0x8EFA351294E9C8AEP-69L;
+constexpr Extended k180OverPi = 0xE52EE0D31E0FBDC3P-58L;
+constexpr Extended kLog2E = 0xB8AA3B295C17F0BCP-63L;
+constexpr Extended kLog10E = 0xDE5BD8A937287195P-65L;
+constexpr Extended kTwoOverPi = 0xA2F9836E4E44152AP-64L;
+// pi/2 = kPio2Hi + kPio2Mid + kPio2Lo, the first two with 32 significant bits so k * part is exact.
+constexpr Extended kPio2Hi = 0xC90FDAA2P-31L;
+constexpr Extended kPio2Mid = 0x85A308D3P-65L;
+constexpr Extended kPio2Lo = 0x98CC51701B839A25P-132L;
+// ln 2 = kLn2Hi + kLn2Lo, the first with 32 significant bits.
+constexpr Extended kLn2Hi = 0xB17217F8P-32L;
+constexpr Extended kLn2Lo = -0xB8C21950D87131A0P-98L;
+
+namespace detail {
+
+// The whole number nearest to v, for |v| < 2^62. Rounding v to double first can move a value that
+// lies within 2^-53 of a half to the other neighbour; the callers allow for a reduced argument that
+// is that much larger. The library's nearbyint and a plain x87 conversion both switch the control
+// word, which costs more than a sine.
+inline std::int64_t NearestWhole(Extended v) { return _mm_cvtsd_si64(_mm_set_sd(static_cast<double>(v))); }
+
+constexpr Extended kTrigLimit = 1073741824.0L;  // 2^30
+
+// Reduces x to r in about [-pi/4, pi/4] with x = r + q * pi/2; valid for |x| <= 2^30.
+inline double ReduceHalfPi(Extended x, unsigned& q) {
+  const std::int64_t whole = NearestWhole(x * kTwoOverPi);
+  q = static_cast<unsigned>(whole) & 3u;
+  const Extended k = static_cast<Extended>(whole);
+  return static_cast<double>(((x - k * kPio2Hi) - k * kPio2Mid) - k * kPio2Lo);
+}
+
+// 2^k as a double, for |k| <= 1022.
+inline double DoublePowerOfTwo(int k) {
+  const std::uint64_t bits = static_cast<std::uint64_t>(k + 1023) << 52;
+  double d;
+  std::memcpy(&d, &bits, 8);
+  return d;
+}
+
+}  // namespace detail
+
+inline void SinCos(Extended x, Extended& s, Extended& c) {
+  if (!(std::fabs(x) <= detail::kTrigLimit)) {
+    s = std::sin(x);
+    c = std::cos(x);
+    return;
+  }
+  unsigned q;
+  const double r = detail::ReduceHalfPi(x, q);
+  double sr, cr;
+  ::sincos(r, &sr, &cr);
+  switch (q) {
+    case 0: s = sr; c = cr; break;
+    case 1: s = cr; c = -sr; break;
+    case 2: s = -sr; c = -cr; break;
+    default: s = -cr; c = sr; break;
+  }
+}
+
+inline Extended Sin(Extended x) {
+  if (!(std::fabs(x) <= detail::kTrigLimit)) return std::sin(x);
+  unsigned q;
+  const double r = detail::ReduceHalfPi(x, q);
+  switch (q) {
+    case 0: return std::sin(r);
+    case 1: return std::cos(r);
+    case 2: return -std::sin(r);
+    default: return -std::cos(r);
+  }
+}
+
+inline Extended Cos(Extended x) {
+  if (!(std::fabs(x) <= detail::kTrigLimit)) return std::cos(x);
+  unsigned q;
+  const double r = detail::ReduceHalfPi(x, q);
+  switch (q) {
+    case 0: return std::cos(r);
+    case 1: return -std::sin(r);
+    case 2: return -std::cos(r);
+    default: return std::sin(r);
+  }
+}
+
+// e^x; overflows to infinity like the library's.
+inline Extended Exp(Extended x) {
+  if (!(std::fabs(x) <= 700.0L)) return std::exp(x);
+  const std::int64_t whole = detail::NearestWhole(x * kLog2E);
+  const Extended k = static_cast<Extended>(whole);
+  const double r = static_cast<double>((x - k * kLn2Hi) - k * kLn2Lo);  // |r| <= 0.35
+  return static_cast<Extended>(std::exp(r) * detail::DoublePowerOfTwo(static_cast<int>(whole)));
+}
+
+// ln x; zero, negative and non-finite arguments and those beyond the double range go to the
+// library (-inf or NaN for the undefined ones).
+inline Extended Log(Extended x) {
+  const double d = static_cast<double>(x);
+  if (!(d >= 0x1P-1000 && d <= 0x1P1000)) return std::log(x);
+  std::uint64_t bits;
+  std::memcpy(&bits, &d, 8);
+  int e = static_cast<int>(bits >> 52) - 1023;
+  // x = m * 2^e with m in [sqrt(1/2), sqrt(2)); the scaling by a power of two is exact.
+  Extended m = x * static_cast<Extended>(detail::DoublePowerOfTwo(-e));
+  if (m > 1.41421356237309504880L) {
+    m *= 0.5L;
+    ++e;
+  } else if (m < 0.70710678118654752440L) {
+    m *= 2.0L;
+    --e;
+  }
+  const double lnm = std::log1p(static_cast<double>(m - 1.0L));  // m - 1 is exact
+  const Extended ke = static_cast<Extended>(e);
+  return ke * kLn2Hi + (ke * kLn2Lo + static_cast<Extended>(lnm));
+}
+
+}  // namespace kv::fastmath

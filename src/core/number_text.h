@@ -1,0 +1,70 @@
+// Number texts: fixed and short formatting, the formatting of results, tidying of number texts,
+// sorting number lists and the line of a number aligned at its decimal separator.
+//
+// Every text uses the locale's decimal separator (DecimalSeparator()) and no thousands separators;
+// values that are not finite are written "NAN", "INF" and "-INF".
+#pragma once
+
+#include "core/types.h"
+
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <span>
+
+namespace kv {
+
+// FixedText and ShortText round exact halves away from zero (0.125 with 2 decimals is 0.13); rounding
+// to an integer takes halves to the even neighbour.
+
+// Fixed-point text of x with `decimals` decimals (0 to 18) and at most `precision` significant digits
+// (1 to 18), digits beyond them written as 0; a leading "-" for negative values that do not round to 0.
+// A value with more than `precision` integer digits comes out as ShortText(x, precision).
+QString FixedText(Extended x, int decimals, int precision = 18);
+
+// General text of x with `precision` significant digits (1 to 18): fixed notation without trailing
+// zeros (and without separator when no decimals remain) when x rounds to a magnitude of at least
+// 0.00001 with at most `precision` integer digits, otherwise mantissa, "E", exponent (1E20, 2.5E-6).
+QString ShortText(Extended x, int precision = 15);
+
+// The text a result is shown with: ShortText(x) when it has at most 4 characters after its separator
+// ("0" becomes empty unless ShowZero); otherwise 5 fixed decimals without trailing zeros, or x rounded
+// to an integer when those decimals are "00000" or "99999". Values of 1E18 and more in magnitude,
+// whose fixed text is scientific, are always shown as ShortText(x).
+QString FormatResultNumber(bool ShowZero, Extended X);
+
+// FixedText(x, 5), or x rounded to an integer when the first four of its 18 fixed decimals are "0000"
+// or "9999" (2.00004 and 1.99995 give "2").
+QString FormatFixed5(Extended X);
+
+// Cuts the zeros after the last non-zero decimal, and the separator when no decimal remains. Texts
+// with an exponent or without the separator stay; a result "-0" becomes "0".
+QString TrimDecimals(const QString& S);
+
+// Removes leading zeros of a number text without blanks, keeping the one zero before the separator;
+// a text without separator loses at most one leading zero, but a lone "0" stays. A negative zero with
+// only zeros (or nothing) after the separator becomes "0" + separator + "000".
+QString TrimNumberText(const QString& S);
+
+// The first locale separator becomes "." (when DecimalComma), or the first "." becomes the separator.
+QString DecimalToPoint(const QString& S);
+QString DecimalToLocale(const QString& S);
+
+// Sorts number texts (locale separator, optional sign and exponent, blanks around allowed) ascending by
+// value with a Shell sort; texts move unchanged and two equal values are never swapped.
+// When an entry is no number, the list is left unchanged and the result is false.
+bool SortNumberList(QStringList& L);
+
+// False when every value equals 0 (or there is none), true otherwise.
+bool NotAllZero(std::span<const double> Values);
+bool NotAllZero(std::initializer_list<double> Values);
+
+// The list line of a number text (trimmed; it must hold the separator with an optionally signed whole
+// number before it and digits after it) with its separator at `Column`: for a separator at position p
+// (1-based) 2·(Column - p) blanks when 2 <= p <= Column, else 2·(Column - 2), none for Column < 2 (two
+// blanks stand for the width of one digit); then the whole number without leading zeros (a "-" after
+// one more blank), the separator, and the decimals as given or `Decimals` zeros when they are all 0.
+// A text of another form gives the empty text with `ok` false.
+QString AlignedNumberLine(const QString& NumberText, int Column, int Decimals, bool* ok = nullptr);
+
+}  // namespace kv
