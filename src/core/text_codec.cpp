@@ -135,7 +135,7 @@ bool ReadTextFileBytes(const QString& fileName, QByteArray& bytes) {
   if (fileName.isEmpty() || !info.isFile() || info.size() > MaxTextFileSize) return false;
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  QByteArray data = file.read(MaxTextFileSize + 1);
+  QByteArray data = file.readAll();
   if (file.error() != QFileDevice::NoError || data.size() > MaxTextFileSize || data.contains('\0'))
     return false;
   bytes = std::move(data);

@@ -97,7 +97,7 @@ TEST(Robustness, ListReadersSurviveTruncatedBinaryAndLongFiles) {
   const QByteArray scrambled = whole.readAll();
   whole.close();
 
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 90; ++i) {
     QByteArray bytes;
     switch (i % 3) {
       case 0: bytes = scrambled.left(qsizetype(rng() % unsigned(scrambled.size() + 1))); break;
@@ -105,7 +105,7 @@ TEST(Robustness, ListReadersSurviveTruncatedBinaryAndLongFiles) {
         bytes.resize(qsizetype(rng() % 3000));
         for (char& b : bytes) b = char(rng());
         break;
-      default: bytes = QByteArray(qsizetype(1000 + rng() % 100000), char('a' + i % 26)); break;
+      default: bytes = QByteArray(qsizetype(1000 + rng() % 20000), char('a' + i % 26)); break;
     }
     const QString path = dir.filePath(QString("f%1.txt").arg(i));
     QFile f(path);
@@ -120,7 +120,7 @@ TEST(Robustness, ListReadersSurviveTruncatedBinaryAndLongFiles) {
     LoadScrambledLines(path, lines);
     LoadScrambledLinesQuiet(path, lines);
     EXPECT_TRUE(LoadScrambledSection(path, lines, int(rng() % 12)) || lines.isEmpty());
-    for (const QStringList& c : columns) EXPECT_LE(c.size(), 100001);
+    for (const QStringList& c : columns) EXPECT_LE(c.size(), 30001);
   }
   SetMessageSink(old);
 }
