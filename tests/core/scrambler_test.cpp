@@ -11,17 +11,13 @@
 
 #include "core/decimal_separator.h"
 #include "core/messages.h"
+#include "file_test_support.h"
 
 namespace kv {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines S(const QStringList& list) {
-  Lines out;
-  for (const QString& s : list) out.push_back(s.toStdString());
-  return out;
-}
+using testing_support::Lines;
+using testing_support::S;
 
 char At(int position) { return static_cast<char>(ScrambleAlphabet[position % ScrambleAlphabetSize]); }
 
@@ -151,44 +147,14 @@ TEST(Scrambler, ShippedFormStaysFixed) {
   EXPECT_EQ(EncodeLine("Kupfer", 2).toHex().toStdString(), "e8e8707bd46f");
 }
 
-class ScramblerFilesTest : public ::testing::Test {
+class ScramblerFilesTest : public testing_support::TempFilesTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    oldComma_ = DecimalComma;
-    DecimalComma = true;
-    oldSink_ = SetMessageSink([this](const QString& text, MessageType, int) { messages_ << text; });
-  }
-  void TearDown() override {
-    DecimalComma = oldComma_;
-    SetMessageSink(oldSink_);
-  }
-
-  QString Path(const QString& name) const { return dir_.filePath(name); }
-
-  QByteArray Read(const QString& name) const {
-    QFile file(Path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-
-  QString Write(const QString& name, const QByteArray& bytes) {
-    QFile file(Path(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return file.fileName();
-  }
-
   // A file of encoded lines, each line given as its plain bytes.
   QString WriteEncoded(const QString& name, const QList<QByteArray>& plain) {
     QByteArray bytes;
     for (const QByteArray& line : plain) bytes += EncodeLine(line, 1) + "\r\n";
     return Write(name, bytes);
   }
-
-  QTemporaryDir dir_;
-  bool oldComma_ = false;
-  MessageSink oldSink_;
-  QStringList messages_;
 };
 
 TEST_F(ScramblerFilesTest, SavedLinesAreEncodedOneByOneAndReadBack) {

@@ -13,17 +13,13 @@
 #include "core/decimal_separator.h"
 #include "core/messages.h"
 #include "core/text_codec.h"
+#include "file_test_support.h"
 
 namespace kv {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines S(const QStringList& list) {
-  Lines out;
-  for (const QString& s : list) out.push_back(s.toStdString());
-  return out;
-}
+using testing_support::Lines;
+using testing_support::S;
 
 std::vector<Lines> S(const QList<QStringList>& lists) {
   std::vector<Lines> out;
@@ -31,38 +27,7 @@ std::vector<Lines> S(const QList<QStringList>& lists) {
   return out;
 }
 
-class TextFilesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    oldComma_ = DecimalComma;
-    DecimalComma = true;
-    oldSink_ = SetMessageSink([this](const QString& text, MessageType, int) { messages_ << text; });
-  }
-  void TearDown() override {
-    DecimalComma = oldComma_;
-    SetMessageSink(oldSink_);
-  }
-
-  QString Path(const QString& name) const { return dir_.filePath(name); }
-
-  QString Write(const QString& name, const QByteArray& bytes) {
-    QFile file(Path(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    EXPECT_EQ(file.write(bytes), bytes.size());
-    return file.fileName();
-  }
-
-  QByteArray Read(const QString& name) const {
-    QFile file(Path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-  }
-
-  QTemporaryDir dir_;
-  bool oldComma_ = false;
-  MessageSink oldSink_;
-  QStringList messages_;
-};
+using TextFilesTest = testing_support::TempFilesTest;
 
 TEST_F(TextFilesTest, MissingFileEmptiesTheListAndIsReportedWithItsNameInCapitals) {
   const QString path = Path("Lists/Formulas.txt");
