@@ -144,6 +144,14 @@ inline Extended IntegerPower(Extended b, std::int64_t n) {
   return negative ? 1.0L / result : result;
 }
 
+// b^n for a whole n as a power step computes it: 0^n is 0 for n > 0, and anything^0 is 1.
+inline Extended WholePower(Extended b, std::int32_t n) {
+  if (n == 2) return b * b;
+  if (n == 0) return 1.0L;
+  if (b == 0 && n > 0) return 0.0L;
+  return IntegerPower(b, n);
+}
+
 bool IsOdd(Extended whole) { return std::fmod(whole, 2.0L) != 0; }
 
 // b^e. Whole exponents work for every base; a negative base takes a broken exponent only when it is
@@ -457,7 +465,9 @@ enum class Op : std::uint8_t {
   Neg, Add, Sub, Mul, Div, Pow,
   AddC, SubC, MulC, DivC, RSubC, RDivC, PowC,
   AddX, SubX, MulX, DivX,
-  PowInt, Exp, Func, Fact
+  PowInt, Exp, Func, Fact,
+  // Fused steps for frequent shapes: X^n, c*X, f(X), b^(n+1/2).
+  LoadXPowInt, LoadCMulX, LoadXFunc, PowHalf
 };
 
 struct Instr {
@@ -486,7 +496,14 @@ class Emitter {
       case Node::VarX: Push(Instr{Op::LoadX}); return;
       case Node::VarK: Push(Instr{Op::LoadK}); return;
       case Node::Neg: Emit(n.a); Unary(Instr{Op::Neg}); return;
-      case Node::Func: Emit(n.a); Unary(Instr{Op::Func, n.fn}); return;
+      case Node::Func:
+        if (IsX(n.a)) {
+          Push(Instr{Op::LoadXFunc, n.fn});
+          return;
+        }
+        Emit(n.a);
+        Unary(Instr{Op::Func, n.fn});
+        return;
       case Node::Fact: Emit(n.a); Unary(Instr{Op::Fact}); return;
       case Node::Pow: EmitPower(n); return;
       default: EmitBinary(n); return;
@@ -520,6 +537,8 @@ class Emitter {
     } else if (IsX(n.b)) {
       Emit(n.a);
       Unary(Instr{kWithX[k]});
+    } else if (IsConst(n.a) && n.kind == Node::Mul && IsX(n.b)) {
+      Push(Instr{Op::LoadCMulX, Fn::Abs, 0, nodes_[n.a].value});
     } else if (IsConst(n.a)) {
       Emit(n.b);
       const Op op = commutes ? kWithC[k] : (n.kind == Node::Sub ? Op::RSubC : Op::RDivC);
@@ -534,9 +553,18 @@ class Emitter {
   void EmitPower(const Node& n) {
     if (IsConst(n.b)) {
       const Extended e = nodes_[n.b].value;
+      const bool whole = e == std::trunc(e) && std::fabs(e) <= 1024.0L;
+      const Extended twice = 2 * e;
+      const bool half = !whole && twice == std::trunc(twice) && std::fabs(e) <= 1024.0L;
+      if (whole && IsX(n.a)) {
+        Push(Instr{Op::LoadXPowInt, Fn::Abs, static_cast<std::int32_t>(e)});
+        return;
+      }
       Emit(n.a);
-      if (e == std::trunc(e) && std::fabs(e) <= 1024.0L)
+      if (whole)
         Unary(Instr{Op::PowInt, Fn::Abs, static_cast<std::int32_t>(e)});
+      else if (half)
+        Unary(Instr{Op::PowHalf, Fn::Abs, static_cast<std::int32_t>(std::floor(e))});
       else
         Unary(Instr{Op::PowC, Fn::Abs, 0, e});
       return;
@@ -611,10 +639,23 @@ bool Run(const Program& p, Extended k, Extended x, Extended& result) {
       case Op::DivX: top /= x; break;
       case Op::PowInt:
         if (!Finite(top)) return false;
-        if (in.n == 2) top *= top;
-        else if (in.n == 0) top = 1.0L;
-        else if (top == 0 && in.n > 0) top = 0.0L;
-        else top = IntegerPower(top, in.n);
+        top = WholePower(top, in.n);
+        break;
+      case Op::LoadXPowInt:
+        st[sp++] = top;
+        if (!Finite(x)) return false;
+        top = WholePower(x, in.n);
+        break;
+      case Op::LoadCMulX: st[sp++] = top; top = in.c * x; break;
+      case Op::LoadXFunc:
+        st[sp++] = top;
+        if (!Finite(x)) return false;
+        top = ApplyFunction(in.fn, x);
+        break;
+      case Op::PowHalf:
+        // b^(n + 1/2) = b^n * sqrt(b); a negative base has no such power.
+        if (!Finite(top)) return false;
+        top = top < 0 ? kError : (top == 0 ? (in.n >= 0 ? 0.0L : kError) : WholePower(top, in.n) * std::sqrt(top));
         break;
       case Op::Pow:
         --sp;

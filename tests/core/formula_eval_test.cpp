@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "core/decimal_separator.h"
 #include "core/formula.h"
@@ -168,6 +169,23 @@ TEST_F(FormulaEval, VariantsGiveTheSameValues) {
     const long double a = EvaluateFormula(f, 0, 0.3L);
     EXPECT_EQ(EvaluateFormulaLong(f, 0, 0.3L), a) << f;
     EXPECT_EQ(EvaluateFormulaPrecise(f, 0, 0.3L), a) << f;
+  }
+}
+
+TEST_F(FormulaEval, FusedStepsAgreeWithThePlainOnes) {
+  // Each pair computes the same thing, the first through a fused step, the second without.
+  const std::pair<const char*, const char*> pairs[] = {
+      {"X^3", "(X+0)^3"},          {"X^0", "(X+0)^0"},          {"X^(-2)", "(X+0)^(-2)"},
+      {"2*X", "X*2"},              {"SIN(X)", "SIN(X+0)"},      {"LN(X)", "LN(X+0)"},
+      {"X^1.5", "X*SQRT(X)"},      {"X^(-2.5)", "1/(X^2*SQRT(X))"}, {"X^0.5", "SQRT(X)"}};
+  for (const auto& [fused, plain] : pairs) {
+    for (long double x : {-2.0L, -0.5L, 0.0L, 0.3L, 1.0L, 7.25L}) {
+      const long double a = EvaluateFormula(fused, 0, x);
+      const bool errorA = FormulaError;
+      const long double b = EvaluateFormula(plain, 0, x);
+      EXPECT_EQ(errorA, FormulaError) << fused << " at " << double(x);
+      EXPECT_LE(std::fabs(a - b), 5e-16L * std::max(1.0L, std::fabs(b))) << fused << " at " << double(x);
+    }
   }
 }
 
