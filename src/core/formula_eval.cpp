@@ -2,7 +2,7 @@
 // recent texts, and run for each pair of values (K, X).
 #include <QString>
 #include <cmath>
-#include <cstdlib>
+#include <charconv>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -194,7 +194,7 @@ constexpr size_t kMaxFormulaLength = 1000000;
 
 class Parser {
  public:
-  Parser(std::string_view text, char sep) : s_(text), sep_(sep), other_(sep == '.' ? ',' : '.') {}
+  Parser(std::string_view text, char sep) : s_(text), other_(sep == '.' ? ',' : '.') {}
 
   // The root node, or -1 when the text is no formula.
   int Parse() {
@@ -384,11 +384,15 @@ class Parser {
     return other ? 2 : 1;
   }
 
-  Extended NumberValue(std::string_view t) const {
+  // The value of a number text; from_chars reads it the same way whatever the process locale says.
+  static Extended NumberValue(std::string_view t) {
     std::string copy(t);
     for (char& ch : copy)
       if (ch == ',') ch = '.';
-    return std::strtold(copy.c_str(), nullptr);
+    Extended v = 0;
+    const auto [end, ec] = std::from_chars(copy.data(), copy.data() + copy.size(), v);
+    if (ec != std::errc() || end != copy.data() + copy.size()) return kError;
+    return v;
   }
 
   // A run of name or number characters, with an exponent's sign kept inside a number ("2.5E-6").
@@ -453,7 +457,6 @@ class Parser {
   std::string_view s_;
   size_t pos_ = 0;
   int depth_ = 0;
-  char sep_;
   char other_;
 };
 
