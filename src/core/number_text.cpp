@@ -239,23 +239,23 @@ QString TrimNumberText(const QString& S) {
   return result;
 }
 
-QString DecimalToPoint(const QString& S) {
+namespace {
+
+// S with its first `from` replaced by `to` when the locale uses the comma, else S unchanged.
+QString ReplaceFirstInCommaLocale(const QString& S, char16_t from, char16_t to) {
   QString result = S;
   if (DecimalComma) {
-    const qsizetype i = result.indexOf(u',');
-    if (i >= 0) result[i] = u'.';
+    const qsizetype i = result.indexOf(QChar(from));
+    if (i >= 0) result[i] = QChar(to);
   }
   return result;
 }
 
-QString DecimalToLocale(const QString& S) {
-  QString result = S;
-  if (DecimalComma) {
-    const qsizetype i = result.indexOf(u'.');
-    if (i >= 0) result[i] = u',';
-  }
-  return result;
-}
+}  // namespace
+
+QString DecimalToPoint(const QString& S) { return ReplaceFirstInCommaLocale(S, u',', u'.'); }
+
+QString DecimalToLocale(const QString& S) { return ReplaceFirstInCommaLocale(S, u'.', u','); }
 
 bool SortNumberList(QStringList& L) {
   const qsizetype n = L.size();

@@ -34,30 +34,35 @@ struct ValueCase {
 constexpr long double kArithmetic = 1e-18L;
 constexpr long double kTranscendental = 5e-16L;
 
-void ExpectValues(std::initializer_list<ValueCase> cases, long double k = 0, long double relative = kArithmetic) {
+// The number of cases whose value is wrong or reported as an error; each is reported on its own.
+int WrongValues(std::initializer_list<ValueCase> cases, long double k = 0, long double relative = kArithmetic) {
+  int wrong = 0;
   for (const ValueCase& c : cases) {
     const long double v = EvaluateFormula(QString::fromLatin1(c.formula), k, c.x);
-    EXPECT_FALSE(FormulaError) << c.formula;
     const long double tolerance = relative * std::max(1.0L, std::fabs(c.expected));
-    EXPECT_NEAR(double(v), double(c.expected), double(tolerance)) << c.formula << " at x = " << double(c.x);
-    EXPECT_LE(std::fabs(v - c.expected), tolerance) << c.formula;
+    if (FormulaError || !(std::fabs(v - c.expected) <= tolerance)) {
+      ++wrong;
+      ADD_FAILURE() << c.formula << " at x = " << double(c.x) << " gives " << double(v)
+                    << (FormulaError ? " with an error" : "") << ", expected " << double(c.expected);
+    }
   }
+  return wrong;
 }
 
 TEST_F(FormulaEval, PrecedenceSignsAndAssociativity) {
-  ExpectValues({{"2+3*4", 0, 14},    {"2*3^2", 0, 18},    {"2^3^2", 0, 64},       {"-X^2", 3, -9},
+  EXPECT_EQ(WrongValues({{"2+3*4", 0, 14},    {"2*3^2", 0, 18},    {"2^3^2", 0, 64},       {"-X^2", 3, -9},
                 {"8/2^2*3", 0, 6},   {"10/4/5", 0, 0.5},  {"-2*3", 0, -6},        {"-2*3+4", 0, -2},
                 {"(-2)^2", 0, 4},    {"(-2)^3", 0, -8},   {"2*3^2^2", 0, 162},    {"8/2^2^1", 0, 2},
                 {"X-K", 5, 3},       {"+X", 4, 4},        {"2^(-1)", 0, 0.5},     {"((((2))))", 0, 2},
                 {"3-2-1", 0, 0},     {"2*-3", 0, -6},     {"2^-2", 0, 0.25},      {"X--3", 1, 4},
                 {"2*-3^2", 0, 18},   {"2^-X", 1, 0.5},    {"X+-K", 5, 3}},
-               2);
+               2), 0);
 }
 
 TEST_F(FormulaEval, FunctionsAndConstantsAtFullPrecision) {
   const long double pi = 3.14159265358979323846264338327950288L;
   const long double e = 2.71828182845904523536028747135266250L;
-  ExpectValues({{"PI", 0, pi},                   {"E", 0, e},
+  EXPECT_EQ(WrongValues({{"PI", 0, pi},                   {"E", 0, e},
                 {"TAN(0)", 0, 0},                {"SGN(-5)", 0, -1},
                 {"SGN(0)", 0, 0},                {"SEC(0)", 0, 1},
                 {"ABS(-2.5)", 0, 2.5},           {"SQR(X)", 3, 9},
@@ -67,8 +72,8 @@ TEST_F(FormulaEval, FunctionsAndConstantsAtFullPrecision) {
                 {"5!", 0, 120},                  {"2.5!", 0, 3.75},
                 {"1.2.3", 7, 7},                 {"Y+W", 2, 4},
                 {"?", 6, 6},                     {"2.5E-6*X", 2, 5e-6L},
-                {"X^(-2)", 4, 0.0625L},          {"2^10", 0, 1024}});
-  ExpectValues({{"LN(E)", 0, 1},                     {"LD(8)", 0, 3},
+                {"X^(-2)", 4, 0.0625L},          {"2^10", 0, 1024}}), 0);
+  EXPECT_EQ(WrongValues({{"LN(E)", 0, 1},                     {"LD(8)", 0, 3},
                 {"LG(1000)", 0, 3},                  {"LOG(0.01)", 0, -2},
                 {"SIN(PI/6)", 0, 0.5},               {"COS(PI/3)", 0, 0.5},
                 {"TAN(PI/4)", 0, 1},                 {"COT(PI/4)", 0, 1},
@@ -81,14 +86,14 @@ TEST_F(FormulaEval, FunctionsAndConstantsAtFullPrecision) {
                 {"E^X", 2, e * e},                   {"(-8)^(1/3)", 0, -2},
                 {"(-8)^(-1/3)", 0, -0.5},            {"SIN(X)^2+COS(X)^2", 0.7L, 1},
                 {"X^1.5", 4, 8},                     {"ARSINH(-1E10)", 0, std::asinh(-1e10L)}},
-               0, kTranscendental);
+               0, kTranscendental), 0);
 }
 
 TEST_F(FormulaEval, DegreeMode) {
   RadianMode = 0;
-  ExpectValues({{"SIN(90)", 0, 1},   {"ARCSIN(1)", 0, 90}, {"COS(180)", 0, -1}, {"SIN(180)", 0, 0},
+  EXPECT_EQ(WrongValues({{"SIN(90)", 0, 1},   {"ARCSIN(1)", 0, 90}, {"COS(180)", 0, -1}, {"SIN(180)", 0, 0},
                 {"SIN(-270)", 0, 1}, {"SIN(30)", 0, 0.5L}, {"ARCTAN(1)", 0, 45}, {"COT(90)", 0, 0},
-                {"SIN(390)", 0, 0.5L}});
+                {"SIN(390)", 0, 0.5L}}), 0);
   const long double sinh1 = EvaluateFormula("SINH(1)", 0, 0);
   RadianMode = 1;
   EXPECT_EQ(EvaluateFormula("SINH(1)", 0, 0), sinh1);

@@ -15,18 +15,26 @@ class FormulaSyntax : public ::testing::Test {
  protected:
   void SetUp() override { DecimalComma = false; }
   void TearDown() override { DecimalComma = false; }
-  static void Check(const QStringList& vars, std::initializer_list<SyntaxCase> cases) {
-    for (const SyntaxCase& c : cases)
-      EXPECT_EQ(FormulaSyntaxOk(vars, QString::fromLatin1(c.formula)), c.ok) << c.formula;
+  // The number of cases the check answers wrongly; each one is reported with its formula.
+  static int Mismatches(const QStringList& vars, std::initializer_list<SyntaxCase> cases) {
+    int wrong = 0;
+    for (const SyntaxCase& c : cases) {
+      const bool ok = FormulaSyntaxOk(vars, QString::fromLatin1(c.formula));
+      if (ok != c.ok) {
+        ++wrong;
+        ADD_FAILURE() << c.formula << " gives " << ok;
+      }
+    }
+    return wrong;
   }
 };
 
 TEST_F(FormulaSyntax, AcceptsTheLanguageWithX) {
-  Check({"X"}, {{"", true},        {"X", true},        {"-X", true},         {"+X", true},
+  EXPECT_EQ(Mismatches({"X"}, {{"", true},        {"X", true},        {"-X", true},         {"+X", true},
                 {"(-X)", true},    {"(+2)", true},     {"2*SIN(X)^2", true}, {"PI*X", true},
                 {"E^X", true},     {"ABS(-2)", true},  {"2^(-1)", true},     {"SQRT(X)", true},
                 {"ARSINH(X)", true}, {".5*X", true},   {"X^(1/3)", true},    {"((X))", true},
-                {"SEC(X)+E", true}, {"2.25*X-0.5", true}});
+                {"SEC(X)+E", true}, {"2.25*X-0.5", true}}), 0);
 }
 
 TEST_F(FormulaSyntax, EveryFunctionNameNeedsItsBracket) {
@@ -41,7 +49,7 @@ TEST_F(FormulaSyntax, EveryFunctionNameNeedsItsBracket) {
 }
 
 TEST_F(FormulaSyntax, RejectsMalformedFormulas) {
-  Check({"X"}, {{"*X", false},     {"X+", false},      {"X^-1", false},      {"X/-2", false},
+  EXPECT_EQ(Mismatches({"X"}, {{"*X", false},     {"X+", false},      {"X^-1", false},      {"X/-2", false},
                 {"--X", false},    {"2X", false},      {"3(X)", false},      {"X(2)", false},
                 {"(2)(3)", false}, {"COS(X)COS(X)", false}, {"()", false},  {"(*2)", false},
                 {"2E3", false},    {"PIE", false},     {"PI(X)", false},     {"E(X)", false},
@@ -49,7 +57,7 @@ TEST_F(FormulaSyntax, RejectsMalformedFormulas) {
                 {"sin(x)", false}, {"X*.5", false},    {"(.5)", false},      {"2^.5", false},
                 {"X!", false},     {"Y", false},       {"X)*(X", false},     {"X X", false},
                 {"1.2.3", false},  {"1..2", false},    {"X*1.2.3+1", false}, {"2.", false},
-                {"\xe9", false}});
+                {"\xe9", false}}), 0);
 }
 
 TEST_F(FormulaSyntax, SeparatorFollowsTheLocale) {
@@ -61,10 +69,10 @@ TEST_F(FormulaSyntax, SeparatorFollowsTheLocale) {
 }
 
 TEST_F(FormulaSyntax, VariableLettersFollowTheCallersList) {
-  Check({"x", "Y", "k", "W", "?"}, {{"W*2", true}, {"W(X)", true}, {"2*W", false}, {"(W)", false},
-                                   {"?+1", true},  {"K*X", true},  {"Y", true},    {"X*Y-K/?", true}});
-  Check({"P"}, {{"2*PI", true}, {"X", false}, {"K", false}});
-  Check({}, {{"2+3", true}, {"X", false}});
+  EXPECT_EQ(Mismatches({"x", "Y", "k", "W", "?"}, {{"W*2", true}, {"W(X)", true}, {"2*W", false}, {"(W)", false},
+                                   {"?+1", true},  {"K*X", true},  {"Y", true},    {"X*Y-K/?", true}}), 0);
+  EXPECT_EQ(Mismatches({"P"}, {{"2*PI", true}, {"X", false}, {"K", false}}), 0);
+  EXPECT_EQ(Mismatches({}, {{"2+3", true}, {"X", false}}), 0);
 }
 
 TEST_F(FormulaSyntax, BracketsBalancedCountsOnly) {
