@@ -71,10 +71,11 @@ void CheckFormula(const QString& f) {
 TEST(Robustness, RandomAndMutatedFormulas) {
   std::mt19937 rng(20261216);
   DecimalComma = false;
-  for (int i = 0; i < 4000; ++i) CheckFormula(RandomText(rng));
-  for (int i = 0; i < 4000; ++i) CheckFormula(Mutate(QString::fromLatin1(kSeeds[i % std::size(kSeeds)]), rng));
+  for (int i = 0; i < 4000; ++i) ASSERT_NO_FATAL_FAILURE(CheckFormula(RandomText(rng)));
+  for (int i = 0; i < 4000; ++i)
+    ASSERT_NO_FATAL_FAILURE(CheckFormula(Mutate(QString::fromLatin1(kSeeds[i % std::size(kSeeds)]), rng)));
   DecimalComma = true;
-  for (int i = 0; i < 500; ++i) CheckFormula(RandomText(rng));
+  for (int i = 0; i < 500; ++i) ASSERT_NO_FATAL_FAILURE(CheckFormula(RandomText(rng)));
   DecimalComma = false;
   RadianMode = 0;
 }
