@@ -1,66 +1,70 @@
 #include "core/messages.h"
 
-#include <QMap>
-#include <cstdio>
+#include "core/message_templates.h"
 
 namespace kv {
 
+const QStringList& MessageCatalogue() {
+  static const QStringList catalogue = [] {
+    QStringList list;
+    list.reserve(kCatalogueSize);
+    for (const char16_t* templ : MessageTemplates()) list << (templ ? QString::fromUtf16(templ) : QString());
+    return list;
+  }();
+  return catalogue;
+}
+
+void BuildMessageCatalogue() { (void)MessageCatalogue(); }
+
+QString CatalogueTemplate(int index) {
+  return index >= 0 && index < MessageCatalogue().size() ? MessageCatalogue()[index] : QString();
+}
+
 namespace {
 
-void DefaultSink(const QString& text, MessageType, int) {
-  std::fprintf(stderr, "%s\n", text.trimmed().toLocal8Bit().constData());
-}
-
-MessageSink& CurrentSink() {
-  static MessageSink sink = DefaultSink;
-  return sink;
-}
-
-// Templates the core services show themselves; the full catalogue adds the rest.
-const QMap<int, QString>& Templates() {
-  static const QMap<int, QString> templates = {
-      {68, QStringLiteral("value is  too largely for faculty !")},
-  };
-  return templates;
+// Cuts `text` at every "%" followed by `code`.
+QStringList CutAt(const QString& text, QChar code) {
+  QStringList pieces;
+  qsizetype from = 0;
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] == u'%' && text[i + 1] == code) {
+      pieces << text.mid(from, i - from);
+      from = i + 2;
+      ++i;
+    }
+  }
+  pieces << text.mid(from);
+  return pieces;
 }
 
 }  // namespace
 
-MessageSink SetMessageSink(MessageSink sink) {
-  MessageSink old = CurrentSink();
-  CurrentSink() = sink ? std::move(sink) : MessageSink(DefaultSink);
-  return old;
+void SplitMessageTemplate(QStringList& parts, const QString& templ) {
+  QString joined;
+  for (const QString& piece : CutAt(templ, u'f')) joined += u'\r' + piece;
+  parts << CutAt(joined, u's');
 }
 
-void ShowPlainMessage(const QString& text) { CurrentSink()(text, MsgInformation, -1); }
-
-QString CatalogueTemplate(int index) { return Templates().value(index); }
-
 QString ComposeCatalogMessage(const QString& templ, const QStringList& args) {
-  QString out = QStringLiteral("\r");
-  int next = 0;
-  for (qsizetype i = 0; i < templ.size(); ++i) {
-    if (templ[i] == u'%' && i + 1 < templ.size()) {
-      const QChar c = templ[i + 1];
-      if (c == u's') {
-        if (next < args.size()) out += args[next];
-        ++next;
-        ++i;
-        continue;
-      }
-      if (c == u'f') {
-        out += u'\r';
-        ++i;
-        continue;
-      }
-    }
-    out += templ[i];
-  }
-  return out;
+  QStringList parts;
+  SplitMessageTemplate(parts, templ);
+  QString text;
+  for (qsizetype k = 0; k + 1 < parts.size(); ++k) text += parts[k] + args.value(k);
+  return text + parts.last();
 }
 
 void ShowCatalogMessage(int index, const QStringList& args, MessageType type) {
-  CurrentSink()(ComposeCatalogMessage(CatalogueTemplate(index), args), type, index);
+  const QString templ = CatalogueTemplate(index);
+  if (templ.isEmpty()) return;
+  ShowMessageBox({ComposeCatalogMessage(templ, args), type, MbOK, index});
 }
+
+int AskCatalogMessage(int index, const QStringList& args, MessageType type, unsigned buttons) {
+  const QString templ = CatalogueTemplate(index);
+  if (templ.isEmpty()) return MrNone;
+  return ShowMessageBox({ComposeCatalogMessage(templ, args), type, buttons, index});
+}
+
+void ShowPlainMessage(const QString& text, MessageType type) { ShowMessageBox({text, type, MbOK, -1}); }
 
 }  // namespace kv

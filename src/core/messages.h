@@ -1,35 +1,38 @@
-// Message output of the core services: plain messages and numbered catalogue messages.
-//
-// The core never opens a window itself: every message goes to a replaceable sink. The program's
-// message box installs its sink at start; tests install one that records what was shown.
+// The numbered message catalogue and the messages of the program, shown in the message box.
 #pragma once
 
 #include <QString>
 #include <QStringList>
-#include <functional>
+
+#include "platform/message_box.h"
 
 namespace kv {
 
-// The catalogue's dialog types.
-enum MessageType { MsgWarning = 0, MsgError = 1, MsgInformation = 2, MsgConfirmation = 3 };
-
-// Where a finished message text goes; `catalogueIndex` is -1 for a plain message.
-using MessageSink = std::function<void(const QString& text, MessageType type, int catalogueIndex)>;
-
-// Installs a sink and returns the one it replaces. An empty sink restores the default (standard error).
-MessageSink SetMessageSink(MessageSink sink);
-
-// A plain information message, as the platform's simple message box shows it.
-void ShowPlainMessage(const QString& text);
+// The catalogue: entry n is the template of message n (0 to 243); numbers without a message are
+// empty. Built on first use or by BuildMessageCatalogue, read-only afterwards.
+const QStringList& MessageCatalogue();
+void BuildMessageCatalogue();
 
 // The template of catalogue message `index`, or an empty text when there is none.
 QString CatalogueTemplate(int index);
 
-// Fills a template: each "%s" takes the next argument (inserted once, never expanded again), each
-// "%f" becomes a line break; the composed text begins with a line break.
+// Cuts a template into the pieces between its "%s" placeholders, after every "%f" has become a
+// line break and a line break has been put in front: n placeholders give n + 1 pieces.
+void SplitMessageTemplate(QStringList& parts, const QString& templ);
+
+// Fills a template: each "%s" takes the next argument (inserted once, never expanded again; a
+// missing argument is the empty text), each "%f" becomes a line break; the composed text begins
+// with a line break.
 QString ComposeCatalogMessage(const QString& templ, const QStringList& args);
 
-// Shows catalogue message `index` with the button OK.
+// Shows catalogue message `index` with the button OK. A number without a message shows nothing.
 void ShowCatalogMessage(int index, const QStringList& args = {}, MessageType type = MsgInformation);
+
+// Asks catalogue message `index` with `buttons` (MessageButton bits) and returns the result of the
+// button pressed (MrYes 6, MrNo 7, ...); MrNone for a number without a message.
+int AskCatalogMessage(int index, const QStringList& args, MessageType type, unsigned buttons);
+
+// A message of its own (not from the catalogue) with the button OK.
+void ShowPlainMessage(const QString& text, MessageType type = MsgInformation);
 
 }  // namespace kv

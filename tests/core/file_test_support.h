@@ -10,6 +10,8 @@
 
 #include "core/decimal_separator.h"
 #include "core/messages.h"
+#include "support/message_recorder.h"
+#include <memory>
 
 namespace kv::testing_support {
 
@@ -27,11 +29,11 @@ class TempFilesTest : public ::testing::Test {
     ASSERT_TRUE(dir_.isValid());
     oldComma_ = DecimalComma;
     DecimalComma = true;
-    oldSink_ = SetMessageSink([this](const QString& text, MessageType, int) { messages_ << text; });
+    recorder_ = std::make_unique<MessageRecorder>();
   }
   void TearDown() override {
     DecimalComma = oldComma_;
-    SetMessageSink(oldSink_);
+    recorder_.reset();
   }
 
   QString Path(const QString& name) const { return dir_.filePath(name); }
@@ -51,8 +53,8 @@ class TempFilesTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   bool oldComma_ = false;
-  MessageSink oldSink_;
-  QStringList messages_;
+  std::unique_ptr<MessageRecorder> recorder_;
+  QStringList Messages() const { return recorder_->Texts(); }
 };
 
 }  // namespace kv::testing_support

@@ -2,33 +2,89 @@
 
 #include <gtest/gtest.h>
 
+#include "support/message_recorder.h"
+
 namespace kv {
 namespace {
+
+using testing_support::MessageRecorder;
 
 TEST(Messages, ComposeInsertsEachArgumentOnceAndBreaksLines) {
   EXPECT_EQ(ComposeCatalogMessage("%s is defined incorrectly %s !", {"f1(x)", ""}),
             "\rf1(x) is defined incorrectly  !");
-  // An argument that itself holds "%s" is not expanded again.
-  EXPECT_EQ(ComposeCatalogMessage("A %s B %s", {"%s", "x"}), "\rA %s B x");
+  // An argument that itself holds "%s" or "%f" is not expanded again.
+  EXPECT_EQ(ComposeCatalogMessage("A %s B %s", {"%s", "%f"}), "\rA %s B %f");
   EXPECT_EQ(ComposeCatalogMessage("one%ftwo", {}), "\rone\rtwo");
-  EXPECT_EQ(ComposeCatalogMessage("missing %s", {}), "\rmissing ");
+  // Fewer arguments than placeholders leave the rest empty; more are ignored.
+  EXPECT_EQ(ComposeCatalogMessage("missing %s and %s", {"a"}), "\rmissing a and ");
+  EXPECT_EQ(ComposeCatalogMessage("none", {"x", "y"}), "\rnone");
+  // A "%" before any other letter stays.
+  EXPECT_EQ(ComposeCatalogMessage("100%d %", {}), "\r100%d %");
 }
 
-TEST(Messages, SinkReceivesPlainAndCatalogueMessages) {
-  QStringList seen;
-  QList<int> indices;
-  MessageSink old = SetMessageSink([&](const QString& text, MessageType, int index) {
-    seen << text;
-    indices << index;
-  });
+TEST(Messages, SplitGivesOnePieceMoreThanPlaceholders) {
+  QStringList parts;
+  SplitMessageTemplate(parts, "%s [ %s ] %fend%s");
+  EXPECT_EQ(parts, QStringList({"\r", " [ ", " ] \rend", ""}));
+}
+
+TEST(Messages, CatalogueHoldsTheProgramTexts) {
+  const QStringList& catalogue = MessageCatalogue();
+  ASSERT_EQ(catalogue.size(), 244);
+  int filled = 0;
+  for (const QString& t : catalogue) filled += t.isEmpty() ? 0 : 1;
+  EXPECT_EQ(filled, 237);
+  for (int missing : {194, 195, 196, 198, 223, 224, 237}) EXPECT_TRUE(catalogue[missing].isEmpty()) << missing;
+  EXPECT_EQ(catalogue[4], catalogue[6]);
+  EXPECT_EQ(catalogue[170], catalogue[174]);
+  EXPECT_EQ(catalogue[168], catalogue[189]);
+  EXPECT_EQ(catalogue[189], catalogue[205]);
+  // Umlauts, the sharp s and the degree sign survive as the letters themselves.
+  EXPECT_TRUE(catalogue[0].contains(QStringLiteral("muß")));
+  EXPECT_TRUE(catalogue[97].endsWith(QStringLiteral("180° !")));
+  EXPECT_EQ(catalogue[26], "The file %s already exists. \r\nYou would like to overwrite this file ?");
+}
+
+TEST(Messages, CatalogueMessagesComposeAsShown) {
+  struct Case {
+    int index;
+    QStringList args;
+    QString shown;
+  };
+  const QList<Case> cases = {
+      {225, {}, "\rDo you want to save the changes in an object file ?"},
+      {0, {"ignored"},
+       "\rIn der Bearbeitungszeile befindet sich eine Formel. Bei der Erzeugung einer neuen Konstante muß "
+       "diese Zeile leer sein.\r\r Darf sie gelöscht werden ? "},
+      {2, {"just this"}, "\rjust this"},
+      {217, {}, "\r "},
+      {41, {"f(X)", "1", "-5", "5", "tail"},
+       "\rf(X) [ 1 ] \n\rbesitzt im akt. Sichtbereich von :  [ -5 ] bis [ 5 ]  \n\rtail"},
+      {74, {"f1"}, "\rf1 is defined incorrectly  !"},
+      {18, {"3"}, "\r3 Formel konnte nicht regeneriert werden, da sie bereits wieder erstellt wurde !"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ComposeCatalogMessage(CatalogueTemplate(c.index), c.args), c.shown) << c.index;
+}
+
+TEST(Messages, BoxReceivesTypeButtonsAndReturnsTheAnswer) {
+  MessageRecorder recorder;
   ShowPlainMessage("File X is missed oder defect !");
   ShowCatalogMessage(68, {}, MsgError);
-  SetMessageSink(old);
-  ASSERT_EQ(seen.size(), 2);
-  EXPECT_EQ(seen[0], "File X is missed oder defect !");
-  EXPECT_EQ(indices[0], -1);
-  EXPECT_EQ(seen[1], "\rvalue is  too largely for faculty !");
-  EXPECT_EQ(indices[1], 68);
+  recorder.Answer({MrYes, MrNo});
+  EXPECT_EQ(AskCatalogMessage(225, {}, MsgConfirmation, MbYes | MbNo), MrYes);
+  EXPECT_EQ(AskCatalogMessage(225, {}, MsgConfirmation, MbYes | MbNo), MrNo);
+  // Numbers without a message show nothing.
+  ShowCatalogMessage(194);
+  ShowCatalogMessage(-1);
+  ShowCatalogMessage(244);
+  EXPECT_EQ(AskCatalogMessage(237, {}, MsgConfirmation, MbYes | MbNo), MrNone);
+
+  ASSERT_EQ(recorder.Requests().size(), 4);
+  EXPECT_EQ(recorder.Texts()[0], "File X is missed oder defect !");
+  EXPECT_EQ(recorder.Indices(), QList<int>({-1, 68, 225, 225}));
+  EXPECT_EQ(recorder.Requests()[1].type, MsgError);
+  EXPECT_EQ(recorder.Requests()[1].buttons, unsigned(MbOK));
+  EXPECT_EQ(recorder.Requests()[2].buttons, unsigned(MbYes | MbNo));
 }
 
 }  // namespace

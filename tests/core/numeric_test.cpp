@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/message_recorder.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -17,22 +19,7 @@ namespace {
 
 constexpr Extended kPi = std::numbers::pi_v<Extended>;
 
-// Records the catalogue messages shown while it lives.
-class MessageRecorder {
- public:
-  MessageRecorder() {
-    old_ = SetMessageSink([this](const QString&, MessageType type, int index) {
-      indices.push_back(index);
-      types.push_back(type);
-    });
-  }
-  ~MessageRecorder() { SetMessageSink(old_); }
-  std::vector<int> indices;
-  std::vector<MessageType> types;
-
- private:
-  MessageSink old_;
-};
+using testing_support::MessageRecorder;
 
 TEST(Numeric, SafeArcCosInsideTheBand) {
   EXPECT_NEAR(SafeArcCos(0), kPi / 2, 1e-18);
@@ -77,17 +64,17 @@ TEST(Numeric, FactorialFailuresGiveZero) {
   const Extended inf = std::numeric_limits<Extended>::infinity();
   for (Extended x : {1755.0L, 1e30L, 1e4000L, inf, -inf, std::numeric_limits<Extended>::quiet_NaN()})
     EXPECT_EQ(Factorial(false, x), 0) << double(x);
-  EXPECT_TRUE(recorder.indices.empty());
+  EXPECT_TRUE(recorder.Requests().isEmpty());
 }
 
 TEST(Numeric, FactorialWarnsOnlyOnFailure) {
   MessageRecorder recorder;
   EXPECT_EQ(Factorial(true, 6), 720);
-  EXPECT_TRUE(recorder.indices.empty());
+  EXPECT_TRUE(recorder.Requests().isEmpty());
   EXPECT_EQ(Factorial(true, 1755), 0);
-  ASSERT_EQ(recorder.indices.size(), 1u);
-  EXPECT_EQ(recorder.indices[0], 68);
-  EXPECT_EQ(recorder.types[0], MsgError);
+  ASSERT_EQ(recorder.Requests().size(), 1);
+  EXPECT_EQ(recorder.Requests()[0].catalogueIndex, 68);
+  EXPECT_EQ(recorder.Requests()[0].type, MsgError);
 }
 
 TEST(Numeric, BinomialValues) {

@@ -3,6 +3,8 @@
 // error.
 #include <gtest/gtest.h>
 
+#include "support/message_recorder.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
@@ -87,7 +89,7 @@ TEST(Robustness, EverySeedPassesTheCheck) {
 TEST(Robustness, ListReadersSurviveTruncatedBinaryAndLongFiles) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  MessageSink old = SetMessageSink([](const QString&, MessageType, int) {});
+  testing_support::MessageRecorder quiet;
   std::mt19937 rng(5);
   QStringList plain;
   for (int i = 0; i < 50; ++i) plain << QString(" %1 %2 ").arg(i).arg(i * 0.5);
@@ -123,7 +125,6 @@ TEST(Robustness, ListReadersSurviveTruncatedBinaryAndLongFiles) {
     EXPECT_TRUE(LoadScrambledSection(path, lines, int(rng() % 12)) || lines.isEmpty());
     for (const QStringList& c : columns) EXPECT_LE(c.size(), 30001);
   }
-  SetMessageSink(old);
 }
 
 }  // namespace

@@ -194,8 +194,8 @@ TEST_F(ScramblerFilesTest, MissingFilesAreReportedOnlyByTheLoudReader) {
   QStringList lines = {"old"};
   EXPECT_FALSE(LoadScrambledLines(path, lines));
   EXPECT_TRUE(lines.isEmpty());
-  ASSERT_EQ(messages_.size(), 1);
-  EXPECT_EQ(messages_[0], "File " + path.toUpper() + " is missed oder defect !");
+  ASSERT_EQ(Messages().size(), 1);
+  EXPECT_EQ(Messages()[0], "File " + path.toUpper() + " is missed oder defect !");
 
   lines = {"old"};
   EXPECT_FALSE(LoadScrambledLinesQuiet(path, lines));
@@ -203,7 +203,7 @@ TEST_F(ScramblerFilesTest, MissingFilesAreReportedOnlyByTheLoudReader) {
   lines = {"old"};
   EXPECT_FALSE(LoadScrambledSection(path, lines, 1));
   EXPECT_TRUE(lines.isEmpty());
-  EXPECT_EQ(messages_.size(), 1);
+  EXPECT_EQ(Messages().size(), 1);
 
   Write("bin.lst", QByteArray("\0\1\2", 3));
   EXPECT_FALSE(LoadScrambledLinesQuiet(Path("bin.lst"), lines));

@@ -34,13 +34,13 @@ TEST_F(TextFilesTest, MissingFileEmptiesTheListAndIsReportedWithItsNameInCapital
   QStringList lines = {"old"};
   EXPECT_FALSE(LoadTextLines(path, lines));
   EXPECT_TRUE(lines.isEmpty());
-  ASSERT_EQ(messages_.size(), 1);
-  EXPECT_EQ(messages_[0].toStdString(), "File " + path.toUpper().toStdString() + " is missed oder defect !");
+  ASSERT_EQ(Messages().size(), 1);
+  EXPECT_EQ(Messages()[0].toStdString(), "File " + path.toUpper().toStdString() + " is missed oder defect !");
 
   lines = {"old"};
   EXPECT_FALSE(LoadTextLinesQuiet(path, lines));
   EXPECT_TRUE(lines.isEmpty());
-  EXPECT_EQ(messages_.size(), 1);
+  EXPECT_EQ(Messages().size(), 1);
 }
 
 TEST_F(TextFilesTest, ReadsEveryLineEndAndBothEncodings) {
@@ -67,7 +67,7 @@ TEST_F(TextFilesTest, ReadsEveryLineEndAndBothEncodings) {
     EXPECT_TRUE(LoadTextLines(Write("t.txt", c.bytes), lines));
     EXPECT_EQ(S(lines), c.lines);
   }
-  EXPECT_TRUE(messages_.isEmpty());
+  EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(TextFilesTest, CommasBecomePointsUnlessTheLocaleUsesTheComma) {
@@ -93,14 +93,14 @@ TEST_F(TextFilesTest, WhatIsNoTextFileIsRefusedAndLeftAlone) {
     SCOPED_TRACE(name);
     const QString path = Path(name);
     const qint64 size = QFileInfo(path).size();
-    messages_.clear();
+    recorder_->Clear();
     QStringList lines = {"old"};
     EXPECT_FALSE(LoadTextLines(path, lines));
     EXPECT_TRUE(lines.isEmpty());
     QList<QStringList> columns = {{"old"}, {}};
     EXPECT_FALSE(LoadColumnLists(path, columns));
     EXPECT_EQ(S(columns), (std::vector<Lines>{{"old"}, {}}));
-    EXPECT_EQ(messages_.size(), 2);
+    EXPECT_EQ(Messages().size(), 2);
     EXPECT_FALSE(AppendTextLines(path, {"new"}));
     EXPECT_FALSE(DeleteLineFromFile(path, "ab"));
     EXPECT_EQ(QFileInfo(path).size(), size);
@@ -161,8 +161,8 @@ TEST_F(TextFilesTest, ColumnReadingAppendsConvertsCommasAndReportsMissingFiles) 
   EXPECT_FALSE(LoadColumnLists(missing, columns));
   EXPECT_EQ(columns.size(), 2);
   EXPECT_EQ(columns[0].size(), 3);
-  ASSERT_EQ(messages_.size(), 1);
-  EXPECT_EQ(messages_[0], "Die Datei " + missing.toUpper() + " ist beschädigt oder nicht vorhanden !");
+  ASSERT_EQ(Messages().size(), 1);
+  EXPECT_EQ(Messages()[0], "Die Datei " + missing.toUpper() + " ist beschädigt oder nicht vorhanden !");
 }
 
 QList<QStringList> Columns(int count) {

@@ -1,0 +1,25 @@
+// What the program knows of the screen: size, colour depth and dots per inch, from one source that
+// tests replace, because the layouts of several windows depend on exact screen sizes.
+#pragma once
+
+#include <functional>
+
+namespace kv {
+
+struct ScreenInfo {
+  int width = 1024;         // pixels
+  int height = 768;         // pixels
+  int bitsPerPixel = 32;    // colour depth
+  int pixelsPerInch = 96;   // logical dots per inch
+};
+
+using ScreenInfoSource = std::function<ScreenInfo()>;
+
+// The screen as the current source reports it (by default the primary screen of the application,
+// or the defaults above when there is none).
+ScreenInfo CurrentScreen();
+
+// Installs a source and returns the one it replaces; an empty source restores the default.
+ScreenInfoSource SetScreenInfoSource(ScreenInfoSource source);
+
+}  // namespace kv
