@@ -1,0 +1,32 @@
+// The folder that holds the settings and data folders of the program.
+#pragma once
+
+#include <QString>
+
+namespace kv {
+
+// The folder itself, without a trailing "/". Set by InitProgramDir.
+extern QString ProgramDir;
+
+// Decides ProgramDir: the folder named by the environment variable KALVENOR_HOME, else the user's
+// data folder ($XDG_DATA_HOME/kalvenor). Creates it when missing and fills it from the installed
+// data folder without overwriting files that are already there. Returns false when the folder
+// cannot be created.
+bool InitProgramDir();
+
+// The program folder followed by a relative path with "/" separators ("Lists/WMScreen.jpg"); decides
+// the folder first when that has not been done.
+QString DataPath(const QString& relative);
+
+// The data folder the program ships ("data/" of the installation or of the source tree), or an
+// empty text when there is none.
+QString InstalledDataDir();
+
+// Copies every file of `from` that `to` lacks, folders included; nothing is overwritten and links
+// are not followed. Returns the number of files copied.
+int CopyMissingFiles(const QString& from, const QString& to);
+
+// The per-user file that records the program version of the last start.
+QString VersionRecordPath();
+
+}  // namespace kv

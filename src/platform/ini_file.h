@@ -1,0 +1,58 @@
+// A settings file of sections and keys. Section and key names are matched without regard to letter
+// case; values are stored verbatim. Every write reaches the file at once and whole (written to a
+// temporary file, then renamed), except inside a batch, which is written whole when it ends.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace kv {
+
+class IniFile {
+ public:
+  explicit IniFile(QString fileName);
+  ~IniFile();
+  IniFile(const IniFile&) = delete;
+  IniFile& operator=(const IniFile&) = delete;
+
+  const QString& FileName() const { return fileName_; }
+  bool FileExists() const;
+
+  // The stored text, or `defaultValue` when the section or key is missing.
+  QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
+  // True for a stored integer other than 0, false for 0, `defaultValue` when missing or not an integer.
+  bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
+  bool SectionExists(const QString& section) const;
+  bool ValueExists(const QString& section, const QString& key) const;
+  QStringList Sections() const;
+  QStringList Keys(const QString& section) const;
+
+  // Each returns false when the file could not be written; the file then keeps its old content and
+  // the object forgets the change.
+  bool WriteString(const QString& section, const QString& key, const QString& value);
+  bool WriteBool(const QString& section, const QString& key, bool value);
+  bool DeleteKey(const QString& section, const QString& key);
+  bool EraseSection(const QString& section);
+
+  // Writes made between BeginBatch and EndBatch are saved together by EndBatch, which returns false
+  // when that save fails (then none of them is kept).
+  void BeginBatch();
+  bool EndBatch();
+
+ private:
+  void ReloadIfChanged() const;
+  bool Commit();
+
+  struct Store;
+  QString fileName_;
+  std::unique_ptr<Store> store_;
+  struct FileStamp {
+    qint64 inode = -1, size = -1, seconds = 0, nanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+  };
+  mutable FileStamp loaded_;
+  int batchDepth_ = 0;
+};
+
+}  // namespace kv
