@@ -1,5 +1,7 @@
 #include "platform/message_box.h"
 
+#include "platform/fonts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -78,9 +80,7 @@ int ShowMessageBox(const MessageBoxRequest& request) {
   }
   QMessageBox box(IconOf(request.type), MessageTitle(request.type), request.text, QMessageBox::NoButton,
                   QApplication::activeWindow());
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(14);
-  font.setBold(true);
+  const QFont font = ProgramFont(QStringLiteral("Arial"), 14, true);
   box.setFont(font);
   QList<std::pair<QAbstractButton*, int>> results;
   for (const ButtonRow& row : kButtons) {
