@@ -1,0 +1,287 @@
+#include "core/window_helpers.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPalette>
+#include <QRadioButton>
+#include <QSet>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBox>
+#include <QWindow>
+#include <algorithm>
+#include <utility>
+
+#include "core/shared_state.h"
+
+namespace kv {
+
+quint8 PrintMode = 0;
+
+namespace {
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { PrintMode = 0; });
+
+ModalShowHook& Hook() {
+  static ModalShowHook hook;
+  return hook;
+}
+
+constexpr char kScrollExtentProperty[] = "kvScrollExtent";
+
+// Ends a modal show's event loop when its window is hidden (closing hides it too).
+class HideWatcher : public QObject {
+ public:
+  HideWatcher(QWidget* form, QEventLoop* loop) : form_(form), loop_(loop) { form->installEventFilter(this); }
+  ~HideWatcher() override {
+    if (form_) form_->removeEventFilter(this);
+  }
+  HideWatcher(const HideWatcher&) = delete;
+  HideWatcher& operator=(const HideWatcher&) = delete;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == form_ && event->type() == QEvent::Hide && !form_->isVisible()) loop_->quit();
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> form_;
+  QEventLoop* loop_;
+};
+
+// Keeps a modal window above the window that was active when it was opened.
+void SetTransientParent(QWidget* form) {
+  if (form->parentWidget()) return;
+  QWidget* active = QApplication::activeWindow();
+  if (!active || active == form || !active->windowHandle()) return;
+  form->winId();
+  if (QWindow* handle = form->windowHandle()) handle->setTransientParent(active->windowHandle());
+}
+
+void ShowModal(QWidget* form) {
+  QPointer<QWidget> guard(form);
+  const bool deleteOnClose = form->testAttribute(Qt::WA_DeleteOnClose);
+  const Qt::WindowModality modality = form->windowModality();
+  // The window is released once its modal show has ended, not by a deleteLater that would leave its
+  // variable set until the event loop runs again.
+  form->setAttribute(Qt::WA_DeleteOnClose, false);
+  if (form->isVisible()) form->hide();  // a new modality takes effect only when the window is shown
+  form->setWindowModality(Qt::ApplicationModal);
+  SetTransientParent(form);
+  form->show();
+  form->raise();
+  form->activateWindow();
+
+  if (Hook()) {
+    const ModalShowHook hook = Hook();  // a copy: the hook may replace itself
+    hook(form);
+    if (guard && guard->isVisible()) guard->close();
+  } else if (form->isVisible()) {
+    QEventLoop loop;
+    HideWatcher watcher(form, &loop);
+    QObject::connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::DialogExec);
+  }
+
+  if (!guard) return;
+  if (guard->isVisible()) {  // refused to close, or the application is quitting
+    guard->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+    return;
+  }
+  if (deleteOnClose) {
+    delete guard.data();
+    return;
+  }
+  guard->setWindowModality(modality);
+}
+
+// True when `widget` belongs to `form` itself, not to another window parented to it.
+bool InForm(const QWidget* widget, const QWidget* form) {
+  for (const QWidget* w = widget; w && w != form; w = w->parentWidget())
+    if (w->isWindow()) return false;
+  return true;
+}
+
+// A panel is a frame of our own; Qt's framed widgets (views, labels, stacks, splitters) are not.
+bool IsPanel(const QWidget* w) {
+  return qobject_cast<const QFrame*>(w) && !qobject_cast<const QLabel*>(w) &&
+         !qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QStackedWidget*>(w) &&
+         !qobject_cast<const QSplitter*>(w) && !qobject_cast<const QToolBox*>(w) &&
+         !qobject_cast<const QLCDNumber*>(w);
+}
+
+bool GetsLayoutColour(const QWidget* w) {
+  return qobject_cast<const QLabel*>(w) || qobject_cast<const QGroupBox*>(w) ||
+         qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w) || IsPanel(w);
+}
+
+bool IsQtInternal(const QWidget* w) { return w->objectName().startsWith(QLatin1String("qt_")); }
+
+// Controls placed by hand: their parent is the window, a panel, a group box or a plain container,
+// and no layout manages it. Children of composite widgets (spin boxes, views) are placed by those.
+bool PlacedByPixels(const QWidget* w, const QWidget* form) {
+  const QWidget* parent = w->parentWidget();
+  if (!parent || parent->layout() || IsQtInternal(w)) return false;
+  if (parent == form) return true;
+  if (IsQtInternal(parent)) return false;
+  return parent->metaObject() == &QWidget::staticMetaObject || IsPanel(parent) ||
+         qobject_cast<const QGroupBox*>(parent);
+}
+
+int ClampedSum(qint64 a, qint64 b, qint64 low) {
+  return int(std::clamp<qint64>(a + b, low, QWIDGETSIZE_MAX));
+}
+
+QString NameKey(const QString& name) { return name.trimmed().toUpper(); }
+
+void GrowForm(QWidget* form, int ShiftY, int ExtraHeight) {
+  const int height = ClampedSum(form->height(), qint64(ShiftY) + ExtraHeight, 0);
+  if (form->minimumHeight() == form->maximumHeight()) {
+    form->setFixedHeight(height);
+    return;
+  }
+  if (height > form->maximumHeight()) form->setMaximumHeight(height);
+  if (height < form->minimumHeight()) form->setMinimumHeight(height);
+  form->resize(form->width(), height);
+}
+
+void SetScrollExtent(bool Bold, const QList<QListWidget*>& boxes, int margin) {
+  for (QListWidget* box : boxes) {
+    if (!box) continue;
+    QFont font = box->font();
+    if (Bold) {
+      font.setBold(true);
+      font.setItalic(false);
+      font.setUnderline(false);
+      font.setStrikeOut(false);
+    }
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+      widest = std::max(widest, metrics.horizontalAdvance(box->item(i)->text()) + margin);
+    const int extent = widest + 15;
+    // The view's content is as wide as its widest item, so every item gets the extent as its width.
+    for (int i = 0; i < box->count(); ++i) {
+      QListWidgetItem* item = box->item(i);
+      item->setData(Qt::SizeHintRole, QVariant());
+      const int height = box->sizeHintForIndex(box->indexFromItem(item)).height();
+      item->setSizeHint(QSize(extent, height));
+    }
+    box->setProperty(kScrollExtentProperty, extent);
+  }
+}
+
+}  // namespace
+
+void AdoptNewForm(QWidget* form) {
+  if (!form->isWindow()) form->setWindowFlag(Qt::Window, true);
+  form->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void ShowForm(QWidget* form, quint8 Modal) {
+  if (!form) return;
+  if (Modal == 1) {
+    ShowModal(form);
+    return;
+  }
+  form->show();
+  form->raise();
+  form->activateWindow();
+}
+
+ModalShowHook SetModalShowHook(ModalShowHook hook) { return std::exchange(Hook(), std::move(hook)); }
+
+void PreviewReport(QWidget* form, ReportPreview* report) {
+  if (!form || !report) return;
+  try {
+    report->ShowPreview();
+  } catch (...) {
+  }
+}
+
+void AdjustFormLayout(QWidget* form, quint8 Mode, int ShiftY, int ExtraHeight, const QStringList& Names) {
+  if (!form) return;
+  if (!form->layout()) GrowForm(form, ShiftY, ExtraHeight);
+
+  QSet<QString> names;
+  for (const QString& name : Names) {
+    const QString key = NameKey(name);
+    if (!key.isEmpty()) names.insert(key);
+  }
+  const QColor colour = ToQColor(kFormLayoutColour);
+  for (QWidget* w : form->findChildren<QWidget*>()) {
+    if (!InForm(w, form)) continue;
+    if (GetsLayoutColour(w)) {
+      QPalette palette = w->palette();
+      palette.setColor(w->backgroundRole(), colour);
+      w->setPalette(palette);
+      w->setAutoFillBackground(true);
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+      edit->setFrame(false);
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(w))
+      spin->setFrame(false);
+    if (ShiftY == 0 || !PlacedByPixels(w, form)) continue;
+    const bool named = names.contains(NameKey(w->objectName()));
+    if (named != (Mode == 1)) w->move(w->x(), ClampedSum(w->y(), ShiftY, -QWIDGETSIZE_MAX));
+  }
+}
+
+void ClearNamedControls(QWidget* form, const QList<QWidget*>& controls) {
+  if (!form) return;
+  QSet<QString> names;
+  for (const QWidget* c : controls)
+    if (c && !c->objectName().isEmpty()) names.insert(c->objectName());
+  if (names.isEmpty()) return;
+  for (QWidget* w : form->findChildren<QWidget*>()) {
+    if (!names.contains(w->objectName()) || !InForm(w, form)) continue;
+    if (auto* label = qobject_cast<QLabel*>(w))
+      label->setText(QString());
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+      edit->clear();
+  }
+}
+
+void SetControlsEnabled(const QList<QWidget*>& controls, const QList<QAction*>& items, bool Enabled) {
+  if (!controls.isEmpty() && controls.first())
+    for (QWidget* c : controls)
+      if (c) c->setEnabled(Enabled);
+  if (!items.isEmpty() && items.first())
+    for (QAction* item : items)
+      if (item) item->setEnabled(Enabled);
+}
+
+void SetControlsVisible(bool Visible, const QList<QWidget*>& controls) {
+  for (QWidget* c : controls)
+    if (c) c->setVisible(Visible);
+}
+
+void SetMenuItemsVisible(bool Visible, const QList<QAction*>& items) {
+  for (QAction* item : items)
+    if (item) item->setVisible(Visible);
+}
+
+void SetListBoxScrollWidth(bool Bold, const QList<QListWidget*>& boxes) { SetScrollExtent(Bold, boxes, 70); }
+
+void SetListBoxScrollWidthNarrow(bool Bold, const QList<QListWidget*>& boxes) {
+  SetScrollExtent(Bold, boxes, 60);
+}
+
+int ListBoxScrollExtent(const QListWidget* box) {
+  return box ? box->property(kScrollExtentProperty).toInt() : 0;
+}
+
+}  // namespace kv

@@ -1,0 +1,558 @@
+#include "core/window_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace kv {
+namespace {
+
+class PlainWindow : public QWidget {
+ public:
+  explicit PlainWindow(QWidget* parent = nullptr) : QWidget(parent) {}
+};
+
+// A dialog that keeps what was typed when OK is pressed.
+class InputDialog : public QDialog {
+ public:
+  explicit InputDialog(QWidget* parent = nullptr) : QDialog(parent) {
+    auto* layout = new QVBoxLayout(this);
+    edit = new QLineEdit(this);
+    ok = new QPushButton(QStringLiteral("OK"), this);
+    layout->addWidget(edit);
+    layout->addWidget(ok);
+    connect(ok, &QPushButton::clicked, this, [this] {
+      accepted_text = edit->text();
+      accept();
+    });
+  }
+  QLineEdit* edit;
+  QPushButton* ok;
+  static inline QString accepted_text;
+};
+
+class MainLikeWindow : public QMainWindow {
+ public:
+  explicit MainLikeWindow(QWidget* parent = nullptr) : QMainWindow(parent) {}
+};
+
+// A window whose close can be refused, as one asking "save the changes ?" would.
+class StubbornWindow : public QWidget {
+ public:
+  bool may_close = false;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (may_close)
+      event->accept();
+    else
+      event->ignore();
+  }
+};
+
+class ScopedModalHook {
+ public:
+  explicit ScopedModalHook(ModalShowHook hook) : old_(SetModalShowHook(std::move(hook))) {}
+  ~ScopedModalHook() { SetModalShowHook(std::move(old_)); }
+  ScopedModalHook(const ScopedModalHook&) = delete;
+  ScopedModalHook& operator=(const ScopedModalHook&) = delete;
+
+ private:
+  ModalShowHook old_;
+};
+
+void ProcessDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+QPointer<PlainWindow> FormPlain;
+QPointer<InputDialog> FormDialog;
+QPointer<MainLikeWindow> FormMain;
+
+TEST(WindowLife, CreateFormOnceCreatesOneWindowAndKeepsTheVariable) {
+  ASSERT_FALSE(FormExists(FormPlain));
+  CreateFormOnce(FormPlain);
+  ASSERT_TRUE(FormExists(FormPlain));
+  PlainWindow* first = FormPlain;
+  CreateFormOnce(FormPlain);
+  EXPECT_EQ(FormPlain.data(), first);
+  EXPECT_TRUE(first->isWindow());
+  EXPECT_TRUE(first->testAttribute(Qt::WA_DeleteOnClose));
+  delete first;
+  EXPECT_FALSE(FormExists(FormPlain));
+  EXPECT_FALSE(FormExists(nullptr));
+}
+
+// A window whose creation step looks at its own variable, as windows that test which windows exist do.
+class SelfAwareWindow;
+QPointer<SelfAwareWindow> FormSelfAware;
+class SelfAwareWindow : public QWidget {
+ public:
+  void FormCreate() {
+    ++creation_steps;
+    saw_itself = FormSelfAware.data() == this;
+  }
+  int creation_steps = 0;
+  bool saw_itself = false;
+};
+
+TEST(WindowLife, CreationStepRunsOnceWithTheVariableSet) {
+  CreateFormOnce(FormSelfAware);
+  CreateFormOnce(FormSelfAware);
+  ASSERT_TRUE(FormExists(FormSelfAware));
+  EXPECT_EQ(FormSelfAware->creation_steps, 1);
+  EXPECT_TRUE(FormSelfAware->saw_itself);
+  delete FormSelfAware.data();
+  EXPECT_FALSE(FormExists(FormSelfAware));
+}
+
+TEST(WindowLife, ParentedWindowStaysAWindowAndDiesWithItsParent) {
+  auto parent = std::make_unique<QWidget>();
+  CreateFormOnce(FormPlain, parent.get());
+  ASSERT_TRUE(FormPlain);
+  EXPECT_TRUE(FormPlain->isWindow());
+  EXPECT_EQ(FormPlain->parentWidget(), parent.get());
+  parent.reset();
+  EXPECT_FALSE(FormPlain);
+}
+
+TEST(WindowLife, CreateFormOnceModeSetsPrintModeAlsoWhenTheWindowExists) {
+  CreateFormOnceMode(FormPlain, 7);
+  EXPECT_EQ(PrintMode, 7);
+  PlainWindow* first = FormPlain;
+  CreateFormOnceMode(FormPlain, 12);
+  EXPECT_EQ(PrintMode, 12);
+  EXPECT_EQ(FormPlain.data(), first);
+  delete first;
+}
+
+// Shows the window in its variable modally with the real event loop, closes it from a timer by
+// `close`, and returns the number of failures.
+template <class T>
+int ModalShowEndsWithEmptyVariable(QPointer<T>& var, const std::function<void(T*)>& close) {
+  int failures = 0;
+  CreateFormOnce(var);
+  T* form = var;
+  bool was_modal = false;
+  QTimer::singleShot(0, form, [&] {
+    was_modal = form->isVisible() && form->windowModality() == Qt::ApplicationModal;
+    close(form);
+  });
+  // A window that would not close must not hang the test.
+  QTimer safety;
+  safety.setSingleShot(true);
+  QObject::connect(&safety, &QTimer::timeout, [&] {
+    ++failures;
+    if (var) var->hide();
+  });
+  safety.start(5000);
+  ShowForm(var, 1);
+  if (!was_modal) ++failures;
+  if (var) {
+    ++failures;
+    delete var.data();
+  }
+  return failures;
+}
+
+TEST(WindowLife, ModalShowEndsWhenTheWindowClosesAndLeavesTheVariableEmpty) {
+  EXPECT_EQ(ModalShowEndsWithEmptyVariable<PlainWindow>(FormPlain, [](PlainWindow* w) { w->close(); }), 0);
+  EXPECT_EQ(ModalShowEndsWithEmptyVariable<MainLikeWindow>(FormMain, [](MainLikeWindow* w) { w->close(); }),
+            0);
+  InputDialog::accepted_text.clear();
+  EXPECT_EQ(ModalShowEndsWithEmptyVariable<InputDialog>(FormDialog,
+                                                         [](InputDialog* d) {
+                                                           QTest::keyClicks(d->edit, "x^2");
+                                                           QTest::mouseClick(d->ok, Qt::LeftButton);
+                                                         }),
+            0);
+  EXPECT_EQ(InputDialog::accepted_text, "x^2");
+  EXPECT_EQ(ModalShowEndsWithEmptyVariable<InputDialog>(FormDialog, [](InputDialog* d) { d->reject(); }), 0);
+}
+
+TEST(WindowLife, ModelessShowReturnsAtOnceAndClosingEmptiesTheVariableOnceEventsRun) {
+  int hook_calls = 0;
+  ScopedModalHook hook([&](QWidget*) { ++hook_calls; });
+  for (quint8 modal : {quint8(0), quint8(2), quint8(255)}) {
+    CreateFormOnce(FormPlain);
+    ShowForm(FormPlain, modal);
+    ASSERT_TRUE(FormPlain) << int(modal);
+    EXPECT_TRUE(FormPlain->isVisible()) << int(modal);
+    EXPECT_EQ(FormPlain->windowModality(), Qt::NonModal) << int(modal);
+    FormPlain->close();
+    ProcessDeferredDeletes();
+    EXPECT_FALSE(FormPlain) << int(modal);
+  }
+  EXPECT_EQ(hook_calls, 0);
+}
+
+TEST(WindowLife, ShowFormOfNoWindowDoesNothing) {
+  int hook_calls = 0;
+  ScopedModalHook hook([&](QWidget*) { ++hook_calls; });
+  ShowForm(nullptr, 1);
+  ShowForm(nullptr, 0);
+  FormPlain.clear();
+  ShowForm(FormPlain, 1);
+  EXPECT_EQ(hook_calls, 0);
+}
+
+TEST(WindowLife, ModalShowGoesThroughTheHookAndReturnsWhenTheHookClosesTheWindow) {
+  InputDialog::accepted_text.clear();
+  QList<QWidget*> seen;
+  bool modal_while_shown = false;
+  ScopedModalHook hook([&](QWidget* w) {
+    seen << w;
+    auto* dialog = dynamic_cast<InputDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    modal_while_shown = dialog->isVisible() && dialog->windowModality() == Qt::ApplicationModal;
+    QTest::keyClicks(dialog->edit, "sin(x)");
+    QTest::mouseClick(dialog->ok, Qt::LeftButton);
+  });
+  CreateFormOnce(FormDialog);
+  InputDialog* dialog = FormDialog;
+  ShowForm(FormDialog, 1);
+  EXPECT_EQ(seen, QList<QWidget*>{dialog});
+  EXPECT_TRUE(modal_while_shown);
+  EXPECT_EQ(InputDialog::accepted_text, "sin(x)");
+  EXPECT_FALSE(FormDialog);
+}
+
+TEST(WindowLife, ModalShowClosesAWindowThatTheHookLeftOpen) {
+  int hook_calls = 0;
+  ScopedModalHook hook([&](QWidget*) { ++hook_calls; });
+  CreateFormOnce(FormMain);
+  ShowForm(FormMain, 1);
+  EXPECT_EQ(hook_calls, 1);
+  EXPECT_FALSE(FormMain);
+}
+
+QPointer<PlainWindow> FormInner;
+
+// A window with a button that opens another window modally, as a topic window opens the graph window.
+class OuterWindow : public QWidget {
+ public:
+  OuterWindow() {
+    open = new QPushButton(QStringLiteral("Graph"), this);
+    connect(open, &QPushButton::clicked, this, [] {
+      CreateFormOnce(FormInner);
+      ShowForm(FormInner, 1);
+      inner_gone_after_show = !FormInner;
+    });
+  }
+  QPushButton* open;
+  static inline bool inner_gone_after_show = false;
+};
+QPointer<OuterWindow> FormOuter;
+
+TEST(WindowLife, NestedModalShowsGoThroughTheHook) {
+  OuterWindow::inner_gone_after_show = false;
+  QStringList order;
+  bool outer_open_during_inner = false;
+  ScopedModalHook hook([&](QWidget* w) {
+    if (w == FormOuter) {
+      order << "outer";
+      QTest::mouseClick(FormOuter->open, Qt::LeftButton);
+      order << "outer again";
+    } else if (w == FormInner) {
+      order << "inner";
+      outer_open_during_inner = FormOuter && FormOuter->isVisible();
+      FormInner->close();
+    }
+  });
+  CreateFormOnce(FormOuter);
+  ShowForm(FormOuter, 1);
+  EXPECT_EQ(order, QStringList({"outer", "inner", "outer again"}));
+  EXPECT_TRUE(outer_open_during_inner);
+  EXPECT_TRUE(OuterWindow::inner_gone_after_show);
+  EXPECT_FALSE(FormOuter);
+  EXPECT_FALSE(FormInner);
+}
+
+QPointer<StubbornWindow> FormStubborn;
+
+TEST(WindowLife, WindowThatRefusesToCloseStaysOpenAfterAHookedModalShow) {
+  ScopedModalHook hook([](QWidget*) {});
+  CreateFormOnce(FormStubborn);
+  ShowForm(FormStubborn, 1);
+  ASSERT_TRUE(FormStubborn);
+  EXPECT_TRUE(FormStubborn->isVisible());
+  FormStubborn->may_close = true;
+  FormStubborn->close();
+  ProcessDeferredDeletes();
+  EXPECT_FALSE(FormStubborn);
+}
+
+TEST(WindowLife, WindowWithoutDeleteOnCloseSurvivesItsModalShowAsBefore) {
+  ScopedModalHook hook([](QWidget*) {});
+  PlainWindow window;
+  ShowForm(&window, 1);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.windowModality(), Qt::NonModal);
+  EXPECT_FALSE(window.testAttribute(Qt::WA_DeleteOnClose));
+}
+
+class RecordingReport : public ReportPreview {
+ public:
+  explicit RecordingReport(int fail = 0) : fail_(fail) {}
+  void ShowPreview() override {
+    ++calls;
+    if (fail_ == 1) throw std::runtime_error("printer gone");
+    if (fail_ == 2) throw 42;
+  }
+  int calls = 0;
+
+ private:
+  int fail_;
+};
+
+TEST(WindowLife, PreviewReportShowsThePreviewOfAnExistingWindowAndSwallowsErrors) {
+  PlainWindow form;
+  for (int fail : {0, 1, 2}) {
+    RecordingReport report(fail);
+    EXPECT_NO_THROW(PreviewReport(&form, &report));
+    EXPECT_EQ(report.calls, 1) << fail;
+  }
+  RecordingReport report;
+  PreviewReport(nullptr, &report);
+  EXPECT_EQ(report.calls, 0);
+  EXPECT_NO_THROW(PreviewReport(&form, nullptr));
+}
+
+// A layout-free window as the original windows were drawn: controls placed by pixels.
+struct PixelForm {
+  PixelForm() {
+    form.setGeometry(0, 0, 400, 300);
+    auto place = [&](QWidget* w, const char* name, int y) {
+      w->setObjectName(QLatin1String(name));
+      w->move(10, y);
+      return w;
+    };
+    place(new QLineEdit(&form), "Edit1", 10);
+    place(new QLabel(QStringLiteral("a"), &form), "Label1", 40);
+    panel = place(new QFrame(&form), "Panel1", 70);
+    place(new QCheckBox(QStringLiteral("c"), panel), "Inner", 5);
+    place(new QPushButton(QStringLiteral("b"), &form), "Button1", 150);
+    spin = static_cast<QSpinBox*>(place(new QSpinBox(&form), "Spin1", 180));
+    place(new QLabel(QStringLiteral("unnamed"), &form), "", 210);
+    // Another window parented to this one: not part of it.
+    other = new QDialog(&form);
+    place(new QLabel(QStringLiteral("other"), other), "Label1", 20);
+  }
+  std::map<QWidget*, int> Tops() const {
+    std::map<QWidget*, int> tops;
+    for (QWidget* w : form.findChildren<QWidget*>()) tops[w] = w->y();
+    return tops;
+  }
+  QWidget form;
+  QWidget* panel;
+  QSpinBox* spin;
+  QDialog* other;
+};
+
+TEST(AdjustFormLayout, MovesNamedOrUnnamedControlsAndGrowsALayoutFreeWindow) {
+  struct Case {
+    quint8 mode;
+    int shift;
+    int extra;
+    QStringList names;
+    QStringList moved;
+  };
+  const QList<Case> cases = {
+      {0, 20, 0, {" edit1 ", "INNER"}, {"Edit1", "Inner"}},
+      {2, 15, 3, {"button1", "unknown"}, {"Button1"}},
+      {0, 0, 7, {"Edit1", "Label1"}, {}},
+      {0, 20, 5, {}, {}},
+      {0, 20, 0, {"", "  "}, {}},
+      {1, 10, 0, {"Edit1"}, {"Label1", "Panel1", "Inner", "Button1", "Spin1", ""}},
+      {1, -5, 0, {"edit1", "label1", "panel1", "inner", "button1", "spin1"}, {""}},
+  };
+  for (const Case& c : cases) {
+    PixelForm pixel;
+    const auto before = pixel.Tops();
+    const int height = pixel.form.height();
+    AdjustFormLayout(&pixel.form, c.mode, c.shift, c.extra, c.names);
+    EXPECT_EQ(pixel.form.height(), height + c.shift + c.extra) << c.names.join(',').toStdString();
+    for (const auto& [w, top] : before) {
+      if (w->parentWidget() == pixel.spin) continue;  // the spin box places its own parts
+      const bool moved = w->window() == &pixel.form && c.moved.contains(w->objectName());
+      EXPECT_EQ(w->y(), top + (moved ? c.shift : 0))
+          << "mode " << int(c.mode) << " " << w->metaObject()->className() << " '"
+          << w->objectName().toStdString() << "'";
+    }
+  }
+}
+
+TEST(AdjustFormLayout, DoesNotColourOrMoveAnotherWindowParentedToTheForm) {
+  PixelForm pixel;
+  AdjustFormLayout(&pixel.form, 0, 20, 0, {"Label1"});
+  auto* own = pixel.form.findChild<QLabel*>("Label1", Qt::FindDirectChildrenOnly);
+  auto* other = pixel.other->findChild<QLabel*>("Label1");
+  ASSERT_TRUE(own && other);
+  EXPECT_TRUE(own->autoFillBackground());
+  EXPECT_EQ(own->y(), 60);
+  EXPECT_FALSE(other->autoFillBackground());
+  EXPECT_EQ(other->y(), 20);
+}
+
+TEST(AdjustFormLayout, ColoursAndFlattensControlsInALayoutWindowWithoutMovingThem) {
+  QWidget form;
+  auto* layout = new QVBoxLayout(&form);
+  QList<QWidget*> coloured = {new QLabel(QStringLiteral("l")), new QFrame, new QGroupBox(QStringLiteral("g")),
+                              new QRadioButton(QStringLiteral("r")), new QCheckBox(QStringLiteral("c"))};
+  QList<QWidget*> plain = {new QPushButton(QStringLiteral("b")), new QListWidget, new QWidget};
+  auto* edit = new QLineEdit;
+  auto* spin = new QDoubleSpinBox;
+  for (QWidget* w : coloured + plain + QList<QWidget*>{edit, spin}) {
+    w->setObjectName(QStringLiteral("Named"));
+    layout->addWidget(w);
+  }
+  form.resize(300, 400);
+  form.show();
+  QCoreApplication::processEvents();
+  const QSize size = form.size();
+  std::map<QWidget*, QPoint> positions;
+  for (QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) positions[w] = w->pos();
+  AdjustFormLayout(&form, 0, 20, 10, {"named"});
+  EXPECT_EQ(form.size(), size);
+  for (const auto& [w, pos] : positions) EXPECT_EQ(w->pos(), pos) << w->metaObject()->className();
+  const QColor colour(222, 223, 222);
+  for (QWidget* w : coloured) {
+    EXPECT_TRUE(w->autoFillBackground()) << w->metaObject()->className();
+    EXPECT_EQ(w->palette().color(w->backgroundRole()), colour) << w->metaObject()->className();
+  }
+  for (QWidget* w : plain) EXPECT_FALSE(w->autoFillBackground()) << w->metaObject()->className();
+  EXPECT_FALSE(edit->hasFrame());
+  EXPECT_FALSE(spin->hasFrame());
+}
+
+class MaskEditStub : public QLineEdit {};
+
+TEST(ClearNamedControls, EmptiesLabelsAndEditsWhoseNameMatchesExactly) {
+  QWidget form;
+  auto make = [&form](QWidget* w, const char* name) {
+    w->setParent(&form);
+    w->setObjectName(QLatin1String(name));
+    return w;
+  };
+  auto* label = static_cast<QLabel*>(make(new QLabel(QStringLiteral("3.5")), "Lbl_Result"));
+  auto* edit = static_cast<QLineEdit*>(make(new QLineEdit(QStringLiteral("x^2")), "Ed_F"));
+  auto* other_case = static_cast<QLineEdit*>(make(new QLineEdit(QStringLiteral("keep")), "ed_f"));
+  auto* mask = static_cast<QLineEdit*>(make(new MaskEditStub, "Med_A"));
+  mask->setText(QStringLiteral("1,25"));
+  auto* button = static_cast<QPushButton*>(make(new QPushButton(QStringLiteral("Go")), "Btn_Go"));
+  auto* unnamed = static_cast<QLabel*>(make(new QLabel(QStringLiteral("unnamed")), ""));
+  // The entries name the controls; one of them belongs to another window.
+  QLabel elsewhere;
+  elsewhere.setObjectName(QStringLiteral("Lbl_Result"));
+  elsewhere.setText(QStringLiteral("there"));
+  QLabel no_name;
+  ClearNamedControls(&form, {&elsewhere, nullptr, edit, mask, button, &no_name});
+  EXPECT_EQ(label->text(), "");
+  EXPECT_EQ(edit->text(), "");
+  EXPECT_EQ(mask->text(), "");
+  EXPECT_EQ(other_case->text(), "keep");
+  EXPECT_EQ(button->text(), "Go");
+  EXPECT_EQ(unnamed->text(), "unnamed");
+  EXPECT_EQ(elsewhere.text(), "there");
+}
+
+TEST(SetControls, AListWhoseFirstEntryIsEmptyIsSkippedWhole) {
+  struct Case {
+    bool first_control;
+    bool first_item;
+  };
+  for (const Case& c : QList<Case>{{false, true}, {true, false}, {true, true}, {false, false}}) {
+    QWidget form;
+    auto* a = new QLineEdit(&form);
+    auto* b = new QLineEdit(&form);
+    QAction x(&form), y(&form);
+    QList<QWidget*> controls = {c.first_control ? a : nullptr, b, nullptr};
+    QList<QAction*> items = {c.first_item ? &x : nullptr, &y, nullptr};
+    SetControlsEnabled(controls, items, false);
+    EXPECT_EQ(a->isEnabled(), !c.first_control);
+    EXPECT_EQ(b->isEnabled(), !c.first_control);
+    EXPECT_EQ(x.isEnabled(), !c.first_item);
+    EXPECT_EQ(y.isEnabled(), !c.first_item);
+  }
+  SetControlsEnabled({}, {}, true);  // empty lists are skipped too
+}
+
+TEST(SetControls, VisibilityPassesOverNullEntries) {
+  QWidget form;
+  auto* a = new QLabel(&form);
+  QAction x(&form);
+  SetControlsVisible(false, {nullptr, a});
+  SetMenuItemsVisible(false, {nullptr, &x});
+  EXPECT_TRUE(a->isHidden());
+  EXPECT_FALSE(x.isVisible());
+  SetControlsVisible(true, {a});
+  SetMenuItemsVisible(true, {&x});
+  EXPECT_FALSE(a->isHidden());
+  EXPECT_TRUE(x.isVisible());
+}
+
+TEST(ListBoxScrollWidth, ExtentIsTheWidestTextPlusMarginPlus15) {
+  QListWidget empty;
+  QListWidget box;
+  box.addItems({"a", "f(x) = x^3 - 2x^2 + 7x - 12", "mm"});
+  QFont italic = box.font();
+  italic.setItalic(true);
+  box.setFont(italic);
+  const int plain = QFontMetrics(italic).horizontalAdvance("f(x) = x^3 - 2x^2 + 7x - 12");
+  QFont bold = italic;
+  bold.setItalic(false);
+  bold.setBold(true);
+  const int wide = QFontMetrics(bold).horizontalAdvance("f(x) = x^3 - 2x^2 + 7x - 12");
+
+  SetListBoxScrollWidth(false, {&empty, nullptr, &box});
+  EXPECT_EQ(ListBoxScrollExtent(&empty), 15);
+  EXPECT_EQ(ListBoxScrollExtent(&box), plain + 70 + 15);
+  SetListBoxScrollWidthNarrow(false, {&box});
+  EXPECT_EQ(ListBoxScrollExtent(&box), plain + 60 + 15);
+  SetListBoxScrollWidth(true, {&box});
+  EXPECT_EQ(ListBoxScrollExtent(&box), wide + 70 + 15);
+  EXPECT_EQ(box.font(), italic);
+  EXPECT_EQ(ListBoxScrollExtent(nullptr), 0);
+}
+
+TEST(ListBoxScrollWidth, BoxScrollsSidewaysExactlyWhenTheExtentExceedsItsViewport) {
+  QListWidget box;
+  box.addItems({"short", "a somewhat longer entry of the list"});
+  box.resize(120, 100);
+  box.show();
+  SetListBoxScrollWidth(false, {&box});
+  const int extent = ListBoxScrollExtent(&box);
+  ASSERT_GT(extent, 120);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(box.horizontalScrollBar()->maximum(), extent - box.viewport()->width());
+
+  box.resize(extent + 60, 100);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(box.horizontalScrollBar()->maximum(), 0);
+
+  box.clear();
+  SetListBoxScrollWidth(false, {&box});
+  EXPECT_EQ(ListBoxScrollExtent(&box), 15);
+}
+
+}  // namespace
+}  // namespace kv
