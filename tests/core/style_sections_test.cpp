@@ -63,7 +63,9 @@ TEST(StyleCodes, ExchangeDottedAndDashDot) {
   for (const auto& c : cases) {
     EXPECT_EQ(PenStyleFromCode(c.code, style), c.taken) << c.code;
     EXPECT_EQ(style, c.style) << c.code;
-    if (c.taken) EXPECT_EQ(CodeFromPenStyle(style), c.code);
+    if (c.taken) {
+      EXPECT_EQ(CodeFromPenStyle(style), c.code);
+    }
   }
 }
 

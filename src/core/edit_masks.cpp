@@ -1,0 +1,155 @@
+// Number fields and number grids: masks, alignment at the decimal separator, selection, pi multiples.
+#include "core/edit_masks.h"
+
+#include "core/decimal_separator.h"
+#include "core/number_text.h"
+#include "core/text_files.h"
+#include "platform/mask_edit.h"
+#include "platform/string_grid.h"
+
+#include <QObject>
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+namespace kv {
+
+namespace {
+
+QString TrimBlanks(const QString& text) {
+  qsizetype from = 0;
+  qsizetype to = text.size();
+  while (from < to && text[from] == u' ') ++from;
+  while (to > from && text[to - 1] == u' ') --to;
+  return text.mid(from, to - from);
+}
+
+// Calls change(grid, col, row) for every cell of every grid from its first row and column on.
+void ForGridCells(const QList<int>& FirstRows, const QList<int>& FirstCols, const QList<StringGrid*>& Grids,
+                  const std::function<void(StringGrid*, int, int)>& change) {
+  for (qsizetype k = 0; k < Grids.size(); ++k) {
+    StringGrid* grid = Grids[k];
+    if (grid == nullptr || k >= FirstRows.size() || k >= FirstCols.size()) continue;
+    if (FirstRows[k] < 0 || FirstCols[k] < 0) continue;
+    for (int row = FirstRows[k]; row < grid->RowCount(); ++row)
+      for (int col = FirstCols[k]; col < grid->ColCount(); ++col) change(grid, col, row);
+  }
+}
+
+void ResetGridCells(const QList<int>& FirstRows, const QList<int>& FirstCols, const QList<StringGrid*>& Grids,
+                    const char* decimals) {
+  const QString text = QStringLiteral("   0   ") + DecimalSeparatorChar() + QLatin1String(decimals);
+  ForGridCells(FirstRows, FirstCols, Grids,
+               [&text](StringGrid* grid, int col, int row) { grid->SetCells(col, row, text); });
+}
+
+}  // namespace
+
+QString AlignNumberText(const QString& T) {
+  const QChar separator = DecimalSeparatorChar();
+  const qsizetype c = T.indexOf(separator);
+  if (c < 0) return T;
+  QString D = TrimNumberText(StripBlanks(T));
+  const qsizetype d = D.indexOf(separator);
+  if (d < 0) return T;
+  if (c > d) D.prepend(Blanks(quint16(std::min<qsizetype>(c - d, std::numeric_limits<quint16>::max()))));
+  for (qsizetype i = c + 1; i < T.size(); ++i) {
+    if (i >= D.size())
+      D += u'0';
+    else if (D[i] == u' ')
+      D[i] = u'0';
+  }
+  if (c >= 1 && c - 1 < D.size() && D[c - 1] == u' ') D[c - 1] = u'0';
+  return D;
+}
+
+void SetDecimalEditMasks(const QList<MaskEdit*>& Edits, const QString& Mask) {
+  QString mask = Mask;
+  if (TrimBlanks(Mask).isEmpty()) {
+    mask.clear();
+  } else if (!DecimalComma) {
+    const qsizetype comma = mask.indexOf(u',');
+    if (comma >= 0) mask[comma] = u'.';
+  }
+  for (MaskEdit* edit : Edits)
+    if (edit != nullptr) edit->SetEditMask(mask);
+}
+
+void AlignMaskEditTexts(const QList<MaskEdit*>& Edits) {
+  for (MaskEdit* edit : Edits)
+    if (edit != nullptr) edit->SetText(AlignNumberText(edit->Text()));
+}
+
+void AlignFilledMaskEditTexts(const QList<MaskEdit*>& Edits) {
+  for (MaskEdit* edit : Edits)
+    if (edit != nullptr && !edit->Text().isEmpty()) edit->SetText(AlignNumberText(edit->Text()));
+}
+
+void AlignMaskEditTextsBlankZero(const QList<MaskEdit*>& Edits) {
+  const QString zero = QStringLiteral("0") + DecimalSeparatorChar() + QStringLiteral("000");
+  for (MaskEdit* edit : Edits) {
+    if (edit == nullptr || edit->Text().isEmpty()) continue;
+    edit->SetText(AlignNumberText(edit->Text()));
+    if (TrimBlanks(edit->Text()) == zero) {
+      edit->SetEditMask(QString());
+      edit->SetText(QString());
+    }
+  }
+}
+
+void SelectAllMaskEdit(QObject* Sender) {
+  if (auto* edit = qobject_cast<MaskEdit*>(Sender)) edit->selectAll();
+}
+
+void SelectAllNumberEdit(QObject* Sender) {
+  auto* edit = qobject_cast<MaskEdit*>(Sender);
+  if (edit == nullptr) return;
+  if (edit->Text().isEmpty()) SetDecimalEditMasks({edit}, QStringLiteral("999999,9999;1; "));
+  edit->selectAll();
+}
+
+void AlignGridNumbers(const QList<int>& FirstRows, const QList<int>& FirstCols,
+                      const QList<StringGrid*>& Grids) {
+  ForGridCells(FirstRows, FirstCols, Grids, [](StringGrid* grid, int col, int row) {
+    grid->SetCells(col, row, AlignNumberText(grid->Cells(col, row)));
+  });
+}
+
+void ResetGridNumbers(const QList<int>& FirstRows, const QList<int>& FirstCols,
+                      const QList<StringGrid*>& Grids) {
+  ResetGridCells(FirstRows, FirstCols, Grids, "000000");
+}
+
+void ResetGridNumbers3(const QList<int>& FirstRows, const QList<int>& FirstCols,
+                       const QList<StringGrid*>& Grids) {
+  ResetGridCells(FirstRows, FirstCols, Grids, "000");
+}
+
+void TransposeGridCells(StringGrid* Grid) {
+  if (Grid == nullptr) return;
+  // Limited to the square part so that no cell is swapped with one outside the grid and lost.
+  const int size = std::min(Grid->ColCount(), Grid->RowCount());
+  for (int i = 1; i < size; ++i) {
+    for (int j = i + 1; j < size; ++j) {
+      const QString cell = Grid->Cells(i, j);
+      Grid->SetCells(i, j, Grid->Cells(j, i));
+      Grid->SetCells(j, i, cell);
+    }
+  }
+}
+
+void SetPiMultipleValue(MaskEdit* Edit, QObject* Sender) {
+  if (Edit == nullptr) return;
+  SetDecimalEditMasks({Edit}, QStringLiteral("#99999,99999;1; "));
+  static const struct {
+    const char* name;
+    const char* value;
+  } kValues[] = {
+      {"NPi1", "-6.28319"}, {"NPi2", "-3.14159"}, {"NPi3", "0"}, {"NPi4", "3.14159"}, {"NPi5", "6.28319"}};
+  const QString name = Sender != nullptr ? Sender->objectName() : QString();
+  for (const auto& entry : kValues)
+    if (name == QLatin1String(entry.name)) Edit->SetText(DecimalToLocale(QString::fromLatin1(entry.value)));
+  AlignMaskEditTexts({Edit});
+}
+
+}  // namespace kv

@@ -1,0 +1,58 @@
+// Number fields and number grids: masks for the locale's decimal separator, re-aligning typed numbers
+// so that the separator keeps its column and every decimal place is filled, selecting a field's text on
+// a click, filling, aligning and transposing grid cells, and putting a multiple of pi into a field.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QObject;
+
+namespace kv {
+
+class MaskEdit;
+class StringGrid;
+
+// The number text T with its separator in the same column and every place after it filled: blanks
+// taken out, leading zeros trimmed (TrimNumberText), blanks put back in front, blanks and missing places
+// after the separator and a blank just before it become "0". A text without the locale's separator is
+// given back unchanged (fields with integer or fraction masks are never aligned).
+QString AlignNumberText(const QString& T);
+
+// Mask for every edit: Mask itself with a decimal comma, else with its first "," turned into "."; a Mask
+// of blanks only gives the empty mask in either locale.
+void SetDecimalEditMasks(const QList<MaskEdit*>& Edits, const QString& Mask);
+
+// Aligns every edit's text (AlignNumberText).
+void AlignMaskEditTexts(const QList<MaskEdit*>& Edits);
+// The same, skipping edits whose text is empty.
+void AlignFilledMaskEditTexts(const QList<MaskEdit*>& Edits);
+// As AlignFilledMaskEditTexts; an edit that then reads "0" + separator + "000" between blanks loses its
+// mask and its text.
+void AlignMaskEditTextsBlankZero(const QList<MaskEdit*>& Edits);
+
+// Click and enter handlers of number fields: select the whole text when Sender is a mask edit;
+// SelectAllNumberEdit first gives an emptied field the mask "999999,9999;1; " for the locale.
+void SelectAllMaskEdit(QObject* Sender);
+void SelectAllNumberEdit(QObject* Sender);
+
+// For every grid k, the cells from row FirstRows[k] and column FirstCols[k] to the last row and column:
+// aligned, or set to "   0   ,000000" or (ResetGridNumbers3) "   0   ,000" with the locale's separator.
+// A grid without both first values, or with a negative one, is left alone.
+void AlignGridNumbers(const QList<int>& FirstRows, const QList<int>& FirstCols,
+                      const QList<StringGrid*>& Grids);
+void ResetGridNumbers(const QList<int>& FirstRows, const QList<int>& FirstCols,
+                      const QList<StringGrid*>& Grids);
+void ResetGridNumbers3(const QList<int>& FirstRows, const QList<int>& FirstCols,
+                       const QList<StringGrid*>& Grids);
+
+// Transposes the square part of the grid below the first row and right of the first column; of a grid
+// that is not square, the largest square part.
+void TransposeGridCells(StringGrid* Grid);
+
+// The pop-up menu handler of a field with the items NPi1 to NPi5 ("-2*Pi", "-Pi", "0", "Pi", "2*Pi"):
+// gives Edit the mask "#99999,99999;1; " and the value chosen by Sender's object name, then aligns it.
+// Another name keeps the field's value.
+void SetPiMultipleValue(MaskEdit* Edit, QObject* Sender);
+
+}  // namespace kv

@@ -1,0 +1,270 @@
+// A line edit with an edit mask: fixed-length texts with literals, typed over place by place.
+#include "platform/mask_edit.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QValidator>
+#include <algorithm>
+
+namespace kv {
+
+// QLineEdit runs every change it makes itself (paste, cut, drop, input methods, clear) through its
+// validator before it shows it, so the validator is where such changes are brought back to the mask.
+class MaskEdit::Reconciler : public QValidator {
+ public:
+  explicit Reconciler(MaskEdit* owner) : QValidator(owner), owner_(owner) {}
+
+  State validate(QString& input, int& pos) const override {
+    owner_->Reconcile(input, pos);
+    return Acceptable;
+  }
+
+ private:
+  MaskEdit* owner_;
+};
+
+MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent), reconciler_(new Reconciler(this)) {}
+
+// The validator must not reach this object's members while the line edit is taken down.
+MaskEdit::~MaskEdit() { setValidator(nullptr); }
+
+void MaskEdit::SetEditMask(const QString& mask) {
+  if (mask == mask_) return;
+  const QString content = Text();
+  mask_ = mask;
+  places_.clear();
+  saveLiterals_ = true;
+  blank_ = u'_';
+  int letterCase = 0;
+  qsizetype i = 0;
+  for (; i < mask.size() && mask[i] != u';'; ++i) {
+    const QChar c = mask[i];
+    const bool nextIsOther =
+        i + 1 < mask.size() &&
+        ((c == u'>' && mask[i + 1] == u'<') || (c == u'<' && mask[i + 1] == u'>'));
+    switch (c.unicode()) {
+      case u'\\':
+        if (i + 1 < mask.size()) places_.push_back({mask[++i], true, 0});
+        break;
+      case u'!':
+        break;
+      case u'>':
+      case u'<':
+        letterCase = nextIsOther ? 0 : (c == u'>' ? 1 : -1);
+        if (nextIsOther) ++i;
+        break;
+      case u'0': case u'9': case u'#': case u'L': case u'l': case u'A': case u'a': case u'C': case u'c':
+        places_.push_back({c, false, letterCase});
+        break;
+      default:
+        places_.push_back({c, true, 0});
+    }
+  }
+  if (i < mask.size()) {
+    const QString fields = mask.mid(i + 1);
+    if (fields.startsWith(u'0')) saveLiterals_ = false;
+    const qsizetype second = fields.indexOf(u';');
+    if (second >= 0 && second + 1 < fields.size() && fields[second + 1].isPrint())
+      blank_ = fields[second + 1];
+  }
+  if (IsMasked()) {
+    shown_ = EmptyCells();
+    setValidator(reconciler_);
+  } else {
+    shown_.clear();
+    setValidator(nullptr);
+  }
+  SetText(content);
+}
+
+QString MaskEdit::Text() const {
+  if (!IsMasked()) return QLineEdit::text();
+  QString out;
+  out.reserve(shown_.size());
+  for (qsizetype i = 0; i < shown_.size(); ++i) {
+    if (IsLiteral(i)) {
+      if (saveLiterals_) out += shown_[i];
+    } else {
+      out += shown_[i] == blank_ ? QChar(u' ') : shown_[i];
+    }
+  }
+  return out;
+}
+
+void MaskEdit::SetText(const QString& text) {
+  if (!IsMasked()) {
+    QLineEdit::setText(text);
+    return;
+  }
+  const auto clean = [this](QChar c) { return c == u' ' || !c.isPrint() ? blank_ : c; };
+  const qsizetype n = qsizetype(places_.size());
+  const qsizetype editable =
+      std::count_if(places_.begin(), places_.end(), [](const Place& p) { return !p.literal; });
+  QString cells = EmptyCells();
+  if (saveLiterals_ && text.size() == n) {
+    for (qsizetype i = 0; i < n; ++i)
+      if (!IsLiteral(i)) cells[i] = clean(text[i]);
+  } else if (!saveLiterals_ && text.size() == editable) {
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < n; ++i)
+      if (!IsLiteral(i)) cells[i] = clean(text[k++]);
+  } else {
+    qsizetype pos = 0;
+    for (const QChar c : text) pos = Put(cells, pos, c, false);
+  }
+  Show(cells, n, false);
+}
+
+bool MaskEdit::Accepts(qsizetype i, QChar c) const {
+  switch (places_[std::size_t(i)].ch.unicode()) {
+    case u'0':
+    case u'9':
+      return c >= u'0' && c <= u'9';
+    case u'#':
+      return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-';
+    case u'L':
+    case u'l':
+      return c.isLetter();
+    case u'A':
+    case u'a':
+      return c.isLetterOrNumber();
+    default:
+      return c.isPrint();
+  }
+}
+
+QString MaskEdit::EmptyCells() const {
+  QString cells;
+  cells.reserve(qsizetype(places_.size()));
+  for (const Place& p : places_) cells += p.literal ? p.ch : blank_;
+  return cells;
+}
+
+qsizetype MaskEdit::SkipLiterals(qsizetype pos) const {
+  const qsizetype n = qsizetype(places_.size());
+  pos = std::max<qsizetype>(pos, 0);
+  while (pos < n && IsLiteral(pos)) ++pos;
+  return std::min(pos, n);
+}
+
+qsizetype MaskEdit::Put(QString& cells, qsizetype pos, QChar c, bool strict, bool* accepted) const {
+  const qsizetype n = qsizetype(places_.size());
+  pos = std::max<qsizetype>(pos, 0);
+  if (pos >= n) return n;
+  const auto done = [accepted](qsizetype next) {
+    if (accepted != nullptr) *accepted = true;
+    return next;
+  };
+  if (IsLiteral(pos) && places_[std::size_t(pos)].ch == c) return done(pos + 1);
+  const qsizetype place = SkipLiterals(pos);
+  const auto cased = [this, c](qsizetype i) {
+    const int letterCase = places_[std::size_t(i)].letterCase;
+    return letterCase > 0 ? c.toUpper() : letterCase < 0 ? c.toLower() : c;
+  };
+  const bool blank = c == u' ' || c == blank_;
+  if (place < n && (blank || Accepts(place, c))) {
+    cells[place] = blank ? blank_ : cased(place);
+    return done(place + 1);
+  }
+  for (qsizetype k = pos; k < n; ++k)
+    if (IsLiteral(k) && places_[std::size_t(k)].ch == c) return done(k + 1);
+  if (!strict && place < n && c.isPrint()) {
+    cells[place] = cased(place);
+    return done(place + 1);
+  }
+  return pos;
+}
+
+void MaskEdit::BlankRange(QString& cells, qsizetype from, qsizetype to) const {
+  to = std::min(to, qsizetype(places_.size()));
+  for (qsizetype i = std::max<qsizetype>(from, 0); i < to; ++i)
+    if (!IsLiteral(i)) cells[i] = blank_;
+}
+
+bool MaskEdit::TypeText(const QString& typed) {
+  QString cells = shown_;
+  qsizetype pos = cursorPosition();
+  if (hasSelectedText()) {
+    pos = selectionStart();
+    BlankRange(cells, pos, selectionEnd());
+  }
+  bool accepted = false;
+  for (const QChar c : typed) pos = Put(cells, pos, c, true, &accepted);
+  if (!accepted) return false;
+  Show(cells, SkipLiterals(pos), true);
+  return true;
+}
+
+void MaskEdit::Show(const QString& cells, qsizetype cursor, bool edited) {
+  shown_ = cells;
+  QLineEdit::setText(cells);
+  setCursorPosition(int(cursor));
+  if (edited) emit textEdited(cells);
+}
+
+void MaskEdit::Reconcile(QString& input, int& cursor) {
+  if (!IsMasked() || input == shown_) return;
+  const QString old = shown_;
+  const qsizetype limit = std::min(old.size(), input.size());
+  qsizetype prefix = 0;
+  while (prefix < limit && old[prefix] == input[prefix]) ++prefix;
+  qsizetype suffix = 0;
+  while (suffix < limit - prefix && old[old.size() - 1 - suffix] == input[input.size() - 1 - suffix])
+    ++suffix;
+  QString cells = old;
+  BlankRange(cells, prefix, old.size() - suffix);
+  const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
+  qsizetype pos = prefix;
+  for (const QChar c : inserted) pos = Put(cells, pos, c, true);
+  shown_ = cells;
+  input = cells;
+  cursor = int(inserted.isEmpty() ? pos : SkipLiterals(pos));
+}
+
+void MaskEdit::keyPressEvent(QKeyEvent* event) {
+  if (!IsMasked() || isReadOnly()) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (event->matches(QKeySequence::Paste)) {
+    if (const QClipboard* clipboard = QGuiApplication::clipboard()) TypeText(clipboard->text());
+    return;
+  }
+  if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) return;
+  const bool cut = event->matches(QKeySequence::Cut);
+  const int key = event->key();
+  if (cut || key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+    QString cells = shown_;
+    if (hasSelectedText()) {
+      if (cut) copy();
+      const qsizetype from = selectionStart();
+      BlankRange(cells, from, selectionEnd());
+      Show(cells, from, true);
+    } else if (key == Qt::Key_Backspace) {
+      qsizetype p = cursorPosition() - 1;
+      while (p >= 0 && IsLiteral(p)) --p;
+      if (p >= 0) {
+        cells[p] = blank_;
+        Show(cells, p, true);
+      }
+    } else if (key == Qt::Key_Delete && !cut) {
+      const qsizetype p = SkipLiterals(cursorPosition());
+      if (p < qsizetype(places_.size())) {
+        cells[p] = blank_;
+        Show(cells, p, true);
+      }
+    }
+    return;
+  }
+  const QString typed = event->text();
+  if (!typed.isEmpty() && typed[0].isPrint()) {
+    TypeText(typed);
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+}  // namespace kv

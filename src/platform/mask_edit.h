@@ -1,0 +1,78 @@
+// A line edit with an edit mask in the notation the program's masks are written in ("#99999,999;1; "):
+// a fixed-length text with literal characters at their places and editable places typed over.
+//
+// Mask characters: '0' a required digit, '9' an optional digit, '#' an optional digit or sign, 'L'/'l'
+// a letter, 'A'/'a' a letter or digit, 'C'/'c' any character; '>' and '<' turn what follows to upper or
+// lower case ("<>" ends the conversion), '!' is accepted and takes no place, '\' makes the next character
+// a literal, every other character is a literal. After the first ';' a '0' keeps the literals out of
+// Text(); after the second ';' comes the blank character that marks an empty place ('_' when missing).
+// Required places are not enforced when the field is left.
+//
+// Typing overwrites places and skips literals; a typed literal character moves past the next place that
+// holds it; Backspace and Delete blank places. Every other way of changing the text (paste, cut, drag
+// and drop, input methods, QLineEdit's own setters) is reconciled so that the text keeps the mask's length.
+// With the empty mask the widget is a plain QLineEdit.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+#include <vector>
+
+class QKeyEvent;
+
+namespace kv {
+
+class MaskEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit MaskEdit(QWidget* parent = nullptr);
+  ~MaskEdit() override;
+
+  QString EditMask() const { return mask_; }
+  // Keeps the current content: a text of the new mask's length is taken place for place, another one
+  // is filled in as SetText does. Setting the mask that is set changes nothing.
+  void SetEditMask(const QString& mask);
+  bool IsMasked() const { return !places_.empty(); }
+
+  // With a mask: the mask's length, literals at their places (left out when the mask says so) and a
+  // blank where nothing was typed. Without one: the plain text.
+  QString Text() const;
+  // A text of the mask's length is taken as it stands, place for place (the mask's literals win); any
+  // other text is filled in from the left, a literal character moving on past the place that holds it.
+  void SetText(const QString& text);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  class Reconciler;
+  friend class Reconciler;
+
+  struct Place {
+    QChar ch;             // the literal, or the mask character of an editable place
+    bool literal = true;
+    int letterCase = 0;   // 1 upper, -1 lower, 0 as typed
+  };
+
+  bool IsLiteral(qsizetype i) const { return places_[std::size_t(i)].literal; }
+  bool Accepts(qsizetype i, QChar c) const;
+  QString EmptyCells() const;
+  qsizetype SkipLiterals(qsizetype pos) const;
+  // Puts one character into `cells` at or after `pos` and returns the position after it; `pos` itself
+  // when the character has no place. `strict` refuses characters the place does not allow.
+  qsizetype Put(QString& cells, qsizetype pos, QChar c, bool strict, bool* accepted = nullptr) const;
+  void BlankRange(QString& cells, qsizetype from, qsizetype to) const;
+  bool TypeText(const QString& typed);
+  void Show(const QString& cells, qsizetype cursor, bool edited);
+  void Reconcile(QString& input, int& cursor);
+
+  QString mask_;
+  std::vector<Place> places_;
+  bool saveLiterals_ = true;
+  QChar blank_ = u'_';
+  QString shown_;  // the text as last put in place by this class
+  Reconciler* reconciler_ = nullptr;
+};
+
+}  // namespace kv

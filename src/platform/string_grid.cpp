@@ -1,0 +1,75 @@
+// A grid of text cells with fixed header rows and columns.
+#include "platform/string_grid.h"
+
+#include <QHeaderView>
+#include <QTableWidgetItem>
+#include <algorithm>
+
+namespace kv {
+
+StringGrid::StringGrid(QWidget* parent) : QTableWidget(5, 5, parent) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  RefreshCells();
+}
+
+void StringGrid::SetColCount(int count) {
+  count = std::max(count, 1);
+  fixedCols_ = std::min(fixedCols_, count - 1);
+  setColumnCount(count);
+  RefreshCells();
+}
+
+void StringGrid::SetRowCount(int count) {
+  count = std::max(count, 1);
+  fixedRows_ = std::min(fixedRows_, count - 1);
+  setRowCount(count);
+  RefreshCells();
+}
+
+void StringGrid::SetFixedCols(int count) {
+  fixedCols_ = std::clamp(count, 0, columnCount() - 1);
+  RefreshCells();
+}
+
+void StringGrid::SetFixedRows(int count) {
+  fixedRows_ = std::clamp(count, 0, rowCount() - 1);
+  RefreshCells();
+}
+
+QString StringGrid::Cells(int col, int row) const {
+  if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount()) return QString();
+  const QTableWidgetItem* cell = item(row, col);
+  return cell != nullptr ? cell->text() : QString();
+}
+
+void StringGrid::SetCells(int col, int row, const QString& text) {
+  if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount()) return;
+  if (QTableWidgetItem* cell = item(row, col)) {
+    cell->setText(text);
+    return;
+  }
+  RefreshCells();
+  if (QTableWidgetItem* cell = item(row, col)) cell->setText(text);
+}
+
+void StringGrid::RefreshCells() {
+  const QBrush fixedBackground = palette().brush(QPalette::Button);
+  const Qt::ItemFlags editable = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+  for (int row = 0; row < rowCount(); ++row) {
+    for (int col = 0; col < columnCount(); ++col) {
+      QTableWidgetItem* cell = item(row, col);
+      if (cell == nullptr) {
+        cell = new QTableWidgetItem;
+        setItem(row, col, cell);
+      }
+      const bool fixed = IsFixedCell(col, row);
+      cell->setFlags(fixed ? Qt::ItemIsEnabled : editable);
+      cell->setBackground(fixed ? fixedBackground : QBrush());
+    }
+  }
+}
+
+}  // namespace kv

@@ -1,0 +1,43 @@
+// A grid of text cells addressed column first, with fixed header rows and columns that are ordinary
+// cells shown greyed and not editable; the other cells are edited in place.
+#pragma once
+
+#include <QString>
+#include <QTableWidget>
+
+namespace kv {
+
+class StringGrid : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  // Five columns and rows, one fixed row and column to start with.
+  explicit StringGrid(QWidget* parent = nullptr);
+
+  int ColCount() const { return columnCount(); }
+  int RowCount() const { return rowCount(); }
+  // At least one column or row; fixed columns or rows that no longer fit become one fewer than the count.
+  void SetColCount(int count);
+  void SetRowCount(int count);
+
+  int FixedCols() const { return fixedCols_; }
+  int FixedRows() const { return fixedRows_; }
+  // Kept between 0 and one fewer than the column or row count.
+  void SetFixedCols(int count);
+  void SetFixedRows(int count);
+
+  // The empty text, or no change, for a cell outside the grid.
+  QString Cells(int col, int row) const;
+  void SetCells(int col, int row, const QString& text);
+
+  bool IsFixedCell(int col, int row) const { return col < fixedCols_ || row < fixedRows_; }
+
+ private:
+  // Gives every cell an item with the flags and background of its kind.
+  void RefreshCells();
+
+  int fixedCols_ = 1;
+  int fixedRows_ = 1;
+};
+
+}  // namespace kv

@@ -1,0 +1,344 @@
+// Tests of number fields and number grids: masks per locale, alignment at the separator, selection,
+// grid filling and transposing, multiples of pi. Every test runs with the decimal comma and the point.
+#include "core/edit_masks.h"
+
+#include "core/decimal_separator.h"
+#include "platform/mask_edit.h"
+#include "platform/string_grid.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kv {
+namespace {
+
+class EditMasks : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    saved_ = DecimalComma;
+    DecimalComma = GetParam();
+  }
+  void TearDown() override { DecimalComma = saved_; }
+
+  // A text written with "," in the current locale's separator.
+  static QString L(const char* text) {
+    QString s = QString::fromLatin1(text);
+    if (!DecimalComma) s.replace(u',', u'.');
+    return s;
+  }
+
+  // A field of the program's mask (written with the comma) that the user typed `typed` into from the
+  // start, with "," standing for the separator key of the locale.
+  static std::unique_ptr<MaskEdit> TypedField(const char* mask, const char* typed) {
+    auto edit = std::make_unique<MaskEdit>();
+    SetDecimalEditMasks({edit.get()}, QString::fromLatin1(mask));
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit.get(), L(typed));
+    return edit;
+  }
+
+  // A grid of `cols` x `rows` whose every cell holds its column and row, as "c3r1".
+  static std::unique_ptr<StringGrid> LabelledGrid(int cols, int rows) {
+    auto grid = std::make_unique<StringGrid>();
+    grid->SetColCount(cols);
+    grid->SetRowCount(rows);
+    for (int col = 0; col < cols; ++col)
+      for (int row = 0; row < rows; ++row) grid->SetCells(col, row, QString("c%1r%2").arg(col).arg(row));
+    return grid;
+  }
+
+ private:
+  bool saved_ = false;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothLocales, EditMasks, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "DecimalComma" : "DecimalPoint";
+                         });
+
+struct AlignCase {
+  const char* text;
+  const char* aligned;
+};
+
+TEST_P(EditMasks, AlignNumberTextKeepsTheSeparatorColumn) {
+  const AlignCase cases[] = {
+      {"12    ,5  ", "    12,500"},
+      {"      ,   ", "     0,000"},
+      {"007   ,5  ", "     7,500"},
+      {"   007,5  ", "     7,500"},
+      {"-     ,5  ", "    -0,500"},
+      {"   -  ,   ", "     0,000"},  // a negative zero loses its sign
+      {"123456,789", "123456,789"},
+      {"1 2 3 ,4 5", "   123,450"},
+      {"  1,5   ", "  1,5000"},
+      {"   0   ,000000", "      0,000000"},
+      {"12,5", "12,5"},
+      {",", ","},
+      {",5", ",5"},
+      {"1234567,5", "1234567,5"},  // more digits than places: nothing to put in front
+      {"", ""},
+      {"12", "12"},  // no separator: unchanged
+      {"   ", "   "},
+      {"abc", "abc"},
+  };
+  for (const AlignCase& c : cases) EXPECT_EQ(AlignNumberText(L(c.text)), L(c.aligned)) << c.text;
+}
+
+TEST_P(EditMasks, AlignNumberTextLeavesTheOtherSeparatorAlone) {
+  const QString other = DecimalComma ? "12    .5  " : "12    ,5  ";
+  EXPECT_EQ(AlignNumberText(other), other);
+}
+
+// Any text a field of "#99999,999" can hold aligns to the same value, the same length and the separator
+// in its column, with every decimal place filled.
+TEST_P(EditMasks, AlignedFieldTextsKeepValueLengthAndColumn) {
+  const QChar separator = DecimalSeparatorChar();
+  const QString digits = "0123456789 ";
+  QRandomGenerator random(117);
+  int failures = 0;
+  for (int n = 0; n < 2000; ++n) {
+    QString text;
+    const auto digit = [&] { return digits[random.bounded(qsizetype(digits.size()))]; };
+    text += random.bounded(4) == 0 ? QChar(u'-') : digit();
+    for (int i = 1; i < 10; ++i) text += i == 6 ? separator : digit();
+    const QString aligned = AlignNumberText(text);
+    QString plain = text;
+    plain.remove(u' ').replace(separator, u'.');
+    if (plain == "-." || plain == "-") plain = "0";
+    const double expected = plain == "." ? 0.0 : plain.toDouble();
+    QString shown = aligned.trimmed();
+    shown.replace(separator, u'.');
+    bool ok = false;
+    const double value = shown.toDouble(&ok);
+    const bool good = ok && value == expected && aligned.size() == 10 && aligned[6] == separator &&
+                      !aligned.mid(7).contains(u' ') && aligned[5] != u' ';
+    if (!good) {
+      ++failures;
+      ADD_FAILURE() << text.toStdString() << " -> " << aligned.toStdString();
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+struct FieldCase {
+  const char* typed;
+  const char* shown;
+};
+
+TEST_P(EditMasks, TypedFieldsAreAligned) {
+  const FieldCase cases[] = {
+      {"12,5", "    12,500"},
+      {"", "     0,000"},
+      {"007,5", "     7,500"},
+      {"-,5", "    -0,500"},
+      {"123456,7891", "123456,789"},
+  };
+  for (const FieldCase& c : cases) {
+    auto edit = TypedField("#99999,999;1; ", c.typed);
+    AlignMaskEditTexts({edit.get(), nullptr});
+    EXPECT_EQ(edit->Text(), L(c.shown)) << c.typed;
+  }
+}
+
+TEST_P(EditMasks, FilledAlignmentSkipsEmptiedFields) {
+  auto typed = TypedField("#99999,999;1; ", "3,2");
+  MaskEdit emptied;
+  AlignFilledMaskEditTexts({typed.get(), &emptied, nullptr});
+  EXPECT_EQ(typed->Text(), L("     3,200"));
+  EXPECT_EQ(emptied.Text(), QString());
+}
+
+TEST_P(EditMasks, BlankZeroEmptiesAThreeDecimalZeroOnly) {
+  auto three = TypedField("#99999,999;1; ", "0");
+  auto threeEmpty = TypedField("#99999,999;1; ", "");
+  auto four = TypedField("#99999,9999;1; ", "0");
+  auto value = TypedField("#99999,999;1; ", "0,001");
+  MaskEdit emptied;
+  AlignMaskEditTextsBlankZero({three.get(), threeEmpty.get(), four.get(), value.get(), &emptied, nullptr});
+  for (MaskEdit* edit : {three.get(), threeEmpty.get()}) {
+    EXPECT_EQ(edit->EditMask(), QString());
+    EXPECT_EQ(edit->Text(), QString());
+    EXPECT_EQ(edit->displayText(), QString());
+  }
+  EXPECT_EQ(four->EditMask(), L("#99999,9999;1; "));
+  EXPECT_EQ(four->Text(), L("     0,0000"));
+  EXPECT_EQ(value->Text(), L("     0,001"));
+  EXPECT_EQ(emptied.Text(), QString());
+}
+
+TEST_P(EditMasks, SelectAllNumberEditGivesAnEmptiedFieldItsMaskBack) {
+  auto edit = TypedField("#99999,999;1; ", "");
+  AlignMaskEditTextsBlankZero({edit.get()});
+  ASSERT_EQ(edit->Text(), QString());
+  SelectAllNumberEdit(edit.get());
+  EXPECT_EQ(edit->EditMask(), L("999999,9999;1; "));
+  EXPECT_EQ(edit->Text(), L("      ,    "));
+  EXPECT_EQ(edit->selectedText(), edit->Text());
+
+  QTest::keyClicks(edit.get(), L("2,5"));  // the selection is typed over
+  EXPECT_EQ(edit->Text(), L("2     ,5   "));
+}
+
+TEST_P(EditMasks, SelectAllKeepsAFilledFieldsMask) {
+  auto edit = TypedField("#99999,999;1; ", "4,25");
+  SelectAllNumberEdit(edit.get());
+  EXPECT_EQ(edit->EditMask(), L("#99999,999;1; "));
+  EXPECT_EQ(edit->selectedText(), L("4     ,25 "));
+  edit->deselect();
+  SelectAllMaskEdit(edit.get());
+  EXPECT_EQ(edit->selectedText(), edit->Text());
+
+  QLineEdit plain;
+  plain.setText("x");
+  SelectAllMaskEdit(&plain);
+  SelectAllNumberEdit(&plain);
+  SelectAllMaskEdit(nullptr);
+  SelectAllNumberEdit(nullptr);
+  EXPECT_FALSE(plain.hasSelectedText());
+}
+
+struct MaskCase {
+  const char* mask;
+  const char* comma;
+  const char* point;
+};
+
+TEST_P(EditMasks, SetDecimalEditMasksFollowsTheLocale) {
+  const MaskCase cases[] = {
+      {"99;1; ", "99;1; ", "99;1; "},
+      {"#99999,999;1; ", "#99999,999;1; ", "#99999.999;1; "},
+      {"999,999;1; ", "999,999;1; ", "999.999;1; "},
+      {"!90/90;1; ", "!90/90;1; ", "!90/90;1; "},
+      {"99,9,9;1; ", "99,9,9;1; ", "99.9,9;1; "},  // the first comma only
+      {"   ", "", ""},
+      {" ", "", ""},
+      {"", "", ""},
+  };
+  for (const MaskCase& c : cases) {
+    MaskEdit first;
+    MaskEdit second;
+    SetDecimalEditMasks({&first, nullptr, &second}, QString::fromLatin1(c.mask));
+    const QString expected = QString::fromLatin1(DecimalComma ? c.comma : c.point);
+    EXPECT_EQ(first.EditMask(), expected) << c.mask;
+    EXPECT_EQ(second.EditMask(), expected) << c.mask;
+  }
+}
+
+TEST_P(EditMasks, TransposeSwapsTheSquarePartAndKeepsTheHeaders) {
+  auto grid = LabelledGrid(4, 4);
+  TransposeGridCells(grid.get());
+  int failures = 0;
+  for (int col = 0; col < 4; ++col) {
+    for (int row = 0; row < 4; ++row) {
+      const bool inner = col > 0 && row > 0;
+      const QString expected = QString("c%1r%2").arg(inner ? row : col).arg(inner ? col : row);
+      if (grid->Cells(col, row) != expected) ++failures;
+    }
+  }
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(grid->Cells(1, 3), "c3r1");
+  EXPECT_EQ(grid->Cells(2, 2), "c2r2");
+  TransposeGridCells(nullptr);
+}
+
+TEST_P(EditMasks, TransposeOfANonSquareGridLosesNoCell) {
+  auto tall = LabelledGrid(3, 5);
+  TransposeGridCells(tall.get());
+  EXPECT_EQ(tall->Cells(1, 2), "c2r1");
+  EXPECT_EQ(tall->Cells(2, 1), "c1r2");
+  EXPECT_EQ(tall->Cells(1, 3), "c1r3");
+  EXPECT_EQ(tall->Cells(2, 4), "c2r4");
+
+  auto wide = LabelledGrid(5, 3);
+  TransposeGridCells(wide.get());
+  EXPECT_EQ(wide->Cells(1, 2), "c2r1");
+  EXPECT_EQ(wide->Cells(3, 1), "c3r1");
+  EXPECT_EQ(wide->Cells(4, 2), "c4r2");
+}
+
+TEST_P(EditMasks, ResetGridNumbersFillsFromTheFirstRowAndColumn) {
+  auto six = LabelledGrid(4, 4);
+  auto three = LabelledGrid(3, 5);
+  ResetGridNumbers({1, 2}, {1, 0}, {six.get(), three.get()});
+  ResetGridNumbers3({2}, {0}, {three.get()});
+  EXPECT_EQ(six->Cells(1, 1), L("   0   ,000000"));
+  EXPECT_EQ(six->Cells(3, 3), L("   0   ,000000"));
+  EXPECT_EQ(six->Cells(0, 1), "c0r1");
+  EXPECT_EQ(six->Cells(1, 0), "c1r0");
+  EXPECT_EQ(three->Cells(0, 2), L("   0   ,000"));
+  EXPECT_EQ(three->Cells(2, 4), L("   0   ,000"));
+  EXPECT_EQ(three->Cells(0, 1), "c0r1");
+}
+
+TEST_P(EditMasks, FirstRowOrColumnBeyondTheGridChangesNothing) {
+  auto grid = LabelledGrid(4, 4);
+  StringGrid* g = grid.get();
+  ResetGridNumbers({4, 1, 200, -1, 1}, {1, 4, 1, 1, -1}, {g, g, g, g, g});
+  ResetGridNumbers3({1}, {}, {grid.get()});
+  AlignGridNumbers({}, {}, {grid.get(), nullptr});
+  ResetGridNumbers3({1, 1}, {1, 1}, {nullptr, nullptr});
+  int failures = 0;
+  for (int col = 0; col < 4; ++col)
+    for (int row = 0; row < 4; ++row)
+      if (grid->Cells(col, row) != QString("c%1r%2").arg(col).arg(row)) ++failures;
+  EXPECT_EQ(failures, 0);
+}
+
+TEST_P(EditMasks, AlignGridNumbersAlignsNumberCells) {
+  StringGrid grid;
+  grid.SetColCount(3);
+  grid.SetRowCount(3);
+  grid.SetCells(1, 1, L("  1,5   "));
+  grid.SetCells(2, 1, L("   0   ,000000"));
+  grid.SetCells(1, 2, "abc");
+  grid.SetCells(0, 1, L("  7,5   "));
+  grid.SetCells(1, 0, L("  7,5   "));
+  AlignGridNumbers({1}, {1}, {&grid});
+  EXPECT_EQ(grid.Cells(1, 1), L("  1,5000"));
+  EXPECT_EQ(grid.Cells(2, 1), L("      0,000000"));
+  EXPECT_EQ(grid.Cells(1, 2), "abc");
+  EXPECT_EQ(grid.Cells(2, 2), QString());
+  EXPECT_EQ(grid.Cells(0, 1), L("  7,5   "));
+  EXPECT_EQ(grid.Cells(1, 0), L("  7,5   "));
+}
+
+struct PiCase {
+  const char* name;
+  const char* shown;
+};
+
+TEST_P(EditMasks, SetPiMultipleValueByTheMenuItem) {
+  const PiCase cases[] = {
+      {"NPi1", "    -6,28319"}, {"NPi2", "    -3,14159"}, {"NPi3", "     0,00000"},
+      {"NPi4", "     3,14159"}, {"NPi5", "     6,28319"},
+  };
+  for (const PiCase& c : cases) {
+    MaskEdit edit;
+    QAction item;
+    item.setObjectName(c.name);
+    SetPiMultipleValue(&edit, &item);
+    EXPECT_EQ(edit.EditMask(), L("#99999,99999;1; ")) << c.name;
+    EXPECT_EQ(edit.Text(), L(c.shown)) << c.name;
+  }
+}
+
+TEST_P(EditMasks, SetPiMultipleValueKeepsTheValueForAnotherItem) {
+  auto edit = TypedField("#99999,999;1; ", "12,5");
+  QAction other;
+  other.setObjectName("NPi6");
+  SetPiMultipleValue(edit.get(), &other);
+  EXPECT_EQ(edit->EditMask(), L("#99999,99999;1; "));
+  EXPECT_EQ(edit->Text(), L("    12,50000"));
+  SetPiMultipleValue(edit.get(), nullptr);
+  EXPECT_EQ(edit->Text(), L("    12,50000"));
+  SetPiMultipleValue(nullptr, &other);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,304 @@
+// Tests of the mask edit, driven by keys as a user types, and of the string grid.
+#include "platform/mask_edit.h"
+#include "platform/string_grid.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace kv {
+namespace {
+
+constexpr const char* kNumberMask = "#99999,999;1; ";
+
+// A field of `mask`, cursor at its start, as after a click on its first place.
+struct Field {
+  explicit Field(const QString& mask = QString::fromLatin1(kNumberMask)) {
+    edit.SetEditMask(mask);
+    edit.setCursorPosition(0);
+  }
+  MaskEdit edit;
+};
+
+struct EmptyCase {
+  const char* mask;
+  const char* text;
+  const char* shown;
+};
+
+TEST(MaskEdit, EmptyFieldHasTheMasksLayout) {
+  const EmptyCase cases[] = {
+      {kNumberMask, "      ,   ", "      ,   "},
+      {"#99999.999;1; ", "      .   ", "      .   "},
+      {"99;1; ", "  ", "  "},
+      {"!90/90;1; ", "  /  ", "  /  "},
+      {"99:99;1;_", "  :  ", "__:__"},
+      {"99\\9\\;;1; ", "  9;", "  9;"},
+      {"99,9;0; ", "   ", "  , "},
+      {"99", "  ", "__"},
+      {">LL<>l;1; ", "   ", "   "},
+      {"", "", ""},
+  };
+  for (const EmptyCase& c : cases) {
+    MaskEdit edit;
+    edit.SetEditMask(QString::fromLatin1(c.mask));
+    EXPECT_EQ(edit.Text(), QString::fromLatin1(c.text)) << c.mask;
+    EXPECT_EQ(edit.displayText(), QString::fromLatin1(c.shown)) << c.mask;
+    EXPECT_EQ(edit.EditMask(), QString::fromLatin1(c.mask));
+  }
+}
+
+struct TypingCase {
+  const char* mask;
+  const char* typed;
+  const char* text;
+};
+
+TEST(MaskEdit, TypingFillsPlacesAndSkipsLiterals) {
+  const TypingCase cases[] = {
+      {kNumberMask, "12,5", "12    ,5  "},
+      {"#99999.999;1; ", "12.5", "12    .5  "},
+      {kNumberMask, "007,5", "007   ,5  "},
+      {kNumberMask, "-,5", "-     ,5  "},
+      {kNumberMask, "1a2x", "12    ,   "},      // letters have no place in a number
+      {kNumberMask, "1+", "1     ,   "},        // a sign only in the first place
+      {kNumberMask, "1.5", "15    ,   "},       // the other separator is no literal of this mask
+      {kNumberMask, "1234567890123", "123456,789"},
+      {kNumberMask, "123456,7", "123456,7  "},   // the cursor is past the separator already
+      {kNumberMask, ",,5", "      ,5  "},       // a second separator has nothing left to jump to
+      {"!90/90;1; ", "3/4", "3 /4 "},
+      {">LL;1; ", "ab", "AB"},
+      {"<LL;1; ", "AB", "ab"},
+      {"<>LL;1; ", "aB", "aB"},
+      {"AAA;1; ", "a1-", "a1 "},
+      {"99-99;1; ", "1-2", "1 -2 "},
+      {"", "1,5 x", "1,5 x"},
+  };
+  for (const TypingCase& c : cases) {
+    Field field{QString::fromLatin1(c.mask)};
+    QTest::keyClicks(&field.edit, QString::fromLatin1(c.typed));
+    EXPECT_EQ(field.edit.Text(), QString::fromLatin1(c.text)) << c.mask << " typed " << c.typed;
+  }
+}
+
+TEST(MaskEdit, BackspaceAndDeleteBlankPlaces) {
+  Field field;
+  QTest::keyClicks(&field.edit, "12,5");
+  QTest::keyClick(&field.edit, Qt::Key_Backspace);
+  EXPECT_EQ(field.edit.Text(), "12    ,   ");
+  EXPECT_EQ(field.edit.cursorPosition(), 7);
+  QTest::keyClick(&field.edit, Qt::Key_Backspace);  // over the separator to the place before it
+  EXPECT_EQ(field.edit.cursorPosition(), 5);
+  QTest::keyClick(&field.edit, Qt::Key_Home);
+  QTest::keyClick(&field.edit, Qt::Key_Delete);
+  EXPECT_EQ(field.edit.Text(), " 2    ,   ");
+  QTest::keyClick(&field.edit, Qt::Key_Home);
+  QTest::keyClick(&field.edit, Qt::Key_Backspace);  // nothing before the first place
+  EXPECT_EQ(field.edit.Text(), " 2    ,   ");
+  field.edit.selectAll();
+  QTest::keyClick(&field.edit, Qt::Key_Delete);
+  EXPECT_EQ(field.edit.Text(), "      ,   ");
+}
+
+TEST(MaskEdit, TypingOverASelectionReplacesIt) {
+  Field field;
+  QTest::keyClicks(&field.edit, "123,45");
+  field.edit.selectAll();
+  QTest::keyClicks(&field.edit, "7,1");
+  EXPECT_EQ(field.edit.Text(), "7     ,1  ");
+  field.edit.setSelection(0, 3);
+  QTest::keyClicks(&field.edit, "x");  // refused: the selection stays as it was
+  EXPECT_EQ(field.edit.Text(), "7     ,1  ");
+  EXPECT_EQ(field.edit.selectedText(), "7  ");
+}
+
+TEST(MaskEdit, PastedGarbageKeepsTheLayout) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  ASSERT_NE(clipboard, nullptr);
+  Field field;
+  clipboard->setText("x\ny-9.9,1abc");
+  field.edit.selectAll();
+  QTest::keyClick(&field.edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(field.edit.Text(), "-99   ,1  ");
+
+  clipboard->setText(QString(1000, u'7') + "\t,,;;\x01");
+  field.edit.selectAll();
+  field.edit.paste();  // the line edit's own paste, as the context menu does it
+  EXPECT_EQ(field.edit.Text(), "777777,777");
+
+  field.edit.selectAll();
+  clipboard->setText("\xff\xfe garbage");
+  field.edit.paste();
+  EXPECT_EQ(field.edit.Text().size(), 10);
+  EXPECT_EQ(field.edit.Text()[6], u',');
+}
+
+TEST(MaskEdit, ChangesThroughTheLineEditKeepTheLayout) {
+  Field field;
+  QTest::keyClicks(&field.edit, "12,5");
+  QLineEdit* plain = &field.edit;
+  plain->clear();
+  EXPECT_EQ(field.edit.Text(), "      ,   ");
+  plain->setText("98,76");
+  EXPECT_EQ(field.edit.Text(), "98    ,76 ");
+  plain->setCursorPosition(2);
+  plain->insert("3");
+  EXPECT_EQ(field.edit.Text(), "983   ,76 ");
+  plain->setSelection(0, 2);
+  plain->del();
+  EXPECT_EQ(field.edit.Text(), "  3   ,76 ");
+  plain->setText(QString());
+  EXPECT_EQ(field.edit.Text(), "      ,   ");
+  EXPECT_EQ(field.edit.displayText().size(), 10);
+}
+
+TEST(MaskEdit, CutCopiesAndBlanks) {
+  Field field;
+  QTest::keyClicks(&field.edit, "12,5");
+  field.edit.selectAll();
+  QTest::keyClick(&field.edit, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(field.edit.Text(), "      ,   ");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "12    ,5  ");
+}
+
+struct SetTextCase {
+  const char* mask;
+  const char* text;
+  const char* expected;
+};
+
+TEST(MaskEdit, SetTextTakesMaskLengthTextsAsTheyStand) {
+  const SetTextCase cases[] = {
+      {kNumberMask, "    12,500", "    12,500"},
+      {kNumberMask, "    -0,500", "    -0,500"},  // a sign where only a digit could be typed
+      {kNumberMask, "    12.500", "    12,500"},  // the mask's literal wins
+      {kNumberMask, "", "      ,   "},
+      {kNumberMask, "12,5", "12    ,5  "},
+      {"#99999,99999;1; ", "-6,28319", "-6    ,28319"},
+      {kNumberMask, "1234567890123", "123456,789"},
+      {kNumberMask, "\t\n\x01", "      ,   "},
+      {"99,9;0; ", "123", "123"},
+      {"", "free text", "free text"},
+  };
+  for (const SetTextCase& c : cases) {
+    MaskEdit edit;
+    edit.SetEditMask(QString::fromLatin1(c.mask));
+    edit.SetText(QString::fromLatin1(c.text));
+    EXPECT_EQ(edit.Text(), QString::fromLatin1(c.expected)) << c.mask << " <- " << c.text;
+  }
+}
+
+TEST(MaskEdit, ChangingTheMaskKeepsTheContent) {
+  MaskEdit edit;
+  edit.SetEditMask(kNumberMask);
+  edit.SetText("    12,500");
+  edit.SetEditMask("#99999.999;1; ");
+  EXPECT_EQ(edit.Text(), "    12.500");
+  edit.SetEditMask("#99999.99999;1; ");
+  EXPECT_EQ(edit.Text(), "    12.500  ");
+  edit.SetEditMask(QString());
+  EXPECT_FALSE(edit.IsMasked());
+  EXPECT_EQ(edit.Text(), "    12.500  ");
+  edit.SetText(QString());
+  edit.setCursorPosition(0);
+  QTest::keyClicks(&edit, "abc");
+  EXPECT_EQ(edit.Text(), "abc");
+  edit.SetText("7");
+  edit.SetEditMask("99;1; ");
+  EXPECT_EQ(edit.Text(), "7 ");
+}
+
+TEST(MaskEdit, TypingReportsAnEdit) {
+  Field field;
+  QSignalSpy edited(&field.edit, &QLineEdit::textEdited);
+  QTest::keyClicks(&field.edit, "4x");
+  EXPECT_EQ(edited.count(), 1);
+  field.edit.SetText("1");
+  EXPECT_EQ(edited.count(), 1);
+}
+
+TEST(MaskEdit, ReadOnlyFieldRefusesTyping) {
+  Field field;
+  field.edit.setReadOnly(true);
+  QTest::keyClicks(&field.edit, "12");
+  QTest::keyClick(&field.edit, Qt::Key_Backspace);
+  EXPECT_EQ(field.edit.Text(), "      ,   ");
+}
+
+TEST(MaskEdit, SelectAllSelectsTheWholeText) {
+  Field field;
+  QTest::keyClicks(&field.edit, "3,25");
+  field.edit.selectAll();
+  EXPECT_EQ(field.edit.selectedText(), field.edit.Text());
+  QTest::keyClick(&field.edit, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(field.edit.selectedText().size(), 10);
+}
+
+TEST(StringGrid, StartsWithFiveColumnsAndRowsAndOneHeaderEach) {
+  StringGrid grid;
+  EXPECT_EQ(grid.ColCount(), 5);
+  EXPECT_EQ(grid.RowCount(), 5);
+  EXPECT_EQ(grid.FixedCols(), 1);
+  EXPECT_EQ(grid.FixedRows(), 1);
+}
+
+TEST(StringGrid, CellsAreAddressedColumnFirst) {
+  StringGrid grid;
+  grid.SetColCount(3);
+  grid.SetRowCount(6);
+  grid.SetCells(2, 5, "x");
+  EXPECT_EQ(grid.Cells(2, 5), "x");
+  EXPECT_EQ(grid.item(5, 2)->text(), "x");
+  const int outside[][2] = {{3, 0}, {0, 6}, {-1, 1}, {1, -1}, {1000, 1000}};
+  for (const auto& cell : outside) {
+    grid.SetCells(cell[0], cell[1], "y");
+    EXPECT_EQ(grid.Cells(cell[0], cell[1]), QString());
+  }
+  EXPECT_EQ(grid.ColCount(), 3);
+  EXPECT_EQ(grid.RowCount(), 6);
+}
+
+TEST(StringGrid, CountsAndFixedCountsStayConsistent) {
+  StringGrid grid;
+  grid.SetFixedCols(10);
+  EXPECT_EQ(grid.FixedCols(), 4);
+  grid.SetColCount(2);
+  EXPECT_EQ(grid.FixedCols(), 1);
+  grid.SetColCount(0);
+  EXPECT_EQ(grid.ColCount(), 1);
+  EXPECT_EQ(grid.FixedCols(), 0);
+  grid.SetFixedRows(-3);
+  EXPECT_EQ(grid.FixedRows(), 0);
+  grid.SetFixedRows(2);
+  EXPECT_EQ(grid.FixedRows(), 2);
+  EXPECT_FALSE(grid.item(1, 0)->flags() & Qt::ItemIsEditable);
+  EXPECT_TRUE(grid.item(2, 0)->flags() & Qt::ItemIsEditable);
+}
+
+TEST(StringGrid, HeaderCellsAreNotEditableOthersAreEditedInPlace) {
+  StringGrid grid;
+  grid.SetCells(0, 2, "head");
+  grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  EXPECT_FALSE(grid.item(2, 0)->flags() & Qt::ItemIsEditable);
+  EXPECT_TRUE(grid.item(2, 1)->flags() & Qt::ItemIsEditable);
+  EXPECT_NE(grid.item(2, 0)->background(), grid.item(2, 1)->background());
+
+  grid.editItem(grid.item(2, 0));
+  EXPECT_EQ(grid.findChild<QLineEdit*>(), nullptr);
+
+  grid.editItem(grid.item(2, 1));
+  auto* editor = grid.findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "3,5");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();  // the delegate commits through a queued call
+  EXPECT_EQ(grid.Cells(1, 2), "3,5");
+  EXPECT_EQ(grid.Cells(0, 2), "head");
+}
+
+}  // namespace
+}  // namespace kv
