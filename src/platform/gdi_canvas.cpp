@@ -1,0 +1,362 @@
+#include "platform/gdi_canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <numbers>
+
+namespace kv {
+
+namespace {
+
+// GDI's own device coordinate range; beyond it neither GDI nor Qt's integer rectangles are sound.
+constexpr int kCoordLimit = 1 << 27;
+
+int Limit(int v) { return std::clamp(v, -kCoordLimit, kCoordLimit); }
+
+// The bounding box x1..x2-1 as Qt's rectangle whose stroked outline covers exactly those pixels.
+QRect OutlineRect(int x1, int y1, int x2, int y2) {
+  x1 = Limit(x1);
+  x2 = Limit(x2);
+  y1 = Limit(y1);
+  y2 = Limit(y2);
+  return QRect(std::min(x1, x2), std::min(y1, y2), std::max(std::abs(x2 - x1) - 1, 0),
+               std::max(std::abs(y2 - y1) - 1, 0));
+}
+
+bool EmptyBox(int x1, int y1, int x2, int y2) { return x1 == x2 || y1 == y2; }
+
+// Qt's arc angles run along the ellipse's parameter; GDI gives rays from the centre. The angle is in
+// degrees, counter-clockwise on the screen from the positive x axis.
+double ParameterAngleOfRay(const QRectF& box, double rx, double ry) {
+  const QPointF c = box.center();
+  return std::atan2(box.width() / 2 * (c.y() - ry), box.height() / 2 * (rx - c.x())) * 180 / std::numbers::pi;
+}
+
+double RayAngle(const QPointF& centre, double rx, double ry) {
+  return std::atan2(centre.y() - ry, rx - centre.x()) * 180 / std::numbers::pi;
+}
+
+// Where the ray through (rx, ry) leaves the centre of the box meets the ellipse, rounded to a pixel.
+QPoint EllipsePointOnRay(const QRectF& box, double rx, double ry) {
+  const double t = ParameterAngleOfRay(box, rx, ry) * std::numbers::pi / 180;
+  return QPoint(int(std::lround(box.center().x() + box.width() / 2 * std::cos(t))),
+                int(std::lround(box.center().y() - box.height() / 2 * std::sin(t))));
+}
+
+// Points far outside the box on the rays from `from` degrees counter-clockwise over `sweep` degrees.
+void AddFarArc(QPolygonF& polygon, const QRectF& box, double from, double sweep) {
+  const double radius = 2 * std::max(box.width(), box.height()) + 4;
+  const int steps = std::max(1, int(std::ceil(sweep / 30)));
+  for (int i = 0; i <= steps; ++i) {
+    const double a = (from + sweep * i / steps) * std::numbers::pi / 180;
+    polygon << box.center() + QPointF(radius * std::cos(a), -radius * std::sin(a));
+  }
+}
+
+bool OnePixelPen(const QPainter& p) {
+  const QPen& pen = p.pen();
+  return pen.style() != Qt::NoPen && pen.widthF() <= 1 &&
+         p.combinedTransform().type() <= QTransform::TxTranslate;
+}
+
+// Which pixels of a one-pixel line the pen's dashes cover, counted along the line from its start and
+// carried on over the lines of one polyline.
+class DashWalk {
+ public:
+  explicit DashWalk(const QPen& pen) {
+    if (pen.style() == Qt::SolidLine) return;
+    dashes_ = pen.dashPattern();
+    for (qreal d : dashes_) total_ += d;
+    if (total_ <= 0 || dashes_.size() < 2) {
+      dashes_.clear();
+      return;
+    }
+    position_ = std::fmod(pen.dashOffset(), total_);
+    if (position_ < 0) position_ += total_;
+  }
+
+  void Skip(qint64 pixels) {
+    if (!dashes_.isEmpty() && pixels > 0) position_ = std::fmod(position_ + qreal(pixels), total_);
+  }
+
+  bool NextPixelInked() {
+    if (dashes_.isEmpty()) return true;
+    qreal at = position_;
+    position_ = std::fmod(position_ + 1, total_);
+    for (qsizetype i = 0; i < dashes_.size(); ++i) {
+      if (at < dashes_[i]) return i % 2 == 0;
+      at -= dashes_[i];
+    }
+    return false;
+  }
+
+ private:
+  QVector<qreal> dashes_;
+  qreal total_ = 0;
+  qreal position_ = 0;
+};
+
+qint64 CeilDiv(qint64 a, qint64 d) { return a >= 0 ? (a + d - 1) / d : -(-a / d); }
+
+// The pixels of a line from `from` towards `to` without its end pixel, by Bresenham's rule with the
+// tie-breaking bias that makes a line and its reverse cover the same pixels (as GDI does). Only the
+// stretch whose major coordinate lies within `bounds` is walked, so very long lines cost no more than
+// short ones.
+void WalkLine(QPoint from, QPoint to, const QRect& bounds, DashWalk& dashes, QVector<QPoint>& pixels) {
+  const qint64 dx = qint64(to.x()) - from.x();
+  const qint64 dy = qint64(to.y()) - from.y();
+  const bool xMajor = std::abs(dx) > std::abs(dy);
+  // A tie (the line passing midway between two pixels) goes one way in half of the octants and the
+  // other way in the rest, so that both directions agree.
+  const int bias = (dy > 0 ? (dx <= 0 && !xMajor) : (dx < 0 || xMajor)) ? 1 : 0;
+  const qint64 major = xMajor ? std::abs(dx) : std::abs(dy);
+  const qint64 minor = xMajor ? std::abs(dy) : std::abs(dx);
+  const int stepX = dx > 0 ? 1 : -1;
+  const int stepY = dy > 0 ? 1 : -1;
+  const qint64 majorStart = xMajor ? from.x() : from.y();
+  const int majorStep = xMajor ? stepX : stepY;
+  const qint64 low = xMajor ? bounds.left() : bounds.top();
+  const qint64 high = xMajor ? bounds.right() : bounds.bottom();
+  const qint64 first = std::max<qint64>(0, majorStep > 0 ? low - majorStart : majorStart - high);
+  const qint64 last = std::min<qint64>(major - 1, majorStep > 0 ? high - majorStart : majorStart - low);
+  if (first > last) {
+    dashes.Skip(major);
+    return;
+  }
+  dashes.Skip(first);
+  // After i pixels the line has taken ceil((2·minor·i - major + bias) / (2·major)) minor steps.
+  const qint64 minorSteps = CeilDiv(2 * minor * first - major + bias, 2 * major);
+  qint64 err = 2 * minor - major + 2 * minor * first - 2 * minorSteps * major;
+  qint64 x = from.x() + (xMajor ? first : minorSteps) * stepX;
+  qint64 y = from.y() + (xMajor ? minorSteps : first) * stepY;
+  for (qint64 i = first; i <= last; ++i) {
+    if (dashes.NextPixelInked()) pixels << QPoint(int(x), int(y));
+    const bool minorStep = err + bias > 0;
+    err += minorStep ? 2 * minor - 2 * major : 2 * minor;
+    if (xMajor) {
+      x += stepX;
+      if (minorStep) y += stepY;
+    } else {
+      y += stepY;
+      if (minorStep) x += stepX;
+    }
+  }
+  dashes.Skip(major - 1 - last);
+}
+
+// The painter's device in its own coordinates, one pixel wider on each side.
+QRect LogicalBounds(const QPainter& p) {
+  const QPaintDevice* device = p.device();
+  if (!device) return {};
+  const QRect deviceRect(-1, -1, device->width() + 2, device->height() + 2);
+  return p.combinedTransform().inverted().mapRect(deviceRect);
+}
+
+// Lines through the points (and back to the first when closed), each without its end pixel, with the
+// dashes running on from line to line. Wide pens and turned or scaled painters draw with Qt.
+void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
+  if (points.size() < 2 || p.pen().style() == Qt::NoPen) return;
+  if (!OnePixelPen(p)) {
+    QPolygon polygon;
+    for (const QPoint& point : points) polygon << QPoint(Limit(point.x()), Limit(point.y()));
+    if (closed) polygon << polygon.front();
+    p.drawPolyline(polygon);
+    return;
+  }
+  DashWalk dashes(p.pen());
+  const QRect bounds = LogicalBounds(p);
+  QVector<QPoint> pixels;
+  const std::size_t count = closed ? points.size() : points.size() - 1;
+  for (std::size_t i = 0; i < count; ++i) {
+    const QPoint& a = points[i];
+    const QPoint& b = points[(i + 1) % points.size()];
+    WalkLine(QPoint(Limit(a.x()), Limit(a.y())), QPoint(Limit(b.x()), Limit(b.y())), bounds, dashes, pixels);
+  }
+  if (!pixels.isEmpty()) p.drawPoints(pixels.constData(), int(pixels.size()));
+}
+
+enum class ArcShape { Open, Pie, Chord };
+
+void DrawArcShape(QPainter& p, ArcShape shape, int x1, int y1, int x2, int y2, int x3, int y3, int x4,
+                  int y4) {
+  if (EmptyBox(x1, y1, x2, y2)) return;
+  GdiPrepare(p);
+  const QRect outline = OutlineRect(x1, y1, x2, y2);
+  const QRectF box(outline);
+  const double start = RayAngle(box.center(), x3, y3);
+  double sweep = RayAngle(box.center(), x4, y4) - start;
+  while (sweep <= 1e-9) sweep += 360;
+  while (sweep > 360) sweep -= 360;
+  const QPoint first = EllipsePointOnRay(box, x3, y3);
+  const QPoint last = EllipsePointOnRay(box, x4, y4);
+  const QPoint centre(int(std::lround(box.center().x())), int(std::lround(box.center().y())));
+
+  // The arc and its filling are the ellipse's own pixels inside the wedge or beyond the chord.
+  QPolygonF region;
+  if (shape == ArcShape::Chord) {
+    region << QPointF(first);
+    AddFarArc(region, box, start, sweep);
+    region << QPointF(last);
+  } else {
+    region << box.center();
+    AddFarArc(region, box, start, sweep);
+  }
+  QPainterPath clip;
+  clip.addPolygon(region);
+  clip.closeSubpath();
+  clip.setFillRule(Qt::WindingFill);
+  p.save();
+  p.setClipPath(clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+  if (shape == ArcShape::Open) p.setBrush(Qt::NoBrush);
+  p.drawEllipse(outline);
+  p.restore();
+  if (shape == ArcShape::Pie) {
+    const QPoint lines[] = {last, centre, first};
+    StrokeLines(p, lines, false);
+  } else if (shape == ArcShape::Chord) {
+    const QPoint line[] = {last, first};
+    StrokeLines(p, line, false);
+  }
+}
+
+QVector<qreal> CosmeticDashes(GdiPenStyle style) {
+  switch (style) {
+    case GdiPenStyle::Dash:
+      return {18, 6};
+    case GdiPenStyle::Dot:
+      return {3, 3};
+    case GdiPenStyle::DashDot:
+      return {9, 6, 3, 6};
+    case GdiPenStyle::DashDotDot:
+      return {9, 3, 3, 3, 3, 3};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+QPen MakeGdiPen(const QColor& colour, int width, GdiPenStyle style) {
+  if (style == GdiPenStyle::Null) return QPen(Qt::NoPen);
+  QPen pen(colour);
+  if (width <= 1) {
+    pen.setWidth(1);
+    pen.setCosmetic(true);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    const QVector<qreal> dashes = CosmeticDashes(style);
+    if (!dashes.isEmpty()) pen.setDashPattern(dashes);
+  } else {
+    pen.setWidth(width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+  }
+  return pen;
+}
+
+QBrush MakeGdiBrush(const QColor& colour, GdiBrushStyle style) {
+  switch (style) {
+    case GdiBrushStyle::Solid:
+      return QBrush(colour, Qt::SolidPattern);
+    case GdiBrushStyle::Clear:
+      return QBrush(Qt::NoBrush);
+    case GdiBrushStyle::Horizontal:
+      return QBrush(colour, Qt::HorPattern);
+    case GdiBrushStyle::Vertical:
+      return QBrush(colour, Qt::VerPattern);
+    case GdiBrushStyle::FDiagonal:
+      return QBrush(colour, Qt::FDiagPattern);
+    case GdiBrushStyle::BDiagonal:
+      return QBrush(colour, Qt::BDiagPattern);
+    case GdiBrushStyle::Cross:
+      return QBrush(colour, Qt::CrossPattern);
+    case GdiBrushStyle::DiagCross:
+      return QBrush(colour, Qt::DiagCrossPattern);
+  }
+  return QBrush(colour);
+}
+
+void GdiPrepare(QPainter& p) {
+  if (p.testRenderHint(QPainter::Antialiasing)) p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void GdiRectangle(QPainter& p, int x1, int y1, int x2, int y2) {
+  if (EmptyBox(x1, y1, x2, y2)) return;
+  GdiPrepare(p);
+  p.drawRect(OutlineRect(x1, y1, x2, y2));
+}
+
+void GdiFillRect(QPainter& p, int x1, int y1, int x2, int y2, const QBrush& brush) {
+  if (EmptyBox(x1, y1, x2, y2)) return;
+  GdiPrepare(p);
+  const QRect r = OutlineRect(x1, y1, x2, y2);
+  p.fillRect(QRect(r.x(), r.y(), r.width() + 1, r.height() + 1), brush);
+}
+
+void GdiEllipse(QPainter& p, int x1, int y1, int x2, int y2) {
+  if (EmptyBox(x1, y1, x2, y2)) return;
+  GdiPrepare(p);
+  p.drawEllipse(OutlineRect(x1, y1, x2, y2));
+}
+
+void GdiArc(QPainter& p, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  DrawArcShape(p, ArcShape::Open, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void GdiPie(QPainter& p, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  DrawArcShape(p, ArcShape::Pie, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void GdiChord(QPainter& p, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  DrawArcShape(p, ArcShape::Chord, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void GdiPolygon(QPainter& p, std::span<const QPoint> points) {
+  if (points.size() < 2 || points.size() > std::size_t(INT_MAX)) return;
+  GdiPrepare(p);
+  if (p.brush().style() != Qt::NoBrush) {
+    QPolygon polygon;
+    for (const QPoint& point : points) polygon << QPoint(Limit(point.x()), Limit(point.y()));
+    const QPen pen = p.pen();
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(polygon, Qt::OddEvenFill);
+    p.setPen(pen);
+  }
+  StrokeLines(p, points, true);
+}
+
+void GdiPolyline(QPainter& p, std::span<const QPoint> points) {
+  GdiPrepare(p);
+  StrokeLines(p, points, false);
+}
+
+void GdiLine(QPainter& p, int x1, int y1, int x2, int y2) {
+  const QPoint line[] = {{x1, y1}, {x2, y2}};
+  GdiPolyline(p, line);
+}
+
+QRect GdiTextOut(QPainter& p, int x, int y, const QString& text, GdiBackground mode,
+                 const QColor& background) {
+  const QFontMetrics metrics = p.fontMetrics();
+  const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+  if (text.isEmpty()) return cell;
+  if (mode == GdiBackground::Opaque) p.fillRect(cell, background);
+  p.drawText(QPoint(x, y + metrics.ascent()), text);
+  return cell;
+}
+
+int GdiTextWidth(const QPainter& p, const QString& text) { return p.fontMetrics().horizontalAdvance(text); }
+
+int GdiTextHeight(const QPainter& p) { return p.fontMetrics().height(); }
+
+void GdiPenCursor::LineTo(int x, int y) {
+  GdiLine(painter_, position_.x(), position_.y(), x, y);
+  position_ = QPoint(x, y);
+}
+
+}  // namespace kv
