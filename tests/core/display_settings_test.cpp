@@ -14,26 +14,17 @@
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "platform/screen_info.h"
+#include "support/program_folder.h"
 #include "support/qt_print.h"
 
 namespace kv {
 namespace {
 
-class DisplaySettingsTest : public ::testing::Test {
+class DisplaySettingsTest : public testing_support::ProgramFolderTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(home_.isValid());
-    oldHome_ = qgetenv("KALVENOR_HOME");
-    qputenv("KALVENOR_HOME", home_.path().toUtf8());
-    oldScreen_ = SetScreenInfoSource([] { return ScreenInfo{}; });
-    ResetSharedState();
-    ASSERT_TRUE(InitProgramDir());
+    ASSERT_NO_FATAL_FAILURE(ProgramFolderTest::SetUp());
     InitGlobalSettings();
-  }
-  void TearDown() override {
-    ResetSharedState();
-    SetScreenInfoSource(oldScreen_);
-    qputenv("KALVENOR_HOME", oldHome_);
   }
   // Rewrites one settings file with `bytes` and opens the files again.
   void Replace(const char* name, const QByteArray& bytes) {
@@ -44,10 +35,6 @@ class DisplaySettingsTest : public ::testing::Test {
     f.close();
     InitGlobalSettings();
   }
-
-  QTemporaryDir home_;
-  QByteArray oldHome_;
-  ScreenInfoSource oldScreen_;
 };
 
 TEST_F(DisplaySettingsTest, DefaultFilesGiveTheDefaultDisplay) {

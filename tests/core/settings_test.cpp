@@ -15,58 +15,20 @@
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "platform/screen_info.h"
+#include "support/program_folder.h"
 #include "support/qt_print.h"
 
 namespace kv {
 namespace {
 
-// A program folder of its own, a screen of a chosen depth and a chosen locale.
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public testing_support::ProgramFolderTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(home_.isValid());
-    oldHome_ = qgetenv("KALVENOR_HOME");
-    qputenv("KALVENOR_HOME", home_.path().toUtf8());
-    oldScreen_ = SetScreenInfoSource([this] {
-      ScreenInfo info;
-      info.bitsPerPixel = bits_;
-      return info;
-    });
-    oldComma_ = DecimalComma;
-    DecimalComma = true;
-    ResetSharedState();
-    ASSERT_TRUE(InitProgramDir());
-  }
-  void TearDown() override {
-    ResetSharedState();
-    DecimalComma = oldComma_;
-    SetScreenInfoSource(oldScreen_);
-    qputenv("KALVENOR_HOME", oldHome_);
-  }
-
-  QString Home(const QString& rel) const { return home_.filePath(rel); }
-  void Put(const QString& rel, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(Home(rel)).path());
-    QFile f(Home(rel));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-  QByteArray Bytes(const QString& rel) const {
-    QFile f(Home(rel));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-  }
   static QString Value(const IniFile* ini, const QString& section, const QString& key) {
     return ini ? ini->ReadString(section, key, "<missing>") : "<no file>";
   }
   void RecordVersion(const QString& version) {
     ASSERT_TRUE(IniFile(VersionRecordPath()).WriteString("Version", "VersionUp", version));
   }
-
-  int bits_ = 32;
-  QTemporaryDir home_;
-  QByteArray oldHome_;
-  ScreenInfoSource oldScreen_;
-  bool oldComma_ = false;
 };
 
 TEST_F(SettingsTest, FirstStartWritesRecordDefaultsFoldersAndFiles) {

@@ -1,0 +1,66 @@
+// A test fixture with a program folder of its own (KALVENOR_HOME), a screen of a chosen colour depth,
+// the comma locale and shared state at its start values.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "core/decimal_separator.h"
+#include "core/program_dir.h"
+#include "core/shared_state.h"
+#include "platform/screen_info.h"
+
+namespace kv::testing_support {
+
+class ProgramFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home_.isValid());
+    oldHome_ = qgetenv("KALVENOR_HOME");
+    qputenv("KALVENOR_HOME", home_.path().toUtf8());
+    oldScreen_ = SetScreenInfoSource([this] {
+      ScreenInfo info;
+      info.bitsPerPixel = bits_;
+      return info;
+    });
+    oldComma_ = DecimalComma;
+    DecimalComma = true;
+    oldProgramDir_ = ProgramDir;
+    ResetSharedState();
+    ASSERT_TRUE(InitProgramDir());
+  }
+  void TearDown() override {
+    ResetSharedState();
+    DecimalComma = oldComma_;
+    SetScreenInfoSource(oldScreen_);
+    qputenv("KALVENOR_HOME", oldHome_);
+    ProgramDir = oldProgramDir_;
+  }
+
+  QString Home(const QString& rel) const { return home_.filePath(rel); }
+  void Put(const QString& rel, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(Home(rel)).path());
+    QFile f(Home(rel));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+  QByteArray Bytes(const QString& rel) const {
+    QFile f(Home(rel));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+
+  int bits_ = 32;  // colour depth of the screen the tests see
+  QTemporaryDir home_;
+
+ private:
+  QByteArray oldHome_;
+  ScreenInfoSource oldScreen_;
+  bool oldComma_ = false;
+  QString oldProgramDir_;
+};
+
+}  // namespace kv::testing_support
