@@ -1,0 +1,334 @@
+#include "reports/report_engine.h"
+
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/fonts.h"
+#include "platform/printer.h"
+
+namespace kv {
+
+namespace {
+
+ReportPreviewHook& PreviewHook() {
+  static ReportPreviewHook hook;
+  return hook;
+}
+
+QSizeF PageSizeMm(const ReportPageSetup& setup) {
+  QSizeF size = QPageSize(setup.paper).size(QPageSize::Millimeter);
+  if (setup.orientation == QPageLayout::Landscape) size.transpose();
+  return size;
+}
+
+int TextFlags(ReportAlignment alignment, bool wordWrap) {
+  int flags = Qt::AlignTop;
+  switch (alignment) {
+    case ReportAlignment::Left: flags |= Qt::AlignLeft; break;
+    case ReportAlignment::Center: flags |= Qt::AlignHCenter; break;
+    case ReportAlignment::Right: flags |= Qt::AlignRight; break;
+  }
+  if (wordWrap) flags |= Qt::TextWordWrap;
+  return flags;
+}
+
+// Lays out one run of a report.
+class Layout {
+ public:
+  Layout(Report& report, ReportDocument& doc) : report_(report), doc_(doc), setup_(report.setup) {
+    left_ = MmToReportPixels(setup_.marginsMm.left());
+    top_ = MmToReportPixels(setup_.marginsMm.top());
+    bottom_ = top_ + setup_.BandsHeight();
+    bandWidth_ = setup_.BandWidth();
+    runTime_ = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    for (ReportBand& band : report_.bands) {
+      if (band.kind == BandKind::PageHeader && !header_) header_ = &band;
+      if (band.kind == BandKind::PageFooter && !footer_) footer_ = &band;
+      if (band.kind == BandKind::Title && !title_) title_ = &band;
+      if (band.kind == BandKind::Detail) details_.push_back(&band);
+    }
+  }
+
+  void Run() {
+    if (report_.beforePrint) report_.beforePrint();
+    StartPage();
+    if (title_) PrintBand(*title_);
+    bool more = true;
+    if (report_.needData) report_.needData(more);
+    // Without a row question, or with no detail band, the bands print once.
+    if (details_.empty()) more = false;
+    while (more) {
+      for (ReportBand* band : details_) {
+        if (y_ + band->height > FooterTop() && y_ > PageBodyTop()) {
+          EndPage(false);
+          StartPage();
+        }
+        PrintBand(*band);
+      }
+      more = false;
+      if (report_.needData) report_.needData(more);
+    }
+    EndPage(true);
+  }
+
+ private:
+  int FooterTop() const { return bottom_ - (footer_ ? footer_->height : 0); }
+  int PageBodyTop() const { return pageBodyTop_; }
+
+  void StartPage() {
+    doc_.pages.emplace_back();
+    y_ = top_;
+    if (header_ && (doc_.pages.size() > 1 || setup_.headerOnFirstPage)) PrintBand(*header_);
+    pageBodyTop_ = y_;
+  }
+
+  void EndPage(bool last) {
+    if (!footer_ || (last && !setup_.footerOnLastPage)) return;
+    y_ = FooterTop();
+    PrintBand(*footer_);
+  }
+
+  void PrintBand(ReportBand& band) {
+    bool print = true;
+    if (band.beforePrint) band.beforePrint(print);
+    if (!print) return;
+    ReportPage& page = doc_.pages.back();
+    for (ReportItem& item : band.items) {
+      if (!item.enabled) continue;
+      const int x = left_ + (item.alignToBand ? (bandWidth_ - item.width) / 2 : item.left);
+      const int y = y_ + item.top;
+      if (item.kind == ReportItemKind::Image) {
+        page.images.push_back({item.name, QRect(x, y, item.width, item.height), item.picture});
+        continue;
+      }
+      QString text = item.caption;
+      if (item.kind == ReportItemKind::PageNumber) text = QString::number(doc_.pages.size());
+      if (item.kind == ReportItemKind::DateTime) text = runTime_;
+      if (item.onPrint) item.onPrint(text);
+      page.texts.push_back(Place(item, band, text, x, y));
+    }
+    y_ += band.height;
+  }
+
+  PlacedText Place(const ReportItem& item, const ReportBand& band, const QString& text, int x, int y) const {
+    const QFontMetricsF metrics(item.font);
+    QRect rect(x, y, item.width, item.height);
+    if (item.autoSize && !item.alignToBand) {
+      // Grows to the text, wrapping at the band's right edge.
+      const int room = std::max(1, left_ + bandWidth_ - x);
+      const QRectF natural = metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, text);
+      const int width = std::min(room, int(std::ceil(natural.width())));
+      const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, std::max(width, 1), 1e6),
+                                                  TextFlags(ReportAlignment::Left, item.wordWrap), text);
+      rect.setWidth(std::max(width, 1));
+      rect.setHeight(std::max(item.height, int(std::ceil(wrapped.height()))));
+    } else if (item.wordWrap) {
+      // A fixed label wraps within its width; its height grows so no line is lost.
+      const QRectF wrapped =
+          metrics.boundingRect(QRectF(0, 0, item.width, 1e6), TextFlags(item.alignment, true), text);
+      rect.setHeight(std::max(item.height, int(std::ceil(wrapped.height()))));
+    }
+    return {item.name, band.name, text, rect, item.font, item.color, item.alignment, item.wordWrap};
+  }
+
+  Report& report_;
+  ReportDocument& doc_;
+  const ReportPageSetup& setup_;
+  ReportBand* header_ = nullptr;
+  ReportBand* footer_ = nullptr;
+  ReportBand* title_ = nullptr;
+  std::vector<ReportBand*> details_;
+  QString runTime_;
+  int left_ = 0, top_ = 0, bottom_ = 0, bandWidth_ = 0;
+  int y_ = 0, pageBodyTop_ = 0;
+};
+
+void SetUpPrinter(QPrinter& printer, const ReportPageSetup& setup) {
+  printer.setFullPage(true);
+  printer.setPageLayout(QPageLayout(QPageSize(setup.paper), setup.orientation, QMarginsF(0, 0, 0, 0),
+                                    QPageLayout::Millimeter));
+}
+
+}  // namespace
+
+double ReportPageSetup::PageWidthMm() const { return PageSizeMm(*this).width(); }
+double ReportPageSetup::PageHeightMm() const { return PageSizeMm(*this).height(); }
+int ReportPageSetup::BandWidth() const {
+  return MmToReportPixels(PageWidthMm() - marginsMm.left() - marginsMm.right());
+}
+int ReportPageSetup::BandsHeight() const {
+  return MmToReportPixels(PageHeightMm() - marginsMm.top() - marginsMm.bottom());
+}
+
+QFont ReportFont(const QString& family, int points, bool bold, bool underline, bool italic) {
+  // "Symbol" texts are written as Unicode letters, so they take the ordinary report face.
+  QFont font = ProgramFont(family.compare("Symbol", Qt::CaseInsensitive) == 0 ? QStringLiteral("Arial") : family,
+                           std::max(1, int(std::lround(points * 96.0 / 72.0))), bold);
+  font.setUnderline(underline);
+  font.setItalic(italic);
+  font.setStyleStrategy(QFont::PreferDefault);
+  return font;
+}
+
+QString SymbolFontText(const QString& latin) {
+  static const char16_t lower[] = u"αβχδεφγηιϕκλμνοπθρστυϖωξψζ";
+  static const char16_t upper[] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";
+  QString out;
+  out.reserve(latin.size());
+  for (const QChar c : latin) {
+    if (c >= u'a' && c <= u'z')
+      out += QChar(lower[c.unicode() - u'a']);
+    else if (c >= u'A' && c <= u'Z')
+      out += QChar(upper[c.unicode() - u'A']);
+    else if (c == QChar(0xAE))
+      out += QChar(0x2192);
+    else
+      out += c;
+  }
+  return out;
+}
+
+ReportItem* ReportBand::Item(const QString& itemName) {
+  for (ReportItem& item : items)
+    if (item.name == itemName) return &item;
+  return nullptr;
+}
+
+ReportItem& ReportBand::Add(ReportItem item) {
+  items.push_back(std::move(item));
+  return items.back();
+}
+
+QStringList ReportPage::Texts() const {
+  QStringList out;
+  for (const PlacedText& t : texts) out << t.text;
+  return out;
+}
+
+const PlacedText* ReportPage::Find(const QString& itemName) const {
+  for (const PlacedText& t : texts)
+    if (t.itemName == itemName) return &t;
+  return nullptr;
+}
+
+int ReportPage::Count(const QString& itemName) const {
+  return int(std::count_if(texts.begin(), texts.end(), [&](const PlacedText& t) { return t.itemName == itemName; }));
+}
+
+Report::Report(QString reportName) : name(std::move(reportName)) {}
+
+ReportBand* Report::Band(const QString& bandName) {
+  for (ReportBand& band : bands)
+    if (band.name == bandName) return &band;
+  return nullptr;
+}
+
+ReportBand& Report::AddBand(ReportBand band) {
+  bands.push_back(std::move(band));
+  return bands.back();
+}
+
+ReportItem* Report::Item(const QString& itemName) {
+  for (ReportBand& band : bands)
+    if (ReportItem* item = band.Item(itemName)) return item;
+  return nullptr;
+}
+
+ReportDocument Report::Run() {
+  ReportDocument doc;
+  doc.setup = setup;
+  Layout(*this, doc).Run();
+  last_ = doc;
+  return doc;
+}
+
+void DrawReportPage(QPainter& painter, const ReportDocument& document, int pageIndex, double scale) {
+  if (pageIndex < 0 || pageIndex >= int(document.pages.size())) return;
+  const ReportPage& page = document.pages[size_t(pageIndex)];
+  painter.save();
+  painter.scale(scale, scale);
+  for (const PlacedImage& image : page.images) {
+    painter.save();
+    painter.setClipRect(image.rect);
+    painter.drawImage(image.rect.topLeft(), image.picture);
+    painter.restore();
+  }
+  for (const PlacedText& text : page.texts) {
+    painter.setFont(text.font);
+    painter.setPen(text.color);
+    painter.drawText(text.rect, TextFlags(text.alignment, text.wordWrap), text.text);
+  }
+  painter.restore();
+}
+
+bool DrawReportDocument(QPagedPaintDevice& device, QPainter& painter, const ReportDocument& document) {
+  const double scale = device.logicalDpiX() / 96.0;
+  for (int i = 0; i < int(document.pages.size()); ++i) {
+    if (i > 0 && !device.newPage()) return false;
+    DrawReportPage(painter, document, i, scale);
+  }
+  return true;
+}
+
+bool Report::Print(QPrinter& printer) {
+  SetUpPrinter(printer, setup);
+  const ReportDocument doc = Run();
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const bool drawn = DrawReportDocument(printer, painter, doc);
+  return painter.end() && drawn;
+}
+
+bool Report::WritePdf(const QString& fileName) {
+  const ReportDocument doc = Run();
+  QPdfWriter writer(fileName);
+  writer.setResolution(300);
+  writer.setPageLayout(QPageLayout(QPageSize(setup.paper), setup.orientation, QMarginsF(0, 0, 0, 0),
+                                   QPageLayout::Millimeter));
+  QPainter painter;
+  if (!painter.begin(&writer)) return false;
+  const bool drawn = DrawReportDocument(writer, painter, doc);
+  return painter.end() && drawn;
+}
+
+void Report::ShowPreview() {
+  const std::function<void()> after = afterPreview;  // it may release the window that owns this report
+  if (PreviewHook()) {
+    const ReportPreviewHook hook = PreviewHook();
+    hook(*this);
+  } else {
+    QPrinter& printer = SharedPrinter();
+    SetUpPrinter(printer, setup);
+    QPrintPreviewDialog dialog(&printer);
+    dialog.setWindowTitle(QStringLiteral("Print preview"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [this](QPrinter* target) {
+      // Each request, for the preview or for the printer, runs the report from the start.
+      SetUpPrinter(*target, setup);
+      const ReportDocument doc = Run();
+      QPainter painter;
+      if (painter.begin(target)) {
+        DrawReportDocument(*target, painter, doc);
+        painter.end();
+      }
+    });
+    dialog.resize(900, 700);
+    dialog.exec();
+  }
+  if (after) after();
+}
+
+ReportPreviewHook SetReportPreviewHook(ReportPreviewHook hook) {
+  ReportPreviewHook old = PreviewHook();
+  PreviewHook() = std::move(hook);
+  return old;
+}
+
+}  // namespace kv
