@@ -1,0 +1,266 @@
+#include "platform/help_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QWindow>
+
+#include "support/message_recorder.h"
+#include "support/qt_print.h"
+
+namespace kv {
+namespace {
+
+QByteArray Page(const QString& title, const QString& keywords, const QString& body) {
+  QString html = "<html><head><meta charset=\"utf-8\">";
+  if (!title.isNull()) html += "<title>" + title + "</title>";
+  if (!keywords.isNull()) html += "<meta name=\"keywords\" content=\"" + keywords + "\">";
+  return (html + "</head><body>" + body + "</body></html>").toUtf8();
+}
+
+HelpPage Entry(int context, const QString& title, const QStringList& keywords, const QString& text) {
+  HelpPage page;
+  page.context = context;
+  page.title = title;
+  page.keywords = keywords;
+  page.text = text;
+  return page;
+}
+
+QList<int> Contexts(const QList<HelpPage>& pages) {
+  QList<int> contexts;
+  for (const HelpPage& page : pages) contexts << page.context;
+  return contexts;
+}
+
+void DeletePending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class HelpViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    Put("1800.htm",
+        Page("Contents", "contents", "<p>Start <a href=\"10.htm\">Ten</a> <a href=\"77.htm\">Gone</a></p>"));
+    Put("10.htm", Page("Page ten", "decimal, tenth", "<p>About ten. <a href=\"20.htm\">Next</a></p>"));
+    Put("20.htm", Page("Page twenty", "score", "<p>Twenty things.</p>"));
+    oldFolder_ = HelpFolder();
+    SetHelpFolder(dir_.path());
+    oldHandler_ = SetMissingHelpPageHandler([this](int context) { missing_ << context; });
+  }
+  void TearDown() override {
+    if (HelpViewer* help = HelpWindow()) delete help;
+    SetMissingHelpPageHandler(oldHandler_);
+    SetHelpFolder(oldFolder_);
+  }
+  void Put(const QString& name, const QByteArray& bytes) {
+    QFile file(dir_.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+  }
+
+  // Clicks the first link to `href` in the shown page, as the user would.
+  void ClickLink(HelpViewer* help, const QString& href) {
+    QTextBrowser* browser = help->Browser();
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.charFormat().anchorHref() != href) continue;
+        QTextCursor cursor(browser->document());
+        cursor.setPosition(fragment.position() + fragment.length() / 2);
+        const QPoint point = browser->cursorRect(cursor).center();
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, point);
+        return;
+      }
+    }
+    FAIL() << "no link to " << href.toStdString();
+  }
+
+  QTemporaryDir dir_;
+  QList<int> missing_;
+  QString oldFolder_;
+  MissingHelpPageHandler oldHandler_;
+};
+
+TEST(HelpFiles, ContextsOfFileNames) {
+  const struct {
+    const char* name;
+    int context;
+  } cases[] = {
+      {"1800.htm", 1800}, {"1.htm", 1},     {"30083.HTM", 30083},  {"0.htm", 0},
+      {"01800.htm", 0},   {"1800.html", 0}, {"1800.htm~", 0},      {"-5.htm", 0},
+      {"abc.htm", 0},     {".htm", 0},      {"1234567890.htm", 0}, {"12 3.htm", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HelpContextOfFile(c.name), c.context) << c.name;
+  EXPECT_EQ(HelpPageFile("/h/Help/", 1800), "/h/Help/1800.htm");
+  EXPECT_EQ(HelpPageFile("/h/Help", 7), "/h/Help/7.htm");
+  EXPECT_TRUE(HelpPageFile("/h/Help", 0).isEmpty());
+  EXPECT_TRUE(HelpPageFile("", 1800).isEmpty());
+}
+
+TEST_F(HelpViewerTest, IndexReadsTitlesAndKeywordsAndSkipsOtherFiles) {
+  Put("5.htm", Page(QString(), "alpha,  beta gamma ,,", "<p>x</p>"));
+  Put("6.htm", QByteArray("<title>Caf\xe9 &amp; more</title><body>Cr\xe8me</body>"));  // Windows-1252
+  Put("notes.htm", Page("Not a page", "", ""));
+  Put("7.txt", "plain");
+  QDir(dir_.path()).mkdir("8.htm");
+
+  const QList<HelpPage> pages = ReadHelpIndex(dir_.path());
+  ASSERT_EQ(Contexts(pages), (QList<int>{5, 6, 10, 20, 1800}));
+  EXPECT_EQ(pages[0].title, "Help page 5");
+  EXPECT_EQ(pages[0].keywords, (QStringList{"alpha", "beta gamma"}));
+  EXPECT_EQ(pages[1].title, QString::fromUtf8("Caf\xc3\xa9 & more"));
+  EXPECT_TRUE(pages[1].text.contains(QString::fromUtf8("Cr\xc3\xa8me")));
+  EXPECT_EQ(pages[2].keywords, (QStringList{"decimal", "tenth"}));
+  EXPECT_TRUE(ReadHelpIndex(dir_.path() + "/missing").isEmpty());
+  EXPECT_TRUE(ReadHelpIndex("").isEmpty());
+}
+
+TEST(HelpSearch, RanksKeywordThenTitleThenText) {
+  const QList<HelpPage> pages = {
+      Entry(1, "Printer setup", {"printer", "paper"}, "Choose the paper."),
+      Entry(2, "Paint program", {"paint"}, "Draw pictures and print them on paper."),
+      Entry(3, "Papers and more", {"misc"}, "Nothing."),
+      Entry(4, "Zeros", {"zeros", "Newton"}, "The printer is not needed here."),
+  };
+  const struct {
+    const char* query;
+    QList<int> expected;
+  } cases[] = {
+      {"pap", {1, 3, 2}},  // keyword prefix first, then title, then text
+      {"paper", {1, 3, 2}},
+      {"PRINT", {1, 2, 4}},          // case ignored; "print" is in 2's and 4's text
+      {"newton", {4}},               // keyword, not text
+      {"  print   paper ", {2, 1}},  // every word somewhere on the page; ties by title
+      {"ewton", {4}},                // inside a word: only as text
+      {"xyz", {}},
+      {"", {2, 3, 1, 4}},  // every page, by title
+  };
+  for (const auto& c : cases) EXPECT_EQ(Contexts(SearchHelpPages(pages, c.query)), c.expected) << c.query;
+}
+
+TEST_F(HelpViewerTest, OpensThePageOfAContext) {
+  ASSERT_TRUE(OpenHelpContext(10, nullptr));
+  HelpViewer* help = HelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->CurrentContext(), 10);
+  EXPECT_EQ(help->CurrentTitle(), "Page ten");
+  EXPECT_EQ(help->windowTitle(), "Kalvenor Help - Page ten");
+  EXPECT_TRUE(help->Browser()->toPlainText().contains("About ten."));
+  EXPECT_TRUE(missing_.isEmpty());
+
+  // The open window is reused for the next context.
+  ASSERT_TRUE(OpenHelpContext(20, nullptr));
+  EXPECT_EQ(HelpWindow(), help);
+  EXPECT_EQ(help->CurrentContext(), 20);
+}
+
+TEST_F(HelpViewerTest, AContextWithoutAPageGoesToTheHandlerAndOpensNothing) {
+  for (int context : {77, 0, -3}) EXPECT_FALSE(OpenHelpContext(context, nullptr));
+  EXPECT_EQ(missing_, (QList<int>{77, 0, -3}));
+  EXPECT_EQ(HelpWindow(), nullptr);
+
+  // Without a handler a short message says so.
+  testing_support::MessageRecorder recorder;
+  SetMissingHelpPageHandler(nullptr);
+  EXPECT_FALSE(OpenHelpContext(77, nullptr));
+  EXPECT_EQ(recorder.Requests().size(), 1);
+}
+
+TEST_F(HelpViewerTest, LinksBackForwardAndContents) {
+  ASSERT_TRUE(OpenHelpContext(1800, nullptr));
+  HelpViewer* help = HelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_FALSE(help->BackButton()->isEnabled());
+
+  ASSERT_NO_FATAL_FAILURE(ClickLink(help, "10.htm"));
+  EXPECT_EQ(help->CurrentContext(), 10);
+  ASSERT_NO_FATAL_FAILURE(ClickLink(help, "20.htm"));
+  EXPECT_EQ(help->CurrentContext(), 20);
+
+  ASSERT_TRUE(help->BackButton()->isEnabled());
+  QTest::mouseClick(help->BackButton(), Qt::LeftButton);
+  QTest::mouseClick(help->BackButton(), Qt::LeftButton);
+  EXPECT_EQ(help->CurrentContext(), 1800);
+  EXPECT_FALSE(help->BackButton()->isEnabled());
+  ASSERT_TRUE(help->ForwardButton()->isEnabled());
+  QTest::mouseClick(help->ForwardButton(), Qt::LeftButton);
+  EXPECT_EQ(help->CurrentContext(), 10);
+
+  QTest::mouseClick(help->ContentsButton(), Qt::LeftButton);
+  EXPECT_EQ(help->CurrentContext(), 1800);
+  EXPECT_EQ(help->windowTitle(), "Kalvenor Help - Contents");
+
+  // A link to a page that does not exist keeps the page and asks the handler.
+  ASSERT_NO_FATAL_FAILURE(ClickLink(help, "77.htm"));
+  EXPECT_EQ(help->CurrentContext(), 1800);
+  EXPECT_EQ(missing_, QList<int>{77});
+}
+
+TEST_F(HelpViewerTest, SearchStartsEmptyAndOpensWhatIsTyped) {
+  OpenHelpSearch(QString(), nullptr);
+  HelpViewer* help = HelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->SidePanel()->currentIndex(), 1);
+  EXPECT_TRUE(help->SearchEdit()->text().isEmpty());
+  EXPECT_EQ(help->SearchResults()->count(), 3);
+  EXPECT_EQ(help->CurrentContext(), 1800);  // the contents page behind the search
+
+  QTest::keyClicks(help->SearchEdit(), "tenth");
+  ASSERT_EQ(help->SearchResults()->count(), 1);
+  EXPECT_EQ(help->SearchResults()->item(0)->text(), "Page ten");
+  QTest::keyClick(help->SearchEdit(), Qt::Key_Return);
+  EXPECT_EQ(help->CurrentContext(), 10);
+
+  help->SearchEdit()->clear();
+  QTest::keyClicks(help->SearchEdit(), "nothing like this");
+  EXPECT_EQ(help->SearchResults()->count(), 0);
+  QTest::keyClick(help->SearchEdit(), Qt::Key_Return);
+  EXPECT_EQ(help->CurrentContext(), 10);
+}
+
+TEST_F(HelpViewerTest, ContentsListOpensItsPage) {
+  ASSERT_TRUE(OpenHelpContext(1800, nullptr));
+  HelpViewer* help = HelpWindow();
+  QListWidget* list = help->ContentsList();
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->item(1)->text(), "Page twenty");
+  list->setCurrentRow(1);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(help->CurrentContext(), 20);
+}
+
+TEST_F(HelpViewerTest, OpensAboveTheModalWindowInFront) {
+  QDialog dialog;
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+  ASSERT_TRUE(OpenHelpContext(10, nullptr));
+  ASSERT_NE(HelpWindow()->windowHandle(), nullptr);
+  EXPECT_EQ(HelpWindow()->windowHandle()->transientParent(), dialog.windowHandle());
+}
+
+TEST_F(HelpViewerTest, EscapeClosesTheWindow) {
+  ASSERT_TRUE(OpenHelpContext(10, nullptr));
+  ASSERT_NE(HelpWindow(), nullptr);
+  QTest::keyClick(HelpWindow(), Qt::Key_Escape);
+  DeletePending();
+  EXPECT_EQ(HelpWindow(), nullptr);
+}
+
+}  // namespace
+}  // namespace kv
