@@ -1,0 +1,131 @@
+#include "shell/program_start.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTimer>
+
+#include "core/formula.h"
+#include "core/window_helpers.h"
+#include "platform/message_box.h"
+#include "platform/screen_info.h"
+#include "shell/Unit106.h"
+
+namespace kv {
+
+namespace {
+
+// Ends the run once the window has painted for the first time.
+class QuitAfterFirstPaint : public QObject {
+ public:
+  explicit QuitAfterFirstPaint(QObject* parent) : QObject(parent) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !done_) {
+      done_ = true;
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return false;
+  }
+
+ private:
+  bool done_ = false;
+};
+
+}  // namespace
+
+QString NarrowScreenMessage() {
+  return QStringLiteral("KALVENOR needs a 800 x 600 pixel resolution or higher !");
+}
+
+QString HighDpiWarningText() {
+  const QStringList lines = {
+      QStringLiteral("An error free running of this program is only possible with   "),
+      QStringLiteral("  "),
+      QStringLiteral("font size configuration of 96 dpi! Please read in the help file  "),
+      QStringLiteral("  "),
+      QStringLiteral("under the item <Using notes> how this problem can be handled.  "),
+      QStringLiteral("  "),
+      QStringLiteral("You can ran this menu item by pressing F1 after starting the program. ")};
+  return lines.join(u'\n');
+}
+
+InstanceMark::InstanceMark() {
+  const QString path = LockPath();
+  if (path.isEmpty()) return;
+  auto lock = std::make_unique<QLockFile>(path);
+  lock->setStaleLockTime(0);  // a mark is stale only when its process is gone
+  if (lock->tryLock(0)) lock_ = std::move(lock);
+}
+
+InstanceMark::~InstanceMark() = default;
+
+bool InstanceMark::Held() const { return lock_ && lock_->isLocked(); }
+
+QString InstanceMark::LockPath() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (folder.isEmpty()) folder = QDir::tempPath();
+  return folder.isEmpty() ? QString() : folder + QStringLiteral("/Kalvenor.lock");
+}
+
+bool LocaleUsesDecimalComma(const QLocale& locale) {
+  QLocale strict = locale;
+  strict.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+  bool ok = false;
+  strict.toDouble(QStringLiteral("1,5"), &ok);
+  return ok;
+}
+
+void SetStartValues() {
+  RadianMode = 0;
+  BracketCountValid = 0;
+  BracketCount = 0;
+}
+
+bool StartProgram() {
+  if (CurrentScreen().width < kMinimumScreenWidth) {
+    MessageBoxRequest request;
+    request.text = NarrowScreenMessage();
+    request.type = MsgInformation;
+    request.buttons = MbOK;
+    ShowMessageBox(request);
+    return false;
+  }
+  CreateFormOnce(Form106);
+  if (!Form106) return false;
+  QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));
+  Form106->showMaximized();
+  return true;
+}
+
+int RunProgram() {
+  const InstanceMark mark;
+  if (!StartProgram()) return 0;
+  // Closing the main window ends the run even while other windows (the help window) are open.
+  const QMetaObject::Connection ending =
+      QObject::connect(Form106.data(), &QObject::destroyed, qApp, &QCoreApplication::quit);
+  if (qEnvironmentVariable("KALVENOR_QUIT_AFTER_PAINT") == QLatin1String("1"))
+    Form106->installEventFilter(new QuitAfterFirstPaint(Form106.data()));
+  const int code = QApplication::exec();
+  QObject::disconnect(ending);
+  delete Form106.data();
+  return code;
+}
+
+void ReportEscapedException(const char* what) {
+  static bool reporting = false;
+  if (reporting) return;  // a failure while the message is shown is not shown again
+  reporting = true;
+  MessageBoxRequest request;
+  request.text =
+      what && *what ? QString::fromLocal8Bit(what) : QStringLiteral("An unexpected error occurred.");
+  request.type = MsgError;
+  request.buttons = MbOK;
+  ShowMessageBox(request);
+  reporting = false;
+}
+
+}  // namespace kv

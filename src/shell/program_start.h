@@ -1,0 +1,70 @@
+// The program's start: the mark of a running instance, the screen test, the main window, and the
+// start values of the state the windows share.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <exception>
+#include <memory>
+
+class QLockFile;
+
+namespace kv {
+
+inline constexpr int kMinimumScreenWidth = 800;
+
+// The message of a screen narrower than kMinimumScreenWidth.
+QString NarrowScreenMessage();
+
+// The warning of a screen above 96 pixels per inch, its seven lines joined by line breaks.
+QString HighDpiWarningText();
+
+// Marks the running instance with a lock file "Kalvenor.lock" in the user's runtime folder, held while
+// the mark lives. A mark that another instance holds already is not taken, and the start goes on.
+class InstanceMark {
+ public:
+  InstanceMark();
+  ~InstanceMark();
+  InstanceMark(const InstanceMark&) = delete;
+  InstanceMark& operator=(const InstanceMark&) = delete;
+
+  bool Held() const;
+  static QString LockPath();
+
+ private:
+  std::unique_ptr<QLockFile> lock_;
+};
+
+// True when "1,5" is a number in `locale` (its decimal separator is a comma).
+bool LocaleUsesDecimalComma(const QLocale& locale);
+
+// The start values of the shared state that the main window's creation step gives (those of the
+// formula evaluator); the state of the other subsystems starts from its own module's reset.
+void SetStartValues();
+
+// The start up to the message loop: false, after the message, when the screen is too narrow; else
+// the main window is created (its creation step runs) and shown maximized.
+bool StartProgram();
+
+// The whole run: the instance mark, StartProgram, the message loop until the main window has
+// closed. Returns the exit code. With KALVENOR_QUIT_AFTER_PAINT=1 in the environment the program
+// ends right after the main window's first paint.
+int RunProgram();
+
+// Shows an exception that a handler let escape; the program goes on.
+void ReportEscapedException(const char* what);
+
+// Runs `deliver` (an event delivery) and turns an exception into a message; false after one.
+template <class Deliver>
+bool DeliverGuarded(Deliver&& deliver) {
+  try {
+    return deliver();
+  } catch (const std::exception& error) {
+    ReportEscapedException(error.what());
+  } catch (...) {
+    ReportEscapedException(nullptr);
+  }
+  return false;
+}
+
+}  // namespace kv
