@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLockFile>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
@@ -97,6 +99,8 @@ bool StartProgram() {
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));
+  // Without a window manager nothing maximises the window, so it starts at the screen's full size.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) Form106->setGeometry(screen->availableGeometry());
   Form106->showMaximized();
   return true;
 }
