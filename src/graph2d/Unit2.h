@@ -1,0 +1,119 @@
+// The 2D graph window "Graph": the drawing area with its layers, menus and buttons, zoom and scroll,
+// opened modally by topic windows and demonstrations and closed with their cleanup.
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QAbstractButton;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QScrollBar;
+class QToolButton;
+
+namespace kv {
+
+// The paint box of the graph window: shows CompositeLayer from its origin at an offset.
+class GraphPaintBox : public QWidget {
+ public:
+  explicit GraphPaintBox(QWidget* parent);
+  int sourceOffsetY = 4;  // the layer's row 0 is drawn at this y of the box
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class TForm2 : public QWidget {
+ public:
+  explicit TForm2(QWidget* parent = nullptr);
+  ~TForm2() override;
+
+  // The creation step; runs once Form2 holds the window.
+  void FormCreate();
+
+  // Steps of one opening.
+  void FormShow();
+  void FormResize();
+  void FormActivate();
+  void FormCanResize();
+  void FormPaint();
+
+  // The repaint of every command: the parametric painter while ParametricTerms is set, else the
+  // content painter; without a registered painter the layers are composed as they are.
+  void RepaintGraph();
+  // Composes the layers into CompositeLayer and shows it.
+  void ComposeAndPresent();
+
+  // View commands.
+  void Sp_Btn_Zoom_GroesserClick();  // zoom in
+  void Sp_Btn_Zoom_KleinerClick();   // zoom out
+  void Sp_Btn_Zoom_UrsprungClick();  // reset view to default
+  void Scb_ScrollBar_VerChange();
+  void Scb_ScrollBar_HorChange();
+  void FormKeyDown(int key);
+  void UpdateResetViewState();
+  void M_MausZoomClick();
+
+  // Close commands.
+  void Beenden1Click();
+  void Sp_Btn_SchliessenClick();
+  void SpeedButton9Click();
+
+  // Menu items and buttons by component name; null when there is none.
+  QAction* Item(const QString& name) const;
+  QToolButton* Button(const QString& name) const;
+  QWidget* Control(const QString& name) const;
+
+  bool Painting() const { return paintDepth_ > 0; }
+  int RepaintCount() const { return repaintCount_; }
+
+  QMenuBar* bsSkinMainMenuBar1 = nullptr;
+  QMenu* PopupMenu1 = nullptr;  // the drawing area's pop-up menu
+  QFrame* pan_buttons = nullptr;
+  QFrame* Pan_Koordinaten = nullptr;
+  QScrollBar* Scb_ScrollBar_Hor = nullptr;
+  QScrollBar* Scb_ScrollBar_Ver = nullptr;
+  GraphPaintBox* Pb_PaintBox1 = nullptr;
+  QWidget* Pb_PaintBox2 = nullptr;
+  QFrame* Pan_Trigon = nullptr;
+  QFrame* Pan_Bedien = nullptr;
+  QFrame* Shape1 = nullptr;
+  QScrollBar* ScrollBar100 = nullptr;
+  QScrollBar* ScrollBar200 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildButtons();
+  void BuildPanels();
+  void PlaceStripButtons();
+  void LayOutFrame();
+  // The close step; false when the window stays open.
+  bool FormClose();
+  void SetItemEnabled(const QStringList& names, bool enabled);
+  void SetItemVisible(const QStringList& names, bool visible);
+  void SetCaption(const QString& name, const QString& caption);
+
+  QHash<QString, QAction*> items_;
+  QHash<QString, QToolButton*> buttons_;
+  int paintDepth_ = 0;
+  int repaintCount_ = 0;
+  bool closeAfterPaint_ = false;
+  bool shown_ = false;
+};
+
+extern QPointer<TForm2> Form2;
+
+}  // namespace kv

@@ -1,0 +1,120 @@
+#include "graph2d/graph_layers.h"
+
+#include <QColor>
+#include <algorithm>
+
+namespace kv {
+
+QImage CompositeLayer;
+QImage ContentLayer;
+QImage ObjectLayer;
+QImage SavedLayer;
+QImage AuxLayer;
+std::unique_ptr<QImage> DemoTextLayer;
+std::unique_ptr<QImage> LegendLayer;
+
+void ClearLayer(QImage& layer, TColor colour) {
+  if (!layer.isNull()) layer.fill(ToQColor(colour));
+}
+
+void SizeLayer(QImage& layer, int width, int height, TColor colour) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (layer.width() != width || layer.height() != height || layer.format() != kLayerFormat) {
+    layer = (width > 0 && height > 0) ? QImage(width, height, kLayerFormat) : QImage();
+  }
+  ClearLayer(layer, colour);
+}
+
+namespace {
+
+// Clips the transfer to both images; false when nothing is left.
+bool ClipTransfer(const QImage& dest, QPoint& d, const QImage& source, QPoint& s, QSize& size) {
+  int w = size.width();
+  int h = size.height();
+  auto clipStart = [](int& dv, int& sv, int& extent) {
+    int shift = std::max({0, -dv, -sv});
+    dv += shift;
+    sv += shift;
+    extent -= shift;
+  };
+  int dx = d.x(), dy = d.y(), sx = s.x(), sy = s.y();
+  clipStart(dx, sx, w);
+  clipStart(dy, sy, h);
+  w = std::min({w, dest.width() - dx, source.width() - sx});
+  h = std::min({h, dest.height() - dy, source.height() - sy});
+  if (w <= 0 || h <= 0 || dest.isNull() || source.isNull()) return false;
+  d = QPoint(dx, dy);
+  s = QPoint(sx, sy);
+  size = QSize(w, h);
+  return true;
+}
+
+template <class Op>
+void Transfer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size, Op op) {
+  if (dest.format() != kLayerFormat && !dest.isNull()) dest = dest.convertToFormat(kLayerFormat);
+  const QImage src = source.format() == kLayerFormat ? source : source.convertToFormat(kLayerFormat);
+  if (!ClipTransfer(dest, destOrigin, src, sourceOrigin, size)) return;
+  for (int y = 0; y < size.height(); ++y) {
+    auto* out = reinterpret_cast<QRgb*>(dest.scanLine(destOrigin.y() + y)) + destOrigin.x();
+    const auto* in =
+        reinterpret_cast<const QRgb*>(src.constScanLine(sourceOrigin.y() + y)) + sourceOrigin.x();
+    for (int x = 0; x < size.width(); ++x) out[x] = op(out[x], in[x]);
+  }
+}
+
+}  // namespace
+
+void AndLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size) {
+  Transfer(dest, destOrigin, source, sourceOrigin, size,
+           [](QRgb d, QRgb s) { return (d & s) | 0xFF000000u; });
+}
+
+void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size) {
+  Transfer(dest, destOrigin, source, sourceOrigin, size, [](QRgb, QRgb s) { return s | 0xFF000000u; });
+}
+
+void CreateTextLayers() {
+  DemoTextLayer = std::make_unique<QImage>();
+  LegendLayer = std::make_unique<QImage>();
+}
+
+void FreeTextLayers() {
+  DemoTextLayer.reset();
+  LegendLayer.reset();
+}
+
+void SizeLayersForScreen(int layerWidth, int layerHeight, TColor background) {
+  SizeLayer(CompositeLayer, layerWidth - 1, layerHeight, background);
+  SizeLayer(ObjectLayer, layerWidth - 1, layerHeight, background);
+  SizeLayer(ContentLayer, layerWidth - 1, layerHeight, background);
+  SizeLayer(AuxLayer, layerWidth, layerHeight, background);
+  if (DemoTextLayer) SizeLayer(*DemoTextLayer, layerWidth, layerHeight, background);
+  SizeLayer(SavedLayer, layerWidth - 1, layerHeight, background);
+}
+
+QImage ComposeLayers(const CompositionInput& input, const std::function<void()>& redrawObjects,
+                     const std::function<void()>& paintLegend) {
+  QImage picture;
+  SizeLayer(picture, input.curveBox.width(), input.curveBox.height(), input.background);
+  const QSize layerSize = input.textLayers;
+  if (DemoTextLayer) SizeLayer(*DemoTextLayer, layerSize.width(), layerSize.height(), input.background);
+  if (LegendLayer) SizeLayer(*LegendLayer, layerSize.width(), layerSize.height(), input.background);
+  ClearLayer(ObjectLayer, input.background);
+  if (redrawObjects) redrawObjects();
+  if (input.functionPlotShift) {
+    AndLayer(picture, QPoint(0, 4), ContentLayer, QPoint(45, 0), picture.size());
+  } else {
+    AndLayer(picture, QPoint(0, 0), ContentLayer, QPoint(0, 0), picture.size());
+  }
+  AndLayer(picture, QPoint(0, 0), ObjectLayer, QPoint(0, 0), picture.size());
+  if (input.withLegend && LegendLayer) {
+    if (paintLegend) paintLegend();
+    AndLayer(picture, QPoint(0, 0), *LegendLayer, QPoint(45, 0), picture.size());
+  }
+  if (input.keepSaved) CopyLayer(SavedLayer, QPoint(0, 0), picture, QPoint(0, 0), picture.size());
+  CopyLayer(CompositeLayer, input.compositeOrigin, picture, QPoint(0, 0), picture.size());
+  return picture;
+}
+
+}  // namespace kv

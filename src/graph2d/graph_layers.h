@@ -1,0 +1,66 @@
+// The off-screen layers of the graph window: created empty at start and sized by the window, cleared to
+// the graph background and combined with a bitwise AND, so the background (white by default) lets the
+// lower picture show through.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <functional>
+#include <memory>
+
+#include "core/types.h"
+
+namespace kv {
+
+// Kept for the program's life; 0 x 0 until the graph window first lays itself out.
+extern QImage CompositeLayer;  // the whole drawing area as the paint box shows it
+extern QImage ContentLayer;    // the topic content
+extern QImage ObjectLayer;     // objects and demonstration figures, redrawn at every composition
+extern QImage SavedLayer;      // the last composed curve box; a running demonstration's canvas
+extern QImage AuxLayer;        // working bitmap of the content painter
+
+// Created and freed by each graph window; null while no window exists.
+extern std::unique_ptr<QImage> DemoTextLayer;
+extern std::unique_ptr<QImage> LegendLayer;
+
+// The pixel format of every layer.
+inline constexpr QImage::Format kLayerFormat = QImage::Format_RGB32;
+
+// Fills the layer with the colour.
+void ClearLayer(QImage& layer, TColor colour);
+// Gives the layer the size (at least 0 x 0; a new image only when the size differs) and clears it.
+void SizeLayer(QImage& layer, int width, int height, TColor colour);
+
+// dest := dest AND source for the rectangle of `size` taken from `sourceOrigin` of the source and placed
+// at `destOrigin` of the destination; the parts outside either image are left out.
+void AndLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size);
+// The same with a plain copy.
+void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size);
+
+// Creates the two text layers of a graph window (empty) and frees them.
+void CreateTextLayers();
+void FreeTextLayers();
+
+// Sizes the five program-life layers and the demonstration text layer for a screen, as the graph
+// window's resize step does: CompositeLayer, ObjectLayer, ContentLayer and SavedLayer one pixel
+// narrower than the screen, AuxLayer and DemoTextLayer the screen's size, all cleared.
+void SizeLayersForScreen(int layerWidth, int layerHeight, TColor background);
+
+// The composition of the layers into the curve-box picture and into CompositeLayer.
+struct CompositionInput {
+  QSize curveBox;                  // size of the curve box (Pb_PaintBox2)
+  QSize textLayers;                // LayerWidth x LayerHeight
+  QPoint compositeOrigin;          // where the picture lands in CompositeLayer
+  bool functionPlotShift = false;  // content taken from (45, 0) to (0, 4)
+  bool withLegend = false;         // the legend layer is combined, from (45, 0)
+  bool keepSaved = false;          // SavedLayer := the picture
+  TColor background = 0xFFFFFF;
+};
+// Runs steps 1 to 8 of the composition; `redrawObjects` redraws ObjectLayer after it was cleared and
+// `paintLegend` writes the legend into LegendLayer (each may be empty). Returns the curve-box picture.
+QImage ComposeLayers(const CompositionInput& input, const std::function<void()>& redrawObjects = {},
+                     const std::function<void()>& paintLegend = {});
+
+}  // namespace kv

@@ -1,0 +1,562 @@
+#include "graph2d/graph_registries.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMap>
+#include <cmath>
+
+#include "graph2d/graph_state.h"
+
+namespace kv {
+
+// ---- Topic windows ---------------------------------------------------------------------------------
+
+namespace {
+
+QMap<QString, FormLookup>& TopicForms() {
+  static QMap<QString, FormLookup> forms;
+  return forms;
+}
+
+QString Key(const QString& windowClass) { return windowClass.trimmed().toUpper(); }
+
+}  // namespace
+
+void RegisterGraphTopicForm(const QString& windowClass, FormLookup current) {
+  if (current) {
+    TopicForms().insert(Key(windowClass), std::move(current));
+  } else {
+    TopicForms().remove(Key(windowClass));
+  }
+}
+
+QWidget* TopicForm(const QString& windowClass) {
+  auto it = TopicForms().constFind(Key(windowClass));
+  return (it != TopicForms().constEnd() && *it) ? (*it)() : nullptr;
+}
+
+bool TopicChecked(const QString& windowClass, const QString& control) {
+  auto* button = TopicControl<QAbstractButton>(windowClass, control);
+  return button && button->isChecked();
+}
+
+QString TopicText(const QString& windowClass, const QString& control) {
+  auto* edit = TopicControl<QLineEdit>(windowClass, control);
+  return edit ? edit->text() : QString();
+}
+
+const QList<OpenerRow>& OpenerTable() {
+  static const QList<OpenerRow> rows = {
+      {"TForm1", "Mathematical functions I", "menu item \"Get function\""},
+      {"TForm10", "Mathematical functions II", "\"Get function\" when OnlyFCurves is set"},
+      {"TForm11", "Statistical analysis of measured values", "example view"},
+      {"TForm20", "Functions in parametric and polar form", "check box Chb_Ableit"},
+      {"TForm22", "Rational functions", "example view"},
+      {"TForm25", "Curve families - Functions with parameters", "derivative flag"},
+      {"TForm26", "Binomial distribution", "views, \"Non-linear scaling\""},
+      {"TForm28", "Poisson distribution", "views, \"Non-linear scaling\""},
+      {"TForm29", "Hypergeometric distribution", "views, \"Non-linear scaling\""},
+      {"TForm30", "Normal distribution", "view"},
+      {"TForm32", "Upper and lower sums", "\"Get function\", example view"},
+      {"TForm55", "Tangent - Normal - Secant", "\"Get function\""},
+      {"TForm67", "Value tables", "hides \"Measurement\""},
+      {"TForm68", "Right-angled triangle", "check boxes Chb_W, Chb_S, Chb_Ankreise, Chb_In, Chb_Um, Chb_M"},
+      {"TForm69", "General triangle", "check boxes Chb_W, Chb_S, Chb_Ankreise, Chb_In, Chb_Um, Chb_M"},
+      {"TForm71", "Angles and triangles in a circle", "text command, view, \"Non-linear scaling\""},
+      {"TForm87", "Polynomial functions", "example view"},
+      {"TForm99", "Affine maps", "example view"},
+      {"TForm108", "Integrals", "\"Get function\" when PageControl1 shows TabSheet1"},
+      {"TForm115", "Fourier Series", "text of Ed_Analyse"},
+      {"TForm129", "Defined pairs", "radio buttons Rb_4, Rb_5"},
+      {"TForm220", "Hypothesis test", "view, paint box position"},
+      {"TForm224", "Direction fields of differential equations", "object menus off"},
+  };
+  return rows;
+}
+
+QStringList OpenTopicForms() {
+  QStringList open;
+  for (const OpenerRow& row : OpenerTable()) {
+    if (TopicFormExists(row.windowClass)) open << row.windowClass;
+  }
+  return open;
+}
+
+// ---- Screen-dependent sizes ------------------------------------------------------------------------
+
+bool InFixedSizeSet(int d) {
+  return (d >= 1 && d <= 21) || (d >= 25 && d <= 35) || (d >= 45 && d <= 48) || d == 50 || d == 51 ||
+         (d >= 58 && d <= 62) || d == 66 || (d >= 69 && d <= 75);
+}
+
+bool InOperationFormSet(int d) { return d >= 1 && d <= 75 && d != 48 && d != 68; }
+
+namespace {
+
+bool Is(QSize s, int w, int h) { return s.width() == w && s.height() == h; }
+
+}  // namespace
+
+QPoint CompositeOffsets(const OffsetInput& in) {
+  const QSize s = in.screen;
+  const bool w1024 = s.width() == 1024;
+  const bool s1152 = Is(s, 1152, 864);
+  int x = 0;
+  int y = 20;
+  if (in.equalScaling) x = in.demoNumber == 37 ? 0 : 20;
+  if (in.equalScaling && (w1024 || s1152)) {
+    x = (in.tangentSecant || in.lawOfGreatNumbers || in.constructionWithAuxLines) ? 20 : 40;
+  }
+  if (in.equalScaling && in.fixedDrawingSize &&
+      (s1152 || Is(s, 1280, 720) || Is(s, 1280, 768) || Is(s, 1360, 768))) {
+    x = 80;
+    y = 80;
+  }
+  if (in.equalScaling && in.fixedDrawingSize &&
+      (Is(s, 1280, 960) || Is(s, 1280, 1024) || Is(s, 1600, 900) || Is(s, 1600, 1024) || Is(s, 1600, 1200))) {
+    x = 120;
+    y = 120;
+  }
+  if (in.sineCosine && (w1024 || s1152)) {
+    y = 20;
+    x = -10;
+  }
+  if (in.sectionGraph && w1024) {
+    y = 20;
+    x = 5;
+  }
+  if (in.sectionGraph && s1152) {
+    y = 20;
+    x = 0;
+  }
+  if (in.vectorTopic) {
+    y = 10;
+    x = 0;
+  }
+  if (in.hypothesisTest) {
+    y = 0;
+    if (w1024) x = -5;
+    if (s1152) x = 0;
+  }
+  return QPoint(x, y);
+}
+
+int PanelRowFactor(QSize s) {
+  if (s.width() == 1024 || Is(s, 1152, 864) || Is(s, 1280, 960) || Is(s, 1600, 1200)) return 13;
+  if (Is(s, 1280, 720) || Is(s, 1360, 768) || Is(s, 1600, 900)) return 9;
+  if (Is(s, 1280, 768)) return 10;
+  if (Is(s, 1280, 1024)) return 14;
+  if (Is(s, 1600, 1024)) return 11;
+  return 12;
+}
+
+int PanelRowTop(QSize screen, int drawWidth) {
+  return static_cast<int>(
+      std::nearbyint(PanelRowFactor(screen) * static_cast<double>(drawWidth) / 20.0 + 1.0));
+}
+
+// ---- First views -----------------------------------------------------------------------------------
+
+namespace {
+
+ViewEdges V(double xl, double xr, double yu, double yo) { return ViewEdges{xl, xr, yu, yo}; }
+
+FirstViewRow Fixed(QString name, std::function<bool()> applies, ViewEdges view) {
+  return {std::move(name), std::move(applies), [view](bool, const ViewEdges&) { return view; }};
+}
+
+QList<FirstViewRow> BuiltInFirstViews() {
+  auto demo = [](std::initializer_list<int> numbers) {
+    QList<int> list(numbers);
+    return [list] { return list.contains(DemoNumber); };
+  };
+  QList<FirstViewRow> rows;
+  rows << FirstViewRow{"distributions",
+                       [] {
+                         return TopicFormExists("TForm26") || TopicFormExists("TForm28") ||
+                                TopicFormExists("TForm29") || TopicFormExists("TForm220") ||
+                                DemoNumber == 38 || DemoNumber == 39 || DemoNumber == 40;
+                       },
+                       [](bool equal, const ViewEdges&) {
+                         if (!equal)
+                           return CumulativeDistribution ? V(-20, 20, -1.2, 1.2) : V(-20, 20, -1, 1);
+                         return CumulativeDistribution ? V(-20, 20, -2.8, 1.2) : V(-20, 20, -7.0 / 3.0, 1);
+                       }};
+  rows << FirstViewRow{
+      "normal distribution", [] { return TopicFormExists("TForm30") || DemoNumber == 42; },
+      [](bool equal, const ViewEdges&) { return equal ? V(-20, 20, -2.8, 1.2) : V(-20, 20, -1.2, 1.2); }};
+  rows << FirstViewRow{
+      "polynomial example", [] { return TopicFormExists("TForm87") && ExampleViewRange; },
+      [](bool equal, const ViewEdges&) { return equal ? V(-5, 5, -7, 3) : V(-5, 5, -20, 20); }};
+  rows << FirstViewRow{
+      "measured values example", [] { return TopicFormExists("TForm11") && ExampleViewRange; },
+      [](bool equal, const ViewEdges&) { return equal ? V(-20, 20, -14, 6) : V(-5, 5, -5, 5); }};
+  rows << Fixed(
+      "example files", [] { return ExampleFileIndex >= 2 && ExampleFileIndex <= 6; }, V(-5, 5, -7, 3));
+  rows << Fixed(
+      "law of great numbers", [] { return LawOfGreatNumbersMode != 0; }, V(0, 500, -1, 1));
+  rows << Fixed("demonstration 52", demo({52}), V(0, 20, -8, 12));
+  rows << Fixed("demonstration 63", demo({63}), V(-0.5, 1.5, -10.0 / 3.0, 5));
+  rows << Fixed("demonstration 64", demo({64}), V(0, 200, -2.0 / 3.0, 1));
+  rows << Fixed("demonstrations 53, 54", demo({53, 54}), V(0, 10, -4, 6));
+  rows << Fixed("demonstration 55", demo({55}), V(-2, 2, -2.8, 1.2));
+  rows << Fixed(
+      "hypothesis test", [] { return HypothesisTestGraph != 0; }, V(0, 1, -100, 100));
+  rows << Fixed(
+      "affine maps example", [] { return TopicFormExists("TForm99") && ExampleRunning; }, V(-5, 5, -7, 3));
+  rows << Fixed(
+      "sums example", [] { return TopicFormExists("TForm32") && ExampleViewRange; }, V(-6, 6, -2, 2));
+  rows << Fixed(
+      "Fourier example",
+      [] { return TopicText("TForm115", "Ed_Analyse").trimmed() == "COS(X-(PI+SIN(X)*PI))"; },
+      V(-8, 8, -1.5, 1.5));
+  rows << Fixed(
+      "rational functions example", [] { return TopicFormExists("TForm22") && ExampleViewRange; },
+      V(-7, 7, -5, 5));
+  rows << Fixed(
+      "angles in a circle", [] { return TopicFormExists("TForm71"); }, V(-10, 10, -14, 6));
+  rows << Fixed(
+      "line slope, tangent - secant", [] { return LineSlopeMode || TangentSecantMode; }, V(-10, 10, -14, 6));
+  rows << Fixed("demonstration 37", demo({37}), V(-10, 10, -7, 3));
+  return rows;
+}
+
+QList<FirstViewRow>& FirstViewTable() {
+  static QList<FirstViewRow> rows = BuiltInFirstViews();
+  return rows;
+}
+
+}  // namespace
+
+const QList<FirstViewRow>& FirstViewRows() { return FirstViewTable(); }
+
+void AddFirstViewRow(FirstViewRow row) { FirstViewTable() << std::move(row); }
+
+ViewEdges FirstView(const ViewEdges& base, bool equal) {
+  ViewEdges view = base;
+  for (const FirstViewRow& row : FirstViewRows()) {
+    if (row.applies && row.view && row.applies()) view = row.view(equal, view);
+  }
+  return view;
+}
+
+namespace {
+
+QList<FirstViewRow> BuiltInResetViews() {
+  QList<FirstViewRow> rows;
+  rows << Fixed(
+      "section modes", [] { return ConeSectionGraph || PyramidSectionGraph; }, V(-7, 7, -9.8, 4.2));
+  rows << FirstViewRow{"distributions",
+                       [] {
+                         return TopicFormExists("TForm26") || TopicFormExists("TForm28") ||
+                                TopicFormExists("TForm29") || TopicFormExists("TForm220") ||
+                                DemoNumber == 38 || DemoNumber == 39 || DemoNumber == 40;
+                       },
+                       FirstViewTable().at(0).view};
+  rows << FirstViewRow{"normal distribution", [] { return TopicFormExists("TForm30") || DemoNumber == 42; },
+                       FirstViewTable().at(1).view};
+  rows << Fixed(
+      "angles in a circle", [] { return TopicFormExists("TForm71"); }, V(-5, 5, -5.5, 4.5));
+  rows << Fixed(
+      "line slope, tangent - secant", [] { return LineSlopeMode || TangentSecantMode; }, V(-10, 10, -7, 3));
+  rows << Fixed(
+      "demonstration 55", [] { return DemoNumber == 55; }, V(-2, 2, -2.8, 1.2));
+  rows << Fixed(
+      "example files", [] { return ExampleFileIndex >= 3 && ExampleFileIndex <= 6; }, V(-5, 5, -7, 3));
+  rows << FirstViewRow{
+      "measured values example", [] { return TopicFormExists("TForm11") && ExampleViewRange; },
+      [](bool equal, const ViewEdges&) { return equal ? V(-20, 20, -14, 6) : V(-5, 5, -5, 5); }};
+  rows << FirstViewRow{
+      "affine maps example", [] { return TopicFormExists("TForm99") && ExampleRunning; },
+      [](bool equal, const ViewEdges& current) { return equal ? V(-5, 5, -7, 3) : current; }};
+  rows << Fixed(
+      "law of great numbers", [] { return LawOfGreatNumbersMode != 0; }, V(0, 500, -1, 1));
+  rows << FirstViewRow{
+      "polynomial example", [] { return TopicFormExists("TForm87") && ExampleViewRange; },
+      [](bool equal, const ViewEdges&) { return equal ? V(-5, 5, -7, 3) : V(-5, 5, -20, 20); }};
+  rows << Fixed(
+      "hypothesis test", [] { return HypothesisTestGraph != 0; }, V(0, 1, -100, 100));
+  rows << FirstViewRow{
+      "integrals", [] { return TopicFormExists("TForm108"); },
+      [](bool equal, const ViewEdges& current) {
+        if (equal) return current;
+        bool okFrom = false;
+        bool okTo = false;
+        const double from =
+            QString(TopicText("TForm108", "Ed_Darst_Von").trimmed()).replace(',', '.').toDouble(&okFrom);
+        const double to =
+            QString(TopicText("TForm108", "Ed_Darst_Bis").trimmed()).replace(',', '.').toDouble(&okTo);
+        ViewEdges view = current;
+        if (okFrom && okTo && from < to) {
+          view.XL = from;
+          view.XR = to;
+        }
+        return view;
+      }};
+  return rows;
+}
+
+QList<FirstViewRow>& ResetViewTable() {
+  static QList<FirstViewRow> rows = BuiltInResetViews();
+  return rows;
+}
+
+QMap<QString, GraphCommand>& GraphCommands() {
+  static QMap<QString, GraphCommand> commands;
+  return commands;
+}
+
+}  // namespace
+
+const QList<FirstViewRow>& ResetViewRows() { return ResetViewTable(); }
+
+void AddResetViewRow(FirstViewRow row) { ResetViewTable() << std::move(row); }
+
+void ApplyResetViewRows(bool equal) {
+  ViewEdges view = CurrentView();
+  for (const FirstViewRow& row : ResetViewRows()) {
+    if (row.applies && row.view && row.applies()) view = row.view(equal, view);
+  }
+  SetView(view);
+}
+
+void RegisterGraphCommand(const QString& handler, GraphCommand run) {
+  if (run) {
+    GraphCommands().insert(Key(handler), std::move(run));
+  } else {
+    GraphCommands().remove(Key(handler));
+  }
+}
+
+bool GraphCommandRegistered(const QString& handler) { return GraphCommands().contains(Key(handler)); }
+
+void RunGraphCommand(const QString& handler, QObject* sender) {
+  auto it = GraphCommands().constFind(Key(handler));
+  if (it != GraphCommands().constEnd() && *it) {
+    const GraphCommand run = *it;  // the handler may re-register itself
+    run(sender);
+  }
+}
+
+// ---- Floating panels -------------------------------------------------------------------------------
+
+namespace {
+
+PanelRow Mode(QString cls, QString caption, std::function<bool()> condition) {
+  return PanelRow{PanelGroup::Mode, 0, std::move(cls), std::move(caption), std::move(condition)};
+}
+
+PanelRow Demo(int number, QString cls, QString caption) {
+  return PanelRow{PanelGroup::Demonstration, static_cast<quint8>(number), std::move(cls), std::move(caption),
+                  [number] { return DemoNumber == number; }};
+}
+
+QMap<QString, PanelWindow>& PanelWindows() {
+  static QMap<QString, PanelWindow> windows;
+  return windows;
+}
+
+}  // namespace
+
+const QList<PanelRow>& PanelTable() {
+  static const QList<PanelRow> rows = {
+      Mode("TForm249", "Objects", [] { return ConstructionMode != 0; }),
+      Mode("TForm244", "Tangent - Cotangent", [] { return TangentCotangentMode != 0; }),
+      Demo(45, "TForm245", "Triangle graphically"),
+      Demo(46, "TForm246", "Quadrilateral graphically"),
+      Mode("TForm247", "Slope of a straight line", [] { return LineSlopeMode != 0; }),
+      Mode("TForm248", "Straight line and vectors", [] { return StraightLinesVectorsMode != 0; }),
+      Mode("TForm251", "Vectorial linear combination", [] { return LinearCombinationMode != 0; }),
+      Mode("TForm250", "Moving point",
+           [] { return (TopicFormExists("TForm55") || TopicFormExists("TForm20")) && SimulationActive; }),
+      Mode("TForm252", "Tangent - Secant", [] { return TopicChecked("TForm55", "Rb_Analyse"); }),
+      Demo(1, "TForm254", "Thales's theorem"),
+      Demo(2, "TForm255", "Theorem of Pythagoras"),
+      Demo(3, "TForm256", "Arbelos' theorem"),
+      Demo(4, "TForm257", "Height formula"),
+      Demo(5, "TForm258", "Euclid's theorem"),
+      Demo(6, "TForm259", "Archimedes' circles"),
+      Demo(7, "TForm260", "Lune of Hippocrates"),
+      Demo(8, "TForm261", "Soddy circles"),
+      Demo(9, "TForm262", "Interior angles of a triangle"),
+      Demo(12, "TForm263", "Angles and parallels"),
+      Demo(20, "TForm264", "Perpendicular form"),
+      Demo(21, "TForm265", "Varignon Parallelogram"),
+      Demo(22, "TForm266", "Cycloid"),
+      Demo(23, "TForm267", "Hypocycloid"),
+      Demo(24, "TForm268", "Epicycloid"),
+      Demo(25, "TForm269", "Circle in vector form"),
+      Demo(62, "TForm311", "Circle coordinates"),
+      Demo(63, "TForm312", "Logistic equation I"),
+      Demo(64, "TForm313", "Logistic equation II"),
+      Demo(65, "TForm316", "Star curves"),
+      Demo(26, "TForm270", "Vectorial relation"),
+      Demo(75, "TForm351", "Resultand"),
+      Demo(28, "TForm271", "Parameters Sine - Cosine"),
+      Demo(29, "TForm272", "Logarithmic functions"),
+      Demo(30, "TForm273", "Slope intersection form "),
+      Demo(31, "TForm274", "Point slope form"),
+      Demo(32, "TForm275", "Two point form"),
+      Demo(37, "TForm276", "Addition - Subtraction"),
+      Demo(36, "TForm277", "Irrational numbers"),
+      Demo(33, "TForm278", "Sharing of a rectangle"),
+      Demo(11, "TForm279", "Polygon"),
+      Demo(13, "TForm280", "Ellipse"),
+      Demo(14, "TForm281", "Trapezoid"),
+      Demo(15, "TForm282", "Parallelogram"),
+      Demo(16, "TForm283", "Deltoid"),
+      Demo(17, "TForm284", "Rectangle"),
+      Demo(18, "TForm285", "Circle segment"),
+      Demo(19, "TForm286", "Circle sector"),
+      Demo(34, "TForm287", "Angles in a circle"),
+      Demo(42, "TForm288", "Normal distribution"),
+      Demo(38, "TForm289", "Binomial distribution"),
+      Demo(39, "TForm290", "Poisson distribution"),
+      Demo(40, "TForm291", "Hypergeometric distribution"),
+      Demo(41, "TForm292", "Statistical analysis of measured values"),
+      Demo(44, "TForm293", "Upper and lower sums"),
+      Demo(43, "TForm294", "Integration methods"),
+      Demo(27, "TForm295", "Parabola - Straight line"),
+      Demo(50, "TForm253", "Intersection of two straight lines"),
+      Demo(55, "TForm302", "Complex primitive root"),
+      Demo(56, "TForm303", "Display formats of complex numbers"),
+      Demo(35, "TForm305", "Conic sections"),
+      Demo(57, "TForm306", "Bell-shaped curve "),
+      Demo(58, "TForm307", "Polynomials II"),
+      Demo(59, "TForm308", "Conic sections with midpoint formula - Straight line"),
+      Demo(60, "TForm309", "Conic section with midpoint formula"),
+      Demo(61, "TForm310", "Conic sections in axis-parallel position"),
+      Demo(67, "TForm319", "Function parameters"),
+      Demo(71, "TForm322", "Piecewise defined functions"),
+      Demo(72, "TForm323", "Integration"),
+      Demo(74, "TForm347", "Parabola through three points"),
+      Demo(51, "TForm298", "Straight line - Point"),
+      Demo(52, "TForm299", "Interest - Compounded interest"),
+      Demo(53, "TForm300", "Square roots"),
+      Demo(54, "TForm301", "Decimal fraction"),
+      Demo(47, "TForm296", "Circle-Straight line-Point"),
+      Demo(66, "TForm317", "Circles - Tangents"),
+      Demo(69, "TForm320", "Motions in the plane"),
+      Demo(70, "TForm321", "Affine maps"),
+      Demo(73, "TForm330", "2D-Vector addition"),
+  };
+  return rows;
+}
+
+const PanelRow* FindPanelRow(const QString& windowClass) {
+  for (const PanelRow& row : PanelTable()) {
+    if (Key(row.windowClass) == Key(windowClass)) return &row;
+  }
+  return nullptr;
+}
+
+void RegisterPanelWindow(const QString& windowClass, PanelWindow window) {
+  PanelWindows().insert(Key(windowClass), std::move(window));
+}
+
+void UnregisterPanelWindow(const QString& windowClass) { PanelWindows().remove(Key(windowClass)); }
+
+QWidget* PanelForm(const QString& windowClass) {
+  auto it = PanelWindows().constFind(Key(windowClass));
+  return (it != PanelWindows().constEnd() && it->current) ? it->current() : nullptr;
+}
+
+QStringList PanelsWanted() {
+  QStringList wanted;
+  for (const PanelRow& row : PanelTable()) {
+    const bool toolbox = row.windowClass == "TForm249";
+    if (!toolbox && !DemoActive) continue;
+    if (row.condition && row.condition()) wanted << row.windowClass;
+  }
+  return wanted;
+}
+
+QStringList CreateWantedPanels() {
+  QStringList created;
+  for (const QString& cls : PanelsWanted()) {
+    auto it = PanelWindows().constFind(Key(cls));
+    if (it == PanelWindows().constEnd() || !it->create || PanelForm(cls)) continue;
+    it->create();
+    if (PanelForm(cls)) created << cls;
+  }
+  return created;
+}
+
+QList<QWidget*> OpenPanels() {
+  QList<QWidget*> open;
+  for (const PanelRow& row : PanelTable()) {
+    if (QWidget* panel = PanelForm(row.windowClass)) open << panel;
+  }
+  return open;
+}
+
+void ReleasePanels(const std::function<void(const QString&)>& released) {
+  for (const PanelRow& row : PanelTable()) {
+    QWidget* panel = PanelForm(row.windowClass);
+    if (!panel) continue;
+    delete panel;  // the panel's guarded variable empties itself
+    if (released) released(row.windowClass);
+  }
+}
+
+// ---- Example object files --------------------------------------------------------------------------
+
+const QList<ExampleFileRow>& ExampleFiles() {
+  static const QList<ExampleFileRow> rows = {
+      {1, "Graphics/Example1.obo", "Example1.obo", false},
+      {2, "Graphics/Example2.obo", "Example2.obo", false},
+      {3, "Graphics/Example3.obo", "Example3.obo", false},
+      {4, "Graphics/Example1.obm", "Example1.obm", true},
+      {5, "Graphics/Example2.obm", "Example2.obm", true},
+      {6, "Graphics/Example3.obm", "Example3.obm", true},
+  };
+  return rows;
+}
+
+const ExampleFileRow* FindExampleFile(int index) {
+  for (const ExampleFileRow& row : ExampleFiles()) {
+    if (row.index == index) return &row;
+  }
+  return nullptr;
+}
+
+QString ExampleCaption(const ExampleFileRow& row) {
+  return (row.withAuxLines ? QStringLiteral("Construction with objects and auxiliary lines [")
+                           : QStringLiteral("Construction with objects [")) +
+         row.name + "]";
+}
+
+// ---- File dialogs ----------------------------------------------------------------------------------
+
+const QList<FileDialogRow>& GraphFileDialogs() {
+  static const QList<FileDialogRow> rows = {
+      {"OpenDialog1", "Open file", "Bitmap file *.bmp|*.bmp", "", false},
+      {"SaveDialog1", "Save file",
+       "Bitmap (*.bmp)|*.BMP|GIF (*.gif)|*.gif|JPG (*.jpg)|*.jpg|Metafile(*.wmf)|*.wmf", "*.bmp", true},
+      {"OpenDialog2", "Open object file", "Object file *.obo|*.obo|Object file *.obm|*.obm", "*.obo", false},
+      {"SaveDialog2", "Save object file", "Object file *.obm|*.obm", "*.obm", true},
+      {"OpenDialog3", "Open file", "Object block *.blk|*.blk", "", false},
+      {"SaveDialog3", "Save block", "Object block *.blk|*.blk", "*.blk", true},
+      {"OpenDialog5", "Open WMF file", "WMF file *.wmf|*.wmf", "", false},
+      {"SaveDialog5", "Save WMF file", "WMF file *.wmf|*.wmf", "*.wmf", true},
+      {"SaveDialog4", "Zeichnung speichern", "Objekt-Zeichnung *.zch|*.zch", "*.zch", true},
+      {"OpenDialog4", "Zeichnung laden", "Zeichnung *.zch|*.zch", "*.zch", false},
+  };
+  return rows;
+}
+
+const FileDialogRow* FindGraphFileDialog(const QString& name) {
+  for (const FileDialogRow& row : GraphFileDialogs()) {
+    if (row.name == name) return &row;
+  }
+  return nullptr;
+}
+
+// ---- Steps of later modules ------------------------------------------------------------------------
+
+GraphWindowSteps& GraphSteps() {
+  static GraphWindowSteps steps;
+  return steps;
+}
+
+}  // namespace kv

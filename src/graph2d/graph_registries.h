@@ -1,0 +1,212 @@
+// The tables through which the graph window serves its topics without knowing them: which topic
+// windows are open, the first views, the floating panels, the fixed drawing sizes, the example object
+// files, and the steps of later modules (painters, object store) that the window calls.
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <QtGlobal>
+#include <functional>
+
+#include "core/window_helpers.h"
+#include "graph2d/view_transform.h"
+
+namespace kv {
+
+// ---- Topic windows ---------------------------------------------------------------------------------
+
+// The window a topic's variable holds now (null when it is not open).
+using FormLookup = std::function<QWidget*()>;
+
+// A topic module registers its window variable under its class name ("TForm20"); names are matched
+// without regard to letter case. An empty lookup unregisters.
+void RegisterGraphTopicForm(const QString& windowClass, FormLookup current);
+template <class T>
+void RegisterGraphTopicForm(const QString& windowClass, QPointer<T>& variable) {
+  RegisterGraphTopicForm(windowClass, [&variable]() -> QWidget* { return variable.data(); });
+}
+// The open window of that class, or null (also when the class is not registered).
+QWidget* TopicForm(const QString& windowClass);
+inline bool TopicFormExists(const QString& windowClass) { return TopicForm(windowClass) != nullptr; }
+
+// A control of an open topic window by its object name; null when the window or control is missing.
+template <class C>
+C* TopicControl(const QString& windowClass, const QString& control) {
+  QWidget* form = TopicForm(windowClass);
+  return form ? form->findChild<C*>(control) : nullptr;
+}
+// The checked state of a check box or radio button of a topic window (false when missing).
+bool TopicChecked(const QString& windowClass, const QString& control);
+// The text of a line edit of a topic window (empty when missing).
+QString TopicText(const QString& windowClass, const QString& control);
+
+// The topic windows whose existence the creation step tests.
+struct OpenerRow {
+  QString windowClass;  // "TForm20"
+  QString caption;      // "Functions in parametric and polar form"
+  QString use;          // what the creation step takes from it
+};
+const QList<OpenerRow>& OpenerTable();
+// The classes of the table whose windows are open now, in table order.
+QStringList OpenTopicForms();
+
+// ---- Screen-dependent sizes ------------------------------------------------------------------------
+
+// Demonstrations drawn at a fixed size, and those with the operation-form button.
+bool InFixedSizeSet(int demoNumber);
+bool InOperationFormSet(int demoNumber);
+
+// What the composite offsets depend on.
+struct OffsetInput {
+  QSize screen;
+  int demoNumber = 0;
+  bool equalScaling = false;
+  bool fixedDrawingSize = false;
+  bool tangentSecant = false, lawOfGreatNumbers = false, constructionWithAuxLines = false;
+  bool sineCosine = false, sectionGraph = false;  // cone or pyramid section
+  bool vectorTopic =
+      false;  // tangent - cotangent, line slope, straight lines and vectors, linear combination
+  bool hypothesisTest = false;
+};
+// CompositeOffsetX, CompositeOffsetY.
+QPoint CompositeOffsets(const OffsetInput& input);
+
+// The factor k of the panel row r = Round(k x DrawWidth / 20 + 1).
+int PanelRowFactor(QSize screen);
+int PanelRowTop(QSize screen, int drawWidth);
+
+// ---- First views -----------------------------------------------------------------------------------
+
+// A row of the first-view table: when `applies` holds, `view` (given whether equal scaling is on and
+// the view so far) gives the new edges. Rows are tested in order; a later match overrides.
+struct FirstViewRow {
+  QString name;
+  std::function<bool()> applies;
+  std::function<ViewEdges(bool equal, const ViewEdges& current)> view;
+};
+// The built-in rows, then those added.
+const QList<FirstViewRow>& FirstViewRows();
+void AddFirstViewRow(FirstViewRow row);
+// The base view passed through every row.
+ViewEdges FirstView(const ViewEdges& base, bool equal);
+
+// The fixed views of single topics that the reset to the default view applies after the settings view
+// (same row form; `current` is the view so far).
+const QList<FirstViewRow>& ResetViewRows();
+void AddResetViewRow(FirstViewRow row);
+// Runs the reset rows on the current view edges.
+void ApplyResetViewRows(bool equal);
+
+// ---- Commands --------------------------------------------------------------------------------------
+
+// The handlers behind the graph window's menu items and buttons, by handler name ("Button8Click");
+// the sender is the item or button. Modules of the object editing, files and legends register theirs.
+using GraphCommand = std::function<void(QObject* sender)>;
+void RegisterGraphCommand(const QString& handler, GraphCommand run);
+bool GraphCommandRegistered(const QString& handler);
+// Runs the handler; an unregistered one does nothing.
+void RunGraphCommand(const QString& handler, QObject* sender);
+
+// ---- Floating panels -------------------------------------------------------------------------------
+
+enum class PanelGroup : quint8 { Mode, Demonstration };
+
+struct PanelRow {
+  PanelGroup group = PanelGroup::Demonstration;
+  quint8 demoNumber = 0;  // the demonstration's number; 0 for mode rows
+  QString windowClass;
+  QString caption;
+  std::function<bool()> condition;  // mode rows: when the panel is needed
+};
+// The 78 panels: the mode rows, then the demonstration rows, in the order the show step tests them.
+const QList<PanelRow>& PanelTable();
+const PanelRow* FindPanelRow(const QString& windowClass);
+
+// A panel module registers how its window is created (CreateFormOnce on its variable) and found.
+struct PanelWindow {
+  std::function<void()> create;
+  FormLookup current;
+};
+void RegisterPanelWindow(const QString& windowClass, PanelWindow window);
+template <class T>
+void RegisterPanelWindow(const QString& windowClass, QPointer<T>& variable);
+void UnregisterPanelWindow(const QString& windowClass);
+// The open panel of that class, or null.
+QWidget* PanelForm(const QString& windowClass);
+
+// The rows whose panel the show step creates now (the object toolbox with ConstructionMode, the rest
+// only with DemoActive).
+QStringList PanelsWanted();
+// Creates the wanted panels that are registered and not open; returns the classes created.
+QStringList CreateWantedPanels();
+// The open panels in table order (the object toolbox first).
+QList<QWidget*> OpenPanels();
+// Releases every open panel; `released` runs after each release with its class name.
+void ReleasePanels(const std::function<void(const QString&)>& released = {});
+
+// ---- Example object files --------------------------------------------------------------------------
+
+struct ExampleFileRow {
+  quint8 index;
+  QString file;  // relative to ProgramDir
+  QString name;  // LoadedObjectFile
+  bool withAuxLines;
+};
+const QList<ExampleFileRow>& ExampleFiles();
+const ExampleFileRow* FindExampleFile(int index);
+// "Construction with objects [name]" or "Construction with objects and auxiliary lines [name]".
+QString ExampleCaption(const ExampleFileRow& row);
+
+// ---- File dialogs ----------------------------------------------------------------------------------
+
+// The file dialogs of the graph window's picture and object file commands.
+struct FileDialogRow {
+  QString name;         // "SaveDialog1"
+  QString title;        // "Save file"
+  QString filter;       // in the "text|pattern|text|pattern" form
+  QString defaultName;  // default file name or extension; empty when none
+  bool save = false;
+};
+const QList<FileDialogRow>& GraphFileDialogs();
+const FileDialogRow* FindGraphFileDialog(const QString& name);
+
+// ---- Steps of later modules ------------------------------------------------------------------------
+
+// Steps the window calls; each may be empty (then the window does what is said).
+struct GraphWindowSteps {
+  std::function<void()> PaintContent;          // content painter; empty: the layers are only composed
+  std::function<void()> PaintParametricGraph;  // painter of parametric and polar terms
+  std::function<void()> RedrawObjects;         // redraws ObjectLayer during a composition
+  std::function<void()> PaintLegend;           // writes the legend into LegendLayer
+  std::function<int()> ObjectCount;            // keys in ObjectList; empty: 0
+  std::function<void()> ClearAllObjects;       // empties the 2D object store
+  std::function<bool()> SaveObjectFile;        // "Save object file": true when saved; empty: false
+  std::function<void(int)> UpdateObjectCommands;
+  std::function<void()> LoadExampleObjectFile;
+  std::function<bool(const QString&)> LoadObjectFile;  // true when read without error
+  std::function<void()> PlaceConstructionPoints;
+  std::function<void()> VectorPicture;       // the vector topics' "draw" handler
+  std::function<void()> ScrPunkteChange;     // tangent - secant points
+  std::function<void()> Scroll1Change;       // sine - cosine values
+  std::function<void()> Help;                // the help command
+  std::function<void()> StopPainting;        // asks a running painter or animation to stop
+  std::function<void()> UpdateGraphCaption;  // sets the caption for the topic
+};
+GraphWindowSteps& GraphSteps();
+
+template <class T>
+void RegisterPanelWindow(const QString& windowClass, QPointer<T>& variable) {
+  RegisterPanelWindow(windowClass,
+                      PanelWindow{[&variable] {
+                                    if (variable) return;
+                                    CreateFormOnce(variable);
+                                    variable->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+                                  },
+                                  [&variable]() -> QWidget* { return variable.data(); }});
+}
+
+}  // namespace kv

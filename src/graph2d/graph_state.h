@@ -1,0 +1,93 @@
+// The state that the openers of the graph window hand over to it, and the state the graph window keeps
+// for one opening (mouse, pickers, layout). Byte flags hold 0 or 1.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <array>
+
+#include "graph2d/view_transform.h"  // FixedDrawingSize, MouseZoomExact, ZoomRectActive
+
+namespace kv {
+
+// Hand-over state: the running demonstration and the topic modes.
+extern quint8 DemoNumber;        // 1 to 75, 0 = none
+extern quint8 DemoActive;        // a demonstration or topic panel is to be opened
+extern quint8 DemoMouseDriven;   // the demonstration redraws through the mouse path
+extern quint8 TopicGraphMode;    // the window serves a topic or a demonstration
+extern quint8 FunctionPlotMode;  // function plots of a topic window (content layer shifted by 45 pixels)
+
+// Hand-over state: what the painters draw.
+extern QStringList FunctionTerms;  // empty: no terms handed over
+extern quint8 FunctionTermsHandedOver;
+extern QStringList SlotNumbers;      // style slot of each drawn element, "0" to "23"
+extern QStringList CurveOperations;  // operation code per term
+extern QString CurrentFunctionTerm;
+extern quint8 ParametricTerms;  // the terms are parametric (K) or polar (W)
+extern double ParamRangeFrom;
+extern double ParamRangeTo;
+extern quint8 ShowGraphText;
+extern quint8 MarkLineX1, MarkLineX2, MarkRangeX, MarkLineY1, MarkLineY2, MarkRangeY;
+extern double MarkLineX1Value, MarkLineX2Value, MarkRangeXFrom, MarkRangeXTo;
+extern double MarkLineY1Value, MarkLineY2Value, MarkRangeYFrom, MarkRangeYTo;
+extern quint8 EqualScaling;
+
+// Hand-over state: topic flags.
+extern quint8 ConeSectionGraph, PyramidSectionGraph, SineCosineGraph;
+extern quint8 TriangleGraph, RegressionGraph, CumulativeDistribution;
+extern quint8 TangentCotangentMode, LineSlopeMode, StraightLinesVectorsMode, LinearCombinationMode;
+extern quint8 TangentSecantMode;
+extern quint8 LawOfGreatNumbersMode, HypothesisTestGraph;
+extern quint8 ConstructionMode, ConstructionWithAuxLines, AuxLinesVisible;
+extern quint8 SimulationActive, FunctionCourseDemo;
+extern quint8 IntegralGraph;
+extern quint8 OnlyFCurves;  // "Mathematical functions II" plots f curves only
+
+// Hand-over state: examples.
+extern quint8 ExampleRunning, ExampleViewRange;
+extern quint8 ExampleFileIndex;  // 0 none, 1 to 6
+extern quint8 ExampleWithObjects, ExampleObjectFileNo;
+extern quint8 LayoutPreview, LayoutEqualScaling;
+extern quint8 ExampleAxesOverride;
+extern quint8 GraphImageCopied;
+extern quint8 ObjectsChanged;  // a 2D object was created or changed since the last save
+
+// Values the creation step reads from the settings.
+extern quint8 StepWidth;  // pixel columns per step of the content painter, at least 1
+extern qint32 TrapRadius;
+extern quint8 CurveIsDerivative;
+
+// The graph window's own state for one opening.
+extern qint32 CompositeOffsetX, CompositeOffsetY;
+extern quint8 FirstResizePending, ConstructionPointsPending;
+extern quint8 AllPickersShown, ShowMousePickers;
+extern quint8 PickersFilled, PickerRectangle, PickerCircle;
+extern quint8 FrontKind, BackKind;
+extern quint8 AllCoordinatesShown, RangeTrapActive, TrapRangeMarked, SingleObjectTrap;
+extern double ParallelogramOffset;
+extern quint8 DemoPointCount, ConstructionPointCount, GrabbedDemoPoint;
+extern std::array<qint32, 48> GrabbedGripByKind;  // -1: nothing held
+extern quint8 SimulationStopped, SimulationPaused, SimulationStepping;
+extern quint8 MeasuringActive;
+extern qint32 MeasureClickCount;
+extern quint8 ShowScaleValues;
+extern quint8 ObjectFileLoading, ExampleFileLoaded;
+extern QString LoadedObjectFile;
+extern quint8 ContentStyleCapturePending;
+extern quint8 AuxLinesHidden, ReferencePointsHidden;
+extern quint8 NewObjectsMarked, GroupPropertiesMode, LabelsVisible;
+extern quint8 ObjectsPresentAtOpen;
+extern quint8 VectorButtonRunning, VectorPictureDrawn;
+extern std::array<double, 2> LinearCombinationFactors;
+extern std::array<QString, 12> PolygonResultTexts;
+extern std::array<double, 4> CreationView;  // ViewYO, ViewXR, ViewXL, ViewYU
+extern qint32 LayerWidth, LayerHeight;
+extern quint8 ImagePlacementPending;
+extern std::array<double, 17> TrigPanelValues;
+extern qint32 SumsStripCount;  // strips chosen on the "Upper and lower sums" panel
+
+// Puts every variable above back to its start value.
+void ResetGraphState();
+
+}  // namespace kv

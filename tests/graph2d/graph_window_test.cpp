@@ -1,0 +1,661 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "core/display_settings.h"
+#include "core/formula.h"
+#include "core/style_sections.h"
+#include "core/ini_access.h"
+#include "core/settings.h"
+#include "core/window_helpers.h"
+#include "graph2d/Unit2.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/view_transform.h"
+#include "platform/screen_info.h"
+#include "../support/message_recorder.h"
+#include "../support/qt_print.h"
+#include "../support/program_folder.h"
+
+namespace kv {
+namespace {
+
+constexpr TColor kWhite = 16777215;
+
+// A panel window of the kind the topic modules register.
+class TestPanel : public QWidget {};
+QPointer<TestPanel> Form245;
+QPointer<TestPanel> Form293;
+QPointer<TestPanel> Form249;
+
+class GraphWindowTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    InitGlobalSettings();
+    SetScreen(1024, 768);
+    GraphBackColor = kWhite;
+    ScalingType = 3;
+    GraphSteps() = {};
+  }
+  void TearDown() override {
+    if (Form2) delete Form2.data();
+    for (QPointer<TestPanel>* panel : {&Form245, &Form293, &Form249}) {
+      if (*panel) delete panel->data();
+    }
+    for (const char* cls : {"TForm245", "TForm293", "TForm249"}) UnregisterPanelWindow(cls);
+    for (const char* cls : {"TForm26", "TForm32", "TForm68", "TForm69"})
+      RegisterGraphTopicForm(cls, FormLookup());
+    GraphSteps() = {};
+    CloseGlobalSettings();
+    SetScreenInfoSource(screenBefore_);
+    ProgramFolderTest::TearDown();
+  }
+
+  void SetScreen(int w, int h) {
+    auto old = SetScreenInfoSource([w, h] {
+      ScreenInfo info;
+      info.width = w;
+      info.height = h;
+      return info;
+    });
+    if (!screenSaved_) {
+      screenBefore_ = old;
+      screenSaved_ = true;
+    }
+  }
+
+  void SetGraph(const char* key, const QString& value) { IniWriteStr(GlobalIni, "Graph", key, value); }
+
+  // The test opener: creates the window, shows it modally and runs `during` inside the modal show;
+  // the hook then closes the window as the user would.
+  void Open(const std::function<void(TForm2*)>& during) {
+    CreateFormOnce(Form2);
+    ASSERT_TRUE(Form2);
+    auto old = SetModalShowHook([&](QWidget* w) {
+      if (w == Form2.data()) during(Form2.data());
+    });
+    ShowForm(Form2, 1);
+    SetModalShowHook(old);
+  }
+
+  ScreenInfoSource screenBefore_;
+  bool screenSaved_ = false;
+};
+
+int NotBackground(const QImage& image, TColor colour) {
+  const QRgb want = ToQColor(colour).rgb();
+  int wrong = 0;
+  for (int y = 0; y < image.height(); y += 7) {
+    for (int x = 0; x < image.width(); x += 7) wrong += image.pixel(x, y) != want;
+  }
+  return wrong;
+}
+
+// ---- Layout ------------------------------------------------------------------------------------------
+
+TEST_F(GraphWindowTest, LayoutFollowsTheScreen) {
+  struct Case {
+    int w, h;
+    int panelRow;  // Round(k x DrawWidth / 20 + 1)
+  };
+  for (const Case& c :
+       {Case{800, 600, 431}, Case{1024, 768, 612}, Case{1280, 1024, 838}, Case{1920, 1080, 1103}}) {
+    SCOPED_TRACE(c.w);
+    SetScreen(c.w, c.h);
+    Open([&](TForm2* f) {
+      EXPECT_EQ(f->size(), QSize(c.w, c.h));
+      EXPECT_EQ(LayerWidth, c.w);  // the layers take the screen's size at the end of the resize step
+      EXPECT_EQ(DrawWidth, c.w - 17 - 67);
+      EXPECT_EQ(DrawHeight, c.h - 59 - 40 - 20);
+      EXPECT_EQ(f->Pb_PaintBox1->geometry(), QRect(0, 44, c.w - 17, c.h - 59));
+      EXPECT_EQ(f->Scb_ScrollBar_Hor->geometry(), QRect(0, c.h - 34, c.w - 17, 17));
+      EXPECT_EQ(f->Scb_ScrollBar_Ver->x(), c.w - 17);
+      EXPECT_EQ(f->Scb_ScrollBar_Ver->height(), c.h - 28 - 17 - 17 - 20);
+      EXPECT_EQ(PanelRowTop(QSize(c.w, c.h), DrawWidth), c.panelRow);
+      EXPECT_DOUBLE_EQ(ScaleX, (ViewXR - ViewXL) / DrawWidth);
+    });
+  }
+}
+
+TEST_F(GraphWindowTest, FixedDrawingSizeWithEqualScaling) {
+  struct Case {
+    int w, h;
+    QPoint offsets;
+    int draw;
+  };
+  for (const Case& c : {Case{800, 600, {20, 20}, 760}, Case{1024, 768, {40, 20}, 960},
+                        Case{1280, 1024, {120, 120}, 0}, Case{1920, 1080, {20, 20}, 0}}) {
+    SCOPED_TRACE(c.w);
+    SetScreen(c.w, c.h);
+    DemoNumber = 1;  // fixed drawing size
+    EqualScaling = 1;
+    Open([&](TForm2*) {
+      EXPECT_TRUE(FixedDrawingSize);
+      EXPECT_EQ(QPoint(CompositeOffsetX, CompositeOffsetY), c.offsets);
+      if (c.draw != 0) {
+        EXPECT_EQ(DrawWidth, c.draw);
+      }
+      EXPECT_EQ(DrawHeight, DrawWidth);
+    });
+  }
+}
+
+TEST_F(GraphWindowTest, SectionPanelRowOn1024) {
+  ConeSectionGraph = 1;
+  Open([](TForm2* f) {
+    EXPECT_EQ(f->Pan_Trigon->y(), PanelRowTop(QSize(1024, 768), DrawWidth) - 3);
+    EXPECT_TRUE(f->Pan_Trigon->isVisible());
+    EXPECT_EQ(CurrentView(), (ViewEdges{-7, 7, -9.8, 4.2}));
+    EXPECT_EQ(StepWidth, 3);
+    EXPECT_TRUE(f->Pan_Trigon->findChild<QWidget*>("Lbl_Art")->isVisibleTo(f->Pan_Trigon));
+    EXPECT_FALSE(f->Pan_Trigon->findChild<QWidget*>("Lbl_Sinus")->isVisibleTo(f->Pan_Trigon));
+  });
+  // 13 x 932 / 20 + 1 = 606.8
+  EXPECT_EQ(PanelRowTop(QSize(1024, 768), 932), 607);
+}
+
+TEST_F(GraphWindowTest, SineCosinePanelOnlyAtFullWidth) {
+  SineCosineGraph = 1;
+  Open([](TForm2* f) {
+    EXPECT_TRUE(f->Pan_Trigon->isVisible());
+    EXPECT_EQ(f->Pan_Trigon->y(), PanelRowTop(QSize(1024, 768), DrawWidth) - 15);
+    EXPECT_EQ(CurrentView(), (ViewEdges{-5, 5, -5, 5}));
+    EXPECT_FALSE(f->Button("Sp_Btn_Zoom_Kleiner")->isEnabled());
+    f->resize(900, 700);
+    EXPECT_FALSE(f->Pan_Trigon->isVisible());
+    f->resize(1024, 700);
+    EXPECT_TRUE(f->Pan_Trigon->isVisible());
+  });
+}
+
+TEST_F(GraphWindowTest, GetFunctionFollowsTheOpener) {
+  QWidget functions;
+  QPointer<QWidget> form1;
+  RegisterGraphTopicForm("TForm1", form1);
+  Open([](TForm2* f) { EXPECT_FALSE(f->Item("M_Funktionholen")->isVisible()); });
+  form1 = &functions;
+  Open([](TForm2* f) { EXPECT_TRUE(f->Item("M_Funktionholen")->isVisible()); });
+  RegisterGraphTopicForm("TForm1", FormLookup());
+}
+
+// ---- Layers ------------------------------------------------------------------------------------------
+
+TEST_F(GraphWindowTest, LayersReadyAndCleared) {
+  GraphBackColor = 0x00FF00;
+  Open([](TForm2* f) {
+    EXPECT_EQ(CompositeLayer.size(), QSize(1023, 768));
+    EXPECT_EQ(ContentLayer.size(), QSize(1023, 768));
+    EXPECT_EQ(ObjectLayer.size(), QSize(1023, 768));
+    EXPECT_EQ(SavedLayer.size(), QSize(1023, 768));
+    EXPECT_EQ(AuxLayer.size(), QSize(1024, 768));
+    ASSERT_TRUE(DemoTextLayer);
+    ASSERT_TRUE(LegendLayer);
+    EXPECT_EQ(DemoTextLayer->size(), QSize(1024, 768));
+    for (const QImage* layer : {&CompositeLayer, &ContentLayer, &ObjectLayer, &SavedLayer, &AuxLayer}) {
+      EXPECT_EQ(NotBackground(*layer, 0x00FF00), 0);
+    }
+    EXPECT_EQ(NotBackground(f->Pb_PaintBox1->grab().toImage(), 0x00FF00), 0);
+  });
+  EXPECT_FALSE(DemoTextLayer);
+  EXPECT_FALSE(LegendLayer);
+  EXPECT_EQ(CompositeLayer.size(), QSize(1023, 768));  // kept for the next opening
+}
+
+TEST_F(GraphWindowTest, CompositionPlacesTheCurveBox) {
+  struct Case {
+    quint8 functionPlot;
+    QPoint contentPixel;
+  };
+  // the curve box lands at (45, 1) of CompositeLayer and at (45, 5) of the paint box
+  for (const Case& c : {Case{0, QPoint(0, 0)}, Case{1, QPoint(45, 0)}}) {
+    SCOPED_TRACE(c.functionPlot);
+    FunctionPlotMode = c.functionPlot;
+    Open([&](TForm2* f) {
+      ContentLayer.setPixel(c.contentPixel, qRgb(0, 0, 0));
+      ObjectLayer.setPixel(3, 2, qRgb(0, 0, 0));  // cleared by the composition
+      f->RepaintGraph();
+      const QPoint at = c.functionPlot ? QPoint(45, 5) : QPoint(45, 1);
+      EXPECT_EQ(CompositeLayer.pixel(at), qRgb(0, 0, 0));
+      EXPECT_EQ(CompositeLayer.pixel(at + QPoint(3, 2)), qRgb(255, 255, 255));
+      EXPECT_EQ(f->Pb_PaintBox1->grab().toImage().pixel(at + QPoint(0, 4)), qRgb(0, 0, 0));
+      EXPECT_EQ(SavedLayer.pixel(at - QPoint(45, 1)), qRgb(0, 0, 0));  // DemoNumber 0 keeps the picture
+    });
+  }
+}
+
+TEST(GraphLayers, AndCombinesAndClips) {
+  QImage dest;
+  SizeLayer(dest, 4, 3, kWhite);
+  QImage source;
+  SizeLayer(source, 4, 3, 0x0000FF);  // red
+  source.setPixel(0, 0, qRgb(0, 255, 0));
+  AndLayer(dest, QPoint(1, 1), source, QPoint(0, 0), QSize(10, 10));
+  EXPECT_EQ(dest.pixel(0, 0), qRgb(255, 255, 255));
+  EXPECT_EQ(dest.pixel(1, 1), qRgb(0, 255, 0));
+  EXPECT_EQ(dest.pixel(3, 2), qRgb(255, 0, 0));
+  AndLayer(dest, QPoint(1, 1), source, QPoint(0, 0), QSize(1, 1));  // green AND green stays
+  EXPECT_EQ(dest.pixel(1, 1), qRgb(0, 255, 0));
+  AndLayer(dest, QPoint(-5, -5), source, QPoint(0, 0), QSize(2, 2));  // wholly outside: nothing
+  EXPECT_EQ(dest.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+// ---- Open and close protocol -------------------------------------------------------------------------
+
+// A demonstration command as the main window runs it: state, creation, terms, modal show, cleanup.
+TEST_F(GraphWindowTest, DemonstrationProtocol) {
+  RegisterPanelWindow("TForm245", Form245);
+  int cleared = 0;
+  GraphSteps().ClearAllObjects = [&] { ++cleared; };
+  int handedOverAtCreation = -1;
+  GraphSteps().UpdateGraphCaption = [&] { handedOverAtCreation = FunctionTermsHandedOver; };
+  ScalingType = 1;
+  ExampleRunning = 0;
+  DemoActive = 1;
+  TopicGraphMode = 1;
+  DemoNumber = 45;
+  ActiveSection = 52 + 45;
+  DemoMouseDriven = 1;
+  ShowGraphText = 1;
+  EqualScaling = 1;
+  SlotNumbers = QStringList{"0"};
+  EXPECT_FALSE(Form2);
+  CreateFormOnce(Form2);
+  ASSERT_TRUE(Form2);
+  FunctionTermsHandedOver = 1;
+  FunctionTerms = QStringList{"(X)"};
+  RadianMode = 1;
+  bool ran = false;
+  auto old = SetModalShowHook([&](QWidget* w) {
+    TForm2* f = Form2.data();
+    ASSERT_EQ(w, f);
+    ran = true;
+    EXPECT_EQ(DemoNumber, 45);
+    EXPECT_TRUE(DemoActive);
+    EXPECT_TRUE(FixedDrawingSize);
+    EXPECT_EQ(FunctionTerms, QStringList{"(X)"});
+    ASSERT_TRUE(Form245);
+    EXPECT_TRUE(Form245->isVisible());
+    EXPECT_EQ(Form245->x(), f->width() - Form245->width() + 10);
+    EXPECT_EQ(Form245->y(), f->Scb_ScrollBar_Hor->y() - Form245->height() + 70);
+    QToolButton* op = f->Button("Btn_Operationsformular");
+    EXPECT_TRUE(op->isVisibleTo(f));
+    EXPECT_FALSE(op->isEnabled());
+    EXPECT_EQ(op->pos(), f->Button("Btn_letzte_OP")->pos());
+    EXPECT_FALSE(f->Button("Btn_letzte_OP")->isVisibleTo(f));
+    EXPECT_FALSE(f->Item("M_Zoom_Ursprung")->isEnabled());
+  });
+  ShowForm(Form2, 1);
+  SetModalShowHook(old);
+  SlotNumbers.clear();
+  FunctionTerms.clear();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(handedOverAtCreation, 0);  // the terms come after the creation step
+  EXPECT_FALSE(Form2);
+  EXPECT_FALSE(Form245);
+  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(DemoNumber + DemoActive + DemoMouseDriven, 0);
+  EXPECT_EQ(EqualScaling, 1);    // scaling type 1 keeps it
+  EXPECT_EQ(TopicGraphMode, 1);  // the opener's to reset
+}
+
+TEST_F(GraphWindowTest, ConstructionToolboxCreatedButHidden) {
+  RegisterPanelWindow("TForm249", Form249);
+  ConstructionMode = 1;
+  Open([](TForm2*) {
+    ASSERT_TRUE(Form249);
+    EXPECT_FALSE(Form249->isVisible());
+  });
+  EXPECT_FALSE(Form249);
+}
+
+TEST_F(GraphWindowTest, ClosingResetsExampleAndScalingState) {
+  struct Case {
+    quint8 scalingType;
+    quint8 equalAfter;
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{2, 1}, Case{3, 0}}) {
+    SCOPED_TRACE(c.scalingType);
+    ScalingType = c.scalingType;
+    EqualScaling = 1;
+    ExampleRunning = 1;
+    ExampleFileIndex = 7;  // no row
+    ExampleAxesOverride = 1;
+    ShowGraphText = 1;
+    TangentSecantMode = 0;
+    Open([](TForm2* f) { EXPECT_EQ(f->Item("M_Text")->text(), "Hide text"); });
+    EXPECT_EQ(EqualScaling, c.equalAfter);
+    EXPECT_EQ(ExampleRunning + ExampleFileIndex + ExampleAxesOverride + ShowGraphText, 0);
+  }
+}
+
+TEST_F(GraphWindowTest, SumsPanelHandsItsStripCountBack) {
+  RegisterPanelWindow("TForm293", Form293);
+  QWidget sums;
+  auto* count = new QLineEdit(&sums);
+  count->setObjectName("Ed_Anzahl");
+  auto* compute = new QPushButton(&sums);
+  compute->setObjectName("Btn_Berechnen");
+  int computed = 0;
+  QObject::connect(compute, &QPushButton::clicked, [&] { computed += count->text() == "10"; });
+  QPointer<QWidget> form32(&sums);
+  RegisterGraphTopicForm("TForm32", form32);
+  DemoNumber = 44;
+  DemoActive = 1;
+  Open([](TForm2*) {
+    ASSERT_TRUE(Form293);
+    SumsStripCount = 10;
+  });
+  EXPECT_EQ(count->text(), "10");
+  EXPECT_EQ(computed, 1);
+}
+
+TEST_F(GraphWindowTest, SaveQuestionOnClose) {
+  struct Case {
+    int answer;
+    bool saveResult;
+    bool staysOpen;
+    quint8 changedAfter;
+  };
+  for (const Case& c :
+       {Case{MrNo, false, false, 1}, Case{MrYes, true, false, 0}, Case{MrYes, false, true, 1}}) {
+    SCOPED_TRACE(c.answer * 10 + c.saveResult);
+    int cleared = 0;
+    int saves = 0;
+    GraphSteps().ObjectCount = [] { return 2; };
+    GraphSteps().ClearAllObjects = [&] { ++cleared; };
+    GraphSteps().SaveObjectFile = [&] {
+      ++saves;
+      return c.saveResult;
+    };
+    ObjectsChanged = 1;
+    DemoNumber = 48;
+    testing_support::MessageRecorder recorder(c.answer);
+    Open([&](TForm2* f) {
+      f->close();
+      EXPECT_EQ(f->isVisible(), c.staysOpen);
+      if (c.staysOpen) {
+        EXPECT_EQ(cleared, 0);
+        EXPECT_EQ(DemoNumber, 48);
+        GraphSteps().SaveObjectFile = [] { return true; };  // the second try saves
+      }
+    });
+    EXPECT_FALSE(Form2);
+    EXPECT_EQ(recorder.Indices().value(0), 225);
+    EXPECT_EQ(saves, c.answer == MrYes ? 1 : 0);
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(ObjectsChanged, c.staysOpen ? 0 : c.changedAfter);
+    EXPECT_EQ(DemoNumber, 0);
+  }
+}
+
+TEST_F(GraphWindowTest, NoQuestionWithoutChangesOrObjects) {
+  testing_support::MessageRecorder recorder(MrYes);
+  for (int objects : {0, 3}) {
+    GraphSteps().ObjectCount = [objects] { return objects; };
+    ObjectsChanged = objects == 0 ? 1 : 0;
+    Open([](TForm2*) {});
+  }
+  EXPECT_TRUE(recorder.Requests().isEmpty());
+}
+
+TEST_F(GraphWindowTest, CloseDuringPaintWaitsForThePainter) {
+  int stops = 0;
+  int paints = 0;
+  bool openDuringPaint = false;
+  GraphSteps().StopPainting = [&] { ++stops; };
+  bool closeNow = false;
+  GraphSteps().PaintContent = [&] {
+    ++paints;
+    if (!closeNow) return;
+    Form2->close();
+    openDuringPaint = Form2 && Form2->isVisible();
+    Form2->RepaintGraph();  // no paint inside another
+  };
+  Open([&](TForm2* f) {
+    closeNow = true;
+    f->RepaintGraph();
+  });
+  EXPECT_TRUE(openDuringPaint);
+  EXPECT_EQ(stops, 1);
+  EXPECT_FALSE(Form2);
+  EXPECT_EQ(paints, 2);  // the first picture and the one during which the close came
+}
+
+// ---- Creation step from the settings -----------------------------------------------------------------
+
+TEST_F(GraphWindowTest, StepWidthAndTrapRadiusTakeDefaults) {
+  struct Case {
+    const char* sw;
+    const char* trap;
+    int stepWidth;
+    int trapRadius;
+  };
+  TopicGraphMode = 1;
+  for (const Case& c : {Case{"", "", 3, 8}, Case{"abc", "x1", 3, 8}, Case{"0", "12", 1, 12},
+                        Case{"5", "4", 5, 4}, Case{"-2", "7", 1, 7}}) {
+    SCOPED_TRACE(c.sw);
+    SetGraph("SW", c.sw);
+    SetGraph("FangSchnitt", c.trap);
+    Open([&](TForm2*) {
+      EXPECT_EQ(StepWidth, c.stepWidth);
+      EXPECT_EQ(TrapRadius, c.trapRadius);
+    });
+  }
+}
+
+TEST_F(GraphWindowTest, FirstViews) {
+  SetGraph("XL-Koord", "abc");  // non-numeric: default
+  Open([](TForm2*) {
+    EXPECT_EQ((ViewEdges{CreationView[2], CreationView[1], CreationView[3], CreationView[0]}),
+              (ViewEdges{-30, 30, -5, 5}));
+  });
+  QWidget binomial;
+  QPointer<QWidget> form26(&binomial);
+  RegisterGraphTopicForm("TForm26", form26);
+  CumulativeDistribution = 1;
+  EqualScaling = 1;
+  ScalingType = 1;
+  Open([](TForm2*) { EXPECT_EQ(CurrentView(), (ViewEdges{-20, 20, -2.8, 1.2})); });
+}
+
+TEST_F(GraphWindowTest, TriangleWindowsDecideTheTextCommands) {
+  QWidget right;
+  auto* boxRight = new QCheckBox(&right);
+  boxRight->setObjectName("Chb_Um");
+  QWidget general;
+  auto* boxGeneral = new QCheckBox(&general);
+  boxGeneral->setObjectName("Chb_W");
+  boxGeneral->setChecked(true);
+  QPointer<QWidget> f68(&right);
+  QPointer<QWidget> f69(&general);
+  RegisterGraphTopicForm("TForm68", f68);
+  RegisterGraphTopicForm("TForm69", f69);
+  EXPECT_EQ(OpenTopicForms(), (QStringList{"TForm68", "TForm69"}));
+  Open([](TForm2* f) { EXPECT_FALSE(f->Item("M_Text")->isVisible()); });
+  boxRight->setChecked(true);
+  Open([](TForm2* f) { EXPECT_TRUE(f->Item("M_Text")->isVisible()); });
+}
+
+// ---- Zoom, scroll and keys ---------------------------------------------------------------------------
+
+TEST_F(GraphWindowTest, ZoomThroughButtons) {
+  Open([](TForm2* f) {
+    const int before = f->RepaintCount();
+    f->Button("Sp_Btn_Zoom_Kleiner")->click();  // hint "Zoom in"
+    EXPECT_EQ(CurrentView(), (ViewEdges{-15, 15, -2.5, 2.5}));
+    EXPECT_DOUBLE_EQ(ScaleX, 30.0 / DrawWidth);
+    EXPECT_TRUE(f->Button("Sp_Btn_Zoom_Ursprung")->isEnabled());
+    EXPECT_EQ(f->RepaintCount(), before + 1);
+    f->Button("Sp_Btn_Zoom_Groesser")->click();  // hint "Zoom out"
+    EXPECT_EQ(CurrentView(), (ViewEdges{-30, 30, -5, 5}));
+    EXPECT_FALSE(f->Button("Sp_Btn_Zoom_Ursprung")->isEnabled());
+    f->Item("M_Zoom_Kleiner")->trigger();
+    f->Item("M_Zoom_Kleiner")->trigger();
+    f->Button("Sp_Btn_Zoom_Ursprung")->click();
+    EXPECT_EQ(CurrentView(), (ViewEdges{-30, 30, -5, 5}));
+    EXPECT_FALSE(f->Item("M_Zoom_Ursprung")->isEnabled());
+  });
+}
+
+TEST_F(GraphWindowTest, ScrollThroughBarsAndKeys) {
+  Open([](TForm2* f) {
+    QTest::keyClick(f, Qt::Key_Up);
+    EXPECT_EQ(CurrentView(), (ViewEdges{-30, 30, -3.75, 6.25}));
+    EXPECT_EQ(f->Scb_ScrollBar_Ver->value(), 0);
+    EXPECT_TRUE(f->Item("M_Zoom_Ursprung")->isEnabled());
+    QTest::keyClick(f, Qt::Key_PageDown);
+    QTest::keyClick(f, Qt::Key_Right);
+    EXPECT_EQ(CurrentView(), (ViewEdges{-22.5, 37.5, -5, 5}));
+    f->Scb_ScrollBar_Hor->setValue(-1);
+    EXPECT_EQ(CurrentView(), (ViewEdges{-30, 30, -5, 5}));
+    EXPECT_FALSE(f->Item("M_Zoom_Ursprung")->isEnabled());
+  });
+  SineCosineGraph = 1;
+  Open([](TForm2* f) {
+    const ViewEdges view = CurrentView();
+    QTest::keyClick(f, Qt::Key_Left);
+    EXPECT_EQ(CurrentView(), view);
+    EXPECT_EQ(f->Scb_ScrollBar_Hor->value(), 0);
+  });
+}
+
+TEST_F(GraphWindowTest, EscapeClosesAndF1AsksForHelp) {
+  int help = 0;
+  GraphSteps().Help = [&] { ++help; };
+  Open([&](TForm2* f) {
+    QTest::keyClick(f, Qt::Key_F1);
+    EXPECT_EQ(help, 1);
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_FALSE(Form2 && Form2->isVisible());
+  });
+  EXPECT_FALSE(Form2);
+}
+
+// ---- Menus and buttons -------------------------------------------------------------------------------
+
+TEST_F(GraphWindowTest, MenusAndButtons) {
+  Open([](TForm2* f) {
+    QStringList captions;
+    for (QAction* a : f->bsSkinMainMenuBar1->actions()) captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"&File", "&Settings", "&Zoom", "&Objects I", "Obje&cts II", "O&peration",
+                                     "&Show", "&Properties", "Text", "Optio&n", "Pri&nt", "&Help"}));
+    QMap<QString, QString> owner;
+    int doubled = 0;
+    for (QAction* a : f->findChildren<QAction*>()) {
+      if (a->shortcut().isEmpty()) continue;
+      const QString key = a->shortcut().toString();
+      doubled += owner.contains(key);
+      owner.insert(key, a->objectName());
+    }
+    EXPECT_EQ(doubled, 0);
+    EXPECT_EQ(owner.value("Ctrl+A"), "M_Aufloes");
+    EXPECT_EQ(owner.value("Alt+P"), "M1");
+    EXPECT_EQ(owner.value("Ctrl+F"), "M_Funktionholen");
+    EXPECT_EQ(owner.value("Ctrl+L"), "M_Objekteladen");
+    for (const char* hidden :
+         {"M_Zeichnungladen", "M_Zeichnungspeichern", "Regularpolygon1", "M_Textzeile"}) {
+      EXPECT_FALSE(f->Item(hidden)->isVisible()) << hidden;
+    }
+    EXPECT_EQ(f->Button("Sp_Btn_Zoom_Groesser")->toolTip(), "Zoom out");
+    EXPECT_EQ(f->Button("Sp_Btn_Zoom_Kleiner")->toolTip(), "Zoom in");
+    EXPECT_EQ(f->Button("Btn_Gruppe_Loeschen")->toolTip(), "Delete certain objects");
+    EXPECT_FALSE(f->Button("Btn_Loesch_Best")->isEnabled());  // no objects
+  });
+}
+
+TEST_F(GraphWindowTest, SharedHandlersTellSendersApart) {
+  QStringList senders;
+  RegisterGraphCommand("M_BildkopierenClick", [&](QObject* s) { senders << s->objectName(); });
+  int help = 0;
+  GraphSteps().Help = [&] { ++help; };
+  Open([](TForm2* f) {
+    f->Item("M_kopieren_Ges")->trigger();
+    f->Item("M_kopieren_Darst")->trigger();
+    f->Item("Hilfe1")->trigger();
+    f->Button("Sp_Btn_Hilfe")->click();
+    EXPECT_FALSE(f->Item("PopMenu2")->isVisible());
+    ASSERT_TRUE(f->Item("PopMenu11"));
+    EXPECT_EQ(f->Item("PopMenu11")->text(), "Translation");
+    EqualScaling = 1;
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(f->bsSkinMainMenuBar1, &enter);
+    EXPECT_EQ(f->Item("M_Aufloes")->text(), "Non-linear scaling");
+    EqualScaling = 0;
+    QCoreApplication::sendEvent(f->bsSkinMainMenuBar1, &enter);
+    EXPECT_EQ(f->Item("M_Aufloes")->text(), "Linear scaling");
+  });
+  RegisterGraphCommand("M_BildkopierenClick", GraphCommand());
+  EXPECT_EQ(senders, (QStringList{"M_kopieren_Ges", "M_kopieren_Darst"}));
+  EXPECT_EQ(help, 2);
+}
+
+TEST_F(GraphWindowTest, MouseZoomExactIsStored) {
+  MouseZoomExact = false;
+  Open([](TForm2* f) {
+    EXPECT_FALSE(f->Item("M_MausZoom")->isChecked());
+    f->Item("M_MausZoom")->trigger();
+  });
+  EXPECT_TRUE(MouseZoomExact);
+  EXPECT_TRUE(IniReadBool(GlobalIni, "Graph", "Zoomexakt"));
+}
+
+// ---- Registries --------------------------------------------------------------------------------------
+
+TEST(GraphRegistries, PanelTable) {
+  const QList<PanelRow>& rows = PanelTable();
+  EXPECT_EQ(rows.size(), 78);
+  QSet<QString> classes;
+  QSet<int> demos;
+  for (const PanelRow& row : rows) {
+    classes << row.windowClass;
+    if (row.group == PanelGroup::Demonstration) demos << row.demoNumber;
+  }
+  EXPECT_EQ(classes.size(), 78);
+  for (int none : {10, 48, 49, 68}) EXPECT_FALSE(demos.contains(none)) << none;
+  EXPECT_EQ(rows.first().windowClass, "TForm249");
+  ASSERT_TRUE(FindPanelRow("tform306"));
+  EXPECT_EQ(FindPanelRow("TForm306")->caption, "Bell-shaped curve ");
+}
+
+TEST(GraphRegistries, DemonstrationSets) {
+  int wrong = 0;
+  for (int d = 0; d <= 80; ++d) {
+    const bool fixed = (d >= 1 && d <= 21) || (d >= 25 && d <= 35) || (d >= 45 && d <= 48) || d == 50 ||
+                       d == 51 || (d >= 58 && d <= 62) || d == 66 || (d >= 69 && d <= 75);
+    wrong += InFixedSizeSet(d) != fixed;
+    wrong += InOperationFormSet(d) != (d >= 1 && d <= 75 && d != 48 && d != 68);
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST(GraphRegistries, ExampleFiles) {
+  ASSERT_TRUE(FindExampleFile(4));
+  EXPECT_EQ(ExampleCaption(*FindExampleFile(4)),
+            "Construction with objects and auxiliary lines [Example1.obm]");
+  EXPECT_EQ(ExampleCaption(*FindExampleFile(2)), "Construction with objects [Example2.obo]");
+  EXPECT_FALSE(FindExampleFile(7));
+}
+
+TEST_F(GraphWindowTest, MissingExampleFileOpensEmpty) {
+  testing_support::MessageRecorder recorder;
+  ExampleFileIndex = 4;
+  Open([](TForm2*) {
+    EXPECT_FALSE(ExampleFileLoaded);
+    EXPECT_TRUE(LoadedObjectFile.isEmpty());
+  });
+  EXPECT_EQ(recorder.Indices(), QList<int>{199});
+}
+
+}  // namespace
+}  // namespace kv
