@@ -212,8 +212,9 @@ TEST_F(MainWindowTest, StatusBarAndClock) {
   EXPECT_EQ(Form106->StatusPanel(2), "");
   EXPECT_TRUE(Form106->Timer1->isActive());
   EXPECT_EQ(Form106->Timer1->interval(), 999);
+  // The timer's tick, called directly: a test must not depend on how soon the timer fires.
   const QTime before = QTime::currentTime();
-  QTest::qWait(1100);
+  Form106->Timer1Timer();
   const QString text = Form106->StatusPanel(2);
   ASSERT_TRUE(text.startsWith("   ")) << text.toStdString();
   EXPECT_TRUE(text == ClockText(before.addSecs(1)) || text == ClockText(before.addSecs(0)) ||
