@@ -42,6 +42,8 @@
 #include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/view_transform.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
@@ -352,8 +354,10 @@ void TForm106::FormCreate() {
   LoadStartPicture();
   DecimalComma = LocaleUsesDecimalComma(QLocale());
   InitGlobalSettings();
+  MouseZoomExact = IniReadBool(GlobalIni, QStringLiteral("Graph"), QStringLiteral("Zoomexakt"));
   SetBackgroundShown(IniReadBool(GlobalIni, QStringLiteral("Image"), QStringLiteral("Show")));
   LoadDisplaySettings();
+  EqualScaling = (ScalingType == 1 || ScalingType == 2) ? 1 : 0;
   UpdateCommandStates();
 }
 

@@ -33,6 +33,8 @@
 #include "platform/printer.h"
 #include "shell/Info.h"
 #include "shell/Unit106.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/view_transform.h"
 #include "shell/biography_table.h"
 #include "shell/my_label3d.h"
 #include "shell/program_start.h"
@@ -204,6 +206,24 @@ TEST_F(MainWindowTest, InfoOpensTheAboutBox) {
   EXPECT_EQ(caption, "Information");
   EXPECT_TRUE(foInfo.isNull());
   EXPECT_EQ(Form106->StatusPanel(1), "");
+}
+
+TEST_F(MainWindowTest, ScalingTypeAndMouseZoomSettingsAreTakenAtStart) {
+  const struct {
+    const char* typ;
+    const char* zoom;
+    quint8 equal;
+    bool exact;
+  } cases[] = {{"NOTLIN-Y", "1", 1, true}, {"NOTLIN-X", "0", 1, false}, {"STANDARD", "0", 0, false},
+               {"LIN", "1", 0, true}};
+  for (const auto& c : cases) {
+    delete Form106.data();
+    PutGlobalIni(QByteArray("[Aufloesung]\nTyp=") + c.typ + "\n[Graph]\nZoomexakt=" + c.zoom + "\n");
+    Create();
+    EXPECT_EQ(EqualScaling, c.equal) << c.typ;
+    EXPECT_EQ(MouseZoomExact, c.exact) << c.typ;
+    EXPECT_EQ(IniReadBool(GlobalIni, "Graph", "Zoomexakt"), c.exact) << "the start only reads the switch";
+  }
 }
 
 TEST_F(MainWindowTest, StatusBarAndClock) {
