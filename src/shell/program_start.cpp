@@ -14,6 +14,7 @@
 #include "core/window_helpers.h"
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
+#include "shell/demonstration_commands.h"
 #include "shell/Unit106.h"
 
 namespace kv {
@@ -96,6 +97,8 @@ bool StartProgram() {
     ShowMessageBox(request);
     return false;
   }
+  // The topic commands write the graph window's hand-over state.
+  BindGraphWindowState();
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));
