@@ -11,14 +11,6 @@ namespace {
 
 const QString kImageName = QStringLiteral("QRImage1");
 
-ReportBand MakeBand(const QString& name, BandKind kind, int height) {
-  ReportBand band;
-  band.name = name;
-  band.kind = kind;
-  band.height = height;
-  return band;
-}
-
 int ClampedToInt(qint64 value) {
   return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
@@ -40,7 +32,7 @@ TForm24::TForm24(QWidget* parent) : QWidget(parent), Rep(QStringLiteral("Rep")),
 
   // The page's own items live in the title band, placed back from page to band pixels.
   const QPoint origin = BandOrigin();
-  ReportBand band = MakeBand(QStringLiteral("QRBand1"), BandKind::Title, 40);
+  ReportBand band{QStringLiteral("QRBand1"), BandKind::Title, 40};
   ReportItem image;
   image.name = kImageName;
   image.kind = ReportItemKind::Image;

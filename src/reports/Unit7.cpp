@@ -16,14 +16,6 @@ namespace {
 
 [[maybe_unused]] const bool registered = RegisterStateReset([] { ListingRowIndex = 0; });
 
-ReportBand MakeBand(const QString& name, BandKind kind, int height) {
-  ReportBand band;
-  band.name = name;
-  band.kind = kind;
-  band.height = height;
-  return band;
-}
-
 ReportItem Label(const QString& name, int left, int top, int width, int height, const QFont& font,
                  const QString& caption, ReportItemKind kind = ReportItemKind::Label) {
   ReportItem item;
@@ -61,7 +53,7 @@ ReportItem DateTimeField(const QString& name) {
 }
 
 ReportBand PageFooter(const QString& name, const QString& pageNumber, const QString& pageLabel) {
-  ReportBand band = MakeBand(name, BandKind::PageFooter, 41);
+  ReportBand band{name, BandKind::PageFooter, 41};
   band.Add(
       Label(pageNumber, 656, 16, 61, 17, ReportFont("Arial", 10), QString(), ReportItemKind::PageNumber));
   band.Add(Label(pageLabel, 605, 16, 43, 17, ReportFont("Arial", 10), QStringLiteral("Seite : ")));
@@ -110,7 +102,7 @@ void TForm7::BuildRep() {
   SetPortraitListSetup(Rep);
   const int width = Rep.setup.BandWidth();
 
-  ReportBand header = MakeBand(QStringLiteral("QRBand1"), BandKind::PageHeader, 113);
+  ReportBand header{QStringLiteral("QRBand1"), BandKind::PageHeader, 113};
   header.Add(
       Title(QStringLiteral("QRLabel1"), 24, width, QStringLiteral("Listing aller deklarierten Variablen")));
   header.Add(DateTimeField(QStringLiteral("QRSysData2")));
@@ -121,7 +113,7 @@ void TForm7::BuildRep() {
   header.beforePrint = [this](bool& print) { QRBand1BeforePrint(print); };
   Rep.AddBand(std::move(header));
 
-  ReportBand detail = MakeBand(QStringLiteral("QRBand2"), BandKind::Detail, 26);
+  ReportBand detail{QStringLiteral("QRBand2"), BandKind::Detail, 26};
   ReportItem first = Cell(QStringLiteral("QRLabel2"), 0, 65, 19);
   first.caption = QStringLiteral("QRLabel1");  // the design caption of the first cell
   AddCell(detail, this, std::move(first), &TForm7::QRLabel1Print);
@@ -142,7 +134,7 @@ void TForm7::BuildRep1() {
   SetPortraitListSetup(Rep1);
   const int width = Rep1.setup.BandWidth();
 
-  ReportBand header = MakeBand(QStringLiteral("QRBand6"), BandKind::PageHeader, 155);
+  ReportBand header{QStringLiteral("QRBand6"), BandKind::PageHeader, 155};
   header.Add(Title(QStringLiteral("QRLabel17"), 24, width, QStringLiteral("Propositional logic")));
   header.Add(DateTimeField(QStringLiteral("QRSysData4")));
   int left = 8;
@@ -156,7 +148,7 @@ void TForm7::BuildRep1() {
   header.beforePrint = [this](bool& print) { QRBand6BeforePrint(print); };
   Rep1.AddBand(std::move(header));
 
-  ReportBand detail = MakeBand(QStringLiteral("QRBand4"), BandKind::Detail, 26);
+  ReportBand detail{QStringLiteral("QRBand4"), BandKind::Detail, 26};
   AddCell(detail, this, Cell(QStringLiteral("QRLabel12"), 0, 73, 19), &TForm7::QRLabel12Print);
   AddCell(detail, this, Cell(QStringLiteral("QRLabel13"), 88, 73, 19), &TForm7::QRLabel13Print);
   AddCell(detail, this, Cell(QStringLiteral("QRLabel14"), 176, 73, 19), &TForm7::QRLabel14Print);
@@ -182,12 +174,12 @@ void TForm7::BuildRep2() {
   Rep2.setup.printIfEmpty = true;
   const int width = Rep2.setup.BandWidth();
 
-  ReportBand title = MakeBand(QStringLiteral("QRBand7"), BandKind::Title, 40);
+  ReportBand title{QStringLiteral("QRBand7"), BandKind::Title, 40};
   title.Add(Title(QStringLiteral("QRLabel36"), 8, width, QStringLiteral("Matrizen")));
   title.beforePrint = [this](bool& print) { QRBand7BeforePrint(print); };
   Rep2.AddBand(std::move(title));
 
-  ReportBand detail = MakeBand(QStringLiteral("QRBand8"), BandKind::Detail, 28);
+  ReportBand detail{QStringLiteral("QRBand8"), BandKind::Detail, 28};
   struct Column {
     const char* name;
     int left;

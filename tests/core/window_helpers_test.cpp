@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/modal_hook.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -71,16 +73,7 @@ class StubbornWindow : public QWidget {
   }
 };
 
-class ScopedModalHook {
- public:
-  explicit ScopedModalHook(ModalShowHook hook) : old_(SetModalShowHook(std::move(hook))) {}
-  ~ScopedModalHook() { SetModalShowHook(std::move(old_)); }
-  ScopedModalHook(const ScopedModalHook&) = delete;
-  ScopedModalHook& operator=(const ScopedModalHook&) = delete;
-
- private:
-  ModalShowHook old_;
-};
+using testing_support::ScopedModalHook;
 
 void ProcessDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

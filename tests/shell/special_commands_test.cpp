@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/modal_hook.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
@@ -38,16 +40,7 @@ namespace {
 
 using testing_support::MessageRecorder;
 
-class ScopedModalHook {
- public:
-  explicit ScopedModalHook(ModalShowHook hook) : old_(SetModalShowHook(std::move(hook))) {}
-  ~ScopedModalHook() { SetModalShowHook(std::move(old_)); }
-  ScopedModalHook(const ScopedModalHook&) = delete;
-  ScopedModalHook& operator=(const ScopedModalHook&) = delete;
-
- private:
-  ModalShowHook old_;
-};
+using testing_support::ScopedModalHook;
 
 class SpecialCommandsTest : public testing_support::ProgramFolderTest {
  protected:
