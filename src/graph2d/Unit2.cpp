@@ -1237,9 +1237,14 @@ void TForm2::Sp_Btn_Zoom_UrsprungClick() {
   if (TangentSecantMode && GraphSteps().ScrPunkteChange) GraphSteps().ScrPunkteChange();
 }
 
+// The topics that keep their view fixed, and the demonstrations that do.
+bool TForm2::ScrollLockedNow() const {
+  return ScrollingLocked(SineCosineGraph || LawOfGreatNumbersMode || HypothesisTestGraph || TangentCotangentMode,
+                         DemoNumber);
+}
+
 void TForm2::Scb_ScrollBar_VerChange() {
-  const bool locked = ScrollingLocked(
-      SineCosineGraph || LawOfGreatNumbersMode || HypothesisTestGraph || TangentCotangentMode, DemoNumber);
+  const bool locked = ScrollLockedNow();
   const int position = Scb_ScrollBar_Ver->value();
   if (locked) {
     Scb_ScrollBar_Ver->setValue(0);
@@ -1256,8 +1261,7 @@ void TForm2::Scb_ScrollBar_VerChange() {
 }
 
 void TForm2::Scb_ScrollBar_HorChange() {
-  const bool locked = ScrollingLocked(
-      SineCosineGraph || LawOfGreatNumbersMode || HypothesisTestGraph || TangentCotangentMode, DemoNumber);
+  const bool locked = ScrollLockedNow();
   const int position = Scb_ScrollBar_Hor->value();
   if (locked) {
     Scb_ScrollBar_Hor->setValue(0);

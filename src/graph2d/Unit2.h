@@ -95,6 +95,7 @@ class TForm2 : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  bool ScrollLockedNow() const;
   void BuildMenus();
   void BuildButtons();
   void BuildPanels();

@@ -20,6 +20,7 @@
 #include "reports/listing_modes.h"
 #include "reports/listing_sources.h"
 #include "support/qt_print.h"
+#include "support/report_preview_hook.h"
 
 namespace kv {
 namespace {
@@ -34,18 +35,8 @@ constexpr quint8 kUnregistered = 250;
 
 constexpr int kMargin = 38;  // 10 mm in report pixels
 
-class ScopedPreviewHook {
- public:
-  explicit ScopedPreviewHook(ReportPreviewHook hook) : old_(SetReportPreviewHook(std::move(hook))) {}
-  ~ScopedPreviewHook() { SetReportPreviewHook(std::move(old_)); }
-  ScopedPreviewHook(const ScopedPreviewHook&) = delete;
-  ScopedPreviewHook& operator=(const ScopedPreviewHook&) = delete;
-
- private:
-  ReportPreviewHook old_;
-};
-
-void DeletePendingWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using testing_support::DeletePendingWindows;
+using testing_support::ScopedPreviewHook;
 
 class ListingReportTest : public ::testing::Test {
  protected:

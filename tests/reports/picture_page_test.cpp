@@ -9,22 +9,13 @@
 
 #include "core/window_helpers.h"
 #include "support/qt_print.h"
+#include "support/report_preview_hook.h"
 
 namespace kv {
 namespace {
 
-class ScopedPreviewHook {
- public:
-  explicit ScopedPreviewHook(ReportPreviewHook hook) : old_(SetReportPreviewHook(std::move(hook))) {}
-  ~ScopedPreviewHook() { SetReportPreviewHook(std::move(old_)); }
-  ScopedPreviewHook(const ScopedPreviewHook&) = delete;
-  ScopedPreviewHook& operator=(const ScopedPreviewHook&) = delete;
-
- private:
-  ReportPreviewHook old_;
-};
-
-void DeletePendingWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using testing_support::DeletePendingWindows;
+using testing_support::ScopedPreviewHook;
 
 // The page drawn at one device pixel per report pixel.
 QImage Render(const ReportDocument& doc) {
