@@ -379,9 +379,7 @@ GraphPaintBox::GraphPaintBox(QWidget* parent) : QWidget(parent) {}
 void GraphPaintBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(GraphBackColor));
-  if (!CompositeLayer.isNull()) {
-    painter.drawImage(QPoint(0, sourceOffsetY), CompositeLayer, QRect(0, 0, width(), height()));
-  }
+  if (!PaintBoxSurface.isNull()) painter.drawImage(QPoint(0, 0), PaintBoxSurface);
 }
 
 // ---- Construction ----------------------------------------------------------------------------------
@@ -716,6 +714,7 @@ void TForm2::FormCreate() {
   if (SineCosineGraph) ShowScaleValues = 0;
   const int boxTop = (TopicFormExists("TForm220") && HypothesisTestGraph) ? 59 : CompositeOffsetY + 24;
   Pb_PaintBox1->move(CompositeOffsetX, boxTop);
+  PaintBox1Rect = Pb_PaintBox1->geometry();
   SetItemEnabled({"M_Bildeinfuegen"}, GraphImageCopied);
 
   // 14, 15: construction commands
@@ -983,7 +982,8 @@ void TForm2::LayOutFrame() {
   Scb_ScrollBar_Ver->show();
 
   Pb_PaintBox1->resize(std::max(LayerWidth, 0), std::max(LayerHeight, 0));
-  Pb_PaintBox1->sourceOffsetY = Pb_PaintBox1->y() - 20 - CompositeOffsetY;
+  PaintBox1Rect = Pb_PaintBox1->geometry();
+  SizePaintBoxSurface(Pb_PaintBox1->size(), GraphBackColor);
 }
 
 void TForm2::FormResize() {
@@ -1118,7 +1118,10 @@ void TForm2::FormResize() {
   if (TangentSecantMode && GraphSteps().ScrPunkteChange) GraphSteps().ScrPunkteChange();
 }
 
-void TForm2::FormPaint() { Pb_PaintBox1->update(); }
+void TForm2::FormPaint() {
+  ShowCompositeOnSurface(Pb_PaintBox1->y() - 20 - CompositeOffsetY);
+  Pb_PaintBox1->update();
+}
 
 void TForm2::FormActivate() {
   ImagePlacementPending = 0;
@@ -1172,7 +1175,7 @@ void TForm2::RepaintGraph() {
 }
 
 void TForm2::ComposeAndPresent() {
-  Pb_PaintBox2->setGeometry(CompositeOffsetX + 45, Pb_PaintBox1->y() + 5, DrawWidth, DrawHeight);
+  PlaceCurveBox();
   CompositionInput input;
   input.curveBox = Pb_PaintBox2->size();
   input.textLayers = QSize(LayerWidth, LayerHeight);
@@ -1184,7 +1187,14 @@ void TForm2::ComposeAndPresent() {
       InList(DemoNumber, {0, 22, 23, 24, 28, 29, 38, 39, 40, 41, 44, 45, 46, 49, 67, 68, 71, 72});
   input.background = GraphBackColor;
   ComposeLayers(input, GraphSteps().RedrawObjects, GraphSteps().PaintLegend);
+  ShowCompositeOnSurface(4);
   Pb_PaintBox1->update();
+}
+
+void TForm2::PlaceCurveBox() {
+  Pb_PaintBox2->setGeometry(CompositeOffsetX + 45, Pb_PaintBox1->y() + 5, DrawWidth, DrawHeight);
+  PaintBox1Rect = Pb_PaintBox1->geometry();
+  PaintBox2Rect = Pb_PaintBox2->geometry();
 }
 
 // ---- View commands ---------------------------------------------------------------------------------

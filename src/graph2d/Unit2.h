@@ -19,11 +19,10 @@ class QToolButton;
 
 namespace kv {
 
-// The paint box of the graph window: shows CompositeLayer from its origin at an offset.
+// The paint box of the graph window: shows PaintBoxSurface.
 class GraphPaintBox : public QWidget {
  public:
   explicit GraphPaintBox(QWidget* parent);
-  int sourceOffsetY = 4;  // the layer's row 0 is drawn at this y of the box
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -49,6 +48,8 @@ class TForm2 : public QWidget {
   void RepaintGraph();
   // Composes the layers into CompositeLayer and shows it.
   void ComposeAndPresent();
+  // Places the curve box Pb_PaintBox2 for the drawing size.
+  void PlaceCurveBox();
 
   // View commands.
   void Sp_Btn_Zoom_GroesserClick();  // zoom in

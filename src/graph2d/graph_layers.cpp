@@ -10,6 +10,9 @@ QImage ContentLayer;
 QImage ObjectLayer;
 QImage SavedLayer;
 QImage AuxLayer;
+QImage PaintBoxSurface;
+QRect PaintBox1Rect;
+QRect PaintBox2Rect;
 std::unique_ptr<QImage> DemoTextLayer;
 std::unique_ptr<QImage> LegendLayer;
 
@@ -72,6 +75,24 @@ void AndLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sour
 
 void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size) {
   Transfer(dest, destOrigin, source, sourceOrigin, size, [](QRgb, QRgb s) { return s | 0xFF000000u; });
+}
+
+QPoint PaintBox2Origin() { return PaintBox2Rect.topLeft() - PaintBox1Rect.topLeft(); }
+
+void SizePaintBoxSurface(QSize size, TColor background) {
+  const int w = std::max(size.width(), 0);
+  const int h = std::max(size.height(), 0);
+  if (PaintBoxSurface.size() == QSize(w, h) && PaintBoxSurface.format() == kLayerFormat) return;
+  QImage surface;
+  SizeLayer(surface, w, h, background);
+  if (!PaintBoxSurface.isNull()) {
+    CopyLayer(surface, QPoint(0, 0), PaintBoxSurface, QPoint(0, 0), PaintBoxSurface.size());
+  }
+  PaintBoxSurface = surface;
+}
+
+void ShowCompositeOnSurface(int top) {
+  CopyLayer(PaintBoxSurface, QPoint(0, top), CompositeLayer, QPoint(0, 0), PaintBoxSurface.size());
 }
 
 void CreateTextLayers() {

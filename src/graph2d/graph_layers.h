@@ -21,6 +21,15 @@ extern QImage ObjectLayer;     // objects and demonstration figures, redrawn at 
 extern QImage SavedLayer;      // the last composed curve box; a running demonstration's canvas
 extern QImage AuxLayer;        // working bitmap of the content painter
 
+// What the paint box Pb_PaintBox1 of the graph window shows, at that box's size. Painters that draw
+// "on the screen" draw here, through the canvases below; the window shows it as it is.
+extern QImage PaintBoxSurface;
+// Where the two paint boxes lie in the graph window's client area; kept by the window.
+extern QRect PaintBox1Rect;  // Pb_PaintBox1, the whole drawing area
+extern QRect PaintBox2Rect;  // Pb_PaintBox2, the curve box
+// Where Pb_PaintBox2's (0, 0) lies in PaintBoxSurface.
+QPoint PaintBox2Origin();
+
 // Created and freed by each graph window; null while no window exists.
 extern std::unique_ptr<QImage> DemoTextLayer;
 extern std::unique_ptr<QImage> LegendLayer;
@@ -38,6 +47,11 @@ void SizeLayer(QImage& layer, int width, int height, TColor colour);
 void AndLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size);
 // The same with a plain copy.
 void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size);
+
+// Gives PaintBoxSurface the size of Pb_PaintBox1 (keeping what fits of its picture).
+void SizePaintBoxSurface(QSize size, TColor background);
+// Copies CompositeLayer from its origin onto PaintBoxSurface at (0, top), the surface's size.
+void ShowCompositeOnSurface(int top);
 
 // Creates the two text layers of a graph window (empty) and frees them.
 void CreateTextLayers();

@@ -1,0 +1,112 @@
+#include "core/canvas.h"
+
+namespace kv {
+
+namespace {
+
+QPainter::CompositionMode CompositionFor(PenMode mode) {
+  switch (mode) {
+    case PenMode::NotXor:
+      return QPainter::RasterOp_NotSourceXorDestination;
+    case PenMode::Xor:
+      return QPainter::RasterOp_SourceXorDestination;
+    case PenMode::Not:
+      return QPainter::RasterOp_NotDestination;
+    case PenMode::Merge:
+      return QPainter::RasterOp_SourceOrDestination;
+    case PenMode::Mask:
+      return QPainter::RasterOp_SourceAndDestination;
+    case PenMode::Copy:
+      break;
+  }
+  return QPainter::CompositionMode_SourceOver;
+}
+
+}  // namespace
+
+Canvas::Canvas(QImage* image, QPoint origin) : image_(image), origin_(origin) {}
+
+Canvas::~Canvas() { End(); }
+
+void Canvas::End() { painter_.reset(); }
+
+QPainter* Canvas::Prepared(bool withPen, bool withBrush) {
+  if (!image_ || image_->isNull()) return nullptr;
+  if (!painter_) {
+    painter_.emplace(image_);
+    painter_->translate(origin_);
+    GdiPrepare(*painter_);
+  }
+  QPainter& p = *painter_;
+  p.setCompositionMode(CompositionFor(Pen.Mode));
+  p.setPen(withPen ? MakeGdiPen(ToQColor(Pen.Color), Pen.Width, Pen.Style) : QPen(Qt::NoPen));
+  p.setBrush(withBrush ? MakeGdiBrush(ToQColor(Brush.Color), Brush.Style) : QBrush(Qt::NoBrush));
+  return &p;
+}
+
+void Canvas::LineTo(int x, int y) {
+  if (QPainter* p = Prepared(true, false)) GdiLine(*p, position_.x(), position_.y(), x, y);
+  position_ = QPoint(x, y);
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (QPainter* p = Prepared(true, true)) GdiRectangle(*p, x1, y1, x2, y2);
+}
+
+void Canvas::FillRect(const QRect& rect) {
+  if (QPainter* p = Prepared(false, true)) {
+    GdiFillRect(*p, rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height(),
+                p->brush());
+  }
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+  if (QPainter* p = Prepared(true, true)) GdiEllipse(*p, x1, y1, x2, y2);
+}
+
+void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  if (QPainter* p = Prepared(true, false)) GdiArc(*p, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void Canvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  if (QPainter* p = Prepared(true, true)) GdiPie(*p, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void Canvas::Polygon(std::span<const QPoint> points) {
+  if (QPainter* p = Prepared(true, true)) GdiPolygon(*p, points);
+}
+
+void Canvas::Polyline(std::span<const QPoint> points) {
+  if (QPainter* p = Prepared(true, false)) GdiPolyline(*p, points);
+  if (!points.empty()) position_ = points.back();
+}
+
+void Canvas::SetPixel(int x, int y, TColor colour) {
+  QPainter* p = Prepared(false, false);
+  if (!p) return;
+  p->setCompositionMode(QPainter::CompositionMode_Source);
+  p->setPen(ToQColor(colour));
+  p->drawPoint(x, y);
+}
+
+QRect Canvas::TextOut(int x, int y, const QString& text) {
+  QPainter* p = Prepared(false, false);
+  if (!p) return {};
+  p->setFont(Font);
+  p->setPen(ToQColor(FontColor));
+  return GdiTextOut(*p, x, y, text, TransparentText ? GdiBackground::Transparent : GdiBackground::Opaque,
+                    ToQColor(Brush.Color));
+}
+
+int Canvas::TextWidth(const QString& text) { return QFontMetrics(Font).horizontalAdvance(text); }
+
+int Canvas::TextHeight() { return QFontMetrics(Font).height(); }
+
+void Canvas::Draw(int x, int y, const QImage& source, QPoint sourceOrigin, QSize size) {
+  QPainter* p = Prepared(false, false);
+  if (!p || source.isNull()) return;
+  p->setCompositionMode(QPainter::CompositionMode_Source);
+  p->drawImage(QPoint(x, y), source, QRect(sourceOrigin, size));
+}
+
+}  // namespace kv

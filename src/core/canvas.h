@@ -1,0 +1,86 @@
+// A drawing surface with the state the painters expect of a canvas: a pen (colour, style, width and
+// raster mode), a brush, a font, and a current position for MoveTo/LineTo. It draws into an image
+// through the GDI-rule functions of gdi_canvas.h; its (0, 0) may lie anywhere in the image, so one
+// image can carry several canvases (a paint box inside another). Only one canvas may draw into an
+// image at a time: the painter is held from the first drawing call until End() or destruction.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <optional>
+#include <span>
+
+#include "core/types.h"
+#include "platform/gdi_canvas.h"
+
+namespace kv {
+
+// How the pen and the brush combine with the pixels below (the class library's pen modes).
+enum class PenMode { Copy, NotXor, Xor, Not, Merge, Mask };
+
+struct CanvasPen {
+  TColor Color = 0x000000;
+  GdiPenStyle Style = GdiPenStyle::Solid;
+  int Width = 1;
+  PenMode Mode = PenMode::Copy;
+};
+
+struct CanvasBrush {
+  TColor Color = 0xFFFFFF;
+  GdiBrushStyle Style = GdiBrushStyle::Solid;
+};
+
+class Canvas {
+ public:
+  // Draws into `image` with the canvas's (0, 0) at `origin` of the image. A null image draws nothing.
+  explicit Canvas(QImage* image, QPoint origin = {});
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  CanvasPen Pen;
+  CanvasBrush Brush;
+  QFont Font;
+  TColor FontColor = 0x000000;
+  bool TransparentText = true;  // the brush style clear for text: no cell background
+
+  void MoveTo(int x, int y) { position_ = QPoint(x, y); }
+  // A line from the current position to (x, y) without its end pixel; (x, y) becomes the position.
+  void LineTo(int x, int y);
+  QPoint PenPos() const { return position_; }
+
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void FillRect(const QRect& rect);  // with the brush, no pen
+  void Ellipse(int x1, int y1, int x2, int y2);
+  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+  void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+  void Polygon(std::span<const QPoint> points);
+  void Polyline(std::span<const QPoint> points);
+  void SetPixel(int x, int y, TColor colour);
+  // Text with the top left of its cell at (x, y), in Font and FontColor; returns the cell.
+  QRect TextOut(int x, int y, const QString& text);
+  int TextWidth(const QString& text);
+  int TextHeight();
+
+  // Copies `source` (from `sourceOrigin`, `size` pixels) to (x, y) of the canvas.
+  void Draw(int x, int y, const QImage& source, QPoint sourceOrigin, QSize size);
+
+  QImage* Image() const { return image_; }
+  QPoint Origin() const { return origin_; }
+  // Releases the painter, so another canvas or painter can draw into the image.
+  void End();
+
+ private:
+  QPainter* Prepared(bool withPen, bool withBrush);
+
+  QImage* image_;
+  QPoint origin_;
+  QPoint position_;
+  std::optional<QPainter> painter_;
+};
+
+}  // namespace kv
