@@ -3,6 +3,7 @@
 #include <QStyleFactory>
 
 #include "platform/fonts.h"
+#include "platform/key_state.h"
 #include "shell/program_start.h"
 
 namespace {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   KalvenorApplication app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral("4.00"));
   kv::InstallFontSubstitutions();
+  kv::WatchKeyState();
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   return kv::RunProgram();
 }

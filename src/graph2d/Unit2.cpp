@@ -24,10 +24,12 @@
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
+#include "graph2d/graph_icons.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
+#include "platform/key_state.h"
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
 
@@ -42,6 +44,9 @@ constexpr int kButtonStripHeight = 28;
 constexpr int kCoordinatePanelHeight = 17;
 constexpr int kBarThickness = 17;
 constexpr int kStripButtonWidth = 25;
+constexpr int kStripSeparatorCount = 13;
+// The property of an item or button that names its handler.
+constexpr char kHandlerProperty[] = "graphHandler";
 
 // One entry of the window's menus: depth 0 is a menu of the bar, 1 its item, 2 a submenu item.
 struct MenuRow {
@@ -457,6 +462,7 @@ void TForm2::BuildMenus() {
     if (row.disabled) action->setEnabled(false);
     const QString handler = QString::fromUtf8(row.handler);
     if (!handler.isEmpty() && !hasSubItems) {
+      action->setProperty(kHandlerProperty, handler);
       connect(action, &QAction::triggered, this, [handler, action] { RunGraphCommand(handler, action); });
     }
   }
@@ -479,6 +485,7 @@ void TForm2::BuildMenus() {
     } else {
       action = into->addAction(caption);
       const QString handler = *row.handler ? QString::fromUtf8(row.handler) : QStringLiteral("PopMenu1Click");
+      action->setProperty(kHandlerProperty, handler);
       connect(action, &QAction::triggered, this, [handler, action] { RunGraphCommand(handler, action); });
     }
     if (*row.name) {
@@ -502,24 +509,50 @@ void TForm2::BuildButtons() {
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->resize(kStripButtonWidth, 24);
+    button->setIcon(GraphButtonIcon(row.name));
+    button->setIconSize(QSize(16, 16));
     if (row.hidden) button->setVisible(false);
     const QString handler = QString::fromUtf8(row.handler);
+    button->setProperty(kHandlerProperty, handler);
     connect(button, &QToolButton::clicked, this, [handler, button] { RunGraphCommand(handler, button); });
     buttons_.insert(row.name, button);
+  }
+  for (int i = 1; i <= kStripSeparatorCount; ++i) {
+    auto* separator = new QFrame(pan_buttons);
+    separator->setObjectName(QString("Panel%1").arg(i));
+    separator->setFrameShape(QFrame::VLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    separator->setLineWidth(1);
+    separator->resize(2, 21);
   }
   PlaceStripButtons();
 }
 
 void TForm2::PlaceStripButtons() {
+  // The separators stand after the last button of each group.
+  static const char* const groupEnds[kStripSeparatorCount] = {
+      "Sp_Btn_Schliessen",   "Sp_Btn_Zoom_Kleiner", "Btn_Text",          "Btn_Loesch_Alle",
+      "Btn_Eigenschaft_Best", "Btn_Holen_Alle_Art", "Btn_Loesch_Endguelt", "Btn_Operationen",
+      "Btn_Gruppe_Loeschen", "Btn_Hilfslinien",     "Btn_Analyse",        "Btn_Referenz",
+      "Btn_letzte_OP"};
   int x = 2;
+  int separator = 0;
   for (const ButtonRow& row : ButtonRows()) {
-    QToolButton* button = buttons_.value(row.name);
-    if (QString(row.name) == "Btn_Operationsformular" || QString(row.name) == "Btn_Einblenden") {
-      button->move(x, 2);
-      continue;
-    }
+    const QString name = row.name;
+    QToolButton* button = buttons_.value(name);
+    // The picker and trap buttons flank the label button (the creation step puts them there), and the
+    // two operation-form buttons share the place of the next button.
+    if (name == "Btn_Anfasser" || name == "Btn_Fang") continue;
+    if (name == "Btn_Beschrift") x += kStripButtonWidth + 1;
     button->move(x, 2);
+    if (name == "Btn_Operationsformular" || name == "Btn_Einblenden") continue;
     x += kStripButtonWidth + 1;
+    if (name == "Btn_Beschrift") x += kStripButtonWidth + 1;
+    if (separator < kStripSeparatorCount && qstrcmp(row.name, groupEnds[separator]) == 0) {
+      ++separator;
+      pan_buttons->findChild<QFrame*>(QString("Panel%1").arg(separator))->move(x + 1, 3);
+      x += 5;
+    }
   }
 }
 
@@ -605,8 +638,33 @@ QWidget* TForm2::Control(const QString& name) const { return findChild<QWidget*>
 
 void TForm2::SetItemEnabled(const QStringList& names, bool enabled) {
   for (const QString& name : names) {
-    if (QAction* item = Item(name)) item->setEnabled(enabled);
-    if (QToolButton* button = Button(name)) button->setEnabled(enabled);
+    if (QAction* item = Item(name)) item->setEnabled(enabled && CommandAvailable(item));
+    if (QToolButton* button = Button(name)) button->setEnabled(enabled && CommandAvailable(button));
+  }
+}
+
+bool TForm2::CommandAvailable(const QObject* itemOrButton) {
+  const QString handler = itemOrButton->property(kHandlerProperty).toString();
+  return handler.isEmpty() || GraphCommandRegistered(handler);
+}
+
+void TForm2::DisableMissingCommands() {
+  for (QAction* item : std::as_const(items_)) {
+    if (!CommandAvailable(item)) item->setEnabled(false);
+  }
+  for (QToolButton* button : std::as_const(buttons_)) {
+    if (!CommandAvailable(button)) button->setEnabled(false);
+  }
+}
+
+void TForm2::SetItemImage(const QStringList& names, int image) {
+  const QIcon icon = GraphImageListIcon(image);
+  for (const QString& name : names) {
+    if (QAction* item = Item(name)) {
+      item->setIcon(QIcon());  // the previous image goes first
+      item->setIcon(icon);
+    }
+    if (QToolButton* button = Button(name)) button->setIcon(icon);
   }
 }
 
@@ -655,6 +713,9 @@ void TForm2::FormCreate() {
 
   // 4, 5
   FirstResizePending = 1;
+  SetItemImage({"Optionen1", "Sp_Btn_Einstellungen"}, 0);
+  SetItemImage({"M_Objektdateispeichernunter"}, 3);
+  SetItemImage({"M_Blockspeichern"}, 5);
   AllPickersShown = 1;
   if (sectionMode) SetItemVisible({"M_AlleAnfasser"}, false);
   MeasureClickCount = 0;
@@ -705,6 +766,7 @@ void TForm2::FormCreate() {
   AllCoordinatesShown = RangeTrapActive = TrapRangeMarked = SingleObjectTrap = 0;
   ParallelogramOffset = 20.0;
   DemoPointCount = ConstructionPointCount = 0;
+  EscapeKeyPressed();  // an Escape pressed in the opener must not stop the first picture
   SimulationStepping = SimulationPaused = SimulationStopped = 0;
 
   // 12, 13
@@ -715,6 +777,7 @@ void TForm2::FormCreate() {
   const int boxTop = (TopicFormExists("TForm220") && HypothesisTestGraph) ? 59 : CompositeOffsetY + 24;
   Pb_PaintBox1->move(CompositeOffsetX, boxTop);
   PaintBox1Rect = Pb_PaintBox1->geometry();
+  ClearLayer(PaintBoxSurface, GraphBackColor);  // a new window shows nothing of the last one
   SetItemEnabled({"M_Bildeinfuegen"}, GraphImageCopied);
 
   // 14, 15: construction commands
@@ -816,6 +879,7 @@ void TForm2::FormCreate() {
   }
   if (LayoutPreview) {
     SetItemEnabled({"Optionen1", "Sp_Btn_Einstellungen"}, false);
+    SetItemImage({"Optionen1", "Sp_Btn_Einstellungen"}, 1);
     if (LayoutEqualScaling) EqualScaling = 1;
   }
   if (InList(DemoNumber, {52, 63, 64})) SetItemEnabled({"Btn_Text"}, true);
@@ -832,6 +896,8 @@ void TForm2::FormCreate() {
     SetItemVisible({"M_Objektdateispeichernunter", "N20", "M_Blockspeichern", "M_Zeichnungspeichern", "N8",
                     "N19", "M_Bmp_Laden", "M_Bmp_Speichern", "M_Objekteladen", "M_Blockladen"},
                    false);
+    SetItemImage({"M_Objektdateispeichernunter"}, 3);
+    SetItemImage({"M_Blockspeichern"}, 5);
   }
 
   // 29 to 31
@@ -916,8 +982,9 @@ void TForm2::FormCreate() {
 
   // 38 to 42
   QToolButton* labels = Button("Btn_Beschrift");
-  Button("Btn_Anfasser")->move(labels->x() - Button("Btn_Anfasser")->width() + 2, labels->y());
-  Button("Btn_Fang")->move(labels->x() + Button("Btn_Fang")->width() - 2, labels->y());
+  // Next to the label button, one pixel apart as every button of the strip.
+  Button("Btn_Anfasser")->move(labels->x() - Button("Btn_Anfasser")->width() - 1, labels->y());
+  Button("Btn_Fang")->move(labels->x() + Button("Btn_Fang")->width() + 1, labels->y());
   if (DemoNumber != 0) {
     opForm->move(Button("Btn_letzte_OP")->pos());
     Button("Btn_letzte_OP")->hide();
@@ -937,6 +1004,7 @@ void TForm2::FormCreate() {
   CreationView = {ViewYO, ViewXR, ViewXL, ViewYU};
   if (TopicFormExists("TForm71")) SetItemVisible({"M_Aufloes", "N1"}, false);
   if (TopicFormExists("TForm67")) SetItemVisible({"M_Messen"}, false);
+  DisableMissingCommands();
 }
 
 // ---- Show, resize, paint, activation -----------------------------------------------------------------

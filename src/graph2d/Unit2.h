@@ -104,8 +104,14 @@ class TForm2 : public QWidget {
   void LayOutFrame();
   // The close step; false when the window stays open.
   bool FormClose();
+  // Enables the items and buttons; one whose handler is not registered stays disabled.
   void SetItemEnabled(const QStringList& names, bool enabled);
+  static bool CommandAvailable(const QObject* itemOrButton);
+  // Disables every item and button whose command does not exist in this build.
+  void DisableMissingCommands();
   void SetItemVisible(const QStringList& names, bool visible);
+  // Puts image `image` of the window's image list on the items and buttons.
+  void SetItemImage(const QStringList& names, int image);
   void SetCaption(const QString& name, const QString& caption);
 
   QHash<QString, QAction*> items_;

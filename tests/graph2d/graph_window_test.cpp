@@ -18,10 +18,12 @@
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "graph2d/Unit2.h"
+#include "graph2d/graph_icons.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
+#include "platform/key_state.h"
 #include "platform/screen_info.h"
 #include "../support/message_recorder.h"
 #include "../support/qt_print.h"
@@ -572,6 +574,61 @@ TEST_F(GraphWindowTest, MenusAndButtons) {
     EXPECT_EQ(f->Button("Btn_Gruppe_Loeschen")->toolTip(), "Delete certain objects");
     EXPECT_FALSE(f->Button("Btn_Loesch_Best")->isEnabled());  // no objects
   });
+}
+
+TEST_F(GraphWindowTest, CommandsThatDoNotExistYetAreDisabled) {
+  RegisterGraphCommand("Button8Click", [](QObject*) {});
+  Open([](TForm2* f) {
+    EXPECT_TRUE(f->Button("Sp_Btn_Zoom_Groesser")->isEnabled());
+    EXPECT_TRUE(f->Item("M_Zoom_Groesser")->isEnabled());
+    EXPECT_TRUE(f->Item("M_Loesch_Best")->isEnabled());  // its handler exists
+    EXPECT_FALSE(f->Button("Btn_Holen_Best")->isEnabled());
+    EXPECT_FALSE(f->Item("M_Holen_Best")->isEnabled());
+    EXPECT_FALSE(f->Item("PopMenu1")->isEnabled());
+  });
+  RegisterGraphCommand("Button8Click", GraphCommand());
+}
+
+TEST_F(GraphWindowTest, StripPicturesAndSeparators) {
+  auto image = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+  Open([&](TForm2* f) {
+    QList<QRect> taken;
+    for (QToolButton* b : f->pan_buttons->findChildren<QToolButton*>()) {
+      EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+      if (b->isVisible()) taken << b->geometry();
+    }
+    EXPECT_EQ(image(f->Item("Optionen1")->icon()), image(GraphImageListIcon(0)));
+    EXPECT_EQ(image(f->Button("Sp_Btn_Einstellungen")->icon()), image(GraphImageListIcon(0)));
+    EXPECT_EQ(image(f->Item("M_Blockspeichern")->icon()), image(GraphImageListIcon(5)));
+    for (int i = 1; i <= 13; ++i) {
+      auto* separator = f->pan_buttons->findChild<QFrame*>(QString("Panel%1").arg(i));
+      ASSERT_TRUE(separator) << i;
+      EXPECT_EQ(separator->size(), QSize(2, 21));
+      for (const QRect& r : taken) EXPECT_FALSE(r.intersects(separator->geometry())) << i << " " << r.x();
+    }
+  });
+  LayoutPreview = 1;
+  Open([&](TForm2* f) {
+    EXPECT_FALSE(f->Item("Optionen1")->isEnabled());
+    EXPECT_EQ(image(f->Item("Optionen1")->icon()), image(GraphImageListIcon(1)));
+  });
+  LayoutPreview = 0;
+}
+
+TEST_F(GraphWindowTest, EscapeFromTheOpenerDoesNotStopTheFirstPicture) {
+  WatchKeyState();
+  QWidget opener;
+  opener.show();
+  QTest::keyClick(&opener, Qt::Key_Escape);
+  bool seenInside = true;
+  GraphSteps().PaintContent = [&] { seenInside = EscapeKeyPressed(); };
+  Open([&](TForm2* f) {
+    EXPECT_GE(f->RepaintCount(), 1);
+    QTest::keyPress(f->Pb_PaintBox1, Qt::Key_Escape);
+    EXPECT_TRUE(EscapeKeyPressed());  // a press in the window is seen
+    QTest::keyRelease(f->Pb_PaintBox1, Qt::Key_Escape);
+  });
+  EXPECT_FALSE(seenInside);
 }
 
 TEST_F(GraphWindowTest, SharedHandlersTellSendersApart) {
