@@ -1224,16 +1224,23 @@ void TForm2::changeEvent(QEvent* event) {
 // ---- Painting --------------------------------------------------------------------------------------
 
 void TForm2::RepaintGraph() {
-  if (paintDepth_ > 0) return;  // no paint runs inside another
-  ++paintDepth_;
-  ++repaintCount_;
-  const std::function<void()> painter =  // a copy: the painter may re-register itself
-      ParametricTerms ? GraphSteps().PaintParametricGraph : GraphSteps().PaintContent;
-  if (painter) {
-    painter();
-  } else {
-    ComposeAndPresent();
+  if (paintDepth_ > 0) {  // no paint runs inside another: it is done once the running one returns
+    repaintPending_ = true;
+    return;
   }
+  ++paintDepth_;
+  do {
+    repaintPending_ = false;
+    ++repaintCount_;
+    const std::function<void()> painter =  // a copy: the painter may re-register itself
+        ParametricTerms ? GraphSteps().PaintParametricGraph : GraphSteps().PaintContent;
+    if (painter) {
+      painter();
+    } else {
+      ComposeAndPresent();
+    }
+  } while (repaintPending_ && !closeAfterPaint_);
+  repaintPending_ = false;
   --paintDepth_;
   Pb_PaintBox1->update();
   if (closeAfterPaint_) {

@@ -119,6 +119,7 @@ class TForm2 : public QWidget {
   int paintDepth_ = 0;
   int repaintCount_ = 0;
   bool closeAfterPaint_ = false;
+  bool repaintPending_ = false;  // a repaint was asked for while one ran
   bool shown_ = false;
 };
 

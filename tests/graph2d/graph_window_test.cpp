@@ -434,6 +434,27 @@ TEST_F(GraphWindowTest, CloseDuringPaintWaitsForThePainter) {
   EXPECT_EQ(paints, 2);  // the first picture and the one during which the close came
 }
 
+TEST_F(GraphWindowTest, RepaintAskedForDuringAPaintFollowsIt) {
+  int depth = 0;
+  int deepest = 0;
+  int paints = 0;
+  GraphSteps().PaintContent = [&] {
+    ++depth;
+    deepest = std::max(deepest, depth);
+    if (++paints == 2) {  // a pass that processes messages and meets two repaint requests
+      Form2->RepaintGraph();
+      Form2->RepaintGraph();
+    }
+    --depth;
+  };
+  Open([&](TForm2* f) {
+    const int before = paints;
+    f->RepaintGraph();
+    EXPECT_EQ(paints, before + 2);  // the requests of the pass are done once, after it
+  });
+  EXPECT_EQ(deepest, 1);
+}
+
 // ---- Creation step from the settings -----------------------------------------------------------------
 
 TEST_F(GraphWindowTest, StepWidthAndTrapRadiusTakeDefaults) {
