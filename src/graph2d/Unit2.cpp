@@ -618,6 +618,10 @@ void TForm2::BuildPanels() {
   ScrollBar200->setObjectName("ScrollBar200");
   ScrollBar200->setRange(1, 500);
   ScrollBar200->setValue(1);
+  connect(ScrollBar100, &QScrollBar::valueChanged, this,
+          [this] { RunGraphCommand("ScrollBar100Change", ScrollBar100); });
+  connect(ScrollBar200, &QScrollBar::valueChanged, this,
+          [this] { RunGraphCommand("ScrollBar200Change", ScrollBar200); });
   for (const char* name : {"Lbl_Ereignis", "Lbl_SW", "Lbl_Wahrsch"}) {
     auto* label = new QLabel(Pan_Bedien);
     label->setObjectName(name);
@@ -645,7 +649,7 @@ void TForm2::SetItemEnabled(const QStringList& names, bool enabled) {
 
 bool TForm2::CommandAvailable(const QObject* itemOrButton) {
   const QString handler = itemOrButton->property(kHandlerProperty).toString();
-  return handler.isEmpty() || GraphCommandRegistered(handler);
+  return handler.isEmpty() || GraphCommandAvailable(handler);
 }
 
 void TForm2::DisableMissingCommands() {

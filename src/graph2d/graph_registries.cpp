@@ -306,6 +306,11 @@ QMap<QString, GraphCommand>& GraphCommands() {
   return commands;
 }
 
+QMap<QString, std::function<bool()>>& GraphCommandTests() {
+  static QMap<QString, std::function<bool()>> tests;
+  return tests;
+}
+
 }  // namespace
 
 const QList<FirstViewRow>& ResetViewRows() { return ResetViewTable(); }
@@ -320,15 +325,28 @@ void ApplyResetViewRows(bool equal) {
   SetView(view);
 }
 
-void RegisterGraphCommand(const QString& handler, GraphCommand run) {
+void RegisterGraphCommand(const QString& handler, GraphCommand run) { RegisterGraphCommand(handler, run, {}); }
+
+void RegisterGraphCommand(const QString& handler, GraphCommand run, std::function<bool()> available) {
   if (run) {
     GraphCommands().insert(Key(handler), std::move(run));
   } else {
     GraphCommands().remove(Key(handler));
   }
+  if (run && available) {
+    GraphCommandTests().insert(Key(handler), std::move(available));
+  } else {
+    GraphCommandTests().remove(Key(handler));
+  }
 }
 
 bool GraphCommandRegistered(const QString& handler) { return GraphCommands().contains(Key(handler)); }
+
+bool GraphCommandAvailable(const QString& handler) {
+  if (!GraphCommandRegistered(handler)) return false;
+  const auto test = GraphCommandTests().constFind(Key(handler));
+  return test == GraphCommandTests().constEnd() || (*test)();
+}
 
 void RunGraphCommand(const QString& handler, QObject* sender) {
   auto it = GraphCommands().constFind(Key(handler));

@@ -107,7 +107,12 @@ void ApplyResetViewRows(bool equal);
 // the sender is the item or button. Modules of the object editing, files and legends register theirs.
 using GraphCommand = std::function<void(QObject* sender)>;
 void RegisterGraphCommand(const QString& handler, GraphCommand run);
+// The same with a test of whether the command can run now (say, whether the dialog it opens exists);
+// the window disables its items and buttons while the test fails.
+void RegisterGraphCommand(const QString& handler, GraphCommand run, std::function<bool()> available);
 bool GraphCommandRegistered(const QString& handler);
+// Registered and, where it has a test, passing it.
+bool GraphCommandAvailable(const QString& handler);
 // Runs the handler; an unregistered one does nothing.
 void RunGraphCommand(const QString& handler, QObject* sender);
 

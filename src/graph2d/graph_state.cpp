@@ -52,6 +52,8 @@ quint8 AuxLinesVisible{};
 quint8 SimulationActive{};
 quint8 FunctionCourseDemo{};
 quint8 IntegralGraph{};
+quint8 RecursiveSequence = 0;
+quint8 ConicSectionIndex = 0;
 quint8 OnlyFCurves{};
 quint8 ExampleRunning{};
 quint8 ExampleViewRange{};
@@ -118,6 +120,8 @@ std::array<double, 17> TrigPanelValues{};
 qint32 SumsStripCount{};
 
 void ResetGraphState() {
+  RecursiveSequence = {};
+  ConicSectionIndex = {};
   DemoNumber = {};
   DemoActive = {};
   DemoMouseDriven = {};

@@ -42,6 +42,8 @@ extern quint8 LawOfGreatNumbersMode, HypothesisTestGraph;
 extern quint8 ConstructionMode, ConstructionWithAuxLines, AuxLinesVisible;
 extern quint8 SimulationActive, FunctionCourseDemo;
 extern quint8 IntegralGraph;
+extern quint8 RecursiveSequence;  // a recursively defined sequence is drawn
+extern quint8 ConicSectionIndex;  // 0, 1 or 2: which conic-section topic window's mode runs
 extern quint8 OnlyFCurves;  // "Mathematical functions II" plots f curves only
 
 // Hand-over state: examples.

@@ -19,13 +19,11 @@
 
 namespace kv {
 
-quint8 ConicSectionIndex = 0;
 double BinomialBarStart = 0;
 double PoissonBarStart = 0;
 double HypergeometricBarStart = 0;
 
 void ResetDemonstrationState() {
-  ConicSectionIndex = 0;
   BinomialBarStart = PoissonBarStart = HypergeometricBarStart = 0;
 }
 
@@ -506,6 +504,7 @@ void BindGraphWindowState() {
   BindCommandFlag(CommandFlag::FunctionTermsHandedOver, &FunctionTermsHandedOver);
   BindCommandFlag(CommandFlag::ExampleRunning, &ExampleRunning);
   BindCommandFlag(CommandFlag::ConicSectionIndex, &ConicSectionIndex);
+  BindCommandFlag(CommandFlag::RecursiveSequence, &RecursiveSequence);
   BindClearAllObjects(ClearObjects);
 }
 

@@ -15,7 +15,6 @@
 namespace kv {
 
 // Topic state the commands write besides the graph window's hand-over state.
-extern quint8 ConicSectionIndex;  // 0, 1 or 2: which conic-section topic window's mode runs
 extern double BinomialBarStart;   // world x of the first bar of the discrete distribution graphs
 extern double PoissonBarStart;
 extern double HypergeometricBarStart;
@@ -97,8 +96,8 @@ void RegisterDemonstrationWindow(const QString& windowClass, QPointer<T>& variab
 }
 
 // Binds the main window's command flags (TopicGraphMode, FunctionPlotMode, FunctionTermsHandedOver,
-// ExampleRunning, ConicSectionIndex) to their variables, and its object store clearing to the graph
-// window's step. Called once at start-up.
+// ExampleRunning, ConicSectionIndex, RecursiveSequence) to their variables, and its object store
+// clearing to the graph window's step. Called once at start-up.
 void BindGraphWindowState();
 
 // Registers every handler of the table with the main window, which enables their items. To be called

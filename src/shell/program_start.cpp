@@ -12,6 +12,7 @@
 
 #include "core/formula.h"
 #include "core/window_helpers.h"
+#include "graph2d/graph_modules.h"
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
 #include "shell/demonstration_commands.h"
@@ -99,6 +100,7 @@ bool StartProgram() {
   }
   // The topic commands write the graph window's hand-over state.
   BindGraphWindowState();
+  InstallGraphWindowModules();
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));

@@ -599,6 +599,7 @@ TEST_F(GraphWindowTest, MenusAndButtons) {
 
 TEST_F(GraphWindowTest, CommandsThatDoNotExistYetAreDisabled) {
   RegisterGraphCommand("Button8Click", [](QObject*) {});
+  RegisterGraphCommand("Button13Click", [](QObject*) {}, [] { return false; });  // its dialog is missing
   Open([](TForm2* f) {
     EXPECT_TRUE(f->Button("Sp_Btn_Zoom_Groesser")->isEnabled());
     EXPECT_TRUE(f->Item("M_Zoom_Groesser")->isEnabled());
@@ -608,6 +609,7 @@ TEST_F(GraphWindowTest, CommandsThatDoNotExistYetAreDisabled) {
     EXPECT_FALSE(f->Item("PopMenu1")->isEnabled());
   });
   RegisterGraphCommand("Button8Click", GraphCommand());
+  RegisterGraphCommand("Button13Click", GraphCommand());
 }
 
 TEST_F(GraphWindowTest, StripPicturesAndSeparators) {

@@ -442,12 +442,13 @@ TEST_F(DemonstrationCommandsTest, BindsTheCommandFlagsToTheGraphState) {
                         {CommandFlag::FunctionPlotMode, &FunctionPlotMode},
                         {CommandFlag::FunctionTermsHandedOver, &FunctionTermsHandedOver},
                         {CommandFlag::ExampleRunning, &ExampleRunning},
-                        {CommandFlag::ConicSectionIndex, &ConicSectionIndex}};
+                        {CommandFlag::ConicSectionIndex, &ConicSectionIndex},
+                        {CommandFlag::RecursiveSequence, &RecursiveSequence}};
   QList<quint8*> before;
   for (const Case& c : cases) before << BindCommandFlag(c.flag, nullptr);
   const std::function<void()> clearBefore = BindClearAllObjects({});
   BindGraphWindowState();
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(BindCommandFlag(cases[i].flag, before[i]), cases[i].variable);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(BindCommandFlag(cases[i].flag, before[i]), cases[i].variable);
   const std::function<void()> bound = BindClearAllObjects(clearBefore);
   ASSERT_TRUE(bound);
   clears_ = 0;

@@ -1,0 +1,677 @@
+#include "graph2d/graph_caption.h"
+
+#include <QAbstractButton>
+#include <QFileInfo>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/text_files.h"
+#include "graph2d/Unit2.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+
+namespace kv {
+
+namespace {
+
+using Caption = std::optional<QString>;
+
+bool Open(const char* windowClass) { return TopicFormExists(windowClass); }
+bool On(const char* windowClass, const char* control) { return TopicChecked(windowClass, control); }
+QString Trimmed(const char* windowClass, const char* control) {
+  return TopicFieldText(windowClass, control).trimmed();
+}
+
+// A field's number as the platform's conversion reads it: the locale separator (a point is taken too).
+std::optional<double> FieldNumber(const QString& text) {
+  bool ok = false;
+  const double value = QLocale::c().toDouble(DecimalToPoint(text.trimmed()), &ok);
+  if (!ok) return std::nullopt;
+  return value;
+}
+
+void ShowConversionError(const QString& text) {
+  ShowPlainMessage(QStringLiteral("'%1' is not a valid floating point value").arg(text), MsgError);
+}
+
+QString FileNameOnly(const QString& path) {
+  const qsizetype cut = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+  return path.mid(cut + 1);
+}
+
+// Polynomial text of a topic window's fields; shows the conversion error when a field is no number.
+Caption FieldPolynomial(const char* windowClass, std::initializer_list<const char*> fields,
+                        bool presentWhenTyped) {
+  QStringList texts;
+  for (const char* field : fields) texts << TopicFieldText(windowClass, field);
+  QString bad;
+  Caption text = PolynomialText(texts, presentWhenTyped, &bad);
+  if (!text) ShowConversionError(bad);
+  return text;
+}
+
+GraphCaptionRule Rule(int order, const QString& name, std::function<bool()> applies,
+                      std::function<Caption()> caption) {
+  return GraphCaptionRule{order, name, std::move(applies), std::move(caption)};
+}
+// A rule that holds while a topic window is open.
+GraphCaptionRule FormRule(int order, const char* windowClass, std::function<Caption()> caption) {
+  return Rule(
+      order, windowClass, [windowClass] { return Open(windowClass); }, std::move(caption));
+}
+GraphCaptionRule FixedFormRule(int order, const char* windowClass, const QString& text) {
+  return FormRule(order, windowClass, [text]() -> Caption { return text; });
+}
+GraphCaptionRule FlagRule(int order, const char* name, const quint8& flag, const QString& text) {
+  return Rule(
+      order, name, [&flag] { return flag != 0; }, [text]() -> Caption { return text; });
+}
+
+// ---- The rules that need more than one line --------------------------------------------------------
+
+Caption DefinedPairs() {
+  static const QStringList options = {"Points",
+                                      "Points connected",
+                                      "Arrows",
+                                      "Points with arrows",
+                                      "Position vectors",
+                                      "Bars",
+                                      "Columns",
+                                      "Columns rel. mean value",
+                                      "Arrows rel. mean value",
+                                      "Bars rel. mean value"};
+  QString selected;
+  if (QWidget* form = TopicForm("TForm129")) {
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+      const QString text = QString(button->text()).remove('&');
+      if (button->isCheckable() && button->isChecked() && options.contains(text)) {
+        selected = text;
+        break;
+      }
+    }
+  }
+  return "Defined pairs - " + selected;
+}
+
+Caption Construction(const QString& text) {
+  if (LoadedObjectFile.isEmpty()) return text;
+  return text + " [" + FileNameOnly(LoadedObjectFile) + "]";
+}
+
+Caption ArithmeticSeries() {
+  Caption caption;
+  if (On("TForm222", "Rb_1")) caption = "Arithmetic series    a(K) = " + Trimmed("TForm222", "Lbl_Gleichung");
+  if (On("TForm222", "Rb_2")) caption = "Geometric series    a(K) = " + Trimmed("TForm222", "Lbl_Gleichung");
+  return caption;
+}
+
+// "Mathematical functions II".
+Caption FunctionsII() {
+  struct Operation {
+    const char* code;
+    const char* box;  // empty: only the one text
+    const char* f;
+    const char* g;
+  };
+  static const Operation operations[] = {
+      {"0", "Chb_1", "Representation of function f(x) = ", "Representation of function g(x) = "},
+      {"1", "Chb_2", "Representation of 1st derivative of function f(x) = ",
+       "Representation of 1st derivative of function g(x) = "},
+      {"2", "Chb_3", "Representation of 2nd derivative of function f(x) = ",
+       "Representation of 2nd derivative of function g(x) = "},
+      {"3", "Chb_4", "Representation of inverse function of function f(x) = ",
+       "Representation of inverse function of function g(x) = "},
+      {"4", "Chb_5", "Representation of curvature function of function f(x) = ",
+       "Representation of curvature function of function g(x) = "},
+      {"5", "Chb_6", "Representation of function f(-x) of function f(x) = ",
+       "Representation of function g(-x) of function g(x) = "},
+      {"6", "Chb_7", "Representation of function -f(x) of function f(x) = ",
+       "Representation of function -g(x) of function g(x) = "},
+      {"7", "Chb_8", "Representation of function -f(-x) of function f(x) = ",
+       "Representation of function -g(-x) of function g(x) = "},
+      {"8", "Chb_9", "Representation of function f(f(x)) of function f(x) = ",
+       "Representation of function g(g(x)) of function g(x) = "},
+      {"9", "", "Representation of primitive F(x) of function f(x) = ", ""},
+      {"91", "", "Representation of primitive G(x) of function g(x) = ", ""},
+  };
+  if (FunctionTerms.size() > 1) {
+    return "Representation of " + QString::number(FunctionTerms.size()) + " mathematical functions ";
+  }
+  if (FunctionTerms.size() != 1) return std::nullopt;
+  const QString code = CurveOperations.value(0);
+  for (const Operation& op : operations) {
+    if (code != op.code) continue;
+    const bool f = !*op.box || On("TForm10", op.box);
+    return QString(f ? op.f : op.g) + CaptionTerm(0);
+  }
+  return std::nullopt;
+}
+
+// "Functions in parametric and polar form".
+Caption ParametricPolar() {
+  Caption caption;
+  const bool derivative = On("TForm20", "Chb_Ableit");
+  if (On("TForm20", "Rb_Param")) {
+    caption = derivative ? "Representation of 1st derivative of parametric functions X(k) = " +
+                               Trimmed("TForm20", "Ed_X") + " ; Y(k) = " + Trimmed("TForm20", "Ed_Y")
+                         : "Representation of parametric functions X(k) = " + Trimmed("TForm20", "Ed_X") +
+                               "  and  Y(k) = " + Trimmed("TForm20", "Ed_Y");
+  }
+  if (On("TForm20", "Rb_Polar")) {
+    caption = (derivative ? "Representation of 1st derivative of polar function r = f(w) = "
+                          : "Representation of polar function r = f(w) = ") +
+              Trimmed("TForm20", "Ed_Polar");
+  }
+  return caption;
+}
+
+// "Differentiation".
+Caption Differentiation() {
+  static const char* const texts[8] = {
+      "Representation of function f(x) = ",
+      "Representation of function and 1st derivative : f(x) = ",
+      "Representation of function and 2nd derivative : f(x) = ",
+      "Representation of function and 1st and 2nd derivative : f(x) = ",
+      "Representation of function and 3rd derivative : f(x) = ",
+      "Representation of function and 1st and 3rd derivative : f(x) = ",
+      "Representation of function and 2nd and 3rd derivative : f(x) = ",
+      "Representation of function and 1st, 2nd and 3rd derivative : f(x) = ",
+  };
+  const int index = (On("TForm111", "Chb_2") ? 1 : 0) + (On("TForm111", "Chb_3") ? 2 : 0) +
+                    (On("TForm111", "Chb_4") ? 4 : 0);
+  return texts[index] + Trimmed("TForm111", "Ed_Formel");
+}
+
+// "Integrals".
+Caption Integrals() {
+  Caption caption;
+  if (TopicPageActive("TForm108", "TabSheet1")) {
+    if (!FunctionTermsHandedOver) {
+      const QString upper = StripBlanks(TopicFieldText("TForm108", "Ed_Oben"));
+      const QString lower = StripBlanks(TopicFieldText("TForm108", "Ed_Unten"));
+      if (!upper.isEmpty()) caption = "Representation of the integral of function f(x) = " + upper;
+      if (!lower.isEmpty()) caption = "Representation of the integral of function f(x) = " + lower;
+    } else {
+      caption = "Representation of the integral of functions f1(x) = " + CaptionTerm(0) +
+                "  and  f2(x) = " + CaptionTerm(1);
+    }
+  } else if (TopicPageActive("TForm108", "TabSheet2")) {
+    caption = "Representation of the integral of function r = f(w) = " +
+              StripBlanks(TopicFieldText("TForm108", "Ed_Polar"));
+  }
+  return caption;
+}
+
+Caption TangentNormal() {
+  Caption caption = "Tangent and normal of the function f(x) = " +
+                    (FunctionTerms.isEmpty() ? CurrentFunctionTerm : CaptionTerm(0));
+  if (TangentSecantMode) caption = "Tangent - Secant  f(x) = " + CurrentFunctionTerm;
+  return caption;
+}
+
+// "Equations".
+Caption Equations() {
+  const int on = On("TForm75", "Chb_Li") + On("TForm75", "Chb_Re") + On("TForm75", "Chb_Beide");
+  switch (on) {
+    case 1:
+      return "Representation of the function f(x) = " + CaptionTerm(0);
+    case 2:
+      return "Representation of the functions f1(x) = " + CaptionTerm(0) + "  and  f2(x) = " + CaptionTerm(1);
+    case 3:
+      return "Representation of separate functions and equation f(x) = " + CaptionTerm(0);
+    default:
+      return std::nullopt;
+  }
+}
+
+// Runs the option rows in order; the last one on gives the caption.
+Caption ByOptions(const char* windowClass, std::initializer_list<std::pair<const char*, const char*>> rows) {
+  Caption caption;
+  for (const auto& [option, text] : rows) {
+    if (On(windowClass, option)) caption = QString(text);
+  }
+  return caption;
+}
+
+// The pages of a page control and their captions, for the first active one.
+Caption ByPage(const char* windowClass, std::initializer_list<std::pair<const char*, const char*>> pages) {
+  for (const auto& [sheet, text] : pages) {
+    if (TopicPageActive(windowClass, sheet)) return QString(text);
+  }
+  return std::nullopt;
+}
+
+// "Conic sections with midpoint formula - Straight lines": by the mode and the active page.
+Caption MidpointConics() {
+  if (ConicSectionIndex > 1) return std::nullopt;
+  const bool line = ConicSectionIndex == 0;
+  struct Page {
+    const char* sheet;
+    const char* withLine;
+    const char* alone;
+  };
+  static const Page pages[] = {
+      {"TabSheet1", "Conic sections - Hyperbola with midpoint formula (explicit form) - Straight line",
+       "Conic sections - Hyperbola with midpoint formula (explicit form)"},
+      {"TabSheet3", "Conic sections - Hyperbola with midpoint formula (parabolic form) - Straight line",
+       "Conic sections - Hyperbola with midpoint formula (parametric form)"},
+      {"TabSheet2", "Conic sections - Ellipse with midpoint formula (explicit form) - Straight line",
+       "Conic sections - Ellipse with midpoint formula (explicit form)"},
+      {"TabSheet4", "Conic sections - Ellipse with midpoint formula (parametric form) - Straight line",
+       "Conic sections - Ellipse with midpoint formula (parametric form)"},
+      {"TabSheet5", "Parabola with midpoint formula (explicit form) - Straight line",
+       "Conic sections - Parabola with midpoint formula (explicit form)"},
+      {"TabSheet6", "Parabola with midpoint formula (parametric form) - Straight line",
+       "Conic sections - Parabola with midpoint formula (parametric form)"},
+  };
+  for (const Page& page : pages) {
+    if (TopicPageActive("TForm104", page.sheet)) return QString(line ? page.withLine : page.alone);
+  }
+  return std::nullopt;
+}
+
+Caption AxisParallelConics() {
+  return ByPage("TForm185",
+                {{"TabSheet1", "Conic sections - Hyperbola in axis-parallel position (explicit form)"},
+                 {"TabSheet3", "Conic sections - Hyperbola in axis-parallel position (parametric form)"},
+                 {"TabSheet2", "Conic sections - Ellipse in axis-parallel position (explicit form)"},
+                 {"TabSheet4", "Conic sections - Ellipse in axis-parallel position (parametric form)"},
+                 {"TabSheet5", "Conic sections - Parabola in axis-parallel position (explicit form)"},
+                 {"TabSheet6", "Conic sections - Parabola in axis-parallel position (parametric form)"}});
+}
+
+// "Rational functions".
+Caption RationalFunctions() {
+  const Caption n =
+      FieldPolynomial("TForm22", {"Ed_A_1", "Ed_A_2", "Ed_A_3", "Ed_A_4", "Ed_A_5", "Ed_A_6"}, true);
+  if (!n) return std::nullopt;
+  const Caption d =
+      FieldPolynomial("TForm22", {"Ed_B_1", "Ed_B_2", "Ed_B_3", "Ed_B_4", "Ed_B_5", "Ed_B_6"}, true);
+  if (!d) return std::nullopt;
+  const QString g = "(" + *n + ")/(" + *d + ")";
+  enum : unsigned { F = 1, A1 = 2, A2 = 4, As = 8, P = 16, O = 32, U = 64 };
+  unsigned on = 0;
+  const char* boxes[] = {"Chb_Funktion", "Chb_Ab_1", "Chb_Ab_2", "Chb_Asymp",
+                         "Chb_Pol",      "Chb_Oben", "Chb_Unten"};
+  for (unsigned i = 0; i < 7; ++i) {
+    if (On("TForm22", boxes[i])) on |= 1u << i;
+  }
+  switch (on) {
+    case F:
+      return "Representation of function f(x) = " + g;
+    case A1:
+      return "Representation of 1st derivative of f(x) = " + g;
+    case A2:
+      return "Representation of 2nd derivative of f(x) = " + g;
+    case As:
+      return "Representation of asymptotes of function f(x) = " + g;
+    case P:
+      return "Representation of pole lines of function f(x) = " + g;
+    case O:
+      return "Representation of function f(x) = " + *n;
+    case U:
+      return "Representation of function f(x) = " + *d;
+    case O | U:
+      return "Representation of functions f1(x) = " + *n + " and f2(x) = " + *d;
+    default:
+      return QString("Rational functions");
+  }
+}
+
+// "Equations of 2nd - 4th degree".
+Caption HigherEquations() {
+  const Caption text = FieldPolynomial("TForm107", {"Ed_4", "Ed_3", "Ed_2", "Ed_1", "Ed_0"}, false);
+  if (!text) return std::nullopt;
+  return "Representation of function f(x) = " + *text;
+}
+
+Caption UpperLowerSums() {
+  Caption caption = ByOptions("TForm32", {{"Rb_Oben", "Upper sums f(x) = "},
+                                          {"Rb_Unten", "Lower sums f(x) = "},
+                                          {"Rb_Beide", "Upper and lower sums f(x) = "}});
+  if (caption) *caption += Trimmed("TForm32", "Ed_Oben");
+  return caption;
+}
+
+Caption IntegrationMethods() {
+  if (TopicPageActive("TForm223", "TabSheet1")) {
+    Caption caption;
+    if (On("TForm223", "Chb_Kontrolle")) {
+      caption = QString("Integration methods f(x) = ");
+    } else {
+      caption = ByOptions("TForm223", {{"Rb_Rechteck", "Integration methods - Rectangular method f(x) = "},
+                                       {"Rb_Trapez", "Integration methods - Trapezoidal method f(x) = "},
+                                       {"Rb_Simpson", "Integration methods - Simpson method f(x) = "}});
+    }
+    if (caption) *caption += Trimmed("TForm223", "Ed_Oben");
+    return caption;
+  }
+  if (TopicPageActive("TForm223", "TabSheet2"))
+    return "Integration methods f(x) = " + Trimmed("TForm223", "Ed_Verfahren");
+  return std::nullopt;
+}
+
+Caption DistributionFunctions() {
+  for (int page = 1; page <= 6; ++page) {
+    if (TopicPageActive("TForm91", "TabSheet" + QString::number(page))) {
+      return "Representation of the distribution function  f(x) = " +
+             TopicFieldText("TForm91", "Lbl_Formel" + QString::number(page));
+    }
+  }
+  return std::nullopt;
+}
+
+// "Curve families", with DemoNumber 0 or 67.
+Caption CurveFamilies() {
+  const QString kind = DemoNumber == 67 ? "functions" : "curve family";
+  Caption caption;
+  if (On("TForm25", "Rb_Normal")) {
+    caption = "Representation of the " + kind + " f(x,p) = " + Trimmed("TForm25", "Ed_Formel");
+  }
+  if (On("TForm25", "Rb_Param")) {
+    caption = "Representation of the " + kind + " x = f(k,p) = " + Trimmed("TForm25", "Ed_X") +
+              "  and  y = f(k,p) = " + Trimmed("TForm25", "Ed_Y");
+  }
+  if (On("TForm25", "Rb_Polar")) {
+    caption = "Representation of the " + kind + " r = f(w,p) = " + Trimmed("TForm25", "Ed_Polar");
+  }
+  return caption;
+}
+
+QList<GraphCaptionRule> BuiltInRules() {
+  QList<GraphCaptionRule> rules;
+  auto withTrimmed = [](int order, const char* cls, const char* prefix, const char* field) {
+    return FormRule(order, cls, [cls, prefix, field]() -> Caption { return prefix + Trimmed(cls, field); });
+  };
+  rules << FormRule(1, "TForm129", DefinedPairs);
+  rules << Rule(
+      2, "demonstrations", [] { return !DemonstrationCaption(DemoNumber).isEmpty(); },
+      []() -> Caption { return DemonstrationCaption(DemoNumber); });
+  rules << FixedFormRule(3, "TForm304", "Statistical analysis of measured values");
+  rules << FixedFormRule(4, "TForm297", "Polynomials I");
+  rules << FixedFormRule(5, "TForm179", "Series of measurements");
+  rules << FlagRule(6, "LawOfGreatNumbersMode", LawOfGreatNumbersMode, "Law of great numbers");
+  rules << Rule(
+      7, "ConstructionWithAuxLines", [] { return ConstructionWithAuxLines != 0; },
+      [] { return Construction("Construction with objects and auxiliary lines"); });
+  rules << Rule(
+      8, "ConstructionMode", [] { return ConstructionMode != 0; },
+      [] { return Construction("Construction with objects"); });
+  rules << FlagRule(9, "LinearCombinationMode", LinearCombinationMode, "Vectorial linear combination");
+  rules << FlagRule(10, "StraightLinesVectorsMode", StraightLinesVectorsMode, "Straight lines and vectors");
+  rules << FlagRule(11, "TangentCotangentMode", TangentCotangentMode, "Tangent - Cotangent graphically");
+  rules << FlagRule(12, "LineSlopeMode", LineSlopeMode, "Slope of a straight line");
+  rules << FormRule(13, "TForm124", []() -> Caption {
+    return (RecursiveSequence ? "Recursive sequences of numbers   a(K) = " : "Sequences of numbers     a(K) = ") +
+           Trimmed("TForm124", "Ed_Formel");
+  });
+  rules << FormRule(14, "TForm222", ArithmeticSeries);
+  rules << FixedFormRule(15, "TForm71", "Angles and triangles in a circle");
+  rules << FormRule(16, "TForm10", FunctionsII);
+  rules << FormRule(17, "TForm20", ParametricPolar);
+  rules << FormRule(18, "TForm111", Differentiation);
+  rules << FormRule(19, "TForm108", Integrals);
+  rules << FormRule(20, "TForm1", []() -> Caption {
+    if (FunctionTerms.size() == 1) return "Representation of functions f(x) = " + CaptionTerm(0);
+    return QString("Representation of different functions");
+  });
+  rules << FormRule(21, "TForm67",
+                    []() -> Caption { return "Representation of function f(x) = " + CaptionTerm(0); });
+  rules << FormRule(22, "TForm55", TangentNormal);
+  rules << FormRule(23, "TForm75", Equations);
+  rules << withTrimmed(25, "TForm39", "Zero analysis of function f(x) = ", "Ed_Formel");
+  rules << FixedFormRule(27, "TForm87",
+                         "Representation of the separate functions of polynomial division and results");
+  rules << withTrimmed(29, "TForm115", "Representation of the Fourier serie of f(x) = ", "Ed_Analyse");
+  rules << withTrimmed(30, "TForm241", "Harmonic synthesis with f(x,k) =  ", "Ed_Formel");
+  rules << withTrimmed(31, "TForm240", "Taylor series f(x) = ", "Ed_Formel");
+  rules << withTrimmed(32, "TForm116",
+                       "Representation of the results of differential equation dy = ", "Ed_Formel");
+  rules << withTrimmed(33, "TForm132",
+                       "Representation of the results of differential equation y´´ = ", "Ed_Formel1");
+  rules << FixedFormRule(34, "TForm133",
+                         "Representation of the results of a differential equation system (1. order)");
+  rules << FixedFormRule(35, "TForm68", "Representation of a right-angled triangle");
+  rules << FixedFormRule(36, "TForm69", "Representation of a general triangle");
+  rules << FormRule(37, "TForm70", [] {
+    return ByOptions("TForm70", {{"Rb_Ellipse", "Representation of an ellipse"},
+                                 {"Rb_N_Eck", "Representation of a polygon"}});
+  });
+  rules << FormRule(38, "TForm76", [] {
+    return ByOptions("TForm76", {{"Rb_Ausschnitt", "Representation of a circular section"},
+                                 {"Rb_Segment", "Representation of a circular segment"}});
+  });
+  rules << FormRule(39, "TForm74", [] {
+    return ByOptions("TForm74", {{"RG_Rechteck", "Representation of a rectangle"},
+                                 {"RG_Parallel", "Representation of a parallelogram"},
+                                 {"RG_Trapez", "Representation of a trapezoid"},
+                                 {"RG_Drachen", "Representation of a deltoid"}});
+  });
+  rules << Rule(
+      40, "TriangleGraph", [] { return TriangleGraph != 0; },
+      []() -> Caption {
+        Caption caption;
+        if (Open("TForm68")) caption = QString("Right-angled triangle");
+        if (Open("TForm69")) caption = QString("General triangle");
+        return caption;
+      });
+  rules << Rule(
+      41, "triangle graphically", [] { return TopicGraphMode && DemoNumber == 45; },
+      []() -> Caption { return QString("Triangle"); });
+  rules << Rule(
+      42, "quadrilateral graphically", [] { return TopicGraphMode && DemoNumber == 46; },
+      []() -> Caption { return QString("General quadrilateral"); });
+  rules << FixedFormRule(43, "TForm97", "Circle - Straight line - Point in plane");
+  rules << Rule(
+      44, "circles - tangents", [] { return DemoNumber == 66; },
+      []() -> Caption { return QString("Circles - Tangents"); });
+  rules << Rule(
+      45, "TForm104", [] { return DemoNumber == 0 && Open("TForm104"); }, MidpointConics);
+  rules << Rule(
+      46, "TForm185", [] { return DemoNumber == 0 && Open("TForm185"); }, AxisParallelConics);
+  rules << FormRule(47, "TForm22", RationalFunctions);
+  rules << FixedFormRule(48, "TForm96", "Representation of polygons");
+  rules << FixedFormRule(49, "TForm99", "Representation of affine maps");
+  rules << FlagRule(50, "ConeSectionGraph", ConeSectionGraph, "Representation of section Plane - Cone");
+  rules << FlagRule(51, "PyramidSectionGraph", PyramidSectionGraph,
+                    "Representation of section Plane - Pyramid");
+  rules << FlagRule(52, "SineCosineGraph", SineCosineGraph, "Sine - Cosine");
+  rules << withTrimmed(53, "TForm224", "Direction fields of differential equations  f(x,y) = ", "Ed_Formel");
+  rules << FormRule(54, "TForm107", HigherEquations);
+  rules << FormRule(55, "TForm32", UpperLowerSums);
+  rules << FormRule(56, "TForm223", IntegrationMethods);
+  rules << FixedFormRule(57, "TForm11", "Statistical analysis of measured values");
+  auto distribution = [](int order, const char* cls, const char* density, const char* cumulative) {
+    return FormRule(order, cls, [density, cumulative]() -> Caption {
+      return QString(CumulativeDistribution ? density : cumulative);
+    });
+  };
+  rules << distribution(58, "TForm26", "Binomial distribution - Density ",
+                        "Binomial distribution - Distribution ");
+  rules << distribution(59, "TForm28", "Poisson distribution - Density",
+                        "Poisson distribution - Distribution ");
+  rules << distribution(60, "TForm29", "Hypergeometric distribution - Density ",
+                        "Hypergeometric distribution - Distribution");
+  rules << FormRule(61, "TForm220", []() -> Caption {
+    return QString(HypothesisTestGraph ? "Binomial distribution - Hypothesis test - Error 2. kind"
+                                       : "Binomial distribution - Hypothesis test ");
+  });
+  rules << FixedFormRule(62, "TForm30", "Normal distribution - Density / Distribution");
+  rules << FormRule(64, "TForm91", DistributionFunctions);
+  rules << Rule(
+      65, "TForm25", [] { return Open("TForm25") && (DemoNumber == 0 || DemoNumber == 67); }, CurveFamilies);
+  rules << FixedFormRule(66, "TForm117", "Piecewise defined functions");
+  rules << Rule(
+      67, "circles - tangents again", [] { return DemoNumber == 66; },
+      []() -> Caption { return QString("Circles - Tangents"); });
+  return rules;
+}
+
+QList<GraphCaptionRule>& RuleTable() {
+  static QList<GraphCaptionRule> rules = BuiltInRules();
+  return rules;
+}
+
+}  // namespace
+
+const QList<GraphCaptionRule>& GraphCaptionRules() { return RuleTable(); }
+
+void AddGraphCaptionRule(GraphCaptionRule rule) {
+  QList<GraphCaptionRule>& rules = RuleTable();
+  for (qsizetype i = 0; i < rules.size(); ++i) {
+    if (rules[i].name.compare(rule.name, Qt::CaseInsensitive) == 0) {
+      rules.removeAt(i);
+      break;
+    }
+  }
+  qsizetype at = rules.size();
+  while (at > 0 && rules[at - 1].order > rule.order) --at;
+  rules.insert(at, std::move(rule));
+}
+
+QString GraphCaption(const QString& current) {
+  QString caption = current;
+  const QList<GraphCaptionRule> rules = RuleTable();  // a copy: a rule may add rows while it runs
+  for (const GraphCaptionRule& rule : rules) {
+    if (!rule.applies || !rule.applies()) continue;
+    if (!rule.caption) continue;
+    if (const Caption text = rule.caption()) caption = *text;
+  }
+  return caption;
+}
+
+void UpdateGraphCaption() {
+  if (!Form2) return;
+  Form2->setWindowTitle(GraphCaption(Form2->windowTitle()));
+}
+
+QString CaptionTerm(int index) { return FunctionTerms.value(index); }
+
+QString DemonstrationCaption(int demoNumber) {
+  static const QHash<int, QString> captions = {
+      {1, "Thales`s theorem"},
+      {2, "Theorem of Pythagoras"},
+      {3, "Arbelos` theorem"},
+      {4, "Height formula"},
+      {5, "Euclid`s theorem"},
+      {6, "Archimedean circles"},
+      {7, "Lune of Hippocrates"},
+      {8, "Soddy circles"},
+      {9, "Interior angles of a triangle"},
+      {10, "Theorem of intersecting lines"},
+      {11, "Polygons"},
+      {12, "Angles and parallels"},
+      {13, "Ellipse"},
+      {14, "Trapezoid"},
+      {15, "Parallelogram"},
+      {16, "Deltoid"},
+      {17, "Rectangle"},
+      {18, "Circle segment"},
+      {19, "Circle sector"},
+      {20, "Straight line - Perpendicular form"},
+      {21, "Varignon parallelogram"},
+      {22, "Cycloids"},
+      {23, "Hypocycloid"},
+      {24, "Epicycloid"},
+      {25, "Circle in vector form"},
+      {26, "Vectorial relation"},
+      {27, "Parabola - Straight line"},
+      {28, "Parameters Sine - Cosine"},
+      {29, "Logrithmic function"},
+      {30, "Straight line - Slope intersection form"},
+      {31, "Straight line - Point slope form"},
+      {32, "Straight line - Two point form"},
+      {33, "Shearing of a rectangle"},
+      {34, "Angles in a circle"},
+      {35, "Conic sections"},
+      {36, "Irrational numbers"},
+      {37, "Addition - Subtraction"},
+      {38, "Binomial distribution"},
+      {39, "Poisson distribution"},
+      {40, "Hypergeometric distribution"},
+      {42, "Normal distribution"},
+      {43, "Integration methods"},
+      {44, "Upper and lower sums"},
+      {45, "Triangle graphically"},
+      {46, "Quadrilateral graphically"},
+      {47, "Circle -  Straight line - Point"},
+      {49, "Tangent - Secant"},
+      {50, "Intersection of two straight lines"},
+      {51, "Straight line - Point"},
+      {52, "Interest calculation graphically"},
+      {53, "Square roots"},
+      {54, "Decimal fraction"},
+      {55, "Complex numbers - Primitive root"},
+      {56, "Display formats of complex numbers"},
+      {57, "Bell-shaped curve "},
+      {58, "Polynomials II"},
+      {59, "Conic sections with midpoint formula - Straight line"},
+      {60, "Conic sections with midpoint formula"},
+      {61, "Conic sections in axis-parallel position"},
+      {62, "Circle coordinates"},
+      {63, "Logistic equation I"},
+      {64, "Logistic equation II"},
+      {65, "Star curves"},
+      {69, "Motions in the plane"},
+      {70, "Affine maps"},
+      {73, "Vector addition in plane"},
+      {74, "Parabola through three points"},
+      {75, "Resultand"},
+  };
+  return captions.value(demoNumber);
+}
+
+std::optional<QString> PolynomialText(const QStringList& fields, bool presentWhenTyped, QString* badField) {
+  QString text;
+  const qsizetype last = fields.size() - 1;
+  for (qsizetype i = 0; i <= last; ++i) {
+    const QString field = fields[i].trimmed();
+    if (presentWhenTyped && StripBlanks(fields[i]).isEmpty()) continue;
+    const std::optional<double> value = FieldNumber(field);
+    if (!value) {
+      if (badField) *badField = field;
+      return std::nullopt;
+    }
+    if (!presentWhenTyped && *value == 0) continue;
+    const qsizetype power = last - i;
+    const QString suffix = power == 0   ? QString()
+                           : power == 1 ? QStringLiteral("*X")
+                                        : "*X^" + QString::number(power);
+    if (i > 0 && *value > 0) text += '+';
+    text += TrimDecimals(field) + suffix;
+  }
+  if (text.startsWith('+')) text.remove(0, 1);
+  return text;
+}
+
+QString TopicFieldText(const QString& windowClass, const QString& control) {
+  if (auto* edit = TopicControl<QLineEdit>(windowClass, control)) return edit->text();
+  if (auto* label = TopicControl<QLabel>(windowClass, control)) return label->text();
+  return QString();
+}
+
+bool TopicPageActive(const QString& windowClass, const QString& sheet) {
+  QWidget* form = TopicForm(windowClass);
+  if (!form) return false;
+  QWidget* page = form->findChild<QWidget*>(sheet);
+  if (!page) return false;
+  for (QWidget* up = page->parentWidget(); up && up != form; up = up->parentWidget()) {
+    if (auto* tabs = qobject_cast<QTabWidget*>(up)) return tabs->currentWidget() == page;
+    if (auto* stack = qobject_cast<QStackedWidget*>(up);
+        stack && stack->parentWidget() && !qobject_cast<QTabWidget*>(stack->parentWidget())) {
+      return stack->currentWidget() == page;
+    }
+  }
+  return page->isVisibleTo(form);
+}
+
+}  // namespace kv

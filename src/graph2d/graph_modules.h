@@ -1,0 +1,8 @@
+// Puts the graph window's own commands, painters and tables in place; called once at start-up.
+#pragma once
+
+namespace kv {
+
+void InstallGraphWindowModules();
+
+}  // namespace kv
