@@ -1,0 +1,291 @@
+#include "graph2d/graph_picture_commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QToolButton>
+#include <cmath>
+#include <utility>
+
+#include "core/display_settings.h"
+#include "core/messages.h"
+#include "core/program_dir.h"
+#include "core/window_helpers.h"
+#include "core/window_picture.h"
+#include "graph2d/Unit2.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/picture_files.h"
+#include "reports/Unit24.h"
+
+namespace kv {
+
+namespace {
+
+// The window shows CompositeLayer this many rows down in PaintBoxSurface.
+constexpr int kCompositeTopOnSurface = 4;
+
+FileDialogHook& DialogHook() {
+  static FileDialogHook hook;
+  return hook;
+}
+
+bool SenderIs(QObject* sender, const char* name) {
+  if (!sender) return false;
+  if (sender->objectName() == QLatin1String(name)) return true;
+  return Form2 && (Form2->Item(name) == sender || Form2->Control(name) == sender);
+}
+
+void RefreshPaintBox() {
+  if (Form2 && Form2->Pb_PaintBox1) Form2->Pb_PaintBox1->update();
+}
+
+// Hides the open panels of the graph window (true when one was visible), or shows them all again.
+bool ShowGraphPanels(bool show) {
+  bool anyVisible = false;
+  for (QWidget* panel : OpenPanels()) {
+    if (show) {
+      ShowForm(panel, 0);
+    } else if (panel->isVisible()) {
+      anyVisible = true;
+      panel->hide();
+    }
+  }
+  return anyVisible;
+}
+
+QString DefaultFileDialog(const FileDialogRow& row, const QString& folder, int* filterIndex) {
+  const QStringList filters = QtNameFilters(row.filter);
+  if (row.save) QDir().mkpath(folder);  // the program folder may not have its picture folders yet
+  QFileDialog dialog(QApplication::activeWindow(), row.title, folder);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the commands ask themselves
+  dialog.setAcceptMode(row.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(row.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (filterIndex && *filterIndex >= 1 && *filterIndex <= filters.size())
+    dialog.selectNameFilter(filters[*filterIndex - 1]);
+  if (!row.defaultName.isEmpty() && !row.defaultName.contains(u'*')) dialog.selectFile(row.defaultName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  if (filterIndex) *filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  return dialog.selectedFiles().first();
+}
+
+// Loads the chosen bitmap or metafile onto the drawing: the paint box and CompositeLayer show it over
+// the graph background until the next repaint.
+void LoadPictureOntoDrawing(const char* dialogName, const QString& folder, PictureFormat format) {
+  const FileDialogRow* row = FindGraphFileDialog(dialogName);
+  if (!row) return;
+  int filterIndex = 1;
+  const QString name = RunGraphFileDialog(*row, DataPath(folder), &filterIndex);
+  if (name.isEmpty()) return;
+  if (!QFileInfo::exists(name)) {
+    ShowCatalogMessage(156, {}, MsgError);
+    return;
+  }
+  QString error;
+  const QImage picture = LoadPictureFile(name, format, &error);
+  if (picture.isNull()) {
+    ShowPlainMessage(
+        QStringLiteral("The file %1 cannot be loaded: it is not an image that this program can read.")
+            .arg(QDir::toNativeSeparators(name)),
+        MsgError);
+    return;
+  }
+  if (PaintBoxSurface.isNull()) return;
+  QImage background;
+  SizeLayer(background, PaintBoxSurface.width(), PaintBoxSurface.height(), GraphBackColor);
+  CopyLayer(background, QPoint(0, 0), picture, QPoint(0, 0), picture.size());
+  CopyLayer(PaintBoxSurface, QPoint(0, 0), background, QPoint(0, 0), background.size());
+  CopyLayer(CompositeLayer, QPoint(0, 0), background, QPoint(0, kCompositeTopOnSurface), background.size());
+  RefreshPaintBox();
+}
+
+// Draws the paint box's picture onto the picture page's image.
+void DrawPicturePage(TForm24& page, const QImage& surface) {
+  QImage& canvas = page.QRImage1.Picture();
+  if (canvas.isNull() || surface.isNull()) return;
+  const QRect bounds = page.QRImage1.Bounds();
+  QPainter painter(&canvas);
+  if (TopicFormExists("TForm220")) {
+    const QRect source(0, 5, surface.width() - CompositeOffsetX - 5,
+                       surface.height() - (HypothesisTestGraph ? 35 : 25));
+    const QRect target(0, 5, bounds.width() - 5, bounds.height());
+    if (!source.isEmpty() && !target.isEmpty()) painter.drawImage(target, surface, source);
+    return;
+  }
+  const int k = int(std::nearbyint((bounds.width() - surface.width()) / 2.0));
+  const QRect source(0, 5, surface.width() - CompositeOffsetX - 2, surface.height() - CompositeOffsetY - 10);
+  if (!source.isEmpty()) painter.drawImage(QPoint(k, 0), surface, source);
+}
+
+// Hides the trigonometry panel for the print as its "Hide" button does; true when it was shown.
+bool HideTrigonometryPanel() {
+  if (!Form2 || !Form2->Pan_Trigon) return false;
+  if (!(ConeSectionGraph || PyramidSectionGraph || SineCosineGraph) || Form2->Pan_Trigon->isHidden())
+    return false;
+  if (GraphCommandRegistered("Btn_EinblendClick")) {
+    RunGraphCommand("Btn_EinblendClick", Form2->Control("Btn_Einblend"));
+  }
+  if (Form2 && !Form2->Pan_Trigon->isHidden()) {
+    Form2->Pan_Trigon->hide();
+    if (QToolButton* again = Form2->Button("Btn_Einblenden")) again->show();
+  }
+  return true;
+}
+
+}  // namespace
+
+QImage TakeGraphPicture(GraphPictureArea area) {
+  if (PaintBoxSurface.isNull()) return {};
+  QImage picture;
+  if (area == GraphPictureArea::Complete) {
+    SizeLayer(picture, PaintBoxSurface.width() - 1, PaintBoxSurface.height(), GraphBackColor);
+    CopyLayer(picture, QPoint(0, 0), PaintBoxSurface, QPoint(0, 0), picture.size());
+    return picture;
+  }
+  const QSize size = PaintBox2Rect.size() + QSize(1, area == GraphPictureArea::GraphicForSave ? 2 : 1);
+  SizeLayer(picture, size.width(), size.height(), GraphBackColor);
+  CopyLayer(picture, QPoint(0, 0), PaintBoxSurface, PaintBox2Origin(), size);
+  return picture;
+}
+
+FileDialogHook SetGraphFileDialogHook(FileDialogHook hook) {
+  return std::exchange(DialogHook(), std::move(hook));
+}
+
+QString RunGraphFileDialog(const FileDialogRow& row, const QString& folder, int* filterIndex) {
+  if (DialogHook()) return DialogHook()(row, folder, filterIndex);
+  return DefaultFileDialog(row, folder, filterIndex);
+}
+
+QStringList QtNameFilters(const QString& filter) {
+  QStringList result;
+  const QStringList parts = filter.split(u'|');
+  for (qsizetype i = 0; i < parts.size(); i += 2) {
+    const QString text = parts[i].trimmed();
+    if (text.isEmpty() && i + 1 >= parts.size()) break;
+    const QString patterns = i + 1 < parts.size() ? parts[i + 1] : QStringLiteral("*");
+    QStringList variants;
+    for (const QString& raw : patterns.split(u';', Qt::SkipEmptyParts)) {
+      const QString pattern = raw.trimmed();
+      for (const QString& v : {pattern, pattern.toLower(), pattern.toUpper()}) {
+        if (!v.isEmpty() && !variants.contains(v)) variants << v;
+      }
+    }
+    if (variants.isEmpty()) variants << QStringLiteral("*");
+    result << QStringLiteral("%1 (%2)").arg(text, variants.join(u' '));
+  }
+  return result;
+}
+
+void M_Ges_BmpClick(QObject* sender) {
+  const QImage picture = TakeGraphPicture(SenderIs(sender, "M_Darst_BMP") ? GraphPictureArea::GraphicForSave
+                                                                          : GraphPictureArea::Complete);
+  if (picture.isNull()) return;
+  const FileDialogRow* dialog = FindGraphFileDialog("SaveDialog1");
+  if (!dialog) return;
+  FileDialogRow row = *dialog;
+  row.title = QStringLiteral("Save image");
+  int filterIndex = 1;
+  QString name = RunGraphFileDialog(row, DataPath("Bitmaps"), &filterIndex);
+  if (name.isEmpty()) return;
+  const PictureFormat format = PictureFormatOfFilterIndex(filterIndex).value_or(PictureFormat::Bitmap);
+  name = WithPictureExtension(name, format);
+  if (QFileInfo::exists(name) &&
+      AskCatalogMessage(26, {QDir::toNativeSeparators(name)}, MsgWarning, MbYes | MbNo) != MrYes) {
+    return;
+  }
+  QString error;
+  if (!SavePictureFile(picture, name, format, &error)) {
+    ShowPlainMessage(QStringLiteral("The image could not be saved in the file %1.\n%2")
+                         .arg(QDir::toNativeSeparators(name), error),
+                     MsgError);
+  }
+}
+
+void M_BildkopierenClick(QObject* sender) {
+  const QImage picture = TakeGraphPicture(
+      SenderIs(sender, "M_kopieren_Darst") ? GraphPictureArea::GraphicForCopy : GraphPictureArea::Complete);
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (picture.isNull() || !clipboard) return;
+  clipboard->setImage(picture);
+  GraphImageCopied = 1;
+  if (Form2) {
+    if (QAction* item = Form2->Item("M_Bildeinfuegen")) item->setEnabled(true);
+  }
+}
+
+void M_Bmp_VollClick(QObject* sender) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const QImage picture = clipboard ? clipboard->image() : QImage();
+  if (picture.isNull()) {
+    ShowPlainMessage(QStringLiteral("The clipboard holds no image to implement."), MsgError);
+    return;
+  }
+  if (PaintBoxSurface.isNull()) return;
+  if (SenderIs(sender, "M_Bmp_Trans")) {
+    AndLayer(PaintBoxSurface, QPoint(0, 0), picture, QPoint(0, 0), PaintBoxSurface.size());
+  } else {
+    CopyLayer(PaintBoxSurface, QPoint(0, 0), picture, QPoint(0, 0), PaintBoxSurface.size());
+  }
+  RefreshPaintBox();
+}
+
+void Bmp1Click(QObject*) {
+  LoadPictureOntoDrawing("OpenDialog1", QStringLiteral("Bitmaps"), PictureFormat::Bitmap);
+}
+
+void WMFClick(QObject*) {
+  LoadPictureOntoDrawing("OpenDialog5", QStringLiteral("WMF"), PictureFormat::Metafile);
+}
+
+void DruckenmitVorschau1Click(QObject*) {
+  const bool panelsShown = ShowGraphPanels(false);
+  const bool trigHidden = HideTrigonometryPanel();
+  const QImage printBitmap = PaintBoxSurface;
+
+  CreateFormOnceMode(Form24, 0);
+  if (Form24) {
+    Form24->QRImage1.SetBounds(20, 60, 1080, 640);
+    DrawPicturePage(*Form24, printBitmap);
+    PreviewReport(Form24, &Form24->Rep);
+  }
+
+  // Whatever the preview covered comes back where it stood.
+  if (!printBitmap.isNull() && !PaintBoxSurface.isNull()) {
+    CopyLayer(PaintBoxSurface, QPoint(0, 0), printBitmap, QPoint(0, 0), printBitmap.size());
+    RefreshPaintBox();
+  }
+  if (trigHidden && Form2) {
+    Form2->Pan_Trigon->show();
+    if (QToolButton* again = Form2->Button("Btn_Einblenden")) again->hide();
+  }
+  if (panelsShown) ShowGraphPanels(true);
+}
+
+void Drucken1Click(QObject*) {
+  if (!Form2) return;
+  const bool panelsShown = ShowGraphPanels(false);
+  const bool printed = PrintFormImage(Form2);
+  if (panelsShown) ShowGraphPanels(true);
+  if (!printed) ShowPlainMessage(QStringLiteral("The graph window could not be printed."), MsgError);
+}
+
+void InstallGraphPictureCommands() {
+  RegisterGraphCommand("M_Ges_BmpClick", M_Ges_BmpClick);
+  RegisterGraphCommand("M_BildkopierenClick", M_BildkopierenClick);
+  RegisterGraphCommand("M_Bmp_VollClick", M_Bmp_VollClick);
+  RegisterGraphCommand("Bmp1Click", Bmp1Click);
+  RegisterGraphCommand("WMFClick", WMFClick);
+  RegisterGraphCommand("DruckenmitVorschau1Click", DruckenmitVorschau1Click);
+  RegisterGraphCommand("Drucken1Click", Drucken1Click);
+}
+
+}  // namespace kv
