@@ -1,0 +1,19 @@
+// Marks on the curves of "Functions in parametric and polar form": circles at the multiples of pi/12,
+// pi/6 or pi/4 from 0 to pi labelled in units of pi, and one mark at a typed parameter value.
+#pragma once
+
+#include <QString>
+
+#include "core/canvas.h"
+
+namespace kv {
+
+// Label of mark k (0 to divisions) for 12, 6 or 4 divisions of pi ("0", "π/12", "5*π/12", ..., "π");
+// empty for any other pair.
+QString PiMarkText(int divisions, int k);
+
+// The marks of the current curve (CurveIsDerivative chooses function or derivative) on the curve
+// canvas, from the controls of TForm20; does nothing while TForm20 is not open.
+void DrawParameterMarks(Canvas& curveCanvas);
+
+}  // namespace kv
