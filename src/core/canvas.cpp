@@ -28,7 +28,28 @@ Canvas::Canvas(QImage* image, QPoint origin) : image_(image), origin_(origin) {}
 
 Canvas::~Canvas() { End(); }
 
-void Canvas::End() { painter_.reset(); }
+void Canvas::End() {
+  painter_.reset();
+  applied_.valid = false;
+}
+
+void Canvas::SetClipRect(std::optional<QRect> rect) {
+  clip_ = rect;
+  if (!painter_) return;
+  if (clip_) {
+    painter_->setClipRect(*clip_);
+  } else {
+    painter_->setClipping(false);
+  }
+}
+
+namespace {
+
+bool SamePen(const CanvasPen& a, const CanvasPen& b) {
+  return a.Color == b.Color && a.Style == b.Style && a.Width == b.Width && a.Mode == b.Mode;
+}
+
+}  // namespace
 
 QPainter* Canvas::Prepared(bool withPen, bool withBrush) {
   if (!image_ || image_->isNull()) return nullptr;
@@ -36,13 +57,25 @@ QPainter* Canvas::Prepared(bool withPen, bool withBrush) {
     painter_.emplace(image_);
     painter_->translate(origin_);
     GdiPrepare(*painter_);
+    if (clip_) painter_->setClipRect(*clip_);
+    applied_.valid = false;
   }
   QPainter& p = *painter_;
-  p.setCompositionMode(CompositionFor(Pen.Mode));
-  p.setPen(withPen ? MakeGdiPen(ToQColor(Pen.Color), Pen.Width, Pen.Style) : QPen(Qt::NoPen));
-  p.setBrush(withBrush ? MakeGdiBrush(ToQColor(Brush.Color), Brush.Style) : QBrush(Qt::NoBrush));
+  const bool penSame = applied_.valid && applied_.withPen == withPen && SamePen(applied_.pen, Pen);
+  const bool brushSame = applied_.valid && applied_.withBrush == withBrush &&
+                         applied_.brush.Color == Brush.Color && applied_.brush.Style == Brush.Style;
+  if (!penSame) {
+    p.setCompositionMode(CompositionFor(Pen.Mode));
+    p.setPen(withPen ? MakeGdiPen(ToQColor(Pen.Color), Pen.Width, Pen.Style) : QPen(Qt::NoPen));
+  }
+  if (!brushSame) {
+    p.setBrush(withBrush ? MakeGdiBrush(ToQColor(Brush.Color), Brush.Style) : QBrush(Qt::NoBrush));
+  }
+  applied_ = {true, withPen, withBrush, Pen, Brush};
   return &p;
 }
+
+void Canvas::Forget() { applied_.valid = false; }
 
 void Canvas::LineTo(int x, int y) {
   if (QPainter* p = Prepared(true, false)) GdiLine(*p, position_.x(), position_.y(), x, y);
@@ -87,6 +120,7 @@ void Canvas::SetPixel(int x, int y, TColor colour) {
   p->setCompositionMode(QPainter::CompositionMode_Source);
   p->setPen(ToQColor(colour));
   p->drawPoint(x, y);
+  Forget();
 }
 
 QRect Canvas::TextOut(int x, int y, const QString& text) {
@@ -94,8 +128,11 @@ QRect Canvas::TextOut(int x, int y, const QString& text) {
   if (!p) return {};
   p->setFont(Font);
   p->setPen(ToQColor(FontColor));
-  return GdiTextOut(*p, x, y, text, TransparentText ? GdiBackground::Transparent : GdiBackground::Opaque,
-                    ToQColor(Brush.Color));
+  const QRect cell = GdiTextOut(*p, x, y, text,
+                                TransparentText ? GdiBackground::Transparent : GdiBackground::Opaque,
+                                ToQColor(Brush.Color));
+  Forget();
+  return cell;
 }
 
 int Canvas::TextWidth(const QString& text) { return QFontMetrics(Font).horizontalAdvance(text); }
@@ -107,6 +144,7 @@ void Canvas::Draw(int x, int y, const QImage& source, QPoint sourceOrigin, QSize
   if (!p || source.isNull()) return;
   p->setCompositionMode(QPainter::CompositionMode_Source);
   p->drawImage(QPoint(x, y), source, QRect(sourceOrigin, size));
+  Forget();
 }
 
 }  // namespace kv

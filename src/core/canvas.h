@@ -69,6 +69,11 @@ class Canvas {
   // Copies `source` (from `sourceOrigin`, `size` pixels) to (x, y) of the canvas.
   void Draw(int x, int y, const QImage& source, QPoint sourceOrigin, QSize size);
 
+  // Limits drawing to `rect` in canvas coordinates, as a paint box's canvas ends at its edges; no
+  // value draws anywhere on the image.
+  void SetClipRect(std::optional<QRect> rect);
+  std::optional<QRect> ClipRect() const { return clip_; }
+
   QImage* Image() const { return image_; }
   QPoint Origin() const { return origin_; }
   // Releases the painter, so another canvas or painter can draw into the image.
@@ -76,11 +81,20 @@ class Canvas {
 
  private:
   QPainter* Prepared(bool withPen, bool withBrush);
+  void Forget();  // the painter's pen or mode was changed behind the cached state
 
   QImage* image_;
   QPoint origin_;
   QPoint position_;
+  std::optional<QRect> clip_;
   std::optional<QPainter> painter_;
+  // What the painter holds now, so that unchanged pens and brushes are not made again per call.
+  struct Applied {
+    bool valid = false;
+    bool withPen = false, withBrush = false;
+    CanvasPen pen;
+    CanvasBrush brush;
+  } applied_;
 };
 
 }  // namespace kv

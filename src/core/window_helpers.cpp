@@ -284,4 +284,24 @@ int ListBoxScrollExtent(const QListWidget* box) {
   return box ? box->property(kScrollExtentProperty).toInt() : 0;
 }
 
+namespace {
+
+StatusPanelSink& StatusSink() {
+  static StatusPanelSink sink;
+  return sink;
+}
+
+}  // namespace
+
+StatusPanelSink SetStatusPanelSink(StatusPanelSink sink) {
+  StatusPanelSink old = std::move(StatusSink());
+  StatusSink() = std::move(sink);
+  return old;
+}
+
+void SetStatusPanelText(const QString& text) {
+  const StatusPanelSink sink = StatusSink();
+  if (sink) sink(text);
+}
+
 }  // namespace kv

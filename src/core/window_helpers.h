@@ -75,6 +75,12 @@ void CreateFormOnceMode(QPointer<T>& var, quint8 Mode) {
 // show ends (closed, hidden or destroyed); any other value shows it modeless and returns at once.
 void ShowForm(QWidget* form, quint8 Modal);
 
+// Panel 1 of the main window's status bar. The main window installs the sink that shows the text;
+// without one the text goes nowhere. SetStatusPanelSink returns the sink it replaces.
+using StatusPanelSink = std::function<void(const QString&)>;
+StatusPanelSink SetStatusPanelSink(StatusPanelSink sink);
+void SetStatusPanelText(const QString& text);
+
 // Acts on a window shown modally instead of the user. While a hook is set, a modal ShowForm shows the
 // window, calls the hook with it and then closes the window if it is still open; no event loop waits.
 // A window that refuses to close stays open and ShowForm returns. A hook may show further windows

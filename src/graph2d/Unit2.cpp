@@ -28,6 +28,7 @@
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/painter_helpers.h"
 #include "graph2d/view_transform.h"
 #include "platform/key_state.h"
 #include "platform/message_box.h"
@@ -1241,6 +1242,7 @@ void TForm2::RepaintGraph() {
     if (painter) {
       painter();
     } else {
+      PlaceCurveBox();  // a painter places the curve box with its frame
       ComposeAndPresent();
     }
   } while (repaintPending_ && !closeAfterPaint_);
@@ -1254,20 +1256,9 @@ void TForm2::RepaintGraph() {
 }
 
 void TForm2::ComposeAndPresent() {
-  PlaceCurveBox();
-  CompositionInput input;
-  input.curveBox = Pb_PaintBox2->size();
-  input.textLayers = QSize(LayerWidth, LayerHeight);
-  input.compositeOrigin =
-      QPoint(Pb_PaintBox2->x() - CompositeOffsetX, Pb_PaintBox2->y() - CompositeOffsetY - 28);
-  input.functionPlotShift = FunctionPlotMode;
-  input.withLegend = ShowGraphText && (DemoNumber == 0 || DemoNumber == 68);
-  input.keepSaved =
-      InList(DemoNumber, {0, 22, 23, 24, 28, 29, 38, 39, 40, 41, 44, 45, 46, 49, 67, 68, 71, 72});
-  input.background = GraphBackColor;
-  ComposeLayers(input, GraphSteps().RedrawObjects, GraphSteps().PaintLegend);
-  ShowCompositeOnSurface(4);
-  Pb_PaintBox1->update();
+  PaintBox1Rect = Pb_PaintBox1->geometry();
+  PaintBox2Rect = Pb_PaintBox2->geometry();
+  Scr_ZyklBewegungChangeChange(this);
 }
 
 void TForm2::PlaceCurveBox() {

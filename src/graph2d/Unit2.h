@@ -48,7 +48,7 @@ class TForm2 : public QWidget {
   void RepaintGraph();
   // Composes the layers into CompositeLayer and shows it.
   void ComposeAndPresent();
-  // Places the curve box Pb_PaintBox2 for the drawing size.
+  // Places the curve box Pb_PaintBox2 for the drawing size (where no painter's frame places it).
   void PlaceCurveBox();
 
   // View commands.

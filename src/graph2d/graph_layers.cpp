@@ -114,9 +114,14 @@ void SizeLayersForScreen(int layerWidth, int layerHeight, TColor background) {
   SizeLayer(SavedLayer, layerWidth - 1, layerHeight, background);
 }
 
+bool KeepsSavedLayer(int demoNumber) {
+  static constexpr int kKeep[] = {0, 22, 23, 24, 28, 29, 38, 39, 40, 41, 44, 45, 46, 49, 67, 68, 71, 72};
+  return std::find(std::begin(kKeep), std::end(kKeep), demoNumber) != std::end(kKeep);
+}
+
 QImage ComposeLayers(const CompositionInput& input, const std::function<void()>& redrawObjects,
                      const std::function<void()>& paintLegend) {
-  QImage picture;
+  static QImage picture;  // kept between compositions, so its memory is not taken anew each time
   SizeLayer(picture, input.curveBox.width(), input.curveBox.height(), input.background);
   const QSize layerSize = input.textLayers;
   if (DemoTextLayer) SizeLayer(*DemoTextLayer, layerSize.width(), layerSize.height(), input.background);

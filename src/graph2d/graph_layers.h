@@ -72,6 +72,9 @@ struct CompositionInput {
   bool keepSaved = false;          // SavedLayer := the picture
   TColor background = 0xFFFFFF;
 };
+// The demonstrations (0: none) whose composition keeps its picture in SavedLayer.
+bool KeepsSavedLayer(int demoNumber);
+
 // Runs steps 1 to 8 of the composition; `redrawObjects` redraws ObjectLayer after it was cleared and
 // `paintLegend` writes the legend into LegendLayer (each may be empty). Returns the curve-box picture.
 QImage ComposeLayers(const CompositionInput& input, const std::function<void()>& redrawObjects = {},

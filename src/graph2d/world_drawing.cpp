@@ -168,7 +168,13 @@ void PolygonPen(Canvas& canvas, int element) {
 Canvas& CompositeCanvas() { return SlotCanvas(kComposite, QPoint()); }
 Canvas& SavedLayerCanvas() { return SlotCanvas(kSaved, QPoint()); }
 Canvas& PaintBox1Canvas() { return SlotCanvas(kBox1, QPoint()); }
-Canvas& PaintBox2Canvas() { return SlotCanvas(kBox2, PaintBox2Origin()); }
+Canvas& PaintBox2Canvas() {
+  Canvas& canvas = SlotCanvas(kBox2, PaintBox2Origin());
+  // A paint box's canvas ends at the box's edges.
+  const QRect box(QPoint(0, 0), PaintBox2Rect.size());
+  if (canvas.ClipRect() != box) canvas.SetClipRect(box);
+  return canvas;
+}
 Canvas& GraphCanvas() { return DemoActive ? SavedLayerCanvas() : PaintBox2Canvas(); }
 
 void EndGraphCanvases() {

@@ -13,9 +13,12 @@
 #include "core/formula.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_modules.h"
+#include "plotting/Unit1.h"
+#include "plotting/plotting_commands.h"
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
 #include "shell/demonstration_commands.h"
+#include "shell/topic_commands.h"
 #include "shell/Unit106.h"
 
 namespace kv {
@@ -101,6 +104,8 @@ bool StartProgram() {
   // The topic commands write the graph window's hand-over state.
   BindGraphWindowState();
   InstallGraphWindowModules();
+  RegisterPlottingCommands();
+  RegisterTopicWindow("TForm1", Form1);
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));

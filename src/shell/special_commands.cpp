@@ -20,11 +20,6 @@ namespace kv {
 
 namespace {
 
-StatusPanelSink& StatusSink() {
-  static StatusPanelSink sink;
-  return sink;
-}
-
 PrinterSetupHook& PrinterHook() {
   static PrinterSetupHook hook;
   return hook;
@@ -56,17 +51,6 @@ QString FindCompanionProgram(const QString& name) {
 }
 
 }  // namespace
-
-StatusPanelSink SetStatusPanelSink(StatusPanelSink sink) {
-  StatusPanelSink old = std::move(StatusSink());
-  StatusSink() = std::move(sink);
-  return old;
-}
-
-void SetStatusPanelText(const QString& text) {
-  const StatusPanelSink sink = StatusSink();
-  if (sink) sink(text);
-}
 
 void InstallProgramHelp() {
   SetHelpFolder(DataPath(QStringLiteral("Help/")));

@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+#include "core/window_helpers.h"  // the status panel text
+
 class QPageSetupDialog;
 class QWidget;
 
@@ -27,12 +29,6 @@ inline constexpr int kHelpUsingNotesContext = 1807;
 inline constexpr char kTextEditorProgram[] = "KVText.exe";
 inline constexpr char kPaintProgram[] = "KVPaint.exe";
 inline constexpr char kTetrisProgram[] = "KVTetris.exe";
-
-// Panel 1 of the main window's status bar. The main window installs the sink that shows the text;
-// without one the text goes nowhere. SetStatusPanelSink returns the sink it replaces.
-using StatusPanelSink = std::function<void(const QString&)>;
-StatusPanelSink SetStatusPanelSink(StatusPanelSink sink);
-void SetStatusPanelText(const QString& text);
 
 // Points the help viewer at DataPath("Help/") and lets a context without a page show catalogue
 // message 197. Every help command below does it first; the program start may call it once, so that

@@ -1,0 +1,419 @@
+#include "graph2d/content_painter.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QToolButton>
+#include <algorithm>
+
+#include "core/display_settings.h"
+#include "core/formula.h"
+#include "core/shared_state.h"
+#include "core/style_sections.h"
+#include "graph2d/Unit2.h"
+#include "graph2d/graph_axes.h"
+#include "graph2d/graph_icons.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/painter_helpers.h"
+#include "graph2d/term_walk.h"
+#include "graph2d/world_drawing.h"
+#include "platform/fonts.h"
+
+namespace kv {
+
+double PlotStep = 1;
+
+namespace {
+
+// ---- Sections --------------------------------------------------------------------------------------
+
+QList<PainterSection>& Sections() {
+  static QList<PainterSection> sections = [] {
+    QList<PainterSection> rows;
+    PainterSection walk;
+    walk.order = kTermWalkOrder;
+    walk.name = QStringLiteral("TermWalk");
+    walk.outcome = SectionOutcome::Continues;
+    walk.run = [](PaintCall& call) { WalkTerm(call); };
+    rows.append(walk);
+    return rows;
+  }();
+  return sections;
+}
+
+// ---- Escape ----------------------------------------------------------------------------------------
+
+// The asynchronous key state: down now, or pressed since the last query.
+class EscapeWatch : public QObject {
+ public:
+  bool held = false;
+  bool pressed = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) {
+        held = event->type() == QEvent::KeyPress;
+        if (held) pressed = true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+ContentEscapePoll& Poll() {
+  static ContentEscapePoll poll;
+  return poll;
+}
+
+EscapeWatch* Watch() {
+  static EscapeWatch* watch = [] {
+    auto* w = new EscapeWatch;
+    if (QCoreApplication::instance()) {
+      w->setParent(QCoreApplication::instance());
+      QCoreApplication::instance()->installEventFilter(w);
+    }
+    return w;
+  }();
+  return watch;
+}
+
+// ---- Cursor ----------------------------------------------------------------------------------------
+
+class BusyCursor {
+ public:
+  BusyCursor() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+      active_ = true;
+    }
+  }
+  ~BusyCursor() {
+    if (active_) QGuiApplication::restoreOverrideCursor();
+  }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+  void Set(Qt::CursorShape shape) {
+    if (active_) QGuiApplication::changeOverrideCursor(shape);
+  }
+
+ private:
+  bool active_ = false;
+};
+
+// ---- One call --------------------------------------------------------------------------------------
+
+int paintDepth = 0;
+bool repaintPending = false;
+
+[[maybe_unused]] const bool stateResetRegistered = RegisterStateReset([] { PlotStep = 1; });
+
+QObject* PaintBox2Sender() { return Form2 ? Form2->Pb_PaintBox2 : nullptr; }
+
+// The graph font, looked up again only when its name or size changed.
+const QFont& GraphFont() {
+  static QString name;
+  static int size = -1;
+  static QFont font;
+  const QString wantName = GraphFontName.isEmpty() ? QStringLiteral("Arial") : GraphFontName;
+  const int wantSize = GraphFontSize > 0 ? GraphFontSize : 8;
+  if (wantName != name || wantSize != size) {
+    name = wantName;
+    size = wantSize;
+    font = ProgramFont(name, (size * 96 + 36) / 72);
+  }
+  return font;
+}
+
+void SetGraphFont(Canvas& canvas) {
+  canvas.Font = GraphFont();
+  canvas.FontColor = GraphFontColor;
+  canvas.Pen.Color = GraphGridPenColor;
+  canvas.Pen.Mode = PenMode::Copy;
+  canvas.Pen.Style = static_cast<GdiPenStyle>(std::min<int>(GraphGridPenStyle, 3));
+}
+
+// The Options item and the settings button locked, showing the locked picture.
+void LockOptions() {
+  if (!Form2) return;
+  const QIcon locked = GraphImageListIcon(1);
+  if (QAction* item = Form2->Item(QStringLiteral("Optionen1"))) {
+    item->setEnabled(false);
+    item->setIcon(locked);
+  }
+  if (QToolButton* button = Form2->Button(QStringLiteral("Sp_Btn_Einstellungen"))) {
+    button->setEnabled(false);
+    button->setIcon(locked);
+  }
+}
+
+enum class PassEnd { Finished, SectionEnded, Left };
+
+// A pass up to the end of the term loop.
+PassEnd RunPass(PaintCall& call, BusyCursor& cursor) {
+  if (call.pass == 0) {
+    EndGraphCanvases();
+    for (QImage* layer : {&CompositeLayer, &ObjectLayer, &ContentLayer, &AuxLayer, &SavedLayer})
+      ClearLayer(*layer, GraphBackColor);
+    // The frame is shown on the paint box 4 rows down; the rows above it keep no old curve.
+    QImage band(std::max(PaintBoxSurface.width(), 1), 4, kLayerFormat);
+    ClearLayer(band, GraphBackColor);
+    CopyLayer(PaintBoxSurface, QPoint(0, 0), band, QPoint(0, 0), band.size());
+  }
+  if (TermWalkHooks().BeforeTerms) TermWalkHooks().BeforeTerms(call);
+  FormulaError = false;
+  CopyDisplaySwitches();
+  cursor.Set(Qt::WaitCursor);
+  call.basePlotStep = BasePlotStep();
+  PlotStep = call.basePlotStep;
+  call.termCount = FunctionTermsHandedOver ? int(FunctionTerms.size()) : 1;
+  ComputeContentOrigin();
+  for (Canvas* canvas : {&CompositeCanvas(), &SavedLayerCanvas(), &PaintBox1Canvas(), &PaintBox2Canvas()})
+    SetGraphFont(*canvas);
+  WorldWidth = ViewXR - ViewXL;
+  WorldHeight = ViewYO - ViewYU;
+  GraphAxisColor = SectionAxisColor;
+
+  // The frame is shown on the paint box before the axes and the curves are drawn over it.
+  bool shown = false;
+  auto show = [&shown] {
+    if (shown) return;
+    EndGraphCanvases();
+    ShowCompositeOnSurface(4);
+    shown = true;
+  };
+  PaintScaleFrame([&show] {
+    show();
+    DrawCoordinateAxes();
+  });
+  show();
+
+  const QList<PainterSection> sections = Sections();  // a section may add rows while it runs
+  for (call.term = 0; call.term < call.termCount; ++call.term) {
+    if (!TermLoopHead(call)) {
+      call.escaped = true;
+      break;
+    }
+    for (const PainterSection& section : sections) {
+      if (section.condition && !section.condition(call)) continue;
+      if (section.run) section.run(call);
+      if (call.leaveNow) return PassEnd::Left;
+      if (section.outcome == SectionOutcome::Ends) {
+        if (section.standardEnding) StandardSectionEnding();
+        return PassEnd::SectionEnded;
+      }
+      if (call.endCall) return PassEnd::SectionEnded;
+    }
+  }
+  if (TermWalkHooks().AfterTerms) TermWalkHooks().AfterTerms(call);
+  return PassEnd::Finished;
+}
+
+// The finishing steps of a pass that no section ended.
+void FinishPass(PaintCall& call, BusyCursor& cursor) {
+  cursor.Set(Qt::ArrowCursor);
+  if (TermWalkHooks().FreeLists) TermWalkHooks().FreeLists(call);
+  if (IntegralGraph) DrawCoordinateAxes();
+  if (AxesInFront) DrawCoordinateAxes();
+  PresentLayers();
+  EndGraphCanvases();
+  if (call.pass == 0)
+    AndLayer(ContentLayer, QPoint(0, 0), CompositeLayer, QPoint(0, 0), CompositeLayer.size());
+  if (TangentSecantMode && GraphSteps().ScrPunkteChange) GraphSteps().ScrPunkteChange();
+  if (TopicGraphMode) {
+    if (!FunctionPlotMode) {
+      CopyLayer(ContentLayer, QPoint(0, 0), PaintBoxSurface, PaintBox2Origin(), ContentLayer.size());
+      MausOperation(PaintBox2Sender());
+      PresentLayers();
+    } else {
+      Scr_ZyklBewegungChangeChange(PaintBox2Sender());
+    }
+  }
+}
+
+void EnableSimulationButtons() {
+  QWidget* panel = PanelForm(QStringLiteral("TForm250"));
+  if (!panel) return;
+  auto set = [panel](const char* name, bool enabled) {
+    if (auto* button = panel->findChild<QAbstractButton*>(QString::fromLatin1(name)))
+      button->setEnabled(enabled);
+  };
+  set("Btn_NeuStart", true);
+  set("Btn_SimEnde", true);
+  set("Btn_SimuStart", false);
+  set("Btn_SimuStop", false);
+}
+
+void PaintContentOnce() {
+  BusyCursor cursor;
+  PaintCall call;
+  call.passCount = SimulationActive ? 2 : 1;
+  for (call.pass = 0; call.pass < call.passCount; ++call.pass) {
+    PassEnd end = PassEnd::Finished;
+    try {
+      end = RunPass(call, cursor);
+    } catch (...) {
+      end = PassEnd::Finished;  // the pass ends silently; its finishing steps run
+    }
+    if (end != PassEnd::Finished) {
+      EndGraphCanvases();
+      return;
+    }
+    try {
+      FinishPass(call, cursor);
+    } catch (...) {
+    }
+  }
+  if (SimulationActive) EnableSimulationButtons();
+  EndGraphCanvases();
+}
+
+}  // namespace
+
+// ---- Registry --------------------------------------------------------------------------------------
+
+void AddPainterSection(PainterSection section) {
+  QList<PainterSection>& rows = Sections();
+  if (!section.name.isEmpty()) {
+    rows.removeIf([&section](const PainterSection& row) { return row.name == section.name; });
+  }
+  const auto at = std::upper_bound(rows.begin(), rows.end(), section.order,
+                                   [](int order, const PainterSection& row) { return order < row.order; });
+  rows.insert(at, std::move(section));
+}
+
+void RemovePainterSection(const QString& name) {
+  if (name == QLatin1String("TermWalk")) return;  // the last row always draws the terms
+  Sections().removeIf([&name](const PainterSection& row) { return row.name == name; });
+}
+
+const QList<PainterSection>& PainterSections() { return Sections(); }
+
+// ---- Frame -----------------------------------------------------------------------------------------
+
+void PaintContent() {
+  if (paintDepth > 0) {
+    repaintPending = true;
+    return;
+  }
+  ++paintDepth;
+  do {
+    repaintPending = false;
+    PaintContentOnce();
+  } while (repaintPending);
+  --paintDepth;
+}
+
+bool ContentPainting() { return paintDepth > 0; }
+bool ContentRepaintPending() { return repaintPending; }
+
+void CopyDisplaySwitches() {
+  const TSectionStyle& style = SectionStyles[ActiveSection];
+  ShowAxes2D = style.KoordZeig;
+  ShowAxisLabels = style.KoordBeschr;
+  ShowGrid = style.RasterZeig;
+  ShowScale = style.KoordSkal;
+  AxesInFront = style.Koordvorn;
+  SectionAxisColor = style.KoordCol;
+  AxisTextInside = style.Koordinnen;
+
+  struct Row {
+    bool applies;
+    int axes, labels, grid, scale, front, inside,
+        values;  // -1 leaves the switch
+    bool black;
+  };
+  const bool construction = (ActiveSection == 42 || ActiveSection == 43) && ExampleFileIndex != 0;
+  // The tangent window's own example flag is not handed over: its examples keep the texts inside.
+  const int tangentInside = 1;
+  const Row rows[] = {
+      {construction, -1, -1, -1, -1, -1, 0, -1, false},
+      {construction && ExampleFileIndex == 2, 1, 1, 0, 1, 0, 1, -1, true},
+      {construction && (ExampleFileIndex == 3 || ExampleFileIndex == 6) && ExampleAxesOverride, 0, 0, 0, 0, 0,
+       -1, -1, false},
+      {TangentCotangentMode || SineCosineGraph, 0, 0, 0, 0, 0, -1, 0, false},
+      {LineSlopeMode || StraightLinesVectorsMode, 0, 0, 0, 0, 0, -1, 1, false},
+      {TangentSecantMode && ExampleRunning, 1, 1, 0, 1, 0, tangentInside, 1, true},
+      {DemoNumber == 52, 0, 0, 1, 0, 0, 0, -1, true},
+      {DemoNumber == 63, 0, 0, 0, 0, 0, 0, -1, true},
+      {DemoNumber == 64, 0, 0, 0, 0, 0, 0, -1, true},
+      {DemoNumber == 53 || DemoNumber == 54, 0, 0, 0, 0, 0, 0, 0, true},
+      {DemoNumber == 37, 0, 0, 0, 0, 0, 1, 1, true},
+      {LinearCombinationMode || StraightLinesVectorsMode, 1, 1, 0, 1, 0, 0, -1, true},
+  };
+  auto apply = [](quint8& flag, int value) {
+    if (value >= 0) flag = quint8(value);
+  };
+  if (construction) LockOptions();
+  for (const Row& row : rows) {
+    if (!row.applies) continue;
+    apply(ShowAxes2D, row.axes);
+    apply(ShowAxisLabels, row.labels);
+    apply(ShowGrid, row.grid);
+    apply(ShowScale, row.scale);
+    apply(AxesInFront, row.front);
+    apply(AxisTextInside, row.inside);
+    apply(ShowScaleValues, row.values);
+    if (row.black) SectionAxisColor = 0;
+  }
+}
+
+double BasePlotStep() {
+  double step = StepWidth;
+  if (IntegralGraph) step = CurveDerivativeOrder == 2 ? 0.1 : 0.2;
+  if (TopicFormExists(QStringLiteral("TForm117"))) step = 1.0;
+  return step;
+}
+
+void ComputeContentOrigin() {
+  OriginRule rule;
+  rule.equalScaling = EqualScaling;
+  rule.sineCosine = SineCosineGraph;
+  rule.shiftX = TangentCotangentMode || LineSlopeMode || StraightLinesVectorsMode || LinearCombinationMode;
+  ComputeOrigin(rule);
+}
+
+void PresentingSequence() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::overrideCursor())
+    QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
+  PresentLayers();
+  EndGraphCanvases();
+  AndLayer(ContentLayer, QPoint(0, 0), CompositeLayer, QPoint(0, 0), CompositeLayer.size());
+}
+
+void StandardSectionEnding() {
+  if (AxesInFront) DrawCoordinateAxes();
+  PresentingSequence();
+  Scr_ZyklBewegungChangeChange(PaintBox2Sender());
+}
+
+ContentEscapePoll SetContentEscapePoll(ContentEscapePoll poll) {
+  ContentEscapePoll previous = std::move(Poll());
+  Poll() = std::move(poll);
+  return previous;
+}
+
+bool EscapeKeyState() {
+  if (Poll()) return Poll()();
+  EscapeWatch* watch = Watch();
+  const bool state = watch->held || watch->pressed;
+  watch->pressed = false;
+  return state;
+}
+
+void InstallContentPainter() {
+  Watch();  // key presses are seen from now on
+  GraphSteps().PaintContent = [] { PaintContent(); };
+  std::function<void()> previous = GraphSteps().StopPainting;
+  GraphSteps().StopPainting = [previous] {
+    if (ContentPainting()) SimulationEndRequested = 1;
+    if (previous) previous();
+  };
+}
+
+}  // namespace kv

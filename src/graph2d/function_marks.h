@@ -1,0 +1,52 @@
+// The marks that the function windows hand to the content painter: dashed marking lines at x and y
+// values, hatched x and y ranges, and the labelled points P1 and P2 of "Mathematical functions I".
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "core/canvas.h"
+
+namespace kv {
+
+// A window whose marking hand-over (MarkLineX1 … MarkRangeY) the painter draws while it is open: the
+// vertical marks once per repaint (term 0), the horizontal marks in every term pass. An empty condition
+// stands for "the window is open".
+struct MarkingWindowRow {
+  QString windowClass;                // "TForm1"
+  bool horizontal = false;            // the window also hands over y marks
+  std::function<bool()> verticalNow;  // extra condition of the vertical marks (null: none)
+};
+// Rows are kept in the order added; a class added again replaces its row.
+void AddMarkingWindow(MarkingWindowRow row);
+// True when some row's window is open (and its extra condition holds).
+bool VerticalMarksWanted();
+bool HorizontalMarksWanted();
+
+// The dashed vertical lines at MarkLineX1Value and MarkLineX2Value from row ScreenOffsetY down to
+// `height`, and the x range MarkRangeXFrom … MarkRangeXTo hatched green from row 5 to `height`; each
+// only when its flag is set. The pen colour is kept; the pen ends solid.
+void DrawVerticalMarks(Canvas& canvas, int height);
+// The horizontal twins across `width` pixels.
+void DrawHorizontalMarks(Canvas& canvas, int width);
+
+// World position of point 1 or 2 of "Mathematical functions I": empty unless its check box ("Chb_P1",
+// "Chb_P2") is checked and both its fields ("Ed_P1X", "Ed_P1Y" …) hold numbers as the window's Graph
+// command reads them (blanks ignored, the locale's separator or "."). An unchecked point's fields are
+// not read.
+std::optional<QPointF> CheckedFunctionPoint(int point);
+// The inscriptions of P1 and P2 belong to "Mathematical functions I", which names where they come from;
+// without a source they read "P1" and "P2".
+using PointInscriptionSource = std::function<QString(int point)>;
+void SetPointInscriptionSource(PointInscriptionSource source);
+QString PointInscription(int point);
+// Blue circles at the checked points with their inscriptions in bold blue; the pen colour is kept, the
+// font ends regular black and the brush clear.
+void DrawFunctionPoints(Canvas& canvas);
+
+// Registers the marking row of "Mathematical functions I" and the painter sections of the marks.
+void InstallFunctionMarks();
+
+}  // namespace kv

@@ -1,0 +1,237 @@
+#include "graph2d/painter_helpers.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "core/display_settings.h"
+#include "core/formula.h"
+#include "core/shared_state.h"
+#include "graph2d/Unit2.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/view_transform.h"
+#include "graph2d/world_drawing.h"
+#include "platform/screen_info.h"
+
+namespace kv {
+
+Extended ReflectLineX1 = 0, ReflectLineY1 = 0, ReflectLineX2 = 0, ReflectLineY2 = 0;
+quint8 IntegralError = 0;
+
+namespace {
+
+[[maybe_unused]] const bool stateResetRegistered = RegisterStateReset([] {
+  ReflectLineX1 = ReflectLineY1 = ReflectLineX2 = ReflectLineY2 = 0;
+  IntegralError = 0;
+});
+
+bool Is(int w, int h, int width, int height) { return w == width && h == height; }
+
+QFont WindowFont() { return Form2 ? Form2->font() : QFont(); }
+
+// The arrow head filled in the axis colour; the brush is clear afterwards.
+void ArrowHead(Canvas& c, QPoint a, QPoint b, QPoint e) {
+  const std::array<QPoint, 3> corners = {a, b, e};
+  c.Brush.Style = GdiBrushStyle::Solid;
+  c.Brush.Color = GraphAxisColor;
+  c.Polygon(corners);
+  c.Brush.Style = GdiBrushStyle::Clear;
+}
+
+// An axis name in the axis colour and the window font's style plus bold.
+void AxisName(Canvas& c, int x, int y, const QString& text) {
+  const QFont window = WindowFont();
+  c.FontColor = GraphAxisColor;
+  c.Font.setItalic(window.italic());
+  c.Font.setUnderline(window.underline());
+  c.Font.setStrikeOut(window.strikeOut());
+  c.Font.setBold(true);
+  c.TransparentText = true;
+  c.TextOut(x, y, text);
+  c.FontColor = 0x000000;
+  c.Font.setBold(false);
+}
+
+int NameWidth(Canvas& c, const QString& text) {
+  QFont font = c.Font;
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(text);
+}
+
+constexpr Extended kDegree = std::numbers::pi_v<Extended> / 180;
+
+// Shift of the mirror image: (2h cos β, 2h sin β) with β the line's normal direction.
+struct Mirror {
+  Extended slope = 0;
+  Extended shiftX = 0, shiftY = 0;
+  Extended lineX = 0;  // the line's x at the point's height
+};
+
+Mirror MirrorOf(Extended x, Extended y) {
+  if (ReflectLineX1 == ReflectLineX2) ReflectLineX1 -= 0.000000001L;
+  const Extended x1 = ReflectLineX1, y1 = ReflectLineY1, x2 = ReflectLineX2, y2 = ReflectLineY2;
+  Mirror m;
+  m.slope = (y1 - y2) / (x1 - x2);
+  const Extended alpha = std::isfinite(m.slope) ? std::atan(m.slope) / kDegree : 90;
+  auto distance = [](Extended ax, Extended ay, Extended bx, Extended by) {
+    const Extended d = std::hypot(ax - bx, ay - by);
+    return d == 0 ? 1E-12L : d;
+  };
+  const Extended pa = distance(x, y, x1, y1);
+  const Extended pb = distance(x, y, x2, y2);
+  const Extended ab = distance(x1, y1, x2, y2);
+  const Extended cosA = std::clamp((pa * pa + ab * ab - pb * pb) / (2 * pa * ab), Extended(-1), Extended(1));
+  const Extended h = pa * std::sin(std::acos(cosA));
+  const Extended beta = (alpha + 90) * kDegree;
+  m.shiftX = 2 * h * std::cos(beta);
+  m.shiftY = 2 * h * std::sin(beta);
+  m.lineX = y2 == y1 ? x1 : (y - y1) / (y2 - y1) * (x2 - x1) + x1;
+  return m;
+}
+
+}  // namespace
+
+// ---- Axis painter ----------------------------------------------------------------------------------
+
+double AxisOriginYCorrection(int w, int h) {
+  double c = 0.03;
+  if (w == 1024) c -= 0.03;
+  if (Is(w, h, 1152, 864) || Is(w, h, 1280, 720) || Is(w, h, 1360, 768) || Is(w, h, 1600, 900) ||
+      Is(w, h, 1600, 1200))
+    c += 0.03;
+  if (Is(w, h, 1280, 960) || Is(w, h, 1280, 1024) || Is(w, h, 1600, 1024)) c -= 0.03;
+  return c;
+}
+
+void DrawCoordinateAxes() { DrawCoordinateAxes(AxisCanvas()); }
+
+void DrawCoordinateAxes(Canvas& c) {
+  const int d = DemoActive ? 4 : 0;
+  const ScreenInfo screen = CurrentScreen();
+  OriginY += AxisOriginYCorrection(screen.width, screen.height);
+  if (!ShowAxes2D) return;
+  c.Pen.Color = GraphAxisColor;
+  c.Pen.Mode = PenMode::Copy;
+  c.Pen.Style = GdiPenStyle::Solid;
+  c.Pen.Width = 1;
+  const int bottom = FrameBottomY;
+
+  if (OriginX >= 45 && OriginX <= DrawWidth) {
+    const Extended x = Extended(OriginX) + 45;
+    const int r = NearestClamped(x);
+    auto labels = [&] {
+      if (!ShowAxisLabels) return;
+      ArrowHead(c, QPoint(r, 5 - d), QPoint(r - 4, 20 - d), QPoint(r + 4, 20 - d));
+      AxisName(c, r + 8, 10 - d, AxisNameY);
+    };
+    if (!EqualScaling) {
+      labels();
+      MoveToClamped(c, x, 5 - d);
+      LineToClamped(c, x, Extended(DrawHeight) + 5 - d);
+    } else {
+      MoveToClamped(c, x, 5 - d);
+      LineToClamped(c, x, Extended(bottom) + 5 - d);
+      labels();
+    }
+  }
+
+  const int q = NearestClamped(OriginY);
+  if (!EqualScaling) {
+    if (OriginY >= 4 && OriginY <= DrawHeight) {
+      const int e = DrawWidth + 45;
+      if (ShowAxisLabels) {
+        ArrowHead(c, QPoint(e, q + 4 - d), QPoint(DrawWidth + 30, q - d), QPoint(DrawWidth + 30, q + 8 - d));
+        AxisName(c, DrawWidth + 35 - NameWidth(c, AxisNameX), q - 15 - d, AxisNameX);
+      }
+      const bool symmetric = std::fabs(std::fabs(ViewYO) - std::fabs(ViewYU)) <= 0.001;
+      const Extended row = symmetric ? 5 * Extended(WorldHeight) / ScaleY / 10 + 1 + 4 - d : OriginY + 4 - d;
+      MoveToClamped(c, 45, row);
+      LineToClamped(c, e, row);
+    }
+  } else if (OriginY >= 4 && OriginY <= bottom) {
+    Extended e = DrawWidth + 45;
+    if (FixedDrawingSize) e -= 2 * Extended(WorldHeight) / ScaleY / 20 + 1;
+    const Extended row = Extended(OriginY) + 5 - d;
+    MoveToClamped(c, 45, row);
+    LineToClamped(c, e, row);
+    if (ShowAxisLabels) {
+      const int tip = NearestClamped(e);
+      ArrowHead(c, QPoint(tip, q + 4 - d), QPoint(tip - 15, q - d), QPoint(tip - 15, q + 8 - d));
+      AxisName(c, NearestClamped(e - 10 - NameWidth(c, AxisNameX)), q - 15 - d, AxisNameX);
+    }
+  }
+}
+
+// ---- Reflection ------------------------------------------------------------------------------------
+
+Extended MirrorPointX(Extended x, Extended y) {
+  const Mirror m = MirrorOf(x, y);
+  Extended r = x;
+  if (m.slope < 0) r = x >= m.lineX ? x - m.shiftX : x + m.shiftX;
+  if (m.slope > 0) r = x > m.lineX ? x + m.shiftX : x - m.shiftX;
+  return Extended(double(r));
+}
+
+Extended MirrorPointY(Extended x, Extended y) {
+  const Mirror m = MirrorOf(x, y);
+  Extended r = y;
+  if (m.slope < 0) r = x >= m.lineX ? y - m.shiftY : y + m.shiftY;
+  if (m.slope > 0) r = x > m.lineX ? y + m.shiftY : y - m.shiftY;
+  if (m.slope == 0) r = y < ReflectLineY1 ? y + std::fabs(m.shiftY) : y - std::fabs(m.shiftY);
+  return Extended(double(r));
+}
+
+// ---- Integral over one step ------------------------------------------------------------------------
+
+Extended IntegrateStep(const QString& formula, Extended a, Extended b) {
+  IntegralError = 0;
+  BracketCountValid = 0;
+  const Extended h = std::fabs(b - a) / 5;
+  // The closed six-point Newton-Cotes rule 5h/288 (19, 75, 50, 50, 75, 19), as multiples of h/3.
+  static constexpr std::array<Extended, 6> kWeights = {19 * 15 / 288.0L, 75 * 15 / 288.0L, 50 * 15 / 288.0L,
+                                                       50 * 15 / 288.0L, 75 * 15 / 288.0L, 19 * 15 / 288.0L};
+  Extended positive = 0, negative = 0;
+  for (int k = 0; k < 6; ++k) {
+    const Extended v = EvaluateFormula(formula, 0, a + k * h);
+    if (FormulaError) IntegralError = 1;
+    const Extended part = kWeights[size_t(k)] * v;
+    (part >= 0 ? positive : negative) += part;
+  }
+  const Extended result = (positive + negative) * h / 3;
+  return std::isfinite(result) ? result : 0;
+}
+
+// ---- Object layer steps ----------------------------------------------------------------------------
+
+void Scr_ZyklBewegungChangeChange(QObject* /*sender*/) {
+  EndGraphCanvases();
+  CompositionInput input;
+  input.curveBox = PaintBox2Rect.size();
+  input.textLayers = QSize(LayerWidth, LayerHeight);
+  input.compositeOrigin =
+      QPoint(PaintBox2Rect.x() - CompositeOffsetX, PaintBox2Rect.y() - CompositeOffsetY - 28);
+  input.functionPlotShift = FunctionPlotMode;
+  input.withLegend = ShowGraphText && (DemoNumber == 0 || DemoNumber == 68);
+  input.keepSaved = KeepsSavedLayer(DemoNumber);
+  input.background = GraphBackColor;
+  ComposeLayers(input, GraphSteps().RedrawObjects, GraphSteps().PaintLegend);
+  ShowCompositeOnSurface(4);
+  if (Form2 && Form2->Pb_PaintBox1) Form2->Pb_PaintBox1->update();
+}
+
+void MausOperation(QObject* sender) { Scr_ZyklBewegungChangeChange(sender); }
+
+void UpdateGripScreenCoords() {
+  // no object keeps grips yet
+}
+
+void ClearAllObjects(bool /*resetCommands*/) {
+  if (GraphSteps().ClearAllObjects) GraphSteps().ClearAllObjects();
+}
+
+}  // namespace kv

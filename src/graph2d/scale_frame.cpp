@@ -1,0 +1,430 @@
+#include "graph2d/scale_frame.h"
+
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "core/decimal_separator.h"
+#include "core/display_settings.h"
+#include "core/number_text.h"
+#include "graph2d/Unit2.h"
+#include "graph2d/graph_axes.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/painter_helpers.h"
+#include "graph2d/view_transform.h"
+#include "graph2d/world_drawing.h"
+#include "platform/fonts.h"
+#include "platform/screen_info.h"
+
+namespace kv {
+
+double WorldWidth = 0, WorldHeight = 0;
+qint32 FrameBottomY = 0;
+qint32 EqualGridColumns = 20;
+
+namespace {
+
+constexpr Extended kPixelLimit = 2147483647.0L;
+
+// Ends the group of passes it is thrown in, as the frame's guards do on an arithmetic error.
+struct GroupFailed {};
+
+template <class F>
+void Guarded(F&& group) {
+  try {
+    group();
+  } catch (const GroupFailed&) {
+  }
+}
+
+// rnd(z) of a text position; a value that is no pixel fails the group.
+int Rnd(Extended z) {
+  if (!std::isfinite(z) || std::fabs(z) > kPixelLimit) throw GroupFailed{};
+  return int(std::nearbyint(z));
+}
+
+// A division position; the group fails where the scales give none.
+Extended Finite(Extended z) {
+  if (!std::isfinite(z)) throw GroupFailed{};
+  return z;
+}
+
+int DecimalsFor(Extended v) {
+  if (v >= -100 && v <= 100) return 3;
+  if (v >= -10000 && v <= 10000) return 2;
+  if (v >= -100000 && v <= 100000) return 1;
+  return 0;
+}
+
+// `shown` written with the decimals that `size` calls for.
+QString ValueText(Extended shown, Extended size, int width = 10) {
+  QString text = FixedText(shown, DecimalsFor(size));
+  if (DecimalComma) text.replace(QLatin1Char(','), QLatin1Char('.'));
+  return text.rightJustified(width, QLatin1Char(' '));
+}
+
+// Text up to its "." (the whole text when it has none).
+QString IntegerPart(const QString& text) {
+  const int point = text.indexOf(QLatin1Char('.'));
+  return point < 0 ? text : text.left(point);
+}
+
+// Text cut `decimals` places after its ".".
+QString CutDecimals(const QString& text, int decimals) {
+  const int point = text.indexOf(QLatin1Char('.'));
+  return point < 0 || text.size() <= point + 1 + decimals ? text : text.left(point + 1 + decimals);
+}
+
+bool InList(int value, std::initializer_list<int> list) {
+  for (int v : list) {
+    if (v == value) return true;
+  }
+  return false;
+}
+
+QFont GraphFont() {
+  const int size = GraphFontSize > 0 ? GraphFontSize : 8;
+  return ProgramFont(GraphFontName.isEmpty() ? QStringLiteral("Arial") : GraphFontName,
+                     (size * 96 + 36) / 72);
+}
+
+int PaintBox1Width() {
+  return Form2 && Form2->Pb_PaintBox1 ? Form2->Pb_PaintBox1->width() : PaintBox1Rect.width();
+}
+
+class FramePainter {
+ public:
+  explicit FramePainter(Canvas& canvas) : c_(canvas) {}
+
+  void GridPen() {
+    c_.Pen.Color = GraphGridPenColor;
+    c_.Pen.Mode = PenMode::Copy;
+    c_.Pen.Style = GraphGridPenStyle <= 3 ? GdiPenStyle(GraphGridPenStyle) : GdiPenStyle::Solid;
+  }
+
+  void Line(Extended x1, Extended y1, Extended x2, Extended y2) {
+    c_.MoveTo(NearestClamped(x1), NearestClamped(y1));
+    c_.LineTo(NearestClamped(x2), NearestClamped(y2));
+  }
+  // A frame edge: solid in the grid colour.
+  void EdgeLine(Extended x1, Extended y1, Extended x2, Extended y2) {
+    c_.Pen.Style = GdiPenStyle::Solid;
+    Line(x1, y1, x2, y2);
+    GridPen();
+  }
+  void Tick(Extended x1, Extended y1, Extended x2, Extended y2) {
+    c_.Pen.Color = GraphAxisColor;
+    c_.Pen.Mode = PenMode::Copy;
+    c_.Pen.Style = GdiPenStyle::Solid;
+    Line(x1, y1, x2, y2);
+    GridPen();
+  }
+  void TickX(Extended px) { Tick(px, OriginY + 10, px, OriginY - 10); }
+  void TickY(Extended py) { Tick(OriginX + 55, py, OriginX + 35, py); }
+
+  // Text centred on column px (shifted `left` pixels further left) with its top at `row`.
+  void CentredText(const QString& text, Extended px, int row, int left = 0) {
+    c_.TextOut(Rnd(px - c_.TextWidth(text) / 2.0L) - left, row, text);
+  }
+  // Text at column x, centred on row py and moved `down` pixels.
+  void RowText(const QString& text, int x, Extended py, int down = 0) {
+    c_.TextOut(x, Rnd(py - c_.TextHeight() / 2.0L) + down, text);
+  }
+  void Bold(bool on) { c_.Font.setBold(on); }
+
+  void FreeFrame();
+  void EqualFrame();
+
+ private:
+  Extended Px10(int i) const { return Finite(i * Extended(WorldWidth) / ScaleX / 10 + kFrameLeft); }
+  Extended Py10(int i) const { return Finite(i * Extended(WorldHeight) / ScaleY / 10 + 1); }
+  Extended Px20(int j) const { return Finite(j * Extended(WorldWidth) / ScaleX / 20 + kFrameLeft); }
+  Extended Py20(int i) const { return Finite(i * Extended(WorldHeight) / ScaleY / 20 + 1); }
+  Extended X10(int i) const { return ViewXL + i * Extended(WorldWidth) / 10; }
+  Extended Y10(int i) const { return ViewYO - i * Extended(WorldHeight) / 10; }
+  Extended X20(int j) const { return ViewXL + j * Extended(WorldWidth) / 20; }
+  Extended Y20(int i) const { return ViewYO - i * Extended(WorldHeight) / 20; }
+  static Extended Shown(Extended y) { return TopicFormExists(QStringLiteral("TForm11")) ? y / 10 : y; }
+
+  // The inside y texts of both layouts; `zeroAfterRule` tests for zero after the zero rule.
+  void InsideYText(Extended y, Extended py, int down, bool zeroAfterRule) {
+    const QString trimmed = ValueText(Shown(y), y).trimmed();
+    int shift = 0;
+    const QString shortened = ShortenScaleText(trimmed, &shift);
+    if (zeroAfterRule ? IsZeroTickText(shortened)
+                      : trimmed == QLatin1String("0.000") || trimmed == QLatin1String("-0.000"))
+      return;
+    Bold(true);
+    RowText(shortened, Rnd(OriginX - 8) - 4 + shift, py, down);
+    Bold(false);
+  }
+  void InsideXText(Extended x, Extended px, int left) {
+    const QString shortened = ShortenScaleText(ValueText(x, x), nullptr);
+    if (IsZeroTickText(shortened)) return;
+    Bold(true);
+    CentredText(shortened, px, Rnd(OriginY + 10) + 8, left);
+    Bold(false);
+  }
+  void OwnAxes(int i);
+
+  Canvas& c_;
+};
+
+void FramePainter::FreeFrame() {
+  const bool outside = !AxisTextInside && ShowScaleValues;
+  Guarded([&] {
+    for (int i = 0; i <= 10; ++i) {
+      const Extended px = Px10(i);
+      if (ShowGrid) {
+        Line(px, 5, px, DrawHeight + 1);
+      } else if (i == 0 || i == 10) {
+        EdgeLine(px, 1, px, DrawHeight + 1);
+      }
+      if (ShowScale) TickX(px);
+      if (outside) CentredText(ValueText(X10(i), X10(i)), px, DrawHeight + 8, i == 10 ? 5 : 0);
+    }
+    for (int i = 0; i <= 10; ++i) {
+      const Extended py = Py10(i);
+      const Extended y = Y10(i);
+      if (ShowGrid) {
+        Line(kFrameLeft, py, DrawWidth + kFrameLeft, py);
+      } else if (i == 0 || i == 10) {
+        EdgeLine(kFrameLeft, py, DrawWidth + kFrameLeft, py);
+      }
+      if (ShowScale) TickY(py);
+      if (outside) RowText(ValueText(Shown(y), y), -4, py, i == 0 ? 5 : (i == 10 ? -5 : 0));
+    }
+  });
+  if (!AxisTextInside) return;
+  Guarded([&] {
+    for (int i = 0; i <= 10; ++i) InsideXText(X10(i), Px10(i), i == 10 ? 5 : 0);
+  });
+  Guarded([&] {
+    if (!ShowScaleValues) return;
+    for (int i = 0; i <= 10; ++i) InsideYText(Y10(i), Py10(i), i == 0 ? 5 : (i == 10 ? -5 : 0), false);
+  });
+}
+
+// The axes of the law-of-great-numbers and hypothesis-test pictures, below division i − 1.
+void FramePainter::OwnAxes(int i) {
+  const int Y = Rnd(Py20(i - 1));
+  const int W = PaintBox1Width();
+  c_.Pen.Color = 0x0000FF;
+  c_.Pen.Mode = PenMode::Copy;
+  c_.Pen.Style = GdiPenStyle::Solid;
+  c_.FontColor = 0x0000FF;
+  if (LawOfGreatNumbersMode) {
+    c_.MoveTo(12, 10);
+    c_.LineTo(12, Y + 35);
+    c_.Brush.Color = 0x0000FF;
+    c_.Brush.Style = GdiBrushStyle::Solid;
+    const QPoint up[] = {{8, 10}, {16, 10}, {12, 2}};
+    c_.Polygon(up);
+    c_.LineTo(W - 10, Y + 35);
+    const QPoint right[] = {{W - 10, Y + 39}, {W - 10, Y + 31}, {W - 2, Y + 35}};
+    c_.Polygon(right);
+    c_.Brush.Color = GraphBackColor;
+    c_.Font = ProgramFont(QStringLiteral("Arial"), (14 * 96 + 36) / 72, true);
+    c_.TextOut(8, 50, QStringLiteral("h"));
+    c_.TextOut(W - 50, Y + 23, QStringLiteral("n"));
+  } else {
+    c_.Font = ProgramFont(QStringLiteral("Arial"), (12 * 96 + 36) / 72, true);
+    c_.TextOut(W - 180, Y + 23, QStringLiteral("Probability p"));
+  }
+  c_.Font = GraphFont();
+  c_.FontColor = GraphFontColor;
+  GridPen();
+}
+
+void FramePainter::EqualFrame() {
+  const bool outside = !AxisTextInside && ShowScaleValues;
+  const bool ownAxesMode = LawOfGreatNumbersMode || HypothesisTestGraph;
+  const int n = EqualScalingRows(
+      [] {
+        const ScreenInfo s = CurrentScreen();
+        return QSize(s.width, s.height);
+      }(),
+      FixedDrawingSize);
+  int lowerEdge = FrameBottomY;
+  Guarded([&] {
+    for (int i = 0; i <= n; ++i) {
+      const Extended y = Y20(i);
+      const Extended py = Py20(i);
+      if (ownAxesMode && y < 0) {
+        OwnAxes(i);
+        break;
+      }
+      Extended end = DrawWidth + kFrameLeft;
+      if (FixedDrawingSize) end -= 2 * Extended(WorldHeight) / ScaleY / 20 + 1;
+      if (ShowGrid) {
+        Line(kFrameLeft, py, end, py);
+      } else if (i == 0 || i == n) {
+        EdgeLine(kFrameLeft, py, end, py);
+      }
+      if (ShowScale) TickY(py);
+      const bool silent = (DemoNumber == 63 || DemoNumber == 64) && InList(i, {1, 2, 4, 5, 7, 8, 10, 11});
+      if (outside && !silent) {
+        QString text = ValueText(Shown(y), y);
+        if (DemoNumber == 52 || DemoNumber == 64) text = CutDecimals(text, 2);
+        int x = -4;
+        if (LawOfGreatNumbersMode) {
+          text = CutDecimals(text, 1);
+          if (text.trimmed() == QLatin1String("0.0")) text = QStringLiteral("      0");
+          x = 8;
+        } else if (HypothesisTestGraph) {
+          text = IntegerPart(text) + QLatin1Char('%');
+          x = 8;
+        }
+        RowText(text, x, py, i == 0 ? 5 : 0);
+      }
+      lowerEdge = Rnd(py);
+      FrameBottomY = lowerEdge;
+    }
+    for (int j = 0; j <= EqualGridColumns; ++j) {
+      const Extended px = Px20(j);
+      if (ShowGrid) {
+        Line(px, 1, px, lowerEdge);
+      } else if (j == 0 || j == EqualGridColumns) {
+        EdgeLine(px, 1, px, lowerEdge);
+      }
+      if (ShowScale) TickX(px);
+      if (!outside || j % 2 != 0) continue;
+      QString text = ValueText(X20(j), X20(j));
+      if (DemoNumber == 52 || DemoNumber == 64) text = IntegerPart(text);
+      if (LawOfGreatNumbersMode || HypothesisTestGraph) {
+        bool ok = false;
+        const Extended value = text.trimmed().toDouble(&ok);
+        if (!ok) throw GroupFailed{};
+        if (LawOfGreatNumbersMode) {
+          const int factor = Form2 && Form2->ScrollBar200 ? Form2->ScrollBar200->value() : 0;
+          text = FixedText(value * factor, 0);
+        } else {
+          text = FixedText(value, value == 0 ? 0 : 1);
+        }
+        CentredText(text, px - 10, lowerEdge + 8, j == 20 ? 5 : 0);
+      } else {
+        const int left = j == EqualGridColumns ? (FixedDrawingSize ? 10 : 5) : 0;
+        CentredText(text, px, lowerEdge + 8, left);
+      }
+    }
+  });
+  if (!AxisTextInside) return;
+  if (DemoNumber == 37) {
+    Guarded([&] {
+      for (int j = 0; j <= 20; ++j) {
+        const QString text = ShortenScaleText(ValueText(X20(j), X20(j), 20), nullptr);
+        if (text == QLatin1String("0.000") || text == QLatin1String("-0.000") || text == QLatin1String("-0"))
+          continue;
+        Bold(true);
+        CentredText(text, Px20(j), Rnd(OriginY - 3 / Extended(ScaleY)) + 35,
+                    text == QLatin1String("0") ? 5 : 0);
+        Bold(false);
+      }
+    });
+  } else if (ShowScaleValues && !ownAxesMode) {
+    Guarded([&] {
+      for (int k = 0; k <= 10; ++k) InsideXText(X10(k), Px10(k), 0);
+    });
+  }
+  if (DemoNumber == 37 || !ShowScaleValues) return;
+  Guarded([&] {
+    for (int i = 0; i <= n; ++i) {
+      const Extended py = Py20(i);
+      FrameBottomY = Rnd(py);
+      InsideYText(Y20(i), py, i == 0 ? 5 : 0, true);
+    }
+  });
+}
+
+}  // namespace
+
+QString ScaleValueText(Extended v, int width) { return ValueText(v, v, width); }
+
+QString ShortenScaleText(const QString& text, int* shift) {
+  QString result = text.trimmed();
+  int s = 0;
+  const int point = result.indexOf(QLatin1Char('.'));
+  if (point >= 0) {
+    const QString decimals = result.mid(point + 1);
+    if (decimals.size() == 3) {
+      if (decimals == QLatin1String("000")) {
+        result.truncate(point);
+        s = 15;
+      } else if (decimals.endsWith(QLatin1String("00"))) {
+        result.truncate(point + 2);
+        s = 10;
+      } else if (decimals.endsWith(QLatin1Char('0'))) {
+        result.truncate(point + 3);
+        s = 5;
+      }
+    } else if (!decimals.isEmpty() && decimals.count(QLatin1Char('0')) == decimals.size()) {
+      result.truncate(point);
+      s = 5;
+    }
+  }
+  if (shift) *shift = s;
+  return result;
+}
+
+void DrawScaleFrame(Canvas& canvas) {
+  WorldWidth = ViewXR - ViewXL;
+  WorldHeight = ViewYO - ViewYU;
+  EqualGridColumns = FixedDrawingSize ? 18 : 20;
+  FramePainter painter(canvas);
+  painter.GridPen();
+  if (EqualScaling) {
+    painter.EqualFrame();
+  } else {
+    painter.FreeFrame();
+    FrameBottomY = NearestClamped(Extended(WorldHeight) / ScaleY);
+  }
+  WorldWidth = ViewXR - ViewXL;
+  WorldHeight = ViewYO - ViewYU;
+}
+
+Canvas& AxisCanvas() { return DemoActive ? CompositeCanvas() : PaintBox1Canvas(); }
+
+void PaintScaleFrame(const std::function<void()>& drawAxes) {
+  Canvas& composite = CompositeCanvas();
+  DrawScaleFrame(composite);
+
+  const Extended frameWidth = FixedDrawingSize ? 9 * Extended(WorldWidth) / ScaleX / 10 : WorldWidth / ScaleX;
+  const int width = std::max(NearestClamped(frameWidth, 1 << 24), 0);
+  const int height = std::max(FrameBottomY + 5, 0);
+  if (Form2 && Form2->Pb_PaintBox1 && Form2->Pb_PaintBox2) {
+    int top = Form2->Pb_PaintBox1->y();
+    if (HypothesisTestGraph && TopicFormExists(QStringLiteral("TForm220"))) top += 35;
+    Form2->Pb_PaintBox2->setGeometry(CompositeOffsetX + kFrameLeft, top, width, height);
+    PaintBox1Rect = Form2->Pb_PaintBox1->geometry();
+    PaintBox2Rect = Form2->Pb_PaintBox2->geometry();
+  }
+
+  Canvas& plot = GraphCanvas();
+  plot.Pen.Color = 0x000000;
+  plot.Pen.Style = GdiPenStyle::Solid;
+
+  Canvas& axes = AxisCanvas();
+  axes.Font = GraphFont();
+  axes.FontColor = GraphFontColor;
+  axes.Pen.Color = GraphGridPenColor;
+  axes.Pen.Mode = PenMode::Copy;
+  axes.Pen.Style = GraphGridPenStyle <= 3 ? GdiPenStyle(GraphGridPenStyle) : GdiPenStyle::Solid;
+
+  ScreenOffsetY = EqualScaling ? 5 : 4;
+  if (!SineCosineGraph && !LawOfGreatNumbersMode && !HypothesisTestGraph && !AxesInFront) {
+    if (drawAxes) {
+      drawAxes();
+    } else {
+      DrawCoordinateAxes();
+    }
+  }
+
+  EndGraphCanvases();
+  CopyLayer(AuxLayer, QPoint(0, 4), CompositeLayer, QPoint(0, 0), PaintBox1Rect.size());
+  UpdateGripScreenCoords();
+}
+
+}  // namespace kv

@@ -1,0 +1,499 @@
+#include "graph2d/term_walk.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <QThread>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/formula.h"
+#include "core/shared_state.h"
+#include "core/style_sections.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/parametric_painter.h"  // SlotPen
+#include "graph2d/world_drawing.h"
+
+namespace kv {
+
+quint8 PenUp = 0;
+quint8 CurveDerivativeOrder = 0;
+const std::array<TColor, 15> LineColourTable = {0,       8388608,  32768,    8421376,  128,
+                                                8388736, 32896,    12632256, 8421504,  16711680,
+                                                65280,   16776960, 255,      16711935, 65535};
+
+namespace {
+
+constexpr TColor kBlue = 16711680;
+constexpr Extended kRowLimit = 10000;
+constexpr Extended kQuotientStep = 0.005L;
+
+QList<CurveSource>& Sources() {
+  static QList<CurveSource> sources;
+  return sources;
+}
+
+SlowPassPause& Pause() {
+  static SlowPassPause pause;
+  return pause;
+}
+
+[[maybe_unused]] const bool stateResetRegistered = RegisterStateReset([] {
+  PenUp = 0;
+  CurveDerivativeOrder = 0;
+  CurrentTermState() = TermState();
+});
+
+bool Open(const char* windowClass) { return TopicFormExists(QString::fromLatin1(windowClass)); }
+
+bool ContainsSign(const QString& term) { return term.contains(QLatin1String("SGN(")); }
+
+QString TermAt(const QStringList& list, int i) { return i >= 0 && i < list.size() ? list.at(i) : QString(); }
+
+// The slot-pen rows: window, style section, and whether the slot is the term's own (else `fixedSlot`).
+struct PenRow {
+  const char* windowClass;
+  int section;
+  bool termSlot;
+  int fixedSlot;  // SlotNumbers index when termSlot is false: -1 slot 0, else that entry
+};
+constexpr PenRow kPenRows[] = {
+    {"TForm75", 30, true, 0},    {"TForm55", 10, true, 0},   {"TForm25", 4, false, 0},
+    {"TForm107", 29, false, -1}, {"TForm117", 3, true, 0},   {"TForm87", 8, true, 0},
+    {"TForm111", 5, true, 0},    {"TForm297", 117, true, 0}, {"TForm22", 7, true, 0},
+    {"TForm10", 1, true, 0},     {"TForm32", 13, false, 0},  {"TForm86", 9, true, 0},
+    {"TForm115", 11, true, 0},   {"TForm1", 0, true, 0},     {"TForm80", 6, true, 0},
+    {"TForm39", 14, true, 0},    {"TForm94", 31, true, 0},   {"TForm11", 33, false, -1},
+    {"TForm30", 37, true, 0},    {"TForm91", 38, false, -1}, {"TForm37", 39, false, -1},
+};
+
+void DefaultPause(int milliseconds) {
+  EndGraphCanvases();  // the window may show the surface while messages are processed
+  if (milliseconds > 0) QThread::msleep(ulong(milliseconds));
+  QCoreApplication::processEvents();
+}
+
+int SleepPosition() {
+  QWidget* panel = PanelForm(QStringLiteral("TForm250"));
+  QScrollBar* bar = panel ? panel->findChild<QScrollBar*>(QStringLiteral("Scr_Sleep")) : nullptr;
+  return bar ? std::max(bar->value(), 0) : 0;
+}
+
+// f(x) with the error of this evaluation or-ed into `undefined`.
+inline Extended Value(const QString& f, Extended x, bool& undefined) {
+  const Extended v = EvaluateFormula(f, 0, x);
+  undefined = undefined || FormulaError;
+  return v;
+}
+
+// A pixel coordinate as MovetoLn rounds it; the walk's values lie far inside the integer range, where
+// the plain conversion rounds alike (halves to even) and much faster.
+inline int Pixel(Extended v) {
+  const double d = double(v);
+  return d > -1e9 && d < 1e9 ? int(std::lrint(d)) : NearestClamped(v);
+}
+
+// The curve on the plot canvas: joined points are gathered and drawn as one polyline, which covers the
+// same pixels as the chain of LineTo calls (each without its end pixel) and lets a dashed pen run on.
+// The canvas is asked for at every use, as a processed message may replace it.
+class CurvePath {
+ public:
+  CurvePath() { points_.reserve(4096); }
+  ~CurvePath() { Flush(); }
+  CurvePath(const CurvePath&) = delete;
+  CurvePath& operator=(const CurvePath&) = delete;
+
+  void MoveTo(Extended x, Extended y) {
+    Flush();
+    GraphCanvas().MoveTo(Pixel(x), Pixel(y));
+  }
+  void LineTo(Extended x, Extended y) {
+    if (points_.empty()) points_.push_back(GraphCanvas().PenPos());
+    points_.push_back(QPoint(Pixel(x), Pixel(y)));
+  }
+  void Dot(Extended x, Extended y, TColor colour) {
+    Flush();
+    GraphCanvas().SetPixel(Pixel(x), Pixel(y), colour);
+  }
+  void SetPen(const CanvasPen& pen) {
+    Flush();
+    GraphCanvas().Pen = pen;
+  }
+  // Draws what was gathered; before anything else draws on the canvases.
+  void Flush() {
+    if (points_.size() >= 2) {
+      Canvas& canvas = GraphCanvas();
+      canvas.Polyline(points_);
+      canvas.MoveTo(points_.back().x(), points_.back().y());
+    }
+    points_.clear();
+  }
+
+ private:
+  std::vector<QPoint> points_;
+};
+
+}  // namespace
+
+TermState& CurrentTermState() {
+  static TermState state;
+  return state;
+}
+
+TColor DefaultTermColour(int term) {
+  switch (term) {
+    case 0:
+      return 0;
+    case 1:
+      return kBlue;
+    case 2:
+      return 32768;
+    case 3:
+      return 8388736;
+    case 4:
+      return 16711935;
+    case 5:
+      return 8388608;
+    default:
+      return Open("TForm240") ? 128 : kBlue;
+  }
+}
+
+std::optional<CanvasPen> TermSlotPen(int term) {
+  std::optional<CanvasPen> pen;
+  for (const PenRow& row : kPenRows) {
+    const QString cls = QString::fromLatin1(row.windowClass);
+    if (!TopicFormExists(cls)) continue;
+    if (cls == QLatin1String("TForm117") && DemoNumber != 0) continue;
+    if (cls == QLatin1String("TForm115") && !TopicChecked(cls, QStringLiteral("Rb_Analyse"))) continue;
+    const QString slot = row.termSlot ? TermAt(SlotNumbers, term)
+                                      : (row.fixedSlot < 0 ? QStringLiteral("0") : TermAt(SlotNumbers, 0));
+    pen = SlotPen(row.section, slot);
+    if (cls == QLatin1String("TForm25") && TopicChecked(cls, QStringLiteral("Chb_Farbig")))
+      pen->Color = LineColourTable[size_t(std::max(term, 0)) % LineColourTable.size()];
+  }
+  return pen;
+}
+
+bool TermLoopHead(PaintCall& call) {
+  if (EscapeKeyState()) return false;
+  BracketCountValid = 0;
+  TermState& s = CurrentTermState();
+  s = TermState();
+  s.term = call.term;
+  s.formula = FunctionTermsHandedOver ? TermAt(FunctionTerms, call.term) : CurrentFunctionTerm;
+  s.pen.Color = DefaultTermColour(call.term);
+  s.pen.Style = GdiPenStyle::Solid;
+  s.pen.Width = 1;
+  s.pen.Mode = PenMode::Copy;
+  const bool handedWindows = Open("TForm1") || Open("TForm10") || Open("TForm25") || Open("TForm55") ||
+                             Open("TForm75") || (Open("TForm117") && DemoNumber == 0);
+  if (handedWindows && FunctionTermsHandedOver) {
+    s.dotMode = ContainsSign(TermAt(FunctionTerms, call.term));
+    PlotStep = s.dotMode ? 0.2 : call.basePlotStep;
+  }
+  if ((Open("TForm111") || Open("TForm32") || Open("TForm39")) && !FunctionTermsHandedOver) {
+    s.dotMode = ContainsSign(CurrentFunctionTerm);
+    PlotStep = s.dotMode ? 1.0 : call.basePlotStep;
+  }
+  return true;
+}
+
+Extended TermPixelRow(Extended y, Extended row) {
+  const Extended r = (Extended(OriginTopY) - y) / ScaleY + 5;
+  if (!std::isfinite(r)) return row;
+  return std::clamp(r, -kRowLimit, kRowLimit);
+}
+
+bool IsPoleJump(Extended previousRow, Extended row, Extended top, Extended height) {
+  return (previousRow < top && row > height) || (previousRow > height && row < top);
+}
+
+void AddCurveSource(CurveSource source) {
+  RemoveCurveSource(source.name);
+  Sources().append(std::move(source));
+}
+
+void RemoveCurveSource(const QString& name) {
+  Sources().removeIf([&name](const CurveSource& s) { return s.name == name; });
+}
+
+TermWalkSteps& TermWalkHooks() {
+  static TermWalkSteps steps;
+  return steps;
+}
+
+SlowPassPause SetSlowPassPause(SlowPassPause pause) {
+  SlowPassPause previous = std::move(Pause());
+  Pause() = std::move(pause);
+  return previous;
+}
+
+void WalkTerm(PaintCall& call) {
+  TermState& s = CurrentTermState();
+  const TermWalkSteps& hooks = TermWalkHooks();
+  const int i = call.term;
+
+  // Pen of the term.
+  if (IntegralGraph) {
+    PlotStep = 1.0;
+    s.pen = SlotPen(41, QStringLiteral("0"));
+  }
+  const bool integralWindow = Open("TForm108");
+  if (integralWindow) {
+    const bool sign = FunctionTermsHandedOver
+                          ? ContainsSign(TermAt(FunctionTerms, 0)) || ContainsSign(TermAt(FunctionTerms, 1))
+                          : ContainsSign(CurrentFunctionTerm);
+    if (sign) {
+      PlotStep = 0.4;
+      s.dotMode = true;
+    }
+  }
+  if (const std::optional<CanvasPen> slot = TermSlotPen(i)) s.pen = *slot;
+  if (IntegralGraph) {
+    // The integral window's pens: the upper and the lower function, solid.
+    if (FunctionTermsHandedOver) {
+      s.pen = SlotPen(41, i == 0 ? QStringLiteral("0") : QStringLiteral("1"));
+    } else {
+      if (!TopicText("TForm108", "Ed_Oben").trimmed().isEmpty()) s.pen = SlotPen(41, QStringLiteral("0"));
+      if (!TopicText("TForm108", "Ed_Unten").trimmed().isEmpty()) s.pen = SlotPen(41, QStringLiteral("1"));
+    }
+    s.pen.Style = GdiPenStyle::Solid;
+  }
+
+  // Per-term start.
+  s.y = 999999;
+  s.dotCounter1 = s.dotCounter2 = -1;
+  s.inRangeCount = 0;
+  if (hooks.StartTerm) hooks.StartTerm(call);
+  SimulationPassRunning = SimulationPaused = SimulationEndRequested = 0;
+  if (SimulationActive) PlotStep = 1.0;
+  if (!(PlotStep > 0) || !std::isfinite(PlotStep)) PlotStep = 1.0;  // a step of 0 would never end
+  if (DemoNumber == 71 || DemoNumber == 72) return;
+
+  const CurveSource* source = nullptr;
+  for (const CurveSource& candidate : Sources()) {
+    if (!candidate.applies || candidate.applies(call)) {
+      source = &candidate;
+      break;
+    }
+  }
+  const QString& f = s.formula;
+  if (!source && f.isEmpty()) return;  // nothing to draw; an empty formula would read as y = 0
+
+  // What the columns test, taken once per term.
+  const bool shiftWindows =
+      Open("TForm10") || Open("TForm111") || Open("TForm22") || Open("TForm55") || Open("TForm297");
+  const Extended xShift =
+      !shiftWindows ? 0 : (CurveDerivativeOrder == 1 ? -0.0025L : (CurveDerivativeOrder >= 2 ? -0.005L : 0));
+  const QString operation = TermAt(CurveOperations, i).trimmed();
+  const bool curvature = Open("TForm10") && operation == QLatin1String("4");
+  const bool inverse = Open("TForm10") && operation == QLatin1String("3");
+  const bool piecewise = DemoNumber == 0 && Open("TForm117") && hooks.PieceContains;
+  const bool fourierSection = i == 0 && Open("TForm115") && TopicChecked("TForm115", "Rb_Analyse") &&
+                              TopicChecked("TForm115", "Chb_Bereich");
+  const TermWalkSteps::IntegralWindow integral =
+      hooks.Integral ? hooks.Integral() : TermWalkSteps::IntegralWindow{};
+  const bool integralRules = integralWindow && hooks.Integral;
+  const bool integralInterval = IntegralGraph && FunctionTermsHandedOver && hooks.Integral;
+  const int order =
+      IntegralGraph ? std::min<int>(CurveDerivativeOrder, 2) : std::min<int>(CurveDerivativeOrder, 3);
+  const bool slowPass = call.pass == 1;
+  const bool marker = slowPass && SimulationActive && i == 0 && hooks.MovingMarker;
+  const Extended boxTop = 5;
+  const Extended boxHeight = PaintBox2Rect.height() > 0 ? PaintBox2Rect.height() : DrawHeight + 5;
+  const Extended box1Height = PaintBox1Rect.height() > 0 ? PaintBox1Rect.height() : DrawHeight + 10;
+  const Extended limit = Extended(DrawWidth) + 2;
+  const Extended scaleX = ScaleX, scaleY = ScaleY, viewXL = ViewXL, viewYU = ViewYU;
+  const Extended markerLow = 1.1L * Extended(ViewYU), markerHigh = 1.1L * Extended(ViewYO);
+
+  CurvePath path;
+  path.SetPen(s.pen);
+  s.column = 0;
+  while (s.column <= limit) {
+    // The slow pass waits between columns and lets the panel reach it.
+    if (slowPass) {
+      SimulationPassRunning = 1;
+      if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::overrideCursor())
+        QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
+      const int ms = SimulationPaused ? std::max(SleepPosition(), 10) : SleepPosition();
+      path.Flush();
+      if (Pause()) {
+        Pause()(ms);
+      } else {
+        DefaultPause(ms);
+      }
+      if (EscapeKeyState()) break;
+      if (SimulationEndRequested) {
+        call.leaveNow = true;
+        return;
+      }
+      if (SimulationPaused) continue;
+      path.SetPen(s.pen);
+    }
+
+    // World x.
+    const Extended column = s.column;
+    s.x = column * scaleX + viewXL + xShift;
+    if (curvature) s.x = column * scaleX + viewXL - kQuotientStep;
+    if (inverse) s.x = column * scaleY + viewYU;
+
+    // Piecewise functions are drawn inside their piece only.
+    if (piecewise && !hooks.PieceContains(i, s.x)) {
+      path.MoveTo(column, 0);
+      s.column += PlotStep;
+      continue;
+    }
+
+    // The value of the topic curve, or of the term.
+    s.undefined = false;
+    if (source) {
+      if (!source->value(call, s)) {
+        s.column += PlotStep;
+        continue;
+      }
+    } else {
+      s.y = Value(f, s.x, s.undefined);
+    }
+
+    // Derived curves by difference quotients.
+    if (order > 0 && !s.undefined) {
+      const Extended y = s.y;
+      const Extended x = s.x;
+      bool bad = false;
+      if (!IntegralGraph) {
+        const Extended h = kQuotientStep;
+        const Extended y1 = Value(f, x + h, bad);
+        if (order == 1) {
+          s.y = (y1 - y) / h;
+        } else {
+          const Extended y2 = Value(f, x + 2 * h, bad);
+          if (order == 2) {
+            s.y = ((y2 - y1) - (y1 - y)) / h / h;
+          } else {
+            const Extended y3 = Value(f, x + 3 * h, bad);
+            s.y = (((y3 - y2) - (y2 - y1)) / h - ((y2 - y1) - (y1 - y)) / h) / h / h;
+          }
+        }
+      } else if (order == 1) {
+        s.y = (Value(f, x + 0.00001L, bad) - y) / 0.00001L;
+      } else {
+        const Extended y1 = Value(f, x + 0.0001L, bad);
+        const Extended y2 = Value(f, x + 0.0002L, bad);
+        s.y = ((y2 - y1) - (y1 - y)) / 0.0001L / 0.0001L;
+      }
+      s.undefined = bad || !std::isfinite(s.y);
+    }
+    FormulaError = s.undefined;
+
+    // Fourier section mode: the analysed period only.
+    if (fourierSection && s.x >= 2 * std::numbers::pi_v<Extended>) {
+      ++BracketCountValid;
+      s.column += PlotStep;
+      continue;
+    }
+
+    // The values of the integral areas.
+    if (IntegralGraph && FunctionTermsHandedOver && i == 0 && hooks.RecordIntegralValue)
+      hooks.RecordIntegralValue(s);
+
+    // The pixel row.
+    s.previousRow = BracketCountValid == 0 ? 0 : s.row;
+    s.row = TermPixelRow(s.y, s.row);
+    if (IntegralGraph) {
+      s.row = std::clamp(s.row, Extended(0), box1Height);
+      s.previousRow = std::clamp(s.previousRow, Extended(0), box1Height);
+    }
+
+    // The point: moved to, joined, or set as a dot.
+    if (!s.undefined && !PenUp) {
+      const Extended row = s.row;
+      const bool inInterval = integralInterval && integral.lower <= s.x && s.x <= integral.upper;
+      if (BracketCountValid == 0) {
+        path.MoveTo(column, row);
+      } else if (IsPoleJump(s.previousRow, row, boxTop, boxHeight)) {
+        path.MoveTo(column, row);
+      } else if (inInterval) {
+        const bool previousZero = hooks.IntegralPreviousZero && hooks.IntegralPreviousZero(s);
+        if (i == 0 && previousZero && s.y != 0) {
+          path.MoveTo(column, row);
+        } else if (i == 1 && s.previousRow == 223 && s.y != 0) {
+          path.MoveTo(column, row);
+        } else if (s.dotMode) {
+          ++s.dotCounter1;
+          if (s.dotCounter1 > 1 && s.x >= integral.lower && s.x <= integral.upper) {
+            ++s.dotCounter2;
+            if (s.dotCounter2 != 0) path.Dot(column, row, s.pen.Color);
+            path.MoveTo(column, row);
+          }
+        } else {
+          path.LineTo(column, row);
+        }
+      } else if (s.dotMode) {
+        path.Dot(column, row, s.pen.Color);
+      } else if (integralRules) {
+        if (!integral.graphShown) {
+          // the integral window shows no graph yet
+        } else if (integral.onlyInterval) {
+          if (s.x <= integral.lower || s.x >= integral.upper) {
+            path.MoveTo(column, row);
+          } else {
+            path.LineTo(column, row);
+          }
+        } else {
+          const Extended step = PlotStep * scaleX;
+          const bool atUpper = s.x <= integral.upper && integral.upper <= s.x + step;
+          const bool pastUpper = i == 1 && integral.upper < s.x && s.x <= integral.upper + step;
+          if (atUpper || pastUpper) {
+            path.MoveTo(column, row);
+          } else {
+            path.LineTo(column, row);
+          }
+        }
+      } else if (!slowPass) {
+        path.LineTo(column, row);
+      } else if (marker && markerLow <= s.y && s.y <= markerHigh) {
+        path.Flush();
+        hooks.MovingMarker(column, row);
+        path.SetPen(s.pen);
+      }
+    }
+
+    // Integral areas and the point count.
+    if (hooks.SingleArea || hooks.BetweenArea) path.Flush();
+    if (hooks.SingleArea && hooks.SingleArea(call, s)) {
+      s.column += PlotStep;
+      continue;
+    }
+    ++BracketCountValid;
+    if (hooks.BetweenArea) {
+      bool done = false;
+      try {
+        done = hooks.BetweenArea(call, s);
+      } catch (...) {
+      }
+      if (done) {
+        s.column += PlotStep;
+        continue;
+      }
+    }
+
+    // End of the column.
+    if (s.undefined) {
+      s.column += PlotStep;
+      path.MoveTo(s.column, 0);
+      PenUp = 1;
+    } else {
+      if (PenUp) {
+        path.MoveTo(column, s.row);
+        PenUp = 0;
+      }
+      s.column += PlotStep;
+    }
+  }
+}
+
+}  // namespace kv

@@ -1,0 +1,98 @@
+#include "plotting/formula_list.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/formula.h"
+#include "core/program_dir.h"
+#include "core/text_files.h"
+
+namespace kv {
+
+namespace {
+
+bool CreateEmptyFile(const QString& fileName) {
+  QDir().mkpath(QFileInfo(fileName).absolutePath());
+  return SaveTextLines(fileName, {});
+}
+
+}  // namespace
+
+QString SavedFormulaFile() { return DataPath(QStringLiteral("Formulas/fornorm.fxx")); }
+QString ExampleFormulaFile() { return DataPath(QStringLiteral("Examples/fornorm.bsb")); }
+
+bool ShownAsExplicitFormula(const QString& line) {
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const QChar c = line[i];
+    if (c == u'K' || c == u'W' || c == u'Y') return false;
+    if (c == u'P' && (i + 1 >= line.size() || line[i + 1] != u'I')) return false;
+  }
+  return true;
+}
+
+QStringList ExplicitFormulas(const QStringList& lines) {
+  QStringList shown;
+  for (const QString& line : lines)
+    if (ShownAsExplicitFormula(line)) shown << line;
+  return shown;
+}
+
+QStringList LoadFormulaListFile(const QString& fileName) {
+  QStringList lines;
+  if (LoadTextLines(fileName, lines)) return ExplicitFormulas(lines);
+  if (!QFileInfo::exists(fileName)) CreateEmptyFile(fileName);
+  return {};
+}
+
+bool FormulaFileHasLines(const QString& fileName) {
+  QStringList lines;
+  if (!LoadTextLinesQuiet(fileName, lines)) return false;
+  for (const QString& line : lines)
+    if (!line.trimmed().isEmpty()) return true;
+  return false;
+}
+
+QString FormulaInForm(const QString& formula, FormulaForm form) {
+  QString text = formula;
+  switch (form) {
+    case FormulaForm::Current:
+      break;
+    case FormulaForm::Parametric:
+      text.replace(u'X', u'K');
+      break;
+    case FormulaForm::Polar:
+      text.replace(u'X', u'W');
+      break;
+  }
+  return text;
+}
+
+FormulaSaveResult SaveFormulaLine(const QString& fileName, const QString& formula, FormulaForm form,
+                                  QString* stored) {
+  const QString trimmed = formula.trimmed();
+  if (trimmed.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, trimmed))
+    return FormulaSaveResult::Invalid;
+  const QString line = FormulaInForm(trimmed, form);
+  if (stored) *stored = line;
+  QStringList lines;
+  if (!LoadTextLinesQuiet(fileName, lines)) {
+    if (QFileInfo::exists(fileName)) return FormulaSaveResult::WriteFailed;
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    return SaveTextLines(fileName, {line}) ? FormulaSaveResult::Saved : FormulaSaveResult::WriteFailed;
+  }
+  if (lines.contains(line)) return FormulaSaveResult::Duplicate;
+  return AppendTextLines(fileName, {line}) ? FormulaSaveResult::Saved : FormulaSaveResult::WriteFailed;
+}
+
+bool CopyExampleFormulaList(const QString& exampleFile, const QString& savedFile) {
+  QStringList lines;
+  if (!LoadTextLinesQuiet(exampleFile, lines)) return false;
+  QDir().mkpath(QFileInfo(savedFile).absolutePath());
+  return SaveTextLines(savedFile, lines);
+}
+
+QString FormulaFileWriteFailedText(const QString& fileName) {
+  return QStringLiteral("File ") + fileName.toUpper() + QStringLiteral(" could not be written !");
+}
+
+}  // namespace kv

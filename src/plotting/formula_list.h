@@ -1,0 +1,55 @@
+// The saved formula list of the function windows: the file of saved formulas that many topic windows
+// share, the example library delivered with the program, the filter that picks the lines a window of
+// explicit functions can use, and saving, deleting and replacing lines.
+//
+// Messages: the readers show the message of LoadTextLines for a file that cannot be read; everything
+// else reports through its result and the window shows the message.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kv {
+
+// "Formulas/fornorm.fxx" and "Examples/fornorm.bsb" below the program folder.
+QString SavedFormulaFile();
+QString ExampleFormulaFile();
+
+// A line a window of explicit functions shows: no "K", "W" or "Y" in it, and every "P" directly
+// followed by "I".
+bool ShownAsExplicitFormula(const QString& line);
+QStringList ExplicitFormulas(const QStringList& lines);
+
+// The lines of a list file for the list box, filtered. A file that cannot be read shows the reader's
+// message and gives no line; when it does not exist, an empty file of that name is created (a file
+// that exists but cannot be read is left as it is).
+QStringList LoadFormulaListFile(const QString& fileName);
+
+// True when the file holds a line with something other than blanks.
+bool FormulaFileHasLines(const QString& fileName);
+
+// How a formula of x is stored: as it is, as a parametric formula (every X becomes K) or as a polar
+// formula (every X becomes W).
+enum class FormulaForm { Current, Parametric, Polar };
+QString FormulaInForm(const QString& formula, FormulaForm form);
+
+enum class FormulaSaveResult {
+  Saved,
+  Invalid,    // empty or not a formula of x
+  Duplicate,  // an equal line is in the file already
+  WriteFailed,
+};
+
+// Appends the trimmed formula in the given form as a new line of the file. `stored` gets the line
+// (also for a duplicate). A file that does not exist yet is created with the line alone.
+FormulaSaveResult SaveFormulaLine(const QString& fileName, const QString& formula, FormulaForm form,
+                                  QString* stored = nullptr);
+
+// Rewrites the saved file with every line of the example library, unfiltered. False, with the saved
+// file unchanged, when the library cannot be read or the saved file cannot be written.
+bool CopyExampleFormulaList(const QString& exampleFile, const QString& savedFile);
+
+// The message for a list file that could not be written.
+QString FormulaFileWriteFailedText(const QString& fileName);
+
+}  // namespace kv

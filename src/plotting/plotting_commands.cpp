@@ -1,0 +1,55 @@
+#include "plotting/plotting_commands.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <functional>
+
+#include "core/messages.h"
+#include "core/program_dir.h"
+#include "graph2d/function_marks.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "plotting/Unit1.h"
+#include "reports/formula_list_report.h"
+
+namespace kv {
+
+void LoadExampleObjectFile() {
+  if (!ExampleRunning) return;
+  if (const std::function<void()> clear = GraphSteps().ClearAllObjects) clear();
+  if (!ExampleWithObjects) return;
+  bool loaded = true;
+  try {
+    if (ExampleObjectFileNo == 1) {
+      const QString path = DataPath(QStringLiteral("Graphics/Example4.obo"));
+      if (QFileInfo::exists(path)) {
+        const std::function<bool(const QString&)> load = GraphSteps().LoadObjectFile;
+        loaded = load && load(path);
+        if (loaded) LoadedObjectFile = QStringLiteral("Example4.obo");
+      } else {
+        loaded = false;
+        ShowCatalogMessage(199, {QString()}, MsgError);
+      }
+    }
+    if (loaded) {
+      const int count = GraphSteps().ObjectCount ? GraphSteps().ObjectCount() : 0;
+      // The grips and the picture follow with the window's first paint.
+      ObjectFileLoading = 1;
+      if (const std::function<void(int)> update = GraphSteps().UpdateObjectCommands) update(count - 1);
+      ObjectFileLoading = 0;
+    }
+  } catch (...) {
+    ObjectFileLoading = 0;
+  }
+}
+
+void RegisterPlottingCommands() {
+  RegisterGraphTopicForm("TForm1", Form1);
+  RegisterSavedFormulaListMode(
+      kFormulasIPrintMode, []() -> const QListWidget* { return Form1 ? Form1->Lb_Formeln : nullptr; },
+      ExplicitFormulaListTitle);
+  SetPointInscriptionSource([](int point) { return point == 2 ? PointText2 : PointText1; });
+  GraphSteps().LoadExampleObjectFile = LoadExampleObjectFile;
+}
+
+}  // namespace kv

@@ -1,0 +1,242 @@
+#include "graph2d/scale_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QRect>
+#include <cmath>
+#include <limits>
+
+#include "core/decimal_separator.h"
+#include "core/display_settings.h"
+#include "graph2d/graph_axes.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/view_transform.h"
+#include "graph2d/world_drawing.h"
+#include "platform/fonts.h"
+#include "platform/screen_info.h"
+
+namespace kv {
+namespace {
+
+constexpr TColor kRed = 0x0000FF;
+constexpr TColor kBlue = 0xFF0000;
+const QRgb kRedRgb = qRgb(255, 0, 0);
+const QRgb kBlackRgb = qRgb(0, 0, 0);
+
+// The bounding box of the pixels of `colour` inside `area` (empty when there are none).
+QRect Ink(const QImage& image, const QRect& area, QRgb colour) {
+  QRect box;
+  const QRect r = area.intersected(image.rect());
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) {
+      if (image.pixel(x, y) == colour) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+int CountInColumn(const QImage& image, int x, QRgb colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) n += image.pixel(x, y) == colour;
+  return n;
+}
+
+class ScaleFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGraphState();
+    ResetGraphCanvases();
+    oldScreen_ = SetScreenInfoSource([this] {
+      ScreenInfo info;
+      info.width = screen_.width();
+      info.height = screen_.height();
+      return info;
+    });
+    oldComma_ = DecimalComma;
+    DecimalComma = true;  // the frame writes "." all the same
+    GraphGridPenColor = kRed;
+    GraphGridPenStyle = 0;
+    GraphAxisColor = kBlue;
+    FixedDrawingSize = false;
+    ShowGrid = ShowScale = AxisTextInside = AxesInFront = 0;
+    ShowScaleValues = 0;
+  }
+  void TearDown() override {
+    SetScreenInfoSource(oldScreen_);
+    DecimalComma = oldComma_;
+    FixedDrawingSize = false;
+    ShowGrid = ShowScale = AxisTextInside = AxesInFront = 0;
+    ResetGraphCanvases();
+    CompositeLayer = QImage();
+    AuxLayer = QImage();
+    ResetGraphState();
+  }
+
+  // A view on a drawing of w x h pixels with the origin as the content painter places it.
+  void View(double xl, double xr, double yu, double yo, int w, int h, bool equal = false) {
+    ViewXL = xl;
+    ViewXR = xr;
+    ViewYU = yu;
+    ViewYO = yo;
+    ViewYOCopy = yo;
+    DrawWidth = w;
+    DrawHeight = h;
+    EqualScaling = equal;
+    ComputeScales();
+    OriginX = w * -xl / (xr - xl);
+    OriginY = yo / ScaleY + (equal ? 0 : 1);
+    image_ = QImage(w + 100, h + 60, kLayerFormat);
+    image_.fill(Qt::white);
+  }
+  // Draws the frame on image_ with an 11-pixel font and returns the width of `text` in it.
+  int Draw(const QString& text = QString()) {
+    Canvas canvas(&image_);
+    canvas.Font = ProgramFont(QStringLiteral("Arial"), 11);
+    DrawScaleFrame(canvas);
+    return canvas.TextWidth(text);
+  }
+
+  QSize screen_{800, 600};
+  QImage image_;
+  ScreenInfoSource oldScreen_;
+  bool oldComma_ = false;
+};
+
+TEST(ScaleValueTextTest, PointSeparatorInFieldsOfTenCharacters) {
+  const bool comma = DecimalComma;
+  DecimalComma = true;
+  const std::pair<Extended, const char*> cases[] = {
+      {0, "     0.000"},      {-2.5, "    -2.500"},    {100, "   100.000"},     {100.5, "    100.50"},
+      {-10000, " -10000.00"}, {12345.6, "   12345.6"}, {-250000, "   -250000"},
+  };
+  for (const auto& [v, text] : cases) EXPECT_EQ(ScaleValueText(v), QString::fromLatin1(text)) << double(v);
+  EXPECT_EQ(ScaleValueText(1.5, 20), QString(15, QLatin1Char(' ')) + QStringLiteral("1.500"));
+  DecimalComma = comma;
+}
+
+TEST(ScaleValueTextTest, InsideValuesLoseTrailingZerosAndMoveRight) {
+  struct Case {
+    const char* text;
+    const char* shortened;
+    int shift;
+  };
+  const Case cases[] = {
+      {"     2.500", "2.5", 10},  {"    12.000", "12", 15},    {"    -1.250", "-1.25", 5},
+      {"     1.234", "1.234", 0}, {"    250.00", "250", 5},    {"    150.50", "150.50", 0},
+      {"   20000.0", "20000", 5}, {"    250000", "250000", 0}, {"     0.000", "0", 15},
+  };
+  for (const Case& c : cases) {
+    int shift = -1;
+    EXPECT_EQ(ShortenScaleText(QString::fromLatin1(c.text), &shift), QString::fromLatin1(c.shortened))
+        << c.text;
+    EXPECT_EQ(shift, c.shift) << c.text;
+  }
+}
+
+TEST_F(ScaleFrameTest, OutsideValuesStandBelowAndLeftOfTheDrawing) {
+  ShowScaleValues = 1;
+  View(-10, 10, -5, 5, 800, 200);  // x divisions every 80 pixels from column 45, y every 20 from row 1
+  const int w = Draw(QStringLiteral("     0.000"));
+  EXPECT_EQ(FrameBottomY, 200);
+  EXPECT_DOUBLE_EQ(WorldWidth, 20);
+  EXPECT_DOUBLE_EQ(WorldHeight, 10);
+
+  // x = 0 under column 445: its blank-padded text is centred there, so its ink ends at its right edge.
+  const QRect zero = Ink(image_, QRect(425, 200, 60, 30), kBlackRgb);
+  ASSERT_FALSE(zero.isEmpty());
+  EXPECT_GE(zero.top(), 208);
+  EXPECT_NEAR(zero.right(), std::nearbyint(445 - w / 2.0) + w, 3);
+  // The last x value moves 5 pixels left, whatever its width.
+  const QRect last = Ink(image_, QRect(800, 200, 100, 30), kBlackRgb);
+  ASSERT_FALSE(last.isEmpty());
+  EXPECT_NEAR(last.right(), std::nearbyint(845 - w / 2.0) + w - 5, 3);
+  // y = 0 on row 101, right-aligned from column -4; y = 5 moves 5 pixels down.
+  const QRect yZero = Ink(image_, QRect(0, 85, 60, 30), kBlackRgb);
+  ASSERT_FALSE(yZero.isEmpty());
+  EXPECT_NEAR(yZero.center().y(), 101, 3);
+  EXPECT_NEAR(yZero.right(), w - 4, 2);
+  const QRect yTop = Ink(image_, QRect(0, 0, 60, 16), kBlackRgb);
+  ASSERT_FALSE(yTop.isEmpty());
+  EXPECT_NEAR(yTop.center().y(), 6, 3);
+  // No grid: only the frame edges, in the grid colour.
+  EXPECT_GT(CountInColumn(image_, 45, kRedRgb), 190);
+  EXPECT_EQ(CountInColumn(image_, 85, kRedRgb), 2);  // crosses the top and bottom edges only
+}
+
+TEST_F(ScaleFrameTest, InsideValuesNextToTheAxesWithoutZero) {
+  ShowScaleValues = 1;
+  AxisTextInside = 1;
+  View(-10, 10, -5, 5, 400, 200);  // OriginX 200, OriginY 101
+  Draw();
+  // Inside x values on row Round(OriginY + 10) + 8 = 119: none for 0 at column 245, "2" at column 285.
+  EXPECT_TRUE(Ink(image_, QRect(236, 119, 18, 16), kBlackRgb).isEmpty());
+  EXPECT_FALSE(Ink(image_, QRect(278, 119, 14, 16), kBlackRgb).isEmpty());
+  // Inside y value "1" (row 81) starts at Round(OriginX − 8) − 4 + 15 = 203.
+  const QRect one = Ink(image_, QRect(195, 72, 30, 18), kBlackRgb);
+  ASSERT_FALSE(one.isEmpty());
+  EXPECT_NEAR(one.left(), 203, 2);
+  // Nothing in the left margin (the inside value −10 is centred on column 45).
+  EXPECT_TRUE(Ink(image_, QRect(0, 0, 30, 260), kBlackRgb).isEmpty());
+}
+
+TEST_F(ScaleFrameTest, EqualScalingRowsDependOnTheScreenAndTheReducedFrame) {
+  struct Case {
+    QSize screen;
+    bool reduced;
+    int lines, columns;
+  };
+  const Case cases[] = {
+      {{1280, 1024}, false, 15, 21},
+      {{1280, 1024}, true, 14, 19},
+      {{1280, 720}, false, 10, 21},
+  };
+  ShowGrid = 1;
+  for (const Case& c : cases) {
+    screen_ = c.screen;
+    FixedDrawingSize = c.reduced;
+    View(-10, 10, -10, 10, 400, 400, true);  // half divisions every 20 pixels
+    Draw();
+    EXPECT_EQ(EqualGridColumns, c.reduced ? 18 : 20);
+    EXPECT_EQ(CountInColumn(image_, 55, kRedRgb), c.lines) << c.screen.width() << " " << c.reduced;
+    EXPECT_EQ(FrameBottomY, (c.lines - 1) * 20 + 1);
+    int columns = 0;
+    for (int x = 0; x < image_.width(); ++x) columns += image_.pixel(x, 11) == kRedRgb;
+    EXPECT_EQ(columns, c.columns) << c.screen.width() << " " << c.reduced;
+  }
+}
+
+TEST_F(ScaleFrameTest, FailedScalesEndTheFrameQuietly) {
+  ShowScaleValues = 1;
+  ShowGrid = 1;
+  View(-10, 10, -5, 5, 400, 200);
+  ScaleX = 0;
+  ScaleY = 0;
+  Draw();
+  EXPECT_TRUE(Ink(image_, image_.rect(), kBlackRgb).isEmpty());
+  ScaleX = ScaleY = std::numeric_limits<double>::quiet_NaN();
+  EqualScaling = 1;
+  Draw();
+  EXPECT_TRUE(Ink(image_, image_.rect(), kBlackRgb).isEmpty());
+}
+
+TEST_F(ScaleFrameTest, TheRepaintStepSetsTheOffsetAndRunsTheAxisPainterUnlessInFront) {
+  View(-10, 10, -5, 5, 400, 200);
+  SizeLayer(CompositeLayer, 500, 260, 0xFFFFFF);
+  SizeLayer(AuxLayer, 500, 270, 0xFFFFFF);
+  PaintBox1Rect = QRect(0, 0, 500, 260);
+  int axes = 0;
+  PaintScaleFrame([&axes] { ++axes; });
+  EXPECT_EQ(axes, 1);
+  EXPECT_EQ(ScreenOffsetY, 4);
+  EXPECT_EQ(AuxLayer.pixel(45, 5), kRedRgb);  // the frame's corner (45, 1), copied 4 rows down
+
+  AxesInFront = 1;
+  View(-10, 10, -10, 10, 400, 400, true);
+  PaintScaleFrame([&axes] { ++axes; });
+  EXPECT_EQ(axes, 1);
+  EXPECT_EQ(ScreenOffsetY, 5);
+}
+
+}  // namespace
+}  // namespace kv

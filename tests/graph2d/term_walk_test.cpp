@@ -1,0 +1,288 @@
+#include "graph2d/term_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <cmath>
+
+#include "core/canvas.h"
+#include "core/display_settings.h"
+#include "core/formula.h"
+#include "core/shared_state.h"
+#include "core/style_sections.h"
+#include "graph2d/content_painter.h"
+#include "graph2d/graph_axes.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/painter_helpers.h"
+#include "graph2d/scale_frame.h"
+#include "graph2d/view_transform.h"
+#include "graph2d/world_drawing.h"
+#include "platform/screen_info.h"
+
+namespace kv {
+namespace {
+
+constexpr TColor kWhite = 16777215;
+constexpr TColor kRed = 255;
+
+class FakeWindow : public QWidget {
+ public:
+  void Check(const char* name, bool on = true) {
+    auto* box = new QCheckBox(this);
+    box->setObjectName(name);
+    box->setChecked(on);
+  }
+};
+QPointer<FakeWindow> fakeForm1, fakeForm25;
+
+class TermWalkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSharedState();
+    GraphSteps() = {};
+    GraphBackColor = kWhite;
+    RadianMode = 1;
+    SectionStyles[0] = TSectionStyle{};
+    SectionStyles[0].Colours[1] = kRed;
+    SetContentEscapePoll([] { return false; });
+    DrawWidth = 400;
+    DrawHeight = 300;
+    SetView({-10, 10, -7.5, 7.5});
+    ViewYOCopy = ViewYO;
+    ASSERT_TRUE(ComputeScales());
+    SizeLayersForScreen(600, 400, kWhite);
+    PaintBox1Rect = QRect(0, 48, 500, 360);
+    PaintBox2Rect = QRect(45, 48, DrawWidth, DrawHeight + 5);
+    SizePaintBoxSurface(PaintBox1Rect.size(), kWhite);
+    ClearLayer(PaintBoxSurface, kWhite);
+  }
+  void TearDown() override {
+    for (QPointer<FakeWindow>* w : {&fakeForm1, &fakeForm25}) delete w->data();
+    RegisterGraphTopicForm("TForm1", FormLookup());
+    RegisterGraphTopicForm("TForm25", FormLookup());
+    SetContentEscapePoll({});
+    ResetGraphCanvases();
+    ResetSharedState();
+  }
+
+  static FakeWindow* OpenTopic(QPointer<FakeWindow>& variable, const char* cls) {
+    variable = new FakeWindow;
+    RegisterGraphTopicForm(cls, variable);
+    return variable.data();
+  }
+
+  // Runs the loop head and the walk of every handed-over term on the curve box.
+  static PaintCall Walk(double basePlotStep = 1) {
+    PaintCall call;
+    call.basePlotStep = basePlotStep;
+    PlotStep = basePlotStep;
+    call.termCount = int(FunctionTerms.size());
+    for (call.term = 0; call.term < call.termCount; ++call.term) {
+      if (!TermLoopHead(call)) break;
+      WalkTerm(call);
+    }
+    EndGraphCanvases();
+    return call;
+  }
+
+  static int RedOnSurface() {
+    const QRgb red = ToQColor(kRed).rgb();
+    int count = 0;
+    for (int y = 0; y < PaintBoxSurface.height(); ++y) {
+      for (int x = 0; x < PaintBoxSurface.width(); ++x) count += PaintBoxSurface.pixel(x, y) == red;
+    }
+    return count;
+  }
+};
+
+TEST_F(TermWalkTest, RowsAreClampedAndPolesTold) {
+  EXPECT_NEAR(double(TermPixelRow(7.5, 0)), 5, 1e-9);
+  EXPECT_NEAR(double(TermPixelRow(0, 0)), 155, 1e-9);
+  EXPECT_EQ(TermPixelRow(1e9, 0), -10000);
+  EXPECT_EQ(TermPixelRow(-1e9, 0), 10000);
+  struct Case {
+    double previous, row;
+    bool pole;
+  };
+  for (const Case& c : {Case{-10000, 10000, true}, Case{10000, -10000, true}, Case{4, 306, true},
+                        Case{5, 305, false}, Case{100, 10000, false}, Case{-3, 2, false}}) {
+    SCOPED_TRACE(c.previous);
+    EXPECT_EQ(IsPoleJump(c.previous, c.row, 5, 305), c.pole);
+  }
+}
+
+TEST_F(TermWalkTest, PensFollowTheTermAndTheOpenWindow) {
+  EXPECT_EQ(DefaultTermColour(0), 0u);
+  EXPECT_EQ(DefaultTermColour(3), 8388736u);
+  EXPECT_EQ(DefaultTermColour(9), 16711680u);
+  EXPECT_FALSE(TermSlotPen(0).has_value());
+
+  SectionStyles[4].Colours[1] = 12345;
+  SectionStyles[4].Bold[1] = true;
+  SlotNumbers = {"0"};
+  OpenTopic(fakeForm25, "TForm25");
+  ASSERT_TRUE(TermSlotPen(2).has_value());
+  EXPECT_EQ(TermSlotPen(2)->Color, 12345u);
+  EXPECT_EQ(TermSlotPen(2)->Width, 2);
+  fakeForm25->Check("Chb_Farbig");
+  EXPECT_EQ(TermSlotPen(15)->Color,
+            LineColourTable[0]);  // the sixteenth curve starts the table again
+  EXPECT_EQ(TermSlotPen(4)->Color, LineColourTable[4]);
+}
+
+TEST_F(TermWalkTest, SignTermsAreDottedWithTheirOwnStep) {
+  OpenTopic(fakeForm1, "TForm1");
+  FunctionTerms = {"SGN(X)", "X"};
+  SlotNumbers = {"0", "0"};
+  FunctionTermsHandedOver = 1;
+  PaintCall call;
+  call.basePlotStep = 3;
+  call.term = 0;
+  ASSERT_TRUE(TermLoopHead(call));
+  EXPECT_TRUE(CurrentTermState().dotMode);
+  EXPECT_EQ(PlotStep, 0.2);
+  call.term = 1;
+  ASSERT_TRUE(TermLoopHead(call));
+  EXPECT_FALSE(CurrentTermState().dotMode);
+  EXPECT_EQ(PlotStep, 3);
+}
+
+TEST_F(TermWalkTest, DerivedCurveIsTheDifferenceQuotient) {
+  OpenTopic(fakeForm1, "TForm1");
+  FunctionTerms = {"X^2/4"};
+  SlotNumbers = {"0"};
+  FunctionTermsHandedOver = 1;
+  CurveDerivativeOrder = 1;  // drawn: x/2
+  Walk();
+  const QRgb red = ToQColor(kRed).rgb();
+  int misses = 0;
+  for (double x : {-8.0, -2.0, 3.0, 7.0}) {
+    const QPoint p = PaintBox2Origin() + QPoint(int(std::lround((x - ViewXL) / ScaleX)),
+                                                int(std::lround((ViewYOCopy - x / 2) / ScaleY + 5)));
+    bool found = false;
+    for (int dy = -1; dy <= 1; ++dy) found = found || PaintBoxSurface.pixel(p + QPoint(0, dy)) == red;
+    misses += !found;
+  }
+  EXPECT_EQ(misses, 0);
+}
+
+TEST_F(TermWalkTest, TheCurveCoversThePixelsOfItsChainOfLines) {
+  OpenTopic(fakeForm1, "TForm1");
+  FunctionTerms = {"SIN(X)*5+X/4"};
+  SlotNumbers = {"0"};
+  FunctionTermsHandedOver = 1;
+  Walk();
+  const QImage walked = PaintBoxSurface.copy();
+  ClearLayer(PaintBoxSurface, kWhite);
+  Canvas& canvas = GraphCanvas();
+  canvas.Pen = CanvasPen{kRed};
+  for (int column = 0; column <= DrawWidth + 2; ++column) {
+    const Extended x = column * Extended(ScaleX) + ViewXL;
+    const Extended row = TermPixelRow(std::sin(x) * 5 + x / 4, 0);
+    column == 0 ? MovetoLn(column, row) : LinetoLn(column, row);
+  }
+  EndGraphCanvases();
+  EXPECT_GT(RedOnSurface(), 400);
+  EXPECT_TRUE(walked == PaintBoxSurface);
+}
+
+TEST_F(TermWalkTest, DemonstrationsSeventyOneAndTwoWalkNoTerm) {
+  OpenTopic(fakeForm1, "TForm1");
+  FunctionTerms = {"X"};
+  SlotNumbers = {"0"};
+  FunctionTermsHandedOver = 1;
+  DemoNumber = 71;
+  Walk();
+  EXPECT_EQ(RedOnSurface(), 0);
+  DemoNumber = 0;
+  PenUp = 0;
+  Walk();
+  EXPECT_GT(RedOnSurface(), 300);
+}
+
+TEST_F(TermWalkTest, BadTermsAndStepsDrawNothingAndEnd) {
+  OpenTopic(fakeForm1, "TForm1");
+  SlotNumbers = {"0", "0", "0"};
+  FunctionTerms = {"", "SIN(", "1/0"};
+  FunctionTermsHandedOver = 1;
+  StepWidth = 0;
+  Walk(0);
+  EXPECT_EQ(RedOnSurface(), 0);
+  EXPECT_EQ(PlotStep, 1);
+}
+
+// ---- Drawing helpers -------------------------------------------------------------------------------
+
+TEST(MirrorPoints, ReflectAtTheLine) {
+  struct Case {
+    double x1, y1, x2, y2, px, py, mx, my;
+  };
+  for (const Case& c :
+       {Case{0, 0, 1, 1, 2, 5, 5, 2}, Case{0, 0, 1, -1, 2, 5, -5, -2}, Case{0, 0, 1, 0, 3, 2, 3, -2},
+        Case{0, 0, 1, 0, 3, -2, 3, 2}, Case{1, 0, 1, 1, 3, 2, -1, 2}}) {
+    SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2);
+    ReflectLineX1 = c.x1;
+    ReflectLineY1 = c.y1;
+    ReflectLineX2 = c.x2;
+    ReflectLineY2 = c.y2;
+    EXPECT_NEAR(double(MirrorPointX(c.px, c.py)), c.mx, 1e-6);
+    EXPECT_NEAR(double(MirrorPointY(c.px, c.py)), c.my, 1e-6);
+  }
+}
+
+TEST(IntegrateStepTest, IntegratesAndFlagsUndefinedSamples) {
+  EXPECT_NEAR(double(IntegrateStep("X^2", 0, 3)), 9.0, 1e-12);
+  EXPECT_EQ(IntegralError, 0);
+  RadianMode = 1;
+  EXPECT_NEAR(double(IntegrateStep("SIN(X)", 0, 0.01)), 1 - std::cos(0.01), 1e-12);
+  IntegrateStep("SQRT(X)", -1, 1);
+  EXPECT_EQ(IntegralError, 1);
+}
+
+class AxisPainterTest : public TermWalkTest {
+ protected:
+  // Axis-coloured pixels of the surface in the row band or column band.
+  static int AxisPixelsInRow(int row) { return Count(QRect(0, row, PaintBoxSurface.width(), 1)); }
+  static int AxisPixelsInColumn(int column) { return Count(QRect(column, 0, 1, PaintBoxSurface.height())); }
+  static int Count(const QRect& rect) {
+    EndGraphCanvases();
+    const QRgb red = ToQColor(kRed).rgb();
+    int n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+      for (int x = rect.left(); x <= rect.right(); ++x) n += PaintBoxSurface.pixel(x, y) == red;
+    return n;
+  }
+};
+
+TEST_F(AxisPainterTest, AxesThroughTheOriginOrNotAtAll) {
+  auto screen = SetScreenInfoSource([] { return ScreenInfo{1024, 768, 32, 96}; });
+  ShowAxes2D = 1;
+  ShowAxisLabels = 0;
+  GraphAxisColor = kRed;
+  WorldHeight = 15;
+  OriginX = 200;
+  OriginY = 150;
+  DrawCoordinateAxes(PaintBox1Canvas());
+  EXPECT_EQ(OriginY, 150);  // no correction on a 1024-pixel-wide screen
+  EXPECT_GE(AxisPixelsInColumn(245), 300);
+  EXPECT_GE(AxisPixelsInRow(5 * 15 / ScaleY / 10 + 1 + 4),
+            400);  // symmetric view: the middle row
+
+  ClearLayer(PaintBoxSurface, kWhite);
+  DemoActive = 1;
+  OriginX = 44;  // too near the left edge for a y axis
+  ViewYU = -5;   // not symmetric: the axis row follows OriginY
+  DrawCoordinateAxes(PaintBox1Canvas());
+  EXPECT_EQ(Count(QRect(89, 0, 1, 140)), 0);
+  EXPECT_GE(AxisPixelsInRow(150 + 4 - 4),
+            400);  // 4 pixels higher during a demonstration
+  SetScreenInfoSource(screen);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,107 @@
+#include "plotting/formula_list.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "support/message_recorder.h"
+#include "support/program_folder.h"
+
+namespace kv {
+namespace {
+
+class FormulaListTest : public testing_support::ProgramFolderTest {
+ protected:
+  QString saved() const { return SavedFormulaFile(); }
+  testing_support::MessageRecorder messages_;
+};
+
+TEST_F(FormulaListTest, FilesLieBelowTheProgramFolder) {
+  EXPECT_EQ(SavedFormulaFile(), Home("Formulas/fornorm.fxx"));
+  EXPECT_EQ(ExampleFormulaFile(), Home("Examples/fornorm.bsb"));
+}
+
+TEST_F(FormulaListTest, DisplayFilterKeepsFormulasOfXOnly) {
+  const struct {
+    const char* line;
+    bool shown;
+  } cases[] = {{"SIN(X)", true}, {"PI*X", true},    {"2*P", false},    {"COS(K)", false},
+               {"Y+X", false},   {"R*W", false},    {"P", false},      {"PIP", false},
+               {"", true},       {"2*PI+PI", true}, {"EXP(X)", false}, {"sin(x)", true}};
+  for (const auto& c : cases) EXPECT_EQ(ShownAsExplicitFormula(c.line), c.shown) << c.line;
+  EXPECT_EQ(ExplicitFormulas({"SIN(X)", "PI*X", "2*P", "COS(K)", "Y+X", "R*W"}),
+            QStringList({"SIN(X)", "PI*X"}));
+}
+
+TEST_F(FormulaListTest, LoadingReadsBothLineEndsAndWindows1252) {
+  Put("Formulas/fornorm.fxx", "SIN(X)\r\nCOS(K)\nX\xB2+1\r\nPI*X");
+  EXPECT_EQ(LoadFormulaListFile(saved()), QStringList({"SIN(X)", QString::fromUtf8("X\u00B2+1"), "PI*X"}));
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(FormulaListTest, MissingFileIsReportedAndCreatedEmpty) {
+  QFile::remove(saved());
+  EXPECT_TRUE(LoadFormulaListFile(saved()).isEmpty());
+  ASSERT_EQ(messages_.Requests().size(), 1);
+  EXPECT_TRUE(messages_.Texts()[0].contains("is missed oder defect !"));
+  EXPECT_TRUE(QFileInfo(saved()).isFile());
+  EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray());
+}
+
+TEST_F(FormulaListTest, FileThatCannotBeReadIsNotReplaced) {
+  QFile::remove(saved());
+  ASSERT_TRUE(QDir().mkpath(saved()));  // exists, but is no readable file
+  EXPECT_TRUE(LoadFormulaListFile(saved()).isEmpty());
+  EXPECT_EQ(messages_.Requests().size(), 1);
+  EXPECT_TRUE(QFileInfo(saved()).isDir());
+  EXPECT_EQ(SaveFormulaLine(saved(), "SIN(X)", FormulaForm::Current), FormulaSaveResult::WriteFailed);
+  EXPECT_TRUE(QFileInfo(saved()).isDir());
+}
+
+TEST_F(FormulaListTest, SavingAppendsInTheChosenForm) {
+  Put("Formulas/fornorm.fxx", "COS(K)\r\nSIN(X)");
+  QString line;
+  EXPECT_EQ(SaveFormulaLine(saved(), "  SIN(X)+X ", FormulaForm::Polar, &line), FormulaSaveResult::Saved);
+  EXPECT_EQ(line, "SIN(W)+W");
+  EXPECT_EQ(SaveFormulaLine(saved(), "SIN(X)+X", FormulaForm::Polar), FormulaSaveResult::Duplicate);
+  EXPECT_EQ(SaveFormulaLine(saved(), "SIN(X)+X", FormulaForm::Parametric, &line), FormulaSaveResult::Saved);
+  EXPECT_EQ(line, "SIN(K)+K");
+  EXPECT_EQ(SaveFormulaLine(saved(), "SIN(X)", FormulaForm::Current), FormulaSaveResult::Duplicate);
+  EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("COS(K)\r\nSIN(X)\r\nSIN(W)+W\r\nSIN(K)+K\r\n"));
+}
+
+TEST_F(FormulaListTest, InvalidFormulasAreNotSaved) {
+  Put("Formulas/fornorm.fxx", "SIN(X)\r\n");
+  for (const char* formula : {"", "   ", "SIN(", "Y+X", "2*"})
+    EXPECT_EQ(SaveFormulaLine(saved(), formula, FormulaForm::Current), FormulaSaveResult::Invalid) << formula;
+  EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("SIN(X)\r\n"));
+}
+
+TEST_F(FormulaListTest, SavingCreatesAMissingFile) {
+  QFile::remove(saved());
+  EXPECT_EQ(SaveFormulaLine(saved(), "X^2", FormulaForm::Current), FormulaSaveResult::Saved);
+  EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("X^2\r\n"));
+}
+
+TEST_F(FormulaListTest, FileHasLinesIgnoresBlankLines) {
+  Put("Formulas/fornorm.fxx", "\r\n   \r\n");
+  EXPECT_FALSE(FormulaFileHasLines(saved()));
+  Put("Formulas/fornorm.fxx", "\r\nCOS(K)\r\n");
+  EXPECT_TRUE(FormulaFileHasLines(saved()));
+  QFile::remove(saved());
+  EXPECT_FALSE(FormulaFileHasLines(saved()));
+}
+
+TEST_F(FormulaListTest, ExampleLibraryReplacesTheSavedFileWhole) {
+  Put("Formulas/fornorm.fxx", "TAN(X)\r\n");
+  Put("Examples/fornorm.bsb", "SIN(X)\r\nCOS(K)\r\nR*W\r\n");
+  EXPECT_TRUE(CopyExampleFormulaList(ExampleFormulaFile(), saved()));
+  EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("SIN(X)\r\nCOS(K)\r\nR*W\r\n"));
+
+  QFile::remove(ExampleFormulaFile());
+  EXPECT_FALSE(CopyExampleFormulaList(ExampleFormulaFile(), saved()));
+  EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("SIN(X)\r\nCOS(K)\r\nR*W\r\n"));
+}
+
+}  // namespace
+}  // namespace kv
