@@ -58,11 +58,19 @@ void Transfer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sour
   if (dest.format() != kLayerFormat && !dest.isNull()) dest = dest.convertToFormat(kLayerFormat);
   const QImage src = source.format() == kLayerFormat ? source : source.convertToFormat(kLayerFormat);
   if (!ClipTransfer(dest, destOrigin, src, sourceOrigin, size)) return;
+  uchar* const destBits = dest.bits();  // detaches once, not per row
+  const uchar* const srcBits = src.constBits();
+  const qsizetype destStride = dest.bytesPerLine();
+  const qsizetype srcStride = src.bytesPerLine();
+  const int w = size.width();
+  // `src` shares the source's pixels, so dest.bits() above made dest a copy of its own when both are
+  // one image: the rows never overlap.
   for (int y = 0; y < size.height(); ++y) {
-    auto* out = reinterpret_cast<QRgb*>(dest.scanLine(destOrigin.y() + y)) + destOrigin.x();
-    const auto* in =
-        reinterpret_cast<const QRgb*>(src.constScanLine(sourceOrigin.y() + y)) + sourceOrigin.x();
-    for (int x = 0; x < size.width(); ++x) out[x] = op(out[x], in[x]);
+    QRgb* __restrict out =
+        reinterpret_cast<QRgb*>(destBits + (destOrigin.y() + y) * destStride) + destOrigin.x();
+    const QRgb* __restrict in =
+        reinterpret_cast<const QRgb*>(srcBits + (sourceOrigin.y() + y) * srcStride) + sourceOrigin.x();
+    for (int x = 0; x < w; ++x) out[x] = op(out[x], in[x]);
   }
 }
 
@@ -133,7 +141,9 @@ QImage ComposeLayers(const CompositionInput& input, const std::function<void()>&
   } else {
     AndLayer(picture, QPoint(0, 0), ContentLayer, QPoint(0, 0), picture.size());
   }
-  AndLayer(picture, QPoint(0, 0), ObjectLayer, QPoint(0, 0), picture.size());
+  // A layer left as cleared to white changes nothing under AND.
+  const bool objectsBlank = !redrawObjects && (input.background & 0xFFFFFF) == 0xFFFFFF;
+  if (!objectsBlank) AndLayer(picture, QPoint(0, 0), ObjectLayer, QPoint(0, 0), picture.size());
   if (input.withLegend && LegendLayer) {
     if (paintLegend) paintLegend();
     AndLayer(picture, QPoint(0, 0), *LegendLayer, QPoint(45, 0), picture.size());

@@ -1,9 +1,11 @@
 #include "platform/gdi_canvas.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QRegion>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -157,6 +159,44 @@ QRect LogicalBounds(const QPainter& p) {
   return p.combinedTransform().inverted().mapRect(deviceRect);
 }
 
+// Writes opaque one-pixel points straight into the painter's image where the painter would only copy
+// the pen's colour there (plain or source-over mode, a shifted painter, no clip or a rectangular one);
+// false when it cannot, and nothing was written.
+bool PutPixelsDirectly(QPainter& p, const QVector<QPoint>& pixels) {
+  QPaintDevice* device = p.device();
+  if (!device || device->devType() != QInternal::Image) return false;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+      format != QImage::Format_ARGB32_Premultiplied) {
+    return false;
+  }
+  const QPainter::CompositionMode mode = p.compositionMode();
+  if (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source) return false;
+  if (p.opacity() < 1.0 || p.pen().brush().style() != Qt::SolidPattern) return false;
+  const QColor colour = p.pen().color();
+  if (colour.alpha() != 255) return false;
+  const QTransform& t = p.combinedTransform();
+  if (t.type() > QTransform::TxTranslate) return false;
+  const QPoint shift(qRound(t.dx()), qRound(t.dy()));
+  if (QPointF(shift) != QPointF(t.dx(), t.dy())) return false;
+  QRect allowed = image->rect();
+  if (p.hasClipping()) {
+    const QRegion clip = p.clipRegion();
+    if (clip.rectCount() > 1) return false;
+    allowed &= clip.boundingRect().translated(shift);
+  }
+  // The painter draws into these very pixels; taking them must not copy the image away from it.
+  uchar* bits = const_cast<uchar*>(image->constBits());
+  const qsizetype stride = image->bytesPerLine();
+  const QRgb value = colour.rgba();
+  for (const QPoint& point : pixels) {
+    const QPoint at = point + shift;
+    if (allowed.contains(at)) reinterpret_cast<QRgb*>(bits + at.y() * stride)[at.x()] = value;
+  }
+  return true;
+}
+
 // Lines through the points (and back to the first when closed), each without its end pixel, with the
 // dashes running on from line to line. Wide pens and turned or scaled painters draw with Qt.
 void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
@@ -177,7 +217,8 @@ void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
     const QPoint& b = points[(i + 1) % points.size()];
     WalkLine(QPoint(Limit(a.x()), Limit(a.y())), QPoint(Limit(b.x()), Limit(b.y())), bounds, dashes, pixels);
   }
-  if (!pixels.isEmpty()) p.drawPoints(pixels.constData(), int(pixels.size()));
+  if (pixels.isEmpty()) return;
+  if (!PutPixelsDirectly(p, pixels)) p.drawPoints(pixels.constData(), int(pixels.size()));
 }
 
 enum class ArcShape { Open, Pie, Chord };
