@@ -21,6 +21,7 @@
 #include "graph2d/painter_helpers.h"
 #include "graph2d/term_walk.h"
 #include "graph2d/world_drawing.h"
+#include "platform/key_state.h"
 #include "platform/fonts.h"
 
 namespace kv {
@@ -47,40 +48,9 @@ QList<PainterSection>& Sections() {
 
 // ---- Escape ----------------------------------------------------------------------------------------
 
-// The asynchronous key state: down now, or pressed since the last query.
-class EscapeWatch : public QObject {
- public:
-  bool held = false;
-  bool pressed = false;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) {
-        held = event->type() == QEvent::KeyPress;
-        if (held) pressed = true;
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-};
-
 ContentEscapePoll& Poll() {
   static ContentEscapePoll poll;
   return poll;
-}
-
-EscapeWatch* Watch() {
-  static EscapeWatch* watch = [] {
-    auto* w = new EscapeWatch;
-    if (QCoreApplication::instance()) {
-      w->setParent(QCoreApplication::instance());
-      QCoreApplication::instance()->installEventFilter(w);
-    }
-    return w;
-  }();
-  return watch;
 }
 
 // ---- Cursor ----------------------------------------------------------------------------------------
@@ -400,14 +370,11 @@ ContentEscapePoll SetContentEscapePoll(ContentEscapePoll poll) {
 
 bool EscapeKeyState() {
   if (Poll()) return Poll()();
-  EscapeWatch* watch = Watch();
-  const bool state = watch->held || watch->pressed;
-  watch->pressed = false;
-  return state;
+  return EscapeKeyPressed();
 }
 
 void InstallContentPainter() {
-  Watch();  // key presses are seen from now on
+  WatchKeyState();  // key presses are seen from now on
   GraphSteps().PaintContent = [] { PaintContent(); };
   std::function<void()> previous = GraphSteps().StopPainting;
   GraphSteps().StopPainting = [previous] {

@@ -27,6 +27,7 @@
 #include "graph2d/pi_marks.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
+#include "platform/key_state.h"
 
 namespace kv {
 
@@ -57,39 +58,12 @@ constexpr int kConicEntry = 28;     // section U104
 
 // ---- Escape ----------------------------------------------------------------------------------------
 
-// Sees the key events the application delivers while the painter runs (the animation processes them).
-class EscapeWatch : public QObject {
- public:
-  bool held = false;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) held = event->type() == QEvent::KeyPress;
-    }
-    return QObject::eventFilter(watched, event);
-  }
-};
-
 EscapePoll& Poll() {
   static EscapePoll poll;
   return poll;
 }
 
-EscapeWatch* Watch() {
-  static EscapeWatch* watch = [] {
-    auto* w = new EscapeWatch;
-    if (QCoreApplication::instance()) {
-      w->setParent(QCoreApplication::instance());
-      QCoreApplication::instance()->installEventFilter(w);
-    }
-    return w;
-  }();
-  return watch;
-}
-
-bool EscapeHeld() { return Poll() ? Poll()() : Watch()->held; }
+bool EscapeHeld() { return Poll() ? Poll()() : EscapeKeyPressed(); }
 
 // ---- Cursor ----------------------------------------------------------------------------------------
 
@@ -666,7 +640,7 @@ EscapePoll SetEscapePoll(EscapePoll poll) {
 }
 
 void InstallParametricPainter() {
-  Watch();
+  WatchKeyState();
   GraphSteps().PaintParametricGraph = [] { PaintParametricGraph(); };
   GraphSteps().StopPainting = [before = GraphSteps().StopPainting] {
     SimulationStopped = 1;

@@ -21,6 +21,8 @@
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 
+#include "../support/painter_checks.h"
+
 namespace kv {
 namespace {
 
@@ -68,15 +70,7 @@ class ConicCurvesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetSharedState();
-    GraphSteps() = {};
-    GraphBackColor = kWhite;
-    GraphGridPenColor = kSilver;
-    GraphFontColor = kSilver;
-    GraphFontSize = 8;
-    GraphFontName = "DejaVu Sans";
-    RadianMode = 1;
-    ActiveSection = 0;
-    SectionStyles[0] = TSectionStyle{};
+    testing_support::PlainPictureSettings();
     TSectionStyle& conic = SectionStyles[28];
     conic.Colours[1] = kTeal;
     conic.Colours[2] = kPurple;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/painter_checks.h"
 #include "../support/program_folder.h"
 #include "core/canvas.h"
 #include "core/display_settings.h"
@@ -31,6 +32,9 @@
 namespace kv {
 namespace {
 
+using testing_support::ColourCount;
+using testing_support::ColourNear;
+
 constexpr TColor kWhite = 16777215;
 constexpr TColor kSilver = 12632256;
 constexpr TColor kRed = 255;
@@ -45,15 +49,7 @@ class ContentPainterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetSharedState();
-    GraphSteps() = {};
-    GraphBackColor = kWhite;
-    GraphGridPenColor = kSilver;
-    GraphFontColor = kSilver;
-    GraphFontSize = 8;
-    GraphFontName = "DejaVu Sans";
-    RadianMode = 1;
-    ActiveSection = 0;
-    SectionStyles[0] = TSectionStyle{};
+    testing_support::PlainPictureSettings();
     SectionStyles[0].Colours[1] = kRed;
     SectionStyles[0].Colours[2] = kBlue;
     ShowScaleValues = 0;
@@ -108,26 +104,6 @@ QPoint ContentPoint(double x, double y) {
   return PaintBox2Origin() + QPoint(column, row + PaintBox1Rect.top() - CompositeOffsetY - 28);
 }
 
-bool ColourNear(const QImage& image, QPoint at, TColor colour, int radius = 1) {
-  const QRgb want = ToQColor(colour).rgb();
-  for (int dy = -radius; dy <= radius; ++dy) {
-    for (int dx = -radius; dx <= radius; ++dx) {
-      const QPoint p = at + QPoint(dx, dy);
-      if (image.rect().contains(p) && image.pixel(p) == want) return true;
-    }
-  }
-  return false;
-}
-
-int ColourCount(const QImage& image, const QRect& rect, TColor colour) {
-  const QRgb want = ToQColor(colour).rgb();
-  int count = 0;
-  const QRect r = rect.intersected(image.rect());
-  for (int y = r.top(); y <= r.bottom(); ++y) {
-    for (int x = r.left(); x <= r.right(); ++x) count += image.pixel(x, y) == want;
-  }
-  return count;
-}
 
 // The pixel rectangle of a world rectangle in ContentLayer.
 QRect ContentRect(double x1, double x2, double y1, double y2) {

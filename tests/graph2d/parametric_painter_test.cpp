@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "../support/painter_checks.h"
 #include "../support/program_folder.h"
 #include "core/display_settings.h"
 #include "core/formula.h"
@@ -30,6 +31,9 @@
 namespace kv {
 namespace {
 
+using testing_support::ColourCount;
+using testing_support::ColourNear;
+
 constexpr TColor kWhite = 16777215;
 constexpr TColor kSilver = 12632256;
 constexpr TColor kRed = 255;
@@ -39,15 +43,7 @@ constexpr double kPi = std::numbers::pi;
 
 // White background, no axes, grid or scale: only the frame in silver; the parametric topic's state.
 void PlainPicture() {
-  GraphSteps() = {};
-  GraphBackColor = kWhite;
-  GraphGridPenColor = kSilver;
-  GraphFontColor = kSilver;
-  GraphFontSize = 8;
-  GraphFontName = "DejaVu Sans";
-  RadianMode = 1;
-  ActiveSection = 0;
-  SectionStyles[0] = TSectionStyle{};
+  testing_support::PlainPictureSettings();
   ParametricTerms = 1;
   TopicGraphMode = 1;
   SetEscapePoll([] { return false; });
@@ -130,27 +126,6 @@ QPoint SurfacePoint(double x, double y) {
          QPoint(int(std::lround(x / ScaleX + OriginX)), int(std::lround(-y / ScaleY + OriginY)));
 }
 
-// True when a pixel of the colour lies within `radius` pixels of the point.
-bool ColourNear(const QImage& image, QPoint at, TColor colour, int radius = 1) {
-  const QRgb want = ToQColor(colour).rgb();
-  for (int dy = -radius; dy <= radius; ++dy) {
-    for (int dx = -radius; dx <= radius; ++dx) {
-      const QPoint p = at + QPoint(dx, dy);
-      if (image.rect().contains(p) && image.pixel(p) == want) return true;
-    }
-  }
-  return false;
-}
-
-int ColourCount(const QImage& image, const QRect& rect, TColor colour) {
-  const QRgb want = ToQColor(colour).rgb();
-  int count = 0;
-  const QRect r = rect.intersected(image.rect());
-  for (int y = r.top(); y <= r.bottom(); ++y) {
-    for (int x = r.left(); x <= r.right(); ++x) count += image.pixel(x, y) == want;
-  }
-  return count;
-}
 
 QRect CurveBoxOnSurface() { return QRect(PaintBox2Origin(), PaintBox2Rect.size()); }
 

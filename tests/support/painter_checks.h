@@ -1,0 +1,56 @@
+// What the painter tests share: a plain picture state and pixel checks with GDI's one-pixel allowance.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include "core/display_settings.h"
+#include "core/formula.h"
+#include "core/style_sections.h"
+#include "core/types.h"
+#include "graph2d/graph_registries.h"
+
+namespace kv::testing_support {
+
+inline constexpr kv::TColor kPlainWhite = 16777215;
+inline constexpr kv::TColor kPlainSilver = 12632256;
+
+// White background, the frame in silver, an 8-point font, radians, section 0 with default styles and no
+// registered painter steps.
+inline void PlainPictureSettings() {
+  kv::GraphSteps() = {};
+  kv::GraphBackColor = kPlainWhite;
+  kv::GraphGridPenColor = kPlainSilver;
+  kv::GraphFontColor = kPlainSilver;
+  kv::GraphFontSize = 8;
+  kv::GraphFontName = "DejaVu Sans";
+  kv::RadianMode = 1;
+  kv::ActiveSection = 0;
+  kv::SectionStyles[0] = kv::TSectionStyle{};
+}
+
+// True when a pixel of the colour lies within `radius` pixels of the point.
+inline bool ColourNear(const QImage& image, QPoint at, kv::TColor colour, int radius = 1) {
+  const QRgb want = kv::ToQColor(colour).rgb();
+  for (int dy = -radius; dy <= radius; ++dy) {
+    for (int dx = -radius; dx <= radius; ++dx) {
+      const QPoint p = at + QPoint(dx, dy);
+      if (image.rect().contains(p) && image.pixel(p) == want) return true;
+    }
+  }
+  return false;
+}
+
+// How many pixels of the rectangle have the colour.
+inline int ColourCount(const QImage& image, const QRect& rect, kv::TColor colour) {
+  const QRgb want = kv::ToQColor(colour).rgb();
+  int count = 0;
+  const QRect r = rect.intersected(image.rect());
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) count += image.pixel(x, y) == want;
+  }
+  return count;
+}
+
+}  // namespace kv::testing_support
