@@ -1,7 +1,11 @@
 #include "graph2d/graph_layers.h"
 
 #include <QColor>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
+#include <functional>
 
 namespace kv {
 
@@ -16,8 +20,52 @@ QRect PaintBox2Rect;
 std::unique_ptr<QImage> DemoTextLayer;
 std::unique_ptr<QImage> LegendLayer;
 
+namespace {
+
+// Runs rows(first, end) over bands of `count` rows, on up to four threads for large layers: the passes
+// are bound by memory, which one core does not saturate. Bands never share a row.
+void ForRowBands(int count, qsizetype pixels, const std::function<void(int, int)>& rows) {
+  constexpr qsizetype kParallelPixels = 512 * 1024;
+  const int threads = pixels < kParallelPixels ? 1 : std::min(4, QThread::idealThreadCount());
+  if (threads <= 1 || count < threads) {
+    rows(0, count);
+    return;
+  }
+  static QThreadPool* const pool = [] {  // a pool of its own: nothing else can hold its threads
+    auto* p = new QThreadPool;
+    p->setMaxThreadCount(3);
+    p->setExpiryTimeout(-1);
+    return p;
+  }();
+  const int band = (count + threads - 1) / threads;
+  QSemaphore done;
+  for (int t = 1; t < threads; ++t) {
+    const int first = t * band;
+    const int end = std::min(count, first + band);
+    pool->start([&rows, &done, first, end] {
+      if (first < end) rows(first, end);
+      done.release();
+    });
+  }
+  rows(0, std::min(count, band));
+  done.acquire(threads - 1);
+}
+
+}  // namespace
+
 void ClearLayer(QImage& layer, TColor colour) {
-  if (!layer.isNull()) layer.fill(ToQColor(colour));
+  if (layer.isNull()) return;
+  const QRgb value = ToQColor(colour).rgb();
+  if (layer.format() != kLayerFormat) {
+    layer.fill(value);
+    return;
+  }
+  uchar* const bits = layer.bits();
+  const qsizetype stride = layer.bytesPerLine();
+  const int width = layer.width();
+  ForRowBands(layer.height(), qsizetype(width) * layer.height(), [=](int first, int end) {
+    for (int y = first; y < end; ++y) std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride), width, value);
+  });
 }
 
 void SizeLayer(QImage& layer, int width, int height, TColor colour) {
@@ -65,13 +113,15 @@ void Transfer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sour
   const int w = size.width();
   // `src` shares the source's pixels, so dest.bits() above made dest a copy of its own when both are
   // one image: the rows never overlap.
-  for (int y = 0; y < size.height(); ++y) {
-    QRgb* __restrict out =
-        reinterpret_cast<QRgb*>(destBits + (destOrigin.y() + y) * destStride) + destOrigin.x();
-    const QRgb* __restrict in =
-        reinterpret_cast<const QRgb*>(srcBits + (sourceOrigin.y() + y) * srcStride) + sourceOrigin.x();
-    for (int x = 0; x < w; ++x) out[x] = op(out[x], in[x]);
-  }
+  ForRowBands(size.height(), qsizetype(w) * size.height(), [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      QRgb* __restrict out =
+          reinterpret_cast<QRgb*>(destBits + (destOrigin.y() + y) * destStride) + destOrigin.x();
+      const QRgb* __restrict in =
+          reinterpret_cast<const QRgb*>(srcBits + (sourceOrigin.y() + y) * srcStride) + sourceOrigin.x();
+      for (int x = 0; x < w; ++x) out[x] = op(out[x], in[x]);
+    }
+  });
 }
 
 }  // namespace
