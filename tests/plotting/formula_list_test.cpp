@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+
+#include "core/formula.h"
+#include "core/program_dir.h"
 
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
@@ -101,6 +105,29 @@ TEST_F(FormulaListTest, ExampleLibraryReplacesTheSavedFileWhole) {
   QFile::remove(ExampleFormulaFile());
   EXPECT_FALSE(CopyExampleFormulaList(ExampleFormulaFile(), saved()));
   EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("SIN(X)\r\nCOS(K)\r\nR*W\r\n"));
+}
+
+// The example library the program ships: every line is a formula of x, or one in parametric (K) or
+// polar (W) form that reads as one once its letter is x again, and most are shown by the function
+// windows.
+TEST(ShippedExampleLibrary, HoldsValidFormulas) {
+  QFile file(InstalledDataDir() + "/Examples/fornorm.bsb");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+  int invalid = 0;
+  int shown = 0;
+  for (const QString& line : lines) {
+    QString asX = line;
+    asX.replace('K', 'X').replace('W', 'X');
+    if (!FormulaSyntaxOk({"X"}, asX)) {
+      ++invalid;
+      ADD_FAILURE() << line.toStdString();
+    }
+    shown += ShownAsExplicitFormula(line);
+  }
+  EXPECT_EQ(invalid, 0);
+  EXPECT_GE(shown, 30);
+  EXPECT_LT(shown, lines.size());  // parametric and polar lines stay for their window
 }
 
 }  // namespace
