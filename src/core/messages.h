@@ -35,4 +35,8 @@ int AskCatalogMessage(int index, const QStringList& args, MessageType type, unsi
 // A message of its own (not from the catalogue) with the button OK.
 void ShowPlainMessage(const QString& text, MessageType type = MsgInformation);
 
+// The error a number field shows when its text is no number: "'<text>' is not a valid floating point
+// value".
+void ShowInvalidNumberMessage(const QString& text);
+
 }  // namespace kv

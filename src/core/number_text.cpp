@@ -3,6 +3,8 @@
 
 #include "core/decimal_separator.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -254,6 +256,13 @@ QString ReplaceFirstInCommaLocale(const QString& S, char16_t from, char16_t to) 
 }  // namespace
 
 QString DecimalToPoint(const QString& S) { return ReplaceFirstInCommaLocale(S, u',', u'.'); }
+
+std::optional<double> NumberFromText(const QString& S) {
+  bool ok = false;
+  const double v = QLocale::c().toDouble(DecimalToPoint(S.trimmed()), &ok);
+  if (!ok || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
 
 QString DecimalToLocale(const QString& S) { return ReplaceFirstInCommaLocale(S, u'.', u','); }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 namespace kv {
@@ -49,6 +50,10 @@ QString TrimNumberText(const QString& S);
 // The first locale separator becomes "." (when DecimalComma), or the first "." becomes the separator.
 QString DecimalToPoint(const QString& S);
 QString DecimalToLocale(const QString& S);
+
+// A typed number as the windows read their number fields: blanks around it allowed, the locale's
+// separator (a point is taken too); nothing for a text that is no finite number.
+std::optional<double> NumberFromText(const QString& S);
 
 // Sorts number texts (locale separator, optional sign and exponent, blanks around allowed) ascending by
 // value with a Shell sort; texts move unchanged and two equal values are never swapped.

@@ -1147,13 +1147,11 @@ void TForm2::FormResize() {
   }
   if (HypothesisTestGraph) SetView(ViewEdges{0, 1, -100, 100});
   if (IntegralGraph && TopicFormExists("TForm108") && DemoNumber == 0) {
-    bool okFrom = false;
-    bool okTo = false;
-    const double from = DecimalToPoint(TopicText("TForm108", "Ed_Darst_Von").trimmed()).toDouble(&okFrom);
-    const double to = DecimalToPoint(TopicText("TForm108", "Ed_Darst_Bis").trimmed()).toDouble(&okTo);
-    if (okFrom && okTo && from < to) {
-      ViewXL = from;
-      ViewXR = to;
+    const std::optional<double> from = NumberFromText(TopicText("TForm108", "Ed_Darst_Von"));
+    const std::optional<double> to = NumberFromText(TopicText("TForm108", "Ed_Darst_Bis"));
+    if (from && to && *from < *to) {
+      ViewXL = *from;
+      ViewXR = *to;
     }
   }
 

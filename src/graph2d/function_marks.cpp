@@ -43,14 +43,8 @@ QSize CurveBox() {
   return PaintBox2Rect.size();
 }
 
-// A number field read as the window's Graph command reads it: blanks removed, the locale's separator
-// (or "."); nothing for a text that is no finite number.
-std::optional<double> FieldNumber(const QString& text) {
-  bool ok = false;
-  const double v = QLocale::c().toDouble(DecimalToPoint(StripBlanks(text)), &ok);
-  if (!ok || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
+// A number field read as the window's Graph command reads it: blanks removed first.
+std::optional<double> FieldNumber(const QString& text) { return NumberFromText(StripBlanks(text)); }
 
 QString FieldText(const QString& name) {
   if (const auto* mask = TopicControl<MaskEdit>(kFunctionsI, name)) return mask->Text();

@@ -31,17 +31,6 @@ QString Trimmed(const char* windowClass, const char* control) {
   return TopicFieldText(windowClass, control).trimmed();
 }
 
-// A field's number as the platform's conversion reads it: the locale separator (a point is taken too).
-std::optional<double> FieldNumber(const QString& text) {
-  bool ok = false;
-  const double value = QLocale::c().toDouble(DecimalToPoint(text.trimmed()), &ok);
-  if (!ok) return std::nullopt;
-  return value;
-}
-
-void ShowConversionError(const QString& text) {
-  ShowPlainMessage(QStringLiteral("'%1' is not a valid floating point value").arg(text), MsgError);
-}
 
 QString FileNameOnly(const QString& path) {
   const qsizetype cut = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
@@ -55,7 +44,7 @@ Caption FieldPolynomial(const char* windowClass, std::initializer_list<const cha
   for (const char* field : fields) texts << TopicFieldText(windowClass, field);
   QString bad;
   Caption text = PolynomialText(texts, presentWhenTyped, &bad);
-  if (!text) ShowConversionError(bad);
+  if (!text) ShowInvalidNumberMessage(bad);
   return text;
 }
 
@@ -636,7 +625,7 @@ std::optional<QString> PolynomialText(const QStringList& fields, bool presentWhe
   for (qsizetype i = 0; i <= last; ++i) {
     const QString field = fields[i].trimmed();
     if (presentWhenTyped && StripBlanks(fields[i]).isEmpty()) continue;
-    const std::optional<double> value = FieldNumber(field);
+    const std::optional<double> value = NumberFromText(field);
     if (!value) {
       if (badField) *badField = field;
       return std::nullopt;

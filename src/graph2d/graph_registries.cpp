@@ -5,6 +5,7 @@
 #include <QMap>
 #include <cmath>
 
+#include "core/number_text.h"
 #include "graph2d/graph_state.h"
 
 namespace kv {
@@ -280,16 +281,12 @@ QList<FirstViewRow> BuiltInResetViews() {
       "integrals", [] { return TopicFormExists("TForm108"); },
       [](bool equal, const ViewEdges& current) {
         if (equal) return current;
-        bool okFrom = false;
-        bool okTo = false;
-        const double from =
-            QString(TopicText("TForm108", "Ed_Darst_Von").trimmed()).replace(',', '.').toDouble(&okFrom);
-        const double to =
-            QString(TopicText("TForm108", "Ed_Darst_Bis").trimmed()).replace(',', '.').toDouble(&okTo);
+        const std::optional<double> from = NumberFromText(TopicText("TForm108", "Ed_Darst_Von"));
+        const std::optional<double> to = NumberFromText(TopicText("TForm108", "Ed_Darst_Bis"));
         ViewEdges view = current;
-        if (okFrom && okTo && from < to) {
-          view.XL = from;
-          view.XR = to;
+        if (from && to && *from < *to) {
+          view.XL = *from;
+          view.XR = *to;
         }
         return view;
       }};

@@ -85,14 +85,12 @@ void ClearObjects() {
   if (clear) clear();
 }
 
-// A field's number as the standard conversion reads it; shows its error message otherwise.
+// A field's number with its blanks removed; shows the conversion's error message otherwise.
 std::optional<double> FieldNumber(const MaskEdit* edit) {
   const QString text = StripBlanks(edit ? edit->Text() : QString());
-  bool ok = false;
-  const double value = QLocale::c().toDouble(DecimalToPoint(text), &ok);
-  if (ok) return value;
-  ShowPlainMessage(QStringLiteral("'%1' is not a valid floating point value").arg(text), MsgError);
-  return std::nullopt;
+  const std::optional<double> value = NumberFromText(text);
+  if (!value) ShowInvalidNumberMessage(text);
+  return value;
 }
 
 }  // namespace

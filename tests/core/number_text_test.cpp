@@ -185,6 +185,17 @@ TEST_F(NumberText, DecimalToPointAndBack) {
   EXPECT_EQ(DecimalToPoint("15"), "15");
 }
 
+TEST_F(NumberText, NumberFromTextReadsTypedNumbers) {
+  DecimalComma = true;
+  EXPECT_EQ(NumberFromText(" 2,5 "), 2.5);
+  EXPECT_EQ(NumberFromText("-0.25"), -0.25);  // a point is taken too
+  EXPECT_EQ(NumberFromText("1E3"), 1000.0);
+  for (const char* bad : {"", "abc", "2,5,1", "1e999", "inf", "2 5"}) EXPECT_FALSE(NumberFromText(bad)) << bad;
+  DecimalComma = false;
+  EXPECT_EQ(NumberFromText("2.5"), 2.5);
+  EXPECT_FALSE(NumberFromText("2,5"));
+}
+
 std::vector<double> ValuesOf(const QStringList& list) {
   std::vector<double> values;
   for (const QString& s : list) values.push_back(QString(s).replace(u',', u'.').toDouble());

@@ -43,12 +43,6 @@ class GraphCommandsTest : public testing_support::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     InitGlobalSettings();
-    oldScreen_ = SetScreenInfoSource([] {
-      ScreenInfo info;
-      info.width = 1024;
-      info.height = 768;
-      return info;
-    });
     GraphBackColor = 16777215;
     ScalingType = 3;
     GraphSteps() = {};
@@ -74,7 +68,6 @@ class GraphCommandsTest : public testing_support::ProgramFolderTest {
     SetHelpFolder(oldHelpFolder_);
     SetMissingHelpPageHandler(oldMissingPage_);
     GraphSteps() = {};
-    SetScreenInfoSource(oldScreen_);
     CloseGlobalSettings();
     ProgramFolderTest::TearDown();
   }
@@ -101,7 +94,6 @@ class GraphCommandsTest : public testing_support::ProgramFolderTest {
   }
 
   QHash<QString, std::shared_ptr<QWidget>> forms_;
-  ScreenInfoSource oldScreen_;
   QString oldHelpFolder_;
   MissingHelpPageHandler oldMissingPage_;
 };

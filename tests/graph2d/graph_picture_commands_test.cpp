@@ -83,12 +83,6 @@ class GraphPictureCommandsTest : public testing_support::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     InitGlobalSettings();
-    screenBefore_ = SetScreenInfoSource([] {
-      ScreenInfo info;
-      info.width = 1024;
-      info.height = 768;
-      return info;
-    });
     GraphBackColor = kLightYellow;
     ScalingType = 3;
     GraphSteps() = {};
@@ -112,7 +106,6 @@ class GraphPictureCommandsTest : public testing_support::ProgramFolderTest {
     RegisterGraphTopicForm("TForm220", FormLookup());
     GraphSteps() = {};
     CloseGlobalSettings();
-    SetScreenInfoSource(screenBefore_);
     ProgramFolderTest::TearDown();
   }
 
@@ -140,7 +133,6 @@ class GraphPictureCommandsTest : public testing_support::ProgramFolderTest {
   int answerFilter_ = 1;
 
  private:
-  ScreenInfoSource screenBefore_;
   FileDialogHook dialogBefore_;
 };
 

@@ -45,7 +45,6 @@ class GraphWindowTest : public testing_support::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     InitGlobalSettings();
-    SetScreen(1024, 768);
     GraphBackColor = kWhite;
     ScalingType = 3;
     GraphSteps() = {};
@@ -60,21 +59,7 @@ class GraphWindowTest : public testing_support::ProgramFolderTest {
       RegisterGraphTopicForm(cls, FormLookup());
     GraphSteps() = {};
     CloseGlobalSettings();
-    SetScreenInfoSource(screenBefore_);
     ProgramFolderTest::TearDown();
-  }
-
-  void SetScreen(int w, int h) {
-    auto old = SetScreenInfoSource([w, h] {
-      ScreenInfo info;
-      info.width = w;
-      info.height = h;
-      return info;
-    });
-    if (!screenSaved_) {
-      screenBefore_ = old;
-      screenSaved_ = true;
-    }
   }
 
   void SetGraph(const char* key, const QString& value) { IniWriteStr(GlobalIni, "Graph", key, value); }
@@ -91,8 +76,6 @@ class GraphWindowTest : public testing_support::ProgramFolderTest {
     SetModalShowHook(old);
   }
 
-  ScreenInfoSource screenBefore_;
-  bool screenSaved_ = false;
 };
 
 int NotBackground(const QImage& image, TColor colour) {
@@ -114,7 +97,7 @@ TEST_F(GraphWindowTest, LayoutFollowsTheScreen) {
   for (const Case& c :
        {Case{800, 600, 431}, Case{1024, 768, 612}, Case{1280, 1024, 838}, Case{1920, 1080, 1103}}) {
     SCOPED_TRACE(c.w);
-    SetScreen(c.w, c.h);
+    SetScreenSize(c.w, c.h);
     Open([&](TForm2* f) {
       EXPECT_EQ(f->size(), QSize(c.w, c.h));
       EXPECT_EQ(LayerWidth, c.w);  // the layers take the screen's size at the end of the resize step
@@ -139,7 +122,7 @@ TEST_F(GraphWindowTest, FixedDrawingSizeWithEqualScaling) {
   for (const Case& c : {Case{800, 600, {20, 20}, 760}, Case{1024, 768, {40, 20}, 960},
                         Case{1280, 1024, {120, 120}, 0}, Case{1920, 1080, {20, 20}, 0}}) {
     SCOPED_TRACE(c.w);
-    SetScreen(c.w, c.h);
+    SetScreenSize(c.w, c.h);
     DemoNumber = 1;  // fixed drawing size
     EqualScaling = 1;
     Open([&](TForm2*) {

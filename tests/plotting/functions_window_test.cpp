@@ -44,12 +44,6 @@ class FunctionsWindowTest : public testing_support::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     InitGlobalSettings();
-    oldScreen_ = SetScreenInfoSource([] {
-      ScreenInfo info;
-      info.width = 1024;
-      info.height = 768;
-      return info;
-    });
     ScalingType = 3;
     GraphSteps() = {};
     RegisterPlottingCommands();
@@ -65,7 +59,6 @@ class FunctionsWindowTest : public testing_support::ProgramFolderTest {
     SetPointInscriptionSource({});
     GraphSteps() = {};
     CloseGlobalSettings();
-    SetScreenInfoSource(oldScreen_);
     ProgramFolderTest::TearDown();
   }
 
@@ -103,7 +96,6 @@ class FunctionsWindowTest : public testing_support::ProgramFolderTest {
   }
 
   testing_support::MessageRecorder messages_{MrYes};
-  ScreenInfoSource oldScreen_;
 };
 
 // ---- Graph command ------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
-// A test fixture with a program folder of its own (KALVENOR_HOME), a screen of a chosen colour depth,
-// the comma locale and shared state at its start values.
+// A test fixture with a program folder of its own (KALVENOR_HOME), a screen of a chosen size and colour
+// depth (1024 x 768 x 32 unless a test says otherwise), the comma locale and shared state at its start
+// values.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include "core/decimal_separator.h"
@@ -24,6 +26,8 @@ class ProgramFolderTest : public ::testing::Test {
     qputenv("KALVENOR_HOME", home_.path().toUtf8());
     oldScreen_ = SetScreenInfoSource([this] {
       ScreenInfo info;
+      info.width = screenSize_.width();
+      info.height = screenSize_.height();
       info.bitsPerPixel = bits_;
       return info;
     });
@@ -53,7 +57,11 @@ class ProgramFolderTest : public ::testing::Test {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
   }
 
+  // The screen the tests see from now on.
+  void SetScreenSize(int width, int height) { screenSize_ = QSize(width, height); }
+
   int bits_ = 32;  // colour depth of the screen the tests see
+  QSize screenSize_{1024, 768};
   QTemporaryDir home_;
 
  private:
