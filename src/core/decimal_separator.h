@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QChar>
+#include <QStringList>
 
 namespace kv {
 
@@ -10,5 +11,8 @@ extern bool DecimalComma;
 
 inline char DecimalSeparator() { return DecimalComma ? ',' : '.'; }
 inline QChar DecimalSeparatorChar() { return QChar(DecimalSeparator()); }
+
+// Lines read from a data file write decimal commas; without the comma locale they become points.
+void PointsForCommas(QStringList& lines);
 
 }  // namespace kv

@@ -35,7 +35,7 @@ std::uint8_t ScalingType = 0;
 
 namespace {
 
-[[maybe_unused]] const bool registered = RegisterStateReset([] {
+[[maybe_unused]] const bool displaySettingsResetRegistered = RegisterStateReset([] {
   AuxLineColour = MirrorLineColour = RefPointColour = 0;
   AuxLineStyle = MirrorLineStyle = 0;
   AuxLineWidth = MirrorLineWidth = 0;

@@ -37,12 +37,7 @@ constexpr int kListKey = 1;
 
 QByteArrayView View(std::string_view s) { return QByteArrayView(s.data(), qsizetype(s.size())); }
 
-void PointsForCommas(QStringList& lines) {
-  if (DecimalComma) return;
-  for (QString& line : lines) line.replace(u',', u'.');
-}
-
-bool LoadLines(const QString& fileName, QStringList& lines, bool report) {
+bool LoadScrambledLines(const QString& fileName, QStringList& lines, bool report) {
   lines.clear();
   QByteArray bytes;
   if (!ReadTextFileBytes(fileName, bytes)) {
@@ -128,11 +123,11 @@ QStringList DecodeScrambledList(QByteArrayView fileBytes) {
 }
 
 bool LoadScrambledLines(const QString& fileName, QStringList& lines) {
-  return LoadLines(fileName, lines, true);
+  return LoadScrambledLines(fileName, lines, true);
 }
 
 bool LoadScrambledLinesQuiet(const QString& fileName, QStringList& lines) {
-  return LoadLines(fileName, lines, false);
+  return LoadScrambledLines(fileName, lines, false);
 }
 
 bool LoadScrambledSection(const QString& fileName, QStringList& lines, qint32 section) {

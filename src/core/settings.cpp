@@ -23,7 +23,7 @@ namespace {
 
 std::unique_ptr<IniFile> globalFile, graphFile, colFile;
 
-[[maybe_unused]] const bool registered = RegisterStateReset([] {
+[[maybe_unused]] const bool settingsResetRegistered = RegisterStateReset([] {
   CloseGlobalSettings();
   HighColour = false;
 });

@@ -16,7 +16,7 @@ namespace {
 std::array<bool, kSectionStyleCount> entrySaved{};
 bool fillsSaved = false;
 
-const bool registered = RegisterStateReset([] {
+[[maybe_unused]] const bool styleSectionsResetRegistered = RegisterStateReset([] {
   SectionStyles = {};
   SectionStylesBackup = {};
   ActiveSection = 0;

@@ -12,12 +12,7 @@ namespace kv {
 
 namespace {
 
-void PointsForCommas(QStringList& lines) {
-  if (DecimalComma) return;
-  for (QString& line : lines) line.replace(u',', u'.');
-}
-
-bool LoadLines(const QString& fileName, QStringList& lines, bool report) {
+bool LoadPlainLines(const QString& fileName, QStringList& lines, bool report) {
   lines.clear();
   if (!ReadTextFile(fileName, lines)) {
     if (report) ShowPlainMessage("File " + fileName.toUpper() + " is missed oder defect !");
@@ -88,10 +83,10 @@ bool IsPlainNumber(QStringView s) {
 
 }  // namespace
 
-bool LoadTextLines(const QString& fileName, QStringList& lines) { return LoadLines(fileName, lines, true); }
+bool LoadTextLines(const QString& fileName, QStringList& lines) { return LoadPlainLines(fileName, lines, true); }
 
 bool LoadTextLinesQuiet(const QString& fileName, QStringList& lines) {
-  return LoadLines(fileName, lines, false);
+  return LoadPlainLines(fileName, lines, false);
 }
 
 bool LoadColumnLists(const QString& fileName, QList<QStringList>& columns) {

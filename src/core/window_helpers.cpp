@@ -33,10 +33,11 @@ quint8 PrintMode = 0;
 
 namespace {
 
-[[maybe_unused]] const bool registered = RegisterStateReset([] { PrintMode = 0; });
+[[maybe_unused]] const bool windowHelpersResetRegistered = RegisterStateReset([] { PrintMode = 0; });
 
 ModalShowHook& Hook() {
   static ModalShowHook hook;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(hook);
   return hook;
 }
 
@@ -288,6 +289,7 @@ namespace {
 
 StatusPanelSink& StatusSink() {
   static StatusPanelSink sink;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(sink);
   return sink;
 }
 

@@ -1,5 +1,6 @@
 #include "graph2d/Unit2.h"
 
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -37,6 +38,8 @@
 namespace kv {
 
 QPointer<TForm2> Form2;
+
+QFont GraphWindowFont() { return Form2 ? Form2->font() : QApplication::font(); }
 
 namespace {
 
@@ -341,13 +344,6 @@ const std::vector<ButtonRow>& ButtonRows() {
   return true;
 }();
 
-bool IsScreen(QSize s, int w, int h) { return s.width() == w && s.height() == h; }
-
-QSize ScreenSize() {
-  const ScreenInfo info = CurrentScreen();
-  return QSize(info.width, info.height);
-}
-
 // An integer setting of [Graph]; empty or non-numeric text gives the default.
 int GraphSettingInt(const char* key, int fallback) {
   QString text;
@@ -357,12 +353,6 @@ int GraphSettingInt(const char* key, int fallback) {
   return (ok && !text.trimmed().isEmpty()) ? value : fallback;
 }
 
-bool InList(int value, std::initializer_list<int> list) {
-  for (int v : list) {
-    if (v == value) return true;
-  }
-  return false;
-}
 
 bool TriangleTextsChecked(const QString& windowClass) {
   for (const char* box : {"Chb_W", "Chb_S", "Chb_Ankreise", "Chb_In", "Chb_Um", "Chb_M"}) {
@@ -408,7 +398,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   });
   installEventFilter(this);
   setFocusPolicy(Qt::StrongFocus);
-  resize(ScreenSize());
+  resize(CurrentScreenSize());
 }
 
 TForm2::~TForm2() = default;
@@ -687,7 +677,7 @@ void TForm2::SetCaption(const QString& name, const QString& caption) {
 // ---- Creation step ---------------------------------------------------------------------------------
 
 void TForm2::FormCreate() {
-  const QSize screen = ScreenSize();
+  const QSize screen = CurrentScreenSize();
   const bool w800 = screen.width() == 800;
   const bool w1024 = screen.width() == 1024;
   const bool sectionMode = ConeSectionGraph || PyramidSectionGraph;
@@ -1042,7 +1032,7 @@ void TForm2::LayOutFrame() {
   Scb_ScrollBar_Hor->show();
 
   LayerHeight = ch - 59;
-  const QSize s = ScreenSize();
+  const QSize s = CurrentScreenSize();
   int d = HypothesisTestGraph ? 20 : CompositeOffsetY;
   if (FixedDrawingSize && (IsScreen(s, 1280, 960) || IsScreen(s, 1360, 1024) || IsScreen(s, 1600, 900))) {
     d = CompositeOffsetY - 100;
@@ -1061,7 +1051,7 @@ void TForm2::LayOutFrame() {
 
 void TForm2::FormResize() {
   if (!Form2 || Form2 != this) return;
-  const QSize screen = ScreenSize();
+  const QSize screen = CurrentScreenSize();
   const bool w800 = screen.width() == 800;
   const bool w1024 = screen.width() == 1024;
   const bool s1024x768 = IsScreen(screen, 1024, 768);
@@ -1309,7 +1299,7 @@ void TForm2::Sp_Btn_Zoom_UrsprungClick() {
   input.layerWidth = LayerWidth;
   input.layerHeight = LayerHeight;
   input.compositeOffsetY = CompositeOffsetY;
-  input.screen = ScreenSize();
+  input.screen = CurrentScreenSize();
   const bool changed = ResetView(input, [] { ApplyResetViewRows(EqualScaling); });
   if (changed) RepaintGraph();
   if (TangentSecantMode && GraphSteps().ScrPunkteChange) GraphSteps().ScrPunkteChange();

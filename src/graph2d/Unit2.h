@@ -2,6 +2,7 @@
 // opened modally by topic windows and demonstrations and closed with their cleanup.
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QPointer>
@@ -124,5 +125,8 @@ class TForm2 : public QWidget {
 };
 
 extern QPointer<TForm2> Form2;
+
+// The graph window's font, or the application's while the window is closed.
+QFont GraphWindowFont();
 
 }  // namespace kv

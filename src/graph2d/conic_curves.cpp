@@ -51,12 +51,6 @@ double ConicCentreX{}, ConicCentreY{}, ConicRotationAngle{};
 
 namespace {
 
-constexpr TColor kBlack = 0;
-constexpr TColor kBlue = 16711680;
-constexpr TColor kGreen = 32768;
-constexpr TColor kMaroon = 128;
-constexpr TColor kRed = 255;
-constexpr int kConicEntry = 28;  // section U104
 
 // The values of one conic window, so TForm104 and TForm185 share the drawing.
 struct ConicWindowValues {
@@ -138,9 +132,9 @@ void BoldText(Canvas& canvas, int x, int y, const QString& text) {
 void RedDisc(Canvas& canvas, Extended x, Extended y, const QString& label) {
   const int px = NearestClamped(OverlayX(x), 32767);
   const int py = NearestClamped(OverlayY(y), 32767);
-  canvas.Pen.Color = kBlack;
+  canvas.Pen.Color = clBlack;
   canvas.Pen.Style = GdiPenStyle::Solid;
-  canvas.Brush.Color = kRed;
+  canvas.Brush.Color = clRed;
   canvas.Brush.Style = GdiBrushStyle::Solid;
   canvas.Ellipse(px - 3, py - 3, px + 4, py + 4);
   canvas.Brush.Style = GdiBrushStyle::Clear;
@@ -172,7 +166,7 @@ void Polyline3(Canvas& canvas, TColor colour, const std::array<double, 6>& d) {
 void AnalysisPosition(Canvas& canvas, const QString& window) {
   if (!TopicChecked(window, "Chb_Ubereich")) return;
   const Extended a = TextToFloat(StripBlanks(TopicText(window, "Ed_P1X")));
-  canvas.Pen.Color = kMaroon;
+  canvas.Pen.Color = clMaroon;
   canvas.Pen.Style = GdiPenStyle::Dash;
   Line(canvas, OverlayX(a), 0, OverlayX(a), CurveBoxHeight());
   canvas.Pen.Style = GdiPenStyle::Solid;
@@ -187,8 +181,8 @@ void TangentOverlays(Canvas& canvas, const ConicWindowValues& v) {
   const bool points = TopicChecked(v.window, "Chb_PunktText");
   if (v.tangentVertical) {
     if (points) RedDisc(canvas, t[0], t[2], "IP1");
-    if (tangents) VerticalOverlay(canvas, kBlue, t[0]);
-    if (normals) HorizontalOverlay(canvas, kGreen, v.normalLevel);
+    if (tangents) VerticalOverlay(canvas, clBlue, t[0]);
+    if (normals) HorizontalOverlay(canvas, clGreen, v.normalLevel);
     return;
   }
   if (v.tangentsHorizontal) {
@@ -197,18 +191,18 @@ void TangentOverlays(Canvas& canvas, const ConicWindowValues& v) {
       RedDisc(canvas, t[1], t[3], "IP2");
     }
     if (tangents) {
-      HorizontalOverlay(canvas, kBlue, t[2]);
-      HorizontalOverlay(canvas, kBlue, t[3]);
+      HorizontalOverlay(canvas, clBlue, t[2]);
+      HorizontalOverlay(canvas, clBlue, t[3]);
     }
-    if (normals) VerticalOverlay(canvas, kGreen, v.normalLevel);
+    if (normals) VerticalOverlay(canvas, clGreen, v.normalLevel);
     return;
   }
-  if (tangents) Polyline3(canvas, kBlue, t);
-  if (normals) Polyline3(canvas, kGreen, n);
+  if (tangents) Polyline3(canvas, clBlue, t);
+  if (normals) Polyline3(canvas, clGreen, n);
   if (TopicChecked(v.window, "Chb_Sub")) {
     Canvas& box = PaintBox2Canvas();
-    Pfeil2(false, true, box, n[0], n[1], n[3], n[3], 5, 15, kGreen, kGreen, 1, false, true, 0);
-    Pfeil2(false, true, box, t[0], t[1], t[3], t[3], 5, 15, kBlue, kBlue, 1, false, true, 0);
+    Pfeil2(false, true, box, n[0], n[1], n[3], n[3], 5, 15, clGreen, clGreen, 1, false, true, 0);
+    Pfeil2(false, true, box, t[0], t[1], t[3], t[3], 5, 15, clBlue, clBlue, 1, false, true, 0);
     box.Brush.Style = GdiBrushStyle::Clear;
   }
   if (points) {
@@ -277,9 +271,7 @@ void StraightLines(Canvas& canvas, const ConicWindowValues& v) {
   }
 }
 
-bool Finite(Extended v) { return std::isfinite(v); }
-
-[[maybe_unused]] const bool registered = RegisterStateReset(ResetConicHandOver);
+[[maybe_unused]] const bool conicCurvesResetRegistered = RegisterStateReset(ResetConicHandOver);
 
 }  // namespace
 
@@ -329,7 +321,7 @@ bool ConicBranchPoint(int curve, Extended p, Extended& x, Extended& y) {
   x = EvaluateFormula(i < FunctionTerms.size() ? FunctionTerms[i] : kEmpty, p, p);
   bool ok = !FormulaError;
   y = EvaluateFormula(i + 1 < FunctionTerms.size() ? FunctionTerms[i + 1] : kEmpty, p, p);
-  return ok && !FormulaError && Finite(x) && Finite(y);
+  return ok && !FormulaError && std::isfinite(x) && std::isfinite(y);
 }
 
 bool GeneralConicPoint(Extended p, Extended& x, Extended& y) {
@@ -339,7 +331,7 @@ bool GeneralConicPoint(Extended p, Extended& x, Extended& y) {
   const Extended c = std::cos(a), s = std::sin(a);
   x = u * c - v * s + ConicCentreX;
   y = u * s + v * c + ConicCentreY;
-  return Finite(x) && Finite(y);
+  return std::isfinite(x) && std::isfinite(y);
 }
 
 void DrawConicCentreMarker(Canvas& canvas) {
@@ -347,9 +339,9 @@ void DrawConicCentreMarker(Canvas& canvas) {
   const int y = NearestClamped(-ConicCentreY / ScaleY + OriginY, 32767);
   const GdiBrushStyle brush = canvas.Brush.Style;
   canvas.Brush.Style = GdiBrushStyle::Clear;
-  canvas.Pen.Color = kBlue;
+  canvas.Pen.Color = clBlue;
   canvas.Ellipse(x - 3, y - 3, x + 4, y + 4);
-  canvas.Pen.Color = kBlack;
+  canvas.Pen.Color = clBlack;
   canvas.Brush.Style = brush;
 }
 

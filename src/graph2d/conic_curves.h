@@ -15,6 +15,9 @@
 
 namespace kv {
 
+// The style section of the conic curves (U104).
+inline constexpr int kConicEntry = 28;
+
 // ---- Hand-over values ------------------------------------------------------------------------------
 
 // "Conic sections with midpoint formula - Straight lines" (TForm104). Tangent and normal points hold

@@ -21,6 +21,7 @@
 #include "graph2d/painter_helpers.h"
 #include "graph2d/term_walk.h"
 #include "graph2d/world_drawing.h"
+#include "platform/busy_cursor.h"
 #include "platform/key_state.h"
 #include "platform/fonts.h"
 
@@ -43,6 +44,7 @@ QList<PainterSection>& Sections() {
     rows.append(walk);
     return rows;
   }();
+  [[maybe_unused]] static const bool enrolled = EnrolTable(sections);
   return sections;
 }
 
@@ -50,55 +52,18 @@ QList<PainterSection>& Sections() {
 
 ContentEscapePoll& Poll() {
   static ContentEscapePoll poll;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(poll);
   return poll;
 }
-
-// ---- Cursor ----------------------------------------------------------------------------------------
-
-class BusyCursor {
- public:
-  BusyCursor() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-      active_ = true;
-    }
-  }
-  ~BusyCursor() {
-    if (active_) QGuiApplication::restoreOverrideCursor();
-  }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-  void Set(Qt::CursorShape shape) {
-    if (active_) QGuiApplication::changeOverrideCursor(shape);
-  }
-
- private:
-  bool active_ = false;
-};
 
 // ---- One call --------------------------------------------------------------------------------------
 
 int paintDepth = 0;
 bool repaintPending = false;
 
-[[maybe_unused]] const bool stateResetRegistered = RegisterStateReset([] { PlotStep = 1; });
+[[maybe_unused]] const bool contentPainterResetRegistered = RegisterStateReset([] { PlotStep = 1; });
 
 QObject* PaintBox2Sender() { return Form2 ? Form2->Pb_PaintBox2 : nullptr; }
-
-// The graph font, looked up again only when its name or size changed.
-const QFont& GraphFont() {
-  static QString name;
-  static int size = -1;
-  static QFont font;
-  const QString wantName = GraphFontName.isEmpty() ? QStringLiteral("Arial") : GraphFontName;
-  const int wantSize = GraphFontSize > 0 ? GraphFontSize : 8;
-  if (wantName != name || wantSize != size) {
-    name = wantName;
-    size = wantSize;
-    font = ProgramFont(name, (size * 96 + 36) / 72);
-  }
-  return font;
-}
 
 void SetGraphFont(Canvas& canvas) {
   canvas.Font = GraphFont();

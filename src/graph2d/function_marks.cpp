@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/number_text.h"
+#include "core/shared_state.h"
 #include "core/text_files.h"
 #include "graph2d/Unit2.h"
 #include "graph2d/content_painter.h"
@@ -21,19 +22,18 @@ namespace kv {
 
 namespace {
 
-constexpr TColor kBlack = 0x000000;
-constexpr TColor kBlue = 0xFF0000;
-constexpr TColor kGreen = 0x008000;
 constexpr int kMarksOrder = 12;
 const QString kFunctionsI = QStringLiteral("TForm1");
 
 QList<MarkingWindowRow>& MarkingWindows() {
   static QList<MarkingWindowRow> rows;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(rows);
   return rows;
 }
 
 PointInscriptionSource& InscriptionSource() {
   static PointInscriptionSource source;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(source);
   return source;
 }
 
@@ -54,7 +54,7 @@ QString FieldText(const QString& name) {
 // The dashed black pen of the marks (width 1); the colour is put back by RestorePen.
 void DashedPen(Canvas& c) {
   c.Pen.Width = 1;
-  c.Pen.Color = kBlack;
+  c.Pen.Color = clBlack;
   c.Pen.Style = GdiPenStyle::Dash;
 }
 void RestorePen(Canvas& c, TColor kept) {
@@ -62,7 +62,7 @@ void RestorePen(Canvas& c, TColor kept) {
   c.Pen.Color = kept;
 }
 void HatchBrush(Canvas& c) {
-  c.Brush.Color = kGreen;
+  c.Brush.Color = clGreen;
   c.Brush.Style = GdiBrushStyle::BDiagonal;
 }
 void Line(Canvas& c, int x1, int y1, int x2, int y2) {
@@ -166,17 +166,17 @@ void DrawFunctionPoints(Canvas& c) {
     const std::optional<QPointF> at = CheckedFunctionPoint(point);
     if (!at) continue;
     const TColor kept = c.Pen.Color;
-    c.Pen.Color = kBlue;
+    c.Pen.Color = clBlue;
     c.Brush.Style = GdiBrushStyle::Clear;
     const int x0 = WorldToPixelX(at->x()) - 3;
     const int y0 = WorldToPixelY(at->y()) + 3;
     c.Ellipse(x0, y0, x0 + 5, y0 - 5);
     c.Font.setBold(true);
-    c.FontColor = kBlue;
+    c.FontColor = clBlue;
     c.TransparentText = true;
     c.TextOut(x0 + 9, y0 - 9, PointInscription(point));
     c.Font.setBold(false);
-    c.FontColor = kBlack;
+    c.FontColor = clBlack;
     c.Pen.Color = kept;
   }
 }

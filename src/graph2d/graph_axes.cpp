@@ -26,30 +26,12 @@ int BottomLineY = 0;
 
 namespace {
 
-constexpr Extended kPixelLimit = 2147483647.0L;
-
-QSize Screen() {
-  const ScreenInfo info = CurrentScreen();
-  return QSize(info.width, info.height);
-}
-
-bool IsScreen(QSize s, int w, int h) { return s.width() == w && s.height() == h; }
-
 // Round(z) as a pixel; false for a value that is no pixel (the group of ticks ends there).
 bool Pixel(Extended z, int& out) {
   if (!std::isfinite(z) || std::fabs(z) > kPixelLimit) return false;
   out = int(std::nearbyint(z));
   return true;
 }
-
-// The graph font: GraphFontSize is in points of a 96-dpi screen.
-QFont GraphFont() {
-  const int size = GraphFontSize > 0 ? GraphFontSize : 8;
-  return ProgramFont(GraphFontName.isEmpty() ? QStringLiteral("Arial") : GraphFontName,
-                     (size * 96 + 36) / 72);
-}
-
-QFont WindowFont() { return Form2 ? Form2->font() : QApplication::font(); }
 
 // The pens and text placement of one pass on the composite canvas.
 class CoordinateSystemPainter {
@@ -180,7 +162,7 @@ void CoordinateSystemPainter::PlainGrid() {
 void CoordinateSystemPainter::EqualGrid() {
   const bool outside = !AxisTextInside && ShowScaleValues;
   const bool inside = AxisTextInside && ShowScaleValues;
-  const int o = EqualScalingRows(Screen(), FixedDrawingSize);
+  const int o = EqualScalingRows(CurrentScreenSize(), FixedDrawingSize);
   for (int i = 0; i <= o; ++i) {
     const Extended v = ViewYO - i * Extended(ViewHeight) / 20;
     const Extended Y = i * Extended(ViewHeight) / ScaleY / 20 + 1;
@@ -360,14 +342,14 @@ QSize CurveBoxSize() {
 }
 
 void DrawAxes(Canvas& c) {
-  OriginY += OriginYNudge(Screen());
+  OriginY += OriginYNudge(CurrentScreenSize());
   if (!ShowAxes2D) return;
   c.Pen.Color = GraphAxisColor;
   c.Pen.Mode = PenMode::Copy;
   c.Pen.Style = GdiPenStyle::Solid;
   c.Pen.Width = 1;
   const int d = DemoActive ? 4 : 0;
-  const QFont windowFont = WindowFont();
+  const QFont windowFont = GraphWindowFont();
 
   auto arrow = [&](QPoint a, QPoint b, QPoint e) {
     ArrowHeadPoints = {a, b, e};

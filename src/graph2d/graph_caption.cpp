@@ -14,6 +14,7 @@
 
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/shared_state.h"
 #include "core/text_files.h"
 #include "graph2d/Unit2.h"
 #include "graph2d/graph_registries.h"
@@ -507,6 +508,7 @@ QList<GraphCaptionRule> BuiltInRules() {
 
 QList<GraphCaptionRule>& RuleTable() {
   static QList<GraphCaptionRule> rules = BuiltInRules();
+  [[maybe_unused]] static const bool enrolled = EnrolTable(rules);
   return rules;
 }
 

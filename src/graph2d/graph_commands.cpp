@@ -11,6 +11,7 @@
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
+#include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "graph2d/Unit2.h"
 #include "graph2d/graph_caption.h"
@@ -30,6 +31,7 @@ namespace {
 
 QHash<QString, GraphDialogOpener>& Dialogs() {
   static QHash<QString, GraphDialogOpener> dialogs;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(dialogs);
   return dialogs;
 }
 
@@ -171,6 +173,7 @@ QList<GraphHelpRow> BuiltInHelpRows() {
 
 QList<GraphHelpRow>& HelpTable() {
   static QList<GraphHelpRow> rows = BuiltInHelpRows();
+  [[maybe_unused]] static const bool enrolled = EnrolTable(rows);
   return rows;
 }
 

@@ -17,9 +17,9 @@ namespace {
 using Drawing = std::function<void(QPainter&)>;
 
 const QColor kInk(40, 48, 70);
-const QColor kRed(200, 40, 40);
-const QColor kBlue(30, 90, 200);
-const QColor kGreen(30, 140, 60);
+const QColor kIconRed(200, 40, 40);
+const QColor kIconBlue(30, 90, 200);
+const QColor kIconGreen(30, 140, 60);
 const QColor kPaper(250, 250, 240);
 const QColor kGrey(120, 120, 120);
 
@@ -36,7 +36,7 @@ void Magnifier(QPainter& p, bool plus) {
   p.drawEllipse(QPointF(6.5, 6.5), 4.5, 4.5);
   p.setPen(Pen(kInk, 2.4));
   p.drawLine(QPointF(10, 10), QPointF(14.5, 14.5));
-  p.setPen(Pen(kBlue, 1.5));
+  p.setPen(Pen(kIconBlue, 1.5));
   p.drawLine(QPointF(4.3, 6.5), QPointF(8.7, 6.5));
   if (plus) p.drawLine(QPointF(6.5, 4.3), QPointF(6.5, 8.7));
 }
@@ -109,7 +109,7 @@ void Printer(QPainter& p) {
   p.drawRoundedRect(QRectF(1.5, 6, 13, 6), 1.2, 1.2);
   p.setBrush(kPaper);
   p.drawRect(QRectF(4.5, 10, 7, 4.5));
-  p.setPen(Pen(kGreen, 1.4));
+  p.setPen(Pen(kIconGreen, 1.4));
   p.drawPoint(QPointF(12.5, 8));
 }
 
@@ -137,8 +137,8 @@ void Letter(QPainter& p, const QString& text, QRectF box, const QColor& colour, 
 }
 
 void Help(QPainter& p) {
-  p.setPen(Pen(kBlue.darker(130), 1));
-  p.setBrush(kBlue);
+  p.setPen(Pen(kIconBlue.darker(130), 1));
+  p.setBrush(kIconBlue);
   p.drawEllipse(QPointF(8, 8), 6.8, 6.8);
   Letter(p, "?", QRectF(1, 1, 14, 14), Qt::white, 12);
 }
@@ -146,10 +146,10 @@ void Help(QPainter& p) {
 // The figure that stands for a 2D object: a triangle over a circle.
 void Figure(QPainter& p, double alpha = 1.0) {
   p.setOpacity(alpha);
-  p.setPen(Pen(kBlue, 1.2));
+  p.setPen(Pen(kIconBlue, 1.2));
   p.setBrush(QColor(200, 220, 255));
   p.drawEllipse(QPointF(6, 9.5), 4, 4);
-  p.setPen(Pen(kGreen, 1.2));
+  p.setPen(Pen(kIconGreen, 1.2));
   p.setBrush(QColor(210, 240, 210));
   p.drawPolygon(QPolygonF({{6, 2}, {13, 2}, {9.5, 8}}));
   p.setOpacity(1.0);
@@ -163,10 +163,10 @@ void Eye(QPainter& p, bool slashed) {
   p.setPen(Pen(kInk, 1.1));
   p.setBrush(Qt::white);
   p.drawPath(path);
-  p.setBrush(kBlue);
+  p.setBrush(kIconBlue);
   p.drawEllipse(QPointF(8, 8), 2.4, 2.4);
   if (slashed) {
-    p.setPen(Pen(kRed, 1.8));
+    p.setPen(Pen(kIconRed, 1.8));
     p.drawLine(QPointF(2.5, 14), QPointF(13.5, 2));
   }
 }
@@ -218,7 +218,7 @@ Drawing Show(Which which) {
 Drawing Delete(Which which) {
   return [which](QPainter& p) {
     Figure(p, 0.7);
-    Cross(p, kRed, QRectF(2, 2, 9, 9));
+    Cross(p, kIconRed, QRectF(2, 2, 9, 9));
     Badge(p, which);
   };
 }
@@ -251,7 +251,7 @@ void Handles(QPainter& p, bool slashed) {
     p.drawRect(QRectF(at - QPointF(1.5, 1.5), QSizeF(3, 3)));
   }
   if (slashed) {
-    p.setPen(Pen(kRed, 1.8));
+    p.setPen(Pen(kIconRed, 1.8));
     p.drawLine(QPointF(2, 14), QPointF(14, 2));
   }
 }
@@ -260,7 +260,7 @@ void OperationForm(QPainter& p) {
   p.setPen(Pen(kInk, 1));
   p.setBrush(Qt::white);
   p.drawRect(QRectF(1.5, 2.5, 13, 11));
-  p.setBrush(kBlue);
+  p.setBrush(kIconBlue);
   p.drawRect(QRectF(1.5, 2.5, 13, 2.5));
   p.setBrush(QColor(210, 210, 210));
   for (int i = 0; i < 3; ++i) p.drawRect(QRectF(3.5 + 3.5 * i, 7.5, 2.5, 2.5));
@@ -268,7 +268,7 @@ void OperationForm(QPainter& p) {
 
 const QHash<QString, Drawing>& ButtonDrawings() {
   static const QHash<QString, Drawing> drawings = {
-      {"Sp_Btn_Schliessen", [](QPainter& p) { Cross(p, kRed, QRectF(3.5, 3.5, 9, 9), 2.6); }},
+      {"Sp_Btn_Schliessen", [](QPainter& p) { Cross(p, kIconRed, QRectF(3.5, 3.5, 9, 9), 2.6); }},
       {"Sp_Btn_Zoom_Groesser", [](QPainter& p) { Magnifier(p, false); }},  // its hint is "Zoom out"
       {"Sp_Btn_Zoom_Kleiner", [](QPainter& p) { Magnifier(p, true); }},    // its hint is "Zoom in"
       {"Sp_Btn_Einstellungen", [](QPainter& p) { Gear(p, QColor(150, 160, 180)); }},
@@ -302,7 +302,7 @@ const QHash<QString, Drawing>& ButtonDrawings() {
          p.setPen(Pen(kGrey, 1.2, Qt::DashLine));
          p.drawLine(QPointF(1, 11), QPointF(15, 3));
          p.drawLine(QPointF(4, 1), QPointF(12, 15));
-         p.setPen(Pen(kRed, 1.8));
+         p.setPen(Pen(kIconRed, 1.8));
          p.drawLine(QPointF(2, 14), QPointF(14, 2));
        }},
       {"Btn_Grupp_Eigen", Properties(Which::Group)},
@@ -318,14 +318,14 @@ const QHash<QString, Drawing>& ButtonDrawings() {
       {"Btn_Beschrift",
        [](QPainter& p) {
          Figure(p, 0.6);
-         Letter(p, "A", QRectF(7, 6, 9, 10), kRed, 10);
+         Letter(p, "A", QRectF(7, 6, 9, 10), kIconRed, 10);
        }},
       {"Btn_Referenz",
        [](QPainter& p) {
          p.setPen(Pen(kGrey, 1));
          p.setBrush(Qt::NoBrush);
          p.drawPolygon(QPolygonF({{3, 13}, {13, 13}, {8, 3}}));
-         p.setPen(Pen(kRed, 3.2));
+         p.setPen(Pen(kIconRed, 3.2));
          for (QPointF at : {QPointF(3, 13), QPointF(13, 13), QPointF(8, 3)}) p.drawPoint(at);
        }},
       {"Btn_letzte_OP", UndoArrow},
@@ -337,7 +337,7 @@ const QHash<QString, Drawing>& ButtonDrawings() {
          p.setPen(Pen(kInk, 1, Qt::DashLine));
          p.setBrush(QColor(255, 240, 170));
          p.drawRect(QRectF(2.5, 2.5, 11, 11));
-         p.setPen(Pen(kRed, 1.3));
+         p.setPen(Pen(kIconRed, 1.3));
          p.setBrush(Qt::NoBrush);
          p.drawEllipse(QPointF(8, 8), 3, 3);
          p.drawLine(QPointF(8, 3.5), QPointF(8, 12.5));
@@ -355,10 +355,10 @@ const Drawing* ImageListDrawing(int index) {
         Padlock(p);
       },
       Folder,
-      [](QPainter& p) { Disk(p, kBlue); },
+      [](QPainter& p) { Disk(p, kIconBlue); },
       Printer,
       [](QPainter& p) {
-        Disk(p, kGreen);
+        Disk(p, kIconGreen);
         p.setPen(Pen(kInk, 1));
         p.setBrush(QColor(255, 250, 210));
         p.drawRect(QRectF(8.5, 8.5, 6, 6));

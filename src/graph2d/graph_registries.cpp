@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/shared_state.h"
 #include "graph2d/graph_state.h"
 
 namespace kv {
@@ -16,6 +17,7 @@ namespace {
 
 QMap<QString, FormLookup>& TopicForms() {
   static QMap<QString, FormLookup> forms;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(forms);
   return forms;
 }
 
@@ -224,6 +226,7 @@ QList<FirstViewRow> BuiltInFirstViews() {
 
 QList<FirstViewRow>& FirstViewTable() {
   static QList<FirstViewRow> rows = BuiltInFirstViews();
+  [[maybe_unused]] static const bool enrolled = EnrolTable(rows);
   return rows;
 }
 
@@ -295,16 +298,19 @@ QList<FirstViewRow> BuiltInResetViews() {
 
 QList<FirstViewRow>& ResetViewTable() {
   static QList<FirstViewRow> rows = BuiltInResetViews();
+  [[maybe_unused]] static const bool enrolled = EnrolTable(rows);
   return rows;
 }
 
 QMap<QString, GraphCommand>& GraphCommands() {
   static QMap<QString, GraphCommand> commands;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(commands);
   return commands;
 }
 
 QMap<QString, std::function<bool()>>& GraphCommandTests() {
   static QMap<QString, std::function<bool()>> tests;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(tests);
   return tests;
 }
 
@@ -368,6 +374,7 @@ PanelRow Demo(int number, QString cls, QString caption) {
 
 QMap<QString, PanelWindow>& PanelWindows() {
   static QMap<QString, PanelWindow> windows;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(windows);
   return windows;
 }
 
@@ -571,6 +578,7 @@ const FileDialogRow* FindGraphFileDialog(const QString& name) {
 
 GraphWindowSteps& GraphSteps() {
   static GraphWindowSteps steps;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(steps);
   return steps;
 }
 

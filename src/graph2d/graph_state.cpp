@@ -233,7 +233,7 @@ void ResetGraphState() {
 }
 
 namespace {
-[[maybe_unused]] const bool registered = RegisterStateReset(ResetGraphState);
+[[maybe_unused]] const bool graphStateResetRegistered = RegisterStateReset(ResetGraphState);
 }  // namespace
 
 }  // namespace kv

@@ -25,14 +25,13 @@ quint8 IntegralError = 0;
 
 namespace {
 
-[[maybe_unused]] const bool stateResetRegistered = RegisterStateReset([] {
+[[maybe_unused]] const bool painterHelpersResetRegistered = RegisterStateReset([] {
   ReflectLineX1 = ReflectLineY1 = ReflectLineX2 = ReflectLineY2 = 0;
   IntegralError = 0;
 });
 
 bool Is(int w, int h, int width, int height) { return w == width && h == height; }
 
-QFont WindowFont() { return Form2 ? Form2->font() : QFont(); }
 
 // The arrow head filled in the axis colour; the brush is clear afterwards.
 void ArrowHead(Canvas& c, QPoint a, QPoint b, QPoint e) {
@@ -45,7 +44,7 @@ void ArrowHead(Canvas& c, QPoint a, QPoint b, QPoint e) {
 
 // An axis name in the axis colour and the window font's style plus bold.
 void AxisName(Canvas& c, int x, int y, const QString& text) {
-  const QFont window = WindowFont();
+  const QFont window = GraphWindowFont();
   c.FontColor = GraphAxisColor;
   c.Font.setItalic(window.italic());
   c.Font.setUnderline(window.underline());

@@ -27,6 +27,7 @@
 #include "graph2d/pi_marks.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
+#include "platform/busy_cursor.h"
 #include "platform/key_state.h"
 
 namespace kv {
@@ -40,51 +41,25 @@ const std::array<TColor, 15> CurveFamilyColours = {0,       8388608,  32768,    
 
 namespace {
 
-[[maybe_unused]] const bool registered = RegisterStateReset([] {
+[[maybe_unused]] const bool parametricPainterResetRegistered = RegisterStateReset([] {
   FamilyXTerms.clear();
   FamilyYTerms.clear();
   ParamRangeInPi = 0;
 });
 
 constexpr Extended kPi = std::numbers::pi_v<Extended>;
-constexpr Extended kDifferenceStep = 0.005L;
-constexpr TColor kBlack = 0;
-constexpr TColor kGray = 8421504;
-constexpr TColor kBlue = 16711680;
-constexpr TColor kRed = 255;
 constexpr int kFunctionsEntry = 2;  // section U20
 constexpr int kFamilyEntry = 4;     // section U25
-constexpr int kConicEntry = 28;     // section U104
 
 // ---- Escape ----------------------------------------------------------------------------------------
 
-EscapePoll& Poll() {
+EscapePoll& EscapeHook() {
   static EscapePoll poll;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(poll);
   return poll;
 }
 
-bool EscapeHeld() { return Poll() ? Poll()() : EscapeKeyPressed(); }
-
-// ---- Cursor ----------------------------------------------------------------------------------------
-
-class BusyCursor {
- public:
-  BusyCursor() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-      active_ = true;
-    }
-  }
-  ~BusyCursor() {
-    if (active_) QGuiApplication::restoreOverrideCursor();
-  }
-  void Set(Qt::CursorShape shape) {
-    if (active_) QGuiApplication::changeOverrideCursor(shape);
-  }
-
- private:
-  bool active_ = false;
-};
+bool EscapeHeld() { return EscapeHook() ? EscapeHook()() : EscapeKeyPressed(); }
 
 // ---- One pass --------------------------------------------------------------------------------------
 
@@ -113,9 +88,7 @@ enum class WalkEnd { Done, Stopped };
 // the animation that was running.
 int paintGeneration = 0;
 
-bool Finite(Extended v) { return std::isfinite(v); }
-
-const QString& TermAt(const QStringList& list, int i) {
+const QString& FamilyTerm(const QStringList& list, int i) {
   static const QString kEmpty;
   return i >= 0 && i < list.size() ? list[i] : kEmpty;
 }
@@ -176,45 +149,45 @@ CurveSpec SetUpCurve(const PassSetup& s, int i, Canvas& canvas) {
   switch (s.topic) {
     case ParametricTopic::Integral:
       CurveIsDerivative = 0;
-      canvas.Pen = SlotPen(kFunctionsEntry, TermAt(SlotNumbers, 0));
+      canvas.Pen = SlotPen(kFunctionsEntry, FamilyTerm(SlotNumbers, 0));
       if (i == 0) {
         canvas.Brush.Style = GdiBrushStyle::Solid;
-        canvas.Brush.Color = kBlue;
-        canvas.Pen.Color = TopicChecked(s.window, "Chb_Linien") ? kBlack : kBlue;
+        canvas.Brush.Color = clBlue;
+        canvas.Pen.Color = TopicChecked(s.window, "Chb_Linien") ? clBlack : clBlue;
         c.triangles = true;
       } else {
         canvas.Brush.Style = GdiBrushStyle::Clear;
-        canvas.Pen.Color = kBlack;
+        canvas.Pen.Color = clBlack;
         canvas.Pen.Style = GdiPenStyle::Solid;
         canvas.Pen.Mode = PenMode::Copy;
       }
       c.kind = CurveSpec::Kind::Polar;
-      SetPolarTexts(c, TermAt(FunctionTerms, 0));
+      SetPolarTexts(c, FamilyTerm(FunctionTerms, 0));
       break;
     case ParametricTopic::Functions:
       if (s.curves == 2) CurveIsDerivative = quint8(i);
-      canvas.Pen = SlotPen(kFunctionsEntry, TermAt(SlotNumbers, s.curves == 2 ? i : 0));
+      canvas.Pen = SlotPen(kFunctionsEntry, FamilyTerm(SlotNumbers, s.curves == 2 ? i : 0));
       if (CurveIsDerivative == 1) {
         c.kind = s.polar ? CurveSpec::Kind::PolarSlope : CurveSpec::Kind::ParametricSlope;
-        c.x = TermAt(FunctionTerms, 0);
-        c.y = s.polar ? QString() : TermAt(FunctionTerms, 1);
+        c.x = FamilyTerm(FunctionTerms, 0);
+        c.y = s.polar ? QString() : FamilyTerm(FunctionTerms, 1);
       } else if (s.polar) {
         c.kind = CurveSpec::Kind::Polar;
-        SetPolarTexts(c, TermAt(FunctionTerms, 0));
+        SetPolarTexts(c, FamilyTerm(FunctionTerms, 0));
       } else {
-        c.x = TermAt(FunctionTerms, 0);
-        c.y = TermAt(FunctionTerms, 1);
+        c.x = FamilyTerm(FunctionTerms, 0);
+        c.y = FamilyTerm(FunctionTerms, 1);
       }
       break;
     case ParametricTopic::Family: {
-      canvas.Pen = SlotPen(kFamilyEntry, TermAt(SlotNumbers, 0));
+      canvas.Pen = SlotPen(kFamilyEntry, FamilyTerm(SlotNumbers, 0));
       if (TopicChecked(s.window, "Chb_Farbig")) canvas.Pen.Color = CurveFamilyColours[size_t(i) % 15];
       if (s.polar) {
         c.kind = CurveSpec::Kind::Polar;
-        SetPolarTexts(c, TermAt(FunctionTerms, i));
+        SetPolarTexts(c, FamilyTerm(FunctionTerms, i));
       } else {
-        c.x = TermAt(FamilyXTerms, i);
-        c.y = TermAt(FamilyYTerms, i);
+        c.x = FamilyTerm(FamilyXTerms, i);
+        c.y = FamilyTerm(FamilyYTerms, i);
       }
       break;
     }
@@ -228,8 +201,8 @@ CurveSpec SetUpCurve(const PassSetup& s, int i, Canvas& canvas) {
       c.kind = CurveSpec::Kind::GeneralConic;
       break;
     case ParametricTopic::Plain:
-      c.x = TermAt(FunctionTerms, 0);
-      c.y = TermAt(FunctionTerms, 1);
+      c.x = FamilyTerm(FunctionTerms, 0);
+      c.y = FamilyTerm(FunctionTerms, 1);
       break;
   }
   return c;
@@ -240,7 +213,7 @@ bool EvaluatePoint(const CurveSpec& c, Extended p, Extended& x, Extended& y) {
   bool ok = true;
   auto eval = [&ok](const QString& text, Extended at) {
     const Extended v = EvaluateFormula(text, at, at);
-    ok = ok && !FormulaError && Finite(v);
+    ok = ok && !FormulaError && std::isfinite(v);
     return v;
   };
   switch (c.kind) {
@@ -271,7 +244,7 @@ bool EvaluatePoint(const CurveSpec& c, Extended p, Extended& x, Extended& y) {
       break;
     }
   }
-  return ok && Finite(x) && Finite(y);
+  return ok && std::isfinite(x) && std::isfinite(y);
 }
 
 // The range of curve i, with the ends of 0 taken as 1E-8.
@@ -316,11 +289,11 @@ void AnimationFrame(const PassSetup& s, const CurveSpec& c, Extended p, Extended
   {
     Canvas object(&ObjectLayer);
     object.Pen = CanvasPen{};
-    object.Brush = CanvasBrush{kRed, GdiBrushStyle::Solid};
+    object.Brush = CanvasBrush{clRed, GdiBrushStyle::Solid};
     object.Ellipse(px - 3, py - 3, px + 4, py + 4);
     object.Font.setBold(true);
     if (c.largeText || rangeEnd) object.Font.setPointSize(10);
-    object.FontColor = kBlack;
+    object.FontColor = clBlack;
     object.Brush = CanvasBrush{GraphBackColor, GdiBrushStyle::Solid};
     object.TransparentText = false;
     auto number = [](Extended v) { return FixedText(v, 6, 12); };
@@ -390,7 +363,7 @@ WalkEnd WalkCurve(const PassSetup& s, const CurveSpec& c, int pass, Canvas& canv
     currentOk = EvaluatePoint(c, p, x, y);
     const Extended px = x / scaleX + originX;
     const Extended py = -y / scaleY + originY;
-    currentOk = currentOk && Finite(px) && Finite(py);
+    currentOk = currentOk && std::isfinite(px) && std::isfinite(py);
     current = currentOk ? QPointF(double(px), double(py)) : QPointF();
     const Extended X = currentOk ? std::clamp(px, -kCurvePixelLimit, kCurvePixelLimit) : 0;
     const Extended Y = currentOk ? std::clamp(py, -kCurvePixelLimit, kCurvePixelLimit) : 0;
@@ -468,13 +441,13 @@ void ClearOutside(QImage& c, const QRect& keep) {
 }
 
 // How the pass ends: the composition after the curves (step 13).
-struct PassEnd {
+struct PassFinish {
   bool compose = false;      // MausOperation or Scr_ZyklBewegungChangeChange runs
   bool contentCopy = false;  // ContentLayer is filled from the curve box first
 };
 
-PassEnd EndOfPass() {
-  PassEnd end;
+PassFinish EndOfPass() {
+  PassFinish end;
   const bool functionalProcess = TopicFormExists("TForm20") && TopicChecked("TForm20", "Chb_PunktLauf");
   end.compose = !functionalProcess && TopicGraphMode;
   end.contentCopy = end.compose && !FunctionPlotMode;
@@ -482,7 +455,7 @@ PassEnd EndOfPass() {
 }
 
 bool RunPass(int pass, BusyCursor& cursor, int generation) {
-  const PassEnd end = EndOfPass();
+  const PassFinish end = EndOfPass();
   // ContentLayer (and SavedLayer, which only a demonstration draws on) are cleared once the curve box
   // is placed: the part that the composition replaces by the curve box's picture need not be cleared.
   const bool savedReplaced = end.compose && !DemoActive && KeepsSavedLayer(DemoNumber);
@@ -509,8 +482,8 @@ bool RunPass(int pass, BusyCursor& cursor, int generation) {
       laterCleared = true;
       ShowCompositeOnSurface(4);
       UpdateWindow();
-      axes->Pen = CanvasPen{kGray, GdiPenStyle::Dot, 1, PenMode::Copy};
-      axes->FontColor = kGray;
+      axes->Pen = CanvasPen{clGray, GdiPenStyle::Dot, 1, PenMode::Copy};
+      axes->FontColor = clGray;
       Canvas& curve = GraphCanvas();
       curve.Pen = CanvasPen{};
       ScreenOffsetY = 5;
@@ -582,7 +555,7 @@ ParameterWalk WalkFor(Extended from, Extended to, int baseSteps) {
   ParameterWalk walk;
   walk.from = from;
   walk.to = to;
-  if (!(from < to) || baseSteps <= 0 || !Finite(to - from)) return walk;
+  if (!(from < to) || baseSteps <= 0 || !std::isfinite(to - from)) return walk;
   const Extended m = baseSteps;
   const Extended range = to - from;
   // (range - 2 pi) / (4 pi) in every case of signs that a walk can have
@@ -634,8 +607,8 @@ void PaintParametricGraph() {
 }
 
 EscapePoll SetEscapePoll(EscapePoll poll) {
-  EscapePoll old = std::move(Poll());
-  Poll() = std::move(poll);
+  EscapePoll old = std::move(EscapeHook());
+  EscapeHook() = std::move(poll);
   return old;
 }
 

@@ -18,7 +18,6 @@ namespace {
 
 const QString kForm = QStringLiteral("TForm20");
 constexpr int kTermSection = 2;
-constexpr Extended kDifferenceStep = 0.005L;
 constexpr Extended kPolarShift = 0.0001L;
 // Size 11 of the "Symbol" font, in pixels of a 96-dpi screen.
 constexpr int kMarkFontPixels = 15;

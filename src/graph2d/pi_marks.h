@@ -5,8 +5,12 @@
 #include <QString>
 
 #include "core/canvas.h"
+#include "core/types.h"
 
 namespace kv {
+
+// The parameter step of the difference quotients that give the slope at the moving point.
+inline constexpr Extended kDifferenceStep = 0.005L;
 
 // Label of mark k (0 to divisions) for 12, 6 or 4 divisions of pi ("0", "π/12", "5*π/12", ..., "π");
 // empty for any other pair.

@@ -27,8 +27,6 @@ qint32 EqualGridColumns = 20;
 
 namespace {
 
-constexpr Extended kPixelLimit = 2147483647.0L;
-
 // Ends the group of passes it is thrown in, as the frame's guards do on an arithmetic error.
 struct GroupFailed {};
 
@@ -47,7 +45,7 @@ int Rnd(Extended z) {
 }
 
 // A division position; the group fails where the scales give none.
-Extended Finite(Extended z) {
+Extended DivisionPosition(Extended z) {
   if (!std::isfinite(z)) throw GroupFailed{};
   return z;
 }
@@ -76,19 +74,6 @@ QString IntegerPart(const QString& text) {
 QString CutDecimals(const QString& text, int decimals) {
   const int point = text.indexOf(QLatin1Char('.'));
   return point < 0 || text.size() <= point + 1 + decimals ? text : text.left(point + 1 + decimals);
-}
-
-bool InList(int value, std::initializer_list<int> list) {
-  for (int v : list) {
-    if (v == value) return true;
-  }
-  return false;
-}
-
-QFont GraphFont() {
-  const int size = GraphFontSize > 0 ? GraphFontSize : 8;
-  return ProgramFont(GraphFontName.isEmpty() ? QStringLiteral("Arial") : GraphFontName,
-                     (size * 96 + 36) / 72);
 }
 
 int PaintBox1Width() {
@@ -139,10 +124,10 @@ class FramePainter {
   void EqualFrame();
 
  private:
-  Extended Px10(int i) const { return Finite(i * Extended(WorldWidth) / ScaleX / 10 + kFrameLeft); }
-  Extended Py10(int i) const { return Finite(i * Extended(WorldHeight) / ScaleY / 10 + 1); }
-  Extended Px20(int j) const { return Finite(j * Extended(WorldWidth) / ScaleX / 20 + kFrameLeft); }
-  Extended Py20(int i) const { return Finite(i * Extended(WorldHeight) / ScaleY / 20 + 1); }
+  Extended Px10(int i) const { return DivisionPosition(i * Extended(WorldWidth) / ScaleX / 10 + kFrameLeft); }
+  Extended Py10(int i) const { return DivisionPosition(i * Extended(WorldHeight) / ScaleY / 10 + 1); }
+  Extended Px20(int j) const { return DivisionPosition(j * Extended(WorldWidth) / ScaleX / 20 + kFrameLeft); }
+  Extended Py20(int i) const { return DivisionPosition(i * Extended(WorldHeight) / ScaleY / 20 + 1); }
   Extended X10(int i) const { return ViewXL + i * Extended(WorldWidth) / 10; }
   Extended Y10(int i) const { return ViewYO - i * Extended(WorldHeight) / 10; }
   Extended X20(int j) const { return ViewXL + j * Extended(WorldWidth) / 20; }

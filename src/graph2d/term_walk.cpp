@@ -27,27 +27,28 @@ const std::array<TColor, 15> LineColourTable = {0,       8388608,  32768,    842
 
 namespace {
 
-constexpr TColor kBlue = 16711680;
 constexpr Extended kRowLimit = 10000;
 constexpr Extended kQuotientStep = 0.005L;
 
 QList<CurveSource>& Sources() {
   static QList<CurveSource> sources;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(sources);
   return sources;
 }
 
 SlowPassPause& Pause() {
   static SlowPassPause pause;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(pause);
   return pause;
 }
 
-[[maybe_unused]] const bool stateResetRegistered = RegisterStateReset([] {
+[[maybe_unused]] const bool termWalkResetRegistered = RegisterStateReset([] {
   PenUp = 0;
   CurveDerivativeOrder = 0;
   CurrentTermState() = TermState();
 });
 
-bool Open(const char* windowClass) { return TopicFormExists(QString::fromLatin1(windowClass)); }
+bool TopicOpen(const char* windowClass) { return TopicFormExists(QString::fromLatin1(windowClass)); }
 
 bool ContainsSign(const QString& term) { return term.contains(QLatin1String("SGN(")); }
 
@@ -148,7 +149,7 @@ TColor DefaultTermColour(int term) {
     case 0:
       return 0;
     case 1:
-      return kBlue;
+      return clBlue;
     case 2:
       return 32768;
     case 3:
@@ -158,7 +159,7 @@ TColor DefaultTermColour(int term) {
     case 5:
       return 8388608;
     default:
-      return Open("TForm240") ? 128 : kBlue;
+      return TopicOpen("TForm240") ? 128 : clBlue;
   }
 }
 
@@ -189,13 +190,13 @@ bool TermLoopHead(PaintCall& call) {
   s.pen.Style = GdiPenStyle::Solid;
   s.pen.Width = 1;
   s.pen.Mode = PenMode::Copy;
-  const bool handedWindows = Open("TForm1") || Open("TForm10") || Open("TForm25") || Open("TForm55") ||
-                             Open("TForm75") || (Open("TForm117") && DemoNumber == 0);
+  const bool handedWindows = TopicOpen("TForm1") || TopicOpen("TForm10") || TopicOpen("TForm25") || TopicOpen("TForm55") ||
+                             TopicOpen("TForm75") || (TopicOpen("TForm117") && DemoNumber == 0);
   if (handedWindows && FunctionTermsHandedOver) {
     s.dotMode = ContainsSign(TermAt(FunctionTerms, call.term));
     PlotStep = s.dotMode ? 0.2 : call.basePlotStep;
   }
-  if ((Open("TForm111") || Open("TForm32") || Open("TForm39")) && !FunctionTermsHandedOver) {
+  if ((TopicOpen("TForm111") || TopicOpen("TForm32") || TopicOpen("TForm39")) && !FunctionTermsHandedOver) {
     s.dotMode = ContainsSign(CurrentFunctionTerm);
     PlotStep = s.dotMode ? 1.0 : call.basePlotStep;
   }
@@ -223,6 +224,7 @@ void RemoveCurveSource(const QString& name) {
 
 TermWalkSteps& TermWalkHooks() {
   static TermWalkSteps steps;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(steps);
   return steps;
 }
 
@@ -242,7 +244,7 @@ void WalkTerm(PaintCall& call) {
     PlotStep = 1.0;
     s.pen = SlotPen(41, QStringLiteral("0"));
   }
-  const bool integralWindow = Open("TForm108");
+  const bool integralWindow = TopicOpen("TForm108");
   if (integralWindow) {
     const bool sign = FunctionTermsHandedOver
                           ? ContainsSign(TermAt(FunctionTerms, 0)) || ContainsSign(TermAt(FunctionTerms, 1))
@@ -286,14 +288,14 @@ void WalkTerm(PaintCall& call) {
 
   // What the columns test, taken once per term.
   const bool shiftWindows =
-      Open("TForm10") || Open("TForm111") || Open("TForm22") || Open("TForm55") || Open("TForm297");
+      TopicOpen("TForm10") || TopicOpen("TForm111") || TopicOpen("TForm22") || TopicOpen("TForm55") || TopicOpen("TForm297");
   const Extended xShift =
       !shiftWindows ? 0 : (CurveDerivativeOrder == 1 ? -0.0025L : (CurveDerivativeOrder >= 2 ? -0.005L : 0));
   const QString operation = TermAt(CurveOperations, i).trimmed();
-  const bool curvature = Open("TForm10") && operation == QLatin1String("4");
-  const bool inverse = Open("TForm10") && operation == QLatin1String("3");
-  const bool piecewise = DemoNumber == 0 && Open("TForm117") && hooks.PieceContains;
-  const bool fourierSection = i == 0 && Open("TForm115") && TopicChecked("TForm115", "Rb_Analyse") &&
+  const bool curvature = TopicOpen("TForm10") && operation == QLatin1String("4");
+  const bool inverse = TopicOpen("TForm10") && operation == QLatin1String("3");
+  const bool piecewise = DemoNumber == 0 && TopicOpen("TForm117") && hooks.PieceContains;
+  const bool fourierSection = i == 0 && TopicOpen("TForm115") && TopicChecked("TForm115", "Rb_Analyse") &&
                               TopicChecked("TForm115", "Chb_Bereich");
   const TermWalkSteps::IntegralWindow integral =
       hooks.Integral ? hooks.Integral() : TermWalkSteps::IntegralWindow{};

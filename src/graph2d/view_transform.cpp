@@ -31,7 +31,7 @@ bool MouseZoomExact = false;
 
 namespace {
 
-[[maybe_unused]] const bool registered = RegisterStateReset([] {
+[[maybe_unused]] const bool viewTransformResetRegistered = RegisterStateReset([] {
   ViewXL = ViewXR = ViewYU = ViewYO = ViewYOCopy = 0;
   DrawWidth = DrawHeight = 0;
   ScaleX = ScaleY = OriginX = OriginY = 0;

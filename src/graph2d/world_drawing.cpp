@@ -13,8 +13,23 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
+#include "platform/fonts.h"
 
 namespace kv {
+
+const QFont& GraphFont() {
+  static QString name;
+  static int size = -1;
+  static QFont font;
+  const QString wantName = GraphFontName.isEmpty() ? QStringLiteral("Arial") : GraphFontName;
+  const int wantSize = GraphFontSize > 0 ? GraphFontSize : 8;
+  if (wantName != name || wantSize != size) {
+    name = wantName;
+    size = wantSize;
+    font = ProgramFont(name, (size * 96 + 36) / 72);
+  }
+  return font;
+}
 
 std::array<QPoint, 3> ArrowHeadPoints;
 std::array<QPoint, 10000> PolygonPoints;
@@ -22,8 +37,6 @@ quint8 PolygonCirclesShown = 0;
 
 namespace {
 
-constexpr Extended kPixelLimit = 2147483647.0L;
-constexpr TColor kGreen = 32768;
 constexpr int kPolygonSection = 17;
 constexpr int kMaxPolygonCorners = 9999;
 
@@ -150,7 +163,7 @@ void DrawArrow(bool withOffset, bool DoubleHead, bool BarEnds, Canvas& canvas, d
       canvas.Polygon(ArrowHeadPoints);
       canvas.Brush.Style = GdiBrushStyle::Clear;
     }
-    canvas.Pen.Color = kGreen;
+    canvas.Pen.Color = clGreen;
     canvas.Pen.Width = 1;
   }
 }

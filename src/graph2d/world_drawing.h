@@ -3,6 +3,7 @@
 // the copy of the current picture into the composite layer, and the canvases they draw on.
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QtGlobal>
 #include <array>
@@ -11,6 +12,13 @@
 #include "core/types.h"
 
 namespace kv {
+
+// The largest coordinate that is still a pixel; beyond it a position is no pixel.
+inline constexpr Extended kPixelLimit = 2147483647.0L;
+
+// The graph font of the settings (GraphFontSize is in points of a 96-dpi screen), looked up again
+// only when its name or size changed.
+const QFont& GraphFont();
 
 // Tip and the two barb ends of the arrow head drawn last by Pfeil or Pfeil2.
 extern std::array<QPoint, 3> ArrowHeadPoints;

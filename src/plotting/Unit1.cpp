@@ -58,12 +58,13 @@ QPointer<TForm13> Form13;
 
 ExamplePresetSteps& ExamplePresets() {
   static ExamplePresetSteps steps;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(steps);
   return steps;
 }
 
 namespace {
 
-[[maybe_unused]] const bool registered = RegisterStateReset([] {
+[[maybe_unused]] const bool unit1ResetRegistered = RegisterStateReset([] {
   PointCoords = {};
   PointText1 = QStringLiteral("P1");
   PointText2 = QStringLiteral("P2");

@@ -11,7 +11,7 @@ namespace kv {
 
 namespace {
 
-bool CreateEmptyFile(const QString& fileName) {
+bool CreateEmptyFormulaFile(const QString& fileName) {
   QDir().mkpath(QFileInfo(fileName).absolutePath());
   return SaveTextLines(fileName, {});
 }
@@ -40,7 +40,7 @@ QStringList ExplicitFormulas(const QStringList& lines) {
 QStringList LoadFormulaListFile(const QString& fileName) {
   QStringList lines;
   if (LoadTextLines(fileName, lines)) return ExplicitFormulas(lines);
-  if (!QFileInfo::exists(fileName)) CreateEmptyFile(fileName);
+  if (!QFileInfo::exists(fileName)) CreateEmptyFormulaFile(fileName);
   return {};
 }
 

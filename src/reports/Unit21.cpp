@@ -36,7 +36,7 @@ void ClearRowLists() {
   for (QStringList* list : RowLists()) list->clear();
 }
 
-[[maybe_unused]] const bool registered = RegisterStateReset([] {
+[[maybe_unused]] const bool unit21ResetRegistered = RegisterStateReset([] {
   ClearRowLists();
   ReportRowIndex = 0;
 });

@@ -14,7 +14,7 @@ QPointer<TForm7> Form7;
 
 namespace {
 
-[[maybe_unused]] const bool registered = RegisterStateReset([] { ListingRowIndex = 0; });
+[[maybe_unused]] const bool unit7ResetRegistered = RegisterStateReset([] { ListingRowIndex = 0; });
 
 ReportItem Label(const QString& name, int left, int top, int width, int height, const QFont& font,
                  const QString& caption, ReportItemKind kind = ReportItemKind::Label) {

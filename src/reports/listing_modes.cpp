@@ -1,4 +1,5 @@
 #include "reports/listing_modes.h"
+#include "core/shared_state.h"
 
 #include <utility>
 
@@ -8,11 +9,13 @@ namespace {
 
 std::map<quint8, ListingMode>& Modes() {
   static std::map<quint8, ListingMode> modes;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(modes);
   return modes;
 }
 
 std::vector<std::pair<int, ListingCreationStep>>& CreationSteps() {
   static std::vector<std::pair<int, ListingCreationStep>> steps;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(steps);
   return steps;
 }
 

@@ -30,10 +30,11 @@ namespace {
 
 ListingTextSource& FormulaSource() {
   static ListingTextSource source;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(source);
   return source;
 }
 
-[[maybe_unused]] const bool registered = RegisterStateReset([] { ResetListingSources(); });
+[[maybe_unused]] const bool listingSourcesResetRegistered = RegisterStateReset([] { ResetListingSources(); });
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "reports/print_modes.h"
+#include "core/shared_state.h"
 
 #include <QListWidget>
 #include <map>
@@ -10,6 +11,7 @@ namespace {
 
 std::map<int, PrintModeRow>& Rows() {
   static std::map<int, PrintModeRow> rows;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(rows);
   return rows;
 }
 

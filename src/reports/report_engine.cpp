@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/shared_state.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 ReportPreviewHook& PreviewHook() {
   static ReportPreviewHook hook;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(hook);
   return hook;
 }
 

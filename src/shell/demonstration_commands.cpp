@@ -29,7 +29,7 @@ void ResetDemonstrationState() {
 
 namespace {
 
-[[maybe_unused]] const bool registered = RegisterStateReset(ResetDemonstrationState);
+[[maybe_unused]] const bool demonstrationCommandsResetRegistered = RegisterStateReset(ResetDemonstrationState);
 
 // A numbered demonstration with the usual section 52 + n, one slot "0" and one placeholder "(X)".
 DemonstrationCommand Demo(const char* handler, quint8 n, quint8 mouse, const char* status,
@@ -179,6 +179,7 @@ QList<DemonstrationCommand> BuildCommands() {
 
 QHash<QString, DemonstrationWindowFactory>& Windows() {
   static QHash<QString, DemonstrationWindowFactory> windows;  // by class name in lower case
+  [[maybe_unused]] static const bool enrolled = EnrolTable(windows);
   return windows;
 }
 

@@ -7,7 +7,6 @@ namespace kv {
 
 namespace {
 
-constexpr TColor kWhite = 16777215;
 constexpr TColor kGrayText = 8421504;
 
 }  // namespace
@@ -52,7 +51,7 @@ void TmyLabel3d::SetAShadeLTSet(bool value) {
     shadeLTSet_ = value;
     if (value) {
       SavedShadeLeftTop = shadeLeftTop_;
-      shadeLeftTop_ = kWhite;
+      shadeLeftTop_ = clWhite;
     } else {
       shadeLeftTop_ = SavedShadeLeftTop;
     }

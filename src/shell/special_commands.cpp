@@ -20,6 +20,11 @@ namespace kv {
 
 namespace {
 
+CompanionStarter& Starter() {
+  static CompanionStarter starter;
+  return starter;
+}
+
 PrinterSetupHook& PrinterHook() {
   static PrinterSetupHook hook;
   return hook;
@@ -107,6 +112,10 @@ QString SetCompanionProgramFolder(const QString& folder) {
   return std::exchange(CompanionFolderOverride(), folder);
 }
 
+CompanionStarter SetCompanionStarter(CompanionStarter starter) {
+  return std::exchange(Starter(), std::move(starter));
+}
+
 bool StartCompanionProgram(const QString& name, QWidget* parent) {
   Q_UNUSED(parent);
   const QString program = FindCompanionProgram(name);
@@ -115,7 +124,8 @@ bool StartCompanionProgram(const QString& name, QWidget* parent) {
     return false;
   }
   if (ProgramDir.isEmpty()) InitProgramDir();
-  if (!QProcess::startDetached(program, {}, ProgramDir)) {
+  const CompanionStarter& start = Starter();
+  if (!(start ? start(program, ProgramDir) : QProcess::startDetached(program, {}, ProgramDir))) {
     ShowPlainMessage(QStringLiteral("The companion program \"%1\" could not be started.").arg(name),
                      MsgError);
     return false;

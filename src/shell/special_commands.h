@@ -67,6 +67,12 @@ QString SetCompanionProgramFolder(const QString& folder);
 // program was started.
 bool StartCompanionProgram(const QString& name, QWidget* parent);
 
+// What starts a found companion program: by default detached, without arguments, in the working
+// folder. Tests install one that runs the program to its end. Returns the starter it replaces; an
+// empty starter restores the default.
+using CompanionStarter = std::function<bool(const QString& program, const QString& workingFolder)>;
+CompanionStarter SetCompanionStarter(CompanionStarter starter);
+
 // Help > Info: creates the about box and shows it modally; the status panel is emptied afterwards.
 void ShowAboutBox(QWidget* parent);
 

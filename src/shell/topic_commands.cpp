@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "core/shared_state.h"
 #include "shell/special_commands.h"
 
 namespace kv {
@@ -593,6 +594,7 @@ struct Registry {
 
 Registry& TheRegistry() {
   static Registry registry;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(registry);
   return registry;
 }
 

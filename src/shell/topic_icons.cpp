@@ -21,9 +21,9 @@ constexpr double kGrid = 24.0;
 constexpr double kPi = std::numbers::pi;
 
 const QColor kAxis(40, 52, 80);
-const QColor kRed(200, 40, 40);
-const QColor kBlue(30, 90, 200);
-const QColor kGreen(30, 140, 60);
+const QColor kIconRed(200, 40, 40);
+const QColor kIconBlue(30, 90, 200);
+const QColor kIconGreen(30, 140, 60);
 const QColor kOrange(230, 120, 20);
 const QColor kPurple(130, 50, 170);
 const QColor kTeal(0, 130, 140);
@@ -90,15 +90,15 @@ void Dot(QPainter& p, QPointF at, const QColor& colour, double radius = 1.7) {
 
 void DrawFunctionsI(QPainter& p) {
   Axes(p, 4, 12);
-  p.setPen(Pen(kRed));
+  p.setPen(Pen(kIconRed));
   p.drawPath(Curve([](double x) { return QPointF(x, 12 - 7 * std::sin((x - 4) * kPi / 8)); }, 4, 22));
 }
 
 void DrawFunctionsII(QPainter& p) {
   Axes(p);
-  p.setPen(Pen(kBlue));
+  p.setPen(Pen(kIconBlue));
   p.drawPath(Curve([](double x) { return QPointF(x, 20 - (x - 4) * (x - 4) / 18.0); }, 4, 22));
-  p.setPen(Pen(kGreen));
+  p.setPen(Pen(kIconGreen));
   p.drawPath(Curve([](double x) { return QPointF(x, 19 - 15 * std::exp(-(x - 4) / 4.0)); }, 4, 22));
 }
 
@@ -117,13 +117,13 @@ void DrawParametricPolar(QPainter& p) {
 
 void DrawDifferentiation(QPainter& p) {
   Axes(p);
-  p.setPen(Pen(kBlue));
+  p.setPen(Pen(kIconBlue));
   p.drawPath(Curve([](double x) { return QPointF(x, 18 - (x - 4) * (x - 4) / 22.0); }, 4, 22));
   // Tangent at x = 14: slope 2 * 10 / 22.
   const double y = 18 - 100.0 / 22.0, m = 20.0 / 22.0;
-  p.setPen(Pen(kRed, 1.4));
+  p.setPen(Pen(kIconRed, 1.4));
   p.drawLine(QPointF(8, y + 6 * m), QPointF(21, y - 7 * m));
-  Dot(p, QPointF(14, y), kRed);
+  Dot(p, QPointF(14, y), kIconRed);
 }
 
 void DrawIntegrals(QPainter& p) {
@@ -134,24 +134,24 @@ void DrawIntegrals(QPainter& p) {
   area.lineTo(8, 20);
   area.closeSubpath();
   p.setPen(Qt::NoPen);
-  p.setBrush(Light(kGreen, 120));
+  p.setBrush(Light(kIconGreen, 120));
   p.drawPath(area);
   p.setBrush(Qt::NoBrush);
-  p.setPen(Pen(kGreen, 1.2));
+  p.setPen(Pen(kIconGreen, 1.2));
   p.drawLine(QPointF(8, 20), QPointF(8, f(8)));
   p.drawLine(QPointF(19, 20), QPointF(19, f(19)));
-  p.setPen(Pen(kBlue));
+  p.setPen(Pen(kIconBlue));
   p.drawPath(Curve([&f](double x) { return QPointF(x, f(x)); }, 4, 22));
 }
 
 void DrawAffineMaps(QPainter& p) {
   const QPolygonF original({QPointF(2, 21), QPointF(10, 21), QPointF(3, 13)});
   const QPolygonF image({QPointF(12, 12), QPointF(22, 8), QPointF(17, 2)});
-  p.setPen(Pen(kBlue, 1.3));
-  p.setBrush(Light(kBlue, 70));
+  p.setPen(Pen(kIconBlue, 1.3));
+  p.setBrush(Light(kIconBlue, 70));
   p.drawPolygon(original);
-  p.setPen(Pen(kRed, 1.3));
-  p.setBrush(Light(kRed, 70));
+  p.setPen(Pen(kIconRed, 1.3));
+  p.setBrush(Light(kIconRed, 70));
   p.drawPolygon(image);
   p.setBrush(Qt::NoBrush);
   p.setPen(Pen(kAxis, 1.1));
@@ -188,7 +188,7 @@ void DrawArchimedeanSolid(QPainter& p) {
 void DrawSolidsOfRevolution(QPainter& p) {
   QRadialGradient shade(QPointF(15, 8), 9);
   shade.setColorAt(0, QColor(255, 255, 255));
-  shade.setColorAt(1, kBlue);
+  shade.setColorAt(1, kIconBlue);
   p.setPen(Pen(kAxis, 0.8));
   p.setBrush(shade);
   p.drawEllipse(QPointF(16.5, 9), 6.0, 6.0);
@@ -209,34 +209,34 @@ void DrawConicMidpoint(QPainter& p) {
   p.drawLine(QPointF(12, 3), QPointF(12, 21));
   p.setPen(Pen(kPurple, 1.6));
   p.drawEllipse(c, 10.0, 6.0);
-  Dot(p, QPointF(12 - 8, 12), kRed, 1.3);
-  Dot(p, QPointF(12 + 8, 12), kRed, 1.3);
+  Dot(p, QPointF(12 - 8, 12), kIconRed, 1.3);
+  Dot(p, QPointF(12 + 8, 12), kIconRed, 1.3);
   Dot(p, c, kAxis, 1.4);
 }
 
 void DrawCircleLinePoint(QPainter& p) {
-  p.setPen(Pen(kBlue, 1.6));
+  p.setPen(Pen(kIconBlue, 1.6));
   p.drawEllipse(QPointF(11, 12), 8.0, 8.0);
-  p.setPen(Pen(kRed, 1.4));
+  p.setPen(Pen(kIconRed, 1.4));
   p.drawLine(QPointF(1, 20), QPointF(23, 6));
-  Dot(p, QPointF(19.5, 19.5), kGreen, 2.0);
+  Dot(p, QPointF(19.5, 19.5), kIconGreen, 2.0);
   Dot(p, QPointF(11, 12), kAxis, 1.1);
 }
 
 void DrawConstruction(QPainter& p) {
   // Two circles through each other's centres and the line through their meeting points.
   const QPointF a(8, 12), b(16, 12);
-  p.setPen(Pen(kBlue, 1.1));
+  p.setPen(Pen(kIconBlue, 1.1));
   p.drawEllipse(a, 8.0, 8.0);
   p.drawEllipse(b, 8.0, 8.0);
-  p.setPen(Pen(kRed, 1.5));
+  p.setPen(Pen(kIconRed, 1.5));
   p.drawLine(QPointF(12, 1.5), QPointF(12, 22.5));
   p.setPen(Pen(kAxis, 1.5));
   p.drawLine(a, b);
   Dot(p, a, kAxis, 1.5);
   Dot(p, b, kAxis, 1.5);
-  Dot(p, QPointF(12, 12 - 4 * std::sqrt(3.0)), kRed, 1.4);
-  Dot(p, QPointF(12, 12 + 4 * std::sqrt(3.0)), kRed, 1.4);
+  Dot(p, QPointF(12, 12 - 4 * std::sqrt(3.0)), kIconRed, 1.4);
+  Dot(p, QPointF(12, 12 + 4 * std::sqrt(3.0)), kIconRed, 1.4);
 }
 
 void DrawHypocycloid(QPainter& p) {
@@ -244,7 +244,7 @@ void DrawHypocycloid(QPainter& p) {
   p.setPen(Pen(kAxis, 0.9));
   p.drawEllipse(c, 10.5, 10.5);
   p.drawEllipse(QPointF(c.x() + 7.875, c.y()), 2.625, 2.625);
-  p.setPen(Pen(kRed, 1.5));
+  p.setPen(Pen(kIconRed, 1.5));
   p.drawPath(Curve([c](double t) {
     const double r = 10.5;
     return QPointF(c.x() + r * std::pow(std::cos(t), 3), c.y() - r * std::pow(std::sin(t), 3));
@@ -257,9 +257,9 @@ void DrawEquations(QPainter& p) {
   font.setItalic(true);
   font.setBold(true);
   p.setFont(font);
-  p.setPen(kBlue);
+  p.setPen(kIconBlue);
   p.drawText(QRectF(0, 0, 12, 14), Qt::AlignCenter, QStringLiteral("x"));
-  p.setPen(kRed);
+  p.setPen(kIconRed);
   p.drawText(QRectF(11, 0, 13, 14), Qt::AlignCenter, QStringLiteral("?"));
   p.setPen(Pen(kAxis, 1.8));
   p.drawLine(QPointF(4, 16), QPointF(20, 16));
@@ -281,7 +281,7 @@ void Bars(QPainter& p, const QColor& colour, std::initializer_list<double> heigh
 void DrawStatistics(QPainter& p) {
   Axes(p);
   Bars(p, kTeal, {7, 13, 9, 15}, 6, 3.2, 1);
-  p.setPen(Pen(kRed, 1.0));
+  p.setPen(Pen(kIconRed, 1.0));
   p.drawLine(QPointF(5, 9), QPointF(22, 9));
 }
 
@@ -315,15 +315,15 @@ void DrawSpaceIntegralExplicit(QPainter& p) {
   roof.lineTo(21, 6);
   roof.quadTo(16.5, 1, 12, 6);
   roof.closeSubpath();
-  p.setPen(Pen(kGreen, 0.8));
-  p.setBrush(Light(kGreen, 60));
+  p.setPen(Pen(kIconGreen, 0.8));
+  p.setBrush(Light(kIconGreen, 60));
   p.drawPolygon(QPolygonF({g1, g2, QPointF(18, 9), QPointF(9, 9)}));
-  p.setBrush(Light(kGreen, 150));
+  p.setBrush(Light(kIconGreen, 150));
   p.drawPath(roof);
   p.setBrush(Qt::NoBrush);
   p.drawLine(g2, g3);
   p.drawLine(g3, QPointF(21, 6));
-  p.setPen(Pen(kGreen, 0.6));
+  p.setPen(Pen(kIconGreen, 0.6));
   p.drawLine(g1, g4);
   p.drawLine(g4, g3);
   p.drawLine(g4, QPointF(12, 6));
@@ -338,12 +338,12 @@ void DrawSpaceIntegralParametric(QPainter& p) {
   body.connectPath(Curve([&r](double x) { return QPointF(x, 12 + r(x)); }, 21, 3));
   body.closeSubpath();
   QLinearGradient shade(QPointF(0, 3), QPointF(0, 21));
-  shade.setColorAt(0, kBlue.lighter(170));
-  shade.setColorAt(1, kBlue.darker(120));
-  p.setPen(Pen(kBlue.darker(130), 1.0));
+  shade.setColorAt(0, kIconBlue.lighter(170));
+  shade.setColorAt(1, kIconBlue.darker(120));
+  p.setPen(Pen(kIconBlue.darker(130), 1.0));
   p.setBrush(shade);
   p.drawPath(body);
-  p.setBrush(Light(kBlue, 80));
+  p.setBrush(Light(kIconBlue, 80));
   p.drawEllipse(QPointF(21, 12), 1.2, r(21));
   p.setBrush(Qt::NoBrush);
 }
@@ -364,7 +364,7 @@ void DrawSurfaceExplicit(QPainter& p) {
 
 void DrawParametricCurve3D(QPainter& p) {
   SpaceAxes(p);
-  p.setPen(Pen(kRed, 1.4));
+  p.setPen(Pen(kIconRed, 1.4));
   p.drawPath(Curve([](double t) {
     return QPointF(14 + 6 * std::cos(t) - 1.5 * std::sin(t), 20.5 - 0.75 * t - 2 * std::sin(t));
   }, 0, 6 * kPi, 160));
@@ -380,16 +380,16 @@ void DrawSelfBuild(QPainter& p) {
     p.drawLine(front[i], front[i] + d);
   }
   for (const QPointF& corner : front) {
-    Dot(p, corner, kRed, 1.6);
-    Dot(p, corner + d, kBlue, 1.6);
+    Dot(p, corner, kIconRed, 1.6);
+    Dot(p, corner + d, kIconBlue, 1.6);
   }
 }
 
 void DrawParabolaLine(QPainter& p) {
   Axes(p, 12, 20);
-  p.setPen(Pen(kBlue));
+  p.setPen(Pen(kIconBlue));
   p.drawPath(Curve([](double x) { return QPointF(x, 19 - (x - 12) * (x - 12) / 6.0); }, 2, 22));
-  p.setPen(Pen(kRed, 1.4));
+  p.setPen(Pen(kIconRed, 1.4));
   p.drawLine(QPointF(2, 7), QPointF(22, 17));
   // Where the two meet: u = x - 12 solves u^2 + 3u - 42 = 0.
   const double root = std::sqrt(177.0);
@@ -408,7 +408,7 @@ void DrawUpperLowerSums(QPainter& p) {
     p.drawRect(QRectF(a, f(a), 3, 20 - f(a)));
   }
   p.setBrush(Qt::NoBrush);
-  p.setPen(Pen(kBlue));
+  p.setPen(Pen(kIconBlue));
   p.drawPath(Curve([&f](double x) { return QPointF(x, f(x)); }, 4, 22));
 }
 
@@ -416,7 +416,7 @@ void DrawDiagrams(QPainter& p) {
   const QRectF box(2, 2, 20, 20);
   const int starts[4] = {90, 200, 290, 350};
   const int spans[4] = {110, 90, 60, 100};
-  const QColor colours[4] = {kRed, kBlue, kGreen, kOrange};
+  const QColor colours[4] = {kIconRed, kIconBlue, kIconGreen, kOrange};
   p.setPen(Pen(Qt::white, 0.8));
   for (int i = 0; i < 4; ++i) {
     p.setBrush(colours[i]);
@@ -427,9 +427,9 @@ void DrawDiagrams(QPainter& p) {
 
 void DrawHelp(QPainter& p) {
   QRadialGradient shade(QPointF(9, 8), 12);
-  shade.setColorAt(0, kBlue.lighter(160));
-  shade.setColorAt(1, kBlue.darker(110));
-  p.setPen(Pen(kBlue.darker(150), 1.0));
+  shade.setColorAt(0, kIconBlue.lighter(160));
+  shade.setColorAt(1, kIconBlue.darker(110));
+  p.setPen(Pen(kIconBlue.darker(150), 1.0));
   p.setBrush(shade);
   p.drawEllipse(QPointF(12, 12), 10.5, 10.5);
   p.setBrush(Qt::NoBrush);

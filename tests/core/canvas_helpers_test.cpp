@@ -23,7 +23,7 @@ constexpr QRgb kRed = 0xFFFF0000;
 constexpr QRgb kBlue = 0xFF0000FF;
 constexpr QRgb kGreen = 0xFF00FF00;
 
-QImage Canvas(int w, int h, QRgb fill = kWhite) {
+QImage FilledImage(int w, int h, QRgb fill = kWhite) {
   QImage image(w, h, QImage::Format_RGB32);
   image.fill(fill);
   return image;
@@ -105,7 +105,7 @@ TEST_F(CanvasHelpers, LineStyleSwatchDrawsThePiecesOfEachStyle) {
   };
   for (const Case& c : cases) {
     SetEntry(5, c.style, c.bold);
-    QImage image = Canvas(52, 16, kGrey);
+    QImage image = FilledImage(52, 16, kGrey);
     DrawLineStyleSwatch(image, 5);
     EXPECT_EQ(Mismatches(image,
                          [&](int x, int y) {
@@ -122,7 +122,7 @@ TEST_F(CanvasHelpers, LineStyleSwatchDrawsThePiecesOfEachStyle) {
 TEST_F(CanvasHelpers, LineStyleSwatchOutsideTheEntriesShowsOnlyTheBackground) {
   SetEntry(1, 0, true);
   for (int entry : {0, 25, -3, 300}) {
-    QImage image = Canvas(50, 16, kGrey);
+    QImage image = FilledImage(50, 16, kGrey);
     DrawLineStyleSwatch(image, entry);
     EXPECT_EQ(Mismatches(image, [](int, int) { return kWhite; }), 0) << entry;
   }
@@ -145,7 +145,7 @@ TEST_F(CanvasHelpers, LineStyleSwatchOnALabelIsTransparentAroundTheLine) {
 }
 
 QImage PenItem(int style, std::optional<TColor> background = std::nullopt) {
-  QImage image = Canvas(100, 50, kGrey);
+  QImage image = FilledImage(100, 50, kGrey);
   QPainter p(&image);
   p.setPen(QColor(kBlue));
   const QRect item(0, 20, 80, 16);
@@ -205,7 +205,7 @@ TEST_F(CanvasHelpers, PenStyleItemBeyondTheStylesOnlyFillsTheItem) {
 }
 
 QImage BrushItem(int style, const QBrush& brush) {
-  QImage image = Canvas(60, 30);
+  QImage image = FilledImage(60, 30);
   QPainter p(&image);
   p.setPen(QColor(kBlue));
   p.setBrush(brush);
@@ -252,14 +252,14 @@ TEST_F(CanvasHelpers, StyleItemDelegateDrawsListItemsAndTheClosedField) {
   ASSERT_NE(delegate, nullptr);
   EXPECT_EQ(box.itemDelegate(), delegate);
 
-  QImage item = Canvas(100, 16, kGrey);
+  QImage item = FilledImage(100, 16, kGrey);
   {
     QPainter p(&item);
     QStyleOptionViewItem option;
     option.rect = QRect(0, 0, 100, 16);
     delegate->paint(&p, option, box.model()->index(1, 0));
   }
-  QImage expected = Canvas(100, 16, kGrey);
+  QImage expected = FilledImage(100, 16, kGrey);
   {
     QPainter p(&expected);
     p.setPen(Qt::black);
@@ -301,7 +301,7 @@ TEST_F(CanvasHelpers, RotatedEllipsePointsStartAtTheLeftVertex) {
 }
 
 TEST_F(CanvasHelpers, RotatedEllipseIsDrawnWithPenAndBrush) {
-  QImage image = Canvas(100, 80);
+  QImage image = FilledImage(100, 80);
   {
     QPainter p(&image);
     p.setPen(QColor(kBlue));
@@ -329,7 +329,7 @@ TEST_F(CanvasHelpers, GradientFillUsesBandsByScreenDepth) {
   };
   for (const Case& c : cases) {
     UseScreenDepth(c.bits);
-    QImage image = Canvas(20, 100);
+    QImage image = FilledImage(20, 100);
     GradientFill(image, FromQColor(QColor(kRed)), FromQColor(QColor(kBlue)));
     EXPECT_EQ(image.pixel(0, 0), kRed) << c.bits;
     EXPECT_EQ(image.pixel(19, c.bandHeight - 1), kRed) << c.bits;
@@ -341,10 +341,10 @@ TEST_F(CanvasHelpers, GradientFillUsesBandsByScreenDepth) {
 
 TEST_F(CanvasHelpers, GradientFillCopesWithOddBitmaps) {
   UseScreenDepth(32);
-  QImage tall = Canvas(4, 1000);  // 250 bands of 5 pixels
+  QImage tall = FilledImage(4, 1000);  // 250 bands of 5 pixels
   GradientFill(tall, FromQColor(QColor(kBlue)), FromQColor(QColor(kBlue)));
   EXPECT_EQ(tall.pixel(3, 999), kBlue);
-  QImage one = Canvas(3, 1);
+  QImage one = FilledImage(3, 1);
   GradientFill(one, FromQColor(QColor(kGreen)), FromQColor(QColor(kRed)));
   EXPECT_EQ(one.pixel(2, 0), kGreen);
   QImage empty;
@@ -364,7 +364,7 @@ struct Ink {
 };
 
 Ink TextInk(int angle, int height, bool bold, const QString& text, int x = 100, int y = 150) {
-  QImage image = Canvas(300, 300);
+  QImage image = FilledImage(300, 300);
   {
     QPainter p(&image);
     QFont font("DejaVu Sans", 8);

@@ -5,9 +5,6 @@
 namespace kv {
 namespace {
 
-constexpr TColor kBlack = 0x000000;
-constexpr TColor kRed = 0x0000FF;
-
 QImage White(int w, int h) {
   QImage image(w, h, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -18,7 +15,7 @@ TEST(CanvasTest, LinesFromThePositionWithoutTheEndPixelAndAtTheOrigin) {
   QImage image = White(20, 20);
   {
     Canvas canvas(&image, QPoint(5, 3));
-    canvas.Pen.Color = kRed;
+    canvas.Pen.Color = clRed;
     canvas.MoveTo(0, 0);
     canvas.LineTo(4, 0);
     EXPECT_EQ(canvas.PenPos(), QPoint(4, 0));
@@ -38,7 +35,7 @@ TEST(CanvasTest, NotXorDrawnTwiceRestoresThePicture) {
   const QImage before = image.copy();
   {
     Canvas canvas(&image);
-    canvas.Pen.Color = kBlack;
+    canvas.Pen.Color = clBlack;
     canvas.Pen.Mode = PenMode::NotXor;
     canvas.Brush.Style = GdiBrushStyle::Clear;
     for (int pass = 0; pass < 2; ++pass) {
@@ -57,9 +54,9 @@ TEST(CanvasTest, ShapesUseTheBrushAndNullImagesDrawNothing) {
   QImage image = White(20, 20);
   {
     Canvas canvas(&image);
-    canvas.Brush.Color = kRed;
+    canvas.Brush.Color = clRed;
     canvas.FillRect(QRect(2, 2, 4, 4));
-    canvas.Pen.Color = kBlack;
+    canvas.Pen.Color = clBlack;
     canvas.Brush.Style = GdiBrushStyle::Clear;
     canvas.Rectangle(10, 10, 15, 15);
   }

@@ -320,7 +320,7 @@ class NumberTextListBox : public NumberText {
   }
 };
 
-QStringList Lines(const QListWidget& box) {
+QStringList BoxLines(const QListWidget& box) {
   QStringList lines;
   for (int i = 0; i < box.count(); ++i) lines << box.item(i)->text();
   return lines;
@@ -331,10 +331,10 @@ TEST_F(NumberTextListBox, AppendsAndReplacesTheSelectedLine) {
   QListWidget box;
   EXPECT_TRUE(AddAlignedNumber(&box, 0, "12,5", 8, 3));
   EXPECT_TRUE(AddAlignedNumber(&box, 0, "7,0", 8, 3));
-  EXPECT_EQ(Lines(box), QStringList({Blanks(10) + "12,5", Blanks(12) + "7,000"}));
+  EXPECT_EQ(BoxLines(box), QStringList({Blanks(10) + "12,5", Blanks(12) + "7,000"}));
   box.setCurrentRow(0);
   EXPECT_TRUE(AddAlignedNumber(&box, 1, "-0,5", 8, 3));
-  EXPECT_EQ(Lines(box), QStringList({Blanks(11) + "-0,5", Blanks(12) + "7,000"}));
+  EXPECT_EQ(BoxLines(box), QStringList({Blanks(11) + "-0,5", Blanks(12) + "7,000"}));
   EXPECT_EQ(box.currentRow(), 0);
   EXPECT_TRUE(box.item(0)->isSelected());
 }
@@ -343,14 +343,14 @@ TEST_F(NumberTextListBox, ChangesNothingWhenItCannotWrite) {
   DecimalComma = true;
   QListWidget box;
   ASSERT_TRUE(AddAlignedNumber(&box, 0, "1,5", 8, 3));
-  const QStringList before = Lines(box);
+  const QStringList before = BoxLines(box);
   box.clearSelection();
   EXPECT_FALSE(AddAlignedNumber(&box, 1, "2,5", 8, 3));  // nothing selected
   box.setCurrentRow(0);
   EXPECT_FALSE(AddAlignedNumber(&box, 2, "2,5", 8, 3));  // neither add nor replace
   EXPECT_FALSE(AddAlignedNumber(&box, 0, "2.5", 8, 3));  // not this locale's separator
   EXPECT_FALSE(AddAlignedNumber(&box, 1, "abc", 8, 3));
-  EXPECT_EQ(Lines(box), before);
+  EXPECT_EQ(BoxLines(box), before);
   EXPECT_FALSE(AddAlignedNumber(nullptr, 0, "1,5", 8, 3));
 }
 

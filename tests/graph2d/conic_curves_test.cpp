@@ -26,17 +26,8 @@
 namespace kv {
 namespace {
 
-constexpr TColor kWhite = 16777215;
-constexpr TColor kSilver = 12632256;
-constexpr TColor kBlack = 0;
-constexpr TColor kBlue = 16711680;
-constexpr TColor kGreen = 32768;
-constexpr TColor kRed = 255;
-constexpr TColor kMaroon = 128;
-constexpr TColor kTeal = 8421376;    // the curves (element 1 of section U104)
-constexpr TColor kPurple = 8388736;  // the straight line and the intersection points (element 2)
-constexpr TColor kOlive = 32896;     // the asymptotes (element 3)
-constexpr double kPi = std::numbers::pi;
+// Section U104 draws the curves in clTeal (element 1), the straight line and the intersection points in
+// clPurple (element 2) and the asymptotes in clOlive (element 3).
 
 // A conic window with the controls the painter reads.
 class FakeConicWindow : public QWidget {
@@ -72,13 +63,13 @@ class ConicCurvesTest : public ::testing::Test {
     ResetSharedState();
     testing_support::PlainPictureSettings();
     TSectionStyle& conic = SectionStyles[28];
-    conic.Colours[1] = kTeal;
-    conic.Colours[2] = kPurple;
-    conic.Colours[3] = kOlive;
+    conic.Colours[1] = clTeal;
+    conic.Colours[2] = clPurple;
+    conic.Colours[3] = clOlive;
     ParametricTerms = 1;
     TopicGraphMode = 1;
-    ParamRangeFrom = -kPi;
-    ParamRangeTo = kPi;
+    ParamRangeFrom = -std::numbers::pi;
+    ParamRangeTo = std::numbers::pi;
     ConicSectionIndex = 0;
     SetEscapePoll([] { return false; });
 
@@ -88,10 +79,10 @@ class ConicCurvesTest : public ::testing::Test {
     ViewYOCopy = 10;
     ASSERT_TRUE(ComputeScales());
     LayerWidth = LayerHeight = 500;
-    SizeLayersForScreen(LayerWidth, LayerHeight, kWhite);
+    SizeLayersForScreen(LayerWidth, LayerHeight, clWhite);
     CompositeOffsetY = 20;
     PaintBox1Rect = QRect(0, 44, 480, 460);
-    SizePaintBoxSurface(PaintBox1Rect.size(), kWhite);
+    SizePaintBoxSurface(PaintBox1Rect.size(), clWhite);
   }
   void TearDown() override {
     delete fakeForm104.data();
@@ -112,11 +103,6 @@ class ConicCurvesTest : public ::testing::Test {
 
 };
 
-QPoint SurfacePoint(double x, double y) {
-  return PaintBox2Origin() +
-         QPoint(int(std::lround(x / ScaleX + OriginX)), int(std::lround(-y / ScaleY + OriginY)));
-}
-
 bool ColourNear(QPoint at, TColor colour, int radius = 1) {
   const QRgb want = ToQColor(colour).rgb();
   for (int dy = -radius; dy <= radius; ++dy) {
@@ -131,7 +117,7 @@ bool ColourNear(QPoint at, TColor colour, int radius = 1) {
 // How many of the world points have a pixel of the colour near them.
 int PointsMissing(std::initializer_list<QPointF> points, TColor colour) {
   int missing = 0;
-  for (const QPointF& p : points) missing += !ColourNear(SurfacePoint(p.x(), p.y()), colour);
+  for (const QPointF& p : points) missing += !ColourNear(testing_support::SurfacePoint(p.x(), p.y()), colour);
   return missing;
 }
 
@@ -159,8 +145,8 @@ TEST_F(ConicCurvesTest, HyperbolaPagesDrawTwoBranches) {
     FakeConicWindow* form = Open(fakeForm104, "TForm104", c.page);
     EXPECT_EQ(ConicCurveCount("TForm104"), c.branches);
     PaintParametricGraph();
-    EXPECT_EQ(PointsMissing({{-3, 0}, {-5, 2}, {-7, 0}, {-5, -2}}, kTeal), 0);
-    EXPECT_EQ(PointsMissing({{3, 0}, {5, 2}, {7, 0}, {5, -2}}, kTeal), c.branches == 2 ? 0 : 4);
+    EXPECT_EQ(PointsMissing({{-3, 0}, {-5, 2}, {-7, 0}, {-5, -2}}, clTeal), 0);
+    EXPECT_EQ(PointsMissing({{3, 0}, {5, 2}, {7, 0}, {5, -2}}, clTeal), c.branches == 2 ? 0 : 4);
     delete form;
   }
 }
@@ -175,9 +161,9 @@ TEST_F(ConicCurvesTest, StraightLineAndAsymptotes) {
   LineConicAsymptoteSlopes = {2, -2};
   LineConicAsymptoteShift = {1, 0};  // y = (x + 1) m
   PaintParametricGraph();
-  EXPECT_EQ(PointsMissing({{-6, -2}, {4, 3}}, kPurple), 0);
-  EXPECT_EQ(PointsMissing({{-4, -6}, {2, 6}}, kOlive), 0);  // first asymptote
-  EXPECT_EQ(PointsMissing({{-4, 6}, {2, -6}}, kOlive), 0);  // second asymptote
+  EXPECT_EQ(PointsMissing({{-6, -2}, {4, 3}}, clPurple), 0);
+  EXPECT_EQ(PointsMissing({{-4, -6}, {2, 6}}, clOlive), 0);  // first asymptote
+  EXPECT_EQ(PointsMissing({{-4, 6}, {2, -6}}, clOlive), 0);  // second asymptote
 }
 
 TEST_F(ConicCurvesTest, VerticalLineKeepsTheAsymptotes) {
@@ -191,15 +177,15 @@ TEST_F(ConicCurvesTest, VerticalLineKeepsTheAsymptotes) {
   LineConicAsymptotesShown = 1;
   LineConicAsymptoteSlopes = {1, -1};
   PaintParametricGraph();
-  EXPECT_EQ(PointsMissing({{3, -8}, {3, 0}, {3, 8}}, kPurple), 0);
-  EXPECT_EQ(PointsMissing({{-6, -6}, {6, 6}, {-6, 6}, {6, -6}}, kOlive), 0);
-  EXPECT_EQ(PointsMissing({{-6, -2}}, kPurple), 1);  // no sloped line besides the vertical one
+  EXPECT_EQ(PointsMissing({{3, -8}, {3, 0}, {3, 8}}, clPurple), 0);
+  EXPECT_EQ(PointsMissing({{-6, -6}, {6, 6}, {-6, 6}, {6, -6}}, clOlive), 0);
+  EXPECT_EQ(PointsMissing({{-6, -2}}, clPurple), 1);  // no sloped line besides the vertical one
 
   // without the straight line the vertical flag draws nothing
   ConicLinesGraph = 0;
   PaintParametricGraph();
-  EXPECT_EQ(PointsMissing({{3, -8}, {3, 8}}, kPurple), 2);
-  EXPECT_EQ(PointsMissing({{-6, -6}, {6, -6}}, kOlive), 0);
+  EXPECT_EQ(PointsMissing({{3, -8}, {3, 8}}, clPurple), 2);
+  EXPECT_EQ(PointsMissing({{-6, -6}, {6, -6}}, clOlive), 0);
 }
 
 TEST_F(ConicCurvesTest, TangentsNormalsAndPointsOfTheMidpointWindow) {
@@ -213,15 +199,15 @@ TEST_F(ConicCurvesTest, TangentsNormalsAndPointsOfTheMidpointWindow) {
   ConicNormalData = {-4, 0, -4, -8, 4, -8};  // N1 (-4, -4), N2 (0, -8), N3 (4, -8)
   ConicSectionIndex = 1;  // the values belong to another mode: nothing but the analysis position
   PaintParametricGraph();
-  EXPECT_EQ(PointsMissing({{-2, 4}}, kBlue), 1);
-  EXPECT_EQ(PointsMissing({{-8, 5}, {-8, -5}}, kMaroon), 0);
+  EXPECT_EQ(PointsMissing({{-2, 4}}, clBlue), 1);
+  EXPECT_EQ(PointsMissing({{-8, 5}, {-8, -5}}, clMaroon), 0);
 
   ConicSectionIndex = 2;
   PaintParametricGraph();
-  EXPECT_EQ(PointsMissing({{-2, 4}, {4, 4}}, kBlue), 0);     // the tangent polyline
-  EXPECT_EQ(PointsMissing({{-2, -6}, {2, -8}}, kGreen), 0);  // the normal polyline
-  EXPECT_EQ(PointsMissing({{-4, -4}, {4, -8}}, kRed), 0);    // IP1 at N1, IP2 at N3
-  EXPECT_EQ(PointsMissing({{-2, -8}}, kGreen), 0);           // the subnormal from (x N1, y N2) to N2
+  EXPECT_EQ(PointsMissing({{-2, 4}, {4, 4}}, clBlue), 0);     // the tangent polyline
+  EXPECT_EQ(PointsMissing({{-2, -6}, {2, -8}}, clGreen), 0);  // the normal polyline
+  EXPECT_EQ(PointsMissing({{-4, -4}, {4, -8}}, clRed), 0);    // IP1 at N1, IP2 at N3
+  EXPECT_EQ(PointsMissing({{-2, -8}}, clGreen), 0);           // the subnormal from (x N1, y N2) to N2
 }
 
 TEST_F(ConicCurvesTest, SpecialTangentCases) {
@@ -234,18 +220,18 @@ TEST_F(ConicCurvesTest, SpecialTangentCases) {
   LineConicTangentData = {5, 0, 2, 0, 0, 0};  // T1 (5, 2)
   LineConicNormalLevel = -3;
   PaintParametricGraph();
-  EXPECT_EQ(PointsMissing({{5, 8}, {5, -8}}, kBlue), 0);
-  EXPECT_EQ(PointsMissing({{-8, -3}, {8, -3}}, kGreen), 0);
-  EXPECT_EQ(PointsMissing({{5, 2}}, kRed), 0);
+  EXPECT_EQ(PointsMissing({{5, 8}, {5, -8}}, clBlue), 0);
+  EXPECT_EQ(PointsMissing({{-8, -3}, {8, -3}}, clGreen), 0);
+  EXPECT_EQ(PointsMissing({{5, 2}}, clRed), 0);
 
   LineConicTangentVertical = 0;
   LineConicTangentsHorizontal = 1;
   LineConicTangentData = {-2, 3, 6, -6, 0, 0};  // T1 (-2, 6), T2 (3, -6)
   LineConicNormalLevel = 7;
   PaintParametricGraph();
-  EXPECT_EQ(PointsMissing({{-8, 6}, {8, 6}, {-8, -6}, {8, -6}}, kBlue), 0);
-  EXPECT_EQ(PointsMissing({{7, 8}, {7, -8}}, kGreen), 0);
-  EXPECT_EQ(PointsMissing({{-2, 6}, {3, -6}}, kRed), 0);
+  EXPECT_EQ(PointsMissing({{-8, 6}, {8, 6}, {-8, -6}, {8, -6}}, clBlue), 0);
+  EXPECT_EQ(PointsMissing({{7, 8}, {7, -8}}, clGreen), 0);
+  EXPECT_EQ(PointsMissing({{-2, 6}, {3, -6}}, clRed), 0);
 }
 
 TEST_F(ConicCurvesTest, IntersectionPointsNeedTheirCheckBoxAndALabel) {
@@ -257,15 +243,15 @@ TEST_F(ConicCurvesTest, IntersectionPointsNeedTheirCheckBoxAndALabel) {
   LineConicCutX = {"2", "-4,5"};
   LineConicCutY = {"3", "-2"};
   PaintParametricGraph();
-  EXPECT_EQ(PointsMissing({{2, 3}, {-4.5, -2}}, kPurple), 2);
+  EXPECT_EQ(PointsMissing({{2, 3}, {-4.5, -2}}, clPurple), 2);
 
   form->Check("Chb_Punkte");
   PaintParametricGraph();
-  EXPECT_EQ(PointsMissing({{2, 3}, {-4.5, -2}}, kPurple), 0);
+  EXPECT_EQ(PointsMissing({{2, 3}, {-4.5, -2}}, clPurple), 0);
 
   form->findChild<QLabel*>("Lbl_Schnittp_1")->hide();
   PaintParametricGraph();
-  EXPECT_EQ(PointsMissing({{2, 3}, {-4.5, -2}}, kPurple), 2);
+  EXPECT_EQ(PointsMissing({{2, 3}, {-4.5, -2}}, clPurple), 2);
 }
 
 TEST_F(ConicCurvesTest, GeneralConicIsTurnedAndShifted) {
@@ -275,10 +261,10 @@ TEST_F(ConicCurvesTest, GeneralConicIsTurnedAndShifted) {
   ConicCentreX = 1;
   ConicCentreY = 1;
   PaintParametricGraph();
-  EXPECT_EQ(PointsMissing({{1, 5}, {1, -3}, {3, 1}, {-1, 1}}, kBlack), 0);
-  EXPECT_EQ(PointsMissing({{5, 0}, {-4, 0}}, kBlack), 2);  // neither unturned nor unshifted points
-  const QPoint centre = SurfacePoint(1, 1);
-  EXPECT_TRUE(ColourNear(centre + QPoint(3, 0), kBlue) && ColourNear(centre - QPoint(3, 0), kBlue));
+  EXPECT_EQ(PointsMissing({{1, 5}, {1, -3}, {3, 1}, {-1, 1}}, clBlack), 0);
+  EXPECT_EQ(PointsMissing({{5, 0}, {-4, 0}}, clBlack), 2);  // neither unturned nor unshifted points
+  const QPoint centre = testing_support::SurfacePoint(1, 1);
+  EXPECT_TRUE(ColourNear(centre + QPoint(3, 0), clBlue) && ColourNear(centre - QPoint(3, 0), clBlue));
 }
 
 }  // namespace

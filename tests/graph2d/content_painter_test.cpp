@@ -35,13 +35,9 @@ namespace {
 using testing_support::ColourCount;
 using testing_support::ColourNear;
 
-constexpr TColor kWhite = 16777215;
-constexpr TColor kSilver = 12632256;
-constexpr TColor kRed = 255;
-constexpr TColor kBlue = 16711680;
 
-class FakeWindow : public QWidget {};
-QPointer<FakeWindow> fakeForm1;
+class ContentTopicWindow : public QWidget {};
+QPointer<ContentTopicWindow> fakeForm1;
 
 // The content painter over layers sized as the graph window sizes them on a 1024 x 768 screen, with
 // "Mathematical functions I" open: slot 0 red, slot 1 blue, no axes, grid or scale values.
@@ -50,14 +46,14 @@ class ContentPainterTest : public ::testing::Test {
   void SetUp() override {
     ResetSharedState();
     testing_support::PlainPictureSettings();
-    SectionStyles[0].Colours[1] = kRed;
-    SectionStyles[0].Colours[2] = kBlue;
+    SectionStyles[0].Colours[1] = clRed;
+    SectionStyles[0].Colours[2] = clBlue;
     ShowScaleValues = 0;
     StepWidth = 1;
     TopicGraphMode = 1;
     FunctionPlotMode = 1;
     SetContentEscapePoll([] { return false; });
-    fakeForm1 = new FakeWindow;
+    fakeForm1 = new ContentTopicWindow;
     RegisterGraphTopicForm("TForm1", fakeForm1);
 
     // The graph window's sizes on a 1024 x 768 screen.
@@ -68,12 +64,12 @@ class ContentPainterTest : public ::testing::Test {
     ASSERT_TRUE(ComputeScales());
     LayerWidth = 1024;
     LayerHeight = 768;
-    SizeLayersForScreen(LayerWidth, LayerHeight, kWhite);
+    SizeLayersForScreen(LayerWidth, LayerHeight, clWhite);
     CompositeOffsetX = 0;
     CompositeOffsetY = 20;
     PaintBox1Rect = QRect(0, 44, 1007, 709);
     PaintBox2Rect = QRect(45, 44, DrawWidth, DrawHeight + 5);
-    SizePaintBoxSurface(PaintBox1Rect.size(), kWhite);
+    SizePaintBoxSurface(PaintBox1Rect.size(), clWhite);
     InstallContentPainter();
   }
   void TearDown() override {
@@ -115,16 +111,16 @@ TEST_F(ContentPainterTest, DrawsTheHandedOverTermsWhereTheViewPutsThem) {
   GraphSteps().PaintContent();
   int misses = 0;
   for (double x : {-8.0, -3.3, -1.0, 0.4, 2.0, 5.5, 9.0}) {
-    if (!ColourNear(ContentLayer, ContentPoint(x, std::sin(x)), kRed)) ++misses;
+    if (!ColourNear(ContentLayer, ContentPoint(x, std::sin(x)), clRed)) ++misses;
   }
   for (double x : {-6.0, -2.0, -0.5, 0.25, 1.0, 4.0}) {
-    if (!ColourNear(ContentLayer, ContentPoint(x, 1 / x), kBlue)) ++misses;
+    if (!ColourNear(ContentLayer, ContentPoint(x, 1 / x), clBlue)) ++misses;
   }
   EXPECT_EQ(misses, 0);
-  EXPECT_EQ(ColourCount(ContentLayer, ContentRect(-9, 9, -7, -1.2), kRed),
+  EXPECT_EQ(ColourCount(ContentLayer, ContentRect(-9, 9, -7, -1.2), clRed),
             0);  // nothing of sin below -1
   // 1/x: no line joins the two branches across the pole.
-  EXPECT_EQ(ColourCount(ContentLayer, ContentRect(-0.03, 0.03, -4, 4), kBlue), 0);
+  EXPECT_EQ(ColourCount(ContentLayer, ContentRect(-0.03, 0.03, -4, 4), clBlue), 0);
   EXPECT_EQ(PlotStep, 1);
 }
 
@@ -140,10 +136,10 @@ TEST_F(ContentPainterTest, UndefinedStretchLeavesAGapWithoutAJoinFromTheTop) {
     SCOPED_TRACE(c.term);
     HandOver({c.term});
     PaintContent();
-    EXPECT_EQ(ColourCount(ContentLayer, ContentRect(c.from, c.to, -7.5, 7.5), kRed), 0);
-    EXPECT_EQ(ColourCount(ContentLayer, ContentRect(c.edgeX, c.edgeX + 0.1, c.checkY, 7.5), kRed), 0);
+    EXPECT_EQ(ColourCount(ContentLayer, ContentRect(c.from, c.to, -7.5, 7.5), clRed), 0);
+    EXPECT_EQ(ColourCount(ContentLayer, ContentRect(c.edgeX, c.edgeX + 0.1, c.checkY, 7.5), clRed), 0);
     const double x = c.edgeX + 0.5;
-    EXPECT_TRUE(ColourNear(ContentLayer, ContentPoint(x, double(EvaluateFormula(c.term, 0, x))), kRed));
+    EXPECT_TRUE(ColourNear(ContentLayer, ContentPoint(x, double(EvaluateFormula(c.term, 0, x))), clRed));
   }
 }
 
@@ -167,8 +163,8 @@ TEST_F(ContentPainterTest, SectionsRunInOrderAndAnEndingOneStopsTheRest) {
   AddPainterSection(recorder.Row(3, SectionOutcome::Continues, "test 3"));
   PaintContent();
   EXPECT_EQ(recorder.runs, (std::vector<int>{3, 12, 3, 12}));  // once per term, then the walk draws
-  EXPECT_TRUE(ColourNear(ContentLayer, ContentPoint(2, std::sin(2)), kRed));
-  EXPECT_TRUE(ColourNear(ContentLayer, ContentPoint(2, 1), kBlue));
+  EXPECT_TRUE(ColourNear(ContentLayer, ContentPoint(2, std::sin(2)), clRed));
+  EXPECT_TRUE(ColourNear(ContentLayer, ContentPoint(2, 1), clBlue));
 
   recorder.runs.clear();
   PainterSection ends = recorder.Row(20, SectionOutcome::Ends, "test 20");
@@ -176,8 +172,8 @@ TEST_F(ContentPainterTest, SectionsRunInOrderAndAnEndingOneStopsTheRest) {
   AddPainterSection(ends);
   PaintContent();
   EXPECT_EQ(recorder.runs, (std::vector<int>{3, 12, 20}));  // no later section, no second term
-  EXPECT_EQ(ColourCount(ContentLayer, ContentLayer.rect(), kRed), 0);
-  EXPECT_EQ(ColourCount(ContentLayer, ContentLayer.rect(), kBlue), 0);
+  EXPECT_EQ(ColourCount(ContentLayer, ContentLayer.rect(), clRed), 0);
+  EXPECT_EQ(ColourCount(ContentLayer, ContentLayer.rect(), clBlue), 0);
 
   const QList<PainterSection>& rows = PainterSections();
   ASSERT_FALSE(rows.isEmpty());
@@ -219,8 +215,8 @@ TEST_F(ContentPainterTest, SlowSimulationPassDrawsOverTheFirstAndEndsOnRequest) 
   PaintContent();
   EXPECT_EQ(columns, 50);
   // The first pass's picture stays: the second pass neither clears nor draws a curve.
-  EXPECT_TRUE(ColourNear(ContentLayer, ContentPoint(2, std::sin(2)), kRed));
-  EXPECT_TRUE(ColourNear(ContentLayer, ContentPoint(2, 1), kBlue));
+  EXPECT_TRUE(ColourNear(ContentLayer, ContentPoint(2, std::sin(2)), clRed));
+  EXPECT_TRUE(ColourNear(ContentLayer, ContentPoint(2, 1), clBlue));
 }
 
 TEST_F(ContentPainterTest, EscapeInTheSlowPassEndsOnlyTheCurrentTerm) {
@@ -238,13 +234,13 @@ TEST_F(ContentPainterTest, EscapeAtTheStartDrawsNoTerm) {
   HandOver({"SIN(X)"});
   SetContentEscapePoll([] { return true; });
   PaintContent();
-  EXPECT_EQ(ColourCount(ContentLayer, ContentLayer.rect(), kRed), 0);
+  EXPECT_EQ(ColourCount(ContentLayer, ContentLayer.rect(), clRed), 0);
 }
 
 TEST_F(ContentPainterTest, DisplaySwitchOverridesApplyInOrder) {
   SectionStyles[0].RasterZeig = false;
   SectionStyles[0].KoordZeig = true;
-  SectionStyles[0].KoordCol = kRed;
+  SectionStyles[0].KoordCol = clRed;
   TangentSecantMode = 1;
   ExampleRunning = 1;
   DemoNumber = 52;
@@ -269,17 +265,17 @@ class ContentPainterWindowTest : public testing_support::ProgramFolderTest {
     ProgramFolderTest::SetUp();
     InitGlobalSettings();
     screen_ = SetScreenInfoSource([] { return ScreenInfo{1024, 768, 32, 96}; });
-    GraphBackColor = kWhite;
+    GraphBackColor = clWhite;
     ScalingType = 3;
     RadianMode = 1;
     ActiveSection = 0;
     SectionStyles[0] = TSectionStyle{};
     SectionStyles[0].RasterZeig = SectionStyles[0].KoordZeig = true;
-    SectionStyles[0].Colours[1] = kRed;
-    SectionStyles[0].Colours[2] = kBlue;
+    SectionStyles[0].Colours[1] = clRed;
+    SectionStyles[0].Colours[2] = clBlue;
     GraphSteps() = {};
     SetContentEscapePoll([] { return false; });
-    fakeForm1 = new FakeWindow;
+    fakeForm1 = new ContentTopicWindow;
     RegisterGraphTopicForm("TForm1", fakeForm1);
     TopicGraphMode = FunctionPlotMode = 1;
     FunctionTerms = {"SIN(X)", "1/X"};
@@ -311,11 +307,11 @@ TEST_F(ContentPainterWindowTest, TheWindowShowsTheCurvesOnItsGrid) {
     repaints = Form2->RepaintCount();
     for (double x : {-3.0, -1.0, 0.7, 2.5}) {
       if (x < ViewXL || x > ViewXR) continue;
-      misses += !ColourNear(ContentLayer, ContentPoint(x, std::sin(x)), kRed);
-      misses += !ColourNear(ContentLayer, ContentPoint(x, 1 / x), kBlue);
+      misses += !ColourNear(ContentLayer, ContentPoint(x, std::sin(x)), clRed);
+      misses += !ColourNear(ContentLayer, ContentPoint(x, 1 / x), clBlue);
     }
     const double h = (ViewYO - ViewYU) / 4;
-    poleJoins = ColourCount(ContentLayer, ContentRect(-2 * ScaleX, 2 * ScaleX, -h, h), kBlue);
+    poleJoins = ColourCount(ContentLayer, ContentRect(-2 * ScaleX, 2 * ScaleX, -h, h), clBlue);
   });
   ShowForm(Form2, 1);
   SetModalShowHook(old);

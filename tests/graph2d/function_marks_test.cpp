@@ -18,13 +18,14 @@
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 #include "platform/fonts.h"
+#include "support/image_checks.h"
 #include "support/message_recorder.h"
 
 namespace kv {
 namespace {
 
-const QRgb kBlackRgb = qRgb(0, 0, 0);
-const QRgb kBlueRgb = qRgb(0, 0, 255);
+using namespace testing_support;
+
 const QRgb kGreenRgb = qRgb(0, 128, 0);
 
 int Count(const QImage& image, const QRect& area, QRgb colour) {

@@ -13,14 +13,13 @@
 #include "graph2d/world_drawing.h"
 #include "platform/fonts.h"
 #include "platform/screen_info.h"
+#include "support/image_checks.h"
 
 namespace kv {
 namespace {
 
-constexpr TColor kRed = 0x0000FF;
-constexpr TColor kBlue = 0xFF0000;
-const QRgb kRedRgb = qRgb(255, 0, 0);
-const QRgb kBlueRgb = qRgb(0, 0, 255);
+using namespace testing_support;
+
 
 class GraphAxesTest : public ::testing::Test {
  protected:
@@ -36,7 +35,7 @@ class GraphAxesTest : public ::testing::Test {
     });
     oldComma_ = DecimalComma;
     DecimalComma = true;
-    GraphGridPenColor = kRed;
+    GraphGridPenColor = clRed;
     GraphGridPenStyle = 0;
     GraphFontName = QStringLiteral("Arial");
     GraphFontSize = 8;
@@ -46,7 +45,7 @@ class GraphAxesTest : public ::testing::Test {
     FixedDrawingSize = false;
     TSectionStyle& style = SectionStyles[ActiveSection];
     style = TSectionStyle();
-    style.KoordCol = kBlue;
+    style.KoordCol = clBlue;
     style.KoordZeig = true;
   }
   void TearDown() override {
@@ -78,17 +77,6 @@ class GraphAxesTest : public ::testing::Test {
   ScreenInfoSource oldScreen_;
   bool oldComma_ = false;
 };
-
-int CountInColumn(const QImage& image, int x, QRgb colour) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y) n += image.pixel(x, y) == colour;
-  return n;
-}
-int CountInRow(const QImage& image, int y, QRgb colour) {
-  int n = 0;
-  for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
-  return n;
-}
 
 TEST(TickTextTest, FixedTextInTenCharacters) {
   const bool comma = DecimalComma;
@@ -149,13 +137,13 @@ TEST_F(GraphAxesTest, StyleFlagsAndOriginAreTakenAtEveryPass) {
   style.TextZeig = true;
   ExampleRunning = 1;
   ShowGraphText = 0;
-  GraphAxisColor = kRed;
+  GraphAxisColor = clRed;
   View(-5, 15, -5, 5, 200, 100);
   ASSERT_TRUE(DrawCoordinateSystem());
   EXPECT_EQ(ShowScale, 1);
   EXPECT_EQ(AxesInFront, 1);
   EXPECT_EQ(ShowGraphText, 0);  // kept while an example runs
-  EXPECT_EQ(GraphAxisColor, kBlue);
+  EXPECT_EQ(GraphAxisColor, clBlue);
   EXPECT_DOUBLE_EQ(OriginX, 50);
   EXPECT_DOUBLE_EQ(OriginY, 51);
   EXPECT_EQ(CurveBoxSize(), QSize(200, 100));

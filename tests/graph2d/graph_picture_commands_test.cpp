@@ -29,9 +29,12 @@
 #include "../support/program_folder.h"
 #include "../support/qt_print.h"
 #include "../support/report_preview_hook.h"
+#include "support/image_checks.h"
 
 namespace kv {
 namespace {
+
+using namespace testing_support;
 
 using testing_support::MessageRecorder;
 using testing_support::ScopedPreviewHook;
@@ -50,26 +53,6 @@ void PaintSurface(int seed) {
     p.setPen(c);
     p.drawLine(0, 31 * i + seed, PaintBoxSurface.width() - 1, 17 * i);
   }
-}
-
-int DifferentPixels(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return -1;
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) n += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
-  }
-  return n;
-}
-
-double MeanChannelError(const QImage& a, const QImage& b) {
-  double sum = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-    }
-  }
-  return sum / (3.0 * a.width() * a.height());
 }
 
 struct DialogCall {

@@ -32,7 +32,6 @@
 namespace kv {
 namespace {
 
-constexpr TColor kWhite = 16777215;
 
 // A panel window of the kind the topic modules register.
 class TestPanel : public QWidget {};
@@ -45,7 +44,7 @@ class GraphWindowTest : public testing_support::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     InitGlobalSettings();
-    GraphBackColor = kWhite;
+    GraphBackColor = clWhite;
     ScalingType = 3;
     GraphSteps() = {};
   }
@@ -221,7 +220,7 @@ TEST_F(GraphWindowTest, CompositionPlacesTheCurveBox) {
 
 TEST(GraphLayers, AndCombinesAndClips) {
   QImage dest;
-  SizeLayer(dest, 4, 3, kWhite);
+  SizeLayer(dest, 4, 3, clWhite);
   QImage source;
   SizeLayer(source, 4, 3, 0x0000FF);  // red
   source.setPixel(0, 0, qRgb(0, 255, 0));

@@ -34,12 +34,6 @@ namespace {
 using testing_support::ColourCount;
 using testing_support::ColourNear;
 
-constexpr TColor kWhite = 16777215;
-constexpr TColor kSilver = 12632256;
-constexpr TColor kRed = 255;
-constexpr TColor kPurple = 8388736;
-constexpr TColor kTeal = 8421376;
-constexpr double kPi = std::numbers::pi;
 
 // White background, no axes, grid or scale: only the frame in silver; the parametric topic's state.
 void PlainPicture() {
@@ -50,7 +44,7 @@ void PlainPicture() {
 }
 
 // A topic window or panel with the named controls the painter reads.
-class FakeWindow : public QWidget {
+class ParametricTopicWindow : public QWidget {
  public:
   void Check(const char* name, bool on = true) {
     auto* box = new QCheckBox(this);
@@ -70,7 +64,7 @@ class FakeWindow : public QWidget {
   }
 };
 
-QPointer<FakeWindow> fakeForm20, fakeForm25, fakeForm250;
+QPointer<ParametricTopicWindow> fakeForm20, fakeForm25, fakeForm250;
 
 class ParametricPainterTest : public ::testing::Test {
  protected:
@@ -80,7 +74,7 @@ class ParametricPainterTest : public ::testing::Test {
     Scene(400, 300, {-200, 200, -150, 150});
   }
   void TearDown() override {
-    for (QPointer<FakeWindow>* w : {&fakeForm20, &fakeForm25, &fakeForm250}) delete w->data();
+    for (QPointer<ParametricTopicWindow>* w : {&fakeForm20, &fakeForm25, &fakeForm250}) delete w->data();
     RegisterGraphTopicForm("TForm20", FormLookup());
     RegisterGraphTopicForm("TForm25", FormLookup());
     UnregisterPanelWindow("TForm250");
@@ -99,15 +93,15 @@ class ParametricPainterTest : public ::testing::Test {
     ASSERT_TRUE(ComputeScales());
     LayerWidth = w + 100;
     LayerHeight = h + 100;
-    SizeLayersForScreen(LayerWidth, LayerHeight, kWhite);
+    SizeLayersForScreen(LayerWidth, LayerHeight, clWhite);
     CompositeOffsetX = 0;
     CompositeOffsetY = 20;
     PaintBox1Rect = QRect(0, CompositeOffsetY + 24, w + 80, h + 60);
-    SizePaintBoxSurface(PaintBox1Rect.size(), kWhite);
+    SizePaintBoxSurface(PaintBox1Rect.size(), clWhite);
   }
 
-  static FakeWindow* OpenTopic(QPointer<FakeWindow>& variable, const char* cls) {
-    variable = new FakeWindow;
+  static ParametricTopicWindow* OpenTopic(QPointer<ParametricTopicWindow>& variable, const char* cls) {
+    variable = new ParametricTopicWindow;
     RegisterGraphTopicForm(cls, variable);
     return variable.data();
   }
@@ -120,12 +114,6 @@ class ParametricPainterTest : public ::testing::Test {
   }
 };
 
-// Where the world point lies on the paint box surface (the curve box starts at (45, 5)).
-QPoint SurfacePoint(double x, double y) {
-  return PaintBox2Origin() +
-         QPoint(int(std::lround(x / ScaleX + OriginX)), int(std::lround(-y / ScaleY + OriginY)));
-}
-
 
 QRect CurveBoxOnSurface() { return QRect(PaintBox2Origin(), PaintBox2Rect.size()); }
 
@@ -137,14 +125,14 @@ TEST(ParameterWalk, StepsGrowWithTheRange) {
     int base;
     double steps;  // N
   };
-  for (const Case& c : {Case{-kPi, kPi, 360, 360}, Case{1e-8, 4 * kPi, 360, 540},
-                        Case{-3 * kPi, kPi, 90, 135}, Case{-kPi, -1e-8, 2880, 2880 * 0.75}}) {
+  for (const Case& c : {Case{-std::numbers::pi, std::numbers::pi, 360, 360}, Case{1e-8, 4 * std::numbers::pi, 360, 540},
+                        Case{-3 * std::numbers::pi, std::numbers::pi, 90, 135}, Case{-std::numbers::pi, -1e-8, 2880, 2880 * 0.75}}) {
     SCOPED_TRACE(c.to);
     const ParameterWalk walk = WalkFor(c.from, c.to, c.base);
     EXPECT_NEAR(double(walk.steps), c.steps, 1e-3);
     EXPECT_NEAR(double(walk.unit), 2 * (c.to - c.from) / double(walk.steps), 1e-12);  // the last step's size
   }
-  EXPECT_NEAR(double(WalkFor(-kPi, kPi, 360).unit), 0.0349, 1e-4);
+  EXPECT_NEAR(double(WalkFor(-std::numbers::pi, std::numbers::pi, 360).unit), 0.0349, 1e-4);
   EXPECT_EQ(WalkFor(1, 1, 360).steps, 0);
   EXPECT_EQ(WalkFor(2, 1, 360).steps, 0);
   EXPECT_EQ(WalkFor(-1e300, 1e300, 360).steps, kMaxCurveSteps);
@@ -170,47 +158,47 @@ TEST(ParameterWalk, JoiningFollowsTheView) {
 }
 
 TEST(SlotPens, TakeTheElementOfTheSlot) {
-  SectionStyles[4].Colours[3] = kPurple;
+  SectionStyles[4].Colours[3] = clPurple;
   SectionStyles[4].Styles[3] = 1;
   SectionStyles[4].Bold[3] = true;
-  SectionStyles[4].Colours[1] = kTeal;
+  SectionStyles[4].Colours[1] = clTeal;
   const CanvasPen pen = SlotPen(4, "2");
-  EXPECT_EQ(pen.Color, kPurple);
+  EXPECT_EQ(pen.Color, clPurple);
   EXPECT_EQ(pen.Style, GdiPenStyle::Dash);
   EXPECT_EQ(pen.Width, 2);
-  for (const char* bad : {"", "x", "24", "-1"}) EXPECT_EQ(SlotPen(4, bad).Color, kTeal) << bad;
+  for (const char* bad : {"", "x", "24", "-1"}) EXPECT_EQ(SlotPen(4, bad).Color, clTeal) << bad;
 }
 
 // ---- Curves ----------------------------------------------------------------------------------------
 
 TEST_F(ParametricPainterTest, CircleOfRadius100IsDrawnWhenTheViewHoldsIt) {
   FunctionTerms = {"100*COS(K)", "100*SIN(K)"};
-  ParamRangeFrom = -kPi;
-  ParamRangeTo = kPi;
+  ParamRangeFrom = -std::numbers::pi;
+  ParamRangeTo = std::numbers::pi;
   PaintParametricGraph();
   int missing = 0;
   for (int deg = 0; deg < 360; deg += 30) {
-    const double a = deg * kPi / 180;
-    missing += !ColourNear(PaintBoxSurface, SurfacePoint(100 * std::cos(a), 100 * std::sin(a)), 0);
+    const double a = deg * std::numbers::pi / 180;
+    missing += !ColourNear(PaintBoxSurface, testing_support::SurfacePoint(100 * std::cos(a), 100 * std::sin(a)), 0);
   }
   EXPECT_EQ(missing, 0);
   // the composed picture is kept in ContentLayer at the curve box's origin
-  const QPoint top = SurfacePoint(0, 100) - PaintBox2Origin();
+  const QPoint top = testing_support::SurfacePoint(0, 100) - PaintBox2Origin();
   EXPECT_TRUE(ColourNear(ContentLayer, top, 0));
 }
 
 TEST_F(ParametricPainterTest, CurveThroughAPoleIsNotJoinedAcrossIt) {
   Scene(400, 300, {-4, 4, -5, 5});
   FunctionTerms = {"K", "TAN(K)"};
-  ParamRangeFrom = -kPi;
-  ParamRangeTo = kPi;
+  ParamRangeFrom = -std::numbers::pi;
+  ParamRangeTo = std::numbers::pi;
   PaintParametricGraph();
   for (double x : {-1.0, 0.0, 1.0, 2.5}) {
-    EXPECT_TRUE(ColourNear(PaintBoxSurface, SurfacePoint(x, std::tan(x)), 0)) << x;
+    EXPECT_TRUE(ColourNear(PaintBoxSurface, testing_support::SurfacePoint(x, std::tan(x)), 0)) << x;
   }
   // no line crosses the middle rows at the poles
-  for (double pole : {-kPi / 2, kPi / 2}) {
-    const QPoint p = SurfacePoint(pole, 0);
+  for (double pole : {-std::numbers::pi / 2, std::numbers::pi / 2}) {
+    const QPoint p = testing_support::SurfacePoint(pole, 0);
     EXPECT_EQ(ColourCount(PaintBoxSurface, QRect(p.x() - 2, p.y() - 80, 5, 160), 0), 0) << pole;
   }
 }
@@ -221,8 +209,8 @@ TEST_F(ParametricPainterTest, UndefinedPointsAreNotJoined) {
   ParamRangeFrom = -1;
   ParamRangeTo = 1;
   PaintParametricGraph();
-  EXPECT_TRUE(ColourNear(PaintBoxSurface, SurfacePoint(0.5, std::sqrt(0.5)), 0));
-  const QPoint left = SurfacePoint(-1, 0), zero = SurfacePoint(-0.05, 0);
+  EXPECT_TRUE(ColourNear(PaintBoxSurface, testing_support::SurfacePoint(0.5, std::sqrt(0.5)), 0));
+  const QPoint left = testing_support::SurfacePoint(-1, 0), zero = testing_support::SurfacePoint(-0.05, 0);
   EXPECT_EQ(ColourCount(PaintBoxSurface, QRect(left.x(), left.y() - 2, zero.x() - left.x(), 5), 0), 0);
 }
 
@@ -232,9 +220,9 @@ TEST_F(ParametricPainterTest, ZeroEndsMoveAndRangesThatDoNotAscendDrawNothing) {
   ParamRangeTo = 50;
   PaintParametricGraph();
   EXPECT_EQ(ParamRangeFrom, 1e-8);
-  EXPECT_NEAR(ParamRangeInPi, (50 + 1e-8) / kPi, 1e-12);
-  EXPECT_TRUE(ColourNear(PaintBoxSurface, SurfacePoint(25, 25), 0));
-  EXPECT_TRUE(ColourNear(SavedLayer, SurfacePoint(25, 25) - PaintBox2Origin(), 0));
+  EXPECT_NEAR(ParamRangeInPi, (50 + 1e-8) / std::numbers::pi, 1e-12);
+  EXPECT_TRUE(ColourNear(PaintBoxSurface, testing_support::SurfacePoint(25, 25), 0));
+  EXPECT_TRUE(ColourNear(SavedLayer, testing_support::SurfacePoint(25, 25) - PaintBox2Origin(), 0));
 
   // the next repaint leaves nothing of the last curve in any layer
   ParamRangeFrom = 3;
@@ -249,12 +237,12 @@ TEST_F(ParametricPainterTest, ZeroEndsMoveAndRangesThatDoNotAscendDrawNothing) {
 
 TEST_F(ParametricPainterTest, FunctionAndDerivativeCurves) {
   Scene(400, 400, {-2, 2, -2, 6});
-  FakeWindow* form = OpenTopic(fakeForm20, "TForm20");
+  ParametricTopicWindow* form = OpenTopic(fakeForm20, "TForm20");
   form->Check("Rb_Param");
   form->Check("Chb_Funktion");
   form->Check("Chb_Ableit");
-  SlotColour(2, 0, kTeal);
-  SlotColour(2, 1, kPurple);
+  SlotColour(2, 0, clTeal);
+  SlotColour(2, 1, clPurple);
   FunctionTerms = {"K", "K^2"};
   SlotNumbers = {"0", "1"};
   ParamRangeFrom = -2;
@@ -263,14 +251,14 @@ TEST_F(ParametricPainterTest, FunctionAndDerivativeCurves) {
   EXPECT_EQ(CurveIsDerivative, 1);
   for (double x : {-0.5, 0.5, 1.5}) {
     SCOPED_TRACE(x);
-    EXPECT_TRUE(ColourNear(PaintBoxSurface, SurfacePoint(x, x * x), kTeal));
-    EXPECT_TRUE(ColourNear(PaintBoxSurface, SurfacePoint(x, 2 * x + 0.005), kPurple));
+    EXPECT_TRUE(ColourNear(PaintBoxSurface, testing_support::SurfacePoint(x, x * x), clTeal));
+    EXPECT_TRUE(ColourNear(PaintBoxSurface, testing_support::SurfacePoint(x, 2 * x + 0.005), clPurple));
   }
 }
 
 TEST_F(ParametricPainterTest, MultiColouredFamilyRepeatsItsColours) {
   Scene(400, 340, {-2, 2, -1, 16});
-  FakeWindow* form = OpenTopic(fakeForm25, "TForm25");
+  ParametricTopicWindow* form = OpenTopic(fakeForm25, "TForm25");
   form->Check("Rb_Param");
   form->Check("Chb_Farbig");
   FamilyXTerms.clear();
@@ -287,7 +275,7 @@ TEST_F(ParametricPainterTest, MultiColouredFamilyRepeatsItsColours) {
     TColor colour;
   };
   for (const Case& c : {Case{0, 0}, Case{1, 8388608}, Case{12, 255}, Case{14, 65535}, Case{15, 0}}) {
-    EXPECT_TRUE(ColourNear(PaintBoxSurface, SurfacePoint(0.3, c.curve), c.colour)) << c.curve;
+    EXPECT_TRUE(ColourNear(PaintBoxSurface, testing_support::SurfacePoint(0.3, c.curve), c.colour)) << c.curve;
   }
 }
 
@@ -297,7 +285,7 @@ class MovingPointTest : public ParametricPainterTest {
  protected:
   void SetUp() override {
     ParametricPainterTest::SetUp();
-    fakeForm250 = new FakeWindow;
+    fakeForm250 = new ParametricTopicWindow;
     auto* sleep = new QScrollBar(fakeForm250);
     sleep->setObjectName("Scr_Sleep");
     sleep->setValue(0);
@@ -308,14 +296,14 @@ class MovingPointTest : public ParametricPainterTest {
     RegisterPanelWindow("TForm250",
                         PanelWindow{{}, [] { return static_cast<QWidget*>(fakeForm250.data()); }});
     // with "Functional process" the last frame stays on the screen
-    FakeWindow* form = OpenTopic(fakeForm20, "TForm20");
+    ParametricTopicWindow* form = OpenTopic(fakeForm20, "TForm20");
     form->Check("Rb_Param");
     form->Check("Chb_Funktion");
     form->Check("Chb_PunktLauf");
     form->Edit("Ed_X", "100*cos(k)");
     FunctionTerms = {"100*COS(K)", "100*SIN(K)"};
-    ParamRangeFrom = -kPi;
-    ParamRangeTo = kPi;
+    ParamRangeFrom = -std::numbers::pi;
+    ParamRangeTo = std::numbers::pi;
     SimulationActive = 1;
   }
   // The poll runs once before every curve and once per animation step.
@@ -333,10 +321,10 @@ TEST_F(MovingPointTest, RunsToTheEndOfTheCurveAndReleasesTheButtons) {
   EXPECT_TRUE(ButtonsReleased());
   EXPECT_EQ(StepWidth, 1);
   // the point stands at the end of the range (k = pi: (-100, 0)) over the curve drawn in the first pass
-  const QPoint end = SurfacePoint(-100, 0) - PaintBox2Origin();
-  EXPECT_TRUE(ColourNear(ObjectLayer, end, kRed, 2));
-  EXPECT_TRUE(ColourNear(PaintBoxSurface, SurfacePoint(-100, 0), kRed, 2));
-  EXPECT_TRUE(ColourNear(PaintBoxSurface, SurfacePoint(0, 100), 0));
+  const QPoint end = testing_support::SurfacePoint(-100, 0) - PaintBox2Origin();
+  EXPECT_TRUE(ColourNear(ObjectLayer, end, clRed, 2));
+  EXPECT_TRUE(ColourNear(PaintBoxSurface, testing_support::SurfacePoint(-100, 0), clRed, 2));
+  EXPECT_TRUE(ColourNear(PaintBoxSurface, testing_support::SurfacePoint(0, 100), 0));
 }
 
 TEST_F(MovingPointTest, EscapeEndsTheCurveAndTerminateEndsThePainter) {
@@ -345,8 +333,8 @@ TEST_F(MovingPointTest, EscapeEndsTheCurveAndTerminateEndsThePainter) {
   EXPECT_TRUE(ButtonsReleased());
   // the point stopped early on the lower half of the circle
   const QRect lower =
-      QRect(SurfacePoint(-100, 0), SurfacePoint(100, -100)).normalized().translated(-PaintBox2Origin());
-  EXPECT_GT(ColourCount(ObjectLayer, lower, kRed), 0);
+      QRect(testing_support::SurfacePoint(-100, 0), testing_support::SurfacePoint(100, -100)).normalized().translated(-PaintBox2Origin());
+  EXPECT_GT(ColourCount(ObjectLayer, lower, clRed), 0);
 
   start_->setEnabled(false);
   PollWith([](int call) {
@@ -368,7 +356,7 @@ TEST_F(MovingPointTest, StartingAgainEndsTheRunningAnimation) {
   EXPECT_GT(calls, single);
   EXPECT_LT(calls, single + 40);
   EXPECT_TRUE(ButtonsReleased());
-  EXPECT_TRUE(ColourNear(ObjectLayer, SurfacePoint(-100, 0) - PaintBox2Origin(), kRed, 2));
+  EXPECT_TRUE(ColourNear(ObjectLayer, testing_support::SurfacePoint(-100, 0) - PaintBox2Origin(), clRed, 2));
 }
 
 TEST_F(MovingPointTest, ClosingTheWindowStopsTheAnimation) {
@@ -415,10 +403,10 @@ class ParametricWindowTest : public testing_support::ProgramFolderTest {
 TEST_F(ParametricWindowTest, TheWindowPaintsParametricTermsWithThePainter) {
   InstallParametricPainter();
   SectionStyles[0].KoordZeig = true;
-  SectionStyles[0].KoordCol = kTeal;
+  SectionStyles[0].KoordCol = clTeal;
   FunctionTerms = {"3*COS(K)", "3*SIN(K)"};
-  ParamRangeFrom = -kPi;
-  ParamRangeTo = kPi;
+  ParamRangeFrom = -std::numbers::pi;
+  ParamRangeTo = std::numbers::pi;
   CreateFormOnce(Form2);
   ASSERT_TRUE(Form2);
   bool checked = false;
@@ -427,9 +415,9 @@ TEST_F(ParametricWindowTest, TheWindowPaintsParametricTermsWithThePainter) {
     Form2->RepaintGraph();
     EXPECT_EQ(Form2->Pb_PaintBox2->geometry(), PaintBox2Rect);
     EXPECT_EQ(PaintBox2Rect.size(), QSize(DrawWidth, DrawHeight));
-    EXPECT_TRUE(ColourNear(PaintBoxSurface, SurfacePoint(3, 0), 0));
-    EXPECT_TRUE(ColourNear(PaintBoxSurface, SurfacePoint(0, -3), 0));
-    EXPECT_GT(ColourCount(PaintBoxSurface, CurveBoxOnSurface(), kTeal), DrawHeight / 2);  // the axes
+    EXPECT_TRUE(ColourNear(PaintBoxSurface, testing_support::SurfacePoint(3, 0), 0));
+    EXPECT_TRUE(ColourNear(PaintBoxSurface, testing_support::SurfacePoint(0, -3), 0));
+    EXPECT_GT(ColourCount(PaintBoxSurface, CurveBoxOnSurface(), clTeal), DrawHeight / 2);  // the axes
     checked = true;
     Form2->close();
   });

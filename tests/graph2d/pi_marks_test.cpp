@@ -17,7 +17,6 @@
 namespace kv {
 namespace {
 
-constexpr TColor kRed = 0x0000FF;
 
 // The controls of "Functions in parametric and polar form" that the marks read.
 class FakeForm20 : public QWidget {
@@ -45,7 +44,7 @@ class PiMarksTest : public ::testing::Test {
   void SetUp() override {
     ResetGraphState();
     savedStyle_ = SectionStyles[2];
-    SectionStyles[2].Colours[1] = kRed;
+    SectionStyles[2].Colours[1] = clRed;
     oldRadian_ = RadianMode;
     RadianMode = 1;
     RegisterGraphTopicForm(QStringLiteral("TForm20"), [this]() -> QWidget* { return &form_; });

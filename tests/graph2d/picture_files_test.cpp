@@ -12,9 +12,12 @@
 #include <cstdlib>
 
 #include "../support/qt_print.h"
+#include "support/image_checks.h"
 
 namespace kv {
 namespace {
+
+using namespace testing_support;
 
 // A picture of the kind the graph window shows: white ground, axes, a few coloured curves and a text.
 // The odd width exercises the row padding of bitmaps.
@@ -42,30 +45,6 @@ QImage Gradient() {
     for (int x = 0; x < 256; ++x) image.setPixel(x, y, qRgb(x, y, (x + y) / 2));
   }
   return image;
-}
-
-int DifferentPixels(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return -1;
-  const QImage x = a.convertToFormat(QImage::Format_RGB32);
-  const QImage y = b.convertToFormat(QImage::Format_RGB32);
-  int n = 0;
-  for (int r = 0; r < x.height(); ++r) {
-    for (int c = 0; c < x.width(); ++c) n += (x.pixel(c, r) & 0xFFFFFF) != (y.pixel(c, r) & 0xFFFFFF);
-  }
-  return n;
-}
-
-double MeanChannelError(const QImage& a, const QImage& b) {
-  const QImage x = a.convertToFormat(QImage::Format_RGB32);
-  const QImage y = b.convertToFormat(QImage::Format_RGB32);
-  double sum = 0;
-  for (int r = 0; r < x.height(); ++r) {
-    for (int c = 0; c < x.width(); ++c) {
-      const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-    }
-  }
-  return sum / (3.0 * x.width() * x.height());
 }
 
 QByteArray ReadAll(const QString& name) {

@@ -15,14 +15,13 @@
 #include "graph2d/world_drawing.h"
 #include "platform/fonts.h"
 #include "platform/screen_info.h"
+#include "support/image_checks.h"
 
 namespace kv {
 namespace {
 
-constexpr TColor kRed = 0x0000FF;
-constexpr TColor kBlue = 0xFF0000;
-const QRgb kRedRgb = qRgb(255, 0, 0);
-const QRgb kBlackRgb = qRgb(0, 0, 0);
+using namespace testing_support;
+
 
 // The bounding box of the pixels of `colour` inside `area` (empty when there are none).
 QRect Ink(const QImage& image, const QRect& area, QRgb colour) {
@@ -34,12 +33,6 @@ QRect Ink(const QImage& image, const QRect& area, QRgb colour) {
     }
   }
   return box;
-}
-
-int CountInColumn(const QImage& image, int x, QRgb colour) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y) n += image.pixel(x, y) == colour;
-  return n;
 }
 
 class ScaleFrameTest : public ::testing::Test {
@@ -55,9 +48,9 @@ class ScaleFrameTest : public ::testing::Test {
     });
     oldComma_ = DecimalComma;
     DecimalComma = true;  // the frame writes "." all the same
-    GraphGridPenColor = kRed;
+    GraphGridPenColor = clRed;
     GraphGridPenStyle = 0;
-    GraphAxisColor = kBlue;
+    GraphAxisColor = clBlue;
     FixedDrawingSize = false;
     ShowGrid = ShowScale = AxisTextInside = AxesInFront = 0;
     ShowScaleValues = 0;

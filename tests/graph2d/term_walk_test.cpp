@@ -27,10 +27,8 @@
 namespace kv {
 namespace {
 
-constexpr TColor kWhite = 16777215;
-constexpr TColor kRed = 255;
 
-class FakeWindow : public QWidget {
+class WalkTopicWindow : public QWidget {
  public:
   void Check(const char* name, bool on = true) {
     auto* box = new QCheckBox(this);
@@ -38,31 +36,31 @@ class FakeWindow : public QWidget {
     box->setChecked(on);
   }
 };
-QPointer<FakeWindow> fakeForm1, fakeForm25;
+QPointer<WalkTopicWindow> walkForm1, walkForm25;
 
 class TermWalkTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetSharedState();
     GraphSteps() = {};
-    GraphBackColor = kWhite;
+    GraphBackColor = clWhite;
     RadianMode = 1;
     SectionStyles[0] = TSectionStyle{};
-    SectionStyles[0].Colours[1] = kRed;
+    SectionStyles[0].Colours[1] = clRed;
     SetContentEscapePoll([] { return false; });
     DrawWidth = 400;
     DrawHeight = 300;
     SetView({-10, 10, -7.5, 7.5});
     ViewYOCopy = ViewYO;
     ASSERT_TRUE(ComputeScales());
-    SizeLayersForScreen(600, 400, kWhite);
+    SizeLayersForScreen(600, 400, clWhite);
     PaintBox1Rect = QRect(0, 48, 500, 360);
     PaintBox2Rect = QRect(45, 48, DrawWidth, DrawHeight + 5);
-    SizePaintBoxSurface(PaintBox1Rect.size(), kWhite);
-    ClearLayer(PaintBoxSurface, kWhite);
+    SizePaintBoxSurface(PaintBox1Rect.size(), clWhite);
+    ClearLayer(PaintBoxSurface, clWhite);
   }
   void TearDown() override {
-    for (QPointer<FakeWindow>* w : {&fakeForm1, &fakeForm25}) delete w->data();
+    for (QPointer<WalkTopicWindow>* w : {&walkForm1, &walkForm25}) delete w->data();
     RegisterGraphTopicForm("TForm1", FormLookup());
     RegisterGraphTopicForm("TForm25", FormLookup());
     SetContentEscapePoll({});
@@ -70,8 +68,8 @@ class TermWalkTest : public ::testing::Test {
     ResetSharedState();
   }
 
-  static FakeWindow* OpenTopic(QPointer<FakeWindow>& variable, const char* cls) {
-    variable = new FakeWindow;
+  static WalkTopicWindow* OpenTopic(QPointer<WalkTopicWindow>& variable, const char* cls) {
+    variable = new WalkTopicWindow;
     RegisterGraphTopicForm(cls, variable);
     return variable.data();
   }
@@ -91,7 +89,7 @@ class TermWalkTest : public ::testing::Test {
   }
 
   static int RedOnSurface() {
-    const QRgb red = ToQColor(kRed).rgb();
+    const QRgb red = ToQColor(clRed).rgb();
     int count = 0;
     for (int y = 0; y < PaintBoxSurface.height(); ++y) {
       for (int x = 0; x < PaintBoxSurface.width(); ++x) count += PaintBoxSurface.pixel(x, y) == red;
@@ -125,18 +123,18 @@ TEST_F(TermWalkTest, PensFollowTheTermAndTheOpenWindow) {
   SectionStyles[4].Colours[1] = 12345;
   SectionStyles[4].Bold[1] = true;
   SlotNumbers = {"0"};
-  OpenTopic(fakeForm25, "TForm25");
+  OpenTopic(walkForm25, "TForm25");
   ASSERT_TRUE(TermSlotPen(2).has_value());
   EXPECT_EQ(TermSlotPen(2)->Color, 12345u);
   EXPECT_EQ(TermSlotPen(2)->Width, 2);
-  fakeForm25->Check("Chb_Farbig");
+  walkForm25->Check("Chb_Farbig");
   EXPECT_EQ(TermSlotPen(15)->Color,
             LineColourTable[0]);  // the sixteenth curve starts the table again
   EXPECT_EQ(TermSlotPen(4)->Color, LineColourTable[4]);
 }
 
 TEST_F(TermWalkTest, SignTermsAreDottedWithTheirOwnStep) {
-  OpenTopic(fakeForm1, "TForm1");
+  OpenTopic(walkForm1, "TForm1");
   FunctionTerms = {"SGN(X)", "X"};
   SlotNumbers = {"0", "0"};
   FunctionTermsHandedOver = 1;
@@ -153,13 +151,13 @@ TEST_F(TermWalkTest, SignTermsAreDottedWithTheirOwnStep) {
 }
 
 TEST_F(TermWalkTest, DerivedCurveIsTheDifferenceQuotient) {
-  OpenTopic(fakeForm1, "TForm1");
+  OpenTopic(walkForm1, "TForm1");
   FunctionTerms = {"X^2/4"};
   SlotNumbers = {"0"};
   FunctionTermsHandedOver = 1;
   CurveDerivativeOrder = 1;  // drawn: x/2
   Walk();
-  const QRgb red = ToQColor(kRed).rgb();
+  const QRgb red = ToQColor(clRed).rgb();
   int misses = 0;
   for (double x : {-8.0, -2.0, 3.0, 7.0}) {
     const QPoint p = PaintBox2Origin() + QPoint(int(std::lround((x - ViewXL) / ScaleX)),
@@ -172,15 +170,15 @@ TEST_F(TermWalkTest, DerivedCurveIsTheDifferenceQuotient) {
 }
 
 TEST_F(TermWalkTest, TheCurveCoversThePixelsOfItsChainOfLines) {
-  OpenTopic(fakeForm1, "TForm1");
+  OpenTopic(walkForm1, "TForm1");
   FunctionTerms = {"SIN(X)*5+X/4"};
   SlotNumbers = {"0"};
   FunctionTermsHandedOver = 1;
   Walk();
   const QImage walked = PaintBoxSurface.copy();
-  ClearLayer(PaintBoxSurface, kWhite);
+  ClearLayer(PaintBoxSurface, clWhite);
   Canvas& canvas = GraphCanvas();
-  canvas.Pen = CanvasPen{kRed};
+  canvas.Pen = CanvasPen{clRed};
   for (int column = 0; column <= DrawWidth + 2; ++column) {
     const Extended x = column * Extended(ScaleX) + ViewXL;
     const Extended row = TermPixelRow(std::sin(x) * 5 + x / 4, 0);
@@ -192,7 +190,7 @@ TEST_F(TermWalkTest, TheCurveCoversThePixelsOfItsChainOfLines) {
 }
 
 TEST_F(TermWalkTest, DemonstrationsSeventyOneAndTwoWalkNoTerm) {
-  OpenTopic(fakeForm1, "TForm1");
+  OpenTopic(walkForm1, "TForm1");
   FunctionTerms = {"X"};
   SlotNumbers = {"0"};
   FunctionTermsHandedOver = 1;
@@ -206,7 +204,7 @@ TEST_F(TermWalkTest, DemonstrationsSeventyOneAndTwoWalkNoTerm) {
 }
 
 TEST_F(TermWalkTest, BadTermsAndStepsDrawNothingAndEnd) {
-  OpenTopic(fakeForm1, "TForm1");
+  OpenTopic(walkForm1, "TForm1");
   SlotNumbers = {"0", "0", "0"};
   FunctionTerms = {"", "SIN(", "1/0"};
   FunctionTermsHandedOver = 1;
@@ -251,7 +249,7 @@ class AxisPainterTest : public TermWalkTest {
   static int AxisPixelsInColumn(int column) { return Count(QRect(column, 0, 1, PaintBoxSurface.height())); }
   static int Count(const QRect& rect) {
     EndGraphCanvases();
-    const QRgb red = ToQColor(kRed).rgb();
+    const QRgb red = ToQColor(clRed).rgb();
     int n = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
       for (int x = rect.left(); x <= rect.right(); ++x) n += PaintBoxSurface.pixel(x, y) == red;
@@ -263,7 +261,7 @@ TEST_F(AxisPainterTest, AxesThroughTheOriginOrNotAtAll) {
   auto screen = SetScreenInfoSource([] { return ScreenInfo{1024, 768, 32, 96}; });
   ShowAxes2D = 1;
   ShowAxisLabels = 0;
-  GraphAxisColor = kRed;
+  GraphAxisColor = clRed;
   WorldHeight = 15;
   OriginX = 200;
   OriginY = 150;
@@ -273,7 +271,7 @@ TEST_F(AxisPainterTest, AxesThroughTheOriginOrNotAtAll) {
   EXPECT_GE(AxisPixelsInRow(5 * 15 / ScaleY / 10 + 1 + 4),
             400);  // symmetric view: the middle row
 
-  ClearLayer(PaintBoxSurface, kWhite);
+  ClearLayer(PaintBoxSurface, clWhite);
   DemoActive = 1;
   OriginX = 44;  // too near the left edge for a y axis
   ViewYU = -5;   // not symmetric: the axis row follows OriginY

@@ -16,9 +16,6 @@
 namespace kv {
 namespace {
 
-constexpr TColor kWhite = 0xFFFFFF;
-constexpr TColor kRed = 0x0000FF;
-constexpr TColor kBlue = 0xFF0000;
 
 // The view -10..10 x -5..5 on 200 x 100 pixels: 0.1 world units per pixel, origin at (100, 50).
 void StandardView() {
@@ -71,7 +68,7 @@ class WorldDrawingTest : public ::testing::Test {
     PaintBox1Rect = QRect(0, 0, 220, 120);
     PaintBox2Rect = PaintBox1Rect;
     PaintBoxSurface = WhiteImage();
-    GraphBackColor = kWhite;
+    GraphBackColor = clWhite;
   }
   void TearDown() override {
     ResetGraphCanvases();
@@ -119,8 +116,8 @@ TEST_F(WorldDrawingTest, ClippedLineSetsThePenAndIgnoresPointsBeyondPixels) {
   QImage image = WhiteImage();
   Canvas canvas(&image);
   canvas.Pen.Mode = PenMode::NotXor;
-  DrawClippedLine(canvas, kRed, 1, 2, 1, 0, 1e300, 1e300);
-  EXPECT_EQ(canvas.Pen.Color, kRed);
+  DrawClippedLine(canvas, clRed, 1, 2, 1, 0, 1e300, 1e300);
+  EXPECT_EQ(canvas.Pen.Color, clRed);
   EXPECT_EQ(canvas.Pen.Style, GdiPenStyle::Dash);
   EXPECT_EQ(canvas.Pen.Width, 2);
   EXPECT_EQ(canvas.Pen.Mode, PenMode::NotXor);
@@ -235,11 +232,11 @@ TEST_F(WorldDrawingTest, LinesGoToTheSavedLayerWhileADemonstrationRuns) {
 }
 
 TEST_F(WorldDrawingTest, PaintBox2CanvasFollowsTheBoxAndKeepsItsPen) {
-  PaintBox2Canvas().Pen.Color = kRed;
+  PaintBox2Canvas().Pen.Color = clRed;
   PaintBox2Rect = QRect(45, 5, 100, 80);
   Canvas& moved = PaintBox2Canvas();
   EXPECT_EQ(moved.Origin(), QPoint(45, 5));
-  EXPECT_EQ(moved.Pen.Color, kRed);
+  EXPECT_EQ(moved.Pen.Color, clRed);
   moved.MoveTo(0, 0);
   moved.LineTo(10, 0);
   EndGraphCanvases();
@@ -305,10 +302,10 @@ TEST_F(WorldDrawingTest, PolygonTakesPensAndFillOfItsTopicWindow) {
   const TColor savedFill = FillColours[3];
   QWidget form70;
   RegisterGraphTopicForm(QStringLiteral("TForm70"), [&form70]() -> QWidget* { return &form70; });
-  SectionStyles[17].Colours[2] = kBlue;
+  SectionStyles[17].Colours[2] = clBlue;
   SectionStyles[17].Bold[2] = false;
   SectionStyles[17].Styles[2] = PenSolid;
-  FillColours[3] = kRed;
+  FillColours[3] = clRed;
   DrawRegularPolygonFigure(true, 0, 0, 4, 4);
   EndGraphCanvases();
   EXPECT_EQ(PaintBoxSurface.pixel(100, 50), qRgb(255, 0, 0));
@@ -349,7 +346,7 @@ TEST_F(WorldDrawingTest, PresentLayersOfTheParametricDemonstrationShiftsBy45) {
   QWidget form20;
   RegisterGraphTopicForm(QStringLiteral("TForm20"), [&form20]() -> QWidget* { return &form20; });
   DemoActive = 1;
-  GraphBackColor = kWhite;
+  GraphBackColor = clWhite;
   PaintBox1Rect = QRect(0, 30, 200, 100);
   CompositeLayer = WhiteImage();
   ObjectLayer = WhiteImage();

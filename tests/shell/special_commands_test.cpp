@@ -5,7 +5,6 @@
 #include "support/modal_hook.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -17,6 +16,7 @@
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -24,7 +24,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QThread>
 #include <utility>
 
 #include "core/window_helpers.h"
@@ -253,8 +252,17 @@ class CompanionProgramTest : public SpecialCommandsTest {
     SpecialCommandsTest::SetUp();
     ASSERT_TRUE(install_.isValid());
     oldFolder_ = SetCompanionProgramFolder(install_.path());
+    // The program runs to its end before the start returns, so its marker is there to read.
+    oldStarter_ = SetCompanionStarter([](const QString& program, const QString& workingFolder) {
+      QProcess process;
+      process.setWorkingDirectory(workingFolder);
+      process.start(program, {});
+      return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit &&
+             process.exitCode() == 0;
+    });
   }
   void TearDown() override {
+    SetCompanionStarter(std::move(oldStarter_));
     SetCompanionProgramFolder(oldFolder_);
     SpecialCommandsTest::TearDown();
   }
@@ -270,23 +278,16 @@ class CompanionProgramTest : public SpecialCommandsTest {
     ASSERT_TRUE(file.setPermissions(permissions));
   }
 
-  // The marker's text once the program has written it, "" when it has not within five seconds.
-  QString WaitForMarker(const QString& marker) {
-    const QDeadlineTimer deadline(5000);
+  // The text the program wrote into its marker, "" when it wrote none.
+  QString Marker(const QString& marker) {
     QFile file(install_.filePath(marker));
-    while (!deadline.hasExpired()) {
-      if (file.open(QIODevice::ReadOnly)) {
-        const QString text = QString::fromUtf8(file.readAll()).trimmed();
-        file.close();
-        if (!text.isEmpty()) return text;
-      }
-      QThread::msleep(20);
-    }
-    return QString();
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(file.readAll()).trimmed();
   }
 
   QTemporaryDir install_;
   QString oldFolder_;
+  CompanionStarter oldStarter_;
 };
 
 TEST_F(CompanionProgramTest, MissingProgramIsReported) {
@@ -304,8 +305,8 @@ TEST_F(CompanionProgramTest, StartsFromTheInstallFolderInTheProgramFolder) {
   EXPECT_TRUE(StartCompanionProgram(kPaintProgram, nullptr));
   EXPECT_TRUE(StartCompanionProgram(kTetrisProgram, nullptr));
   const QString home = QFileInfo(ProgramDir).canonicalFilePath();
-  EXPECT_EQ(WaitForMarker("paint.txt"), home);
-  EXPECT_EQ(WaitForMarker("tetris.txt"), home);
+  EXPECT_EQ(Marker("paint.txt"), home);
+  EXPECT_EQ(Marker("tetris.txt"), home);
   EXPECT_TRUE(recorder.Requests().isEmpty());
 }
 
@@ -314,7 +315,7 @@ TEST_F(CompanionProgramTest, NameIsNeverReadByAShell) {
   const QString name = "KV$(touch pwned);x.exe";
   ASSERT_NO_FATAL_FAILURE(MakeProgram(name, "odd.txt"));
   EXPECT_TRUE(StartCompanionProgram(name, nullptr));
-  EXPECT_FALSE(WaitForMarker("odd.txt").isEmpty());
+  EXPECT_FALSE(Marker("odd.txt").isEmpty());
   EXPECT_FALSE(QFileInfo::exists(install_.filePath("pwned")));
   EXPECT_FALSE(QFileInfo::exists(QDir(ProgramDir).filePath("pwned")));
   EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("pwned")));

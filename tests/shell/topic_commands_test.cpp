@@ -17,12 +17,12 @@ namespace kv {
 namespace {
 
 // A stand-in topic window.
-class ProbeWindow : public QWidget {
+class TopicProbeWindow : public QWidget {
  public:
-  ProbeWindow() { setWindowTitle(QStringLiteral("Probe")); }
+  TopicProbeWindow() { setWindowTitle(QStringLiteral("Probe")); }
 };
 
-QPointer<ProbeWindow> ProbeForm;
+QPointer<TopicProbeWindow> TopicProbeForm;
 
 constexpr std::array kAllFlags = {CommandFlag::TopicGraphMode,          CommandFlag::FunctionPlotMode,
                                   CommandFlag::FunctionTermsHandedOver, CommandFlag::ExampleRunning,
@@ -32,7 +32,7 @@ constexpr std::array kAllFlags = {CommandFlag::TopicGraphMode,          CommandF
                                   CommandFlag::WrittenSubtractionMode};
 
 // What the command had set while its window was open.
-struct Seen {
+struct SeenWhileOpen {
   int shows = 0;
   QString status;
   std::array<quint8, kCommandFlagCount> flags{};
@@ -63,7 +63,7 @@ class TopicCommandsTest : public ::testing::Test {
     BindClearAllObjects(std::move(oldClear_));
     SetStatusPanelSink(std::move(oldSink_));
     SetModalShowHook(std::move(oldHook_));
-    delete ProbeForm.data();
+    delete TopicProbeForm.data();
   }
 
   static int Index(CommandFlag flag) { return static_cast<int>(flag); }
@@ -71,7 +71,7 @@ class TopicCommandsTest : public ::testing::Test {
   quint8 SeenFlag(CommandFlag flag) const { return seen_.flags[Index(flag)]; }
 
   void Register(const QString& windowClass) {
-    RegisterTopicWindow(windowClass, ProbeForm);
+    RegisterTopicWindow(windowClass, TopicProbeForm);
     registered_ << windowClass;
   }
 
@@ -80,7 +80,7 @@ class TopicCommandsTest : public ::testing::Test {
   int clears_ = 0;
   QString status_ = QStringLiteral("<untouched>");
   QStringList statusLog_;
-  Seen seen_;
+  SeenWhileOpen seen_;
   QWidget* shownWindow_ = nullptr;
   bool throwWhileShown_ = false;
   QStringList registered_;
@@ -210,7 +210,7 @@ TEST_F(TopicCommandsTest, VariantAShowsTheWindowAndClearsTheStatus) {
   RunCommand("M18Click");
   EXPECT_EQ(seen_.shows, 1);
   EXPECT_NE(shownWindow_, nullptr);
-  EXPECT_TRUE(ProbeForm.isNull());  // closed and released when the modal show ended
+  EXPECT_TRUE(TopicProbeForm.isNull());  // closed and released when the modal show ended
   EXPECT_EQ(status_, "");
   EXPECT_EQ(SeenFlag(CommandFlag::TopicGraphMode), 5);
   EXPECT_EQ(clears_, 0);

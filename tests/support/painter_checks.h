@@ -4,12 +4,15 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <cmath>
 
 #include "core/display_settings.h"
 #include "core/formula.h"
 #include "core/style_sections.h"
 #include "core/types.h"
+#include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
+#include "graph2d/view_transform.h"
 
 namespace kv::testing_support {
 
@@ -28,6 +31,12 @@ inline void PlainPictureSettings() {
   kv::RadianMode = 1;
   kv::ActiveSection = 0;
   kv::SectionStyles[0] = kv::TSectionStyle{};
+}
+
+// Where the world point lies on the paint box surface (the curve box starts at (45, 5)).
+inline QPoint SurfacePoint(double x, double y) {
+  return kv::PaintBox2Origin() + QPoint(int(std::lround(x / kv::ScaleX + kv::OriginX)),
+                                        int(std::lround(-y / kv::ScaleY + kv::OriginY)));
 }
 
 // True when a pixel of the colour lies within `radius` pixels of the point.
