@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <optional>
 
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -57,6 +58,7 @@ class FunctionsWindowTest : public testing_support::ProgramFolderTest {
     RegisterGraphTopicForm("TForm1", FormLookup());
     UnregisterPrintMode(kFormulasIPrintMode);
     SetPointInscriptionSource({});
+    SetFunctionPointCoords(nullptr);
     GraphSteps() = {};
     CloseGlobalSettings();
     ProgramFolderTest::TearDown();
@@ -257,6 +259,21 @@ TEST_F(FunctionsWindowTest, MarksAndPointsAreReadOnlyWhenChecked) {
   EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
   EXPECT_EQ(DemoNumber, 9);
   EXPECT_EQ(MarkLineX1, 1);
+}
+
+TEST_F(FunctionsWindowTest, ThePainterDrawsPointOneWhereTheGraphCommandPutIt) {
+  Open();
+  Type(1, "X");
+  SetNumber("Ed_P1X", "2");
+  SetNumber("Ed_P1Y", "2,5");
+  Check("Chb_P1")->click();
+  std::optional<QPointF> drawnAt;
+  PressGraph([&] {
+    SetNumber("Ed_P1X", "7");  // typed while the graph window is open
+    drawnAt = CheckedFunctionPoint(1);
+  });
+  ASSERT_TRUE(drawnAt.has_value());
+  EXPECT_EQ(*drawnAt, QPointF(2, 2.5));
 }
 
 TEST_F(FunctionsWindowTest, ScalingTypeDecidesWhetherEqualScalingStays) {
