@@ -13,6 +13,10 @@ namespace {
 // Grows with every Escape press; nothing but its changes means anything.
 quint64 escapePresses = 0;
 
+bool IsEscapePress(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Escape && !event->isAutoRepeat();
+}
+
 class KeyStateFilter : public QObject {
  public:
   using QObject::QObject;
@@ -46,10 +50,6 @@ void WatchKeyState() {
   if (!app || filter) return;
   filter = new KeyStateFilter(app);
   app->installEventFilter(filter);
-}
-
-bool IsEscapePress(const QKeyEvent* event) {
-  return event && event->key() == Qt::Key_Escape && !event->isAutoRepeat();
 }
 
 bool IsRepeatedEscape(const QKeyEvent* event) {

@@ -13,9 +13,6 @@ namespace kv {
 // auto-repeated Escape presses reach no window: holding Escape counts as one press.
 void WatchKeyState();
 
-// True for an Escape press that is not an auto-repeat of a held key: the one press a window's Escape
-// handler acts on.
-bool IsEscapePress(const QKeyEvent* event);
 // True for an auto-repeated Escape press, which Escape handlers swallow without acting.
 bool IsRepeatedEscape(const QKeyEvent* event);
 

@@ -32,6 +32,7 @@
 #include "plotting/plotting_commands.h"
 #include "reports/Unit21.h"
 #include "reports/formula_list_report.h"
+#include "support/key_events.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -274,6 +275,27 @@ TEST_F(FunctionsWindowTest, ThePainterDrawsPointOneWhereTheGraphCommandPutIt) {
   });
   ASSERT_TRUE(drawnAt.has_value());
   EXPECT_EQ(*drawnAt, QPointF(2, 2.5));
+}
+
+TEST_F(FunctionsWindowTest, AHeldEscapeClosesOneWindow) {
+  Open();
+  bool textsOpenAfterRepeat = false, textsClosed = false;
+  testing_support::ScopedModalHook hook([&](QWidget* w) {
+    if (w != Form13.data()) return;
+    testing_support::PressHeldEscape(Form13);
+    textsOpenAfterRepeat = Form13->isVisible();
+    QTest::keyClick(Form13, Qt::Key_Escape);
+    textsClosed = !Form13 || !Form13->isVisible();
+  });
+  Form1->BitBtn1->click();  // the point texts
+  EXPECT_TRUE(textsOpenAfterRepeat);
+  EXPECT_TRUE(textsClosed);
+  testing_support::PressHeldEscape(Form1->Btn_Graph);  // the repeats that follow reach this window
+  testing_support::DeletePendingWindows();
+  ASSERT_TRUE(Form1);
+  QTest::keyClick(Form1, Qt::Key_Escape);
+  testing_support::DeletePendingWindows();
+  EXPECT_FALSE(Form1);
 }
 
 TEST_F(FunctionsWindowTest, ScalingTypeDecidesWhetherEqualScalingStays) {
