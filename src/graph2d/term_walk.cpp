@@ -130,9 +130,9 @@ constexpr Extended kStraightShare = 0.8L;
 constexpr int kJoinHalvings = 40;
 
 // Whether the curve runs continuously from (x0, row0) to (x1, row1), two neighbouring defined points.
-// `value(x, undefined)` gives y between them, `rowOf(y)` its pixel row. The step is halved towards its
-// steepest part: a change of rows that shrinks with the step is a steep curve; one that does not, or an
-// undefined value on the way, is a pole or a jump.
+// `value(x, undefined)` gives y between them, `rowOf(y, fallback)` its pixel row. The step is halved
+// towards its steepest part: a change of rows that shrinks with the step is a steep curve; one that does
+// not, or an undefined value on the way, is a pole or a jump.
 template <class ValueAt, class RowOf>
 bool ContinuousBetween(ValueAt& value, RowOf& rowOf, Extended x0, Extended row0, Extended x1, Extended row1) {
   Extended change = std::abs(row1 - row0);

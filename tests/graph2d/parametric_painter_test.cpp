@@ -202,7 +202,8 @@ TEST_F(ParametricPainterTest, AnEscapeWhoseReleaseWasNeverSeenStopsNoLaterPictur
     int missing = 0;
     for (int deg = 0; deg < 360; deg += 45) {
       const double a = deg * std::numbers::pi / 180;
-      missing += !ColourNear(PaintBoxSurface, testing_support::SurfacePoint(100 * std::cos(a), 100 * std::sin(a)), 0);
+      const QPoint at = testing_support::SurfacePoint(100 * std::cos(a), 100 * std::sin(a));
+      missing += !ColourNear(PaintBoxSurface, at, 0);
     }
     EXPECT_EQ(missing, 0) << picture;
   }

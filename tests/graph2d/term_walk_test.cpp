@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 #include "core/canvas.h"
@@ -274,14 +275,17 @@ TEST_F(CurveJoinTest, NeighboursAcrossAPoleOrAJumpAreNeverJoined) {
     std::function<std::vector<double>(double from, double to)> poles;
   };
   const auto only = [](double x) {
-    return [x](double from, double to) { return from < x && x < to ? std::vector<double>{x} : std::vector<double>{}; };
+    return [x](double from, double to) {
+      return from < x && x < to ? std::vector<double>{x} : std::vector<double>{};
+    };
   };
   const Case cases[] = {
       {"1/X", false, only(0)},
       {"TAN(X)", false,
        [](double from, double to) {
          std::vector<double> poles;
-         for (double x = std::ceil(from / M_PI - 0.5) * M_PI + M_PI / 2; x < to; x += M_PI) poles.push_back(x);
+         const double pi = std::numbers::pi;
+         for (double x = std::ceil(from / pi - 0.5) * pi + pi / 2; x < to; x += pi) poles.push_back(x);
          return poles;
        }},
       {"1/(X-1)^2", true, only(1)},
