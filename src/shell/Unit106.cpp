@@ -532,7 +532,7 @@ bool TForm106::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    close();
+    if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) close();  // a held key ends nothing more
     return true;
   }
   if (watched == client_ &&

@@ -40,6 +40,7 @@
 #include "shell/program_start.h"
 #include "shell/special_commands.h"
 #include "shell/topic_commands.h"
+#include "support/key_events.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
 #include "support/qt_print.h"
@@ -329,6 +330,9 @@ TEST_F(MainWindowTest, EscapeEndsTheProgramWhateverHasTheFocus) {
   Form106->ListBox1->setFocus();
   QTest::keyClick(Form106->ListBox1, Qt::Key_Down);
   EXPECT_TRUE(Form106);
+  testing_support::PressHeldEscape(Form106->ListBox1);  // held on from a window closed before
+  ProcessDeletes();
+  ASSERT_TRUE(Form106);
   QTest::keyClick(Form106->ListBox1, Qt::Key_Escape);
   ProcessDeletes();
   EXPECT_TRUE(Form106.isNull());
