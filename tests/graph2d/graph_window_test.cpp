@@ -18,6 +18,7 @@
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "graph2d/Unit2.h"
+#include "graph2d/content_painter.h"
 #include "graph2d/graph_icons.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
@@ -103,12 +104,57 @@ TEST_F(GraphWindowTest, LayoutFollowsTheScreen) {
       EXPECT_EQ(DrawWidth, c.w - 17 - 67);
       EXPECT_EQ(DrawHeight, c.h - 59 - 40 - 20);
       EXPECT_EQ(f->Pb_PaintBox1->geometry(), QRect(0, 44, c.w - 17, c.h - 59));
-      EXPECT_EQ(f->Scb_ScrollBar_Hor->geometry(), QRect(0, c.h - 34, c.w - 17, 17));
-      EXPECT_EQ(f->Scb_ScrollBar_Ver->x(), c.w - 17);
-      EXPECT_EQ(f->Scb_ScrollBar_Ver->height(), c.h - 28 - 17 - 17 - 20);
+      EXPECT_EQ(f->ScrollBarBaseTop(), c.h - 34);
       EXPECT_EQ(PanelRowTop(QSize(c.w, c.h), DrawWidth), c.panelRow);
       EXPECT_DOUBLE_EQ(ScaleX, (ViewXR - ViewXL) / DrawWidth);
     });
+  }
+}
+
+// Where the window shows PaintBoxSurface pixels that are not the background.
+int DrawnPixelsIn(const TForm2* f, const QRect& area) {
+  const QRgb background = ToQColor(GraphBackColor).rgb();
+  const QRect onSurface = area.translated(-f->Pb_PaintBox1->pos()) & PaintBoxSurface.rect();
+  int drawn = 0;
+  for (int y = onSurface.top(); y <= onSurface.bottom(); ++y) {
+    for (int x = onSurface.left(); x <= onSurface.right(); ++x) drawn += PaintBoxSurface.pixel(x, y) != background;
+  }
+  return drawn;
+}
+
+TEST_F(GraphWindowTest, ScrollBarsStandBesideTheCurveBoxAndHideNoScaleValue) {
+  InstallContentPainter();
+  for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+    for (const quint8 equal : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height() << " equal " << int(equal));
+      SetScreenSize(screen.width(), screen.height());
+      ScalingType = equal ? 1 : 3;
+      EqualScaling = equal;
+      auto check = [](TForm2* f) {
+        const QRect box = f->Pb_PaintBox2->geometry();
+        const QRect hor = f->Scb_ScrollBar_Hor->geometry();
+        const QRect ver = f->Scb_ScrollBar_Ver->geometry();
+        EXPECT_EQ(QPair(hor.left(), hor.width()), QPair(box.left(), box.width()));
+        EXPECT_EQ(ver.top(), f->pan_buttons->geometry().bottom() + 1);  // below the strip, beside the frame
+        EXPECT_EQ(ver.bottom(), box.bottom());
+        EXPECT_GT(ver.left(), box.right());
+        EXPECT_LE(ver.left(), box.right() + 3);
+        EXPECT_LE(ver.right(), f->width() - 1);
+        EXPECT_LE(hor.bottom(), f->Pan_Koordinaten->y() - 1);
+        // The x scale values stand between the box and the horizontal bar; nothing drawn is covered.
+        const QRect valueRows(box.left() - 20, box.bottom() + 1, box.width() + 40, hor.top() - box.bottom() - 1);
+        EXPECT_GT(DrawnPixelsIn(f, valueRows), 0);
+        EXPECT_EQ(DrawnPixelsIn(f, hor), 0);
+        EXPECT_EQ(DrawnPixelsIn(f, ver), 0);
+      };
+      Open([&](TForm2* f) {
+        check(f);
+        f->Sp_Btn_Zoom_UrsprungClick();  // the reset lays out the drawing again
+        f->RepaintGraph();
+        check(f);
+      });
+      delete Form2.data();
+    }
   }
 }
 
