@@ -119,6 +119,30 @@ TEST_F(FunctionsWindowTest, ControlsCarryTheirNames) {
   EXPECT_EQ(Number("Ed_P1X")->Text(), "     0,000");
 }
 
+TEST_F(FunctionsWindowTest, FitsASmallScreenWithTheDisplayGroupAndStartsInTheFirstFormula) {
+  SetScreenSize(800, 600);
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown);
+    MFIShowAll = shown;
+    Open();
+    QApplication::setActiveWindow(Form1);
+    EXPECT_EQ(Form1->width(), 768);
+    EXPECT_LE(Form1->height(), shown ? 548 : 408);
+    int cut = 0;
+    for (const QWidget* child : Form1->findChildren<QWidget*>()) {
+      if (!child->isVisibleTo(Form1) || child->isWindow()) continue;
+      const QRect inWindow(child->mapTo(Form1, QPoint(0, 0)), child->size());
+      if (!Form1->rect().contains(inWindow)) {
+        ++cut;
+        ADD_FAILURE() << child->objectName().toStdString() << " is cut off";
+      }
+    }
+    EXPECT_EQ(cut, 0);
+    EXPECT_EQ(QApplication::focusWidget(), Field(1));
+    delete Form1.data();
+  }
+}
+
 TEST_F(FunctionsWindowTest, TypedFunctionsAreHandedOverWhileTheGraphIsOpen) {
   Open();
   Type(1, "sin(x)");
