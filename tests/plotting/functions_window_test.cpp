@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,9 +21,12 @@
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
 #include "graph2d/Unit2.h"
+#include "graph2d/content_painter.h"
 #include "graph2d/function_marks.h"
 #include "graph2d/graph_registries.h"
+#include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/world_drawing.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
@@ -35,6 +39,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
+#include "support/shown_text.h"
 
 namespace kv {
 namespace {
@@ -240,6 +245,47 @@ TEST_F(FunctionsWindowTest, MissingOrMalformedFunctionsKeepTheGraphClosed) {
     EXPECT_EQ(messages_.Requests()[0].type, MsgError);
     EXPECT_EQ(DemoNumber, 7);
     EXPECT_TRUE(FunctionTerms.isEmpty());
+    delete Form1.data();
+  }
+}
+
+// The main road in both locales: the fields and the graph's scale values are written with the locale's
+// decimal separator, and only with it.
+TEST_F(FunctionsWindowTest, FieldsAndScaleValuesFollowTheLocaleSeparator) {
+  InstallContentPainter();
+  MFIShowAll = true;
+  for (const bool comma : {false, true}) {
+    SCOPED_TRACE(comma ? "decimal comma" : "decimal point");
+    CloseGlobalSettings();
+    ASSERT_TRUE(!QFile::exists(Home("IniFiles/Global.ini")) || QFile::remove(Home("IniFiles/Global.ini")));
+    DecimalComma = comma;
+    InitGlobalSettings();
+    LoadDisplaySettings();
+    const QChar separator = comma ? u',' : u'.';
+    const QChar other = comma ? u'.' : u',';
+    auto written = [](const char* value, QChar with) {
+      return QStringLiteral("%1").arg(QString::fromLatin1(value).replace(u'.', with), 10);
+    };
+    Open();
+    EXPECT_EQ(Number("Ed_Vert1")->Text(), written("0.000", separator));
+    Type(1, "X/2");
+    const int shown = PressGraph([&] {
+      const QRect box = Form2->Pb_PaintBox2->geometry().translated(-Form2->Pb_PaintBox1->pos());
+      const QRect xValues(0, box.bottom(), box.right() + 40, 30);
+      const QRect yValues(-10, box.top(), 14, box.height());
+      auto shows = [](const QRect& area, const QString& text) {
+        return testing_support::ShowsText(PaintBoxSurface, area, text, GraphFont(), GraphFontColor, GraphBackColor);
+      };
+      for (const char* x : {"-24.000", "6.000", "18.000"}) {
+        EXPECT_TRUE(shows(xValues, written(x, separator))) << x;
+        EXPECT_FALSE(shows(xValues, written(x, other))) << x;
+      }
+      for (const char* y : {"4.000", "-2.000"}) {
+        EXPECT_TRUE(shows(yValues, written(y, separator))) << y;
+        EXPECT_FALSE(shows(yValues, written(y, other))) << y;
+      }
+    });
+    EXPECT_EQ(shown, 1);
     delete Form1.data();
   }
 }
