@@ -100,10 +100,11 @@ void LoadPictureOntoDrawing(const char* dialogName, const QString& folder, Pictu
   }
   if (PaintBoxSurface.isNull()) return;
   QImage background;
-  SizeLayer(background, PaintBoxSurface.width(), PaintBoxSurface.height(), GraphBackColor);
+  const QSize surface = LayerSize(PaintBoxSurface);
+  SizeLayer(background, surface.width(), surface.height(), GraphBackColor);
   CopyLayer(background, QPoint(0, 0), picture, QPoint(0, 0), picture.size());
-  CopyLayer(PaintBoxSurface, QPoint(0, 0), background, QPoint(0, 0), background.size());
-  CopyLayer(CompositeLayer, QPoint(0, 0), background, QPoint(0, kCompositeTopOnSurface), background.size());
+  CopyLayer(PaintBoxSurface, QPoint(0, 0), background, QPoint(0, 0), surface);
+  CopyLayer(CompositeLayer, QPoint(0, 0), background, QPoint(0, kCompositeTopOnSurface), surface);
   RefreshPaintBox();
 }
 
@@ -113,16 +114,22 @@ void DrawPicturePage(TForm24& page, const QImage& surface) {
   if (canvas.isNull() || surface.isNull()) return;
   const QRect bounds = page.QRImage1.Bounds();
   QPainter painter(&canvas);
+  const QSize size = LayerSize(surface);
+  // The painter takes the source rectangle in the surface's device pixels.
+  const double ratio = surface.devicePixelRatio();
+  auto inDevicePixels = [ratio](const QRect& r) {
+    return QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+  };
   if (TopicFormExists("TForm220")) {
-    const QRect source(0, 5, surface.width() - CompositeOffsetX - 5,
-                       surface.height() - (HypothesisTestGraph ? 35 : 25));
+    const QRect source(0, 5, size.width() - CompositeOffsetX - 5,
+                       size.height() - (HypothesisTestGraph ? 35 : 25));
     const QRect target(0, 5, bounds.width() - 5, bounds.height());
-    if (!source.isEmpty() && !target.isEmpty()) painter.drawImage(target, surface, source);
+    if (!source.isEmpty() && !target.isEmpty()) painter.drawImage(target, surface, inDevicePixels(source));
     return;
   }
-  const int k = int(std::nearbyint((bounds.width() - surface.width()) / 2.0));
-  const QRect source(0, 5, surface.width() - CompositeOffsetX - 2, surface.height() - CompositeOffsetY - 10);
-  if (!source.isEmpty()) painter.drawImage(QPoint(k, 0), surface, source);
+  const int k = int(std::nearbyint((bounds.width() - size.width()) / 2.0));
+  const QRect source(0, 5, size.width() - CompositeOffsetX - 2, size.height() - CompositeOffsetY - 10);
+  if (!source.isEmpty()) painter.drawImage(QPointF(k, 0), surface, inDevicePixels(source));
 }
 
 // Hides the trigonometry panel for the print as its "Hide" button does; true when it was shown.
@@ -146,8 +153,9 @@ QImage TakeGraphPicture(GraphPictureArea area) {
   if (PaintBoxSurface.isNull()) return {};
   QImage picture;
   if (area == GraphPictureArea::Complete) {
-    SizeLayer(picture, PaintBoxSurface.width() - 1, PaintBoxSurface.height(), GraphBackColor);
-    CopyLayer(picture, QPoint(0, 0), PaintBoxSurface, QPoint(0, 0), picture.size());
+    const QSize surface = LayerSize(PaintBoxSurface);
+    SizeLayer(picture, surface.width() - 1, surface.height(), GraphBackColor);
+    CopyLayer(picture, QPoint(0, 0), PaintBoxSurface, QPoint(0, 0), LayerSize(picture));
     return picture;
   }
   const QSize size = PaintBox2Rect.size() + QSize(1, area == GraphPictureArea::GraphicForSave ? 2 : 1);
@@ -231,9 +239,9 @@ void M_Bmp_VollClick(QObject* sender) {
   }
   if (PaintBoxSurface.isNull()) return;
   if (SenderIs(sender, "M_Bmp_Trans")) {
-    AndLayer(PaintBoxSurface, QPoint(0, 0), picture, QPoint(0, 0), PaintBoxSurface.size());
+    AndLayer(PaintBoxSurface, QPoint(0, 0), picture, QPoint(0, 0), LayerSize(PaintBoxSurface));
   } else {
-    CopyLayer(PaintBoxSurface, QPoint(0, 0), picture, QPoint(0, 0), PaintBoxSurface.size());
+    CopyLayer(PaintBoxSurface, QPoint(0, 0), picture, QPoint(0, 0), LayerSize(PaintBoxSurface));
   }
   RefreshPaintBox();
 }
@@ -260,7 +268,7 @@ void DruckenmitVorschau1Click(QObject*) {
 
   // Whatever the preview covered comes back where it stood.
   if (!printBitmap.isNull() && !PaintBoxSurface.isNull()) {
-    CopyLayer(PaintBoxSurface, QPoint(0, 0), printBitmap, QPoint(0, 0), printBitmap.size());
+    CopyLayer(PaintBoxSurface, QPoint(0, 0), printBitmap, QPoint(0, 0), LayerSize(printBitmap));
     RefreshPaintBox();
   }
   if (trigHidden && Form2) {

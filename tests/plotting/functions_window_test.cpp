@@ -290,6 +290,32 @@ TEST_F(FunctionsWindowTest, FieldsAndScaleValuesFollowTheLocaleSeparator) {
   }
 }
 
+// At a screen scaling of 1.5 the curve is drawn at the screen's own resolution: a flat line inks one
+// device pixel in each device column, where a picture drawn in logical pixels and scaled up inks two in
+// every other column.
+TEST_F(FunctionsWindowTest, CurvesAreDrawnAtTheScreensResolution) {
+  InstallContentPainter();
+  LoadDisplaySettings();
+  devicePixelRatio_ = 1.5;
+  Open();
+  Type(1, "X/20");
+  const int shown = PressGraph([] {
+    ASSERT_EQ(PaintBoxSurface.devicePixelRatio(), 1.5);
+    EXPECT_EQ(LayerSize(PaintBoxSurface), Form2->Pb_PaintBox1->size());
+    const QRgb curve = ToQColor(SectionStyles[ActiveSection].Colours[1]).rgb();
+    int columns = 0, thick = 0;
+    for (int x = 0; x < PaintBoxSurface.width(); ++x) {
+      int inked = 0;
+      for (int y = 0; y < PaintBoxSurface.height(); ++y) inked += PaintBoxSurface.pixel(x, y) == curve;
+      columns += inked > 0;
+      thick += inked > 1;
+    }
+    EXPECT_GT(columns, Form2->Pb_PaintBox2->width() * 14 / 10);
+    EXPECT_EQ(thick, 0);
+  });
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(FunctionsWindowTest, MarksAndPointsAreReadOnlyWhenChecked) {
   Open();
   Type(1, "X");
