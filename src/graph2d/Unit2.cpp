@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -14,7 +15,10 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/display_settings.h"
@@ -25,12 +29,14 @@
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
+#include "graph2d/graph_axes.h"
 #include "graph2d/graph_icons.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
 #include "graph2d/view_transform.h"
+#include "graph2d/world_drawing.h"
 #include "platform/key_state.h"
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
@@ -380,6 +386,25 @@ void GraphPaintBox::paintEvent(QPaintEvent*) {
 
 // ---- Construction ----------------------------------------------------------------------------------
 
+namespace {
+
+// Tells when a painter moves or resizes the curve box.
+class CurveBoxWatcher : public QObject {
+ public:
+  CurveBoxWatcher(QObject* parent, std::function<void()> changed)
+      : QObject(parent), changed_(std::move(changed)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) changed_();
+    return false;
+  }
+
+ private:
+  std::function<void()> changed_;
+};
+
+}  // namespace
+
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   setObjectName("Form2");
   setWindowTitle("Graph");
@@ -554,6 +579,7 @@ void TForm2::BuildPanels() {
   Pb_PaintBox2->setObjectName("Pb_PaintBox2");
   Pb_PaintBox2->setEnabled(false);
   Pb_PaintBox2->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Pb_PaintBox2->installEventFilter(new CurveBoxWatcher(this, [this] { PlaceScrollBars(); }));
 
   Pan_Koordinaten = new QFrame(this);
   Pan_Koordinaten->setObjectName("Pan_Koordinaten");
@@ -1017,7 +1043,7 @@ void TForm2::FormShow() {
       const PanelRow* row = FindPanelRow(cls);
       QWidget* panel = PanelForm(cls);
       if (!row || !panel || row->demoNumber != demo) continue;
-      panel->move(width() - panel->width() - 17, Scb_ScrollBar_Hor->y() - panel->height() + 37);
+      panel->move(width() - panel->width() - 17, ScrollBarBaseTop() - panel->height() + 37);
     }
   }
 }
@@ -1030,26 +1056,47 @@ void TForm2::LayOutFrame() {
   Pan_Koordinaten->setGeometry(0, ch - kCoordinatePanelHeight, cw, kCoordinatePanelHeight);
 
   LayerWidth = cw - kBarThickness;
-  Scb_ScrollBar_Hor->setGeometry(0, Pan_Koordinaten->y() - kBarThickness, std::max(LayerWidth, 0),
-                                 kBarThickness);
-  Scb_ScrollBar_Hor->show();
-
   LayerHeight = ch - 59;
-  const QSize s = CurrentScreenSize();
-  int d = HypothesisTestGraph ? 20 : CompositeOffsetY;
-  if (FixedDrawingSize && (IsScreen(s, 1280, 960) || IsScreen(s, 1360, 1024) || IsScreen(s, 1600, 900))) {
-    d = CompositeOffsetY - 100;
-  } else if (FixedDrawingSize && IsScreen(s, 1360, 768)) {
-    d = CompositeOffsetY - 60;
-  }
-  const int barHeight = ch - kButtonStripHeight - kBarThickness - kCoordinatePanelHeight - d;
-  Scb_ScrollBar_Ver->setGeometry(cw - kBarThickness, Scb_ScrollBar_Ver->y(), kBarThickness,
-                                 std::max(barHeight, 0));
-  Scb_ScrollBar_Ver->show();
-
   Pb_PaintBox1->resize(std::max(LayerWidth, 0), std::max(LayerHeight, 0));
   PaintBox1Rect = Pb_PaintBox1->geometry();
   SizePaintBoxSurface(Pb_PaintBox1->size(), GraphBackColor);
+  PlaceScrollBars();
+  Scb_ScrollBar_Hor->show();
+  Scb_ScrollBar_Ver->show();
+}
+
+int TForm2::ScrollBarBaseTop() const { return Pan_Koordinaten->y() - kBarThickness; }
+
+namespace {
+
+// Rows from the curve box's lower edge to the top of its x scale values, and from their bottom to the bar.
+constexpr int kScaleValueGap = 7;
+constexpr int kBarGap = 2;
+
+int ScaleValueHeight() { return QFontMetrics(GraphFont()).height(); }
+
+}  // namespace
+
+void TForm2::PlaceScrollBars() {
+  const QRect box = Pb_PaintBox2->geometry();
+  const int valuesBottom = box.y() + box.height() + kScaleValueGap + ScaleValueHeight();
+  const int stripBottom = pan_buttons->geometry().bottom() + 1;
+  const int horTop = std::clamp(valuesBottom + kBarGap, stripBottom, std::max(ScrollBarBaseTop(), stripBottom));
+  Scb_ScrollBar_Hor->setGeometry(box.x(), horTop, std::max(box.width(), 0), kBarThickness);
+  const int verTop = std::max(box.y(), stripBottom);
+  const int verLeft = std::min(box.x() + box.width() + kBarGap, width() - kBarThickness);
+  const int verBottom = std::min(box.y() + box.height(), horTop);
+  Scb_ScrollBar_Ver->setGeometry(verLeft, verTop, kBarThickness, std::max(verBottom - verTop, 0));
+}
+
+int TForm2::FittingEqualDrawWidth(int drawWidth) const {
+  // The frame's lowest row lies n × DrawWidth / 20 + 1 below the box's top; its scale values and the
+  // horizontal bar must fit above the coordinate panel.
+  const int rows = std::max(EqualScalingRows(CurrentScreenSize(), FixedDrawingSize), 1);
+  const int lowestRow =
+      ScrollBarBaseTop() - kBarGap - ScaleValueHeight() - kScaleValueGap - 5 - Pb_PaintBox1->y();
+  const int widest = int(std::floor((lowestRow - 1.5) * 20 / rows));
+  return std::clamp(widest, 1, std::max(drawWidth, 1));
 }
 
 void TForm2::FormResize() {
@@ -1113,7 +1160,7 @@ void TForm2::FormResize() {
   // 11, 12: floating panels
   if (DemoActive) {
     for (QWidget* panel : OpenPanels()) {
-      panel->move(width() - panel->width() + 10, Scb_ScrollBar_Hor->y() - panel->height() + 70);
+      panel->move(width() - panel->width() + 10, ScrollBarBaseTop() - panel->height() + 70);
       ShowForm(panel, 0);
     }
   }
@@ -1129,7 +1176,7 @@ void TForm2::FormResize() {
   // 13 to 15
   if (LawOfGreatNumbersMode) {
     SetView(ViewEdges{0, 500, -1, 1});
-    Pan_Bedien->setGeometry(0, Scb_ScrollBar_Hor->y() - 60, Pb_PaintBox1->width() + 1, 60);
+    Pan_Bedien->setGeometry(0, ScrollBarBaseTop() - 60, Pb_PaintBox1->width() + 1, 60);
     Pan_Bedien->findChild<QLabel*>("Lbl_Ereignis")->setText(QString::number(ScrollBar100->value()));
     Pan_Bedien->findChild<QLabel*>("Lbl_SW")->setText(QString::number(ScrollBar200->value()));
     if (!fullWidth) {
@@ -1157,6 +1204,7 @@ void TForm2::FormResize() {
     if (FixedDrawingSize && w800) w = 800 - coy;
     if (FixedDrawingSize && w1024) w = 1000 - coy;
     DrawWidth = std::max(w - coy, 1);
+    if (!FixedDrawingSize) DrawWidth = FittingEqualDrawWidth(DrawWidth);
     DrawHeight = DrawWidth;
     ComputeScales();
   }
@@ -1180,6 +1228,7 @@ void TForm2::FormResize() {
   }
   if (!vectorPicture) RepaintGraph();
   if (TangentSecantMode && GraphSteps().ScrPunkteChange) GraphSteps().ScrPunkteChange();
+  PlaceScrollBars();
 }
 
 void TForm2::FormPaint() {
@@ -1303,7 +1352,13 @@ void TForm2::Sp_Btn_Zoom_UrsprungClick() {
   input.layerHeight = LayerHeight;
   input.compositeOffsetY = CompositeOffsetY;
   input.screen = CurrentScreenSize();
-  const bool changed = ResetView(input, [] { ApplyResetViewRows(EqualScaling); });
+  const QSize drawingBefore(DrawWidth, DrawHeight);
+  bool changed = ResetView(input, [] { ApplyResetViewRows(EqualScaling); });
+  if (EqualScaling && !FixedDrawingSize) {
+    DrawWidth = DrawHeight = FittingEqualDrawWidth(DrawWidth);
+    ComputeScales();
+    changed = changed || QSize(DrawWidth, DrawHeight) != drawingBefore;
+  }
   if (changed) RepaintGraph();
   if (TangentSecantMode && GraphSteps().ScrPunkteChange) GraphSteps().ScrPunkteChange();
 }

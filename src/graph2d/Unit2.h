@@ -51,6 +51,12 @@ class TForm2 : public QWidget {
   void ComposeAndPresent();
   // Places the curve box Pb_PaintBox2 for the drawing size (where no painter's frame places it).
   void PlaceCurveBox();
+  // Places the scroll bars beside the curve box, over its length: the vertical one at its right, the
+  // horizontal one below its x scale values. Runs whenever the curve box moves or changes its size.
+  void PlaceScrollBars();
+  // Where the horizontal bar stands at the bottom of the window (above Pan_Koordinaten); the topic
+  // panels are placed from it.
+  int ScrollBarBaseTop() const;
 
   // View commands.
   void Sp_Btn_Zoom_GroesserClick();  // zoom in
@@ -103,6 +109,8 @@ class TForm2 : public QWidget {
   void BuildPanels();
   void PlaceStripButtons();
   void LayOutFrame();
+  // The widest drawing with equal scaling whose rows, scale values and horizontal bar fit the window.
+  int FittingEqualDrawWidth(int drawWidth) const;
   // The close step; false when the window stays open.
   bool FormClose();
   // Enables the items and buttons; one whose handler is not registered stays disabled.

@@ -251,15 +251,13 @@ QString TickValueText(Extended v) {
   } else if (v >= -100000 && v <= 100000) {
     decimals = 1;
   }
-  QString text = FixedText(v, decimals);
-  if (DecimalSeparator() != '.') text.replace(DecimalSeparatorChar(), QLatin1Char('.'));
-  return text.rightJustified(10, QLatin1Char(' '));
+  return FixedText(v, decimals).rightJustified(10, QLatin1Char(' '));
 }
 
 QString InsideTickText(Extended v) {
   QString text = TickValueText(v).trimmed();
   LabelTrimmed = false;
-  const int point = text.indexOf(QLatin1Char('.'));
+  const int point = text.indexOf(DecimalSeparatorChar());
   if (point < 0) return text;
   const QString decimals = text.mid(point + 1);
   auto cut = [&](int keep, int shift) {
@@ -282,8 +280,8 @@ QString InsideTickText(Extended v) {
 }
 
 bool IsZeroTickText(const QString& text) {
-  return text == QLatin1String("0.000") || text == QLatin1String("-0.000") || text == QLatin1String("0") ||
-         text == QLatin1String("-0");
+  const QString zero = QStringLiteral("0") + DecimalSeparatorChar() + QStringLiteral("000");
+  return text == zero || text == u'-' + zero || text == QLatin1String("0") || text == QLatin1String("-0");
 }
 
 int EqualScalingRows(QSize s, bool fixedDrawingSize) {

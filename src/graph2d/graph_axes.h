@@ -29,12 +29,14 @@ void LineToClamped(Canvas& canvas, Extended X, Extended Y);
 void CopyAxisStyleFlags();
 // OriginX, OriginY from the view; false (origin unchanged) when the view gives no finite origin.
 bool ComputeParametricOrigin();
-// The tick value in 10 characters, right-aligned, with 3, 2, 1 or 0 decimals by its size.
+// The tick value in 10 characters, right-aligned, with 3, 2, 1 or 0 decimals by its size and the
+// locale's decimal separator.
 QString TickValueText(Extended v);
 // An inside tick value: trimmed, trailing zeros cut by the rules of the inside labels (setting
 // LabelShiftX and LabelTrimmed when a cut happens).
 QString InsideTickText(Extended v);
-// True for the texts of a zero value ("0.000", "-0.000", "0", "-0"), which are not written inside.
+// True for the texts of a zero value ("0.000", "-0.000", "0", "-0", with the locale's separator), which
+// are not written inside.
 bool IsZeroTickText(const QString& text);
 // Horizontal divisions with equal scaling for the screen (one less with FixedDrawingSize).
 int EqualScalingRows(QSize screen, bool fixedDrawingSize);

@@ -5,7 +5,10 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+
+#include "platform/screen_info.h"
 
 namespace kv {
 
@@ -68,11 +71,28 @@ void ClearLayer(QImage& layer, TColor colour) {
   });
 }
 
+double LayerPixelRatio() { return std::clamp(CurrentScreen().devicePixelRatio, 1.0, 4.0); }
+
+namespace {
+
+// The first device pixel of logical pixel v: its edge v × ratio rounded, halves up, as the painter fills.
+int DevicePixel(int v, double ratio) { return ratio == 1 ? v : int(std::floor(v * ratio + 0.5)); }
+
+}  // namespace
+
+QSize LayerSize(const QImage& layer) {
+  const double ratio = layer.devicePixelRatio();
+  if (ratio == 1) return layer.size();
+  auto logical = [ratio](int pixels) { return int(std::ceil((pixels - 0.5) / ratio - 1e-9)); };
+  return QSize(logical(layer.width()), logical(layer.height()));
+}
+
 void SizeLayer(QImage& layer, int width, int height, TColor colour) {
-  width = std::max(width, 0);
-  height = std::max(height, 0);
-  if (layer.width() != width || layer.height() != height || layer.format() != kLayerFormat) {
-    layer = (width > 0 && height > 0) ? QImage(width, height, kLayerFormat) : QImage();
+  const double ratio = LayerPixelRatio();
+  const QSize pixels(DevicePixel(std::max(width, 0), ratio), DevicePixel(std::max(height, 0), ratio));
+  if (layer.size() != pixels || layer.format() != kLayerFormat || layer.devicePixelRatio() != ratio) {
+    layer = (pixels.width() > 0 && pixels.height() > 0) ? QImage(pixels, kLayerFormat) : QImage();
+    layer.setDevicePixelRatio(ratio);
   }
   ClearLayer(layer, colour);
 }
@@ -101,10 +121,29 @@ bool ClipTransfer(const QImage& dest, QPoint& d, const QImage& source, QPoint& s
   return true;
 }
 
+// `image` at the pixel ratio `ratio`, scaled to keep its logical size.
+QImage AtPixelRatio(const QImage& image, double ratio) {
+  const QSize logical = LayerSize(image);
+  QImage scaled = image.scaled(DevicePixel(logical.width(), ratio), DevicePixel(logical.height(), ratio),
+                               Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  scaled.setDevicePixelRatio(ratio);
+  return scaled;
+}
+
 template <class Op>
 void Transfer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size, Op op) {
   if (dest.format() != kLayerFormat && !dest.isNull()) dest = dest.convertToFormat(kLayerFormat);
-  const QImage src = source.format() == kLayerFormat ? source : source.convertToFormat(kLayerFormat);
+  QImage src = source.format() == kLayerFormat ? source : source.convertToFormat(kLayerFormat);
+  // Origins and size are logical pixels; both images are addressed in the destination's device pixels.
+  const double ratio = dest.isNull() ? 1 : dest.devicePixelRatio();
+  if (!src.isNull() && src.devicePixelRatio() != ratio) src = AtPixelRatio(src, ratio);
+  if (ratio != 1) {
+    auto device = [ratio](QPoint p) { return QPoint(DevicePixel(p.x(), ratio), DevicePixel(p.y(), ratio)); };
+    const QPoint end = device(destOrigin + QPoint(size.width(), size.height()));
+    destOrigin = device(destOrigin);
+    sourceOrigin = device(sourceOrigin);
+    size = QSize(end.x() - destOrigin.x(), end.y() - destOrigin.y());
+  }
   if (!ClipTransfer(dest, destOrigin, src, sourceOrigin, size)) return;
   uchar* const destBits = dest.bits();  // detaches once, not per row
   const uchar* const srcBits = src.constBits();
@@ -140,17 +179,19 @@ QPoint PaintBox2Origin() { return PaintBox2Rect.topLeft() - PaintBox1Rect.topLef
 void SizePaintBoxSurface(QSize size, TColor background) {
   const int w = std::max(size.width(), 0);
   const int h = std::max(size.height(), 0);
-  if (PaintBoxSurface.size() == QSize(w, h) && PaintBoxSurface.format() == kLayerFormat) return;
+  if (LayerSize(PaintBoxSurface) == QSize(w, h) && PaintBoxSurface.format() == kLayerFormat &&
+      PaintBoxSurface.devicePixelRatio() == LayerPixelRatio())
+    return;
   QImage surface;
   SizeLayer(surface, w, h, background);
   if (!PaintBoxSurface.isNull()) {
-    CopyLayer(surface, QPoint(0, 0), PaintBoxSurface, QPoint(0, 0), PaintBoxSurface.size());
+    CopyLayer(surface, QPoint(0, 0), PaintBoxSurface, QPoint(0, 0), LayerSize(PaintBoxSurface));
   }
   PaintBoxSurface = surface;
 }
 
 void ShowCompositeOnSurface(int top) {
-  CopyLayer(PaintBoxSurface, QPoint(0, top), CompositeLayer, QPoint(0, 0), PaintBoxSurface.size());
+  CopyLayer(PaintBoxSurface, QPoint(0, top), CompositeLayer, QPoint(0, 0), LayerSize(PaintBoxSurface));
 }
 
 void CreateTextLayers() {
@@ -186,20 +227,21 @@ QImage ComposeLayers(const CompositionInput& input, const std::function<void()>&
   if (LegendLayer) SizeLayer(*LegendLayer, layerSize.width(), layerSize.height(), input.background);
   ClearLayer(ObjectLayer, input.background);
   if (redrawObjects) redrawObjects();
+  const QSize size = LayerSize(picture);
   if (input.functionPlotShift) {
-    AndLayer(picture, QPoint(0, 4), ContentLayer, QPoint(45, 0), picture.size());
+    AndLayer(picture, QPoint(0, 4), ContentLayer, QPoint(45, 0), size);
   } else {
-    AndLayer(picture, QPoint(0, 0), ContentLayer, QPoint(0, 0), picture.size());
+    AndLayer(picture, QPoint(0, 0), ContentLayer, QPoint(0, 0), size);
   }
   // A layer left as cleared to white changes nothing under AND.
   const bool objectsBlank = !redrawObjects && (input.background & 0xFFFFFF) == 0xFFFFFF;
-  if (!objectsBlank) AndLayer(picture, QPoint(0, 0), ObjectLayer, QPoint(0, 0), picture.size());
+  if (!objectsBlank) AndLayer(picture, QPoint(0, 0), ObjectLayer, QPoint(0, 0), size);
   if (input.withLegend && LegendLayer) {
     if (paintLegend) paintLegend();
-    AndLayer(picture, QPoint(0, 0), *LegendLayer, QPoint(45, 0), picture.size());
+    AndLayer(picture, QPoint(0, 0), *LegendLayer, QPoint(45, 0), size);
   }
-  if (input.keepSaved) CopyLayer(SavedLayer, QPoint(0, 0), picture, QPoint(0, 0), picture.size());
-  CopyLayer(CompositeLayer, input.compositeOrigin, picture, QPoint(0, 0), picture.size());
+  if (input.keepSaved) CopyLayer(SavedLayer, QPoint(0, 0), picture, QPoint(0, 0), size);
+  CopyLayer(CompositeLayer, input.compositeOrigin, picture, QPoint(0, 0), size);
   return picture;
 }
 

@@ -37,13 +37,22 @@ extern std::unique_ptr<QImage> LegendLayer;
 // The pixel format of every layer.
 inline constexpr QImage::Format kLayerFormat = QImage::Format_RGB32;
 
+// Layers hold the screen's device pixel ratio (at least 1) of device pixels per logical pixel, so curves
+// and texts are drawn at the screen's own resolution; sizes, positions and every painter work in logical
+// pixels.
+double LayerPixelRatio();
+// The layer's size in logical pixels.
+QSize LayerSize(const QImage& layer);
+
 // Fills the layer with the colour.
 void ClearLayer(QImage& layer, TColor colour);
-// Gives the layer the size (at least 0 x 0; a new image only when the size differs) and clears it.
+// Gives the layer the logical size (at least 0 x 0) at LayerPixelRatio() (a new image only when that
+// differs) and clears it.
 void SizeLayer(QImage& layer, int width, int height, TColor colour);
 
 // dest := dest AND source for the rectangle of `size` taken from `sourceOrigin` of the source and placed
-// at `destOrigin` of the destination; the parts outside either image are left out.
+// at `destOrigin` of the destination, all in logical pixels (a source of another pixel ratio is scaled to
+// the destination's); the parts outside either image are left out.
 void AndLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size);
 // The same with a plain copy.
 void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size);

@@ -152,10 +152,11 @@ void LoadPictureOntoDrawing(const char* dialogName, const QString& folder, Pictu
   }
   if (PaintBoxSurface.isNull()) return;
   QImage background;
-  SizeLayer(background, PaintBoxSurface.width(), PaintBoxSurface.height(), GraphBackColor);
+  const QSize surface = LayerSize(PaintBoxSurface);
+  SizeLayer(background, surface.width(), surface.height(), GraphBackColor);
   CopyLayer(background, QPoint(0, 0), picture, QPoint(0, 0), picture.size());
-  CopyLayer(PaintBoxSurface, QPoint(0, 0), background, QPoint(0, 0), background.size());
-  CopyLayer(CompositeLayer, QPoint(0, 0), background, QPoint(0, kCompositeTopOnSurface), background.size());
+  CopyLayer(PaintBoxSurface, QPoint(0, 0), background, QPoint(0, 0), surface);
+  CopyLayer(CompositeLayer, QPoint(0, 0), background, QPoint(0, kCompositeTopOnSurface), surface);
   RefreshPaintBox();
 }
 
@@ -163,38 +164,46 @@ void LoadPictureOntoDrawing(const char* dialogName, const QString& folder, Pictu
 void DrawPicturePage(TForm24& page, const QImage& surface) {
   const QRect bounds = page.QRImage1.Bounds();
   if (surface.isNull() || bounds.isEmpty()) return;
+  const QSize size = LayerSize(surface);
+  // The painter takes the source rectangle in the surface's device pixels.
+  const double surfaceRatio = surface.devicePixelRatio();
+  auto inDevicePixels = [surfaceRatio](const QRect& r) {
+    return QRectF(r.x() * surfaceRatio, r.y() * surfaceRatio, r.width() * surfaceRatio,
+                  r.height() * surfaceRatio);
+  };
   if (TopicFormExists("TForm220")) {
-    const QRect source(0, 5, surface.width() - CompositeOffsetX - 5,
-                       surface.height() - (HypothesisTestGraph ? 35 : 25));
+    const QRect source(0, 5, size.width() - CompositeOffsetX - 5,
+                       size.height() - (HypothesisTestGraph ? 35 : 25));
     const QRect target(0, 5, bounds.width() - 5, bounds.height());
     QPainter painter(&page.QRImage1.Picture());
-    if (!source.isEmpty() && !target.isEmpty()) painter.drawImage(target, surface, source);
+    if (!source.isEmpty() && !target.isEmpty()) painter.drawImage(target, surface, inDevicePixels(source));
     return;
   }
   const QRect source =
-      QRect(0, 5, surface.width() - CompositeOffsetX - 2, surface.height() - CompositeOffsetY - 10) &
-      surface.rect();
+      QRect(0, 5, size.width() - CompositeOffsetX - 2, size.height() - CompositeOffsetY - 10) & QRect(QPoint(), size);
   if (source.isEmpty()) return;
   const double scale =
       std::min({1.0, double(bounds.width()) / source.width(), double(bounds.height()) / source.height()});
   if (scale >= 1.0) {
-    const int k = int(std::nearbyint((bounds.width() - surface.width()) / 2.0));
+    const int k = int(std::nearbyint((bounds.width() - size.width()) / 2.0));
     QPainter painter(&page.QRImage1.Picture());
-    painter.drawImage(QPoint(std::clamp(k, 0, bounds.width() - source.width()), 0), surface, source);
+    painter.drawImage(QPointF(std::clamp(k, 0, bounds.width() - source.width()), 0), surface, inDevicePixels(source));
     return;
   }
   // A picture larger than the page is fitted into the image, its proportions kept; it keeps its own
   // pixels for the printer and shows at the image's size through its pixel ratio.
   const double ratio = 1.0 / scale;
-  QImage sharp(int(std::ceil(bounds.width() * ratio)), int(std::ceil(bounds.height() * ratio)),
-               QImage::Format_RGB32);
+  QImage sharp(int(std::ceil(bounds.width() * ratio * surfaceRatio)),
+               int(std::ceil(bounds.height() * ratio * surfaceRatio)), QImage::Format_RGB32);
   if (sharp.isNull()) return;
   sharp.fill(Qt::white);
+  sharp.setDevicePixelRatio(surfaceRatio);
   {
     QPainter painter(&sharp);
-    painter.drawImage(QPoint(std::max(0, (sharp.width() - source.width()) / 2), 0), surface, source);
+    const double logicalWidth = sharp.width() / surfaceRatio;
+    painter.drawImage(QPointF(std::max(0.0, (logicalWidth - source.width()) / 2), 0), surface, inDevicePixels(source));
   }
-  sharp.setDevicePixelRatio(ratio);
+  sharp.setDevicePixelRatio(ratio * surfaceRatio);
   page.QRImage1.SetPicture(sharp);
 }
 
@@ -219,8 +228,9 @@ QImage TakeGraphPicture(GraphPictureArea area) {
   if (PaintBoxSurface.isNull()) return {};
   QImage picture;
   if (area == GraphPictureArea::Complete) {
-    SizeLayer(picture, PaintBoxSurface.width() - 1, PaintBoxSurface.height(), GraphBackColor);
-    CopyLayer(picture, QPoint(0, 0), PaintBoxSurface, QPoint(0, 0), picture.size());
+    const QSize surface = LayerSize(PaintBoxSurface);
+    SizeLayer(picture, surface.width() - 1, surface.height(), GraphBackColor);
+    CopyLayer(picture, QPoint(0, 0), PaintBoxSurface, QPoint(0, 0), LayerSize(picture));
     return picture;
   }
   const QSize size = PaintBox2Rect.size() + QSize(1, area == GraphPictureArea::GraphicForSave ? 2 : 1);
@@ -339,9 +349,9 @@ void M_Bmp_VollClick(QObject* sender) {
   }
   if (PaintBoxSurface.isNull()) return;
   if (SenderIs(sender, "M_Bmp_Trans")) {
-    AndLayer(PaintBoxSurface, QPoint(0, 0), picture, QPoint(0, 0), PaintBoxSurface.size());
+    AndLayer(PaintBoxSurface, QPoint(0, 0), picture, QPoint(0, 0), LayerSize(PaintBoxSurface));
   } else {
-    CopyLayer(PaintBoxSurface, QPoint(0, 0), picture, QPoint(0, 0), PaintBoxSurface.size());
+    CopyLayer(PaintBoxSurface, QPoint(0, 0), picture, QPoint(0, 0), LayerSize(PaintBoxSurface));
   }
   RefreshPaintBox();
 }
@@ -368,7 +378,7 @@ void DruckenmitVorschau1Click(QObject*) {
 
   // Whatever the preview covered comes back where it stood.
   if (!printBitmap.isNull() && !PaintBoxSurface.isNull()) {
-    CopyLayer(PaintBoxSurface, QPoint(0, 0), printBitmap, QPoint(0, 0), printBitmap.size());
+    CopyLayer(PaintBoxSurface, QPoint(0, 0), printBitmap, QPoint(0, 0), LayerSize(printBitmap));
     RefreshPaintBox();
   }
   if (trigHidden && Form2) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -59,20 +60,28 @@ int DecimalsFor(Extended v) {
 
 // `shown` written with the decimals that `size` calls for.
 QString ValueText(Extended shown, Extended size, int width = 10) {
-  QString text = FixedText(shown, DecimalsFor(size));
-  if (DecimalComma) text.replace(QLatin1Char(','), QLatin1Char('.'));
-  return text.rightJustified(width, QLatin1Char(' '));
+  return FixedText(shown, DecimalsFor(size)).rightJustified(width, QLatin1Char(' '));
 }
 
-// Text up to its "." (the whole text when it has none).
+// "0", the separator and `decimals` zeros.
+QString ZeroText(int decimals) {
+  return QStringLiteral("0") + DecimalSeparatorChar() + QString(decimals, QLatin1Char('0'));
+}
+
+bool IsZeroWithDecimals(const QString& text, int decimals) {
+  const QString zero = ZeroText(decimals);
+  return text == zero || text == u'-' + zero;
+}
+
+// Text up to its decimal separator (the whole text when it has none).
 QString IntegerPart(const QString& text) {
-  const int point = text.indexOf(QLatin1Char('.'));
+  const int point = text.indexOf(DecimalSeparatorChar());
   return point < 0 ? text : text.left(point);
 }
 
-// Text cut `decimals` places after its ".".
+// Text cut `decimals` places after its decimal separator.
 QString CutDecimals(const QString& text, int decimals) {
-  const int point = text.indexOf(QLatin1Char('.'));
+  const int point = text.indexOf(DecimalSeparatorChar());
   return point < 0 || text.size() <= point + 1 + decimals ? text : text.left(point + 1 + decimals);
 }
 
@@ -140,7 +149,7 @@ class FramePainter {
     int shift = 0;
     const QString shortened = ShortenScaleText(trimmed, &shift);
     if (zeroAfterRule ? IsZeroTickText(shortened)
-                      : trimmed == QLatin1String("0.000") || trimmed == QLatin1String("-0.000"))
+                      : IsZeroWithDecimals(trimmed, 3))
       return;
     Bold(true);
     RowText(shortened, Rnd(OriginX - 8) - 4 + shift, py, down);
@@ -257,7 +266,7 @@ void FramePainter::EqualFrame() {
         int x = -4;
         if (LawOfGreatNumbersMode) {
           text = CutDecimals(text, 1);
-          if (text.trimmed() == QLatin1String("0.0")) text = QStringLiteral("      0");
+          if (text.trimmed() == ZeroText(1)) text = QStringLiteral("      0");
           x = 8;
         } else if (HypothesisTestGraph) {
           text = IntegerPart(text) + QLatin1Char('%');
@@ -280,9 +289,9 @@ void FramePainter::EqualFrame() {
       QString text = ValueText(X20(j), X20(j));
       if (DemoNumber == 52 || DemoNumber == 64) text = IntegerPart(text);
       if (LawOfGreatNumbersMode || HypothesisTestGraph) {
-        bool ok = false;
-        const Extended value = text.trimmed().toDouble(&ok);
-        if (!ok) throw GroupFailed{};
+        const std::optional<double> read = NumberFromText(text);
+        if (!read) throw GroupFailed{};
+        const Extended value = *read;
         if (LawOfGreatNumbersMode) {
           const int factor = Form2 && Form2->ScrollBar200 ? Form2->ScrollBar200->value() : 0;
           text = FixedText(value * factor, 0);
@@ -301,7 +310,7 @@ void FramePainter::EqualFrame() {
     Guarded([&] {
       for (int j = 0; j <= 20; ++j) {
         const QString text = ShortenScaleText(ValueText(X20(j), X20(j), 20), nullptr);
-        if (text == QLatin1String("0.000") || text == QLatin1String("-0.000") || text == QLatin1String("-0"))
+        if (IsZeroWithDecimals(text, 3) || text == QLatin1String("-0"))
           continue;
         Bold(true);
         CentredText(text, Px20(j), Rnd(OriginY - 3 / Extended(ScaleY)) + 35,
@@ -331,7 +340,7 @@ QString ScaleValueText(Extended v, int width) { return ValueText(v, v, width); }
 QString ShortenScaleText(const QString& text, int* shift) {
   QString result = text.trimmed();
   int s = 0;
-  const int point = result.indexOf(QLatin1Char('.'));
+  const int point = result.indexOf(DecimalSeparatorChar());
   if (point >= 0) {
     const QString decimals = result.mid(point + 1);
     if (decimals.size() == 3) {

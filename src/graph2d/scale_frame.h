@@ -22,13 +22,13 @@ extern qint32 EqualGridColumns;
 // Left margin of the drawing area in the composite layer.
 inline constexpr int kFrameLeft = 45;
 
-// A scale value: fixed notation with "." whatever the locale, 3 decimals for |v| ≤ 100, 2 up to 10000,
-// 1 up to 100000, else none; right-aligned with blanks in a field of `width` characters.
+// A scale value: fixed notation with the locale's decimal separator, 3 decimals for |v| ≤ 100, 2 up to
+// 10000, 1 up to 100000, else none; right-aligned with blanks in a field of `width` characters.
 QString ScaleValueText(Extended v, int width = 10);
 // An inside scale value: `text` trimmed and its trailing zero decimals cut ("2.500" → "2.5", "12.000" →
-// "12", "250.00" → "250"); `shift` gets how many pixels further right the shortened text starts (0, 5,
-// 10 or 15). The texts of a zero value are told by IsZeroTickText (graph_axes.h), the number of y half
-// divisions with equal scaling by EqualScalingRows.
+// "12", "250.00" → "250", with the locale's separator); `shift` gets how many pixels further right the
+// shortened text starts (0, 5, 10 or 15). The texts of a zero value are told by IsZeroTickText
+// (graph_axes.h), the number of y half divisions with equal scaling by EqualScalingRows.
 QString ShortenScaleText(const QString& text, int* shift = nullptr);
 
 // The frame on `canvas` (the composite layer's canvas): sets WorldWidth, WorldHeight, EqualGridColumns

@@ -16,6 +16,7 @@ ScreenInfo PrimaryScreen() {
   info.height = screen->geometry().height();
   info.bitsPerPixel = screen->depth();
   info.pixelsPerInch = qRound(screen->logicalDotsPerInch());
+  info.devicePixelRatio = screen->devicePixelRatio();
   return info;
 }
 

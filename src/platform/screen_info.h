@@ -12,6 +12,7 @@ struct ScreenInfo {
   int height = 768;         // pixels
   int bitsPerPixel = 32;    // colour depth
   int pixelsPerInch = 96;   // logical dots per inch
+  double devicePixelRatio = 1.0;  // device pixels per logical pixel (the platform's screen scaling)
 };
 
 using ScreenInfoSource = std::function<ScreenInfo()>;

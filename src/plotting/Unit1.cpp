@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -156,7 +157,7 @@ void TForm1::BuildControls() {
     functions->addWidget(radio, i, 0);
     auto* edit = new QLineEdit(Rg_Auswahl);
     edit->setObjectName(QStringLiteral("Ed_%1").arg(i + 1));
-    edit->setMinimumWidth(300);
+    edit->setMinimumWidth(240);
     connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
       const QString upper = text.toUpper();
       if (upper == text) return;
@@ -205,32 +206,36 @@ void TForm1::BuildControls() {
   for (int i = 0; i < 6; ++i) markBoxes_[std::size_t(i)] = box(markNames[i], markCaptions[i]);
   MaskEdit* fields[12];
   for (int i = 0; i < 12; ++i) fields[i] = field(kNumberFields[i]);
-  // x marks on the left, y marks on the right.
+  // x marks on the left, y marks on the right; each range's end on the row below its start, so the
+  // window keeps its width of 768 pixels.
   for (int side = 0; side < 2; ++side) {
     const int c = side * 4;
-    display->addWidget(markBoxes_[std::size_t(side * 3)], 0, c);
-    display->addWidget(fields[side * 8 + 0], 0, c + 1);
-    display->addWidget(markBoxes_[std::size_t(side * 3 + 1)], 1, c);
-    display->addWidget(fields[side * 8 + 1], 1, c + 1);
-    display->addWidget(markBoxes_[std::size_t(side * 3 + 2)], 2, c);
-    display->addWidget(fields[side * 8 + 2], 2, c + 1);
-    display->addWidget(label(side == 0 ? "to x2 =" : "to y2 ="), 2, c + 2);
-    display->addWidget(fields[side * 8 + 3], 2, c + 3);
+    for (int row = 0; row < 3; ++row) {
+      display->addWidget(markBoxes_[std::size_t(side * 3 + row)], row, c);
+      display->addWidget(fields[side * 8 + row], row, c + 1);
+    }
+    QLabel* to = label(side == 0 ? "to x2 =" : "to y2 =");
+    to->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display->addWidget(to, 3, c);
+    display->addWidget(fields[side * 8 + 3], 3, c + 1);
   }
+  display->setColumnMinimumWidth(3, 12);
+  display->setColumnStretch(3, 1);
+  display->setColumnStretch(7, 1);
   Chb_P1 = box("Chb_P1", "Point P1:");
   Chb_P2 = box("Chb_P2", "Point P2:");
-  display->addWidget(Chb_P1, 3, 0);
-  display->addWidget(fields[4], 3, 1);
-  display->addWidget(fields[5], 3, 2);
-  display->addWidget(Chb_P2, 3, 4);
-  display->addWidget(fields[6], 3, 5);
-  display->addWidget(fields[7], 3, 6);
+  display->addWidget(Chb_P1, 4, 0);
+  display->addWidget(fields[4], 4, 1);
+  display->addWidget(fields[5], 4, 2);
+  display->addWidget(Chb_P2, 4, 4);
+  display->addWidget(fields[6], 4, 5);
+  display->addWidget(fields[7], 4, 6);
   Chb_Werte = box("Chb_Werte", "Show coordinate values");
-  display->addWidget(Chb_Werte, 4, 0, 1, 3);
+  display->addWidget(Chb_Werte, 5, 0, 1, 3);
   BitBtn1 = new QPushButton(QStringLiteral("&Text"), GroupBox1);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  display->addWidget(BitBtn1, 4, 7);
+  display->addWidget(BitBtn1, 5, 4, 1, 3, Qt::AlignRight);
   root->addWidget(GroupBox1);
 
   auto* buttons = new QHBoxLayout;
@@ -784,6 +789,11 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) formulaEdits_[0]->setFocus(Qt::OtherFocusReason);  // typing starts in f1(x)
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

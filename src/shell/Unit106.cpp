@@ -359,7 +359,7 @@ void TForm106::BuildStatusBar() {
 void TForm106::FormCreate() {
   SetStartValues();
   const ScreenInfo screen = CurrentScreen();
-  if (screen.pixelsPerInch > 96) {
+  if (ScreenAbove96Dpi(screen)) {
     MessageBoxRequest warning;
     warning.text = HighDpiWarningText();
     warning.type = MsgCustom;

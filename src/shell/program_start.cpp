@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
+#include <cmath>
 
 #include "core/formula.h"
 #include "core/window_helpers.h"
@@ -58,6 +59,10 @@ QString HighDpiWarningText() {
       QStringLiteral("  "),
       QStringLiteral("You can ran this menu item by pressing F1 after starting the program. ")};
   return lines.join(u'\n');
+}
+
+bool ScreenAbove96Dpi(const ScreenInfo& screen) {
+  return std::lround(screen.pixelsPerInch * screen.devicePixelRatio) > 96;
 }
 
 InstanceMark::InstanceMark() {

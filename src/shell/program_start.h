@@ -7,6 +7,8 @@
 #include <exception>
 #include <memory>
 
+#include "platform/screen_info.h"
+
 class QLockFile;
 
 namespace kv {
@@ -18,6 +20,9 @@ QString NarrowScreenMessage();
 
 // The warning of a screen above 96 pixels per inch, its seven lines joined by line breaks.
 QString HighDpiWarningText();
+// True when the screen runs above 96 pixels per inch: its logical resolution times the platform's
+// screen scaling (at a scaling of 1.5 the logical 96 dpi stand for 144 on the screen).
+bool ScreenAbove96Dpi(const ScreenInfo& screen);
 
 // Marks the running instance with a lock file "Kalvenor.lock" in the user's runtime folder, held while
 // the mark lives. A mark that another instance holds already is not taken, and the start goes on.

@@ -78,14 +78,21 @@ class GraphAxesTest : public ::testing::Test {
   bool oldComma_ = false;
 };
 
-TEST(TickTextTest, FixedTextInTenCharacters) {
+// `text` written with the separator of the locale that DecimalComma names.
+QString TickInLocale(const char* text) {
+  return QString::fromLatin1(text).replace(QLatin1Char('.'), DecimalSeparatorChar());
+}
+
+TEST(TickTextTest, FixedTextInTenCharactersWithTheLocaleSeparator) {
   const bool comma = DecimalComma;
-  DecimalComma = true;
   const std::pair<Extended, const char*> cases[] = {
       {0, "     0.000"},      {-2, "    -2.000"},      {100, "   100.000"},    {150.5, "    150.50"},
       {-10000, " -10000.00"}, {12345.6, "   12345.6"}, {250000, "    250000"},
   };
-  for (const auto& [v, text] : cases) EXPECT_EQ(TickValueText(v), QString::fromLatin1(text)) << double(v);
+  for (const bool decimalComma : {false, true}) {
+    DecimalComma = decimalComma;
+    for (const auto& [v, text] : cases) EXPECT_EQ(TickValueText(v), TickInLocale(text)) << double(v);
+  }
   DecimalComma = comma;
 }
 
@@ -100,16 +107,20 @@ TEST(TickTextTest, InsideValuesLoseTheirTrailingZeros) {
       {250, "250", 5},     {1.234, "1.234", -1},   {-3, "-3", 15},    {12345.6, "12345.6", -1},
       {20000, "20000", 5}, {250000, "250000", -1},
   };
-  for (const Case& c : cases) {
-    LabelShiftX = -1;
-    EXPECT_EQ(InsideTickText(c.v), QString::fromLatin1(c.text)) << double(c.v);
-    EXPECT_EQ(LabelShiftX, c.shift) << double(c.v);
-    EXPECT_EQ(LabelTrimmed, c.shift >= 0) << double(c.v);
+  const bool comma = DecimalComma;
+  for (const bool decimalComma : {false, true}) {
+    DecimalComma = decimalComma;
+    for (const Case& c : cases) {
+      LabelShiftX = -1;
+      EXPECT_EQ(InsideTickText(c.v), TickInLocale(c.text)) << double(c.v);
+      EXPECT_EQ(LabelShiftX, c.shift) << double(c.v);
+      EXPECT_EQ(LabelTrimmed, c.shift >= 0) << double(c.v);
+    }
+    for (const char* zero : {"0.000", "-0.000", "0", "-0"}) EXPECT_TRUE(IsZeroTickText(TickInLocale(zero)));
+    EXPECT_FALSE(IsZeroTickText(TickInLocale("0.5")));
+    EXPECT_TRUE(IsZeroTickText(InsideTickText(0)));
   }
-  for (const char* zero : {"0.000", "-0.000", "0", "-0"})
-    EXPECT_TRUE(IsZeroTickText(QString::fromLatin1(zero)));
-  EXPECT_FALSE(IsZeroTickText(QStringLiteral("0.5")));
-  EXPECT_TRUE(IsZeroTickText(InsideTickText(0)));
+  DecimalComma = comma;
 }
 
 TEST(TickTextTest, ScreenSizesGiveRowsAndNudge) {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -18,9 +19,11 @@
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "graph2d/Unit2.h"
+#include "graph2d/content_painter.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_icons.h"
 #include "graph2d/graph_layers.h"
+#include "graph2d/graph_picture_commands.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
@@ -105,12 +108,57 @@ TEST_F(GraphWindowTest, LayoutFollowsTheScreen) {
       EXPECT_EQ(DrawWidth, c.w - 17 - 67);
       EXPECT_EQ(DrawHeight, c.h - 59 - 40 - 20);
       EXPECT_EQ(f->Pb_PaintBox1->geometry(), QRect(0, 44, c.w - 17, c.h - 59));
-      EXPECT_EQ(f->Scb_ScrollBar_Hor->geometry(), QRect(0, c.h - 34, c.w - 17, 17));
-      EXPECT_EQ(f->Scb_ScrollBar_Ver->x(), c.w - 17);
-      EXPECT_EQ(f->Scb_ScrollBar_Ver->height(), c.h - 28 - 17 - 17 - 20);
+      EXPECT_EQ(f->ScrollBarBaseTop(), c.h - 34);
       EXPECT_EQ(PanelRowTop(QSize(c.w, c.h), DrawWidth), c.panelRow);
       EXPECT_DOUBLE_EQ(ScaleX, (ViewXR - ViewXL) / DrawWidth);
     });
+  }
+}
+
+// Where the window shows PaintBoxSurface pixels that are not the background.
+int DrawnPixelsIn(const TForm2* f, const QRect& area) {
+  const QRgb background = ToQColor(GraphBackColor).rgb();
+  const QRect onSurface = area.translated(-f->Pb_PaintBox1->pos()) & PaintBoxSurface.rect();
+  int drawn = 0;
+  for (int y = onSurface.top(); y <= onSurface.bottom(); ++y) {
+    for (int x = onSurface.left(); x <= onSurface.right(); ++x) drawn += PaintBoxSurface.pixel(x, y) != background;
+  }
+  return drawn;
+}
+
+TEST_F(GraphWindowTest, ScrollBarsStandBesideTheCurveBoxAndHideNoScaleValue) {
+  InstallContentPainter();
+  for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+    for (const quint8 equal : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height() << " equal " << int(equal));
+      SetScreenSize(screen.width(), screen.height());
+      ScalingType = equal ? 1 : 3;
+      EqualScaling = equal;
+      auto check = [](TForm2* f) {
+        const QRect box = f->Pb_PaintBox2->geometry();
+        const QRect hor = f->Scb_ScrollBar_Hor->geometry();
+        const QRect ver = f->Scb_ScrollBar_Ver->geometry();
+        EXPECT_EQ(QPair(hor.left(), hor.width()), QPair(box.left(), box.width()));
+        EXPECT_EQ(ver.top(), f->pan_buttons->geometry().bottom() + 1);  // below the strip, beside the frame
+        EXPECT_EQ(ver.bottom(), box.bottom());
+        EXPECT_GT(ver.left(), box.right());
+        EXPECT_LE(ver.left(), box.right() + 3);
+        EXPECT_LE(ver.right(), f->width() - 1);
+        EXPECT_LE(hor.bottom(), f->Pan_Koordinaten->y() - 1);
+        // The x scale values stand between the box and the horizontal bar; nothing drawn is covered.
+        const QRect valueRows(box.left() - 20, box.bottom() + 1, box.width() + 40, hor.top() - box.bottom() - 1);
+        EXPECT_GT(DrawnPixelsIn(f, valueRows), 0);
+        EXPECT_EQ(DrawnPixelsIn(f, hor), 0);
+        EXPECT_EQ(DrawnPixelsIn(f, ver), 0);
+      };
+      Open([&](TForm2* f) {
+        check(f);
+        f->Sp_Btn_Zoom_UrsprungClick();  // the reset lays out the drawing again
+        f->RepaintGraph();
+        check(f);
+      });
+      delete Form2.data();
+    }
   }
 }
 
@@ -198,6 +246,35 @@ TEST_F(GraphWindowTest, LayersReadyAndCleared) {
   EXPECT_EQ(CompositeLayer.size(), QSize(1023, 768));  // kept for the next opening
 }
 
+// At a screen scaling of 1.5 the layers hold 1.5 device pixels per logical pixel and keep their logical
+// sizes; the composition still places the curve box at (45, 1) of CompositeLayer in logical pixels.
+TEST_F(GraphWindowTest, LayersTakeTheScreensPixelRatio) {
+  devicePixelRatio_ = 1.5;
+  FunctionPlotMode = 0;
+  Open([](TForm2* f) {
+    for (const QImage* layer : {&CompositeLayer, &ContentLayer, &ObjectLayer, &SavedLayer}) {
+      EXPECT_EQ(layer->devicePixelRatio(), 1.5);
+      EXPECT_EQ(layer->size(), QSize(1535, 1152));
+      EXPECT_EQ(LayerSize(*layer), QSize(1023, 768));
+    }
+    EXPECT_EQ(LayerSize(AuxLayer), QSize(1024, 768));
+    EXPECT_EQ(PaintBoxSurface.devicePixelRatio(), 1.5);
+    EXPECT_EQ(LayerSize(PaintBoxSurface), f->Pb_PaintBox1->size());
+    // Logical pixels cover 2 or 1 device pixels by turns (0 → 0 and 1, 1 → 2, 45 → 68): the content's
+    // logical (0, 0) to (1, 1) lands from logical (45, 1) of CompositeLayer on and shows 4 rows (6 device
+    // rows) lower on the paint box.
+    QPainter(&ContentLayer).fillRect(QRect(0, 0, 2, 2), Qt::black);
+    EXPECT_EQ(ContentLayer.pixel(2, 2), qRgb(0, 0, 0));
+    EXPECT_EQ(ContentLayer.pixel(3, 0), qRgb(255, 255, 255));
+    f->RepaintGraph();
+    for (const QPoint at : {QPoint(68, 2), QPoint(70, 4)}) EXPECT_EQ(CompositeLayer.pixel(at), qRgb(0, 0, 0));
+    for (const QPoint at : {QPoint(67, 2), QPoint(71, 2), QPoint(68, 5)})
+      EXPECT_EQ(CompositeLayer.pixel(at), qRgb(255, 255, 255));
+    EXPECT_EQ(PaintBoxSurface.pixel(68, 8), qRgb(0, 0, 0));
+    EXPECT_EQ(LayerSize(TakeGraphPicture(GraphPictureArea::Complete)), f->Pb_PaintBox1->size() - QSize(1, 0));
+  });
+}
+
 TEST_F(GraphWindowTest, CompositionPlacesTheCurveBox) {
   struct Case {
     quint8 functionPlot;
@@ -234,6 +311,34 @@ TEST(GraphLayers, AndCombinesAndClips) {
   EXPECT_EQ(dest.pixel(1, 1), qRgb(0, 255, 0));
   AndLayer(dest, QPoint(-5, -5), source, QPoint(0, 0), QSize(2, 2));  // wholly outside: nothing
   EXPECT_EQ(dest.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+TEST(GraphLayers, LogicalPixelsAtAnotherPixelRatio) {
+  const ScreenInfoSource old = SetScreenInfoSource([] {
+    ScreenInfo info;
+    info.devicePixelRatio = 1.5;
+    return info;
+  });
+  QImage dest;
+  SizeLayer(dest, 5, 3, clWhite);
+  EXPECT_EQ(dest.size(), QSize(8, 5));  // 7.5 x 4.5 device pixels
+  EXPECT_EQ(LayerSize(dest), QSize(5, 3));
+  QImage plain(2, 2, kLayerFormat);  // a picture of the usual ratio is scaled to the layer's
+  plain.fill(qRgb(0, 0, 255));
+  CopyLayer(dest, QPoint(2, 1), plain, QPoint(0, 0), QSize(1, 1));
+  // Logical column 2 spans device columns 3 to 4.5, taken as 3 to 5; logical row 1 spans rows 1.5 to 3,
+  // taken as 2 to 3.
+  QImage painted = dest;
+  painted.fill(Qt::white);
+  QPainter(&painted).fillRect(QRect(2, 1, 1, 1), Qt::blue);
+  for (int x = 0; x < dest.width(); ++x) {
+    for (int y = 0; y < dest.height(); ++y) {
+      const bool inside = (x == 3 || x == 4) && y == 2;
+      EXPECT_EQ(dest.pixel(x, y), inside ? qRgb(0, 0, 255) : qRgb(255, 255, 255)) << x << "," << y;
+      EXPECT_EQ(painted.pixel(x, y), dest.pixel(x, y)) << x << "," << y;  // where the painter fills it
+    }
+  }
+  SetScreenInfoSource(old);
 }
 
 // ---- Open and close protocol -------------------------------------------------------------------------

@@ -47,7 +47,7 @@ class ScaleFrameTest : public ::testing::Test {
       return info;
     });
     oldComma_ = DecimalComma;
-    DecimalComma = true;  // the frame writes "." all the same
+    DecimalComma = true;
     GraphGridPenColor = clRed;
     GraphGridPenStyle = 0;
     GraphAxisColor = clBlue;
@@ -96,15 +96,22 @@ class ScaleFrameTest : public ::testing::Test {
   bool oldComma_ = false;
 };
 
-TEST(ScaleValueTextTest, PointSeparatorInFieldsOfTenCharacters) {
+// `text` written with the separator of the locale that DecimalComma names.
+QString InLocale(const char* text) {
+  return QString::fromLatin1(text).replace(QLatin1Char('.'), DecimalSeparatorChar());
+}
+
+TEST(ScaleValueTextTest, LocaleSeparatorInFieldsOfTenCharacters) {
   const bool comma = DecimalComma;
-  DecimalComma = true;
   const std::pair<Extended, const char*> cases[] = {
       {0, "     0.000"},      {-2.5, "    -2.500"},    {100, "   100.000"},     {100.5, "    100.50"},
       {-10000, " -10000.00"}, {12345.6, "   12345.6"}, {-250000, "   -250000"},
   };
-  for (const auto& [v, text] : cases) EXPECT_EQ(ScaleValueText(v), QString::fromLatin1(text)) << double(v);
-  EXPECT_EQ(ScaleValueText(1.5, 20), QString(15, QLatin1Char(' ')) + QStringLiteral("1.500"));
+  for (const bool decimalComma : {false, true}) {
+    DecimalComma = decimalComma;
+    for (const auto& [v, text] : cases) EXPECT_EQ(ScaleValueText(v), InLocale(text)) << double(v);
+    EXPECT_EQ(ScaleValueText(1.5, 20), QString(15, QLatin1Char(' ')) + InLocale("1.500"));
+  }
   DecimalComma = comma;
 }
 
@@ -119,18 +126,22 @@ TEST(ScaleValueTextTest, InsideValuesLoseTrailingZerosAndMoveRight) {
       {"     1.234", "1.234", 0}, {"    250.00", "250", 5},    {"    150.50", "150.50", 0},
       {"   20000.0", "20000", 5}, {"    250000", "250000", 0}, {"     0.000", "0", 15},
   };
-  for (const Case& c : cases) {
-    int shift = -1;
-    EXPECT_EQ(ShortenScaleText(QString::fromLatin1(c.text), &shift), QString::fromLatin1(c.shortened))
-        << c.text;
-    EXPECT_EQ(shift, c.shift) << c.text;
+  const bool comma = DecimalComma;
+  for (const bool decimalComma : {false, true}) {
+    DecimalComma = decimalComma;
+    for (const Case& c : cases) {
+      int shift = -1;
+      EXPECT_EQ(ShortenScaleText(InLocale(c.text), &shift), InLocale(c.shortened)) << c.text;
+      EXPECT_EQ(shift, c.shift) << c.text;
+    }
   }
+  DecimalComma = comma;
 }
 
 TEST_F(ScaleFrameTest, OutsideValuesStandBelowAndLeftOfTheDrawing) {
   ShowScaleValues = 1;
   View(-10, 10, -5, 5, 800, 200);  // x divisions every 80 pixels from column 45, y every 20 from row 1
-  const int w = Draw(QStringLiteral("     0.000"));
+  const int w = Draw(QStringLiteral("     0,000"));
   EXPECT_EQ(FrameBottomY, 200);
   EXPECT_DOUBLE_EQ(WorldWidth, 20);
   EXPECT_DOUBLE_EQ(WorldHeight, 10);
@@ -145,7 +156,7 @@ TEST_F(ScaleFrameTest, OutsideValuesStandBelowAndLeftOfTheDrawing) {
   ASSERT_FALSE(last.isEmpty());
   EXPECT_NEAR(last.right(), std::nearbyint(845 - w / 2.0) + w - 5, 3);
   // y = 0 on row 101, right-aligned from column -4; y = 5 moves 5 pixels down.
-  const QRect yZero = Ink(image_, QRect(0, 85, 60, 30), kBlackRgb);
+  const QRect yZero = Ink(image_, QRect(0, 90, 60, 23), kBlackRgb);
   ASSERT_FALSE(yZero.isEmpty());
   EXPECT_NEAR(yZero.center().y(), 101, 3);
   EXPECT_NEAR(yZero.right(), w - 4, 2);

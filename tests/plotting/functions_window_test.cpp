@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,9 +22,12 @@
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
 #include "graph2d/Unit2.h"
+#include "graph2d/content_painter.h"
 #include "graph2d/function_marks.h"
 #include "graph2d/graph_registries.h"
+#include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/world_drawing.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
@@ -37,6 +41,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
+#include "support/shown_text.h"
 
 namespace kv {
 namespace {
@@ -120,6 +125,30 @@ TEST_F(FunctionsWindowTest, ControlsCarryTheirNames) {
   EXPECT_EQ(Form1->width(), 768);
   EXPECT_EQ(TopicForm("TForm1"), Form1.data());
   EXPECT_EQ(Number("Ed_P1X")->Text(), "     0,000");
+}
+
+TEST_F(FunctionsWindowTest, FitsASmallScreenWithTheDisplayGroupAndStartsInTheFirstFormula) {
+  SetScreenSize(800, 600);
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown);
+    MFIShowAll = shown;
+    Open();
+    QApplication::setActiveWindow(Form1);
+    EXPECT_EQ(Form1->width(), 768);
+    EXPECT_LE(Form1->height(), shown ? 548 : 408);
+    int cut = 0;
+    for (const QWidget* child : Form1->findChildren<QWidget*>()) {
+      if (!child->isVisibleTo(Form1) || child->isWindow()) continue;
+      const QRect inWindow(child->mapTo(Form1, QPoint(0, 0)), child->size());
+      if (!Form1->rect().contains(inWindow)) {
+        ++cut;
+        ADD_FAILURE() << child->objectName().toStdString() << " is cut off";
+      }
+    }
+    EXPECT_EQ(cut, 0);
+    EXPECT_EQ(QApplication::focusWidget(), Field(1));
+    delete Form1.data();
+  }
 }
 
 TEST_F(FunctionsWindowTest, TypedFunctionsAreHandedOverWhileTheGraphIsOpen) {
@@ -221,6 +250,73 @@ TEST_F(FunctionsWindowTest, MissingOrMalformedFunctionsKeepTheGraphClosed) {
     EXPECT_TRUE(FunctionTerms.isEmpty());
     delete Form1.data();
   }
+}
+
+// The main road in both locales: the fields and the graph's scale values are written with the locale's
+// decimal separator, and only with it.
+TEST_F(FunctionsWindowTest, FieldsAndScaleValuesFollowTheLocaleSeparator) {
+  InstallContentPainter();
+  MFIShowAll = true;
+  for (const bool comma : {false, true}) {
+    SCOPED_TRACE(comma ? "decimal comma" : "decimal point");
+    CloseGlobalSettings();
+    ASSERT_TRUE(!QFile::exists(Home("IniFiles/Global.ini")) || QFile::remove(Home("IniFiles/Global.ini")));
+    DecimalComma = comma;
+    InitGlobalSettings();
+    LoadDisplaySettings();
+    const QChar separator = comma ? u',' : u'.';
+    const QChar other = comma ? u'.' : u',';
+    auto written = [](const char* value, QChar with) {
+      return QStringLiteral("%1").arg(QString::fromLatin1(value).replace(u'.', with), 10);
+    };
+    Open();
+    EXPECT_EQ(Number("Ed_Vert1")->Text(), written("0.000", separator));
+    Type(1, "X/2");
+    const int shown = PressGraph([&] {
+      const QRect box = Form2->Pb_PaintBox2->geometry().translated(-Form2->Pb_PaintBox1->pos());
+      const QRect xValues(0, box.bottom(), box.right() + 40, 30);
+      const QRect yValues(-10, box.top(), 14, box.height());
+      auto shows = [](const QRect& area, const QString& text) {
+        return testing_support::ShowsText(PaintBoxSurface, area, text, GraphFont(), GraphFontColor, GraphBackColor);
+      };
+      for (const char* x : {"-24.000", "6.000", "18.000"}) {
+        EXPECT_TRUE(shows(xValues, written(x, separator))) << x;
+        EXPECT_FALSE(shows(xValues, written(x, other))) << x;
+      }
+      for (const char* y : {"4.000", "-2.000"}) {
+        EXPECT_TRUE(shows(yValues, written(y, separator))) << y;
+        EXPECT_FALSE(shows(yValues, written(y, other))) << y;
+      }
+    });
+    EXPECT_EQ(shown, 1);
+    delete Form1.data();
+  }
+}
+
+// At a screen scaling of 1.5 the curve is drawn at the screen's own resolution: a flat line inks one
+// device pixel in each device column, where a picture drawn in logical pixels and scaled up inks two in
+// every other column.
+TEST_F(FunctionsWindowTest, CurvesAreDrawnAtTheScreensResolution) {
+  InstallContentPainter();
+  LoadDisplaySettings();
+  devicePixelRatio_ = 1.5;
+  Open();
+  Type(1, "X/20");
+  const int shown = PressGraph([] {
+    ASSERT_EQ(PaintBoxSurface.devicePixelRatio(), 1.5);
+    EXPECT_EQ(LayerSize(PaintBoxSurface), Form2->Pb_PaintBox1->size());
+    const QRgb curve = ToQColor(SectionStyles[ActiveSection].Colours[1]).rgb();
+    int columns = 0, thick = 0;
+    for (int x = 0; x < PaintBoxSurface.width(); ++x) {
+      int inked = 0;
+      for (int y = 0; y < PaintBoxSurface.height(); ++y) inked += PaintBoxSurface.pixel(x, y) == curve;
+      columns += inked > 0;
+      thick += inked > 1;
+    }
+    EXPECT_GT(columns, Form2->Pb_PaintBox2->width() * 14 / 10);
+    EXPECT_EQ(thick, 0);
+  });
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(FunctionsWindowTest, MarksAndPointsAreReadOnlyWhenChecked) {

@@ -498,6 +498,19 @@ TEST_F(MainWindowTest, HighDpiWarnsOnceBeforeTheWindowShows) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// Qt's screen scaling keeps the logical resolution at 96 dpi; the screen runs at 96 times the scaling.
+TEST_F(MainWindowTest, HighDpiWarningCountsTheScreenScaling) {
+  for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+    SCOPED_TRACE(ratio);
+    screen_.pixelsPerInch = 96;
+    screen_.devicePixelRatio = ratio;
+    messages_.Clear();
+    Create();
+    EXPECT_EQ(messages_.Requests().size(), ratio > 1 ? 1 : 0);
+    delete Form106.data();
+  }
+}
+
 TEST_F(MainWindowTest, CreationStepGivesTheStartValues) {
   RadianMode = 1;
   BracketCount = 7;

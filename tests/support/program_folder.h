@@ -29,6 +29,7 @@ class ProgramFolderTest : public ::testing::Test {
       info.width = screenSize_.width();
       info.height = screenSize_.height();
       info.bitsPerPixel = bits_;
+      info.devicePixelRatio = devicePixelRatio_;
       return info;
     });
     oldComma_ = DecimalComma;
@@ -61,6 +62,7 @@ class ProgramFolderTest : public ::testing::Test {
   void SetScreenSize(int width, int height) { screenSize_ = QSize(width, height); }
 
   int bits_ = 32;  // colour depth of the screen the tests see
+  double devicePixelRatio_ = 1.0;  // its scaling
   QSize screenSize_{1024, 768};
   QTemporaryDir home_;
 

@@ -1,0 +1,60 @@
+// Finding a text in a picture the way a canvas writes it, so a window test can read what is shown.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include "core/canvas.h"
+#include "core/types.h"
+
+namespace kv::testing_support {
+
+// True when `image` holds `text` written by a canvas in `font` and `colour` over `background`, its
+// whole character cell identical, with the cell's top left somewhere in `area`.
+inline bool ShowsText(const QImage& image, const QRect& area, const QString& text, const QFont& font,
+                      TColor colour, TColor background) {
+  QImage cell;
+  {
+    QImage probe(1, 1, QImage::Format_RGB32);
+    Canvas measure(&probe);
+    measure.Font = font;
+    cell = QImage(measure.TextWidth(text), measure.TextHeight(), QImage::Format_RGB32);
+  }
+  if (cell.isNull()) return false;
+  cell.fill(ToQColor(background));
+  {
+    Canvas canvas(&cell);
+    canvas.Font = font;
+    canvas.FontColor = colour;
+    canvas.TextOut(0, 0, text);
+  }
+  const QImage shown = image.convertToFormat(QImage::Format_RGB32);
+  const QRgb blank = ToQColor(background).rgb() & 0xFFFFFF;
+  auto matchesAt = [&](int x, int y) {
+    for (int r = 0; r < cell.height(); ++r) {
+      const QRgb* want = reinterpret_cast<const QRgb*>(cell.constScanLine(r));
+      for (int c = 0; c < cell.width(); ++c) {
+        const QRgb ink = want[c] & 0xFFFFFF;
+        const int sx = x + c, sy = y + r;
+        // A cell may start beyond the picture's edge (values written from column -4); its blank part there
+        // is not shown.
+        if (sx < 0 || sy < 0 || sx >= shown.width() || sy >= shown.height()) {
+          if (ink != blank) return false;
+          continue;
+        }
+        if ((shown.pixel(sx, sy) & 0xFFFFFF) != ink) return false;
+      }
+    }
+    return true;
+  };
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (matchesAt(x, y)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace kv::testing_support
