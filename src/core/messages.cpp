@@ -37,11 +37,28 @@ QStringList CutAt(const QString& text, QChar code) {
   return pieces;
 }
 
+// The templates hold their line breaks as "\n\r", "\r\n" or a lone character; each of them is one
+// line break of the message, drawn by the box as "\n".
+QString OneBreakPerLineEnd(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c != u'\r' && c != u'\n') {
+      out += c;
+      continue;
+    }
+    if (i + 1 < text.size() && (text[i + 1] == u'\r' || text[i + 1] == u'\n') && text[i + 1] != c) ++i;
+    out += u'\n';
+  }
+  return out;
+}
+
 }  // namespace
 
 void SplitMessageTemplate(QStringList& parts, const QString& templ) {
   QString joined;
-  for (const QString& piece : CutAt(templ, u'f')) joined += u'\r' + piece;
+  for (const QString& piece : CutAt(OneBreakPerLineEnd(templ), u'f')) joined += u'\n' + piece;
   parts << CutAt(joined, u's');
 }
 

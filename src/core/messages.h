@@ -16,13 +16,14 @@ void BuildMessageCatalogue();
 // The template of catalogue message `index`, or an empty text when there is none.
 QString CatalogueTemplate(int index);
 
-// Cuts a template into the pieces between its "%s" placeholders, after every "%f" has become a
-// line break and a line break has been put in front: n placeholders give n + 1 pieces.
+// Cuts a template into the pieces between its "%s" placeholders, after every line break of it ("%f",
+// "\n\r", "\r\n", a lone "\r" or "\n") has become one "\n" and a "\n" has been put in front: n
+// placeholders give n + 1 pieces.
 void SplitMessageTemplate(QStringList& parts, const QString& templ);
 
 // Fills a template: each "%s" takes the next argument (inserted once, never expanded again; a
-// missing argument is the empty text), each "%f" becomes a line break; the composed text begins
-// with a line break.
+// missing argument is the empty text), each line break of the template becomes one "\n"; the
+// composed text begins with a "\n".
 QString ComposeCatalogMessage(const QString& templ, const QStringList& args);
 
 // Shows catalogue message `index` with the button OK. A number without a message shows nothing.

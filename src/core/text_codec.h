@@ -8,28 +8,12 @@
 #include <QStringList>
 #include <QStringView>
 
+#include "platform/code_page.h"  // the 1252 and UTF-8 conversions
+
 namespace kv {
 
 // Larger files are refused by the readers: no list the program keeps comes near this.
 inline constexpr qint64 MaxTextFileSize = 64LL * 1024 * 1024;
-
-// Windows-1252 bytes to text. The five bytes 1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
-// become the control characters of the same number, so every byte sequence survives a round trip.
-QString FromWindows1252(QByteArrayView bytes);
-
-// Text to Windows-1252 bytes; a character 1252 cannot hold becomes `replacement` (one per character,
-// also for characters outside the basic plane).
-QByteArray ToWindows1252(QStringView text, char replacement = '?');
-
-// True when every character of `text` has a Windows-1252 byte.
-bool FitsWindows1252(QStringView text);
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, no cut-off sequence.
-bool IsValidUtf8(QByteArrayView bytes);
-
-// The text of a file's bytes: a leading UTF-8 byte order mark is dropped; bytes that are valid UTF-8 are
-// read as UTF-8, anything else as Windows-1252.
-QString DecodeText(QByteArrayView bytes);
 
 // Splits at CRLF, LF or a lone CR. A line end at the very end starts no further line; empty input gives
 // no lines.

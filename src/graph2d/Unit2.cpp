@@ -761,7 +761,7 @@ void TForm2::FormCreate() {
   AllCoordinatesShown = RangeTrapActive = TrapRangeMarked = SingleObjectTrap = 0;
   ParallelogramOffset = 20.0;
   DemoPointCount = ConstructionPointCount = 0;
-  EscapeKeyPressed();  // an Escape pressed in the opener must not stop the first picture
+  ForgetEscapePresses();  // an Escape pressed in the opener must not stop the first picture
   SimulationStepping = SimulationPaused = SimulationStopped = 0;
 
   // 12, 13
@@ -941,13 +941,16 @@ void TForm2::FormCreate() {
     const QString path = row ? DataPath(row->file) : QString();
     if (row && QFileInfo::exists(path)) {
       const bool read = GraphSteps().LoadObjectFile ? GraphSteps().LoadObjectFile(path) : false;
-      if (!read) ExampleFileLoaded = 0;
-      LoadedObjectFile = row->name;
-      setWindowTitle(ExampleCaption(*row));
-      if (row->index == 1) {
-        LabelsVisible = 1;
-        Button("Btn_Beschrift")->setToolTip("Hide object label");
-        SetCaption("M_Beschrift", "Hide object label");
+      if (!read) {
+        ExampleFileLoaded = 0;  // the caption stays the plain construction's
+      } else {
+        LoadedObjectFile = row->name;
+        setWindowTitle(ExampleCaption(*row));
+        if (row->index == 1) {
+          LabelsVisible = 1;
+          Button("Btn_Beschrift")->setToolTip("Hide object label");
+          SetCaption("M_Beschrift", "Hide object label");
+        }
       }
     } else if (row) {
       ExampleFileLoaded = 0;
@@ -1372,7 +1375,8 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
       if (PreviewedKey(key->key())) {
-        if (event->type() == QEvent::KeyPress) FormKeyDown(key->key());
+        // a held Escape closes this window only, not the ones that take the focus after it
+        if (event->type() == QEvent::KeyPress && !IsRepeatedEscape(key)) FormKeyDown(key->key());
         event->accept();
         return true;
       }

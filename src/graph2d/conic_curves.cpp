@@ -12,6 +12,7 @@
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
+#include "graph2d/content_painter.h"  // PlotStep
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
@@ -247,9 +248,9 @@ void StraightLines(Canvas& canvas, const ConicWindowValues& v) {
       Line(canvas, x, ScreenOffsetY, x, CurveBoxHeight());
       continue;
     }
-    StepWidth = 3;
+    PlotStep = 3;
     BracketCountValid = 0;
-    for (int c = 0; c <= DrawWidth; c += StepWidth) {
+    for (int c = 0; c <= DrawWidth; c += 3) {
       const Extended x = c * Extended(ScaleX) + ViewXL;
       Extended y;
       if (pass == ConicLinePass::Line) {

@@ -28,6 +28,7 @@
 namespace kv {
 
 double PlotStep = 1;
+quint8 TangentExampleRunning = 0;
 
 namespace {
 
@@ -56,12 +57,21 @@ ContentEscapePoll& Poll() {
   return poll;
 }
 
+// Escape presses since the running pass began; one made before it never ends it.
+EscapeWatch& ContentPassEscapes() {
+  static EscapeWatch watch;
+  return watch;
+}
+
 // ---- One call --------------------------------------------------------------------------------------
 
 int paintDepth = 0;
 bool repaintPending = false;
 
-[[maybe_unused]] const bool contentPainterResetRegistered = RegisterStateReset([] { PlotStep = 1; });
+[[maybe_unused]] const bool contentPainterResetRegistered = RegisterStateReset([] {
+  PlotStep = 1;
+  TangentExampleRunning = 0;
+});
 
 QObject* PaintBox2Sender() { return Form2 ? Form2->Pb_PaintBox2 : nullptr; }
 
@@ -91,6 +101,7 @@ enum class PassEnd { Finished, SectionEnded, Left };
 
 // A pass up to the end of the term loop.
 PassEnd RunPass(PaintCall& call, BusyCursor& cursor) {
+  ContentPassEscapes() = EscapeWatch();
   if (call.pass == 0) {
     EndGraphCanvases();
     for (QImage* layer : {&CompositeLayer, &ObjectLayer, &ContentLayer, &AuxLayer, &SavedLayer})
@@ -264,8 +275,7 @@ void CopyDisplaySwitches() {
     bool black;
   };
   const bool construction = (ActiveSection == 42 || ActiveSection == 43) && ExampleFileIndex != 0;
-  // The tangent window's own example flag is not handed over: its examples keep the texts inside.
-  const int tangentInside = 1;
+  const int tangentInside = TangentExampleRunning ? 0 : 1;
   const Row rows[] = {
       {construction, -1, -1, -1, -1, -1, 0, -1, false},
       {construction && ExampleFileIndex == 2, 1, 1, 0, 1, 0, 1, -1, true},
@@ -335,7 +345,7 @@ ContentEscapePoll SetContentEscapePoll(ContentEscapePoll poll) {
 
 bool EscapeKeyState() {
   if (Poll()) return Poll()();
-  return EscapeKeyPressed();
+  return ContentPassEscapes().Pressed();
 }
 
 void InstallContentPainter() {

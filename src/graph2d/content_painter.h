@@ -24,6 +24,9 @@ inline double& OriginTopY = ViewYOCopy;
 // way, and the panel asked it to end. SimulationPaused is in graph_state.h.
 inline quint8& SimulationPassRunning = SimulationStepping;
 inline quint8& SimulationEndRequested = SimulationStopped;
+// The tangent window's example flag: 1 while its examples "Example Analytical determination" and
+// "Example 1 T&angent -Secant" run; the frame keeps the axis texts outside then.
+extern quint8 TangentExampleRunning;
 
 // ---- One call --------------------------------------------------------------------------------------
 
@@ -93,8 +96,9 @@ void PresentingSequence();
 // presenting sequence, Scr_ZyklBewegungChangeChange with Pb_PaintBox2.
 void StandardSectionEnding();
 
-// How the painter learns that Escape is down or was pressed since the last query; tests replace it. Returns
-// the poll it replaces; an empty poll restores the default (watches the application's keys).
+// How the painter learns that Escape was pressed while the running pass ran and since the last query; tests
+// replace it. Returns the poll it replaces; an empty poll restores the default (watches the application's
+// key presses).
 using ContentEscapePoll = std::function<bool()>;
 ContentEscapePoll SetContentEscapePoll(ContentEscapePoll poll);
 bool EscapeKeyState();

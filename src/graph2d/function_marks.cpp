@@ -1,14 +1,11 @@
 #include "graph2d/function_marks.h"
 
 #include <QList>
-#include <QLocale>
 #include <QSize>
 #include <cmath>
 #include <utility>
 
-#include "core/number_text.h"
 #include "core/shared_state.h"
-#include "core/text_files.h"
 #include "graph2d/Unit2.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"
@@ -16,7 +13,6 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
-#include "platform/mask_edit.h"
 
 namespace kv {
 
@@ -43,12 +39,10 @@ QSize CurveBox() {
   return PaintBox2Rect.size();
 }
 
-// A number field read as the window's Graph command reads it: blanks removed first.
-std::optional<double> FieldNumber(const QString& text) { return NumberFromText(StripBlanks(text)); }
-
-QString FieldText(const QString& name) {
-  if (const auto* mask = TopicControl<MaskEdit>(kFunctionsI, name)) return mask->Text();
-  return TopicText(kFunctionsI, name);
+const std::array<double, 4>*& PointCoordsSource() {
+  static const std::array<double, 4>* coords = nullptr;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(coords);
+  return coords;
 }
 
 // The dashed black pen of the marks (width 1); the colour is put back by RestorePen.
@@ -144,14 +138,16 @@ void DrawHorizontalMarks(Canvas& c, int width) {
   RestorePen(c, kept);
 }
 
+void SetFunctionPointCoords(const std::array<double, 4>* coords) { PointCoordsSource() = coords; }
+
 std::optional<QPointF> CheckedFunctionPoint(int point) {
-  if (point != 1 && point != 2) return std::nullopt;
-  const QString p = QStringLiteral("P%1").arg(point);
-  if (!TopicChecked(kFunctionsI, QStringLiteral("Chb_") + p)) return std::nullopt;
-  const std::optional<double> x = FieldNumber(FieldText(QStringLiteral("Ed_%1X").arg(p)));
-  const std::optional<double> y = FieldNumber(FieldText(QStringLiteral("Ed_%1Y").arg(p)));
-  if (!x || !y) return std::nullopt;
-  return QPointF(*x, *y);
+  const std::array<double, 4>* coords = PointCoordsSource();
+  if ((point != 1 && point != 2) || !coords) return std::nullopt;
+  if (!TopicChecked(kFunctionsI, QStringLiteral("Chb_P%1").arg(point))) return std::nullopt;
+  const double x = (*coords)[size_t(2 * point - 2)];
+  const double y = (*coords)[size_t(2 * point - 1)];
+  if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+  return QPointF(x, y);
 }
 
 void SetPointInscriptionSource(PointInscriptionSource source) { InscriptionSource() = std::move(source); }

@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -32,10 +33,12 @@ void DrawVerticalMarks(Canvas& canvas, int height);
 // The horizontal twins across `width` pixels.
 void DrawHorizontalMarks(Canvas& canvas, int width);
 
+// P1 x, P1 y, P2 x, P2 y as the Graph command of "Mathematical functions I" converted them
+// (`PointCoords`); the window names its array when it is built. Without it no point is drawn.
+void SetFunctionPointCoords(const std::array<double, 4>* coords);
 // World position of point 1 or 2 of "Mathematical functions I": empty unless its check box ("Chb_P1",
-// "Chb_P2") is checked and both its fields ("Ed_P1X", "Ed_P1Y" …) hold numbers as the window's Graph
-// command reads them (blanks ignored, the locale's separator or "."). An unchecked point's fields are
-// not read.
+// "Chb_P2") is checked; the position is the one the Graph command handed over, whatever the point
+// fields hold now.
 std::optional<QPointF> CheckedFunctionPoint(int point);
 // The inscriptions of P1 and P2 belong to "Mathematical functions I", which names where they come from;
 // without a source they read "P1" and "P2".

@@ -9,13 +9,16 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "core/display_settings.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
+#include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
 #include "graph2d/Unit2.h"
@@ -33,7 +36,55 @@ constexpr int kCompositeTopOnSurface = 4;
 
 FileDialogHook& DialogHook() {
   static FileDialogHook hook;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(hook);
   return hook;
+}
+
+FileDialogExecHook& ExecHook() {
+  static FileDialogExecHook hook;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(hook);
+  return hook;
+}
+
+// A name filter "text (patterns)" split at its last parenthesised list; no patterns when it has none.
+struct NameFilterParts {
+  QString text;
+  QStringList patterns;
+};
+const QRegularExpression& PatternSeparators() {
+  static const QRegularExpression separators(QStringLiteral("[\\s;]+"));
+  return separators;
+}
+NameFilterParts SplitNameFilter(const QString& filter) {
+  static const QRegularExpression trailingList(QStringLiteral("^(.*)\\(([^()]*)\\)\\s*$"));
+  const QRegularExpressionMatch match = trailingList.match(filter.trimmed());
+  if (!match.hasMatch()) return {filter.trimmed(), {}};
+  QStringList patterns = match.captured(2).toLower().split(PatternSeparators(), Qt::SkipEmptyParts);
+  patterns.sort();
+  patterns.removeDuplicates();
+  return {match.captured(1).trimmed(), patterns};
+}
+
+// The filter's text with every trailing pattern list taken off: "Bitmap (*.bmp) (*.bmp)" is "Bitmap".
+QString BareFilterText(const QString& filter) {
+  QString text = filter.trimmed();
+  for (;;) {
+    const NameFilterParts parts = SplitNameFilter(text);
+    if (parts.text == text) return text;
+    text = parts.text;
+  }
+}
+
+// Patterns alone, as some dialogs report the filter: "*.gif *.GIF".
+QStringList PatternsOnly(const QString& selected) {
+  QStringList patterns = selected.trimmed().toLower().split(PatternSeparators(), Qt::SkipEmptyParts);
+  if (patterns.isEmpty() ||
+      !std::all_of(patterns.begin(), patterns.end(), [](const QString& p) { return p.contains(u'*'); })) {
+    return {};
+  }
+  patterns.sort();
+  patterns.removeDuplicates();
+  return patterns;
 }
 
 bool SenderIs(QObject* sender, const char* name) {
@@ -72,8 +123,9 @@ QString DefaultFileDialog(const FileDialogRow& row, const QString& folder, int* 
   if (filterIndex && *filterIndex >= 1 && *filterIndex <= filters.size())
     dialog.selectNameFilter(filters[*filterIndex - 1]);
   if (!row.defaultName.isEmpty() && !row.defaultName.contains(u'*')) dialog.selectFile(row.defaultName);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  if (filterIndex) *filterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  const int result = ExecHook() ? ExecHook()(dialog) : dialog.exec();
+  if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  if (filterIndex) *filterIndex = NameFilterIndex(filters, dialog.selectedNameFilter());
   return dialog.selectedFiles().first();
 }
 
@@ -109,20 +161,41 @@ void LoadPictureOntoDrawing(const char* dialogName, const QString& folder, Pictu
 
 // Draws the paint box's picture onto the picture page's image.
 void DrawPicturePage(TForm24& page, const QImage& surface) {
-  QImage& canvas = page.QRImage1.Picture();
-  if (canvas.isNull() || surface.isNull()) return;
   const QRect bounds = page.QRImage1.Bounds();
-  QPainter painter(&canvas);
+  if (surface.isNull() || bounds.isEmpty()) return;
   if (TopicFormExists("TForm220")) {
     const QRect source(0, 5, surface.width() - CompositeOffsetX - 5,
                        surface.height() - (HypothesisTestGraph ? 35 : 25));
     const QRect target(0, 5, bounds.width() - 5, bounds.height());
+    QPainter painter(&page.QRImage1.Picture());
     if (!source.isEmpty() && !target.isEmpty()) painter.drawImage(target, surface, source);
     return;
   }
-  const int k = int(std::nearbyint((bounds.width() - surface.width()) / 2.0));
-  const QRect source(0, 5, surface.width() - CompositeOffsetX - 2, surface.height() - CompositeOffsetY - 10);
-  if (!source.isEmpty()) painter.drawImage(QPoint(k, 0), surface, source);
+  const QRect source =
+      QRect(0, 5, surface.width() - CompositeOffsetX - 2, surface.height() - CompositeOffsetY - 10) &
+      surface.rect();
+  if (source.isEmpty()) return;
+  const double scale =
+      std::min({1.0, double(bounds.width()) / source.width(), double(bounds.height()) / source.height()});
+  if (scale >= 1.0) {
+    const int k = int(std::nearbyint((bounds.width() - surface.width()) / 2.0));
+    QPainter painter(&page.QRImage1.Picture());
+    painter.drawImage(QPoint(std::clamp(k, 0, bounds.width() - source.width()), 0), surface, source);
+    return;
+  }
+  // A picture larger than the page is fitted into the image, its proportions kept; it keeps its own
+  // pixels for the printer and shows at the image's size through its pixel ratio.
+  const double ratio = 1.0 / scale;
+  QImage sharp(int(std::ceil(bounds.width() * ratio)), int(std::ceil(bounds.height() * ratio)),
+               QImage::Format_RGB32);
+  if (sharp.isNull()) return;
+  sharp.fill(Qt::white);
+  {
+    QPainter painter(&sharp);
+    painter.drawImage(QPoint(std::max(0, (sharp.width() - source.width()) / 2), 0), surface, source);
+  }
+  sharp.setDevicePixelRatio(ratio);
+  page.QRImage1.SetPicture(sharp);
 }
 
 // Hides the trigonometry panel for the print as its "Hide" button does; true when it was shown.
@@ -165,6 +238,10 @@ QString RunGraphFileDialog(const FileDialogRow& row, const QString& folder, int*
   return DefaultFileDialog(row, folder, filterIndex);
 }
 
+FileDialogExecHook SetGraphFileDialogExecHook(FileDialogExecHook hook) {
+  return std::exchange(ExecHook(), std::move(hook));
+}
+
 QStringList QtNameFilters(const QString& filter) {
   QStringList result;
   const QStringList parts = filter.split(u'|');
@@ -175,7 +252,8 @@ QStringList QtNameFilters(const QString& filter) {
     QStringList variants;
     for (const QString& raw : patterns.split(u';', Qt::SkipEmptyParts)) {
       const QString pattern = raw.trimmed();
-      for (const QString& v : {pattern, pattern.toLower(), pattern.toUpper()}) {
+      // Lower case first: Qt's save dialog gives a typed name the first pattern's extension.
+      for (const QString& v : {pattern.toLower(), pattern, pattern.toUpper()}) {
         if (!v.isEmpty() && !variants.contains(v)) variants << v;
       }
     }
@@ -183,6 +261,33 @@ QStringList QtNameFilters(const QString& filter) {
     result << QStringLiteral("%1 (%2)").arg(text, variants.join(u' '));
   }
   return result;
+}
+
+int NameFilterIndex(const QStringList& filters, const QString& selected) {
+  const QString wanted = selected.trimmed();
+  if (wanted.isEmpty()) return 0;
+  const auto find = [&](const std::function<bool(const QString&)>& same) {
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+      if (same(filters[i])) return int(i) + 1;
+    }
+    return 0;
+  };
+  const auto caseless = [](const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+  };
+  if (const int i = find([&](const QString& f) { return f.trimmed() == wanted; })) return i;
+  if (const int i = find([&](const QString& f) { return caseless(SplitNameFilter(f).text, wanted); }))
+    return i;
+  const NameFilterParts wantedParts = SplitNameFilter(wanted);
+  const QStringList wantedPatterns =
+      wantedParts.patterns.isEmpty() ? PatternsOnly(wanted) : wantedParts.patterns;
+  if (!wantedPatterns.isEmpty()) {
+    if (const int i = find([&](const QString& f) { return SplitNameFilter(f).patterns == wantedPatterns; }))
+      return i;
+  }
+  const QString bare = BareFilterText(wanted);
+  if (bare.isEmpty()) return 0;
+  return find([&](const QString& f) { return caseless(BareFilterText(f), bare); });
 }
 
 void M_Ges_BmpClick(QObject* sender) {
@@ -196,8 +301,11 @@ void M_Ges_BmpClick(QObject* sender) {
   int filterIndex = 1;
   QString name = RunGraphFileDialog(row, DataPath("Bitmaps"), &filterIndex);
   if (name.isEmpty()) return;
-  const PictureFormat format = PictureFormatOfFilterIndex(filterIndex).value_or(PictureFormat::Bitmap);
-  name = WithPictureExtension(name, format);
+  // A typed extension of a known format decides; otherwise the chosen filter does and names the file.
+  const std::optional<PictureFormat> typed = PictureFormatOfFileName(name);
+  const PictureFormat format =
+      typed.value_or(PictureFormatOfFilterIndex(filterIndex).value_or(PictureFormat::Bitmap));
+  if (!typed) name = WithPictureExtension(name, format);
   if (QFileInfo::exists(name) &&
       AskCatalogMessage(26, {QDir::toNativeSeparators(name)}, MsgWarning, MbYes | MbNo) != MrYes) {
     return;

@@ -10,6 +10,8 @@
 
 #include "graph2d/graph_registries.h"
 
+class QFileDialog;
+
 namespace kv {
 
 // What the save and copy commands take from the paint box: the whole drawing, or the curve box (one
@@ -27,10 +29,18 @@ using FileDialogHook =
 // restores the real dialog.
 FileDialogHook SetGraphFileDialogHook(FileDialogHook hook);
 QString RunGraphFileDialog(const FileDialogRow& row, const QString& folder, int* filterIndex);
+// Stands in for the modal loop of the real file dialog: gets the dialog as it is set up for the user and
+// returns its result code. An empty hook restores the modal loop; the one replaced is returned.
+using FileDialogExecHook = std::function<int(QFileDialog& dialog)>;
+FileDialogExecHook SetGraphFileDialogExecHook(FileDialogExecHook hook);
 
 // A filter of the "text|pattern|text|pattern" form as Qt's name filters, one per pair: "text (patterns)",
 // the patterns in lower and upper case as well, so the file system's letter case does not hide files.
 QStringList QtNameFilters(const QString& filter);
+// The 1-based index in `filters` of the filter a file dialog reports as chosen; 0 when none matches.
+// Dialogs report it as given, without its pattern list (Qt's own dialog with hidden filter details), or
+// by its patterns alone, in any letter case.
+int NameFilterIndex(const QStringList& filters, const QString& selected);
 
 // The handlers; the sender is the menu item (or button) that ran them.
 void M_Ges_BmpClick(QObject* sender);       // "Save image": "Complete" or "Graphic" (M_Darst_BMP)

@@ -19,6 +19,7 @@
 #include "core/text_files.h"
 #include "graph2d/Unit2.h"
 #include "graph2d/conic_curves.h"
+#include "graph2d/content_painter.h"  // PlotStep
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
@@ -59,7 +60,13 @@ EscapePoll& EscapeHook() {
   return poll;
 }
 
-bool EscapeHeld() { return EscapeHook() ? EscapeHook()() : EscapeKeyPressed(); }
+// Escape presses since the running pass began; one made before it never ends it.
+EscapeWatch& CurvePassEscapes() {
+  static EscapeWatch watch;
+  return watch;
+}
+
+bool CurveEscapePressed() { return EscapeHook() ? EscapeHook()() : CurvePassEscapes().Pressed(); }
 
 // ---- One pass --------------------------------------------------------------------------------------
 
@@ -328,7 +335,7 @@ bool AnimationWait(BusyCursor& cursor, bool& escape, int generation) {
     if (delay > 0) QThread::msleep(ulong(delay));
     QCoreApplication::processEvents();
     if (SimulationStopped || generation != paintGeneration) return false;
-    if (EscapeHeld()) {
+    if (CurveEscapePressed()) {
       escape = true;
       return true;
     }
@@ -455,6 +462,7 @@ PassFinish EndOfPass() {
 }
 
 bool RunPass(int pass, BusyCursor& cursor, int generation) {
+  CurvePassEscapes() = EscapeWatch();
   const PassFinish end = EndOfPass();
   // ContentLayer (and SavedLayer, which only a demonstration draws on) are cleared once the curve box
   // is placed: the part that the composition replaces by the curve box's picture need not be cleared.
@@ -495,12 +503,12 @@ bool RunPass(int pass, BusyCursor& cursor, int generation) {
       const QSizeF joinBox = box.isEmpty() ? QSizeF(DrawWidth, DrawHeight) : QSizeF(box);
       if (DemoNumber != 67) {
         for (int i = 0; i < setup.curves; ++i) {
-          if (EscapeHeld()) break;
+          if (CurveEscapePressed()) break;
           DrawParameterMarks(curve);
           const CurveSpec spec = SetUpCurve(setup, i, curve);
           SetUpRange(setup, i);
           SimulationStepping = SimulationPaused = SimulationStopped = 0;
-          if (SimulationActive) StepWidth = 1;
+          if (SimulationActive) PlotStep = 1.0;
           if (WalkCurve(setup, spec, pass, curve, joinBox, cursor, generation) == WalkEnd::Stopped)
             return false;
         }

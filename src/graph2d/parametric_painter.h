@@ -66,9 +66,9 @@ CanvasPen SlotPen(int entry, const QString& slot);
 // the moving-point pass while SimulationActive is set, and composes the layers.
 void PaintParametricGraph();
 
-// How the painter learns that Escape is held down (between curves and between animation steps).
-// By default it watches the application's key events while it paints; tests replace it. Returns the
-// poll it replaces; an empty poll restores the default.
+// How the painter learns that Escape was pressed while the running pass ran and since it last asked
+// (between curves and between animation steps). By default it watches the application's key presses;
+// tests replace it. Returns the poll it replaces; an empty poll restores the default.
 using EscapePoll = std::function<bool()>;
 EscapePoll SetEscapePoll(EscapePoll poll);
 

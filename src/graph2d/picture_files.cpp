@@ -195,6 +195,7 @@ QByteArray EncodeGif(const QImage& picture, QString* error) {
     SetError(error, QString::fromUtf8(GifErrorString(gifError)));
     return {};
   }
+  EGifSetGifVersion(gif, true);  // the GIF89a signature that every reader knows
   ColorMapObject* map = GifMakeMapObject(tableSize, indexed.palette.data());
   bool ok = map && EGifPutScreenDesc(gif, rgb.width(), rgb.height(), 8, 0, map) == GIF_OK &&
             EGifPutImageDesc(gif, 0, 0, rgb.width(), rgb.height(), false, nullptr) == GIF_OK;
@@ -362,6 +363,15 @@ QString PictureFormatExtension(PictureFormat format) {
       return QStringLiteral(".wmf");
   }
   return {};
+}
+
+std::optional<PictureFormat> PictureFormatOfFileName(const QString& fileName) {
+  const QString suffix = QFileInfo(QFileInfo(fileName).fileName()).suffix().toLower();
+  if (suffix == QLatin1String("bmp")) return PictureFormat::Bitmap;
+  if (suffix == QLatin1String("gif")) return PictureFormat::Gif;
+  if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) return PictureFormat::Jpeg;
+  if (suffix == QLatin1String("wmf")) return PictureFormat::Metafile;
+  return std::nullopt;
 }
 
 QString WithPictureExtension(const QString& fileName, PictureFormat format) {

@@ -16,6 +16,9 @@ enum class PictureFormat { Bitmap = 1, Gif = 2, Jpeg = 3, Metafile = 4 };
 std::optional<PictureFormat> PictureFormatOfFilterIndex(int filterIndex);
 // The file name extension of a format with its dot: ".bmp", ".gif", ".jpg", ".wmf".
 QString PictureFormatExtension(PictureFormat format);
+// The format the extension of a file name names, in any letter case (".bmp", ".gif", ".jpg" or ".jpeg",
+// ".wmf"); nullopt for any other extension and for none.
+std::optional<PictureFormat> PictureFormatOfFileName(const QString& fileName);
 // The name with the format's extension added when the file part of the name has none.
 QString WithPictureExtension(const QString& fileName, PictureFormat format);
 

@@ -90,6 +90,75 @@ inline Extended Value(const QString& f, Extended x, bool& undefined) {
   return v;
 }
 
+// The derived value of order 1 to 3 at x from y = f(x), by the walk's difference quotients; `undefined` is
+// set when a quotient fails.
+inline Extended DerivedValue(const QString& f, Extended x, Extended y, int order, bool integralGraph,
+                             bool& undefined) {
+  bool bad = false;
+  Extended d;
+  if (!integralGraph) {
+    const Extended h = kQuotientStep;
+    const Extended y1 = Value(f, x + h, bad);
+    if (order == 1) {
+      d = (y1 - y) / h;
+    } else {
+      const Extended y2 = Value(f, x + 2 * h, bad);
+      if (order == 2) {
+        d = ((y2 - y1) - (y1 - y)) / h / h;
+      } else {
+        const Extended y3 = Value(f, x + 3 * h, bad);
+        d = (((y3 - y2) - (y2 - y1)) / h - ((y2 - y1) - (y1 - y)) / h) / h / h;
+      }
+    }
+  } else if (order == 1) {
+    d = (Value(f, x + 0.00001L, bad) - y) / 0.00001L;
+  } else {
+    const Extended y1 = Value(f, x + 0.0001L, bad);
+    const Extended y2 = Value(f, x + 0.0002L, bad);
+    d = ((y2 - y1) - (y1 - y)) / 0.0001L / 0.0001L;
+  }
+  undefined = bad || !std::isfinite(d);
+  return d;
+}
+
+// Neighbouring points whose rows lie further apart than this are joined only when the curve runs
+// continuously between them.
+constexpr Extended kJoinDoubtRows = 2;
+// A half step that keeps at most this share of the change of rows shows a curve that is straight enough.
+constexpr Extended kStraightShare = 0.8L;
+// Halvings of a doubtful step before a change of rows that does not shrink counts as a pole or a jump.
+constexpr int kJoinHalvings = 40;
+
+// Whether the curve runs continuously from (x0, row0) to (x1, row1), two neighbouring defined points.
+// `value(x, undefined)` gives y between them, `rowOf(y, fallback)` its pixel row. The step is halved
+// towards its steepest part: a change of rows that shrinks with the step is a steep curve; one that does
+// not, or an undefined value on the way, is a pole or a jump.
+template <class ValueAt, class RowOf>
+bool ContinuousBetween(ValueAt& value, RowOf& rowOf, Extended x0, Extended row0, Extended x1, Extended row1) {
+  Extended change = std::abs(row1 - row0);
+  for (int halving = 0; halving < kJoinHalvings && change > kJoinDoubtRows; ++halving) {
+    const Extended xm = x0 + (x1 - x0) / 2;
+    if (xm == x0 || xm == x1) return false;
+    bool undefined = false;
+    const Extended ym = value(xm, undefined);
+    if (undefined || !std::isfinite(ym)) return false;
+    const Extended rowM = rowOf(ym, row0);
+    const Extended left = std::abs(rowM - row0);
+    const Extended right = std::abs(row1 - rowM);
+    if (std::max(left, right) <= kStraightShare * change) return true;
+    if (left >= right) {
+      x1 = xm;
+      row1 = rowM;
+      change = left;
+    } else {
+      x0 = xm;
+      row0 = rowM;
+      change = right;
+    }
+  }
+  return change <= kJoinDoubtRows;
+}
+
 // A pixel coordinate as MovetoLn rounds it; the walk's values lie far inside the integer range, where
 // the plain conversion rounds alike (halves to even) and much faster.
 inline int Pixel(Extended v) {
@@ -312,6 +381,27 @@ void WalkTerm(PaintCall& call) {
   const Extended scaleX = ScaleX, scaleY = ScaleY, viewXL = ViewXL, viewYU = ViewYU;
   const Extended markerLow = 1.1L * Extended(ViewYU), markerHigh = 1.1L * Extended(ViewYO);
 
+  // The join test's view of the curve: y at any x, as the columns compute it.
+  const bool canProbe = !source || source->valueAt;
+  auto valueAt = [&](Extended x, bool& undefined) -> Extended {
+    const bool errorBefore = FormulaError;
+    Extended y = 0;
+    if (source) {
+      undefined = !source->valueAt(call, x, y);
+    } else {
+      y = Value(f, x, undefined);
+    }
+    if (order > 0 && !undefined) y = DerivedValue(f, x, y, order, IntegralGraph, undefined);
+    FormulaError = errorBefore;
+    return y;
+  };
+  auto rowOf = [&](Extended y, Extended fallback) {
+    const Extended row = TermPixelRow(y, fallback);
+    return IntegralGraph ? std::clamp(row, Extended(0), box1Height) : row;
+  };
+  bool lastDefined = false;  // the column of s.row had a value, at world x lastX
+  Extended lastX = 0;
+
   CurvePath path;
   path.SetPen(s.pen);
   s.column = 0;
@@ -345,6 +435,7 @@ void WalkTerm(PaintCall& call) {
 
     // Piecewise functions are drawn inside their piece only.
     if (piecewise && !hooks.PieceContains(i, s.x)) {
+      lastDefined = false;
       path.MoveTo(column, 0);
       s.column += PlotStep;
       continue;
@@ -354,6 +445,7 @@ void WalkTerm(PaintCall& call) {
     s.undefined = false;
     if (source) {
       if (!source->value(call, s)) {
+        lastDefined = false;
         s.column += PlotStep;
         continue;
       }
@@ -362,37 +454,12 @@ void WalkTerm(PaintCall& call) {
     }
 
     // Derived curves by difference quotients.
-    if (order > 0 && !s.undefined) {
-      const Extended y = s.y;
-      const Extended x = s.x;
-      bool bad = false;
-      if (!IntegralGraph) {
-        const Extended h = kQuotientStep;
-        const Extended y1 = Value(f, x + h, bad);
-        if (order == 1) {
-          s.y = (y1 - y) / h;
-        } else {
-          const Extended y2 = Value(f, x + 2 * h, bad);
-          if (order == 2) {
-            s.y = ((y2 - y1) - (y1 - y)) / h / h;
-          } else {
-            const Extended y3 = Value(f, x + 3 * h, bad);
-            s.y = (((y3 - y2) - (y2 - y1)) / h - ((y2 - y1) - (y1 - y)) / h) / h / h;
-          }
-        }
-      } else if (order == 1) {
-        s.y = (Value(f, x + 0.00001L, bad) - y) / 0.00001L;
-      } else {
-        const Extended y1 = Value(f, x + 0.0001L, bad);
-        const Extended y2 = Value(f, x + 0.0002L, bad);
-        s.y = ((y2 - y1) - (y1 - y)) / 0.0001L / 0.0001L;
-      }
-      s.undefined = bad || !std::isfinite(s.y);
-    }
+    if (order > 0 && !s.undefined) s.y = DerivedValue(f, s.x, s.y, order, IntegralGraph, s.undefined);
     FormulaError = s.undefined;
 
     // Fourier section mode: the analysed period only.
     if (fourierSection && s.x >= 2 * std::numbers::pi_v<Extended>) {
+      lastDefined = false;
       ++BracketCountValid;
       s.column += PlotStep;
       continue;
@@ -409,6 +476,10 @@ void WalkTerm(PaintCall& call) {
       s.row = std::clamp(s.row, Extended(0), box1Height);
       s.previousRow = std::clamp(s.previousRow, Extended(0), box1Height);
     }
+    const bool previousDefined = lastDefined && BracketCountValid != 0;
+    const Extended previousX = lastX;
+    lastDefined = !s.undefined;
+    lastX = s.x;
 
     // The point: moved to, joined, or set as a dot.
     if (!s.undefined && !PenUp) {
@@ -418,6 +489,10 @@ void WalkTerm(PaintCall& call) {
         path.MoveTo(column, row);
       } else if (IsPoleJump(s.previousRow, row, boxTop, boxHeight)) {
         path.MoveTo(column, row);
+      } else if (!s.dotMode && !slowPass && canProbe && previousDefined &&
+                 std::abs(row - s.previousRow) > kJoinDoubtRows &&
+                 !ContinuousBetween(valueAt, rowOf, previousX, s.previousRow, s.x, row)) {
+        path.MoveTo(column, row);  // a pole or a jump between the two
       } else if (inInterval) {
         const bool previousZero = hooks.IntegralPreviousZero && hooks.IntegralPreviousZero(s);
         if (i == 0 && previousZero && s.y != 0) {

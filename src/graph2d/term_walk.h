@@ -52,7 +52,10 @@ bool TermLoopHead(PaintCall& call);
 // Pixel row of a function value: (OriginTopY − y) / ScaleY + 5 clamped to [−10000, 10000]; `row` is kept when
 // the division fails.
 Extended TermPixelRow(Extended y, Extended row);
-// A jump from above the curve box (top offset `top`) to below its height, or back, is not joined.
+// A jump from above the curve box (top offset `top`) to below its height, or back, is not joined. The walk
+// also leaves apart neighbouring points more than two rows apart whose curve is not continuous between
+// them: undefined somewhere there, or with a change that does not shrink as the step is halved (a pole or
+// a jump); that costs extra evaluations only at such steep steps.
 bool IsPoleJump(Extended previousRow, Extended row, Extended top, Extended height);
 
 // A topic curve source: y for the column's x of its window (topic curves of the function windows). `value`
@@ -62,6 +65,9 @@ struct CurveSource {
   QString name;
   std::function<bool(const PaintCall&)> applies;
   std::function<bool(PaintCall&, TermState&)> value;
+  // y at any x, recording nothing (false: undefined there), for telling a steep curve from a pole or a
+  // jump between two columns. Empty: only the pole-jump rule of the rows keeps such columns apart.
+  std::function<bool(const PaintCall&, Extended x, Extended& y)> valueAt;
 };
 // Adds a source (replacing one of the same name); the first source that applies is used, else the plain
 // evaluation of the term.

@@ -295,7 +295,7 @@ QString HelpViewer::TitleOf(int context) const {
 
 void HelpViewer::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    close();
+    if (!event->isAutoRepeat()) close();  // a held key closes one window
     return;
   }
   QWidget::keyPressEvent(event);

@@ -7,9 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <string>
 #include <sys/stat.h>
+
+#include "platform/code_page.h"
 
 namespace kv {
 
@@ -17,25 +18,114 @@ struct IniFile::Store {
   CSimpleIniA ini{false, false, false};
   Store() {
     ini.SetSpaces(false);
-    ini.SetQuotes(true);  // values with leading or trailing blanks survive a save and a load
+    ini.SetQuotes(false);  // the store keeps a value as the file spells it; FileForm and Unquoted convert
   }
 };
 
 namespace {
 
-// A line break inside a name or value would start a new line of the file, so it becomes a blank.
-std::string Bytes(QString text) {
-  text.replace(u'\r', u' ').replace(u'\n', u' ');
-  return text.toUtf8().toStdString();
+using Names = CSimpleIniA::TNamesDepend;
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// A name as the file can hold it: a line break would start a new line, so it becomes a blank, and the
+// blanks around it are not part of it (the loader drops them too).
+QString NameText(QString name) {
+  name.replace(u'\r', u' ').replace(u'\n', u' ');
+  qsizetype from = 0, to = name.size();
+  while (from < to && IsBlank(name[from])) ++from;
+  while (to > from && IsBlank(name[to - 1])) --to;
+  return name.mid(from, to - from);
 }
 
-QString Text(const char* bytes) {
-  if (!bytes) return QString();
-  const QByteArray raw(bytes);
-  // Files written by hand in an 8-bit code page are read as Latin-1 rather than lost.
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = utf8(raw);
-  return utf8.hasError() ? QString::fromLatin1(raw) : text;
+// Names that would not read back as themselves: a zero byte ends the text, "]" ends a section name,
+// "=" ends a key, and a key line that begins like a section or a comment is none.
+bool SectionNameFits(const QString& name) { return !name.contains(QChar(0)) && !name.contains(u']'); }
+bool KeyNameFits(const QString& name) {
+  return !name.isEmpty() && !name.contains(QChar(0)) && !name.contains(u'=') && !name.startsWith(u'[') &&
+         !name.startsWith(u';') && !name.startsWith(u'#');
+}
+
+// A value as the file spells it. The loader drops the blanks around a value and one pair of quotes
+// around it, so a value that has either is quoted; everything else stands as it is.
+QString FileForm(QString value) {
+  value.replace(u'\r', u' ').replace(u'\n', u' ');  // a line break would start a new line
+  const bool quoted = value.size() >= 2 && value.front() == u'"' && value.back() == u'"';
+  if (!value.isEmpty() && (quoted || IsBlank(value.front()) || IsBlank(value.back())))
+    return u'"' + value + u'"';
+  return value;
+}
+
+// The value a file's spelling stands for: one pair of outer quotes is dropped (values written by hand
+// as "x" have always read as x).
+QString Unquoted(const char* fileForm) {
+  const QString text = QString::fromUtf8(fileForm);
+  if (text.size() >= 2 && text.front() == u'"' && text.back() == u'"') return text.mid(1, text.size() - 2);
+  return text;
+}
+
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+// The file's lines as the store reads them, all in UTF-8: each line is decoded on its own (UTF-8, else
+// Windows-1252), so names are listed and looked up in one spelling; a byte order mark at the start is
+// dropped. A line holding a zero byte is damaged and left out, a damaged section line with its keys.
+QByteArray ReadableLines(QByteArrayView data) {
+  if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
+  QByteArray out;
+  out.reserve(data.size() + data.size() / 8);
+  bool damagedSection = false;
+  qsizetype start = 0;
+  while (start < data.size()) {
+    qsizetype end = start;
+    while (end < data.size() && data[end] != '\n' && data[end] != '\r') ++end;
+    const QByteArrayView line = data.sliced(start, end - start);
+    start = end + ((end + 1 < data.size() && data[end] == '\r' && data[end + 1] == '\n') ? 2 : 1);
+    qsizetype first = 0;
+    while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
+    const bool damaged = line.contains('\0');
+    if (first < line.size() && line[first] == '[') damagedSection = damaged;
+    if (damaged || damagedSection) continue;
+    out += IsValidUtf8(line) ? line.toByteArray() : FromWindows1252(line).toUtf8();
+    out += '\n';
+  }
+  return out;
+}
+
+bool IsAscii(const QString& text) {
+  for (QChar c : text)
+    if (c.unicode() >= 0x80) return false;
+  return true;
+}
+
+// The stored spelling of `name` among `names`: the store itself matches only ASCII letters without
+// regard to case, so names with other letters ("Grüße", "GRÜßE") are compared here.
+std::string MatchingName(const Names& names, const QString& name) {
+  for (const auto& entry : names)
+    if (QString::fromUtf8(entry.pItem).compare(name, Qt::CaseInsensitive) == 0) return entry.pItem;
+  return Utf8(name);
+}
+
+std::string StoredSectionName(const CSimpleIniA& ini, const QString& section) {
+  std::string bytes = Utf8(section);
+  if (IsAscii(section) || ini.GetSection(bytes.c_str())) return bytes;
+  Names names;
+  ini.GetAllSections(names);
+  return MatchingName(names, section);
+}
+
+std::string StoredKeyName(const CSimpleIniA& ini, const std::string& section, const QString& key) {
+  std::string bytes = Utf8(key);
+  if (IsAscii(key) || ini.GetValue(section.c_str(), bytes.c_str(), nullptr)) return bytes;
+  Names names;
+  ini.GetAllKeys(section.c_str(), names);
+  return MatchingName(names, key);
+}
+
+QStringList InLoadOrder(Names names) {
+  names.sort(CSimpleIniA::Entry::LoadOrder());
+  QStringList out;
+  for (const auto& entry : names) out << QString::fromUtf8(entry.pItem);
+  return out;
 }
 
 }  // namespace
@@ -62,15 +152,22 @@ void IniFile::ReloadIfChanged() const {
   if (!exists) return;
   QFile file(fileName_);
   if (!file.open(QIODevice::ReadOnly)) return;
-  QByteArray data = file.readAll();
-  data.replace('\0', ' ');  // a stray zero byte must not cut the rest of the file off
+  const QByteArray data = ReadableLines(file.readAll());
   store_->ini.LoadData(data.constData(), size_t(data.size()));
 }
 
-QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
+const char* IniFile::StoredValue(const QString& section, const QString& key) const {
   ReloadIfChanged();
-  const char* value = store_->ini.GetValue(Bytes(section).c_str(), Bytes(key).c_str(), nullptr);
-  return value ? Text(value) : defaultValue;
+  const QString sectionName = NameText(section), keyName = NameText(key);
+  if (!SectionNameFits(sectionName) || !KeyNameFits(keyName)) return nullptr;
+  const std::string sectionBytes = StoredSectionName(store_->ini, sectionName);
+  const std::string keyBytes = StoredKeyName(store_->ini, sectionBytes, keyName);
+  return store_->ini.GetValue(sectionBytes.c_str(), keyBytes.c_str(), nullptr);
+}
+
+QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
+  const char* value = StoredValue(section, key);
+  return value ? Unquoted(value) : defaultValue;
 }
 
 bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const {
@@ -81,32 +178,28 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultV
 
 bool IniFile::SectionExists(const QString& section) const {
   ReloadIfChanged();
-  return store_->ini.GetSection(Bytes(section).c_str()) != nullptr;
+  const QString name = NameText(section);
+  return SectionNameFits(name) && store_->ini.GetSection(StoredSectionName(store_->ini, name).c_str()) != nullptr;
 }
 
 bool IniFile::ValueExists(const QString& section, const QString& key) const {
-  ReloadIfChanged();
-  return store_->ini.GetValue(Bytes(section).c_str(), Bytes(key).c_str(), nullptr) != nullptr;
+  return StoredValue(section, key) != nullptr;
 }
 
 QStringList IniFile::Sections() const {
   ReloadIfChanged();
-  CSimpleIniA::TNamesDepend names;
+  Names names;
   store_->ini.GetAllSections(names);
-  names.sort(CSimpleIniA::Entry::LoadOrder());
-  QStringList out;
-  for (const auto& entry : names) out << Text(entry.pItem);
-  return out;
+  return InLoadOrder(names);
 }
 
 QStringList IniFile::Keys(const QString& section) const {
   ReloadIfChanged();
-  CSimpleIniA::TNamesDepend names;
-  store_->ini.GetAllKeys(Bytes(section).c_str(), names);
-  names.sort(CSimpleIniA::Entry::LoadOrder());
-  QStringList out;
-  for (const auto& entry : names) out << Text(entry.pItem);
-  return out;
+  const QString name = NameText(section);
+  if (!SectionNameFits(name)) return {};
+  Names names;
+  store_->ini.GetAllKeys(StoredSectionName(store_->ini, name).c_str(), names);
+  return InLoadOrder(names);
 }
 
 bool IniFile::Commit() {
@@ -126,7 +219,13 @@ bool IniFile::Commit() {
 
 bool IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
   ReloadIfChanged();
-  if (store_->ini.SetValue(Bytes(section).c_str(), Bytes(key).c_str(), Bytes(value).c_str()) < 0) return false;
+  const QString sectionName = NameText(section), keyName = NameText(key);
+  // What the file could not give back as it was given is refused rather than stored cut or changed.
+  if (!SectionNameFits(sectionName) || !KeyNameFits(keyName) || value.contains(QChar(0))) return false;
+  const std::string sectionBytes = StoredSectionName(store_->ini, sectionName);
+  const std::string keyBytes = StoredKeyName(store_->ini, sectionBytes, keyName);
+  const std::string valueBytes = Utf8(FileForm(value));
+  if (store_->ini.SetValue(sectionBytes.c_str(), keyBytes.c_str(), valueBytes.c_str()) < 0) return false;
   return Commit();
 }
 
@@ -136,13 +235,19 @@ bool IniFile::WriteBool(const QString& section, const QString& key, bool value) 
 
 bool IniFile::DeleteKey(const QString& section, const QString& key) {
   ReloadIfChanged();
-  if (!store_->ini.Delete(Bytes(section).c_str(), Bytes(key).c_str())) return true;
+  const QString sectionName = NameText(section), keyName = NameText(key);
+  if (!SectionNameFits(sectionName) || !KeyNameFits(keyName)) return true;  // no such key can be stored
+  const std::string sectionBytes = StoredSectionName(store_->ini, sectionName);
+  const std::string keyBytes = StoredKeyName(store_->ini, sectionBytes, keyName);
+  if (!store_->ini.Delete(sectionBytes.c_str(), keyBytes.c_str())) return true;
   return Commit();
 }
 
 bool IniFile::EraseSection(const QString& section) {
   ReloadIfChanged();
-  if (!store_->ini.Delete(Bytes(section).c_str(), nullptr)) return true;
+  const QString name = NameText(section);
+  if (!SectionNameFits(name)) return true;
+  if (!store_->ini.Delete(StoredSectionName(store_->ini, name).c_str(), nullptr)) return true;
   return Commit();
 }
 

@@ -1,5 +1,8 @@
 // A settings file of sections and keys. Section and key names are matched without regard to letter
-// case; values are stored verbatim. Every write reaches the file at once and whole (written to a
+// case; values read back verbatim, whatever characters they hold (a value is quoted in the file when
+// its blanks or quotes would otherwise be lost; a value written by hand as "x" reads as x). A file
+// is read line by line as UTF-8, else Windows-1252, and written as UTF-8; a line holding a zero
+// byte is damaged and reads as missing. Every write reaches the file at once and whole (written to a
 // temporary file, then renamed), except inside a batch, which is written whole when it ends.
 #pragma once
 
@@ -29,7 +32,10 @@ class IniFile {
   QStringList Keys(const QString& section) const;
 
   // Each returns false when the file could not be written; the file then keeps its old content and
-  // the object forgets the change.
+  // the object forgets the change. A write is refused the same way when the file could not give it
+  // back as it was given: a zero byte anywhere, "]" in a section name, "=" in a key or a key that
+  // begins with "[", ";" or "#". Line breaks in names and values become blanks; blanks around a name
+  // are no part of it.
   bool WriteString(const QString& section, const QString& key, const QString& value);
   bool WriteBool(const QString& section, const QString& key, bool value);
   bool DeleteKey(const QString& section, const QString& key);
@@ -42,6 +48,8 @@ class IniFile {
 
  private:
   void ReloadIfChanged() const;
+  // The value as the file spells it, or null when the section or key is missing.
+  const char* StoredValue(const QString& section, const QString& key) const;
   bool Commit();
 
   struct Store;

@@ -10,8 +10,12 @@ namespace kv {
 
 namespace {
 
-bool escapeDown = false;
-bool escapePressed = false;
+// Grows with every Escape press; nothing but its changes means anything.
+quint64 escapePresses = 0;
+
+bool IsEscapePress(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Escape && !event->isAutoRepeat();
+}
 
 class KeyStateFilter : public QObject {
  public:
@@ -19,18 +23,25 @@ class KeyStateFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
       const auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) {
-        escapeDown = event->type() == QEvent::KeyPress;
-        if (escapeDown) escapePressed = true;
+      if (IsRepeatedEscape(key)) {
+        event->accept();  // an accepted override keeps a shortcut from taking the key
+        return true;
       }
+      // A press is seen once for each widget it propagates to; the watches only compare counts.
+      if (type == QEvent::KeyPress && IsEscapePress(key)) ++escapePresses;
     }
     return QObject::eventFilter(watched, event);
   }
 };
 
 QPointer<KeyStateFilter> filter;
+EscapeWatch& SharedWatch() {
+  static EscapeWatch watch;
+  return watch;
+}
 
 }  // namespace
 
@@ -41,11 +52,21 @@ void WatchKeyState() {
   app->installEventFilter(filter);
 }
 
-bool EscapeKeyPressed() {
-  WatchKeyState();
-  const bool pressed = escapeDown || escapePressed;
-  escapePressed = false;
-  return pressed;
+bool IsRepeatedEscape(const QKeyEvent* event) {
+  return event && event->key() == Qt::Key_Escape && event->isAutoRepeat();
 }
+
+EscapeWatch::EscapeWatch() : seen_(escapePresses) { WatchKeyState(); }
+
+bool EscapeWatch::Pressed() {
+  WatchKeyState();
+  if (escapePresses == seen_) return false;
+  seen_ = escapePresses;
+  return true;
+}
+
+bool EscapeKeyPressed() { return SharedWatch().Pressed(); }
+
+void ForgetEscapePresses() { SharedWatch() = EscapeWatch(); }
 
 }  // namespace kv

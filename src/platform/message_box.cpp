@@ -80,6 +80,7 @@ int ShowMessageBox(const MessageBoxRequest& request) {
   }
   QMessageBox box(IconOf(request.type), MessageTitle(request.type), request.text, QMessageBox::NoButton,
                   QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);  // a message naming "<Date from>" or a typed "<b>" shows it as it is
   const QFont font = ProgramFont(QStringLiteral("Arial"), 14, true);
   box.setFont(font);
   QList<std::pair<QAbstractButton*, int>> results;

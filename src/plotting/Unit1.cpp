@@ -780,7 +780,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    close();
+    if (!event->isAutoRepeat()) close();  // a held key closes one window
     return;
   }
   QWidget::keyPressEvent(event);
@@ -844,7 +844,7 @@ void TForm13::Btn_OkClick() {
 
 void TForm13::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    close();
+    if (!event->isAutoRepeat()) close();  // a held key closes one window
     return;
   }
   QWidget::keyPressEvent(event);

@@ -49,6 +49,7 @@ void RegisterPlottingCommands() {
       kFormulasIPrintMode, []() -> const QListWidget* { return Form1 ? Form1->Lb_Formeln : nullptr; },
       ExplicitFormulaListTitle);
   SetPointInscriptionSource([](int point) { return point == 2 ? PointText2 : PointText1; });
+  SetFunctionPointCoords(&PointCoords);
   GraphSteps().LoadExampleObjectFile = LoadExampleObjectFile;
 }
 

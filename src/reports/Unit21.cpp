@@ -571,7 +571,7 @@ void TForm21::SetLabelFont(const QString& name, const QString& family, int point
 
 void TForm21::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    close();
+    if (!event->isAutoRepeat()) close();  // a held key closes one window
     return;
   }
   QWidget::keyPressEvent(event);

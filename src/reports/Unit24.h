@@ -16,8 +16,8 @@ class TForm24 : public QWidget {
   explicit TForm24(QWidget* parent = nullptr);
 
   // The page's image as the callers handle it. Its bounds are in page pixels with the paper's top-left
-  // corner at 0,0 (margins included); the picture shows at its natural size from the image's top-left
-  // corner, clipped to the image.
+  // corner at 0,0 (margins included); the picture shows at its natural size (its device-independent
+  // size, for a picture with a pixel ratio) from the image's top-left corner, clipped to the image.
   class PageImage {
    public:
     QRect Bounds() const;

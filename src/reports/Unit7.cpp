@@ -295,7 +295,7 @@ void TForm7::RepAfterPreview() {
 
 void TForm7::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    close();
+    if (!event->isAutoRepeat()) close();  // a held key closes one window
     return;
   }
   QWidget::keyPressEvent(event);

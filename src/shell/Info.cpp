@@ -97,7 +97,7 @@ void TfoInfo::paintEvent(QPaintEvent* event) {
 
 void TfoInfo::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    close();
+    if (!event->isAutoRepeat()) close();  // a held key closes one window
     return;
   }
   QDialog::keyPressEvent(event);

@@ -35,6 +35,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -87,6 +88,18 @@ bool SeparatorAfter(int index) {
     default:
       return false;
   }
+}
+
+// Enables each submenu below `menu` that has an enabled item and disables the others, so that no
+// menu opens onto greyed entries only; true when `menu` itself has an enabled item.
+bool EnableMenusWithItems(QMenu* menu) {
+  bool any = false;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    if (QMenu* sub = action->menu()) action->setEnabled(EnableMenusWithItems(sub));
+    any = any || action->isEnabled();
+  }
+  return any;
 }
 
 }  // namespace
@@ -165,7 +178,11 @@ void TForm106::BuildMenus() {
       QMenu*& menu = menus[key];
       if (!menu) {
         menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
-        if (!parent) topMenus_ << menu;
+        if (!parent) {
+          topMenus_ << menu;
+          // A companion program may have come or gone since the items were last set.
+          connect(menu, &QMenu::aboutToShow, this, &TForm106::UpdateCommandStates);
+        }
       }
       parent = menu;
     }
@@ -485,6 +502,7 @@ void TForm106::UpdateCommandStates() {
   const QList<TopicButton>& buttons = TopicButtons();
   for (int i = 0; i < TopicButtonList.size() && i < buttons.size(); ++i)
     TopicButtonList[i]->setEnabled(CommandAvailable(buttons[i].handler, buttons[i].sender));
+  for (QMenu* menu : topMenus_) menu->menuAction()->setEnabled(EnableMenusWithItems(menu));
 }
 
 QMenu* TForm106::TopMenu(const QString& caption) const {
@@ -514,7 +532,7 @@ bool TForm106::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    close();
+    if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) close();  // a held key ends nothing more
     return true;
   }
   if (watched == client_ &&
@@ -526,6 +544,12 @@ bool TForm106::eventFilter(QObject* watched, QEvent* event) {
 void TForm106::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
+}
+
+void TForm106::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // Coming back to the window, perhaps after a companion program was installed or removed.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) UpdateCommandStates();
 }
 
 void TForm106::showEvent(QShowEvent* event) {
@@ -542,15 +566,14 @@ void RegisterMainWindowCommands() {
   RegisterCommandHandler(QStringLiteral("M_BiographienClick"), onForm(&TForm106::M_BiographienClick));
   RegisterCommandHandler(QStringLiteral("M_HintergrundClick"), onForm(&TForm106::M_HintergrundClick));
   RegisterCommandHandler(QStringLiteral("Beenden1Click"), [](const QString&) { CloseMainWindow(Form106); });
-  RegisterCommandHandler(QStringLiteral("M108Click"), [](const QString&) {
-    StartCompanionProgram(QString::fromLatin1(kTextEditorProgram), Form106);
-  });
-  RegisterCommandHandler(QStringLiteral("M109Click"), [](const QString&) {
-    StartCompanionProgram(QString::fromLatin1(kPaintProgram), Form106);
-  });
-  RegisterCommandHandler(QStringLiteral("Tetris1Click"), [](const QString&) {
-    StartCompanionProgram(QString::fromLatin1(kTetrisProgram), Form106);
-  });
+  const std::pair<const char*, const char*> companions[] = {
+      {"M108Click", kTextEditorProgram}, {"M109Click", kPaintProgram}, {"Tetris1Click", kTetrisProgram}};
+  for (const auto& [handler, program] : companions) {
+    const QString name = QString::fromLatin1(program);
+    RegisterCommandHandler(
+        QString::fromLatin1(handler), [name](const QString&) { StartCompanionProgram(name, Form106); },
+        [name] { return CompanionProgramInstalled(name); });
+  }
   RegisterCommandHandler(QStringLiteral("Druckereinrichtung1Click"),
                          [](const QString&) { PrinterSetup(Form106); });
   RegisterCommandHandler(QStringLiteral("M_Hilfe_InhaltClick"),

@@ -69,7 +69,8 @@ class TForm106 : public QMainWindow {
   void SetStatusPanel(int panel, const QString& text);
   QString StatusPanel(int panel) const;
 
-  // Enables each menu item and topic button whose command is available, disables the others.
+  // Enables each menu item and topic button whose command is available, disables the others, and
+  // disables each menu (top menus too) that has no enabled item.
   void UpdateCommandStates();
 
   // The menu item at the end of `path` (captions from the top menu down), or null.
@@ -106,6 +107,7 @@ class TForm106 : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

@@ -11,6 +11,7 @@
 
 #include "core/messages.h"
 #include "core/program_dir.h"
+#include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "platform/help_viewer.h"
 #include "platform/printer.h"
@@ -22,16 +23,19 @@ namespace {
 
 CompanionStarter& Starter() {
   static CompanionStarter starter;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(starter);
   return starter;
 }
 
 PrinterSetupHook& PrinterHook() {
   static PrinterSetupHook hook;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(hook);
   return hook;
 }
 
 QString& CompanionFolderOverride() {
   static QString folder;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(folder);
   return folder;
 }
 
@@ -111,6 +115,8 @@ QString CompanionProgramFolder() {
 QString SetCompanionProgramFolder(const QString& folder) {
   return std::exchange(CompanionFolderOverride(), folder);
 }
+
+bool CompanionProgramInstalled(const QString& name) { return !FindCompanionProgram(name).isEmpty(); }
 
 CompanionStarter SetCompanionStarter(CompanionStarter starter) {
   return std::exchange(Starter(), std::move(starter));

@@ -60,6 +60,10 @@ void CloseMainWindow(QWidget* mainWindow);
 QString CompanionProgramFolder();
 QString SetCompanionProgramFolder(const QString& folder);
 
+// True when an executable of the companion program `name` (or of that name without ".exe") lies in
+// CompanionProgramFolder(); its menu item is enabled only then.
+bool CompanionProgramInstalled(const QString& name);
+
 // Starts the companion program `name` ("KVText.exe", ...) detached, without arguments and with
 // ProgramDir as its working folder, when an executable of that name (or of that name without ".exe")
 // lies in CompanionProgramFolder(). Never looks in the current folder or the search path and never

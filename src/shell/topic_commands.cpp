@@ -584,9 +584,14 @@ QString DefaultSender(const QString& handler) {
   return handler.endsWith(QLatin1String("Click")) ? handler.chopped(5) : handler;
 }
 
+struct RegisteredHandler {
+  CommandHandler run;
+  CommandCondition available;  // empty: always available
+};
+
 struct Registry {
   QHash<QString, TopicWindowFactory> windows;  // by class name in lower case
-  QHash<QString, CommandHandler> handlers;
+  QHash<QString, RegisteredHandler> handlers;
   std::array<quint8*, kCommandFlagCount> flags{};
   std::function<void()> clearAllObjects;
   std::function<void()> listener;
@@ -698,12 +703,12 @@ bool TopicWindowRegistered(const QString& windowClass) {
   return TheRegistry().windows.contains(windowClass.toLower());
 }
 
-void RegisterCommandHandler(const QString& handler, CommandHandler run) {
+void RegisterCommandHandler(const QString& handler, CommandHandler run, CommandCondition available) {
   if (!run) {
     UnregisterCommandHandler(handler);
     return;
   }
-  TheRegistry().handlers.insert(handler, std::move(run));
+  TheRegistry().handlers.insert(handler, {std::move(run), std::move(available)});
   RegistryChanged();
 }
 
@@ -726,7 +731,10 @@ std::function<void()> SetCommandRegistryListener(std::function<void()> listener)
 bool CommandAvailable(const QString& handler, const QString& sender) {
   if (const TopicCommand* command = FindTopicCommand(handler, sender))
     return TopicWindowRegistered(command->windowClass);
-  return TheRegistry().handlers.contains(handler);
+  const auto found = TheRegistry().handlers.constFind(handler);
+  if (found == TheRegistry().handlers.cend()) return false;
+  const CommandCondition available = found->available;  // a copy: the condition may change the table
+  return !available || available();
 }
 
 void RunCommand(const QString& handler, const QString& sender) {
@@ -734,7 +742,7 @@ void RunCommand(const QString& handler, const QString& sender) {
     RunTopicCommand(*command);
     return;
   }
-  const CommandHandler run = TheRegistry().handlers.value(handler);  // a copy: it may unregister itself
+  const CommandHandler run = TheRegistry().handlers.value(handler).run;  // a copy: it may unregister itself
   if (run) run(sender);
 }
 

@@ -128,9 +128,12 @@ void RegisterTopicWindow(const QString& windowClass, QPointer<T>& variable) {
   });
 }
 
-// Handlers of the other families, by handler name; the sender is the item's object name.
+// Handlers of the other families, by handler name; the sender is the item's object name. A handler
+// with a condition is available only while the condition holds (a companion program that lies in its
+// folder); the main window asks it again whenever it refreshes its items.
 using CommandHandler = std::function<void(const QString& sender)>;
-void RegisterCommandHandler(const QString& handler, CommandHandler run);
+using CommandCondition = std::function<bool()>;
+void RegisterCommandHandler(const QString& handler, CommandHandler run, CommandCondition available = {});
 void UnregisterCommandHandler(const QString& handler);
 
 // Binds a flag to the variable that holds it (null unbinds it); returns the variable bound before.
@@ -143,11 +146,12 @@ std::function<void()> BindClearAllObjects(std::function<void()> clear);
 // listener it replaces.
 std::function<void()> SetCommandRegistryListener(std::function<void()> listener);
 
-// True when the command of this handler and sender can run: its topic window or its handler is
-// registered.
+// True when the command of this handler and sender can run: its topic window is registered, or its
+// handler is registered and its condition, if any, holds.
 bool CommandAvailable(const QString& handler, const QString& sender = QString());
 
-// Runs the command; an unavailable one does nothing. What the command throws reaches the caller,
+// Runs the command; one whose topic window or handler is not registered does nothing (a handler whose
+// condition no longer holds runs and reports that itself). What the command throws reaches the caller,
 // after the flags it set around its window have been reset.
 void RunCommand(const QString& handler, const QString& sender = QString());
 void RunTopicCommand(const TopicCommand& command);

@@ -11,21 +11,50 @@ using testing_support::MessageRecorder;
 
 TEST(Messages, ComposeInsertsEachArgumentOnceAndBreaksLines) {
   EXPECT_EQ(ComposeCatalogMessage("%s is defined incorrectly %s !", {"f1(x)", ""}),
-            "\rf1(x) is defined incorrectly  !");
+            "\nf1(x) is defined incorrectly  !");
   // An argument that itself holds "%s" or "%f" is not expanded again.
-  EXPECT_EQ(ComposeCatalogMessage("A %s B %s", {"%s", "%f"}), "\rA %s B %f");
-  EXPECT_EQ(ComposeCatalogMessage("one%ftwo", {}), "\rone\rtwo");
+  EXPECT_EQ(ComposeCatalogMessage("A %s B %s", {"%s", "%f"}), "\nA %s B %f");
+  EXPECT_EQ(ComposeCatalogMessage("one%ftwo", {}), "\none\ntwo");
   // Fewer arguments than placeholders leave the rest empty; more are ignored.
-  EXPECT_EQ(ComposeCatalogMessage("missing %s and %s", {"a"}), "\rmissing a and ");
-  EXPECT_EQ(ComposeCatalogMessage("none", {"x", "y"}), "\rnone");
+  EXPECT_EQ(ComposeCatalogMessage("missing %s and %s", {"a"}), "\nmissing a and ");
+  EXPECT_EQ(ComposeCatalogMessage("none", {"x", "y"}), "\nnone");
   // A "%" before any other letter stays.
-  EXPECT_EQ(ComposeCatalogMessage("100%d %", {}), "\r100%d %");
+  EXPECT_EQ(ComposeCatalogMessage("100%d %", {}), "\n100%d %");
 }
 
-TEST(Messages, SplitGivesOnePieceMoreThanPlaceholders) {
-  QStringList parts;
-  SplitMessageTemplate(parts, "%s [ %s ] %fend%s");
-  EXPECT_EQ(parts, QStringList({"\r", " [ ", " ] \rend", ""}));
+TEST(Messages, EveryLineBreakOfATemplateIsOneLineBreak) {
+  const struct {
+    const char* templ;
+    const char* shown;
+  } cases[] = {
+      {"a\n\rb", "\na\nb"},          {"a\r\nb", "\na\nb"},          {"a\rb\nc", "\na\nb\nc"},
+      {"a\n\r\n\rb", "\na\n\nb"},   {"a\n\r \n\rb", "\na\n \nb"}, {"a\n\n\rb", "\na\n\nb"},
+      {"a%f\n\rb", "\na\n\nb"},      {"a\n\r%sb", "\na\nXb"},       {"\n\ra", "\n\na"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ComposeCatalogMessage(c.templ, {"X"}), c.shown) << c.templ;
+  // Arguments are inserted as they are.
+  EXPECT_EQ(ComposeCatalogMessage("%s", {"a\n\rb"}), "\na\n\rb");
+}
+
+TEST(Messages, NoCatalogueMessageShowsAnEmptyLineItsTemplateDoesNotAskFor) {
+  // These templates hold two line breaks in a row for a paragraph break.
+  const QList<int> paragraphs = {0, 160, 161, 226};
+  for (int index = 0; index < MessageCatalogue().size(); ++index) {
+    const QString templ = CatalogueTemplate(index);
+    if (templ.isEmpty()) continue;
+    const QString shown = ComposeCatalogMessage(templ, QStringList(templ.count("%s"), "x"));
+    ASSERT_TRUE(shown.startsWith(u'\n')) << index;
+    EXPECT_FALSE(shown.contains(u'\r')) << index;
+    EXPECT_EQ(shown.mid(1).split(u'\n').contains(QString()), paragraphs.contains(index)) << index;
+  }
+  EXPECT_EQ(ComposeCatalogMessage(CatalogueTemplate(7), {"SIN(X)"}),
+            "\nFormel :  SIN(X) \nist aufgrund aktueller Konstantendeklaration nicht mehr berechenbar ! Soll sie "
+            "gelöscht werden ?");
+  EXPECT_EQ(ComposeCatalogMessage(CatalogueTemplate(1), {"/home/a.fmv"}),
+            "\nEs wurde eine leere Kalvenor-Datei mit der Bezeichnung : \n \n/home/a.fmv\n \n erstellt, da "
+            "vorhandene Datei beschädigt ist oder gelöscht wurde. ");
+  EXPECT_EQ(ComposeCatalogMessage(CatalogueTemplate(26), {"a.bmp"}),
+            "\nThe file a.bmp already exists. \nYou would like to overwrite this file ?");
 }
 
 TEST(Messages, CatalogueHoldsTheProgramTexts) {
@@ -52,16 +81,16 @@ TEST(Messages, CatalogueMessagesComposeAsShown) {
     QString shown;
   };
   const QList<Case> cases = {
-      {225, {}, "\rDo you want to save the changes in an object file ?"},
+      {225, {}, "\nDo you want to save the changes in an object file ?"},
       {0, {"ignored"},
-       "\rIn der Bearbeitungszeile befindet sich eine Formel. Bei der Erzeugung einer neuen Konstante muß "
-       "diese Zeile leer sein.\r\r Darf sie gelöscht werden ? "},
-      {2, {"just this"}, "\rjust this"},
-      {217, {}, "\r "},
+       "\nIn der Bearbeitungszeile befindet sich eine Formel. Bei der Erzeugung einer neuen Konstante muß "
+       "diese Zeile leer sein.\n\n Darf sie gelöscht werden ? "},
+      {2, {"just this"}, "\njust this"},
+      {217, {}, "\n "},
       {41, {"f(X)", "1", "-5", "5", "tail"},
-       "\rf(X) [ 1 ] \n\rbesitzt im akt. Sichtbereich von :  [ -5 ] bis [ 5 ]  \n\rtail"},
-      {74, {"f1"}, "\rf1 is defined incorrectly  !"},
-      {18, {"3"}, "\r3 Formel konnte nicht regeneriert werden, da sie bereits wieder erstellt wurde !"},
+       "\nf(X) [ 1 ] \nbesitzt im akt. Sichtbereich von :  [ -5 ] bis [ 5 ]  \ntail"},
+      {74, {"f1"}, "\nf1 is defined incorrectly  !"},
+      {18, {"3"}, "\n3 Formel konnte nicht regeneriert werden, da sie bereits wieder erstellt wurde !"},
   };
   for (const Case& c : cases) EXPECT_EQ(ComposeCatalogMessage(CatalogueTemplate(c.index), c.args), c.shown) << c.index;
 }

@@ -14,6 +14,7 @@
 #include "core/formula.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
+#include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -160,7 +161,10 @@ TEST_F(ConicCurvesTest, StraightLineAndAsymptotes) {
   LineConicLineIntercept = 1;
   LineConicAsymptoteSlopes = {2, -2};
   LineConicAsymptoteShift = {1, 0};  // y = (x + 1) m
+  StepWidth = 5;
   PaintParametricGraph();
+  EXPECT_EQ(StepWidth, 5);  // the walk steps by 3 pixels without changing the setting
+  EXPECT_EQ(PlotStep, 3);
   EXPECT_EQ(PointsMissing({{-6, -2}, {4, 3}}, clPurple), 0);
   EXPECT_EQ(PointsMissing({{-4, -6}, {2, 6}}, clOlive), 0);  // first asymptote
   EXPECT_EQ(PointsMissing({{-4, 6}, {2, -6}}, clOlive), 0);  // second asymptote

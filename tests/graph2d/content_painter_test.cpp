@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPointer>
+#include <QTest>
 #include <QWidget>
 #include <cmath>
 #include <utility>
@@ -230,6 +231,31 @@ TEST_F(ContentPainterTest, EscapeInTheSlowPassEndsOnlyTheCurrentTerm) {
   EXPECT_EQ(columns, 10 + int(DrawWidth + 2) + 1);  // the second term is walked to its end
 }
 
+TEST_F(ContentPainterTest, AnEscapeWhoseReleaseWasNeverSeenStopsNoLaterPicture) {
+  SetContentEscapePoll({});  // the painter watches the keys itself
+  QWidget elsewhere;
+  QTest::keyPress(&elsewhere, Qt::Key_Escape);  // the release never reaches the program
+  HandOver({"SIN(X)", "X/2"});
+  for (int picture = 0; picture < 2; ++picture) {
+    PaintContent();
+    EXPECT_TRUE(ColourNear(ContentLayer, ContentPoint(2, std::sin(2)), clRed)) << picture;
+    EXPECT_TRUE(ColourNear(ContentLayer, ContentPoint(4, 2), clBlue)) << picture;
+  }
+}
+
+TEST_F(ContentPainterTest, AnEscapePressedWhileTheSlowPassRunsEndsTheTerm) {
+  SetContentEscapePoll({});
+  QWidget elsewhere;
+  HandOver({"SIN(X)", "X/2"});
+  SimulationActive = 1;
+  int columns = 0;
+  SetSlowPassPause([&](int) {
+    if (++columns == 10) QTest::keyClick(&elsewhere, Qt::Key_Escape);
+  });
+  PaintContent();
+  EXPECT_EQ(columns, 10 + int(DrawWidth + 2) + 1);  // the second term is walked to its end
+}
+
 TEST_F(ContentPainterTest, EscapeAtTheStartDrawsNoTerm) {
   HandOver({"SIN(X)"});
   SetContentEscapePoll([] { return true; });
@@ -249,6 +275,17 @@ TEST_F(ContentPainterTest, DisplaySwitchOverridesApplyInOrder) {
   EXPECT_EQ(ShowAxes2D, 0);
   EXPECT_EQ(ShowScaleValues, 1);
   EXPECT_EQ(SectionAxisColor, 0u);
+}
+
+TEST_F(ContentPainterTest, TangentExamplesKeepTheAxisTextsOutsideWhileTheirFlagIsSet) {
+  SectionStyles[0].Koordinnen = false;
+  TangentSecantMode = 1;
+  ExampleRunning = 1;
+  for (const quint8 flag : {quint8(1), quint8(0)}) {
+    TangentExampleRunning = flag;
+    CopyDisplaySwitches();
+    EXPECT_EQ(AxisTextInside, flag ? 0 : 1) << int(flag);
+  }
 }
 
 TEST_F(ContentPainterTest, AZeroViewExtentKeepsTheOrigin) {
@@ -318,6 +355,52 @@ TEST_F(ContentPainterWindowTest, TheWindowShowsTheCurvesOnItsGrid) {
   EXPECT_GT(repaints, 0);
   EXPECT_EQ(misses, 0);
   EXPECT_EQ(poleJoins, 0);
+}
+
+TEST_F(ContentPainterWindowTest, ZoomingOutJoinsNoPole) {
+  CreateFormOnce(Form2);
+  ASSERT_TRUE(Form2);
+  QList<int> poleJoins;
+  auto old = SetModalShowHook([&](QWidget* w) {
+    if (w != Form2.data()) return;
+    for (int zoomOuts = 0; zoomOuts <= 4; ++zoomOuts) {
+      if (zoomOuts > 0) Form2->Item("M_Zoom_Groesser")->trigger();  // "Zoom out"
+      // The walk's columns on either side of x = 0; between them nothing of 1/X is drawn.
+      const int step = int(PlotStep);
+      const int before = int(-ViewXL / ScaleX) / step * step;
+      const QPoint left = ContentPoint(before * ScaleX + ViewXL, ViewYO);
+      poleJoins << ColourCount(ContentLayer, QRect(left.x() + 1, left.y(), step - 1, DrawHeight), clBlue);
+    }
+  });
+  ShowForm(Form2, 1);
+  SetModalShowHook(old);
+  EXPECT_EQ(poleJoins, QList<int>({0, 0, 0, 0, 0}));
+}
+
+TEST_F(ContentPainterWindowTest, AGraphOpenedAfterAnEscapeWithoutItsReleaseShowsItsCurves) {
+  SetContentEscapePoll({});  // the painter watches the keys itself
+  {
+    QWidget dialog;
+    dialog.show();
+    QTest::keyPress(&dialog, Qt::Key_Escape);  // the release never reaches the program
+  }
+  for (int opening = 0; opening < 2; ++opening) {
+    CreateFormOnce(Form2);
+    ASSERT_TRUE(Form2);
+    int misses = -1;
+    auto old = SetModalShowHook([&](QWidget* w) {
+      if (w != Form2.data()) return;
+      Form2->RepaintGraph();
+      misses = 0;
+      for (double x : {-3.0, -1.0, 0.7, 2.5}) {
+        misses += !ColourNear(ContentLayer, ContentPoint(x, std::sin(x)), clRed);
+        misses += !ColourNear(ContentLayer, ContentPoint(x, 1 / x), clBlue);
+      }
+    });
+    ShowForm(Form2, 1);
+    SetModalShowHook(old);
+    EXPECT_EQ(misses, 0) << opening;
+  }
 }
 
 }  // namespace

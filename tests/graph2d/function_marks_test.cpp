@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRect>
+#include <array>
+#include <limits>
 #include <memory>
 
 #include "core/decimal_separator.h"
@@ -46,6 +48,7 @@ class FunctionMarksTest : public ::testing::Test {
     for (const char* name : {"Ed_P1X", "Ed_P1Y", "Ed_P2X", "Ed_P2Y"})
       (new QLineEdit(form_.get()))->setObjectName(name);
     RegisterGraphTopicForm(QStringLiteral("TForm1"), [this]() -> QWidget* { return form_.get(); });
+    SetFunctionPointCoords(&coords_);
     oldComma_ = DecimalComma;
     DecimalComma = false;
     // World −10 … 10 by −5 … 5 on 400 x 200 pixels: sx(x) = 20x + 200, sy(y) = 100 − 20y + 4.
@@ -64,14 +67,18 @@ class FunctionMarksTest : public ::testing::Test {
     RegisterGraphTopicForm(QStringLiteral("TForm1"), FormLookup());
     form_.reset();
     SetPointInscriptionSource({});
+    SetFunctionPointCoords(nullptr);
     DecimalComma = oldComma_;
     ResetGraphState();
   }
 
-  void Point(int point, bool checked, const QString& x, const QString& y) {
+  // The point as the Graph command handed it over; its fields hold something else since.
+  void Point(int point, bool checked, double x, double y) {
     form_->findChild<QCheckBox*>(QStringLiteral("Chb_P%1").arg(point))->setChecked(checked);
-    form_->findChild<QLineEdit*>(QStringLiteral("Ed_P%1X").arg(point))->setText(x);
-    form_->findChild<QLineEdit*>(QStringLiteral("Ed_P%1Y").arg(point))->setText(y);
+    coords_[size_t(2 * point - 2)] = x;
+    coords_[size_t(2 * point - 1)] = y;
+    form_->findChild<QLineEdit*>(QStringLiteral("Ed_P%1X").arg(point))->setText(QStringLiteral("7"));
+    form_->findChild<QLineEdit*>(QStringLiteral("Ed_P%1Y").arg(point))->setText(QStringLiteral("x"));
   }
   // Ends the canvas's painter so the pixels can be read.
   const QImage& Pixels() {
@@ -80,6 +87,7 @@ class FunctionMarksTest : public ::testing::Test {
   }
 
   std::unique_ptr<QWidget> form_;
+  std::array<double, 4> coords_{};
   QImage image_;
   std::unique_ptr<Canvas> canvas_;
   bool oldComma_ = false;
@@ -124,7 +132,7 @@ TEST_F(FunctionMarksTest, CheckedPointIsDrawnAtItsPixelWithItsInscription) {
   const testing_support::MessageRecorder messages;
   SetPointInscriptionSource(
       [](int point) { return point == 1 ? QStringLiteral("Analysis point") : QString(); });
-  Point(1, true, QStringLiteral("     2.   "), QStringLiteral(" 2.5"));  // pixel (240, 54)
+  Point(1, true, 2, 2.5);  // pixel (240, 54)
   DrawFunctionPoints(*canvas_);
   EXPECT_EQ(canvas_->Pen.Color, TColor(0x00FF00));
   EXPECT_FALSE(canvas_->Font.bold());
@@ -138,31 +146,21 @@ TEST_F(FunctionMarksTest, CheckedPointIsDrawnAtItsPixelWithItsInscription) {
   EXPECT_TRUE(messages.Requests().isEmpty());
 }
 
-TEST_F(FunctionMarksTest, FieldsConvertWithTheLocalesSeparatorOnly) {
-  struct Case {
-    bool comma;
-    const char* x;
-    bool converts;
-  };
-  const Case cases[] = {
-      {false, " -2.5 ", true}, {true, "  -2,5", true},  {false, "-2,5", false},      {true, "-2.5", true},
-      {false, "", false},      {false, "1e999", false}, {false, "     .   ", false},
-  };
-  for (const Case& c : cases) {
-    DecimalComma = c.comma;
-    Point(2, true, QString::fromLatin1(c.x), QStringLiteral("1"));
-    const std::optional<QPointF> at = CheckedFunctionPoint(2);
-    EXPECT_EQ(at.has_value(), c.converts) << c.x;
-    if (at) {
-      EXPECT_DOUBLE_EQ(at->x(), -2.5);
-    }
-  }
+TEST_F(FunctionMarksTest, PointsStandWhereTheGraphCommandPutThem) {
+  Point(1, true, -2.5, 1);
+  Point(2, true, 3, std::numeric_limits<double>::infinity());
+  const std::optional<QPointF> at = CheckedFunctionPoint(1);
+  ASSERT_TRUE(at.has_value());
+  EXPECT_EQ(*at, QPointF(-2.5, 1));  // not the 7 its field shows now
+  EXPECT_FALSE(CheckedFunctionPoint(2).has_value());
+  SetFunctionPointCoords(nullptr);
+  EXPECT_FALSE(CheckedFunctionPoint(1).has_value());  // no window named its points
 }
 
 TEST_F(FunctionMarksTest, UncheckedPointWithBadTextDrawsNothingAndSaysNothing) {
   const testing_support::MessageRecorder messages;
-  Point(1, false, QStringLiteral("abc"), QStringLiteral("?"));
-  Point(2, false, QStringLiteral("1"), QStringLiteral("1"));
+  Point(1, false, 5, 1);
+  Point(2, false, 1, 1);
   EXPECT_FALSE(CheckedFunctionPoint(1).has_value());
   DrawFunctionPoints(*canvas_);
   EXPECT_EQ(Count(Pixels(), image_.rect(), kBlueRgb), 0);
@@ -223,7 +221,7 @@ TEST_F(FunctionMarksTest, RepaintDrawsPointOneWhereTheCurvesAre) {
   InstallContentPainter();
   InstallFunctionMarks();
 
-  Point(1, true, QStringLiteral("2"), QStringLiteral("1"));
+  Point(1, true, 2, 1);
   PaintContent();
   EndGraphCanvases();
   // Curve-box pixel (Round(2 / ScaleX + OriginX), Round(OriginY − 1 / ScaleY) + 4) = (480, 265), where the
@@ -232,7 +230,7 @@ TEST_F(FunctionMarksTest, RepaintDrawsPointOneWhereTheCurvesAre) {
   EXPECT_GT(Count(ContentLayer, QRect(at - QPoint(4, 4), QSize(9, 9)), kBlueRgb), 6);
   EXPECT_GT(Count(ContentLayer, QRect(at + QPoint(6, -10), QSize(30, 18)), kBlueRgb), 10);  // "P1"
 
-  Point(1, false, QStringLiteral("2"), QStringLiteral("1"));
+  Point(1, false, 2, 1);
   PaintContent();
   EndGraphCanvases();
   EXPECT_EQ(Count(ContentLayer, ContentLayer.rect(), kBlueRgb), 0);

@@ -4,12 +4,18 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <cmath>
 #include <functional>
@@ -161,6 +167,77 @@ TEST_F(GraphPictureCommandsTest, SaveImageWritesTheChosenFormatUnderTheNameWithI
     }
   });
   EXPECT_FALSE(QFileInfo::exists(Home("Bitmaps/pic")));
+}
+
+// What the file's first bytes say it is.
+const char* FileKind(const QByteArray& bytes) {
+  if (bytes.startsWith("BM")) return "bitmap";
+  if (bytes.startsWith("GIF89a")) return "GIF";
+  if (bytes.startsWith("\xFF\xD8\xFF") && bytes.mid(6, 4) == "JFIF") return "JPEG";
+  if (bytes.startsWith("\xD7\xCD\xC6\x9A")) return "metafile";
+  return "unknown";
+}
+
+TEST_F(GraphPictureCommandsTest, SaveImageThroughTheRealDialogWritesTheFormatOfTheChosenFilter) {
+  struct Case {
+    const char* typed;
+    const char* filter;  // as the dialog's file type box shows it
+    bool typedFirst;     // typed before the filter was chosen, so the dialog renames the extension
+    const char* saved;
+    const char* kind;
+  };
+  SetGraphFileDialogHook({});
+  QString shownFilters;
+  const FileDialogExecHook execBefore = SetGraphFileDialogExecHook([&](QFileDialog& dialog) {
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!types || !name) return int(QDialog::Rejected);
+    shownFilters.clear();
+    for (int i = 0; i < types->count(); ++i) shownFilters += types->itemText(i) + u'|';
+    return int(QDialog::Rejected);
+  });
+  Open([&](TForm2* f) {
+    PaintSurface(0);
+    f->Item("M_Ges_Bmp")->trigger();
+    EXPECT_EQ(shownFilters, "Bitmap (*.bmp)|GIF (*.gif)|JPG (*.jpg)|Metafile(*.wmf)|");
+    for (const Case& c : {Case{"graph3", "GIF (*.gif)", false, "Bitmaps/graph3.gif", "GIF"},
+                          Case{"graph4.gif", "GIF (*.gif)", false, "Bitmaps/graph4.gif", "GIF"},
+                          Case{"graph5", "JPG (*.jpg)", false, "Bitmaps/graph5.jpg", "JPEG"},
+                          Case{"graph6", "Bitmap (*.bmp)", false, "Bitmaps/graph6.bmp", "bitmap"},
+                          Case{"graph7", "Metafile(*.wmf)", false, "Bitmaps/graph7.wmf", "metafile"},
+                          Case{"graph8.gif", "JPG (*.jpg)", true, "Bitmaps/graph8.jpg", "JPEG"},
+                          Case{"graph9.jpeg", "GIF (*.gif)", false, "Bitmaps/graph9.jpeg", "JPEG"}}) {
+      SCOPED_TRACE(c.typed);
+      SetGraphFileDialogExecHook([&](QFileDialog& dialog) {
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!types || !name) return int(QDialog::Rejected);
+        const auto chooseFilter = [&] {
+          const int index = types->findText(QString::fromUtf8(c.filter));
+          types->setCurrentIndex(index);
+          emit types->activated(index);
+        };
+        if (!c.typedFirst) chooseFilter();
+        name->clear();
+        QTest::keyClicks(name, QString::fromUtf8(c.typed));
+        if (c.typedFirst) chooseFilter();
+        auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (!buttons || !buttons->button(QDialogButtonBox::Save)) return int(QDialog::Rejected);
+        buttons->button(QDialogButtonBox::Save)->click();
+        return dialog.result();
+      });
+      MessageRecorder messages;
+      f->Item("M_Ges_Bmp")->trigger();
+      EXPECT_TRUE(messages.Requests().isEmpty());
+      EXPECT_STREQ(FileKind(Bytes(c.saved)), c.kind);
+      const QImage back = c.kind == std::string("metafile")
+                              ? LoadPictureFile(Home(c.saved), PictureFormat::Metafile)
+                              : QImageReader(Home(c.saved)).read();
+      EXPECT_EQ(back.size(), PaintBoxSurface.size() - QSize(1, 0));
+    }
+  });
+  SetGraphFileDialogExecHook(execBefore);
+  EXPECT_EQ(QDir(Home("Bitmaps")).entryList(QDir::Files).size(), 7);
 }
 
 TEST_F(GraphPictureCommandsTest, GraphicSavesTheCurveBox) {
@@ -386,18 +463,84 @@ TEST_F(GraphPictureCommandsTest, PrintWithPreviewShowsThePicturePageAndRestoresT
     }
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->rect, QRect(20, 60, 1080, 640));
-    ASSERT_EQ(image->picture.size(), QSize(1080, 640));
-    // Centred without scaling: page column k + x shows paint box column x, from the paint box's row 5.
-    const int k = int(std::nearbyint((1080 - before.width()) / 2.0));
-    const int shownWidth = before.width() - CompositeOffsetX - 2;
-    int wrong = 0;
-    for (int y = 0; y < 640 && y + 5 < before.height() - CompositeOffsetY - 5; y += 5) {
-      for (int x = 0; x < shownWidth; x += 5)
-        wrong += image->picture.pixel(k + x, y) != before.pixel(x, y + 5);
-    }
-    EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(image->picture.pixel(k + shownWidth + 1, 100), qRgb(255, 255, 255));
+    // The page keeps every pixel of the paint box's picture, from its row 5, for the printer.
+    const QRect source(0, 5, before.width() - CompositeOffsetX - 2, before.height() - CompositeOffsetY - 10);
+    const QImage& picture = image->picture;
+    ASSERT_GE(picture.width(), source.width());
+    ASSERT_GE(picture.height(), source.height());
+    int left = 0;
+    while (left + source.width() < picture.width() &&
+           DifferentPixels(picture.copy(left, 0, source.width(), 1),
+                           before.copy(source.x(), 5, source.width(), 1)))
+      ++left;
+    EXPECT_EQ(DifferentPixels(picture.copy(QRect(QPoint(left, 0), source.size())), before.copy(source)), 0);
   });
+}
+
+// The page drawn at one device pixel per report pixel.
+QImage RenderPage(const ReportDocument& doc) {
+  QImage page(doc.setup.PageWidth(), doc.setup.PageHeight(), QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  DrawReportPage(painter, doc, 0, 1.0);
+  return page;
+}
+
+// The smallest rectangle that holds every pixel of the colour; empty when there is none.
+QRect Extent(const QImage& image, QRgb colour) {
+  QRect found;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if ((line[x] & 0xFFFFFF) == (colour & 0xFFFFFF)) found |= QRect(x, y, 1, 1);
+  }
+  return found;
+}
+
+TEST_F(GraphPictureCommandsTest, PrintWithPreviewShowsTheWholePictureAtEveryScreenSize) {
+  const QRgb corners[] = {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 160, 0), qRgb(0, 0, 0)};
+  for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
+    SCOPED_TRACE(testing::Message() << screen.width() << "x" << screen.height());
+    SetScreenSize(screen.width(), screen.height());
+    QRect source;
+    ReportDocument doc;
+    Open([&](TForm2* f) {
+      // What the window shows of the picture, with a block of its own colour in each corner.
+      source = QRect(0, 5, PaintBoxSurface.width() - CompositeOffsetX - 2,
+                     PaintBoxSurface.height() - CompositeOffsetY - 10);
+      PaintBoxSurface.fill(Qt::white);
+      QPainter p(&PaintBoxSurface);
+      const QSize block(24, 24);
+      p.fillRect(QRect(source.topLeft(), block), QColor(corners[0]));
+      p.fillRect(QRect(source.topRight() - QPoint(23, 0), block), QColor(corners[1]));
+      p.fillRect(QRect(source.bottomLeft() - QPoint(0, 23), block), QColor(corners[2]));
+      p.fillRect(QRect(source.bottomRight() - QPoint(23, 23), block), QColor(corners[3]));
+      p.end();
+      ScopedPreviewHook hook([&](Report& r) { doc = r.Run(); });
+      f->Item("DruckenmitVorschau1")->trigger();
+    });
+    delete Form2.data();
+    testing_support::DeletePendingWindows();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const QImage page = RenderPage(doc);
+    const QRect imageRect(20, 60, 1080, 640);
+    QRect shown;
+    for (const QRgb colour : corners) {
+      const QRect extent = Extent(page, colour);
+      ASSERT_FALSE(extent.isEmpty());
+      EXPECT_TRUE(imageRect.contains(extent))
+          << extent.x() << "," << extent.y() << " " << extent.width() << "x" << extent.height();
+      shown |= extent;
+    }
+    // The picture keeps its proportions and is as large as the image lets it be, never larger than shown.
+    const double scale = std::min({1.0, 1080.0 / source.width(), 640.0 / source.height()});
+    EXPECT_NEAR(shown.width(), source.width() * scale, 2.0);
+    EXPECT_NEAR(shown.height(), source.height() * scale, 2.0);
+    EXPECT_EQ(shown.top(), 60);
+    if (screen.width() >= 1280) {
+      EXPECT_LT(scale, 1.0);
+    }
+  }
 }
 
 TEST_F(GraphPictureCommandsTest, PreviewStretchesThePictureWhileTheHypothesisTestWindowIsOpen) {
@@ -412,15 +555,13 @@ TEST_F(GraphPictureCommandsTest, PreviewStretchesThePictureWhileTheHypothesisTes
       SCOPED_TRACE(c.hypothesisOpen);
       hypothesisOpen_ = c.hypothesisOpen;
       PaintBoxSurface.fill(Qt::red);
-      QImage picture;
-      ScopedPreviewHook hook([&](Report& r) {
-        const ReportDocument doc = r.Run();
-        if (!doc.pages.empty() && !doc.pages[0].images.empty()) picture = doc.pages[0].images[0].picture;
-      });
+      ReportDocument doc;
+      ScopedPreviewHook hook([&](Report& r) { doc = r.Run(); });
       f->Item("DruckenmitVorschau1")->trigger();
-      ASSERT_EQ(picture.size(), QSize(1080, 640));
-      EXPECT_EQ(picture.pixel(1070, 300) == qRgb(255, 0, 0), c.filledToTheRight);
-      EXPECT_EQ(picture.pixel(540, 300), qRgb(255, 0, 0));
+      ASSERT_EQ(doc.pages.size(), 1u);
+      const QImage page = RenderPage(doc);
+      EXPECT_EQ(page.pixel(20 + 1070, 60 + 300) == qRgb(255, 0, 0), c.filledToTheRight);
+      EXPECT_EQ(page.pixel(20 + 540, 60 + 300), qRgb(255, 0, 0));
       testing_support::DeletePendingWindows();
     }
   });
@@ -468,10 +609,42 @@ TEST_F(GraphPictureCommandsTest, PrintSendsTheWindowToThePrinter) {
 
 TEST(GraphFileDialogFilters, PairsBecomeQtNameFilters) {
   EXPECT_EQ(QtNameFilters("Bitmap (*.bmp)|*.BMP|GIF (*.gif)|*.gif"),
-            (QStringList{"Bitmap (*.bmp) (*.BMP *.bmp)", "GIF (*.gif) (*.gif *.GIF)"}));
+            (QStringList{"Bitmap (*.bmp) (*.bmp *.BMP)", "GIF (*.gif) (*.gif *.GIF)"}));
   EXPECT_EQ(QtNameFilters("WMF file *.wmf|*.wmf"), QStringList{"WMF file *.wmf (*.wmf *.WMF)"});
   EXPECT_EQ(QtNameFilters("All|"), QStringList{"All (*)"});
   EXPECT_TRUE(QtNameFilters("").isEmpty());
+}
+
+// Qt's dialog hands back the chosen filter as its file type box shows it, which is not the filter given
+// when the details are hidden; every filter of the graph window's dialogs is found again either way.
+TEST(GraphFileDialogFilters, TheFilterTheRealDialogReportsIsFoundAgain) {
+  for (const FileDialogRow& row : GraphFileDialogs()) {
+    const QStringList filters = QtNameFilters(row.filter);
+    for (const bool hidden : {true, false}) {
+      QFileDialog dialog;
+      dialog.setOption(QFileDialog::HideNameFilterDetails, hidden);
+      dialog.setAcceptMode(row.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+      dialog.setNameFilters(filters);
+      for (qsizetype i = 0; i < filters.size(); ++i) {
+        dialog.selectNameFilter(filters[i]);
+        EXPECT_EQ(NameFilterIndex(filters, dialog.selectedNameFilter()), int(i) + 1)
+            << row.name.toStdString() << ": " << dialog.selectedNameFilter().toStdString();
+      }
+    }
+  }
+}
+
+TEST(GraphFileDialogFilters, OtherFormsOfTheChosenFilterAreMatched) {
+  const QStringList filters = QtNameFilters(FindGraphFileDialog("SaveDialog1")->filter);
+  struct Case {
+    const char* selected;
+    int index;
+  };
+  for (const Case& c : {Case{"GIF (*.gif) (*.gif *.GIF)", 2}, Case{"jpg (*.JPG)", 3}, Case{"*.wmf *.WMF", 4},
+                        Case{"*.bmp", 1}, Case{"Metafile", 4}, Case{" GIF (*.gif) ", 2},
+                        Case{"PNG (*.png)", 0}, Case{"*.png", 0}, Case{"", 0}}) {
+    EXPECT_EQ(NameFilterIndex(filters, c.selected), c.index) << c.selected;
+  }
 }
 
 }  // namespace

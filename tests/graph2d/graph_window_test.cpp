@@ -18,6 +18,7 @@
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "graph2d/Unit2.h"
+#include "graph2d/graph_caption.h"
 #include "graph2d/graph_icons.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
@@ -25,6 +26,7 @@
 #include "graph2d/view_transform.h"
 #include "platform/key_state.h"
 #include "platform/screen_info.h"
+#include "../support/key_events.h"
 #include "../support/message_recorder.h"
 #include "../support/qt_print.h"
 #include "../support/program_folder.h"
@@ -547,6 +549,16 @@ TEST_F(GraphWindowTest, EscapeClosesAndF1AsksForHelp) {
   EXPECT_FALSE(Form2);
 }
 
+TEST_F(GraphWindowTest, AHeldEscapeClosesTheWindowOnce) {
+  Open([&](TForm2* f) {
+    testing_support::PressHeldEscape(f->Pb_PaintBox1);  // repeats of a press made in another window
+    EXPECT_TRUE(Form2 && Form2->isVisible());
+    QTest::keyPress(f->Pb_PaintBox1, Qt::Key_Escape);
+    EXPECT_FALSE(Form2 && Form2->isVisible());
+  });
+  EXPECT_FALSE(Form2);
+}
+
 // ---- Menus and buttons -------------------------------------------------------------------------------
 
 TEST_F(GraphWindowTest, MenusAndButtons) {
@@ -707,6 +719,23 @@ TEST(GraphRegistries, ExampleFiles) {
             "Construction with objects and auxiliary lines [Example1.obm]");
   EXPECT_EQ(ExampleCaption(*FindExampleFile(2)), "Construction with objects [Example2.obo]");
   EXPECT_FALSE(FindExampleFile(7));
+}
+
+TEST_F(GraphWindowTest, ExampleFileThatFailsToLoadKeepsThePlainCaption) {
+  Put("Graphics/Example1.obm", "no objects");
+  GraphSteps().UpdateGraphCaption = [] { UpdateGraphCaption(); };
+  for (const bool reads : {false, true}) {
+    SCOPED_TRACE(reads);
+    ConstructionWithAuxLines = 1;
+    ExampleFileIndex = 4;
+    GraphSteps().LoadObjectFile = [reads](const QString&) { return reads; };
+    Open([&](TForm2* f) {
+      EXPECT_EQ(ExampleFileLoaded, reads ? 1 : 0);
+      EXPECT_EQ(LoadedObjectFile, reads ? "Example1.obm" : "");
+      EXPECT_EQ(f->windowTitle(), reads ? "Construction with objects and auxiliary lines [Example1.obm]"
+                                        : "Construction with objects and auxiliary lines");
+    });
+  }
 }
 
 TEST_F(GraphWindowTest, MissingExampleFileOpensEmpty) {

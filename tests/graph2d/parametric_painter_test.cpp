@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <cmath>
 #include <numbers>
 
@@ -20,6 +21,7 @@
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
 #include "graph2d/Unit2.h"
+#include "graph2d/content_painter.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
@@ -187,6 +189,26 @@ TEST_F(ParametricPainterTest, CircleOfRadius100IsDrawnWhenTheViewHoldsIt) {
   EXPECT_TRUE(ColourNear(ContentLayer, top, 0));
 }
 
+TEST_F(ParametricPainterTest, AnEscapeWhoseReleaseWasNeverSeenStopsNoLaterPicture) {
+  SetEscapePoll({});  // the painter watches the keys itself
+  QWidget elsewhere;
+  QTest::keyPress(&elsewhere, Qt::Key_Escape);  // the release never reaches the program
+  FunctionTerms = {"100*COS(K)", "100*SIN(K)"};
+  ParamRangeFrom = -std::numbers::pi;
+  ParamRangeTo = std::numbers::pi;
+  for (int picture = 0; picture < 2; ++picture) {
+    ClearLayer(PaintBoxSurface, clWhite);
+    PaintParametricGraph();
+    int missing = 0;
+    for (int deg = 0; deg < 360; deg += 45) {
+      const double a = deg * std::numbers::pi / 180;
+      const QPoint at = testing_support::SurfacePoint(100 * std::cos(a), 100 * std::sin(a));
+      missing += !ColourNear(PaintBoxSurface, at, 0);
+    }
+    EXPECT_EQ(missing, 0) << picture;
+  }
+}
+
 TEST_F(ParametricPainterTest, CurveThroughAPoleIsNotJoinedAcrossIt) {
   Scene(400, 300, {-4, 4, -5, 5});
   FunctionTerms = {"K", "TAN(K)"};
@@ -317,9 +339,11 @@ class MovingPointTest : public ParametricPainterTest {
 };
 
 TEST_F(MovingPointTest, RunsToTheEndOfTheCurveAndReleasesTheButtons) {
+  StepWidth = 4;
   PaintParametricGraph();
   EXPECT_TRUE(ButtonsReleased());
-  EXPECT_EQ(StepWidth, 1);
+  EXPECT_EQ(PlotStep, 1);
+  EXPECT_EQ(StepWidth, 4);  // the setting stays for the next pictures
   // the point stands at the end of the range (k = pi: (-100, 0)) over the curve drawn in the first pass
   const QPoint end = testing_support::SurfacePoint(-100, 0) - PaintBox2Origin();
   EXPECT_TRUE(ColourNear(ObjectLayer, end, clRed, 2));

@@ -286,5 +286,18 @@ TEST(PictureFileNames, ExtensionIsAddedOnlyWhenTheNameHasNone) {
   EXPECT_FALSE(PictureFormatOfFilterIndex(5).has_value());
 }
 
+TEST(PictureFileNames, TheExtensionNamesItsFormatInAnyLetterCase) {
+  struct Case {
+    const char* name;
+    std::optional<PictureFormat> format;
+  };
+  for (const Case& c : {Case{"/a/pic.GIF", PictureFormat::Gif}, Case{"pic.jpeg", PictureFormat::Jpeg},
+                        Case{"pic.JPG", PictureFormat::Jpeg}, Case{"pic.bmp", PictureFormat::Bitmap},
+                        Case{"pic.tar.wmf", PictureFormat::Metafile}, Case{"pic.png", std::nullopt},
+                        Case{"pic", std::nullopt}, Case{"/a.gif/pic", std::nullopt}, Case{"", std::nullopt}}) {
+    EXPECT_EQ(PictureFormatOfFileName(c.name), c.format) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace kv

@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
 
 #include "core/canvas.h"
 #include "core/display_settings.h"
@@ -212,6 +215,119 @@ TEST_F(TermWalkTest, BadTermsAndStepsDrawNothingAndEnd) {
   Walk(0);
   EXPECT_EQ(RedOnSurface(), 0);
   EXPECT_EQ(PlotStep, 1);
+}
+
+// The curve box of the graph window at its first view: the default view on a 1024 x 768 screen, and the
+// view with linear scaling on an 800 x 600 screen.
+struct FirstView {
+  const char* name;
+  int width, height;
+  ViewEdges edges;
+};
+const FirstView kFirstViews[] = {{"default view", 940, 649, {-30, 30, -5, 5}},
+                                 {"linear scaling 800 x 600", 716, 716, {-20, 20, -20, 20}}};
+
+class CurveJoinTest : public TermWalkTest {
+ protected:
+  // Shows the view zoomed out `zoomOuts` times and walks `term` in steps of 3 pixels, with no topic window
+  // open (so a sign function is drawn with lines).
+  void WalkAt(const FirstView& view, int zoomOuts, const QString& term) {
+    DrawWidth = view.width;
+    DrawHeight = view.height;
+    SetView(view.edges);
+    ViewYOCopy = ViewYO;
+    ASSERT_TRUE(ComputeScales());
+    for (int i = 0; i < zoomOuts; ++i) ZoomOut();
+    SizeLayersForScreen(DrawWidth + 100, DrawHeight + 100, clWhite);
+    PaintBox1Rect = QRect(0, 48, DrawWidth + 60, DrawHeight + 40);
+    PaintBox2Rect = QRect(45, 48, DrawWidth, DrawHeight + 5);
+    SizePaintBoxSurface(PaintBox1Rect.size(), clWhite);
+    ClearLayer(PaintBoxSurface, clWhite);
+    ResetGraphCanvases();
+    FunctionTerms = {term};
+    SlotNumbers = {"0"};
+    FunctionTermsHandedOver = 1;
+    PenUp = 0;
+    Walk(3);
+  }
+  // Curve pixels (black) of the curve box in columns `fromColumn` to `toColumn` and rows `fromRow` to
+  // `toRow`.
+  static int CurvePixels(int fromColumn, int toColumn, int fromRow, int toRow) {
+    if (fromColumn > toColumn || fromRow > toRow) return 0;
+    const QRect area = QRect(PaintBox2Origin() + QPoint(fromColumn, std::max(fromRow, 0)),
+                             PaintBox2Origin() + QPoint(toColumn, std::min(toRow, DrawHeight + 4)))
+                           .intersected(PaintBoxSurface.rect());
+    const QRgb black = ToQColor(clBlack).rgb();
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(PaintBoxSurface.constScanLine(y));
+      for (int x = area.left(); x <= area.right(); ++x) n += line[x] == black;
+    }
+    return n;
+  }
+  static int Row(Extended y) { return int(std::lround(double(TermPixelRow(y, 0)))); }
+};
+
+TEST_F(CurveJoinTest, NeighboursAcrossAPoleOrAJumpAreNeverJoined) {
+  struct Case {
+    const char* term;
+    bool sameSide;  // both branches of the pole run to the same side
+    std::function<std::vector<double>(double from, double to)> poles;
+  };
+  const auto only = [](double x) {
+    return [x](double from, double to) {
+      return from < x && x < to ? std::vector<double>{x} : std::vector<double>{};
+    };
+  };
+  const Case cases[] = {
+      {"1/X", false, only(0)},
+      {"TAN(X)", false,
+       [](double from, double to) {
+         std::vector<double> poles;
+         const double pi = std::numbers::pi;
+         for (double x = std::ceil(from / pi - 0.5) * pi + pi / 2; x < to; x += pi) poles.push_back(x);
+         return poles;
+       }},
+      {"1/(X-1)^2", true, only(1)},
+      {"SGN(X)", false, only(0)},
+  };
+  for (const FirstView& view : kFirstViews) {
+    for (int zoomOuts = 0; zoomOuts <= 4; ++zoomOuts) {
+      for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << view.name << ", zoomed out " << zoomOuts << " times, " << c.term);
+        WalkAt(view, zoomOuts, c.term);
+        EXPECT_GT(CurvePixels(0, DrawWidth - 1, 0, DrawHeight + 4), 50);
+        for (const double pole : c.poles(ViewXL, ViewXR)) {
+          // The columns of the walk on either side of the pole.
+          const int before = int(std::floor((pole - ViewXL) / ScaleX / 3)) * 3;
+          const int after = before + 3;
+          if (before < 3 || after > DrawWidth - 3) continue;
+          auto f = [&c](double x) { return double(EvaluateFormula(QString::fromLatin1(c.term), 0, x)); };
+          const double y0 = f(before * ScaleX + ViewXL), y1 = f(after * ScaleX + ViewXL);
+          // Between the two columns the curve has no value below both (same side) or between them.
+          const int from = c.sameSide ? Row(std::min(y0, y1)) + 2 : std::min(Row(y0), Row(y1)) + 2;
+          const int to = c.sameSide ? DrawHeight + 4 : std::max(Row(y0), Row(y1)) - 2;
+          EXPECT_EQ(CurvePixels(before + 1, after - 1, from, to), 0) << "pole at " << pole;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(CurveJoinTest, SteepContinuousCurvesStayJoined) {
+  for (const FirstView& view : kFirstViews) {
+    for (int zoomOuts = 0; zoomOuts <= 4; ++zoomOuts) {
+      for (const char* term : {"X^9", "E^X", "-X^9/1000+X"}) {
+        SCOPED_TRACE(testing::Message() << view.name << ", zoomed out " << zoomOuts << " times, " << term);
+        WalkAt(view, zoomOuts, QString::fromLatin1(term));
+        // A curve that crosses a row of the box is drawn in that row; E^X only crosses the rows above 0.
+        const int lowest = QLatin1String(term) == QLatin1String("E^X") ? Row(0.0) - 2 : DrawHeight + 3;
+        int emptyRows = 0;
+        for (int row = 6; row <= lowest; ++row) emptyRows += CurvePixels(0, DrawWidth - 1, row, row) == 0;
+        EXPECT_EQ(emptyRows, 0);
+      }
+    }
+  }
 }
 
 // ---- Drawing helpers -------------------------------------------------------------------------------

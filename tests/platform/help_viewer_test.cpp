@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "support/key_events.h"
 #include "support/message_recorder.h"
 #include "support/qt_print.h"
 
@@ -256,6 +257,9 @@ TEST_F(HelpViewerTest, OpensAboveTheModalWindowInFront) {
 
 TEST_F(HelpViewerTest, EscapeClosesTheWindow) {
   ASSERT_TRUE(OpenHelpContext(10, nullptr));
+  ASSERT_NE(HelpWindow(), nullptr);
+  testing_support::PressHeldEscape(HelpWindow());
+  DeletePending();
   ASSERT_NE(HelpWindow(), nullptr);
   QTest::keyClick(HelpWindow(), Qt::Key_Escape);
   DeletePending();

@@ -125,5 +125,102 @@ TEST_F(IniFileTest, GarbageFilesReadWithoutHarm) {
   EXPECT_EQ(IniFile(Path()).ReadString("S", "k", ""), QString::fromUtf8("äö"));
 }
 
+TEST_F(IniFileTest, ValuesReadBackVerbatimAfterSavesAndANewLoad) {
+  const QStringList values = {
+      "\"x\"", "\"\"Hello\"\"", "\"", "\"\"", "\"a", "a\"", "\"a\" b \"c\"", " lead", "trail ", "  both  ",
+      "\tTab\t", "\" blanks inside quotes \"", " \"q\" ", "a=b", "=", "==x", ";semi", "# hash", "#", "[S]",
+      "[", "<<<END", "k=v;#\"", "Error", "", " ", QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac"),
+      QString::fromUtf8("\xe2\x80\x9ezitiert\xe2\x80\x9c"), QString(QChar(1)) + "ctrl"};
+  {
+    IniFile ini(Path());
+    // Each write saves the whole file and loads it again, so earlier values pass many saves.
+    for (int i = 0; i < values.size(); ++i) ASSERT_TRUE(ini.WriteString("S", QString("k%1").arg(i), values[i]));
+  }
+  IniFile again(Path());
+  ASSERT_EQ(again.Keys("S").size(), values.size());
+  for (int i = 0; i < values.size(); ++i) {
+    EXPECT_TRUE(again.ValueExists("S", QString("k%1").arg(i))) << i;
+    EXPECT_EQ(again.ReadString("S", QString("k%1").arg(i), "<missing>"), values[i]) << i;
+  }
+}
+
+TEST_F(IniFileTest, ValuesWrittenByHandReadAsBeforeAndKeepReadingSoAfterASave) {
+  Put("[S]\nplain=Hello\nquoted=\"Hello\"\ndouble=\"\"Hello\"\"\nblanks=   x y   \nhalf=\"x\nlone=\"\n"
+      "empty=\nquotedblanks=\" x \"\n");
+  const std::pair<const char*, const char*> expected[] = {
+      {"plain", "Hello"}, {"quoted", "Hello"}, {"double", "\"Hello\""}, {"blanks", "x y"},
+      {"half", "\"x"},    {"lone", "\""},      {"empty", ""},          {"quotedblanks", " x "}};
+  for (const auto& [key, value] : expected) EXPECT_EQ(IniFile(Path()).ReadString("S", key, "<missing>"), value);
+  ASSERT_TRUE(IniFile(Path()).WriteString("Other", "k", "1"));
+  IniFile again(Path());
+  for (const auto& [key, value] : expected) EXPECT_EQ(again.ReadString("S", key, "<missing>"), value) << key;
+}
+
+TEST_F(IniFileTest, NamesAreLookedUpAsTheyAreListed) {
+  // Windows-1252: "[Grüße]", "Schlüssel=Wert €".
+  Put("[Gr\xfc\xdf" "e]\r\nSchl\xfc" "ssel=Wert \x80\r\n[Other]\r\nk=1\r\n");
+  const QString section = QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e");
+  const QString key = QString::fromUtf8("Schl\xc3\xbc" "ssel");
+  const QString upper = QString::fromUtf8("GR\xc3\x9c\xc3\x9f" "E");
+  for (int pass = 0; pass < 2; ++pass) {
+    IniFile ini(Path());
+    EXPECT_EQ(ini.Sections(), QStringList({section, "Other"})) << pass;
+    EXPECT_TRUE(ini.SectionExists(section));
+    EXPECT_TRUE(ini.SectionExists(upper));
+    EXPECT_EQ(ini.Keys(upper).value(0), key);
+    EXPECT_EQ(ini.ReadString(section, key.toUpper(), ""), QString::fromUtf8("Wert \xe2\x82\xac"));
+    // The second pass reads the file as the program saved it: in UTF-8, the section not doubled.
+    if (pass == 0) {
+      ASSERT_TRUE(ini.WriteString(upper, "Neu", "1"));
+    }
+  }
+  EXPECT_TRUE(Bytes().startsWith("[Gr\xc3\xbc\xc3\x9f" "e]\n"));
+  EXPECT_EQ(IniFile(Path()).Keys(section), QStringList({key, "Neu"}));
+
+  // A byte order mark is no part of the first name.
+  Put("\xEF\xBB\xBF[Graph]\nSW=3\n");
+  IniFile marked(Path());
+  EXPECT_EQ(marked.Sections(), QStringList({"Graph"}));
+  EXPECT_EQ(marked.ReadString("graph", "SW", ""), "3");
+}
+
+TEST_F(IniFileTest, ZeroBytesAreRefusedNotCut) {
+  Put("[A]\nk=old\n");
+  const QByteArray before = Bytes();
+  IniFile ini(Path());
+  const QString zero(QChar(0));
+  EXPECT_FALSE(ini.WriteString("A", "k", "new" + zero + "tail"));
+  EXPECT_FALSE(ini.WriteString("A", "k" + zero + "x", "new"));
+  EXPECT_FALSE(ini.WriteString("A" + zero + "x", "k", "new"));
+  EXPECT_EQ(ini.ReadString("A", "k", ""), "old");
+  EXPECT_EQ(ini.ReadString("A", "k" + zero + "x", "none"), "none");
+  EXPECT_EQ(Bytes(), before);
+
+  // A damaged line of a file reads as missing; a damaged section line takes its keys along.
+  Put(QByteArray("[S]\nk=a\0b\nj=2\n[T\0]\nx=1\n[U]\ny=2\n", 30));
+  IniFile damaged(Path());
+  EXPECT_EQ(damaged.Sections(), QStringList({"S", "U"}));
+  EXPECT_EQ(damaged.Keys("S"), QStringList({"j"}));
+  EXPECT_FALSE(damaged.ValueExists("S", "k"));
+  EXPECT_EQ(damaged.ReadString("S", "k", "default"), "default");
+  EXPECT_EQ(damaged.ReadString("U", "y", ""), "2");
+  EXPECT_FALSE(damaged.ValueExists("S", "x"));
+}
+
+TEST_F(IniFileTest, NamesTheFileCannotHoldAreRefused) {
+  IniFile ini(Path());
+  ASSERT_TRUE(ini.WriteString("A", "k", "1"));
+  const QByteArray before = Bytes();
+  const std::pair<const char*, const char*> refused[] = {
+      {"A", "a=b"}, {"A", ";k"}, {"A", "#k"}, {"A", "[k]"}, {"A", ""}, {"A", "  "}, {"A]", "k"}};
+  for (const auto& [section, key] : refused) EXPECT_FALSE(ini.WriteString(section, key, "2")) << section << key;
+  EXPECT_EQ(Bytes(), before);
+  // Blanks around a name are not part of it, before a save as after.
+  ASSERT_TRUE(ini.WriteString(" A ", " k ", "3"));
+  EXPECT_EQ(ini.ReadString("A", "k", ""), "3");
+  EXPECT_EQ(IniFile(Path()).ReadString(" A", "k ", ""), "3");
+  EXPECT_EQ(IniFile(Path()).Keys("A"), QStringList({"k"}));
+}
+
 }  // namespace
 }  // namespace kv

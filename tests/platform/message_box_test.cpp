@@ -15,6 +15,7 @@ struct BoxSeen {
   QString title, text;
   QStringList buttons;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  Qt::TextFormat format = Qt::AutoText;
 };
 
 void PressWhenShown(const QString& caption, BoxSeen& seen) {
@@ -25,6 +26,7 @@ void PressWhenShown(const QString& caption, BoxSeen& seen) {
       seen.title = box->windowTitle();
       seen.text = box->text();
       seen.icon = box->icon();
+      seen.format = box->textFormat();
       for (QAbstractButton* b : box->buttons()) {
         seen.buttons << b->text();
         if (b->text() == caption) b->click();
@@ -59,6 +61,14 @@ TEST(MessageBox, RealBoxShowsTitleButtonsAndReturnsThePressedOne) {
     EXPECT_EQ(seen.icon, c.icon);
     EXPECT_TRUE(seen.buttons.contains(c.press));
   }
+}
+
+TEST(MessageBox, TextIsShownAsPlainText) {
+  BoxSeen seen;
+  PressWhenShown("OK", seen);
+  ShowMessageBox({"\n<b>Date</b> from\nnext line", MsgInformation, MbOK, -1});
+  EXPECT_EQ(seen.text, "\n<b>Date</b> from\nnext line");
+  EXPECT_EQ(seen.format, Qt::PlainText);
 }
 
 TEST(MessageBox, HookAnswersInsteadOfTheBox) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <optional>
 
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -31,6 +32,7 @@
 #include "plotting/plotting_commands.h"
 #include "reports/Unit21.h"
 #include "reports/formula_list_report.h"
+#include "support/key_events.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -57,6 +59,7 @@ class FunctionsWindowTest : public testing_support::ProgramFolderTest {
     RegisterGraphTopicForm("TForm1", FormLookup());
     UnregisterPrintMode(kFormulasIPrintMode);
     SetPointInscriptionSource({});
+    SetFunctionPointCoords(nullptr);
     GraphSteps() = {};
     CloseGlobalSettings();
     ProgramFolderTest::TearDown();
@@ -257,6 +260,42 @@ TEST_F(FunctionsWindowTest, MarksAndPointsAreReadOnlyWhenChecked) {
   EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
   EXPECT_EQ(DemoNumber, 9);
   EXPECT_EQ(MarkLineX1, 1);
+}
+
+TEST_F(FunctionsWindowTest, ThePainterDrawsPointOneWhereTheGraphCommandPutIt) {
+  Open();
+  Type(1, "X");
+  SetNumber("Ed_P1X", "2");
+  SetNumber("Ed_P1Y", "2,5");
+  Check("Chb_P1")->click();
+  std::optional<QPointF> drawnAt;
+  PressGraph([&] {
+    SetNumber("Ed_P1X", "7");  // typed while the graph window is open
+    drawnAt = CheckedFunctionPoint(1);
+  });
+  ASSERT_TRUE(drawnAt.has_value());
+  EXPECT_EQ(*drawnAt, QPointF(2, 2.5));
+}
+
+TEST_F(FunctionsWindowTest, AHeldEscapeClosesOneWindow) {
+  Open();
+  bool textsOpenAfterRepeat = false, textsClosed = false;
+  testing_support::ScopedModalHook hook([&](QWidget* w) {
+    if (w != Form13.data()) return;
+    testing_support::PressHeldEscape(Form13);
+    textsOpenAfterRepeat = Form13->isVisible();
+    QTest::keyClick(Form13, Qt::Key_Escape);
+    textsClosed = !Form13 || !Form13->isVisible();
+  });
+  Form1->BitBtn1->click();  // the point texts
+  EXPECT_TRUE(textsOpenAfterRepeat);
+  EXPECT_TRUE(textsClosed);
+  testing_support::PressHeldEscape(Form1->Btn_Graph);  // the repeats that follow reach this window
+  testing_support::DeletePendingWindows();
+  ASSERT_TRUE(Form1);
+  QTest::keyClick(Form1, Qt::Key_Escape);
+  testing_support::DeletePendingWindows();
+  EXPECT_FALSE(Form1);
 }
 
 TEST_F(FunctionsWindowTest, ScalingTypeDecidesWhetherEqualScalingStays) {

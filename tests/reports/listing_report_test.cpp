@@ -19,6 +19,7 @@
 #include "core/window_helpers.h"
 #include "reports/listing_modes.h"
 #include "reports/listing_sources.h"
+#include "support/key_events.h"
 #include "support/qt_print.h"
 #include "support/report_preview_hook.h"
 
@@ -410,7 +411,9 @@ TEST_F(ListingReportTest, RowCounterRestartsWithEveryRun) {
 TEST_F(ListingReportTest, EscapeClosesTheWindow) {
   CreateFormOnceMode(Form7, kUnregistered);
   QTest::keyClick(Form7.data(), Qt::Key_A);
-  EXPECT_FALSE(Form7.isNull());
+  testing_support::PressHeldEscape(Form7.data());
+  DeletePendingWindows();
+  ASSERT_FALSE(Form7.isNull());
   QTest::keyClick(Form7.data(), Qt::Key_Escape);
   DeletePendingWindows();
   EXPECT_TRUE(Form7.isNull());

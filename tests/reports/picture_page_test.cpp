@@ -87,6 +87,23 @@ TEST_F(PicturePageTest, LargerPictureIsClippedToTheImage) {
   EXPECT_EQ(printed.pixelColor(500, 700), QColor(Qt::white));
 }
 
+TEST_F(PicturePageTest, PictureWithAPixelRatioShowsWholeAtItsDeviceIndependentSize) {
+  const ReportDocument doc = PrintPicture([](TForm24& page) {
+    QImage sharp(2160, 1280, QImage::Format_RGB32);
+    sharp.fill(Qt::blue);
+    QPainter(&sharp).fillRect(QRect(2156, 1276, 4, 4), Qt::red);
+    sharp.setDevicePixelRatio(2.0);
+    page.QRImage1.SetPicture(sharp);
+  });
+  ASSERT_EQ(doc.pages.size(), 1u);
+  const QImage printed = Render(doc);
+  EXPECT_EQ(printed.pixelColor(20, 60), QColor(Qt::blue));
+  EXPECT_EQ(printed.pixelColor(1098, 698), QColor(Qt::red));
+  EXPECT_EQ(printed.pixelColor(1097, 697), QColor(Qt::blue));
+  EXPECT_EQ(printed.pixelColor(1100, 699), QColor(Qt::white));
+  EXPECT_EQ(printed.pixelColor(1099, 700), QColor(Qt::white));
+}
+
 TEST_F(PicturePageTest, PageIsReleasedAndTheNextCommandGetsTheDesignBounds) {
   PrintPicture([](TForm24& page) { page.QRImage1.Picture().fill(Qt::green); });
   EXPECT_TRUE(Form24.isNull());

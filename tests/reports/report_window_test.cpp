@@ -21,6 +21,7 @@
 #include "reports/print_modes.h"
 #include "reports/report_engine.h"
 #include "reports/result_sheet.h"
+#include "support/key_events.h"
 #include "support/message_recorder.h"
 #include "support/qt_print.h"
 
@@ -601,8 +602,9 @@ TEST_F(Form21Test, EscapeClosesTheWindow) {
   ASSERT_TRUE(Form21);
   QPointer<TForm21> window = Form21;
   QTest::keyClick(Form21.data(), Qt::Key_A);
+  testing_support::PressHeldEscape(Form21.data());
   FlushDeferredDeletes();
-  EXPECT_FALSE(window.isNull());
+  ASSERT_FALSE(window.isNull());
   QTest::keyClick(Form21.data(), Qt::Key_Escape);
   FlushDeferredDeletes();
   EXPECT_TRUE(window.isNull());

@@ -38,7 +38,9 @@
 #include "shell/biography_table.h"
 #include "shell/my_label3d.h"
 #include "shell/program_start.h"
+#include "shell/special_commands.h"
 #include "shell/topic_commands.h"
+#include "support/key_events.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
 #include "support/qt_print.h"
@@ -166,6 +168,77 @@ TEST_F(MainWindowTest, ItemsOfUnregisteredWindowsAreDisabled) {
   EXPECT_FALSE(Form106->TopicButtonList[0]->isEnabled());
 }
 
+// Every menu that can be opened offers at least one enabled item; a menu is enabled exactly then.
+void ExpectMenusOpenOntoEnabledItems(QMenu* menu, const QString& path) {
+  bool any = false;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    if (action->menu()) ExpectMenusOpenOntoEnabledItems(action->menu(), path + " > " + action->text());
+    any = any || action->isEnabled();
+  }
+  EXPECT_EQ(menu->menuAction()->isEnabled(), any) << path.toStdString();
+}
+
+TEST_F(MainWindowTest, AMenuWithoutAnEnabledItemIsDisabledItself) {
+  Create();
+  const auto expectAll = [] {
+    for (QMenu* menu : Form106->findChildren<QMenu*>()) ExpectMenusOpenOntoEnabledItems(menu, menu->title());
+  };
+  expectAll();
+  EXPECT_TRUE(Form106->TopMenu("&File")->menuAction()->isEnabled());
+  EXPECT_FALSE(Item("&Geometry|Geometric theorems")->isEnabled());
+  EXPECT_FALSE(Form106->TopMenu("&Geometry")->menuAction()->isEnabled());
+  EXPECT_FALSE(Form106->TopMenu("&Games")->menuAction()->isEnabled());
+
+  // A handler or window that registers enables its item and every menu above it.
+  RegisterCommandHandler("Kathetensatz1Click", [](const QString&) {});
+  RegisterTopicWindow("TForm340", ProbeForm);
+  EXPECT_TRUE(Item("&Geometry|Geometric theorems|Euclid's theorem")->isEnabled());
+  EXPECT_TRUE(Item("&Geometry|Geometric theorems")->isEnabled());
+  EXPECT_TRUE(Form106->TopMenu("&Geometry")->menuAction()->isEnabled());
+  EXPECT_TRUE(Form106->TopMenu("&Games")->menuAction()->isEnabled());
+  expectAll();
+
+  UnregisterCommandHandler("Kathetensatz1Click");
+  EXPECT_FALSE(Item("&Geometry|Geometric theorems")->isEnabled());
+  EXPECT_FALSE(Form106->TopMenu("&Geometry")->menuAction()->isEnabled());
+  expectAll();
+}
+
+TEST_F(MainWindowTest, CompanionProgramItemsAreEnabledOnlyWhileTheProgramIsInstalled) {
+  QTemporaryDir install;
+  ASSERT_TRUE(install.isValid());
+  SetCompanionProgramFolder(install.path());
+  CreateShown();
+  const char* items[] = {"&File|&Text editor", "&Extras|&Paint program", "&Games|T&etris"};
+  for (const char* item : items) EXPECT_FALSE(Item(item)->isEnabled()) << item;
+  EXPECT_FALSE(Form106->TopMenu("&Games")->menuAction()->isEnabled());
+
+  // Installed while the program runs: right when the user comes back to the window.
+  for (const char* name : {"KVText.exe", "KVPaint", "KVTetris.exe"}) {
+    QFile program(install.filePath(name));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\n");
+    program.close();
+    ASSERT_TRUE(program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  }
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  Form106->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form106.data()));
+  for (const char* item : items) EXPECT_TRUE(Item(item)->isEnabled()) << item;
+  EXPECT_TRUE(Form106->TopMenu("&Games")->menuAction()->isEnabled());
+
+  // Removed again: right when its menu opens.
+  ASSERT_TRUE(QFile::remove(install.filePath("KVText.exe")));
+  emit Form106->TopMenu("&File")->aboutToShow();
+  EXPECT_FALSE(Item("&File|&Text editor")->isEnabled());
+  EXPECT_TRUE(Item("&Games|T&etris")->isEnabled());
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(MainWindowTest, MenuItemAndButtonOpenTheRegisteredWindow) {
   CreateShown();
   RegisterTopicWindow("TForm1", ProbeForm);
@@ -257,6 +330,9 @@ TEST_F(MainWindowTest, EscapeEndsTheProgramWhateverHasTheFocus) {
   Form106->ListBox1->setFocus();
   QTest::keyClick(Form106->ListBox1, Qt::Key_Down);
   EXPECT_TRUE(Form106);
+  testing_support::PressHeldEscape(Form106->ListBox1);  // held on from a window closed before
+  ProcessDeletes();
+  ASSERT_TRUE(Form106);
   QTest::keyClick(Form106->ListBox1, Qt::Key_Escape);
   ProcessDeletes();
   EXPECT_TRUE(Form106.isNull());

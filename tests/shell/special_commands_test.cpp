@@ -30,6 +30,7 @@
 #include "platform/help_viewer.h"
 #include "platform/printer.h"
 #include "shell/Info.h"
+#include "support/key_events.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
 #include "support/qt_print.h"
@@ -158,6 +159,8 @@ TEST_F(SpecialCommandsTest, AboutBoxShowsNameAndVersionAndClosesWithEscape) {
     form->grab();  // painted again, as when uncovered
     EXPECT_EQ(status_.last(), "  Info");
     foInfo->lblApp->setText("changed");  // must not survive into the next opening
+    testing_support::PressHeldEscape(form);
+    ASSERT_TRUE(form->isVisible());
     QTest::keyClick(form, Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
   });

@@ -369,5 +369,21 @@ TEST_F(TopicCommandsTest, OtherHandlersRunWithTheirSender) {
   EXPECT_FALSE(CommandAvailable("Beispiel11Click"));
 }
 
+TEST_F(TopicCommandsTest, AHandlerWithAConditionIsAvailableWhileItHolds) {
+  bool installed = false;
+  int runs = 0;
+  RegisterCommandHandler("Tetris1Click", [&](const QString&) { ++runs; }, [&] { return installed; });
+  EXPECT_FALSE(CommandAvailable("Tetris1Click"));
+  installed = true;
+  EXPECT_TRUE(CommandAvailable("Tetris1Click"));
+  // A condition that stops holding after the items were set: the handler runs and reports it.
+  installed = false;
+  RunCommand("Tetris1Click");
+  EXPECT_EQ(runs, 1);
+  UnregisterCommandHandler("Tetris1Click");
+  installed = true;
+  EXPECT_FALSE(CommandAvailable("Tetris1Click"));
+}
+
 }  // namespace
 }  // namespace kv
