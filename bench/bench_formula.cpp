@@ -1,9 +1,10 @@
 // Speed of the formula evaluator on typical plotting formulas, beside muparser on the same formulas.
 //
-// Each formula is evaluated at 100,000 values of x, the way the graph painters call the evaluator:
-// the same text at every call, the error flag tested after each one. At the end a table gives the
-// nanoseconds per evaluation of both, their ratio, and how far our values lie from a reference
-// computed directly with the C library's long double functions.
+// Each formula is evaluated at 100,000 values of x: once by single calls (the same text at every call,
+// the error flag tested after each one) and once through the many-points entry in runs of 1,836
+// values (the width the term walk hands it at 1920 x 1080). At the end a table gives the nanoseconds
+// per evaluation of both ways and of muparser, the ratios to muparser, and how far our values lie
+// from a reference computed directly with the C library's long double functions.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -11,7 +12,10 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <algorithm>
+#include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -86,6 +90,30 @@ void BM_Kalvenor(benchmark::State& state) {
   state.SetLabel(f.ours);
 }
 
+constexpr int kRun = 1836;
+
+void BM_KalvenorMany(benchmark::State& state) {
+  const BenchFormula& f = Formulas()[size_t(state.range(0))];
+  const QString text = QString::fromLatin1(f.ours);
+  kv::RadianMode = 1;
+  kv::BracketCountValid = 1;
+  std::vector<Ld> values(kRun);
+  std::vector<std::uint8_t> undefined(kRun);
+  for (auto _ : state) {
+    Ld sum = 0;
+    for (int start = 0; start < kPoints; start += kRun) {
+      const int n = std::min(kRun, kPoints - start);
+      kv::EvaluateFormulaMany(text, 0, std::span<const Ld>(Points().data() + start, size_t(n)),
+                              std::span<Ld>(values.data(), size_t(n)), std::span<std::uint8_t>(undefined.data(), size_t(n)));
+      for (int i = 0; i < n; ++i)
+        if (!undefined[size_t(i)]) sum += values[size_t(i)];
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kPoints);
+  state.SetLabel(f.ours);
+}
+
 void BM_Muparser(benchmark::State& state) {
   const BenchFormula& f = Formulas()[size_t(state.range(0))];
   double x = 0;
@@ -149,31 +177,36 @@ int main(int argc, char** argv) {
   const int n = int(Formulas().size());
   for (int i = 0; i < n; ++i) {
     benchmark::RegisterBenchmark(("kalvenor/" + std::to_string(i)).c_str(), BM_Kalvenor)->Arg(i);
+    benchmark::RegisterBenchmark(("many/" + std::to_string(i)).c_str(), BM_KalvenorMany)->Arg(i);
     benchmark::RegisterBenchmark(("muparser/" + std::to_string(i)).c_str(), BM_Muparser)->Arg(i);
   }
   benchmark::Initialize(&argc, argv);
   CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
-  std::printf("\n%-28s %10s %10s %7s %12s %9s\n", "formula", "ours ns", "muparser", "ratio", "max rel.err",
-              "off 15 d.");
-  double sumOurs = 0, sumMu = 0;
+  std::printf("\n%-28s %9s %9s %9s %7s %7s %12s %9s\n", "formula", "single ns", "many ns", "muparser", "single",
+              "many", "max rel.err", "off 15 d.");
+  double sumOurs = 0, sumMany = 0, sumMu = 0;
   int rows = 0;
   for (int i = 0; i < n; ++i) {
-    const std::string ours = "kalvenor/" + std::to_string(i) + "/" + std::to_string(i);
-    const std::string mu = "muparser/" + std::to_string(i) + "/" + std::to_string(i);
-    if (!reporter.nsPerEval.count(ours) || !reporter.nsPerEval.count(mu)) continue;
+    const std::string suffix = std::to_string(i) + "/" + std::to_string(i);
+    const std::string ours = "kalvenor/" + suffix, many = "many/" + suffix, mu = "muparser/" + suffix;
+    if (!reporter.nsPerEval.count(ours) || !reporter.nsPerEval.count(many) || !reporter.nsPerEval.count(mu))
+      continue;
     double maxRel;
     int off, muOff;
     CheckAccuracy(Formulas()[size_t(i)], maxRel, off, muOff);
-    const double a = reporter.nsPerEval[ours], b = reporter.nsPerEval[mu];
-    std::printf("%-28s %10.1f %10.1f %7.2f %12.2e %9d%s\n", Formulas()[size_t(i)].ours, a, b, a / b, maxRel, off,
-                muOff ? "  (muparser differs from the reference)" : "");
+    const double a = reporter.nsPerEval[ours], m = reporter.nsPerEval[many], b = reporter.nsPerEval[mu];
+    std::printf("%-28s %9.1f %9.1f %9.1f %7.2f %7.2f %12.2e %9d%s\n", Formulas()[size_t(i)].ours, a, m, b, a / b,
+                m / b, maxRel, off, muOff ? "  (muparser differs from the reference)" : "");
     sumOurs += a;
+    sumMany += m;
     sumMu += b;
     ++rows;
   }
-  if (rows) std::printf("%-28s %10.1f %10.1f %7.2f\n", "mean", sumOurs / rows, sumMu / rows, sumOurs / sumMu);
+  if (rows)
+    std::printf("%-28s %9.1f %9.1f %9.1f %7.2f %7.2f   (goals: single at most 1.20, many at most 0.50)\n", "mean",
+                sumOurs / rows, sumMany / rows, sumMu / rows, sumOurs / sumMu, sumMany / sumMu);
   benchmark::Shutdown();
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <span>
 
 #include "core/types.h"
 
@@ -40,6 +41,17 @@ Extended EvaluateFormula(const QString& Formula, Extended K, Extended X);
 Extended EvaluateFormulaLong(const QString& Formula, Extended K, Extended X);
 // The same value as EvaluateFormula (the engine never rounds between steps).
 Extended EvaluateFormulaPrecise(const QString& Formula, Extended K, Extended X);
+
+// The three evaluators: Standard (EvaluateFormula), Long (EvaluateFormulaLong), Precise
+// (EvaluateFormulaPrecise).
+enum class FormulaVariant : std::uint8_t { Standard, Long, Precise };
+
+// The formula for K and every X[i], as the variant's single calls give them: Values[i] is the value
+// and Undefined[i] is 0, or Values[i] is 0 and Undefined[i] is 1 where the formula is undefined.
+// FormulaError is set when any point is undefined; returns whether none is. The arrays are taken to
+// their shortest length. The formula is compiled once; nothing is allocated per point.
+bool EvaluateFormulaMany(const QString& Formula, Extended K, std::span<const Extended> X, std::span<Extended> Values,
+                         std::span<std::uint8_t> Undefined, FormulaVariant Variant = FormulaVariant::Standard);
 
 // Forgets every compiled formula (tests; a change of DecimalComma is noticed on its own).
 void ClearFormulaCache();

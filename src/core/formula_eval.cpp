@@ -3,7 +3,9 @@
 #include <QString>
 #include <cmath>
 #include <charconv>
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -179,36 +181,126 @@ Extended FactorialOf(Extended v) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Syntax tree
+// Stack program
 
-struct Node {
-  enum Kind : std::uint8_t { Const, VarX, VarK, Neg, Add, Sub, Mul, Div, Pow, Func, Fact } kind;
-  Fn fn = Fn::Abs;
-  bool isE = false;  // the constant E, so that E^y can use the exponential directly
-  int a = -1, b = -1;
-  Extended value = 0;
+enum class Op : std::uint8_t {
+  LoadC, LoadX, LoadK,
+  Neg, Add, Sub, Mul, Div, Pow,
+  AddC, SubC, MulC, DivC, RSubC, RDivC, PowC, RPowC,
+  AddX, SubX, MulX, DivX, RSubX, RDivX, RPowX,
+  PowInt, Exp, Func, Fact,
+  // Fused steps for frequent shapes: X^n, f(X), b^(n+1/2).
+  LoadXPowInt, LoadXFunc, PowHalf
 };
 
-constexpr int kMaxDepth = 200;
+struct Instr {
+  Op op;
+  Fn fn = Fn::Abs;
+  std::int32_t n = 0;
+  Extended c = 0;
+};
+
+struct Program {
+  bool valid = false;
+  int maxStretchTokens = 0;
+  int openBrackets = 0;
+  int stackDepth = 0;
+  std::vector<Instr> code;
+  mutable std::vector<Extended> stack;       // one value per stack level (single points)
+  mutable std::vector<Extended> laneStack;   // kLanes values per stack level (many points)
+};
+
 constexpr size_t kMaxFormulaLength = 1000000;
+// No variant takes more tokens between two brackets; a longer stretch ends the compile at once.
+constexpr int kMaxStretchTokens = 4999;
 
-class Parser {
+// ---------------------------------------------------------------------------------------------
+// Compiler
+//
+// One pass from left to right, without recursion: each open bracket is a frame of an explicit
+// stack, and each frame keeps the three pending levels of its stretch (sum, product, power chain),
+// so chains of any length and brackets nested to any depth compile in time and memory linear in
+// the text. Code is emitted as soon as an operation's operands are known; constants and X are kept
+// back until an operation needs them, so that the fused steps take them as immediates.
+
+// A compiled operand: a constant or X not yet emitted, or code whose value is on top of the stack.
+struct Value {
+  enum Kind : std::uint8_t { Const, X, Code } kind = Code;
+  bool isE = false;  // the constant E, so that E^y can use the exponential directly
+  Extended c = 0;
+};
+
+enum class Bin : std::uint8_t { Add, Sub, Mul, Div, Pow };
+
+class Compiler {
  public:
-  Parser(std::string_view text, char sep) : s_(text), other_(sep == '.' ? ',' : '.') {}
+  Compiler(std::string_view text, char sep, Program& p) : s_(text), other_(sep == '.' ? ',' : '.'), p_(p) {}
 
-  // The root node, or -1 when the text is no formula.
-  int Parse() {
-    const int root = Stretch();
-    if (root < 0) return -1;
-    SkipBlanks();
-    if (pos_ != s_.size()) return -1;
-    return root;
+  // False when the text is no formula or a stretch holds more than kMaxStretchTokens tokens.
+  bool Compile() {
+    frames_.emplace_back();
+    if (!StartStretch()) return false;
+    for (;;) {
+      // An operand is expected.
+      if (++frames_.back().tokens > kMaxStretchTokens) return false;
+      Value v;
+      bool opened = false;
+      if (!ReadOperand(v, opened)) return false;
+      if (opened) continue;  // a bracket was opened: its first operand comes next
+      for (;;) {
+        CompleteOperand(v);
+        // An operator, or the end of the stretch.
+        Frame& f = frames_.back();
+        const char op = Peek();
+        if (op == '^' || op == '*' || op == '/' || op == '+' || op == '-') {
+          ++pos_;
+          if (++f.tokens > kMaxStretchTokens) return false;
+          if (op == '*' || op == '/') {
+            FoldPower(f);
+            f.productOp = op == '*' ? Bin::Mul : Bin::Div;
+          } else if (op == '+' || op == '-') {
+            FoldPower(f);
+            FoldProduct(f);
+            f.sumOp = op == '+' ? Bin::Add : Bin::Sub;
+          }
+          break;
+        }
+        FoldPower(f);
+        FoldProduct(f);
+        if (f.tokens > p_.maxStretchTokens) p_.maxStretchTokens = f.tokens;
+        v = f.sum;
+        const int fn = f.fn;
+        frames_.pop_back();
+        if (frames_.empty()) {
+          SkipBlanks();
+          if (pos_ != s_.size()) return false;
+          Materialize(v);
+          p_.stackDepth = maxDepth_;
+          return true;
+        }
+        if (Peek() != ')') return false;
+        ++pos_;
+        if (fn >= 0) v = Function(static_cast<Fn>(fn), v);
+        while (pos_ < s_.size() && s_[pos_] == '!') {
+          ++pos_;
+          v = Factorial(v);
+        }
+        // v completes the operand of the enclosing stretch.
+      }
+    }
   }
 
-  std::vector<Node> nodes;
-  int maxStretchTokens = 0;
-
  private:
+  struct Frame {
+    int fn = -1;  // the function applied to the bracket's value; -1 for a plain bracket
+    int tokens = 0;
+    bool negateFirst = false;   // the stretch began with "-"
+    bool negateOperand = false; // a sign right after an operator, for the operand being read
+    bool hasSum = false, hasProduct = false, hasPower = false;
+    Value sum, product, power;
+    Bin sumOp = Bin::Add, productOp = Bin::Mul;
+  };
+
   static bool IsOperatorChar(char c) { return c == '+' || c == '-' || c == '*' || c == '/' || c == '^'; }
   static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -222,138 +314,50 @@ class Parser {
     return pos_ < s_.size() ? s_[pos_] : '\0';
   }
 
-  int Add(Node n) {
-    nodes.push_back(n);
-    return static_cast<int>(nodes.size()) - 1;
-  }
-  int Constant(Extended v, bool isE = false) {
-    Node n{Node::Const};
-    n.value = v;
-    n.isE = isE;
-    return Add(n);
-  }
-  int Leaf(Node::Kind k) { return Add(Node{k}); }
-
-  // Builds a node, folding it into a constant when its operands are constants and the result is
-  // defined (an undefined constant part stays, so that every evaluation reports it).
-  int Make(Node::Kind k, int a, int b = -1, Fn fn = Fn::Abs) {
-    Node n{k};
-    n.a = a;
-    n.b = b;
-    n.fn = fn;
-    const bool constA = nodes[a].kind == Node::Const;
-    const bool constB = b < 0 || nodes[b].kind == Node::Const;
-    if (constA && constB && !(k == Node::Func && DependsOnAngleMode(fn))) {
-      const Extended x = nodes[a].value, y = b < 0 ? 0 : nodes[b].value;
-      Extended v = kError;
-      switch (k) {
-        case Node::Neg: v = -x; break;
-        case Node::Add: v = x + y; break;
-        case Node::Sub: v = x - y; break;
-        case Node::Mul: v = x * y; break;
-        case Node::Div: v = x / y; break;
-        case Node::Pow: v = Power(x, y); break;
-        case Node::Func: v = ApplyFunction(fn, x); break;
-        case Node::Fact: v = FactorialOf(x); break;
-        default: break;
-      }
-      if (Finite(v)) return Constant(v);
-    }
-    return Add(n);
-  }
-
-  // A text between brackets (or the whole formula): an optional sign, then terms joined by + and -.
-  int Stretch() {
-    if (++depth_ > kMaxDepth) return -1;
-    int tokens = 0;
-    bool negate = false;
+  // The optional sign that begins a stretch (the whole formula or a bracket's content).
+  bool StartStretch() {
     const char c = Peek();
     if (c == '+' || c == '-') {
-      negate = c == '-';
+      frames_.back().negateFirst = c == '-';
       ++pos_;
-      ++tokens;
+      ++frames_.back().tokens;
     }
-    int left = Term(tokens);
-    if (left < 0) return -1;
-    if (negate) left = Make(Node::Neg, left);
-    for (;;) {
-      const char op = Peek();
-      if (op != '+' && op != '-') break;
-      ++pos_;
-      ++tokens;
-      const int right = Term(tokens);
-      if (right < 0) return -1;
-      left = Make(op == '+' ? Node::Add : Node::Sub, left, right);
-    }
-    if (tokens > maxStretchTokens) maxStretchTokens = tokens;
-    --depth_;
-    return left;
+    return true;
   }
 
-  int Term(int& tokens) {
-    int left = PowerChain(tokens);
-    if (left < 0) return -1;
-    for (;;) {
-      const char op = Peek();
-      if (op != '*' && op != '/') break;
-      ++pos_;
-      ++tokens;
-      const int right = PowerChain(tokens);
-      if (right < 0) return -1;
-      left = Make(op == '*' ? Node::Mul : Node::Div, left, right);
-    }
-    return left;
-  }
-
-  int PowerChain(int& tokens) {
-    int left = Operand(tokens);
-    if (left < 0) return -1;
-    while (Peek() == '^') {
-      ++pos_;
-      ++tokens;
-      const int right = Operand(tokens);
-      if (right < 0) return -1;
-      left = Make(Node::Pow, left, right);
-    }
-    return left;
-  }
-
-  // An operand; right after an operator a sign belongs to the operand itself ("2^-1", "X*-3").
-  int Operand(int& tokens) {
-    ++tokens;
+  // Reads one operand into v, or opens a bracket (opened; a new frame then reads on). Right after an
+  // operator a sign belongs to the operand itself ("2^-1", "X*-3"); before a digit it is the
+  // number's own sign.
+  bool ReadOperand(Value& v, bool& opened) {
+    Frame& f = frames_.back();
     const char c = Peek();
+    bool negative = false;
     if (c == '+' || c == '-') {
       ++pos_;
       const char next = pos_ < s_.size() ? s_[pos_] : '\0';
-      if (IsDigit(next) || next == '.' || next == ',') return Run(c == '-');
-      const int operand = Primary();
-      if (operand < 0) return -1;
-      return c == '-' ? Make(Node::Neg, operand) : operand;
+      if (IsDigit(next) || next == '.' || next == ',') {
+        negative = c == '-';
+      } else {
+        f.negateOperand = c == '-';
+        const char first = Peek();
+        if (first == '(') return OpenBracket(-1, opened);
+        if (first == '\0' || EndsRun(first)) return false;
+      }
+    } else if (c == '(') {
+      return OpenBracket(-1, opened);
+    } else if (c == '\0' || EndsRun(c)) {
+      return false;
     }
-    return Primary();
+    return ReadRun(negative, v, opened);
   }
 
-  int Primary() {
-    const char c = Peek();
-    if (c == '(') {
-      ++pos_;
-      return Bracket(-1);
-    }
-    if (c == '\0' || EndsRun(c)) return -1;
-    return Run(false);
-  }
-
-  // The rest of a bracket whose "(" has been read; fn >= 0 applies that function to its value.
-  int Bracket(int fn) {
-    const int inner = Stretch();
-    if (inner < 0 || Peek() != ')') return -1;
+  bool OpenBracket(int fn, bool& opened) {
     ++pos_;
-    int node = fn < 0 ? inner : Make(Node::Func, inner, -1, static_cast<Fn>(fn));
-    while (pos_ < s_.size() && s_[pos_] == '!') {
-      ++pos_;
-      node = Make(Node::Fact, node);
-    }
-    return node;
+    Frame inner;
+    inner.fn = fn;
+    frames_.push_back(inner);
+    opened = true;
+    return StartStretch();
   }
 
   // A decimal number: digits with at most one separator of either kind, then an optional exponent.
@@ -379,7 +383,7 @@ class Parser {
       while (j < t.size() && IsDigit(t[j])) ++j;
       if (j > first) i = j;
     }
-    if (i != t.size()) return separators > 1 && i == t.size() ? 3 : 0;
+    if (i != t.size()) return 0;
     if (separators > 1) return 3;
     return other ? 2 : 1;
   }
@@ -395,8 +399,9 @@ class Parser {
     return v;
   }
 
-  // A run of name or number characters, with an exponent's sign kept inside a number ("2.5E-6").
-  int Run(bool negative) {
+  // A run of name or number characters, with an exponent's sign kept inside a number ("2.5E-6"):
+  // a number, a constant, a variable, or a function name with its "(" (which opens a bracket).
+  bool ReadRun(bool negative, Value& v, bool& opened) {
     const size_t start = pos_;
     while (pos_ < s_.size()) {
       const char ch = s_[pos_];
@@ -409,18 +414,13 @@ class Parser {
       ++pos_;
     }
     std::string_view run = s_.substr(start, pos_ - start);
-    if (run.empty()) return -1;
+    if (run.empty()) return false;
 
     if (pos_ < s_.size() && s_[pos_] == '(') {
-      for (const NamedFunction& f : kFunctions) {
-        if (f.name == run) {
-          ++pos_;
-          const int call = Bracket(static_cast<int>(f.fn));
-          if (call < 0) return -1;
-          return negative ? Make(Node::Neg, call) : call;
-        }
-      }
-      return -1;
+      if (negative) return false;  // a signed number cannot name a function
+      for (const NamedFunction& f : kFunctions)
+        if (f.name == run) return OpenBracket(static_cast<int>(f.fn), opened);
+      return false;
     }
 
     int factorials = 0;
@@ -428,162 +428,206 @@ class Parser {
       run.remove_suffix(1);
       ++factorials;
     }
-    if (factorials > 1) return -1;
+    if (factorials > 1) return false;
 
-    int node;
     const int kind = NumberKind(run);
     if (kind == 1) {
-      Extended v = NumberValue(run);
-      if (!Finite(v)) return -1;
-      node = Constant(negative ? -v : v);
+      const Extended number = NumberValue(run);
+      if (!Finite(number)) return false;
+      v = Constant(negative ? -number : number);
       negative = false;
     } else if (kind == 2) {
-      return -1;
+      return false;
     } else if (factorials) {
-      return -1;  // only a number or a bracket value has a factorial
+      return false;  // only a number or a bracket value has a factorial
     } else if (run == "K") {
-      node = Leaf(Node::VarK);
+      Push(Instr{Op::LoadK});
+      v = Value{Value::Code};
     } else if (run == "PI") {
-      node = Constant(kPi);
+      v = Constant(kPi);
     } else if (run == "E") {
-      node = Constant(fastmath::kE, true);
+      v = Constant(fastmath::kE);
+      v.isE = true;
     } else {
-      node = Leaf(Node::VarX);  // X, Y, W, ?, other names and malformed numbers stand for X
+      v = Value{Value::X};  // X, Y, W, ?, other names and malformed numbers stand for X
     }
-    if (factorials) node = Make(Node::Fact, node);
-    return negative ? Make(Node::Neg, node) : node;
+    if (factorials) v = Factorial(v);
+    if (negative) v = Negate(v);
+    return true;
   }
 
-  std::string_view s_;
-  size_t pos_ = 0;
-  int depth_ = 0;
-  char other_;
-};
-
-// ---------------------------------------------------------------------------------------------
-// Stack program
-
-enum class Op : std::uint8_t {
-  LoadC, LoadX, LoadK,
-  Neg, Add, Sub, Mul, Div, Pow,
-  AddC, SubC, MulC, DivC, RSubC, RDivC, PowC,
-  AddX, SubX, MulX, DivX,
-  PowInt, Exp, Func, Fact,
-  // Fused steps for frequent shapes: X^n, c*X, f(X), b^(n+1/2).
-  LoadXPowInt, LoadCMulX, LoadXFunc, PowHalf
-};
-
-struct Instr {
-  Op op;
-  Fn fn = Fn::Abs;
-  std::int32_t n = 0;
-  Extended c = 0;
-};
-
-struct Program {
-  bool valid = false;
-  int maxStretchTokens = 0;
-  int openBrackets = 0;
-  std::vector<Instr> code;
-  mutable std::vector<Extended> stack;
-};
-
-class Emitter {
- public:
-  Emitter(const std::vector<Node>& nodes, Program& p) : nodes_(nodes), p_(p) {}
-
-  void Emit(int i) {
-    const Node& n = nodes_[i];
-    switch (n.kind) {
-      case Node::Const: Push(Instr{Op::LoadC, Fn::Abs, 0, n.value}); return;
-      case Node::VarX: Push(Instr{Op::LoadX}); return;
-      case Node::VarK: Push(Instr{Op::LoadK}); return;
-      case Node::Neg: Emit(n.a); Unary(Instr{Op::Neg}); return;
-      case Node::Func:
-        if (IsX(n.a)) {
-          Push(Instr{Op::LoadXFunc, n.fn});
-          return;
-        }
-        Emit(n.a);
-        Unary(Instr{Op::Func, n.fn});
-        return;
-      case Node::Fact: Emit(n.a); Unary(Instr{Op::Fact}); return;
-      case Node::Pow: EmitPower(n); return;
-      default: EmitBinary(n); return;
+  // An operand is complete: its sign, then the power chain takes it.
+  void CompleteOperand(Value v) {
+    Frame& f = frames_.back();
+    if (f.negateOperand) {
+      v = Negate(v);
+      f.negateOperand = false;
+    }
+    if (f.hasPower) {
+      f.power = Binary(Bin::Pow, f.power, v);
+    } else {
+      f.power = v;
+      f.hasPower = true;
     }
   }
 
- private:
-  bool IsConst(int i) const { return nodes_[i].kind == Node::Const; }
-  bool IsX(int i) const { return nodes_[i].kind == Node::VarX; }
+  void FoldPower(Frame& f) {
+    if (!f.hasPower) return;
+    if (f.hasProduct) {
+      f.product = Binary(f.productOp, f.product, f.power);
+    } else {
+      f.product = f.power;
+      f.hasProduct = true;
+    }
+    f.hasPower = false;
+  }
+
+  void FoldProduct(Frame& f) {
+    if (!f.hasProduct) return;
+    if (f.hasSum) {
+      f.sum = Binary(f.sumOp, f.sum, f.product);
+    } else {
+      f.sum = f.negateFirst ? Negate(f.product) : f.product;
+      f.hasSum = true;
+    }
+    f.hasProduct = false;
+  }
+
+  static Value Constant(Extended c) { return Value{Value::Const, false, c}; }
 
   void Push(Instr in) {
     p_.code.push_back(in);
     if (++depth_ > maxDepth_) maxDepth_ = depth_;
-    p_.stack.resize(size_t(maxDepth_) + 1);
   }
   void Unary(Instr in) { p_.code.push_back(in); }
-  void Binary(Instr in) {
+  void Pop(Instr in) {
     p_.code.push_back(in);
     --depth_;
   }
 
-  void EmitBinary(const Node& n) {
+  // Puts a constant or X on the stack.
+  void Materialize(Value& v) {
+    if (v.kind == Value::Const) Push(Instr{Op::LoadC, Fn::Abs, 0, v.c});
+    else if (v.kind == Value::X) Push(Instr{Op::LoadX});
+    v = Value{Value::Code};
+  }
+
+  Value Negate(Value v) {
+    if (v.kind == Value::Const) return Constant(-v.c);
+    Materialize(v);
+    Unary(Instr{Op::Neg});
+    return v;
+  }
+
+  // A function's value; a constant argument is folded unless the value depends on the angle mode or
+  // is undefined (an undefined constant part stays, so that every evaluation reports it).
+  Value Function(Fn fn, Value v) {
+    if (v.kind == Value::Const && !DependsOnAngleMode(fn)) {
+      const Extended r = ApplyFunction(fn, v.c);
+      if (Finite(r)) return Constant(r);
+    }
+    if (v.kind == Value::X) {
+      Push(Instr{Op::LoadXFunc, fn});
+      return Value{Value::Code};
+    }
+    Materialize(v);
+    Unary(Instr{Op::Func, fn});
+    return v;
+  }
+
+  Value Factorial(Value v) {
+    if (v.kind == Value::Const) {
+      const Extended r = FactorialOf(v.c);
+      if (Finite(r)) return Constant(r);
+    }
+    Materialize(v);
+    Unary(Instr{Op::Fact});
+    return v;
+  }
+
+  static Extended Fold(Bin op, Extended x, Extended y) {
+    switch (op) {
+      case Bin::Add: return x + y;
+      case Bin::Sub: return x - y;
+      case Bin::Mul: return x * y;
+      case Bin::Div: return x / y;
+      case Bin::Pow: return Power(x, y);
+    }
+    return kError;
+  }
+
+  // a op b; `a` was compiled before `b`, so where both are code, a lies below b on the stack.
+  Value Binary(Bin op, Value a, Value b) {
+    if (a.kind == Value::Const && b.kind == Value::Const) {
+      const Extended r = Fold(op, a.c, b.c);
+      if (Finite(r)) return Constant(r);
+    }
+    if (op == Bin::Pow) return PowerOf(a, b);
     static constexpr Op kPlain[] = {Op::Add, Op::Sub, Op::Mul, Op::Div};
     static constexpr Op kWithC[] = {Op::AddC, Op::SubC, Op::MulC, Op::DivC};
     static constexpr Op kWithX[] = {Op::AddX, Op::SubX, Op::MulX, Op::DivX};
-    const int k = n.kind - Node::Add;
-    const bool commutes = n.kind == Node::Add || n.kind == Node::Mul;
-    if (IsConst(n.b)) {
-      Emit(n.a);
-      Unary(Instr{kWithC[k], Fn::Abs, 0, nodes_[n.b].value});
-    } else if (IsX(n.b)) {
-      Emit(n.a);
+    const int k = static_cast<int>(op);
+    const bool commutes = op == Bin::Add || op == Bin::Mul;
+    if (b.kind == Value::Const) {
+      Materialize(a);
+      Unary(Instr{kWithC[k], Fn::Abs, 0, b.c});
+    } else if (b.kind == Value::X) {
+      Materialize(a);
       Unary(Instr{kWithX[k]});
-    } else if (IsConst(n.a) && n.kind == Node::Mul && IsX(n.b)) {
-      Push(Instr{Op::LoadCMulX, Fn::Abs, 0, nodes_[n.a].value});
-    } else if (IsConst(n.a)) {
-      Emit(n.b);
-      const Op op = commutes ? kWithC[k] : (n.kind == Node::Sub ? Op::RSubC : Op::RDivC);
-      Unary(Instr{op, Fn::Abs, 0, nodes_[n.a].value});
+    } else if (a.kind == Value::Const) {
+      const Op reversed = commutes ? kWithC[k] : (op == Bin::Sub ? Op::RSubC : Op::RDivC);
+      Unary(Instr{reversed, Fn::Abs, 0, a.c});
+    } else if (a.kind == Value::X) {
+      Unary(Instr{commutes ? kWithX[k] : (op == Bin::Sub ? Op::RSubX : Op::RDivX)});
     } else {
-      Emit(n.a);
-      Emit(n.b);
-      Binary(Instr{kPlain[k]});
+      Pop(Instr{kPlain[k]});
     }
+    return Value{Value::Code};
   }
 
-  void EmitPower(const Node& n) {
-    if (IsConst(n.b)) {
-      const Extended e = nodes_[n.b].value;
+  Value PowerOf(Value a, Value b) {
+    if (b.kind == Value::Const) {
+      const Extended e = b.c;
       const bool whole = e == std::trunc(e) && std::fabs(e) <= 1024.0L;
       const Extended twice = 2 * e;
       const bool half = !whole && twice == std::trunc(twice) && std::fabs(e) <= 1024.0L;
-      if (whole && IsX(n.a)) {
+      if (whole && a.kind == Value::X) {
         Push(Instr{Op::LoadXPowInt, Fn::Abs, static_cast<std::int32_t>(e)});
-        return;
+        return Value{Value::Code};
       }
-      Emit(n.a);
+      Materialize(a);
       if (whole)
         Unary(Instr{Op::PowInt, Fn::Abs, static_cast<std::int32_t>(e)});
       else if (half)
         Unary(Instr{Op::PowHalf, Fn::Abs, static_cast<std::int32_t>(std::floor(e))});
       else
         Unary(Instr{Op::PowC, Fn::Abs, 0, e});
-      return;
+      return a;
     }
-    if (IsConst(n.a) && nodes_[n.a].isE) {
-      Emit(n.b);
+    if (a.kind == Value::Const && a.isE) {
+      Materialize(b);
       Unary(Instr{Op::Exp});
-      return;
+      return b;
     }
-    Emit(n.a);
-    Emit(n.b);
-    Binary(Instr{Op::Pow});
+    if (b.kind == Value::X) {
+      Materialize(a);
+      Materialize(b);
+      Pop(Instr{Op::Pow});
+    } else if (a.kind == Value::Const) {
+      Unary(Instr{Op::RPowC, Fn::Abs, 0, a.c});
+    } else if (a.kind == Value::X) {
+      Unary(Instr{Op::RPowX});
+    } else {
+      Pop(Instr{Op::Pow});
+    }
+    return Value{Value::Code};
   }
 
-  const std::vector<Node>& nodes_;
+  std::string_view s_;
+  size_t pos_ = 0;
+  char other_;
   Program& p_;
+  std::vector<Frame> frames_;
   int depth_ = 0;
   int maxDepth_ = 0;
 };
@@ -598,11 +642,12 @@ std::shared_ptr<const Program> Compile(const QString& text) {
     if (qc.unicode() > 127) return p;  // no formula character lies outside ASCII
     bytes.push_back(char(qc.unicode()));
   }
-  Parser parser(bytes, DecimalSeparator());
-  const int root = parser.Parse();
-  if (root < 0) return p;
-  Emitter(parser.nodes, *p).Emit(root);
-  p->maxStretchTokens = parser.maxStretchTokens;
+  if (!Compiler(bytes, DecimalSeparator(), *p).Compile()) {
+    p->code.clear();
+    p->code.shrink_to_fit();
+    return p;
+  }
+  p->stack.resize(size_t(p->stackDepth) + 1);
   p->valid = true;
   return p;
 }
@@ -640,6 +685,19 @@ bool Run(const Program& p, Extended k, Extended x, Extended& result) {
       case Op::SubX: top -= x; break;
       case Op::MulX: top *= x; break;
       case Op::DivX: top /= x; break;
+      case Op::RSubX: top = x - top; break;
+      case Op::RDivX:
+        if (!Finite(top)) return false;
+        top = x / top;
+        break;
+      case Op::RPowX:
+        if (!Finite(top) || !Finite(x)) return false;
+        top = Power(x, top);
+        break;
+      case Op::RPowC:
+        if (!Finite(top)) return false;
+        top = Power(in.c, top);
+        break;
       case Op::PowInt:
         if (!Finite(top)) return false;
         top = WholePower(top, in.n);
@@ -649,7 +707,6 @@ bool Run(const Program& p, Extended k, Extended x, Extended& result) {
         if (!Finite(x)) return false;
         top = WholePower(x, in.n);
         break;
-      case Op::LoadCMulX: st[sp++] = top; top = in.c * x; break;
       case Op::LoadXFunc:
         st[sp++] = top;
         if (!Finite(x)) return false;
@@ -686,6 +743,146 @@ bool Run(const Program& p, Extended k, Extended x, Extended& result) {
   if (!Finite(top)) return false;
   result = top;
   return true;
+}
+
+// Runs a program for up to kLanes points at once, one step over all points before the next step, so
+// each step is decoded once per block. The arithmetic of every point is that of Run, step by step;
+// bad[i] is set where Run would have stopped, and out[i] is then left as it came out.
+constexpr int kLanes = 64;
+
+void RunMany(const Program& p, Extended k, const Extended* x, int n, Extended* out, std::uint8_t* bad) {
+  if (p.laneStack.size() < size_t(p.stackDepth + 1) * kLanes) p.laneStack.resize(size_t(p.stackDepth + 1) * kLanes);
+  Extended* stack = p.laneStack.data();
+  Extended* top = out;
+  int sp = 0;
+  for (int i = 0; i < n; ++i) {
+    bad[i] = 0;
+    out[i] = 0;
+  }
+  auto below = [&]() { return stack + size_t(sp) * kLanes; };
+#define KV_LANES for (int i = 0; i < n; ++i)
+  for (const Instr& in : p.code) {
+    switch (in.op) {
+      case Op::LoadC: { Extended* s = below(); ++sp; KV_LANES { s[i] = top[i]; top[i] = in.c; } break; }
+      case Op::LoadX: { Extended* s = below(); ++sp; KV_LANES { s[i] = top[i]; top[i] = x[i]; } break; }
+      case Op::LoadK: { Extended* s = below(); ++sp; KV_LANES { s[i] = top[i]; top[i] = k; } break; }
+      case Op::Neg: KV_LANES top[i] = -top[i]; break;
+      case Op::Add: { --sp; const Extended* s = below(); KV_LANES top[i] = s[i] + top[i]; break; }
+      case Op::Sub: { --sp; const Extended* s = below(); KV_LANES top[i] = s[i] - top[i]; break; }
+      case Op::Mul: { --sp; const Extended* s = below(); KV_LANES top[i] = s[i] * top[i]; break; }
+      case Op::Div: {
+        --sp;
+        const Extended* s = below();
+        KV_LANES {
+          bad[i] |= !Finite(top[i]);
+          top[i] = s[i] / top[i];
+        }
+        break;
+      }
+      case Op::AddC: KV_LANES top[i] += in.c; break;
+      case Op::SubC: KV_LANES top[i] -= in.c; break;
+      case Op::MulC: KV_LANES top[i] *= in.c; break;
+      case Op::DivC: KV_LANES top[i] /= in.c; break;
+      case Op::RSubC: KV_LANES top[i] = in.c - top[i]; break;
+      case Op::RDivC:
+        KV_LANES {
+          bad[i] |= !Finite(top[i]);
+          top[i] = in.c / top[i];
+        }
+        break;
+      case Op::AddX: KV_LANES top[i] += x[i]; break;
+      case Op::SubX: KV_LANES top[i] -= x[i]; break;
+      case Op::MulX: KV_LANES top[i] *= x[i]; break;
+      case Op::DivX: KV_LANES top[i] /= x[i]; break;
+      case Op::RSubX: KV_LANES top[i] = x[i] - top[i]; break;
+      case Op::RDivX:
+        KV_LANES {
+          bad[i] |= !Finite(top[i]);
+          top[i] = x[i] / top[i];
+        }
+        break;
+      case Op::RPowX:
+        KV_LANES {
+          if (!Finite(top[i]) || !Finite(x[i])) bad[i] = 1;
+          else top[i] = Power(x[i], top[i]);
+        }
+        break;
+      case Op::RPowC:
+        KV_LANES {
+          if (!Finite(top[i])) bad[i] = 1;
+          else top[i] = Power(in.c, top[i]);
+        }
+        break;
+      case Op::PowInt:
+        KV_LANES {
+          if (!Finite(top[i])) bad[i] = 1;
+          else top[i] = WholePower(top[i], in.n);
+        }
+        break;
+      case Op::LoadXPowInt: {
+        Extended* s = below();
+        ++sp;
+        KV_LANES {
+          s[i] = top[i];
+          if (!Finite(x[i])) bad[i] = 1;
+          else top[i] = WholePower(x[i], in.n);
+        }
+        break;
+      }
+      case Op::LoadXFunc: {
+        Extended* s = below();
+        ++sp;
+        KV_LANES {
+          s[i] = top[i];
+          if (!Finite(x[i])) bad[i] = 1;
+          else top[i] = ApplyFunction(in.fn, x[i]);
+        }
+        break;
+      }
+      case Op::PowHalf:
+        KV_LANES {
+          const Extended t = top[i];
+          if (!Finite(t)) bad[i] = 1;
+          else top[i] = t < 0 ? kError : (t == 0 ? (in.n >= 0 ? 0.0L : kError) : WholePower(t, in.n) * std::sqrt(t));
+        }
+        break;
+      case Op::Pow: {
+        --sp;
+        const Extended* s = below();
+        KV_LANES {
+          if (!Finite(top[i]) || !Finite(s[i])) bad[i] = 1;
+          else top[i] = Power(s[i], top[i]);
+        }
+        break;
+      }
+      case Op::PowC:
+        KV_LANES {
+          if (!Finite(top[i])) bad[i] = 1;
+          else top[i] = Power(top[i], in.c);
+        }
+        break;
+      case Op::Exp:
+        KV_LANES {
+          if (!Finite(top[i])) bad[i] = 1;
+          else top[i] = fastmath::Exp(top[i]);
+        }
+        break;
+      case Op::Func:
+        KV_LANES {
+          if (!Finite(top[i])) bad[i] = 1;
+          else top[i] = ApplyFunction(in.fn, top[i]);
+        }
+        break;
+      case Op::Fact:
+        KV_LANES {
+          if (!Finite(top[i])) bad[i] = 1;
+          else top[i] = FactorialOf(top[i]);
+        }
+        break;
+    }
+  }
+#undef KV_LANES
+  for (int i = 0; i < n; ++i) bad[i] |= !Finite(top[i]);
 }
 
 // Recently compiled formulas; the entry used last is tried first.
@@ -746,13 +943,25 @@ FormulaCache& Cache() {
   return cache;
 }
 
-Extended Evaluate(const QString& formula, Extended k, Extended x, int tokenLimit) {
-  FormulaError = false;
+int TokenLimit(FormulaVariant variant) { return variant == FormulaVariant::Long ? 4999 : 99; }
+
+// The compiled form of the formula for one call, with BracketCount kept for its readers; null when
+// the call's value is 0 without an error (an empty or blank text).
+const Program* Prepare(const QString& formula, bool& usable, FormulaVariant variant) {
   const Program& p = Cache().Get(formula);
   if (BracketCountValid == 0) BracketCount = p.openBrackets + 1;
-  if (formula.isEmpty() || (p.code.empty() && formula.trimmed().isEmpty())) return 0;
+  usable = p.valid && p.maxStretchTokens <= TokenLimit(variant);
+  if (formula.isEmpty() || (p.code.empty() && formula.trimmed().isEmpty())) return nullptr;
+  return &p;
+}
+
+Extended Evaluate(const QString& formula, Extended k, Extended x, FormulaVariant variant) {
+  FormulaError = false;
+  bool usable;
+  const Program* p = Prepare(formula, usable, variant);
+  if (!p) return 0;
   Extended result;
-  if (!p.valid || p.maxStretchTokens > tokenLimit || !Run(p, k, x, result)) {
+  if (!usable || !Run(*p, k, x, result)) {
     FormulaError = true;
     return 0;
   }
@@ -761,14 +970,45 @@ Extended Evaluate(const QString& formula, Extended k, Extended x, int tokenLimit
 
 }  // namespace
 
-Extended EvaluateFormula(const QString& Formula, Extended K, Extended X) { return Evaluate(Formula, K, X, 99); }
+Extended EvaluateFormula(const QString& Formula, Extended K, Extended X) {
+  return Evaluate(Formula, K, X, FormulaVariant::Standard);
+}
 
 Extended EvaluateFormulaLong(const QString& Formula, Extended K, Extended X) {
-  return Evaluate(Formula, K, X, 4999);
+  return Evaluate(Formula, K, X, FormulaVariant::Long);
 }
 
 Extended EvaluateFormulaPrecise(const QString& Formula, Extended K, Extended X) {
-  return Evaluate(Formula, K, X, 99);
+  return Evaluate(Formula, K, X, FormulaVariant::Precise);
+}
+
+bool EvaluateFormulaMany(const QString& Formula, Extended K, std::span<const Extended> X, std::span<Extended> Values,
+                         std::span<std::uint8_t> Undefined, FormulaVariant Variant) {
+  const size_t count = std::min({X.size(), Values.size(), Undefined.size()});
+  FormulaError = false;
+  bool usable;
+  const Program* p = Prepare(Formula, usable, Variant);
+  if (!p || !usable) {
+    std::fill_n(Values.begin(), count, 0.0L);
+    std::fill_n(Undefined.begin(), count, std::uint8_t(p ? 1 : 0));
+    FormulaError = p != nullptr && count > 0;
+    return !FormulaError;
+  }
+  bool any = false;
+  for (size_t start = 0; start < count; start += kLanes) {
+    const int n = int(std::min<size_t>(kLanes, count - start));
+    Extended* out = Values.data() + start;
+    std::uint8_t* bad = Undefined.data() + start;
+    RunMany(*p, K, X.data() + start, n, out, bad);
+    for (int i = 0; i < n; ++i) {
+      if (bad[i]) {
+        out[i] = 0;
+        any = true;
+      }
+    }
+  }
+  FormulaError = any;
+  return !any;
 }
 
 void ClearFormulaCache() { Cache().Clear(); }

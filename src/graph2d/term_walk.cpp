@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QThread>
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 #include <cmath>
 #include <numbers>
 
@@ -81,6 +83,27 @@ int SleepPosition() {
   QWidget* panel = PanelForm(QStringLiteral("TForm250"));
   QScrollBar* bar = panel ? panel->findChild<QScrollBar*>(QStringLiteral("Scr_Sleep")) : nullptr;
   return bar ? std::max(bar->value(), 0) : 0;
+}
+
+// The term's values at the walk's columns, computed in one call before the walk; the buffers stay
+// for the next walk, so a repaint allocates nothing once they are large enough.
+struct ColumnValues {
+  std::vector<Extended> columns, xs, values;
+  std::vector<std::uint8_t> undefined;
+
+  void Clear() { columns.clear(), xs.clear(), values.clear(), undefined.clear(); }
+  // The value at the index-th column when the walk reached it at `column` and `x` as planned.
+  bool At(size_t index, Extended column, Extended x, Extended& y, bool& bad) const {
+    if (index >= xs.size() || columns[index] != column || xs[index] != x) return false;
+    y = values[index];
+    bad = undefined[index] != 0;
+    return true;
+  }
+};
+
+ColumnValues& TermColumnValues() {
+  static ColumnValues values;
+  return values;
 }
 
 // f(x) with the error of this evaluation or-ed into `undefined`.
@@ -402,6 +425,26 @@ void WalkTerm(PaintCall& call) {
   bool lastDefined = false;  // the column of s.row had a value, at world x lastX
   Extended lastX = 0;
 
+  // Where the walk is foreseeable (a term, not the slow pass), every column's value comes from one
+  // call of the many-points entry, equal to what the single calls give.
+  ColumnValues& planned = TermColumnValues();
+  planned.Clear();
+  if (!source && !slowPass) {
+    for (Extended column = 0; column <= limit; column += PlotStep) {
+      Extended x = column * scaleX + viewXL + xShift;
+      if (curvature) x = column * scaleX + viewXL - kQuotientStep;
+      if (inverse) x = column * scaleY + viewYU;
+      planned.columns.push_back(column);
+      planned.xs.push_back(x);
+    }
+    planned.values.resize(planned.xs.size());
+    planned.undefined.resize(planned.xs.size());
+    const bool errorBefore = FormulaError;
+    EvaluateFormulaMany(f, 0, planned.xs, planned.values, planned.undefined);
+    FormulaError = errorBefore;
+  }
+  size_t columnIndex = 0;
+
   CurvePath path;
   path.SetPen(s.pen);
   s.column = 0;
@@ -428,6 +471,7 @@ void WalkTerm(PaintCall& call) {
     }
 
     // World x.
+    const size_t index = columnIndex++;
     const Extended column = s.column;
     s.x = column * scaleX + viewXL + xShift;
     if (curvature) s.x = column * scaleX + viewXL - kQuotientStep;
@@ -449,7 +493,7 @@ void WalkTerm(PaintCall& call) {
         s.column += PlotStep;
         continue;
       }
-    } else {
+    } else if (!planned.At(index, column, s.x, s.y, s.undefined)) {
       s.y = Value(f, s.x, s.undefined);
     }
 

@@ -194,10 +194,10 @@ TEST_F(FormulaEval, FusedStepsAgreeWithThePlainOnes) {
   }
 }
 
-TEST_F(FormulaEval, DeepNestingAndHugeTextsAreRefusedNotCrashed) {
+TEST_F(FormulaEval, DeepNestingIsEvaluated) {
   const QString deep = QString(5000, '(') + "1" + QString(5000, ')');
-  EXPECT_EQ(EvaluateFormula(deep, 0, 0), 0);
-  EXPECT_TRUE(FormulaError);
+  EXPECT_EQ(EvaluateFormula(deep, 0, 0), 1);
+  EXPECT_FALSE(FormulaError);
   const QString nested = QString(100, '(') + "X" + QString(100, ')');
   EXPECT_EQ(EvaluateFormula(nested, 0, 3), 3);
   EXPECT_FALSE(FormulaError);

@@ -1,0 +1,160 @@
+// The formula engine at its limits: very long chains, deep nesting and the longest text compile and
+// finish with a value or an error, never a crash; and every way of evaluating a formula (cached,
+// compiled anew, the long and precise variants, many points at once) gives the same values.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "core/decimal_separator.h"
+#include "core/formula.h"
+#include "support/formula_generator.h"
+
+namespace kv {
+namespace {
+
+class FormulaLimits : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DecimalComma = false;
+    RadianMode = 1;
+    ClearFormulaCache();
+  }
+  void TearDown() override { ClearFormulaCache(); }
+};
+
+QString Chain(const QString& operand, const QString& op, int terms) {
+  QString text;
+  text.reserve(qsizetype(terms) * (operand.size() + op.size()));
+  text += operand;
+  for (int i = 1; i < terms; ++i) text += op + operand;
+  return text;
+}
+
+bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+TEST_F(FormulaLimits, LongChainsEndWithTheErrorAtOnce) {
+  struct Case {
+    const char* operand;
+    const char* op;
+  };
+  const Case cases[] = {{"X", "+"}, {"X", "-"}, {"X", "*"}, {"X", "/"}, {"X", "^"}, {"SIN(X)", "+"}};
+  for (const Case& c : cases) {
+    for (int terms : {75000, 100000, 400000, 500000}) {
+      SCOPED_TRACE(std::string(c.operand) + c.op + std::to_string(terms));
+      const QString text = Chain(c.operand, c.op, terms);
+      for (auto evaluate : {EvaluateFormula, EvaluateFormulaLong, EvaluateFormulaPrecise}) {
+        EXPECT_EQ(evaluate(text, 0, 1), 0);
+        EXPECT_TRUE(FormulaError);
+      }
+    }
+  }
+}
+
+TEST_F(FormulaLimits, TheLongVariantTakes4999TokensBetweenTwoBrackets) {
+  // 2,500 terms joined by "+" are 4,999 tokens; one more term is 5,001.
+  const QString fits = Chain("X", "+", 2500);
+  EXPECT_EQ(EvaluateFormulaLong(fits, 0, 2), 5000);
+  EXPECT_FALSE(FormulaError);
+  EXPECT_EQ(EvaluateFormula(fits, 0, 2), 0);
+  EXPECT_TRUE(FormulaError);
+  EXPECT_EQ(EvaluateFormulaLong(fits + "+X", 0, 2), 0);
+  EXPECT_TRUE(FormulaError);
+  // Stretches inside brackets count on their own, so a text may hold many of them.
+  const QString bracket = "(" + Chain("X", "+", 2500) + ")";
+  EXPECT_EQ(EvaluateFormulaLong(Chain(bracket, "+", 100), 0, 1), 250000);
+  EXPECT_FALSE(FormulaError);
+}
+
+TEST_F(FormulaLimits, DeepNestingIsEvaluatedAndPassesTheCheck) {
+  for (int depth : {199, 200, 201, 10000, 400000}) {
+    SCOPED_TRACE(depth);
+    const QString text = QString(depth, '(') + "X+1" + QString(depth, ')');
+    EXPECT_TRUE(FormulaSyntaxOk({"X"}, text));
+    EXPECT_EQ(EvaluateFormula(text, 0, 2), 3);
+    EXPECT_FALSE(FormulaError);
+    // Nested functions and signs too, as deep as the longest text allows.
+    const int calls_depth = std::min(depth, 150000);
+    QString calls;
+    for (int i = 0; i < calls_depth; ++i) calls += "ABS(-";
+    calls += "X" + QString(calls_depth, ')');
+    EXPECT_EQ(EvaluateFormula(calls, 0, 2), 2);
+    EXPECT_FALSE(FormulaError);
+  }
+}
+
+TEST_F(FormulaLimits, TheLongestTextIsTakenAndALongerOneRefused) {
+  // 1,000,000 characters: brackets of brackets of 99 tokens each, padded with blanks.
+  const QString inner = "(" + Chain("1", "+", 50) + ")";
+  const QString middle = "(" + Chain(inner, "+", 2000) + ")";
+  QString text = Chain(middle, "+", 4);
+  text += QString(1000000 - text.size(), ' ');
+  ASSERT_EQ(text.size(), 1000000);
+  EXPECT_EQ(EvaluateFormulaLong(text, 0, 0), 4 * 2000 * 50);
+  EXPECT_FALSE(FormulaError);
+  EXPECT_EQ(EvaluateFormulaLong(text + " ", 0, 0), 0);
+  EXPECT_TRUE(FormulaError);
+}
+
+TEST_F(FormulaLimits, EveryWayOfEvaluatingGivesTheSameValues) {
+  testing_support::FormulaGenerator generator(20261217);
+  std::vector<Extended> xs(70), many(70), single(70);
+  std::vector<std::uint8_t> undefined(70);
+  int compared = 0, undefinedPoints = 0;
+  for (int f = 0; f < 3000; ++f) {
+    const QString text = generator.Next(f % 16 + 1);
+    RadianMode = f % 3 != 0;
+    const Extended k = generator.NextX();
+    for (Extended& x : xs) x = generator.NextX();
+    std::vector<std::uint8_t> errors(xs.size());
+    for (size_t i = 0; i < xs.size(); ++i) {
+      single[i] = EvaluateFormula(text, k, xs[i]);
+      errors[i] = FormulaError;
+    }
+    EvaluateFormulaMany(text, k, xs, many, undefined);
+    for (size_t i = 0; i < xs.size(); ++i) {
+      ASSERT_EQ(undefined[i], errors[i]) << qPrintable(text) << " at " << double(xs[i]);
+      ASSERT_TRUE(SameBits(many[i], single[i])) << qPrintable(text) << " at " << double(xs[i]);
+      undefinedPoints += errors[i];
+    }
+    // A fresh compile, and the other variants, at a few of the points.
+    for (size_t i = 0; i < 3; ++i) {
+      ClearFormulaCache();
+      const Extended fresh = EvaluateFormula(text, k, xs[i]);
+      ASSERT_EQ(FormulaError, bool(errors[i])) << qPrintable(text);
+      const Extended longer = EvaluateFormulaLong(text, k, xs[i]);
+      ASSERT_EQ(FormulaError, bool(errors[i])) << qPrintable(text);
+      const Extended precise = EvaluateFormulaPrecise(text, k, xs[i]);
+      ASSERT_EQ(FormulaError, bool(errors[i])) << qPrintable(text);
+      ASSERT_TRUE(SameBits(fresh, single[i]) && SameBits(longer, single[i]) && SameBits(precise, single[i]))
+          << qPrintable(text) << " at " << double(xs[i]);
+      ++compared;
+    }
+  }
+  // The generator reaches both defined and undefined points.
+  EXPECT_GT(undefinedPoints, 1000);
+  EXPECT_GT(compared * 70 / 3 - undefinedPoints, 100000);
+}
+
+TEST_F(FormulaLimits, ManyPointsReportUndefinedPointsAndTheError) {
+  const std::vector<Extended> xs = {-1, 0, 1, 4};
+  std::vector<Extended> values(4);
+  std::vector<std::uint8_t> undefined(4);
+  EXPECT_FALSE(EvaluateFormulaMany("SQRT(X)/X", 0, xs, values, undefined));
+  EXPECT_TRUE(FormulaError);
+  EXPECT_EQ(undefined, (std::vector<std::uint8_t>{1, 1, 0, 0}));
+  EXPECT_EQ(values, (std::vector<Extended>{0, 0, 1, 0.5L}));
+  EXPECT_TRUE(EvaluateFormulaMany("X*K", 3, xs, values, undefined));
+  EXPECT_FALSE(FormulaError);
+  EXPECT_EQ(values, (std::vector<Extended>{-3, 0, 3, 12}));
+  // No formula and an empty text, as the single calls.
+  EXPECT_FALSE(EvaluateFormulaMany("X+", 0, xs, values, undefined));
+  EXPECT_EQ(undefined, (std::vector<std::uint8_t>(4, 1)));
+  EXPECT_TRUE(EvaluateFormulaMany("", 0, xs, values, undefined));
+  EXPECT_EQ(values, (std::vector<Extended>(4, 0)));
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,37 @@
+// Fuzz target of the formula engine: any text goes through the syntax check and every evaluator;
+// none may crash, and the single calls of the three variants and the many-points entry must agree.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/formula.h"
+
+namespace {
+
+bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > 100000) return 0;
+  const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
+  kv::RadianMode = size % 2;
+  kv::FormulaSyntaxOk({"X", "Y", "K", "W", "?"}, text);
+  const std::array<long double, 5> xs = {-2.5L, 0, 1, 3, 1e6L};
+  std::array<long double, 5> many{};
+  std::array<std::uint8_t, 5> undefined{};
+  kv::EvaluateFormulaMany(text, 0.5L, xs, many, undefined);
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    const long double single = kv::EvaluateFormula(text, 0.5L, xs[i]);
+    const bool error = kv::FormulaError;
+    if (error != bool(undefined[i]) || !SameBits(single, many[i])) std::abort();
+    const long double precise = kv::EvaluateFormulaPrecise(text, 0.5L, xs[i]);
+    if (kv::FormulaError != error || !SameBits(precise, single)) std::abort();
+    const long double longer = kv::EvaluateFormulaLong(text, 0.5L, xs[i]);
+    // The long variant takes longer stretches; where both take the text, they agree.
+    if (!error && (kv::FormulaError || !SameBits(longer, single))) std::abort();
+  }
+  return 0;
+}
