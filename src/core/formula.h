@@ -53,6 +53,11 @@ enum class FormulaVariant : std::uint8_t { Standard, Long, Precise };
 bool EvaluateFormulaMany(const QString& Formula, Extended K, std::span<const Extended> X, std::span<Extended> Values,
                          std::span<std::uint8_t> Undefined, FormulaVariant Variant = FormulaVariant::Standard);
 
+// The same for a curve term, where K and X both take the parameter: Values[i] is the formula at
+// K = X = Parameter[i].
+bool EvaluateCurveFormulaMany(const QString& Formula, std::span<const Extended> Parameter, std::span<Extended> Values,
+                              std::span<std::uint8_t> Undefined, FormulaVariant Variant = FormulaVariant::Standard);
+
 // Forgets every compiled formula (tests; a change of DecimalComma is noticed on its own).
 void ClearFormulaCache();
 

@@ -750,7 +750,9 @@ bool Run(const Program& p, Extended k, Extended x, Extended& result) {
 // bad[i] is set where Run would have stopped, and out[i] is then left as it came out.
 constexpr int kLanes = 64;
 
-void RunMany(const Program& p, Extended k, const Extended* x, int n, Extended* out, std::uint8_t* bad) {
+// K is k[0] for every point (kStride 0) or k[i] (kStride 1).
+void RunMany(const Program& p, const Extended* k, int kStride, const Extended* x, int n, Extended* out,
+             std::uint8_t* bad) {
   if (p.laneStack.size() < size_t(p.stackDepth + 1) * kLanes) p.laneStack.resize(size_t(p.stackDepth + 1) * kLanes);
   Extended* stack = p.laneStack.data();
   Extended* top = out;
@@ -765,7 +767,7 @@ void RunMany(const Program& p, Extended k, const Extended* x, int n, Extended* o
     switch (in.op) {
       case Op::LoadC: { Extended* s = below(); ++sp; KV_LANES { s[i] = top[i]; top[i] = in.c; } break; }
       case Op::LoadX: { Extended* s = below(); ++sp; KV_LANES { s[i] = top[i]; top[i] = x[i]; } break; }
-      case Op::LoadK: { Extended* s = below(); ++sp; KV_LANES { s[i] = top[i]; top[i] = k; } break; }
+      case Op::LoadK: { Extended* s = below(); ++sp; KV_LANES { s[i] = top[i]; top[i] = k[i * kStride]; } break; }
       case Op::Neg: KV_LANES top[i] = -top[i]; break;
       case Op::Add: { --sp; const Extended* s = below(); KV_LANES top[i] = s[i] + top[i]; break; }
       case Op::Sub: { --sp; const Extended* s = below(); KV_LANES top[i] = s[i] - top[i]; break; }
@@ -982,24 +984,27 @@ Extended EvaluateFormulaPrecise(const QString& Formula, Extended K, Extended X) 
   return Evaluate(Formula, K, X, FormulaVariant::Precise);
 }
 
-bool EvaluateFormulaMany(const QString& Formula, Extended K, std::span<const Extended> X, std::span<Extended> Values,
-                         std::span<std::uint8_t> Undefined, FormulaVariant Variant) {
-  const size_t count = std::min({X.size(), Values.size(), Undefined.size()});
+namespace {
+
+// K is Ks[0] for every point (kStride 0) or Ks[i] (kStride 1).
+bool EvaluateMany(const QString& formula, const Extended* ks, int kStride, std::span<const Extended> xs,
+                  std::span<Extended> values, std::span<std::uint8_t> undefined, FormulaVariant variant) {
+  const size_t count = std::min({xs.size(), values.size(), undefined.size()});
   FormulaError = false;
   bool usable;
-  const Program* p = Prepare(Formula, usable, Variant);
+  const Program* p = Prepare(formula, usable, variant);
   if (!p || !usable) {
-    std::fill_n(Values.begin(), count, 0.0L);
-    std::fill_n(Undefined.begin(), count, std::uint8_t(p ? 1 : 0));
+    std::fill_n(values.begin(), count, 0.0L);
+    std::fill_n(undefined.begin(), count, std::uint8_t(p ? 1 : 0));
     FormulaError = p != nullptr && count > 0;
     return !FormulaError;
   }
   bool any = false;
   for (size_t start = 0; start < count; start += kLanes) {
     const int n = int(std::min<size_t>(kLanes, count - start));
-    Extended* out = Values.data() + start;
-    std::uint8_t* bad = Undefined.data() + start;
-    RunMany(*p, K, X.data() + start, n, out, bad);
+    Extended* out = values.data() + start;
+    std::uint8_t* bad = undefined.data() + start;
+    RunMany(*p, ks + start * size_t(kStride), kStride, xs.data() + start, n, out, bad);
     for (int i = 0; i < n; ++i) {
       if (bad[i]) {
         out[i] = 0;
@@ -1009,6 +1014,18 @@ bool EvaluateFormulaMany(const QString& Formula, Extended K, std::span<const Ext
   }
   FormulaError = any;
   return !any;
+}
+
+}  // namespace
+
+bool EvaluateFormulaMany(const QString& Formula, Extended K, std::span<const Extended> X, std::span<Extended> Values,
+                         std::span<std::uint8_t> Undefined, FormulaVariant Variant) {
+  return EvaluateMany(Formula, &K, 0, X, Values, Undefined, Variant);
+}
+
+bool EvaluateCurveFormulaMany(const QString& Formula, std::span<const Extended> Parameter, std::span<Extended> Values,
+                              std::span<std::uint8_t> Undefined, FormulaVariant Variant) {
+  return EvaluateMany(Formula, Parameter.data(), 1, Parameter, Values, Undefined, Variant);
 }
 
 void ClearFormulaCache() { Cache().Clear(); }

@@ -9,7 +9,9 @@
 #include <QThread>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "core/display_settings.h"
 #include "core/formula.h"
@@ -344,9 +346,54 @@ bool AnimationWait(BusyCursor& cursor, bool& escape, int generation) {
   }
 }
 
+// The points of a parametric or polar curve at the walk's parameters, computed in one call of the
+// many-points entry per coordinate before the walk; equal to what EvaluatePoint gives. The buffers
+// stay for the next walk.
+struct PlannedCurve {
+  std::vector<Extended> parameters, xs, ys;
+  std::vector<std::uint8_t> badX, badY;
+
+  void Plan(const CurveSpec& c, const ParameterWalk& walk) {
+    parameters.clear();
+    if (c.kind != CurveSpec::Kind::Parametric && c.kind != CurveSpec::Kind::Polar) return;
+    // The same steps as the walk below.
+    Extended p = walk.from, multiplier = 0;
+    for (long long counter = 0; p < walk.to; ++counter) {
+      const bool rangeEnd = counter > walk.steps;
+      p = rangeEnd ? walk.to : p + walk.unit * multiplier;
+      parameters.push_back(p);
+      if (rangeEnd) break;
+      multiplier += 1 / walk.steps;
+    }
+    const size_t n = parameters.size();
+    xs.resize(n), ys.resize(n), badX.resize(n), badY.resize(n);
+    const bool errorBefore = FormulaError;
+    EvaluateCurveFormulaMany(c.x, parameters, xs, badX);
+    EvaluateCurveFormulaMany(c.y, parameters, ys, badY);
+    FormulaError = errorBefore;
+  }
+
+  // The point at the index-th step when the walk reached it at p as planned.
+  bool At(size_t index, Extended p, Extended& x, Extended& y, bool& ok) const {
+    if (index >= parameters.size() || parameters[index] != p) return false;
+    x = xs[index];
+    y = ys[index];
+    ok = !badX[index] && !badY[index];
+    FormulaError = badY[index] != 0;  // as after the single calls, which evaluate y last
+    return true;
+  }
+};
+
+PlannedCurve& CurvePlan() {
+  static PlannedCurve plan;
+  return plan;
+}
+
 WalkEnd WalkCurve(const PassSetup& s, const CurveSpec& c, int pass, Canvas& canvas, QSizeF box,
                   BusyCursor& cursor, int generation) {
   const ParameterWalk walk = WalkFor(ParamRangeFrom, ParamRangeTo, s.baseSteps);
+  PlannedCurve& plan = CurvePlan();
+  plan.Plan(c, walk);
   const Extended originX = OriginX, originY = OriginY;
   const Extended scaleX = ScaleX, scaleY = ScaleY;
   const QPoint originPixel(NearestClamped(originX, 10000), NearestClamped(originY, 10000));
@@ -367,7 +414,7 @@ WalkEnd WalkCurve(const PassSetup& s, const CurveSpec& c, int pass, Canvas& canv
     const bool rangeEnd = counter > walk.steps;
     p = rangeEnd ? walk.to : p + walk.unit * multiplier;
     Extended x = 0, y = 0;
-    currentOk = EvaluatePoint(c, p, x, y);
+    if (!plan.At(size_t(counter), p, x, y, currentOk)) currentOk = EvaluatePoint(c, p, x, y);
     const Extended px = x / scaleX + originX;
     const Extended py = -y / scaleY + originY;
     currentOk = currentOk && std::isfinite(px) && std::isfinite(py);
