@@ -48,6 +48,10 @@ IniFile::~IniFile() = default;
 
 bool IniFile::FileExists() const { return QFileInfo::exists(fileName_); }
 
+void IniFile::ReloadForRead() const {
+  if (readHolds_ == 0) ReloadIfChanged();
+}
+
 void IniFile::ReloadIfChanged() const {
   if (batchDepth_ > 0) return;
   // Every save renames a new file into place, so the inode tells a change even within one clock tick.
@@ -68,7 +72,7 @@ void IniFile::ReloadIfChanged() const {
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
-  ReloadIfChanged();
+  ReloadForRead();
   const char* value = store_->ini.GetValue(Bytes(section).c_str(), Bytes(key).c_str(), nullptr);
   return value ? Text(value) : defaultValue;
 }
@@ -80,17 +84,17 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultV
 }
 
 bool IniFile::SectionExists(const QString& section) const {
-  ReloadIfChanged();
+  ReloadForRead();
   return store_->ini.GetSection(Bytes(section).c_str()) != nullptr;
 }
 
 bool IniFile::ValueExists(const QString& section, const QString& key) const {
-  ReloadIfChanged();
+  ReloadForRead();
   return store_->ini.GetValue(Bytes(section).c_str(), Bytes(key).c_str(), nullptr) != nullptr;
 }
 
 QStringList IniFile::Sections() const {
-  ReloadIfChanged();
+  ReloadForRead();
   CSimpleIniA::TNamesDepend names;
   store_->ini.GetAllSections(names);
   names.sort(CSimpleIniA::Entry::LoadOrder());
@@ -100,7 +104,7 @@ QStringList IniFile::Sections() const {
 }
 
 QStringList IniFile::Keys(const QString& section) const {
-  ReloadIfChanged();
+  ReloadForRead();
   CSimpleIniA::TNamesDepend names;
   store_->ini.GetAllKeys(Bytes(section).c_str(), names);
   names.sort(CSimpleIniA::Entry::LoadOrder());
@@ -149,6 +153,14 @@ bool IniFile::EraseSection(const QString& section) {
 void IniFile::BeginBatch() {
   if (batchDepth_ == 0) ReloadIfChanged();
   ++batchDepth_;
+}
+
+void IniFile::HoldReads() const {
+  if (readHolds_++ == 0) ReloadIfChanged();
+}
+
+void IniFile::ReleaseReads() const {
+  if (readHolds_ > 0) --readHolds_;
 }
 
 bool IniFile::EndBatch() {

@@ -5,9 +5,6 @@
 #include <QLocale>
 #include <QString>
 #include <exception>
-#include <memory>
-
-class QLockFile;
 
 namespace kv {
 
@@ -19,8 +16,9 @@ QString NarrowScreenMessage();
 // The warning of a screen above 96 pixels per inch, its seven lines joined by line breaks.
 QString HighDpiWarningText();
 
-// Marks the running instance with a lock file "Kalvenor.lock" in the user's runtime folder, held while
-// the mark lives. A mark that another instance holds already is not taken, and the start goes on.
+// Marks the running instance with a lock on the file "Kalvenor.lock" in the user's runtime folder,
+// held while the mark lives. A mark that another instance holds already is not taken, and the start
+// goes on.
 class InstanceMark {
  public:
   InstanceMark();
@@ -32,7 +30,7 @@ class InstanceMark {
   static QString LockPath();
 
  private:
-  std::unique_ptr<QLockFile> lock_;
+  int fd_ = -1;
 };
 
 // True when "1,5" is a number in `locale` (its decimal separator is a comma).
