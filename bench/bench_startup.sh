@@ -8,10 +8,11 @@
 #       visible (xdotool polled every 10 ms); the program is then ended. Given a second command
 #       (e.g. kmplot), that command is timed the same way, alternating with kalvenor start by start,
 #       and the ratio kalvenor / command is printed.
-#       Needs: xdotool (Debian xdotool); an X display: $DISPLAY, or else Xvfb (Debian xvfb), which
-#       the script starts at 1920x1080 on a free display and stops at the end; a D-Bus session for
-#       programs that want one (KDE's): the existing one, or dbus-run-session (Debian dbus) when
-#       that is installed.
+#       Needs: xdotool (Debian xdotool); an X display: $DISPLAY (an Xvfb of your own needs -noreset,
+#       or it resets whenever the last program has gone and drops the next one's connection), or
+#       else Xvfb (Debian xvfb), which the script starts at 1920x1080 on a free display and stops at
+#       the end; for programs that want one (KDE's), a D-Bus session: the existing one, or else
+#       dbus-run-session (Debian dbus) when that is installed.
 # KALVENOR_BIN names another executable than build/app/kalvenor.
 set -euo pipefail
 
@@ -69,20 +70,28 @@ offscreen_mode() {
 }
 
 # Microseconds from the start of "$@" until one of its top-level windows is visible; the program
-# is then ended. Prints nothing and returns 1 when no window shows within 20 s.
+# is then ended. Prints nothing and returns 1 when no window shows within 20 s, telling why.
 time_to_window() {
-  local t0 t1 pid
+  local t0 t1 pid status
   t0=$(now_us)
-  "$@" >/dev/null 2>&1 &
+  "$@" >"$home/output" 2>&1 &
   pid=$!
   while :; do
     if xdotool search --all --onlyvisible --pid "$pid" --name '' >/dev/null 2>&1; then
       t1=$(now_us)
       break
     fi
-    if ! kill -0 "$pid" 2>/dev/null || [ $(( $(now_us) - t0 )) -gt 20000000 ]; then
+    if ! kill -0 "$pid" 2>/dev/null; then
+      status=0
+      wait "$pid" 2>/dev/null || status=$?
+      echo "bench_startup.sh: $1 ended with status $status before it showed a window; its output:" >&2
+      tail -n 12 "$home/output" >&2
+      return 1
+    fi
+    if [ $(( $(now_us) - t0 )) -gt 20000000 ]; then
       kill "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
+      echo "bench_startup.sh: $1 showed no window within 20 s" >&2
       return 1
     fi
     sleep 0.01
@@ -115,7 +124,7 @@ window_mode() {
   if [ -z "${DISPLAY:-}" ]; then
     command -v Xvfb >/dev/null || fail "no X display: set DISPLAY, or install Xvfb (Debian package xvfb)"
     local displayfile=$home/display
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$displayfile" >/dev/null 2>&1 &
     xvfb_pid=$!
     local waited=0
     until [ -s "$displayfile" ]; do
