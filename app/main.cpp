@@ -2,6 +2,12 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#ifdef KV_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+#endif
+
 #include "platform/fonts.h"
 #include "platform/key_state.h"
 #include "shell/program_start.h"
@@ -21,10 +27,18 @@ class KalvenorApplication : public QApplication {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef KV_HAVE_FONTCONFIG
+  // Fontconfig reads its whole configuration when a font is first asked for; it is read here on a
+  // thread of its own while the application connects to the display.
+  std::thread fontSetUp([] { FcInit(); });
+#endif
   KalvenorApplication app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral("4.00"));
   kv::InstallFontSubstitutions();
   kv::WatchKeyState();
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+#ifdef KV_HAVE_FONTCONFIG
+  fontSetUp.join();
+#endif
   return kv::RunProgram();
 }

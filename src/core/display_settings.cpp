@@ -109,6 +109,9 @@ void LoadSection(const Reader& col, const ColSectionDef& def) {
 }  // namespace
 
 void LoadDisplaySettings() {
+  // Thousands of reads: each file is looked at once, not once a read.
+  const IniReadHold holdGlobal(GlobalIni);
+  const IniReadHold holdCol(ColIni);
   const Reader global(GlobalIni);
   const Reader col(ColIni);
 

@@ -54,13 +54,17 @@ int CopyMissingFiles(const QString& from, const QString& to) {
   return copied;
 }
 
-bool InitProgramDir() {
+QString ChosenProgramDir() {
   QString dir = HomeFromEnvironment();
   if (dir.isEmpty()) {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     dir = (base.isEmpty() ? QDir::homePath() + "/.local/share" : base) + "/kalvenor";
   }
-  dir = QDir::cleanPath(QDir(dir).absolutePath());
+  return QDir::cleanPath(QDir(dir).absolutePath());
+}
+
+bool InitProgramDir() {
+  const QString dir = ChosenProgramDir();
   ProgramDir = dir;
   if (!QDir().mkpath(dir)) return false;
   CopyMissingFiles(InstalledDataDir(), dir);

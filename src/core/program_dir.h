@@ -14,6 +14,9 @@ extern QString ProgramDir;
 // cannot be created.
 bool InitProgramDir();
 
+// The folder InitProgramDir decides on, without creating or filling it.
+QString ChosenProgramDir();
+
 // The program folder followed by a relative path with "/" separators ("Lists/WMScreen.jpg"); decides
 // the folder first when that has not been done.
 QString DataPath(const QString& relative);

@@ -138,6 +138,10 @@ IniFile::~IniFile() = default;
 
 bool IniFile::FileExists() const { return QFileInfo::exists(fileName_); }
 
+void IniFile::ReloadForRead() const {
+  if (readHolds_ == 0) ReloadIfChanged();
+}
+
 void IniFile::ReloadIfChanged() const {
   if (batchDepth_ > 0) return;
   // Every save renames a new file into place, so the inode tells a change even within one clock tick.
@@ -157,7 +161,7 @@ void IniFile::ReloadIfChanged() const {
 }
 
 const char* IniFile::StoredValue(const QString& section, const QString& key) const {
-  ReloadIfChanged();
+  ReloadForRead();
   const QString sectionName = NameText(section), keyName = NameText(key);
   if (!SectionNameFits(sectionName) || !KeyNameFits(keyName)) return nullptr;
   const std::string sectionBytes = StoredSectionName(store_->ini, sectionName);
@@ -177,7 +181,7 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultV
 }
 
 bool IniFile::SectionExists(const QString& section) const {
-  ReloadIfChanged();
+  ReloadForRead();
   const QString name = NameText(section);
   return SectionNameFits(name) && store_->ini.GetSection(StoredSectionName(store_->ini, name).c_str()) != nullptr;
 }
@@ -187,14 +191,14 @@ bool IniFile::ValueExists(const QString& section, const QString& key) const {
 }
 
 QStringList IniFile::Sections() const {
-  ReloadIfChanged();
+  ReloadForRead();
   Names names;
   store_->ini.GetAllSections(names);
   return InLoadOrder(names);
 }
 
 QStringList IniFile::Keys(const QString& section) const {
-  ReloadIfChanged();
+  ReloadForRead();
   const QString name = NameText(section);
   if (!SectionNameFits(name)) return {};
   Names names;
@@ -254,6 +258,14 @@ bool IniFile::EraseSection(const QString& section) {
 void IniFile::BeginBatch() {
   if (batchDepth_ == 0) ReloadIfChanged();
   ++batchDepth_;
+}
+
+void IniFile::HoldReads() const {
+  if (readHolds_++ == 0) ReloadIfChanged();
+}
+
+void IniFile::ReleaseReads() const {
+  if (readHolds_ > 0) --readHolds_;
 }
 
 bool IniFile::EndBatch() {

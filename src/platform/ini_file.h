@@ -46,8 +46,15 @@ class IniFile {
   void BeginBatch();
   bool EndBatch();
 
+  // Between HoldReads and ReleaseReads the file is looked at once, at HoldReads, instead of at every
+  // read: a long run of reads sees one content at the cost of one look. A write still starts from
+  // what the file holds, so it never undoes another writer's change.
+  void HoldReads() const;
+  void ReleaseReads() const;
+
  private:
   void ReloadIfChanged() const;
+  void ReloadForRead() const;
   // The value as the file spells it, or null when the section or key is missing.
   const char* StoredValue(const QString& section, const QString& key) const;
   bool Commit();
@@ -61,6 +68,23 @@ class IniFile {
   };
   mutable FileStamp loaded_;
   int batchDepth_ = 0;
+  mutable int readHolds_ = 0;
+};
+
+// Holds the reads of a settings file (which may be null) while it lives.
+class IniReadHold {
+ public:
+  explicit IniReadHold(const IniFile* ini) : ini_(ini) {
+    if (ini_) ini_->HoldReads();
+  }
+  ~IniReadHold() {
+    if (ini_) ini_->ReleaseReads();
+  }
+  IniReadHold(const IniReadHold&) = delete;
+  IniReadHold& operator=(const IniReadHold&) = delete;
+
+ private:
+  const IniFile* ini_;
 };
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -34,6 +35,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <utility>
 
@@ -42,6 +44,7 @@
 #include "core/ini_access.h"
 #include "core/program_dir.h"
 #include "core/settings.h"
+#include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
@@ -70,6 +73,61 @@ constexpr int kBiographyListWidth = 130;
 constexpr QRgb kWorkspaceColour = qRgb(171, 171, 171);
 
 int MadeWhole(double value) { return int(std::nearbyint(value)); }
+
+QString StartPicturePath() { return QStringLiteral("Lists/WMScreen.jpg"); }
+
+// What a file looked like when it was read: a change since shows in one of these.
+struct FileLook {
+  qint64 size = -1;
+  QDateTime modified;
+  bool operator==(const FileLook&) const = default;
+};
+
+FileLook LookAt(const QString& path) {
+  const QFileInfo info(path);
+  return info.isFile() ? FileLook{info.size(), info.lastModified()} : FileLook{};
+}
+
+struct PictureRead {
+  FileLook look;
+  QImage image;
+};
+
+PictureRead ReadPicture(const QString& path) {
+  PictureRead read;
+  read.look = LookAt(path);
+  QImageReader reader(path);
+  reader.read(&read.image);  // a missing or broken picture leaves the start screen empty
+  return read;
+}
+
+struct PicturePreload {
+  QString path;
+  std::future<PictureRead> read;
+};
+
+PicturePreload& Preload() {
+  static PicturePreload preload;
+  return preload;
+}
+
+// The preloaded picture of `path` when it is still what the file holds, else a fresh read.
+QImage TakeStartPicture(const QString& path) {
+  PicturePreload& preload = Preload();
+  if (preload.read.valid()) {
+    PictureRead read = preload.read.get();
+    const bool same = preload.path == path;
+    preload.path.clear();
+    if (same && !read.image.isNull() && read.look == LookAt(path)) return read.image;
+  }
+  return ReadPicture(path).image;
+}
+
+[[maybe_unused]] const bool picturePreloadResetRegistered = RegisterStateReset([] {
+  PicturePreload& preload = Preload();
+  if (preload.read.valid()) preload.read.wait();
+  preload = PicturePreload();
+});
 
 QString MissingPageHtml(const QString& path) {
   return QStringLiteral("<p><b>Page missing</b></p><p>%1</p>").arg(path.toHtmlEscaped());
@@ -379,11 +437,17 @@ void TForm106::FormCreate() {
 }
 
 void TForm106::LoadStartPicture() {
-  BackgroundBitmap = QImage();
-  scaledBackground_ = QPixmap();
-  QImageReader reader(DataPath(QStringLiteral("Lists/WMScreen.jpg")));
-  reader.read(&BackgroundBitmap);  // a missing or broken picture leaves the start screen empty
+  BackgroundBitmap = TakeStartPicture(DataPath(StartPicturePath()));
+  // Only a picture hides what lies below the start screen; without one the workspace colour shows.
+  PaintBox1->setAttribute(Qt::WA_OpaquePaintEvent, !BackgroundBitmap.isNull());
   PaintBox1->update();
+}
+
+void PreloadStartPicture() {
+  PicturePreload& preload = Preload();
+  if (preload.read.valid()) preload.read.wait();
+  preload.path = ChosenProgramDir() + u'/' + StartPicturePath();
+  preload.read = std::async(std::launch::async, ReadPicture, preload.path);
 }
 
 void TForm106::PlaceTitles() {
@@ -400,11 +464,9 @@ void TForm106::PlaceTitles() {
 
 void TForm106::PaintStartScreen(QWidget* box) {
   if (BackgroundBitmap.isNull()) return;
-  const QSize outer = frameGeometry().size();
-  if (scaledBackground_.size() != outer)
-    scaledBackground_ = QPixmap::fromImage(BackgroundBitmap.scaled(outer, Qt::IgnoreAspectRatio));
+  // The picture is stretched over the whole window; the box shows its own part of it.
   QPainter painter(box);
-  painter.drawPixmap(-box->mapTo(this, QPoint(0, 0)), scaledBackground_);
+  painter.drawImage(QRect(-box->mapTo(this, QPoint(0, 0)), frameGeometry().size()), BackgroundBitmap);
 }
 
 bool TForm106::BackgroundShown() const { return !PaintBox1->isHidden(); }
@@ -429,7 +491,6 @@ void TForm106::Timer1Timer() { SetStatusPanel(2, ClockText(QTime::currentTime())
 void TForm106::FormClose() {
   Timer1->stop();
   BackgroundBitmap = QImage();
-  scaledBackground_ = QPixmap();
 }
 
 bool TForm106::BiographiesOpen() const { return !Panel14->isHidden(); }

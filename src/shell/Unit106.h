@@ -136,11 +136,15 @@ class TForm106 : public QMainWindow {
   QWidget* biographiesPane_ = nullptr;
   QLabel* panels_[3] = {nullptr, nullptr, nullptr};
   QRect image1_;
-  QPixmap scaledBackground_;
   std::function<void()> oldRegistryListener_;
 };
 
 extern QPointer<TForm106> Form106;
+
+// Starts reading the start picture of the program folder on a thread of its own, so that the creation
+// step finds it read. The creation step reads the picture itself when none was started, or when the
+// file was missing or has changed since.
+void PreloadStartPicture();
 
 // Registers the commands the main window serves itself (biographies, background, exit) and those of
 // the special commands (help, printer setup, companion programs, the about box).

@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLockFile>
+#include <QFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "core/formula.h"
 #include "core/window_helpers.h"
@@ -68,14 +71,22 @@ bool ScreenAbove96Dpi(const ScreenInfo& screen) {
 InstanceMark::InstanceMark() {
   const QString path = LockPath();
   if (path.isEmpty()) return;
-  auto lock = std::make_unique<QLockFile>(path);
-  lock->setStaleLockTime(0);  // a mark is stale only when its process is gone
-  if (lock->tryLock(0)) lock_ = std::move(lock);
+  // A lock on the open file, not a file written and flushed to disk: the system drops it when the
+  // process ends however it ends, and taking it costs no wait for the disk.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return;
+  }
+  fd_ = fd;
 }
 
-InstanceMark::~InstanceMark() = default;
+InstanceMark::~InstanceMark() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
-bool InstanceMark::Held() const { return lock_ && lock_->isLocked(); }
+bool InstanceMark::Held() const { return fd_ >= 0; }
 
 QString InstanceMark::LockPath() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -106,6 +117,7 @@ bool StartProgram() {
     ShowMessageBox(request);
     return false;
   }
+  PreloadStartPicture();
   // The topic commands write the graph window's hand-over state.
   BindGraphWindowState();
   InstallGraphWindowModules();

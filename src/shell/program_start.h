@@ -5,11 +5,8 @@
 #include <QLocale>
 #include <QString>
 #include <exception>
-#include <memory>
 
 #include "platform/screen_info.h"
-
-class QLockFile;
 
 namespace kv {
 
@@ -24,8 +21,9 @@ QString HighDpiWarningText();
 // screen scaling (at a scaling of 1.5 the logical 96 dpi stand for 144 on the screen).
 bool ScreenAbove96Dpi(const ScreenInfo& screen);
 
-// Marks the running instance with a lock file "Kalvenor.lock" in the user's runtime folder, held while
-// the mark lives. A mark that another instance holds already is not taken, and the start goes on.
+// Marks the running instance with a lock on the file "Kalvenor.lock" in the user's runtime folder,
+// held while the mark lives. A mark that another instance holds already is not taken, and the start
+// goes on.
 class InstanceMark {
  public:
   InstanceMark();
@@ -37,7 +35,7 @@ class InstanceMark {
   static QString LockPath();
 
  private:
-  std::unique_ptr<QLockFile> lock_;
+  int fd_ = -1;
 };
 
 // True when "1,5" is a number in `locale` (its decimal separator is a comma).

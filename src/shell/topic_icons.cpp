@@ -1,6 +1,9 @@
 #include "shell/topic_icons.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -8,6 +11,8 @@
 #include <QPixmap>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -485,15 +490,57 @@ QPixmap GlyphPixmap(Glyph glyph, int size) {
   return QPixmap::fromImage(image);
 }
 
+// Draws a glyph only when a size of it is first asked for, so that building the tool bar costs nothing
+// and the start draws just the size the buttons show.
+class GlyphIconEngine : public QIconEngine {
+ public:
+  explicit GlyphIconEngine(Glyph glyph) : glyph_(glyph) {}
+
+  QIconEngine* clone() const override { return new GlyphIconEngine(*this); }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(24, 24), QSize(48, 48)}; }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    const int side = std::min(size.width(), size.height());
+    if (side <= 0) return QPixmap();
+    const quint64 key = (quint64(side) << 8) | quint64(mode);
+    QPixmap& cached = cache_[key];
+    if (cached.isNull()) {
+      cached = GlyphPixmap(glyph_, side);
+      // Disabled and selected looks come from the style, as for icons made of pixmaps.
+      if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QStyleOption option(0);
+        option.palette = QGuiApplication::palette();
+        const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, cached, &option);
+        if (!generated.isNull()) cached = generated;
+      }
+    }
+    return cached;
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+    picture.setDevicePixelRatio(ratio);
+    const QSize shown = picture.deviceIndependentSize().toSize();
+    painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2,
+                                                      (rect.height() - shown.height()) / 2),
+                              shown),
+                        picture);
+  }
+
+ private:
+  Glyph glyph_;
+  QHash<quint64, QPixmap> cache_;
+};
+
 }  // namespace
 
 QIcon TopicIcon(int buttonIndex) {
   if (buttonIndex < 0 || buttonIndex >= kTopicButtonCount) return QIcon();
   // Pixmaps need the GUI application; without one there is nothing to draw on.
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return QIcon();
-  QIcon icon;
-  for (const int size : {24, 48}) icon.addPixmap(GlyphPixmap(kGlyphs[buttonIndex], size));
-  return icon;
+  return QIcon(new GlyphIconEngine(kGlyphs[buttonIndex]));
 }
 
 }  // namespace kv

@@ -222,5 +222,24 @@ TEST_F(IniFileTest, NamesTheFileCannotHoldAreRefused) {
   EXPECT_EQ(IniFile(Path()).Keys("A"), QStringList({"k"}));
 }
 
+TEST_F(IniFileTest, HeldReadsSeeOneContentAndWritesKeepOtherWritersChanges) {
+  Put("[A]\nk=1\n");
+  IniFile held(Path());
+  IniFile other(Path());
+  {
+    const IniReadHold hold(&held);
+    ASSERT_TRUE(other.WriteString("A", "k", "2"));
+    EXPECT_EQ(held.ReadString("A", "k", ""), "1");
+    EXPECT_FALSE(held.ValueExists("B", "j"));
+    ASSERT_TRUE(held.WriteString("B", "j", "3"));
+    EXPECT_EQ(held.ReadString("A", "k", ""), "2");  // the write started from the file
+    ASSERT_TRUE(other.WriteString("A", "k", "4"));
+    EXPECT_EQ(held.ReadString("A", "k", ""), "2");
+  }
+  EXPECT_EQ(held.ReadString("A", "k", ""), "4");
+  EXPECT_EQ(IniFile(Path()).ReadString("B", "j", ""), "3");
+  const IniReadHold none(nullptr);  // a missing file object is no error
+}
+
 }  // namespace
 }  // namespace kv

@@ -459,6 +459,59 @@ TEST_F(MainWindowTest, StartPictureIsPaintedStretched) {
   EXPECT_NEAR(corner.green(), 120, 6);
 }
 
+// A JPEG of one colour.
+QByteArray OneColourJpeg(QSize size, QColor colour) {
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(colour);
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "JPG", 100);
+  return jpeg;
+}
+
+// The picture read ahead of the creation step is taken only while it is still what the file holds.
+TEST_F(MainWindowTest, PreloadedStartPictureIsTheFileAsItIsAtCreation) {
+  const QString picture = QStringLiteral("Lists/WMScreen.jpg");
+  const QByteArray first = OneColourJpeg(QSize(40, 30), QColor(10, 120, 200));
+  const QByteArray second = OneColourJpeg(QSize(24, 16), QColor(220, 30, 30));
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(elsewhere.isValid());
+  struct Case {
+    const char* name;
+    std::function<void()> beforePreload, afterPreload;
+    QSize size;
+  };
+  const Case cases[] = {
+      {"unchanged", [&] { Put(picture, first); }, [] {}, QSize(40, 30)},
+      {"replaced after the preload", [&] { Put(picture, first); }, [&] { Put(picture, second); }, QSize(24, 16)},
+      {"missing at the preload", [&] { QFile::remove(Home(picture)); }, [&] { Put(picture, second); },
+       QSize(24, 16)},
+      {"preloaded from another folder",
+       [&] {
+         QDir().mkpath(elsewhere.filePath("Lists"));
+         QFile other(elsewhere.filePath(picture));
+         ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+         other.write(first);
+         other.close();
+         qputenv("KALVENOR_HOME", elsewhere.path().toUtf8());
+       },
+       [&] {
+         qputenv("KALVENOR_HOME", QFileInfo(Home("x")).path().toUtf8());
+         Put(picture, second);
+       },
+       QSize(24, 16)},
+  };
+  for (const Case& c : cases) {
+    c.beforePreload();
+    PreloadStartPicture();
+    c.afterPreload();
+    Create();
+    EXPECT_EQ(Form106->BackgroundBitmap.size(), c.size) << c.name;
+    delete Form106.data();
+  }
+}
+
 TEST_F(MainWindowTest, UnreadableStartPictureIsSilent) {
   Put("Lists/WMScreen.jpg", "not a picture");
   PutGlobalIni("[Image]\nShow=1\n");
@@ -577,6 +630,22 @@ TEST(ProgramStart, SecondInstanceRunsWithoutTheMark) {
   }
   InstanceMark again;
   EXPECT_TRUE(again.Held());
+  qputenv("XDG_RUNTIME_DIR", old);
+}
+
+TEST(ProgramStart, MarkFileLeftByAnEndedRunIsTakenAgain) {
+  QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  const QByteArray old = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  QFile left(InstanceMark::LockPath());
+  ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+  left.write("4711\nkalvenor\nsomewhere\n");
+  left.close();
+  {
+    InstanceMark mark;
+    EXPECT_TRUE(mark.Held());
+  }
   qputenv("XDG_RUNTIME_DIR", old);
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace kv {
 namespace {
@@ -56,6 +59,27 @@ TEST(TopicIcons, LargePixmapIsDrawnSharp) {
   const QImage scaled = IconImage(0, 24).scaled(48, 48);
   EXPECT_EQ(large.size(), QSize(48, 48));
   EXPECT_NE(large.convertToFormat(QImage::Format_ARGB32), scaled.convertToFormat(QImage::Format_ARGB32));
+}
+
+// A disabled button shows the style's disabled look of the picture, as for icons made of pixmaps.
+TEST(TopicIcons, DisabledLookComesFromTheStyle) {
+  const QIcon icon = TopicIcon(3);
+  const QPixmap normal = icon.pixmap(QSize(24, 24));
+  const QPixmap disabled = icon.pixmap(QSize(24, 24), QIcon::Disabled);
+  QStyleOption option(0);
+  option.palette = QGuiApplication::palette();
+  const QImage expected = QApplication::style()->generatedIconPixmap(QIcon::Disabled, normal, &option).toImage();
+  EXPECT_EQ(disabled.toImage(), expected);
+  EXPECT_NE(disabled.toImage(), normal.toImage());
+}
+
+TEST(TopicIcons, EachSizeIsDrawnWhenAskedFor) {
+  const QIcon icon = TopicIcon(5);
+  for (const int side : {16, 24, 32, 48}) {
+    const QImage image = icon.pixmap(QSize(side, side)).toImage();
+    EXPECT_EQ(image.size(), QSize(side, side)) << side;
+    EXPECT_GT(Coverage(image), 0.05) << side;
+  }
 }
 
 }  // namespace
