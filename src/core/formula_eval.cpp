@@ -92,43 +92,50 @@ Extended AngleCos(Extended v) {
 
 Extended FromRadians(Extended a) { return RadianMode ? a : a * fastmath::k180OverPi; }
 
-// One of the 25 functions; NaN stands for a point where the function is undefined.
+// One of the 25 functions; NaN stands for a point where the function is undefined. A template per
+// function, so that the many-points path runs one loop per function over its points.
+template <Fn F>
+inline Extended ApplyFn(Extended v) {
+  if constexpr (F == Fn::Abs) return std::fabs(v);
+  else if constexpr (F == Fn::Sgn) return v < 0 ? -1.0L : (v > 0 ? 1.0L : 0.0L);
+  else if constexpr (F == Fn::Sqr) return v * v;
+  else if constexpr (F == Fn::Sqrt) return v < 0 ? kError : std::sqrt(v);
+  else if constexpr (F == Fn::Ln) return v <= 0 ? kError : fastmath::Log(v);
+  else if constexpr (F == Fn::Ld) return v <= 0 ? kError : fastmath::Log(v) * fastmath::kLog2E;
+  else if constexpr (F == Fn::Lg) return v <= 0 ? kError : fastmath::Log(v) * fastmath::kLog10E;
+  else if constexpr (F == Fn::Sin) return AngleSin(v);
+  else if constexpr (F == Fn::Cos) return AngleCos(v);
+  else if constexpr (F == Fn::Tan || F == Fn::Cot || F == Fn::Sec || F == Fn::Csc) {
+    if (F == Fn::Tan && v == 0) return 0.0L;
+    Extended s, c;
+    AngleSinCos(v, s, c);
+    if constexpr (F == Fn::Tan) return c == 0 ? kError : s / c;
+    else if constexpr (F == Fn::Cot) return s == 0 ? kError : c / s;
+    else if constexpr (F == Fn::Sec) return c == 0 ? kError : 1.0L / c;
+    else return s == 0 ? kError : 1.0L / s;
+  }
+  else if constexpr (F == Fn::ArcSin) return (v < -1 || v > 1) ? kError : FromRadians(std::asin(v));
+  else if constexpr (F == Fn::ArcCos) return (v < -1 || v > 1) ? kError : FromRadians(std::acos(v));
+  else if constexpr (F == Fn::ArcTan) return FromRadians(std::atan(v));
+  else if constexpr (F == Fn::Sinh) return std::sinh(v);
+  else if constexpr (F == Fn::Cosh) return std::cosh(v);
+  else if constexpr (F == Fn::Tanh) return std::tanh(v);
+  else if constexpr (F == Fn::Coth) return v == 0 ? kError : 1.0L / std::tanh(v);
+  else if constexpr (F == Fn::ArSinh) return std::asinh(v);
+  else if constexpr (F == Fn::ArCosh) return v < 1 ? kError : std::acosh(v);
+  else if constexpr (F == Fn::ArTanh) return (v <= -1 || v >= 1) ? kError : std::atanh(v);
+  else return (v >= -1 && v <= 1) ? kError : std::atanh(1.0L / v);
+}
+
+#define KV_EACH_FN(M)                                                                                          \
+  M(Abs) M(Sgn) M(Sqr) M(Sqrt) M(Ln) M(Ld) M(Lg) M(Sin) M(Cos) M(Tan) M(Cot) M(Sec) M(Csc) M(ArcSin) M(ArcCos) \
+  M(ArcTan) M(Sinh) M(Cosh) M(Tanh) M(Coth) M(ArSinh) M(ArCosh) M(ArTanh) M(ArCoth)
+
 Extended ApplyFunction(Fn fn, Extended v) {
   switch (fn) {
-    case Fn::Abs: return std::fabs(v);
-    case Fn::Sgn: return v < 0 ? -1.0L : (v > 0 ? 1.0L : 0.0L);
-    case Fn::Sqr: return v * v;
-    case Fn::Sqrt: return v < 0 ? kError : std::sqrt(v);
-    case Fn::Ln: return v <= 0 ? kError : fastmath::Log(v);
-    case Fn::Ld: return v <= 0 ? kError : fastmath::Log(v) * fastmath::kLog2E;
-    case Fn::Lg: return v <= 0 ? kError : fastmath::Log(v) * fastmath::kLog10E;
-    case Fn::Sin: return AngleSin(v);
-    case Fn::Cos: return AngleCos(v);
-    case Fn::Tan:
-    case Fn::Cot:
-    case Fn::Sec:
-    case Fn::Csc: {
-      if (fn == Fn::Tan && v == 0) return 0.0L;
-      Extended s, c;
-      AngleSinCos(v, s, c);
-      switch (fn) {
-        case Fn::Tan: return c == 0 ? kError : s / c;
-        case Fn::Cot: return s == 0 ? kError : c / s;
-        case Fn::Sec: return c == 0 ? kError : 1.0L / c;
-        default: return s == 0 ? kError : 1.0L / s;
-      }
-    }
-    case Fn::ArcSin: return (v < -1 || v > 1) ? kError : FromRadians(std::asin(v));
-    case Fn::ArcCos: return (v < -1 || v > 1) ? kError : FromRadians(std::acos(v));
-    case Fn::ArcTan: return FromRadians(std::atan(v));
-    case Fn::Sinh: return std::sinh(v);
-    case Fn::Cosh: return std::cosh(v);
-    case Fn::Tanh: return std::tanh(v);
-    case Fn::Coth: return v == 0 ? kError : 1.0L / std::tanh(v);
-    case Fn::ArSinh: return std::asinh(v);
-    case Fn::ArCosh: return v < 1 ? kError : std::acosh(v);
-    case Fn::ArTanh: return (v <= -1 || v >= 1) ? kError : std::atanh(v);
-    case Fn::ArCoth: return (v >= -1 && v <= 1) ? kError : std::atanh(1.0L / v);
+#define KV_CASE(F) case Fn::F: return ApplyFn<Fn::F>(v);
+    KV_EACH_FN(KV_CASE)
+#undef KV_CASE
   }
   return kError;
 }
@@ -750,6 +757,23 @@ bool Run(const Program& p, Extended k, Extended x, Extended& result) {
 // bad[i] is set where Run would have stopped, and out[i] is then left as it came out.
 constexpr int kLanes = 64;
 
+// out[i] = fn(in[i]) over the points, one loop per function; a non-finite operand marks the point.
+template <Fn F>
+void FunctionLanesOf(const Extended* in, Extended* out, std::uint8_t* bad, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (!Finite(in[i])) bad[i] = 1;
+    else out[i] = ApplyFn<F>(in[i]);
+  }
+}
+
+void FunctionLanes(Fn fn, const Extended* in, Extended* out, std::uint8_t* bad, int n) {
+  switch (fn) {
+#define KV_CASE(F) case Fn::F: FunctionLanesOf<Fn::F>(in, out, bad, n); return;
+    KV_EACH_FN(KV_CASE)
+#undef KV_CASE
+  }
+}
+
 // K is k[0] for every point (kStride 0) or k[i] (kStride 1).
 void RunMany(const Program& p, const Extended* k, int kStride, const Extended* x, int n, Extended* out,
              std::uint8_t* bad) {
@@ -834,11 +858,8 @@ void RunMany(const Program& p, const Extended* k, int kStride, const Extended* x
       case Op::LoadXFunc: {
         Extended* s = below();
         ++sp;
-        KV_LANES {
-          s[i] = top[i];
-          if (!Finite(x[i])) bad[i] = 1;
-          else top[i] = ApplyFunction(in.fn, x[i]);
-        }
+        KV_LANES s[i] = top[i];
+        FunctionLanes(in.fn, x, top, bad, n);
         break;
       }
       case Op::PowHalf:
@@ -870,10 +891,7 @@ void RunMany(const Program& p, const Extended* k, int kStride, const Extended* x
         }
         break;
       case Op::Func:
-        KV_LANES {
-          if (!Finite(top[i])) bad[i] = 1;
-          else top[i] = ApplyFunction(in.fn, top[i]);
-        }
+        FunctionLanes(in.fn, top, top, bad, n);
         break;
       case Op::Fact:
         KV_LANES {
@@ -1029,5 +1047,7 @@ bool EvaluateCurveFormulaMany(const QString& Formula, std::span<const Extended> 
 }
 
 void ClearFormulaCache() { Cache().Clear(); }
+
+#undef KV_EACH_FN
 
 }  // namespace kv
