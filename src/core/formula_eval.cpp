@@ -53,7 +53,7 @@ inline bool Finite(Extended v) { return __builtin_isfinite(v); }
 
 // An angle in the current angle mode as radians. In degrees, whole multiples of 90 are reported in
 // `quarter` (0 to 3) so that their sine and cosine are exact: TAN(90) is undefined and SIN(180) is 0.
-inline Extended AngleInRadians(Extended v, int& quarter) {
+[[gnu::always_inline]] inline Extended AngleInRadians(Extended v, int& quarter) {
   quarter = -1;
   if (RadianMode) return v;
   const Extended d = std::fmod(v, 360.0L);
@@ -67,7 +67,7 @@ inline Extended AngleInRadians(Extended v, int& quarter) {
 constexpr int kQuarterSin[4] = {0, 1, 0, -1};
 constexpr int kQuarterCos[4] = {1, 0, -1, 0};
 
-void AngleSinCos(Extended v, Extended& s, Extended& c) {
+[[gnu::always_inline]] inline void AngleSinCos(Extended v, Extended& s, Extended& c) {
   int quarter;
   const Extended a = AngleInRadians(v, quarter);
   if (quarter >= 0) {
@@ -78,13 +78,13 @@ void AngleSinCos(Extended v, Extended& s, Extended& c) {
   fastmath::SinCos(a, s, c);
 }
 
-Extended AngleSin(Extended v) {
+[[gnu::always_inline]] inline Extended AngleSin(Extended v) {
   int quarter;
   const Extended a = AngleInRadians(v, quarter);
   return quarter >= 0 ? kQuarterSin[quarter] : fastmath::Sin(a);
 }
 
-Extended AngleCos(Extended v) {
+[[gnu::always_inline]] inline Extended AngleCos(Extended v) {
   int quarter;
   const Extended a = AngleInRadians(v, quarter);
   return quarter >= 0 ? kQuarterCos[quarter] : fastmath::Cos(a);
