@@ -49,7 +49,8 @@ bool DependsOnAngleMode(Fn fn) { return fn >= Fn::Sin && fn <= Fn::ArcTan; }
 
 constexpr Extended kError = __builtin_nanl("");
 
-inline bool Finite(Extended v) { return __builtin_isfinite(v); }
+// v - v is 0 for every finite v and NaN otherwise; cheaper than comparing with the largest value.
+inline bool Finite(Extended v) { return v - v == 0; }
 
 // An angle in the current angle mode as radians. In degrees, whole multiples of 90 are reported in
 // `quarter` (0 to 3) so that their sine and cosine are exact: TAN(90) is undefined and SIN(180) is 0.
@@ -774,6 +775,80 @@ void FunctionLanes(Fn fn, const Extended* in, Extended* out, std::uint8_t* bad, 
   }
 }
 
+// The steps that RunSegment takes: plain arithmetic, with no call into a function kernel.
+inline bool InSegment(Op op) {
+  switch (op) {
+    case Op::Pow: case Op::RPowC: case Op::RPowX: case Op::PowC: case Op::Exp: case Op::Func:
+    case Op::LoadXFunc: case Op::Fact:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// Runs the arithmetic steps [first, last) point by point with the top of the stack in a register,
+// since storing an extended value costs more than the step itself. Each point's arithmetic is that
+// of the step-by-step loops of RunMany; the stack keeps their layout (kLanes values per level).
+void RunSegment(const Instr* first, const Instr* last, Extended* stack, int sp0, const Extended* k, int kStride,
+                const Extended* x, int n, Extended* top, std::uint8_t* bad) {
+  for (int i = 0; i < n; ++i) {
+    Extended t = top[i];
+    Extended* st = stack + i;
+    int sp = sp0;
+    bool b = false;
+    const Extended xi = x[i];
+    for (const Instr* in = first; in != last; ++in) {
+      switch (in->op) {
+        case Op::LoadC: st[size_t(sp++) * kLanes] = t; t = in->c; break;
+        case Op::LoadX: st[size_t(sp++) * kLanes] = t; t = xi; break;
+        case Op::LoadK: st[size_t(sp++) * kLanes] = t; t = k[i * kStride]; break;
+        case Op::Neg: t = -t; break;
+        case Op::Add: t = st[size_t(--sp) * kLanes] + t; break;
+        case Op::Sub: t = st[size_t(--sp) * kLanes] - t; break;
+        case Op::Mul: t = st[size_t(--sp) * kLanes] * t; break;
+        case Op::Div: b |= !Finite(t); t = st[size_t(--sp) * kLanes] / t; break;
+        case Op::AddC: t += in->c; break;
+        case Op::SubC: t -= in->c; break;
+        case Op::MulC: t *= in->c; break;
+        case Op::DivC: t /= in->c; break;
+        case Op::RSubC: t = in->c - t; break;
+        case Op::RDivC: b |= !Finite(t); t = in->c / t; break;
+        case Op::AddX: t += xi; break;
+        case Op::SubX: t -= xi; break;
+        case Op::MulX: t *= xi; break;
+        case Op::DivX: t /= xi; break;
+        case Op::RSubX: t = xi - t; break;
+        case Op::RDivX: b |= !Finite(t); t = xi / t; break;
+        case Op::PowInt:
+          if (!Finite(t)) b = true;
+          else t = WholePower(t, in->n);
+          break;
+        case Op::LoadXPowInt:
+          st[size_t(sp++) * kLanes] = t;
+          if (!Finite(xi)) b = true;
+          else t = WholePower(xi, in->n);
+          break;
+        case Op::PowHalf:
+          if (!Finite(t)) b = true;
+          else t = t < 0 ? kError : (t == 0 ? (in->n >= 0 ? 0.0L : kError) : WholePower(t, in->n) * std::sqrt(t));
+          break;
+        default: __builtin_unreachable();
+      }
+    }
+    top[i] = t;
+    bad[i] |= b;
+  }
+}
+
+// The change of the stack depth by one step.
+inline int StackChange(Op op) {
+  switch (op) {
+    case Op::LoadC: case Op::LoadX: case Op::LoadK: case Op::LoadXPowInt: case Op::LoadXFunc: return 1;
+    case Op::Add: case Op::Sub: case Op::Mul: case Op::Div: case Op::Pow: return -1;
+    default: return 0;
+  }
+}
+
 // K is k[0] for every point (kStride 0) or k[i] (kStride 1).
 void RunMany(const Program& p, const Extended* k, int kStride, const Extended* x, int n, Extended* out,
              std::uint8_t* bad) {
@@ -787,7 +862,19 @@ void RunMany(const Program& p, const Extended* k, int kStride, const Extended* x
   }
   auto below = [&]() { return stack + size_t(sp) * kLanes; };
 #define KV_LANES for (int i = 0; i < n; ++i)
-  for (const Instr& in : p.code) {
+  const Instr* const code = p.code.data();
+  const size_t size = p.code.size();
+  for (size_t j = 0; j < size;) {
+    if (InSegment(code[j].op)) {
+      size_t e = j + 1;
+      while (e < size && InSegment(code[e].op)) ++e;
+      if (e - j >= 2) {
+        RunSegment(code + j, code + e, stack, sp, k, kStride, x, n, top, bad);
+        for (; j < e; ++j) sp += StackChange(code[j].op);
+        continue;
+      }
+    }
+    const Instr& in = code[j++];
     switch (in.op) {
       case Op::LoadC: { Extended* s = below(); ++sp; KV_LANES { s[i] = top[i]; top[i] = in.c; } break; }
       case Op::LoadX: { Extended* s = below(); ++sp; KV_LANES { s[i] = top[i]; top[i] = x[i]; } break; }
