@@ -776,13 +776,26 @@ void FunctionLanes(Fn fn, const Extended* in, Extended* out, std::uint8_t* bad, 
 }
 
 // The steps that RunSegment takes: plain arithmetic, with no call into a function kernel.
-inline bool InSegment(Op op) {
-  switch (op) {
-    case Op::Pow: case Op::RPowC: case Op::RPowX: case Op::PowC: case Op::Exp: case Op::Func:
-    case Op::LoadXFunc: case Op::Fact:
+inline bool CheapFunction(Fn fn) { return fn == Fn::Abs || fn == Fn::Sgn || fn == Fn::Sqr || fn == Fn::Sqrt; }
+
+inline bool InSegment(const Instr& in) {
+  switch (in.op) {
+    case Op::Pow: case Op::RPowC: case Op::RPowX: case Op::PowC: case Op::Exp: case Op::Fact:
       return false;
+    case Op::Func: case Op::LoadXFunc:
+      return CheapFunction(in.fn);
     default:
       return true;
+  }
+}
+
+// One of the functions CheapFunction names.
+inline Extended CheapFunctionOf(Fn fn, Extended v) {
+  switch (fn) {
+    case Fn::Abs: return ApplyFn<Fn::Abs>(v);
+    case Fn::Sgn: return ApplyFn<Fn::Sgn>(v);
+    case Fn::Sqr: return ApplyFn<Fn::Sqr>(v);
+    default: return ApplyFn<Fn::Sqrt>(v);
   }
 }
 
@@ -832,6 +845,15 @@ void RunSegment(const Instr* first, const Instr* last, Extended* stack, int sp0,
           if (!Finite(t)) b = true;
           else t = t < 0 ? kError : (t == 0 ? (in->n >= 0 ? 0.0L : kError) : WholePower(t, in->n) * std::sqrt(t));
           break;
+        case Op::Func:
+          if (!Finite(t)) b = true;
+          else t = CheapFunctionOf(in->fn, t);
+          break;
+        case Op::LoadXFunc:
+          st[size_t(sp++) * kLanes] = t;
+          if (!Finite(xi)) b = true;
+          else t = CheapFunctionOf(in->fn, xi);
+          break;
         default: __builtin_unreachable();
       }
     }
@@ -865,9 +887,9 @@ void RunMany(const Program& p, const Extended* k, int kStride, const Extended* x
   const Instr* const code = p.code.data();
   const size_t size = p.code.size();
   for (size_t j = 0; j < size;) {
-    if (InSegment(code[j].op)) {
+    if (InSegment(code[j])) {
       size_t e = j + 1;
-      while (e < size && InSegment(code[e].op)) ++e;
+      while (e < size && InSegment(code[e])) ++e;
       if (e - j >= 2) {
         RunSegment(code + j, code + e, stack, sp, k, kStride, x, n, top, bad);
         for (; j < e; ++j) sp += StackChange(code[j].op);
