@@ -33,19 +33,23 @@ constexpr Extended kLn2Lo = -0xB8C21950D87131A0P-98L;
 
 namespace detail {
 
-// The whole number nearest to v, for |v| < 2^62. Rounding v to double first can move a value that
-// lies within 2^-53 of a half to the other neighbour; the callers allow for a reduced argument that
-// is that much larger. The library's nearbyint and a plain x87 conversion both switch the control
-// word, which costs more than a sine.
-inline std::int64_t NearestWhole(Extended v) { return _mm_cvtsd_si64(_mm_set_sd(static_cast<double>(v))); }
+// The whole number nearest to v, for |v| < 2^62: adding 1.5 * 2^63 leaves no fraction bits in the
+// extended mantissa, so the sum is rounded to a whole number, and taking it off again is exact. This
+// stays in the x87 unit; the library's nearbyint and a plain conversion switch the control word.
+inline Extended NearestWhole(Extended v) {
+  constexpr Extended kRound = 0xC000000000000000P0L;
+  return (v + kRound) - kRound;
+}
+
+// A whole extended number of magnitude below 2^53 as an integer.
+inline std::int64_t WholeToInt(Extended whole) { return _mm_cvttsd_si64(_mm_set_sd(static_cast<double>(whole))); }
 
 constexpr Extended kTrigLimit = 1073741824.0L;  // 2^30
 
 // Reduces x to r in about [-pi/4, pi/4] with x = r + q * pi/2; valid for |x| <= 2^30.
 inline double ReduceHalfPi(Extended x, unsigned& q) {
-  const std::int64_t whole = NearestWhole(x * kTwoOverPi);
-  q = static_cast<unsigned>(whole) & 3u;
-  const Extended k = static_cast<Extended>(whole);
+  const Extended k = NearestWhole(x * kTwoOverPi);
+  q = static_cast<unsigned>(WholeToInt(k)) & 3u;
   return static_cast<double>(((x - k * kPio2Hi) - k * kPio2Mid) - k * kPio2Lo);
 }
 
@@ -104,10 +108,9 @@ inline Extended Cos(Extended x) {
 // e^x; overflows to infinity like the library's.
 inline Extended Exp(Extended x) {
   if (!(std::fabs(x) <= 700.0L)) return std::exp(x);
-  const std::int64_t whole = detail::NearestWhole(x * kLog2E);
-  const Extended k = static_cast<Extended>(whole);
+  const Extended k = detail::NearestWhole(x * kLog2E);
   const double r = static_cast<double>((x - k * kLn2Hi) - k * kLn2Lo);  // |r| <= 0.35
-  return static_cast<Extended>(std::exp(r) * detail::DoublePowerOfTwo(static_cast<int>(whole)));
+  return static_cast<Extended>(std::exp(r) * detail::DoublePowerOfTwo(static_cast<int>(detail::WholeToInt(k))));
 }
 
 // ln x; zero, negative and non-finite arguments and those beyond the double range go to the
