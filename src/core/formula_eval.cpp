@@ -663,7 +663,7 @@ std::shared_ptr<const Program> Compile(const QString& text) {
 // Runs a program; false when the formula is undefined at this point. An undefined step leaves an
 // infinity or NaN, which the arithmetic carries on to the end; only the steps that could turn such a
 // value back into a finite one (a division, a power, a function) test their operands first.
-bool Run(const Program& p, Extended k, Extended x, Extended& result) {
+[[gnu::always_inline]] inline bool Run(const Program& p, Extended k, Extended x, Extended& result) {
   Extended* st = p.stack.data();
   int sp = 0;
   Extended top = 0;
@@ -746,6 +746,7 @@ bool Run(const Program& p, Extended k, Extended x, Extended& result) {
         if (!Finite(top)) return false;
         top = FactorialOf(top);
         break;
+      default: __builtin_unreachable();
     }
   }
   if (!Finite(top)) return false;
@@ -1024,6 +1025,16 @@ class FormulaCache {
       if (e.comma == comma && e.text.constData() == text.constData() && e.text.size() == text.size())
         return *e.program;
     }
+    return Find(text, comma);
+  }
+
+  void Clear() {
+    entries_.clear();
+    last_ = -1;
+  }
+
+ private:
+  [[gnu::noinline]] const Program& Find(const QString& text, bool comma) {
     ++clock_;
     for (size_t i = 0; i < entries_.size(); ++i) {
       Entry& e = entries_[i];
@@ -1048,12 +1059,6 @@ class FormulaCache {
     return *entries_[size_t(last_)].program;
   }
 
-  void Clear() {
-    entries_.clear();
-    last_ = -1;
-  }
-
- private:
   struct Entry {
     QString text;
     bool comma;
@@ -1067,7 +1072,7 @@ class FormulaCache {
   std::uint64_t clock_ = 0;
 };
 
-FormulaCache& Cache() {
+inline FormulaCache& Cache() {
   static FormulaCache cache;
   return cache;
 }
@@ -1076,7 +1081,7 @@ int TokenLimit(FormulaVariant variant) { return variant == FormulaVariant::Long 
 
 // The compiled form of the formula for one call, with BracketCount kept for its readers; null when
 // the call's value is 0 without an error (an empty or blank text).
-const Program* Prepare(const QString& formula, bool& usable, FormulaVariant variant) {
+[[gnu::always_inline]] inline const Program* Prepare(const QString& formula, bool& usable, FormulaVariant variant) {
   const Program& p = Cache().Get(formula);
   if (BracketCountValid == 0) BracketCount = p.openBrackets + 1;
   usable = p.valid && p.maxStretchTokens <= TokenLimit(variant);
