@@ -132,7 +132,7 @@ inline Extended ApplyFn(Extended v) {
   M(Abs) M(Sgn) M(Sqr) M(Sqrt) M(Ln) M(Ld) M(Lg) M(Sin) M(Cos) M(Tan) M(Cot) M(Sec) M(Csc) M(ArcSin) M(ArcCos) \
   M(ArcTan) M(Sinh) M(Cosh) M(Tanh) M(Coth) M(ArSinh) M(ArCosh) M(ArTanh) M(ArCoth)
 
-Extended ApplyFunction(Fn fn, Extended v) {
+[[gnu::always_inline]] inline Extended ApplyFunction(Fn fn, Extended v) {
   switch (fn) {
 #define KV_CASE(F) case Fn::F: return ApplyFn<Fn::F>(v);
     KV_EACH_FN(KV_CASE)
