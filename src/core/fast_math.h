@@ -2,7 +2,7 @@
 // logarithm of extended values. The C library's long double versions cost ten to twenty times their
 // double versions. These reduce the argument in extended precision (a three-part pi/2, a two-part
 // ln 2, the exponent split off exactly), so the reduced argument is small and exact to the extended
-// mantissa, evaluate the double function on it and rebuild the result in extended precision. The
+// mantissa, evaluate a double function on it and rebuild the result in extended precision. The
 // result keeps a relative error of about 2e-16 over the whole range, also near the zeros of the
 // sine and near ln 1 = 0, where a plain conversion of the argument to double would lose all digits.
 #pragma once
@@ -61,6 +61,35 @@ inline double DoublePowerOfTwo(int k) {
   return d;
 }
 
+// Polynomial kernels with fdlibm's coefficients (errors below one unit in the last place), for a
+// double or for two doubles at once (__m128d), with the same operations in the same order, so that
+// both evaluation paths give the same values.
+
+// sin r for |r| <= pi/4 (plus a little).
+template <typename T>
+inline T KernelSin(T r) {
+  const T z = r * r;
+  const T v = z * r;
+  const T p = 8.33333333332248946124e-03 +
+              z * (-1.98412698298579493134e-04 +
+                   z * (2.75573137070700676789e-06 + z * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10)));
+  return r + v * (-1.66666666666666324348e-01 + z * p);
+}
+
+// cos r for |r| <= pi/4 (plus a little).
+template <typename T>
+inline T KernelCos(T r) {
+  const T z = r * r;
+  const T p =
+      z * (4.16666666666666019037e-02 +
+           z * (-1.38888888888741095749e-03 +
+                z * (2.48015872894767294178e-05 +
+                     z * (-2.75573143513906633035e-07 + z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11)))));
+  const T hz = 0.5 * z;
+  const T w = 1.0 - hz;
+  return w + (((1.0 - w) - hz) + z * p);
+}
+
 }  // namespace detail
 
 inline void SinCos(Extended x, Extended& s, Extended& c) {
@@ -71,8 +100,7 @@ inline void SinCos(Extended x, Extended& s, Extended& c) {
   }
   unsigned q;
   const double r = detail::ReduceHalfPi(x, q);
-  double sr, cr;
-  ::sincos(r, &sr, &cr);
+  const double sr = detail::KernelSin(r), cr = detail::KernelCos(r);
   switch (q) {
     case 0: s = sr; c = cr; break;
     case 1: s = cr; c = -sr; break;
@@ -86,10 +114,10 @@ inline Extended Sin(Extended x) {
   unsigned q;
   const double r = detail::ReduceHalfPi(x, q);
   switch (q) {
-    case 0: return std::sin(r);
-    case 1: return std::cos(r);
-    case 2: return -std::sin(r);
-    default: return -std::cos(r);
+    case 0: return detail::KernelSin(r);
+    case 1: return detail::KernelCos(r);
+    case 2: return -detail::KernelSin(r);
+    default: return -detail::KernelCos(r);
   }
 }
 
@@ -98,10 +126,10 @@ inline Extended Cos(Extended x) {
   unsigned q;
   const double r = detail::ReduceHalfPi(x, q);
   switch (q) {
-    case 0: return std::cos(r);
-    case 1: return -std::sin(r);
-    case 2: return -std::cos(r);
-    default: return std::sin(r);
+    case 0: return detail::KernelCos(r);
+    case 1: return -detail::KernelSin(r);
+    case 2: return -detail::KernelCos(r);
+    default: return detail::KernelSin(r);
   }
 }
 
@@ -133,6 +161,16 @@ inline Extended Log(Extended x) {
   const double lnm = std::log1p(static_cast<double>(m - 1.0L));  // m - 1 is exact
   const Extended ke = static_cast<Extended>(e);
   return ke * kLn2Hi + (ke * kLn2Lo + static_cast<Extended>(lnm));
+}
+
+// Sine and cosine of n reduced arguments r (n even), two at a time for the many-points path; each
+// value is the one KernelSin and KernelCos give for it alone.
+inline void KernelSinCosLanes(const double* r, double* s, double* c, int n) {
+  for (int i = 0; i < n; i += 2) {
+    const __m128d v = _mm_loadu_pd(r + i);
+    _mm_storeu_pd(s + i, detail::KernelSin(v));
+    _mm_storeu_pd(c + i, detail::KernelCos(v));
+  }
 }
 
 }  // namespace kv::fastmath

@@ -760,8 +760,44 @@ std::shared_ptr<const Program> Compile(const QString& text) {
 constexpr int kLanes = 64;
 
 // out[i] = fn(in[i]) over the points, one loop per function; a non-finite operand marks the point.
+// Sine or cosine over the points: every reduction first, then the polynomial kernels two points at a
+// time, then the quadrants. The values are those of AngleSin and AngleCos.
+template <bool IsSin>
+void TrigLanes(const Extended* in, Extended* out, std::uint8_t* bad, int n) {
+  alignas(16) double r[kLanes], s[kLanes], c[kLanes];
+  unsigned q[kLanes];  // 4: the point is done (a whole quarter in degrees, a huge argument, or bad)
+  for (int i = 0; i < n; ++i) {
+    r[i] = 0;
+    q[i] = 4;
+    if (!Finite(in[i])) {
+      bad[i] = 1;
+      continue;
+    }
+    int quarter;
+    const Extended a = AngleInRadians(in[i], quarter);
+    if (quarter >= 0) out[i] = IsSin ? kQuarterSin[quarter] : kQuarterCos[quarter];
+    else if (!(std::fabs(a) <= fastmath::detail::kTrigLimit)) out[i] = IsSin ? std::sin(a) : std::cos(a);
+    else r[i] = fastmath::detail::ReduceHalfPi(a, q[i]);
+  }
+  if (n & 1) r[n] = 0;
+  fastmath::KernelSinCosLanes(r, s, c, (n + 1) & ~1);
+  for (int i = 0; i < n; ++i) {
+    switch (q[i]) {
+      case 0: out[i] = IsSin ? s[i] : c[i]; break;
+      case 1: out[i] = IsSin ? c[i] : -s[i]; break;
+      case 2: out[i] = IsSin ? -s[i] : -c[i]; break;
+      case 3: out[i] = IsSin ? -c[i] : s[i]; break;
+      default: break;
+    }
+  }
+}
+
 template <Fn F>
 void FunctionLanesOf(const Extended* in, Extended* out, std::uint8_t* bad, int n) {
+  if constexpr (F == Fn::Sin || F == Fn::Cos) {
+    TrigLanes<F == Fn::Sin>(in, out, bad, n);
+    return;
+  }
   for (int i = 0; i < n; ++i) {
     if (!Finite(in[i])) bad[i] = 1;
     else out[i] = ApplyFn<F>(in[i]);
