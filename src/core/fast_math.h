@@ -92,7 +92,7 @@ inline T KernelCos(T r) {
 
 }  // namespace detail
 
-inline void SinCos(Extended x, Extended& s, Extended& c) {
+[[gnu::always_inline]] inline void SinCos(Extended x, Extended& s, Extended& c) {
   if (!(std::fabs(x) <= detail::kTrigLimit)) {
     s = std::sin(x);
     c = std::cos(x);

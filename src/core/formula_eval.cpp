@@ -760,42 +760,67 @@ std::shared_ptr<const Program> Compile(const QString& text) {
 constexpr int kLanes = 64;
 
 // out[i] = fn(in[i]) over the points, one loop per function; a non-finite operand marks the point.
-// Sine or cosine over the points: every reduction first, then the polynomial kernels two points at a
-// time, then the quadrants. The values are those of AngleSin and AngleCos.
-template <bool IsSin>
+// A trigonometric function from the sine and cosine of its angle, as ApplyFn computes it.
+template <Fn F>
+inline Extended FromSinCos(Extended s, Extended c) {
+  if constexpr (F == Fn::Sin) return s;
+  else if constexpr (F == Fn::Cos) return c;
+  else if constexpr (F == Fn::Tan) return c == 0 ? kError : s / c;
+  else if constexpr (F == Fn::Cot) return s == 0 ? kError : c / s;
+  else if constexpr (F == Fn::Sec) return c == 0 ? kError : 1.0L / c;
+  else return s == 0 ? kError : 1.0L / s;
+}
+
+// A trigonometric function over the points: every reduction first, then the polynomial kernels two
+// points at a time, then the quadrants. The values are those of ApplyFn.
+template <Fn F>
 void TrigLanes(const Extended* in, Extended* out, std::uint8_t* bad, int n) {
   alignas(16) double r[kLanes], s[kLanes], c[kLanes];
   unsigned q[kLanes];  // 4: the point is done (a whole quarter in degrees, a huge argument, or bad)
   for (int i = 0; i < n; ++i) {
     r[i] = 0;
     q[i] = 4;
-    if (!Finite(in[i])) {
+    const Extended v = in[i];
+    if (!Finite(v)) {
       bad[i] = 1;
       continue;
     }
+    if (F == Fn::Tan && v == 0) {
+      out[i] = 0.0L;
+      continue;
+    }
     int quarter;
-    const Extended a = AngleInRadians(in[i], quarter);
-    if (quarter >= 0) out[i] = IsSin ? kQuarterSin[quarter] : kQuarterCos[quarter];
-    else if (!(std::fabs(a) <= fastmath::detail::kTrigLimit)) out[i] = IsSin ? std::sin(a) : std::cos(a);
-    else r[i] = fastmath::detail::ReduceHalfPi(a, q[i]);
+    const Extended a = AngleInRadians(v, quarter);
+    if (quarter >= 0) {
+      out[i] = FromSinCos<F>(kQuarterSin[quarter], kQuarterCos[quarter]);
+    } else if (!(std::fabs(a) <= fastmath::detail::kTrigLimit)) {
+      // fastmath's own way for such arguments
+      if constexpr (F == Fn::Sin) out[i] = std::sin(a);
+      else if constexpr (F == Fn::Cos) out[i] = std::cos(a);
+      else out[i] = FromSinCos<F>(std::sin(a), std::cos(a));
+    } else {
+      r[i] = fastmath::detail::ReduceHalfPi(a, q[i]);
+    }
   }
   if (n & 1) r[n] = 0;
   fastmath::KernelSinCosLanes(r, s, c, (n + 1) & ~1);
   for (int i = 0; i < n; ++i) {
+    Extended sv, cv;
     switch (q[i]) {
-      case 0: out[i] = IsSin ? s[i] : c[i]; break;
-      case 1: out[i] = IsSin ? c[i] : -s[i]; break;
-      case 2: out[i] = IsSin ? -s[i] : -c[i]; break;
-      case 3: out[i] = IsSin ? -c[i] : s[i]; break;
-      default: break;
+      case 0: sv = s[i]; cv = c[i]; break;
+      case 1: sv = c[i]; cv = -s[i]; break;
+      case 2: sv = -s[i]; cv = -c[i]; break;
+      case 3: sv = -c[i]; cv = s[i]; break;
+      default: continue;
     }
+    out[i] = FromSinCos<F>(sv, cv);
   }
 }
 
 template <Fn F>
 void FunctionLanesOf(const Extended* in, Extended* out, std::uint8_t* bad, int n) {
-  if constexpr (F == Fn::Sin || F == Fn::Cos) {
-    TrigLanes<F == Fn::Sin>(in, out, bad, n);
+  if constexpr (F >= Fn::Sin && F <= Fn::Csc) {
+    TrigLanes<F>(in, out, bad, n);
     return;
   }
   for (int i = 0; i < n; ++i) {
