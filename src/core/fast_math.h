@@ -141,16 +141,32 @@ inline Extended Exp(Extended x) {
   return static_cast<Extended>(std::exp(r) * detail::DoublePowerOfTwo(static_cast<int>(detail::WholeToInt(k))));
 }
 
-// ln x; zero, negative and non-finite arguments and those beyond the double range go to the
-// library (-inf or NaN for the undefined ones).
-inline Extended Log(Extended x) {
+namespace detail {
+
+// ln(1 + f) for 1 + f in [sqrt(1/2), sqrt(2)], with fdlibm's coefficients (below one unit in the last
+// place); for a double or two at once, like the sine kernel.
+template <typename T>
+inline T KernelLog1p(T f) {
+  const T hfsq = 0.5 * f * f;
+  const T s = f / (2.0 + f);
+  const T z = s * s;
+  const T w = z * z;
+  const T t1 = w * (3.999999999940941908e-01 + w * (2.222219843214978396e-01 + w * 1.531383769920937332e-01));
+  const T t2 = z * (6.666666666666735130e-01 +
+                    w * (2.857142874366239149e-01 + w * (1.818357216161805012e-01 + w * 1.479819860511658591e-01)));
+  return f - (hfsq - s * (hfsq + (t2 + t1)));
+}
+
+// x = (1 + f) * 2^e with 1 + f in [sqrt(1/2), sqrt(2)]; false for zero, negative and non-finite
+// arguments and those beyond the double range, which go to the library.
+inline bool ReduceLog(Extended x, double& f, int& e) {
   const double d = static_cast<double>(x);
-  if (!(d >= 0x1P-1000 && d <= 0x1P1000)) return std::log(x);
+  if (!(d >= 0x1P-1000 && d <= 0x1P1000)) return false;
   std::uint64_t bits;
   std::memcpy(&bits, &d, 8);
-  int e = static_cast<int>(bits >> 52) - 1023;
-  // x = m * 2^e with m in [sqrt(1/2), sqrt(2)); the scaling by a power of two is exact.
-  Extended m = x * static_cast<Extended>(detail::DoublePowerOfTwo(-e));
+  e = static_cast<int>(bits >> 52) - 1023;
+  // The scaling by a power of two is exact.
+  Extended m = x * static_cast<Extended>(DoublePowerOfTwo(-e));
   if (m > 1.41421356237309504880L) {
     m *= 0.5L;
     ++e;
@@ -158,9 +174,29 @@ inline Extended Log(Extended x) {
     m *= 2.0L;
     --e;
   }
-  const double lnm = std::log1p(static_cast<double>(m - 1.0L));  // m - 1 is exact
+  f = static_cast<double>(m - 1.0L);  // m - 1 is exact
+  return true;
+}
+
+// ln x from ReduceLog's e and ln(1 + f).
+inline Extended FinishLog(double lnm, int e) {
   const Extended ke = static_cast<Extended>(e);
   return ke * kLn2Hi + (ke * kLn2Lo + static_cast<Extended>(lnm));
+}
+
+}  // namespace detail
+
+// ln x (-inf or NaN where undefined, from the library).
+inline Extended Log(Extended x) {
+  double f;
+  int e;
+  if (!detail::ReduceLog(x, f, e)) return std::log(x);
+  return detail::FinishLog(detail::KernelLog1p(f), e);
+}
+
+// ln(1 + f[i]) for n values (n even), two at a time; each as KernelLog1p gives it alone.
+inline void KernelLog1pLanes(const double* f, double* out, int n) {
+  for (int i = 0; i < n; i += 2) _mm_storeu_pd(out + i, detail::KernelLog1p(_mm_loadu_pd(f + i)));
 }
 
 // Sine and cosine of n reduced arguments r (n even), two at a time for the many-points path; each

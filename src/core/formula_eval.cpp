@@ -817,10 +817,41 @@ void TrigLanes(const Extended* in, Extended* out, std::uint8_t* bad, int n) {
   }
 }
 
+// ln, ld or lg over the points: every reduction first, then the kernel two points at a time. The
+// values are those of ApplyFn.
+template <Fn F>
+void LogLanes(const Extended* in, Extended* out, std::uint8_t* bad, int n) {
+  alignas(16) double f[kLanes], lnm[kLanes];
+  int e[kLanes];
+  bool pending[kLanes];
+  for (int i = 0; i < n; ++i) {
+    f[i] = 0;
+    pending[i] = false;
+    const Extended v = in[i];
+    if (!Finite(v)) bad[i] = 1;
+    else if (v <= 0) out[i] = kError;
+    else if (fastmath::detail::ReduceLog(v, f[i], e[i])) pending[i] = true;
+    else out[i] = ApplyFn<F>(v);
+  }
+  if (n & 1) f[n] = 0;
+  fastmath::KernelLog1pLanes(f, lnm, (n + 1) & ~1);
+  for (int i = 0; i < n; ++i) {
+    if (!pending[i]) continue;
+    const Extended ln = fastmath::detail::FinishLog(lnm[i], e[i]);
+    if constexpr (F == Fn::Ln) out[i] = ln;
+    else if constexpr (F == Fn::Ld) out[i] = ln * fastmath::kLog2E;
+    else out[i] = ln * fastmath::kLog10E;
+  }
+}
+
 template <Fn F>
 void FunctionLanesOf(const Extended* in, Extended* out, std::uint8_t* bad, int n) {
   if constexpr (F >= Fn::Sin && F <= Fn::Csc) {
     TrigLanes<F>(in, out, bad, n);
+    return;
+  }
+  if constexpr (F == Fn::Ln || F == Fn::Ld || F == Fn::Lg) {
+    LogLanes<F>(in, out, bad, n);
     return;
   }
   for (int i = 0; i < n; ++i) {
