@@ -68,26 +68,28 @@ inline double DoublePowerOfTwo(int k) {
 // sin r for |r| <= pi/4 (plus a little).
 template <typename T>
 inline T KernelSin(T r) {
+  // The polynomial in z by Estrin's scheme: shorter chains of dependent steps than Horner's.
   const T z = r * r;
+  const T w = z * z;
   const T v = z * r;
-  const T p = 8.33333333332248946124e-03 +
-              z * (-1.98412698298579493134e-04 +
-                   z * (2.75573137070700676789e-06 + z * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10)));
-  return r + v * (-1.66666666666666324348e-01 + z * p);
+  const T a = -1.66666666666666324348e-01 + z * 8.33333333332248946124e-03;
+  const T b = -1.98412698298579493134e-04 + z * 2.75573137070700676789e-06;
+  const T c = -2.50507602534068634195e-08 + z * 1.58969099521155010221e-10;
+  return r + v * (a + w * (b + w * c));
 }
 
 // cos r for |r| <= pi/4 (plus a little).
 template <typename T>
 inline T KernelCos(T r) {
   const T z = r * r;
-  const T p =
-      z * (4.16666666666666019037e-02 +
-           z * (-1.38888888888741095749e-03 +
-                z * (2.48015872894767294178e-05 +
-                     z * (-2.75573143513906633035e-07 + z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11)))));
+  const T w = z * z;
+  const T a = 4.16666666666666019037e-02 + z * -1.38888888888741095749e-03;
+  const T b = 2.48015872894767294178e-05 + z * -2.75573143513906633035e-07;
+  const T c = 2.08757232129817482790e-09 + z * -1.13596475577881948265e-11;
+  const T p = z * (a + w * (b + w * c));
   const T hz = 0.5 * z;
-  const T w = 1.0 - hz;
-  return w + (((1.0 - w) - hz) + z * p);
+  const T h = 1.0 - hz;
+  return h + (((1.0 - h) - hz) + z * p);
 }
 
 }  // namespace detail
