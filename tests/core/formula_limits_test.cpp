@@ -138,6 +138,30 @@ TEST_F(FormulaLimits, EveryWayOfEvaluatingGivesTheSameValues) {
   EXPECT_GT(compared * 70 / 3 - undefinedPoints, 100000);
 }
 
+// The many-points kernels split their work by the kind of point (whole quarters in degrees, huge
+// angles, zero and negative logarithms, an odd count of points); each kind as the single calls.
+TEST_F(FormulaLimits, ManyPointsAgreeAtTheSpecialPointsOfEachFunction) {
+  const std::vector<Extended> special = {0, 90, -90, 180, 270, 360, -720, 45, 1e-300L, -1e-20L, 1, -1, 2, 1e10L,
+                                         -1e12L, 3e9L, 1e300L, 1e-310L, 0.5L, 1.5707963267948966192L};
+  std::vector<Extended> xs;
+  for (int i = 0; i < 3; ++i) xs.insert(xs.end(), special.begin(), special.end());
+  xs.push_back(7);  // 61 points
+  std::vector<Extended> values(xs.size());
+  std::vector<std::uint8_t> undefined(xs.size());
+  for (const char* f : {"SIN(X)", "COS(X)", "TAN(X)", "COT(X)", "SEC(X)", "CSC(X)", "LN(X)", "LD(X)", "LG(X)",
+                        "SIN(X*X)+COS(2*X)", "LN(ABS(X))*TAN(X/2)"}) {
+    for (const std::uint8_t mode : {std::uint8_t(0), std::uint8_t(1)}) {
+      RadianMode = mode;
+      EvaluateFormulaMany(f, 0, xs, values, undefined);
+      for (size_t i = 0; i < xs.size(); ++i) {
+        const Extended single = EvaluateFormula(f, 0, xs[i]);
+        ASSERT_EQ(undefined[i], std::uint8_t(FormulaError)) << f << " at " << double(xs[i]) << " mode " << int(mode);
+        ASSERT_TRUE(SameBits(values[i], single)) << f << " at " << double(xs[i]) << " mode " << int(mode);
+      }
+    }
+  }
+}
+
 TEST_F(FormulaLimits, ManyPointsReportUndefinedPointsAndTheError) {
   const std::vector<Extended> xs = {-1, 0, 1, 4};
   std::vector<Extended> values(4);
