@@ -111,7 +111,7 @@ inline T KernelCos(T r) {
   }
 }
 
-inline Extended Sin(Extended x) {
+[[gnu::always_inline]] inline Extended Sin(Extended x) {
   if (!(std::fabs(x) <= detail::kTrigLimit)) return std::sin(x);
   unsigned q;
   const double r = detail::ReduceHalfPi(x, q);
@@ -123,7 +123,7 @@ inline Extended Sin(Extended x) {
   }
 }
 
-inline Extended Cos(Extended x) {
+[[gnu::always_inline]] inline Extended Cos(Extended x) {
   if (!(std::fabs(x) <= detail::kTrigLimit)) return std::cos(x);
   unsigned q;
   const double r = detail::ReduceHalfPi(x, q);
@@ -136,7 +136,7 @@ inline Extended Cos(Extended x) {
 }
 
 // e^x; overflows to infinity like the library's.
-inline Extended Exp(Extended x) {
+[[gnu::always_inline]] inline Extended Exp(Extended x) {
   if (!(std::fabs(x) <= 700.0L)) return std::exp(x);
   const Extended k = detail::NearestWhole(x * kLog2E);
   const double r = static_cast<double>((x - k * kLn2Hi) - k * kLn2Lo);  // |r| <= 0.35
@@ -189,7 +189,7 @@ inline Extended FinishLog(double lnm, int e) {
 }  // namespace detail
 
 // ln x (-inf or NaN where undefined, from the library).
-inline Extended Log(Extended x) {
+[[gnu::always_inline]] inline Extended Log(Extended x) {
   double f;
   int e;
   if (!detail::ReduceLog(x, f, e)) return std::log(x);
