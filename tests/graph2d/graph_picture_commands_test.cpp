@@ -477,15 +477,6 @@ TEST_F(GraphPictureCommandsTest, PrintWithPreviewShowsThePicturePageAndRestoresT
   });
 }
 
-// The page drawn at one device pixel per report pixel.
-QImage RenderPage(const ReportDocument& doc) {
-  QImage page(doc.setup.PageWidth(), doc.setup.PageHeight(), QImage::Format_RGB32);
-  page.fill(Qt::white);
-  QPainter painter(&page);
-  DrawReportPage(painter, doc, 0, 1.0);
-  return page;
-}
-
 // The smallest rectangle that holds every pixel of the colour; empty when there is none.
 QRect Extent(const QImage& image, QRgb colour) {
   QRect found;
@@ -522,7 +513,7 @@ TEST_F(GraphPictureCommandsTest, PrintWithPreviewShowsTheWholePictureAtEveryScre
     delete Form2.data();
     testing_support::DeletePendingWindows();
     ASSERT_EQ(doc.pages.size(), 1u);
-    const QImage page = RenderPage(doc);
+    const QImage page = testing_support::RenderReportPage(doc);
     const QRect imageRect(20, 60, 1080, 640);
     QRect shown;
     for (const QRgb colour : corners) {
@@ -559,7 +550,7 @@ TEST_F(GraphPictureCommandsTest, PreviewStretchesThePictureWhileTheHypothesisTes
       ScopedPreviewHook hook([&](Report& r) { doc = r.Run(); });
       f->Item("DruckenmitVorschau1")->trigger();
       ASSERT_EQ(doc.pages.size(), 1u);
-      const QImage page = RenderPage(doc);
+      const QImage page = testing_support::RenderReportPage(doc);
       EXPECT_EQ(page.pixel(20 + 1070, 60 + 300) == qRgb(255, 0, 0), c.filledToTheRight);
       EXPECT_EQ(page.pixel(20 + 540, 60 + 300), qRgb(255, 0, 0));
       testing_support::DeletePendingWindows();

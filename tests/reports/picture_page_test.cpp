@@ -15,16 +15,8 @@ namespace kv {
 namespace {
 
 using testing_support::DeletePendingWindows;
+using testing_support::RenderReportPage;
 using testing_support::ScopedPreviewHook;
-
-// The page drawn at one device pixel per report pixel.
-QImage Render(const ReportDocument& doc) {
-  QImage image(doc.setup.PageWidth(), doc.setup.PageHeight(), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  DrawReportPage(painter, doc, 0, 1.0);
-  return image;
-}
 
 class PicturePageTest : public ::testing::Test {
  protected:
@@ -64,7 +56,7 @@ TEST_F(PicturePageTest, PageShowsThePictureAloneAtTheCallersBounds) {
   EXPECT_EQ(page.images[0].itemName, "QRImage1");
   EXPECT_EQ(page.images[0].rect, QRect(20, 60, 1080, 640));
 
-  const QImage printed = Render(doc);
+  const QImage printed = RenderReportPage(doc);
   EXPECT_EQ(printed.pixelColor(20, 60), QColor(Qt::blue));
   EXPECT_EQ(printed.pixelColor(1099, 699), QColor(Qt::blue));
   EXPECT_EQ(printed.pixelColor(19, 60), QColor(Qt::white));
@@ -81,7 +73,7 @@ TEST_F(PicturePageTest, LargerPictureIsClippedToTheImage) {
     page.QRImage1.SetPicture(big);
   });
   ASSERT_EQ(doc.pages.size(), 1u);
-  const QImage printed = Render(doc);
+  const QImage printed = RenderReportPage(doc);
   EXPECT_EQ(printed.pixelColor(1099, 699), QColor(Qt::red));
   EXPECT_EQ(printed.pixelColor(1100, 300), QColor(Qt::white));
   EXPECT_EQ(printed.pixelColor(500, 700), QColor(Qt::white));
@@ -96,7 +88,7 @@ TEST_F(PicturePageTest, PictureWithAPixelRatioShowsWholeAtItsDeviceIndependentSi
     page.QRImage1.SetPicture(sharp);
   });
   ASSERT_EQ(doc.pages.size(), 1u);
-  const QImage printed = Render(doc);
+  const QImage printed = RenderReportPage(doc);
   EXPECT_EQ(printed.pixelColor(20, 60), QColor(Qt::blue));
   EXPECT_EQ(printed.pixelColor(1098, 698), QColor(Qt::red));
   EXPECT_EQ(printed.pixelColor(1097, 697), QColor(Qt::blue));

@@ -4,11 +4,22 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QPainter>
 #include <utility>
 
 #include "reports/report_engine.h"
 
 namespace kv::testing_support {
+
+// A report page drawn at one device pixel per report pixel.
+inline QImage RenderReportPage(const ReportDocument& doc, int pageIndex = 0) {
+  QImage page(doc.setup.PageWidth(), doc.setup.PageHeight(), QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  DrawReportPage(painter, doc, pageIndex, 1.0);
+  return page;
+}
 
 class ScopedPreviewHook {
  public:
