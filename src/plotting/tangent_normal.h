@@ -1,0 +1,51 @@
+// The calculation of the tangent window: the function value at x0, the first derivative by a forward
+// difference, the tangent and the normal as lines y = m x + b with their slope angles, and the texts
+// the window shows (result memo), hands to the graph's legend (result lines) and draws (terms of X).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "core/types.h"
+
+namespace kv {
+
+// The step of the forward difference.
+constexpr Extended kTangentStep = 0.0000001L;
+// A tangent whose slope is at most this in magnitude has no normal.
+constexpr Extended kNormalSlopeLimit = 0.0001L;
+// The slope the normal takes when the tangent is horizontal.
+constexpr Extended kVerticalNormalSlope = 100000000.0L;
+
+enum class TangentOutcome {
+  Calculated,
+  NotDefined,         // f is undefined at x0 or at x0 + kTangentStep
+  ArithmeticFailure,  // a value of the lines is not finite; nothing is shown
+};
+
+struct TangentCalculation {
+  TangentOutcome outcome = TangentOutcome::NotDefined;
+  // The derivative estimate; also set when f is undefined at x0 + kTangentStep (then 0 or a
+  // meaningless value, as the difference gave it) and 0 when f is undefined at x0.
+  Extended derivative = 0;
+  Extended y0 = 0;
+  Extended tangentSlope = 0, tangentIntercept = 0;
+  Extended normalSlope = 0, normalIntercept = 0;
+  Extended tangentAngle = 0, normalAngle = 0;  // degrees
+  bool normalDefined = false;
+  QString tangentTerm, normalTerm;  // formulas of X for the graph
+  QString tangentEquation, normalEquation;  // "Y = ..."
+  QStringList memoLines;    // the window's result memo
+  QStringList resultLines;  // the legend's lines (no blank lines)
+};
+
+// The fixed texts of the window: 6 decimals (values) and 3 decimals (angles), 8 significant digits,
+// in the locale's separator.
+QString TangentValueText(Extended v);
+QString TangentAngleText(Extended v);
+
+// Calculates at x0 for the formula (already checked); x0Text is the position as typed, for the first
+// memo line. Uses radians and evaluates with BracketCountValid cleared.
+TangentCalculation CalculateTangent(const QString& formula, Extended x0, const QString& x0Text);
+
+}  // namespace kv
