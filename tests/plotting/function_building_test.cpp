@@ -1,0 +1,148 @@
+// The computing behind the curve-family, harmonic-synthesis and Fourier windows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/decimal_separator.h"
+#include "core/formula.h"
+#include "graph2d/fourier_sum.h"
+#include "plotting/curve_families.h"
+#include "plotting/fourier.h"
+#include "plotting/harmonic_synthesis.h"
+
+namespace kv {
+namespace {
+
+constexpr Extended kPiValue = 3.14159265358979323846264338327950288L;
+
+QStringList FamilyTerms(const QString& formula, Extended from, Extended to, Extended step) {
+  QStringList terms;
+  const QString base = SubstituteFamilyPi(formula);
+  for (const Extended p : FamilyParameterValues(from, to, step)) terms << SubstituteFamilyParameter(base, p);
+  return terms;
+}
+
+TEST(CurveFamilies, MembersReachTheEndOfTheRangeAndZeroIsExact) {
+  EXPECT_EQ(FamilyTerms("P*X", -1, 1, 0.5), (QStringList{"(-1)*X", "(-0.5)*X", "(0)*X", "(0.5)*X", "(1)*X"}));
+  const QStringList tenths = FamilyTerms("P*X", -0.3, 0.3, 0.1);
+  ASSERT_EQ(tenths.size(), 7);
+  EXPECT_EQ(tenths[3], "(0)*X");
+  EXPECT_EQ(tenths[6], "(0.3)*X");
+  // A negative step counts by its size; no step, a reversed range or too many members give nothing.
+  EXPECT_EQ(FamilyTerms("P", -1, 1, -1), (QStringList{"(-1)", "(0)", "(1)"}));
+  EXPECT_TRUE(FamilyParameterValues(-1, 1, 0).empty());
+  EXPECT_TRUE(FamilyParameterValues(1, -1, 0.5).empty());
+  EXPECT_EQ(FamilyMemberCount(0, 9999, 1), 10000);
+  EXPECT_EQ(FamilyMemberCount(0, 10000, 1), 0);
+  EXPECT_EQ(FamilyMemberCount(-99999, 99999, 0.01), 0);
+}
+
+TEST(CurveFamilies, PiStaysTheConstantAndTheCheckKnowsEachForm) {
+  const QString term = SubstituteFamilyParameter(SubstituteFamilyPi("P*SIN(PI*X)"), 2);
+  EXPECT_EQ(term, "(2)*SIN((3.14159265358979)*X)");
+  BracketCountValid = 0;
+  RadianMode = 1;
+  EXPECT_NEAR(double(EvaluateFormula(term, 0, 0.5)), 2.0, 1e-12);
+  struct Case {
+    const char* formula;
+    FamilyForm form;
+    bool ok;
+  };
+  for (const Case& c : {Case{"P*X^2+PI", FamilyForm::Explicit, true}, Case{"P*K", FamilyForm::Explicit, false},
+                        Case{"P*COS(K)+X", FamilyForm::Parametric, true}, Case{"P*W^2", FamilyForm::Polar, true},
+                        Case{"P*K", FamilyForm::Polar, false}, Case{"", FamilyForm::Explicit, false},
+                        Case{"P*(X", FamilyForm::Explicit, false}})
+    EXPECT_EQ(FamilyFormulaOk(c.formula, c.form), c.ok) << c.formula;
+}
+
+TEST(HarmonicSynthesis, SumsJoinTheTermsAndTheSlotsPickTheRightSums) {
+  EXPECT_EQ(SynthesisPartialSums("SIN(K*X)/K", 1, 3).last(), "SIN(1*X)/1+SIN(2*X)/2+SIN(3*X)/3");
+  EXPECT_EQ(SynthesisPartialSums("-K*X", 1, 2).last(), "-1*X-2*X");
+  const QStringList eight = SynthesisPartialSums("SIN(X*(2*K-1))/(2*K-1)", 1, 8);
+  ASSERT_EQ(eight.size(), 8);
+  const auto last = LastPartialSumSlots(eight);
+  EXPECT_EQ(last[0], eight[7]);  // S(8)
+  EXPECT_EQ(last[1], eight[6]);  // S(7)
+  EXPECT_EQ(last[4], eight[3]);
+  const QStringList three = SynthesisPartialSums("K*X", 1, 3);
+  const auto fromThree = LastPartialSumSlots(three);
+  EXPECT_EQ(fromThree[0], three[0]);
+  EXPECT_EQ(fromThree[1], three[1]);
+  EXPECT_EQ(fromThree[2], three[2]);
+  EXPECT_TRUE(fromThree[3].isEmpty());
+  EXPECT_EQ(LastPartialSumSlots(SynthesisPartialSums("K", 4, 4))[0], "4");
+
+  const auto chosen = ChosenPartialSumSlots(eight, 1, {std::nullopt, 3, std::nullopt, 5, std::nullopt});
+  ASSERT_TRUE(chosen);
+  EXPECT_TRUE((*chosen)[0].isEmpty());
+  EXPECT_EQ((*chosen)[1], eight[2]);
+  EXPECT_EQ((*chosen)[3], eight[4]);
+  EXPECT_FALSE(ChosenPartialSumSlots(eight, 1, {9, std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
+  EXPECT_FALSE(ChosenPartialSumSlots(eight, 1, {0, std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
+}
+
+TEST(FourierAnalysis, ConstantAndLinearFunctions) {
+  const PeriodSamples one = SampleOverPeriod("1");
+  const FourierCoefficient a0 = FourierCoefficientStep(one, 0);
+  EXPECT_EQ(a0.line, "0\t1.00000\t");
+  const FourierCoefficient first = FourierCoefficientStep(one, 1);
+  EXPECT_LT(std::fabs(double(first.b)), 1e-12);
+  EXPECT_LT(std::fabs(double(first.a)), 1e-12);
+  EXPECT_TRUE(first.line.startsWith("1\t"));
+  EXPECT_EQ(FourierCoefficientStep(SampleOverPeriod("X"), 0).line, "0\t3.14159\t");
+}
+
+TEST(FourierAnalysis, TheCubicExampleMeetsItsExactCoefficients) {
+  const PeriodSamples s = SampleOverPeriod("X^2/50*(-X)");
+  EXPECT_EQ(FourierCoefficientStep(s, 0).line, "0\t-1.24025\t");
+  EXPECT_EQ(FourierCoefficientStep(s, 1).line, "1\t-0.75398\t1.33914");
+  for (int k = 1; k <= 5; ++k) {
+    const FourierCoefficient c = FourierCoefficientStep(s, k);
+    EXPECT_NEAR(double(c.a), double(-12 * kPiValue / (50.0L * k * k)), 1e-4) << k;
+    EXPECT_NEAR(double(c.b), double((8 * kPiValue * kPiValue / k - 12.0L / (k * k * k)) / 50), 1e-4) << k;
+  }
+  DecimalComma = true;
+  EXPECT_EQ(FourierCoefficientStep(SampleOverPeriod("X^2/50*(-X)"), 1).line, "1\t-0,75398\t1,33914");
+  DecimalComma = false;
+}
+
+TEST(FourierAnalysis, PolesAndJumpsOfTheFunctionAreLeftOut) {
+  // 1/(X-π) has its pole at sample 50: that sample and the one after it are left out.
+  const PeriodSamples pole = SampleOverPeriod("1/(X-3.14159265358979)");
+  int left = 0;
+  for (const bool kept : pole.kept) left += kept ? 0 : 1;
+  EXPECT_EQ(left, 2);
+  EXPECT_FALSE(pole.kept[50]);
+  EXPECT_FALSE(pole.kept[51]);
+  // Zeros never count as a jump, also when a sample misses the zero by a rounding residue.
+  for (const char* f : {"SIN(X)", "COS(X)", "COS(X/2)", "X-3.14159265358979"}) {
+    const PeriodSamples s = SampleOverPeriod(f);
+    for (const bool kept : s.kept) EXPECT_TRUE(kept) << f;
+  }
+  const PeriodSamples sine = SampleOverPeriod("SIN(X)");
+  EXPECT_EQ(FourierCoefficientStep(sine, 1).line, "1\t0.00000\t1.00000");
+}
+
+TEST(FourierAnalysis, TheOrderField) {
+  EXPECT_EQ(FourierOrderFromText("  "), 6);
+  EXPECT_EQ(FourierOrderFromText("36"), 36);
+  EXPECT_EQ(FourierOrderFromText(" 1"), 1);
+  EXPECT_FALSE(FourierOrderFromText("37"));
+  EXPECT_FALSE(FourierOrderFromText("0"));
+}
+
+TEST(FourierSum, SumsTheStoredCoefficients) {
+  FourierCosineCoefficients[0] = 0.5L;
+  EXPECT_EQ(EvaluateFourierSum(1.0L), 0.5L);
+  FourierCosineCoefficients[1] = 2;
+  FourierCosineCoefficients[2] = 3;
+  FourierSineCoefficients[1] = 7;
+  FourierTermCount = 2;
+  EXPECT_EQ(EvaluateFourierSum(0), 5.5L);
+  EXPECT_NEAR(double(EvaluateFourierSum(kPiValue / 2)), 0.5 - 3 + 7, 1e-15);
+  // k x beyond 2^63 adds nothing.
+  EXPECT_EQ(EvaluateFourierSum(1e19L), 0.5L);
+}
+
+}  // namespace
+}  // namespace kv
