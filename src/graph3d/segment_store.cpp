@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/shared_state.h"
+
 namespace kv {
 
 void AddSegment(SegmentArray& Segs, double X1, double Y1, double Z1, double X2, double Y2, double Z2) {
@@ -303,6 +305,18 @@ bool DrawScreenPolygon(Canvas& c, std::span<const QPoint> Corners) {
     clipped[i] = QPoint(int(std::nearbyint(in[i].x())), int(std::nearbyint(in[i].y())));
   c.Polygon(std::span<const QPoint>(clipped.data(), n));
   return true;
+}
+
+void SceneTextOut(Canvas& c, int X, int Y, const QString& Text) {
+  if (!NearPicture(X, Y)) return;
+  c.TextOut(X, Y, Text);
+  if (const auto& observer = SceneTextObserver()) observer(X, Y, Text, c.FontColor);
+}
+
+std::function<void(int, int, const QString&, TColor)>& SceneTextObserver() {
+  static std::function<void(int, int, const QString&, TColor)> observer;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(observer);
+  return observer;
 }
 
 qint32 HalfRounded(int Size) { return qint32(std::nearbyint(double(Size) / 2)); }

@@ -3,6 +3,7 @@
 // clamped line primitives every renderer draws with.
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "core/canvas.h"
@@ -64,6 +65,15 @@ inline Extended SignedArea(qint32 x0, qint32 y0, qint32 x1, qint32 y1, qint32 x2
 
 // A polygon of projected corners; refused (false) when a corner is far outside the picture.
 bool DrawScreenPolygon(Canvas& c, std::span<const QPoint> Corners);
+
+// A position near enough to the picture for discs and texts (QPainter misdraws far outside).
+inline bool NearPicture(qint32 x, qint32 y) {
+  return x > -(1 << 20) && x < (1 << 20) && y > -(1 << 20) && y < (1 << 20);
+}
+
+// Every text of the 3D pictures goes through here; the observer, when set, sees each one.
+void SceneTextOut(Canvas& c, int X, int Y, const QString& Text);
+std::function<void(int X, int Y, const QString& Text, TColor Colour)>& SceneTextObserver();
 
 // Round(Width / 2) with halves to even.
 qint32 HalfRounded(int Size);
