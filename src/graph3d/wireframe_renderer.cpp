@@ -154,7 +154,9 @@ void DrawSceneSegments(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int
 }
 
 void DrawSolidScene(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int High) {
+  // Solid from the start: the captions of the passes before may have left the brush clear.
   c.Pen.Style = GdiPenStyle::Solid;
+  c.Brush.Style = GdiBrushStyle::Solid;
   if (WallsPass && (FrameMode == 1 || FrameMode == 3)) {
     if (WallsPassOfSolidScene(c, Segs)) return;
   }

@@ -11,6 +11,7 @@
 #include "support/fake_topics.h"
 #include "support/image_checks.h"
 #include "support/painter_checks.h"
+#include "support/scene_texts.h"
 
 namespace kv {
 namespace {
@@ -31,12 +32,6 @@ void CentreCamera() {
   ScreenCentreY = 200;
 }
 
-std::shared_ptr<QStringList> WatchTexts() {
-  auto texts = std::make_shared<QStringList>();
-  SceneTextObserver() = [texts](int, int, const QString& text, TColor) { texts->append(text); };
-  return texts;
-}
-
 TEST(ObjectRenderers, ObjectPointsLinesAndTexts) {
   CentreCamera();
   SolidSegs.assign(4, {});
@@ -48,7 +43,7 @@ TEST(ObjectRenderers, ObjectPointsLinesAndTexts) {
   SolidSegs[0].ScreenX1 = 50;
   SolidSegs[0].ScreenY1 = 60;
   ObjectAttrs = {{clRed, 0}, {clYellow, 1}, {clAqua, 2, "Peak", "DejaVu Sans", 10, 1}};
-  const auto texts = WatchTexts();
+  const auto texts = testing_support::WatchSceneTexts();
   QImage image = BlackPicture();
   {
     Canvas c(&image);
@@ -57,7 +52,7 @@ TEST(ObjectRenderers, ObjectPointsLinesAndTexts) {
   EXPECT_EQ(SolidSegs[0].ScreenX1, 50);
   EXPECT_TRUE(ColourNear(image, {50, 60}, clRed, 3)) << "outlined in its colour";
   EXPECT_TRUE(ColourNear(image, {300, 150}, clYellow));
-  EXPECT_EQ(*texts, QStringList{"Peak"});
+  EXPECT_EQ(testing_support::TextsOf(*texts), std::vector<QString>{"Peak"});
   EXPECT_GT(ColourCount(image, QRect(310, 290, 60, 30), clAqua), 0);
 }
 
@@ -114,7 +109,7 @@ TEST(ObjectRenderers, LatticePointsAreWhiteDiscsNumberedWhenMarked) {
     topics.Check("Form318", "Chb_Text", mark);
     SelectedSolidIndex = 3;
     SegmentArray segs = LatticeCube();
-    const auto texts = WatchTexts();
+    const auto texts = testing_support::WatchSceneTexts();
     QImage image = BlackPicture();
     {
       Canvas c(&image);
@@ -125,7 +120,7 @@ TEST(ObjectRenderers, LatticePointsAreWhiteDiscsNumberedWhenMarked) {
     EXPECT_EQ(ColourCount(image, image.rect(), clRed), 0);
     EXPECT_EQ(texts->size(), mark ? 9 : 0) << "records 0 to 8 carry numbers";
     if (mark) {
-      EXPECT_EQ(texts->at(8), "8");
+      EXPECT_EQ(texts->at(8).text, "8");
     }
   }
   SelectedSolidIndex = 20;

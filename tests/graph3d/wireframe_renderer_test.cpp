@@ -7,6 +7,7 @@
 #include "graph3d/segment_store.h"
 #include "graph3d/wireframe_renderer.h"
 #include "support/painter_checks.h"
+#include "support/scene_texts.h"
 
 namespace kv {
 namespace {
@@ -87,8 +88,7 @@ TEST(WireframeRenderer, CulledPassDrawsOnlyTheWallsFacingTheViewer) {
 TEST(WireframeRenderer, ScaleTextsComeOnlyWithTheWallsPassOfTheSolidRenderer) {
   PaintBox box{600, 400};
   BuildFrame(box);
-  auto texts = std::make_shared<QStringList>();
-  SceneTextObserver() = [texts](int, int, const QString& text, TColor) { texts->append(text); };
+  const auto texts = testing_support::WatchSceneTexts();
   ShowScaleText = 1;
   CoordRange = 5;
   FrameMode = 1;
@@ -96,19 +96,19 @@ TEST(WireframeRenderer, ScaleTextsComeOnlyWithTheWallsPassOfTheSolidRenderer) {
   Picture p;
   Canvas c(&p.image);
   DrawSceneSegments(c, clWhite, BackWallSegs, High(BackWallSegs));
-  EXPECT_TRUE(texts->isEmpty());
+  EXPECT_TRUE(texts->empty());
   DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
   ASSERT_EQ(texts->size(), 32);
-  EXPECT_EQ(texts->at(0), "5.00");  // record 0: +R at the top of the back wall's right edge
-  EXPECT_EQ(texts->at(1), "4.00");
-  EXPECT_EQ(texts->at(10), "-5.00");  // record 20
-  EXPECT_EQ(texts->at(20), "5.00");  // record 39
-  EXPECT_EQ(texts->at(21), "-5.00");  // record 40
-  EXPECT_EQ(texts->at(31), "5.00");  // record 122
+  EXPECT_EQ(texts->at(0).text, "5.00");  // record 0: +R at the top of the back wall's right edge
+  EXPECT_EQ(texts->at(1).text, "4.00");
+  EXPECT_EQ(texts->at(10).text, "-5.00");  // record 20
+  EXPECT_EQ(texts->at(20).text, "5.00");  // record 39
+  EXPECT_EQ(texts->at(21).text, "-5.00");  // record 40
+  EXPECT_EQ(texts->at(31).text, "5.00");  // record 122
   texts->clear();
   ShowScaleText = 0;
   DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
-  EXPECT_TRUE(texts->isEmpty());
+  EXPECT_TRUE(texts->empty());
   EXPECT_EQ(c.Brush.Style, GdiBrushStyle::Solid);
 }
 
