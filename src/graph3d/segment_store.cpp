@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/fast_math.h"
 #include "core/shared_state.h"
+#include "graph3d/raster.h"
 
 namespace kv {
 
@@ -159,11 +161,12 @@ namespace {
 
 constexpr Extended kIntLimit = 2147483647.0L;
 
+// Halves to even without the library's switch of the control word, which costs more than the rest.
 bool ScreenCoordinate(Extended v, qint32 centre, qint32& out) {
-  if (!std::isfinite(v)) return false;
-  const Extended r = std::nearbyint(v) + centre;
+  if (!(v > -4e18L && v < 4e18L)) return false;
+  const Extended r = fastmath::detail::NearestWhole(v) + centre;
   if (r > kIntLimit || r < -kIntLimit - 1) return false;
-  out = qint32(r);
+  out = qint32(fastmath::detail::WholeToInt(r));
   return true;
 }
 
@@ -191,7 +194,7 @@ bool ProjectSegment(TSegment3D& s) {
 qint32 ClampedCoordinate(Extended v) {
   if (std::isnan(v)) return 0;
   v = std::clamp(v, -kIntLimit, kIntLimit);
-  return qint32(std::nearbyint(v));
+  return qint32(fastmath::detail::WholeToInt(fastmath::detail::NearestWhole(v)));
 }
 
 void MoveToClamped(Canvas& c, Extended X, Extended Y) { c.MoveTo(ClampedCoordinate(X), ClampedCoordinate(Y)); }
@@ -246,14 +249,26 @@ void LineToClamped(Canvas& c, Extended X, Extended Y) {
   const qint32 x = ClampedCoordinate(X), y = ClampedCoordinate(Y);
   const QPoint from = c.PenPos();
   const ClipBox box = PictureBox(c);
+  const bool direct = DirectLines(c);
   if (Inside(box, from.x(), from.y()) && Inside(box, x, y)) {
-    c.LineTo(x, y);
+    if (!direct) {
+      c.LineTo(x, y);
+      return;
+    }
+    DirectLine(c, from.x(), from.y(), x, y);
+    c.MoveTo(x, y);
     return;
   }
   double x0 = from.x(), y0 = from.y(), x1 = x, y1 = y;
   if (ClipLine(x0, y0, x1, y1, box.left, box.top, box.right, box.bottom)) {
-    c.MoveTo(int(std::nearbyint(x0)), int(std::nearbyint(y0)));
-    c.LineTo(int(std::nearbyint(x1)), int(std::nearbyint(y1)));
+    const int ax = int(std::nearbyint(x0)), ay = int(std::nearbyint(y0));
+    const int bx = int(std::nearbyint(x1)), by = int(std::nearbyint(y1));
+    if (direct) {
+      DirectLine(c, ax, ay, bx, by);
+    } else {
+      c.MoveTo(ax, ay);
+      c.LineTo(bx, by);
+    }
   }
   c.MoveTo(x, y);
 }
@@ -264,7 +279,10 @@ bool DrawScreenPolygon(Canvas& c, std::span<const QPoint> Corners) {
   bool inside = true;
   for (const QPoint& p : Corners) inside = inside && Inside(box, p.x(), p.y());
   if (inside) {
-    c.Polygon(Corners);
+    if (DirectFill(c))
+      DirectPolygon(c, Corners);
+    else
+      c.Polygon(Corners);
     return true;
   }
   // Sutherland-Hodgman against the picture's box; the edges along the box lie outside the picture.
@@ -303,7 +321,10 @@ bool DrawScreenPolygon(Canvas& c, std::span<const QPoint> Corners) {
   std::array<QPoint, 64> clipped{};
   for (std::size_t i = 0; i < n; ++i)
     clipped[i] = QPoint(int(std::nearbyint(in[i].x())), int(std::nearbyint(in[i].y())));
-  c.Polygon(std::span<const QPoint>(clipped.data(), n));
+  if (DirectFill(c))
+    DirectPolygon(c, std::span<const QPoint>(clipped.data(), n));
+  else
+    c.Polygon(std::span<const QPoint>(clipped.data(), n));
   return true;
 }
 
