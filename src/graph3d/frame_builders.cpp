@@ -1,5 +1,9 @@
 #include "graph3d/frame_builders.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "core/numeric.h"
 #include "graph3d/segment_store.h"
 
 namespace kv {
@@ -22,6 +26,36 @@ void FinishSceneBuild(std::span<TSegment3D> Segs, int High, PaintBox& Box) {
 void SizeSceneArray(SegmentArray& Segs, int Length) {
   Segs.clear();
   Segs.resize(std::size_t(std::max(Length, 0)));
+}
+
+Point3D SceneFromTopic(double X, double Y, double Z, double k) { return {k * Y, k * Z, -k * X}; }
+
+void ApplyScaleRules() {
+  CubeScale = CubeHalfSize == 0 ? 2.0 : double(Extended(2) / CubeHalfSize);
+  PointScale = ShrinkForRotation ? double(Extended(CubeScale) / 1.4142135623730950488L) : CubeScale;
+}
+
+void AddArrowSegments(SegmentArray& Segs, double S1, double S2, double S3, double T1, double T2, double T3,
+                      double Scale, double Fraction) {
+  // Back to topic coordinates: scene order is (Y, Z, -X).
+  const Extended sx = -Extended(S3), sy = S1, sz = S2;
+  const Extended tx = -Extended(T3), ty = T1, tz = T2;
+  const Extended t = Fraction;
+  const Extended bx = sx + t * (tx - sx), by = sy + t * (ty - sy), bz = sz + t * (tz - sz);
+  Extended d = std::sqrt((bx - tx) * (bx - tx) + (by - ty) * (by - ty));
+  if (d == 0) d = 1e-9L;
+  const Extended pi = std::numbers::pi_v<Extended>;
+  Extended theta = SafeArcSin((bx - tx) / d) * 180 / pi;
+  if (!(by > ty)) theta = -theta;
+  const auto barb = [&](Extended phi) {
+    const Extended a = phi * pi / 180;
+    return SceneFromTopic(double(tx + d * std::cos(a)), double(ty + d * std::sin(a)), double(bz), Scale);
+  };
+  const Point3D plus = barb(theta + 15), minus = barb(theta - 15);
+  const Point3D tip = SceneFromTopic(double(tx), double(ty), double(tz), Scale);
+  AddSegment(Segs, plus.X, plus.Y, plus.Z, tip.X, tip.Y, tip.Z);
+  AddSegment(Segs, minus.X, minus.Y, minus.Z, tip.X, tip.Y, tip.Z);
+  AddSegment(Segs, minus.X, minus.Y, minus.Z, plus.X, plus.Y, plus.Z);
 }
 
 void BuildCubeFrame(PaintBox& Box) {

@@ -23,6 +23,11 @@ struct TSegment3D {
   qint32 ScreenX2 = 0, ScreenY2 = 0;
 };
 
+// A point of scene space.
+struct Point3D {
+  double X = 0, Y = 0, Z = 0;
+};
+
 // A dynamic scene array; a routine that walks it is given its highest index and treats the records
 // before that one, so the last record is never transformed or drawn.
 using SegmentArray = std::vector<TSegment3D>;

@@ -10,9 +10,6 @@
 
 namespace kv {
 
-struct Point3D {
-  double X = 0, Y = 0, Z = 0;
-};
 inline Point3D FirstEnd(const TSegment3D& s) { return {s.X1, s.Y1, s.Z1}; }
 inline Point3D SecondEnd(const TSegment3D& s) { return {s.X2, s.Y2, s.Z2}; }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "graph3d/frame_builders.h"
+#include "graph3d/segment_store.h"
 
 namespace kv {
 namespace {
@@ -71,6 +75,74 @@ TEST(FrameBuilders, AxisRecordsAndTheSecondBuildWins) {
   ExpectRecord(AxisSegs[132], 2.3 * 80, 8, 0, 2.1 * 80, -8, 0);
   ExpectRecord(AxisSegs[152], 0, 0, 2.05 * 80, 0, 0, 2.1 * 80);
   EXPECT_TRUE(IsZero(AxisSegs[153]));
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+TEST(BuilderFrame, TopicPointsScaleRulesAndCentres) {
+  const Point3D p = SceneFromTopic(1, 2, 3, 0.5);
+  EXPECT_EQ(p.X, 1);
+  EXPECT_EQ(p.Y, 1.5);
+  EXPECT_EQ(p.Z, -0.5);
+  SegmentArray segs(2);
+  SegmentCursor = 0;
+  AddSegment(segs, p.X, p.Y, p.Z, p.X, p.Y, p.Z);
+  PaintBox box{801, 600};
+  FinishSceneBuild(segs, High(segs), box);
+  EXPECT_EQ(segs[0].X1, 80);
+  EXPECT_EQ(segs[0].Y1, 120);
+  EXPECT_EQ(segs[0].Z1, -40);
+  EXPECT_EQ(ScreenCentreX, 400);
+  EXPECT_EQ(ScreenCentreY, 300);
+  struct Row {
+    double halfSize;
+    bool shrink;
+    double cube, point;
+  };
+  for (const Row& r : {Row{0, false, 2, 2}, Row{0, true, 2, 2 / std::sqrt(2.0)}, Row{4, false, 0.5, 0.5}}) {
+    CubeHalfSize = r.halfSize;
+    ShrinkForRotation = r.shrink;
+    ApplyScaleRules();
+    EXPECT_DOUBLE_EQ(CubeScale, r.cube);
+    EXPECT_DOUBLE_EQ(PointScale, r.point);
+  }
+}
+
+TEST(BuilderFrame, RebuildLeavesNothingOfTheEarlierBuild) {
+  SegmentArray segs;
+  SizeSceneArray(segs, 10);
+  segs[7].X1 = 5;
+  SizeSceneArray(segs, 9);
+  EXPECT_EQ(segs.size(), 9u);
+  EXPECT_EQ(segs[7].X1, 0);
+}
+
+TEST(BuilderFrame, ArrowHeads) {
+  SegmentArray segs;
+  SegmentCursor = 0;
+  // A shaft along the topic Y axis from (0, 0, 0) to (0, 4, 0): scene order (Y, Z, -X).
+  AddArrowSegments(segs, 0, 0, 0, 4, 0, 0, 1, 0.75);
+  ASSERT_EQ(segs.size(), 4u);
+  // The base lies at Y = 3, so d = 1 and θ = 0: the barb ends are (cos 15°, 4 ± sin 15°, 0) in topic
+  // coordinates, that is (4 ± sin 15°, 0, -cos 15°) in the scene.
+  const double s15 = std::sin(15 * std::numbers::pi / 180), c15 = std::cos(15 * std::numbers::pi / 180);
+  EXPECT_NEAR(segs[0].X1, 4 + s15, 1e-12);
+  EXPECT_NEAR(segs[0].Z1, -c15, 1e-12);
+  EXPECT_NEAR(segs[0].X2, 4, 1e-12);
+  EXPECT_NEAR(segs[1].X1, 4 - s15, 1e-12);
+  EXPECT_NEAR(segs[2].X2, segs[0].X1, 1e-15);
+  // A shaft with no extent in the X/Y plane: d = 1e-9 and both barbs at the tip, at the base's height.
+  SegmentArray up;
+  SegmentCursor = 0;
+  AddArrowSegments(up, 0, 0, 0, 0, 4, 0, 2, 0.5);
+  EXPECT_NEAR(up[0].X1, 0, 1e-8);
+  EXPECT_NEAR(up[0].Z1, 0, 1e-8);
+  EXPECT_NEAR(up[0].Y1, 2 * 2, 1e-12) << "the base at Z = 2, times the scale";
+  EXPECT_NEAR(up[1].Y2, 8, 1e-12);
 }
 
 }  // namespace
