@@ -42,6 +42,15 @@ void WriteCylinderBlock(Canvas& c) {
 
 }  // namespace
 
+void HandOverRotationParaboloid() {
+  SceneCode = kRotationParaboloid;
+  FillSolids = 1;
+  CoordRange = 1;
+  RangeInput = 1;
+  CubeScale = 2;
+  PointScale = 2;
+}
+
 int ParaboloidRings() { return std::clamp(int(PanelBar3Position), 2, 101); }
 
 void BuildRotationParaboloid(PaintBox& Box) {

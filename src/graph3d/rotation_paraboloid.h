@@ -7,6 +7,12 @@
 
 namespace kv {
 
+// What the main window's "3D - Rotation paraboloid" hands over before the viewer opens: scene 114,
+// filled, a range of 1 and the scale 2.
+void HandOverRotationParaboloid();
+// The bars' positions when the viewer opens the scene: "Height:" 0, "Width:" 150, "Cylinders:" 6.
+inline constexpr int kParaboloidBarStart[3] = {0, 150, 6};
+
 // Rows of 48 records from the cylinder count bar (2 to 101).
 int ParaboloidRings();
 // Fills ParaboloidSegs and the cylinder values for the captions.

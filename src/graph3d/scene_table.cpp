@@ -23,9 +23,9 @@ QHash<int, SceneRow>& SceneRows() {
   return rows;
 }
 
-bool Holds(const std::function<bool()>& test) { return test && test(); }
+bool RowAsks(const std::function<bool()>& test) { return test && test(); }
 
-void DrawFrame(Canvas& c) {
+void DrawSceneFrame(Canvas& c) {
   if (!FrameVisible) return;
   if (FrameMode == 1 || FrameMode == 3) {
     WallsPass = FrameMode == 3;
@@ -36,7 +36,7 @@ void DrawFrame(Canvas& c) {
   }
 }
 
-void DrawSolidFrame(Canvas& c) {
+void DrawSolidSceneFrame(Canvas& c) {
   FrameDrawPhase = 0;
   if (FrameVisible) {
     if (FrameMode == 1 || FrameMode == 3) {
@@ -50,9 +50,11 @@ void DrawSolidFrame(Canvas& c) {
   FrameDrawPhase = 1;
 }
 
-void DrawAxes(Canvas& c) {
+void DrawSceneAxes(Canvas& c) {
   if (ShowAxes) DrawSceneSegments(c, AxisColour, AxisSegs, High(AxisSegs));
 }
+
+}  // namespace
 
 void DrawMainAxes(Canvas& c, int w, int h) {
   const int cx = HalfRounded(w), cy = HalfRounded(h);
@@ -79,8 +81,6 @@ void DrawMainAxes(Canvas& c, int w, int h) {
   SceneTextOut(c, cx + 10, h - 25, "-Z");
   SceneTextOut(c, cx + 10, 10, "Z");
 }
-
-}  // namespace
 
 void RegisterSceneRow(int Code, SceneRow Row) { SceneRows()[Code] = std::move(Row); }
 
@@ -113,13 +113,13 @@ void DrawScenePicture(QImage& Bitmap) {
   GradientFill(Bitmap, BackgroundColour[1], BackgroundColour[2]);
   Canvas c(&Bitmap);
   PrepareSceneCanvas(c);
-  if (Holds(row.SolidFrame)) DrawSolidFrame(c);
-  if (!row.OwnFrame) DrawFrame(c);
+  if (RowAsks(row.SolidFrame)) DrawSolidSceneFrame(c);
+  if (!row.OwnFrame) DrawSceneFrame(c);
   FrameDrawPhase = 0;
-  DrawAxes(c);
+  DrawSceneAxes(c);
   FrameDrawPhase = 1;
   if (row.Draw) row.Draw(c);
-  if (Holds(row.AxesAfter)) DrawAxes(c);
+  if (RowAsks(row.AxesAfter)) DrawSceneAxes(c);
   if (ShowMainAxes) DrawMainAxes(c, Bitmap.width(), Bitmap.height());
 }
 

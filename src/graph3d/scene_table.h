@@ -31,6 +31,8 @@ void BuildScenePicture(PaintBox& Box, bool RebuildScene);
 // The redraw's picture: background, the frame of the solid scenes, the frame, the axes, the scene's
 // drawing calls, the axes in front of solids and the main axes, into the bitmap.
 void DrawScenePicture(QImage& Bitmap);
+// The main axes across the whole picture in red, with "-Y", "Y", "-Z" and "Z".
+void DrawMainAxes(Canvas& c, int Width, int Height);
 // The canvas font every picture starts with ("MS Sans Serif", 8 points).
 void PrepareSceneCanvas(Canvas& c);
 

@@ -18,14 +18,9 @@ namespace {
 using testing_support::ColourCount;
 
 // The display values of the rotation paraboloid's window as the main window hands them over.
-void HandOverRotationParaboloid(int height, int width, int rings) {
+void OpenRotationParaboloid(int height, int width, int rings) {
   InstallGraph3dEngine();
-  SceneCode = 114;
-  FillSolids = 1;
-  CoordRange = 1;
-  RangeInput = 1;
-  CubeScale = 2;
-  PointScale = 2;
+  HandOverRotationParaboloid();
   FrameMode = 3;
   FrameVisible = 1;
   ShowAxes = 1;
@@ -61,7 +56,7 @@ QImage Redraw(PaintBox& box) {
 }
 
 TEST(SceneTable, RotationParaboloidAsTheViewerOpensIt) {
-  HandOverRotationParaboloid(0, 150, 6);
+  OpenRotationParaboloid(kParaboloidBarStart[0], kParaboloidBarStart[1], kParaboloidBarStart[2]);
   const auto block = WatchCylinderBlock();
   PaintBox box{640, 480};
   const QImage image = Redraw(box);
@@ -81,7 +76,7 @@ TEST(SceneTable, RotationParaboloidAsTheViewerOpensIt) {
 }
 
 TEST(SceneTable, RotationParaboloidWithOtherBars) {
-  HandOverRotationParaboloid(100, 100, 20);
+  OpenRotationParaboloid(100, 100, 20);
   const auto block = WatchCylinderBlock();
   PaintBox box{640, 480};
   Redraw(box);
@@ -95,7 +90,7 @@ TEST(SceneTable, RotationParaboloidWithOtherBars) {
 }
 
 TEST(SceneTable, UnknownCodeDrawsFrameAndAxesOnly) {
-  HandOverRotationParaboloid(0, 150, 6);
+  OpenRotationParaboloid(kParaboloidBarStart[0], kParaboloidBarStart[1], kParaboloidBarStart[2]);
   SceneCode = 999;
   PaintBox box{640, 480};
   const QImage picture = Redraw(box);
@@ -118,7 +113,7 @@ TEST(SceneTable, UnknownCodeDrawsFrameAndAxesOnly) {
 }
 
 TEST(ParaboloidBuilder, RecordLayout) {
-  HandOverRotationParaboloid(0, 150, 6);
+  OpenRotationParaboloid(kParaboloidBarStart[0], kParaboloidBarStart[1], kParaboloidBarStart[2]);
   PaintBox box{600, 400};
   BuildRotationParaboloid(box);
   const double k = 2 * 80;  // PointScale, then SceneScale
@@ -151,7 +146,7 @@ TEST(ParaboloidBuilder, BarEdgeCases) {
   };
   for (const Row& r : {Row{24, 150, 6, 290, 5.2688, 4.7124, 5}, Row{25, 150, 6, 290, 5.2688, 4.7124, 5},
                        Row{100, 0, 6, 290, 0, 0, 5}, Row{0, 150, 2, 98, 0.5625 * std::numbers::pi * 2 * 1.75, 4.7124, 1}}) {
-    HandOverRotationParaboloid(r.height, r.width, r.rings);
+    OpenRotationParaboloid(r.height, r.width, r.rings);
     PaintBox box{600, 400};
     BuildRotationParaboloid(box);
     EXPECT_EQ(ParaboloidSegs.size(), r.length);

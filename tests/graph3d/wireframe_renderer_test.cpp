@@ -105,6 +105,13 @@ TEST(WireframeRenderer, ScaleTextsComeOnlyWithTheWallsPassOfTheSolidRenderer) {
   EXPECT_EQ(texts->at(20).text, "5.00");  // record 39
   EXPECT_EQ(texts->at(21).text, "-5.00");  // record 40
   EXPECT_EQ(texts->at(31).text, "5.00");  // record 122
+  // A grid line behind the near limit keeps its text at the place of its last projection.
+  const QPoint last(BackWallSegs[20].ScreenX1, BackWallSegs[20].ScreenY1);
+  BackWallSegs[20].Z1 = -900;
+  texts->clear();
+  DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
+  ASSERT_EQ(texts->size(), 32u);
+  EXPECT_EQ(texts->at(10), (testing_support::SceneText{last.x() - 10, last.y() - 18, "-5.00"}));
   texts->clear();
   ShowScaleText = 0;
   DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
