@@ -89,11 +89,6 @@ void DrawSegmentList(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int H
 
 namespace {
 
-constexpr int kHex[][4] = {{6, 1, 0}, {6, 2, 1}, {6, 3, 2}, {6, 4, 3}, {5, 4, 6}, {0, 5, 6},
-                           {13, 8, 7}, {13, 9, 8}, {13, 10, 9}, {13, 11, 10}, {12, 11, 13}, {7, 12, 13}};
-constexpr int kHexQuads[][4] = {{7, 0, 1, 8}, {8, 1, 2, 9}, {9, 2, 3, 10}, {10, 3, 4, 11}, {11, 4, 5, 12},
-                                {12, 5, 0, 7}};
-
 struct FaceList {
   std::vector<std::vector<int>> faces;
   std::vector<std::span<const int>> views;
@@ -106,13 +101,10 @@ FaceList MakeFaces(std::initializer_list<std::vector<int>> faces) {
 }
 
 const FaceList& FacesOfKind(int kind) {
-  static const FaceList hexagonal = [] {
-    FaceList list;
-    for (const auto& t : kHex) list.faces.push_back({t[0], t[1], t[2]});
-    for (const auto& q : kHexQuads) list.faces.push_back({q[0], q[1], q[2], q[3]});
-    for (const auto& f : list.faces) list.views.emplace_back(f);
-    return list;
-  }();
+  static const FaceList hexagonal = MakeFaces(
+      {{6, 1, 0}, {6, 2, 1}, {6, 3, 2}, {6, 4, 3}, {5, 4, 6}, {0, 5, 6}, {13, 8, 7}, {13, 9, 8}, {13, 10, 9},
+       {13, 11, 10}, {12, 11, 13}, {7, 12, 13}, {7, 0, 1, 8}, {8, 1, 2, 9}, {9, 2, 3, 10}, {10, 3, 4, 11},
+       {11, 4, 5, 12}, {12, 5, 0, 7}});
   static const FaceList faceCentred = MakeFaces(
       {{7, 3, 2, 6}, {1, 0, 2, 3}, {5, 4, 0, 1}, {5, 7, 6, 4}, {7, 5, 1}, {5, 3, 7}, {3, 1, 2}, {3, 1, 0}, {2, 0, 6},
        {2, 0, 4}, {7, 3, 2}, {7, 2, 6}, {5, 7, 6}, {6, 7, 4}, {1, 5, 4}, {4, 5, 0}, {7, 3, 6}});

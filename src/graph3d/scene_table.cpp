@@ -108,6 +108,7 @@ void PrepareSceneCanvas(Canvas& c) {
 }
 
 void DrawScenePicture(QImage& Bitmap) {
+  if (Bitmap.isNull()) return;
   const SceneRow row = SceneRowOf(SceneCode);
   Bitmap.fill(Qt::white);
   GradientFill(Bitmap, BackgroundColour[1], BackgroundColour[2]);
