@@ -158,3 +158,26 @@ TEST(ParaboloidBuilder, BarEdgeCases) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+TEST(SceneTable, MainAxesAcrossThePicture) {
+  const auto texts = testing_support::WatchSceneTexts(clRed);
+  QImage image(201, 101, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  {
+    Canvas c(&image);
+    DrawMainAxes(c, image.width(), image.height());
+  }
+  const QRgb red = ToQColor(clRed).rgb();
+  EXPECT_EQ(image.pixel(50, 50), red) << "the horizontal axis at the rounded half height";
+  EXPECT_EQ(image.pixel(100, 80), red) << "the vertical axis at the rounded half width";
+  EXPECT_EQ(image.pixel(60, 60), qRgb(0, 0, 0));
+  const std::vector<testing_support::SceneText> expected = {
+      {10, 25, "-Y"}, {176, 25, "Y"}, {110, 76, "-Z"}, {110, 10, "Z"}};
+  EXPECT_EQ(*texts, expected);
+}
+
+}  // namespace
+}  // namespace kv
