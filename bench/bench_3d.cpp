@@ -1,0 +1,278 @@
+// Speed of the 3D engine at 1920 x 1080: an explicit surface z = f(x, y) on a grid of 101 x 101 nodes
+// (20,200 segments, 10,000 quadrilaterals) inside the frame in mode 3 (filled walls, grid, scale
+// texts) with the axes. Times one redraw as lines, one redraw with the faces filled, one rotation step
+// of every array and one motion cycle, each beside a naive drawing with one QPainter call per segment
+// or face that projects in double without clipping; prints ms per case and the ratios ours/naive.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "core/canvas_helpers.h"
+#include "core/formula.h"
+#include "core/number_text.h"
+#include "graph3d/frame_builders.h"
+#include "graph3d/object_renderers.h"
+#include "graph3d/scene_table.h"
+#include "graph3d/segment_store.h"
+#include "graph3d/wireframe_renderer.h"
+
+namespace {
+
+using namespace kv;
+
+constexpr int kWidth = 1920, kHeight = 1080;
+constexpr int kNodes = 101;
+constexpr int kBenchScene = 9001;
+const QString kSurface = "SIN(X)*COS(K)";
+
+PaintBox box{kWidth, kHeight};
+QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+bool filledFaces = false;
+FaceSense visibleSense = FaceSense::Positive;
+
+// Record of the segment from node (i, j) to node (i, j + 1).
+int RowRecord(int i, int j) { return i * (kNodes - 1) + j; }
+
+void BuildSurface(PaintBox& paintBox) {
+  BeginSceneBuild();
+  const double range = 3;
+  const double k = 2 / range;
+  SizeSceneArray(SurfaceFineSegs, 2 * kNodes * (kNodes - 1) + 1);
+  std::vector<double> z(std::size_t(kNodes * kNodes));
+  const auto at = [](int i) { return -3 + 6.0 * i / (kNodes - 1); };
+  for (int i = 0; i < kNodes; ++i)
+    for (int j = 0; j < kNodes; ++j) z[std::size_t(i * kNodes + j)] = double(EvaluateFormula(kSurface, at(j), at(i)));
+  // Topic (X, Y, Z) enters the scene as (Y, Z, -X) times k.
+  const auto node = [&](int i, int j) {
+    return std::array<double, 3>{at(j) * k, z[std::size_t(i * kNodes + j)] * k, -at(i) * k};
+  };
+  for (int i = 0; i < kNodes; ++i)
+    for (int j = 0; j + 1 < kNodes; ++j) {
+      const auto a = node(i, j), b = node(i, j + 1);
+      AddSegment(SurfaceFineSegs, a[0], a[1], a[2], b[0], b[1], b[2]);
+    }
+  for (int j = 0; j < kNodes; ++j)
+    for (int i = 0; i + 1 < kNodes; ++i) {
+      const auto a = node(i, j), b = node(i + 1, j);
+      AddSegment(SurfaceFineSegs, a[0], a[1], a[2], b[0], b[1], b[2]);
+    }
+  FinishSceneBuild(SurfaceFineSegs, High(SurfaceFineSegs), paintBox);
+}
+
+std::array<Point3D, 4> FaceCorners(int i, int j) {
+  const TSegment3D& a = SurfaceFineSegs[std::size_t(RowRecord(i, j))];
+  const TSegment3D& b = SurfaceFineSegs[std::size_t(RowRecord(i + 1, j))];
+  return {FirstEnd(a), SecondEnd(a), SecondEnd(b), FirstEnd(b)};
+}
+
+void DrawSurface(Canvas& c) {
+  if (!filledFaces) {
+    DrawSceneSegments(c, ObjectColour[1], SurfaceFineSegs, High(SurfaceFineSegs));
+    return;
+  }
+  c.Brush.Style = GdiBrushStyle::Solid;
+  c.Pen.Color = FillLineColour;
+  for (int i = 0; i + 1 < kNodes; ++i)
+    for (int j = 0; j + 1 < kNodes; ++j)
+      if (!DrawFacingFace(c, FaceCorners(i, j), visibleSense, FillColour)) return;
+}
+
+std::array<std::span<TSegment3D>, 4> PictureArrays() {
+  return {BackWallSegs, CubeFrameSegs, AxisSegs, SurfaceFineSegs};
+}
+std::array<int, 4> PictureHighs() {
+  return {High(BackWallSegs), High(CubeFrameSegs), High(AxisSegs), High(SurfaceFineSegs)};
+}
+
+void ResetView();
+
+void SetUpScene() {
+  RadianMode = 1;
+  InstallGraph3dEngine();
+  SceneRow row;
+  row.Build = BuildSurface;
+  row.Draw = DrawSurface;
+  RegisterSceneRow(kBenchScene, row);
+  SceneCode = kBenchScene;
+  FrameMode = 3;
+  FrameVisible = 1;
+  ShowAxes = 1;
+  ShowScaleText = 1;
+  CoordRange = 3;
+  BackgroundColour = {0, 0x400000, 0x000000};
+  FrameColour = FrameColour2 = clSilver;
+  FrameFillColour = clGray;
+  AxisColour = clAqua;
+  TextColour = clWhite;
+  ObjectColour = {0, clYellow, clRed, clLime, clBlue, clFuchsia, clTeal};
+  FillColour = clRed;
+  FillLineColour = clYellow;
+  AngleStepDivisor = 1;
+  ResetView();
+}
+
+// Every case starts from the same picture: built afresh, then turned to a view from above and aside.
+void ResetView() {
+  BuildScenePicture(box, true);
+  // A view from above and aside, as after a few motion steps.
+  const auto arrays = PictureArrays();
+  const auto highs = PictureHighs();
+  for (int i = 0; i < 12; ++i) RotatePicture(arrays, highs, -1, 0, 0);
+  for (int i = 0; i < 10; ++i) RotatePicture(arrays, highs, 0, 1, 0);
+  // The faces are drawn from the side the viewer sees of the middle one.
+  const auto middle = FaceCorners(kNodes / 2, kNodes / 2);
+  qint32 x[3], y[3];
+  for (int k = 0; k < 3; ++k) ProjectPoint(middle[std::size_t(k)].X, middle[std::size_t(k)].Y, middle[std::size_t(k)].Z, x[k], y[k]);
+  visibleSense = SignedArea(x[0], y[0], x[1], y[1], x[2], y[2]) > 0 ? FaceSense::Positive : FaceSense::Negative;
+}
+
+// The naive picture: the same content with one QPainter call per segment or face, projected in double.
+QPointF NaiveProject(double x, double y, double z) {
+  const double d = EyeDistance;
+  return {x * d / (d + z) + ScreenCentreX, -y * d / (d + z) + ScreenCentreY};
+}
+
+void NaiveLines(QPainter& p, std::span<const TSegment3D> segs, int high, TColor colour) {
+  p.setPen(ToQColor(colour));
+  for (int i = 0; i < high; ++i) {
+    const TSegment3D& s = segs[std::size_t(i)];
+    p.drawLine(NaiveProject(s.X1, s.Y1, s.Z1), NaiveProject(s.X2, s.Y2, s.Z2));
+  }
+}
+
+void NaiveRedraw() {
+  GradientFill(picture, BackgroundColour[1], BackgroundColour[2]);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(ToQColor(FrameColour2));
+  p.setBrush(ToQColor(FrameFillColour));
+  for (int w = 0; w < 3; ++w) {
+    const TSegment3D& a = BackWallSegs[std::size_t(123 + 2 * w)];
+    const TSegment3D& b = BackWallSegs[std::size_t(124 + 2 * w)];
+    const QPointF q[4] = {NaiveProject(a.X1, a.Y1, a.Z1), NaiveProject(a.X2, a.Y2, a.Z2),
+                          NaiveProject(b.X1, b.Y1, b.Z1), NaiveProject(b.X2, b.Y2, b.Z2)};
+    p.drawPolygon(q, 4);
+  }
+  NaiveLines(p, BackWallSegs, 123, FrameColour2);
+  p.setPen(ToQColor(TextColour));
+  for (int i = 0; i < 123; ++i) {
+    const bool text = i == 39 || i == 122 || (i <= 58 && i % 2 == 0);
+    if (!text) continue;
+    const TSegment3D& s = BackWallSegs[std::size_t(i)];
+    p.drawText(NaiveProject(s.X2, s.Y2, s.Z2) + QPointF(10, 0), FixedText(CoordRange, 2, 12));
+  }
+  NaiveLines(p, AxisSegs, High(AxisSegs), AxisColour);
+  if (!filledFaces) {
+    NaiveLines(p, SurfaceFineSegs, High(SurfaceFineSegs), ObjectColour[1]);
+    return;
+  }
+  p.setPen(ToQColor(FillLineColour));
+  p.setBrush(ToQColor(FillColour));
+  for (int i = 0; i + 1 < kNodes; ++i)
+    for (int j = 0; j + 1 < kNodes; ++j) {
+      const auto corners = FaceCorners(i, j);
+      QPointF q[4];
+      for (int k = 0; k < 4; ++k) q[k] = NaiveProject(corners[std::size_t(k)].X, corners[std::size_t(k)].Y, corners[std::size_t(k)].Z);
+      const double area = (q[1].x() - q[0].x()) * (q[0].y() - q[2].y()) - (q[0].y() - q[1].y()) * (q[2].x() - q[0].x());
+      if ((visibleSense == FaceSense::Positive) == (area > 0) && area != 0) p.drawPolygon(q, 4);
+    }
+}
+
+void RotationStep() {
+  const auto arrays = PictureArrays();
+  const auto highs = PictureHighs();
+  RotatePicture(arrays, highs, 0, 1, 0);
+}
+
+void BM_Redraw_Wireframe(benchmark::State& state) {
+  ResetView();
+  filledFaces = false;
+  for (auto _ : state) DrawScenePicture(picture);
+}
+BENCHMARK(BM_Redraw_Wireframe)->Unit(benchmark::kMillisecond);
+
+void BM_Redraw_Filled(benchmark::State& state) {
+  ResetView();
+  filledFaces = true;
+  for (auto _ : state) DrawScenePicture(picture);
+  filledFaces = false;
+}
+BENCHMARK(BM_Redraw_Filled)->Unit(benchmark::kMillisecond);
+
+void BM_RotationStep(benchmark::State& state) {
+  ResetView();
+  for (auto _ : state) RotationStep();
+}
+BENCHMARK(BM_RotationStep)->Unit(benchmark::kMillisecond);
+
+void BM_MotionCycle(benchmark::State& state) {
+  ResetView();
+  filledFaces = false;
+  for (auto _ : state) {
+    RotationStep();
+    DrawScenePicture(picture);
+  }
+}
+BENCHMARK(BM_MotionCycle)->Unit(benchmark::kMillisecond);
+
+void BM_Naive_Wireframe(benchmark::State& state) {
+  ResetView();
+  filledFaces = false;
+  for (auto _ : state) NaiveRedraw();
+}
+BENCHMARK(BM_Naive_Wireframe)->Unit(benchmark::kMillisecond);
+
+void BM_Naive_Filled(benchmark::State& state) {
+  ResetView();
+  filledFaces = true;
+  for (auto _ : state) NaiveRedraw();
+  filledFaces = false;
+}
+BENCHMARK(BM_Naive_Filled)->Unit(benchmark::kMillisecond);
+
+double MillisecondsPer(const std::function<void()>& run, int times) {
+  ResetView();
+  run();
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 0; i < times; ++i) run();
+  return double(timer.nsecsElapsed()) / 1e6 / times;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  SetUpScene();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+
+  constexpr int kTimes = 40;
+  const auto wire = [] { filledFaces = false; DrawScenePicture(picture); };
+  const auto filled = [] { filledFaces = true; DrawScenePicture(picture); };
+  const auto naiveWire = [] { filledFaces = false; NaiveRedraw(); };
+  const auto naiveFilled = [] { filledFaces = true; NaiveRedraw(); };
+  const double w = MillisecondsPer(wire, kTimes), f = MillisecondsPer(filled, kTimes);
+  const double nw = MillisecondsPer(naiveWire, kTimes), nf = MillisecondsPer(naiveFilled, kTimes);
+  const double r = MillisecondsPer(RotationStep, kTimes * 10);
+  const double m = MillisecondsPer([&] { RotationStep(); wire(); }, kTimes);
+  std::printf("\n3D engine at %d x %d, %d segments, %d faces (goals: redraws and motion cycle <= 16 ms, ratios <= 1)\n",
+              kWidth, kHeight, 2 * kNodes * (kNodes - 1), (kNodes - 1) * (kNodes - 1));
+  std::printf("  redraw, wireframe:   %7.2f ms   naive %7.2f ms   ratio %.2f\n", w, nw, w / nw);
+  std::printf("  redraw, filled:      %7.2f ms   naive %7.2f ms   ratio %.2f\n", f, nf, f / nf);
+  std::printf("  rotation step:       %7.3f ms\n", r);
+  std::printf("  motion cycle:        %7.2f ms\n", m);
+  if (const QByteArray dump = qgetenv("KV_BENCH_PICTURE"); !dump.isEmpty()) {
+    filled();
+    picture.save(QString(dump));
+  }
+  return 0;
+}

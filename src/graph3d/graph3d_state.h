@@ -1,0 +1,156 @@
+// The state of the 3D pictures: the segment record and every scene array, the camera values and angle
+// tables, the 3D display values and phase flags, the hand-over values of the topic windows, the object
+// attributes, the values the scene builders leave for the captions and the positions of the viewer's
+// panel bars. Byte flags hold 0 or 1. Everything goes back to its start values through one reset.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <span>
+#include <vector>
+
+#include "core/types.h"
+
+namespace kv {
+
+// One line segment of a scene; a point is a segment whose two ends are equal. The screen fields hold the
+// ends as the renderer that last projected the record placed them.
+struct TSegment3D {
+  double X1 = 0, Y1 = 0, Z1 = 0;
+  double X2 = 0, Y2 = 0, Z2 = 0;
+  qint32 ScreenX1 = 0, ScreenY1 = 0;
+  qint32 ScreenX2 = 0, ScreenY2 = 0;
+};
+
+// A point of scene space.
+struct Point3D {
+  double X = 0, Y = 0, Z = 0;
+};
+
+// A dynamic scene array; a routine that walks it is given its highest index and treats the records
+// before that one, so the last record is never transformed or drawn.
+using SegmentArray = std::vector<TSegment3D>;
+template <std::size_t N>
+using FixedSegments = std::array<TSegment3D, N>;
+
+inline int High(const SegmentArray& segs) { return int(segs.size()) - 1; }
+template <std::size_t N>
+constexpr int High(const FixedSegments<N>&) {
+  return int(N) - 1;
+}
+
+// The paint box a builder is given: its size, and the pen colour of its canvas.
+struct PaintBox {
+  int Width = 0;
+  int Height = 0;
+  TColor PenColour = clBlack;
+};
+
+// Camera values.
+extern double EyeDistance;
+extern double SceneScale;
+extern qint32 ScreenCentreX, ScreenCentreY;
+extern PaintBox* ScenePaintBox;
+extern qint32 SegmentCursor;
+extern Extended ZoomStepCount;
+extern double TranslationTotalX, TranslationTotalY, TranslationTotalZ;
+
+// Angle tables, entries -50 to 50: sine and cosine of k·2°/AngleStepDivisor.
+class AngleTable {
+ public:
+  double& operator[](int k) { return values_[std::size_t(k + 50)]; }
+  double operator[](int k) const { return values_[std::size_t(k + 50)]; }
+  static constexpr bool Holds(int k) { return k >= -50 && k <= 50; }
+  void Clear() { values_.fill(0.0); }
+
+ private:
+  std::array<double, 101> values_{};
+};
+extern AngleTable SinTable, CosTable;
+extern quint8 AngleStepDivisor;  // 1 to 10
+
+// 3D display values.
+extern quint8 ShowAxes, FrameVisible, ShowMainAxes, PlaneGrid, ShowScaleText;
+extern quint8 FrameMode;  // 0 no frame, 1 back walls as lines, 2 cube edges, 3 back walls filled
+extern TColor FrameColour, FrameColour2, FrameFillColour, AxisColour, TextColour;
+extern std::array<TColor, 7> ObjectColour;  // entries 1 to 6
+extern std::array<TColor, 3> BackgroundColour;  // entries 1 and 2
+extern TColor FillColour, FillLineColour, FillColour2, FillLineColour2;
+
+// Phase flags the viewer sets around its drawing calls.
+extern quint8 FrameDrawPhase, WallsPass, AxisSegsPass;
+
+// Hand-over values of the topic windows.
+extern qint32 SceneCode;
+extern double CoordRange, CoordRangeY, CubeHalfSize, CubeScale, RangeInput, PointScale, RangeSaved;
+extern double CurveScale, CurveScaleY;
+extern std::array<double, 6> LineEndPoints, SecondLineEndPoints;
+extern std::array<double, 3> ScenePoint, IntersectionPoint, SpherePlanePoint, PerpendicularPoint;
+extern std::array<std::array<double, 3>, 3> PlaneThreePoints;
+extern std::array<std::array<double, 3>, 4> SphereFourPoints;
+extern quint8 LinesIntersect, LinePlaneParallel, PlanesIntersect;
+extern quint8 ShrinkForRotation, RelRotationRequest, SimulationRequest, AutoSimulationRequest;
+extern quint8 PresetGraphRequest, Example3DActive;
+extern quint8 FillSolids, ShowValues;
+extern quint8 CurveResolution, IntegralResolution;  // 1 to 4
+extern quint8 SurfaceResolution, TwoSurfaces;  // 1 to 3
+extern quint8 ImplicitResolution, ImplicitOneSided;  // 1 to 4
+extern quint8 SelectedSolidIndex;
+extern quint8 IntegralBothFunctions, IntegralSecondFunction;
+extern quint8 SphereLineValid;
+extern std::array<quint8, 3> PlaneCornerCase;  // triangle flags of the first and second plane, plane built last
+extern quint8 PlaneBeingBuilt;
+extern double StretchFactorX, StretchFactorY;
+
+// Positions of the viewer's panel bars ScrollBar1 to ScrollBar3, which builders and captions read.
+extern qint32 PanelBar1Position, PanelBar2Position, PanelBar3Position;
+
+// The scene arrays; the seven fixed ones have the lengths the scenes give them.
+extern SegmentArray BackWallSegs, CubeFrameSegs;
+extern FixedSegments<155> AxisSegs;
+extern SegmentArray VectorChainSegs, VectorAuxSegs, VectorChainOriginSegs;
+extern SegmentArray TriangleSegs, PyramidSegs, SegmentSceneSegs, ParallelepipedSegs;
+extern SegmentArray LineSegs, FirstLineSegs, SecondLineSegs;
+extern FixedSegments<3> LinePointSegs, FirstLinePointSegs, SecondLinePointSegs;
+extern FixedSegments<2> PointMarkSegs;
+extern SegmentArray PlaneSegs;
+extern FixedSegments<4> PlanePointSegs;
+extern FixedSegments<5> SecondPlaneSegs;
+extern SegmentArray SphereSegs, SpherePointSegs, SpherePlanePointSegs, SecondSphereSegs;
+extern SegmentArray TetrahedronSegs, OctahedronSegs, HexahedronSegs, IcosahedronSegs, DodecahedronSegs;
+extern SegmentArray SolidSegs, SelfBuildSegs, PolyhedronVertexSegs, LatticeSegs, ParaboloidSegs;
+extern std::array<SegmentArray, 4> RotationSolidSegs, SecondRotationSolidSegs;  // by IntegralResolution - 1
+extern SegmentArray QuadricSegs, QuadricFineSegs;
+extern SegmentArray SurfaceCoarseSegs, SecondSurfaceCoarseSegs, SurfaceMediumSegs, SecondSurfaceMediumSegs;
+extern SegmentArray SurfaceFineSegs, SurfaceBoxSegs, ParamSurfaceSegs;
+extern std::array<SegmentArray, 4> ImplicitSurfaceSegs, ImplicitOneSidedSegs;  // by ImplicitResolution - 1
+extern std::array<SegmentArray, 4> ParamCurveSegs;  // by CurveResolution - 1
+
+// Drawing attributes of the 3D object scene, one per record of SolidSegs.
+struct TObjectAttr {
+  TColor Colour = clBlack;
+  quint8 Kind = 0;  // 0 point, 1 line, 2 text
+  QString Text;
+  QString FontName;
+  quint8 FontSize = 8;
+  quint8 FontStyle = 0;  // bit 0 bold, 1 italic, 2 underline, 3 strike-out
+  quint8 PenStyle = 0;  // 0 solid, 1 dash, 2 dot, 3 dash-dot
+  quint8 PenWidth = 1;
+};
+extern std::vector<TObjectAttr> ObjectAttrs;
+
+// Values the rotation paraboloid leaves for its captions.
+extern qint32 CylinderCount;
+extern double CylinderHeight, CylinderVolumeSum, RotationSolidVolume;
+extern double FineCylinderHeight, FineVolumeSum;
+
+// The terms the surface and curve builders leave for the captions.
+extern QString CurveTermX, CurveTermY, CurveTermZ;
+
+// Signed projected areas of the three back walls from the last walls pass.
+extern std::array<double, 3> WallAreas;
+
+void ResetGraph3dState();
+
+}  // namespace kv

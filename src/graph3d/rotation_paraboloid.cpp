@@ -1,0 +1,121 @@
+#include "graph3d/rotation_paraboloid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/number_text.h"
+#include "graph3d/caption_painter.h"
+#include "graph3d/fill_dispatch.h"
+#include "graph3d/frame_builders.h"
+#include "graph3d/object_renderers.h"
+#include "graph3d/scene_table.h"
+#include "graph3d/segment_store.h"
+#include "graph3d/wireframe_renderer.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kRotationParaboloid = 114;
+
+Extended ProfileA() { return std::max<Extended>(Extended(PanelBar1Position) / 100 * 4, 1); }
+Extended ProfileB() { return Extended(PanelBar2Position) / 100 / 2; }
+
+Extended RingRadius(Extended a, Extended b, Extended x) {
+  const Extended q = a * x / 2;
+  return b * std::sqrt(std::max<Extended>(1 - q * q, 0));
+}
+
+void WriteCylinderBlock(Canvas& c) {
+  c.Brush.Style = GdiBrushStyle::Clear;
+  c.TransparentText = true;
+  c.FontColor = clWhite;
+  c.Font.setBold(true);
+  const auto fixed = [](Extended v) { return FixedText(v, 3, 12); };
+  SceneTextOut(c, 20, 20, "Count of cylinders: " + QString::number(CylinderCount));
+  SceneTextOut(c, 20, 40, "Sum of cylinder volumes: " + fixed(CylinderVolumeSum) + " VU");
+  SceneTextOut(c, 20, 60, "Volume of rotational solid: " + fixed(RotationSolidVolume) + " VU");
+  SceneTextOut(c, 20, 80, "Height of one cylinder h = " + fixed(CylinderHeight));
+  SceneTextOut(c, 20, 100, "Width: " + fixed(Extended(PanelBar2Position) * 4 / 100 / 2));
+}
+
+}  // namespace
+
+void HandOverRotationParaboloid() {
+  SceneCode = kRotationParaboloid;
+  FillSolids = 1;
+  CoordRange = 1;
+  RangeInput = 1;
+  CubeScale = 2;
+  PointScale = 2;
+}
+
+int ParaboloidRings() { return std::clamp(int(PanelBar3Position), 2, 101); }
+
+void BuildRotationParaboloid(PaintBox& Box) {
+  BeginSceneBuild();
+  SolidSegs.clear();
+  const int n = ParaboloidRings();
+  const Extended a = ProfileA(), b = ProfileB();
+  SizeSceneArray(ParaboloidSegs, 48 * n + 2);
+  CylinderHeight = 0;
+  CylinderCount = 0;
+  CylinderVolumeSum = 0;
+  RotationSolidVolume = 0;
+  const Extended pi = std::numbers::pi_v<Extended>;
+  const Extended step = pi / 12;
+  const Extended k = PointScale;
+  std::array<Extended, 24> previous{};
+  Extended x = 0, h = 0, sum = 0;
+  SegmentArray& s = ParaboloidSegs;
+  for (int ring = 1; ring <= n; ++ring) {
+    const Extended r = RingRadius(a, b, x);
+    h = x - 1;
+    for (int j = 0; j < 24; ++j) {
+      const Extended phi = -pi + j * step;
+      const Extended px = std::cos(phi) * r, pz = std::sin(phi) * r;
+      if (ring >= 2) AddSegment(s, double(px * k), double(h * k), double(pz * k), double(px * k),
+                                double(previous[std::size_t(j)] * k), double(pz * k));
+      AddSegment(s, double(px * k), double(h * k), double(pz * k), double(std::cos(phi + step) * r * k),
+                 double(h * k), double(std::sin(phi + step) * r * k));
+      if (ring == 1) AddSegment(s, double(px * k), double(h * k), double(pz * k), 0, double(-1 * k), 0);
+      previous[std::size_t(j)] = h;
+    }
+    x += 2 / (n * a);
+    const Extended height = 4 / (n * a);
+    CylinderHeight = double(height);
+    CylinderCount = n - 1;
+    sum += pi * r * r * height;
+    CylinderVolumeSum = double(sum);
+  }
+  const int fine = 5000;
+  const Extended fineHeight = 4 / (fine * a);
+  Extended fx = 0, fineSum = 0;
+  for (int ring = 1; ring <= fine; ++ring) {
+    const Extended r = RingRadius(a, b, fx);
+    fineSum += pi * r * r * fineHeight;
+    fx += 2 / (fine * a);
+  }
+  FineCylinderHeight = double(fineHeight);
+  FineVolumeSum = double(fineSum);
+  RotationSolidVolume = FineVolumeSum;
+  AddSegment(s, 0, double(h * k), 0, 0, double(h * k), 0);
+  FinishSceneBuild(s, High(s), Box);
+}
+
+void InstallRotationParaboloid() {
+  SceneRow row;
+  row.Build = [](PaintBox& box) { BuildRotationParaboloid(box); };
+  row.Draw = [](Canvas& c) { DrawSolidScene(c, ObjectColour[1], ParaboloidSegs, High(ParaboloidSegs)); };
+  row.SolidFrame = [] { return true; };
+  row.AxesAfter = [] { return true; };
+  RegisterSceneRow(kRotationParaboloid, std::move(row));
+  RegisterFillRow({8, [] { return SceneCode == kRotationParaboloid; },
+                   [](Canvas& c, TColor, std::span<TSegment3D>, int) {
+                     DrawParaboloidMesh(c, ObjectColour[1], ParaboloidSegs, High(ParaboloidSegs));
+                   }});
+  RegisterSceneCaption(kRotationParaboloid, WriteCylinderBlock);
+}
+
+}  // namespace kv

@@ -1,0 +1,173 @@
+#include "graph3d/wireframe_renderer.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+#include "graph3d/caption_painter.h"
+#include "graph3d/fill_dispatch.h"
+#include "graph3d/segment_store.h"
+
+namespace kv {
+
+namespace {
+
+// The walls W1, W2, W3 by their two outline records.
+constexpr int kWallRecords[3][2] = {{123, 124}, {125, 126}, {127, 128}};
+
+// Draws the record as a line when both ends lie beyond the near limit; false when its projection fails.
+bool DrawRecordLine(Canvas& c, TSegment3D& s, Extended limit) {
+  if (!InFront(s, limit)) return true;
+  if (!ProjectSegment(s)) return false;
+  MoveToClamped(c, s.ScreenX1, s.ScreenY1);
+  LineToClamped(c, s.ScreenX2, s.ScreenY2);
+  return true;
+}
+
+bool WallCorners(std::span<TSegment3D> segs, int wall, std::array<QPoint, 4>& corners, bool nearTest) {
+  const int a = kWallRecords[wall][0], b = kWallRecords[wall][1];
+  if (int(segs.size()) <= b) return false;
+  const TSegment3D& r = segs[std::size_t(a)];
+  const TSegment3D& q = segs[std::size_t(b)];
+  const double pts[4][3] = {{r.X1, r.Y1, r.Z1}, {r.X2, r.Y2, r.Z2}, {q.X1, q.Y1, q.Z1}, {q.X2, q.Y2, q.Z2}};
+  for (const auto& p : pts)
+    if (nearTest && !(EyeDistance + Extended(p[2]) > 160)) return false;
+  for (int i = 0; i < 4; ++i) {
+    qint32 x, y;
+    if (!ProjectPoint(pts[i][0], pts[i][1], pts[i][2], x, y)) return false;
+    corners[std::size_t(i)] = QPoint(x, y);
+  }
+  return true;
+}
+
+void ScaleTexts(Canvas& c, const TSegment3D& s, int i) {
+  const Extended R = CoordRange;
+  const Extended r = std::fabs(R);
+  const auto write = [&](int x, int y, Extended value) { SceneTextOut(c, x, y, FixedText(value, 2, 12)); };
+  c.FontColor = TextColour;
+  c.TransparentText = true;
+  if (i == 39) {
+    write(s.ScreenX1 + 5, s.ScreenY1 - 18, r);
+  } else if (i >= 20 && i <= 38 && i % 2 == 0) {
+    write(s.ScreenX1 - 10, s.ScreenY1 - 18, r * ((i - 20) / 2) / 5 - R);
+  } else if (i == 122) {
+    write(s.ScreenX1 + 10, s.ScreenY1, r);
+  } else if (i >= 40 && i <= 58 && i % 2 == 0) {
+    write(s.ScreenX2 + 10, s.ScreenY2, r * ((i - 40) / 2) / 5 - R);
+  } else if (i >= 0 && i <= 18 && i % 2 == 0) {
+    write(s.ScreenX2 + 10, s.ScreenY2 - 5, R - r * (i / 2) / 5);
+  }
+}
+
+// Grid lines 0..122 with their scale texts; false when a projection fails.
+bool GridAndTexts(Canvas& c, std::span<TSegment3D> segs) {
+  const int n = std::min<int>(123, int(segs.size()));
+  for (int i = 0; i < n; ++i) {
+    TSegment3D& s = segs[std::size_t(i)];
+    if (InFront(s, 160)) {
+      if (!ProjectSegment(s)) return false;
+      MoveToClamped(c, s.ScreenX1, s.ScreenY1);
+      LineToClamped(c, s.ScreenX2, s.ScreenY2);
+    }
+    c.Brush.Style = GdiBrushStyle::Clear;
+    if (ShowScaleText) ScaleTexts(c, s, i);
+    c.Brush.Style = GdiBrushStyle::Solid;
+  }
+  return true;
+}
+
+bool WallsPassOfSceneSegments(Canvas& c, std::span<TSegment3D> segs) {
+  c.Brush.Style = GdiBrushStyle::Solid;
+  c.Brush.Color = FrameFillColour;
+  c.Pen.Color = FrameColour2;
+  c.FontColor = TextColour;
+  for (int wall = 0; wall < 3; ++wall) {
+    std::array<QPoint, 4> corners;
+    if (WallCorners(segs, wall, corners, true)) DrawScreenPolygon(c, corners);
+  }
+  return GridAndTexts(c, segs);
+}
+
+// False when a projection failed, so the caller goes on as without the walls pass.
+bool WallsPassOfSolidScene(Canvas& c, std::span<TSegment3D> segs) {
+  c.Pen.Style = GdiPenStyle::Solid;
+  c.Brush.Style = GdiBrushStyle::Solid;
+  c.Brush.Color = FrameFillColour;
+  c.Pen.Color = FrameMode == 1 ? FrameColour : FrameColour2;
+  c.FontColor = TextColour;
+  std::array<std::array<QPoint, 4>, 3> corners;
+  for (int wall = 0; wall < 3; ++wall) {
+    if (!WallCorners(segs, wall, corners[std::size_t(wall)], false)) return false;
+    const auto& p = corners[std::size_t(wall)];
+    WallAreas[std::size_t(wall)] =
+        double(SignedArea(p[0].x(), p[0].y(), p[1].x(), p[1].y(), p[2].x(), p[2].y()));
+  }
+  if (FrameMode == 3) {
+    for (int wall : WallFillOrder(WallAreas[0], WallAreas[1], WallAreas[2])) {
+      c.Brush.Color = FrameFillColour;
+      DrawScreenPolygon(c, corners[std::size_t(wall)]);
+    }
+  }
+  return GridAndTexts(c, segs);
+}
+
+}  // namespace
+
+int WallOfRecord(int i) {
+  if ((i >= 0 && i <= 40) || i == 60 || i == 123 || i == 124 || i == 125 || i == 127) return 0;
+  if ((i >= 61 && i <= 80) || (i >= 82 && i <= 101) || i == 126) return 1;
+  if ((i >= 41 && i <= 59) || (i >= 102 && i <= 122) || i == 81 || i == 128) return 2;
+  return -1;
+}
+
+std::array<int, 3> WallFillOrder(double A1, double A2, double A3) {
+  const bool p1 = A1 > 0, p2 = A2 > 0, p3 = A3 > 0;
+  if (p1 && p2 && !p3) return {2, 0, 1};
+  if (p1 && !p2 && !p3) return {1, 2, 0};
+  if (p1 && !p2 && p3) return {1, 0, 2};
+  if (!p1 && p2 && !p3) return {0, 2, 1};
+  return {0, 1, 2};
+}
+
+void PlainPass(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int High) {
+  c.Pen.Color = Colour;
+  const int n = WalkCount(Segs, High);
+  for (int i = 0; i < n; ++i)
+    if (!DrawRecordLine(c, Segs[std::size_t(i)], 240)) break;
+  DrawLegend(c);
+}
+
+void CulledPass(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int High) {
+  c.Brush.Style = GdiBrushStyle::Solid;
+  c.Pen.Color = Colour;
+  const int n = WalkCount(Segs, High);
+  for (int i = 0; i < n; ++i) {
+    const int wall = WallOfRecord(i);
+    if (wall < 0 || !(WallAreas[std::size_t(wall)] > 0)) continue;
+    if (!DrawRecordLine(c, Segs[std::size_t(i)], 240)) break;
+  }
+  DrawLegend(c);
+}
+
+void DrawSceneSegments(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int High) {
+  if (FrameMode == 3 && WallsPass && WallsPassOfSceneSegments(c, Segs)) return;
+  PlainPass(c, Colour, Segs, High);
+}
+
+void DrawSolidScene(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int High) {
+  // Solid from the start: the captions of the passes before may have left the brush clear.
+  c.Pen.Style = GdiPenStyle::Solid;
+  c.Brush.Style = GdiBrushStyle::Solid;
+  if (WallsPass && (FrameMode == 1 || FrameMode == 3)) {
+    if (WallsPassOfSolidScene(c, Segs)) return;
+  }
+  if (FillSolids && FrameDrawPhase == 1 && !AxisSegsPass) {
+    if (RunFillDispatch(c, Colour, Segs, High)) return;
+  }
+  c.Brush.Style = GdiBrushStyle::Solid;
+  if (FrameDrawPhase == 0)
+    CulledPass(c, Colour, Segs, High);
+  else
+    PlainPass(c, Colour, Segs, High);
+}
+
+}  // namespace kv

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <memory>
+
+#include "graph3d/frame_builders.h"
+#include "graph3d/rotation_paraboloid.h"
+#include "graph3d/scene_table.h"
+#include "graph3d/segment_store.h"
+#include "graph3d/wireframe_renderer.h"
+#include "core/canvas_helpers.h"
+#include "support/painter_checks.h"
+#include "support/scene_texts.h"
+
+namespace kv {
+namespace {
+
+using testing_support::ColourCount;
+
+// The display values of the rotation paraboloid's window as the main window hands them over.
+void OpenRotationParaboloid(int height, int width, int rings) {
+  InstallGraph3dEngine();
+  HandOverRotationParaboloid();
+  FrameMode = 3;
+  FrameVisible = 1;
+  ShowAxes = 1;
+  ShowScaleText = 1;
+  BackgroundColour = {0, 0x200000, 0x400000};
+  FrameColour = clSilver;
+  FrameColour2 = clSilver;
+  FrameFillColour = clGray;
+  AxisColour = clAqua;
+  TextColour = clWhite;
+  ObjectColour = {0, clYellow, clRed, clLime, clBlue, clFuchsia, clTeal};
+  PanelBar1Position = height;
+  PanelBar2Position = width;
+  PanelBar3Position = rings;
+}
+
+using testing_support::SceneText;
+
+// The white texts at the left edge: the cylinder block.
+std::shared_ptr<std::vector<SceneText>> WatchCylinderBlock() {
+  auto seen = std::make_shared<std::vector<SceneText>>();
+  SceneTextObserver() = [seen](int x, int y, const QString& text, TColor colour) {
+    if (colour == clWhite && x == 20) seen->push_back({x, y, text});
+  };
+  return seen;
+}
+
+QImage Redraw(PaintBox& box) {
+  BuildScenePicture(box, true);
+  QImage image(box.Width, box.Height, QImage::Format_RGB32);
+  DrawScenePicture(image);
+  return image;
+}
+
+TEST(SceneTable, RotationParaboloidAsTheViewerOpensIt) {
+  OpenRotationParaboloid(kParaboloidBarStart[0], kParaboloidBarStart[1], kParaboloidBarStart[2]);
+  const auto block = WatchCylinderBlock();
+  PaintBox box{640, 480};
+  const QImage image = Redraw(box);
+  EXPECT_EQ(ParaboloidSegs.size(), 290u);
+  EXPECT_GT(ColourCount(image, image.rect(), clGray), 20000) << "filled walls";
+  EXPECT_GT(ColourCount(image, image.rect(), clRed), 5000) << "filled facets";
+  EXPECT_GT(ColourCount(image, image.rect(), clAqua), 200) << "axes";
+  const std::vector<SceneText> expected = {{20, 20, "Count of cylinders: 5"},
+                                         {20, 40, "Sum of cylinder volumes: 5.269 VU"},
+                                         {20, 60, "Volume of rotational solid: 4.713 VU"},
+                                         {20, 80, "Height of one cylinder h = 0.667"},
+                                         {20, 100, "Width: 3.000"}};
+  // The paraboloid mesh writes the block once; the frame's passes write no captions of their own.
+  ASSERT_GE(block->size(), 5u);
+  EXPECT_EQ(std::vector<SceneText>(block->end() - 5, block->end()), expected);
+  EXPECT_GT(ColourCount(image, QRect(20, 20, 200, 95), clWhite), 100) << "the block is on the picture";
+}
+
+TEST(SceneTable, RotationParaboloidWithOtherBars) {
+  OpenRotationParaboloid(100, 100, 20);
+  const auto block = WatchCylinderBlock();
+  PaintBox box{640, 480};
+  Redraw(box);
+  ASSERT_GE(block->size(), 5u);
+  const std::vector<SceneText> last(block->end() - 5, block->end());
+  EXPECT_EQ(last[0].text, "Count of cylinders: 19");
+  EXPECT_EQ(last[1].text, "Sum of cylinder volumes: 0.543 VU");
+  EXPECT_EQ(last[2].text, "Volume of rotational solid: 0.524 VU");
+  EXPECT_EQ(last[3].text, "Height of one cylinder h = 0.050");
+  EXPECT_EQ(last[4].text, "Width: 2.000");
+}
+
+TEST(SceneTable, UnknownCodeDrawsFrameAndAxesOnly) {
+  OpenRotationParaboloid(kParaboloidBarStart[0], kParaboloidBarStart[1], kParaboloidBarStart[2]);
+  SceneCode = 999;
+  PaintBox box{640, 480};
+  const QImage picture = Redraw(box);
+  EXPECT_TRUE(ParaboloidSegs.empty());
+
+  BuildCoordinateBox(box);
+  BuildCubeFrame(box);
+  BuildAxes(box);
+  QImage expected(640, 480, QImage::Format_RGB32);
+  GradientFill(expected, BackgroundColour[1], BackgroundColour[2]);
+  {
+    Canvas c(&expected);
+    PrepareSceneCanvas(c);
+    WallsPass = 1;
+    DrawSceneSegments(c, FrameColour, BackWallSegs, High(BackWallSegs));
+    WallsPass = 0;
+    DrawSceneSegments(c, AxisColour, AxisSegs, High(AxisSegs));
+  }
+  EXPECT_EQ(picture, expected);
+}
+
+TEST(ParaboloidBuilder, RecordLayout) {
+  OpenRotationParaboloid(kParaboloidBarStart[0], kParaboloidBarStart[1], kParaboloidBarStart[2]);
+  PaintBox box{600, 400};
+  BuildRotationParaboloid(box);
+  const double k = 2 * 80;  // PointScale, then SceneScale
+  const auto& s = ParaboloidSegs;
+  ASSERT_EQ(s.size(), 290u);
+  // Ring 1 at height -1 with radius 0.75: chord 0 from the angle -180°, spoke 0 to the base centre.
+  EXPECT_NEAR(s[0].X1, -0.75 * k, 1e-9);
+  EXPECT_NEAR(s[0].Y1, -k, 1e-9);
+  EXPECT_NEAR(s[0].Z2, std::sin(-165 * std::numbers::pi / 180) * 0.75 * k, 1e-9);
+  EXPECT_NEAR(s[1].X2, 0, 1e-12);
+  EXPECT_NEAR(s[1].Y2, -k, 1e-9);
+  // Ring 2: the vertical side down to ring 1, then the chord at height -2/3.
+  EXPECT_NEAR(s[48].Y1, -2.0 / 3 * k, 1e-9);
+  EXPECT_NEAR(s[48].Y2, -k, 1e-9);
+  EXPECT_NEAR(s[49].Y2, -2.0 / 3 * k, 1e-9);
+  // The top ring at 2/3 with radius 0.75·√(1 - 25/36).
+  EXPECT_NEAR(std::hypot(s[48 * 5 + 1].X1, s[48 * 5 + 1].Z1), 0.75 * std::sqrt(11.0 / 36) * k, 1e-9);
+  EXPECT_NEAR(s[288].Y1, 2.0 / 3 * k, 1e-9);
+  EXPECT_EQ(s[288].X1, 0);
+  EXPECT_EQ(s[289].Y1, 0) << "the last record stays zero";
+  EXPECT_TRUE(SolidSegs.empty());
+}
+
+TEST(ParaboloidBuilder, BarEdgeCases) {
+  struct Row {
+    int height, width, rings;
+    std::size_t length;
+    double volumeSum, solid;
+    int count;
+  };
+  for (const Row& r : {Row{24, 150, 6, 290, 5.2688, 4.7124, 5}, Row{25, 150, 6, 290, 5.2688, 4.7124, 5},
+                       Row{100, 0, 6, 290, 0, 0, 5}, Row{0, 150, 2, 98, 0.5625 * std::numbers::pi * 2 * 1.75, 4.7124, 1}}) {
+    OpenRotationParaboloid(r.height, r.width, r.rings);
+    PaintBox box{600, 400};
+    BuildRotationParaboloid(box);
+    EXPECT_EQ(ParaboloidSegs.size(), r.length);
+    EXPECT_NEAR(CylinderVolumeSum, r.volumeSum, 1e-3) << r.height << " " << r.width << " " << r.rings;
+    EXPECT_NEAR(RotationSolidVolume, r.solid, 1e-3);
+    EXPECT_EQ(CylinderCount, r.count);
+  }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+TEST(SceneTable, MainAxesAcrossThePicture) {
+  const auto texts = testing_support::WatchSceneTexts(clRed);
+  QImage image(201, 101, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  {
+    Canvas c(&image);
+    DrawMainAxes(c, image.width(), image.height());
+  }
+  const QRgb red = ToQColor(clRed).rgb();
+  EXPECT_EQ(image.pixel(50, 50), red) << "the horizontal axis at the rounded half height";
+  EXPECT_EQ(image.pixel(100, 80), red) << "the vertical axis at the rounded half width";
+  EXPECT_EQ(image.pixel(60, 60), qRgb(0, 0, 0));
+  const std::vector<testing_support::SceneText> expected = {
+      {10, 25, "-Y"}, {176, 25, "Y"}, {110, 76, "-Z"}, {110, 10, "Z"}};
+  EXPECT_EQ(*texts, expected);
+}
+
+}  // namespace
+}  // namespace kv

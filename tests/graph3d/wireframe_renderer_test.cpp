@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QStringList>
+
+#include "graph3d/frame_builders.h"
+#include "graph3d/segment_store.h"
+#include "graph3d/wireframe_renderer.h"
+#include "support/painter_checks.h"
+#include "support/scene_texts.h"
+
+namespace kv {
+namespace {
+
+using testing_support::ColourCount;
+
+struct Picture {
+  QImage image{600, 400, QImage::Format_RGB32};
+  Picture() { image.fill(Qt::black); }
+};
+
+void BuildFrame(PaintBox& box) {
+  BuildCoordinateBox(box);
+  BuildCubeFrame(box);
+  BuildAxes(box);
+}
+
+
+TEST(WireframeRenderer, AnEndAtTheNearLimitIsNotDrawn) {
+  PaintBox box{600, 400};
+  BuildCubeFrame(box);
+  for (auto [z, drawn] : {std::pair{-760.0, false}, {-759.0, true}}) {
+    SegmentArray segs(2);
+    segs[0] = {-50, 0, z, 50, 0, z, 7, 7, 7, 7};
+    Picture p;
+    {
+      Canvas c(&p.image);
+      DrawSceneSegments(c, clWhite, segs, High(segs));
+    }
+    EXPECT_EQ(ColourCount(p.image, p.image.rect(), clWhite) > 0, drawn) << z;
+    EXPECT_EQ(segs[0].ScreenX1 != 7, drawn) << z;
+  }
+}
+
+TEST(WireframeRenderer, WallOrderTable) {
+  struct Row {
+    double a1, a2, a3;
+    std::array<int, 3> order;
+  };
+  for (const Row& r : {Row{1, 1, 1, {0, 1, 2}}, Row{-1, -1, -1, {0, 1, 2}}, Row{1, 1, -1, {2, 0, 1}},
+                       Row{1, -1, -1, {1, 2, 0}}, Row{1, -1, 1, {1, 0, 2}}, Row{-1, 1, 1, {0, 1, 2}},
+                       Row{-1, 1, -1, {0, 2, 1}}, Row{-1, -1, 1, {0, 1, 2}}, Row{0, 1, 0, {0, 2, 1}}})
+    EXPECT_EQ(WallFillOrder(r.a1, r.a2, r.a3), r.order) << r.a1 << r.a2 << r.a3;
+}
+
+// Which records of the back walls the culled pass draws after the walls pass of the current view.
+std::vector<int> CulledRecords() {
+  Picture p;
+  Canvas c(&p.image);
+  FrameMode = 1;
+  WallsPass = 1;
+  DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
+  WallsPass = 0;
+  for (TSegment3D& s : BackWallSegs) s.ScreenX1 = -12345;
+  FrameDrawPhase = 0;
+  DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
+  std::vector<int> drawn;
+  for (int i = 0; i < int(BackWallSegs.size()); ++i)
+    if (BackWallSegs[std::size_t(i)].ScreenX1 != -12345) drawn.push_back(i);
+  return drawn;
+}
+
+TEST(WireframeRenderer, CulledPassDrawsOnlyTheWallsFacingTheViewer) {
+  PaintBox box{600, 400};
+  BuildFrame(box);
+  EXPECT_TRUE(CulledRecords().empty());
+  EXPECT_LT(WallAreas[0], 0);
+  EXPECT_LT(WallAreas[1], 0);
+  EXPECT_LT(WallAreas[2], 0);
+  for (int i = 0; i < 90; ++i) RotateScene(BackWallSegs, High(BackWallSegs), 0, 1, 0);
+  std::vector<int> expected;
+  for (int i = 0; i <= 40; ++i) expected.push_back(i);
+  for (int i : {60, 123, 124, 125, 127}) expected.push_back(i);
+  EXPECT_EQ(CulledRecords(), expected);
+  EXPECT_GT(WallAreas[0], 0);
+}
+
+TEST(WireframeRenderer, ScaleTextsComeOnlyWithTheWallsPassOfTheSolidRenderer) {
+  PaintBox box{600, 400};
+  BuildFrame(box);
+  const auto texts = testing_support::WatchSceneTexts();
+  ShowScaleText = 1;
+  CoordRange = 5;
+  FrameMode = 1;
+  WallsPass = 1;
+  Picture p;
+  Canvas c(&p.image);
+  DrawSceneSegments(c, clWhite, BackWallSegs, High(BackWallSegs));
+  EXPECT_TRUE(texts->empty());
+  DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
+  ASSERT_EQ(texts->size(), 32);
+  EXPECT_EQ(texts->at(0).text, "5.00");  // record 0: +R at the top of the back wall's right edge
+  EXPECT_EQ(texts->at(1).text, "4.00");
+  EXPECT_EQ(texts->at(10).text, "-5.00");  // record 20
+  EXPECT_EQ(texts->at(20).text, "5.00");  // record 39
+  EXPECT_EQ(texts->at(21).text, "-5.00");  // record 40
+  EXPECT_EQ(texts->at(31).text, "5.00");  // record 122
+  // A grid line behind the near limit keeps its text at the place of its last projection.
+  const QPoint last(BackWallSegs[20].ScreenX1, BackWallSegs[20].ScreenY1);
+  BackWallSegs[20].Z1 = -900;
+  texts->clear();
+  DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
+  ASSERT_EQ(texts->size(), 32u);
+  EXPECT_EQ(texts->at(10), (testing_support::SceneText{last.x() - 10, last.y() - 18, "-5.00"}));
+  texts->clear();
+  ShowScaleText = 0;
+  DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
+  EXPECT_TRUE(texts->empty());
+  EXPECT_EQ(c.Brush.Style, GdiBrushStyle::Solid);
+}
+
+TEST(WireframeRenderer, FilledWallsAndTheNearLimitOfTheirCorners) {
+  PaintBox box{600, 400};
+  BuildFrame(box);
+  FrameMode = 3;
+  WallsPass = 1;
+  FrameFillColour = clGray;
+  FrameColour2 = clSilver;
+  BackWallSegs[126].Z1 = -840;  // one corner of the left wall at D + z = 160
+  const QRect leftWall(125, 185, 10, 30), backWall(305, 145, 10, 10);
+  Picture plain;
+  {
+    Canvas c(&plain.image);
+    DrawSceneSegments(c, clWhite, BackWallSegs, High(BackWallSegs));
+  }
+  Picture solid;
+  {
+    Canvas c(&solid.image);
+    DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
+  }
+  EXPECT_GT(ColourCount(plain.image, backWall, clGray), 0) << "the back wall is painted";
+  EXPECT_EQ(ColourCount(plain.image, leftWall, clGray), 0);
+  EXPECT_GT(ColourCount(solid.image, leftWall, clGray), 0);
+}
+
+TEST(WireframeRenderer, FrameDrawingNeverFillsAndAxesPassDrawsLines) {
+  PaintBox box{600, 400};
+  BuildFrame(box);
+  FillSolids = 1;
+  FrameDrawPhase = 0;
+  Picture p;
+  {
+    Canvas c(&p.image);
+    DrawSolidScene(c, clWhite, AxisSegs, High(AxisSegs));
+  }
+  EXPECT_EQ(ColourCount(p.image, p.image.rect(), clWhite), 0) << "the unturned walls face away";
+  FrameDrawPhase = 1;
+  AxisSegsPass = 1;
+  {
+    Canvas c(&p.image);
+    DrawSolidScene(c, clWhite, AxisSegs, High(AxisSegs));
+  }
+  EXPECT_TRUE(testing_support::ColourNear(p.image, {300, 200}, clWhite));
+}
+
+}  // namespace
+}  // namespace kv
