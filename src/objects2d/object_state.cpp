@@ -79,7 +79,7 @@ bool ParseObjectKey(const QString& key, Kind* kind, qint32* index) {
   return true;
 }
 
-void ClearAllObjects() {
+void ClearObjectStores() {
   for (KindStore& store : ObjectStores) store.Clear();
   ObjectList.clear();
 }

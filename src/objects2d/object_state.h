@@ -66,8 +66,9 @@ bool ParseObjectKey(const QString& key, Kind* kind, qint32* index);
 
 // ---- Whole construction -----------------------------------------------------------------------------
 
-// Empties every store with its copies, sets every HighX to -1 and empties ObjectList.
-void ClearAllObjects();
+// The store part of ClearAllObjects: empties every store with its copies, sets every HighX to -1 and
+// empties ObjectList.
+void ClearObjectStores();
 int ObjectCount();
 // True when every key names a used element of its kind, no key stands twice and every used element has
 // its key (so the key count equals the object count), and each used store holds a spare record.

@@ -79,7 +79,7 @@ TEST_F(ObjectStateTest, ConsistencyNeedsEveryKeyOnceForEveryObject) {
 TEST_F(ObjectStateTest, ClearEmptiesEveryStoreAndTheList) {
   Add(Kind::VIE);
   Store(Kind::VIE).undo = Objects(Kind::VIE);
-  ClearAllObjects();
+  ClearObjectStores();
   EXPECT_EQ(High(Kind::VIE), -1);
   EXPECT_TRUE(Objects(Kind::VIE).empty());
   EXPECT_TRUE(Store(Kind::VIE).undo.empty());
