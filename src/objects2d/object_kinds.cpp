@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/shared_state.h"
+#include "objects2d/kinds/kind_modules.h"
 
 namespace kv {
 
@@ -93,6 +94,16 @@ QString KindCode(Kind kind) {
 }
 
 KindCapabilities& Capabilities(Kind kind) { return CapabilityTable()[size_t(KindIndex(kind))]; }
+
+void InstallObjectKinds() {
+  InstallLineKinds();
+  InstallArrowKinds();
+  InstallCircleKinds();
+  InstallCirclePartKinds();
+  InstallFigureKinds();
+  InstallSeriesKinds();
+  InstallPointTextKinds();
+}
 
 KindOrder ParseKindOrder(std::string_view codes) {
   KindOrder order;

@@ -45,7 +45,8 @@ QString KindCode(Kind kind);
 struct CoordinatePoint {
   double x = 0, y = 0;
   int dx = 0, dy = 0;
-  bool singleValue = false;  // ranges show one value (`x`) only
+  bool singleValue = false;  // ranges show one value only
+  double value = 0;          // that value
 };
 
 class ObjectPainter;  // object_drawing.h
@@ -58,6 +59,8 @@ struct KindCapabilities {
   std::function<void(ObjectRecord&)> syncGrips;
   // The coordinate-value points of one object (object pass, step 3).
   std::function<void(const ObjectRecord&, std::vector<CoordinatePoint>&)> coordinatePoints;
+  // Draws the relation lines of one mapped object once the gate has opened (a later issue fills it).
+  std::function<void(Kind, qint32 index, ObjectPainter&)> relationLines;
 };
 // The slots of a kind; the table is enrolled, so what a test fills in is put back after it.
 KindCapabilities& Capabilities(Kind kind);
