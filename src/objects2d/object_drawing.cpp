@@ -1,6 +1,8 @@
 #include "objects2d/object_drawing.h"
 
 #include <QHash>
+#include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 
@@ -16,10 +18,13 @@ namespace {
 constexpr Extended kClampLimit = 2147483647.0L;
 constexpr int kClipMargin = 16;  // beyond the layer, so pen widths and markers at its edge stay whole
 
+// Rounded to the nearest pixel, ties to even; within ±2^31 a double holds every pixel exactly.
+Extended RoundPixel(Extended v) { return Extended(std::nearbyint(double(v))); }
+
 Extended Clamp(Extended v) {
   if (!(v <= kClampLimit)) v = kClampLimit;  // a value that is no number ends at the upper bound
   if (v < -kClampLimit) v = -kClampLimit;
-  return std::nearbyint(v);
+  return RoundPixel(v);
 }
 
 bool FitsInt32(Extended v) { return std::isfinite(v) && std::fabs(v) <= kClampLimit; }
@@ -74,10 +79,52 @@ constexpr MarkRow kMarkRows[] = {
     {6, 4, {{80, 88}, {-1, -1}}, {5, -1}},
 };
 
+// Laid-out label texts: a repaint writes the same labels as the one before, so their shaping is kept.
+class LabelTexts {
+ public:
+  const QStaticText& Get(const QString& text, const QFont& font) {
+    if (font != font_ || texts_.size() > 8192) {
+      texts_.clear();
+      font_ = font;
+    }
+    auto found = texts_.find(text);
+    if (found == texts_.end()) {
+      QStaticText laidOut(text);
+      laidOut.setTextFormat(Qt::PlainText);
+      laidOut.prepare(QTransform(), font);
+      found = texts_.insert(text, laidOut);
+    }
+    return found.value();
+  }
+
+ private:
+  QFont font_;
+  QHash<QString, QStaticText> texts_;
+};
+
+// Each text with the top left of its cell at (x + 4, y - 8), as the canvas writes text, in its font
+// and colour without background.
+void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
+  QImage* image = canvas.Image();
+  if (!image || image->isNull()) return;
+  static LabelTexts texts;
+  canvas.End();
+  QPainter p(image);
+  p.translate(canvas.Origin());
+  if (canvas.ClipRect()) p.setClipRect(*canvas.ClipRect());
+  p.setFont(canvas.Font);
+  p.setPen(ToQColor(canvas.FontColor));
+  for (const PointLabel& label : labels) {
+    if (label.text.isEmpty()) continue;
+    p.drawStaticText(QPoint(label.x + 4, label.y - 8), texts.Get(label.text, canvas.Font));
+  }
+}
+
 }  // namespace
 
 void LabelCollector::Add(Extended sx, Extended sy, const QString& text) {
-  const Extended x = std::nearbyint(sx), y = std::nearbyint(sy);
+  if (!FitsInt32(sx) || !FitsInt32(sy)) return;
+  const Extended x = RoundPixel(sx), y = RoundPixel(sy);
   if (!FitsInt32(x) || !FitsInt32(y)) return;
   collected_.push_back({qint32(x), qint32(y), text});
 }
@@ -210,18 +257,19 @@ void DrawReferencePoints(Canvas& canvas, LabelCollector& labels) {
       }
     }
   }
+  const std::vector<PointLabel> merged = labels.Merged();
+  if (merged.empty()) return;
   QFont font = canvas.Font;
   font.setFamily(QStringLiteral("MS Sans Serif"));
   font.setPointSize(8);
-  for (const PointLabel& label : labels.Merged()) {
-    canvas.TransparentText = true;
-    canvas.FontColor = clBlack;
-    font.setBold(true);
-    canvas.Font = font;
-    canvas.TextOut(label.x + 4, label.y - 8, label.text);
-    font.setBold(false);
-    canvas.Font = font;
-  }
+  font.setBold(true);
+  canvas.Font = font;
+  canvas.TransparentText = true;
+  canvas.FontColor = clBlack;
+  WriteLabels(canvas, merged);
+  // The font is never left bold.
+  font.setBold(false);
+  canvas.Font = font;
 }
 
 }  // namespace kv
