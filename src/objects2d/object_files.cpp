@@ -129,8 +129,7 @@ bool LoadAndReport(const QString& fileName) {
   }
   ObjectFileLoading = 1;
   if (GraphSteps().UpdateObjectCommands) GraphSteps().UpdateObjectCommands(ObjectCount() - 1);
-  TakeUndoPoint();
-  SetEnabled("Btn_letzte_OP", "M_Letzte_OP", false);
+  ObjektHolenDeaktivieren();
   ObjectFileLoading = 0;
   LoadedObjectFile = fileName;
   for (const auto& [name, image] : {std::pair{"M_Objektdateispeichernunter", 2}, std::pair{"M_Blockspeichern", 4}}) {
@@ -264,6 +263,11 @@ bool LoadObjectFile(const QString& fileName) {
 bool SaveObjectFile(const QString& fileName) {
   const std::optional<QByteArray> bytes = BuildObjectFile(CurrentObjectFileHeader(), ObjectStores, ObjectList);
   return bytes && WriteFileAtomically(fileName, *bytes);
+}
+
+void ObjektHolenDeaktivieren() {
+  TakeUndoPoint();
+  SetEnabled("Btn_letzte_OP", "M_Letzte_OP", false);
 }
 
 void M_ObjekteladenClick(QObject* /*sender*/) {

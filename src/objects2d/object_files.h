@@ -45,6 +45,10 @@ bool LoadObjectFile(const QString& fileName);
 // Writes the construction whole; false (and the old file kept) when it cannot be written.
 bool SaveObjectFile(const QString& fileName);
 
+// The undo point: every kind's HighX becomes its SavedHighIndex, and "Undo last executed operation"
+// is disabled.
+void ObjektHolenDeaktivieren();
+
 // The graph window's commands.
 void M_ObjekteladenClick(QObject* sender);
 // True when the construction was saved.

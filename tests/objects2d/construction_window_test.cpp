@@ -115,6 +115,12 @@ TEST_F(ConstructionWindowTest, LoadDrawsTheObjectsReloadAsksAndSaveWritesTheSame
     // The segment belongs to a block: the Block menu shows.
     EXPECT_TRUE(window.Item("M_Optionen")->isVisible());
     EXPECT_EQ(window.Item("M_Optionen")->text(), QStringLiteral("&Block"));
+    EXPECT_FALSE(window.Item("M_Hilfslinien_Option")->isVisible());
+    for (const char* item : {"M_Blockloesen", "M_BlockOperation", "M_Blockloeschen"}) {
+      EXPECT_TRUE(window.Item(item)->isVisible()) << item;
+      EXPECT_FALSE(window.Item(item)->isEnabled()) << item;  // until the block commands exist
+    }
+    EXPECT_FALSE(window.Item("M_Letzte_OP")->isEnabled());
 
     names_ = {Put("circle.obo", FixtureBytes("one_circle.obo"))};
     {

@@ -169,6 +169,24 @@ TEST_F(ObjectDrawingTest, ParametricTermsDrawWithoutTheScreenOffset) {
   EXPECT_GE(CountInRow(layer_, 150, qRgb(255, 0, 0)), 199);
 }
 
+TEST_F(ObjectDrawingTest, PointMarkerIsASixPixelCircleThenThePenOfAuxiliaryLines) {
+  AuxLineWidth = 2;
+  AuxLineStyle = 1;
+  LabelCollector labels;
+  Canvas canvas(&layer_);
+  ObjectPainter painter(canvas, labels);
+  canvas.Pen.Color = clBlue;
+  canvas.Pen.Width = 3;
+  canvas.Brush.Style = GdiBrushStyle::Clear;
+  painter.DrawPointMarker(100.4, 50.6);
+  EXPECT_EQ(canvas.Pen.Width, 2);
+  EXPECT_EQ(canvas.Pen.Style, GdiPenStyle::Dash);
+  EXPECT_EQ(canvas.Pen.Color, clBlue);
+  canvas.End();
+  EXPECT_EQ(layer_.pixel(97, 51), qRgb(0, 0, 255));   // the outline, one pixel wide
+  EXPECT_EQ(layer_.pixel(100, 51), qRgb(255, 255, 255));  // clear inside
+}
+
 struct MergeCase {
   const char* name;
   std::vector<PointLabel> collected;
