@@ -227,6 +227,24 @@ TEST_F(ObjectFilesTest, ExampleNamesAreRefusedAndTheDialogComesBack) {
   EXPECT_TRUE(plain.Indices().isEmpty());
 }
 
+TEST_F(ObjectFilesTest, ConstructionWithAuxiliaryLinesOffersObmFilesFirst) {
+  AuxLinesVisible = 1;
+  MessageRecorder messages;
+  M_ObjekteladenClick(nullptr);  // cancelled
+  M_ObjektdateispeichernunterClick(nullptr);
+  ASSERT_EQ(rows_.size(), 2);
+  EXPECT_EQ(rows_[0].filter, QStringLiteral("Object file *.obm|*.obm"));
+  EXPECT_EQ(rows_[0].defaultName, QStringLiteral("*.obm"));
+  EXPECT_EQ(rows_[1].filter, QStringLiteral("Object file *.obm|*.obm|Object file *.obo|*.obo"));
+  EXPECT_EQ(rows_[1].defaultName, QStringLiteral("*.obm"));
+  EXPECT_TRUE(messages.Indices().isEmpty());
+  // The labels word is written only in this construction.
+  LabelsVisible = 1;
+  EXPECT_EQ(CurrentObjectFileHeader().labelsOn, 1);
+  AuxLinesVisible = 0;
+  EXPECT_EQ(CurrentObjectFileHeader().labelsOn, 0);
+}
+
 TEST_F(ObjectFilesTest, UnwritableConstructionsAndTargetsKeepTheOldFile) {
   const QString target = Write("old.obo", Fixture("one_circle.obo"));
   LoadedObjectFile = QStringLiteral("before.obo");
