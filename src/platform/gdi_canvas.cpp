@@ -175,10 +175,7 @@ struct DirectPixels {
   void Put(int x, int y) const {
     const int ax = x + shift.x(), ay = y + shift.y();
     if (ax >= allowed.left() && ax <= allowed.right() && ay >= allowed.top() && ay <= allowed.bottom())
-      PutInside(x, y);
-  }
-  void PutInside(int x, int y) const {
-    reinterpret_cast<QRgb*>(bits + (y + shift.y()) * stride)[x + shift.x()] = value;
+      reinterpret_cast<QRgb*>(bits + ay * stride)[ax] = value;
   }
   // Whether every pixel between the two points (their bounding box) may be written.
   bool Inside(QPoint a, QPoint b) const {
@@ -239,12 +236,18 @@ void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
     const QPoint& a = points[i];
     const QPoint& b = points[(i + 1) % points.size()];
     const QPoint from(Limit(a.x()), Limit(a.y())), to(Limit(b.x()), Limit(b.y()));
-    if (direct && direct->Inside(from, to))
-      WalkLine(from, to, bounds, dashes, [&direct](int x, int y) { direct->PutInside(x, y); });
-    else if (direct)
+    if (direct && direct->Inside(from, to)) {
+      // Row start and colour as locals: the pixel stores cannot change them.
+      uchar* const origin = direct->bits + direct->shift.y() * direct->stride + direct->shift.x() * 4;
+      const qsizetype stride = direct->stride;
+      const QRgb value = direct->value;
+      WalkLine(from, to, bounds, dashes,
+               [origin, stride, value](int x, int y) { reinterpret_cast<QRgb*>(origin + y * stride)[x] = value; });
+    } else if (direct) {
       WalkLine(from, to, bounds, dashes, [&direct](int x, int y) { direct->Put(x, y); });
-    else
+    } else {
       WalkLine(from, to, bounds, dashes, [&pixels](int x, int y) { pixels << QPoint(x, y); });
+    }
   }
   if (!pixels.isEmpty()) p.drawPoints(pixels.constData(), int(pixels.size()));
 }
