@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <numbers>
 
 namespace kv {
@@ -109,7 +110,8 @@ qint64 CeilDiv(qint64 a, qint64 d) { return a >= 0 ? (a + d - 1) / d : -(-a / d)
 // tie-breaking bias that makes a line and its reverse cover the same pixels (as GDI does). Only the
 // stretch whose major coordinate lies within `bounds` is walked, so very long lines cost no more than
 // short ones.
-void WalkLine(QPoint from, QPoint to, const QRect& bounds, DashWalk& dashes, QVector<QPoint>& pixels) {
+template <class Put>
+void WalkLine(QPoint from, QPoint to, const QRect& bounds, DashWalk& dashes, Put&& put) {
   const qint64 dx = qint64(to.x()) - from.x();
   const qint64 dy = qint64(to.y()) - from.y();
   const bool xMajor = std::abs(dx) > std::abs(dy);
@@ -137,7 +139,7 @@ void WalkLine(QPoint from, QPoint to, const QRect& bounds, DashWalk& dashes, QVe
   qint64 x = from.x() + (xMajor ? first : minorSteps) * stepX;
   qint64 y = from.y() + (xMajor ? minorSteps : first) * stepY;
   for (qint64 i = first; i <= last; ++i) {
-    if (dashes.NextPixelInked()) pixels << QPoint(int(x), int(y));
+    if (dashes.NextPixelInked()) put(int(x), int(y));
     const bool minorStep = err + bias > 0;
     err += minorStep ? 2 * minor - 2 * major : 2 * minor;
     if (xMajor) {
@@ -162,39 +164,56 @@ QRect LogicalBounds(const QPainter& p) {
 // Writes opaque one-pixel points straight into the painter's image where the painter would only copy
 // the pen's colour there (plain or source-over mode, a shifted painter, no clip or a rectangular one);
 // false when it cannot, and nothing was written.
-bool PutPixelsDirectly(QPainter& p, const QVector<QPoint>& pixels) {
+// Where a one-pixel pen may write straight into the image it paints on: a plain image, an opaque
+// solid colour, no transform beyond a whole-pixel shift and at most a rectangular clip.
+struct DirectPixels {
+  uchar* bits = nullptr;
+  qsizetype stride = 0;
+  QPoint shift;
+  QRect allowed;
+  QRgb value = 0;
+  void Put(int x, int y) const {
+    const int ax = x + shift.x(), ay = y + shift.y();
+    if (ax >= allowed.left() && ax <= allowed.right() && ay >= allowed.top() && ay <= allowed.bottom())
+      reinterpret_cast<QRgb*>(bits + ay * stride)[ax] = value;
+  }
+  // Whether every pixel between the two points (their bounding box) may be written.
+  bool Inside(QPoint a, QPoint b) const {
+    const QRect box = QRect(a, b).normalized().translated(shift);
+    return allowed.contains(box);
+  }
+};
+
+std::optional<DirectPixels> DirectTarget(QPainter& p) {
   QPaintDevice* device = p.device();
-  if (!device || device->devType() != QInternal::Image) return false;
+  if (!device || device->devType() != QInternal::Image) return std::nullopt;
   auto* image = static_cast<QImage*>(device);
   const QImage::Format format = image->format();
   if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
       format != QImage::Format_ARGB32_Premultiplied) {
-    return false;
+    return std::nullopt;
   }
   const QPainter::CompositionMode mode = p.compositionMode();
-  if (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source) return false;
-  if (p.opacity() < 1.0 || p.pen().brush().style() != Qt::SolidPattern) return false;
+  if (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source) return std::nullopt;
+  if (p.opacity() < 1.0 || p.pen().brush().style() != Qt::SolidPattern) return std::nullopt;
   const QColor colour = p.pen().color();
-  if (colour.alpha() != 255) return false;
+  if (colour.alpha() != 255) return std::nullopt;
   const QTransform& t = p.combinedTransform();
-  if (t.type() > QTransform::TxTranslate) return false;
-  const QPoint shift(qRound(t.dx()), qRound(t.dy()));
-  if (QPointF(shift) != QPointF(t.dx(), t.dy())) return false;
-  QRect allowed = image->rect();
+  if (t.type() > QTransform::TxTranslate) return std::nullopt;
+  DirectPixels direct;
+  direct.shift = QPoint(qRound(t.dx()), qRound(t.dy()));
+  if (QPointF(direct.shift) != QPointF(t.dx(), t.dy())) return std::nullopt;
+  direct.allowed = image->rect();
   if (p.hasClipping()) {
     const QRegion clip = p.clipRegion();
-    if (clip.rectCount() > 1) return false;
-    allowed &= clip.boundingRect().translated(shift);
+    if (clip.rectCount() > 1) return std::nullopt;
+    direct.allowed &= clip.boundingRect().translated(direct.shift);
   }
   // The painter draws into these very pixels; taking them must not copy the image away from it.
-  uchar* bits = const_cast<uchar*>(image->constBits());
-  const qsizetype stride = image->bytesPerLine();
-  const QRgb value = colour.rgba();
-  for (const QPoint& point : pixels) {
-    const QPoint at = point + shift;
-    if (allowed.contains(at)) reinterpret_cast<QRgb*>(bits + at.y() * stride)[at.x()] = value;
-  }
-  return true;
+  direct.bits = const_cast<uchar*>(image->constBits());
+  direct.stride = image->bytesPerLine();
+  direct.value = colour.rgba();
+  return direct;
 }
 
 // Lines through the points (and back to the first when closed), each without its end pixel, with the
@@ -210,15 +229,27 @@ void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
   }
   DashWalk dashes(p.pen());
   const QRect bounds = LogicalBounds(p);
+  const std::optional<DirectPixels> direct = DirectTarget(p);
   QVector<QPoint> pixels;
   const std::size_t count = closed ? points.size() : points.size() - 1;
   for (std::size_t i = 0; i < count; ++i) {
     const QPoint& a = points[i];
     const QPoint& b = points[(i + 1) % points.size()];
-    WalkLine(QPoint(Limit(a.x()), Limit(a.y())), QPoint(Limit(b.x()), Limit(b.y())), bounds, dashes, pixels);
+    const QPoint from(Limit(a.x()), Limit(a.y())), to(Limit(b.x()), Limit(b.y()));
+    if (direct && direct->Inside(from, to)) {
+      // Row start and colour as locals: the pixel stores cannot change them.
+      uchar* const origin = direct->bits + direct->shift.y() * direct->stride + direct->shift.x() * 4;
+      const qsizetype stride = direct->stride;
+      const QRgb value = direct->value;
+      WalkLine(from, to, bounds, dashes,
+               [origin, stride, value](int x, int y) { reinterpret_cast<QRgb*>(origin + y * stride)[x] = value; });
+    } else if (direct) {
+      WalkLine(from, to, bounds, dashes, [&direct](int x, int y) { direct->Put(x, y); });
+    } else {
+      WalkLine(from, to, bounds, dashes, [&pixels](int x, int y) { pixels << QPoint(x, y); });
+    }
   }
-  if (pixels.isEmpty()) return;
-  if (!PutPixelsDirectly(p, pixels)) p.drawPoints(pixels.constData(), int(pixels.size()));
+  if (!pixels.isEmpty()) p.drawPoints(pixels.constData(), int(pixels.size()));
 }
 
 enum class ArcShape { Open, Pie, Chord };

@@ -517,6 +517,14 @@ void RegisterDemonstrationCommands() {
   }
 }
 
+void RegisterConstructionCommands() {
+  for (const char* name : {"Beispiel11Click", "Konstruktion2Click"}) {
+    const QString handler = QString::fromLatin1(name);
+    RegisterCommandHandler(handler,
+                           [handler](const QString& sender) { RunDemonstrationCommand(handler, sender); });
+  }
+}
+
 void UnregisterDemonstrationCommands() {
   for (const DemonstrationCommand& command : DemonstrationCommands())
     UnregisterCommandHandler(command.handler);

@@ -104,5 +104,7 @@ void BindGraphWindowState();
 // once the demonstration painter and panels exist; until then the items stay disabled.
 void RegisterDemonstrationCommands();
 void UnregisterDemonstrationCommands();
+// Registers only the two constructions with objects, which need no demonstration of their own.
+void RegisterConstructionCommands();
 
 }  // namespace kv

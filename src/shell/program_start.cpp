@@ -17,6 +17,7 @@
 #include "core/formula.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_modules.h"
+#include "objects2d/object_modules.h"
 #include "plotting/Unit1.h"
 #include "plotting/plotting_commands.h"
 #include "platform/message_box.h"
@@ -121,6 +122,8 @@ bool StartProgram() {
   // The topic commands write the graph window's hand-over state.
   BindGraphWindowState();
   InstallGraphWindowModules();
+  InstallObjectModules();
+  RegisterConstructionCommands();
   RegisterPlottingCommands();
   RegisterTopicWindow("TForm1", Form1);
   CreateFormOnce(Form106);

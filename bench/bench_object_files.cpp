@@ -1,0 +1,123 @@
+// Speed of the object files and of the object layer: saving and loading a construction of 100 regular
+// polygons and 200 series of lines (about 21 MB), and one object pass of 500 labelled lines at
+// 1920 x 1080. Prints the milliseconds of each.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/view_transform.h"
+#include "objects2d/object_files.h"
+#include "objects2d/object_modules.h"
+#include "objects2d/object_pass.h"
+#include "objects2d/object_state.h"
+
+namespace {
+
+using namespace kv;
+
+QString FilePath() {
+  static QTemporaryDir dir;
+  return QDir(dir.path()).filePath("bench.obo");
+}
+
+void FillLargeConstruction() {
+  ClearObjectStores();
+  for (int i = 0; i < 100; ++i) {
+    const qint32 n = Store(Kind::VIE).Append();
+    Objects(Kind::VIE)[size_t(n)].Set(TVieleck::EdgeCount, 6.0);
+    Objects(Kind::VIE)[size_t(n)].Set(TVieleck::Radius, 1.0 + i);
+    ObjectList << ObjectKey(Kind::VIE, n);
+  }
+  for (int i = 0; i < 200; ++i) {
+    const qint32 n = Store(Kind::LFO).Append();
+    ObjectRecord& r = Objects(Kind::LFO)[size_t(n)];
+    r.Set(TLinienfolge::LastIndex, 100);
+    for (int k = 0; k <= 100; ++k) r.Set(TLinienfolge::EndX, double(k), k);
+    ObjectList << ObjectKey(Kind::LFO, n);
+  }
+}
+
+// 500 lines (GSE) with their labels across a 1920 x 1080 layer.
+void FillLines() {
+  ClearObjectStores();
+  LabelsVisible = 1;
+  for (int i = 0; i < 500; ++i) {
+    const qint32 n = Store(Kind::GSE).Append();
+    ObjectRecord& r = Objects(Kind::GSE)[size_t(n)];
+    const double y = -5 + i * 0.02;
+    r.Set(TGerade::PenWidth, quint8(1));
+    r.Set(TGerade::GripX, -9.0, 0);
+    r.Set(TGerade::GripY, y, 0);
+    r.Set(TGerade::GripX, 9.0, 1);
+    r.Set(TGerade::GripY, -y, 1);
+    r.Set(TGerade::IsOriginal, quint8(1));
+    ObjectList << ObjectKey(Kind::GSE, n);
+  }
+  ScaleX = 20.0 / 1920;
+  ScaleY = 10.0 / 1080;
+  OriginX = 960;
+  OriginY = 540;
+  ViewXL = -10;
+  ViewXR = 10;
+  ViewYU = -5;
+  ViewYO = 5;
+  PaintBox1Rect = PaintBox2Rect = QRect(0, 0, 1920, 1080);
+  ObjectLayer = QImage(1920, 1080, QImage::Format_RGB32);
+}
+
+void BM_SaveObjectFile(benchmark::State& state) {
+  FillLargeConstruction();
+  for (auto _ : state) benchmark::DoNotOptimize(SaveObjectFile(FilePath()));
+}
+BENCHMARK(BM_SaveObjectFile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadObjectFile(benchmark::State& state) {
+  FillLargeConstruction();
+  SaveObjectFile(FilePath());
+  for (auto _ : state) benchmark::DoNotOptimize(LoadObjectFile(FilePath()));
+}
+BENCHMARK(BM_LoadObjectFile)->Unit(benchmark::kMillisecond);
+
+void BM_ObjectPass(benchmark::State& state) {
+  FillLines();
+  ObjectLayer.fill(Qt::white);
+  for (auto _ : state) RunObjectPass();
+}
+BENCHMARK(BM_ObjectPass)->Unit(benchmark::kMillisecond);
+
+template <class Run>
+double Milliseconds(int times, Run run) {
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 0; i < times; ++i) run();
+  return double(timer.nsecsElapsed()) / 1e6 / times;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  InstallObjectModules();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+
+  FillLargeConstruction();
+  const double save = Milliseconds(5, [] { SaveObjectFile(FilePath()); });
+  const double megabytes = double(QFileInfo(FilePath()).size()) / 1e6;
+  const double load = Milliseconds(5, [] { LoadObjectFile(FilePath()); });
+  FillLines();
+  ObjectLayer.fill(Qt::white);  // the composition clears the layer before the pass
+  const double pass = Milliseconds(50, [] { RunObjectPass(); });
+  std::printf("\nobject file of 100 regular polygons and 200 series of lines (%.1f MB):\n", megabytes);
+  std::printf("  save %.1f ms, load %.1f ms (goal: under 300 ms each)\n", save, load);
+  std::printf("object pass of 500 labelled lines at 1920 x 1080: %.2f ms (goal: under 5 ms)\n", pass);
+  return 0;
+}

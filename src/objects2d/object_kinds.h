@@ -1,0 +1,84 @@
+// The 29 kinds of 2D objects: one row each with its number, code, names, record type and dialog, the
+// capability slots that each record family's module fills, and the fixed orders as data.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "objects2d/object_records.h"
+
+class QPainter;
+
+namespace kv {
+
+// By KindNumber.
+enum class Kind : quint8 {
+  PLY = 1, PUF, PKT, TEE, TME, POL, LFO, PFO, GSE, STR, GPE, GTE, BHO, GHE, GVE,
+  BVE, PFD, PFE, KRE, VIE, REC, ELL, DRE, KKO, KDP, KRV, KRS, KRA, KRB,
+};
+inline constexpr int kKindCount = 29;
+inline constexpr int KindIndex(Kind kind) { return int(kind) - 1; }
+
+struct KindRow {
+  quint8 number;
+  std::string_view code;         // "KRE"
+  std::string_view displayName;  // "Circle"
+  std::string_view labelPrefix;  // "CM"
+  RecordType record;
+  std::string_view dialog;   // "TForm152"
+  std::string_view caption;  // "Circle with centre and radius"
+};
+// The rows in KindNumber order.
+std::span<const KindRow, kKindCount> KindTable();
+const KindRow& Row(Kind kind);
+inline constexpr Kind KindAt(int index) { return Kind(index + 1); }
+// The kind of a three-letter code (exact), if any.
+bool KindOfCode(QStringView code, Kind* kind);
+QString KindCode(Kind kind);
+
+// A point whose coordinate values the object pass writes: world position and pixel shift.
+struct CoordinatePoint {
+  double x = 0, y = 0;
+  int dx = 0, dy = 0;
+  bool singleValue = false;  // ranges show one value only
+  double value = 0;          // that value
+};
+
+class ObjectPainter;  // object_drawing.h
+
+// What a record family's module supplies for its kinds; an empty slot does nothing.
+struct KindCapabilities {
+  // Draws every object of the kind (the per-object steps included).
+  std::function<void(Kind, ObjectPainter&)> paint;
+  // Copies the grips into the defining coordinates (object pass, step 1).
+  std::function<void(ObjectRecord&)> syncGrips;
+  // The coordinate-value points of one object (object pass, step 3).
+  std::function<void(const ObjectRecord&, std::vector<CoordinatePoint>&)> coordinatePoints;
+  // Draws the relation lines of one mapped object once the gate has opened (a later issue fills it).
+  std::function<void(Kind, qint32 index, ObjectPainter&)> relationLines;
+};
+// The slots of a kind; the table is enrolled, so what a test fills in is put back after it.
+KindCapabilities& Capabilities(Kind kind);
+// Fills the slots of every family (painters, grip copies, coordinate points).
+void InstallObjectKinds();
+
+// ---- Orders -----------------------------------------------------------------------------------------
+
+using KindOrder = std::vector<Kind>;
+const KindOrder& DefaultDrawingOrder();
+// The drawing order for FrontKind and BackKind (0: none), front winning when both are set.
+KindOrder DrawingOrder(int frontKind, int backKind);
+const KindOrder& FileBlockOrder();         // the 29 blocks of an object file
+const KindOrder& ReferencePointOrder();    // the 21 kinds whose transformation points are marked
+const KindOrder& GripSyncOrder();          // step 1 of the object pass
+const KindOrder& CoordinateValueOrder();   // step 3 of the object pass
+const KindOrder& MappedTestOrder();        // the 21 kinds the transformed-object tests visit
+const KindOrder& FreeBlockStateOrder();    // the 21 kinds that count as free in the block state
+KindOrder ParseKindOrder(std::string_view codes);  // "PUF KRS ..." (unknown codes are skipped)
+
+}  // namespace kv

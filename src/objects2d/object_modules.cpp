@@ -1,0 +1,17 @@
+#include "objects2d/object_modules.h"
+
+#include "demos/demonstration_painter.h"
+#include "objects2d/object_files.h"
+#include "objects2d/object_kinds.h"
+#include "objects2d/object_pass.h"
+
+namespace kv {
+
+void InstallObjectModules() {
+  InstallObjectKinds();
+  InstallObjectFileCommands();
+  RegisterObjectPass([] { RunObjectPass(); });
+  InstallDemonstrationPainter();
+}
+
+}  // namespace kv

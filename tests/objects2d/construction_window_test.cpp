@@ -1,0 +1,173 @@
+// The constructions with objects as a user meets them: loading, reloading and saving object files.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+#include "core/display_settings.h"
+#include "core/settings.h"
+#include "core/window_helpers.h"
+#include "graph2d/Unit2.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_modules.h"
+#include "graph2d/graph_picture_commands.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/view_transform.h"
+#include "objects2d/object_drawing.h"
+#include "objects2d/object_modules.h"
+#include "objects2d/object_state.h"
+#include "shell/demonstration_commands.h"
+#include "support/message_recorder.h"
+#include "support/modal_hook.h"
+#include "support/program_folder.h"
+
+namespace kv {
+namespace {
+
+using testing_support::MessageRecorder;
+
+QByteArray FixtureBytes(const char* name) {
+  QFile file(QStringLiteral(KV_OBJECTS2D_FIXTURES "/") + QLatin1StringView(name));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return file.readAll();
+}
+
+int CountColour(const QImage& image, QRgb colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+  return n;
+}
+
+class ConstructionWindowTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    InitGlobalSettings();
+    GraphSteps() = {};
+    GraphBackColor = clWhite;
+    BindGraphWindowState();
+    InstallGraphWindowModules();
+    InstallObjectModules();
+    oldDialog_ = SetGraphFileDialogHook([this](const FileDialogRow& row, const QString&, int*) {
+      titles_ << row.title;
+      return names_.isEmpty() ? QString() : names_.takeFirst();
+    });
+  }
+  void TearDown() override {
+    SetGraphFileDialogHook(std::move(oldDialog_));
+    if (Form2) delete Form2.data();
+    GraphSteps() = {};
+    CloseGlobalSettings();
+    ProgramFolderTest::TearDown();
+  }
+
+  QString Put(const QString& name, const QByteArray& bytes) {
+    const QString path = QDir(ProgramDir).filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+
+  // Runs the main menu's command and `during` while the graph window is shown.
+  void RunConstruction(const char* handler, const char* sender, const std::function<void(TForm2&)>& during) {
+    bool ran = false;
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != Form2.data() || ran) return;
+      ran = true;
+      during(*Form2);
+    });
+    ASSERT_TRUE(RunDemonstrationCommand(QString::fromLatin1(handler), QString::fromLatin1(sender)));
+    EXPECT_TRUE(ran);
+  }
+
+  static void Trigger(TForm2& window, const char* item) {
+    QAction* action = window.Item(QString::fromLatin1(item));
+    ASSERT_NE(action, nullptr) << item;
+    ASSERT_TRUE(action->isEnabled()) << item;
+    action->trigger();
+  }
+
+  QStringList names_;
+  QStringList titles_;
+  FileDialogHook oldDialog_;
+};
+
+TEST_F(ConstructionWindowTest, LoadDrawsTheObjectsReloadAsksAndSaveWritesTheSameFile) {
+  const QString loaded = Put("mixed.obo", FixtureBytes("mixed.obo"));
+  RunConstruction("Beispiel11Click", "Konstruktion1", [&](TForm2& window) {
+    names_ = {loaded};
+    {
+      MessageRecorder messages;
+      Trigger(window, "M_Objekteladen");
+      EXPECT_TRUE(messages.Indices().isEmpty());
+    }
+    EXPECT_EQ(ObjectList, (QStringList{"GSE-0", "PFE-0", "STR-0", "PFE-1"}));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Construction with objects [mixed.obo]"));
+    EXPECT_EQ(ShowMousePickers, 0);
+    // The red line and the green arrows are on the picture.
+    EXPECT_GT(CountColour(PaintBoxSurface, qRgb(255, 0, 0)), 100);
+    EXPECT_GT(CountColour(PaintBoxSurface, qRgb(0, 128, 0)), 40);
+    // The segment belongs to a block: the Block menu shows.
+    EXPECT_TRUE(window.Item("M_Optionen")->isVisible());
+    EXPECT_EQ(window.Item("M_Optionen")->text(), QStringLiteral("&Block"));
+    EXPECT_FALSE(window.Item("M_Hilfslinien_Option")->isVisible());
+    for (const char* item : {"M_Blockloesen", "M_BlockOperation", "M_Blockloeschen"}) {
+      EXPECT_TRUE(window.Item(item)->isVisible()) << item;
+      EXPECT_FALSE(window.Item(item)->isEnabled()) << item;  // until the block commands exist
+    }
+    EXPECT_FALSE(window.Item("M_Letzte_OP")->isEnabled());
+
+    names_ = {Put("circle.obo", FixtureBytes("one_circle.obo"))};
+    {
+      MessageRecorder messages(MrNo);
+      Trigger(window, "M_Objekteladen");
+      EXPECT_EQ(messages.Indices(), QList<int>{188});
+    }
+    EXPECT_EQ(ObjectList.size(), 4);
+
+    const QString copy = QDir(ProgramDir).filePath("copy.obo");
+    names_ = {copy};
+    Trigger(window, "M_Objektdateispeichernunter");
+    QFile written(copy);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), FixtureBytes("mixed.obo"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Objects with auxiliary lines [copy.obo]"));
+
+    names_ = {DataPath("Graphics/Example2.obo")};  // then the dialog is cancelled
+    MessageRecorder messages;
+    Trigger(window, "M_Objektdateispeichernunter");
+    EXPECT_EQ(messages.Indices(), QList<int>{203});
+    EXPECT_EQ(titles_.count(QStringLiteral("Save object file")), 3);
+  });
+}
+
+TEST_F(ConstructionWindowTest, AuxiliaryLineConstructionShowsTheLabelsOfAFileWithLabelsOn) {
+  QByteArray bytes = FixtureBytes("mixed.obo");
+  bytes[4] = 1;  // LabelsOn
+  const QString file = Put("labels.obm", bytes);
+  RunConstruction("Konstruktion2Click", "Konstruktion2", [&](TForm2& window) {
+    names_ = {file};
+    MessageRecorder messages;
+    Trigger(window, "M_Objekteladen");
+    EXPECT_TRUE(messages.Indices().isEmpty());
+    EXPECT_EQ(LabelsVisible, 1);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Construction with objects and auxiliary lines [labels.obm]"));
+    // "L-0-P1" is written in black 4 pixels right of and 8 above the line's first point.
+    const int x = int(std::nearbyint(ObjectPainter::Sx(-4))) + 4;
+    const int y = int(std::nearbyint(ObjectPainter::Sy(-1))) - 8;
+    int black = 0;
+    for (int dx = 0; dx < 40; ++dx)
+      for (int dy = 0; dy < 12; ++dy)
+        if (QRect(QPoint(), ObjectLayer.size()).contains(x + dx, y + dy))
+          black += ObjectLayer.pixel(x + dx, y + dy) == qRgb(0, 0, 0);
+    EXPECT_GT(black, 10);
+  });
+}
+
+}  // namespace
+}  // namespace kv
