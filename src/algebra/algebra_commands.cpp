@@ -1,0 +1,35 @@
+#include "algebra/algebra_commands.h"
+
+#include <QPointer>
+
+#include "algebra/Unit15.h"
+#include "algebra/Unit16.h"
+#include "algebra/equation_grid.h"
+#include "core/window_helpers.h"
+#include "reports/listing_modes.h"
+
+namespace kv {
+
+namespace {
+
+template <class T>
+AlgebraWindowFactory Factory(QPointer<T>& variable) {
+  return [&variable]() -> QWidget* {
+    CreateFormOnce(variable);
+    return variable.data();
+  };
+}
+
+}  // namespace
+
+void RegisterAlgebraCommands(const AlgebraWindowRegistration& registerWindow) {
+  if (registerWindow) {
+    registerWindow(QStringLiteral("TForm15"), Factory(Form15));
+  }
+  RegisterListingMode(EquationListingMode([] {
+    const EquationGridWindow* opener = OpenEquationWindow();
+    return opener ? opener->Settings().caption : QString();
+  }));
+}
+
+}  // namespace kv
