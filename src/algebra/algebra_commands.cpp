@@ -4,6 +4,7 @@
 
 #include "algebra/Unit15.h"
 #include "algebra/Unit16.h"
+#include "algebra/Unit234.h"
 #include "algebra/equation_grid.h"
 #include "core/window_helpers.h"
 #include "reports/listing_modes.h"
@@ -25,11 +26,13 @@ AlgebraWindowFactory Factory(QPointer<T>& variable) {
 void RegisterAlgebraCommands(const AlgebraWindowRegistration& registerWindow) {
   if (registerWindow) {
     registerWindow(QStringLiteral("TForm15"), Factory(Form15));
+    registerWindow(QStringLiteral("TForm234"), Factory(Form234));
   }
   RegisterListingMode(EquationListingMode([] {
     const EquationGridWindow* opener = OpenEquationWindow();
     return opener ? opener->Settings().caption : QString();
   }));
+  RegisterListingMode(GaussListingMode());
 }
 
 }  // namespace kv

@@ -36,6 +36,7 @@ TEST_F(AlgebraMenuTest, EveryLinearAlgebraItemOpensItsWindow) {
     const char* caption;
   } rows[] = {
       {"&Linear set of equations", "Form15", "Linear set of equations"},
+      {"&Gaussian algorithm", "Form234", "Gaussian algorithm"},
   };
   for (const auto& row : rows) {
     QAction* action = Form106->MenuItem({QStringLiteral("&Linear Algebra"), QString::fromUtf8(row.item)});
