@@ -37,6 +37,7 @@ TEST_F(AlgebraMenuTest, EveryLinearAlgebraItemOpensItsWindow) {
   } rows[] = {
       {"&Linear set of equations", "Form15", "Linear set of equations"},
       {"&Gaussian algorithm", "Form234", "Gaussian algorithm"},
+      {"&Complex set of equations", "Form202", "Complex set of equations"},
   };
   for (const auto& row : rows) {
     QAction* action = Form106->MenuItem({QStringLiteral("&Linear Algebra"), QString::fromUtf8(row.item)});
