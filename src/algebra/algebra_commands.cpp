@@ -5,6 +5,7 @@
 #include "algebra/Unit15.h"
 #include "algebra/Unit16.h"
 #include "algebra/Unit202.h"
+#include "algebra/Unit232.h"
 #include "algebra/Unit234.h"
 #include "algebra/equation_grid.h"
 #include "core/window_helpers.h"
@@ -29,6 +30,7 @@ void RegisterAlgebraCommands(const AlgebraWindowRegistration& registerWindow) {
     registerWindow(QStringLiteral("TForm15"), Factory(Form15));
     registerWindow(QStringLiteral("TForm234"), Factory(Form234));
     registerWindow(QStringLiteral("TForm202"), Factory(Form202));
+    registerWindow(QStringLiteral("TForm232"), Factory(Form232));
   }
   RegisterListingMode(EquationListingMode([] {
     const EquationGridWindow* opener = OpenEquationWindow();

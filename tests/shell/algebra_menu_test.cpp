@@ -38,6 +38,7 @@ TEST_F(AlgebraMenuTest, EveryLinearAlgebraItemOpensItsWindow) {
       {"&Linear set of equations", "Form15", "Linear set of equations"},
       {"&Gaussian algorithm", "Form234", "Gaussian algorithm"},
       {"&Complex set of equations", "Form202", "Complex set of equations"},
+      {"Overdetermined linear set of equations", "Form232", "Overdetermined linear set of equations"},
   };
   for (const auto& row : rows) {
     QAction* action = Form106->MenuItem({QStringLiteral("&Linear Algebra"), QString::fromUtf8(row.item)});
