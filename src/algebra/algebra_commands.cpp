@@ -6,6 +6,7 @@
 #include "algebra/Unit16.h"
 #include "algebra/Unit202.h"
 #include "algebra/Unit232.h"
+#include "algebra/Unit33.h"
 #include "algebra/Unit234.h"
 #include "algebra/equation_grid.h"
 #include "core/window_helpers.h"
@@ -27,6 +28,7 @@ AlgebraWindowFactory Factory(QPointer<T>& variable) {
 
 void RegisterAlgebraCommands(const AlgebraWindowRegistration& registerWindow) {
   if (registerWindow) {
+    registerWindow(QStringLiteral("TForm33"), Factory(Form33));
     registerWindow(QStringLiteral("TForm15"), Factory(Form15));
     registerWindow(QStringLiteral("TForm234"), Factory(Form234));
     registerWindow(QStringLiteral("TForm202"), Factory(Form202));
@@ -37,6 +39,7 @@ void RegisterAlgebraCommands(const AlgebraWindowRegistration& registerWindow) {
     return opener ? opener->Settings().caption : QString();
   }));
   RegisterListingMode(GaussListingMode());
+  RegisterListingMode(MatrixListingMode());
 }
 
 }  // namespace kv

@@ -35,6 +35,7 @@ TEST_F(AlgebraMenuTest, EveryLinearAlgebraItemOpensItsWindow) {
     const char* window;
     const char* caption;
   } rows[] = {
+      {"&Matrices", "Form33", "Matrices"},
       {"&Linear set of equations", "Form15", "Linear set of equations"},
       {"&Gaussian algorithm", "Form234", "Gaussian algorithm"},
       {"&Complex set of equations", "Form202", "Complex set of equations"},
