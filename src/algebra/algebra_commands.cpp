@@ -7,6 +7,7 @@
 #include "algebra/Unit202.h"
 #include "algebra/Unit232.h"
 #include "algebra/Unit33.h"
+#include "algebra/Unit82.h"
 #include "algebra/Unit234.h"
 #include "algebra/equation_grid.h"
 #include "core/window_helpers.h"
@@ -29,6 +30,7 @@ AlgebraWindowFactory Factory(QPointer<T>& variable) {
 void RegisterAlgebraCommands(const AlgebraWindowRegistration& registerWindow) {
   if (registerWindow) {
     registerWindow(QStringLiteral("TForm33"), Factory(Form33));
+    registerWindow(QStringLiteral("TForm82"), Factory(Form82));
     registerWindow(QStringLiteral("TForm15"), Factory(Form15));
     registerWindow(QStringLiteral("TForm234"), Factory(Form234));
     registerWindow(QStringLiteral("TForm202"), Factory(Form202));
@@ -40,6 +42,7 @@ void RegisterAlgebraCommands(const AlgebraWindowRegistration& registerWindow) {
   }));
   RegisterListingMode(GaussListingMode());
   RegisterListingMode(MatrixListingMode());
+  RegisterListingMode(DeterminantListingMode());
 }
 
 }  // namespace kv

@@ -36,6 +36,7 @@ TEST_F(AlgebraMenuTest, EveryLinearAlgebraItemOpensItsWindow) {
     const char* caption;
   } rows[] = {
       {"&Matrices", "Form33", "Matrices"},
+      {"&Determinants", "Form82", "Determinants"},
       {"&Linear set of equations", "Form15", "Linear set of equations"},
       {"&Gaussian algorithm", "Form234", "Gaussian algorithm"},
       {"&Complex set of equations", "Form202", "Complex set of equations"},
