@@ -68,7 +68,8 @@ TForm16::TForm16(QWidget* parent) : QWidget(parent) {
                     QStringLiteral("Groupbox4")});
 }
 
-QAction* TForm16::AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run) {
+QAction* TForm16::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                          std::function<void()> run) {
   auto* item = new QAction(caption, this);
   item->setObjectName(name);
   connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });

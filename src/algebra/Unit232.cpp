@@ -34,8 +34,8 @@ EquationWindowSettings OverdeterminedSettings() {
 TForm232::TForm232(QWidget* parent) : EquationGridWindow(OverdeterminedSettings(), parent) {
   Sp_Anz_Links = AddOrderSpin(QStringLiteral("Sp_Anz_Links"), QStringLiteral("Number of unknowns:"), 2, 20, 2,
                               [this](int v) { UnknownsChanged(v); });
-  Sp_Anz_Rechts = AddOrderSpin(QStringLiteral("Sp_Anz_Rechts"), QStringLiteral("Number of equations:"), 2, 20, 3,
-                               [this](int v) { EquationsChanged(v); });
+  Sp_Anz_Rechts = AddOrderSpin(QStringLiteral("Sp_Anz_Rechts"), QStringLiteral("Number of equations:"), 2, 20,
+                               3, [this](int v) { EquationsChanged(v); });
   resize(766, 500);
 }
 

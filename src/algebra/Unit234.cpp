@@ -82,7 +82,8 @@ void TForm234::Calculate() {
     for (int j = 1; j <= n; ++j) GaussMatrix[i][j] = GridCellValue(StGd_Links, j, i);
     GaussRightSide[i] = GridCellValue(StdG_Rechts, 0, i);
   }
-  if (!BuildGaussSteps(n, GaussMatrix, GaussRightSide, GaussStepLines)) ShowPlainMessage(QStringLiteral("error"));
+  if (!BuildGaussSteps(n, GaussMatrix, GaussRightSide, GaussStepLines))
+    ShowPlainMessage(QStringLiteral("error"));
   CreateFormOnce(Form235);
   ShowForm(Form235, 1);
 }
@@ -91,7 +92,7 @@ void TForm234::RunExample(int number) {
   static const QList<double> coefficients[] = {
       {-3, -1, -4, 3, 3, 2, 4, 3, 5},
       {2, 0, -5, 0, 4, 7, 3, 0, 2, 5, 5, 4, 7, 0, 6, 0, 3, 0, 6, 1, -2, 0, -4, 0, 2},
-      {2, 0, -5, 0, 4, 1, 1, 0, 7, 3, 0, 2, 5, 1, 2, 1, 5, 4, 7, 0, 6, 1, 3, 0, 0, 3, 0, 6, 1, 1, 4, 1,
+      {2,  0, -5, 0, 4, 1, 1, 0, 7, 3, 0, 2, 5, 1, 2, 1, 5, 4, 7, 0, 6, 1, 3, 0, 0,  3, 0,  6, 1, 1, 4, 1,
        -2, 0, -4, 0, 2, 5, 5, 4, 2, 1, 4, 1, 1, 7, 6, 0, 0, 1, 4, 1, 7, 2, 7, 6, -6, 1, -8, 1, 3, 3, 8, 2}};
   static const QList<double> constants[] = {{4, 0, 3}, {4, 3, 4, -5, 6}, {4, 3, 4, -5, 6, 1, -1, 4}};
   static const int orders[] = {3, 5, 8};

@@ -50,7 +50,7 @@ class TabbedLineDelegate : public QStyledItemDelegate {
     painter->save();
     painter->setFont(option.font);
     painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                : QPalette::Text));
+                                                                               : QPalette::Text));
     painter->drawText(QRectF(option.rect.adjusted(2, 0, 0, 0)), text, layout);
     painter->restore();
   }
@@ -58,7 +58,8 @@ class TabbedLineDelegate : public QStyledItemDelegate {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     const QString text = index.data().toString();
     const int tabs = int(text.count(u'\t'));
-    size.setWidth(QFontMetrics(option.font).horizontalAdvance(QString(text).remove(u'\t')) + tabs * kStepTabWidth + 8);
+    size.setWidth(QFontMetrics(option.font).horizontalAdvance(QString(text).remove(u'\t')) +
+                  tabs * kStepTabWidth + 8);
     return size;
   }
 };
@@ -74,7 +75,8 @@ TForm235::TForm235(QWidget* parent) : QWidget(parent) {
   auto* box = new QVBoxLayout(GroupBox2);
   auto* heads = new QHBoxLayout;
   heads->addSpacing(kStepTabWidth - 6);
-  const char* const names[] = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label9"};
+  const char* const names[] = {"Label1", "Label2", "Label3", "Label4",
+                               "Label5", "Label6", "Label7", "Label9"};
   for (int i = 0; i < 8; ++i) {
     auto* label = new QLabel(QStringLiteral("x%1").arg(i + 1), GroupBox2);
     label->setObjectName(QString::fromLatin1(names[i]));
@@ -120,7 +122,8 @@ TForm235::~TForm235() {
   for (QStringList& column : GaussPrintColumns) column.clear();
 }
 
-QAction* TForm235::AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run) {
+QAction* TForm235::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                           std::function<void()> run) {
   auto* item = new QAction(caption, this);
   item->setObjectName(name);
   connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });

@@ -40,7 +40,8 @@ constexpr int kMatricesHelpContext = 7400;
 const char kFactorMask[] = "#999999,999;1; ";
 const double kExampleA[3][3] = {{-3, -1, -4}, {3, 3, 2}, {4, 3, 5}};
 const double kExampleB[3][3] = {{1, 5, 2}, {0, 3, 2}, {2, 3, 2}};
-const char* const kExampleItems[] = {"Beispiel21", "Beispiel31", "Matrizenmultiplizieren1", "Matrizenaddieren1"};
+const char* const kExampleItems[] = {"Beispiel21", "Beispiel31", "Matrizenmultiplizieren1",
+                                     "Matrizenaddieren1"};
 
 QString Header(int k) { return QString::number(k); }
 
@@ -93,9 +94,11 @@ void TForm33::BuildControls() {
     return box;
   };
   GroupBox1 = matrixBox(QStringLiteral("GroupBox1"), QStringLiteral("Matrix A"), QStringLiteral("StGd_Oben"),
-                        QStringLiteral("det A ="), StGd_Oben, Btn_Trans1, Btn_Invers_1, Lbl_Det_1, QStringLiteral("1"));
+                        QStringLiteral("det A ="), StGd_Oben, Btn_Trans1, Btn_Invers_1, Lbl_Det_1,
+                        QStringLiteral("1"));
   GroupBox2 = matrixBox(QStringLiteral("GroupBox2"), QStringLiteral("Matrix B"), QStringLiteral("StGd_Unten"),
-                        QStringLiteral("det B ="), StGd_Unten, Btn_Trans2, Btn_Invers_2, Lbl_Det_2, QStringLiteral("2"));
+                        QStringLiteral("det B ="), StGd_Unten, Btn_Trans2, Btn_Invers_2, Lbl_Det_2,
+                        QStringLiteral("2"));
   top->addLayout(matrices, 1);
   connect(Btn_Trans1, &QPushButton::clicked, this, [this] { Btn_Trans1Click(); });
   connect(Btn_Trans2, &QPushButton::clicked, this, [this] { Btn_Trans2Click(); });
@@ -156,7 +159,8 @@ void TForm33::BuildControls() {
   root->addLayout(buttons);
 }
 
-QAction* TForm33::AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run) {
+QAction* TForm33::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                          std::function<void()> run) {
   auto* item = new QAction(caption, this);
   item->setObjectName(name);
   connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
@@ -182,15 +186,17 @@ void TForm33::BuildMenus() {
   QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
   examples->setObjectName(QStringLiteral("Beispiele1"));
   connect(examples, &QMenu::aboutToShow, this, [this] { ExamplesMenuOpening(); });
-  AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Get example matrices"), [this] { ExampleMatrices(); });
+  AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Get example matrices"),
+          [this] { ExampleMatrices(); });
   AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example Transpose matrix"),
           [this] { Btn_Trans1Click(); });
   AddItem(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example Invert matrix"),
           [this] { Btn_Invers_1Click(Btn_Invers_1); });
-  AddItem(examples, QStringLiteral("Matrizenmultiplizieren1"), QStringLiteral("Example Multiply matrices"), [this] {
-    Cb_Operation->setCurrentText(QStringLiteral("*"));
-    Btn_BerechnenClick();
-  });
+  AddItem(examples, QStringLiteral("Matrizenmultiplizieren1"), QStringLiteral("Example Multiply matrices"),
+          [this] {
+            Cb_Operation->setCurrentText(QStringLiteral("*"));
+            Btn_BerechnenClick();
+          });
   AddItem(examples, QStringLiteral("Matrizenaddieren1"), QStringLiteral("Example Add matrices"), [this] {
     Cb_Operation->setCurrentText(QStringLiteral("+"));
     Btn_BerechnenClick();
@@ -198,11 +204,15 @@ void TForm33::BuildMenus() {
   for (const char* name : kExampleItems) Item(QString::fromLatin1(name))->setEnabled(false);
   QMenu* file = bsSkinMainMenuBar1->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("Datei1"));
-  AddItem(file, QStringLiteral("MatrixAladen1"), QStringLiteral("Load Matrix A"), [this] { LoadMatrix(false); });
-  AddItem(file, QStringLiteral("MatrixBladen1"), QStringLiteral("Load Matrix B"), [this] { LoadMatrix(true); });
+  AddItem(file, QStringLiteral("MatrixAladen1"), QStringLiteral("Load Matrix A"),
+          [this] { LoadMatrix(false); });
+  AddItem(file, QStringLiteral("MatrixBladen1"), QStringLiteral("Load Matrix B"),
+          [this] { LoadMatrix(true); });
   file->addSeparator();
-  AddItem(file, QStringLiteral("MatrixAspeichern1"), QStringLiteral("Save Matrix A"), [this] { SaveMatrix(false); });
-  AddItem(file, QStringLiteral("MatrixBspeichern1"), QStringLiteral("Save Matrix B"), [this] { SaveMatrix(true); });
+  AddItem(file, QStringLiteral("MatrixAspeichern1"), QStringLiteral("Save Matrix A"),
+          [this] { SaveMatrix(false); });
+  AddItem(file, QStringLiteral("MatrixBspeichern1"), QStringLiteral("Save Matrix B"),
+          [this] { SaveMatrix(true); });
   QMenu* print = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
   print->setObjectName(QStringLiteral("Drucken2"));
   AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
@@ -229,7 +239,8 @@ void TForm33::FormCreate() {
 int TForm33::Order() const { return Sp_Anz_Unbekannt->value(); }
 
 void TForm33::SetupMatrixGrids() {
-  for (StringGrid* grid : {StGd_Oben, StGd_Unten}) ShapeNumberGrid(grid, MatrixOrder, MatrixOrder, Header, Header);
+  for (StringGrid* grid : {StGd_Oben, StGd_Unten})
+    ShapeNumberGrid(grid, MatrixOrder, MatrixOrder, Header, Header);
 }
 
 void TForm33::ZeroGrids(const QList<StringGrid*>& grids) { ZeroNumberGrids(grids); }
@@ -298,7 +309,7 @@ void TForm33::Btn_BerechnenClick() {
 
 void TForm33::ToggleTransposeCaption(QPushButton* button) {
   button->setText(button->text() == QLatin1String("Restore") ? QStringLiteral("Transpose")
-                                                              : QStringLiteral("Restore"));
+                                                             : QStringLiteral("Restore"));
 }
 
 void TForm33::Btn_Trans1Click() {
@@ -344,10 +355,11 @@ bool TForm33::Btn_Invers_1Click(QObject* Sender) {
   for (int c = 1; c <= n; ++c)
     for (int r = 1; r <= n; ++r)
       if (!MatrixCellText(InverseOutput[c][r])) {
-        ShowCatalogMessage(46,
-                           {QStringLiteral("in cell [%1/%2] ").arg(c).arg(r),
-                            InverseOutput[c][r] > 0 ? QStringLiteral("too great") : QStringLiteral("too small")},
-                           MsgError);
+        ShowCatalogMessage(
+            46,
+            {QStringLiteral("in cell [%1/%2] ").arg(c).arg(r),
+             InverseOutput[c][r] > 0 ? QStringLiteral("too great") : QStringLiteral("too small")},
+            MsgError);
         return false;
       }
   for (int c = 1; c <= n; ++c)

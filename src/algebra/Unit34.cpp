@@ -123,7 +123,8 @@ TForm34::TForm34(QWidget* parent) : QWidget(parent) {
   resize(592, 329);
 }
 
-QAction* TForm34::AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run) {
+QAction* TForm34::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                          std::function<void()> run) {
   auto* item = new QAction(caption, this);
   item->setObjectName(name);
   connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
@@ -154,8 +155,7 @@ void TForm34::ShapeGrid(int n) {
 }
 
 void TForm34::RefreshDeterminant() {
-  if (Form33)
-    Form33->RefreshDeterminant(StGd_Ergebnis, Lbl_Det_1);
+  if (Form33) Form33->RefreshDeterminant(StGd_Ergebnis, Lbl_Det_1);
 }
 
 void TForm34::showEvent(QShowEvent* event) {
@@ -170,13 +170,14 @@ void TForm34::showEvent(QShowEvent* event) {
 void TForm34::Btn_TransClick() {
   TransposeGridCells(StGd_Ergebnis);
   Btn_Trans->setText(Btn_Trans->text() == QLatin1String("Restore") ? QStringLiteral("Transpose")
-                                                                    : QStringLiteral("Restore"));
+                                                                   : QStringLiteral("Restore"));
   RefreshDeterminant();
   OperationHistory << QStringLiteral("Transpose Matrix C");
 }
 
 void TForm34::Btn_Invers_ResClick() {
-  if (Form33 && Form33->Btn_Invers_1Click(Btn_Invers_Res)) OperationHistory << QStringLiteral("Invert Matrix C");
+  if (Form33 && Form33->Btn_Invers_1Click(Btn_Invers_Res))
+    OperationHistory << QStringLiteral("Invert Matrix C");
 }
 
 void TForm34::Btn_UebernehmenClick() {

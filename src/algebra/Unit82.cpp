@@ -135,7 +135,8 @@ TForm82::TForm82(QWidget* parent) : QWidget(parent) {
   resize(662, 490);
 }
 
-QAction* TForm82::AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run) {
+QAction* TForm82::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                          std::function<void()> run) {
   auto* item = new QAction(caption, this);
   item->setObjectName(name);
   connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });

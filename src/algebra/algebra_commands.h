@@ -11,7 +11,8 @@ namespace kv {
 // Creates a window unless its variable holds one already, and returns it.
 using AlgebraWindowFactory = std::function<QWidget*()>;
 // The main window's registration of a topic window by its class name ("TForm15").
-using AlgebraWindowRegistration = std::function<void(const QString& windowClass, AlgebraWindowFactory factory)>;
+using AlgebraWindowRegistration =
+    std::function<void(const QString& windowClass, AlgebraWindowFactory factory)>;
 
 // Registers the equation, matrix and determinant windows through `registerWindow`, and the print
 // modes 85, 86, 87 and 100.

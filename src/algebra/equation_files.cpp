@@ -80,10 +80,22 @@ std::optional<EquationFileContents> ReadEquationFile(EquationFileKind kind, cons
   c.columns = *first;
   int constants = 0;
   switch (kind) {
-    case EquationFileKind::Linear: c.rows = *first; constants = *first; break;
-    case EquationFileKind::Complex: c.rows = 2 * *first; constants = 2 * *first; break;
-    case EquationFileKind::Overdetermined: c.rows = *second; constants = *second; break;
-    case EquationFileKind::Matrix: c.rows = *first; constants = 0; break;
+    case EquationFileKind::Linear:
+      c.rows = *first;
+      constants = *first;
+      break;
+    case EquationFileKind::Complex:
+      c.rows = 2 * *first;
+      constants = 2 * *first;
+      break;
+    case EquationFileKind::Overdetermined:
+      c.rows = *second;
+      constants = *second;
+      break;
+    case EquationFileKind::Matrix:
+      c.rows = *first;
+      constants = 0;
+      break;
   }
   const qsizetype expected = 2 + qsizetype(c.rows) * c.columns + constants;
   for (qsizetype i = 2; i < lines.size() && i < expected; ++i)

@@ -32,10 +32,10 @@ QString LoadedCellText(const QString& line);
 
 // A file's contents: the grid shape it asks for and its value lines, coefficients row by row.
 struct EquationFileContents {
-  int columns = 0;          // line 1: n, or k for an overdetermined file
-  int rows = 0;             // the coefficient rows: n, 2n, or m from line 2
-  QStringList coefficients; // rows × columns lines
-  QStringList constants;    // n, 2n or m lines; none for a matrix file
+  int columns = 0;           // line 1: n, or k for an overdetermined file
+  int rows = 0;              // the coefficient rows: n, 2n, or m from line 2
+  QStringList coefficients;  // rows × columns lines
+  QStringList constants;     // n, 2n or m lines; none for a matrix file
 };
 
 // The lines of a file: the two count lines, then the values.

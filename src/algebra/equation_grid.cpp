@@ -57,14 +57,16 @@ StringGrid* CreateNumberGrid(QWidget* parent, const QString& name, int columnWid
 
 int FirstValueColumn(const StringGrid* grid) { return grid ? grid->FixedCols() : 0; }
 
-void ShapeNumberGrid(StringGrid* grid, int valueRows, int valueCols, const std::function<QString(int)>& columnHeader,
+void ShapeNumberGrid(StringGrid* grid, int valueRows, int valueCols,
+                     const std::function<QString(int)>& columnHeader,
                      const std::function<QString(int)>& rowHeader, bool headerColumn) {
   const int first = headerColumn ? 1 : 0;
   grid->SetRowCount(valueRows + 1);
   grid->SetColCount(valueCols + first);
   grid->SetFixedRows(1);
   grid->SetFixedCols(first);
-  for (int c = 1; c <= valueCols; ++c) grid->SetCells(c - 1 + first, 0, columnHeader ? columnHeader(c) : QString());
+  for (int c = 1; c <= valueCols; ++c)
+    grid->SetCells(c - 1 + first, 0, columnHeader ? columnHeader(c) : QString());
   if (headerColumn)
     for (int r = 1; r <= valueRows; ++r) grid->SetCells(0, r, rowHeader ? rowHeader(r) : QString());
   for (int r = 1; r <= valueRows; ++r)
@@ -160,10 +162,11 @@ std::optional<EquationFileContents> ReadCheckedEquationFile(const QString& fileN
   int badLine = 0;
   std::optional<EquationFileContents> contents = ReadEquationFile(kind, lines, &badLine);
   if (!contents) {
-    ShowPlainMessage(QStringLiteral("The file %1 could not be loaded: line %2 is not valid. Nothing was changed !")
-                         .arg(QFileInfo(fileName).fileName())
-                         .arg(badLine),
-                     MsgError);
+    ShowPlainMessage(
+        QStringLiteral("The file %1 could not be loaded: line %2 is not valid. Nothing was changed !")
+            .arg(QFileInfo(fileName).fileName())
+            .arg(badLine),
+        MsgError);
     return std::nullopt;
   }
   if (linesRead) *linesRead = lines;
@@ -291,8 +294,8 @@ void EquationGridWindow::BuildMenus() {
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { HelpClick(); });
 }
 
-QSpinBox* EquationGridWindow::AddOrderSpin(const QString& name, const QString& label, int minimum, int maximum,
-                                           int value, std::function<void(int)> changed) {
+QSpinBox* EquationGridWindow::AddOrderSpin(const QString& name, const QString& label, int minimum,
+                                           int maximum, int value, std::function<void(int)> changed) {
   auto* caption = new QLabel(label, GroupBox1);
   auto* spin = new QSpinBox(GroupBox1);
   spin->setObjectName(name);
@@ -319,18 +322,21 @@ void EquationGridWindow::AlignBothGrids() { AlignNumberGrids(Grids()); }
 void EquationGridWindow::RebuildGrids() {
   StdG_Rechts->SetColCount(1);
   StdG_Rechts->SetFixedCols(0);
-  ShapeNumberGrid(StdG_Rechts, ValueRows(), 1, [this](int) { return settings_.constantsHeader; }, {}, false);
+  ShapeNumberGrid(
+      StdG_Rechts, ValueRows(), 1, [this](int) { return settings_.constantsHeader; }, {}, false);
   ShapeNumberGrid(
       StGd_Links, ValueRows(), ValueCols(), [this](int c) { return ColumnHeader(c); },
       [this](int r) { return RowHeader(r); });
   ZeroNumberGrids(Grids());
 }
 
-void EquationGridWindow::WriteExampleCells(const QList<double>& coefficients, const QList<double>& constants) {
+void EquationGridWindow::WriteExampleCells(const QList<double>& coefficients,
+                                           const QList<double>& constants) {
   const int cols = ValueCols();
   for (qsizetype i = 0; i < coefficients.size(); ++i)
     StGd_Links->SetCells(int(i % cols) + 1, int(i / cols) + 1, ExampleCellText(coefficients[i]));
-  for (qsizetype i = 0; i < constants.size(); ++i) StdG_Rechts->SetCells(0, int(i) + 1, ExampleCellText(constants[i]));
+  for (qsizetype i = 0; i < constants.size(); ++i)
+    StdG_Rechts->SetCells(0, int(i) + 1, ExampleCellText(constants[i]));
 }
 
 void EquationGridWindow::LoadClick() {
@@ -338,7 +344,8 @@ void EquationGridWindow::LoadClick() {
   const QString name = ChooseEquationFileToOpen(this, settings_.filePattern);
   if (name.isEmpty()) return;
   QStringList lines;
-  const std::optional<EquationFileContents> contents = ReadCheckedEquationFile(name, settings_.fileKind, &lines);
+  const std::optional<EquationFileContents> contents =
+      ReadCheckedEquationFile(name, settings_.fileKind, &lines);
   if (!contents) return;
   FileLines = lines;
   ApplyFileCounts(*contents);
@@ -394,7 +401,8 @@ void EquationGridWindow::keyPressEvent(QKeyEvent* event) {
     HelpClick();
     return;
   }
-  if (settings_.alignOnUpDown && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) AlignBothGrids();
+  if (settings_.alignOnUpDown && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down))
+    AlignBothGrids();
   QWidget::keyPressEvent(event);
 }
 
@@ -408,7 +416,8 @@ void EquationGridWindow::showEvent(QShowEvent* event) {
 }
 
 bool EquationGridWindow::event(QEvent* event) {
-  if (event->type() == QEvent::Paint && !settings_.statusText.isEmpty()) SetStatusPanelText(settings_.statusText);
+  if (event->type() == QEvent::Paint && !settings_.statusText.isEmpty())
+    SetStatusPanelText(settings_.statusText);
   return QWidget::event(event);
 }
 

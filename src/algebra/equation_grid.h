@@ -40,7 +40,8 @@ StringGrid* CreateNumberGrid(QWidget* parent, const QString& name, int columnWid
 
 // Gives the grid `valueRows` × `valueCols` value cells below a header row and right of a header column
 // (none when `headerColumn` is false) and empties the value cells.
-void ShapeNumberGrid(StringGrid* grid, int valueRows, int valueCols, const std::function<QString(int)>& columnHeader,
+void ShapeNumberGrid(StringGrid* grid, int valueRows, int valueCols,
+                     const std::function<QString(int)>& columnHeader,
                      const std::function<QString(int)>& rowHeader, bool headerColumn = true);
 
 // Value cells from row 1 and from the first value column.
@@ -77,14 +78,14 @@ class EquationGridWindow;
 EquationGridWindow* OpenEquationWindow();
 
 struct EquationWindowSettings {
-  QString objectName;        // "Form15"
-  QString caption;           // the window's and the topic group's caption
-  QString optionsCaption;    // "Option" or "Options"
-  QString statusText;        // " Linear set of equations"
+  QString objectName;      // "Form15"
+  QString caption;         // the window's and the topic group's caption
+  QString optionsCaption;  // "Option" or "Options"
+  QString statusText;      // " Linear set of equations"
   int helpContext = 0;
-  QString filePattern;       // "*.lga"
+  QString filePattern;  // "*.lga"
   EquationFileKind fileKind = EquationFileKind::Linear;
-  QString constantsHeader;   // "b" or "Value"
+  QString constantsHeader;  // "b" or "Value"
   int constantsColumnWidth = 75;
   bool constantsMasked = true;
   bool alignOnUpDown = true;

@@ -13,7 +13,8 @@ QStringList UnknownResultLines(std::span<const Extended> values, bool approximat
   for (size_t k = 0; k < values.size(); ++k) {
     if (k > 0) lines << QStringLiteral(" ");
     const Extended v = values[k] == 0 ? 0 : values[k];
-    lines << QStringLiteral(" X %1").arg(k + 1) + relation + QStringLiteral("%1").arg(DecimalToPoint(FixedText(v, 6)), 8);
+    lines << QStringLiteral(" X %1").arg(k + 1) + relation +
+                 QStringLiteral("%1").arg(DecimalToPoint(FixedText(v, 6)), 8);
   }
   return lines;
 }

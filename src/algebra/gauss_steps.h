@@ -13,7 +13,8 @@ namespace kv {
 
 constexpr int MaxGaussOrder = 8;
 
-using GaussExtendedMatrix = std::array<std::array<Extended, MaxLinearSystemSize + 1>, MaxLinearSystemSize + 1>;
+using GaussExtendedMatrix =
+    std::array<std::array<Extended, MaxLinearSystemSize + 1>, MaxLinearSystemSize + 1>;
 using GaussExtendedVector = std::array<Extended, MaxLinearSystemSize + 1>;
 
 // The window's work area and its record.

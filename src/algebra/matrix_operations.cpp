@@ -52,8 +52,12 @@ ExtendedMatrix CombineMatrices(int n, Extended f1, const ExtendedMatrix& A, Matr
     for (int d = 1; d <= n; ++d) {
       Extended c = 0;
       switch (op) {
-        case MatrixOperation::Add: c = f1 * A[d][p] + f2 * B[d][p]; break;
-        case MatrixOperation::Subtract: c = f1 * A[d][p] - f2 * B[d][p]; break;
+        case MatrixOperation::Add:
+          c = f1 * A[d][p] + f2 * B[d][p];
+          break;
+        case MatrixOperation::Subtract:
+          c = f1 * A[d][p] - f2 * B[d][p];
+          break;
         case MatrixOperation::Multiply:
           for (int l = 1; l <= n; ++l) c += ((f1 * A[d][l]) * f2) * B[l][p];
           break;
@@ -163,8 +167,6 @@ QString ResultCellText(Extended c) {
   return QStringLiteral("     ") + EightDigitFixed(c);
 }
 
-QString ExampleCellText(Extended x) {
-  return QString(x < 0 ? 5 : 6, u' ') + EightDigitFixed(x);
-}
+QString ExampleCellText(Extended x) { return QString(x < 0 ? 5 : 6, u' ') + EightDigitFixed(x); }
 
 }  // namespace kv

@@ -14,7 +14,8 @@ LinearVector LinearSystemSolution{};
 bool LinearSystemFailed = false;
 
 namespace {
-[[maybe_unused]] const bool linearSystemResetRegistered = RegisterStateReset([] { ResetLinearSystemWorkArea(); });
+[[maybe_unused]] const bool linearSystemResetRegistered =
+    RegisterStateReset([] { ResetLinearSystemWorkArea(); });
 }  // namespace
 
 void ResetLinearSystemWorkArea() {

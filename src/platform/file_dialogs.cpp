@@ -11,7 +11,7 @@ namespace kv {
 
 namespace {
 
-FileDialogAnswer& Hook() {
+FileDialogAnswer& FileDialogHookSlot() {
   static FileDialogAnswer hook;
   return hook;
 }
@@ -26,10 +26,12 @@ QStringList NameFilters(const QString& filter) {
 
 }  // namespace
 
-FileDialogAnswer SetFileDialogHook(FileDialogAnswer hook) { return std::exchange(Hook(), std::move(hook)); }
+FileDialogAnswer SetFileDialogHook(FileDialogAnswer hook) {
+  return std::exchange(FileDialogHookSlot(), std::move(hook));
+}
 
 QString RunFileDialog(const FileDialogRequest& request, QWidget* parent) {
-  if (Hook()) return Hook()(request);
+  if (FileDialogHookSlot()) return FileDialogHookSlot()(request);
   if (request.save) QDir().mkpath(request.folder);
   QFileDialog dialog(parent, request.title, request.folder);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);

@@ -11,10 +11,10 @@ namespace kv {
 
 struct FileDialogRequest {
   bool save = false;
-  QString title;       // "Open file", "Save file"
-  QString filter;      // "Files *.lga|*.lga": pairs of a text and its patterns
-  QString folder;      // where the dialog starts
-  QString fileName;    // the name it proposes ("*.lga" proposes none)
+  QString title;     // "Open file", "Save file"
+  QString filter;    // "Files *.lga|*.lga": pairs of a text and its patterns
+  QString folder;    // where the dialog starts
+  QString fileName;  // the name it proposes ("*.lga" proposes none)
 };
 
 // The chosen file, or the empty text when the dialog was cancelled.

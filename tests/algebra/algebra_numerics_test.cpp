@@ -60,7 +60,8 @@ TEST(MatrixDeterminant, PartExamplesAndSpecialMatrices) {
       // a(1,1) = 0: rows 1 and 2 are exchanged, the sign follows.
       {"row exchange 4", {{0, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}, -1},
       {"second column twice the first",
-       {{1, 2, 3, 1, 1}, {2, 4, 1, 0, 2}, {3, 6, 2, 1, 0}, {4, 8, 5, 2, 1}, {5, 10, 1, 3, 2}}, 0},
+       {{1, 2, 3, 1, 1}, {2, 4, 1, 0, 2}, {3, 6, 2, 1, 0}, {4, 8, 5, 2, 1}, {5, 10, 1, 3, 2}},
+       0},
       {"order 4", {{2, 0, 0, 0}, {0, 3, 0, 0}, {0, 0, 4, 1}, {0, 0, 2, 1}}, 12},
   };
   for (const DeterminantCase& c : cases) {
@@ -137,9 +138,9 @@ TEST_F(PointLocale, CellTextsFollowTheRangeTable) {
   const struct {
     Extended x;
     const char* text;
-  } cases[] = {{-999999.5, "-999999.500000"}, {-12.25, "    -12.250000"}, {-0.5, "     -0.500000"},
-               {0, "      0.000000"},          {3.5, "      3.500000"},  {123456.75, " 123456.750000"},
-               {9999999, "9999999.000000"},    {-1000000, "-1000000.000000"}};
+  } cases[] = {{-999999.5, "-999999.500000"}, {-12.25, "    -12.250000"},   {-0.5, "     -0.500000"},
+               {0, "      0.000000"},         {3.5, "      3.500000"},      {123456.75, " 123456.750000"},
+               {9999999, "9999999.000000"},   {-1000000, "-1000000.000000"}};
   for (const auto& c : cases) EXPECT_EQ(MatrixCellText(c.x), QString::fromLatin1(c.text)) << double(c.x);
   for (Extended x : {Extended(-1000000.5), Extended(10000000), Extended(9999999.9999999)})
     EXPECT_FALSE(MatrixCellText(x)) << double(x);
@@ -177,17 +178,16 @@ QStringList SolveComplex(const ComplexSystem& s, bool* solved = nullptr) {
 }
 
 TEST_F(PointLocale, ComplexExamplesListTheUnknownsAndTheDeterminant) {
-  const QStringList first = SolveComplex(Complex({{{1, 0}, {1, 0}, {0, 1}}, {{1, 0}, {0, 1}, {1, 0}},
-                                                   {{0, 1}, {1, 0}, {1, 0}}},
-                                                  {{5, 0}, {0, -2}, {1, 0}}));
+  const QStringList first =
+      SolveComplex(Complex({{{1, 0}, {1, 0}, {0, 1}}, {{1, 0}, {0, 1}, {1, 0}}, {{0, 1}, {1, 0}, {1, 0}}},
+                           {{5, 0}, {0, -2}, {1, 0}}));
   EXPECT_EQ(first, (QStringList{" z 1 = 1.500000 -0.500000 i", " z 2 = 1.000000 +1.000000 i",
                                 " z 3 = -0.500000 -2.500000 i", " DET = 20"}));
-  const QStringList second =
-      SolveComplex(Complex({{{-3, 1}, {2, 0}, {0, 0}, {2, 0}},
-                            {{4, -2}, {2, -1}, {3, 2}, {-1, 0}},
-                            {{1, 1}, {1, 2}, {-2, 0}, {1, 2}},
-                            {{2, 1}, {1, 2}, {1, 2}, {-3, 2}}},
-                           {{5, 0}, {1, 2}, {4, 2}, {-1, 2}}));
+  const QStringList second = SolveComplex(Complex({{{-3, 1}, {2, 0}, {0, 0}, {2, 0}},
+                                                   {{4, -2}, {2, -1}, {3, 2}, {-1, 0}},
+                                                   {{1, 1}, {1, 2}, {-2, 0}, {1, 2}},
+                                                   {{2, 1}, {1, 2}, {1, 2}, {-3, 2}}},
+                                                  {{5, 0}, {1, 2}, {4, 2}, {-1, 2}}));
   ASSERT_EQ(second.size(), 5);
   EXPECT_EQ(second.last(), QStringLiteral(" DET = 4772"));
 }
@@ -199,8 +199,8 @@ TEST_F(PointLocale, ComplexSolveFailsOnlyOnRelativelySmallPivots) {
   SolveComplex(Complex({{{1, 0}, {2, 0}}, {{2, 0}, {4, 0}}}, {{1, 0}, {1, 0}}), &solved);
   EXPECT_FALSE(solved);
   // Coefficients of about 1e-5 give a real determinant near 1e-20 and are solved.
-  const QStringList small =
-      SolveComplex(Complex({{{2e-5, 0}, {1e-5, 0}}, {{1e-5, 0}, {3e-5, 0}}}, {{3e-5, 0}, {4e-5, 0}}), &solved);
+  const QStringList small = SolveComplex(
+      Complex({{{2e-5, 0}, {1e-5, 0}}, {{1e-5, 0}, {3e-5, 0}}}, {{3e-5, 0}, {4e-5, 0}}), &solved);
   EXPECT_TRUE(solved);
   ASSERT_EQ(small.size(), 3);
   EXPECT_EQ(small[0], QStringLiteral(" z 1 = 1.000000 +0.000000 i"));

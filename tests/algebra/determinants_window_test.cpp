@@ -46,7 +46,8 @@ TEST_F(DeterminantsWindowTest, FileOfTheSecondExample) {
   dialogs_->Answer({file});
   w->Item(QStringLiteral("Speichern1"))->trigger();
   EXPECT_EQ(dialogs_->Requests().last().filter, QStringLiteral("Files *.ldt|*.ldt"));
-  EXPECT_EQ(Bytes(QStringLiteral("Files/d.ldt")), QByteArray("2\r\n2\r\n2.000000\r\n-1.000000\r\n3.000000\r\n-2.000000\r\n"));
+  EXPECT_EQ(Bytes(QStringLiteral("Files/d.ldt")),
+            QByteArray("2\r\n2\r\n2.000000\r\n-1.000000\r\n3.000000\r\n-2.000000\r\n"));
   w->Sp_Anz_Unbekannt->setValue(5);
   dialogs_->Answer({file});
   w->Item(QStringLiteral("Laden1"))->trigger();

@@ -66,9 +66,10 @@ TEST_P(EquationFileTest, OrderTwentyRoundTripThroughAFile) {
 
 TEST_P(EquationFileTest, MatrixOfOrderTwoSavesItsEntries) {
   const QString s = Sep();
-  const QStringList lines = EquationFileLines(
-      EquationFileKind::Matrix, 2, 2,
-      {"      1" + s + "500000", "     -2" + s + "000000", "      0" + s + "000000", "      3" + s + "000000"}, {});
+  const QStringList lines = EquationFileLines(EquationFileKind::Matrix, 2, 2,
+                                              {"      1" + s + "500000", "     -2" + s + "000000",
+                                               "      0" + s + "000000", "      3" + s + "000000"},
+                                              {});
   EXPECT_EQ(lines, (QStringList{"2", "2", "1.500000", "-2.000000", "0.000000", "3.000000"}));
   const auto contents = ReadEquationFile(EquationFileKind::Matrix, lines);
   ASSERT_TRUE(contents);
@@ -116,7 +117,8 @@ TEST(EquationFileCheck, WholeFileIsCheckedBeforeAnythingLoads) {
   EXPECT_EQ(over->columns, 2);
   EXPECT_EQ(over->rows, 3);
   EXPECT_EQ(over->constants, (QStringList{"7", "8", "9"}));
-  const auto complex = ReadEquationFile(EquationFileKind::Complex, QStringList{"2", "2"} + QStringList(8 + 4, "1"));
+  const auto complex =
+      ReadEquationFile(EquationFileKind::Complex, QStringList{"2", "2"} + QStringList(8 + 4, "1"));
   ASSERT_TRUE(complex);
   EXPECT_EQ(complex->rows, 4);
   EXPECT_EQ(complex->constants.size(), 4);

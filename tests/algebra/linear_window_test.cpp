@@ -47,7 +47,8 @@ TEST_F(LinearWindowTest, ExamplesShowTheirResults) {
   TForm15* w = OpenLinear();
   w->Item(QStringLiteral("Beispiel1"))->trigger();
   EXPECT_EQ(shown_, QStringList{QStringLiteral("Form16")});
-  EXPECT_EQ(results_, (QStringList{" X 1  =  -8.250000", " ", " X 2  =  5.750000", " ", " X 3  =  3.750000"}));
+  EXPECT_EQ(results_,
+            (QStringList{" X 1  =  -8.250000", " ", " X 2  =  5.750000", " ", " X 3  =  3.750000"}));
   EXPECT_EQ(Cell(w->StGd_Links, 1, 1), QStringLiteral("     -3,000000"));
   w->Item(QStringLiteral("Beispiel2"))->trigger();
   EXPECT_EQ(results_, (QStringList{" X 1  =  -2.000000", " ", " X 2  =  1.500000"}));
@@ -62,7 +63,9 @@ TEST_F(LinearWindowTest, TypedCellsAreSolved) {
     StringGrid* grid;
     int col, row;
     const char* typed;
-  } cells[] = {{w->StGd_Links, 1, 1, "2"}, {w->StGd_Links, 2, 2, "1"}, {w->StdG_Rechts, 0, 1, "4"},
+  } cells[] = {{w->StGd_Links, 1, 1, "2"},
+               {w->StGd_Links, 2, 2, "1"},
+               {w->StdG_Rechts, 0, 1, "4"},
                {w->StdG_Rechts, 0, 2, "-1,5"}};
   for (const auto& c : cells) {
     c.grid->setCurrentCell(c.row, c.col);
@@ -72,7 +75,7 @@ TEST_F(LinearWindowTest, TypedCellsAreSolved) {
     edit->selectAll();
     QTest::keyClicks(edit, QString::fromLatin1(c.typed));
     QTest::keyClick(edit, Qt::Key_Return);
-    QCoreApplication::processEvents();  // the delegate commits the editor through a queued call
+    QCoreApplication::processEvents();        // the delegate commits the editor through a queued call
     testing_support::DeletePendingWindows();  // the closed editor goes
   }
   EXPECT_EQ(Cell(w->StdG_Rechts, 0, 2).size(), 14);
@@ -195,6 +198,28 @@ TEST_F(LinearWindowTest, OrderTwentyFileRestoresEveryValue) {
       restored += Cell(w->StGd_Links, c, r).trimmed() == QStringLiteral("%1,5").arg(r * 100 + c);
   EXPECT_EQ(restored, 400);
   EXPECT_EQ(Cell(w->StdG_Rechts, 0, 20), QStringLiteral("    -20,25"));
+}
+
+TEST_F(LinearWindowTest, OrderAboveTheRangeLoadsAsFarAsTheGridReaches) {
+  TForm15* w = OpenLinear();
+  QByteArray file = "25\r\n25\r\n";
+  for (int i = 0; i < 25 * 25 + 25; ++i) file += QByteArray::number(i) + ".5\r\n";
+  Put(QStringLiteral("Files/big.lga"), file);
+  dialogs_->Answer({Home(QStringLiteral("Files/big.lga"))});
+  w->Item(QStringLiteral("Laden1"))->trigger();
+  EXPECT_TRUE(messages_->Requests().isEmpty());
+  EXPECT_EQ(w->Sp_Anz_Unbekannt->value(), 20);
+  EXPECT_EQ(w->StGd_Links->ColCount(), 21);
+  EXPECT_EQ(Cell(w->StGd_Links, 20, 1), QStringLiteral("     19,5"));
+  EXPECT_EQ(Cell(w->StGd_Links, 1, 2), QStringLiteral("     25,5"));
+  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 1), QStringLiteral("    625,5"));
+}
+
+TEST_F(LinearWindowTest, ArrowKeysRealignTheGrids) {
+  TForm15* w = OpenLinear();
+  w->StGd_Links->SetCells(1, 1, QStringLiteral("      2,5     "));
+  QTest::keyClick(w->StGd_Links, Qt::Key_Down);
+  EXPECT_EQ(Cell(w->StGd_Links, 1, 1), QStringLiteral("      2,500000"));
 }
 
 TEST_F(LinearWindowTest, FailedWriteKeepsTheOldFile) {

@@ -69,9 +69,14 @@ TEST_F(MatricesWindowTest, ExampleCombinationsShowTheirDeterminants) {
     const char* op;
     QStringList rows;
     const char* det;
-  } cases[] = {{"+", {"-2,000000 4,000000 -2,000000", "3,000000 6,000000 4,000000", "6,000000 6,000000 7,000000"}, "12"},
-               {"-", {"-4,000000 -6,000000 -6,000000", "3,000000 0,000 0,000", "2,000000 0,000 3,000000"}, "54"},
-               {"*", {"-11,000000 -30,000000 -16,000000", "7,000000 30,000000 16,000000", "14,000000 44,000000 24,000000"}, "-64"}};
+  } cases[] = {
+      {"+",
+       {"-2,000000 4,000000 -2,000000", "3,000000 6,000000 4,000000", "6,000000 6,000000 7,000000"},
+       "12"},
+      {"-", {"-4,000000 -6,000000 -6,000000", "3,000000 0,000 0,000", "2,000000 0,000 3,000000"}, "54"},
+      {"*",
+       {"-11,000000 -30,000000 -16,000000", "7,000000 30,000000 16,000000", "14,000000 44,000000 24,000000"},
+       "-64"}};
   for (const auto& c : cases) {
     QStringList rows;
     QString det;
@@ -176,7 +181,8 @@ TEST_F(MatricesWindowTest, MatrixFilesSaveAndLoadIntoEitherGrid) {
   const QString file = Home(QStringLiteral("Files/a.lma"));
   dialogs_->Answer({file});
   w->Item(QStringLiteral("MatrixAspeichern1"))->trigger();
-  EXPECT_EQ(Bytes(QStringLiteral("Files/a.lma")), QByteArray("2\r\n2\r\n1.500000\r\n-2.000000\r\n0.000000\r\n3.000000\r\n"));
+  EXPECT_EQ(Bytes(QStringLiteral("Files/a.lma")),
+            QByteArray("2\r\n2\r\n1.500000\r\n-2.000000\r\n0.000000\r\n3.000000\r\n"));
   Put(QStringLiteral("Files/b.lma"), "2\r\n2\r\n1.500000\r\n-2.000000\r\n0.000000\r\n3.000000\r\n");
   dialogs_->Answer({Home(QStringLiteral("Files/b.lma"))});
   w->Item(QStringLiteral("MatrixBladen1"))->trigger();
@@ -186,7 +192,8 @@ TEST_F(MatricesWindowTest, MatrixFilesSaveAndLoadIntoEitherGrid) {
   EXPECT_EQ(w->Lbl_Det_2->text(), QStringLiteral("0"));
   dialogs_->Answer({Home(QStringLiteral("Files/b.lma"))});
   w->Item(QStringLiteral("MatrixBspeichern1"))->trigger();
-  EXPECT_EQ(Bytes(QStringLiteral("Files/b.lma")), QByteArray("2\r\n2\r\n1.500000\r\n-2.000000\r\n0.000000\r\n3.000000\r\n"));
+  EXPECT_EQ(Bytes(QStringLiteral("Files/b.lma")),
+            QByteArray("2\r\n2\r\n1.500000\r\n-2.000000\r\n0.000000\r\n3.000000\r\n"));
 }
 
 }  // namespace

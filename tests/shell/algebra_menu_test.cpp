@@ -48,12 +48,12 @@ TEST_F(AlgebraMenuTest, EveryLinearAlgebraItemOpensItsWindow) {
     EXPECT_TRUE(action->isEnabled()) << row.item;
     QStringList shown;
     {
-      testing_support::ScopedModalHook hook([&](QWidget* window) {
-        shown << window->objectName() << window->windowTitle();
-      });
+      testing_support::ScopedModalHook hook(
+          [&](QWidget* window) { shown << window->objectName() << window->windowTitle(); });
       action->trigger();
     }
-    EXPECT_EQ(shown, (QStringList{QString::fromLatin1(row.window), QString::fromUtf8(row.caption)})) << row.item;
+    EXPECT_EQ(shown, (QStringList{QString::fromLatin1(row.window), QString::fromUtf8(row.caption)}))
+        << row.item;
   }
   EXPECT_TRUE(messages.Requests().isEmpty());
 }
