@@ -40,6 +40,9 @@ TForm234::TForm234(QWidget* parent) : EquationGridWindow(GaussSettings(), parent
   resize(766, 500);
 }
 
+// The step record lives as long as the window.
+TForm234::~TForm234() { GaussStepLines.clear(); }
+
 void TForm234::FormCreate() {
   LinearSystemSize = 3;
   GaussStepLines.clear();

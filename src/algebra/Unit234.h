@@ -15,6 +15,7 @@ class TForm234 : public EquationGridWindow {
 
  public:
   explicit TForm234(QWidget* parent = nullptr);
+  ~TForm234() override;
   void FormCreate();
 
   void Calculate() override;

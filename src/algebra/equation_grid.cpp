@@ -51,6 +51,8 @@ StringGrid* CreateNumberGrid(QWidget* parent, const QString& name, int columnWid
   grid->verticalHeader()->setMinimumSectionSize(20);
   grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
   grid->setTabKeyNavigation(true);
+  // The cell editor opens as soon as a cell becomes current, so typing always edits the cell.
+  grid->setEditTriggers(grid->editTriggers() | QAbstractItemView::CurrentChanged);
   if (masked) grid->SetEditMask(NumberCellMask());
   return grid;
 }
