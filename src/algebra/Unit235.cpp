@@ -2,6 +2,7 @@
 #include "algebra/Unit235.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyledItemDelegate>
 #include <QTextOption>
 #include <QVBoxLayout>
@@ -43,7 +45,9 @@ class TabbedLineDelegate : public QStyledItemDelegate {
     initStyleOption(&blank, index);
     const QString text = blank.text;
     blank.text.clear();
-    QStyledItemDelegate::paint(painter, blank, index);
+    const QWidget* view = option.widget;
+    QStyle* style = view ? view->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &blank, painter, view);
     QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
     layout.setTabStopDistance(kStepTabWidth);
     layout.setWrapMode(QTextOption::NoWrap);
@@ -160,6 +164,14 @@ void TForm235::FormCreate() {
     ListBox1->addItem(line.contains(QLatin1String("--")) ? rule : line);
   FillGaussPrintColumns(GaussStepLines, rule, GaussPrintColumns);
   ListBox1->setHorizontalScrollBarPolicy(order > 6 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+}
+
+void TForm235::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Shown, the list box has its final width: the rules follow it.
+  const QString rule = RuleText();
+  for (int i = 0; i < ListBox1->count(); ++i)
+    if (ListBox1->item(i)->text().startsWith(QLatin1String("--"))) ListBox1->item(i)->setText(rule);
 }
 
 void TForm235::keyPressEvent(QKeyEvent* event) {

@@ -37,6 +37,7 @@ class TForm235 : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);

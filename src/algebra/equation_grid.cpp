@@ -34,6 +34,7 @@
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
 #include "platform/file_dialogs.h"
+#include "platform/fonts.h"
 #include "platform/help_viewer.h"
 #include "platform/string_grid.h"
 
@@ -51,6 +52,9 @@ StringGrid* CreateNumberGrid(QWidget* parent, const QString& name, int columnWid
   grid->verticalHeader()->setMinimumSectionSize(20);
   grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
   grid->setTabKeyNavigation(true);
+  // The cells were laid out for the 8 point sans serif font; in a larger one the six decimals no longer fit.
+  grid->setFont(ProgramFont(QStringLiteral("MS Sans Serif"), 11));
+  grid->setTextElideMode(Qt::ElideNone);
   // The cell editor opens as soon as a cell becomes current, so typing always edits the cell.
   grid->setEditTriggers(grid->editTriggers() | QAbstractItemView::CurrentChanged);
   if (masked) grid->SetEditMask(NumberCellMask());
