@@ -2,16 +2,49 @@
 #include "platform/string_grid.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QTableWidgetItem>
 #include <algorithm>
 
+#include "platform/mask_edit.h"
+
 namespace kv {
+
+namespace {
+
+// Edits a cell with a MaskEdit carrying the grid's mask.
+class MaskedCellDelegate : public QStyledItemDelegate {
+ public:
+  explicit MaskedCellDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+    auto* editor = new MaskEdit(parent);
+    editor->setFrame(false);
+    editor->SetEditMask(grid_->EditMask());
+    return editor;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    if (auto* edit = qobject_cast<MaskEdit*>(editor)) {
+      edit->SetEditMask(grid_->EditMask());
+      edit->SetText(index.data(Qt::EditRole).toString());
+    }
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    if (auto* edit = qobject_cast<MaskEdit*>(editor)) model->setData(index, edit->Text(), Qt::EditRole);
+  }
+
+ private:
+  StringGrid* grid_;
+};
+
+}  // namespace
 
 StringGrid::StringGrid(QWidget* parent) : QTableWidget(5, 5, parent) {
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  setItemDelegate(new MaskedCellDelegate(this));
   RefreshCells();
 }
 

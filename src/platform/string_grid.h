@@ -1,5 +1,6 @@
 // A grid of text cells addressed column first, with fixed header rows and columns that are ordinary
-// cells shown greyed and not editable; the other cells are edited in place.
+// cells shown greyed and not editable; the other cells are edited in place, through a masked edit
+// when the grid has an edit mask.
 #pragma once
 
 #include <QString>
@@ -32,12 +33,17 @@ class StringGrid : public QTableWidget {
 
   bool IsFixedCell(int col, int row) const { return col < fixedCols_ || row < fixedRows_; }
 
+  // The mask of the cell editor (MaskEdit's notation); the empty mask edits plain text.
+  QString EditMask() const { return editMask_; }
+  void SetEditMask(const QString& mask) { editMask_ = mask; }
+
  private:
   // Gives every cell an item with the flags and background of its kind.
   void RefreshCells();
 
   int fixedCols_ = 1;
   int fixedRows_ = 1;
+  QString editMask_;
 };
 
 }  // namespace kv

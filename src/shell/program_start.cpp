@@ -10,10 +10,12 @@
 #include <QStringList>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "algebra/algebra_commands.h"
 #include "core/formula.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_modules.h"
@@ -126,6 +128,9 @@ bool StartProgram() {
   RegisterConstructionCommands();
   RegisterPlottingCommands();
   RegisterTopicWindow("TForm1", Form1);
+  RegisterAlgebraCommands([](const QString& windowClass, AlgebraWindowFactory factory) {
+    RegisterTopicWindow(windowClass, std::move(factory));
+  });
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));

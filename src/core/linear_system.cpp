@@ -1,7 +1,9 @@
-#include "algebra/linear_system.h"
+#include "core/linear_system.h"
 
 #include <cmath>
 #include <utility>
+
+#include "core/shared_state.h"
 
 namespace kv {
 
@@ -10,6 +12,11 @@ LinearMatrix LinearSystemMatrix{};
 LinearVector LinearSystemRightSide{};
 LinearVector LinearSystemSolution{};
 bool LinearSystemFailed = false;
+
+namespace {
+[[maybe_unused]] const bool linearSystemResetRegistered =
+    RegisterStateReset([] { ResetLinearSystemWorkArea(); });
+}  // namespace
 
 void ResetLinearSystemWorkArea() {
   LinearSystemSize = 0;

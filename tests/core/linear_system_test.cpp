@@ -1,4 +1,4 @@
-#include "algebra/linear_system.h"
+#include "core/linear_system.h"
 
 #include <gtest/gtest.h>
 

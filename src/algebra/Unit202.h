@@ -1,0 +1,45 @@
+// The window "Complex set of equations": n linear equations in n complex unknowns (n from 2 to 10),
+// each number typed as a real and an imaginary row.
+#pragma once
+
+#include <QPointer>
+
+#include "algebra/equation_grid.h"
+
+class QSpinBox;
+
+namespace kv {
+
+class TForm202 : public EquationGridWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm202(QWidget* parent = nullptr);
+  void FormCreate();
+
+  void Calculate() override;
+  void RunExample(int number) override;
+  QString PrintOrderLine() const override;
+  QString PrintTitle() const override { return QStringLiteral("COMPLEX SET OF EQUATIONS"); }
+  QString ResultsCaption() const override { return QStringLiteral("Results - Complex set of equations"); }
+  bool PrintFits() const override { return order_ <= 8; }
+  void OrderChanged(int value);
+  int Order() const { return order_; }
+
+  QSpinBox* Sp_Anz_Unbekannt = nullptr;
+
+ protected:
+  int ValueRows() const override { return 2 * order_; }
+  int ValueCols() const override { return order_; }
+  QString ColumnHeader(int col) const override { return QString::number(col); }
+  QString RowHeader(int row) const override;
+  QPair<int, int> FileCounts() const override { return {order_, order_}; }
+  void ApplyFileCounts(const EquationFileContents& contents) override;
+
+ private:
+  int order_ = 3;
+};
+
+extern QPointer<TForm202> Form202;
+
+}  // namespace kv

@@ -1,0 +1,102 @@
+// The window "Matrices": two square matrices A and B of order 1 to 10, their combination f1·A ± f2·B
+// or (f1·A)·(f2·B), transposition, inversion and determinants.
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+#include "algebra/matrix_operations.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+
+namespace kv {
+
+class MaskEdit;
+class StringGrid;
+
+class TForm33 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm33(QWidget* parent = nullptr);
+  void FormCreate();
+
+  void OrderChanged(int value);
+  void Btn_BerechnenClick();
+  void Btn_Trans1Click();
+  void Btn_Trans2Click();
+  // The inversion of the grid the sender belongs to (A, B, or C of the result window); false when
+  // nothing was written.
+  bool Btn_Invers_1Click(QObject* Sender);
+  void ExampleMatrices();
+  void ExamplesMenuOpening();
+  void LoadMatrix(bool intoB);
+  void SaveMatrix(bool fromB);
+  void Hilfe1Click();
+  QAction* Item(const QString& name) const;
+
+  // det A, det B or det C into its label: "0" for order 1, else FormatResultNumber.
+  void RefreshDeterminant(StringGrid* grid, QLabel* label);
+  int Order() const;
+  // The n × n data cells of a grid, cell (c, r) as entry [r][c].
+  ExtendedMatrix GridMatrix(const StringGrid* grid) const;
+
+  StringGrid* StGd_Oben = nullptr;   // A
+  StringGrid* StGd_Unten = nullptr;  // B
+  QGroupBox* GroupBox1 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QGroupBox* GroupBox3 = nullptr;
+  QLabel* Lbl_Det_1 = nullptr;
+  QLabel* Lbl_Det_2 = nullptr;
+  QPushButton* Btn_Trans1 = nullptr;
+  QPushButton* Btn_Trans2 = nullptr;
+  QPushButton* Btn_Invers_1 = nullptr;
+  QPushButton* Btn_Invers_2 = nullptr;
+  MaskEdit* Ed_Faktor1 = nullptr;
+  MaskEdit* Ed_Faktor2 = nullptr;
+  QComboBox* Cb_Operation = nullptr;
+  QSpinBox* Sp_Anz_Unbekannt = nullptr;
+  QPushButton* Btn_Berechnen = nullptr;
+  QPushButton* Btn_Fertig = nullptr;
+  QToolButton* Image3 = nullptr;
+  QFrame* Pan_Oben = nullptr;
+  QMenuBar* bsSkinMainMenuBar1 = nullptr;
+
+  int MatrixOrder = 3;
+  bool InverseFailed = false;
+  QStringList MatrixFileLines;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenus();
+  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
+  void SetupMatrixGrids();
+  void ZeroGrids(const QList<StringGrid*>& grids);
+  void AlignBoth();
+  void SetOrderAlways(int value);
+  void ToggleTransposeCaption(QPushButton* button);
+  QList<QAction*> items_;
+  bool activated_ = false;
+};
+
+extern QPointer<TForm33> Form33;
+
+}  // namespace kv

@@ -1,0 +1,69 @@
+// The window "Matrices" that shows the result matrix C of a calculation with its determinant, and can
+// transpose or invert it, print the calculation, or hand C back as the new A.
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace kv {
+
+class StringGrid;
+
+// How the result window ended its last showing.
+enum class ResultWindowOutcome { None, Used, Cancelled };
+extern ResultWindowOutcome ResultWindowResult;
+
+class TForm34 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm34(QWidget* parent = nullptr);
+
+  void Btn_TransClick();
+  void Btn_Invers_ResClick();
+  void Btn_UebernehmenClick();
+  void Drucken1Click();
+  QAction* Item(const QString& name) const;
+  // Row and column counts and headers for order n; the data cells are kept.
+  void ShapeGrid(int n);
+  void RefreshDeterminant();
+
+  QGroupBox* GroupBox1 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  StringGrid* StGd_Ergebnis = nullptr;
+  QLabel* Lbl_Det_1 = nullptr;
+  QPushButton* Btn_Trans = nullptr;
+  QPushButton* Btn_Invers_Res = nullptr;
+  QPushButton* Btn_Uebernehmen = nullptr;
+  QPushButton* Btn_Fertig = nullptr;
+  QFrame* Pan_Oben = nullptr;
+  QMenuBar* bsSkinMainMenuBar1 = nullptr;
+
+  int ResultOrder = 0;
+  QStringList OperationHistory;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
+  QList<QAction*> items_;
+};
+
+extern QPointer<TForm34> Form34;
+
+inline constexpr quint8 kMatrixPrintMode = 85;
+
+}  // namespace kv

@@ -1,0 +1,72 @@
+// The window "Determinants": the determinant of one square matrix of order 2 to 10.
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+
+namespace kv {
+
+class StringGrid;
+
+class TForm82 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm82(QWidget* parent = nullptr);
+  void FormCreate();
+
+  void OrderChanged(int value);
+  void Btn_BerechnenClick();
+  void RunExample(int number);
+  void Laden1Click();
+  void Speichern1Click();
+  void Drucken1Click();
+  void Hilfe1Click();
+  QAction* Item(const QString& name) const;
+
+  QGroupBox* Gb_Links = nullptr;
+  StringGrid* StGd_Det = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QSpinBox* Sp_Anz_Unbekannt = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QLabel* Lbl_Det_Text = nullptr;
+  QLabel* Lbl_Det_Text_2 = nullptr;
+  QLabel* Lbl_Wert = nullptr;
+  QPushButton* Btn_Berechnen = nullptr;
+  QPushButton* Btn_Fertig = nullptr;
+  QToolButton* Image2 = nullptr;
+  QFrame* Pan_Oben = nullptr;
+  QMenuBar* bsSkinMainMenuBar1 = nullptr;
+
+  int DeterminantOrder = 3;
+  QStringList DeterminantFileLines;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
+  void SetOrderAlways(int value);
+  QList<QAction*> items_;
+};
+
+extern QPointer<TForm82> Form82;
+
+inline constexpr quint8 kDeterminantPrintMode = 86;
+
+}  // namespace kv

@@ -1,0 +1,48 @@
+#include "algebra/algebra_commands.h"
+
+#include <QPointer>
+
+#include "algebra/Unit15.h"
+#include "algebra/Unit16.h"
+#include "algebra/Unit202.h"
+#include "algebra/Unit232.h"
+#include "algebra/Unit234.h"
+#include "algebra/Unit33.h"
+#include "algebra/Unit82.h"
+#include "algebra/equation_grid.h"
+#include "core/window_helpers.h"
+#include "reports/listing_modes.h"
+
+namespace kv {
+
+namespace {
+
+template <class T>
+AlgebraWindowFactory Factory(QPointer<T>& variable) {
+  return [&variable]() -> QWidget* {
+    CreateFormOnce(variable);
+    return variable.data();
+  };
+}
+
+}  // namespace
+
+void RegisterAlgebraCommands(const AlgebraWindowRegistration& registerWindow) {
+  if (registerWindow) {
+    registerWindow(QStringLiteral("TForm33"), Factory(Form33));
+    registerWindow(QStringLiteral("TForm82"), Factory(Form82));
+    registerWindow(QStringLiteral("TForm15"), Factory(Form15));
+    registerWindow(QStringLiteral("TForm234"), Factory(Form234));
+    registerWindow(QStringLiteral("TForm202"), Factory(Form202));
+    registerWindow(QStringLiteral("TForm232"), Factory(Form232));
+  }
+  RegisterListingMode(EquationListingMode([] {
+    const EquationGridWindow* opener = OpenEquationWindow();
+    return opener ? opener->Settings().caption : QString();
+  }));
+  RegisterListingMode(GaussListingMode());
+  RegisterListingMode(MatrixListingMode());
+  RegisterListingMode(DeterminantListingMode());
+}
+
+}  // namespace kv

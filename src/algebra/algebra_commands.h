@@ -1,0 +1,21 @@
+// What the linear algebra windows register with the frames that serve them: the main window's topic
+// commands and the listing report's print modes.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace kv {
+
+// Creates a window unless its variable holds one already, and returns it.
+using AlgebraWindowFactory = std::function<QWidget*()>;
+// The main window's registration of a topic window by its class name ("TForm15").
+using AlgebraWindowRegistration =
+    std::function<void(const QString& windowClass, AlgebraWindowFactory factory)>;
+
+// Registers the equation, matrix and determinant windows through `registerWindow`, and the print
+// modes 85, 86, 87 and 100.
+void RegisterAlgebraCommands(const AlgebraWindowRegistration& registerWindow);
+
+}  // namespace kv

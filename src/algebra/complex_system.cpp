@@ -1,0 +1,115 @@
+#include "algebra/complex_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/number_text.h"
+
+namespace kv {
+
+namespace {
+
+QString ComplexPartText(Extended x) {
+  if (x == 0) x = 0;  // no "-0.000000"
+  return std::fabs(x) >= 1e12L ? ShortText(x) : FixedText(x, 6);
+}
+
+}  // namespace
+
+void BuildRealForm(const ComplexSystem& s, RealFormMatrix& R, RealFormVector& r) {
+  R = {};
+  r = {};
+  const int n = std::min(s.n, MaxComplexOrder);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      R[2 * i - 1][2 * j - 1] = s.reA[i][j];
+      R[2 * i - 1][2 * j] = -s.imA[i][j];
+      R[2 * i][2 * j - 1] = s.imA[i][j];
+      R[2 * i][2 * j] = s.reA[i][j];
+    }
+    r[2 * i - 1] = s.reB[i];
+    r[2 * i] = s.imB[i];
+  }
+}
+
+bool SolveComplexGauss(int N, RealFormMatrix& A, Extended& Det, RealFormVector& B) {
+  Det = 1;
+  if (N < 1 || N > MaxRealFormOrder) return false;
+  Extended largest = 0;
+  for (int i = 1; i <= N; ++i)
+    for (int j = 1; j <= N; ++j) {
+      if (!std::isfinite(A[i][j])) return false;
+      largest = std::max(largest, std::fabs(A[i][j]));
+    }
+  const Extended threshold = 1e-10L * largest;
+  std::array<int, MaxRealFormOrder + 1> pivotColumn{};
+  std::array<int, MaxRealFormOrder + 1> pivotRow{};
+  std::array<Extended, MaxRealFormOrder + 1> saved{};
+  for (int k = 1; k <= N; ++k) {
+    int r = k;
+    int c = k;
+    Extended p = A[k][k];
+    for (int i = k; i <= N; ++i)
+      for (int j = k; j <= N; ++j)
+        if (std::fabs(A[i][j]) > std::fabs(p)) {
+          p = A[i][j];
+          r = i;
+          c = j;
+        }
+    pivotColumn[k] = c;
+    pivotRow[k] = r;
+    if (r != k) Det = -Det;
+    if (c != k) Det = -Det;
+    Det *= p;
+    if (!(std::fabs(p) >= threshold) || p == 0 || !std::isfinite(p)) return false;
+    if (r != k) {
+      std::swap(A[r], A[k]);
+      std::swap(B[r], B[k]);
+    }
+    if (c != k)
+      for (int i = 1; i <= N; ++i) std::swap(A[i][c], A[i][k]);
+    for (int i = 1; i <= N; ++i) {
+      saved[i] = A[i][k];
+      A[i][k] = 0;
+    }
+    saved[k] = 0;
+    A[k][k] = 1;
+    for (int j = 1; j <= N; ++j) A[k][j] /= p;
+    B[k] /= p;
+    for (int i = 1; i <= N; ++i) {
+      if (i == k) continue;
+      for (int j = 1; j <= N; ++j) A[i][j] -= saved[i] * A[k][j];
+      B[i] -= saved[i] * B[k];
+      if (!std::isfinite(B[i])) return false;
+    }
+  }
+  for (int k = N; k >= 1; --k)
+    if (pivotColumn[k] != k) {
+      std::swap(A[k], A[pivotColumn[k]]);
+      std::swap(B[k], B[pivotColumn[k]]);
+    }
+  for (int k = N; k >= 1; --k)
+    if (pivotRow[k] != k)
+      for (int i = 1; i <= N; ++i) std::swap(A[i][k], A[i][pivotRow[k]]);
+  for (int i = 1; i <= N; ++i)
+    if (!std::isfinite(B[i])) return false;
+  return true;
+}
+
+QStringList ComplexResultLines(int n, const RealFormVector& x, Extended det) {
+  QStringList lines;
+  n = std::min(n, MaxComplexOrder);
+  for (int i = 1; i <= n; ++i) {
+    const Extended im = x[2 * i];
+    lines << QStringLiteral(" z %1 = ").arg(i) + ComplexPartText(x[2 * i - 1]) +
+                 (im >= 0 ? QStringLiteral(" +") : QStringLiteral(" ")) + ComplexPartText(im) +
+                 QStringLiteral(" i");
+  }
+  // Beyond 2^63 the rounded value has no 64-bit integer.
+  if (std::isfinite(det) && std::fabs(det) < 9.2e18L)
+    lines << QStringLiteral(" DET = ") + QString::number(qint64(std::nearbyint(det)));
+  return lines;
+}
+
+}  // namespace kv

@@ -1,0 +1,40 @@
+// Complex linear systems of order 1 to 10: the real form of order 2n and its Gauss-Jordan solve with
+// complete pivoting in extended precision.
+#pragma once
+
+#include <QStringList>
+#include <array>
+
+#include "core/types.h"
+
+namespace kv {
+
+constexpr int MaxComplexOrder = 10;
+constexpr int MaxRealFormOrder = 2 * MaxComplexOrder;
+
+// Index 0 is unused.
+using ComplexPartMatrix = std::array<std::array<Extended, MaxComplexOrder + 1>, MaxComplexOrder + 1>;
+using ComplexPartVector = std::array<Extended, MaxComplexOrder + 1>;
+using RealFormMatrix = std::array<std::array<Extended, MaxRealFormOrder + 1>, MaxRealFormOrder + 1>;
+using RealFormVector = std::array<Extended, MaxRealFormOrder + 1>;
+
+struct ComplexSystem {
+  int n = 0;
+  ComplexPartMatrix reA{}, imA{};
+  ComplexPartVector reB{}, imB{};
+};
+
+// The real system of order 2n with the unknowns Re z1, Im z1, Re z2, ...
+void BuildRealForm(const ComplexSystem& system, RealFormMatrix& R, RealFormVector& r);
+
+// Solves A·x = B for N unknowns (1 to 20): A becomes its inverse, B the solution and Det the
+// determinant. False on a pivot below 1e-10 times the largest absolute entry of A, or on a value
+// that is not finite; A, B and Det are then of no use.
+bool SolveComplexGauss(int N, RealFormMatrix& A, Extended& Det, RealFormVector& B);
+
+// The lines of the results dialog: " z i = " with the real and imaginary parts (6 decimals, the
+// locale's separator) for each unknown, then " DET = " and the rounded determinant unless it is not
+// finite or too large for a 64-bit integer.
+QStringList ComplexResultLines(int n, const RealFormVector& solution, Extended det);
+
+}  // namespace kv

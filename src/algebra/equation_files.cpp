@@ -1,0 +1,110 @@
+#include "algebra/equation_files.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+#include "core/decimal_separator.h"
+#include "core/number_text.h"
+#include "core/text_files.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kMaxFileCount = 255;
+
+std::optional<Extended> PointNumber(const QString& text) {
+  static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+  QString t = text.trimmed();
+  t.replace(u',', u'.');
+  if (!number.match(t).hasMatch()) return std::nullopt;
+  bool ok = false;
+  const double v = t.toDouble(&ok);
+  if (!ok || !std::isfinite(v)) return std::nullopt;
+  return Extended(v);
+}
+
+std::optional<int> CountLine(const QString& text) {
+  bool ok = false;
+  const int v = text.trimmed().toInt(&ok);
+  if (!ok || v < 1 || v > kMaxFileCount) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+Extended CellValue(const QString& cellText) {
+  const QString t = StripBlanks(DecimalToPoint(cellText));
+  if (t.isEmpty()) return 0;
+  return PointNumber(t).value_or(0);
+}
+
+QString CellValueLine(const QString& cellText) {
+  QString t = cellText;
+  t.remove(u' ');
+  return DecimalToPoint(t);
+}
+
+QString LoadedCellText(const QString& line) {
+  const QString t = DecimalToLocale(line.trimmed());
+  if (t.isEmpty()) return QString();
+  const std::optional<Extended> v = PointNumber(t);
+  QString integer = v ? QString::number(qint64(std::trunc(*v))) : t;
+  if (v && *v < 0 && std::trunc(*v) == 0) integer = QStringLiteral("-0");
+  return QString(int(std::max<qsizetype>(0, 7 - integer.size())), u' ') + t;
+}
+
+QStringList EquationFileLines(EquationFileKind kind, int countLine1, int countLine2,
+                              const QStringList& coefficientCells, const QStringList& constantCells) {
+  QStringList lines;
+  lines << QString::number(countLine1) << QString::number(countLine2);
+  for (const QString& cell : coefficientCells) lines << CellValueLine(cell);
+  if (kind != EquationFileKind::Matrix)
+    for (const QString& cell : constantCells) lines << CellValueLine(cell);
+  return lines;
+}
+
+std::optional<EquationFileContents> ReadEquationFile(EquationFileKind kind, const QStringList& lines,
+                                                     int* badLine) {
+  auto fail = [badLine](int line) -> std::optional<EquationFileContents> {
+    if (badLine) *badLine = line;
+    return std::nullopt;
+  };
+  if (lines.isEmpty()) return fail(1);
+  const std::optional<int> first = CountLine(lines[0]);
+  if (!first) return fail(1);
+  if (lines.size() < 2) return fail(2);
+  const std::optional<int> second = CountLine(lines[1]);
+  if (!second) return fail(2);
+  EquationFileContents c;
+  c.columns = *first;
+  int constants = 0;
+  switch (kind) {
+    case EquationFileKind::Linear:
+      c.rows = *first;
+      constants = *first;
+      break;
+    case EquationFileKind::Complex:
+      c.rows = 2 * *first;
+      constants = 2 * *first;
+      break;
+    case EquationFileKind::Overdetermined:
+      c.rows = *second;
+      constants = *second;
+      break;
+    case EquationFileKind::Matrix:
+      c.rows = *first;
+      constants = 0;
+      break;
+  }
+  const qsizetype expected = 2 + qsizetype(c.rows) * c.columns + constants;
+  for (qsizetype i = 2; i < lines.size() && i < expected; ++i)
+    if (!lines[i].trimmed().isEmpty() && !PointNumber(lines[i])) return fail(int(i + 1));
+  if (lines.size() != expected) return fail(int(std::min(lines.size(), expected) + 1));
+  const qsizetype coefficients = qsizetype(c.rows) * c.columns;
+  c.coefficients = lines.mid(2, coefficients);
+  c.constants = lines.mid(2 + coefficients);
+  return c;
+}
+
+}  // namespace kv

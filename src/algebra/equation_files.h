@@ -1,0 +1,51 @@
+// The text files of the equation and matrix windows: "*.lga" (linear and Gaussian), "*.lkm" (complex),
+// "*.lue" (overdetermined), "*.lma" and "*.ldt" (matrices and determinants). Each holds two count
+// lines, the coefficient grid row by row and then the constants, one value per line with "." as the
+// decimal separator whatever the locale.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "core/types.h"
+
+namespace kv {
+
+enum class EquationFileKind {
+  Linear,          // n, n, n × n coefficients, n constants
+  Complex,         // n, n, 2n × n coefficients, 2n constants
+  Overdetermined,  // k, m, m × k coefficients, m constants
+  Matrix,          // n, n, n × n entries
+};
+
+// The value of a grid cell: the locale's separator read as ".", blanks removed; an empty cell, or one
+// that is no number, counts as 0.
+Extended CellValue(const QString& cellText);
+
+// The line a cell is saved as: the separator turned into ".", every blank removed.
+QString CellValueLine(const QString& cellText);
+
+// The cell text of a loaded value line: the line with the locale's separator, trimmed, with blanks in
+// front so that the sign and integer part fill 7 characters. An empty line gives an empty cell.
+QString LoadedCellText(const QString& line);
+
+// A file's contents: the grid shape it asks for and its value lines, coefficients row by row.
+struct EquationFileContents {
+  int columns = 0;           // line 1: n, or k for an overdetermined file
+  int rows = 0;              // the coefficient rows: n, 2n, or m from line 2
+  QStringList coefficients;  // rows × columns lines
+  QStringList constants;     // n, 2n or m lines; none for a matrix file
+};
+
+// The lines of a file: the two count lines, then the values.
+QStringList EquationFileLines(EquationFileKind kind, int countLine1, int countLine2,
+                              const QStringList& coefficientCells, const QStringList& constantCells);
+
+// Checks the lines of a whole file: the count lines whole numbers from 1 to 255, as many lines as they
+// ask for, every value line a number (with "." or ",") or empty. On failure, `badLine` holds the
+// number (from 1) of the first line in fault.
+std::optional<EquationFileContents> ReadEquationFile(EquationFileKind kind, const QStringList& lines,
+                                                     int* badLine = nullptr);
+
+}  // namespace kv

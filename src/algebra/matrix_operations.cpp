@@ -1,0 +1,172 @@
+#include "algebra/matrix_operations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/decimal_separator.h"
+#include "core/number_text.h"
+#include "core/shared_state.h"
+
+namespace kv {
+
+MatrixArray InverseInput{};
+MatrixArray InverseOutput{};
+
+namespace {
+
+[[maybe_unused]] const bool matrixResetRegistered = RegisterStateReset(ResetMatrixWorkArea);
+
+Extended Sarrus(const ExtendedMatrix& a) {
+  Extended s = a[1][1] * a[2][2] * a[3][3];
+  s += a[1][2] * a[2][3] * a[3][1];
+  s += a[1][3] * a[2][1] * a[3][2];
+  s -= a[1][3] * a[2][2] * a[3][1];
+  s -= a[1][1] * a[2][3] * a[3][2];
+  s -= a[1][2] * a[2][1] * a[3][3];
+  return s;
+}
+
+QString EightDigitFixed(Extended x) { return FixedText(x, 6, 8); }
+
+}  // namespace
+
+void ResetMatrixWorkArea() {
+  InverseInput = {};
+  InverseOutput = {};
+}
+
+std::optional<MatrixOperation> MatrixOperationOf(const QString& text) {
+  const QString t = text.trimmed();
+  if (t == QLatin1String("+")) return MatrixOperation::Add;
+  if (t == QLatin1String("-")) return MatrixOperation::Subtract;
+  if (t == QLatin1String("*")) return MatrixOperation::Multiply;
+  return std::nullopt;
+}
+
+ExtendedMatrix CombineMatrices(int n, Extended f1, const ExtendedMatrix& A, MatrixOperation op, Extended f2,
+                               const ExtendedMatrix& B) {
+  ExtendedMatrix C{};
+  n = std::min(n, MaxMatrixOrder);
+  for (int p = 1; p <= n; ++p) {
+    for (int d = 1; d <= n; ++d) {
+      Extended c = 0;
+      switch (op) {
+        case MatrixOperation::Add:
+          c = f1 * A[d][p] + f2 * B[d][p];
+          break;
+        case MatrixOperation::Subtract:
+          c = f1 * A[d][p] - f2 * B[d][p];
+          break;
+        case MatrixOperation::Multiply:
+          for (int l = 1; l <= n; ++l) c += ((f1 * A[d][l]) * f2) * B[l][p];
+          break;
+      }
+      C[d][p] = c;
+    }
+  }
+  return C;
+}
+
+bool InvertMatrix(int n, MatrixArray a, MatrixArray& target) {
+  if (n < 1 || n > MaxMatrixOrder) return false;
+  std::array<int, MaxMatrixOrder + 1> p{};
+  std::array<double, MaxMatrixOrder + 1> h{};
+  std::array<double, MaxMatrixOrder + 1> g{};
+  for (int i = 1; i <= n; ++i) p[i] = i;
+  for (int k = 1; k <= n; ++k) {
+    int r = k;
+    double v = a[k][k];
+    for (int j = k + 1; j <= n; ++j) {
+      if (std::fabs(a[k][j]) > std::fabs(v)) {
+        r = j;
+        v = a[k][j];
+      }
+    }
+    if (!(std::fabs(v) >= 1e-10) || !std::isfinite(v)) return false;
+    v = 1 / v;
+    for (int i = 1; i <= n; ++i) {
+      h[i] = a[i][r];
+      a[i][r] = a[i][k];
+      a[i][k] = -h[i] * v;
+      a[k][i] = a[k][i] * v;
+      g[i] = a[k][i];
+    }
+    a[k][k] = v;
+    std::swap(p[k], p[r]);
+    for (int i = 1; i <= n; ++i) {
+      if (i == k) continue;
+      for (int j = 1; j <= n; ++j) {
+        if (j == k) continue;
+        a[i][j] = a[i][j] - g[j] * h[i];
+      }
+    }
+  }
+  for (int k = 1; k <= n; ++k) {
+    while (p[k] != k) {
+      const int r = p[k];
+      std::swap(a[k], a[r]);
+      p[k] = p[r];
+      p[r] = r;
+    }
+  }
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      if (!std::isfinite(a[i][j])) return false;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) target[i][j] = a[i][j];
+  return true;
+}
+
+Extended MatrixDeterminant(int n, const ExtendedMatrix& a) {
+  if (n < 2 || n > MaxMatrixOrder) return 0;
+  bool zeroColumn = true;
+  for (int r = 1; r <= n; ++r)
+    if (a[r][1] != 0) zeroColumn = false;
+  if (zeroColumn) return 0;
+  if (n == 2) return a[1][1] * a[2][2] - a[1][2] * a[2][1];
+  if (n == 3) return Sarrus(a);
+  Extended F = 1;
+  ExtendedMatrix A = a;
+  ExtendedMatrix B{};
+  for (int m = n; m >= 4; --m) {
+    int pivotRow = 0;
+    for (int r = 1; r <= m && pivotRow == 0; ++r)
+      if (A[r][1] != 0) pivotRow = r;
+    if (pivotRow == 0) return 0;
+    if (pivotRow != 1) {
+      std::swap(A[1], A[pivotRow]);
+      F = -F;
+    }
+    const Extended P = A[1][1];
+    for (int i = 2; i <= m; ++i) {
+      const Extended q = -A[i][1] / P;
+      for (int k = 1; k <= m; ++k) B[i][k] = q * A[1][k] + A[i][k];
+    }
+    F = F * P;
+    ExtendedMatrix next{};
+    for (int r = 1; r <= m - 1; ++r)
+      for (int c = 1; c <= m - 1; ++c) next[r][c] = B[r + 1][c + 1];
+    A = next;
+  }
+  return F * Sarrus(A);
+}
+
+std::optional<QString> MatrixCellText(Extended x) {
+  if (!std::isfinite(x) || x < -1000000 || x >= 10000000) return std::nullopt;
+  const QString number = EightDigitFixed(x);
+  qsizetype separator = number.indexOf(DecimalSeparatorChar());
+  if (separator < 0) separator = number.size();
+  // 9999999.9999999 rounds up to eight integer digits, which the cell mask has no room for.
+  if (separator > 8 || (separator == 8 && !number.startsWith(u'-'))) return std::nullopt;
+  return QString(int(std::max<qsizetype>(0, 7 - separator)), u' ') + number;
+}
+
+QString ResultCellText(Extended c) {
+  if (c == 0) return QStringLiteral("   0   ") + DecimalSeparatorChar() + QStringLiteral("000");
+  return QStringLiteral("     ") + EightDigitFixed(c);
+}
+
+QString ExampleCellText(Extended x) { return QString(x < 0 ? 5 : 6, u' ') + EightDigitFixed(x); }
+
+}  // namespace kv

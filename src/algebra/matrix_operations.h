@@ -1,0 +1,56 @@
+// Square matrices of order 1 to 10: the combinations f1·A ± f2·B and (f1·A)·(f2·B), the Gauss-Jordan
+// exchange inversion, the determinant by pivot reduction to a 3 × 3 minor, and the cell texts the
+// matrix windows write.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "core/types.h"
+
+namespace kv {
+
+constexpr int MaxMatrixOrder = 10;
+
+// Index 0 is unused: rows and columns are numbered from 1 to n.
+using MatrixArray = std::array<std::array<double, MaxMatrixOrder + 1>, MaxMatrixOrder + 1>;
+using ExtendedMatrix = std::array<std::array<Extended, MaxMatrixOrder + 1>, MaxMatrixOrder + 1>;
+
+// The inversion's hand-over arrays; entry (i, j) holds the grid cell of column i and row j.
+extern MatrixArray InverseInput;
+extern MatrixArray InverseOutput;
+
+enum class MatrixOperation { Add, Subtract, Multiply };
+
+// The operation of an operation box text ("+", "-", "*"); nothing for another text.
+std::optional<MatrixOperation> MatrixOperationOf(const QString& text);
+
+// C(d, p) for rows d and columns p 1..n: f1·A ± f2·B, or the sum over l of ((f1·A(d,l))·f2)·B(l,p).
+ExtendedMatrix CombineMatrices(int n, Extended f1, const ExtendedMatrix& A, MatrixOperation op, Extended f2,
+                               const ExtendedMatrix& B);
+
+// Inverts the leading n × n block of `source` into `target`; false, with `target` unwritten, when a
+// pivot is below 1e-10 in magnitude or a value is not finite.
+bool InvertMatrix(int n, MatrixArray source, MatrixArray& target);
+
+// The determinant of a(r, c), r and c 1..n (2 to 10): the first non-zero pivot of each level with the
+// sign of its row exchange, down to the rule of Sarrus on the last 3 × 3 minor; 0 when a first column
+// is entirely 0. An order outside 2..10 gives 0.
+Extended MatrixDeterminant(int n, const ExtendedMatrix& a);
+
+// A number written into a grid cell: fixed notation with 6 decimals from at most 8 significant digits,
+// the locale's separator, blanks in front so that the integer part ends in position 7. Nothing for a
+// value below -1000000, of 10000000 or more, or not finite.
+std::optional<QString> MatrixCellText(Extended x);
+
+// A cell of the result grid: "   0   ,000" for an exact 0, else five blanks and the number part of
+// MatrixCellText.
+QString ResultCellText(Extended c);
+
+// The number text of the matrix examples: five blanks before a negative value, six before the others.
+QString ExampleCellText(Extended x);
+
+void ResetMatrixWorkArea();
+
+}  // namespace kv

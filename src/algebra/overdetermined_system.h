@@ -1,0 +1,29 @@
+// Overdetermined linear systems (k unknowns, m >= k equations, both up to 20): the normal equations
+// and their Gauss-Jordan solve with complete pivoting, and the state of the window that solves them.
+#pragma once
+
+#include "core/linear_system.h"
+
+namespace kv {
+
+// The window's counts and work area.
+extern int OverdeterminedEquations;  // m, 3 at start
+extern int OverdeterminedUnknowns;   // k, 2 at start
+extern LinearMatrix OverdeterminedMatrix;
+extern LinearVector OverdeterminedRightSide;
+extern LinearMatrix NormalMatrix;
+extern LinearVector NormalRightSide;
+extern LinearVector OverdeterminedSolution;
+extern bool OverdeterminedFailed;
+
+// N := transpose(A)·A (k × k), q := transpose(A)·b, over the m equations.
+void BuildNormalEquations(const LinearMatrix& A, const LinearVector& b, LinearMatrix& N, int k, int m,
+                          LinearVector& q);
+
+// Solves N·x = q for k unknowns; N becomes its inverse. `failed` is set on a pivot below 1e-10 times
+// the largest absolute entry of N, or on a value that is not finite.
+void SolveOverdeterminedSystem(LinearMatrix& N, LinearVector q, LinearVector& x, bool& failed, int k);
+
+void ResetOverdeterminedState();
+
+}  // namespace kv

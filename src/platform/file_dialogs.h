@@ -1,0 +1,31 @@
+// The open and save dialogs of the topic windows, behind one replaceable hook so that tests answer
+// instead of the user.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace kv {
+
+struct FileDialogRequest {
+  bool save = false;
+  QString title;     // "Open file", "Save file"
+  QString filter;    // "Files *.lga|*.lga": pairs of a text and its patterns
+  QString folder;    // where the dialog starts
+  QString fileName;  // the name it proposes ("*.lga" proposes none)
+};
+
+// The chosen file, or the empty text when the dialog was cancelled.
+using FileDialogAnswer = std::function<QString(const FileDialogRequest& request)>;
+
+// Installs a hook that answers instead of the dialog and returns the one it replaces; an empty hook
+// restores the real dialog.
+FileDialogAnswer SetFileDialogHook(FileDialogAnswer hook);
+
+// Shows the dialog (or asks the hook) above `parent`. A save dialog does not ask about an existing
+// file; its caller does.
+QString RunFileDialog(const FileDialogRequest& request, QWidget* parent = nullptr);
+
+}  // namespace kv

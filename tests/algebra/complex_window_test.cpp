@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QSpinBox>
+
+#include "algebra/Unit16.h"
+#include "algebra/Unit202.h"
+#include "core/decimal_separator.h"
+#include "support/algebra_window_test.h"
+
+namespace kv {
+namespace {
+
+class ComplexWindowTest : public testing_support::AlgebraWindowTest {
+ protected:
+  void TearDown() override {
+    if (Form202) delete Form202.data();
+    AlgebraWindowTest::TearDown();
+  }
+  TForm202* OpenComplex() { return qobject_cast<TForm202*>(Open(QStringLiteral("TForm202"))); }
+};
+
+TEST_F(ComplexWindowTest, GridsHaveRealAndImaginaryRows) {
+  TForm202* w = OpenComplex();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->StGd_Links->RowCount(), 7);
+  EXPECT_EQ(w->StGd_Links->ColCount(), 4);
+  EXPECT_EQ(Cell(w->StGd_Links, 0, 1), QStringLiteral("Re 1"));
+  EXPECT_EQ(Cell(w->StGd_Links, 0, 6), QStringLiteral("Im 3"));
+  EXPECT_EQ(Cell(w->StGd_Links, 2, 0), QStringLiteral("2"));
+  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 0), QStringLiteral("Value"));
+  EXPECT_EQ(w->Sp_Anz_Unbekannt->maximum(), 10);
+}
+
+TEST_F(ComplexWindowTest, ExamplesListUnknownsAndDeterminant) {
+  TForm202* w = OpenComplex();
+  QString caption;
+  onModal_ = [&](QWidget* window) { caption = window->windowTitle(); };
+  w->Item(QStringLiteral("Beispiel1"))->trigger();
+  EXPECT_EQ(caption, QStringLiteral("Results - Complex set of equations"));
+  EXPECT_EQ(results_, (QStringList{" z 1 = 1,500000 -0,500000 i", " z 2 = 1,000000 +1,000000 i",
+                                   " z 3 = -0,500000 -2,500000 i", " DET = 20"}));
+  w->Item(QStringLiteral("Beispiel2"))->trigger();
+  ASSERT_FALSE(results_.isEmpty());
+  EXPECT_EQ(results_.last(), QStringLiteral(" DET = 4772"));
+}
+
+TEST_F(ComplexWindowTest, ZeroSystemGivesMessage77Complex) {
+  TForm202* w = OpenComplex();
+  w->Btn_Berechnen->click();
+  EXPECT_EQ(messages_->Indices(), QList<int>{77});
+  EXPECT_TRUE(messages_->Texts().first().contains(QStringLiteral("complex")));
+  EXPECT_TRUE(shown_.isEmpty());
+}
+
+TEST_F(ComplexWindowTest, FileRoundTripKeepsBothParts) {
+  TForm202* w = OpenComplex();
+  w->Item(QStringLiteral("Beispiel2"))->trigger();
+  const QString file = Home(QStringLiteral("Files/c.lkm"));
+  dialogs_->Answer({file});
+  w->Item(QStringLiteral("Speichern1"))->trigger();
+  EXPECT_EQ(dialogs_->Requests().last().filter, QStringLiteral("Files *.lkm|*.lkm"));
+  const QByteArray saved = Bytes(QStringLiteral("Files/c.lkm"));
+  EXPECT_EQ(saved.count("\r\n"), 2 + 32 + 8);
+  w->Sp_Anz_Unbekannt->setValue(2);
+  dialogs_->Answer({file});
+  w->Item(QStringLiteral("Laden1"))->trigger();
+  EXPECT_EQ(w->Sp_Anz_Unbekannt->value(), 4);
+  EXPECT_EQ(Cell(w->StGd_Links, 1, 2), QStringLiteral("      1,000000"));  // Im of a(1, 1)
+  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 8), QStringLiteral("      2,000000"));
+  w->Btn_Berechnen->click();
+  EXPECT_EQ(results_.last(), QStringLiteral(" DET = 4772"));
+}
+
+}  // namespace
+}  // namespace kv

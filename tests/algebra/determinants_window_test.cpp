@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QSpinBox>
+
+#include "algebra/Unit82.h"
+#include "support/algebra_window_test.h"
+
+namespace kv {
+namespace {
+
+class DeterminantsWindowTest : public testing_support::AlgebraWindowTest {
+ protected:
+  void TearDown() override {
+    if (Form82) delete Form82.data();
+    AlgebraWindowTest::TearDown();
+  }
+  TForm82* OpenDeterminants() { return qobject_cast<TForm82*>(Open(QStringLiteral("TForm82"))); }
+};
+
+TEST_F(DeterminantsWindowTest, ExamplesShowTheirValues) {
+  TForm82* w = OpenDeterminants();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->size(), QSize(662, 490));
+  EXPECT_EQ(Cell(w->StGd_Det, 2, 0), QStringLiteral(" a 2"));
+  EXPECT_EQ(Cell(w->StGd_Det, 3, 3), QStringLiteral("      0,000000"));
+  EXPECT_FALSE(w->Lbl_Wert->isVisibleTo(w));
+  EXPECT_EQ(w->Sp_Anz_Unbekannt->minimum(), 2);
+  EXPECT_EQ(w->Sp_Anz_Unbekannt->maximum(), 10);
+  w->Item(QStringLiteral("Beispiell11"))->trigger();
+  EXPECT_TRUE(w->Lbl_Wert->isVisibleTo(w));
+  EXPECT_EQ(w->Lbl_Wert->text(), QStringLiteral("-8"));
+  w->Item(QStringLiteral("Beispiel21"))->trigger();
+  EXPECT_EQ(w->Lbl_Wert->text(), QStringLiteral("-1"));
+  w->Sp_Anz_Unbekannt->setValue(4);
+  EXPECT_FALSE(w->Lbl_Wert->isVisibleTo(w));
+  w->Btn_Berechnen->click();
+  EXPECT_EQ(w->Lbl_Wert->text(), QStringLiteral("0"));
+}
+
+TEST_F(DeterminantsWindowTest, FileOfTheSecondExample) {
+  TForm82* w = OpenDeterminants();
+  w->Item(QStringLiteral("Beispiel21"))->trigger();
+  const QString file = Home(QStringLiteral("Files/d.ldt"));
+  dialogs_->Answer({file});
+  w->Item(QStringLiteral("Speichern1"))->trigger();
+  EXPECT_EQ(dialogs_->Requests().last().filter, QStringLiteral("Files *.ldt|*.ldt"));
+  EXPECT_EQ(Bytes(QStringLiteral("Files/d.ldt")),
+            QByteArray("2\r\n2\r\n2.000000\r\n-1.000000\r\n3.000000\r\n-2.000000\r\n"));
+  w->Sp_Anz_Unbekannt->setValue(5);
+  dialogs_->Answer({file});
+  w->Item(QStringLiteral("Laden1"))->trigger();
+  EXPECT_EQ(w->Sp_Anz_Unbekannt->value(), 2);
+  EXPECT_EQ(Cell(w->StGd_Det, 2, 2), QStringLiteral("     -2,000000"));
+  EXPECT_FALSE(w->Lbl_Wert->isVisibleTo(w));
+  w->Btn_Berechnen->click();
+  EXPECT_EQ(w->Lbl_Wert->text(), QStringLiteral("-1"));
+  // Cancelled: nothing changes.
+  w->Item(QStringLiteral("Laden1"))->trigger();
+  EXPECT_EQ(Cell(w->StGd_Det, 2, 2), QStringLiteral("     -2,000000"));
+}
+
+TEST_F(DeterminantsWindowTest, ReportShowsTheValueAndTheMatrix) {
+  TForm82* w = OpenDeterminants();
+  w->Item(QStringLiteral("Beispiell11"))->trigger();
+  w->Item(QStringLiteral("Drucken1"))->trigger();
+  const QStringList texts = ListingTexts();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Determinants"))) << texts.join(u'|').toStdString();
+  EXPECT_TRUE(texts.contains(QStringLiteral(" Value of the determinant : 3")));
+  EXPECT_TRUE(texts.contains(QStringLiteral(" Value of the determinant : det A = -8")));
+  EXPECT_TRUE(texts.contains(QStringLiteral(" DETERMINANT")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("      -3,000000")));
+  for (const QStringList& column : DeterminantPrintColumns) EXPECT_TRUE(column.isEmpty());
+}
+
+}  // namespace
+}  // namespace kv

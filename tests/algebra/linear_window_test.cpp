@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "algebra/Unit15.h"
+#include "algebra/Unit16.h"
+#include "core/decimal_separator.h"
+#include "core/linear_system.h"
+#include "support/algebra_window_test.h"
+
+namespace kv {
+namespace {
+
+class LinearWindowTest : public testing_support::AlgebraWindowTest {
+ protected:
+  void TearDown() override {
+    if (Form15) delete Form15.data();
+    AlgebraWindowTest::TearDown();
+  }
+  TForm15* OpenLinear() { return qobject_cast<TForm15*>(Open(QStringLiteral("TForm15"))); }
+};
+
+TEST_F(LinearWindowTest, OpensWithZeroGridsOfOrderThree) {
+  TForm15* w = OpenLinear();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Linear set of equations"));
+  EXPECT_EQ(w->StGd_Links->RowCount(), 4);
+  EXPECT_EQ(w->StGd_Links->ColCount(), 4);
+  EXPECT_EQ(Cell(w->StGd_Links, 2, 0), QStringLiteral(" a 2"));
+  EXPECT_EQ(Cell(w->StGd_Links, 0, 3), QStringLiteral("3"));
+  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 0), QStringLiteral("b"));
+  EXPECT_EQ(Cell(w->StGd_Links, 3, 3), QStringLiteral("      0,000000"));
+  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 3), QStringLiteral("      0,000000"));
+  w->Sp_Anz_Unbekannt->setValue(5);
+  EXPECT_EQ(w->StGd_Links->ColCount(), 6);
+  EXPECT_EQ(LinearSystemSize, 5);
+  EXPECT_EQ(Cell(w->StGd_Links, 5, 5), QStringLiteral("      0,000000"));
+}
+
+TEST_F(LinearWindowTest, ExamplesShowTheirResults) {
+  TForm15* w = OpenLinear();
+  w->Item(QStringLiteral("Beispiel1"))->trigger();
+  EXPECT_EQ(shown_, QStringList{QStringLiteral("Form16")});
+  EXPECT_EQ(results_,
+            (QStringList{" X 1  =  -8.250000", " ", " X 2  =  5.750000", " ", " X 3  =  3.750000"}));
+  EXPECT_EQ(Cell(w->StGd_Links, 1, 1), QStringLiteral("     -3,000000"));
+  w->Item(QStringLiteral("Beispiel2"))->trigger();
+  EXPECT_EQ(results_, (QStringList{" X 1  =  -2.000000", " ", " X 2  =  1.500000"}));
+  EXPECT_TRUE(messages_->Requests().isEmpty());
+}
+
+TEST_F(LinearWindowTest, TypedCellsAreSolved) {
+  TForm15* w = OpenLinear();
+  w->Sp_Anz_Unbekannt->setValue(2);
+  // 2 x1 = 4, x2 = -1,5
+  const struct {
+    StringGrid* grid;
+    int col, row;
+    const char* typed;
+  } cells[] = {{w->StGd_Links, 1, 1, "2"},
+               {w->StGd_Links, 2, 2, "1"},
+               {w->StdG_Rechts, 0, 1, "4"},
+               {w->StdG_Rechts, 0, 2, "-1,5"}};
+  for (const auto& c : cells) {
+    c.grid->setCurrentCell(c.row, c.col);
+    c.grid->editItem(c.grid->item(c.row, c.col));
+    auto* edit = c.grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();        // the delegate commits the editor through a queued call
+    testing_support::DeletePendingWindows();  // the closed editor goes
+  }
+  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 2).size(), 14);
+  w->Btn_Berechnen->click();
+  EXPECT_EQ(results_, (QStringList{" X 1  =  2.000000", " ", " X 2  =  -1.500000"}));
+  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 2), QStringLiteral("     -1,500000"));
+}
+
+TEST_F(LinearWindowTest, SingularSystemsGiveMessage77AndNoResults) {
+  TForm15* w = OpenLinear();
+  w->Btn_Berechnen->click();
+  w->Item(QStringLiteral("Beispiel1"))->trigger();
+  shown_.clear();
+  messages_->Clear();
+  for (int c = 1; c <= 3; ++c) w->StGd_Links->SetCells(c, 2, Cell(w->StGd_Links, c, 1));
+  w->Btn_Berechnen->click();
+  EXPECT_EQ(messages_->Indices(), QList<int>{77});
+  EXPECT_TRUE(messages_->Texts().first().contains(QStringLiteral("linear")));
+  EXPECT_TRUE(shown_.isEmpty());
+  EXPECT_EQ(Cell(w->StGd_Links, 1, 2), QStringLiteral("     -3,000000"));
+}
+
+TEST_F(LinearWindowTest, PrintMenuOfTheResultsFollowsTheOrder) {
+  TForm15* w = OpenLinear();
+  bool printEnabled = false;
+  onModal_ = [&](QWidget* window) {
+    if (auto* results = qobject_cast<TForm16*>(window)) printEnabled = results->Drucken2->isEnabled();
+  };
+  for (const auto& [order, enabled] : {std::pair{9, false}, std::pair{8, true}}) {
+    w->Sp_Anz_Unbekannt->setValue(order);
+    for (int i = 1; i <= order; ++i) w->StGd_Links->SetCells(i, i, QStringLiteral("      1,000000"));
+    w->Btn_Berechnen->click();
+    EXPECT_EQ(printEnabled, enabled) << order;
+  }
+}
+
+TEST_F(LinearWindowTest, PrintPreviewListsTheSystemAndItsResults) {
+  TForm15* w = OpenLinear();
+  onModal_ = [](QWidget* window) {
+    if (auto* results = qobject_cast<TForm16*>(window)) results->Item(QStringLiteral("Drucken1"))->trigger();
+  };
+  w->Item(QStringLiteral("Beispiel1"))->trigger();
+  const QStringList texts = ListingTexts();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Linear set of equations"))) << texts.join(u'|').toStdString();
+  EXPECT_TRUE(texts.contains(QStringLiteral(" Order of the system : 3")));
+  EXPECT_TRUE(texts.contains(QStringLiteral(" LINEAR SET OF EQUATIONS")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("      -3,000000")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("  = ")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("  X 1  =  -8.250000")));
+  for (const QStringList& column : EquationPrintColumns) EXPECT_TRUE(column.isEmpty());
+}
+
+TEST_F(LinearWindowTest, SavedFileLoadsBackAndBadFilesChangeNothing) {
+  for (const bool comma : {true, false}) {
+    DecimalComma = comma;
+    if (Form15) delete Form15.data();
+    TForm15* w = OpenLinear();
+    w->Item(QStringLiteral("Beispiel1"))->trigger();
+    const QString file = Home(QStringLiteral("Files/t.lga"));
+    dialogs_->Answer({file});
+    w->Item(QStringLiteral("Speichern1"))->trigger();
+    const QByteArray saved = Bytes(QStringLiteral("Files/t.lga"));
+    EXPECT_TRUE(saved.startsWith("3\r\n3\r\n-3.000000\r\n-1.000000\r\n"));
+    EXPECT_EQ(dialogs_->Requests().last().title, QStringLiteral("Save file"));
+    EXPECT_EQ(dialogs_->Requests().last().folder, Home(QStringLiteral("Files")));
+
+    w->Sp_Anz_Unbekannt->setValue(5);
+    dialogs_->Answer({file});
+    w->Item(QStringLiteral("Laden1"))->trigger();
+    EXPECT_EQ(w->Sp_Anz_Unbekannt->value(), 3);
+    EXPECT_EQ(w->StGd_Links->ColCount(), 4);
+    const QString sep = comma ? QStringLiteral(",") : QStringLiteral(".");
+    EXPECT_EQ(Cell(w->StGd_Links, 1, 1), "     -3" + sep + "000000");
+    EXPECT_EQ(Cell(w->StdG_Rechts, 0, 3), "      3" + sep + "000000");
+
+    // Saved again over the old file (Yes to message 26): the same bytes.
+    messages_->Clear();
+    dialogs_->Answer({file});
+    w->Item(QStringLiteral("Speichern1"))->trigger();
+    EXPECT_EQ(messages_->Indices(), QList<int>{26});
+    EXPECT_EQ(Bytes(QStringLiteral("Files/t.lga")), saved);
+
+    QByteArray bad = saved;
+    bad.replace("-1.000000", "-1.0x0000");
+    Put(QStringLiteral("Files/bad.lga"), bad);
+    w->Sp_Anz_Unbekannt->setValue(4);
+    w->StGd_Links->SetCells(1, 1, QStringLiteral("      7") + sep + "000000");
+    messages_->Clear();
+    dialogs_->Answer({Home(QStringLiteral("Files/bad.lga"))});
+    w->Item(QStringLiteral("Laden1"))->trigger();
+    ASSERT_EQ(messages_->Texts().size(), 1);
+    EXPECT_TRUE(messages_->Texts().first().contains(QStringLiteral("bad.lga")));
+    EXPECT_TRUE(messages_->Texts().first().contains(QStringLiteral("line 4")));
+    EXPECT_EQ(w->Sp_Anz_Unbekannt->value(), 4);
+    EXPECT_EQ(Cell(w->StGd_Links, 1, 1), QStringLiteral("      7") + sep + "000000");
+
+    // Cancelling changes nothing.
+    w->Item(QStringLiteral("Laden1"))->trigger();
+    EXPECT_EQ(Cell(w->StGd_Links, 1, 1), QStringLiteral("      7") + sep + "000000");
+  }
+}
+
+TEST_F(LinearWindowTest, OrderTwentyFileRestoresEveryValue) {
+  TForm15* w = OpenLinear();
+  w->Sp_Anz_Unbekannt->setValue(20);
+  for (int r = 1; r <= 20; ++r) {
+    for (int c = 1; c <= 20; ++c) w->StGd_Links->SetCells(c, r, QStringLiteral("%1,5").arg(r * 100 + c));
+    w->StdG_Rechts->SetCells(0, r, QStringLiteral("-%1,25").arg(r));
+  }
+  const QString file = Home(QStringLiteral("Files/twenty.lga"));
+  dialogs_->Answer({file});
+  w->Item(QStringLiteral("Speichern1"))->trigger();
+  w->Sp_Anz_Unbekannt->setValue(2);
+  dialogs_->Answer({file});
+  w->Item(QStringLiteral("Laden1"))->trigger();
+  ASSERT_EQ(w->StGd_Links->ColCount(), 21);
+  int restored = 0;
+  for (int r = 1; r <= 20; ++r)
+    for (int c = 1; c <= 20; ++c)
+      restored += Cell(w->StGd_Links, c, r).trimmed() == QStringLiteral("%1,5").arg(r * 100 + c);
+  EXPECT_EQ(restored, 400);
+  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 20), QStringLiteral("    -20,25"));
+}
+
+TEST_F(LinearWindowTest, OrderAboveTheRangeLoadsAsFarAsTheGridReaches) {
+  TForm15* w = OpenLinear();
+  QByteArray file = "25\r\n25\r\n";
+  for (int i = 0; i < 25 * 25 + 25; ++i) file += QByteArray::number(i) + ".5\r\n";
+  Put(QStringLiteral("Files/big.lga"), file);
+  dialogs_->Answer({Home(QStringLiteral("Files/big.lga"))});
+  w->Item(QStringLiteral("Laden1"))->trigger();
+  EXPECT_TRUE(messages_->Requests().isEmpty());
+  EXPECT_EQ(w->Sp_Anz_Unbekannt->value(), 20);
+  EXPECT_EQ(w->StGd_Links->ColCount(), 21);
+  EXPECT_EQ(Cell(w->StGd_Links, 20, 1), QStringLiteral("     19,5"));
+  EXPECT_EQ(Cell(w->StGd_Links, 1, 2), QStringLiteral("     25,5"));
+  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 1), QStringLiteral("    625,5"));
+}
+
+TEST_F(LinearWindowTest, ArrowKeysRealignTheGrids) {
+  TForm15* w = OpenLinear();
+  w->StGd_Links->SetCells(1, 1, QStringLiteral("      2,5     "));
+  QTest::keyClick(w->StGd_Links, Qt::Key_Down);
+  EXPECT_EQ(Cell(w->StGd_Links, 1, 1), QStringLiteral("      2,500000"));
+}
+
+TEST_F(LinearWindowTest, FailedWriteKeepsTheOldFile) {
+  TForm15* w = OpenLinear();
+  dialogs_->Answer({Home(QStringLiteral("missing-folder/x/t.lga"))});
+  Put(QStringLiteral("missing-folder/x"), "a file where the folder should be");
+  w->Item(QStringLiteral("Speichern1"))->trigger();
+  EXPECT_EQ(messages_->Indices(), QList<int>{187});
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "algebra/Unit33.h"
+#include "algebra/Unit34.h"
+#include "platform/mask_edit.h"
+#include "support/algebra_window_test.h"
+
+namespace kv {
+namespace {
+
+class MatricesWindowTest : public testing_support::AlgebraWindowTest {
+ protected:
+  void TearDown() override {
+    if (Form34) delete Form34.data();
+    if (Form33) delete Form33.data();
+    AlgebraWindowTest::TearDown();
+  }
+  TForm33* OpenMatrices() { return qobject_cast<TForm33*>(Open(QStringLiteral("TForm33"))); }
+  static QStringList Rows(const StringGrid* grid, int n) {
+    QStringList rows;
+    for (int r = 1; r <= n; ++r) {
+      QStringList row;
+      for (int c = 1; c <= n; ++c) row << grid->Cells(c, r).trimmed();
+      rows << row.join(u' ');
+    }
+    return rows;
+  }
+  // Runs a calculation with `op`; `inResult` acts in the result window.
+  void CalculateWith(TForm33* w, const char* op, const std::function<void(TForm34*)>& inResult) {
+    w->Cb_Operation->setCurrentText(QString::fromLatin1(op));
+    onModal_ = [&](QWidget* window) {
+      if (auto* result = qobject_cast<TForm34*>(window)) inResult(result);
+    };
+    w->Btn_Berechnen->click();
+  }
+};
+
+TEST_F(MatricesWindowTest, OpensWithZeroMatricesOfOrderThree) {
+  TForm33* w = OpenMatrices();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->size(), QSize(766, 500));
+  EXPECT_EQ(w->StGd_Oben->ColCount(), 4);
+  EXPECT_EQ(Cell(w->StGd_Oben, 2, 0), QStringLiteral("2"));
+  EXPECT_EQ(Cell(w->StGd_Unten, 0, 3), QStringLiteral("3"));
+  EXPECT_EQ(Cell(w->StGd_Unten, 3, 3), QStringLiteral("      0,000000"));
+  EXPECT_EQ(w->Ed_Faktor1->Text(), QStringLiteral("      1,000"));
+  EXPECT_EQ(w->Ed_Faktor2->Text(), QStringLiteral("      1,000"));
+  EXPECT_EQ(w->Cb_Operation->currentText(), QStringLiteral("+"));
+  EXPECT_FALSE(w->Item(QStringLiteral("Beispiel21"))->isEnabled());
+  w->Sp_Anz_Unbekannt->setValue(1);
+  EXPECT_FALSE(w->Btn_Trans1->isEnabled());
+  EXPECT_EQ(w->Lbl_Det_1->text(), QStringLiteral("0"));
+}
+
+TEST_F(MatricesWindowTest, ExampleCombinationsShowTheirDeterminants) {
+  TForm33* w = OpenMatrices();
+  w->Item(QStringLiteral("Beispiell11"))->trigger();
+  EXPECT_EQ(w->Lbl_Det_1->text(), QStringLiteral("-8"));
+  EXPECT_EQ(w->Lbl_Det_2->text(), QStringLiteral("8"));
+  EXPECT_EQ(Cell(w->StGd_Oben, 1, 1), QStringLiteral("     -3,000000"));
+  const struct {
+    const char* op;
+    QStringList rows;
+    const char* det;
+  } cases[] = {
+      {"+",
+       {"-2,000000 4,000000 -2,000000", "3,000000 6,000000 4,000000", "6,000000 6,000000 7,000000"},
+       "12"},
+      {"-", {"-4,000000 -6,000000 -6,000000", "3,000000 0,000 0,000", "2,000000 0,000 3,000000"}, "54"},
+      {"*",
+       {"-11,000000 -30,000000 -16,000000", "7,000000 30,000000 16,000000", "14,000000 44,000000 24,000000"},
+       "-64"}};
+  for (const auto& c : cases) {
+    QStringList rows;
+    QString det;
+    CalculateWith(w, c.op, [&](TForm34* result) {
+      rows = Rows(result->StGd_Ergebnis, 3);
+      det = result->Lbl_Det_1->text();
+      result->Btn_Fertig->click();
+    });
+    EXPECT_EQ(rows, c.rows) << c.op;
+    EXPECT_EQ(det, QString::fromLatin1(c.det)) << c.op;
+  }
+  // Cancelled: A and B as they were.
+  EXPECT_EQ(w->Lbl_Det_1->text(), QStringLiteral("-8"));
+  EXPECT_EQ(w->Lbl_Det_2->text(), QStringLiteral("8"));
+  EXPECT_TRUE(messages_->Requests().isEmpty());
+}
+
+TEST_F(MatricesWindowTest, InvertAndUseMakeTheInverseOfCTheNewA) {
+  TForm33* w = OpenMatrices();
+  w->Item(QStringLiteral("Beispiell11"))->trigger();
+  QString det;
+  CalculateWith(w, "*", [&](TForm34* result) {
+    result->Btn_Invers_Res->click();
+    det = result->Lbl_Det_1->text();
+    result->Btn_Uebernehmen->click();
+  });
+  EXPECT_EQ(det, QStringLiteral("-0,01563"));
+  EXPECT_EQ(Cell(w->StGd_Oben, 1, 1), QStringLiteral("     -0,250000"));
+  EXPECT_EQ(Rows(w->StGd_Unten, 3), QStringList(3, QStringLiteral("0,000000 0,000000 0,000000")));
+  EXPECT_EQ(w->Lbl_Det_2->text(), QStringLiteral("0"));
+  EXPECT_EQ(w->Lbl_Det_1->text(), QStringLiteral("-0,01563"));
+}
+
+TEST_F(MatricesWindowTest, InversionOfAWritesCellTextsOrRefuses) {
+  TForm33* w = OpenMatrices();
+  w->Item(QStringLiteral("Beispiell11"))->trigger();
+  w->Item(QStringLiteral("Beispiel31"))->trigger();
+  EXPECT_EQ(Cell(w->StGd_Oben, 1, 1), QStringLiteral("     -1,125000"));
+  EXPECT_EQ(Cell(w->StGd_Oben, 2, 1), QStringLiteral("      0,875000"));
+  EXPECT_EQ(w->Lbl_Det_1->text(), QStringLiteral("-0,125"));
+
+  // Two equal rows: message 87, nothing changes.
+  for (int c = 1; c <= 3; ++c) w->StGd_Unten->SetCells(c, 2, Cell(w->StGd_Unten, c, 1));
+  const QStringList before = Rows(w->StGd_Unten, 3);
+  w->Btn_Invers_2->click();
+  EXPECT_EQ(messages_->Indices(), QList<int>{87});
+  EXPECT_EQ(Rows(w->StGd_Unten, 3), before);
+
+  // An inverse with an entry of 10000000 or more writes no cell and names the first one.
+  messages_->Clear();
+  w->Sp_Anz_Unbekannt->setValue(2);
+  w->StGd_Oben->SetCells(1, 1, QStringLiteral("      3,000000"));
+  w->StGd_Oben->SetCells(2, 1, QStringLiteral("      1,000000"));
+  w->StGd_Oben->SetCells(1, 2, QStringLiteral("      1,000000"));
+  w->StGd_Oben->SetCells(2, 2, QStringLiteral("      0,333333"));
+  w->Btn_Invers_1->click();
+  ASSERT_EQ(messages_->Indices(), QList<int>{46});
+  EXPECT_TRUE(messages_->Texts().first().contains(QStringLiteral("in cell [2/2] too small")));
+  EXPECT_EQ(Cell(w->StGd_Oben, 1, 1), QStringLiteral("      3,000000"));
+  EXPECT_EQ(w->Lbl_Det_1->text(), QStringLiteral("0"));
+}
+
+TEST_F(MatricesWindowTest, UseRefusesValuesOutsideTheCellRange) {
+  TForm33* w = OpenMatrices();
+  w->Sp_Anz_Unbekannt->setValue(2);
+  w->StGd_Oben->SetCells(1, 1, QStringLiteral("9000000,000000"));
+  w->StGd_Unten->SetCells(1, 1, QStringLiteral("9000000,000000"));
+  w->StGd_Unten->SetCells(2, 1, QStringLiteral("      5,000000"));
+  CalculateWith(w, "+", [&](TForm34* result) { result->Btn_Uebernehmen->click(); });
+  ASSERT_EQ(messages_->Indices(), QList<int>{46});
+  EXPECT_TRUE(messages_->Texts().first().contains(QStringLiteral("in cell [1/1] too great")));
+  EXPECT_EQ(Cell(w->StGd_Oben, 1, 1), QStringLiteral("9000000,000000"));
+  EXPECT_EQ(Cell(w->StGd_Unten, 2, 1), QStringLiteral("      5,000000"));
+}
+
+TEST_F(MatricesWindowTest, ReportListsMatricesOperationAndHistory) {
+  TForm33* w = OpenMatrices();
+  w->Item(QStringLiteral("Beispiell11"))->trigger();
+  CalculateWith(w, "*", [&](TForm34* result) {
+    result->Btn_Trans->click();
+    result->Btn_Trans->click();
+    EXPECT_EQ(result->Btn_Trans->text(), QStringLiteral("Transpose"));
+    result->Item(QStringLiteral("Drucken1"))->trigger();
+  });
+  const QStringList texts = ListingTexts();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Matrices"))) << texts.join(u'|').toStdString();
+  EXPECT_TRUE(texts.contains(QStringLiteral(" MATRIX A")));
+  EXPECT_TRUE(texts.contains(QStringLiteral(" MATRIX B")));
+  EXPECT_TRUE(texts.contains(QStringLiteral(" OPERATION : 1*A*1*B")));
+  EXPECT_EQ(texts.count(QStringLiteral(" Transpose Matrix C")), 2);
+  EXPECT_TRUE(texts.contains(QStringLiteral(" DETERMINANT : det C = -64")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("      -11,000000")));
+  for (const QStringList& column : MatrixPrintColumns) EXPECT_TRUE(column.isEmpty());
+}
+
+TEST_F(MatricesWindowTest, MatrixFilesSaveAndLoadIntoEitherGrid) {
+  TForm33* w = OpenMatrices();
+  w->Sp_Anz_Unbekannt->setValue(2);
+  w->StGd_Oben->SetCells(1, 1, QStringLiteral("      1,5     "));
+  w->StGd_Oben->SetCells(2, 1, QStringLiteral("     -2,      "));
+  w->StGd_Oben->SetCells(2, 2, QStringLiteral("3      ,      "));
+  const QString file = Home(QStringLiteral("Files/a.lma"));
+  dialogs_->Answer({file});
+  w->Item(QStringLiteral("MatrixAspeichern1"))->trigger();
+  EXPECT_EQ(Bytes(QStringLiteral("Files/a.lma")),
+            QByteArray("2\r\n2\r\n1.500000\r\n-2.000000\r\n0.000000\r\n3.000000\r\n"));
+  Put(QStringLiteral("Files/b.lma"), "2\r\n2\r\n1.500000\r\n-2.000000\r\n0.000000\r\n3.000000\r\n");
+  dialogs_->Answer({Home(QStringLiteral("Files/b.lma"))});
+  w->Item(QStringLiteral("MatrixBladen1"))->trigger();
+  EXPECT_EQ(Rows(w->StGd_Unten, 2), (QStringList{"1,500000 -2,000000", "0,000000 3,000000"}));
+  EXPECT_EQ(Rows(w->StGd_Oben, 2), (QStringList{"0,000000 0,000000", "0,000000 0,000000"}));
+  EXPECT_EQ(Cell(w->StGd_Unten, 1, 1), QStringLiteral("      1,500000"));
+  EXPECT_EQ(w->Lbl_Det_2->text(), QStringLiteral("0"));
+  dialogs_->Answer({Home(QStringLiteral("Files/b.lma"))});
+  w->Item(QStringLiteral("MatrixBspeichern1"))->trigger();
+  EXPECT_EQ(Bytes(QStringLiteral("Files/b.lma")),
+            QByteArray("2\r\n2\r\n1.500000\r\n-2.000000\r\n0.000000\r\n3.000000\r\n"));
+}
+
+}  // namespace
+}  // namespace kv

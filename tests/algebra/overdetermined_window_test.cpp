@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QSpinBox>
+
+#include "algebra/Unit16.h"
+#include "algebra/Unit232.h"
+#include "algebra/overdetermined_system.h"
+#include "support/algebra_window_test.h"
+
+namespace kv {
+namespace {
+
+class OverdeterminedWindowTest : public testing_support::AlgebraWindowTest {
+ protected:
+  void TearDown() override {
+    if (Form232) delete Form232.data();
+    AlgebraWindowTest::TearDown();
+  }
+  TForm232* OpenOverdetermined() { return qobject_cast<TForm232*>(Open(QStringLiteral("TForm232"))); }
+};
+
+TEST_F(OverdeterminedWindowTest, CountsKeepUnknownsAtMostEquations) {
+  TForm232* w = OpenOverdetermined();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->StGd_Links->RowCount(), 4);
+  EXPECT_EQ(w->StGd_Links->ColCount(), 3);
+  w->Sp_Anz_Links->setValue(4);
+  EXPECT_EQ(w->Sp_Anz_Links->value(), 3);
+  EXPECT_EQ(OverdeterminedUnknowns, 3);
+  EXPECT_EQ(w->StGd_Links->ColCount(), 4);
+  w->Sp_Anz_Rechts->setValue(2);
+  EXPECT_EQ(w->Sp_Anz_Rechts->value(), 3);
+  w->Sp_Anz_Rechts->setValue(6);
+  EXPECT_EQ(w->StGd_Links->RowCount(), 7);
+  EXPECT_EQ(w->StdG_Rechts->RowCount(), 7);
+  EXPECT_EQ(Cell(w->StGd_Links, 3, 6), QStringLiteral("      0,000000"));
+}
+
+TEST_F(OverdeterminedWindowTest, ExamplesListApproximateUnknowns) {
+  TForm232* w = OpenOverdetermined();
+  QString caption;
+  onModal_ = [&](QWidget* window) { caption = window->windowTitle(); };
+  w->Item(QStringLiteral("Beispiel1"))->trigger();
+  EXPECT_EQ(caption, QStringLiteral("Results - Overdetermined linear set of equations"));
+  EXPECT_EQ(results_, (QStringList{" X 1  ~  1.300000", " ", " X 2  ~  -1.700000"}));
+  w->Item(QStringLiteral("Beispiel2"))->trigger();
+  EXPECT_EQ(results_, (QStringList{" X 1  ~  0.733460", " ", " X 2  ~  0.103204", " ", " X 3  ~  0.172423"}));
+}
+
+TEST_F(OverdeterminedWindowTest, ZeroColumnGivesMessage77) {
+  TForm232* w = OpenOverdetermined();
+  w->Btn_Berechnen->click();
+  EXPECT_EQ(messages_->Indices(), QList<int>{77});
+  EXPECT_TRUE(shown_.isEmpty());
+}
+
+TEST_F(OverdeterminedWindowTest, FileGivesItsCountsAndPrintFollowsThem) {
+  TForm232* w = OpenOverdetermined();
+  w->Item(QStringLiteral("Beispiel2"))->trigger();
+  const QString file = Home(QStringLiteral("Files/o.lue"));
+  dialogs_->Answer({file});
+  w->Item(QStringLiteral("Speichern1"))->trigger();
+  EXPECT_TRUE(Bytes(QStringLiteral("Files/o.lue")).startsWith("3\r\n6\r\n1.000000\r\n2.000000\r\n"));
+  w->Sp_Anz_Links->setValue(2);
+  w->Sp_Anz_Rechts->setValue(2);
+  dialogs_->Answer({file});
+  w->Item(QStringLiteral("Laden1"))->trigger();
+  EXPECT_EQ(w->Sp_Anz_Links->value(), 3);
+  EXPECT_EQ(w->Sp_Anz_Rechts->value(), 6);
+  bool printEnabled = false;
+  onModal_ = [&](QWidget* window) {
+    if (auto* results = qobject_cast<TForm16*>(window)) {
+      printEnabled = results->Drucken2->isEnabled();
+      results->Item(QStringLiteral("Drucken1"))->trigger();
+    }
+  };
+  w->Btn_Berechnen->click();
+  EXPECT_TRUE(printEnabled);
+  EXPECT_EQ(results_.last(), QStringLiteral(" X 3  ~  0.172423"));
+  const QStringList texts = ListingTexts();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Overdetermined linear set of equations")));
+  EXPECT_TRUE(texts.contains(QStringLiteral(" Count of unknowns : 3    Count of equations : 6")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("  ~ ")));
+
+  w->Sp_Anz_Rechts->setValue(9);
+  for (int i = 1; i <= 3; ++i) w->StGd_Links->SetCells(i, i, QStringLiteral("      1,000000"));
+  w->Btn_Berechnen->click();
+  EXPECT_FALSE(printEnabled);
+}
+
+}  // namespace
+}  // namespace kv
