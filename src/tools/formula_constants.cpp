@@ -119,7 +119,8 @@ FormulaCalculation CalculateLibraryFormula(const QString& formula, const QString
   const std::uint8_t oldRadians = RadianMode;
   BracketCountValid = 0;
   RadianMode = radians ? 1 : 0;
-  const Extended x = EvaluateFormula(text, 0, 0);
+  // Every value enters in brackets, so a formula with many constants needs the long evaluator's room.
+  const Extended x = EvaluateFormulaLong(text, 0, 0);
   RadianMode = oldRadians;
   if (FormulaError) {
     result.outcome = FormulaOutcome::EvaluationError;

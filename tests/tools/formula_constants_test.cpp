@@ -89,6 +89,13 @@ TEST_F(FormulaConstantsTest, CalculationsWithConstants) {
   EXPECT_EQ(RadianMode, 0);
 }
 
+TEST_F(FormulaConstantsTest, AnyNumberOfOccurrences) {
+  QStringList terms(1100, QStringLiteral("A"));
+  const FormulaCalculation result = CalculateLibraryFormula(terms.join(u'+'), {"A"}, {"2"}, false);
+  EXPECT_EQ(result.outcome, FormulaOutcome::Value);
+  EXPECT_EQ(result.value, 2200);
+}
+
 TEST_F(FormulaConstantsTest, ResultTexts) {
   DecimalComma = true;
   const FormulaLibraryData physics = PhysicsExample(true);

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,9 @@
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "platform/file_dialog.h"
+#include "platform/help_viewer.h"
+#include "core/program_dir.h"
+#include <QToolButton>
 #include "platform/mask_edit.h"
 #include "reports/Unit7.h"
 #include "support/message_recorder.h"
@@ -385,6 +389,33 @@ TEST_F(FormulaLibraryWindowTest, FileCommandsAndRecentLibraries) {
   QString first;
   IniReadStr(GlobalIni, "Formelbibliothek", "Datei 1", first);
   EXPECT_EQ(first, Home("Formulas/Physik.fmv"));
+}
+
+TEST_F(FormulaLibraryWindowTest, FormulaLineTakesCapitalsAndThePoint) {
+  DecimalComma = false;
+  TForm125* w = Open();
+  w->show();
+  w->Ed_Formel->setFocus();
+  QTest::keyClicks(w->Ed_Formel, "2,5*sin(");
+  EXPECT_EQ(w->Ed_Formel->text(), "2.5*SIN(");
+  w->Ed_Erg->setText("R = 60");
+  QFocusEvent toMessage(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(w->Ed_Formel, &toMessage);
+  EXPECT_EQ(w->Ed_Erg->text(), "R = 60");
+  QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(w->Ed_Formel, &leaving);
+  EXPECT_EQ(w->Ed_Erg->text(), "");
+}
+
+TEST_F(FormulaLibraryWindowTest, HelpOpensItsPage) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(InstalledDataDir() + QStringLiteral("/Help"));
+  TForm125* w = Open();
+  w->Image3->click();
+  ASSERT_NE(HelpWindow(), nullptr);
+  EXPECT_EQ(HelpWindow()->CurrentContext(), 2830);
+  delete HelpWindow();
+  SetHelpFolder(oldFolder);
 }
 
 TEST_F(FormulaLibraryWindowTest, ConstantsGoIntoTheFormulaLine) {
