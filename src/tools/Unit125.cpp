@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
@@ -377,9 +378,15 @@ void TForm125::FormCreate() {
 }
 
 bool TForm125::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) FormActivate();
   if (event->type() == QEvent::Paint) SetStatusPanelText(StatusText());
   return QWidget::event(event);
+}
+
+// The window comes to the front when it opens and when one of its dialogs or previews closes; a
+// message box leaves the formula line as it is.
+void TForm125::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) FormActivate();
 }
 
 void TForm125::FormActivate() {
@@ -612,6 +619,7 @@ void TForm125::ShowDialog(QWidget* dialog) {
   SetStatusPanelText(StatusText());
   ShowForm(dialog, 1);
   SetStatusPanelText(QString());
+  FormActivate();
 }
 
 // ---- Constants --------------------------------------------------------------------------------------
@@ -896,11 +904,13 @@ void TForm125::BeispieldateiMathematik1Click() {
 void TForm125::Formelausdrucken1Click() {
   CreateFormOnceMode(Form7, kFormulaListingMode);
   if (Form7) PreviewReport(Form7, &Form7->Rep);
+  FormActivate();
 }
 
 void TForm125::Variablenausdrucken1Click() {
   CreateFormOnceMode(Form7, kConstantListingMode);
   if (Form7) PreviewReport(Form7, &Form7->Rep);
+  FormActivate();
 }
 
 void TForm125::Hilfe1Click() { OpenHelpContext(kLibraryHelpContext, this); }
