@@ -9,7 +9,7 @@
 namespace kv {
 namespace {
 
-void Press(ComplexCalculator& c, const QString& keys) {
+void PressComplex(ComplexCalculator& c, const QString& keys) {
   static const QHash<QString, std::function<void(ComplexCalculator&)>> actions = {
       {".", [](ComplexCalculator& z) { z.Separator(); }},
       {"+", [](ComplexCalculator& z) { z.OperatorKey(ComplexCalculator::Add); }},
@@ -37,13 +37,13 @@ void Press(ComplexCalculator& c, const QString& keys) {
   }
 }
 
-struct Shown {
+struct ComplexView {
   QString line, value, angle;
 };
 
-Shown After(const QString& keys) {
+ComplexView ComplexAfter(const QString& keys) {
   ComplexCalculator c(false);
-  Press(c, keys);
+  PressComplex(c, keys);
   return {c.ResultLineVisible() ? c.ResultLine() : QStringLiteral("<hidden>"), c.ValueText(), c.AngleText()};
 }
 
@@ -82,7 +82,7 @@ TEST(ComplexCalculatorTest, KeySequences) {
       {"12345678901234567", "Z = 1.2345678901235E+15 + j 0", "1.23456789E+15", "0 °"},
   };
   for (const auto& c : cases) {
-    const Shown s = After(c.keys);
+    const ComplexView s = ComplexAfter(c.keys);
     EXPECT_EQ(s.line, QString::fromUtf8(c.line)) << c.keys;
     EXPECT_EQ(s.value, QString::fromUtf8(c.value)) << c.keys;
     EXPECT_EQ(s.angle, QString::fromUtf8(c.angle)) << c.keys;
@@ -91,18 +91,18 @@ TEST(ComplexCalculatorTest, KeySequences) {
 
 TEST(ComplexCalculatorTest, FieldsTakeSixteenCharactersAndAlwaysShowAPoint) {
   ComplexCalculator c(true);
-  Press(c, "1234567890123456");
+  PressComplex(c, "1234567890123456");
   EXPECT_EQ(c.RealField(), "1234567890123456");
-  Press(c, "7");
+  PressComplex(c, "7");
   EXPECT_EQ(c.RealField(), "1234567890123457");
-  Press(c, "C 2.5");
+  PressComplex(c, "C 2.5");
   EXPECT_EQ(c.RealField(), "2.5");
   EXPECT_EQ(c.ResultLine(), "Z = 2,5 + j 0");
-  Press(c, "+");
+  PressComplex(c, "+");
   EXPECT_EQ(c.RealField(), "0.");
   EXPECT_EQ(c.ImagField(), "0.");
   EXPECT_EQ(c.Pending(), ComplexCalculator::Add);
-  Press(c, "IM");
+  PressComplex(c, "IM");
   EXPECT_FALSE(c.RealPartActive());
 }
 
