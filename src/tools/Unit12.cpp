@@ -122,6 +122,7 @@ TForm12::TForm12(QWidget* parent) : QWidget(parent), calculator_(DecimalComma) {
   display->addWidget(Lbl_M);
   Lbl_Klamm->setVisible(false);
   Lbl_M->setVisible(false);
+  panel1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   root->addWidget(panel1);
 
   auto* keys = new QHBoxLayout;
