@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -278,6 +279,14 @@ void TForm125::BuildControls() {
   bottom->addWidget(Btn_Fertig);
   root->addLayout(bottom);
 
+  // The side lists have no selection of their own; they scroll with the list they stand beside.
+  const auto follow = [this](QListWidget* leader, std::initializer_list<QListWidget*> followers) {
+    for (QListWidget* follower : followers)
+      connect(leader->verticalScrollBar(), &QScrollBar::valueChanged, follower->verticalScrollBar(),
+              &QScrollBar::setValue);
+  };
+  follow(Lb_Variable, {Lb_Wert, Lb_Variable_Text});
+  follow(Lb_Formel, {Lb_Formel_Text});
   connect(Lb_Variable, &QListWidget::itemClicked, this, [this] { Lb_VariableClick(); });
   connect(Lb_Variable, &QListWidget::itemDoubleClicked, this, [this] { Lb_VariableDblClick(); });
   connect(Lb_Formel, &QListWidget::itemClicked, this, [this] { Lb_FormelClick(); });
