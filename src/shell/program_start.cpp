@@ -27,6 +27,7 @@
 #include "shell/demonstration_commands.h"
 #include "shell/topic_commands.h"
 #include "shell/Unit106.h"
+#include "tools/tools_commands.h"
 
 namespace kv {
 
@@ -129,6 +130,9 @@ bool StartProgram() {
   RegisterPlottingCommands();
   RegisterTopicWindow("TForm1", Form1);
   RegisterAlgebraCommands([](const QString& windowClass, AlgebraWindowFactory factory) {
+    RegisterTopicWindow(windowClass, std::move(factory));
+  });
+  RegisterToolsCommands([](const QString& windowClass, std::function<QWidget*()> factory) {
     RegisterTopicWindow(windowClass, std::move(factory));
   });
   CreateFormOnce(Form106);

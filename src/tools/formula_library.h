@@ -1,0 +1,80 @@
+// A library of self-defined constants and formulas: its five parallel lists, the five text files it
+// is kept in, the recent-library list and the two example libraries.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace kv {
+
+// The five lists in file order.
+enum LibraryList : int { kConstantNames = 0, kConstantValues, kConstantTexts, kFormulaEntries, kDesignations };
+inline constexpr int kLibraryListCount = 5;
+
+// The extension of each list's file ("fmv", "fmw", "fmt", "fmf", "fmk").
+QString LibraryExtension(int list);
+
+// The file of one list: the library path with its last three characters replaced by the list's
+// extension, whatever they are.
+QString LibraryFilePath(const QString& path, int list);
+
+// The constants (names, values, texts at one index each; names ascending regardless of letter case)
+// and the formulas (entries with their designations at one index each, in the order saved).
+struct FormulaLibraryData {
+  QStringList names;
+  QStringList values;
+  QStringList texts;
+  QStringList formulas;
+  QStringList designations;
+
+  QStringList& List(int list);
+  const QStringList& List(int list) const;
+  void Clear();
+
+  // Pads the shorter constant lists with empty entries to the longest, the same for the two formula
+  // lists, and puts the constants in name order, each keeping its value and text.
+  void Repair();
+
+  // The index of the name (exact comparison), -1 when it is none.
+  int ConstantIndex(const QString& name) const;
+  // Inserts the constant where its name sorts and returns that index.
+  int InsertConstant(const QString& name, const QString& value, const QString& text);
+  void RemoveConstant(int index);
+  void AppendFormula(const QString& entry, const QString& designation);
+  void RemoveFormula(int index);
+
+  bool operator==(const FormulaLibraryData&) const = default;
+};
+
+// A formula entry: name part, " = ", a tab, the formula ("R = \tU/I").
+QString MakeFormulaEntry(const QString& name, const QString& formula);
+// The text before the entry's first "=" and the text after it, both trimmed (the tab goes with it).
+QString FormulaNamePart(const QString& entry);
+QString FormulaTextPart(const QString& entry);
+
+// Reads the lists of the library `path`, each through LoadTextLines (a file that cannot be read is
+// reported by its message and reads as an empty list). Returns the lists that could not be read.
+QList<int> ReadLibraryFiles(const QString& path, FormulaLibraryData& library);
+
+// Reads the library the library window opens with: a file that is missing is reported and created
+// empty; a file that exists but cannot be read is reported and left alone. `createFailed` tells
+// whether creating a missing file failed.
+void ReadLibraryFilesCreatingMissing(const QString& path, FormulaLibraryData& library, bool* createFailed);
+
+// Writes the given lists (all five when `lists` is empty) as the files of `path`, each whole or not at
+// all. False when any of them could not be written.
+bool WriteLibraryFiles(const QString& path, const FormulaLibraryData& library, const QList<int>& lists = {});
+
+// The four most recent libraries, entry 0 the most recent; an unused entry is empty.
+using RecentLibraries = std::array<QString, 4>;
+// Puts `path` at the head; a path already among the first three moves up, any other pushes the last
+// one out. Paths are compared regardless of letter case.
+void PushRecentFile(RecentLibraries& recent, const QString& path);
+
+// The example libraries, numbers written with the locale's separator when `comma`.
+FormulaLibraryData PhysicsExample(bool comma);
+FormulaLibraryData MathematicsExample(bool comma);
+
+}  // namespace kv

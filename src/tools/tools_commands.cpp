@@ -1,0 +1,89 @@
+#include "tools/tools_commands.h"
+
+#include <QListWidget>
+
+#include "core/window_helpers.h"
+#include "reports/listing_modes.h"
+#include "tools/Unit12.h"
+#include "tools/Unit125.h"
+#include "tools/Unit85.h"
+
+namespace kv {
+
+namespace {
+
+template <class T>
+std::function<QWidget*()> Factory(QPointer<T>& variable) {
+  return [&variable]() -> QWidget* {
+    CreateFormOnce(variable);
+    return variable.data();
+  };
+}
+
+// The items of one of the library window's lists, empty while the window is closed.
+QStringList LibraryItems(QListWidget* TForm125::*box) {
+  QStringList items;
+  if (!Form125) return items;
+  const QListWidget* list = Form125.data()->*box;
+  for (int i = 0; list && i < list->count(); ++i) items << list->item(i)->text();
+  return items;
+}
+
+void SwitchOnHeadings(ListingMode& m) {
+  for (const char* label : {"QRLabel4", "QRLabel5", "QRLabel6", "QRLabel7", "QRLabel8"})
+    m.headerSwitches.push_back({label, true});
+}
+
+ListingMode FormulaListingMode() {
+  ListingMode m;
+  m.mode = kFormulaListingMode;
+  m.rowCount = [] { return int(LibraryItems(&TForm125::Lb_Formel).size()); };
+  m.title = [] { return QStringLiteral("Formula library - Saved formulae"); };
+  SwitchOnHeadings(m);
+  for (const char* label : {"QRLabel7", "QRLabel5", "QRLabel8", "QRLabel9", "QRLabel10"})
+    m.headerSwitches.push_back({label, false});
+  m.headerCaptions.push_back({QStringLiteral("QRLabel6"), [] { return QStringLiteral("Formula"); }});
+  // The name part before the entry's tab, the formula after it; an entry without a tab is all formula.
+  const auto part = [](int row, bool name) {
+    const QStringList items = LibraryItems(&TForm125::Lb_Formel);
+    const QString entry = row >= 1 && row <= items.size() ? items[row - 1] : QString();
+    const qsizetype tab = entry.indexOf(u'\t');
+    if (tab < 0) return QLatin1Char(' ') + (name ? QString() : entry);
+    return QLatin1Char(' ') + (name ? entry.left(tab) : entry.mid(tab + 1));
+  };
+  m.cells["QRLabel2"] = [part](int row, QString& text) { text = part(row, true); };
+  m.cells["QRLabel4"] = [part](int row, QString& text) { text = part(row, false); };
+  return m;
+}
+
+ListingMode ConstantListingMode() {
+  ListingMode m;
+  m.mode = kConstantListingMode;
+  m.rowCount = [] { return int(LibraryItems(&TForm125::Lb_Variable).size()); };
+  m.title = [] { return QStringLiteral("Formula library - Definined variables"); };
+  SwitchOnHeadings(m);
+  for (const char* label : {"QRLabel9", "QRLabel10"}) m.headerSwitches.push_back({label, false});
+  m.headerCaptions.push_back({QStringLiteral("QRLabel6"), [] { return QStringLiteral("Variable"); }});
+  m.headerCaptions.push_back({QStringLiteral("QRLabel7"), [] { return QStringLiteral("Value"); }});
+  m.headerCaptions.push_back({QStringLiteral("QRLabel8"), [] { return QStringLiteral("Text"); }});
+  m.cells["QRLabel2"] = [](int row, QString& text) { text = ListingCell(LibraryItems(&TForm125::Lb_Variable), row); };
+  m.cells["QRLabel4"] = [](int row, QString& text) { text = ListingCell(LibraryItems(&TForm125::Lb_Wert), row); };
+  m.cells["QRLabel5"] = [](int row, QString& text) {
+    text = ListingCell(LibraryItems(&TForm125::Lb_Variable_Text), row);
+  };
+  return m;
+}
+
+}  // namespace
+
+void RegisterToolsCommands(const ToolWindowRegistrar& registerWindow) {
+  if (registerWindow) {
+    registerWindow(QStringLiteral("TForm125"), Factory(Form125));
+    registerWindow(QStringLiteral("TForm12"), Factory(Form12));
+    registerWindow(QStringLiteral("TForm85"), Factory(Form85));
+  }
+  RegisterListingMode(FormulaListingMode());
+  RegisterListingMode(ConstantListingMode());
+}
+
+}  // namespace kv
