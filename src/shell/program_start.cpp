@@ -24,6 +24,7 @@
 #include "shell/demonstration_commands.h"
 #include "shell/topic_commands.h"
 #include "shell/Unit106.h"
+#include "tools/number_logic_commands.h"
 
 namespace kv {
 
@@ -123,6 +124,8 @@ bool StartProgram() {
   InstallGraphWindowModules();
   RegisterPlottingCommands();
   RegisterTopicWindow("TForm1", Form1);
+  RegisterNumberLogicCommands();
+  for (const NumberLogicWindow& window : NumberLogicWindows()) RegisterTopicWindow(window.windowClass, window.factory);
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));

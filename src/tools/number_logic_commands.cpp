@@ -1,0 +1,26 @@
+#include "tools/number_logic_commands.h"
+
+#include "core/window_helpers.h"
+#include "tools/Unit5.h"
+
+namespace kv {
+
+namespace {
+
+template <class T>
+NumberLogicWindow WindowRow(const char* windowClass, QPointer<T>& variable) {
+  return {QString::fromLatin1(windowClass), [&variable]() -> QWidget* {
+            CreateFormOnce(variable);
+            return variable.data();
+          }};
+}
+
+}  // namespace
+
+std::vector<NumberLogicWindow> NumberLogicWindows() {
+  return {WindowRow("TForm5", Form5)};
+}
+
+void RegisterNumberLogicCommands() { RegisterTruthTableReport(); }
+
+}  // namespace kv
