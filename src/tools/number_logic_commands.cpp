@@ -1,6 +1,8 @@
 #include "tools/number_logic_commands.h"
 
 #include "core/window_helpers.h"
+#include "tools/Unit332.h"
+#include "tools/Unit333.h"
 #include "tools/Unit5.h"
 
 namespace kv {
@@ -18,7 +20,7 @@ NumberLogicWindow WindowRow(const char* windowClass, QPointer<T>& variable) {
 }  // namespace
 
 std::vector<NumberLogicWindow> NumberLogicWindows() {
-  return {WindowRow("TForm5", Form5)};
+  return {WindowRow("TForm5", Form5), WindowRow("TForm332", Form332), WindowRow("TForm333", Form333)};
 }
 
 void RegisterNumberLogicCommands() { RegisterTruthTableReport(); }

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -10,6 +12,7 @@
 
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
+#include "core/types.h"
 #include "platform/help_viewer.h"
 
 namespace kv {
@@ -113,6 +116,55 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
   const QStringList parts = index.data().toString().split(u'\t');
   size.setWidth(int(parts.size()) * StopPixels(metrics) + metrics.horizontalAdvance(parts.last()) + 8);
   return size;
+}
+
+}  // namespace kv
+
+namespace kv {
+
+BitCell::BitCell(QWidget* parent, bool clickable) : QWidget(parent), clickable_(clickable) {
+  setFixedSize(33, 33);
+  if (clickable) setCursor(Qt::PointingHandCursor);
+}
+
+void BitCell::SetValue(bool value) {
+  if (value_ == value) return;
+  value_ = value;
+  update();
+}
+
+void BitCell::mousePressEvent(QMouseEvent* event) {
+  QWidget::mousePressEvent(event);
+  if (!clickable_) return;
+  SetValue(!value_);
+  emit Toggled();
+}
+
+void BitCell::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), ToQColor(kFormLayoutColour));
+  painter.setPen(Qt::black);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  QFont font = this->font();
+  font.setPixelSize(19);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.drawText(rect(), Qt::AlignCenter, Text());
+}
+
+void AddBitWeightLabels(QWidget* parent, int x, int y, int exponent) {
+  QFont font = parent->font();
+  font.setBold(true);
+  font.setPixelSize(15);
+  auto* base = new QLabel(QStringLiteral("2"), parent);
+  base->setFont(font);
+  base->setStyleSheet(QStringLiteral("color: navy; background: transparent;"));
+  base->move(x + 8, y - 24);
+  font.setPixelSize(10);
+  auto* power = new QLabel(QString::number(exponent), parent);
+  power->setFont(font);
+  power->setStyleSheet(QStringLiteral("color: navy; background: transparent;"));
+  power->move(x + 18, y - 30);
 }
 
 }  // namespace kv

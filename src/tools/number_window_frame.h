@@ -74,3 +74,33 @@ class TabStopDelegate : public QStyledItemDelegate {
 };
 
 }  // namespace kv
+
+namespace kv {
+
+// One bit of the bit windows: a 33 by 33 cell in the form colour showing "0" or "1"; a click toggles
+// it when the cell is clickable and reports the click.
+class BitCell : public QWidget {
+  Q_OBJECT
+
+ public:
+  BitCell(QWidget* parent, bool clickable);
+  bool Value() const { return value_; }
+  void SetValue(bool value);
+  QString Text() const { return value_ ? QStringLiteral("1") : QStringLiteral("0"); }
+
+ signals:
+  void Toggled();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool clickable_;
+  bool value_ = false;
+};
+
+// The two navy labels over a bit cell at (x, y): "2" and the raised exponent.
+void AddBitWeightLabels(QWidget* parent, int x, int y, int exponent);
+
+}  // namespace kv

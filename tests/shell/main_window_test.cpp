@@ -44,6 +44,9 @@
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
 #include "support/qt_print.h"
+#include "tools/Unit332.h"
+#include "tools/Unit333.h"
+#include "tools/number_logic_commands.h"
 
 namespace kv {
 namespace {
@@ -257,6 +260,30 @@ TEST_F(MainWindowTest, MenuItemAndButtonOpenTheRegisteredWindow) {
   UnregisterTopicWindow("TForm1");
   EXPECT_EQ(shows, 3);
   EXPECT_EQ(Form106->StatusPanel(1), "");
+}
+
+TEST_F(MainWindowTest, ExtrasOpenTheBitWindowsWhoseBitsChangeTheValuesAtOnce) {
+  CreateShown();
+  for (const NumberLogicWindow& window : NumberLogicWindows())
+    RegisterTopicWindow(window.windowClass, window.factory);
+  QStringList values;
+  SetModalShowHook([&](QWidget* window) {
+    if (auto* bits = qobject_cast<TForm333*>(window)) {
+      QTest::mouseClick(bits->low_[6], Qt::LeftButton);
+      values << bits->Lbl_ErgGes->text();
+    }
+    if (auto* connectives = qobject_cast<TForm332*>(window)) {
+      QTest::mouseClick(connectives->number1_[7], Qt::LeftButton);
+      values << connectives->Lbl_ErgOben->text();
+    }
+  });
+  ASSERT_TRUE(Item("&Extras|Logical connectives")->isEnabled());
+  Item("&Extras|Logical connectives")->trigger();
+  Item("&Extras|&Bit - Byte - Integer")->trigger();
+  for (const NumberLogicWindow& window : NumberLogicWindows()) UnregisterTopicWindow(window.windowClass);
+  EXPECT_EQ(values, QStringList({"= 1", " = 2"}));
+  EXPECT_FALSE(Form332);
+  EXPECT_FALSE(Form333);
 }
 
 TEST_F(MainWindowTest, NoMenuStaysHighlightedAfterTheMouseLeft) {
