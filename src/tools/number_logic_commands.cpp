@@ -1,6 +1,7 @@
 #include "tools/number_logic_commands.h"
 
 #include "core/window_helpers.h"
+#include "tools/Unit109.h"
 #include "tools/Unit332.h"
 #include "tools/Unit333.h"
 #include "tools/Unit5.h"
@@ -20,9 +21,12 @@ NumberLogicWindow WindowRow(const char* windowClass, QPointer<T>& variable) {
 }  // namespace
 
 std::vector<NumberLogicWindow> NumberLogicWindows() {
-  return {WindowRow("TForm5", Form5), WindowRow("TForm332", Form332), WindowRow("TForm333", Form333)};
+  return {WindowRow("TForm5", Form5), WindowRow("TForm109", Form109), WindowRow("TForm332", Form332), WindowRow("TForm333", Form333)};
 }
 
-void RegisterNumberLogicCommands() { RegisterTruthTableReport(); }
+void RegisterNumberLogicCommands() {
+  RegisterTruthTableReport();
+  RegisterPrimeTableReport();
+}
 
 }  // namespace kv

@@ -242,7 +242,7 @@ PrimeRun RunPrimeKind(PrimeKind kind, qint32 from, qint32 to, const PrimeProgres
     run.examined = n;
     if (--untilProgress == 0) {
       untilProgress = kPrimeProgressStride;
-      if (progress) progress(n, run.hits);
+      if (progress) progress(n, run.lines);
       if (stop && *stop) {
         run.aborted = true;
         return run;

@@ -31,9 +31,9 @@ struct PrimeRun {
   qint64 examined = 0;    // the number under examination when the run ended
 };
 
-// Called now and then while a run goes on, with the number under examination and the hits so far;
+// Called now and then while a run goes on, with the number under examination and the lines so far;
 // the run ends with `aborted` when the stop flag is found set after a call.
-using PrimeProgress = std::function<void(qint64 examined, int hits)>;
+using PrimeProgress = std::function<void(qint64 examined, const QStringList& lines)>;
 
 // Runs one kind over [from, to] (both 0 to 9,999,999).
 PrimeRun RunPrimeKind(PrimeKind kind, qint32 from, qint32 to, const PrimeProgress& progress = {},

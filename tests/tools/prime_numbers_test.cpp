@@ -88,7 +88,7 @@ TEST(PrimeKinds, StopFlagEndsTheRunAtAProgressCall) {
   int calls = 0;
   const PrimeRun run = RunPrimeKind(
       PrimeKind::Primes, 1, 9999999,
-      [&](qint64, int) {
+      [&](qint64, const QStringList&) {
         if (++calls == 3) stop = true;
       },
       &stop);
