@@ -2,6 +2,7 @@
 
 #include "core/window_helpers.h"
 #include "tools/Unit109.h"
+#include "tools/Unit231.h"
 #include "tools/Unit332.h"
 #include "tools/Unit333.h"
 #include "tools/Unit5.h"
@@ -21,7 +22,7 @@ NumberLogicWindow WindowRow(const char* windowClass, QPointer<T>& variable) {
 }  // namespace
 
 std::vector<NumberLogicWindow> NumberLogicWindows() {
-  return {WindowRow("TForm5", Form5), WindowRow("TForm109", Form109), WindowRow("TForm332", Form332), WindowRow("TForm333", Form333)};
+  return {WindowRow("TForm5", Form5), WindowRow("TForm109", Form109), WindowRow("TForm231", Form231), WindowRow("TForm332", Form332), WindowRow("TForm333", Form333)};
 }
 
 void RegisterNumberLogicCommands() {
