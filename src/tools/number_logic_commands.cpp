@@ -5,6 +5,7 @@
 #include "tools/Unit231.h"
 #include "tools/Unit332.h"
 #include "tools/Unit337.h"
+#include "tools/Unit339.h"
 #include "tools/Unit333.h"
 #include "tools/Unit5.h"
 
@@ -23,7 +24,9 @@ NumberLogicWindow WindowRow(const char* windowClass, QPointer<T>& variable) {
 }  // namespace
 
 std::vector<NumberLogicWindow> NumberLogicWindows() {
-  return {WindowRow("TForm5", Form5), WindowRow("TForm109", Form109), WindowRow("TForm231", Form231), WindowRow("TForm332", Form332), WindowRow("TForm337", Form337), WindowRow("TForm333", Form333)};
+  return {WindowRow("TForm5", Form5),     WindowRow("TForm109", Form109), WindowRow("TForm231", Form231),
+          WindowRow("TForm337", Form337), WindowRow("TForm339", Form339), WindowRow("TForm332", Form332),
+          WindowRow("TForm333", Form333)};
 }
 
 void RegisterNumberLogicCommands() {

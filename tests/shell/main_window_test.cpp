@@ -262,7 +262,7 @@ TEST_F(MainWindowTest, MenuItemAndButtonOpenTheRegisteredWindow) {
   EXPECT_EQ(Form106->StatusPanel(1), "");
 }
 
-TEST_F(MainWindowTest, ExtrasOpenTheBitWindowsWhoseBitsChangeTheValuesAtOnce) {
+TEST_F(MainWindowTest, NumberWindowItemsAreEnabledAndTheBitWindowsChangeTheirValuesAtOnce) {
   CreateShown();
   for (const NumberLogicWindow& window : NumberLogicWindows())
     RegisterTopicWindow(window.windowClass, window.factory);
@@ -277,7 +277,10 @@ TEST_F(MainWindowTest, ExtrasOpenTheBitWindowsWhoseBitsChangeTheValuesAtOnce) {
       values << connectives->Lbl_ErgOben->text();
     }
   });
-  ASSERT_TRUE(Item("&Extras|Logical connectives")->isEnabled());
+  for (const char* path : {"&Extras|Logical connectives", "&Extras|&Bit - Byte - Integer", "&Extras|&Propositional logic",
+                           "Alge&bra|&Prime numbers|Prime numbers", "Alge&bra|&Prime numbers|Sieve of Eratosthenes",
+                           "Alge&bra|Fraction - Decimal number - Continued fraction", "Alge&bra|Long arithmetics"})
+    EXPECT_TRUE(Item(path)->isEnabled()) << path;
   Item("&Extras|Logical connectives")->trigger();
   Item("&Extras|&Bit - Byte - Integer")->trigger();
   for (const NumberLogicWindow& window : NumberLogicWindows()) UnregisterTopicWindow(window.windowClass);
