@@ -247,13 +247,13 @@ void TForm337::Button1Click() {
 }
 
 void TForm337::Button2Click() {
-  Image1->Clear();
   const DecimalFraction f = DecimalToFraction(Ed_DezBruch->text(), DecimalSeparatorChar());
   if (f.message) {
     ShowCatalogMessage(f.message, {QString()}, MsgError);
     return;
   }
   const BusyCursor hourglass;
+  Image1->Clear();
   const QString text = Ed_DezBruch->text().trimmed();
   Image1->Text(0, 12, text);
   DrawFractionPart(TextWidth(text), f);

@@ -57,6 +57,10 @@ TEST_F(FractionWindowTest, TypedInputsAndTheirRefusals) {
   Form337->BitBtn2->click();
   EXPECT_EQ(Form337->Image1->Texts(), QStringList({"0,3", "=", "3", "10"}));  // already in lowest terms
 
+  Form337->Ed_DezBruch->setText(QStringLiteral("5"));
+  Form337->BitBtn2->click();
+  EXPECT_EQ(Form337->Image1->Texts().value(0), "0,3");  // a refusal keeps the picture
+
   Form337->RadioButton1->setChecked(true);
   Form337->Ed_Dezi->setText(QStringLiteral("-2,5"));
   Form337->BitBtn3->click();
@@ -76,7 +80,7 @@ TEST_F(FractionWindowTest, TypedInputsAndTheirRefusals) {
   Form337->Ed_Nenner->SetText(QStringLiteral("0"));
   Form337->BitBtn3->click();
   EXPECT_EQ(Form337->Ed_Zaehler->text().trimmed(), "");
-  EXPECT_EQ(messages.Indices(), QList<int>({230, 230, 231, 230}));
+  EXPECT_EQ(messages.Indices(), QList<int>({230, 230, 230, 231, 230}));
 }
 
 TEST_F(FractionWindowTest, EnteringTheFractionFieldsChoosesFraction) {
