@@ -113,10 +113,12 @@ TForm337::TForm337(QWidget* parent)
   g1->addWidget(new QLabel(QStringLiteral("Periodic number:"), fractions), 0, 0);
   g1->addWidget(new QLabel(QStringLiteral("Non-periodic part:"), fractions), 0, 1);
   Ed_Vorne = edit(fractions, "Ed_Vorne");
+  Ed_Vorne->setMinimumWidth(90);
   g1->addWidget(Ed_Vorne, 0, 2);
   g1->addWidget(new QLabel(QStringLiteral("Periodic part:"), fractions), 0, 3);
   Ed_Periode = edit(fractions, "Ed_Periode");
   Ed_Periode->setMaxLength(8);
+  Ed_Periode->setMinimumWidth(90);
   g1->addWidget(Ed_Periode, 0, 4);
   Btn_Per_Bruch = button(fractions, "Btn_Per_Bruch", "&Period -> Fraction", &TForm337::Button1Click);
   g1->addWidget(Btn_Per_Bruch, 0, 5);
