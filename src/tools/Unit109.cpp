@@ -34,13 +34,13 @@ constexpr int kPrimesHelpContext = 4700;
 constexpr int kPrimeTablePrintMode = 22;
 constexpr qint64 kEventInterval = 50;  // ms between two looks at pending events during a run
 
-PrimeRunTick& TickHook() {
+PrimeRunTick& PrimeTickHook() {
   static PrimeRunTick hook;
   [[maybe_unused]] static const bool enrolled = EnrolTable(hook);
   return hook;
 }
 
-struct KindRow {
+struct PrimeKindRow {
   const char* name;
   const char* caption;
   const char* rangeLabel;
@@ -48,7 +48,7 @@ struct KindRow {
 };
 
 // In the order of PrimeKind.
-constexpr KindRow kKinds[] = {
+constexpr PrimeKindRow kKinds[] = {
     {"Rb_Prim1", "Prime numbers", "Prime numbers between", "Prime numbers"},
     {"Rb_Prim2", "Prime number twins", "Prime number twins between", "Prime number twins"},
     {"Rb_Prim3", "Quadruplets", "Quadruplets between", "Quadruplets"},
@@ -59,7 +59,7 @@ constexpr KindRow kKinds[] = {
     {"Rb_Sexy", "Sexy - Prime numbers", "Sexy-Prime numbers between", "Sexy - Prime numbers"},
 };
 
-struct ExampleRow {
+struct PrimeExampleRow {
   const char* name;
   const char* caption;
   PrimeKind kind;
@@ -67,7 +67,7 @@ struct ExampleRow {
   const char* to;
 };
 
-constexpr ExampleRow kExamples[] = {
+constexpr PrimeExampleRow kExamples[] = {
     {"Beispiell11", "Example &Prime numbers", PrimeKind::Primes, "1", "300"},
     {"Beispiel21", "Example Prime number twins", PrimeKind::Twins, "200", "888"},
     {"Beispiel1", "Example Quadruplets", PrimeKind::Quadruplets, "0", "1000"},
@@ -79,14 +79,14 @@ constexpr ExampleRow kExamples[] = {
 };
 
 // How a kind's lines are cut into report columns.
-int ReportParts(PrimeKind kind) {
+int PrimeReportParts(PrimeKind kind) {
   if (kind == PrimeKind::Primes) return 1;
   return kind == PrimeKind::Quadruplets ? 4 : 2;
 }
 
 }  // namespace
 
-PrimeRunTick SetPrimeRunTickHook(PrimeRunTick hook) { return std::exchange(TickHook(), std::move(hook)); }
+PrimeRunTick SetPrimeRunTickHook(PrimeRunTick hook) { return std::exchange(PrimeTickHook(), std::move(hook)); }
 
 TForm109::TForm109(QWidget* parent)
     : NumberWindowFrame(QStringLiteral("Form109"), QStringLiteral("Prime numbers"), QStringLiteral(" Prime numbers"),
@@ -220,7 +220,7 @@ int TForm109::TabStops() const { return delegate_->TabStops(); }
 
 void TForm109::RunExample(int index) {
   if (busy_ || index < 0 || index >= 8) return;
-  const ExampleRow& e = kExamples[index];
+  const PrimeExampleRow& e = kExamples[index];
   SelectKind(e.kind);
   Ed_Von->SetText(QString::fromLatin1(e.from));
   Ed_Bis->SetText(QString::fromLatin1(e.to));
@@ -294,7 +294,7 @@ void TForm109::Btn_BerechnenClick() {
 }
 
 void TForm109::Progress(qint64 examined, const QStringList& lines) {
-  const PrimeRunTick& tick = TickHook();
+  const PrimeRunTick& tick = PrimeTickHook();
   if (!tick && sinceEvents_.elapsed() < kEventInterval) return;
   Lbl_Count->setText(QString::number(examined));
   Lbl_Prim->setText(QString::number(lines.size()));
@@ -356,9 +356,9 @@ bool TForm109::event(QEvent* event) {
 void RegisterPrimeTableReport() {
   auto kind = [] { return Form109 ? Form109->SelectedKind() : PrimeKind::Primes; };
   RegisterPrintMode(NumberTableMode(
-      kPrimeTablePrintMode, [kind] { return ReportParts(kind()); },
+      kPrimeTablePrintMode, [kind] { return PrimeReportParts(kind()); },
       [kind] {
-        if (Form109) FillNumberTableLists(Form109->ResultLines(), ReportParts(kind()));
+        if (Form109) FillNumberTableLists(Form109->ResultLines(), PrimeReportParts(kind()));
       },
       [kind] {
         NumberTableHeader header;
@@ -371,7 +371,7 @@ void RegisterPrimeTableReport() {
                            {QStringLiteral("QRLabel32"), QString()},
                            {QStringLiteral("QRLabel33"), QStringLiteral("Quantity: ") + Form109->Lbl_Prim->text()}};
         header.shown = QStringList({"QRLabel31", "QRLabel32", "QRLabel33"}) +
-                       NumberTableColumnLabels(ReportParts(k));
+                       NumberTableColumnLabels(PrimeReportParts(k));
         return header;
       }));
 }

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kConnectivesHelpContext = 26600;
 
-int RowValue(const std::array<BitCell*, 8>& row) {
+int ConnectiveRowValue(const std::array<BitCell*, 8>& row) {
   int value = 0;
   for (int k = 0; k < 8; ++k) value += row[std::size_t(k)]->Value() ? 1 << (7 - k) : 0;
   return value;
@@ -46,7 +46,7 @@ class ConnectivesPicture : public QWidget {
   }
 };
 
-QLabel* ValueLabel(QWidget* parent, const char* name, int x, int y) {
+QLabel* ConnectiveValueLabel(QWidget* parent, const char* name, int x, int y) {
   auto* label = new QLabel(QStringLiteral("= 0"), parent);
   label->setObjectName(QString::fromLatin1(name));
   QFont font = label->font();
@@ -116,9 +116,9 @@ TForm332::TForm332(QWidget* parent)
       (*cells[r])[std::size_t(k)] = cell;
     }
   }
-  Lbl_ErgOben = ValueLabel(group, "Lbl_ErgOben", 440, 56);
-  Lbl_ErgUnten = ValueLabel(group, "Lbl_ErgUnten", 440, 136);
-  Lbl_ErgGes = ValueLabel(group, "Lbl_ErgGes", 440, 272);
+  Lbl_ErgOben = ConnectiveValueLabel(group, "Lbl_ErgOben", 440, 56);
+  Lbl_ErgUnten = ConnectiveValueLabel(group, "Lbl_ErgUnten", 440, 136);
+  Lbl_ErgGes = ConnectiveValueLabel(group, "Lbl_ErgGes", 440, 272);
   Root()->addWidget(group, 0, Qt::AlignHCenter);
 
   auto* bottom = new QHBoxLayout;
@@ -153,9 +153,9 @@ void TForm332::Recompute() {
   for (int k = 0; k < 8; ++k)
     result_[std::size_t(k)]->SetValue(
         ConnectBits(connective, number1_[std::size_t(k)]->Value(), number2_[std::size_t(k)]->Value()));
-  Lbl_ErgOben->setText(QStringLiteral("= ") + QString::number(RowValue(number1_)));
-  Lbl_ErgUnten->setText(QStringLiteral("= ") + QString::number(RowValue(number2_)));
-  Lbl_ErgGes->setText(QStringLiteral("= ") + QString::number(RowValue(result_)));
+  Lbl_ErgOben->setText(QStringLiteral("= ") + QString::number(ConnectiveRowValue(number1_)));
+  Lbl_ErgUnten->setText(QStringLiteral("= ") + QString::number(ConnectiveRowValue(number2_)));
+  Lbl_ErgGes->setText(QStringLiteral("= ") + QString::number(ConnectiveRowValue(result_)));
 }
 
 }  // namespace kv

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kFractionsHelpContext = 26800;
 
-QString WithSeparator(const char* text) {
+QString WithLocaleSeparator(const char* text) {
   QString s = QString::fromLatin1(text);
   s.replace(u',', DecimalSeparatorChar());
   return s;
@@ -311,12 +311,12 @@ void TForm337::RunExample(int index) {
   Lbl_Dezi->clear();
   switch (index) {
     case 0:
-      Ed_Vorne->setText(WithSeparator("0,15"));
+      Ed_Vorne->setText(WithLocaleSeparator("0,15"));
       Ed_Periode->setText(QStringLiteral("557"));
       Button1Click();
       break;
     case 1:
-      Ed_DezBruch->setText(WithSeparator("2,2415"));
+      Ed_DezBruch->setText(WithLocaleSeparator("2,2415"));
       Button2Click();
       break;
     case 2:
@@ -327,7 +327,7 @@ void TForm337::RunExample(int index) {
       break;
     case 3:
       RadioButton1->setChecked(true);
-      Ed_Dezi->setText(WithSeparator("2,2415"));
+      Ed_Dezi->setText(WithLocaleSeparator("2,2415"));
       Button3Click();
       break;
     case 4:

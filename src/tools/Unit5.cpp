@@ -65,7 +65,6 @@ TForm5::TForm5(QWidget* parent)
     Ed_Formel->setText(upper);
     Ed_Formel->setCursorPosition(cursor);
   });
-  connect(Ed_Formel, &QLineEdit::returnPressed, this, [this] { Btn_BerechnenClick(); });
   top->addWidget(Ed_Formel, 1);
   Root()->addWidget(Pan_Oben);
 

@@ -13,42 +13,42 @@ namespace kv {
 namespace {
 
 // Inputs longer than this are refused: nobody types them, and they would only slow the window down.
-constexpr int kMaxDigits = 1000;
+constexpr int kFractionMaxDigits = 1000;
 
-struct Rational {
+struct ExactRatio {
   mpz_class p, q;
 };
 
-bool AllDigits(const QString& s) {
+bool OnlyDigits(const QString& s) {
   for (const QChar c : s)
     if (c < u'0' || c > u'9') return false;
   return true;
 }
 
-mpz_class ToMpz(const QString& digits) {
+mpz_class DigitsValue(const QString& digits) {
   mpz_class v;
   if (digits.isEmpty() || v.set_str(digits.toStdString(), 10) != 0) return 0;
   return v;
 }
 
-QString ToText(const mpz_class& v) { return QString::fromStdString(v.get_str()); }
+QString RatioText(const mpz_class& v) { return QString::fromStdString(v.get_str()); }
 
-std::optional<mpz_class> WholeNumber(const QString& text) {
+std::optional<mpz_class> WholeNumberValue(const QString& text) {
   QString t = text.trimmed();
   bool negative = false;
   if (t.startsWith(u'-') || t.startsWith(u'+')) {
     negative = t[0] == u'-';
     t = t.mid(1);
   }
-  if (t.isEmpty() || t.size() > kMaxDigits || !AllDigits(t)) return std::nullopt;
-  mpz_class v = ToMpz(t);
+  if (t.isEmpty() || t.size() > kFractionMaxDigits || !OnlyDigits(t)) return std::nullopt;
+  mpz_class v = DigitsValue(t);
   return negative ? mpz_class(-v) : v;
 }
 
 // A decimal number as exact ratio: sign, digits, the separator with digits, and an exponent.
-std::optional<Rational> ExactDecimal(const QString& text, QChar separator) {
+std::optional<ExactRatio> ExactDecimalValue(const QString& text, QChar separator) {
   QString t = text.trimmed();
-  if (t.isEmpty() || t.size() > kMaxDigits) return std::nullopt;
+  if (t.isEmpty() || t.size() > kFractionMaxDigits) return std::nullopt;
   bool negative = false;
   if (t[0] == u'-' || t[0] == u'+') {
     negative = t[0] == u'-';
@@ -64,16 +64,16 @@ std::optional<Rational> ExactDecimal(const QString& text, QChar separator) {
       expNegative = exp[0] == u'-';
       exp = exp.mid(1);
     }
-    if (exp.isEmpty() || exp.size() > 4 || !AllDigits(exp)) return std::nullopt;
+    if (exp.isEmpty() || exp.size() > 4 || !OnlyDigits(exp)) return std::nullopt;
     exponent = exp.toLong() * (expNegative ? -1 : 1);
-    if (std::abs(exponent) > kMaxDigits) return std::nullopt;
+    if (std::abs(exponent) > kFractionMaxDigits) return std::nullopt;
   }
   const qsizetype at = t.indexOf(separator);
   const QString intPart = at < 0 ? t : t.left(at);
   const QString fracPart = at < 0 ? QString() : t.mid(at + 1);
   if (intPart.isEmpty() && fracPart.isEmpty()) return std::nullopt;
-  if (!AllDigits(intPart) || !AllDigits(fracPart)) return std::nullopt;
-  Rational r{ToMpz(intPart + fracPart), 1};
+  if (!OnlyDigits(intPart) || !OnlyDigits(fracPart)) return std::nullopt;
+  ExactRatio r{DigitsValue(intPart + fracPart), 1};
   exponent -= long(fracPart.size());
   mpz_class power;
   mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(exponent)));
@@ -86,7 +86,7 @@ std::optional<Rational> ExactDecimal(const QString& text, QChar separator) {
 }
 
 // The value of p/q as an extended number, also for numbers beyond the double range.
-Extended RatioValue(const mpz_class& p, const mpz_class& q) {
+Extended RatioExtended(const mpz_class& p, const mpz_class& q) {
   long ep = 0, eq = 0;
   const double mp = mpz_get_d_2exp(&ep, p.get_mpz_t());
   const double mq = mpz_get_d_2exp(&eq, q.get_mpz_t());
@@ -94,23 +94,23 @@ Extended RatioValue(const mpz_class& p, const mpz_class& q) {
   return std::ldexp(Extended(mp) / Extended(mq), int(ep - eq));
 }
 
-DecimalFraction Refused(int message) {
+DecimalFraction RefusedFraction(int message) {
   DecimalFraction f;
   f.message = message;
   return f;
 }
 
-void Reduce(DecimalFraction& f, const mpz_class& p, const mpz_class& q) {
-  f.p = ToText(p);
-  f.q = ToText(q);
+void ReduceFraction(DecimalFraction& f, const mpz_class& p, const mpz_class& q) {
+  f.p = RatioText(p);
+  f.q = RatioText(q);
   mpz_class g;
   mpz_gcd(g.get_mpz_t(), p.get_mpz_t(), q.get_mpz_t());
   if (g == 0) g = 1;
-  f.reducedP = ToText(p / g);
-  f.reducedQ = ToText(q / g);
+  f.reducedP = RatioText(p / g);
+  f.reducedQ = RatioText(q / g);
 }
 
-ContinuedFraction Expand(Rational r) {
+ContinuedFraction ExpandContinued(ExactRatio r) {
   ContinuedFraction cf;
   if (r.p == 0) return cf;
   QStringList quotients;
@@ -121,7 +121,7 @@ ContinuedFraction Expand(Rational r) {
     }
     mpz_class a, rest;
     mpz_tdiv_qr(a.get_mpz_t(), rest.get_mpz_t(), r.p.get_mpz_t(), r.q.get_mpz_t());
-    quotients << ToText(a);
+    quotients << RatioText(a);
     r.p = r.q;
     r.q = rest;
   }
@@ -135,58 +135,58 @@ DecimalFraction PeriodToFraction(const QString& nonPeriodic, const QString& peri
   const QString front = nonPeriodic.trimmed();
   const QString r = period.trimmed();
   const qsizetype at = front.indexOf(separator);
-  if (at < 1) return Refused(230);
+  if (at < 1) return RefusedFraction(230);
   const QString whole = front.left(at);
   const QString digits = front.mid(at + 1);
-  if (!ExactDecimal(front, separator) || !AllDigits(digits) || r.isEmpty() || !AllDigits(r)) return Refused(230);
+  if (!ExactDecimalValue(front, separator) || !OnlyDigits(digits) || r.isEmpty() || !OnlyDigits(r)) return RefusedFraction(230);
   const qsizetype m = digits.size(), k = r.size();
-  if (m + k > 8) return Refused(231);
+  if (m + k > 8) return RefusedFraction(231);
   mpz_class q, low;
   mpz_ui_pow_ui(q.get_mpz_t(), 10, static_cast<unsigned long>(m + k));
   mpz_ui_pow_ui(low.get_mpz_t(), 10, static_cast<unsigned long>(m));
   q -= low;
-  const mpz_class p = ToMpz(digits + r) - ToMpz(digits);
+  const mpz_class p = DigitsValue(digits + r) - DigitsValue(digits);
   DecimalFraction f;
   f.whole = whole;
-  Reduce(f, p, q);
+  ReduceFraction(f, p, q);
   return f;
 }
 
 DecimalFraction DecimalToFraction(const QString& decimal, QChar separator) {
   const QString text = decimal.trimmed();
   const qsizetype at = text.indexOf(separator);
-  if (!ExactDecimal(text, separator) || at < 0) return Refused(230);
+  if (!ExactDecimalValue(text, separator) || at < 0) return RefusedFraction(230);
   const QString digits = text.mid(at + 1);
-  if (digits.isEmpty() || !AllDigits(digits)) return Refused(230);
+  if (digits.isEmpty() || !OnlyDigits(digits)) return RefusedFraction(230);
   mpz_class q;
   mpz_ui_pow_ui(q.get_mpz_t(), 10, static_cast<unsigned long>(digits.size()));
   DecimalFraction f;
   f.whole = text.left(at);
-  Reduce(f, ToMpz(digits), q);
+  ReduceFraction(f, DigitsValue(digits), q);
   return f;
 }
 
 ContinuedFraction FractionToContinued(const QString& numerator, const QString& denominator) {
-  const std::optional<mpz_class> p = WholeNumber(numerator);
-  const std::optional<mpz_class> q = WholeNumber(denominator);
+  const std::optional<mpz_class> p = WholeNumberValue(numerator);
+  const std::optional<mpz_class> q = WholeNumberValue(denominator);
   if (!p || !q || *q == 0) {
     ContinuedFraction refused;
     refused.message = 230;
     return refused;
   }
-  ContinuedFraction cf = Expand({*p, *q});
-  cf.value = FixedText(RatioValue(*p, *q), 10, 12);
+  ContinuedFraction cf = ExpandContinued({*p, *q});
+  cf.value = FixedText(RatioExtended(*p, *q), 10, 12);
   return cf;
 }
 
 ContinuedFraction DecimalToContinued(const QString& decimal, QChar separator) {
-  const std::optional<Rational> r = ExactDecimal(decimal, separator);
+  const std::optional<ExactRatio> r = ExactDecimalValue(decimal, separator);
   if (!r) {
     ContinuedFraction refused;
     refused.message = 230;
     return refused;
   }
-  return Expand(*r);
+  return ExpandContinued(*r);
 }
 
 ContinuedValue ContinuedToDecimal(const QString& text) {
@@ -198,7 +198,7 @@ ContinuedValue ContinuedToDecimal(const QString& text) {
   }
   std::vector<mpz_class> a;
   for (const QString& piece : t.split(u';', Qt::SkipEmptyParts)) {
-    const std::optional<mpz_class> n = WholeNumber(piece);
+    const std::optional<mpz_class> n = WholeNumberValue(piece);
     if (!n) {
       v.message = 230;
       return v;
@@ -220,9 +220,9 @@ ContinuedValue ContinuedToDecimal(const QString& text) {
     v.message = 230;
     return v;
   }
-  v.p = ToText(p);
-  v.q = ToText(q);
-  v.decimal = FixedText(RatioValue(p, q), 8, 12);
+  v.p = RatioText(p);
+  v.q = RatioText(q);
+  v.decimal = FixedText(RatioExtended(p, q), 8, 12);
   return v;
 }
 

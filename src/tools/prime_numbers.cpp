@@ -9,9 +9,9 @@ namespace {
 
 // The smallest prime factor of every composite up to a limit (0 for primes, 0 and 1); the factors of
 // composites below 10^8 fit in 16 bits.
-class FactorTable {
+class PrimeFactorTable {
  public:
-  explicit FactorTable(qint64 limit) : spf_(std::size_t(std::max<qint64>(limit, 1) + 1), 0) {
+  explicit PrimeFactorTable(qint64 limit) : spf_(std::size_t(std::max<qint64>(limit, 1) + 1), 0) {
     const qint64 n = qint64(spf_.size()) - 1;
     for (qint64 p = 2; p * p <= n; ++p) {
       if (spf_[std::size_t(p)] != 0) continue;
@@ -30,7 +30,7 @@ class FactorTable {
 };
 
 // The prime factors of n >= 1 in ascending order, from a table that covers n.
-void Factorise(const FactorTable& table, qint64 n, std::vector<qint64>& out) {
+void FactorisePrimes(const PrimeFactorTable& table, qint64 n, std::vector<qint64>& out) {
   out.clear();
   while (n > 1 && table.Smallest(n) != 0) {
     const qint64 p = table.Smallest(n);
@@ -40,7 +40,7 @@ void Factorise(const FactorTable& table, qint64 n, std::vector<qint64>& out) {
   if (n > 1) out.push_back(n);
 }
 
-qint64 PhiFromFactors(const std::vector<qint64>& factors) {
+qint64 PhiOfFactors(const std::vector<qint64>& factors) {
   qint64 phi = 1;
   qint64 last = 0;
   for (const qint64 p : factors) {
@@ -50,7 +50,7 @@ qint64 PhiFromFactors(const std::vector<qint64>& factors) {
   return phi;
 }
 
-QString FactorTextFrom(qint64 n, const std::vector<qint64>& factors) {
+QString FactorTextOf(qint64 n, const std::vector<qint64>& factors) {
   QString text;
   qint64 odd = n;
   for (const qint64 p : factors) {
@@ -69,7 +69,7 @@ QString FactorTextFrom(qint64 n, const std::vector<qint64>& factors) {
   return text;
 }
 
-qint64 PowMod(qint64 base, qint64 exp, qint64 mod) {
+qint64 PrimePowMod(qint64 base, qint64 exp, qint64 mod) {
   __int128 result = 1, b = base % mod;
   while (exp > 0) {
     if (exp & 1) result = result * b % mod;
@@ -79,14 +79,14 @@ qint64 PowMod(qint64 base, qint64 exp, qint64 mod) {
   return qint64(result);
 }
 
-qint64 IntSqrt(qint64 n) {
+qint64 PrimeIntSqrt(qint64 n) {
   qint64 r = qint64(std::sqrt(double(n)));
   while (r * r > n) --r;
   while ((r + 1) * (r + 1) <= n) ++r;
   return r;
 }
 
-QString Tab() { return QStringLiteral("\t"); }
+QString TabText() { return QStringLiteral("\t"); }
 
 }  // namespace
 
@@ -103,7 +103,7 @@ std::optional<qint32> ParsePrimeBound(const QString& text) {
 
 QString PrimeFactorText(qint64 n) {
   if (n < 1) return QString::number(n);
-  const FactorTable table(IntSqrt(n) + 1);
+  const PrimeFactorTable table(PrimeIntSqrt(n) + 1);
   std::vector<qint64> factors;
   // Trial division by the table's primes; what is left over is prime.
   qint64 rest = n;
@@ -115,7 +115,7 @@ QString PrimeFactorText(qint64 n) {
     }
   }
   if (rest > 1) factors.push_back(rest);
-  return FactorTextFrom(n, factors);
+  return FactorTextOf(n, factors);
 }
 
 qint64 EulerPhi(qint64 n) {
@@ -135,20 +135,20 @@ std::pair<qint64, qint64> TwoSquares(qint64 p) {
   // A square root of -1 modulo p from a non-residue, then Euclid's algorithm down to below sqrt(p).
   qint64 x = 0;
   for (qint64 c = 2; c < p; ++c) {
-    if (PowMod(c, (p - 1) / 2, p) == p - 1) {
-      x = PowMod(c, (p - 1) / 4, p);
+    if (PrimePowMod(c, (p - 1) / 2, p) == p - 1) {
+      x = PrimePowMod(c, (p - 1) / 4, p);
       break;
     }
   }
   if (x == 0) return {0, 0};
-  const qint64 root = IntSqrt(p);
+  const qint64 root = PrimeIntSqrt(p);
   qint64 a = p, b = x;
   while (b > root) {
     const qint64 r = a % b;
     a = b;
     b = r;
   }
-  const qint64 other = IntSqrt(p - b * b);
+  const qint64 other = PrimeIntSqrt(p - b * b);
   if (other * other + b * b != p) return {0, 0};
   return {std::min(b, other), std::max(b, other)};
 }
@@ -234,7 +234,7 @@ PrimeRun RunPrimeKind(PrimeKind kind, qint32 from, qint32 to, const PrimeProgres
     case PrimeKind::Primes: break;
   }
   const qint64 limit = kind == PrimeKind::FourNPlusOne ? 4 * std::max<qint64>(hi, 0) + 1 : hi + 8;
-  const FactorTable table(limit);
+  const PrimeFactorTable table(limit);
   std::vector<qint64> factors;
   int untilProgress = kPrimeProgressStride;
   for (qint64 n = lo; n <= hi; ++n) {
@@ -257,14 +257,14 @@ PrimeRun RunPrimeKind(PrimeKind kind, qint32 from, qint32 to, const PrimeProgres
         break;
       case PrimeKind::Twins:
         if (table.IsPrime(n) && table.IsPrime(n + 2)) {
-          run.lines << QString::number(n) + Tab() + QString::number(n + 2);
+          run.lines << QString::number(n) + TabText() + QString::number(n + 2);
           ++run.hits;
         }
         break;
       case PrimeKind::Quadruplets:
         if (table.IsPrime(n) && table.IsPrime(n + 2) && table.IsPrime(n + 6) && table.IsPrime(n + 8)) {
-          run.lines << QString::number(n) + Tab() + QString::number(n + 2) + Tab() + QString::number(n + 6) +
-                           Tab() + QString::number(n + 8);
+          run.lines << QString::number(n) + TabText() + QString::number(n + 2) + TabText() + QString::number(n + 6) +
+                           TabText() + QString::number(n + 8);
           ++run.hits;
         }
         break;
@@ -273,26 +273,26 @@ PrimeRun RunPrimeKind(PrimeKind kind, qint32 from, qint32 to, const PrimeProgres
         const int gap = kind == PrimeKind::Cousin ? 4 : 6;
         if (kind == PrimeKind::Cousin && n == 3) break;
         if (table.IsPrime(n) && table.IsPrime(n + gap)) {
-          run.lines << QString::number(n) + Tab() + QString::number(n + gap);
+          run.lines << QString::number(n) + TabText() + QString::number(n + gap);
           ++run.hits;
         }
         break;
       }
       case PrimeKind::Factors: {
-        Factorise(table, n, factors);
+        FactorisePrimes(table, n, factors);
         const QString text =
-            n > 1 && factors.size() == 1 ? QStringLiteral("Prime number") : FactorTextFrom(n, factors);
-        run.lines << QString::number(n) + Tab() + QStringLiteral("=  ") + text;
+            n > 1 && factors.size() == 1 ? QStringLiteral("Prime number") : FactorTextOf(n, factors);
+        run.lines << QString::number(n) + TabText() + QStringLiteral("=  ") + text;
         ++run.hits;
         break;
       }
       case PrimeKind::Euler: {
         qint64 phi = 0;
         if (n >= 1) {
-          Factorise(table, n, factors);
-          phi = PhiFromFactors(factors);
+          FactorisePrimes(table, n, factors);
+          phi = PhiOfFactors(factors);
         }
-        run.lines << QStringLiteral("f (") + QString::number(n) + u')' + Tab() + QStringLiteral("=  ") +
+        run.lines << QStringLiteral("f (") + QString::number(n) + u')' + TabText() + QStringLiteral("=  ") +
                          QString::number(phi);
         ++run.hits;
         break;
@@ -301,7 +301,7 @@ PrimeRun RunPrimeKind(PrimeKind kind, qint32 from, qint32 to, const PrimeProgres
         const qint64 p = 4 * n + 1;
         if (p < 2 || !table.IsPrime(p)) break;
         const auto [a, b] = TwoSquares(p);
-        run.lines << QString::number(p) + Tab() + QStringLiteral(" =   ") + QString::number(a) +
+        run.lines << QString::number(p) + TabText() + QStringLiteral(" =   ") + QString::number(a) +
                          QStringLiteral("^2 + ") + QString::number(b) + QStringLiteral("^2");
         ++run.hits;
         break;
