@@ -254,17 +254,16 @@ void TForm109::Btn_BerechnenClick() {
   }
   abortRequested_ = false;
   SetRunning(true);
-  std::optional<BusyCursor> hourglass;
   if (qint64(*to) - *from > 1000) {
     Lbl_Count->show();
     Lbl_Untersuch->show();
-    hourglass.emplace();
+    hourglass_.emplace();
   }
   sinceEvents_.start();
   PrimeRun run = RunPrimeKind(
       kind, *from, *to, [this](qint64 examined, const QStringList& lines) { Progress(examined, lines); },
       &abortRequested_);
-  hourglass.reset();
+  hourglass_.reset();
   SetRunning(false);
   if (run.message != 0) {
     Lbl_Count->hide();
@@ -298,6 +297,7 @@ void TForm109::Progress(qint64 examined, const QStringList& lines) {
   if (!tick && sinceEvents_.elapsed() < kEventInterval) return;
   Lbl_Count->setText(QString::number(examined));
   Lbl_Prim->setText(QString::number(lines.size()));
+  Lbl_Prim->show();
   model_->setStringList(lines);
   if (tick) tick(*this);
   QCoreApplication::processEvents();
@@ -307,6 +307,7 @@ void TForm109::Progress(qint64 examined, const QStringList& lines) {
 void TForm109::Btn_FertigClick() {
   if (busy_) {
     abortRequested_ = true;
+    if (hourglass_) hourglass_->Set(Qt::ArrowCursor);
     return;
   }
   close();
@@ -321,7 +322,7 @@ bool TForm109::eventFilter(QObject* watched, QEvent* event) {
   }
   if (busy_ && event->type() == QEvent::KeyPress) {
     abortRequested_ = true;
-    if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    if (hourglass_) hourglass_->Set(Qt::ArrowCursor);
     return true;
   }
   if (!busy_ && (watched == Ed_Von || watched == Ed_Bis)) {

@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
+#include "platform/busy_cursor.h"
 #include "tools/number_window_frame.h"
 #include "tools/prime_numbers.h"
 
@@ -74,6 +76,7 @@ class TForm109 : public NumberWindowFrame {
   bool abortRequested_ = false;
   bool closeRequested_ = false;
   QElapsedTimer sinceEvents_;
+  std::optional<BusyCursor> hourglass_;
 };
 
 extern QPointer<TForm109> Form109;

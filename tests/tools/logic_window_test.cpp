@@ -78,6 +78,13 @@ TEST_F(LogicWindowTest, ButtonsAppendTheirSignsAndALaterTableReplacesTheEarlier)
   for (const char* name : {"Button7", "Button6", "Button8"})
     Form5->findChild<QPushButton*>(QString::fromLatin1(name))->click();
   EXPECT_EQ(Form5->Ed_Formel->text(), "A/\\-");
+  Form5->Ed_Formel->clear();
+  Form5->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+  EXPECT_EQ(Form5->Ed_Formel->text(), "+");
+  Calculate(QStringLiteral("A"));
+  EXPECT_EQ(VisibleHeads(), QStringList({"A"}));
+  EXPECT_FALSE(Form5->Lbl_Erg->isHidden());
+  EXPECT_EQ(TruthResults, QStringList({"1", "0"}));
   Calculate(QStringLiteral("A/B"));
   EXPECT_EQ(Form5->Lb_Logik->count(), 4);
   EXPECT_EQ(VisibleHeads(), QStringList({"A", "B"}));
