@@ -125,7 +125,8 @@ bool StartProgram() {
   RegisterPlottingCommands();
   RegisterTopicWindow("TForm1", Form1);
   RegisterNumberLogicCommands();
-  for (const NumberLogicWindow& window : NumberLogicWindows()) RegisterTopicWindow(window.windowClass, window.factory);
+  for (const NumberLogicWindow& window : NumberLogicWindows())
+    RegisterTopicWindow(window.windowClass, window.factory);
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));

@@ -16,7 +16,7 @@ QPointer<TForm333> Form333;
 
 namespace {
 
-// The part gives this window no help command; it opens the page on bits and bytes.
+// The help item opens the page on bits and bytes.
 constexpr int kBitsHelpContext = 26610;
 
 int ByteValue(const std::array<BitCell*, 8>& row) {
