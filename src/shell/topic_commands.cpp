@@ -208,6 +208,8 @@ QList<TopicCommand> BuildTopicCommands() {
     << Plain("Writtenmultiplication1Click", "TForm356", "Written multiplication")
     << Plain("Writtenexponentiation1Click", "TForm357", "Written exponentiation")
     << Plain("M89Click", "TForm5", "Propositional logic")
+    << Plain("Logischeverknpfungen1Click", "TForm332", "Logical connectives")
+    << Plain("BitByteInteger1Click", "TForm333", "Bit - Byte -  Integer")
     << Preset(Plain("SonstigeDiagramme1Click", "TForm134", "Diagrams"), {{F::PieDiagramMode, 0, S::First}})
     << Preset(Plain("Tortendiagramm1Click", "TForm134", "Diagrams"), {{F::PieDiagramMode, 1, S::First}})
     << WithStatus("Tangram1Click", "TForm340", "Tangram", " Tangram")
@@ -508,6 +510,8 @@ constexpr MenuRow kMenuRows[] = {
     {"&Extras|Arithmetics|Written exponentiation", nullptr, "Writtenexponentiation1Click"},
     {"&Extras"},
     {"&Extras|&Propositional logic", "Ctrl+Y", "M89Click"},
+    {"&Extras|Logical connectives", nullptr, "Logischeverknpfungen1Click"},
+    {"&Extras|&Bit - Byte - Integer", nullptr, "BitByteInteger1Click"},
     {"&Extras"},
     {"&Extras|&Conversion of number types", "Ctrl+Z", "M88Click"},
     {"&Extras|&Defined pairs", nullptr, "M90Click"},

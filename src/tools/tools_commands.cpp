@@ -7,6 +7,7 @@
 #include "tools/Unit12.h"
 #include "tools/Unit125.h"
 #include "tools/Unit85.h"
+#include "tools/number_logic_commands.h"
 
 namespace kv {
 
@@ -81,9 +82,11 @@ void RegisterToolsCommands(const ToolWindowRegistrar& registerWindow) {
     registerWindow(QStringLiteral("TForm125"), Factory(Form125));
     registerWindow(QStringLiteral("TForm12"), Factory(Form12));
     registerWindow(QStringLiteral("TForm85"), Factory(Form85));
+    for (const NumberLogicWindow& window : NumberLogicWindows()) registerWindow(window.windowClass, window.factory);
   }
   RegisterListingMode(FormulaListingMode());
   RegisterListingMode(ConstantListingMode());
+  RegisterNumberLogicCommands();
 }
 
 }  // namespace kv

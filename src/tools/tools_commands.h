@@ -11,8 +11,8 @@ namespace kv {
 // Registers one topic window under its class name; the factory creates it unless it exists.
 using ToolWindowRegistrar = std::function<void(const QString& windowClass, std::function<QWidget*()> factory)>;
 
-// Registers the formula library (TForm125), the calculator (TForm12) and the complex calculator
-// (TForm85) through `registerWindow`, and the listing print modes 65 and 66.
+// Registers every tool window through `registerWindow` (the formula library, the calculators, the
+// number and logic windows ...) and the print modes of their reports.
 void RegisterToolsCommands(const ToolWindowRegistrar& registerWindow);
 
 }  // namespace kv

@@ -30,7 +30,9 @@
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "platform/fonts.h"
+#include "platform/mask_edit.h"
 #include "platform/printer.h"
+#include "reports/Unit21.h"
 #include "shell/Info.h"
 #include "shell/Unit106.h"
 #include "graph2d/graph_state.h"
@@ -44,6 +46,11 @@
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
 #include "support/qt_print.h"
+#include "support/report_preview_hook.h"
+#include "tools/Unit109.h"
+#include "tools/Unit332.h"
+#include "tools/Unit333.h"
+#include "tools/number_logic_commands.h"
 
 namespace kv {
 namespace {
@@ -257,6 +264,69 @@ TEST_F(MainWindowTest, MenuItemAndButtonOpenTheRegisteredWindow) {
   UnregisterTopicWindow("TForm1");
   EXPECT_EQ(shows, 3);
   EXPECT_EQ(Form106->StatusPanel(1), "");
+}
+
+TEST_F(MainWindowTest, NumberWindowItemsAreEnabledAndTheBitWindowsChangeTheirValuesAtOnce) {
+  CreateShown();
+  for (const NumberLogicWindow& window : NumberLogicWindows())
+    RegisterTopicWindow(window.windowClass, window.factory);
+  QStringList values;
+  SetModalShowHook([&](QWidget* window) {
+    if (auto* bits = qobject_cast<TForm333*>(window)) {
+      QTest::mouseClick(bits->low_[6], Qt::LeftButton);
+      values << bits->Lbl_ErgGes->text();
+    }
+    if (auto* connectives = qobject_cast<TForm332*>(window)) {
+      QTest::mouseClick(connectives->number1_[7], Qt::LeftButton);
+      values << connectives->Lbl_ErgOben->text();
+    }
+  });
+  for (const char* path : {"&Extras|Logical connectives", "&Extras|&Bit - Byte - Integer", "&Extras|&Propositional logic",
+                           "Alge&bra|&Prime numbers|Prime numbers", "Alge&bra|&Prime numbers|Sieve of Eratosthenes",
+                           "Alge&bra|Fraction - Decimal number - Continued fraction", "Alge&bra|Long arithmetics"})
+    EXPECT_TRUE(Item(path)->isEnabled()) << path;
+  Item("&Extras|Logical connectives")->trigger();
+  Item("&Extras|&Bit - Byte - Integer")->trigger();
+  for (const NumberLogicWindow& window : NumberLogicWindows()) UnregisterTopicWindow(window.windowClass);
+  EXPECT_EQ(values, QStringList({"= 1", " = 2"}));
+  EXPECT_FALSE(Form332);
+  EXPECT_FALSE(Form333);
+}
+
+TEST_F(MainWindowTest, LongPrimeRunFromTheMenuShowsProgressStopsOnEscapeAndPrints) {
+  CreateShown();
+  for (const NumberLogicWindow& window : NumberLogicWindows())
+    RegisterTopicWindow(window.windowClass, window.factory);
+  RegisterNumberLogicCommands();
+  QString progress, last, quantity;
+  int printedRows = -1;
+  SetPrimeRunTickHook([&](TForm109& form) {
+    if (!progress.isEmpty()) return;
+    progress = form.Lbl_Count->isVisible() ? form.Lbl_Count->text() : QStringLiteral("<hidden>");
+    QTest::keyClick(&form, Qt::Key_Escape);
+  });
+  SetModalShowHook([&](QWidget* window) {
+    auto* primes = qobject_cast<TForm109*>(window);
+    if (!primes) return;
+    primes->Ed_Bis->SetText(QStringLiteral("9999999"));
+    QTest::mouseClick(primes->Btn_Berechnen, Qt::LeftButton);
+    last = primes->ResultLines().value(primes->ResultLines().size() - 1);
+    quantity = primes->Lbl_Prim->text();
+    testing_support::ScopedPreviewHook preview([&](Report& report) {
+      const ReportDocument doc = report.Run();
+      printedRows = 0;
+      for (const ReportPage& page : doc.pages) printedRows += page.Count("QRLabel2");
+    });
+    primes->Item(QStringLiteral("Ausdrucken1"))->trigger();
+  });
+  Item("Alge&bra|&Prime numbers|Prime numbers")->trigger();
+  SetPrimeRunTickHook({});
+  for (const NumberLogicWindow& window : NumberLogicWindows()) UnregisterTopicWindow(window.windowClass);
+  testing_support::DeletePendingWindows();
+  EXPECT_EQ(progress, QString::number(kPrimeProgressStride));
+  EXPECT_EQ(last, "Calculation aborted");
+  EXPECT_EQ(printedRows, quantity.toInt() + 1);
+  EXPECT_FALSE(Form109);
 }
 
 TEST_F(MainWindowTest, NoMenuStaysHighlightedAfterTheMouseLeft) {
