@@ -24,6 +24,7 @@
 #include "shell/demonstration_commands.h"
 #include "shell/topic_commands.h"
 #include "shell/Unit106.h"
+#include "tools/tools_commands.h"
 
 namespace kv {
 
@@ -123,6 +124,7 @@ bool StartProgram() {
   InstallGraphWindowModules();
   RegisterPlottingCommands();
   RegisterTopicWindow("TForm1", Form1);
+  RegisterToolsCommands();
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));

@@ -1,0 +1,10 @@
+#include "tools/tools_commands.h"
+
+#include "shell/topic_commands.h"
+#include "tools/game_commands.h"
+
+namespace kv {
+
+void RegisterToolsCommands() { RegisterGameCommands(); }
+
+}  // namespace kv
