@@ -1,9 +1,12 @@
 #include "tools/game_commands.h"
 
 #include "shell/topic_commands.h"
+#include "tools/Unit342.h"
 
 namespace kv {
 
-void RegisterGameCommands() {}
+void RegisterGameCommands() {
+  RegisterTopicWindow("TForm342", Form342);
+}
 
 }  // namespace kv
