@@ -1,12 +1,14 @@
 #include "tools/game_commands.h"
 
 #include "shell/topic_commands.h"
+#include "tools/Unit340.h"
 #include "tools/Unit342.h"
 #include "tools/Unit343.h"
 
 namespace kv {
 
 void RegisterGameCommands() {
+  RegisterTopicWindow("TForm340", Form340);
   RegisterTopicWindow("TForm342", Form342);
   RegisterTopicWindow("TForm343", Form343);
 }
