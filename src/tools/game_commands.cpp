@@ -4,6 +4,7 @@
 #include "tools/Unit340.h"
 #include "tools/Unit342.h"
 #include "tools/Unit343.h"
+#include "tools/Unit344.h"
 
 namespace kv {
 
@@ -11,6 +12,7 @@ void RegisterGameCommands() {
   RegisterTopicWindow("TForm340", Form340);
   RegisterTopicWindow("TForm342", Form342);
   RegisterTopicWindow("TForm343", Form343);
+  RegisterTopicWindow("TForm344", Form344);
 }
 
 }  // namespace kv
