@@ -5,6 +5,7 @@
 #include "tools/Unit342.h"
 #include "tools/Unit343.h"
 #include "tools/Unit344.h"
+#include "tools/Unit345.h"
 
 namespace kv {
 
@@ -13,6 +14,7 @@ void RegisterGameCommands() {
   RegisterTopicWindow("TForm342", Form342);
   RegisterTopicWindow("TForm343", Form343);
   RegisterTopicWindow("TForm344", Form344);
+  RegisterTopicWindow("TForm345", Form345);
 }
 
 }  // namespace kv
