@@ -6,6 +6,7 @@
 #include "tools/Unit343.h"
 #include "tools/Unit344.h"
 #include "tools/Unit345.h"
+#include "tools/Unit346.h"
 
 namespace kv {
 
@@ -15,6 +16,7 @@ void RegisterGameCommands() {
   RegisterTopicWindow("TForm343", Form343);
   RegisterTopicWindow("TForm344", Form344);
   RegisterTopicWindow("TForm345", Form345);
+  RegisterTopicWindow("TForm346", Form346);
 }
 
 }  // namespace kv
