@@ -13,9 +13,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/window_helpers.h"
+#include "platform/help_viewer.h"
 #include "tools/game_window.h"
 
 namespace kv {
@@ -116,6 +118,11 @@ TForm342::TForm342(QWidget* parent) : QWidget(parent) {
   buttons->addWidget(Button2);
   buttons->addWidget(Btn_Fertig);
   side->addLayout(buttons);
+  auto* image = new QToolButton(this);
+  image->setObjectName(QStringLiteral("Image3"));
+  image->setText(QStringLiteral("?"));
+  connect(image, &QToolButton::clicked, this, [this] { OpenHelpContext(kHanoiHelp, this); });
+  buttons->addWidget(image);
 
   MoveTimer = new QTimer(this);
   MoveTimer->setObjectName(QStringLiteral("MoveTimer"));

@@ -133,6 +133,16 @@ TEST_F(CheckerWindowTest, TheUserContinuesWithTheSamePiece) {
   EXPECT_TRUE(Form346->ComputerTurn());
 }
 
+TEST_F(CheckerWindowTest, AUsersManCrownedByACaptureEndsTheTurn) {
+  // As a man it has no capture from row 0; as the king it is shown as, it would have one.
+  Position({{5, 2, P::PlayerMan}, {4, 1, P::ComputerMan}, {2, 1, P::ComputerMan}});
+  Drag({5, 2}, {3, 0});
+  EXPECT_EQ(Form346->Board().At(3, 0), P::PlayerKing);
+  EXPECT_EQ(Form346->Board().At(2, 1), P::ComputerMan);
+  EXPECT_TRUE(Form346->ComputerTurn());
+  EXPECT_FALSE(Form346->PendingPass());
+}
+
 TEST_F(CheckerWindowTest, TheComputerCapturesOnAndIsCrowned) {
   // A computer man takes (5,6) landing on row 7, is crowned and takes (3,6) backwards.
   Position({{6, 5, P::ComputerMan}, {7, 4, P::ComputerMan}, {5, 6, P::PlayerMan}, {3, 6, P::PlayerMan},
