@@ -146,10 +146,10 @@ void tTangram::mouseMoveEvent(QMouseEvent* event) {
 TForm340::TForm340(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form340"));
   setWindowTitle(QStringLiteral("Tangram"));
-  setFixedSize(675, 447);
+  setFixedSize(675, 427);
   BottomPanel = new QWidget(this);
   BottomPanel->setObjectName(QStringLiteral("Panel2"));
-  BottomPanel->setGeometry(0, 447 - 40, 675, 40);
+  BottomPanel->setGeometry(0, 427 - 40, 675, 40);
   Btn_Fertig = new QPushButton(QStringLiteral("&Close"), BottomPanel);
   Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
   Btn_Fertig->setGeometry(560, 6, 100, 28);
@@ -164,7 +164,7 @@ TForm340::TForm340(QWidget* parent) : QWidget(parent) {
   target->setGeometry(4, 2, 200, 16);
   RightPanel = new QWidget(this);
   RightPanel->setObjectName(QStringLiteral("Panel1"));
-  RightPanel->setGeometry(536, 20, 675 - 536 - 2, 447 - 40 - 23);
+  RightPanel->setGeometry(536, 20, 675 - 536 - 2, 427 - 40 - 23);
   RightPanel->setFocusPolicy(Qt::StrongFocus);
   auto* selection = new QLabel(QStringLiteral("Selection"), this);
   selection->setGeometry(538, 2, 130, 16);
@@ -203,10 +203,19 @@ TForm340::TForm340(QWidget* parent) : QWidget(parent) {
   Memo1->setPlainText(QStringLiteral(
       "Left click to pick up or \ndrop a piece.\nMove mouse to drag\nselected piece\nRight click to rotate"));
   Memo1->setFocusPolicy(Qt::NoFocus);
+  QFont small = Memo1->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  Memo1->setFont(small);
   side->addWidget(Memo1, 1);
 }
 
-void TForm340::FormCreate() { AdjustFormLayout(this, 0, 20, 0, {}); }
+void TForm340::FormCreate() {
+  AdjustFormLayout(this, 0, 20, 0, {});
+  // The window is 20 pixels higher: the bottom panel stays at the bottom, the right panel grows.
+  setFixedSize(675, 427 + 20);
+  BottomPanel->move(0, height() - BottomPanel->height());
+  RightPanel->resize(RightPanel->width(), height() - BottomPanel->height() - 23);
+}
 
 void TForm340::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);

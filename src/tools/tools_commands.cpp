@@ -1,6 +1,5 @@
 #include "tools/tools_commands.h"
 
-#include "shell/topic_commands.h"
 #include "tools/game_commands.h"
 
 namespace kv {
