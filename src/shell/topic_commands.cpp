@@ -214,7 +214,10 @@ QList<TopicCommand> BuildTopicCommands() {
     << Preset(Plain("Tortendiagramm1Click", "TForm134", "Diagrams"), {{F::PieDiagramMode, 1, S::First}})
     << WithStatus("Tangram1Click", "TForm340", "Tangram", " Tangram")
     << WithStatus("Spiel151Click", "TForm343", "Puzzle 15", " Puzzle 15")
-    << WithStatus("TrmevonHanoi1Click", "TForm342", "Towers of Hanoi", " Towers of Hanoi");
+    << WithStatus("TrmevonHanoi1Click", "TForm342", "Towers of Hanoi", " Towers of Hanoi")
+    << WithStatus("Dame1Click", "TForm346", "Checker board", " Queens")
+    << WithStatus("ChinesischesSolitaire1Click", "TForm345", "Chinese Solitaire", " Chinese Solitaire")
+    << WithStatus("MinMaxUntersuchung1Click", "TForm344", "Min-Max-Paths", " Min - Max - Paths");
   return t;
 }
 
@@ -542,6 +545,9 @@ constexpr MenuRow kMenuRows[] = {
     {"&Games"},
     {"&Games|&Puzzle 15", "Ctrl+F7", "Spiel151Click"},
     {"&Games|Towers of Hanoi", nullptr, "TrmevonHanoi1Click"},
+    {"&Games|Checker board", nullptr, "Dame1Click"},
+    {"&Games|Chinese Solitaire", nullptr, "ChinesischesSolitaire1Click"},
+    {"&Games|Min-Max-Paths", nullptr, "MinMaxUntersuchung1Click"},
 
     {"&Help|&Content", "F1", "M_Hilfe_InhaltClick"},
     {"&Help|&Search", "F2", "M_Hilfe_SuchenClick"},

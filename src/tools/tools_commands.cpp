@@ -7,6 +7,7 @@
 #include "tools/Unit12.h"
 #include "tools/Unit125.h"
 #include "tools/Unit85.h"
+#include "tools/game_commands.h"
 #include "tools/number_logic_commands.h"
 
 namespace kv {
@@ -83,6 +84,7 @@ void RegisterToolsCommands(const ToolWindowRegistrar& registerWindow) {
     registerWindow(QStringLiteral("TForm12"), Factory(Form12));
     registerWindow(QStringLiteral("TForm85"), Factory(Form85));
     for (const NumberLogicWindow& window : NumberLogicWindows()) registerWindow(window.windowClass, window.factory);
+    RegisterGameCommands(registerWindow);
   }
   RegisterListingMode(FormulaListingMode());
   RegisterListingMode(ConstantListingMode());
