@@ -1,0 +1,1342 @@
+#include "graph2d/graph_settings.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QTabWidget>
+#include <cmath>
+
+#include "core/canvas_helpers.h"
+#include "core/decimal_separator.h"
+#include "core/display_settings.h"
+#include "core/ini_access.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/text_files.h"
+#include "graph2d/Unit2.h"
+#include "graph2d/graph_axes.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+
+namespace kv {
+
+// ---- Callers ---------------------------------------------------------------------------------------
+
+namespace {
+
+// Topic windows and the demonstration panels are both callers.
+QWidget* CallerForm(const char* windowClass) {
+  const QString cls = QString::fromLatin1(windowClass);
+  if (QWidget* form = TopicForm(cls)) return form;
+  return PanelForm(cls);
+}
+
+bool Open(const char* cls) { return CallerOpen(cls); }
+bool Checked(const char* cls, const char* control) { return CallerChecked(cls, control); }
+bool Demo(int n) { return DemoNumber == n; }
+bool AnyDemo(std::initializer_list<int> numbers) { return InList(DemoNumber, numbers); }
+
+// The page control's current page is `page`.
+bool PageShown(const char* cls, const char* pageControl, const char* page) {
+  QWidget* form = CallerForm(cls);
+  auto* pages = form ? form->findChild<QTabWidget*>(QString::fromLatin1(pageControl)) : nullptr;
+  return pages && pages->currentWidget() && pages->currentWidget()->objectName() == QLatin1String(page);
+}
+
+bool GraphFillChecked() {
+  auto* box = Form2 ? Form2->findChild<QAbstractButton*>(QStringLiteral("Chb_Fuell")) : nullptr;
+  return box && box->isChecked();
+}
+
+}  // namespace
+
+bool CallerOpen(const char* windowClass) { return CallerForm(windowClass) != nullptr; }
+
+bool CallerChecked(const char* windowClass, const char* control) {
+  QWidget* form = CallerForm(windowClass);
+  auto* button = form ? form->findChild<QAbstractButton*>(QString::fromLatin1(control)) : nullptr;
+  return button && button->isChecked();
+}
+
+// ---- Lines list ------------------------------------------------------------------------------------
+
+namespace {
+
+using LabelFn = std::function<QString(int, int)>;
+
+LabelFn BySlot(QStringList names) {
+  return [names](int slot, int) { return slot >= 0 && slot < names.size() ? names[slot] : QString(); };
+}
+LabelFn Every(QString text) {
+  return [text](int, int) { return text; };
+}
+
+QList<LineLabelRow> BuildLabelRows(bool linear) {
+  QList<LineLabelRow> rows;
+  auto add = [&rows](std::function<bool()> applies, LabelFn label) {
+    rows.append({std::move(applies), std::move(label)});
+  };
+  add([] { return Open("TForm1"); },
+      [](int slot, int) { return QStringLiteral("Function f%1(x)").arg(slot + 1); });
+  add([] { return Open("TForm10"); },
+      BySlot({"Function f(x) ", "1st derivative of f(x) ", "2nd derivative of f(x) ", "Inverse function of f(x) ",
+              "Curvature function of f(x) ", "f(-x) of f(x) ", "-f(-x) of f(x) ", "-f(x) of f(x) ",
+              "f(f(x)) of f(x) ", "Function g(x) ", "1st derivative of g(x) ", "2nd derivative of g(x) ",
+              "Inverse function of g(x ", "Curvature function of g(x) ", "g(-x) of g(x) ", "-g(-x) of g(x) ",
+              "-g(x) of g(x) ", "g(g(x)) of g(x) ", "f(x) + g(x) ", "f(x) - g(x) ", "f(x) * g(x) ",
+              "f(x) / g(x) ", "Primitive F(x) of f(x) ", "Primitive G(x) of g(x) "}));
+  add([] { return Open("TForm20"); }, BySlot({"Function f(k) ", "1st derivative of f(k) "}));
+  add([] { return Open("TForm117"); },
+      BySlot({"Function f1(x) ", "Function f2(x) ", "Function f3(x) ", "Function f4(x) ", "Function f5(x) "}));
+  add([] { return Open("TForm25"); }, [](int, int) {
+    if (Checked("TForm25", "RadioButton1")) return QStringLiteral("Curve family ");
+    if (Checked("TForm25", "RadioButton2")) return QStringLiteral("Function ");
+    return QString();
+  });
+  add([] { return Open("TForm111"); },
+      BySlot({"Function ", "1st derivative ", "2nd derivative ", "3rd derivative ", "Poles "}));
+  add([] { return Open("TForm297"); }, BySlot({"Function ", "1st derivative ", "2nd derivative "}));
+  add([] { return Open("TForm304"); }, BySlot({"Connecting line "}));
+  if (linear) {
+    add([] { return AnyDemo({27, 74}); }, BySlot({"Function 1 ", "Function 2 "}));
+    add([] { return Demo(28); }, [](int slot, int) {
+      if (Checked("TForm271", "Rb_Sinus")) return QStringLiteral("Sine ");
+      if (Checked("TForm271", "Rb_CoSinus")) return QStringLiteral("Cosine ");
+      if (Checked("TForm271", "Rb_Beide")) return BySlot({"Sine ", "Cosine "})(slot, 0);
+      return QString();
+    });
+    add([] { return Demo(47); },
+        BySlot({"1. circle ", "2. circle ", "Straight line ", "Point/Tangents ", "Chordale "}));
+  }
+  add([] { return Demo(72) || Open("TForm108"); }, [](int slot, int) {
+    if (slot == 0) return FunctionTermsHandedOver ? QStringLiteral("Function 1 ") : QStringLiteral("Function ");
+    return slot == 1 ? QStringLiteral("Function 2 ") : QString();
+  });
+  if (linear) {
+    add([] { return Demo(57); }, BySlot({"Bell-shaped curve "}));
+    add([] { return Demo(65); }, Every("Star curve "));
+    add([] { return Demo(66); }, BySlot({"Circles ", "Tangents "}));
+    add([] { return Demo(58); }, BySlot({"Function "}));
+    add([] { return Demo(29); }, BySlot({"Logarithmic function "}));
+  }
+  add([] { return Open("TForm80"); }, BySlot({"Function 1 ", "Function 2 "}));
+  add([] { return Open("TForm22"); },
+      BySlot({"Function ", "1st derivative ", "2nd derivative ", "Asymptote ", "Pole line ", "f1(x) ", "f2(x) "}));
+  add([] { return Open("TForm87"); },
+      BySlot({"Polynomial 1 ", "Polynomial 2 ", "Product ", "Quotient ", "Remainder ", "Sum "}));
+  add([] { return Open("TForm86"); }, BySlot({"Function "}));
+  add([] { return Open("TForm55"); }, BySlot({"Function ", "Tangent ", "Normal ", "1st derivative "}));
+  add([] { return Open("TForm115"); }, BySlot({"Function ", "Serie "}));
+  add([] { return Open("TForm124") || Open("TForm222"); }, Every("Points "));
+  add([] { return Open("TForm32"); }, BySlot({"Function ", "Upper sums ", "Lower sums "}));
+  add([] { return Open("TForm39"); }, Every("Function "));
+  add([] { return Open("TForm68") || Open("TForm69"); },
+      BySlot({"Triangle ", "Bisectors ", "Medians ", "Inscribed circle ", "Circumscribed circle ", "Altitudes ",
+              "Perpendiculars ", "Excircles "}));
+  add([] { return Open("TForm70") && RegularPolygonGraph; }, BySlot({"", "Polygon ", "Circles "}));
+  add([] { return Open("TForm70") && EllipseGraph; }, Every("Ellipse "));
+  if (linear) {
+    add([] { return Open("TForm76"); }, [](int slot, int) {
+      if (slot == 1 && (CircularSegmentGraph || CircularSectionGraph)) return QStringLiteral("Segment ");
+      return BySlot({"Circle ", "", "Line segment "})(slot, 0);
+    });
+  } else {
+    add([] { return Open("TForm76") && CircularSegmentGraph; }, BySlot({"", "Segment "}));
+    add([] { return Open("TForm76") && CircularSectionGraph; }, BySlot({"", "Section "}));
+    add([] { return Open("TForm76"); }, BySlot({"Circle ", "", "Line "}));
+  }
+  add([] { return Open("TForm74"); }, [](int slot, int) {
+    if (slot == 0) {
+      if (Checked("TForm74", "RG_Rechteck")) return QStringLiteral("Rectangle ");
+      if (Checked("TForm74", "RG_Parallel")) return QStringLiteral("Parallelogram ");
+      if (Checked("TForm74", "RG_Trapez")) return QStringLiteral("Trapezoid ");
+      if (Checked("TForm74", "RG_Drachen")) return QStringLiteral("Deltoid ");
+      return QString();
+    }
+    if (Checked("TForm74", "Chb_Diag") || Checked("TForm74", "Chb_Alles"))
+      return BySlot({"", "Diagonal e ", "Diagonal f "})(slot, 0);
+    return QString();
+  });
+  add([] { return Open("TForm71"); }, Every("Triangle "));
+  add([] { return Open("TForm99") && !Open("TForm100"); }, [](int slot, int) {
+    if (Checked("TForm99", "Chb_Fuell") || Checked("TForm99", "Chb_Kontur")) return QStringLiteral("Auxiliary line ");
+    return BySlot({"Origin ", "Auxiliary line ", "Transf. object "})(slot, 0);
+  });
+  if (linear) add([] { return Demo(70); }, Every("Auxiliary line "));
+  add([] { return Open("TForm100"); }, [](int slot, int row) {
+    if (Checked("TForm100", "Chb_Fuell") || Checked("TForm100", "Chb_Kontur"))
+      return QStringLiteral("Auxiliary line ");
+    if (slot == 3) return QStringLiteral("Origin ");
+    if (slot == 4) return QStringLiteral("Auxiliary line ");
+    return slot > 4 ? QStringLiteral("Transformation %1").arg(row - 1) : QString();
+  });
+  if (linear) {
+    add([] { return Demo(22); }, BySlot({"Circle ", "Curve "}));
+    add([] { return AnyDemo({23, 24}); }, BySlot({"Circle 1", "Circle 2", "Curve "}));
+  } else {
+    add([] { return Demo(22); }, BySlot({"Circle", "Curve "}));
+    add([] { return Demo(23); }, BySlot({"Circle 1", "Circle 2", "Curve "}));
+  }
+  add([] { return Open("TForm96"); }, [](int slot, int row) {
+    const bool filled = Checked("TForm96", "Chb_Fuell") || Checked("TForm96", "Chb_Kontur");
+    if (!Checked("TForm96", "Chb_Linieobjekt")) {
+      if (filled) return QStringLiteral("Auxiliary line ");
+      if (slot == 0) return QStringLiteral("Origin ");
+      if (slot == 1) return QStringLiteral("Auxiliary line ");
+      return slot > 1 ? QStringLiteral("Map %1").arg(row - 1) : QString();
+    }
+    if (filled) return QString();
+    if (slot == 0) return QStringLiteral("Origin ");
+    return slot > 0 ? QStringLiteral("Map %1").arg(row) : QString();
+  });
+  if (linear) add([] { return Demo(69); }, BySlot({"", "Auxiliary line "}));
+  add([] { return TopicGraphMode && Demo(45); },
+      BySlot({"Triangle ", "Medians ", "Bisectors ", "Circles ", "Altitudes ", "Perpendiculars ", "Excircles "}));
+  add([] { return TopicGraphMode && Demo(46); }, BySlot({"Quadrilateral ", "Diagonals "}));
+  add([] { return ConeSectionGraph != 0; },
+      BySlot({"Cone ", "Intersection line ", "Auxiliary lines ", "Ellipse ", "Segment ", "Hyperbola "}));
+  add([] { return PyramidSectionGraph != 0; },
+      BySlot({"Pyramid ", "Intersection line ", "Auxiliary lines ", "Intersection 1 ", "Intersection 2 "}));
+  add([linear] { return Open("TForm97") && !(linear && Demo(66)); },
+      BySlot({"1. Circle ", "2. Circle ", "Straight line ", "Point/Tangents ", "Chordale "}));
+  add([] { return Open("TForm104"); },
+      BySlot({linear ? "Conic section " : "Cone section ", "Straight line ", "Asymptotes "}));
+  add([] { return Open("TForm185"); }, BySlot({"Cone section ", "Straight lines ", "Asymptotes "}));
+  add([] { return Open("TForm107"); }, Every("Function "));
+  add([] { return Open("TForm75"); }, BySlot({"Complete equation ", "Left function ", "Right function "}));
+  add([] { return Open("TForm94"); }, BySlot({"Straight line 1 ", "Straight line 2 "}));
+  add([] { return Open("TForm116"); }, Every("Solution curve "));
+  add([] { return Open("TForm132"); }, BySlot({"Solution curve "}));
+  add([] { return Open("TForm223"); }, BySlot({"Function "}));
+  add([] { return Open("TForm224"); }, BySlot({"Solution curves "}));
+  add([] { return Open("TForm133"); }, BySlot({"Solution curve 1 ", "Solution curve 2 ", "Solution curve 3 "}));
+  add([] { return Open("TForm11"); }, Every("Normal distribution "));
+  if (linear) {
+    add([] {
+      return Open("TForm26") || Open("TForm28") || Open("TForm29") || AnyDemo({38, 39, 40}) || Open("TForm220");
+    }, Every("Contour "));
+  } else {
+    add([] { return Open("TForm26") || Demo(38); }, Every("Contour "));
+    add([] { return Open("TForm28") || Demo(39); }, Every("Contour "));
+    add([] { return Open("TForm29") || Demo(40); }, Every("Contour "));
+    add([] { return Open("TForm220"); }, Every("Contour "));
+  }
+  add([] { return Open("TForm30"); }, BySlot({"Density ", "Distribution "}));
+  if (linear) add([] { return Demo(42); }, BySlot({"Normal distribution curve ", "Density function "}));
+  add([] { return Open("TForm91"); }, Every(linear ? "Density " : "Distribution "));
+  add([] { return Open("TForm37"); }, Every("Function "));
+  add([] { return Open("TForm129"); }, BySlot({"Line ", "Arrow "}));
+  return rows;
+}
+
+}  // namespace
+
+const QList<LineLabelRow>& LineLabelRows(ScalingDialog dialog) {
+  static const QList<LineLabelRow> linear = BuildLabelRows(true);
+  static const QList<LineLabelRow> nonLinear = BuildLabelRows(false);
+  return dialog == ScalingDialog::Linear ? linear : nonLinear;
+}
+
+QStringList LineLabels(ScalingDialog dialog, int slot, int row) {
+  QStringList labels;
+  for (const LineLabelRow& r : LineLabelRows(dialog)) {
+    if (!r.applies()) continue;
+    const QString text = r.label(slot, row);
+    if (!text.isEmpty()) labels << text;
+  }
+  return labels;
+}
+
+const std::array<TColor, 16>& LineListColours() {
+  static const std::array<TColor, 16> colours = {clBlack, clNavy,  clGreen, clTeal, clMaroon, clPurple,
+                                                 clOlive, clSilver, clGray,  clBlue, clLime,   clAqua,
+                                                 clRed,   clFuchsia, clYellow, clWhite};
+  return colours;
+}
+
+void ApplyLineColour(TSectionStyle& style, int slot, int row) {
+  if (slot < 0 || slot > 23 || row < 0 || row > 14) return;
+  style.Colours[std::size_t(slot + 1)] = LineListColours()[std::size_t(row)];
+}
+
+void ApplyLineType(TSectionStyle& style, int slot, int row) {
+  if (slot < 0 || slot > 23 || row < 0 || row > 4) return;
+  const auto entry = std::size_t(slot + 1);
+  style.Styles[entry] = row < 4 ? kLineTypeTable[std::size_t(row)] : std::uint8_t(PenSolid);
+  style.Bold[entry] = row == 4;
+}
+
+std::optional<int> SlotOfRow(int row) {
+  if (row < 0 || row >= SlotNumbers.size()) return std::nullopt;
+  bool ok = false;
+  const int slot = SlotNumbers[row].trimmed().toInt(&ok);
+  if (!ok || slot < 0 || slot > 23) return std::nullopt;
+  return slot;
+}
+
+// ---- Layout ----------------------------------------------------------------------------------------
+
+namespace {
+
+void CloseAll(SettingsLayout& l) {
+  l.linesGroup = l.brushGroup = false;
+  l.objectTitle = l.colourList = l.colourTitle = l.typeList = l.typeTitle = false;
+}
+void HideLines(SettingsLayout& l) {
+  l.linesGroup = false;
+  l.objectTitle = l.colourList = l.colourTitle = l.typeList = l.typeTitle = false;
+}
+// The titles come back with their lists.
+void ShowLists(SettingsLayout& l) {
+  l.linesGroup = l.objectTitle = l.colourList = l.colourTitle = l.typeList = l.typeTitle = true;
+}
+void ObjectBrush(SettingsLayout& l, int entry) {
+  l.brushGroup = l.objectBrush = true;
+  if (entry >= 0) l.objectEntry = entry;
+}
+void ObjectBrushAlone(SettingsLayout& l, int entry) {
+  HideLines(l);
+  ObjectBrush(l, entry);
+}
+void NoBrush(SettingsLayout& l) { l.brushGroup = false; }
+void FillChoice(SettingsLayout& l, QStringList items, int entry) {
+  l.brushGroup = l.fillBrush = l.fillChoice = true;
+  l.objectBrush = false;
+  l.fillItems = std::move(items);
+  l.fillEntry = entry;
+}
+QStringList Numbered(const QString& first, const QString& stem, int count) {
+  QStringList items{first};
+  for (int k = 1; k <= count; ++k) items << stem + QString::number(k);
+  return items;
+}
+
+bool Contour(const char* cls) { return Open(cls) && Checked(cls, "Chb_Linie"); }
+bool NoContour(const char* cls) { return Open(cls) && !Checked(cls, "Chb_Linie"); }
+bool PairsChosen() {
+  return Checked("TForm129", "Rb_1") || Checked("TForm129", "Rb_6") || Checked("TForm129", "Rb_10");
+}
+bool FilledAny(const char* cls) { return Checked(cls, "Chb_Fuell") || Checked(cls, "Chb_Kontur"); }
+
+// The sub-rules of the object brush block that both dialogs share, in the order of the block.
+void FigureBrushes(SettingsLayout& l) {
+  if (Open("TForm69")) Checked("TForm69", "Chb_Color") ? void(l.objectEntry = 0) : NoBrush(l);
+  if (ConeSectionGraph || PyramidSectionGraph) {
+    if (GraphFillChecked()) {
+      l.objectEntry = ConeSectionGraph ? 24 : 25;
+    } else {
+      NoBrush(l);
+    }
+  }
+  if (Open("TForm68")) Checked("TForm68", "Chb_Color") ? void(l.objectEntry = 1) : NoBrush(l);
+}
+void ShapeBrushes(SettingsLayout& l) {
+  if (Open("TForm70")) {
+    if (Checked("TForm70", "Rb_Ellipse")) Checked("TForm70", "Chb_Color") ? void(l.objectEntry = 2) : NoBrush(l);
+    if (Checked("TForm70", "Rb_N_Eck")) Checked("TForm70", "Chb_Fuell") ? void(l.objectEntry = 3) : NoBrush(l);
+  }
+  if (Open("TForm76")) Checked("TForm76", "Chb_Color") ? void(l.objectEntry = 4) : NoBrush(l);
+  if (Open("TForm74")) Checked("TForm74", "Chb_Color") ? void(l.objectEntry = 5) : NoBrush(l);
+  if (Open("TForm223")) l.objectEntry = 35;
+  if (Open("TForm71")) NoBrush(l);
+}
+void DistributionBrushes(SettingsLayout& l) {
+  if (Open("TForm129")) l.objectEntry = 31;
+  if (Open("TForm26") || Demo(38)) l.objectEntry = 27;
+  if (Open("TForm28") || Demo(39)) l.objectEntry = 28;
+  if (Open("TForm29") || Demo(40)) l.objectEntry = 29;
+  if (Open("TForm220")) {
+    l.objectEntry = 33;
+    l.fillEntry = 34;
+    l.fillBrush = true;
+  }
+  if (Open("TForm37")) l.objectEntry = 30;
+  if (Open("TForm11")) l.objectEntry = 26;
+}
+
+QList<LayoutRule> LinearRules() {
+  return {
+      {"close for the topics without styles",
+       [] {
+         return Open("TForm108") || ConstructionWithAuxLines || ConstructionMode || Open("TForm179") ||
+                Open("TForm241") || Open("TForm240") ||
+                (DemoNumber != 0 &&
+                 !AnyDemo({22, 23, 24, 27, 28, 29, 38, 45, 46, 47, 57, 58, 65, 66, 71, 74}));
+       },
+       CloseAll},
+      {"integrals", [] { return Demo(72) || (Open("TForm108") && PageShown("TForm108", "PageControl1", "TabSheet1")); },
+       [](SettingsLayout& l) {
+         ShowLists(l);
+         ObjectBrush(l, 46);
+       }},
+      {"star curve", [] { return Demo(65); }, [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
+      {"Fourier with Taylor", [] { return Open("TForm115") && Open("TForm240"); }, CloseAll},
+      {"multi-coloured curve families", [] { return Open("TForm25") && Checked("TForm25", "Chb_Farbig"); }, CloseAll},
+      {"defined pairs", [] { return Open("TForm129"); },
+       [](SettingsLayout& l) {
+         l.objectCaption = QStringLiteral("Brush color points");
+         if (Checked("TForm129", "Rb_1")) ObjectBrushAlone(l, 31);
+         if (Checked("TForm129", "Rb_6") || Checked("TForm129", "Rb_10")) ObjectBrushAlone(l, 32);
+       }},
+      {"distributions without contour", [] { return NoContour("TForm26") || NoContour("TForm28") || NoContour("TForm29"); },
+       [](SettingsLayout& l) {
+         if (NoContour("TForm26")) ObjectBrushAlone(l, 27);
+         if (NoContour("TForm28")) ObjectBrushAlone(l, 28);
+         if (NoContour("TForm29")) ObjectBrushAlone(l, 29);
+       }},
+      {"hypothesis test without contour", [] { return NoContour("TForm220"); },
+       [](SettingsLayout& l) {
+         ObjectBrushAlone(l, 33);
+         l.fillBrush = true;
+         l.fillEntry = 34;
+       }},
+      {"polygons", [] { return Open("TForm96"); },
+       [](SettingsLayout& l) {
+         if (FilledAny("TForm96") && Checked("TForm96", "Chb_Linieobjekt")) HideLines(l);
+         if (!FilledAny("TForm96")) {
+           NoBrush(l);
+         } else {
+           FillChoice(l, Numbered("Origin", "Map ", PolygonMapCount), 19);
+         }
+       }},
+      {"affine maps", [] { return Open("TForm99") && !Open("TForm100"); },
+       [](SettingsLayout& l) {
+         FilledAny("TForm99") ? FillChoice(l, {"Origin", "Transf. object"}, 6) : NoBrush(l);
+       }},
+      {"operations with affine maps", [] { return Open("TForm100"); },
+       [](SettingsLayout& l) {
+         FilledAny("TForm100") ? FillChoice(l, Numbered("Origin", "Transf. object ", AffineTransformCount), 8)
+                               : NoBrush(l);
+       }},
+      {"demonstration 22", [] { return Demo(22); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
+      {"demonstrations 23 and 24", [] { return AnyDemo({23, 24}); },
+       [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, Demo(23) ? 39 : 41); }},
+      {"triangle graphically", [] { return TopicGraphMode && Demo(45) && Checked("TForm245", "Chb_Fuell"); },
+       [](SettingsLayout& l) { ObjectBrush(l, 36); }},
+      {"quadrilateral graphically", [] { return TopicGraphMode && Demo(46) && Checked("TForm246", "Chb_Fuell"); },
+       [](SettingsLayout& l) { ObjectBrush(l, 37); }},
+      {"demonstration 70", [] { return Demo(70); },
+       [](SettingsLayout& l) {
+         ShowLists(l);
+         FillChoice(l, {"Origin", "Transf. object"}, 6);
+       }},
+      {"demonstration 69", [] { return Demo(69); },
+       [](SettingsLayout& l) {
+         l.linesGroup = l.colourList = l.colourTitle = true;
+         FillChoice(l, {"Origin", "Map "}, 19);
+       }},
+      {"object brush block",
+       [] {
+         return Open("TForm69") || Open("TForm68") || Open("TForm70") || Open("TForm76") || Open("TForm74") ||
+                Open("TForm71") || (Open("TForm223") && !Open("TForm108")) || ConeSectionGraph ||
+                PyramidSectionGraph || Open("TForm97") || Open("TForm224") || Open("TForm11") ||
+                Contour("TForm26") || Contour("TForm28") || Contour("TForm29") || Contour("TForm220") ||
+                AnyDemo({38, 39, 40, 42}) || Open("TForm37") || (Open("TForm129") && !PairsChosen()) ||
+                (Open("TForm25") && Checked("TForm25", "RadioButton2"));
+       },
+       [](SettingsLayout& l) {
+         ObjectBrush(l, -1);
+         DistributionBrushes(l);
+         if (Open("TForm224")) {
+           l.typeTitle = false;
+           NoBrush(l);
+         }
+         if (Open("TForm97")) {
+           if (DemoNumber == 0) NoBrush(l);
+           if (Demo(47)) {
+             if (!Checked("TForm296", "Chb_Fuellen")) {
+               NoBrush(l);
+             } else if (Checked("TForm296", "Rb_Kreis_Kreis")) {
+               // The object button lies under the fill button there: only the fill choice is seen.
+               FillChoice(l, {"1st circle", "2nd circle"}, 44);
+               l.objectEntry = 43;
+             } else {
+               ObjectBrush(l, 44);
+             }
+           }
+         }
+         if (Open("TForm317")) CloseAll(l);
+         FigureBrushes(l);
+         if (AnyDemo({38, 39, 40, 42})) ShowLists(l);
+         if (Demo(42)) NoBrush(l);
+         if (Demo(66)) {
+           ShowLists(l);
+           ObjectBrush(l, 45);
+         }
+         if (Open("TForm25") && Checked("TForm25", "RadioButton2")) {
+           ShowLists(l);
+           NoBrush(l);
+         }
+         ShapeBrushes(l);
+       }},
+      {"curve families", [] { return Open("TForm25"); },
+       [](SettingsLayout& l) { l.colourList = l.colourTitle = !Checked("TForm25", "Chb_Farbig"); }},
+      {"sequences and sums", [] { return Open("TForm124") || Open("TForm32") || Open("TForm222"); },
+       [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
+  };
+}
+
+QList<LayoutRule> NonLinearRules() {
+  return {
+      {"close for the topics without styles",
+       [] {
+         return Open("TForm108") || Open("TForm179") || Open("TForm241") || Open("TForm240") ||
+                ConstructionWithAuxLines || ConstructionMode;
+       },
+       CloseAll},
+      {"integrals", [] { return Demo(72) || (Open("TForm108") && PageShown("TForm108", "PageControl1", "TabSheet1")); },
+       [](SettingsLayout& l) {
+         ShowLists(l);
+         ObjectBrush(l, 46);
+       }},
+      {"Fourier with Taylor", [] { return Open("TForm115") && Open("TForm240"); }, CloseAll},
+      {"multi-coloured curve families", [] { return Open("TForm25") && Checked("TForm25", "Chb_Farbig"); }, CloseAll},
+      {"defined pairs", [] { return Open("TForm129"); },
+       [](SettingsLayout& l) {
+         l.objectCaption = QStringLiteral("Brush color of points");
+         if (Checked("TForm129", "Rb_1")) ObjectBrushAlone(l, 31);
+         if (Checked("TForm129", "Rb_6") || Checked("TForm129", "Rb_10")) ObjectBrushAlone(l, 32);
+       }},
+      {"distributions without contour", [] { return NoContour("TForm26") || NoContour("TForm28") || NoContour("TForm29"); },
+       [](SettingsLayout& l) {
+         if (NoContour("TForm26")) ObjectBrushAlone(l, 27);
+         if (NoContour("TForm28")) ObjectBrushAlone(l, 28);
+         if (NoContour("TForm29")) ObjectBrushAlone(l, 29);
+       }},
+      {"hypothesis test without contour", [] { return NoContour("TForm220"); },
+       [](SettingsLayout& l) {
+         ObjectBrushAlone(l, 33);
+         l.fillBrush = true;
+         l.fillEntry = 34;
+       }},
+      {"polygons", [] { return Open("TForm96"); },
+       [](SettingsLayout& l) {
+         if (FilledAny("TForm96") && Checked("TForm96", "Chb_Linieobjekt")) HideLines(l);
+         if (!FilledAny("TForm96")) {
+           NoBrush(l);
+         } else {
+           FillChoice(l, Numbered("Origin", "Map ", PolygonMapCount), 19);
+         }
+       }},
+      {"affine maps", [] { return Open("TForm99") && !Open("TForm100"); },
+       [](SettingsLayout& l) {
+         FilledAny("TForm99") ? FillChoice(l, {"Origin", "Transf. object"}, 6) : NoBrush(l);
+       }},
+      {"operations with affine maps", [] { return Open("TForm100"); },
+       [](SettingsLayout& l) {
+         FilledAny("TForm100") ? FillChoice(l, Numbered("Origin", "Transf. object ", AffineTransformCount), 8)
+                               : NoBrush(l);
+       }},
+      {"demonstration 22", [] { return Demo(22); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
+      {"demonstration 23", [] { return Demo(23); },
+       [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, 39); }},
+      {"triangle graphically", [] { return TopicGraphMode && Demo(45) && Checked("TForm245", "Chb_Fuell"); },
+       [](SettingsLayout& l) { ObjectBrush(l, 36); }},
+      {"quadrilateral graphically", [] { return TopicGraphMode && Demo(46) && Checked("TForm246", "Chb_Fuell"); },
+       [](SettingsLayout& l) { ObjectBrush(l, 37); }},
+      {"object colour block",
+       [] {
+         return Open("TForm69") || Open("TForm68") || Open("TForm70") || Open("TForm76") || Open("TForm74") ||
+                Open("TForm71") || Open("TForm97") || Open("TForm224") || Open("TForm11") || Open("TForm37") ||
+                (Open("TForm223") && !Open("TForm108")) || ConeSectionGraph || PyramidSectionGraph ||
+                Contour("TForm26") || Contour("TForm28") || Contour("TForm220") || Contour("TForm29") ||
+                AnyDemo({38, 39, 40}) || (Open("TForm129") && !PairsChosen());
+       },
+       [](SettingsLayout& l) {
+         ObjectBrush(l, -1);
+         DistributionBrushes(l);
+         if (Open("TForm97")) NoBrush(l);
+         if (Open("TForm224")) {
+           l.typeTitle = false;
+           NoBrush(l);
+         }
+         FigureBrushes(l);
+         ShapeBrushes(l);
+       }},
+      {"curve families", [] { return Open("TForm25"); },
+       [](SettingsLayout& l) { l.colourList = l.colourTitle = !Checked("TForm25", "Chb_Farbig"); }},
+      {"sequences and sums", [] { return Open("TForm124") || Open("TForm32") || Open("TForm222"); },
+       [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
+  };
+}
+
+}  // namespace
+
+const QList<LayoutRule>& LayoutRules(ScalingDialog dialog) {
+  static const QList<LayoutRule> linear = LinearRules();
+  static const QList<LayoutRule> nonLinear = NonLinearRules();
+  return dialog == ScalingDialog::Linear ? linear : nonLinear;
+}
+
+SettingsLayout CallerLayout(ScalingDialog dialog) {
+  SettingsLayout layout;
+  for (const LayoutRule& rule : LayoutRules(dialog)) {
+    if (rule.applies()) rule.apply(layout);
+  }
+  return layout;
+}
+
+// ---- Brush and fill colours ------------------------------------------------------------------------
+
+namespace {
+
+std::function<int()> Entry(int e) {
+  return [e] { return e; };
+}
+
+QList<BrushTargetRow> BuildBrushRows(bool linear) {
+  QList<BrushTargetRow> rows = {
+      {[] { return TopicGraphMode && Demo(45); }, Entry(36)},
+      {[] { return TopicGraphMode && Demo(46); }, Entry(37)},
+      {[] { return Demo(22); }, Entry(38)},
+  };
+  if (linear) {
+    rows.append({[] { return Demo(66); }, Entry(45)});
+    rows.append({[] { return Demo(47); }, Entry(44)});
+  }
+  rows.append({
+      {[] { return Demo(72) || Open("TForm108"); }, Entry(46), true},
+      {[] { return Open("TForm69"); }, Entry(0)},
+      {[] { return Open("TForm68"); }, Entry(1)},
+      {[] { return Open("TForm70"); }, [] { return EllipseGraph ? 2 : 3; }},
+      {[] { return Open("TForm76"); }, Entry(4)},
+      {[] { return Open("TForm74"); }, Entry(5)},
+      {[] { return Open("TForm223"); }, Entry(35)},
+      {[] { return ConeSectionGraph != 0; }, Entry(24)},
+      {[] { return PyramidSectionGraph != 0; }, Entry(25)},
+      {[] { return Open("TForm11"); }, Entry(26)},
+      {[] { return Open("TForm26") || Demo(38); }, Entry(27)},
+      {[] { return Open("TForm28") || Demo(39); }, Entry(28)},
+      {[] { return Open("TForm29") || Demo(40); }, Entry(29)},
+      {[] { return Open("TForm220"); }, Entry(33)},
+      {[] { return Open("TForm37"); }, Entry(30)},
+      {[] { return Open("TForm129"); },
+       [] { return Checked("TForm129", "Rb_6") || Checked("TForm129", "Rb_10") ? 32 : 31; }},
+  });
+  return rows;
+}
+
+QList<int> Span(int from, int to) {
+  QList<int> entries;
+  for (int e = from; e <= to; ++e) entries << e;
+  return entries;
+}
+
+}  // namespace
+
+const QList<BrushTargetRow>& ObjectBrushRows(ScalingDialog dialog) {
+  static const QList<BrushTargetRow> linear = BuildBrushRows(true);
+  static const QList<BrushTargetRow> nonLinear = BuildBrushRows(false);
+  return dialog == ScalingDialog::Linear ? linear : nonLinear;
+}
+
+QList<int> ObjectBrushTargets(ScalingDialog dialog, bool* graphObject) {
+  QList<int> entries;
+  if (graphObject) *graphObject = false;
+  for (const BrushTargetRow& row : ObjectBrushRows(dialog)) {
+    if (!row.applies()) continue;
+    entries << row.entry();
+    if (row.graphObject && graphObject) *graphObject = true;
+  }
+  return entries;
+}
+
+const QList<FillChoiceRow>& FillChoiceRows(ScalingDialog dialog) {
+  static const QList<FillChoiceRow> linear = {
+      {[] { return Open("TForm220"); }, {34}},
+      {[] { return Open("TForm96"); }, Span(19, 23)},
+      {[] { return Demo(69); }, {19, 24}},
+      {[] { return (Open("TForm99") && !Open("TForm100")) || Demo(70); }, {6, 7}},
+      {[] { return Demo(23); }, {39, 40}},
+      {[] { return Demo(24); }, {41, 42}},
+      {[] { return Demo(47); }, {44, 43}},
+      {[] { return Open("TForm100"); }, Span(8, 18)},
+  };
+  static const QList<FillChoiceRow> nonLinear = {
+      {[] { return Open("TForm220"); }, {34}},
+      {[] { return Open("TForm96"); }, Span(19, 23)},
+      {[] { return Open("TForm99") && !Open("TForm100"); }, {6, 7}},
+      {[] { return Demo(23); }, {39, 40}},
+      {[] { return Open("TForm100"); }, Span(8, 18)},
+  };
+  return dialog == ScalingDialog::Linear ? linear : nonLinear;
+}
+
+QList<int> FillChoiceTargets(ScalingDialog dialog, int item) {
+  QList<int> entries;
+  const QList<FillChoiceRow>& rows = FillChoiceRows(dialog);
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    if (!rows[i].applies()) continue;
+    // "Hypothesis test" has one fill panel and no choice.
+    if (i == 0) {
+      entries << rows[i].entries.first();
+      continue;
+    }
+    if (item >= 0 && item < rows[i].entries.size()) entries << rows[i].entries[item];
+  }
+  return entries;
+}
+
+// ---- Col.ini ---------------------------------------------------------------------------------------
+
+namespace {
+
+std::function<QString()> Named(const char* name) {
+  const QString text = QString::fromLatin1(name);
+  return [text] { return text; };
+}
+QList<FillKey> FillSpan(int first, int count) {
+  QList<FillKey> keys;
+  for (int k = 1; k <= count; ++k) keys.append({QStringLiteral("Fill%1").arg(k), first + k - 1});
+  return keys;
+}
+StyleSectionRow Section(const char* name, std::function<bool()> applies, int entries, bool innen,
+                        QList<FillKey> fills = {}) {
+  return {Named(name), std::move(applies), entries, true, innen, std::move(fills), false};
+}
+StyleSectionRow FillsOnly(const char* name, std::function<bool()> applies, QList<FillKey> fills,
+                          bool always) {
+  return {Named(name), std::move(applies), 0, false, false, std::move(fills), always};
+}
+std::function<bool()> Form(const char* cls) {
+  return [cls] { return Open(cls); };
+}
+
+// The topic rows both tables share, from "U1" to "U129"; `innen` tells each row's spelling.
+QList<StyleSectionRow> TopicSectionRows(bool linear) {
+  const bool lin = linear;
+  QList<StyleSectionRow> rows = {
+      Section("U1", Form("TForm1"), 8, true),
+      Section("U10", Form("TForm10"), 24, true),
+      Section("U20", Form("TForm20"), 2, true),
+      Section("U117", Form("TForm117"), 5, true),
+      Section("U25", Form("TForm25"), 1, true),
+      Section("UKD", Form("TForm111"), 5, lin),
+      Section("U297", Form("TForm297"), 3, true),
+      Section("U304", Form("TForm304"), 1, true),
+      Section("U80", Form("TForm80"), 2, lin),
+      Section("U22", Form("TForm22"), 7, lin),
+      Section("U87", Form("TForm87"), 6, lin),
+      Section("U86", Form("TForm86"), 1, lin),
+      Section("U55", Form("TForm55"), 4, lin),
+      Section("U115", Form("TForm115"), 2, lin),
+      Section("U240", Form("TForm240"), 1, lin),
+      Section("U241", Form("TForm241"), 1, lin),
+      Section("U124", Form("TForm124"), 1, lin),
+      Section("U222", Form("TForm222"), 1, lin),
+      Section("U32", Form("TForm32"), 3, lin),
+      Section("U39", Form("TForm39"), 1, lin),
+      Section("U69", Form("TForm69"), 8, lin, {{"Fill", 0}}),
+      Section("U68", Form("TForm68"), 8, lin, {{"Fill", 1}}),
+      Section("U70", Form("TForm70"), 3, lin, {{"Fill1", 2}, {"Fill2", 3}}),
+      Section("U76", Form("TForm76"), 3, lin, {{"Fill", 4}}),
+      Section("U74", Form("TForm74"), 3, lin, {{"Fill", 5}}),
+      Section("U223", Form("TForm223"), 1, lin, {{"Fill", 35}}),
+      Section("U224", Form("TForm224"), 1, lin),
+      Section("U71", Form("TForm71"), 1, lin),
+      Section("U99", [lin] { return Open("TForm99") || Open("TForm100") || (lin && Demo(70)); }, 15, lin,
+              FillSpan(6, 13)),
+      Section("U96", [lin] { return Open("TForm96") || (lin && Demo(69)); }, 6, lin, FillSpan(19, 5)),
+      Section("UD", [] { return TopicGraphMode && Demo(45); }, 7, lin, {{"Fill", 36}}),
+      Section("UV", [] { return TopicGraphMode && Demo(46); }, 2, lin, {{"Fill", 37}}),
+      Section("UK", [] { return ConeSectionGraph != 0; }, 6, lin, {{"Fill", 24}}),
+      Section("UP", [] { return PyramidSectionGraph != 0; }, 5, lin, {{"Fill", 25}}),
+      Section("U97", Form("TForm97"), 5, lin),
+  };
+  if (linear) rows << FillsOnly("BF47", [] { return Open("TForm97") && Open("TForm296"); }, FillSpan(43, 2), false);
+  rows << Section("U104", [] { return Open("TForm104") || Open("TForm185"); }, 3, lin)
+       << Section("U107", Form("TForm107"), 1, lin)
+       << Section("U108", Form("TForm108"), 2, true, {{"Fill", 46}})
+       << Section("U75", Form("TForm75"), 3, lin) << Section("U94", Form("TForm94"), 2, lin)
+       << Section("U116", Form("TForm116"), 1, lin) << Section("U132", Form("TForm132"), 2, lin)
+       << Section("U133", Form("TForm133"), 3, lin) << Section("U11", Form("TForm11"), 1, lin)
+       << Section("U26", [] { return Open("TForm26") || Demo(38); }, 1, lin, {{"Fill", 27}})
+       << Section("U28", [] { return Open("TForm28") || Demo(39); }, 1, lin, {{"Fill", 28}})
+       << Section("U29", [] { return Open("TForm29") || Demo(40); }, 1, lin, {{"Fill", 29}})
+       << Section("U220", Form("TForm220"), 1, false, {{"Fill1", 33}, {"Fill2", 34}})
+       << Section("U30", [lin] { return Open("TForm30") || (lin && Demo(42)); }, 2, false)
+       << Section("U91", Form("TForm91"), 1, false) << Section("U37", Form("TForm37"), 1, false, {{"Fill", 30}})
+       << Section("U129", Form("TForm129"), 2, false, {{"Fill1", 31}, {"Fill2", 32}})
+       << Section("OBO", [] { return ConstructionMode != 0; }, 0, false)
+       << Section("OBM", [] { return ConstructionWithAuxLines != 0; }, 0, false)
+       << Section("U179", Form("TForm179"), 0, false);
+  return rows;
+}
+
+QList<StyleSectionRow> LinearSectionRows() {
+  QList<StyleSectionRow> rows;
+  rows.append({[] {
+                 if (Demo(73)) return QStringLiteral("BF67");
+                 if (Demo(75)) return QStringLiteral("BF68");
+                 return QStringLiteral("BF%1").arg(DemoNumber);
+               },
+               [] {
+                 return (DemoNumber >= 1 && DemoNumber <= 62 && !AnyDemo({35, 36, 38})) ||
+                        AnyDemo({65, 66, 73, 75});
+               },
+               3, true, true, {}, false});
+  rows << FillsOnly("BF22", [] { return Demo(22); }, {{"Fill", 38}}, true)
+       << FillsOnly("BF23", [] { return Demo(23); }, FillSpan(39, 2), true)
+       << FillsOnly("BF24", [] { return Demo(24); }, FillSpan(41, 2), true)
+       << FillsOnly("BF66", [] { return Demo(66); }, {{"Fill", 45}}, true);
+  rows << TopicSectionRows(true);
+  return rows;
+}
+
+QList<StyleSectionRow> NonLinearSectionRows() {
+  QList<StyleSectionRow> rows;
+  rows.append({[] { return QStringLiteral("BF%1").arg(DemoNumber); },
+               [] { return DemoNumber >= 1 && DemoNumber <= 62 && !AnyDemo({35, 36, 38}); }, 3, true, true, {},
+               false});
+  rows << FillsOnly("BF22", [] { return Demo(22); }, {{"Fill", 38}}, true)
+       << FillsOnly("BF23", [] { return Demo(23); }, FillSpan(39, 2), true);
+  rows << TopicSectionRows(false);
+  return rows;
+}
+
+}  // namespace
+
+const QList<StyleSectionRow>& StyleSectionRows(ScalingDialog dialog) {
+  static const QList<StyleSectionRow> linear = LinearSectionRows();
+  static const QList<StyleSectionRow> nonLinear = NonLinearSectionRows();
+  return dialog == ScalingDialog::Linear ? linear : nonLinear;
+}
+
+QStringList WriteStyleSections(IniFile* ini, ScalingDialog dialog, const TSectionStyle& style,
+                               const std::array<TColor, kFillColourCount>& fills, bool savePermanently) {
+  QStringList written;
+  if (ini) ini->BeginBatch();
+  for (const StyleSectionRow& row : StyleSectionRows(dialog)) {
+    if (!row.applies()) continue;
+    const bool styles = row.styled && savePermanently;
+    const bool fillKeys = !row.fills.isEmpty() && (savePermanently || row.fillsAlways);
+    if (!styles && !fillKeys) continue;
+    const QString name = row.name();
+    if (styles) {
+      for (int i = 1; i <= row.entries; ++i) {
+        const auto e = std::size_t(i);
+        IniWriteStr(ini, name, QStringLiteral("Color%1").arg(i), QString::number(style.Colours[e]));
+        if (style.Styles[e] <= PenDashDot)
+          IniWriteStr(ini, name, QStringLiteral("Style%1").arg(i), QString::number(CodeFromPenStyle(style.Styles[e])));
+        IniWriteBool(ini, name, QStringLiteral("Bold%1").arg(i), style.Bold[e]);
+      }
+      IniWriteBool(ini, name, "KoordZeig", style.KoordZeig);
+      IniWriteBool(ini, name, "KoordSkal", style.KoordSkal);
+      IniWriteBool(ini, name, "KoordBeschr", style.KoordBeschr);
+      IniWriteBool(ini, name, "TextZeig", style.TextZeig);
+      IniWriteBool(ini, name, "RasterZeig", style.RasterZeig);
+      IniWriteBool(ini, name, "Koordvorn", style.Koordvorn);
+      IniWriteBool(ini, name, row.innenSpelling ? "KoordInnen" : "Koordinnen", style.Koordinnen);
+      IniWriteStr(ini, name, "KoordCol", QString::number(style.KoordCol));
+    }
+    if (fillKeys) {
+      for (const FillKey& fill : row.fills)
+        IniWriteStr(ini, name, fill.key, QString::number(fills[std::size_t(fill.entry)]));
+    }
+    written << name;
+  }
+  if (ini) ini->EndBatch();
+  return written;
+}
+
+// ---- Samples ---------------------------------------------------------------------------------------
+
+namespace {
+
+QList<QPair<QString, int>> Images(int firstImage, int firstEntry, int count) {
+  QList<QPair<QString, int>> images;
+  for (int k = 0; k < count; ++k) images.append({QStringLiteral("Image%1").arg(firstImage + k), firstEntry + k});
+  return images;
+}
+std::function<bool()> Always() {
+  return [] { return true; };
+}
+
+}  // namespace
+
+const QList<SampleRow>& SampleRows() {
+  static const QList<SampleRow> rows = [] {
+    QList<SampleRow> r = {
+        {"TForm1", Always(), Images(1, 1, 8), {}},
+        {"TForm10", Always(), Images(1, 1, 24), {}},
+        {"TForm20", Always(), Images(1, 1, 2), {}},
+        {"TForm117", Always(), Images(1, 1, 5), {}},
+        {"TForm25", Always(), Images(1, 1, 1), {}},
+        {"TForm111", Always(), Images(1, 1, 5), {}},
+        {"TForm297", Always(), Images(1, 1, 3), {}},
+    };
+    for (const char* cls : {"TForm304", "TForm86", "TForm124", "TForm222", "TForm39", "TForm71", "TForm107",
+                            "TForm116", "TForm132"})
+      r.append({cls, Always(), Images(1, 1, 1), {}});
+    for (const char* cls : {"TForm80", "TForm115", "TForm108", "TForm30"}) r.append({cls, Always(), Images(1, 1, 2), {}});
+    r.append({"TForm22", Always(), Images(1, 1, 7), {}});
+    r.append({"TForm87", Always(), Images(1, 1, 6), {}});
+    r.append({"TForm55", Always(), Images(1, 1, 4), {}});
+    r.append({"TForm32", Always(), Images(1, 1, 1), {}});
+    r.append({"TForm32", [] { return Checked("TForm32", "Rb_Oben") || Checked("TForm32", "Rb_Beide"); },
+              Images(2, 2, 1), {}});
+    r.append({"TForm32", [] { return Checked("TForm32", "Rb_Unten") || Checked("TForm32", "Rb_Beide"); },
+              Images(3, 3, 1), {}});
+    r.append({"TForm69", Always(), Images(1, 1, 7) + Images(9, 8, 1), {{"Image8", 0}}});
+    r.append({"TForm68", Always(), Images(1, 1, 7) + Images(9, 8, 1), {{"Image8", 1}}});
+    r.append({"TForm70", [] { return Checked("TForm70", "Rb_Ellipse"); }, Images(1, 1, 1), {{"Image2", 2}}});
+    r.append({"TForm70", [] { return Checked("TForm70", "Rb_N_Eck"); }, Images(3, 2, 2), {{"Image5", 3}}});
+    r.append({"TForm76", Always(), Images(1, 1, 3), {{"Image4", 4}}});
+    r.append({"TForm74", Always(), Images(1, 1, 3), {{"Image4", 5}}});
+    r.append({"TForm223", Always(), Images(1, 1, 1), {{"Image2", 35}}});
+    r.append({"TForm99", [] { return !Open("TForm100") && !FilledAny("TForm99"); },
+              {{"Image3", 1}, {"Image4", 3}}, {}});
+    r.append({"TForm99", [] { return !Open("TForm100") && FilledAny("TForm99"); }, {}, {{"Image3", 6}, {"Image4", 7}}});
+    r.append({"TForm100", [] { return !FilledAny("TForm100"); }, {{"Image1", 4}}, {}});
+    r.append({"TForm100", [] { return FilledAny("TForm100"); }, {}, {{"Image1", 8}}});
+    r.append({"TForm245", [] { return TopicGraphMode && Demo(45); }, Images(11, 1, 6) + Images(2, 7, 1), {}});
+    r.append({"TForm246", [] { return TopicGraphMode && Demo(46); }, Images(17, 1, 2), {}});
+    r.append({"TForm97", Always(), {{"Image6", 1}, {"Image9", 2}, {"Image10", 3}, {"Image11", 4}, {"Image1", 5}}, {}});
+    for (const char* cls : {"TForm104", "TForm185", "TForm75", "TForm133"}) r.append({cls, Always(), Images(1, 1, 3), {}});
+    r.append({"TForm94", Always(), Images(7, 1, 2), {}});
+    r.append({"TForm11", Always(), Images(1, 1, 1), {{"Image2", 26}}});
+    r.append({"TForm26", Always(), {{"Image2", 1}}, {{"Image1", 27}}});
+    r.append({"TForm28", Always(), {{"Image2", 1}}, {{"Image1", 28}}});
+    r.append({"TForm29", Always(), {{"Image2", 1}}, {{"Image1", 29}}});
+    r.append({"TForm220", Always(), {{"Image2", 1}}, {{"Image1", 33}, {"Image3", 34}}});
+    QList<QPair<QString, int>> densities;
+    for (int k = 1; k <= 6; ++k) densities.append({QStringLiteral("Image%1").arg(k), 1});
+    r.append({"TForm91", Always(), densities, {}});
+    r.append({"TForm37", Always(), Images(1, 1, 1), {{"Image2", 30}}});
+    r.append({"TForm129", Always(), Images(1, 1, 2), {{"Image3", 31}, {"Image4", 32}}});
+    return r;
+  }();
+  return rows;
+}
+
+QStringList RedrawCallerSamples() {
+  QStringList drawn;
+  for (const SampleRow& row : SampleRows()) {
+    QWidget* form = CallerForm(row.windowClass.toLatin1().constData());
+    if (!form || !row.applies()) continue;
+    for (const auto& [name, entry] : row.lines) {
+      auto* image = form->findChild<QLabel*>(name);
+      if (!image) continue;
+      DrawLineStyleSwatch(image, entry);
+      drawn << row.windowClass + "." + name;
+    }
+    for (const auto& [name, entry] : row.fills) {
+      auto* image = form->findChild<QLabel*>(name);
+      if (!image || entry < 0 || entry >= kFillColourCount) continue;
+      QSize size = image->size();
+      if (size.isEmpty()) size = QSize(50, 16);
+      QPixmap picture(size);
+      picture.fill(ToQColor(FillColours[std::size_t(entry)]));
+      image->setPixmap(picture);
+      drawn << row.windowClass + "." + name;
+    }
+  }
+  return drawn;
+}
+
+// ---- The view --------------------------------------------------------------------------------------
+
+namespace {
+
+// The numbers of the texts in order; the first that is none ends the conversion.
+bool Convert(std::initializer_list<const QString*> texts, std::initializer_list<double*> values,
+             ViewOutcome& outcome) {
+  auto value = values.begin();
+  for (const QString* text : texts) {
+    const std::optional<double> number = NumberFromText(StripBlanks(*text));
+    if (!number) {
+      outcome.check = ViewOutcome::InvalidNumber;
+      outcome.badText = text->trimmed();
+      return false;
+    }
+    **value++ = *number;
+  }
+  return true;
+}
+
+ViewOutcome WrongOrder(const char* lower, const char* upper) {
+  ViewOutcome outcome;
+  outcome.check = ViewOutcome::WrongOrder;
+  outcome.limitNames = {QString::fromLatin1(lower), QString::fromLatin1(upper)};
+  return outcome;
+}
+
+}  // namespace
+
+std::array<double, 3> EqualScalingFields(int scalingType, const ViewEdges& view) {
+  if (scalingType == 2) return {view.YO + (view.YU - view.YO) / 10 * 6, view.YO, view.XL};
+  return {view.XL, view.XR, view.YO};
+}
+
+QString EqualScalingCaption(int scalingType) {
+  return scalingType == 2 ? QStringLiteral("Settings - Linear scaling relative to y-axis")
+                          : QStringLiteral("Settings - Linear scaling relative to x-axis");
+}
+
+std::array<QString, 3> EqualScalingLabels(int scalingType) {
+  if (scalingType == 2) return {QStringLiteral("YB:"), QStringLiteral("YT:"), QStringLiteral("XL:")};
+  return {QStringLiteral("XL:"), QStringLiteral("XR:"), QStringLiteral("YT:")};
+}
+
+ViewOutcome EqualScalingView(int scalingType, const QString& re, const QString& li, const QString& par,
+                             bool secantBottom) {
+  ViewOutcome outcome;
+  double first = 0, second = 0, third = 0;
+  if (!Convert({&re, &li, &par}, {&first, &second, &third}, outcome)) return outcome;
+  ViewEdges& v = outcome.view;
+  if (scalingType == 2) {
+    const double yt = second, yb = first;
+    if (!(yt > yb)) return WrongOrder("YB", "YT");
+    v.YO = yt;
+    outcome.gridStepY = (yt - yb) / 6;
+    v.YU = yt - 10 * *outcome.gridStepY;
+    v.XL = third;
+    v.XR = v.YO - v.YU + v.XL;
+    return outcome;
+  }
+  const double xr = second, xl = first;
+  if (!(xr > xl)) return WrongOrder("XL", "XR");
+  v.XR = xr;
+  v.XL = xl;
+  outcome.gridStepX = (xr - xl) / 10;
+  v.YO = third;
+  v.YU = v.YO - (v.XR - v.XL);
+  if (secantBottom && (scalingType == 0 || scalingType == 3)) v.YU = -7;
+  return outcome;
+}
+
+int EqualDrawSize(int paintBoxWidth, bool fixedDrawingSize, int screenWidth, int compositeOffsetY) {
+  int w = paintBoxWidth - 67;
+  if (fixedDrawingSize) {
+    if (screenWidth == 800) w = 800 - compositeOffsetY;
+    if (screenWidth == 1024) w = 1000 - compositeOffsetY;
+  }
+  return w - compositeOffsetY;
+}
+
+void ApplyEqualScalingView(const ViewOutcome& outcome, int drawSize) {
+  const ViewEdges& v = outcome.view;
+  SetView(v);
+  if (outcome.gridStepX) GridStepX = *outcome.gridStepX;
+  if (outcome.gridStepY) GridStepY = *outcome.gridStepY;
+  EqualViewXL = v.XL;
+  EqualViewXR = v.XR;
+  EqualViewYU = v.YU;
+  EqualViewYO = v.YO;
+  DrawWidth = DrawHeight = drawSize;
+  ComputeScales();
+  ViewYOCopy = v.YO;
+}
+
+ViewOutcome IndependentView(const QString& xl, const QString& xr, const QString& yb, const QString& yt) {
+  ViewOutcome outcome;
+  ViewEdges& v = outcome.view;
+  if (!Convert({&xl, &xr, &yb, &yt}, {&v.XL, &v.XR, &v.YU, &v.YO}, outcome)) return outcome;
+  if (!(v.XR > v.XL)) return WrongOrder("XL", "XR");
+  if (!(v.YO > v.YU)) return WrongOrder("YB", "YT");
+  return outcome;
+}
+
+void ApplyIndependentView(const ViewOutcome& outcome) {
+  SetView(outcome.view);
+  ComputeScales();
+  ViewYOCopy = outcome.view.YO;
+}
+
+QString ViewFieldText(double value) { return FixedText(value, 3, 10); }
+
+// ---- Global settings -------------------------------------------------------------------------------
+
+int PenStyleItem(int penStyle) {
+  for (std::size_t i = 0; i < kPenStyleOfItem.size(); ++i) {
+    if (kPenStyleOfItem[i] == penStyle) return int(i);
+  }
+  return -1;
+}
+
+QList<QPair<QString, QString>> StandardScalingKeys() {
+  const auto n = [](const char* text) { return DecimalToLocale(QString::fromLatin1(text)); };
+  return {{"XL-Koord", n("-30.000")},     {"XR-Koord", n("30.000")},     {"YO-Koord", n("5.000")},
+          {"YU-Koord", n("-5.000")},      {"XL-Gleich", n("-20.000")},   {"XR-Gleich", n("20.000")},
+          {"YU-Gleich", n("-12.000")},    {"YO-Gleich", n("20.000")},    {"YOPAR-Gleich", n("12.000")},
+          {"XLPAR-Gleich", n("-26.666666")}, {"SW", "3"}};
+}
+
+namespace {
+
+QString Stored(const char* section, const char* key) {
+  QString text;
+  IniReadStr(GlobalIni, section, key, text);
+  return text;
+}
+
+std::optional<double> StoredNumber(const QString& key) {
+  QString text;
+  IniReadStr(GlobalIni, "Graph", key, text);
+  return NumberFromText(StripBlanks(text));
+}
+
+// Each pair must be numbers in ascending order; a lone key just a number.
+bool StoredKeysSound(const QList<QPair<QString, QString>>& pairs, const QStringList& singles) {
+  for (const auto& [lower, upper] : pairs) {
+    const std::optional<double> lo = StoredNumber(lower), hi = StoredNumber(upper);
+    if (!lo || !hi || !(*hi > *lo)) return false;
+  }
+  for (const QString& key : singles) {
+    if (!StoredNumber(key)) return false;
+  }
+  return true;
+}
+
+// Writes the stored edges of `keys` again (blanks taken out), or their standard values.
+void RewriteEdges(const QStringList& keys, bool sound) {
+  const QList<QPair<QString, QString>> standard = StandardScalingKeys();
+  for (const QString& key : keys) {
+    QString value;
+    if (sound) {
+      IniReadStr(GlobalIni, "Graph", key, value);
+      value = StripBlanks(value);
+    } else {
+      for (const auto& [k, v] : standard) {
+        if (k == key) value = v;
+      }
+    }
+    IniWriteStr(GlobalIni, "Graph", key, value);
+  }
+}
+
+void WriteStandardScaling() {
+  IniWriteStr(GlobalIni, "Aufloesung", "Typ", "STANDARD");
+  for (const auto& [key, value] : StandardScalingKeys()) IniWriteStr(GlobalIni, "Graph", key, value);
+  IniWriteBool(GlobalIni, "Koordachs", "Show", true);
+  ScalingType = 3;
+  ShowAxes2D = 1;
+}
+
+}  // namespace
+
+void WriteGlobalGraphSettings(const QString& axisX, const QString& axisY, bool bold) {
+  if (GlobalIni) GlobalIni->BeginBatch();
+  IniWriteStr(GlobalIni, "Graph", "Fontsize", QString::number(GraphFontSize));
+  IniWriteStr(GlobalIni, "Graph", "Fontname", GraphFontName);
+  IniWriteStr(GlobalIni, "Graph", "Fontcolor", QString::number(GraphFontColor));
+  if (GraphGridPenStyle <= 3) IniWriteStr(GlobalIni, "Graph", "Penstyle", QString::number(GraphGridPenStyle));
+  IniWriteStr(GlobalIni, "Graph", "Pencolor", QString::number(GraphGridPenColor));
+  IniWriteStr(GlobalIni, "Graph", "Axiscolor", QString::number(GraphAxisColor));
+  IniWriteStr(GlobalIni, "Graph", "Maincolor", QString::number(GraphBackColor));
+  IniWriteStr(GlobalIni, "Graph", "XText", axisX.trimmed());
+  IniWriteStr(GlobalIni, "Graph", "YText", axisY.trimmed());
+  GraphTextBold = bold;
+  IniWriteBool(GlobalIni, "Text", "Bold", bold);
+  AxisNameX = axisX.trimmed().left(20);
+  AxisNameY = axisY.trimmed().left(20);
+
+  const QString type = Stored("Aufloesung", "Typ").trimmed();
+  const int step = std::clamp(StrToIntOrZero(Stored("Graph", "SW")), 1, 25);
+  const auto writeType = [step](const char* name, std::uint8_t value) {
+    IniWriteStr(GlobalIni, "Aufloesung", "Typ", QString::fromLatin1(name));
+    IniWriteStr(GlobalIni, "Graph", "SW", QString::number(step));
+    ScalingType = value;
+  };
+  if (type == QLatin1String("LIN")) {
+    const bool sound = StoredKeysSound({{"XL-Koord", "XR-Koord"}, {"YU-Koord", "YO-Koord"}}, {});
+    RewriteEdges({"XR-Koord", "XL-Koord", "YO-Koord", "YU-Koord"}, sound);
+    writeType("LIN", 0);
+  } else if (type == QLatin1String("NOTLIN-X")) {
+    const bool sound = StoredKeysSound({{"XL-Gleich", "XR-Gleich"}}, {"YOPAR-Gleich"});
+    RewriteEdges({"XL-Gleich", "XR-Gleich", "YOPAR-Gleich"}, sound);
+    writeType("NOTLIN-X", 1);
+  } else if (type == QLatin1String("NOTLIN-Y")) {
+    const bool sound = StoredKeysSound({{"YU-Gleich", "YO-Gleich"}}, {"XLPAR-Gleich"});
+    RewriteEdges({"YO-Gleich", "YU-Gleich", "XLPAR-Gleich"}, sound);
+    writeType("NOTLIN-Y", 2);
+  } else if (type == QLatin1String("STANDARD")) {
+    WriteStandardScaling();
+  }
+  if (GlobalIni) GlobalIni->EndBatch();
+  EqualScaling = (ScalingType == 1 || ScalingType == 2) ? 1 : 0;
+}
+
+// ---- Reset -----------------------------------------------------------------------------------------
+
+namespace {
+
+struct DefaultSection {
+  const char* name;
+  QList<TColor> colours;         // Color1 ... (from firstColour)
+  int firstColour = 1;
+  bool styleKeys = true;         // Style and Bold keys for every colour written
+  QList<QPair<int, int>> styles; // entries whose style code is not 0
+  QList<int> bold;               // entries written bold
+  const char* flags = nullptr;   // the seven flags, "1 1 1 0 1 0 0"; null: none
+  const char* koordCol = nullptr;
+  QList<QPair<const char*, TColor>> fills;
+};
+
+const char* const kCommonFlags = "1 1 1 0 1 0 0";
+const char* const kNoGridFlags = "1 1 1 0 0 0 0";
+
+DefaultSection Styled(const char* name, QList<TColor> colours, const char* flags = kCommonFlags,
+                      QList<QPair<const char*, TColor>> fills = {}, QList<QPair<int, int>> styles = {},
+                      const char* koordCol = "0") {
+  return {name, std::move(colours), 1, true, std::move(styles), {}, flags, koordCol, std::move(fills)};
+}
+
+const QList<DefaultSection>& DefaultSections() {
+  static const QList<DefaultSection> rows = [] {
+    QList<DefaultSection> r;
+    r << DefaultSection{"BF22", {0}, 2, false, {}, {}, nullptr, nullptr, {}}
+      << DefaultSection{"BF23", {0, 0}, 2, false, {}, {}, nullptr, nullptr, {}}
+      << DefaultSection{"BF24", {0, 0}, 2, false, {}, {}, nullptr, nullptr, {}}
+      << DefaultSection{"BF22", {}, 1, false, {}, {}, nullptr, nullptr, {{"Fill", 16711680}}}
+      << DefaultSection{"BF23", {}, 1, false, {}, {}, nullptr, nullptr, {{"Fill1", 16711680}, {"Fill2", 8421504}}}
+      << DefaultSection{"BF24", {}, 1, false, {}, {}, nullptr, nullptr, {{"Fill1", 16711680}, {"Fill2", 8421504}}}
+      << DefaultSection{"BF47", {}, 1, false, {}, {}, nullptr, nullptr, {{"Fill1", 65535}, {"Fill2", 12632256}}}
+      << Styled("BF65", {16711680}, kNoGridFlags) << Styled("BF66", {0, 16711680}, kNoGridFlags, {{"Fill", 12632256}})
+      << Styled("BF67", {0}, kNoGridFlags) << Styled("BF68", {0}, kNoGridFlags)
+      << Styled("BGZ", {0}, "1 0 0 0 1 0 0", {}, {}, "255")
+      << Styled("U1", {16711680, 255, 32768, 8388736, 16711935, 65280, 8421504, 16776960})
+      << Styled("U10", {16711680, 32768, 8388736, 32896,    128,      8421504,  16776960, 0,
+                        32768,    255,   16711935, 8421376,  65280,    8388608,  65535,    255,
+                        16711680, 16711935, 16711680, 16711935, 32768, 0,        255,      32768})
+      << Styled("U20", {16711680, 32768}) << Styled("U117", {16711680, 255, 32768, 8388736, 16711935})
+      << Styled("U25", {16711680})
+      << Styled("UKD", {16711680, 255, 32768, 8388736, 16711935}, kCommonFlags, {}, {{5, 1}})
+      << Styled("U297", {16711680, 32768, 255}) << Styled("U304", {0}) << Styled("U80", {16711680, 32768})
+      << Styled("U22", {16711680, 255, 32768, 8388736, 16711935, 128, 65535}, kCommonFlags, {}, {{5, 1}})
+      << Styled("U87", {16711680, 255, 8388736, 16711935, 8421504, 32768}) << Styled("U86", {16711680})
+      << Styled("U55", {16711680, 255, 32768, 8388736}) << Styled("U115", {16711680, 32768})
+      << Styled("U240", {16711680}) << Styled("U241", {16711680}) << Styled("U124", {16711680})
+      << Styled("U222", {0}) << Styled("U32", {16711680, 32768, 255}) << Styled("U39", {16711680})
+      << Styled("U69", {16711680, 255, 8388736, 16711935, 8421504, 32768, 128, 32896}, kCommonFlags,
+                {{"Fill", 65280}})
+      << Styled("U68", {16711680, 255, 8388736, 16711935, 8421504, 32768, 128, 32896}, kCommonFlags,
+                {{"Fill", 65280}})
+      << Styled("U70", {16711680, 16711680, 32768}, kCommonFlags, {{"Fill1", 16711680}, {"Fill2", 16711680}})
+      << Styled("U76", {16711680, 255, 32768}, kCommonFlags, {{"Fill", 16711680}})
+      << Styled("U74", {16711680, 32768, 8388736}, kCommonFlags, {{"Fill", 16711680}});
+    DefaultSection u71 = Styled("U71", {16711680});
+    u71.bold = {1};
+    r << u71
+      << Styled("U99",
+                {16711680, 8421504, 255, 16711680, 8421504, 128, 8388736, 16711935, 8388608, 8421376, 32768, 8421504,
+                 65535, 32896, 65280},
+                "1 1 1 1 1 0 0",
+                {{"Fill1", 16711680}, {"Fill2", 12632256}, {"Fill3", 16711680}, {"Fill4", 128}, {"Fill5", 8388736},
+                 {"Fill6", 16711935}, {"Fill7", 8388608}, {"Fill8", 8421376}, {"Fill9", 32768}, {"Fill10", 8421504},
+                 {"Fill11", 65535}, {"Fill12", 32896}, {"Fill13", 65280}},
+                {{2, 1}, {5, 1}})
+      << Styled("U96", {16711680, 0, 16711935, 32768, 8421504, 8388736}, kNoGridFlags,
+                {{"Fill1", 16711680}, {"Fill2", 16711935}, {"Fill3", 32768}, {"Fill4", 8421504}, {"Fill5", 8388736}})
+      << Styled("UD", {16711680, 32768, 128, 16711935, 255, 8388608, 32896}, kNoGridFlags, {{"Fill", 16711680}})
+      << Styled("UV", {16711680, 32768}, kNoGridFlags, {{"Fill", 16711680}}, {{2, 1}})
+      << Styled("UK", {8388736, 255, 0, 32768, 16711680, 16711935}, "1 0 1 0 0 0 0", {{"Fill", 12632256}}, {{3, 1}})
+      << Styled("UP", {8388736, 255, 0, 16711680, 16711935}, "1 0 1 0 0 0 0", {{"Fill", 12632256}}, {{3, 1}})
+      << Styled("U97", {0, 8388736, 32768, 16711680, 16711935}, kNoGridFlags)
+      << Styled("U104", {16711680, 32768, 8388736}, kNoGridFlags) << Styled("U107", {16711680})
+      << Styled("U75", {8388736, 16711680, 32768}) << Styled("U94", {16711680, 32768}) << Styled("U116", {16711680})
+      << Styled("U132", {16711680, 32768}) << Styled("U133", {16711680, 255, 32768})
+      << Styled("U11", {16711680}, kNoGridFlags, {{"Fill", 65535}})
+      << Styled("U26", {0}, kCommonFlags, {{"Fill", 32768}})
+      << Styled("U28", {0}, kCommonFlags, {{"Fill", 32768}}, {}, "255")
+      << Styled("U29", {0}, kCommonFlags, {{"Fill", 32768}}, {}, "255")
+      << Styled("U220", {0}, kCommonFlags, {{"Fill1", 32768}, {"Fill2", 16711680}})
+      << Styled("U223", {16711680}, kCommonFlags, {{"Fill", 32768}}) << Styled("U224", {0})
+      << Styled("U30", {16711680, 32768}) << Styled("U91", {16711680})
+      << Styled("U37", {16711680}, kCommonFlags, {{"Fill", 255}})
+      << Styled("U129", {0, 16711680}, kCommonFlags, {{"Fill1", 255}, {"Fill2", 16711680}})
+      << Styled("U108", {0, 16711680}) << Styled("OBO", {}, "1 0 0 0 1 0 0") << Styled("OBM", {}, "1 0 0 0 1 0 0")
+      << Styled("U179", {});
+    return r;
+  }();
+  return rows;
+}
+
+void WriteDefaultSection(IniFile* col, const QString& name, const DefaultSection& row) {
+  for (qsizetype k = 0; k < row.colours.size(); ++k)
+    IniWriteStr(col, name, QStringLiteral("Color%1").arg(row.firstColour + k), QString::number(row.colours[k]));
+  if (row.styleKeys) {
+    for (qsizetype k = 1; k <= row.colours.size(); ++k) {
+      int code = 0;
+      for (const auto& [entry, c] : row.styles) {
+        if (entry == k) code = c;
+      }
+      IniWriteStr(col, name, QStringLiteral("Style%1").arg(k), QString::number(code));
+    }
+    for (qsizetype k = 1; k <= row.colours.size(); ++k)
+      IniWriteBool(col, name, QStringLiteral("Bold%1").arg(k), row.bold.contains(int(k)));
+  }
+  if (row.flags) {
+    static const char* const keys[] = {"KoordZeig",  "KoordSkal", "KoordBeschr", "TextZeig",
+                                       "RasterZeig", "Koordvorn", "Koordinnen"};
+    const QStringList values = QString::fromLatin1(row.flags).split(u' ');
+    for (int k = 0; k < 7; ++k) IniWriteBool(col, name, keys[k], values.value(k) == QLatin1String("1"));
+  }
+  if (row.koordCol) IniWriteStr(col, name, "KoordCol", QString::fromLatin1(row.koordCol));
+  for (const auto& [key, colour] : row.fills) IniWriteStr(col, name, key, QString::number(colour));
+}
+
+}  // namespace
+
+void ResetGraphSettings() {
+  IniFile* g = GlobalIni;
+  if (g) g->BeginBatch();
+  IniWriteStr(g, "Objekt", "HelplineCol", "0");
+  IniWriteStr(g, "Objekt", "HelplineStyle", "2");
+  IniWriteBool(g, "Objekt", "HelplineBold", false);
+  IniWriteStr(g, "Objekt", "HelpMirrCol", "16711680");
+  IniWriteStr(g, "Objekt", "HelpMirrStyle", "0");
+  IniWriteBool(g, "Objekt", "HelpMirrBold", false);
+  IniWriteBool(g, "Objekt", "Refpkt", true);
+  IniWriteStr(g, "Objekt", "RefpktCol", "32768");
+  IniWriteBool(g, "Text", "Bold", true);
+  const QList<QPair<const char*, const char*>> graph = {
+      {"Fontsize", "8"},        {"Fontname", "MS Sans Serif"}, {"Fontcolor", "0"}, {"Penstyle", "2"},
+      {"Pencolor", "8421504"}, {"Axiscolor", "255"},          {"Maincolor", "16777215"}, {"Fillcolor", "16711680"}};
+  for (const auto& [key, value] : graph) IniWriteStr(g, "Graph", key, value);
+  GraphFontSize = 8;
+  GraphFontName = QStringLiteral("MS Sans Serif");
+  GraphFontColor = 0;
+  GraphGridPenStyle = PenDot;
+  GraphGridPenColor = 8421504;
+  GraphAxisColor = 255;
+  GraphBackColor = 16777215;
+  AxisNameX = QStringLiteral("X");
+  AxisNameY = QStringLiteral("Y");
+  WriteStandardScaling();
+  IniWriteBool(g, "Text", "Show", false);
+  IniWriteStr(g, "Graph", "XText", "X");
+  IniWriteStr(g, "Graph", "YText", "Y");
+  IniWriteStr(g, "Anfasser", "Art", "RE");
+  if (g) g->WriteBool("Anfasser", "Fill", false);
+  if (g) g->EndBatch();
+
+  IniFile* col = ColIni;
+  if (col) col->BeginBatch();
+  const DefaultSection demo = Styled("BF", {0, 16711680, 32768}, kNoGridFlags);
+  for (int n = 1; n <= 62; ++n) WriteDefaultSection(col, QStringLiteral("BF%1").arg(n), demo);
+  for (const DefaultSection& row : DefaultSections()) WriteDefaultSection(col, QString::fromLatin1(row.name), row);
+  if (col) col->EndBatch();
+  EqualScaling = 0;
+}
+
+// ---- Pick range ------------------------------------------------------------------------------------
+
+bool TrianglePickRange() { return TriangleGraph || TrianglePickMode; }
+
+QString PickRangeKey() {
+  return TrianglePickRange() ? QStringLiteral("FangDreieck") : QStringLiteral("FangSchnitt");
+}
+
+QList<int> PickRangeValues() { return TrianglePickRange() ? QList<int>{4, 7, 10, 15} : QList<int>{5, 8, 10}; }
+
+int PickRangeItem(int value) { return int(PickRangeValues().indexOf(value)); }
+
+void StorePickRange(int item) {
+  const QList<int> values = PickRangeValues();
+  if (item >= 0 && item < values.size()) TrapRadius = values[item];
+  IniWriteStr(GlobalIni, "Graph", PickRangeKey(), QString::number(TrapRadius));
+}
+
+}  // namespace kv
