@@ -944,10 +944,11 @@ bool Convert(std::initializer_list<const QString*> texts, std::initializer_list<
              ViewOutcome& outcome) {
   auto value = values.begin();
   for (const QString* text : texts) {
-    const std::optional<double> number = NumberFromText(StripBlanks(*text));
+    const QString stripped = StripBlanks(*text);
+    const std::optional<double> number = NumberFromText(stripped);
     if (!number) {
       outcome.check = ViewOutcome::InvalidNumber;
-      outcome.badText = text->trimmed();
+      outcome.badText = stripped;
       return false;
     }
     **value++ = *number;
