@@ -16,6 +16,7 @@
 
 #include "core/formula.h"
 #include "core/window_helpers.h"
+#include "graph2d/Unit121.h"
 #include "graph2d/graph_modules.h"
 #include "plotting/Unit1.h"
 #include "plotting/plotting_commands.h"
@@ -123,6 +124,7 @@ bool StartProgram() {
   InstallGraphWindowModules();
   RegisterPlottingCommands();
   RegisterTopicWindow("TForm1", Form1);
+  RegisterTopicWindow("TForm121", Form121);
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));
