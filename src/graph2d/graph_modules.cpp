@@ -2,6 +2,7 @@
 
 #include "core/window_helpers.h"
 #include "graph2d/Unit122.h"
+#include "graph2d/Unit4.h"
 #include "graph2d/Unit123.h"
 
 #include "graph2d/content_painter.h"
@@ -29,6 +30,10 @@ void InstallGraphSettingsDialogs() {
   RegisterGraphSettingsDialog("TForm123", [] {
     CreateFormOnce(Form123);
     ShowForm(Form123, 1);
+  });
+  RegisterGraphSettingsDialog("TForm4", [] {
+    CreateFormOnce(Form4);
+    ShowForm(Form4, 1);
   });
 }
 
