@@ -31,6 +31,8 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
+#include "graph2d/Unit121.h"
+#include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -294,6 +296,31 @@ TEST_F(ScalingDialogsTest, DemonstrationFillsAreWrittenUnsaved) {
   });
   EXPECT_EQ(ColIni->ReadString("BF22", "Fill", ""), QString::number(clBlue));
   EXPECT_EQ(FillColours[38], clBlue);
+}
+
+TEST_F(ScalingDialogsTest, EverySettingsWindowHasItsHelpPage) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(Home("Help/"));
+  const MissingHelpPageHandler oldMissing = SetMissingHelpPageHandler([](int) { ShowCatalogMessage(197); });
+  testing_support::MessageRecorder messages;
+  CreateFormOnce(Form123);
+  CreateFormOnce(Form122);
+  CreateFormOnce(Form121);
+  const QList<std::pair<QWidget*, std::function<void()>>> asks = {
+      {Form123.data(), [] { Form123->Hilfe1Click(); }},
+      {Form123.data(), [] { QTest::keyClick(Form123.data(), Qt::Key_F1); }},
+      {Form122.data(), [] { Form122->Image3->click(); }},
+      {Form121.data(), [] { QTest::keyClick(Form121.data(), Qt::Key_F1); }},
+  };
+  for (const auto& [window, ask] : asks) {
+    ask();
+    ASSERT_TRUE(HelpWindow()) << window->windowTitle().toStdString();
+    delete HelpWindow();
+  }
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  delete Form121.data();
+  SetHelpFolder(oldFolder);
+  SetMissingHelpPageHandler(oldMissing);
 }
 
 }  // namespace
