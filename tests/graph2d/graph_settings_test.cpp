@@ -146,6 +146,20 @@ TEST_F(GraphSettingsTest, SectionKeysAndStyleCodes) {
   EXPECT_TRUE(ini.Keys("U80").contains("Koordinnen"));
 }
 
+TEST_F(GraphSettingsTest, TheNextStartReadsTheSectionBack) {
+  Stand("TForm1");
+  TSectionStyle style = SampleStyle();
+  style.Colours[3] = clRed;
+  WriteStyleSections(ColIni, ScalingDialog::NonLinear, style, FillColours, true);
+  SectionStyles[0] = {};
+  LoadDisplaySettings();
+  EXPECT_EQ(SectionStyles[0].Colours[3], clRed);
+  EXPECT_EQ(SectionStyles[0].Styles[3], PenDot);
+  EXPECT_EQ(SectionStyles[0].Styles[4], PenDashDot);
+  EXPECT_TRUE(SectionStyles[0].Bold[2]);
+  EXPECT_TRUE(SectionStyles[0].Koordinnen);
+}
+
 TEST_F(GraphSettingsTest, InsideKeySpellingOfTheLinearTable) {
   struct Case {
     const char* window;
