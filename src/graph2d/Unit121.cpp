@@ -156,6 +156,7 @@ TForm121::TForm121(QWidget* parent) : QWidget(parent) {
 }
 
 void TForm121::FormCreate() {
+  AdjustFormLayout(this, 0, 20, 0, {"GroupBox2"});
   kept_ = {GraphFontSize,  GraphFontName, GraphGridPenStyle, GraphGridPenColor,
            GraphFontColor, GraphAxisColor, GraphBackColor,   GraphTextBold};
   PanSchraff->SetColour(GraphGridPenColor);

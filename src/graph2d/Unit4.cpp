@@ -13,6 +13,7 @@
 
 #include "core/ini_access.h"
 #include "core/settings.h"
+#include "core/window_helpers.h"
 #include "graph2d/graph_settings.h"
 #include "graph2d/graph_state.h"
 #include "platform/help_viewer.h"
@@ -69,6 +70,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent) {
 }
 
 void TForm4::FormCreate() {
+  AdjustFormLayout(this, 0, 20, 0, {"Rg_Fang_Schnitt", "Rg_Fang", "Stat_1", "Stat_2"});
   if (TriangleGraph) helpContext_ = 3700;
   if (TrianglePickMode) helpContext_ = 3800;
   const bool triangle = TrianglePickRange();

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/display_settings.h"
+#include "core/window_helpers.h"
 #include "graph2d/graph_settings.h"
 #include "platform/gdi_canvas.h"
 
@@ -67,7 +68,10 @@ TForm8::TForm8(QWidget* parent) : QWidget(parent) {
   connect(Btn_Abbruch, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TForm8::FormCreate() { SetItemIndex(PenStyleItem(GraphGridPenStyle)); }
+void TForm8::FormCreate() {
+  AdjustFormLayout(this, 0, 20, 0, {"Rg", "Panel1", "Panel2", "Panel3", "Panel4"});
+  SetItemIndex(PenStyleItem(GraphGridPenStyle));
+}
 
 int TForm8::ItemIndex() const { return items_->checkedId(); }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMap>
 #include <QPainter>
 #include <QPixmap>
 #include <QTabWidget>
@@ -13,6 +14,7 @@
 #include "core/ini_access.h"
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/shared_state.h"
 #include "core/text_files.h"
 #include "graph2d/Unit2.h"
 #include "graph2d/graph_axes.h"
@@ -423,7 +425,7 @@ QList<LayoutRule> LinearRules() {
        }},
       {"demonstration 69", [] { return Demo(69); },
        [](SettingsLayout& l) {
-         l.linesGroup = l.colourList = l.colourTitle = true;
+         l.linesGroup = l.objectTitle = l.colourList = l.colourTitle = true;
          FillChoice(l, {"Origin", "Map "}, 19);
        }},
       {"object brush block",
@@ -853,7 +855,22 @@ std::function<bool()> Always() {
   return [] { return true; };
 }
 
+// By class name in capitals: the class as registered and its redraw.
+QMap<QString, QPair<QString, std::function<void()>>>& SampleRedraws() {
+  static QMap<QString, QPair<QString, std::function<void()>>> redraws;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(redraws);
+  return redraws;
+}
+
 }  // namespace
+
+void RegisterSampleRedraw(const QString& windowClass, std::function<void()> redraw) {
+  if (redraw) {
+    SampleRedraws().insert(windowClass.toUpper(), {windowClass, std::move(redraw)});
+  } else {
+    SampleRedraws().remove(windowClass.toUpper());
+  }
+}
 
 const QList<SampleRow>& SampleRows() {
   static const QList<SampleRow> rows = [] {
@@ -912,9 +929,15 @@ const QList<SampleRow>& SampleRows() {
 
 QStringList RedrawCallerSamples() {
   QStringList drawn;
+  const auto redraws = SampleRedraws();  // a copy: a step may register
+  for (const auto& [windowClass, redraw] : redraws) {
+    if (!CallerForm(windowClass.toLatin1().constData())) continue;
+    redraw();
+    drawn << windowClass;
+  }
   for (const SampleRow& row : SampleRows()) {
     QWidget* form = CallerForm(row.windowClass.toLatin1().constData());
-    if (!form || !row.applies()) continue;
+    if (!form || redraws.contains(row.windowClass.toUpper()) || !row.applies()) continue;
     for (const auto& [name, entry] : row.lines) {
       auto* image = form->findChild<QLabel*>(name);
       if (!image) continue;

@@ -126,7 +126,11 @@ struct SampleRow {
   QList<QPair<QString, int>> fills;
 };
 const QList<SampleRow>& SampleRows();
-// Redraws the samples of every open caller; returns the images drawn ("TForm1.Image3").
+// A caller whose samples are no labels of those names registers its own redraw, which then runs
+// instead of its rows while its window is open. An empty step unregisters.
+void RegisterSampleRedraw(const QString& windowClass, std::function<void()> redraw);
+// Redraws the samples of every open caller; returns the images drawn ("TForm1.Image3", or the class
+// name for a registered redraw).
 QStringList RedrawCallerSamples();
 
 // ---- The view --------------------------------------------------------------------------------------

@@ -344,6 +344,12 @@ bool ScalingSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
 // ---- Opening ---------------------------------------------------------------------------------------
 
 void ScalingSettingsDialog::OpenSettings() {
+  const bool linear = kind_ == ScalingDialog::Linear;
+  QStringList moved = {"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4", "Groupbox5", "Groupbox6",
+                       "Groupbox7", "Koordinatenbereich", "Chb_Optionen", "Chb_Skal", "Chb_Achsbeschr",
+                       "St_Linie", "St_Farbe", "St_Text", "ListBox1", "ListBox2"};
+  moved << (linear ? QStringList{"Ed_Re", "Ed_Li", "Ed_Par"} : QStringList{"Pan_Koord"});
+  AdjustFormLayout(this, 0, 20, linear ? 18 : 0, moved);
   Chb_Werte->setChecked(ShowScaleValues);
   if (LayoutPreview) Chb_Speichern->setEnabled(false);
   Lb_Linie->SetRows(int(SlotNumbers.size()));

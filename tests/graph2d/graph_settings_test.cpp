@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <functional>
@@ -192,6 +193,23 @@ TEST_F(GraphSettingsTest, FillKeysComeFromTheFillColours) {
   EXPECT_EQ(ini.ReadString("BF23", "Fill2", ""), "540");
   EXPECT_EQ(ini.ReadString("BF23", "Color1", ""), "1001");
   EXPECT_EQ(ini.ReadString("U220", "Fill2", ""), "534");
+}
+
+TEST_F(GraphSettingsTest, SamplesOfTheOpenCallers) {
+  FillColours[0] = clRed;
+  QWidget* triangle = Stand("TForm69");
+  for (const char* name : {"Image1", "Image8", "Image9"}) {
+    auto* image = new QLabel(triangle);
+    image->setObjectName(name);
+    image->setFixedSize(50, 16);
+  }
+  EXPECT_EQ(RedrawCallerSamples(), QStringList({"TForm69.Image1", "TForm69.Image9", "TForm69.Image8"}));
+  EXPECT_EQ(triangle->findChild<QLabel*>("Image8")->pixmap().toImage().pixelColor(3, 3), ToQColor(clRed));
+  int own = 0;
+  RegisterSampleRedraw("TForm69", [&own] { ++own; });
+  EXPECT_EQ(RedrawCallerSamples(), QStringList{"TForm69"});
+  EXPECT_EQ(own, 1);
+  RegisterSampleRedraw("TForm69", {});
 }
 
 // ---- Lines list ------------------------------------------------------------------------------------
