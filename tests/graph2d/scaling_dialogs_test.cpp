@@ -81,12 +81,14 @@ class ScalingDialogsTest : public testing_support::ProgramFolderTest {
   }
 
   // Runs `during` on the scaling dialog the graph window's "&Options" opens.
-  void Options(const std::function<void(ScalingSettingsDialog*)>& during) {
+  void Options(const std::function<void(ScalingSettingsDialog*)>& during,
+               const std::function<void(TForm2*)>& prepare = {}) {
     CreateFormOnce(Form2);
     ASSERT_TRUE(Form2);
     testing_support::ScopedModalHook hook([&](QWidget* w) {
       if (w == Form2.data()) {
         ASSERT_TRUE(Form2->Item("Optionen1")->isEnabled());
+        if (prepare) prepare(Form2.data());
         SetView(view_);  // after the window's own first view
         Form2->Item("Optionen1")->trigger();
       } else if (auto* dialog = dynamic_cast<ScalingSettingsDialog*>(w)) {
@@ -254,7 +256,11 @@ TEST_F(ScalingDialogsTest, EnterWalksTheViewFields) {
 }
 
 TEST_F(ScalingDialogsTest, LinearScalingShowsAndSetsEqualUnits) {
-  EqualScaling = 1;
+  const auto linearScaling = [](TForm2* f) {
+    ASSERT_EQ(EqualScaling, 0);
+    f->Item("M_Aufloes")->trigger();
+    ASSERT_EQ(EqualScaling, 1);
+  };
   Options([&](ScalingSettingsDialog* d) {
     EXPECT_EQ(d->windowTitle(), "Settings - Linear scaling relative to x-axis");
     auto* form = dynamic_cast<TForm122*>(d);
@@ -264,7 +270,7 @@ TEST_F(ScalingDialogsTest, LinearScalingShowsAndSetsEqualUnits) {
     form->Ed_Li->SetText("10");
     form->Ed_Par->SetText("5");
     d->Btn_Ok->click();
-  });
+  }, linearScaling);
   EXPECT_EQ(CurrentView(), (ViewEdges{-10, 10, -15, 5}));
   EXPECT_DOUBLE_EQ(GridStepX, 2);
   EXPECT_DOUBLE_EQ(ScaleX, ScaleY);
