@@ -321,9 +321,18 @@ bool PairsChosen() {
 }
 bool FilledAny(const char* cls) { return Checked(cls, "Chb_Fuell") || Checked(cls, "Chb_Kontur"); }
 
+// A figure's fill box decides between its brush and none.
+void FilledOrNone(SettingsLayout& l, bool filled, int entry) {
+  if (filled) {
+    l.objectEntry = entry;
+  } else {
+    NoBrush(l);
+  }
+}
+
 // The sub-rules of the object brush block that both dialogs share, in the order of the block.
 void FigureBrushes(SettingsLayout& l) {
-  if (Open("TForm69")) Checked("TForm69", "Chb_Color") ? void(l.objectEntry = 0) : NoBrush(l);
+  if (Open("TForm69")) FilledOrNone(l, Checked("TForm69", "Chb_Color"), 0);
   if (ConeSectionGraph || PyramidSectionGraph) {
     if (GraphFillChecked()) {
       l.objectEntry = ConeSectionGraph ? 24 : 25;
@@ -331,15 +340,15 @@ void FigureBrushes(SettingsLayout& l) {
       NoBrush(l);
     }
   }
-  if (Open("TForm68")) Checked("TForm68", "Chb_Color") ? void(l.objectEntry = 1) : NoBrush(l);
+  if (Open("TForm68")) FilledOrNone(l, Checked("TForm68", "Chb_Color"), 1);
 }
 void ShapeBrushes(SettingsLayout& l) {
   if (Open("TForm70")) {
-    if (Checked("TForm70", "Rb_Ellipse")) Checked("TForm70", "Chb_Color") ? void(l.objectEntry = 2) : NoBrush(l);
-    if (Checked("TForm70", "Rb_N_Eck")) Checked("TForm70", "Chb_Fuell") ? void(l.objectEntry = 3) : NoBrush(l);
+    if (Checked("TForm70", "Rb_Ellipse")) FilledOrNone(l, Checked("TForm70", "Chb_Color"), 2);
+    if (Checked("TForm70", "Rb_N_Eck")) FilledOrNone(l, Checked("TForm70", "Chb_Fuell"), 3);
   }
-  if (Open("TForm76")) Checked("TForm76", "Chb_Color") ? void(l.objectEntry = 4) : NoBrush(l);
-  if (Open("TForm74")) Checked("TForm74", "Chb_Color") ? void(l.objectEntry = 5) : NoBrush(l);
+  if (Open("TForm76")) FilledOrNone(l, Checked("TForm76", "Chb_Color"), 4);
+  if (Open("TForm74")) FilledOrNone(l, Checked("TForm74", "Chb_Color"), 5);
   if (Open("TForm223")) l.objectEntry = 35;
   if (Open("TForm71")) NoBrush(l);
 }

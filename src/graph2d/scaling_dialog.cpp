@@ -413,8 +413,7 @@ void ScalingSettingsDialog::RefreshLines() {
 
 // ---- Handlers --------------------------------------------------------------------------------------
 
-std::optional<QColor> ScalingSettingsDialog::Pick(const QColor& start) {
-  Q_UNUSED(start);
+std::optional<QColor> ScalingSettingsDialog::Pick() {
   const std::optional<QColor> colour = PickColour(this, lastColour_, "Colours");
   if (colour) lastColour_ = *colour;
   return colour;
@@ -433,7 +432,7 @@ void ScalingSettingsDialog::ListBox2Click(int row) {
 }
 
 void ScalingSettingsDialog::Btn_KoordFarbeClick() {
-  const std::optional<QColor> colour = Pick(ToQColor(edited_.KoordCol));
+  const std::optional<QColor> colour = Pick();
   if (!colour) return;
   edited_.KoordCol = FromQColor(*colour);
   Pan_Koord->SetColour(edited_.KoordCol);
@@ -457,7 +456,7 @@ void ScalingSettingsDialog::Rb_InnenClick() {
 }
 
 void ScalingSettingsDialog::Btn_ObjektClick() {
-  const std::optional<QColor> colour = Pick(ToQColor(Pan_Objekt->Colour()));
+  const std::optional<QColor> colour = Pick();
   if (!colour) return;
   const TColor c = FromQColor(*colour);
   bool graphObject = false;
@@ -474,7 +473,7 @@ int ScalingSettingsDialog::FillItem() const {
 }
 
 void ScalingSettingsDialog::Btn_FuellClick() {
-  const std::optional<QColor> colour = Pick(ToQColor(Pan_Fuell->Colour()));
+  const std::optional<QColor> colour = Pick();
   if (!colour) return;
   const TColor c = FromQColor(*colour);
   for (int entry : FillChoiceTargets(kind_, FillItem())) fills_[std::size_t(entry)] = c;

@@ -147,7 +147,8 @@ class ScalingSettingsDialog : public QWidget {
   void ApplyLayout();
   void RefreshLines();
   void DrawLineRow(QPainter& p, int row, const QRect& rect, bool selected) const;
-  std::optional<QColor> Pick(const QColor& start);
+  // The window's colour dialog: it starts black and keeps the last colour chosen.
+  std::optional<QColor> Pick();
   int FillItem() const;
 
   ScalingDialog kind_;
