@@ -1110,16 +1110,10 @@ std::optional<double> StoredNumber(const QString& key) {
   return NumberFromText(StripBlanks(text));
 }
 
-// Each pair must be numbers in ascending order; a lone key just a number.
-bool StoredKeysSound(const QList<QPair<QString, QString>>& pairs, const QStringList& singles) {
-  for (const auto& [lower, upper] : pairs) {
-    const std::optional<double> lo = StoredNumber(lower), hi = StoredNumber(upper);
-    if (!lo || !hi || !(*hi > *lo)) return false;
-  }
-  for (const QString& key : singles) {
-    if (!StoredNumber(key)) return false;
-  }
-  return true;
+// A pair must be numbers in ascending order, a lone key just a number.
+bool StoredPairSound(const QString& lower, const QString& upper) {
+  const std::optional<double> lo = StoredNumber(lower), hi = StoredNumber(upper);
+  return lo && hi && *hi > *lo;
 }
 
 // Writes the stored edges of `keys` again (blanks taken out), or their standard values.
@@ -1172,18 +1166,19 @@ void WriteGlobalGraphSettings(const QString& axisX, const QString& axisY, bool b
     IniWriteStr(GlobalIni, "Graph", "SW", QString::number(step));
     ScalingType = value;
   };
+  // The scaling group is hidden, so a stored pair that cannot be used takes the standard values.
   if (type == QLatin1String("LIN")) {
-    const bool sound = StoredKeysSound({{"XL-Koord", "XR-Koord"}, {"YU-Koord", "YO-Koord"}}, {});
-    RewriteEdges({"XR-Koord", "XL-Koord", "YO-Koord", "YU-Koord"}, sound);
     writeType("LIN", 0);
+    RewriteEdges({"XR-Koord", "XL-Koord"}, StoredPairSound("XL-Koord", "XR-Koord"));
+    RewriteEdges({"YO-Koord", "YU-Koord"}, StoredPairSound("YU-Koord", "YO-Koord"));
   } else if (type == QLatin1String("NOTLIN-X")) {
-    const bool sound = StoredKeysSound({{"XL-Gleich", "XR-Gleich"}}, {"YOPAR-Gleich"});
-    RewriteEdges({"XL-Gleich", "XR-Gleich", "YOPAR-Gleich"}, sound);
     writeType("NOTLIN-X", 1);
+    RewriteEdges({"XL-Gleich", "XR-Gleich"}, StoredPairSound("XL-Gleich", "XR-Gleich"));
+    RewriteEdges({"YOPAR-Gleich"}, StoredNumber("YOPAR-Gleich").has_value());
   } else if (type == QLatin1String("NOTLIN-Y")) {
-    const bool sound = StoredKeysSound({{"YU-Gleich", "YO-Gleich"}}, {"XLPAR-Gleich"});
-    RewriteEdges({"YO-Gleich", "YU-Gleich", "XLPAR-Gleich"}, sound);
     writeType("NOTLIN-Y", 2);
+    RewriteEdges({"YO-Gleich", "YU-Gleich"}, StoredPairSound("YU-Gleich", "YO-Gleich"));
+    RewriteEdges({"XLPAR-Gleich"}, StoredNumber("XLPAR-Gleich").has_value());
   } else if (type == QLatin1String("STANDARD")) {
     WriteStandardScaling();
   }
