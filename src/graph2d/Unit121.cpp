@@ -46,7 +46,7 @@ std::optional<QFont> PickFont(QWidget* parent, const QFont& start) {
   return font;
 }
 
-constexpr int kHelpContext = 1950;
+constexpr int kGlobalSettingsHelp = 1950;
 
 }  // namespace
 
@@ -238,7 +238,7 @@ void TForm121::Btn_UrzustandClick() {
   close();
 }
 
-void TForm121::Hilfe1Click() { OpenHelpContext(kHelpContext, this); }
+void TForm121::Hilfe1Click() { OpenHelpContext(kGlobalSettingsHelp, this); }
 
 void TForm121::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {

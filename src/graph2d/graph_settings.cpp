@@ -34,10 +34,10 @@ QWidget* CallerForm(const char* windowClass) {
   return PanelForm(cls);
 }
 
-bool Open(const char* cls) { return CallerOpen(cls); }
-bool Checked(const char* cls, const char* control) { return CallerChecked(cls, control); }
-bool Demo(int n) { return DemoNumber == n; }
-bool AnyDemo(std::initializer_list<int> numbers) { return InList(DemoNumber, numbers); }
+bool OpenCaller(const char* cls) { return CallerOpen(cls); }
+bool CheckedIn(const char* cls, const char* control) { return CallerChecked(cls, control); }
+bool DemoIs(int n) { return DemoNumber == n; }
+bool DemoIn(std::initializer_list<int> numbers) { return InList(DemoNumber, numbers); }
 
 // The page control's current page is `page`.
 bool PageShown(const char* cls, const char* pageControl, const char* page) {
@@ -70,7 +70,7 @@ using LabelFn = std::function<QString(int, int)>;
 LabelFn BySlot(QStringList names) {
   return [names](int slot, int) { return slot >= 0 && slot < names.size() ? names[slot] : QString(); };
 }
-LabelFn Every(QString text) {
+LabelFn EverySlot(QString text) {
   return [text](int, int) { return text; };
 }
 
@@ -79,110 +79,110 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
   auto add = [&rows](std::function<bool()> applies, LabelFn label) {
     rows.append({std::move(applies), std::move(label)});
   };
-  add([] { return Open("TForm1"); },
+  add([] { return OpenCaller("TForm1"); },
       [](int slot, int) { return QStringLiteral("Function f%1(x)").arg(slot + 1); });
-  add([] { return Open("TForm10"); },
+  add([] { return OpenCaller("TForm10"); },
       BySlot({"Function f(x) ", "1st derivative of f(x) ", "2nd derivative of f(x) ", "Inverse function of f(x) ",
               "Curvature function of f(x) ", "f(-x) of f(x) ", "-f(-x) of f(x) ", "-f(x) of f(x) ",
               "f(f(x)) of f(x) ", "Function g(x) ", "1st derivative of g(x) ", "2nd derivative of g(x) ",
               "Inverse function of g(x ", "Curvature function of g(x) ", "g(-x) of g(x) ", "-g(-x) of g(x) ",
               "-g(x) of g(x) ", "g(g(x)) of g(x) ", "f(x) + g(x) ", "f(x) - g(x) ", "f(x) * g(x) ",
               "f(x) / g(x) ", "Primitive F(x) of f(x) ", "Primitive G(x) of g(x) "}));
-  add([] { return Open("TForm20"); }, BySlot({"Function f(k) ", "1st derivative of f(k) "}));
-  add([] { return Open("TForm117"); },
+  add([] { return OpenCaller("TForm20"); }, BySlot({"Function f(k) ", "1st derivative of f(k) "}));
+  add([] { return OpenCaller("TForm117"); },
       BySlot({"Function f1(x) ", "Function f2(x) ", "Function f3(x) ", "Function f4(x) ", "Function f5(x) "}));
-  add([] { return Open("TForm25"); }, [](int, int) {
-    if (Checked("TForm25", "RadioButton1")) return QStringLiteral("Curve family ");
-    if (Checked("TForm25", "RadioButton2")) return QStringLiteral("Function ");
+  add([] { return OpenCaller("TForm25"); }, [](int, int) {
+    if (CheckedIn("TForm25", "RadioButton1")) return QStringLiteral("Curve family ");
+    if (CheckedIn("TForm25", "RadioButton2")) return QStringLiteral("Function ");
     return QString();
   });
-  add([] { return Open("TForm111"); },
+  add([] { return OpenCaller("TForm111"); },
       BySlot({"Function ", "1st derivative ", "2nd derivative ", "3rd derivative ", "Poles "}));
-  add([] { return Open("TForm297"); }, BySlot({"Function ", "1st derivative ", "2nd derivative "}));
-  add([] { return Open("TForm304"); }, BySlot({"Connecting line "}));
+  add([] { return OpenCaller("TForm297"); }, BySlot({"Function ", "1st derivative ", "2nd derivative "}));
+  add([] { return OpenCaller("TForm304"); }, BySlot({"Connecting line "}));
   if (linear) {
-    add([] { return AnyDemo({27, 74}); }, BySlot({"Function 1 ", "Function 2 "}));
-    add([] { return Demo(28); }, [](int slot, int) {
-      if (Checked("TForm271", "Rb_Sinus")) return QStringLiteral("Sine ");
-      if (Checked("TForm271", "Rb_CoSinus")) return QStringLiteral("Cosine ");
-      if (Checked("TForm271", "Rb_Beide")) return BySlot({"Sine ", "Cosine "})(slot, 0);
+    add([] { return DemoIn({27, 74}); }, BySlot({"Function 1 ", "Function 2 "}));
+    add([] { return DemoIs(28); }, [](int slot, int) {
+      if (CheckedIn("TForm271", "Rb_Sinus")) return QStringLiteral("Sine ");
+      if (CheckedIn("TForm271", "Rb_CoSinus")) return QStringLiteral("Cosine ");
+      if (CheckedIn("TForm271", "Rb_Beide")) return BySlot({"Sine ", "Cosine "})(slot, 0);
       return QString();
     });
-    add([] { return Demo(47); },
+    add([] { return DemoIs(47); },
         BySlot({"1. circle ", "2. circle ", "Straight line ", "Point/Tangents ", "Chordale "}));
   }
-  add([] { return Demo(72) || Open("TForm108"); }, [](int slot, int) {
+  add([] { return DemoIs(72) || OpenCaller("TForm108"); }, [](int slot, int) {
     if (slot == 0) return FunctionTermsHandedOver ? QStringLiteral("Function 1 ") : QStringLiteral("Function ");
     return slot == 1 ? QStringLiteral("Function 2 ") : QString();
   });
   if (linear) {
-    add([] { return Demo(57); }, BySlot({"Bell-shaped curve "}));
-    add([] { return Demo(65); }, Every("Star curve "));
-    add([] { return Demo(66); }, BySlot({"Circles ", "Tangents "}));
-    add([] { return Demo(58); }, BySlot({"Function "}));
-    add([] { return Demo(29); }, BySlot({"Logarithmic function "}));
+    add([] { return DemoIs(57); }, BySlot({"Bell-shaped curve "}));
+    add([] { return DemoIs(65); }, EverySlot("Star curve "));
+    add([] { return DemoIs(66); }, BySlot({"Circles ", "Tangents "}));
+    add([] { return DemoIs(58); }, BySlot({"Function "}));
+    add([] { return DemoIs(29); }, BySlot({"Logarithmic function "}));
   }
-  add([] { return Open("TForm80"); }, BySlot({"Function 1 ", "Function 2 "}));
-  add([] { return Open("TForm22"); },
+  add([] { return OpenCaller("TForm80"); }, BySlot({"Function 1 ", "Function 2 "}));
+  add([] { return OpenCaller("TForm22"); },
       BySlot({"Function ", "1st derivative ", "2nd derivative ", "Asymptote ", "Pole line ", "f1(x) ", "f2(x) "}));
-  add([] { return Open("TForm87"); },
+  add([] { return OpenCaller("TForm87"); },
       BySlot({"Polynomial 1 ", "Polynomial 2 ", "Product ", "Quotient ", "Remainder ", "Sum "}));
-  add([] { return Open("TForm86"); }, BySlot({"Function "}));
-  add([] { return Open("TForm55"); }, BySlot({"Function ", "Tangent ", "Normal ", "1st derivative "}));
-  add([] { return Open("TForm115"); }, BySlot({"Function ", "Serie "}));
-  add([] { return Open("TForm124") || Open("TForm222"); }, Every("Points "));
-  add([] { return Open("TForm32"); }, BySlot({"Function ", "Upper sums ", "Lower sums "}));
-  add([] { return Open("TForm39"); }, Every("Function "));
-  add([] { return Open("TForm68") || Open("TForm69"); },
+  add([] { return OpenCaller("TForm86"); }, BySlot({"Function "}));
+  add([] { return OpenCaller("TForm55"); }, BySlot({"Function ", "Tangent ", "Normal ", "1st derivative "}));
+  add([] { return OpenCaller("TForm115"); }, BySlot({"Function ", "Serie "}));
+  add([] { return OpenCaller("TForm124") || OpenCaller("TForm222"); }, EverySlot("Points "));
+  add([] { return OpenCaller("TForm32"); }, BySlot({"Function ", "Upper sums ", "Lower sums "}));
+  add([] { return OpenCaller("TForm39"); }, EverySlot("Function "));
+  add([] { return OpenCaller("TForm68") || OpenCaller("TForm69"); },
       BySlot({"Triangle ", "Bisectors ", "Medians ", "Inscribed circle ", "Circumscribed circle ", "Altitudes ",
               "Perpendiculars ", "Excircles "}));
-  add([] { return Open("TForm70") && RegularPolygonGraph; }, BySlot({"", "Polygon ", "Circles "}));
-  add([] { return Open("TForm70") && EllipseGraph; }, Every("Ellipse "));
+  add([] { return OpenCaller("TForm70") && RegularPolygonGraph; }, BySlot({"", "Polygon ", "Circles "}));
+  add([] { return OpenCaller("TForm70") && EllipseGraph; }, EverySlot("Ellipse "));
   if (linear) {
-    add([] { return Open("TForm76"); }, [](int slot, int) {
+    add([] { return OpenCaller("TForm76"); }, [](int slot, int) {
       if (slot == 1 && (CircularSegmentGraph || CircularSectionGraph)) return QStringLiteral("Segment ");
       return BySlot({"Circle ", "", "Line segment "})(slot, 0);
     });
   } else {
-    add([] { return Open("TForm76") && CircularSegmentGraph; }, BySlot({"", "Segment "}));
-    add([] { return Open("TForm76") && CircularSectionGraph; }, BySlot({"", "Section "}));
-    add([] { return Open("TForm76"); }, BySlot({"Circle ", "", "Line "}));
+    add([] { return OpenCaller("TForm76") && CircularSegmentGraph; }, BySlot({"", "Segment "}));
+    add([] { return OpenCaller("TForm76") && CircularSectionGraph; }, BySlot({"", "Section "}));
+    add([] { return OpenCaller("TForm76"); }, BySlot({"Circle ", "", "Line "}));
   }
-  add([] { return Open("TForm74"); }, [](int slot, int) {
+  add([] { return OpenCaller("TForm74"); }, [](int slot, int) {
     if (slot == 0) {
-      if (Checked("TForm74", "RG_Rechteck")) return QStringLiteral("Rectangle ");
-      if (Checked("TForm74", "RG_Parallel")) return QStringLiteral("Parallelogram ");
-      if (Checked("TForm74", "RG_Trapez")) return QStringLiteral("Trapezoid ");
-      if (Checked("TForm74", "RG_Drachen")) return QStringLiteral("Deltoid ");
+      if (CheckedIn("TForm74", "RG_Rechteck")) return QStringLiteral("Rectangle ");
+      if (CheckedIn("TForm74", "RG_Parallel")) return QStringLiteral("Parallelogram ");
+      if (CheckedIn("TForm74", "RG_Trapez")) return QStringLiteral("Trapezoid ");
+      if (CheckedIn("TForm74", "RG_Drachen")) return QStringLiteral("Deltoid ");
       return QString();
     }
-    if (Checked("TForm74", "Chb_Diag") || Checked("TForm74", "Chb_Alles"))
+    if (CheckedIn("TForm74", "Chb_Diag") || CheckedIn("TForm74", "Chb_Alles"))
       return BySlot({"", "Diagonal e ", "Diagonal f "})(slot, 0);
     return QString();
   });
-  add([] { return Open("TForm71"); }, Every("Triangle "));
-  add([] { return Open("TForm99") && !Open("TForm100"); }, [](int slot, int) {
-    if (Checked("TForm99", "Chb_Fuell") || Checked("TForm99", "Chb_Kontur")) return QStringLiteral("Auxiliary line ");
+  add([] { return OpenCaller("TForm71"); }, EverySlot("Triangle "));
+  add([] { return OpenCaller("TForm99") && !OpenCaller("TForm100"); }, [](int slot, int) {
+    if (CheckedIn("TForm99", "Chb_Fuell") || CheckedIn("TForm99", "Chb_Kontur")) return QStringLiteral("Auxiliary line ");
     return BySlot({"Origin ", "Auxiliary line ", "Transf. object "})(slot, 0);
   });
-  if (linear) add([] { return Demo(70); }, Every("Auxiliary line "));
-  add([] { return Open("TForm100"); }, [](int slot, int row) {
-    if (Checked("TForm100", "Chb_Fuell") || Checked("TForm100", "Chb_Kontur"))
+  if (linear) add([] { return DemoIs(70); }, EverySlot("Auxiliary line "));
+  add([] { return OpenCaller("TForm100"); }, [](int slot, int row) {
+    if (CheckedIn("TForm100", "Chb_Fuell") || CheckedIn("TForm100", "Chb_Kontur"))
       return QStringLiteral("Auxiliary line ");
     if (slot == 3) return QStringLiteral("Origin ");
     if (slot == 4) return QStringLiteral("Auxiliary line ");
     return slot > 4 ? QStringLiteral("Transformation %1").arg(row - 1) : QString();
   });
   if (linear) {
-    add([] { return Demo(22); }, BySlot({"Circle ", "Curve "}));
-    add([] { return AnyDemo({23, 24}); }, BySlot({"Circle 1", "Circle 2", "Curve "}));
+    add([] { return DemoIs(22); }, BySlot({"Circle ", "Curve "}));
+    add([] { return DemoIn({23, 24}); }, BySlot({"Circle 1", "Circle 2", "Curve "}));
   } else {
-    add([] { return Demo(22); }, BySlot({"Circle", "Curve "}));
-    add([] { return Demo(23); }, BySlot({"Circle 1", "Circle 2", "Curve "}));
+    add([] { return DemoIs(22); }, BySlot({"Circle", "Curve "}));
+    add([] { return DemoIs(23); }, BySlot({"Circle 1", "Circle 2", "Curve "}));
   }
-  add([] { return Open("TForm96"); }, [](int slot, int row) {
-    const bool filled = Checked("TForm96", "Chb_Fuell") || Checked("TForm96", "Chb_Kontur");
-    if (!Checked("TForm96", "Chb_Linieobjekt")) {
+  add([] { return OpenCaller("TForm96"); }, [](int slot, int row) {
+    const bool filled = CheckedIn("TForm96", "Chb_Fuell") || CheckedIn("TForm96", "Chb_Kontur");
+    if (!CheckedIn("TForm96", "Chb_Linieobjekt")) {
       if (filled) return QStringLiteral("Auxiliary line ");
       if (slot == 0) return QStringLiteral("Origin ");
       if (slot == 1) return QStringLiteral("Auxiliary line ");
@@ -192,43 +192,43 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
     if (slot == 0) return QStringLiteral("Origin ");
     return slot > 0 ? QStringLiteral("Map %1").arg(row) : QString();
   });
-  if (linear) add([] { return Demo(69); }, BySlot({"", "Auxiliary line "}));
-  add([] { return TopicGraphMode && Demo(45); },
+  if (linear) add([] { return DemoIs(69); }, BySlot({"", "Auxiliary line "}));
+  add([] { return TopicGraphMode && DemoIs(45); },
       BySlot({"Triangle ", "Medians ", "Bisectors ", "Circles ", "Altitudes ", "Perpendiculars ", "Excircles "}));
-  add([] { return TopicGraphMode && Demo(46); }, BySlot({"Quadrilateral ", "Diagonals "}));
+  add([] { return TopicGraphMode && DemoIs(46); }, BySlot({"Quadrilateral ", "Diagonals "}));
   add([] { return ConeSectionGraph != 0; },
       BySlot({"Cone ", "Intersection line ", "Auxiliary lines ", "Ellipse ", "Segment ", "Hyperbola "}));
   add([] { return PyramidSectionGraph != 0; },
       BySlot({"Pyramid ", "Intersection line ", "Auxiliary lines ", "Intersection 1 ", "Intersection 2 "}));
-  add([linear] { return Open("TForm97") && !(linear && Demo(66)); },
+  add([linear] { return OpenCaller("TForm97") && !(linear && DemoIs(66)); },
       BySlot({"1. Circle ", "2. Circle ", "Straight line ", "Point/Tangents ", "Chordale "}));
-  add([] { return Open("TForm104"); },
+  add([] { return OpenCaller("TForm104"); },
       BySlot({linear ? "Conic section " : "Cone section ", "Straight line ", "Asymptotes "}));
-  add([] { return Open("TForm185"); }, BySlot({"Cone section ", "Straight lines ", "Asymptotes "}));
-  add([] { return Open("TForm107"); }, Every("Function "));
-  add([] { return Open("TForm75"); }, BySlot({"Complete equation ", "Left function ", "Right function "}));
-  add([] { return Open("TForm94"); }, BySlot({"Straight line 1 ", "Straight line 2 "}));
-  add([] { return Open("TForm116"); }, Every("Solution curve "));
-  add([] { return Open("TForm132"); }, BySlot({"Solution curve "}));
-  add([] { return Open("TForm223"); }, BySlot({"Function "}));
-  add([] { return Open("TForm224"); }, BySlot({"Solution curves "}));
-  add([] { return Open("TForm133"); }, BySlot({"Solution curve 1 ", "Solution curve 2 ", "Solution curve 3 "}));
-  add([] { return Open("TForm11"); }, Every("Normal distribution "));
+  add([] { return OpenCaller("TForm185"); }, BySlot({"Cone section ", "Straight lines ", "Asymptotes "}));
+  add([] { return OpenCaller("TForm107"); }, EverySlot("Function "));
+  add([] { return OpenCaller("TForm75"); }, BySlot({"Complete equation ", "Left function ", "Right function "}));
+  add([] { return OpenCaller("TForm94"); }, BySlot({"Straight line 1 ", "Straight line 2 "}));
+  add([] { return OpenCaller("TForm116"); }, EverySlot("Solution curve "));
+  add([] { return OpenCaller("TForm132"); }, BySlot({"Solution curve "}));
+  add([] { return OpenCaller("TForm223"); }, BySlot({"Function "}));
+  add([] { return OpenCaller("TForm224"); }, BySlot({"Solution curves "}));
+  add([] { return OpenCaller("TForm133"); }, BySlot({"Solution curve 1 ", "Solution curve 2 ", "Solution curve 3 "}));
+  add([] { return OpenCaller("TForm11"); }, EverySlot("Normal distribution "));
   if (linear) {
     add([] {
-      return Open("TForm26") || Open("TForm28") || Open("TForm29") || AnyDemo({38, 39, 40}) || Open("TForm220");
-    }, Every("Contour "));
+      return OpenCaller("TForm26") || OpenCaller("TForm28") || OpenCaller("TForm29") || DemoIn({38, 39, 40}) || OpenCaller("TForm220");
+    }, EverySlot("Contour "));
   } else {
-    add([] { return Open("TForm26") || Demo(38); }, Every("Contour "));
-    add([] { return Open("TForm28") || Demo(39); }, Every("Contour "));
-    add([] { return Open("TForm29") || Demo(40); }, Every("Contour "));
-    add([] { return Open("TForm220"); }, Every("Contour "));
+    add([] { return OpenCaller("TForm26") || DemoIs(38); }, EverySlot("Contour "));
+    add([] { return OpenCaller("TForm28") || DemoIs(39); }, EverySlot("Contour "));
+    add([] { return OpenCaller("TForm29") || DemoIs(40); }, EverySlot("Contour "));
+    add([] { return OpenCaller("TForm220"); }, EverySlot("Contour "));
   }
-  add([] { return Open("TForm30"); }, BySlot({"Density ", "Distribution "}));
-  if (linear) add([] { return Demo(42); }, BySlot({"Normal distribution curve ", "Density function "}));
-  add([] { return Open("TForm91"); }, Every(linear ? "Density " : "Distribution "));
-  add([] { return Open("TForm37"); }, Every("Function "));
-  add([] { return Open("TForm129"); }, BySlot({"Line ", "Arrow "}));
+  add([] { return OpenCaller("TForm30"); }, BySlot({"Density ", "Distribution "}));
+  if (linear) add([] { return DemoIs(42); }, BySlot({"Normal distribution curve ", "Density function "}));
+  add([] { return OpenCaller("TForm91"); }, EverySlot(linear ? "Density " : "Distribution "));
+  add([] { return OpenCaller("TForm37"); }, EverySlot("Function "));
+  add([] { return OpenCaller("TForm129"); }, BySlot({"Line ", "Arrow "}));
   return rows;
 }
 
@@ -314,12 +314,12 @@ QStringList Numbered(const QString& first, const QString& stem, int count) {
   return items;
 }
 
-bool Contour(const char* cls) { return Open(cls) && Checked(cls, "Chb_Linie"); }
-bool NoContour(const char* cls) { return Open(cls) && !Checked(cls, "Chb_Linie"); }
+bool Contour(const char* cls) { return OpenCaller(cls) && CheckedIn(cls, "Chb_Linie"); }
+bool NoContour(const char* cls) { return OpenCaller(cls) && !CheckedIn(cls, "Chb_Linie"); }
 bool PairsChosen() {
-  return Checked("TForm129", "Rb_1") || Checked("TForm129", "Rb_6") || Checked("TForm129", "Rb_10");
+  return CheckedIn("TForm129", "Rb_1") || CheckedIn("TForm129", "Rb_6") || CheckedIn("TForm129", "Rb_10");
 }
-bool FilledAny(const char* cls) { return Checked(cls, "Chb_Fuell") || Checked(cls, "Chb_Kontur"); }
+bool FilledAny(const char* cls) { return CheckedIn(cls, "Chb_Fuell") || CheckedIn(cls, "Chb_Kontur"); }
 
 // A figure's fill box decides between its brush and none.
 void FilledOrNone(SettingsLayout& l, bool filled, int entry) {
@@ -332,7 +332,7 @@ void FilledOrNone(SettingsLayout& l, bool filled, int entry) {
 
 // The sub-rules of the object brush block that both dialogs share, in the order of the block.
 void FigureBrushes(SettingsLayout& l) {
-  if (Open("TForm69")) FilledOrNone(l, Checked("TForm69", "Chb_Color"), 0);
+  if (OpenCaller("TForm69")) FilledOrNone(l, CheckedIn("TForm69", "Chb_Color"), 0);
   if (ConeSectionGraph || PyramidSectionGraph) {
     if (GraphFillChecked()) {
       l.objectEntry = ConeSectionGraph ? 24 : 25;
@@ -340,55 +340,55 @@ void FigureBrushes(SettingsLayout& l) {
       NoBrush(l);
     }
   }
-  if (Open("TForm68")) FilledOrNone(l, Checked("TForm68", "Chb_Color"), 1);
+  if (OpenCaller("TForm68")) FilledOrNone(l, CheckedIn("TForm68", "Chb_Color"), 1);
 }
 void ShapeBrushes(SettingsLayout& l) {
-  if (Open("TForm70")) {
-    if (Checked("TForm70", "Rb_Ellipse")) FilledOrNone(l, Checked("TForm70", "Chb_Color"), 2);
-    if (Checked("TForm70", "Rb_N_Eck")) FilledOrNone(l, Checked("TForm70", "Chb_Fuell"), 3);
+  if (OpenCaller("TForm70")) {
+    if (CheckedIn("TForm70", "Rb_Ellipse")) FilledOrNone(l, CheckedIn("TForm70", "Chb_Color"), 2);
+    if (CheckedIn("TForm70", "Rb_N_Eck")) FilledOrNone(l, CheckedIn("TForm70", "Chb_Fuell"), 3);
   }
-  if (Open("TForm76")) FilledOrNone(l, Checked("TForm76", "Chb_Color"), 4);
-  if (Open("TForm74")) FilledOrNone(l, Checked("TForm74", "Chb_Color"), 5);
-  if (Open("TForm223")) l.objectEntry = 35;
-  if (Open("TForm71")) NoBrush(l);
+  if (OpenCaller("TForm76")) FilledOrNone(l, CheckedIn("TForm76", "Chb_Color"), 4);
+  if (OpenCaller("TForm74")) FilledOrNone(l, CheckedIn("TForm74", "Chb_Color"), 5);
+  if (OpenCaller("TForm223")) l.objectEntry = 35;
+  if (OpenCaller("TForm71")) NoBrush(l);
 }
 void DistributionBrushes(SettingsLayout& l) {
-  if (Open("TForm129")) l.objectEntry = 31;
-  if (Open("TForm26") || Demo(38)) l.objectEntry = 27;
-  if (Open("TForm28") || Demo(39)) l.objectEntry = 28;
-  if (Open("TForm29") || Demo(40)) l.objectEntry = 29;
-  if (Open("TForm220")) {
+  if (OpenCaller("TForm129")) l.objectEntry = 31;
+  if (OpenCaller("TForm26") || DemoIs(38)) l.objectEntry = 27;
+  if (OpenCaller("TForm28") || DemoIs(39)) l.objectEntry = 28;
+  if (OpenCaller("TForm29") || DemoIs(40)) l.objectEntry = 29;
+  if (OpenCaller("TForm220")) {
     l.objectEntry = 33;
     l.fillEntry = 34;
     l.fillBrush = true;
   }
-  if (Open("TForm37")) l.objectEntry = 30;
-  if (Open("TForm11")) l.objectEntry = 26;
+  if (OpenCaller("TForm37")) l.objectEntry = 30;
+  if (OpenCaller("TForm11")) l.objectEntry = 26;
 }
 
 QList<LayoutRule> LinearRules() {
   return {
       {"close for the topics without styles",
        [] {
-         return Open("TForm108") || ConstructionWithAuxLines || ConstructionMode || Open("TForm179") ||
-                Open("TForm241") || Open("TForm240") ||
+         return OpenCaller("TForm108") || ConstructionWithAuxLines || ConstructionMode || OpenCaller("TForm179") ||
+                OpenCaller("TForm241") || OpenCaller("TForm240") ||
                 (DemoNumber != 0 &&
-                 !AnyDemo({22, 23, 24, 27, 28, 29, 38, 45, 46, 47, 57, 58, 65, 66, 71, 74}));
+                 !DemoIn({22, 23, 24, 27, 28, 29, 38, 45, 46, 47, 57, 58, 65, 66, 71, 74}));
        },
        CloseAll},
-      {"integrals", [] { return Demo(72) || (Open("TForm108") && PageShown("TForm108", "PageControl1", "TabSheet1")); },
+      {"integrals", [] { return DemoIs(72) || (OpenCaller("TForm108") && PageShown("TForm108", "PageControl1", "TabSheet1")); },
        [](SettingsLayout& l) {
          ShowLists(l);
          ObjectBrush(l, 46);
        }},
-      {"star curve", [] { return Demo(65); }, [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
-      {"Fourier with Taylor", [] { return Open("TForm115") && Open("TForm240"); }, CloseAll},
-      {"multi-coloured curve families", [] { return Open("TForm25") && Checked("TForm25", "Chb_Farbig"); }, CloseAll},
-      {"defined pairs", [] { return Open("TForm129"); },
+      {"star curve", [] { return DemoIs(65); }, [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
+      {"Fourier with Taylor", [] { return OpenCaller("TForm115") && OpenCaller("TForm240"); }, CloseAll},
+      {"multi-coloured curve families", [] { return OpenCaller("TForm25") && CheckedIn("TForm25", "Chb_Farbig"); }, CloseAll},
+      {"defined pairs", [] { return OpenCaller("TForm129"); },
        [](SettingsLayout& l) {
          l.objectCaption = QStringLiteral("Brush color points");
-         if (Checked("TForm129", "Rb_1")) ObjectBrushAlone(l, 31);
-         if (Checked("TForm129", "Rb_6") || Checked("TForm129", "Rb_10")) ObjectBrushAlone(l, 32);
+         if (CheckedIn("TForm129", "Rb_1")) ObjectBrushAlone(l, 31);
+         if (CheckedIn("TForm129", "Rb_6") || CheckedIn("TForm129", "Rb_10")) ObjectBrushAlone(l, 32);
        }},
       {"distributions without contour", [] { return NoContour("TForm26") || NoContour("TForm28") || NoContour("TForm29"); },
        [](SettingsLayout& l) {
@@ -402,63 +402,63 @@ QList<LayoutRule> LinearRules() {
          l.fillBrush = true;
          l.fillEntry = 34;
        }},
-      {"polygons", [] { return Open("TForm96"); },
+      {"polygons", [] { return OpenCaller("TForm96"); },
        [](SettingsLayout& l) {
-         if (FilledAny("TForm96") && Checked("TForm96", "Chb_Linieobjekt")) HideLines(l);
+         if (FilledAny("TForm96") && CheckedIn("TForm96", "Chb_Linieobjekt")) HideLines(l);
          if (!FilledAny("TForm96")) {
            NoBrush(l);
          } else {
            FillChoice(l, Numbered("Origin", "Map ", PolygonMapCount), 19);
          }
        }},
-      {"affine maps", [] { return Open("TForm99") && !Open("TForm100"); },
+      {"affine maps", [] { return OpenCaller("TForm99") && !OpenCaller("TForm100"); },
        [](SettingsLayout& l) {
          FilledAny("TForm99") ? FillChoice(l, {"Origin", "Transf. object"}, 6) : NoBrush(l);
        }},
-      {"operations with affine maps", [] { return Open("TForm100"); },
+      {"operations with affine maps", [] { return OpenCaller("TForm100"); },
        [](SettingsLayout& l) {
          FilledAny("TForm100") ? FillChoice(l, Numbered("Origin", "Transf. object ", AffineTransformCount), 8)
                                : NoBrush(l);
        }},
-      {"demonstration 22", [] { return Demo(22); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
-      {"demonstrations 23 and 24", [] { return AnyDemo({23, 24}); },
-       [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, Demo(23) ? 39 : 41); }},
-      {"triangle graphically", [] { return TopicGraphMode && Demo(45) && Checked("TForm245", "Chb_Fuell"); },
+      {"demonstration 22", [] { return DemoIs(22); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
+      {"demonstrations 23 and 24", [] { return DemoIn({23, 24}); },
+       [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, DemoIs(23) ? 39 : 41); }},
+      {"triangle graphically", [] { return TopicGraphMode && DemoIs(45) && CheckedIn("TForm245", "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 36); }},
-      {"quadrilateral graphically", [] { return TopicGraphMode && Demo(46) && Checked("TForm246", "Chb_Fuell"); },
+      {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(46) && CheckedIn("TForm246", "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 37); }},
-      {"demonstration 70", [] { return Demo(70); },
+      {"demonstration 70", [] { return DemoIs(70); },
        [](SettingsLayout& l) {
          ShowLists(l);
          FillChoice(l, {"Origin", "Transf. object"}, 6);
        }},
-      {"demonstration 69", [] { return Demo(69); },
+      {"demonstration 69", [] { return DemoIs(69); },
        [](SettingsLayout& l) {
          l.linesGroup = l.objectTitle = l.colourList = l.colourTitle = true;
          FillChoice(l, {"Origin", "Map "}, 19);
        }},
       {"object brush block",
        [] {
-         return Open("TForm69") || Open("TForm68") || Open("TForm70") || Open("TForm76") || Open("TForm74") ||
-                Open("TForm71") || (Open("TForm223") && !Open("TForm108")) || ConeSectionGraph ||
-                PyramidSectionGraph || Open("TForm97") || Open("TForm224") || Open("TForm11") ||
+         return OpenCaller("TForm69") || OpenCaller("TForm68") || OpenCaller("TForm70") || OpenCaller("TForm76") || OpenCaller("TForm74") ||
+                OpenCaller("TForm71") || (OpenCaller("TForm223") && !OpenCaller("TForm108")) || ConeSectionGraph ||
+                PyramidSectionGraph || OpenCaller("TForm97") || OpenCaller("TForm224") || OpenCaller("TForm11") ||
                 Contour("TForm26") || Contour("TForm28") || Contour("TForm29") || Contour("TForm220") ||
-                AnyDemo({38, 39, 40, 42}) || Open("TForm37") || (Open("TForm129") && !PairsChosen()) ||
-                (Open("TForm25") && Checked("TForm25", "RadioButton2"));
+                DemoIn({38, 39, 40, 42}) || OpenCaller("TForm37") || (OpenCaller("TForm129") && !PairsChosen()) ||
+                (OpenCaller("TForm25") && CheckedIn("TForm25", "RadioButton2"));
        },
        [](SettingsLayout& l) {
          ObjectBrush(l, -1);
          DistributionBrushes(l);
-         if (Open("TForm224")) {
+         if (OpenCaller("TForm224")) {
            l.typeTitle = false;
            NoBrush(l);
          }
-         if (Open("TForm97")) {
+         if (OpenCaller("TForm97")) {
            if (DemoNumber == 0) NoBrush(l);
-           if (Demo(47)) {
-             if (!Checked("TForm296", "Chb_Fuellen")) {
+           if (DemoIs(47)) {
+             if (!CheckedIn("TForm296", "Chb_Fuellen")) {
                NoBrush(l);
-             } else if (Checked("TForm296", "Rb_Kreis_Kreis")) {
+             } else if (CheckedIn("TForm296", "Rb_Kreis_Kreis")) {
                // The object button lies under the fill button there: only the fill choice is seen.
                FillChoice(l, {"1st circle", "2nd circle"}, 44);
                l.objectEntry = 43;
@@ -467,23 +467,23 @@ QList<LayoutRule> LinearRules() {
              }
            }
          }
-         if (Open("TForm317")) CloseAll(l);
+         if (OpenCaller("TForm317")) CloseAll(l);
          FigureBrushes(l);
-         if (AnyDemo({38, 39, 40, 42})) ShowLists(l);
-         if (Demo(42)) NoBrush(l);
-         if (Demo(66)) {
+         if (DemoIn({38, 39, 40, 42})) ShowLists(l);
+         if (DemoIs(42)) NoBrush(l);
+         if (DemoIs(66)) {
            ShowLists(l);
            ObjectBrush(l, 45);
          }
-         if (Open("TForm25") && Checked("TForm25", "RadioButton2")) {
+         if (OpenCaller("TForm25") && CheckedIn("TForm25", "RadioButton2")) {
            ShowLists(l);
            NoBrush(l);
          }
          ShapeBrushes(l);
        }},
-      {"curve families", [] { return Open("TForm25"); },
-       [](SettingsLayout& l) { l.colourList = l.colourTitle = !Checked("TForm25", "Chb_Farbig"); }},
-      {"sequences and sums", [] { return Open("TForm124") || Open("TForm32") || Open("TForm222"); },
+      {"curve families", [] { return OpenCaller("TForm25"); },
+       [](SettingsLayout& l) { l.colourList = l.colourTitle = !CheckedIn("TForm25", "Chb_Farbig"); }},
+      {"sequences and sums", [] { return OpenCaller("TForm124") || OpenCaller("TForm32") || OpenCaller("TForm222"); },
        [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
   };
 }
@@ -492,22 +492,22 @@ QList<LayoutRule> NonLinearRules() {
   return {
       {"close for the topics without styles",
        [] {
-         return Open("TForm108") || Open("TForm179") || Open("TForm241") || Open("TForm240") ||
+         return OpenCaller("TForm108") || OpenCaller("TForm179") || OpenCaller("TForm241") || OpenCaller("TForm240") ||
                 ConstructionWithAuxLines || ConstructionMode;
        },
        CloseAll},
-      {"integrals", [] { return Demo(72) || (Open("TForm108") && PageShown("TForm108", "PageControl1", "TabSheet1")); },
+      {"integrals", [] { return DemoIs(72) || (OpenCaller("TForm108") && PageShown("TForm108", "PageControl1", "TabSheet1")); },
        [](SettingsLayout& l) {
          ShowLists(l);
          ObjectBrush(l, 46);
        }},
-      {"Fourier with Taylor", [] { return Open("TForm115") && Open("TForm240"); }, CloseAll},
-      {"multi-coloured curve families", [] { return Open("TForm25") && Checked("TForm25", "Chb_Farbig"); }, CloseAll},
-      {"defined pairs", [] { return Open("TForm129"); },
+      {"Fourier with Taylor", [] { return OpenCaller("TForm115") && OpenCaller("TForm240"); }, CloseAll},
+      {"multi-coloured curve families", [] { return OpenCaller("TForm25") && CheckedIn("TForm25", "Chb_Farbig"); }, CloseAll},
+      {"defined pairs", [] { return OpenCaller("TForm129"); },
        [](SettingsLayout& l) {
          l.objectCaption = QStringLiteral("Brush color of points");
-         if (Checked("TForm129", "Rb_1")) ObjectBrushAlone(l, 31);
-         if (Checked("TForm129", "Rb_6") || Checked("TForm129", "Rb_10")) ObjectBrushAlone(l, 32);
+         if (CheckedIn("TForm129", "Rb_1")) ObjectBrushAlone(l, 31);
+         if (CheckedIn("TForm129", "Rb_6") || CheckedIn("TForm129", "Rb_10")) ObjectBrushAlone(l, 32);
        }},
       {"distributions without contour", [] { return NoContour("TForm26") || NoContour("TForm28") || NoContour("TForm29"); },
        [](SettingsLayout& l) {
@@ -521,53 +521,53 @@ QList<LayoutRule> NonLinearRules() {
          l.fillBrush = true;
          l.fillEntry = 34;
        }},
-      {"polygons", [] { return Open("TForm96"); },
+      {"polygons", [] { return OpenCaller("TForm96"); },
        [](SettingsLayout& l) {
-         if (FilledAny("TForm96") && Checked("TForm96", "Chb_Linieobjekt")) HideLines(l);
+         if (FilledAny("TForm96") && CheckedIn("TForm96", "Chb_Linieobjekt")) HideLines(l);
          if (!FilledAny("TForm96")) {
            NoBrush(l);
          } else {
            FillChoice(l, Numbered("Origin", "Map ", PolygonMapCount), 19);
          }
        }},
-      {"affine maps", [] { return Open("TForm99") && !Open("TForm100"); },
+      {"affine maps", [] { return OpenCaller("TForm99") && !OpenCaller("TForm100"); },
        [](SettingsLayout& l) {
          FilledAny("TForm99") ? FillChoice(l, {"Origin", "Transf. object"}, 6) : NoBrush(l);
        }},
-      {"operations with affine maps", [] { return Open("TForm100"); },
+      {"operations with affine maps", [] { return OpenCaller("TForm100"); },
        [](SettingsLayout& l) {
          FilledAny("TForm100") ? FillChoice(l, Numbered("Origin", "Transf. object ", AffineTransformCount), 8)
                                : NoBrush(l);
        }},
-      {"demonstration 22", [] { return Demo(22); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
-      {"demonstration 23", [] { return Demo(23); },
+      {"demonstration 22", [] { return DemoIs(22); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
+      {"demonstration 23", [] { return DemoIs(23); },
        [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, 39); }},
-      {"triangle graphically", [] { return TopicGraphMode && Demo(45) && Checked("TForm245", "Chb_Fuell"); },
+      {"triangle graphically", [] { return TopicGraphMode && DemoIs(45) && CheckedIn("TForm245", "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 36); }},
-      {"quadrilateral graphically", [] { return TopicGraphMode && Demo(46) && Checked("TForm246", "Chb_Fuell"); },
+      {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(46) && CheckedIn("TForm246", "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 37); }},
       {"object colour block",
        [] {
-         return Open("TForm69") || Open("TForm68") || Open("TForm70") || Open("TForm76") || Open("TForm74") ||
-                Open("TForm71") || Open("TForm97") || Open("TForm224") || Open("TForm11") || Open("TForm37") ||
-                (Open("TForm223") && !Open("TForm108")) || ConeSectionGraph || PyramidSectionGraph ||
+         return OpenCaller("TForm69") || OpenCaller("TForm68") || OpenCaller("TForm70") || OpenCaller("TForm76") || OpenCaller("TForm74") ||
+                OpenCaller("TForm71") || OpenCaller("TForm97") || OpenCaller("TForm224") || OpenCaller("TForm11") || OpenCaller("TForm37") ||
+                (OpenCaller("TForm223") && !OpenCaller("TForm108")) || ConeSectionGraph || PyramidSectionGraph ||
                 Contour("TForm26") || Contour("TForm28") || Contour("TForm220") || Contour("TForm29") ||
-                AnyDemo({38, 39, 40}) || (Open("TForm129") && !PairsChosen());
+                DemoIn({38, 39, 40}) || (OpenCaller("TForm129") && !PairsChosen());
        },
        [](SettingsLayout& l) {
          ObjectBrush(l, -1);
          DistributionBrushes(l);
-         if (Open("TForm97")) NoBrush(l);
-         if (Open("TForm224")) {
+         if (OpenCaller("TForm97")) NoBrush(l);
+         if (OpenCaller("TForm224")) {
            l.typeTitle = false;
            NoBrush(l);
          }
          FigureBrushes(l);
          ShapeBrushes(l);
        }},
-      {"curve families", [] { return Open("TForm25"); },
-       [](SettingsLayout& l) { l.colourList = l.colourTitle = !Checked("TForm25", "Chb_Farbig"); }},
-      {"sequences and sums", [] { return Open("TForm124") || Open("TForm32") || Open("TForm222"); },
+      {"curve families", [] { return OpenCaller("TForm25"); },
+       [](SettingsLayout& l) { l.colourList = l.colourTitle = !CheckedIn("TForm25", "Chb_Farbig"); }},
+      {"sequences and sums", [] { return OpenCaller("TForm124") || OpenCaller("TForm32") || OpenCaller("TForm222"); },
        [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
   };
 }
@@ -592,43 +592,43 @@ SettingsLayout CallerLayout(ScalingDialog dialog) {
 
 namespace {
 
-std::function<int()> Entry(int e) {
+std::function<int()> FixedEntry(int e) {
   return [e] { return e; };
 }
 
 QList<BrushTargetRow> BuildBrushRows(bool linear) {
   QList<BrushTargetRow> rows = {
-      {[] { return TopicGraphMode && Demo(45); }, Entry(36)},
-      {[] { return TopicGraphMode && Demo(46); }, Entry(37)},
-      {[] { return Demo(22); }, Entry(38)},
+      {[] { return TopicGraphMode && DemoIs(45); }, FixedEntry(36)},
+      {[] { return TopicGraphMode && DemoIs(46); }, FixedEntry(37)},
+      {[] { return DemoIs(22); }, FixedEntry(38)},
   };
   if (linear) {
-    rows.append({[] { return Demo(66); }, Entry(45)});
-    rows.append({[] { return Demo(47); }, Entry(44)});
+    rows.append({[] { return DemoIs(66); }, FixedEntry(45)});
+    rows.append({[] { return DemoIs(47); }, FixedEntry(44)});
   }
   rows.append({
-      {[] { return Demo(72) || Open("TForm108"); }, Entry(46), true},
-      {[] { return Open("TForm69"); }, Entry(0)},
-      {[] { return Open("TForm68"); }, Entry(1)},
-      {[] { return Open("TForm70"); }, [] { return EllipseGraph ? 2 : 3; }},
-      {[] { return Open("TForm76"); }, Entry(4)},
-      {[] { return Open("TForm74"); }, Entry(5)},
-      {[] { return Open("TForm223"); }, Entry(35)},
-      {[] { return ConeSectionGraph != 0; }, Entry(24)},
-      {[] { return PyramidSectionGraph != 0; }, Entry(25)},
-      {[] { return Open("TForm11"); }, Entry(26)},
-      {[] { return Open("TForm26") || Demo(38); }, Entry(27)},
-      {[] { return Open("TForm28") || Demo(39); }, Entry(28)},
-      {[] { return Open("TForm29") || Demo(40); }, Entry(29)},
-      {[] { return Open("TForm220"); }, Entry(33)},
-      {[] { return Open("TForm37"); }, Entry(30)},
-      {[] { return Open("TForm129"); },
-       [] { return Checked("TForm129", "Rb_6") || Checked("TForm129", "Rb_10") ? 32 : 31; }},
+      {[] { return DemoIs(72) || OpenCaller("TForm108"); }, FixedEntry(46), true},
+      {[] { return OpenCaller("TForm69"); }, FixedEntry(0)},
+      {[] { return OpenCaller("TForm68"); }, FixedEntry(1)},
+      {[] { return OpenCaller("TForm70"); }, [] { return EllipseGraph ? 2 : 3; }},
+      {[] { return OpenCaller("TForm76"); }, FixedEntry(4)},
+      {[] { return OpenCaller("TForm74"); }, FixedEntry(5)},
+      {[] { return OpenCaller("TForm223"); }, FixedEntry(35)},
+      {[] { return ConeSectionGraph != 0; }, FixedEntry(24)},
+      {[] { return PyramidSectionGraph != 0; }, FixedEntry(25)},
+      {[] { return OpenCaller("TForm11"); }, FixedEntry(26)},
+      {[] { return OpenCaller("TForm26") || DemoIs(38); }, FixedEntry(27)},
+      {[] { return OpenCaller("TForm28") || DemoIs(39); }, FixedEntry(28)},
+      {[] { return OpenCaller("TForm29") || DemoIs(40); }, FixedEntry(29)},
+      {[] { return OpenCaller("TForm220"); }, FixedEntry(33)},
+      {[] { return OpenCaller("TForm37"); }, FixedEntry(30)},
+      {[] { return OpenCaller("TForm129"); },
+       [] { return CheckedIn("TForm129", "Rb_6") || CheckedIn("TForm129", "Rb_10") ? 32 : 31; }},
   });
   return rows;
 }
 
-QList<int> Span(int from, int to) {
+QList<int> EntrySpan(int from, int to) {
   QList<int> entries;
   for (int e = from; e <= to; ++e) entries << e;
   return entries;
@@ -655,21 +655,21 @@ QList<int> ObjectBrushTargets(ScalingDialog dialog, bool* graphObject) {
 
 const QList<FillChoiceRow>& FillChoiceRows(ScalingDialog dialog) {
   static const QList<FillChoiceRow> linear = {
-      {[] { return Open("TForm220"); }, {34}},
-      {[] { return Open("TForm96"); }, Span(19, 23)},
-      {[] { return Demo(69); }, {19, 24}},
-      {[] { return (Open("TForm99") && !Open("TForm100")) || Demo(70); }, {6, 7}},
-      {[] { return Demo(23); }, {39, 40}},
-      {[] { return Demo(24); }, {41, 42}},
-      {[] { return Demo(47); }, {44, 43}},
-      {[] { return Open("TForm100"); }, Span(8, 18)},
+      {[] { return OpenCaller("TForm220"); }, {34}},
+      {[] { return OpenCaller("TForm96"); }, EntrySpan(19, 23)},
+      {[] { return DemoIs(69); }, {19, 24}},
+      {[] { return (OpenCaller("TForm99") && !OpenCaller("TForm100")) || DemoIs(70); }, {6, 7}},
+      {[] { return DemoIs(23); }, {39, 40}},
+      {[] { return DemoIs(24); }, {41, 42}},
+      {[] { return DemoIs(47); }, {44, 43}},
+      {[] { return OpenCaller("TForm100"); }, EntrySpan(8, 18)},
   };
   static const QList<FillChoiceRow> nonLinear = {
-      {[] { return Open("TForm220"); }, {34}},
-      {[] { return Open("TForm96"); }, Span(19, 23)},
-      {[] { return Open("TForm99") && !Open("TForm100"); }, {6, 7}},
-      {[] { return Demo(23); }, {39, 40}},
-      {[] { return Open("TForm100"); }, Span(8, 18)},
+      {[] { return OpenCaller("TForm220"); }, {34}},
+      {[] { return OpenCaller("TForm96"); }, EntrySpan(19, 23)},
+      {[] { return OpenCaller("TForm99") && !OpenCaller("TForm100"); }, {6, 7}},
+      {[] { return DemoIs(23); }, {39, 40}},
+      {[] { return OpenCaller("TForm100"); }, EntrySpan(8, 18)},
   };
   return dialog == ScalingDialog::Linear ? linear : nonLinear;
 }
@@ -693,7 +693,7 @@ QList<int> FillChoiceTargets(ScalingDialog dialog, int item) {
 
 namespace {
 
-std::function<QString()> Named(const char* name) {
+std::function<QString()> NameOf(const char* name) {
   const QString text = QString::fromLatin1(name);
   return [text] { return text; };
 }
@@ -702,95 +702,95 @@ QList<FillKey> FillSpan(int first, int count) {
   for (int k = 1; k <= count; ++k) keys.append({QStringLiteral("Fill%1").arg(k), first + k - 1});
   return keys;
 }
-StyleSectionRow Section(const char* name, std::function<bool()> applies, int entries, bool innen,
+StyleSectionRow StyleRow(const char* name, std::function<bool()> applies, int entries, bool innen,
                         QList<FillKey> fills = {}) {
-  return {Named(name), std::move(applies), entries, true, innen, std::move(fills), false};
+  return {NameOf(name), std::move(applies), entries, true, innen, std::move(fills), false};
 }
 StyleSectionRow FillsOnly(const char* name, std::function<bool()> applies, QList<FillKey> fills,
                           bool always) {
-  return {Named(name), std::move(applies), 0, false, false, std::move(fills), always};
+  return {NameOf(name), std::move(applies), 0, false, false, std::move(fills), always};
 }
-std::function<bool()> Form(const char* cls) {
-  return [cls] { return Open(cls); };
+std::function<bool()> WhenOpen(const char* cls) {
+  return [cls] { return OpenCaller(cls); };
 }
 
 // The topic rows both tables share, from "U1" to "U129"; `innen` tells each row's spelling.
 QList<StyleSectionRow> TopicSectionRows(bool linear) {
   const bool lin = linear;
   QList<StyleSectionRow> rows = {
-      Section("U1", Form("TForm1"), 8, true),
-      Section("U10", Form("TForm10"), 24, true),
-      Section("U20", Form("TForm20"), 2, true),
-      Section("U117", Form("TForm117"), 5, true),
-      Section("U25", Form("TForm25"), 1, true),
-      Section("UKD", Form("TForm111"), 5, lin),
-      Section("U297", Form("TForm297"), 3, true),
-      Section("U304", Form("TForm304"), 1, true),
-      Section("U80", Form("TForm80"), 2, lin),
-      Section("U22", Form("TForm22"), 7, lin),
-      Section("U87", Form("TForm87"), 6, lin),
-      Section("U86", Form("TForm86"), 1, lin),
-      Section("U55", Form("TForm55"), 4, lin),
-      Section("U115", Form("TForm115"), 2, lin),
-      Section("U240", Form("TForm240"), 1, lin),
-      Section("U241", Form("TForm241"), 1, lin),
-      Section("U124", Form("TForm124"), 1, lin),
-      Section("U222", Form("TForm222"), 1, lin),
-      Section("U32", Form("TForm32"), 3, lin),
-      Section("U39", Form("TForm39"), 1, lin),
-      Section("U69", Form("TForm69"), 8, lin, {{"Fill", 0}}),
-      Section("U68", Form("TForm68"), 8, lin, {{"Fill", 1}}),
-      Section("U70", Form("TForm70"), 3, lin, {{"Fill1", 2}, {"Fill2", 3}}),
-      Section("U76", Form("TForm76"), 3, lin, {{"Fill", 4}}),
-      Section("U74", Form("TForm74"), 3, lin, {{"Fill", 5}}),
-      Section("U223", Form("TForm223"), 1, lin, {{"Fill", 35}}),
-      Section("U224", Form("TForm224"), 1, lin),
-      Section("U71", Form("TForm71"), 1, lin),
-      Section("U99", [lin] { return Open("TForm99") || Open("TForm100") || (lin && Demo(70)); }, 15, lin,
+      StyleRow("U1", WhenOpen("TForm1"), 8, true),
+      StyleRow("U10", WhenOpen("TForm10"), 24, true),
+      StyleRow("U20", WhenOpen("TForm20"), 2, true),
+      StyleRow("U117", WhenOpen("TForm117"), 5, true),
+      StyleRow("U25", WhenOpen("TForm25"), 1, true),
+      StyleRow("UKD", WhenOpen("TForm111"), 5, lin),
+      StyleRow("U297", WhenOpen("TForm297"), 3, true),
+      StyleRow("U304", WhenOpen("TForm304"), 1, true),
+      StyleRow("U80", WhenOpen("TForm80"), 2, lin),
+      StyleRow("U22", WhenOpen("TForm22"), 7, lin),
+      StyleRow("U87", WhenOpen("TForm87"), 6, lin),
+      StyleRow("U86", WhenOpen("TForm86"), 1, lin),
+      StyleRow("U55", WhenOpen("TForm55"), 4, lin),
+      StyleRow("U115", WhenOpen("TForm115"), 2, lin),
+      StyleRow("U240", WhenOpen("TForm240"), 1, lin),
+      StyleRow("U241", WhenOpen("TForm241"), 1, lin),
+      StyleRow("U124", WhenOpen("TForm124"), 1, lin),
+      StyleRow("U222", WhenOpen("TForm222"), 1, lin),
+      StyleRow("U32", WhenOpen("TForm32"), 3, lin),
+      StyleRow("U39", WhenOpen("TForm39"), 1, lin),
+      StyleRow("U69", WhenOpen("TForm69"), 8, lin, {{"Fill", 0}}),
+      StyleRow("U68", WhenOpen("TForm68"), 8, lin, {{"Fill", 1}}),
+      StyleRow("U70", WhenOpen("TForm70"), 3, lin, {{"Fill1", 2}, {"Fill2", 3}}),
+      StyleRow("U76", WhenOpen("TForm76"), 3, lin, {{"Fill", 4}}),
+      StyleRow("U74", WhenOpen("TForm74"), 3, lin, {{"Fill", 5}}),
+      StyleRow("U223", WhenOpen("TForm223"), 1, lin, {{"Fill", 35}}),
+      StyleRow("U224", WhenOpen("TForm224"), 1, lin),
+      StyleRow("U71", WhenOpen("TForm71"), 1, lin),
+      StyleRow("U99", [lin] { return OpenCaller("TForm99") || OpenCaller("TForm100") || (lin && DemoIs(70)); }, 15, lin,
               FillSpan(6, 13)),
-      Section("U96", [lin] { return Open("TForm96") || (lin && Demo(69)); }, 6, lin, FillSpan(19, 5)),
-      Section("UD", [] { return TopicGraphMode && Demo(45); }, 7, lin, {{"Fill", 36}}),
-      Section("UV", [] { return TopicGraphMode && Demo(46); }, 2, lin, {{"Fill", 37}}),
-      Section("UK", [] { return ConeSectionGraph != 0; }, 6, lin, {{"Fill", 24}}),
-      Section("UP", [] { return PyramidSectionGraph != 0; }, 5, lin, {{"Fill", 25}}),
-      Section("U97", Form("TForm97"), 5, lin),
+      StyleRow("U96", [lin] { return OpenCaller("TForm96") || (lin && DemoIs(69)); }, 6, lin, FillSpan(19, 5)),
+      StyleRow("UD", [] { return TopicGraphMode && DemoIs(45); }, 7, lin, {{"Fill", 36}}),
+      StyleRow("UV", [] { return TopicGraphMode && DemoIs(46); }, 2, lin, {{"Fill", 37}}),
+      StyleRow("UK", [] { return ConeSectionGraph != 0; }, 6, lin, {{"Fill", 24}}),
+      StyleRow("UP", [] { return PyramidSectionGraph != 0; }, 5, lin, {{"Fill", 25}}),
+      StyleRow("U97", WhenOpen("TForm97"), 5, lin),
   };
-  if (linear) rows << FillsOnly("BF47", [] { return Open("TForm97") && Open("TForm296"); }, FillSpan(43, 2), false);
-  rows << Section("U104", [] { return Open("TForm104") || Open("TForm185"); }, 3, lin)
-       << Section("U107", Form("TForm107"), 1, lin)
-       << Section("U108", Form("TForm108"), 2, true, {{"Fill", 46}})
-       << Section("U75", Form("TForm75"), 3, lin) << Section("U94", Form("TForm94"), 2, lin)
-       << Section("U116", Form("TForm116"), 1, lin) << Section("U132", Form("TForm132"), 2, lin)
-       << Section("U133", Form("TForm133"), 3, lin) << Section("U11", Form("TForm11"), 1, lin)
-       << Section("U26", [] { return Open("TForm26") || Demo(38); }, 1, lin, {{"Fill", 27}})
-       << Section("U28", [] { return Open("TForm28") || Demo(39); }, 1, lin, {{"Fill", 28}})
-       << Section("U29", [] { return Open("TForm29") || Demo(40); }, 1, lin, {{"Fill", 29}})
-       << Section("U220", Form("TForm220"), 1, false, {{"Fill1", 33}, {"Fill2", 34}})
-       << Section("U30", [lin] { return Open("TForm30") || (lin && Demo(42)); }, 2, false)
-       << Section("U91", Form("TForm91"), 1, false) << Section("U37", Form("TForm37"), 1, false, {{"Fill", 30}})
-       << Section("U129", Form("TForm129"), 2, false, {{"Fill1", 31}, {"Fill2", 32}})
-       << Section("OBO", [] { return ConstructionMode != 0; }, 0, false)
-       << Section("OBM", [] { return ConstructionWithAuxLines != 0; }, 0, false)
-       << Section("U179", Form("TForm179"), 0, false);
+  if (linear) rows << FillsOnly("BF47", [] { return OpenCaller("TForm97") && OpenCaller("TForm296"); }, FillSpan(43, 2), false);
+  rows << StyleRow("U104", [] { return OpenCaller("TForm104") || OpenCaller("TForm185"); }, 3, lin)
+       << StyleRow("U107", WhenOpen("TForm107"), 1, lin)
+       << StyleRow("U108", WhenOpen("TForm108"), 2, true, {{"Fill", 46}})
+       << StyleRow("U75", WhenOpen("TForm75"), 3, lin) << StyleRow("U94", WhenOpen("TForm94"), 2, lin)
+       << StyleRow("U116", WhenOpen("TForm116"), 1, lin) << StyleRow("U132", WhenOpen("TForm132"), 2, lin)
+       << StyleRow("U133", WhenOpen("TForm133"), 3, lin) << StyleRow("U11", WhenOpen("TForm11"), 1, lin)
+       << StyleRow("U26", [] { return OpenCaller("TForm26") || DemoIs(38); }, 1, lin, {{"Fill", 27}})
+       << StyleRow("U28", [] { return OpenCaller("TForm28") || DemoIs(39); }, 1, lin, {{"Fill", 28}})
+       << StyleRow("U29", [] { return OpenCaller("TForm29") || DemoIs(40); }, 1, lin, {{"Fill", 29}})
+       << StyleRow("U220", WhenOpen("TForm220"), 1, false, {{"Fill1", 33}, {"Fill2", 34}})
+       << StyleRow("U30", [lin] { return OpenCaller("TForm30") || (lin && DemoIs(42)); }, 2, false)
+       << StyleRow("U91", WhenOpen("TForm91"), 1, false) << StyleRow("U37", WhenOpen("TForm37"), 1, false, {{"Fill", 30}})
+       << StyleRow("U129", WhenOpen("TForm129"), 2, false, {{"Fill1", 31}, {"Fill2", 32}})
+       << StyleRow("OBO", [] { return ConstructionMode != 0; }, 0, false)
+       << StyleRow("OBM", [] { return ConstructionWithAuxLines != 0; }, 0, false)
+       << StyleRow("U179", WhenOpen("TForm179"), 0, false);
   return rows;
 }
 
 QList<StyleSectionRow> LinearSectionRows() {
   QList<StyleSectionRow> rows;
   rows.append({[] {
-                 if (Demo(73)) return QStringLiteral("BF67");
-                 if (Demo(75)) return QStringLiteral("BF68");
+                 if (DemoIs(73)) return QStringLiteral("BF67");
+                 if (DemoIs(75)) return QStringLiteral("BF68");
                  return QStringLiteral("BF%1").arg(DemoNumber);
                },
                [] {
-                 return (DemoNumber >= 1 && DemoNumber <= 62 && !AnyDemo({35, 36, 38})) ||
-                        AnyDemo({65, 66, 73, 75});
+                 return (DemoNumber >= 1 && DemoNumber <= 62 && !DemoIn({35, 36, 38})) ||
+                        DemoIn({65, 66, 73, 75});
                },
                3, true, true, {}, false});
-  rows << FillsOnly("BF22", [] { return Demo(22); }, {{"Fill", 38}}, true)
-       << FillsOnly("BF23", [] { return Demo(23); }, FillSpan(39, 2), true)
-       << FillsOnly("BF24", [] { return Demo(24); }, FillSpan(41, 2), true)
-       << FillsOnly("BF66", [] { return Demo(66); }, {{"Fill", 45}}, true);
+  rows << FillsOnly("BF22", [] { return DemoIs(22); }, {{"Fill", 38}}, true)
+       << FillsOnly("BF23", [] { return DemoIs(23); }, FillSpan(39, 2), true)
+       << FillsOnly("BF24", [] { return DemoIs(24); }, FillSpan(41, 2), true)
+       << FillsOnly("BF66", [] { return DemoIs(66); }, {{"Fill", 45}}, true);
   rows << TopicSectionRows(true);
   return rows;
 }
@@ -798,10 +798,10 @@ QList<StyleSectionRow> LinearSectionRows() {
 QList<StyleSectionRow> NonLinearSectionRows() {
   QList<StyleSectionRow> rows;
   rows.append({[] { return QStringLiteral("BF%1").arg(DemoNumber); },
-               [] { return DemoNumber >= 1 && DemoNumber <= 62 && !AnyDemo({35, 36, 38}); }, 3, true, true, {},
+               [] { return DemoNumber >= 1 && DemoNumber <= 62 && !DemoIn({35, 36, 38}); }, 3, true, true, {},
                false});
-  rows << FillsOnly("BF22", [] { return Demo(22); }, {{"Fill", 38}}, true)
-       << FillsOnly("BF23", [] { return Demo(23); }, FillSpan(39, 2), true);
+  rows << FillsOnly("BF22", [] { return DemoIs(22); }, {{"Fill", 38}}, true)
+       << FillsOnly("BF23", [] { return DemoIs(23); }, FillSpan(39, 2), true);
   rows << TopicSectionRows(false);
   return rows;
 }
@@ -855,12 +855,12 @@ QStringList WriteStyleSections(IniFile* ini, ScalingDialog dialog, const TSectio
 
 namespace {
 
-QList<QPair<QString, int>> Images(int firstImage, int firstEntry, int count) {
+QList<QPair<QString, int>> ImageRun(int firstImage, int firstEntry, int count) {
   QList<QPair<QString, int>> images;
   for (int k = 0; k < count; ++k) images.append({QStringLiteral("Image%1").arg(firstImage + k), firstEntry + k});
   return images;
 }
-std::function<bool()> Always() {
+std::function<bool()> AlwaysTrue() {
   return [] { return true; };
 }
 
@@ -884,53 +884,53 @@ void RegisterSampleRedraw(const QString& windowClass, std::function<void()> redr
 const QList<SampleRow>& SampleRows() {
   static const QList<SampleRow> rows = [] {
     QList<SampleRow> r = {
-        {"TForm1", Always(), Images(1, 1, 8), {}},
-        {"TForm10", Always(), Images(1, 1, 24), {}},
-        {"TForm20", Always(), Images(1, 1, 2), {}},
-        {"TForm117", Always(), Images(1, 1, 5), {}},
-        {"TForm25", Always(), Images(1, 1, 1), {}},
-        {"TForm111", Always(), Images(1, 1, 5), {}},
-        {"TForm297", Always(), Images(1, 1, 3), {}},
+        {"TForm1", AlwaysTrue(), ImageRun(1, 1, 8), {}},
+        {"TForm10", AlwaysTrue(), ImageRun(1, 1, 24), {}},
+        {"TForm20", AlwaysTrue(), ImageRun(1, 1, 2), {}},
+        {"TForm117", AlwaysTrue(), ImageRun(1, 1, 5), {}},
+        {"TForm25", AlwaysTrue(), ImageRun(1, 1, 1), {}},
+        {"TForm111", AlwaysTrue(), ImageRun(1, 1, 5), {}},
+        {"TForm297", AlwaysTrue(), ImageRun(1, 1, 3), {}},
     };
     for (const char* cls : {"TForm304", "TForm86", "TForm124", "TForm222", "TForm39", "TForm71", "TForm107",
                             "TForm116", "TForm132"})
-      r.append({cls, Always(), Images(1, 1, 1), {}});
-    for (const char* cls : {"TForm80", "TForm115", "TForm108", "TForm30"}) r.append({cls, Always(), Images(1, 1, 2), {}});
-    r.append({"TForm22", Always(), Images(1, 1, 7), {}});
-    r.append({"TForm87", Always(), Images(1, 1, 6), {}});
-    r.append({"TForm55", Always(), Images(1, 1, 4), {}});
-    r.append({"TForm32", Always(), Images(1, 1, 1), {}});
-    r.append({"TForm32", [] { return Checked("TForm32", "Rb_Oben") || Checked("TForm32", "Rb_Beide"); },
-              Images(2, 2, 1), {}});
-    r.append({"TForm32", [] { return Checked("TForm32", "Rb_Unten") || Checked("TForm32", "Rb_Beide"); },
-              Images(3, 3, 1), {}});
-    r.append({"TForm69", Always(), Images(1, 1, 7) + Images(9, 8, 1), {{"Image8", 0}}});
-    r.append({"TForm68", Always(), Images(1, 1, 7) + Images(9, 8, 1), {{"Image8", 1}}});
-    r.append({"TForm70", [] { return Checked("TForm70", "Rb_Ellipse"); }, Images(1, 1, 1), {{"Image2", 2}}});
-    r.append({"TForm70", [] { return Checked("TForm70", "Rb_N_Eck"); }, Images(3, 2, 2), {{"Image5", 3}}});
-    r.append({"TForm76", Always(), Images(1, 1, 3), {{"Image4", 4}}});
-    r.append({"TForm74", Always(), Images(1, 1, 3), {{"Image4", 5}}});
-    r.append({"TForm223", Always(), Images(1, 1, 1), {{"Image2", 35}}});
-    r.append({"TForm99", [] { return !Open("TForm100") && !FilledAny("TForm99"); },
+      r.append({cls, AlwaysTrue(), ImageRun(1, 1, 1), {}});
+    for (const char* cls : {"TForm80", "TForm115", "TForm108", "TForm30"}) r.append({cls, AlwaysTrue(), ImageRun(1, 1, 2), {}});
+    r.append({"TForm22", AlwaysTrue(), ImageRun(1, 1, 7), {}});
+    r.append({"TForm87", AlwaysTrue(), ImageRun(1, 1, 6), {}});
+    r.append({"TForm55", AlwaysTrue(), ImageRun(1, 1, 4), {}});
+    r.append({"TForm32", AlwaysTrue(), ImageRun(1, 1, 1), {}});
+    r.append({"TForm32", [] { return CheckedIn("TForm32", "Rb_Oben") || CheckedIn("TForm32", "Rb_Beide"); },
+              ImageRun(2, 2, 1), {}});
+    r.append({"TForm32", [] { return CheckedIn("TForm32", "Rb_Unten") || CheckedIn("TForm32", "Rb_Beide"); },
+              ImageRun(3, 3, 1), {}});
+    r.append({"TForm69", AlwaysTrue(), ImageRun(1, 1, 7) + ImageRun(9, 8, 1), {{"Image8", 0}}});
+    r.append({"TForm68", AlwaysTrue(), ImageRun(1, 1, 7) + ImageRun(9, 8, 1), {{"Image8", 1}}});
+    r.append({"TForm70", [] { return CheckedIn("TForm70", "Rb_Ellipse"); }, ImageRun(1, 1, 1), {{"Image2", 2}}});
+    r.append({"TForm70", [] { return CheckedIn("TForm70", "Rb_N_Eck"); }, ImageRun(3, 2, 2), {{"Image5", 3}}});
+    r.append({"TForm76", AlwaysTrue(), ImageRun(1, 1, 3), {{"Image4", 4}}});
+    r.append({"TForm74", AlwaysTrue(), ImageRun(1, 1, 3), {{"Image4", 5}}});
+    r.append({"TForm223", AlwaysTrue(), ImageRun(1, 1, 1), {{"Image2", 35}}});
+    r.append({"TForm99", [] { return !OpenCaller("TForm100") && !FilledAny("TForm99"); },
               {{"Image3", 1}, {"Image4", 3}}, {}});
-    r.append({"TForm99", [] { return !Open("TForm100") && FilledAny("TForm99"); }, {}, {{"Image3", 6}, {"Image4", 7}}});
+    r.append({"TForm99", [] { return !OpenCaller("TForm100") && FilledAny("TForm99"); }, {}, {{"Image3", 6}, {"Image4", 7}}});
     r.append({"TForm100", [] { return !FilledAny("TForm100"); }, {{"Image1", 4}}, {}});
     r.append({"TForm100", [] { return FilledAny("TForm100"); }, {}, {{"Image1", 8}}});
-    r.append({"TForm245", [] { return TopicGraphMode && Demo(45); }, Images(11, 1, 6) + Images(2, 7, 1), {}});
-    r.append({"TForm246", [] { return TopicGraphMode && Demo(46); }, Images(17, 1, 2), {}});
-    r.append({"TForm97", Always(), {{"Image6", 1}, {"Image9", 2}, {"Image10", 3}, {"Image11", 4}, {"Image1", 5}}, {}});
-    for (const char* cls : {"TForm104", "TForm185", "TForm75", "TForm133"}) r.append({cls, Always(), Images(1, 1, 3), {}});
-    r.append({"TForm94", Always(), Images(7, 1, 2), {}});
-    r.append({"TForm11", Always(), Images(1, 1, 1), {{"Image2", 26}}});
-    r.append({"TForm26", Always(), {{"Image2", 1}}, {{"Image1", 27}}});
-    r.append({"TForm28", Always(), {{"Image2", 1}}, {{"Image1", 28}}});
-    r.append({"TForm29", Always(), {{"Image2", 1}}, {{"Image1", 29}}});
-    r.append({"TForm220", Always(), {{"Image2", 1}}, {{"Image1", 33}, {"Image3", 34}}});
+    r.append({"TForm245", [] { return TopicGraphMode && DemoIs(45); }, ImageRun(11, 1, 6) + ImageRun(2, 7, 1), {}});
+    r.append({"TForm246", [] { return TopicGraphMode && DemoIs(46); }, ImageRun(17, 1, 2), {}});
+    r.append({"TForm97", AlwaysTrue(), {{"Image6", 1}, {"Image9", 2}, {"Image10", 3}, {"Image11", 4}, {"Image1", 5}}, {}});
+    for (const char* cls : {"TForm104", "TForm185", "TForm75", "TForm133"}) r.append({cls, AlwaysTrue(), ImageRun(1, 1, 3), {}});
+    r.append({"TForm94", AlwaysTrue(), ImageRun(7, 1, 2), {}});
+    r.append({"TForm11", AlwaysTrue(), ImageRun(1, 1, 1), {{"Image2", 26}}});
+    r.append({"TForm26", AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 27}}});
+    r.append({"TForm28", AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 28}}});
+    r.append({"TForm29", AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 29}}});
+    r.append({"TForm220", AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 33}, {"Image3", 34}}});
     QList<QPair<QString, int>> densities;
     for (int k = 1; k <= 6; ++k) densities.append({QStringLiteral("Image%1").arg(k), 1});
-    r.append({"TForm91", Always(), densities, {}});
-    r.append({"TForm37", Always(), Images(1, 1, 1), {{"Image2", 30}}});
-    r.append({"TForm129", Always(), Images(1, 1, 2), {{"Image3", 31}, {"Image4", 32}}});
+    r.append({"TForm91", AlwaysTrue(), densities, {}});
+    r.append({"TForm37", AlwaysTrue(), ImageRun(1, 1, 1), {{"Image2", 30}}});
+    r.append({"TForm129", AlwaysTrue(), ImageRun(1, 1, 2), {{"Image3", 31}, {"Image4", 32}}});
     return r;
   }();
   return rows;
@@ -972,7 +972,7 @@ QStringList RedrawCallerSamples() {
 namespace {
 
 // The numbers of the texts in order; the first that is none ends the conversion.
-bool Convert(std::initializer_list<const QString*> texts, std::initializer_list<double*> values,
+bool ConvertViewTexts(std::initializer_list<const QString*> texts, std::initializer_list<double*> values,
              ViewOutcome& outcome) {
   auto value = values.begin();
   for (const QString* text : texts) {
@@ -1016,7 +1016,7 @@ ViewOutcome EqualScalingView(int scalingType, const QString& re, const QString& 
                              bool secantBottom) {
   ViewOutcome outcome;
   double first = 0, second = 0, third = 0;
-  if (!Convert({&re, &li, &par}, {&first, &second, &third}, outcome)) return outcome;
+  if (!ConvertViewTexts({&re, &li, &par}, {&first, &second, &third}, outcome)) return outcome;
   ViewEdges& v = outcome.view;
   if (scalingType == 2) {
     const double yt = second, yb = first;
@@ -1065,7 +1065,7 @@ void ApplyEqualScalingView(const ViewOutcome& outcome, int drawSize) {
 ViewOutcome IndependentView(const QString& xl, const QString& xr, const QString& yb, const QString& yt) {
   ViewOutcome outcome;
   ViewEdges& v = outcome.view;
-  if (!Convert({&xl, &xr, &yb, &yt}, {&v.XL, &v.XR, &v.YU, &v.YO}, outcome)) return outcome;
+  if (!ConvertViewTexts({&xl, &xr, &yb, &yt}, {&v.XL, &v.XR, &v.YU, &v.YO}, outcome)) return outcome;
   if (!(v.XR > v.XL)) return WrongOrder("XL", "XR");
   if (!(v.YO > v.YU)) return WrongOrder("YB", "YT");
   return outcome;
@@ -1098,7 +1098,7 @@ QList<QPair<QString, QString>> StandardScalingKeys() {
 
 namespace {
 
-QString Stored(const char* section, const char* key) {
+QString StoredText(const char* section, const char* key) {
   QString text;
   IniReadStr(GlobalIni, section, key, text);
   return text;
@@ -1159,8 +1159,8 @@ void WriteGlobalGraphSettings(const QString& axisX, const QString& axisY, bool b
   AxisNameX = axisX.trimmed().left(20);
   AxisNameY = axisY.trimmed().left(20);
 
-  const QString type = Stored("Aufloesung", "Typ").trimmed();
-  const int step = std::clamp(StrToIntOrZero(Stored("Graph", "SW")), 1, 25);
+  const QString type = StoredText("Aufloesung", "Typ").trimmed();
+  const int step = std::clamp(StrToIntOrZero(StoredText("Graph", "SW")), 1, 25);
   const auto writeType = [step](const char* name, std::uint8_t value) {
     IniWriteStr(GlobalIni, "Aufloesung", "Typ", QString::fromLatin1(name));
     IniWriteStr(GlobalIni, "Graph", "SW", QString::number(step));
@@ -1205,7 +1205,7 @@ struct DefaultSection {
 const char* const kCommonFlags = "1 1 1 0 1 0 0";
 const char* const kNoGridFlags = "1 1 1 0 0 0 0";
 
-DefaultSection Styled(const char* name, QList<TColor> colours, const char* flags = kCommonFlags,
+DefaultSection StyledDefault(const char* name, QList<TColor> colours, const char* flags = kCommonFlags,
                       QList<QPair<const char*, TColor>> fills = {}, QList<QPair<int, int>> styles = {},
                       const char* koordCol = "0") {
   return {name, std::move(colours), 1, true, std::move(styles), {}, flags, koordCol, std::move(fills)};
@@ -1221,33 +1221,33 @@ const QList<DefaultSection>& DefaultSections() {
       << DefaultSection{"BF23", {}, 1, false, {}, {}, nullptr, nullptr, {{"Fill1", 16711680}, {"Fill2", 8421504}}}
       << DefaultSection{"BF24", {}, 1, false, {}, {}, nullptr, nullptr, {{"Fill1", 16711680}, {"Fill2", 8421504}}}
       << DefaultSection{"BF47", {}, 1, false, {}, {}, nullptr, nullptr, {{"Fill1", 65535}, {"Fill2", 12632256}}}
-      << Styled("BF65", {16711680}, kNoGridFlags) << Styled("BF66", {0, 16711680}, kNoGridFlags, {{"Fill", 12632256}})
-      << Styled("BF67", {0}, kNoGridFlags) << Styled("BF68", {0}, kNoGridFlags)
-      << Styled("BGZ", {0}, "1 0 0 0 1 0 0", {}, {}, "255")
-      << Styled("U1", {16711680, 255, 32768, 8388736, 16711935, 65280, 8421504, 16776960})
-      << Styled("U10", {16711680, 32768, 8388736, 32896,    128,      8421504,  16776960, 0,
+      << StyledDefault("BF65", {16711680}, kNoGridFlags) << StyledDefault("BF66", {0, 16711680}, kNoGridFlags, {{"Fill", 12632256}})
+      << StyledDefault("BF67", {0}, kNoGridFlags) << StyledDefault("BF68", {0}, kNoGridFlags)
+      << StyledDefault("BGZ", {0}, "1 0 0 0 1 0 0", {}, {}, "255")
+      << StyledDefault("U1", {16711680, 255, 32768, 8388736, 16711935, 65280, 8421504, 16776960})
+      << StyledDefault("U10", {16711680, 32768, 8388736, 32896,    128,      8421504,  16776960, 0,
                         32768,    255,   16711935, 8421376,  65280,    8388608,  65535,    255,
                         16711680, 16711935, 16711680, 16711935, 32768, 0,        255,      32768})
-      << Styled("U20", {16711680, 32768}) << Styled("U117", {16711680, 255, 32768, 8388736, 16711935})
-      << Styled("U25", {16711680})
-      << Styled("UKD", {16711680, 255, 32768, 8388736, 16711935}, kCommonFlags, {}, {{5, 1}})
-      << Styled("U297", {16711680, 32768, 255}) << Styled("U304", {0}) << Styled("U80", {16711680, 32768})
-      << Styled("U22", {16711680, 255, 32768, 8388736, 16711935, 128, 65535}, kCommonFlags, {}, {{5, 1}})
-      << Styled("U87", {16711680, 255, 8388736, 16711935, 8421504, 32768}) << Styled("U86", {16711680})
-      << Styled("U55", {16711680, 255, 32768, 8388736}) << Styled("U115", {16711680, 32768})
-      << Styled("U240", {16711680}) << Styled("U241", {16711680}) << Styled("U124", {16711680})
-      << Styled("U222", {0}) << Styled("U32", {16711680, 32768, 255}) << Styled("U39", {16711680})
-      << Styled("U69", {16711680, 255, 8388736, 16711935, 8421504, 32768, 128, 32896}, kCommonFlags,
+      << StyledDefault("U20", {16711680, 32768}) << StyledDefault("U117", {16711680, 255, 32768, 8388736, 16711935})
+      << StyledDefault("U25", {16711680})
+      << StyledDefault("UKD", {16711680, 255, 32768, 8388736, 16711935}, kCommonFlags, {}, {{5, 1}})
+      << StyledDefault("U297", {16711680, 32768, 255}) << StyledDefault("U304", {0}) << StyledDefault("U80", {16711680, 32768})
+      << StyledDefault("U22", {16711680, 255, 32768, 8388736, 16711935, 128, 65535}, kCommonFlags, {}, {{5, 1}})
+      << StyledDefault("U87", {16711680, 255, 8388736, 16711935, 8421504, 32768}) << StyledDefault("U86", {16711680})
+      << StyledDefault("U55", {16711680, 255, 32768, 8388736}) << StyledDefault("U115", {16711680, 32768})
+      << StyledDefault("U240", {16711680}) << StyledDefault("U241", {16711680}) << StyledDefault("U124", {16711680})
+      << StyledDefault("U222", {0}) << StyledDefault("U32", {16711680, 32768, 255}) << StyledDefault("U39", {16711680})
+      << StyledDefault("U69", {16711680, 255, 8388736, 16711935, 8421504, 32768, 128, 32896}, kCommonFlags,
                 {{"Fill", 65280}})
-      << Styled("U68", {16711680, 255, 8388736, 16711935, 8421504, 32768, 128, 32896}, kCommonFlags,
+      << StyledDefault("U68", {16711680, 255, 8388736, 16711935, 8421504, 32768, 128, 32896}, kCommonFlags,
                 {{"Fill", 65280}})
-      << Styled("U70", {16711680, 16711680, 32768}, kCommonFlags, {{"Fill1", 16711680}, {"Fill2", 16711680}})
-      << Styled("U76", {16711680, 255, 32768}, kCommonFlags, {{"Fill", 16711680}})
-      << Styled("U74", {16711680, 32768, 8388736}, kCommonFlags, {{"Fill", 16711680}});
-    DefaultSection u71 = Styled("U71", {16711680});
+      << StyledDefault("U70", {16711680, 16711680, 32768}, kCommonFlags, {{"Fill1", 16711680}, {"Fill2", 16711680}})
+      << StyledDefault("U76", {16711680, 255, 32768}, kCommonFlags, {{"Fill", 16711680}})
+      << StyledDefault("U74", {16711680, 32768, 8388736}, kCommonFlags, {{"Fill", 16711680}});
+    DefaultSection u71 = StyledDefault("U71", {16711680});
     u71.bold = {1};
     r << u71
-      << Styled("U99",
+      << StyledDefault("U99",
                 {16711680, 8421504, 255, 16711680, 8421504, 128, 8388736, 16711935, 8388608, 8421376, 32768, 8421504,
                  65535, 32896, 65280},
                 "1 1 1 1 1 0 0",
@@ -1255,27 +1255,27 @@ const QList<DefaultSection>& DefaultSections() {
                  {"Fill6", 16711935}, {"Fill7", 8388608}, {"Fill8", 8421376}, {"Fill9", 32768}, {"Fill10", 8421504},
                  {"Fill11", 65535}, {"Fill12", 32896}, {"Fill13", 65280}},
                 {{2, 1}, {5, 1}})
-      << Styled("U96", {16711680, 0, 16711935, 32768, 8421504, 8388736}, kNoGridFlags,
+      << StyledDefault("U96", {16711680, 0, 16711935, 32768, 8421504, 8388736}, kNoGridFlags,
                 {{"Fill1", 16711680}, {"Fill2", 16711935}, {"Fill3", 32768}, {"Fill4", 8421504}, {"Fill5", 8388736}})
-      << Styled("UD", {16711680, 32768, 128, 16711935, 255, 8388608, 32896}, kNoGridFlags, {{"Fill", 16711680}})
-      << Styled("UV", {16711680, 32768}, kNoGridFlags, {{"Fill", 16711680}}, {{2, 1}})
-      << Styled("UK", {8388736, 255, 0, 32768, 16711680, 16711935}, "1 0 1 0 0 0 0", {{"Fill", 12632256}}, {{3, 1}})
-      << Styled("UP", {8388736, 255, 0, 16711680, 16711935}, "1 0 1 0 0 0 0", {{"Fill", 12632256}}, {{3, 1}})
-      << Styled("U97", {0, 8388736, 32768, 16711680, 16711935}, kNoGridFlags)
-      << Styled("U104", {16711680, 32768, 8388736}, kNoGridFlags) << Styled("U107", {16711680})
-      << Styled("U75", {8388736, 16711680, 32768}) << Styled("U94", {16711680, 32768}) << Styled("U116", {16711680})
-      << Styled("U132", {16711680, 32768}) << Styled("U133", {16711680, 255, 32768})
-      << Styled("U11", {16711680}, kNoGridFlags, {{"Fill", 65535}})
-      << Styled("U26", {0}, kCommonFlags, {{"Fill", 32768}})
-      << Styled("U28", {0}, kCommonFlags, {{"Fill", 32768}}, {}, "255")
-      << Styled("U29", {0}, kCommonFlags, {{"Fill", 32768}}, {}, "255")
-      << Styled("U220", {0}, kCommonFlags, {{"Fill1", 32768}, {"Fill2", 16711680}})
-      << Styled("U223", {16711680}, kCommonFlags, {{"Fill", 32768}}) << Styled("U224", {0})
-      << Styled("U30", {16711680, 32768}) << Styled("U91", {16711680})
-      << Styled("U37", {16711680}, kCommonFlags, {{"Fill", 255}})
-      << Styled("U129", {0, 16711680}, kCommonFlags, {{"Fill1", 255}, {"Fill2", 16711680}})
-      << Styled("U108", {0, 16711680}) << Styled("OBO", {}, "1 0 0 0 1 0 0") << Styled("OBM", {}, "1 0 0 0 1 0 0")
-      << Styled("U179", {});
+      << StyledDefault("UD", {16711680, 32768, 128, 16711935, 255, 8388608, 32896}, kNoGridFlags, {{"Fill", 16711680}})
+      << StyledDefault("UV", {16711680, 32768}, kNoGridFlags, {{"Fill", 16711680}}, {{2, 1}})
+      << StyledDefault("UK", {8388736, 255, 0, 32768, 16711680, 16711935}, "1 0 1 0 0 0 0", {{"Fill", 12632256}}, {{3, 1}})
+      << StyledDefault("UP", {8388736, 255, 0, 16711680, 16711935}, "1 0 1 0 0 0 0", {{"Fill", 12632256}}, {{3, 1}})
+      << StyledDefault("U97", {0, 8388736, 32768, 16711680, 16711935}, kNoGridFlags)
+      << StyledDefault("U104", {16711680, 32768, 8388736}, kNoGridFlags) << StyledDefault("U107", {16711680})
+      << StyledDefault("U75", {8388736, 16711680, 32768}) << StyledDefault("U94", {16711680, 32768}) << StyledDefault("U116", {16711680})
+      << StyledDefault("U132", {16711680, 32768}) << StyledDefault("U133", {16711680, 255, 32768})
+      << StyledDefault("U11", {16711680}, kNoGridFlags, {{"Fill", 65535}})
+      << StyledDefault("U26", {0}, kCommonFlags, {{"Fill", 32768}})
+      << StyledDefault("U28", {0}, kCommonFlags, {{"Fill", 32768}}, {}, "255")
+      << StyledDefault("U29", {0}, kCommonFlags, {{"Fill", 32768}}, {}, "255")
+      << StyledDefault("U220", {0}, kCommonFlags, {{"Fill1", 32768}, {"Fill2", 16711680}})
+      << StyledDefault("U223", {16711680}, kCommonFlags, {{"Fill", 32768}}) << StyledDefault("U224", {0})
+      << StyledDefault("U30", {16711680, 32768}) << StyledDefault("U91", {16711680})
+      << StyledDefault("U37", {16711680}, kCommonFlags, {{"Fill", 255}})
+      << StyledDefault("U129", {0, 16711680}, kCommonFlags, {{"Fill1", 255}, {"Fill2", 16711680}})
+      << StyledDefault("U108", {0, 16711680}) << StyledDefault("OBO", {}, "1 0 0 0 1 0 0") << StyledDefault("OBM", {}, "1 0 0 0 1 0 0")
+      << StyledDefault("U179", {});
     return r;
   }();
   return rows;
@@ -1342,7 +1342,7 @@ void ResetGraphSettings() {
 
   IniFile* col = ColIni;
   if (col) col->BeginBatch();
-  const DefaultSection demo = Styled("BF", {0, 16711680, 32768}, kNoGridFlags);
+  const DefaultSection demo = StyledDefault("BF", {0, 16711680, 32768}, kNoGridFlags);
   for (int n = 1; n <= 62; ++n) WriteDefaultSection(col, QStringLiteral("BF%1").arg(n), demo);
   for (const DefaultSection& row : DefaultSections()) WriteDefaultSection(col, QString::fromLatin1(row.name), row);
   if (col) col->EndBatch();

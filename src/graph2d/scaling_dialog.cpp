@@ -62,7 +62,7 @@ GdiPenStyle PenOf(std::uint8_t style) {
   return style <= PenDashDot ? GdiPenStyle(style) : GdiPenStyle::Solid;
 }
 
-constexpr int kHelpContext = 1940;
+constexpr int kScalingSettingsHelp = 1940;
 
 }  // namespace
 
@@ -487,7 +487,7 @@ void ScalingSettingsDialog::Cb_ColorChange() {
   }
 }
 
-void ScalingSettingsDialog::Hilfe1Click() { OpenHelpContext(kHelpContext, this); }
+void ScalingSettingsDialog::Hilfe1Click() { OpenHelpContext(kScalingSettingsHelp, this); }
 
 void ScalingSettingsDialog::Btn_AbbruchClick() {
   SettingsCancelled = 1;
