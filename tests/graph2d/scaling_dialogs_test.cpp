@@ -216,6 +216,37 @@ TEST_F(ScalingDialogsTest, BrushColoursTakeEffectOnlyWithOk) {
   EXPECT_EQ(FillColoursBackup[0], clRed);
 }
 
+TEST_F(ScalingDialogsTest, FillChoiceOfPolygons) {
+  auto form = std::make_shared<QWidget>();
+  auto* fill = new QCheckBox(form.get());
+  fill->setObjectName("Chb_Fuell");
+  fill->setChecked(true);
+  forms_.insert("TForm96", form);
+  RegisterGraphTopicForm("TForm96", [form]() -> QWidget* { return form.get(); });
+  PolygonMapCount = 3;
+  SlotNumbers = {"0", "1", "2"};
+  FillColours[19] = clYellow;
+  FillColours[21] = clGreen;
+  Options([&](ScalingSettingsDialog* d) {
+    EXPECT_FALSE(d->Btn_Objekt->isVisible());
+    ASSERT_TRUE(d->Cb_Color->isVisible());
+    EXPECT_EQ(d->Cb_Color->count(), 4);
+    EXPECT_EQ(d->Pan_Fuell->Colour(), clYellow);
+    d->Cb_Color->setCurrentIndex(2);
+    EXPECT_EQ(d->Pan_Fuell->Colour(), clGreen);
+    picks_ = {std::nullopt, QColor(Qt::red)};
+    d->Btn_Fuell->click();  // cancelled
+    EXPECT_EQ(d->Pan_Fuell->Colour(), clGreen);
+    d->Btn_Fuell->click();
+    EXPECT_EQ(d->Pan_Fuell->Colour(), clRed);
+    EXPECT_EQ(FillColours[21], clGreen);
+    d->Chb_Speichern->setChecked(true);
+    d->Btn_Ok->click();
+  });
+  EXPECT_EQ(FillColours[21], clRed);
+  EXPECT_EQ(ColIni->ReadString("U96", "Fill3", ""), "255");
+}
+
 TEST_F(ScalingDialogsTest, AxisOptions) {
   SlotNumbers = {};
   ShowAxes2D = 1;
