@@ -276,8 +276,14 @@ void ScalingSettingsDialog::BuildControls() {
   Pan_Fuell->clicked = [this] { Btn_FuellClick(); };
   connect(Cb_Color, &QComboBox::currentIndexChanged, this, [this] { Cb_ColorChange(); });
   connect(Lb_Linie, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Lb_LinieClick(Lb_Linie->row(item)); });
-  connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListBox1Click(ListBox1->row(item)); });
-  connect(ListBox2, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListBox2Click(ListBox2->row(item)); });
+  // The keyboard chooses too: the arrow keys move the Lines list's row, Enter takes a colour or type.
+  connect(Lb_Linie, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) Lb_LinieClick(row);
+  });
+  for (auto signal : {&QListWidget::itemClicked, &QListWidget::itemActivated}) {
+    connect(ListBox1, signal, this, [this](QListWidgetItem* item) { ListBox1Click(ListBox1->row(item)); });
+    connect(ListBox2, signal, this, [this](QListWidgetItem* item) { ListBox2Click(ListBox2->row(item)); });
+  }
 
   Lb_Linie->drawItem = [this](QPainter& p, int row, const QRect& rect, bool selected) {
     DrawLineRow(p, row, rect, selected);
@@ -414,7 +420,8 @@ void ScalingSettingsDialog::RefreshLines() {
 // ---- Handlers --------------------------------------------------------------------------------------
 
 std::optional<QColor> ScalingSettingsDialog::Pick() {
-  const std::optional<QColor> colour = PickColour(this, lastColour_, "Colours");
+  const QString title = kind_ == ScalingDialog::Linear ? QStringLiteral("Colours") : QStringLiteral("Colour");
+  const std::optional<QColor> colour = PickColour(this, lastColour_, title);
   if (colour) lastColour_ = *colour;
   return colour;
 }
