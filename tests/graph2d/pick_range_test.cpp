@@ -17,6 +17,7 @@
 #include "graph2d/graph_modules.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "platform/help_viewer.h"
 
 namespace kv {
 namespace {
@@ -100,6 +101,25 @@ TEST_F(PickRangeTest, HelpContextOfTheTriangleGraphs) {
     EXPECT_EQ(Form4->HelpContext(), context);
     delete Form4.data();
   }
+}
+
+TEST_F(PickRangeTest, HelpOfTheTrianglePickRangeHasItsPage) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(Home("Help/"));
+  int missing = 0;
+  const MissingHelpPageHandler oldMissing = SetMissingHelpPageHandler([&missing](int) { ++missing; });
+  for (auto [triangle, pick] : {std::pair{1, 0}, {0, 1}}) {
+    TriangleGraph = quint8(triangle);
+    TrianglePickMode = quint8(pick);
+    CreateFormOnce(Form4);
+    Form4->Hilfe1Click();
+    EXPECT_TRUE(HelpWindow());
+    delete HelpWindow();
+    delete Form4.data();
+  }
+  EXPECT_EQ(missing, 0);
+  SetHelpFolder(oldFolder);
+  SetMissingHelpPageHandler(oldMissing);
 }
 
 }  // namespace
