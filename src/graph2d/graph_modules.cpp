@@ -1,5 +1,10 @@
 #include "graph2d/graph_modules.h"
 
+#include "core/window_helpers.h"
+#include "graph2d/Unit122.h"
+#include "graph2d/Unit4.h"
+#include "graph2d/Unit123.h"
+
 #include "graph2d/content_painter.h"
 #include "graph2d/function_marks.h"
 #include "graph2d/graph_commands.h"
@@ -14,6 +19,22 @@ void InstallGraphWindowModules() {
   InstallContentPainter();
   InstallFunctionMarks();
   InstallParametricPainter();
+  InstallGraphSettingsDialogs();
+}
+
+void InstallGraphSettingsDialogs() {
+  RegisterGraphSettingsDialog("TForm122", [] {
+    CreateFormOnce(Form122);
+    ShowForm(Form122, 1);
+  });
+  RegisterGraphSettingsDialog("TForm123", [] {
+    CreateFormOnce(Form123);
+    ShowForm(Form123, 1);
+  });
+  RegisterGraphSettingsDialog("TForm4", [] {
+    CreateFormOnce(Form4);
+    ShowForm(Form4, 1);
+  });
 }
 
 }  // namespace kv

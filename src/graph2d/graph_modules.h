@@ -4,5 +4,7 @@
 namespace kv {
 
 void InstallGraphWindowModules();
+// Registers the scaling and pick range dialogs with the graph window.
+void InstallGraphSettingsDialogs();
 
 }  // namespace kv

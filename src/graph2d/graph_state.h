@@ -44,6 +44,12 @@ extern quint8 SimulationActive, FunctionCourseDemo;
 extern quint8 IntegralGraph;
 extern quint8 RecursiveSequence;  // a recursively defined sequence is drawn
 extern quint8 ConicSectionIndex;  // 0, 1 or 2: which conic-section topic window's mode runs
+extern quint8 TrianglePickMode;   // a triangle figure takes its pick range from "FangDreieck"
+extern quint8 EllipseGraph, RegularPolygonGraph;  // "Ellipse - Regular polygon" draws that figure
+extern quint8 CircularSegmentGraph, CircularSectionGraph;
+extern quint8 SecantAnalysisMode;  // "Tangent - Normal - Secant" hands over its "Tangent / Secant" analysis
+extern quint8 PolygonMapCount;       // maps drawn by "Polygons" (0 to 4)
+extern quint8 AffineTransformCount;  // transformations done in "Operations with affine maps"
 extern quint8 OnlyFCurves;  // "Mathematical functions II" plots f curves only
 
 // Hand-over state: examples.

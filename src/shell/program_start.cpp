@@ -18,6 +18,7 @@
 #include "algebra/algebra_commands.h"
 #include "core/formula.h"
 #include "core/window_helpers.h"
+#include "graph2d/Unit121.h"
 #include "graph2d/graph_modules.h"
 #include "objects2d/object_modules.h"
 #include "plotting/Unit1.h"
@@ -135,6 +136,7 @@ bool StartProgram() {
   RegisterToolsCommands([](const QString& windowClass, std::function<QWidget*()> factory) {
     RegisterTopicWindow(windowClass, std::move(factory));
   });
+  RegisterTopicWindow("TForm121", Form121);
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));

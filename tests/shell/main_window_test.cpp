@@ -35,6 +35,7 @@
 #include "reports/Unit21.h"
 #include "shell/Info.h"
 #include "shell/Unit106.h"
+#include "graph2d/Unit121.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
 #include "shell/biography_table.h"
@@ -659,6 +660,18 @@ TEST_F(MainWindowTest, NarrowScreenEndsWithTheMessage) {
   EXPECT_TRUE(Form106);
   EXPECT_TRUE(Form106->isMaximized());
   EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(MainWindowTest, GlobalSettingsOpenTheGraphSettingsWindow) {
+  ASSERT_TRUE(StartProgram());
+  EXPECT_TRUE(CommandAvailable("Optionen1Click"));
+  QString caption;
+  SetModalShowHook([&](QWidget* w) {
+    if (w == Form121.data()) caption = w->windowTitle();
+  });
+  RunCommand("Optionen1Click");
+  EXPECT_EQ(caption, "Global settings 2D graph");
+  EXPECT_TRUE(Form121.isNull());
 }
 
 TEST_F(MainWindowTest, RunQuitsAfterTheFirstPaintWhenAsked) {

@@ -1,0 +1,1370 @@
+#include "graph2d/graph_settings.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMap>
+#include <QPainter>
+#include <QPixmap>
+#include <QTabWidget>
+#include <cmath>
+
+#include "core/canvas_helpers.h"
+#include "core/decimal_separator.h"
+#include "core/display_settings.h"
+#include "core/ini_access.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/shared_state.h"
+#include "core/text_files.h"
+#include "graph2d/Unit2.h"
+#include "graph2d/graph_axes.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+
+namespace kv {
+
+// ---- Callers ---------------------------------------------------------------------------------------
+
+namespace {
+
+// Topic windows and the demonstration panels are both callers.
+QWidget* CallerForm(const char* windowClass) {
+  const QString cls = QString::fromLatin1(windowClass);
+  if (QWidget* form = TopicForm(cls)) return form;
+  return PanelForm(cls);
+}
+
+bool OpenCaller(const char* cls) { return CallerOpen(cls); }
+bool CheckedIn(const char* cls, const char* control) { return CallerChecked(cls, control); }
+bool DemoIs(int n) { return DemoNumber == n; }
+bool DemoIn(std::initializer_list<int> numbers) { return InList(DemoNumber, numbers); }
+
+// The page control's current page is `page`.
+bool PageShown(const char* cls, const char* pageControl, const char* page) {
+  QWidget* form = CallerForm(cls);
+  auto* pages = form ? form->findChild<QTabWidget*>(QString::fromLatin1(pageControl)) : nullptr;
+  return pages && pages->currentWidget() && pages->currentWidget()->objectName() == QLatin1String(page);
+}
+
+bool GraphFillChecked() {
+  auto* box = Form2 ? Form2->findChild<QAbstractButton*>(QStringLiteral("Chb_Fuell")) : nullptr;
+  return box && box->isChecked();
+}
+
+}  // namespace
+
+bool CallerOpen(const char* windowClass) { return CallerForm(windowClass) != nullptr; }
+
+bool CallerChecked(const char* windowClass, const char* control) {
+  QWidget* form = CallerForm(windowClass);
+  auto* button = form ? form->findChild<QAbstractButton*>(QString::fromLatin1(control)) : nullptr;
+  return button && button->isChecked();
+}
+
+// ---- Lines list ------------------------------------------------------------------------------------
+
+namespace {
+
+using LabelFn = std::function<QString(int, int)>;
+
+LabelFn BySlot(QStringList names) {
+  return [names](int slot, int) { return slot >= 0 && slot < names.size() ? names[slot] : QString(); };
+}
+LabelFn EverySlot(QString text) {
+  return [text](int, int) { return text; };
+}
+
+QList<LineLabelRow> BuildLabelRows(bool linear) {
+  QList<LineLabelRow> rows;
+  auto add = [&rows](std::function<bool()> applies, LabelFn label) {
+    rows.append({std::move(applies), std::move(label)});
+  };
+  add([] { return OpenCaller("TForm1"); },
+      [](int slot, int) { return QStringLiteral("Function f%1(x)").arg(slot + 1); });
+  add([] { return OpenCaller("TForm10"); },
+      BySlot({"Function f(x) ", "1st derivative of f(x) ", "2nd derivative of f(x) ", "Inverse function of f(x) ",
+              "Curvature function of f(x) ", "f(-x) of f(x) ", "-f(-x) of f(x) ", "-f(x) of f(x) ",
+              "f(f(x)) of f(x) ", "Function g(x) ", "1st derivative of g(x) ", "2nd derivative of g(x) ",
+              "Inverse function of g(x ", "Curvature function of g(x) ", "g(-x) of g(x) ", "-g(-x) of g(x) ",
+              "-g(x) of g(x) ", "g(g(x)) of g(x) ", "f(x) + g(x) ", "f(x) - g(x) ", "f(x) * g(x) ",
+              "f(x) / g(x) ", "Primitive F(x) of f(x) ", "Primitive G(x) of g(x) "}));
+  add([] { return OpenCaller("TForm20"); }, BySlot({"Function f(k) ", "1st derivative of f(k) "}));
+  add([] { return OpenCaller("TForm117"); },
+      BySlot({"Function f1(x) ", "Function f2(x) ", "Function f3(x) ", "Function f4(x) ", "Function f5(x) "}));
+  add([] { return OpenCaller("TForm25"); }, [](int, int) {
+    if (CheckedIn("TForm25", "RadioButton1")) return QStringLiteral("Curve family ");
+    if (CheckedIn("TForm25", "RadioButton2")) return QStringLiteral("Function ");
+    return QString();
+  });
+  add([] { return OpenCaller("TForm111"); },
+      BySlot({"Function ", "1st derivative ", "2nd derivative ", "3rd derivative ", "Poles "}));
+  add([] { return OpenCaller("TForm297"); }, BySlot({"Function ", "1st derivative ", "2nd derivative "}));
+  add([] { return OpenCaller("TForm304"); }, BySlot({"Connecting line "}));
+  if (linear) {
+    add([] { return DemoIn({27, 74}); }, BySlot({"Function 1 ", "Function 2 "}));
+    add([] { return DemoIs(28); }, [](int slot, int) {
+      if (CheckedIn("TForm271", "Rb_Sinus")) return QStringLiteral("Sine ");
+      if (CheckedIn("TForm271", "Rb_CoSinus")) return QStringLiteral("Cosine ");
+      if (CheckedIn("TForm271", "Rb_Beide")) return BySlot({"Sine ", "Cosine "})(slot, 0);
+      return QString();
+    });
+    add([] { return DemoIs(47); },
+        BySlot({"1. circle ", "2. circle ", "Straight line ", "Point/Tangents ", "Chordale "}));
+  }
+  add([] { return DemoIs(72) || OpenCaller("TForm108"); }, [](int slot, int) {
+    if (slot == 0) return FunctionTermsHandedOver ? QStringLiteral("Function 1 ") : QStringLiteral("Function ");
+    return slot == 1 ? QStringLiteral("Function 2 ") : QString();
+  });
+  if (linear) {
+    add([] { return DemoIs(57); }, BySlot({"Bell-shaped curve "}));
+    add([] { return DemoIs(65); }, EverySlot("Star curve "));
+    add([] { return DemoIs(66); }, BySlot({"Circles ", "Tangents "}));
+    add([] { return DemoIs(58); }, BySlot({"Function "}));
+    add([] { return DemoIs(29); }, BySlot({"Logarithmic function "}));
+  }
+  add([] { return OpenCaller("TForm80"); }, BySlot({"Function 1 ", "Function 2 "}));
+  add([] { return OpenCaller("TForm22"); },
+      BySlot({"Function ", "1st derivative ", "2nd derivative ", "Asymptote ", "Pole line ", "f1(x) ", "f2(x) "}));
+  add([] { return OpenCaller("TForm87"); },
+      BySlot({"Polynomial 1 ", "Polynomial 2 ", "Product ", "Quotient ", "Remainder ", "Sum "}));
+  add([] { return OpenCaller("TForm86"); }, BySlot({"Function "}));
+  add([] { return OpenCaller("TForm55"); }, BySlot({"Function ", "Tangent ", "Normal ", "1st derivative "}));
+  add([] { return OpenCaller("TForm115"); }, BySlot({"Function ", "Serie "}));
+  add([] { return OpenCaller("TForm124") || OpenCaller("TForm222"); }, EverySlot("Points "));
+  add([] { return OpenCaller("TForm32"); }, BySlot({"Function ", "Upper sums ", "Lower sums "}));
+  add([] { return OpenCaller("TForm39"); }, EverySlot("Function "));
+  add([] { return OpenCaller("TForm68") || OpenCaller("TForm69"); },
+      BySlot({"Triangle ", "Bisectors ", "Medians ", "Inscribed circle ", "Circumscribed circle ", "Altitudes ",
+              "Perpendiculars ", "Excircles "}));
+  add([] { return OpenCaller("TForm70") && RegularPolygonGraph; }, BySlot({"", "Polygon ", "Circles "}));
+  add([] { return OpenCaller("TForm70") && EllipseGraph; }, EverySlot("Ellipse "));
+  if (linear) {
+    add([] { return OpenCaller("TForm76"); }, [](int slot, int) {
+      if (slot == 1 && (CircularSegmentGraph || CircularSectionGraph)) return QStringLiteral("Segment ");
+      return BySlot({"Circle ", "", "Line segment "})(slot, 0);
+    });
+  } else {
+    add([] { return OpenCaller("TForm76") && CircularSegmentGraph; }, BySlot({"", "Segment "}));
+    add([] { return OpenCaller("TForm76") && CircularSectionGraph; }, BySlot({"", "Section "}));
+    add([] { return OpenCaller("TForm76"); }, BySlot({"Circle ", "", "Line "}));
+  }
+  add([] { return OpenCaller("TForm74"); }, [](int slot, int) {
+    if (slot == 0) {
+      if (CheckedIn("TForm74", "RG_Rechteck")) return QStringLiteral("Rectangle ");
+      if (CheckedIn("TForm74", "RG_Parallel")) return QStringLiteral("Parallelogram ");
+      if (CheckedIn("TForm74", "RG_Trapez")) return QStringLiteral("Trapezoid ");
+      if (CheckedIn("TForm74", "RG_Drachen")) return QStringLiteral("Deltoid ");
+      return QString();
+    }
+    if (CheckedIn("TForm74", "Chb_Diag") || CheckedIn("TForm74", "Chb_Alles"))
+      return BySlot({"", "Diagonal e ", "Diagonal f "})(slot, 0);
+    return QString();
+  });
+  add([] { return OpenCaller("TForm71"); }, EverySlot("Triangle "));
+  add([] { return OpenCaller("TForm99") && !OpenCaller("TForm100"); }, [](int slot, int) {
+    if (CheckedIn("TForm99", "Chb_Fuell") || CheckedIn("TForm99", "Chb_Kontur")) return QStringLiteral("Auxiliary line ");
+    return BySlot({"Origin ", "Auxiliary line ", "Transf. object "})(slot, 0);
+  });
+  if (linear) add([] { return DemoIs(70); }, EverySlot("Auxiliary line "));
+  add([] { return OpenCaller("TForm100"); }, [](int slot, int row) {
+    if (CheckedIn("TForm100", "Chb_Fuell") || CheckedIn("TForm100", "Chb_Kontur"))
+      return QStringLiteral("Auxiliary line ");
+    if (slot == 3) return QStringLiteral("Origin ");
+    if (slot == 4) return QStringLiteral("Auxiliary line ");
+    return slot > 4 ? QStringLiteral("Transformation %1").arg(row - 1) : QString();
+  });
+  if (linear) {
+    add([] { return DemoIs(22); }, BySlot({"Circle ", "Curve "}));
+    add([] { return DemoIn({23, 24}); }, BySlot({"Circle 1", "Circle 2", "Curve "}));
+  } else {
+    add([] { return DemoIs(22); }, BySlot({"Circle", "Curve "}));
+    add([] { return DemoIs(23); }, BySlot({"Circle 1", "Circle 2", "Curve "}));
+  }
+  add([] { return OpenCaller("TForm96"); }, [](int slot, int row) {
+    const bool filled = CheckedIn("TForm96", "Chb_Fuell") || CheckedIn("TForm96", "Chb_Kontur");
+    if (!CheckedIn("TForm96", "Chb_Linieobjekt")) {
+      if (filled) return QStringLiteral("Auxiliary line ");
+      if (slot == 0) return QStringLiteral("Origin ");
+      if (slot == 1) return QStringLiteral("Auxiliary line ");
+      return slot > 1 ? QStringLiteral("Map %1").arg(row - 1) : QString();
+    }
+    if (filled) return QString();
+    if (slot == 0) return QStringLiteral("Origin ");
+    return slot > 0 ? QStringLiteral("Map %1").arg(row) : QString();
+  });
+  if (linear) add([] { return DemoIs(69); }, BySlot({"", "Auxiliary line "}));
+  add([] { return TopicGraphMode && DemoIs(45); },
+      BySlot({"Triangle ", "Medians ", "Bisectors ", "Circles ", "Altitudes ", "Perpendiculars ", "Excircles "}));
+  add([] { return TopicGraphMode && DemoIs(46); }, BySlot({"Quadrilateral ", "Diagonals "}));
+  add([] { return ConeSectionGraph != 0; },
+      BySlot({"Cone ", "Intersection line ", "Auxiliary lines ", "Ellipse ", "Segment ", "Hyperbola "}));
+  add([] { return PyramidSectionGraph != 0; },
+      BySlot({"Pyramid ", "Intersection line ", "Auxiliary lines ", "Intersection 1 ", "Intersection 2 "}));
+  add([linear] { return OpenCaller("TForm97") && !(linear && DemoIs(66)); },
+      BySlot({"1. Circle ", "2. Circle ", "Straight line ", "Point/Tangents ", "Chordale "}));
+  add([] { return OpenCaller("TForm104"); },
+      BySlot({linear ? "Conic section " : "Cone section ", "Straight line ", "Asymptotes "}));
+  add([] { return OpenCaller("TForm185"); }, BySlot({"Cone section ", "Straight lines ", "Asymptotes "}));
+  add([] { return OpenCaller("TForm107"); }, EverySlot("Function "));
+  add([] { return OpenCaller("TForm75"); }, BySlot({"Complete equation ", "Left function ", "Right function "}));
+  add([] { return OpenCaller("TForm94"); }, BySlot({"Straight line 1 ", "Straight line 2 "}));
+  add([] { return OpenCaller("TForm116"); }, EverySlot("Solution curve "));
+  add([] { return OpenCaller("TForm132"); }, BySlot({"Solution curve "}));
+  add([] { return OpenCaller("TForm223"); }, BySlot({"Function "}));
+  add([] { return OpenCaller("TForm224"); }, BySlot({"Solution curves "}));
+  add([] { return OpenCaller("TForm133"); }, BySlot({"Solution curve 1 ", "Solution curve 2 ", "Solution curve 3 "}));
+  add([] { return OpenCaller("TForm11"); }, EverySlot("Normal distribution "));
+  if (linear) {
+    add([] {
+      return OpenCaller("TForm26") || OpenCaller("TForm28") || OpenCaller("TForm29") || DemoIn({38, 39, 40}) || OpenCaller("TForm220");
+    }, EverySlot("Contour "));
+  } else {
+    add([] { return OpenCaller("TForm26") || DemoIs(38); }, EverySlot("Contour "));
+    add([] { return OpenCaller("TForm28") || DemoIs(39); }, EverySlot("Contour "));
+    add([] { return OpenCaller("TForm29") || DemoIs(40); }, EverySlot("Contour "));
+    add([] { return OpenCaller("TForm220"); }, EverySlot("Contour "));
+  }
+  add([] { return OpenCaller("TForm30"); }, BySlot({"Density ", "Distribution "}));
+  if (linear) add([] { return DemoIs(42); }, BySlot({"Normal distribution curve ", "Density function "}));
+  add([] { return OpenCaller("TForm91"); }, EverySlot(linear ? "Density " : "Distribution "));
+  add([] { return OpenCaller("TForm37"); }, EverySlot("Function "));
+  add([] { return OpenCaller("TForm129"); }, BySlot({"Line ", "Arrow "}));
+  return rows;
+}
+
+}  // namespace
+
+const QList<LineLabelRow>& LineLabelRows(ScalingDialog dialog) {
+  static const QList<LineLabelRow> linear = BuildLabelRows(true);
+  static const QList<LineLabelRow> nonLinear = BuildLabelRows(false);
+  return dialog == ScalingDialog::Linear ? linear : nonLinear;
+}
+
+QStringList LineLabels(ScalingDialog dialog, int slot, int row) {
+  QStringList labels;
+  for (const LineLabelRow& r : LineLabelRows(dialog)) {
+    if (!r.applies()) continue;
+    const QString text = r.label(slot, row);
+    if (!text.isEmpty()) labels << text;
+  }
+  return labels;
+}
+
+const std::array<TColor, 16>& LineListColours() {
+  static const std::array<TColor, 16> colours = {clBlack, clNavy,  clGreen, clTeal, clMaroon, clPurple,
+                                                 clOlive, clSilver, clGray,  clBlue, clLime,   clAqua,
+                                                 clRed,   clFuchsia, clYellow, clWhite};
+  return colours;
+}
+
+void ApplyLineColour(TSectionStyle& style, int slot, int row) {
+  if (slot < 0 || slot > 23 || row < 0 || row > 14) return;
+  style.Colours[std::size_t(slot + 1)] = LineListColours()[std::size_t(row)];
+}
+
+void ApplyLineType(TSectionStyle& style, int slot, int row) {
+  if (slot < 0 || slot > 23 || row < 0 || row > 4) return;
+  const auto entry = std::size_t(slot + 1);
+  style.Styles[entry] = row < 4 ? kLineTypeTable[std::size_t(row)] : std::uint8_t(PenSolid);
+  style.Bold[entry] = row == 4;
+}
+
+std::optional<int> SlotOfRow(int row) {
+  if (row < 0 || row >= SlotNumbers.size()) return std::nullopt;
+  bool ok = false;
+  const int slot = SlotNumbers[row].trimmed().toInt(&ok);
+  if (!ok || slot < 0 || slot > 23) return std::nullopt;
+  return slot;
+}
+
+// ---- Layout ----------------------------------------------------------------------------------------
+
+namespace {
+
+void CloseAll(SettingsLayout& l) {
+  l.linesGroup = l.brushGroup = false;
+  l.objectTitle = l.colourList = l.colourTitle = l.typeList = l.typeTitle = false;
+}
+void HideLines(SettingsLayout& l) {
+  l.linesGroup = false;
+  l.objectTitle = l.colourList = l.colourTitle = l.typeList = l.typeTitle = false;
+}
+// The titles come back with their lists.
+void ShowLists(SettingsLayout& l) {
+  l.linesGroup = l.objectTitle = l.colourList = l.colourTitle = l.typeList = l.typeTitle = true;
+}
+void ObjectBrush(SettingsLayout& l, int entry) {
+  l.brushGroup = l.objectBrush = true;
+  if (entry >= 0) l.objectEntry = entry;
+}
+void ObjectBrushAlone(SettingsLayout& l, int entry) {
+  HideLines(l);
+  ObjectBrush(l, entry);
+}
+void NoBrush(SettingsLayout& l) { l.brushGroup = false; }
+void FillChoice(SettingsLayout& l, QStringList items, int entry) {
+  l.brushGroup = l.fillBrush = l.fillChoice = true;
+  l.objectBrush = false;
+  l.fillItems = std::move(items);
+  l.fillEntry = entry;
+}
+QStringList Numbered(const QString& first, const QString& stem, int count) {
+  QStringList items{first};
+  for (int k = 1; k <= count; ++k) items << stem + QString::number(k);
+  return items;
+}
+
+bool Contour(const char* cls) { return OpenCaller(cls) && CheckedIn(cls, "Chb_Linie"); }
+bool NoContour(const char* cls) { return OpenCaller(cls) && !CheckedIn(cls, "Chb_Linie"); }
+bool PairsChosen() {
+  return CheckedIn("TForm129", "Rb_1") || CheckedIn("TForm129", "Rb_6") || CheckedIn("TForm129", "Rb_10");
+}
+bool FilledAny(const char* cls) { return CheckedIn(cls, "Chb_Fuell") || CheckedIn(cls, "Chb_Kontur"); }
+
+// A figure's fill box decides between its brush and none.
+void FilledOrNone(SettingsLayout& l, bool filled, int entry) {
+  if (filled) {
+    l.objectEntry = entry;
+  } else {
+    NoBrush(l);
+  }
+}
+
+// The sub-rules of the object brush block that both dialogs share, in the order of the block.
+void FigureBrushes(SettingsLayout& l) {
+  if (OpenCaller("TForm69")) FilledOrNone(l, CheckedIn("TForm69", "Chb_Color"), 0);
+  if (ConeSectionGraph || PyramidSectionGraph) {
+    if (GraphFillChecked()) {
+      l.objectEntry = ConeSectionGraph ? 24 : 25;
+    } else {
+      NoBrush(l);
+    }
+  }
+  if (OpenCaller("TForm68")) FilledOrNone(l, CheckedIn("TForm68", "Chb_Color"), 1);
+}
+void ShapeBrushes(SettingsLayout& l) {
+  if (OpenCaller("TForm70")) {
+    if (CheckedIn("TForm70", "Rb_Ellipse")) FilledOrNone(l, CheckedIn("TForm70", "Chb_Color"), 2);
+    if (CheckedIn("TForm70", "Rb_N_Eck")) FilledOrNone(l, CheckedIn("TForm70", "Chb_Fuell"), 3);
+  }
+  if (OpenCaller("TForm76")) FilledOrNone(l, CheckedIn("TForm76", "Chb_Color"), 4);
+  if (OpenCaller("TForm74")) FilledOrNone(l, CheckedIn("TForm74", "Chb_Color"), 5);
+  if (OpenCaller("TForm223")) l.objectEntry = 35;
+  if (OpenCaller("TForm71")) NoBrush(l);
+}
+void DistributionBrushes(SettingsLayout& l) {
+  if (OpenCaller("TForm129")) l.objectEntry = 31;
+  if (OpenCaller("TForm26") || DemoIs(38)) l.objectEntry = 27;
+  if (OpenCaller("TForm28") || DemoIs(39)) l.objectEntry = 28;
+  if (OpenCaller("TForm29") || DemoIs(40)) l.objectEntry = 29;
+  if (OpenCaller("TForm220")) {
+    l.objectEntry = 33;
+    l.fillEntry = 34;
+    l.fillBrush = true;
+  }
+  if (OpenCaller("TForm37")) l.objectEntry = 30;
+  if (OpenCaller("TForm11")) l.objectEntry = 26;
+}
+
+QList<LayoutRule> LinearRules() {
+  return {
+      {"close for the topics without styles",
+       [] {
+         return OpenCaller("TForm108") || ConstructionWithAuxLines || ConstructionMode || OpenCaller("TForm179") ||
+                OpenCaller("TForm241") || OpenCaller("TForm240") ||
+                (DemoNumber != 0 &&
+                 !DemoIn({22, 23, 24, 27, 28, 29, 38, 45, 46, 47, 57, 58, 65, 66, 71, 74}));
+       },
+       CloseAll},
+      {"integrals", [] { return DemoIs(72) || (OpenCaller("TForm108") && PageShown("TForm108", "PageControl1", "TabSheet1")); },
+       [](SettingsLayout& l) {
+         ShowLists(l);
+         ObjectBrush(l, 46);
+       }},
+      {"star curve", [] { return DemoIs(65); }, [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
+      {"Fourier with Taylor", [] { return OpenCaller("TForm115") && OpenCaller("TForm240"); }, CloseAll},
+      {"multi-coloured curve families", [] { return OpenCaller("TForm25") && CheckedIn("TForm25", "Chb_Farbig"); }, CloseAll},
+      {"defined pairs", [] { return OpenCaller("TForm129"); },
+       [](SettingsLayout& l) {
+         l.objectCaption = QStringLiteral("Brush color points");
+         if (CheckedIn("TForm129", "Rb_1")) ObjectBrushAlone(l, 31);
+         if (CheckedIn("TForm129", "Rb_6") || CheckedIn("TForm129", "Rb_10")) ObjectBrushAlone(l, 32);
+       }},
+      {"distributions without contour", [] { return NoContour("TForm26") || NoContour("TForm28") || NoContour("TForm29"); },
+       [](SettingsLayout& l) {
+         if (NoContour("TForm26")) ObjectBrushAlone(l, 27);
+         if (NoContour("TForm28")) ObjectBrushAlone(l, 28);
+         if (NoContour("TForm29")) ObjectBrushAlone(l, 29);
+       }},
+      {"hypothesis test without contour", [] { return NoContour("TForm220"); },
+       [](SettingsLayout& l) {
+         ObjectBrushAlone(l, 33);
+         l.fillBrush = true;
+         l.fillEntry = 34;
+       }},
+      {"polygons", [] { return OpenCaller("TForm96"); },
+       [](SettingsLayout& l) {
+         if (FilledAny("TForm96") && CheckedIn("TForm96", "Chb_Linieobjekt")) HideLines(l);
+         if (!FilledAny("TForm96")) {
+           NoBrush(l);
+         } else {
+           FillChoice(l, Numbered("Origin", "Map ", PolygonMapCount), 19);
+         }
+       }},
+      {"affine maps", [] { return OpenCaller("TForm99") && !OpenCaller("TForm100"); },
+       [](SettingsLayout& l) {
+         FilledAny("TForm99") ? FillChoice(l, {"Origin", "Transf. object"}, 6) : NoBrush(l);
+       }},
+      {"operations with affine maps", [] { return OpenCaller("TForm100"); },
+       [](SettingsLayout& l) {
+         FilledAny("TForm100") ? FillChoice(l, Numbered("Origin", "Transf. object ", AffineTransformCount), 8)
+                               : NoBrush(l);
+       }},
+      {"demonstration 22", [] { return DemoIs(22); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
+      {"demonstrations 23 and 24", [] { return DemoIn({23, 24}); },
+       [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, DemoIs(23) ? 39 : 41); }},
+      {"triangle graphically", [] { return TopicGraphMode && DemoIs(45) && CheckedIn("TForm245", "Chb_Fuell"); },
+       [](SettingsLayout& l) { ObjectBrush(l, 36); }},
+      {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(46) && CheckedIn("TForm246", "Chb_Fuell"); },
+       [](SettingsLayout& l) { ObjectBrush(l, 37); }},
+      {"demonstration 70", [] { return DemoIs(70); },
+       [](SettingsLayout& l) {
+         ShowLists(l);
+         FillChoice(l, {"Origin", "Transf. object"}, 6);
+       }},
+      {"demonstration 69", [] { return DemoIs(69); },
+       [](SettingsLayout& l) {
+         l.linesGroup = l.objectTitle = l.colourList = l.colourTitle = true;
+         FillChoice(l, {"Origin", "Map "}, 19);
+       }},
+      {"object brush block",
+       [] {
+         return OpenCaller("TForm69") || OpenCaller("TForm68") || OpenCaller("TForm70") || OpenCaller("TForm76") || OpenCaller("TForm74") ||
+                OpenCaller("TForm71") || (OpenCaller("TForm223") && !OpenCaller("TForm108")) || ConeSectionGraph ||
+                PyramidSectionGraph || OpenCaller("TForm97") || OpenCaller("TForm224") || OpenCaller("TForm11") ||
+                Contour("TForm26") || Contour("TForm28") || Contour("TForm29") || Contour("TForm220") ||
+                DemoIn({38, 39, 40, 42}) || OpenCaller("TForm37") || (OpenCaller("TForm129") && !PairsChosen()) ||
+                (OpenCaller("TForm25") && CheckedIn("TForm25", "RadioButton2"));
+       },
+       [](SettingsLayout& l) {
+         ObjectBrush(l, -1);
+         DistributionBrushes(l);
+         if (OpenCaller("TForm224")) {
+           l.typeTitle = false;
+           NoBrush(l);
+         }
+         if (OpenCaller("TForm97")) {
+           if (DemoNumber == 0) NoBrush(l);
+           if (DemoIs(47)) {
+             if (!CheckedIn("TForm296", "Chb_Fuellen")) {
+               NoBrush(l);
+             } else if (CheckedIn("TForm296", "Rb_Kreis_Kreis")) {
+               // The object button lies under the fill button there: only the fill choice is seen.
+               FillChoice(l, {"1st circle", "2nd circle"}, 44);
+               l.objectEntry = 43;
+             } else {
+               ObjectBrush(l, 44);
+             }
+           }
+         }
+         if (OpenCaller("TForm317")) CloseAll(l);
+         FigureBrushes(l);
+         if (DemoIn({38, 39, 40, 42})) ShowLists(l);
+         if (DemoIs(42)) NoBrush(l);
+         if (DemoIs(66)) {
+           ShowLists(l);
+           ObjectBrush(l, 45);
+         }
+         if (OpenCaller("TForm25") && CheckedIn("TForm25", "RadioButton2")) {
+           ShowLists(l);
+           NoBrush(l);
+         }
+         ShapeBrushes(l);
+       }},
+      {"curve families", [] { return OpenCaller("TForm25"); },
+       [](SettingsLayout& l) { l.colourList = l.colourTitle = !CheckedIn("TForm25", "Chb_Farbig"); }},
+      {"sequences and sums", [] { return OpenCaller("TForm124") || OpenCaller("TForm32") || OpenCaller("TForm222"); },
+       [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
+  };
+}
+
+QList<LayoutRule> NonLinearRules() {
+  return {
+      {"close for the topics without styles",
+       [] {
+         return OpenCaller("TForm108") || OpenCaller("TForm179") || OpenCaller("TForm241") || OpenCaller("TForm240") ||
+                ConstructionWithAuxLines || ConstructionMode;
+       },
+       CloseAll},
+      {"integrals", [] { return DemoIs(72) || (OpenCaller("TForm108") && PageShown("TForm108", "PageControl1", "TabSheet1")); },
+       [](SettingsLayout& l) {
+         ShowLists(l);
+         ObjectBrush(l, 46);
+       }},
+      {"Fourier with Taylor", [] { return OpenCaller("TForm115") && OpenCaller("TForm240"); }, CloseAll},
+      {"multi-coloured curve families", [] { return OpenCaller("TForm25") && CheckedIn("TForm25", "Chb_Farbig"); }, CloseAll},
+      {"defined pairs", [] { return OpenCaller("TForm129"); },
+       [](SettingsLayout& l) {
+         l.objectCaption = QStringLiteral("Brush color of points");
+         if (CheckedIn("TForm129", "Rb_1")) ObjectBrushAlone(l, 31);
+         if (CheckedIn("TForm129", "Rb_6") || CheckedIn("TForm129", "Rb_10")) ObjectBrushAlone(l, 32);
+       }},
+      {"distributions without contour", [] { return NoContour("TForm26") || NoContour("TForm28") || NoContour("TForm29"); },
+       [](SettingsLayout& l) {
+         if (NoContour("TForm26")) ObjectBrushAlone(l, 27);
+         if (NoContour("TForm28")) ObjectBrushAlone(l, 28);
+         if (NoContour("TForm29")) ObjectBrushAlone(l, 29);
+       }},
+      {"hypothesis test without contour", [] { return NoContour("TForm220"); },
+       [](SettingsLayout& l) {
+         ObjectBrushAlone(l, 33);
+         l.fillBrush = true;
+         l.fillEntry = 34;
+       }},
+      {"polygons", [] { return OpenCaller("TForm96"); },
+       [](SettingsLayout& l) {
+         if (FilledAny("TForm96") && CheckedIn("TForm96", "Chb_Linieobjekt")) HideLines(l);
+         if (!FilledAny("TForm96")) {
+           NoBrush(l);
+         } else {
+           FillChoice(l, Numbered("Origin", "Map ", PolygonMapCount), 19);
+         }
+       }},
+      {"affine maps", [] { return OpenCaller("TForm99") && !OpenCaller("TForm100"); },
+       [](SettingsLayout& l) {
+         FilledAny("TForm99") ? FillChoice(l, {"Origin", "Transf. object"}, 6) : NoBrush(l);
+       }},
+      {"operations with affine maps", [] { return OpenCaller("TForm100"); },
+       [](SettingsLayout& l) {
+         FilledAny("TForm100") ? FillChoice(l, Numbered("Origin", "Transf. object ", AffineTransformCount), 8)
+                               : NoBrush(l);
+       }},
+      {"demonstration 22", [] { return DemoIs(22); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
+      {"demonstration 23", [] { return DemoIs(23); },
+       [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, 39); }},
+      {"triangle graphically", [] { return TopicGraphMode && DemoIs(45) && CheckedIn("TForm245", "Chb_Fuell"); },
+       [](SettingsLayout& l) { ObjectBrush(l, 36); }},
+      {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(46) && CheckedIn("TForm246", "Chb_Fuell"); },
+       [](SettingsLayout& l) { ObjectBrush(l, 37); }},
+      {"object colour block",
+       [] {
+         return OpenCaller("TForm69") || OpenCaller("TForm68") || OpenCaller("TForm70") || OpenCaller("TForm76") || OpenCaller("TForm74") ||
+                OpenCaller("TForm71") || OpenCaller("TForm97") || OpenCaller("TForm224") || OpenCaller("TForm11") || OpenCaller("TForm37") ||
+                (OpenCaller("TForm223") && !OpenCaller("TForm108")) || ConeSectionGraph || PyramidSectionGraph ||
+                Contour("TForm26") || Contour("TForm28") || Contour("TForm220") || Contour("TForm29") ||
+                DemoIn({38, 39, 40}) || (OpenCaller("TForm129") && !PairsChosen());
+       },
+       [](SettingsLayout& l) {
+         ObjectBrush(l, -1);
+         DistributionBrushes(l);
+         if (OpenCaller("TForm97")) NoBrush(l);
+         if (OpenCaller("TForm224")) {
+           l.typeTitle = false;
+           NoBrush(l);
+         }
+         FigureBrushes(l);
+         ShapeBrushes(l);
+       }},
+      {"curve families", [] { return OpenCaller("TForm25"); },
+       [](SettingsLayout& l) { l.colourList = l.colourTitle = !CheckedIn("TForm25", "Chb_Farbig"); }},
+      {"sequences and sums", [] { return OpenCaller("TForm124") || OpenCaller("TForm32") || OpenCaller("TForm222"); },
+       [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
+  };
+}
+
+}  // namespace
+
+const QList<LayoutRule>& LayoutRules(ScalingDialog dialog) {
+  static const QList<LayoutRule> linear = LinearRules();
+  static const QList<LayoutRule> nonLinear = NonLinearRules();
+  return dialog == ScalingDialog::Linear ? linear : nonLinear;
+}
+
+SettingsLayout CallerLayout(ScalingDialog dialog) {
+  SettingsLayout layout;
+  for (const LayoutRule& rule : LayoutRules(dialog)) {
+    if (rule.applies()) rule.apply(layout);
+  }
+  return layout;
+}
+
+// ---- Brush and fill colours ------------------------------------------------------------------------
+
+namespace {
+
+std::function<int()> FixedEntry(int e) {
+  return [e] { return e; };
+}
+
+QList<BrushTargetRow> BuildBrushRows(bool linear) {
+  QList<BrushTargetRow> rows = {
+      {[] { return TopicGraphMode && DemoIs(45); }, FixedEntry(36)},
+      {[] { return TopicGraphMode && DemoIs(46); }, FixedEntry(37)},
+      {[] { return DemoIs(22); }, FixedEntry(38)},
+  };
+  if (linear) {
+    rows.append({[] { return DemoIs(66); }, FixedEntry(45)});
+    rows.append({[] { return DemoIs(47); }, FixedEntry(44)});
+  }
+  rows.append({
+      {[] { return DemoIs(72) || OpenCaller("TForm108"); }, FixedEntry(46), true},
+      {[] { return OpenCaller("TForm69"); }, FixedEntry(0)},
+      {[] { return OpenCaller("TForm68"); }, FixedEntry(1)},
+      {[] { return OpenCaller("TForm70"); }, [] { return EllipseGraph ? 2 : 3; }},
+      {[] { return OpenCaller("TForm76"); }, FixedEntry(4)},
+      {[] { return OpenCaller("TForm74"); }, FixedEntry(5)},
+      {[] { return OpenCaller("TForm223"); }, FixedEntry(35)},
+      {[] { return ConeSectionGraph != 0; }, FixedEntry(24)},
+      {[] { return PyramidSectionGraph != 0; }, FixedEntry(25)},
+      {[] { return OpenCaller("TForm11"); }, FixedEntry(26)},
+      {[] { return OpenCaller("TForm26") || DemoIs(38); }, FixedEntry(27)},
+      {[] { return OpenCaller("TForm28") || DemoIs(39); }, FixedEntry(28)},
+      {[] { return OpenCaller("TForm29") || DemoIs(40); }, FixedEntry(29)},
+      {[] { return OpenCaller("TForm220"); }, FixedEntry(33)},
+      {[] { return OpenCaller("TForm37"); }, FixedEntry(30)},
+      {[] { return OpenCaller("TForm129"); },
+       [] { return CheckedIn("TForm129", "Rb_6") || CheckedIn("TForm129", "Rb_10") ? 32 : 31; }},
+  });
+  return rows;
+}
+
+QList<int> EntrySpan(int from, int to) {
+  QList<int> entries;
+  for (int e = from; e <= to; ++e) entries << e;
+  return entries;
+}
+
+}  // namespace
+
+const QList<BrushTargetRow>& ObjectBrushRows(ScalingDialog dialog) {
+  static const QList<BrushTargetRow> linear = BuildBrushRows(true);
+  static const QList<BrushTargetRow> nonLinear = BuildBrushRows(false);
+  return dialog == ScalingDialog::Linear ? linear : nonLinear;
+}
+
+QList<int> ObjectBrushTargets(ScalingDialog dialog, bool* graphObject) {
+  QList<int> entries;
+  if (graphObject) *graphObject = false;
+  for (const BrushTargetRow& row : ObjectBrushRows(dialog)) {
+    if (!row.applies()) continue;
+    entries << row.entry();
+    if (row.graphObject && graphObject) *graphObject = true;
+  }
+  return entries;
+}
+
+const QList<FillChoiceRow>& FillChoiceRows(ScalingDialog dialog) {
+  static const QList<FillChoiceRow> linear = {
+      {[] { return OpenCaller("TForm220"); }, {34}},
+      {[] { return OpenCaller("TForm96"); }, EntrySpan(19, 23)},
+      {[] { return DemoIs(69); }, {19, 24}},
+      {[] { return (OpenCaller("TForm99") && !OpenCaller("TForm100")) || DemoIs(70); }, {6, 7}},
+      {[] { return DemoIs(23); }, {39, 40}},
+      {[] { return DemoIs(24); }, {41, 42}},
+      {[] { return DemoIs(47); }, {44, 43}},
+      {[] { return OpenCaller("TForm100"); }, EntrySpan(8, 18)},
+  };
+  static const QList<FillChoiceRow> nonLinear = {
+      {[] { return OpenCaller("TForm220"); }, {34}},
+      {[] { return OpenCaller("TForm96"); }, EntrySpan(19, 23)},
+      {[] { return OpenCaller("TForm99") && !OpenCaller("TForm100"); }, {6, 7}},
+      {[] { return DemoIs(23); }, {39, 40}},
+      {[] { return OpenCaller("TForm100"); }, EntrySpan(8, 18)},
+  };
+  return dialog == ScalingDialog::Linear ? linear : nonLinear;
+}
+
+QList<int> FillChoiceTargets(ScalingDialog dialog, int item) {
+  QList<int> entries;
+  const QList<FillChoiceRow>& rows = FillChoiceRows(dialog);
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    if (!rows[i].applies()) continue;
+    // "Hypothesis test" has one fill panel and no choice.
+    if (i == 0) {
+      entries << rows[i].entries.first();
+      continue;
+    }
+    if (item >= 0 && item < rows[i].entries.size()) entries << rows[i].entries[item];
+  }
+  return entries;
+}
+
+// ---- Col.ini ---------------------------------------------------------------------------------------
+
+namespace {
+
+std::function<QString()> NameOf(const char* name) {
+  const QString text = QString::fromLatin1(name);
+  return [text] { return text; };
+}
+QList<FillKey> FillSpan(int first, int count) {
+  QList<FillKey> keys;
+  for (int k = 1; k <= count; ++k) keys.append({QStringLiteral("Fill%1").arg(k), first + k - 1});
+  return keys;
+}
+StyleSectionRow StyleRow(const char* name, std::function<bool()> applies, int entries, bool innen,
+                        QList<FillKey> fills = {}) {
+  return {NameOf(name), std::move(applies), entries, true, innen, std::move(fills), false};
+}
+StyleSectionRow FillsOnly(const char* name, std::function<bool()> applies, QList<FillKey> fills,
+                          bool always) {
+  return {NameOf(name), std::move(applies), 0, false, false, std::move(fills), always};
+}
+std::function<bool()> WhenOpen(const char* cls) {
+  return [cls] { return OpenCaller(cls); };
+}
+
+// The topic rows both tables share, from "U1" to "U129"; `innen` tells each row's spelling.
+QList<StyleSectionRow> TopicSectionRows(bool linear) {
+  const bool lin = linear;
+  QList<StyleSectionRow> rows = {
+      StyleRow("U1", WhenOpen("TForm1"), 8, true),
+      StyleRow("U10", WhenOpen("TForm10"), 24, true),
+      StyleRow("U20", WhenOpen("TForm20"), 2, true),
+      StyleRow("U117", WhenOpen("TForm117"), 5, true),
+      StyleRow("U25", WhenOpen("TForm25"), 1, true),
+      StyleRow("UKD", WhenOpen("TForm111"), 5, lin),
+      StyleRow("U297", WhenOpen("TForm297"), 3, true),
+      StyleRow("U304", WhenOpen("TForm304"), 1, true),
+      StyleRow("U80", WhenOpen("TForm80"), 2, lin),
+      StyleRow("U22", WhenOpen("TForm22"), 7, lin),
+      StyleRow("U87", WhenOpen("TForm87"), 6, lin),
+      StyleRow("U86", WhenOpen("TForm86"), 1, lin),
+      StyleRow("U55", WhenOpen("TForm55"), 4, lin),
+      StyleRow("U115", WhenOpen("TForm115"), 2, lin),
+      StyleRow("U240", WhenOpen("TForm240"), 1, lin),
+      StyleRow("U241", WhenOpen("TForm241"), 1, lin),
+      StyleRow("U124", WhenOpen("TForm124"), 1, lin),
+      StyleRow("U222", WhenOpen("TForm222"), 1, lin),
+      StyleRow("U32", WhenOpen("TForm32"), 3, lin),
+      StyleRow("U39", WhenOpen("TForm39"), 1, lin),
+      StyleRow("U69", WhenOpen("TForm69"), 8, lin, {{"Fill", 0}}),
+      StyleRow("U68", WhenOpen("TForm68"), 8, lin, {{"Fill", 1}}),
+      StyleRow("U70", WhenOpen("TForm70"), 3, lin, {{"Fill1", 2}, {"Fill2", 3}}),
+      StyleRow("U76", WhenOpen("TForm76"), 3, lin, {{"Fill", 4}}),
+      StyleRow("U74", WhenOpen("TForm74"), 3, lin, {{"Fill", 5}}),
+      StyleRow("U223", WhenOpen("TForm223"), 1, lin, {{"Fill", 35}}),
+      StyleRow("U224", WhenOpen("TForm224"), 1, lin),
+      StyleRow("U71", WhenOpen("TForm71"), 1, lin),
+      StyleRow("U99", [lin] { return OpenCaller("TForm99") || OpenCaller("TForm100") || (lin && DemoIs(70)); }, 15, lin,
+              FillSpan(6, 13)),
+      StyleRow("U96", [lin] { return OpenCaller("TForm96") || (lin && DemoIs(69)); }, 6, lin, FillSpan(19, 5)),
+      StyleRow("UD", [] { return TopicGraphMode && DemoIs(45); }, 7, lin, {{"Fill", 36}}),
+      StyleRow("UV", [] { return TopicGraphMode && DemoIs(46); }, 2, lin, {{"Fill", 37}}),
+      StyleRow("UK", [] { return ConeSectionGraph != 0; }, 6, lin, {{"Fill", 24}}),
+      StyleRow("UP", [] { return PyramidSectionGraph != 0; }, 5, lin, {{"Fill", 25}}),
+      StyleRow("U97", WhenOpen("TForm97"), 5, lin),
+  };
+  if (linear) rows << FillsOnly("BF47", [] { return OpenCaller("TForm97") && OpenCaller("TForm296"); }, FillSpan(43, 2), false);
+  rows << StyleRow("U104", [] { return OpenCaller("TForm104") || OpenCaller("TForm185"); }, 3, lin)
+       << StyleRow("U107", WhenOpen("TForm107"), 1, lin)
+       << StyleRow("U108", WhenOpen("TForm108"), 2, true, {{"Fill", 46}})
+       << StyleRow("U75", WhenOpen("TForm75"), 3, lin) << StyleRow("U94", WhenOpen("TForm94"), 2, lin)
+       << StyleRow("U116", WhenOpen("TForm116"), 1, lin) << StyleRow("U132", WhenOpen("TForm132"), 2, lin)
+       << StyleRow("U133", WhenOpen("TForm133"), 3, lin) << StyleRow("U11", WhenOpen("TForm11"), 1, lin)
+       << StyleRow("U26", [] { return OpenCaller("TForm26") || DemoIs(38); }, 1, lin, {{"Fill", 27}})
+       << StyleRow("U28", [] { return OpenCaller("TForm28") || DemoIs(39); }, 1, lin, {{"Fill", 28}})
+       << StyleRow("U29", [] { return OpenCaller("TForm29") || DemoIs(40); }, 1, lin, {{"Fill", 29}})
+       << StyleRow("U220", WhenOpen("TForm220"), 1, false, {{"Fill1", 33}, {"Fill2", 34}})
+       << StyleRow("U30", [lin] { return OpenCaller("TForm30") || (lin && DemoIs(42)); }, 2, false)
+       << StyleRow("U91", WhenOpen("TForm91"), 1, false) << StyleRow("U37", WhenOpen("TForm37"), 1, false, {{"Fill", 30}})
+       << StyleRow("U129", WhenOpen("TForm129"), 2, false, {{"Fill1", 31}, {"Fill2", 32}})
+       << StyleRow("OBO", [] { return ConstructionMode != 0; }, 0, false)
+       << StyleRow("OBM", [] { return ConstructionWithAuxLines != 0; }, 0, false)
+       << StyleRow("U179", WhenOpen("TForm179"), 0, false);
+  return rows;
+}
+
+QList<StyleSectionRow> LinearSectionRows() {
+  QList<StyleSectionRow> rows;
+  rows.append({[] {
+                 if (DemoIs(73)) return QStringLiteral("BF67");
+                 if (DemoIs(75)) return QStringLiteral("BF68");
+                 return QStringLiteral("BF%1").arg(DemoNumber);
+               },
+               [] {
+                 return (DemoNumber >= 1 && DemoNumber <= 62 && !DemoIn({35, 36, 38})) ||
+                        DemoIn({65, 66, 73, 75});
+               },
+               3, true, true, {}, false});
+  rows << FillsOnly("BF22", [] { return DemoIs(22); }, {{"Fill", 38}}, true)
+       << FillsOnly("BF23", [] { return DemoIs(23); }, FillSpan(39, 2), true)
+       << FillsOnly("BF24", [] { return DemoIs(24); }, FillSpan(41, 2), true)
+       << FillsOnly("BF66", [] { return DemoIs(66); }, {{"Fill", 45}}, true);
+  rows << TopicSectionRows(true);
+  return rows;
+}
+
+QList<StyleSectionRow> NonLinearSectionRows() {
+  QList<StyleSectionRow> rows;
+  rows.append({[] { return QStringLiteral("BF%1").arg(DemoNumber); },
+               [] { return DemoNumber >= 1 && DemoNumber <= 62 && !DemoIn({35, 36, 38}); }, 3, true, true, {},
+               false});
+  rows << FillsOnly("BF22", [] { return DemoIs(22); }, {{"Fill", 38}}, true)
+       << FillsOnly("BF23", [] { return DemoIs(23); }, FillSpan(39, 2), true);
+  rows << TopicSectionRows(false);
+  return rows;
+}
+
+}  // namespace
+
+const QList<StyleSectionRow>& StyleSectionRows(ScalingDialog dialog) {
+  static const QList<StyleSectionRow> linear = LinearSectionRows();
+  static const QList<StyleSectionRow> nonLinear = NonLinearSectionRows();
+  return dialog == ScalingDialog::Linear ? linear : nonLinear;
+}
+
+QStringList WriteStyleSections(IniFile* ini, ScalingDialog dialog, const TSectionStyle& style,
+                               const std::array<TColor, kFillColourCount>& fills, bool savePermanently) {
+  QStringList written;
+  if (ini) ini->BeginBatch();
+  for (const StyleSectionRow& row : StyleSectionRows(dialog)) {
+    if (!row.applies()) continue;
+    const bool styles = row.styled && savePermanently;
+    const bool fillKeys = !row.fills.isEmpty() && (savePermanently || row.fillsAlways);
+    if (!styles && !fillKeys) continue;
+    const QString name = row.name();
+    if (styles) {
+      for (int i = 1; i <= row.entries; ++i) {
+        const auto e = std::size_t(i);
+        IniWriteStr(ini, name, QStringLiteral("Color%1").arg(i), QString::number(style.Colours[e]));
+        if (style.Styles[e] <= PenDashDot)
+          IniWriteStr(ini, name, QStringLiteral("Style%1").arg(i), QString::number(CodeFromPenStyle(style.Styles[e])));
+        IniWriteBool(ini, name, QStringLiteral("Bold%1").arg(i), style.Bold[e]);
+      }
+      IniWriteBool(ini, name, "KoordZeig", style.KoordZeig);
+      IniWriteBool(ini, name, "KoordSkal", style.KoordSkal);
+      IniWriteBool(ini, name, "KoordBeschr", style.KoordBeschr);
+      IniWriteBool(ini, name, "TextZeig", style.TextZeig);
+      IniWriteBool(ini, name, "RasterZeig", style.RasterZeig);
+      IniWriteBool(ini, name, "Koordvorn", style.Koordvorn);
+      IniWriteBool(ini, name, row.innenSpelling ? "KoordInnen" : "Koordinnen", style.Koordinnen);
+      IniWriteStr(ini, name, "KoordCol", QString::number(style.KoordCol));
+    }
+    if (fillKeys) {
+      for (const FillKey& fill : row.fills)
+        IniWriteStr(ini, name, fill.key, QString::number(fills[std::size_t(fill.entry)]));
+    }
+    written << name;
+  }
+  if (ini) ini->EndBatch();
+  return written;
+}
+
+// ---- Samples ---------------------------------------------------------------------------------------
+
+namespace {
+
+QList<QPair<QString, int>> ImageRun(int firstImage, int firstEntry, int count) {
+  QList<QPair<QString, int>> images;
+  for (int k = 0; k < count; ++k) images.append({QStringLiteral("Image%1").arg(firstImage + k), firstEntry + k});
+  return images;
+}
+std::function<bool()> AlwaysTrue() {
+  return [] { return true; };
+}
+
+// By class name in capitals: the class as registered and its redraw.
+QMap<QString, QPair<QString, std::function<void()>>>& SampleRedraws() {
+  static QMap<QString, QPair<QString, std::function<void()>>> redraws;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(redraws);
+  return redraws;
+}
+
+}  // namespace
+
+void RegisterSampleRedraw(const QString& windowClass, std::function<void()> redraw) {
+  if (redraw) {
+    SampleRedraws().insert(windowClass.toUpper(), {windowClass, std::move(redraw)});
+  } else {
+    SampleRedraws().remove(windowClass.toUpper());
+  }
+}
+
+const QList<SampleRow>& SampleRows() {
+  static const QList<SampleRow> rows = [] {
+    QList<SampleRow> r = {
+        {"TForm1", AlwaysTrue(), ImageRun(1, 1, 8), {}},
+        {"TForm10", AlwaysTrue(), ImageRun(1, 1, 24), {}},
+        {"TForm20", AlwaysTrue(), ImageRun(1, 1, 2), {}},
+        {"TForm117", AlwaysTrue(), ImageRun(1, 1, 5), {}},
+        {"TForm25", AlwaysTrue(), ImageRun(1, 1, 1), {}},
+        {"TForm111", AlwaysTrue(), ImageRun(1, 1, 5), {}},
+        {"TForm297", AlwaysTrue(), ImageRun(1, 1, 3), {}},
+    };
+    for (const char* cls : {"TForm304", "TForm86", "TForm124", "TForm222", "TForm39", "TForm71", "TForm107",
+                            "TForm116", "TForm132"})
+      r.append({cls, AlwaysTrue(), ImageRun(1, 1, 1), {}});
+    for (const char* cls : {"TForm80", "TForm115", "TForm108", "TForm30"}) r.append({cls, AlwaysTrue(), ImageRun(1, 1, 2), {}});
+    r.append({"TForm22", AlwaysTrue(), ImageRun(1, 1, 7), {}});
+    r.append({"TForm87", AlwaysTrue(), ImageRun(1, 1, 6), {}});
+    r.append({"TForm55", AlwaysTrue(), ImageRun(1, 1, 4), {}});
+    r.append({"TForm32", AlwaysTrue(), ImageRun(1, 1, 1), {}});
+    r.append({"TForm32", [] { return CheckedIn("TForm32", "Rb_Oben") || CheckedIn("TForm32", "Rb_Beide"); },
+              ImageRun(2, 2, 1), {}});
+    r.append({"TForm32", [] { return CheckedIn("TForm32", "Rb_Unten") || CheckedIn("TForm32", "Rb_Beide"); },
+              ImageRun(3, 3, 1), {}});
+    r.append({"TForm69", AlwaysTrue(), ImageRun(1, 1, 7) + ImageRun(9, 8, 1), {{"Image8", 0}}});
+    r.append({"TForm68", AlwaysTrue(), ImageRun(1, 1, 7) + ImageRun(9, 8, 1), {{"Image8", 1}}});
+    r.append({"TForm70", [] { return CheckedIn("TForm70", "Rb_Ellipse"); }, ImageRun(1, 1, 1), {{"Image2", 2}}});
+    r.append({"TForm70", [] { return CheckedIn("TForm70", "Rb_N_Eck"); }, ImageRun(3, 2, 2), {{"Image5", 3}}});
+    r.append({"TForm76", AlwaysTrue(), ImageRun(1, 1, 3), {{"Image4", 4}}});
+    r.append({"TForm74", AlwaysTrue(), ImageRun(1, 1, 3), {{"Image4", 5}}});
+    r.append({"TForm223", AlwaysTrue(), ImageRun(1, 1, 1), {{"Image2", 35}}});
+    r.append({"TForm99", [] { return !OpenCaller("TForm100") && !FilledAny("TForm99"); },
+              {{"Image3", 1}, {"Image4", 3}}, {}});
+    r.append({"TForm99", [] { return !OpenCaller("TForm100") && FilledAny("TForm99"); }, {}, {{"Image3", 6}, {"Image4", 7}}});
+    r.append({"TForm100", [] { return !FilledAny("TForm100"); }, {{"Image1", 4}}, {}});
+    r.append({"TForm100", [] { return FilledAny("TForm100"); }, {}, {{"Image1", 8}}});
+    r.append({"TForm245", [] { return TopicGraphMode && DemoIs(45); }, ImageRun(11, 1, 6) + ImageRun(2, 7, 1), {}});
+    r.append({"TForm246", [] { return TopicGraphMode && DemoIs(46); }, ImageRun(17, 1, 2), {}});
+    r.append({"TForm97", AlwaysTrue(), {{"Image6", 1}, {"Image9", 2}, {"Image10", 3}, {"Image11", 4}, {"Image1", 5}}, {}});
+    for (const char* cls : {"TForm104", "TForm185", "TForm75", "TForm133"}) r.append({cls, AlwaysTrue(), ImageRun(1, 1, 3), {}});
+    r.append({"TForm94", AlwaysTrue(), ImageRun(7, 1, 2), {}});
+    r.append({"TForm11", AlwaysTrue(), ImageRun(1, 1, 1), {{"Image2", 26}}});
+    r.append({"TForm26", AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 27}}});
+    r.append({"TForm28", AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 28}}});
+    r.append({"TForm29", AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 29}}});
+    r.append({"TForm220", AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 33}, {"Image3", 34}}});
+    QList<QPair<QString, int>> densities;
+    for (int k = 1; k <= 6; ++k) densities.append({QStringLiteral("Image%1").arg(k), 1});
+    r.append({"TForm91", AlwaysTrue(), densities, {}});
+    r.append({"TForm37", AlwaysTrue(), ImageRun(1, 1, 1), {{"Image2", 30}}});
+    r.append({"TForm129", AlwaysTrue(), ImageRun(1, 1, 2), {{"Image3", 31}, {"Image4", 32}}});
+    return r;
+  }();
+  return rows;
+}
+
+QStringList RedrawCallerSamples() {
+  QStringList drawn;
+  const auto redraws = SampleRedraws();  // a copy: a step may register
+  for (const auto& [windowClass, redraw] : redraws) {
+    if (!CallerForm(windowClass.toLatin1().constData())) continue;
+    redraw();
+    drawn << windowClass;
+  }
+  for (const SampleRow& row : SampleRows()) {
+    QWidget* form = CallerForm(row.windowClass.toLatin1().constData());
+    if (!form || redraws.contains(row.windowClass.toUpper()) || !row.applies()) continue;
+    for (const auto& [name, entry] : row.lines) {
+      auto* image = form->findChild<QLabel*>(name);
+      if (!image) continue;
+      DrawLineStyleSwatch(image, entry);
+      drawn << row.windowClass + "." + name;
+    }
+    for (const auto& [name, entry] : row.fills) {
+      auto* image = form->findChild<QLabel*>(name);
+      if (!image || entry < 0 || entry >= kFillColourCount) continue;
+      QSize size = image->size();
+      if (size.isEmpty()) size = QSize(50, 16);
+      QPixmap picture(size);
+      picture.fill(ToQColor(FillColours[std::size_t(entry)]));
+      image->setPixmap(picture);
+      drawn << row.windowClass + "." + name;
+    }
+  }
+  return drawn;
+}
+
+// ---- The view --------------------------------------------------------------------------------------
+
+namespace {
+
+// The numbers of the texts in order; the first that is none ends the conversion.
+bool ConvertViewTexts(std::initializer_list<const QString*> texts, std::initializer_list<double*> values,
+             ViewOutcome& outcome) {
+  auto value = values.begin();
+  for (const QString* text : texts) {
+    const QString stripped = StripBlanks(*text);
+    const std::optional<double> number = NumberFromText(stripped);
+    if (!number) {
+      outcome.check = ViewOutcome::InvalidNumber;
+      outcome.badText = stripped;
+      return false;
+    }
+    **value++ = *number;
+  }
+  return true;
+}
+
+ViewOutcome WrongOrder(const char* lower, const char* upper) {
+  ViewOutcome outcome;
+  outcome.check = ViewOutcome::WrongOrder;
+  outcome.limitNames = {QString::fromLatin1(lower), QString::fromLatin1(upper)};
+  return outcome;
+}
+
+}  // namespace
+
+std::array<double, 3> EqualScalingFields(int scalingType, const ViewEdges& view) {
+  if (scalingType == 2) return {view.YO + (view.YU - view.YO) / 10 * 6, view.YO, view.XL};
+  return {view.XL, view.XR, view.YO};
+}
+
+QString EqualScalingCaption(int scalingType) {
+  return scalingType == 2 ? QStringLiteral("Settings - Linear scaling relative to y-axis")
+                          : QStringLiteral("Settings - Linear scaling relative to x-axis");
+}
+
+std::array<QString, 3> EqualScalingLabels(int scalingType) {
+  if (scalingType == 2) return {QStringLiteral("YB:"), QStringLiteral("YT:"), QStringLiteral("XL:")};
+  return {QStringLiteral("XL:"), QStringLiteral("XR:"), QStringLiteral("YT:")};
+}
+
+ViewOutcome EqualScalingView(int scalingType, const QString& re, const QString& li, const QString& par,
+                             bool secantBottom) {
+  ViewOutcome outcome;
+  double first = 0, second = 0, third = 0;
+  if (!ConvertViewTexts({&re, &li, &par}, {&first, &second, &third}, outcome)) return outcome;
+  ViewEdges& v = outcome.view;
+  if (scalingType == 2) {
+    const double yt = second, yb = first;
+    if (!(yt > yb)) return WrongOrder("YB", "YT");
+    v.YO = yt;
+    outcome.gridStepY = (yt - yb) / 6;
+    v.YU = yt - 10 * *outcome.gridStepY;
+    v.XL = third;
+    v.XR = v.YO - v.YU + v.XL;
+    return outcome;
+  }
+  const double xr = second, xl = first;
+  if (!(xr > xl)) return WrongOrder("XL", "XR");
+  v.XR = xr;
+  v.XL = xl;
+  outcome.gridStepX = (xr - xl) / 10;
+  v.YO = third;
+  v.YU = v.YO - (v.XR - v.XL);
+  if (secantBottom && (scalingType == 0 || scalingType == 3)) v.YU = -7;
+  return outcome;
+}
+
+int EqualDrawSize(int paintBoxWidth, bool fixedDrawingSize, int screenWidth, int compositeOffsetY) {
+  int w = paintBoxWidth - 67;
+  if (fixedDrawingSize) {
+    if (screenWidth == 800) w = 800 - compositeOffsetY;
+    if (screenWidth == 1024) w = 1000 - compositeOffsetY;
+  }
+  return w - compositeOffsetY;
+}
+
+void ApplyEqualScalingView(const ViewOutcome& outcome, int drawSize) {
+  const ViewEdges& v = outcome.view;
+  SetView(v);
+  if (outcome.gridStepX) GridStepX = *outcome.gridStepX;
+  if (outcome.gridStepY) GridStepY = *outcome.gridStepY;
+  EqualViewXL = v.XL;
+  EqualViewXR = v.XR;
+  EqualViewYU = v.YU;
+  EqualViewYO = v.YO;
+  DrawWidth = DrawHeight = drawSize;
+  ComputeScales();
+  ViewYOCopy = v.YO;
+}
+
+ViewOutcome IndependentView(const QString& xl, const QString& xr, const QString& yb, const QString& yt) {
+  ViewOutcome outcome;
+  ViewEdges& v = outcome.view;
+  if (!ConvertViewTexts({&xl, &xr, &yb, &yt}, {&v.XL, &v.XR, &v.YU, &v.YO}, outcome)) return outcome;
+  if (!(v.XR > v.XL)) return WrongOrder("XL", "XR");
+  if (!(v.YO > v.YU)) return WrongOrder("YB", "YT");
+  return outcome;
+}
+
+void ApplyIndependentView(const ViewOutcome& outcome) {
+  SetView(outcome.view);
+  ComputeScales();
+  ViewYOCopy = outcome.view.YO;
+}
+
+QString ViewFieldText(double value) { return FixedText(value, 3, 10); }
+
+// ---- Global settings -------------------------------------------------------------------------------
+
+int PenStyleItem(int penStyle) {
+  for (std::size_t i = 0; i < kPenStyleOfItem.size(); ++i) {
+    if (kPenStyleOfItem[i] == penStyle) return int(i);
+  }
+  return -1;
+}
+
+QList<QPair<QString, QString>> StandardScalingKeys() {
+  const auto n = [](const char* text) { return DecimalToLocale(QString::fromLatin1(text)); };
+  return {{"XL-Koord", n("-30.000")},     {"XR-Koord", n("30.000")},     {"YO-Koord", n("5.000")},
+          {"YU-Koord", n("-5.000")},      {"XL-Gleich", n("-20.000")},   {"XR-Gleich", n("20.000")},
+          {"YU-Gleich", n("-12.000")},    {"YO-Gleich", n("20.000")},    {"YOPAR-Gleich", n("12.000")},
+          {"XLPAR-Gleich", n("-26.666666")}, {"SW", "3"}};
+}
+
+namespace {
+
+QString StoredText(const char* section, const char* key) {
+  QString text;
+  IniReadStr(GlobalIni, section, key, text);
+  return text;
+}
+
+std::optional<double> StoredNumber(const QString& key) {
+  QString text;
+  IniReadStr(GlobalIni, "Graph", key, text);
+  return NumberFromText(StripBlanks(text));
+}
+
+// A pair must be numbers in ascending order, a lone key just a number.
+bool StoredPairSound(const QString& lower, const QString& upper) {
+  const std::optional<double> lo = StoredNumber(lower), hi = StoredNumber(upper);
+  return lo && hi && *hi > *lo;
+}
+
+// Writes the stored edges of `keys` again (blanks taken out), or their standard values.
+void RewriteEdges(const QStringList& keys, bool sound) {
+  const QList<QPair<QString, QString>> standard = StandardScalingKeys();
+  for (const QString& key : keys) {
+    QString value;
+    if (sound) {
+      IniReadStr(GlobalIni, "Graph", key, value);
+      value = StripBlanks(value);
+    } else {
+      for (const auto& [k, v] : standard) {
+        if (k == key) value = v;
+      }
+    }
+    IniWriteStr(GlobalIni, "Graph", key, value);
+  }
+}
+
+void WriteStandardScaling() {
+  IniWriteStr(GlobalIni, "Aufloesung", "Typ", "STANDARD");
+  for (const auto& [key, value] : StandardScalingKeys()) IniWriteStr(GlobalIni, "Graph", key, value);
+  IniWriteBool(GlobalIni, "Koordachs", "Show", true);
+  ScalingType = 3;
+  ShowAxes2D = 1;
+}
+
+}  // namespace
+
+void WriteGlobalGraphSettings(const QString& axisX, const QString& axisY, bool bold) {
+  if (GlobalIni) GlobalIni->BeginBatch();
+  IniWriteStr(GlobalIni, "Graph", "Fontsize", QString::number(GraphFontSize));
+  IniWriteStr(GlobalIni, "Graph", "Fontname", GraphFontName);
+  IniWriteStr(GlobalIni, "Graph", "Fontcolor", QString::number(GraphFontColor));
+  if (GraphGridPenStyle <= 3) IniWriteStr(GlobalIni, "Graph", "Penstyle", QString::number(GraphGridPenStyle));
+  IniWriteStr(GlobalIni, "Graph", "Pencolor", QString::number(GraphGridPenColor));
+  IniWriteStr(GlobalIni, "Graph", "Axiscolor", QString::number(GraphAxisColor));
+  IniWriteStr(GlobalIni, "Graph", "Maincolor", QString::number(GraphBackColor));
+  IniWriteStr(GlobalIni, "Graph", "XText", axisX.trimmed());
+  IniWriteStr(GlobalIni, "Graph", "YText", axisY.trimmed());
+  GraphTextBold = bold;
+  IniWriteBool(GlobalIni, "Text", "Bold", bold);
+  AxisNameX = axisX.trimmed().left(20);
+  AxisNameY = axisY.trimmed().left(20);
+
+  const QString type = StoredText("Aufloesung", "Typ").trimmed();
+  const int step = std::clamp(StrToIntOrZero(StoredText("Graph", "SW")), 1, 25);
+  const auto writeType = [step](const char* name, std::uint8_t value) {
+    IniWriteStr(GlobalIni, "Aufloesung", "Typ", QString::fromLatin1(name));
+    IniWriteStr(GlobalIni, "Graph", "SW", QString::number(step));
+    ScalingType = value;
+  };
+  // The scaling group is hidden, so a stored pair that cannot be used takes the standard values.
+  if (type == QLatin1String("LIN")) {
+    writeType("LIN", 0);
+    RewriteEdges({"XR-Koord", "XL-Koord"}, StoredPairSound("XL-Koord", "XR-Koord"));
+    RewriteEdges({"YO-Koord", "YU-Koord"}, StoredPairSound("YU-Koord", "YO-Koord"));
+  } else if (type == QLatin1String("NOTLIN-X")) {
+    writeType("NOTLIN-X", 1);
+    RewriteEdges({"XL-Gleich", "XR-Gleich"}, StoredPairSound("XL-Gleich", "XR-Gleich"));
+    RewriteEdges({"YOPAR-Gleich"}, StoredNumber("YOPAR-Gleich").has_value());
+  } else if (type == QLatin1String("NOTLIN-Y")) {
+    writeType("NOTLIN-Y", 2);
+    RewriteEdges({"YO-Gleich", "YU-Gleich"}, StoredPairSound("YU-Gleich", "YO-Gleich"));
+    RewriteEdges({"XLPAR-Gleich"}, StoredNumber("XLPAR-Gleich").has_value());
+  } else if (type == QLatin1String("STANDARD")) {
+    WriteStandardScaling();
+  }
+  if (GlobalIni) GlobalIni->EndBatch();
+  EqualScaling = (ScalingType == 1 || ScalingType == 2) ? 1 : 0;
+}
+
+// ---- Reset -----------------------------------------------------------------------------------------
+
+namespace {
+
+struct DefaultSection {
+  const char* name;
+  QList<TColor> colours;         // Color1 ... (from firstColour)
+  int firstColour = 1;
+  bool styleKeys = true;         // Style and Bold keys for every colour written
+  QList<QPair<int, int>> styles; // entries whose style code is not 0
+  QList<int> bold;               // entries written bold
+  const char* flags = nullptr;   // the seven flags, "1 1 1 0 1 0 0"; null: none
+  const char* koordCol = nullptr;
+  QList<QPair<const char*, TColor>> fills;
+};
+
+const char* const kCommonFlags = "1 1 1 0 1 0 0";
+const char* const kNoGridFlags = "1 1 1 0 0 0 0";
+
+DefaultSection StyledDefault(const char* name, QList<TColor> colours, const char* flags = kCommonFlags,
+                      QList<QPair<const char*, TColor>> fills = {}, QList<QPair<int, int>> styles = {},
+                      const char* koordCol = "0") {
+  return {name, std::move(colours), 1, true, std::move(styles), {}, flags, koordCol, std::move(fills)};
+}
+
+const QList<DefaultSection>& DefaultSections() {
+  static const QList<DefaultSection> rows = [] {
+    QList<DefaultSection> r;
+    r << DefaultSection{"BF22", {0}, 2, false, {}, {}, nullptr, nullptr, {}}
+      << DefaultSection{"BF23", {0, 0}, 2, false, {}, {}, nullptr, nullptr, {}}
+      << DefaultSection{"BF24", {0, 0}, 2, false, {}, {}, nullptr, nullptr, {}}
+      << DefaultSection{"BF22", {}, 1, false, {}, {}, nullptr, nullptr, {{"Fill", 16711680}}}
+      << DefaultSection{"BF23", {}, 1, false, {}, {}, nullptr, nullptr, {{"Fill1", 16711680}, {"Fill2", 8421504}}}
+      << DefaultSection{"BF24", {}, 1, false, {}, {}, nullptr, nullptr, {{"Fill1", 16711680}, {"Fill2", 8421504}}}
+      << DefaultSection{"BF47", {}, 1, false, {}, {}, nullptr, nullptr, {{"Fill1", 65535}, {"Fill2", 12632256}}}
+      << StyledDefault("BF65", {16711680}, kNoGridFlags) << StyledDefault("BF66", {0, 16711680}, kNoGridFlags, {{"Fill", 12632256}})
+      << StyledDefault("BF67", {0}, kNoGridFlags) << StyledDefault("BF68", {0}, kNoGridFlags)
+      << StyledDefault("BGZ", {0}, "1 0 0 0 1 0 0", {}, {}, "255")
+      << StyledDefault("U1", {16711680, 255, 32768, 8388736, 16711935, 65280, 8421504, 16776960})
+      << StyledDefault("U10", {16711680, 32768, 8388736, 32896,    128,      8421504,  16776960, 0,
+                        32768,    255,   16711935, 8421376,  65280,    8388608,  65535,    255,
+                        16711680, 16711935, 16711680, 16711935, 32768, 0,        255,      32768})
+      << StyledDefault("U20", {16711680, 32768}) << StyledDefault("U117", {16711680, 255, 32768, 8388736, 16711935})
+      << StyledDefault("U25", {16711680})
+      << StyledDefault("UKD", {16711680, 255, 32768, 8388736, 16711935}, kCommonFlags, {}, {{5, 1}})
+      << StyledDefault("U297", {16711680, 32768, 255}) << StyledDefault("U304", {0}) << StyledDefault("U80", {16711680, 32768})
+      << StyledDefault("U22", {16711680, 255, 32768, 8388736, 16711935, 128, 65535}, kCommonFlags, {}, {{5, 1}})
+      << StyledDefault("U87", {16711680, 255, 8388736, 16711935, 8421504, 32768}) << StyledDefault("U86", {16711680})
+      << StyledDefault("U55", {16711680, 255, 32768, 8388736}) << StyledDefault("U115", {16711680, 32768})
+      << StyledDefault("U240", {16711680}) << StyledDefault("U241", {16711680}) << StyledDefault("U124", {16711680})
+      << StyledDefault("U222", {0}) << StyledDefault("U32", {16711680, 32768, 255}) << StyledDefault("U39", {16711680})
+      << StyledDefault("U69", {16711680, 255, 8388736, 16711935, 8421504, 32768, 128, 32896}, kCommonFlags,
+                {{"Fill", 65280}})
+      << StyledDefault("U68", {16711680, 255, 8388736, 16711935, 8421504, 32768, 128, 32896}, kCommonFlags,
+                {{"Fill", 65280}})
+      << StyledDefault("U70", {16711680, 16711680, 32768}, kCommonFlags, {{"Fill1", 16711680}, {"Fill2", 16711680}})
+      << StyledDefault("U76", {16711680, 255, 32768}, kCommonFlags, {{"Fill", 16711680}})
+      << StyledDefault("U74", {16711680, 32768, 8388736}, kCommonFlags, {{"Fill", 16711680}});
+    DefaultSection u71 = StyledDefault("U71", {16711680});
+    u71.bold = {1};
+    r << u71
+      << StyledDefault("U99",
+                {16711680, 8421504, 255, 16711680, 8421504, 128, 8388736, 16711935, 8388608, 8421376, 32768, 8421504,
+                 65535, 32896, 65280},
+                "1 1 1 1 1 0 0",
+                {{"Fill1", 16711680}, {"Fill2", 12632256}, {"Fill3", 16711680}, {"Fill4", 128}, {"Fill5", 8388736},
+                 {"Fill6", 16711935}, {"Fill7", 8388608}, {"Fill8", 8421376}, {"Fill9", 32768}, {"Fill10", 8421504},
+                 {"Fill11", 65535}, {"Fill12", 32896}, {"Fill13", 65280}},
+                {{2, 1}, {5, 1}})
+      << StyledDefault("U96", {16711680, 0, 16711935, 32768, 8421504, 8388736}, kNoGridFlags,
+                {{"Fill1", 16711680}, {"Fill2", 16711935}, {"Fill3", 32768}, {"Fill4", 8421504}, {"Fill5", 8388736}})
+      << StyledDefault("UD", {16711680, 32768, 128, 16711935, 255, 8388608, 32896}, kNoGridFlags, {{"Fill", 16711680}})
+      << StyledDefault("UV", {16711680, 32768}, kNoGridFlags, {{"Fill", 16711680}}, {{2, 1}})
+      << StyledDefault("UK", {8388736, 255, 0, 32768, 16711680, 16711935}, "1 0 1 0 0 0 0", {{"Fill", 12632256}}, {{3, 1}})
+      << StyledDefault("UP", {8388736, 255, 0, 16711680, 16711935}, "1 0 1 0 0 0 0", {{"Fill", 12632256}}, {{3, 1}})
+      << StyledDefault("U97", {0, 8388736, 32768, 16711680, 16711935}, kNoGridFlags)
+      << StyledDefault("U104", {16711680, 32768, 8388736}, kNoGridFlags) << StyledDefault("U107", {16711680})
+      << StyledDefault("U75", {8388736, 16711680, 32768}) << StyledDefault("U94", {16711680, 32768}) << StyledDefault("U116", {16711680})
+      << StyledDefault("U132", {16711680, 32768}) << StyledDefault("U133", {16711680, 255, 32768})
+      << StyledDefault("U11", {16711680}, kNoGridFlags, {{"Fill", 65535}})
+      << StyledDefault("U26", {0}, kCommonFlags, {{"Fill", 32768}})
+      << StyledDefault("U28", {0}, kCommonFlags, {{"Fill", 32768}}, {}, "255")
+      << StyledDefault("U29", {0}, kCommonFlags, {{"Fill", 32768}}, {}, "255")
+      << StyledDefault("U220", {0}, kCommonFlags, {{"Fill1", 32768}, {"Fill2", 16711680}})
+      << StyledDefault("U223", {16711680}, kCommonFlags, {{"Fill", 32768}}) << StyledDefault("U224", {0})
+      << StyledDefault("U30", {16711680, 32768}) << StyledDefault("U91", {16711680})
+      << StyledDefault("U37", {16711680}, kCommonFlags, {{"Fill", 255}})
+      << StyledDefault("U129", {0, 16711680}, kCommonFlags, {{"Fill1", 255}, {"Fill2", 16711680}})
+      << StyledDefault("U108", {0, 16711680}) << StyledDefault("OBO", {}, "1 0 0 0 1 0 0") << StyledDefault("OBM", {}, "1 0 0 0 1 0 0")
+      << StyledDefault("U179", {});
+    return r;
+  }();
+  return rows;
+}
+
+void WriteDefaultSection(IniFile* col, const QString& name, const DefaultSection& row) {
+  for (qsizetype k = 0; k < row.colours.size(); ++k)
+    IniWriteStr(col, name, QStringLiteral("Color%1").arg(row.firstColour + k), QString::number(row.colours[k]));
+  if (row.styleKeys) {
+    for (qsizetype k = 1; k <= row.colours.size(); ++k) {
+      int code = 0;
+      for (const auto& [entry, c] : row.styles) {
+        if (entry == k) code = c;
+      }
+      IniWriteStr(col, name, QStringLiteral("Style%1").arg(k), QString::number(code));
+    }
+    for (qsizetype k = 1; k <= row.colours.size(); ++k)
+      IniWriteBool(col, name, QStringLiteral("Bold%1").arg(k), row.bold.contains(int(k)));
+  }
+  if (row.flags) {
+    static const char* const keys[] = {"KoordZeig",  "KoordSkal", "KoordBeschr", "TextZeig",
+                                       "RasterZeig", "Koordvorn", "Koordinnen"};
+    const QStringList values = QString::fromLatin1(row.flags).split(u' ');
+    for (int k = 0; k < 7; ++k) IniWriteBool(col, name, keys[k], values.value(k) == QLatin1String("1"));
+  }
+  if (row.koordCol) IniWriteStr(col, name, "KoordCol", QString::fromLatin1(row.koordCol));
+  for (const auto& [key, colour] : row.fills) IniWriteStr(col, name, key, QString::number(colour));
+}
+
+}  // namespace
+
+void ResetGraphSettings() {
+  IniFile* g = GlobalIni;
+  if (g) g->BeginBatch();
+  IniWriteStr(g, "Objekt", "HelplineCol", "0");
+  IniWriteStr(g, "Objekt", "HelplineStyle", "2");
+  IniWriteBool(g, "Objekt", "HelplineBold", false);
+  IniWriteStr(g, "Objekt", "HelpMirrCol", "16711680");
+  IniWriteStr(g, "Objekt", "HelpMirrStyle", "0");
+  IniWriteBool(g, "Objekt", "HelpMirrBold", false);
+  IniWriteBool(g, "Objekt", "Refpkt", true);
+  IniWriteStr(g, "Objekt", "RefpktCol", "32768");
+  IniWriteBool(g, "Text", "Bold", true);
+  const QList<QPair<const char*, const char*>> graph = {
+      {"Fontsize", "8"},        {"Fontname", "MS Sans Serif"}, {"Fontcolor", "0"}, {"Penstyle", "2"},
+      {"Pencolor", "8421504"}, {"Axiscolor", "255"},          {"Maincolor", "16777215"}, {"Fillcolor", "16711680"}};
+  for (const auto& [key, value] : graph) IniWriteStr(g, "Graph", key, value);
+  GraphFontSize = 8;
+  GraphFontName = QStringLiteral("MS Sans Serif");
+  GraphFontColor = 0;
+  GraphGridPenStyle = PenDot;
+  GraphGridPenColor = 8421504;
+  GraphAxisColor = 255;
+  GraphBackColor = 16777215;
+  AxisNameX = QStringLiteral("X");
+  AxisNameY = QStringLiteral("Y");
+  WriteStandardScaling();
+  IniWriteBool(g, "Text", "Show", false);
+  IniWriteStr(g, "Graph", "XText", "X");
+  IniWriteStr(g, "Graph", "YText", "Y");
+  IniWriteStr(g, "Anfasser", "Art", "RE");
+  if (g) g->WriteBool("Anfasser", "Fill", false);
+  if (g) g->EndBatch();
+
+  IniFile* col = ColIni;
+  if (col) col->BeginBatch();
+  const DefaultSection demo = StyledDefault("BF", {0, 16711680, 32768}, kNoGridFlags);
+  for (int n = 1; n <= 62; ++n) WriteDefaultSection(col, QStringLiteral("BF%1").arg(n), demo);
+  for (const DefaultSection& row : DefaultSections()) WriteDefaultSection(col, QString::fromLatin1(row.name), row);
+  if (col) col->EndBatch();
+  EqualScaling = 0;
+}
+
+// ---- Pick range ------------------------------------------------------------------------------------
+
+bool TrianglePickRange() { return TriangleGraph || TrianglePickMode; }
+
+QString PickRangeKey() {
+  return TrianglePickRange() ? QStringLiteral("FangDreieck") : QStringLiteral("FangSchnitt");
+}
+
+QList<int> PickRangeValues() { return TrianglePickRange() ? QList<int>{4, 7, 10, 15} : QList<int>{5, 8, 10}; }
+
+int PickRangeItem(int value) { return int(PickRangeValues().indexOf(value)); }
+
+void StorePickRange(int item) {
+  const QList<int> values = PickRangeValues();
+  if (item >= 0 && item < values.size()) TrapRadius = values[item];
+  IniWriteStr(GlobalIni, "Graph", PickRangeKey(), QString::number(TrapRadius));
+}
+
+}  // namespace kv

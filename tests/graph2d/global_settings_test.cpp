@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+#include "../support/message_recorder.h"
+#include "../support/modal_hook.h"
+#include "../support/program_folder.h"
+#include "../support/qt_print.h"
+#include "core/display_settings.h"
+#include "core/settings.h"
+#include "core/window_helpers.h"
+#include "graph2d/Unit121.h"
+#include "graph2d/Unit8.h"
+#include "graph2d/scaling_dialog.h"
+#include "graph2d/view_transform.h"
+
+namespace kv {
+namespace {
+
+class GlobalSettingsTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    InitGlobalSettings();
+    oldPick_ = SetColourPickHook([this](const QColor&) { return picks_.isEmpty() ? std::nullopt : picks_.takeFirst(); });
+    GraphGridPenStyle = 0;
+    GraphGridPenColor = 8421504;
+    GraphBackColor = 16777215;
+  }
+  void TearDown() override {
+    SetColourPickHook(oldPick_);
+    if (Form8) delete Form8.data();
+    if (Form121) delete Form121.data();
+    CloseGlobalSettings();
+    ProgramFolderTest::TearDown();
+  }
+
+  // Shows "Global settings 2D graph" modally and runs `during` in it.
+  void Show(const std::function<void(TForm121*)>& during) {
+    CreateFormOnce(Form121);
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w == Form121.data()) during(Form121.data());
+      if (w == Form8.data() && pen_) pen_(Form8.data());
+    });
+    ShowForm(Form121, 1);
+    EXPECT_FALSE(Form121);
+  }
+
+  std::function<void(TForm8*)> pen_;
+  QList<std::optional<QColor>> picks_;
+  ColourPickHook oldPick_;
+};
+
+TEST_F(GlobalSettingsTest, GridColourAndPenStyleAreWrittenByOk) {
+  picks_ = {QColor(Qt::red)};
+  pen_ = [](TForm8* f) {
+    EXPECT_EQ(f->windowTitle(), "Pen style");
+    EXPECT_EQ(f->ItemIndex(), 0);
+    f->SetItemIndex(1);  // "2"
+    f->BtnOK->click();
+    EXPECT_TRUE(f->isVisible());  // "&Use" keeps the window open
+    f->Btn_Abbruch->click();
+  };
+  Show([](TForm121* f) {
+    EXPECT_EQ(f->windowTitle(), "Global settings 2D graph");
+    EXPECT_TRUE(f->findChild<QLabel*>("Image1")->isVisibleTo(f));
+    f->SpeedButton2->click();
+    f->bsSkinSpeedButton3->click();
+    EXPECT_EQ(GraphGridPenStyle, PenDot);
+    EXPECT_TRUE(f->findChild<QLabel*>("Image2")->isVisibleTo(f));
+    EXPECT_FALSE(f->findChild<QLabel*>("Image1")->isVisibleTo(f));
+    f->Ed_X->setText("  Time ");
+    f->BtnOK->click();
+  });
+  EXPECT_EQ(GlobalIni->ReadString("Graph", "Penstyle", ""), "2");
+  EXPECT_EQ(GlobalIni->ReadString("Graph", "Pencolor", ""), "255");
+  EXPECT_EQ(GlobalIni->ReadString("Graph", "XText", ""), "Time");
+  EXPECT_EQ(GraphGridPenColor, clRed);
+  EXPECT_EQ(AxisNameX, "Time");
+}
+
+TEST_F(GlobalSettingsTest, EveryCancelPutsTheValuesBack) {
+  const QByteArray before = Bytes("Global.ini");
+  const QList<std::function<void(TForm121*)>> ways = {
+      [](TForm121* f) { f->Btn_Abbruch->click(); },
+      [](TForm121* f) { f->findChild<QAction*>("Beenden1")->trigger(); },
+      [](TForm121* f) { QTest::keyClick(f, Qt::Key_Escape); },
+  };
+  for (qsizetype i = 0; i < ways.size(); ++i) {
+    SCOPED_TRACE(i);
+    picks_ = {QColor(Qt::red)};
+    pen_ = [](TForm8* f) {
+      f->SetItemIndex(3);
+      f->BtnOK->click();
+    };
+    Show([&](TForm121* f) {
+      f->bsSkinSpeedButton1->click();
+      f->bsSkinSpeedButton3->click();
+      EXPECT_EQ(GraphBackColor, clRed);
+      EXPECT_EQ(GraphGridPenStyle, PenDashDot);
+      ways[i](f);
+    });
+    EXPECT_EQ(GraphBackColor, 16777215);
+    EXPECT_EQ(GraphGridPenStyle, 0);
+    EXPECT_EQ(Bytes("Global.ini"), before);
+  }
+}
+
+TEST_F(GlobalSettingsTest, TextFontComesFromTheFontDialog) {
+  const FontPickHook old = SetFontPickHook([](const QFont&) { return QFont("DejaVu Serif", 12); });
+  picks_ = {QColor(Qt::blue)};
+  Show([](TForm121* f) {
+    f->bsSkinSpeedButton2->click();
+    f->BtnOK->click();
+  });
+  SetFontPickHook(old);
+  EXPECT_EQ(GlobalIni->ReadString("Graph", "Fontname", ""), "DejaVu Serif");
+  EXPECT_EQ(GlobalIni->ReadString("Graph", "Fontsize", ""), "12");
+  EXPECT_EQ(GraphFontColor, clBlue);
+}
+
+TEST_F(GlobalSettingsTest, OriginalStateAsksFirst) {
+  GlobalIni->WriteString("Graph", "XL-Koord", "-7");
+  for (int answer : {MrNo, MrYes}) {
+    SCOPED_TRACE(answer);
+    testing_support::MessageRecorder messages(answer);
+    const QByteArray global = Bytes("Global.ini"), col = Bytes("Col.ini");
+    GraphGridPenColor = 255;
+    EqualScaling = 1;
+    Show([](TForm121* f) { f->Btn_Urzustand->click(); });
+    EXPECT_EQ(messages.Indices(), QList<int>{155});
+    if (answer == MrNo) {
+      EXPECT_EQ(Bytes("Global.ini"), global);
+      EXPECT_EQ(Bytes("Col.ini"), col);
+      EXPECT_EQ(EqualScaling, 1);
+      continue;
+    }
+    EXPECT_EQ(GlobalIni->ReadString("Graph", "XL-Koord", ""), "-30,000");
+    EXPECT_EQ(GlobalIni->ReadString("Graph", "XLPAR-Gleich", ""), "-26,666666");
+    EXPECT_EQ(GlobalIni->ReadString("Aufloesung", "Typ", ""), "STANDARD");
+    EXPECT_EQ(GlobalIni->ReadString("Graph", "SW", ""), "3");
+    EXPECT_EQ(GraphGridPenColor, 8421504);
+    EXPECT_EQ(EqualScaling, 0);
+  }
+}
+
+TEST_F(GlobalSettingsTest, PenStyleWindowOpensOnTheCurrentStyle) {
+  for (int style = 0; style < 4; ++style) {
+    SCOPED_TRACE(style);
+    GraphGridPenStyle = std::uint8_t(style);
+    CreateFormOnce(Form8);
+    EXPECT_EQ(kPenStyleOfItem[std::size_t(Form8->ItemIndex())], style);
+    delete Form8.data();
+  }
+}
+
+}  // namespace
+}  // namespace kv
