@@ -22,6 +22,7 @@
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
 #include "shell/demonstration_commands.h"
+#include "shell/tools_commands.h"
 #include "shell/topic_commands.h"
 #include "shell/Unit106.h"
 
@@ -123,6 +124,7 @@ bool StartProgram() {
   InstallGraphWindowModules();
   RegisterPlottingCommands();
   RegisterTopicWindow("TForm1", Form1);
+  RegisterToolsCommands();
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));
