@@ -188,9 +188,9 @@ void TForm73::SetDirection(int item) {
 }
 
 void TForm73::Rg_WinkelClick() {
+  // The emptied fields keep only their masks' blank places (aligning them would write zeros).
   ClearNamedControls(this, {Ed_Grad, Ed_Bogen, Ed_Grad_Minuten});
   SetDecimalEditMasks({Ed_Grad, Ed_Bogen}, kAngleMask);
-  AlignMaskEditTextsBlankZero({Ed_Grad, Ed_Bogen});
 }
 
 void TForm73::Btn_BerechnenClick() {

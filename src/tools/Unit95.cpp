@@ -216,10 +216,11 @@ void TForm95::RunExample(Segment first, const char* a, Segment second, const cha
   Btn_LoeschenClick();
   MaskEdit* one = fields_[size_t(first)];
   MaskEdit* two = fields_[size_t(second)];
-  SetDecimalEditMasks({one, two}, kSegmentMask);
+  // The emptied fields have no mask; the numbers go in plain and are masked afterwards.
   one->SetText(QLatin1String(a));
   two->SetText(QLatin1String(b));
   Btn_BerechnenClick();
+  SetDecimalEditMasks({one, two}, kSegmentMask);
   AlignFilledMaskEditTexts({one, two});
 }
 
