@@ -29,6 +29,7 @@
 #include "shell/topic_commands.h"
 #include "shell/Unit106.h"
 #include "tools/tools_commands.h"
+#include "tools/tools_state.h"
 
 namespace kv {
 
@@ -136,6 +137,8 @@ bool StartProgram() {
   RegisterToolsCommands([](const QString& windowClass, std::function<QWidget*()> factory) {
     RegisterTopicWindow(windowClass, std::move(factory));
   });
+  BindCommandFlag(CommandFlag::WrittenAdditionMode, &WrittenAdditionMode);
+  BindCommandFlag(CommandFlag::WrittenSubtractionMode, &WrittenSubtractionMode);
   RegisterTopicWindow("TForm121", Form121);
   CreateFormOnce(Form106);
   if (!Form106) return false;

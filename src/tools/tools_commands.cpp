@@ -5,6 +5,14 @@
 #include "core/window_helpers.h"
 #include "reports/listing_modes.h"
 #include "tools/Unit12.h"
+#include "tools/Unit352.h"
+#include "tools/Unit353.h"
+#include "tools/Unit354.h"
+#include "tools/Unit355.h"
+#include "tools/Unit356.h"
+#include "tools/Unit357.h"
+#include "tools/Unit73.h"
+#include "tools/Unit95.h"
 #include "tools/Unit125.h"
 #include "tools/Unit85.h"
 #include "tools/game_commands.h"
@@ -85,6 +93,14 @@ void RegisterToolsCommands(const ToolWindowRegistrar& registerWindow) {
     registerWindow(QStringLiteral("TForm85"), Factory(Form85));
     for (const NumberLogicWindow& window : NumberLogicWindows()) registerWindow(window.windowClass, window.factory);
     RegisterGameCommands(registerWindow);
+    registerWindow(QStringLiteral("TForm352"), Factory(Form352));
+    registerWindow(QStringLiteral("TForm353"), Factory(Form353));
+    registerWindow(QStringLiteral("TForm354"), Factory(Form354));
+    registerWindow(QStringLiteral("TForm355"), Factory(Form355));
+    registerWindow(QStringLiteral("TForm356"), Factory(Form356));
+    registerWindow(QStringLiteral("TForm357"), Factory(Form357));
+    registerWindow(QStringLiteral("TForm73"), Factory(Form73));
+    registerWindow(QStringLiteral("TForm95"), Factory(Form95));
   }
   RegisterListingMode(FormulaListingMode());
   RegisterListingMode(ConstantListingMode());

@@ -1,0 +1,22 @@
+// Roman numerals: writing a whole number as a numeral, reading a numeral, and the rules a numeral
+// must keep to.
+#pragma once
+
+#include <QString>
+
+namespace kv {
+
+// The numeral of n, from the largest symbol group down; 0 gives the empty text and values from 4000 up
+// repeat "M" (9999 is nine M followed by CMXCIX).
+QString ArabicToRoman(int n);
+
+// The value of a numeral: each symbol group, two-letter groups first, adds its value once for each of
+// its occurrences, which are taken out of the text one after the other.
+int RomanToArabic(const QString& numeral);
+
+// True when the trimmed text is a well-formed numeral: only I V X L C D M, no four equal I, X, C or M
+// in a row, no larger symbol after a smaller one that may not precede it, V, L and D at most once, and
+// only allowed successors. Every standard numeral from 1 to 3999 passes (and a few others, such as IXI).
+bool RomanNumberValid(const QString& text);
+
+}  // namespace kv
