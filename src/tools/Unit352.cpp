@@ -70,27 +70,13 @@ void NumberLinePicture::paintEvent(QPaintEvent*) {
   }
 }
 
-TForm352::TForm352(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form352"));
-  setWindowTitle(QStringLiteral("Number line"));
-  auto* root = new QVBoxLayout(this);
-  auto* menu = new QMenuBar(this);
-  menu->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  root->setMenuBar(menu);
-  QAction* close = menu->addAction(QStringLiteral("&Close"));
-  close->setObjectName(QStringLiteral("Schlieen1"));
-  connect(close, &QAction::triggered, this, [this] { this->close(); });
-  QMenu* print = menu->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(QStringLiteral("Drucken1"));
-  QAction* copy = print->addAction(QStringLiteral("Copy to clipboard"));
-  copy->setObjectName(QStringLiteral("InZwischenablegekopieren1"));
-  connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
-  QAction* printWindow = print->addAction(QStringLiteral("Print window"));
-  printWindow->setObjectName(QStringLiteral("Fensterausdrucken1"));
-  connect(printWindow, &QAction::triggered, this, [this] { PrintFormImage(this); });
-  QAction* help = menu->addAction(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("Hilfe1"));
-  connect(help, &QAction::triggered, this, [this] { OpenHelpContext(kNumberLineHelpContext, this); });
+TForm352::TForm352(QWidget* parent)
+    : NumberWindowFrame(QStringLiteral("Form352"), QStringLiteral("Number line"), QStringLiteral(" Zahlenstrahl"),
+                        kNumberLineHelpContext, parent) {
+  auto* root = Root();
+  AddItem(nullptr, QStringLiteral("Schlieen1"), QStringLiteral("&Close"), [this] { close(); });
+  AddPrintMenu({});
+  AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
 
   auto* task = new QGroupBox(QStringLiteral("Task"), this);
   task->setObjectName(QStringLiteral("GroupBox1"));
@@ -197,23 +183,6 @@ void TForm352::Evaluate() {
     boxes[size_t(i)] = boxes_[size_t(i)]->geometry();
   }
   Label1->setText(NumberLineAnswer(tiles, Numbers(), boxes));
-}
-
-void TForm352::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpContext(kNumberLineHelpContext, this);
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
-bool TForm352::event(QEvent* event) {
-  if (event->type() == QEvent::Paint) SetStatusPanelText(QStringLiteral(" Zahlenstrahl"));
-  return QWidget::event(event);
 }
 
 }  // namespace kv

@@ -1,6 +1,8 @@
 // The window "Number line": three numbered tiles to drag into three boxes in ascending order.
 #pragma once
 
+#include "tools/number_window_frame.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPoint>
@@ -42,7 +44,7 @@ class NumberLinePicture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
-class TForm352 : public QWidget {
+class TForm352 : public NumberWindowFrame {
   Q_OBJECT
 
  public:
@@ -60,8 +62,6 @@ class TForm352 : public QWidget {
   QPushButton* BitBtn1 = nullptr;
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   void Evaluate();

@@ -31,35 +31,16 @@ constexpr int kRomanHelpContext = 30080;
 
 }  // namespace
 
-TForm353::TForm353(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form353"));
-  setWindowTitle(QStringLiteral("Roman numbers"));
-  auto* root = new QVBoxLayout(this);
-  auto* menu = new QMenuBar(this);
-  menu->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  root->setMenuBar(menu);
-  QAction* close = menu->addAction(QStringLiteral("&Close"));
-  close->setObjectName(QStringLiteral("Schlieen1"));
-  connect(close, &QAction::triggered, this, [this] { this->close(); });
-  QMenu* examples = menu->addMenu(QStringLiteral("&Examples"));
-  examples->setObjectName(QStringLiteral("Beispiele1"));
-  QAction* toRoman = examples->addAction(QStringLiteral("&Example Decimal - Roman"));
-  toRoman->setObjectName(QStringLiteral("Beispiel11"));
-  connect(toRoman, &QAction::triggered, this, [this] { Beispiel11Click(); });
-  QAction* toDecimal = examples->addAction(QStringLiteral("E&xample Roman - Decimal"));
-  toDecimal->setObjectName(QStringLiteral("Beispiel21"));
-  connect(toDecimal, &QAction::triggered, this, [this] { Beispiel21Click(); });
-  QMenu* print = menu->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(QStringLiteral("Drucken1"));
-  QAction* copy = print->addAction(QStringLiteral("Copy to clipboard"));
-  copy->setObjectName(QStringLiteral("InZwischenablagekopieren1"));
-  connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
-  QAction* printWindow = print->addAction(QStringLiteral("Print window"));
-  printWindow->setObjectName(QStringLiteral("Fensterausdrucken1"));
-  connect(printWindow, &QAction::triggered, this, [this] { PrintFormImage(this); });
-  QAction* help = menu->addAction(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("Hilfe1"));
-  connect(help, &QAction::triggered, this, [this] { OpenHelpContext(kRomanHelpContext, this); });
+TForm353::TForm353(QWidget* parent)
+    : NumberWindowFrame(QStringLiteral("Form353"), QStringLiteral("Roman numbers"), QString::fromUtf8(" Römische Zahlen"),
+                        kRomanHelpContext, parent) {
+  auto* root = Root();
+  AddItem(nullptr, QStringLiteral("Schlieen1"), QStringLiteral("&Close"), [this] { close(); });
+  QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
+  AddItem(examples, QStringLiteral("Beispiel11"), QStringLiteral("&Example Decimal - Roman"), [this] { Beispiel11Click(); });
+  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("E&xample Roman - Decimal"), [this] { Beispiel21Click(); });
+  AddPrintMenu({});
+  AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
 
   auto* top = new QHBoxLayout;
   auto* conversion = new QGroupBox(QStringLiteral("Conversion Roman numbers - Arabian numbers"), this);
@@ -169,23 +150,6 @@ bool TForm353::eventFilter(QObject* watched, QEvent* event) {
     SelectAllMaskEdit(watched);
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TForm353::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpContext(kRomanHelpContext, this);
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
-bool TForm353::event(QEvent* event) {
-  if (event->type() == QEvent::Paint) SetStatusPanelText(QString::fromUtf8(" Römische Zahlen"));
-  return QWidget::event(event);
 }
 
 }  // namespace kv

@@ -2,6 +2,8 @@
 // number of up to four digits written as a numeral.
 #pragma once
 
+#include "tools/number_window_frame.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -13,7 +15,7 @@ namespace kv {
 
 class MaskEdit;
 
-class TForm353 : public QWidget {
+class TForm353 : public NumberWindowFrame {
   Q_OBJECT
 
  public:
@@ -34,8 +36,6 @@ class TForm353 : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  bool event(QEvent* event) override;
 };
 
 extern QPointer<TForm353> Form353;

@@ -65,27 +65,13 @@ void UnitCircleBox::paintEvent(QPaintEvent*) {
   if (!image.isNull()) painter.drawImage(0, 0, image);
 }
 
-TForm73::TForm73(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form73"));
-  setWindowTitle(QStringLiteral("Degree measure - Radian measure"));
-  auto* root = new QVBoxLayout(this);
-  auto* menu = new QMenuBar(this);
-  menu->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  root->setMenuBar(menu);
-  QAction* close = menu->addAction(QStringLiteral("&Close"));
-  close->setObjectName(QStringLiteral("Beenden1"));
-  connect(close, &QAction::triggered, this, [this] { this->close(); });
-  QMenu* print = menu->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(QStringLiteral("Drucken12"));
-  QAction* copy = print->addAction(QStringLiteral("Copy to clipboard"));
-  copy->setObjectName(QStringLiteral("InZwischenablagekopieren1"));
-  connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
-  QAction* printWindow = print->addAction(QStringLiteral("Print window"));
-  printWindow->setObjectName(QStringLiteral("Fensterausdrucken1"));
-  connect(printWindow, &QAction::triggered, this, [this] { PrintFormImage(this); });
-  QAction* help = menu->addAction(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("Hilfe1"));
-  connect(help, &QAction::triggered, this, [this] { OpenHelpContext(kAngleHelpContext, this); });
+TForm73::TForm73(QWidget* parent)
+    : NumberWindowFrame(QStringLiteral("Form73"), QStringLiteral("Degree measure - Radian measure"), QStringLiteral(" Degree measure - Radian measure"),
+                        kAngleHelpContext, parent) {
+  auto* root = Root();
+  AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); });
+  AddPrintMenu({});
+  AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
 
   auto* circleGroup = new QGroupBox(this);
   circleGroup->setObjectName(QStringLiteral("GroupBox1"));
@@ -285,23 +271,6 @@ bool TForm73::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TForm73::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpContext(kAngleHelpContext, this);
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
-bool TForm73::event(QEvent* event) {
-  if (event->type() == QEvent::Paint) SetStatusPanelText(QStringLiteral(" Degree measure - Radian measure"));
-  return QWidget::event(event);
 }
 
 }  // namespace kv

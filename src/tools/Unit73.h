@@ -2,6 +2,8 @@
 // degrees, minutes and seconds, and shown on the unit circle with both conversion formulas.
 #pragma once
 
+#include "tools/number_window_frame.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -28,7 +30,7 @@ class UnitCircleBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
-class TForm73 : public QWidget {
+class TForm73 : public NumberWindowFrame {
   Q_OBJECT
 
  public:
@@ -57,8 +59,6 @@ class TForm73 : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   void Rg_WinkelClick();

@@ -81,35 +81,16 @@ void IntersectingLinesFigure::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, Render());
 }
 
-TForm95::TForm95(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form95"));
-  setWindowTitle(QStringLiteral("Theorem of intersecting lines"));
-  auto* root = new QVBoxLayout(this);
-  auto* menu = new QMenuBar(this);
-  menu->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  root->setMenuBar(menu);
-  QAction* close = menu->addAction(QStringLiteral("&Close"));
-  close->setObjectName(QStringLiteral("Beenden1"));
-  connect(close, &QAction::triggered, this, [this] { this->close(); });
-  QMenu* examples = menu->addMenu(QStringLiteral("&Examples"));
-  examples->setObjectName(QStringLiteral("Beispiele1"));
-  QAction* first = examples->addAction(QStringLiteral("Example &1"));
-  first->setObjectName(QStringLiteral("Beispiell11"));
-  connect(first, &QAction::triggered, this, [this] { Beispiell11Click(); });
-  QAction* second = examples->addAction(QStringLiteral("Example &2"));
-  second->setObjectName(QStringLiteral("Beispiel21"));
-  connect(second, &QAction::triggered, this, [this] { Beispiel21Click(); });
-  QMenu* print = menu->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(QStringLiteral("Drucken1"));
-  QAction* copy = print->addAction(QStringLiteral("Copy to clipboard"));
-  copy->setObjectName(QStringLiteral("InZwischenablagekopieren1"));
-  connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
-  QAction* printWindow = print->addAction(QStringLiteral("Print window"));
-  printWindow->setObjectName(QStringLiteral("Fensterausdrucken1"));
-  connect(printWindow, &QAction::triggered, this, [this] { PrintFormImage(this); });
-  QAction* help = menu->addAction(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("Hilfe1"));
-  connect(help, &QAction::triggered, this, [this] { OpenHelpContext(kIntersectingHelpContext, this); });
+TForm95::TForm95(QWidget* parent)
+    : NumberWindowFrame(QStringLiteral("Form95"), QStringLiteral("Theorem of intersecting lines"), QStringLiteral(" Theorem on intersecting lines"),
+                        kIntersectingHelpContext, parent) {
+  auto* root = Root();
+  AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); });
+  QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
+  AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &1"), [this] { Beispiell11Click(); });
+  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2"), [this] { Beispiel21Click(); });
+  AddPrintMenu({});
+  AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
 
   auto* group = new QGroupBox(QStringLiteral("Theorem of intersecting lines"), this);
   group->setObjectName(QStringLiteral("GroupBox1"));
@@ -247,23 +228,6 @@ bool TForm95::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TForm95::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpContext(kIntersectingHelpContext, this);
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
-bool TForm95::event(QEvent* event) {
-  if (event->type() == QEvent::Paint) SetStatusPanelText(QStringLiteral(" Theorem on intersecting lines"));
-  return QWidget::event(event);
 }
 
 }  // namespace kv

@@ -2,6 +2,8 @@
 // parallels, and fifteen segment fields of which the user fills two to get a third.
 #pragma once
 
+#include "tools/number_window_frame.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -27,7 +29,7 @@ class IntersectingLinesFigure : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
-class TForm95 : public QWidget {
+class TForm95 : public NumberWindowFrame {
   Q_OBJECT
 
  public:
@@ -45,8 +47,6 @@ class TForm95 : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   QList<MaskEdit*> AllFields() const;

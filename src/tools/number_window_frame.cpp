@@ -75,6 +75,10 @@ void NumberWindowFrame::keyPressEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat() && EscapeCloses()) close();  // a held key closes one window
     return;
   }
+  if (event->key() == Qt::Key_F1 && helpContext_) {
+    Hilfe1Click();
+    return;
+  }
   QWidget::keyPressEvent(event);
 }
 

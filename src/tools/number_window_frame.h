@@ -1,5 +1,5 @@
-// What the number and logic windows share: a menu bar with named items, the print and help commands,
-// the status text, Escape to close, and list lines drawn with tab stops.
+// What the tool windows share: a menu bar with named items, the print and help commands, the status
+// text, Escape to close and F1 for help, and list lines drawn with tab stops.
 #pragma once
 
 #include <QHash>
