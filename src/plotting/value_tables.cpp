@@ -1,0 +1,95 @@
+#include "plotting/value_tables.h"
+
+#include <cmath>
+
+#include "core/formula.h"
+#include "core/number_text.h"
+#include "plotting/special_functions.h"
+
+namespace kv {
+
+namespace {
+
+constexpr Extended kDerivativeStep = 0.005L;
+constexpr double kOverflowLimit = 1e20;
+
+}  // namespace
+
+std::optional<long long> ValueTableCount(Extended from, Extended to, Extended step) {
+  if (step == 0 || !std::isfinite(from) || !std::isfinite(to) || !std::isfinite(step)) return std::nullopt;
+  const Extended count = std::nearbyint((to - from) / step);
+  if (!(std::fabs(count) < 9e15L)) return std::nullopt;
+  return static_cast<long long>(count);
+}
+
+Extended ValueTableX(Extended from, Extended step, long long i) {
+  const Extended x = from + static_cast<Extended>(i) * step;
+  return std::fabs(x) < 1e-10L ? 0.0L : x;
+}
+
+QString ValueTableNumber(Extended v, int decimals) { return FixedText(v, decimals, 10); }
+
+QString NotDefinedText() { return QStringLiteral("not defined"); }
+
+QString ValueTableRow(const QStringList& cells) { return QLatin1Char(' ') + cells.join(QLatin1Char('\t')); }
+
+FunctionTableRow FunctionTableValues(const QString& formula, Extended x, bool withDerivative) {
+  FunctionTableRow row;
+  row.x = ValueTableNumber(x);
+  RadianMode = 1;
+  const Extended y = EvaluateFormula(formula, 0, x);
+  const bool undefined = FormulaError;
+  row.value = undefined ? NotDefinedText() : ValueTableNumber(y);
+  if (withDerivative) {
+    const Extended next = EvaluateFormula(formula, 0, x + kDerivativeStep);
+    row.derivative = undefined || FormulaError ? NotDefinedText() : ValueTableNumber((next - y) / kDerivativeStep);
+  }
+  return row;
+}
+
+bool PolarTableFormulaOk(const QString& formula) {
+  const QString f = formula.trimmed();
+  if (f.isEmpty() || f.contains(u'K')) return false;
+  QString copy = f;
+  copy.replace(u'W', u'K').replace(u'X', u'K');
+  return FormulaSyntaxOk({"K"}, copy);
+}
+
+const std::array<SpecialFunctionEntry, 15>& SpecialFunctionTable() {
+  static const std::array<SpecialFunctionEntry, 15> table = [] {
+    const QString near = QStringLiteral("near infinitely");
+    const QString undefined = NotDefinedText();
+    auto x1 = [](double (*f)(double)) { return [f](int, double x) { return f(x); }; };
+    auto nx = [](double (*f)(int, double)) { return [f](int n, double x) { return f(n, x); }; };
+    return std::array<SpecialFunctionEntry, 15>{{
+        {"Beta - Function", true, true, " infinitely", undefined, [](int p, double x) { return BetaFunction(p, x); }},
+        {"Gamma - Function", true, false, near, undefined, x1(GammaFunction)},
+        {"Logarithmic Gamma - Function", true, false, near, undefined, x1(LogGamma)},
+        {"Bessell J0 - Function", false, false, near, undefined, x1(BesselJ0)},
+        {"Bessell J1 - Function", false, false, near, undefined, x1(BesselJ1)},
+        {"Bessell I0 - Function modified", false, false, near, undefined, x1(BesselI0)},
+        {"Bessell I1 - Function modified", false, false, near, undefined, x1(BesselI1)},
+        {"Bessell I - Function 1. kind of integer order", false, true, near, undefined, nx(BesselIn)},
+        {"Bessell J - Function 1. kind of integer order", false, true, near, undefined, nx(BesselJn)},
+        {"Bessell K0 - Function", true, false, near, undefined, x1(BesselK0)},
+        {"Bessell K1 - Function", true, false, near, undefined, x1(BesselK1)},
+        {"Bessell K - Function 2. kind of integer order", true, true, near, undefined, nx(BesselKn)},
+        {"Bessell Y0 - Weber-Function", true, false, near, undefined, x1(BesselY0)},
+        {"Bessell Y1 - Weber-Function", true, false, near, undefined, x1(BesselY1)},
+        {"Bessell Y - Function 2. kind of integer order", true, true, near, near, nx(BesselYn)},
+    }};
+  }();
+  return table;
+}
+
+std::optional<QString> SpecialFunctionValueText(int entry, int n, double x) {
+  if (entry < 0 || entry >= 15) return std::nullopt;
+  const SpecialFunctionEntry& f = SpecialFunctionTable()[size_t(entry)];
+  if (f.needsPositive && x < 0) return std::nullopt;
+  if (f.needsPositive && x == 0) return f.zeroText;
+  const double v = f.compute(n, x);
+  if (!(std::fabs(v) < kOverflowLimit)) return f.overflowText;
+  return ValueTableNumber(v, 8);
+}
+
+}  // namespace kv
