@@ -33,7 +33,7 @@
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
-#include "platform/file_dialog.h"
+#include "platform/file_dialogs.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "reports/Unit7.h"
@@ -60,7 +60,7 @@ const char kNoText[] = "------------";
 
 QString StatusText() { return QStringLiteral(" Formula library for self-defined functions"); }
 
-QString LibraryFilter() { return QStringLiteral("Formula library files *.fmv (*.fmv)"); }
+QString LibraryFilter() { return QStringLiteral("Formula library files *.fmv|*.fmv"); }
 
 // The display layouts of the options: the controls each hides and the widths it sets.
 struct LayoutWidth {
@@ -833,9 +833,12 @@ void TForm125::PopupMenu2Popup() {
 // ---- File, options, examples, print, help ------------------------------------------------------------
 
 void TForm125::M_NeuClick() {
-  FileNameRequest request{QStringLiteral("New formula library file"), LibraryFilter(),
-                          DataPath(QStringLiteral("Formulas")), QStringLiteral("fmv"), true};
-  const QString path = AskFileName(request);
+  FileDialogRequest request;
+  request.save = true;
+  request.title = QStringLiteral("New formula library file");
+  request.filter = LibraryFilter();
+  request.folder = DataPath(QStringLiteral("Formulas"));
+  const QString path = RunFileDialog(request, this);
   if (!path.isEmpty() && MayOverwrite(path)) {
     ClearFormulaLibrary();
     FillLists();
@@ -855,9 +858,12 @@ void TForm125::M_NeuClick() {
 }
 
 void TForm125::ffnen1Click() {
-  FileNameRequest request{QStringLiteral("Load formula library file"), LibraryFilter(),
-                          DataPath(QStringLiteral("Formulas")), QStringLiteral("fmv"), false};
-  const QString path = AskFileName(request);
+  FileDialogRequest request;
+  request.save = false;
+  request.title = QStringLiteral("Load formula library file");
+  request.filter = LibraryFilter();
+  request.folder = DataPath(QStringLiteral("Formulas"));
+  const QString path = RunFileDialog(request, this);
   if (!path.isEmpty()) {
     if (!ReadFormulaLibrary(path)) return;
     FormulaLibraryFile = path;
@@ -868,9 +874,12 @@ void TForm125::ffnen1Click() {
 }
 
 void TForm125::Speichernunter1Click() {
-  FileNameRequest request{QStringLiteral("Save formula library file"), LibraryFilter(),
-                          DataPath(QStringLiteral("Formulas")), QStringLiteral("fmv"), true};
-  const QString path = AskFileName(request);
+  FileDialogRequest request;
+  request.save = true;
+  request.title = QStringLiteral("Save formula library file");
+  request.filter = LibraryFilter();
+  request.folder = DataPath(QStringLiteral("Formulas"));
+  const QString path = RunFileDialog(request, this);
   if (path.isEmpty() || !MayOverwrite(path)) return;
   SaveFormulaLibrary(path);
   FormulaLibraryFile = path;

@@ -19,7 +19,7 @@
 #include "core/ini_access.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
-#include "platform/file_dialog.h"
+#include "platform/file_dialogs.h"
 #include "platform/help_viewer.h"
 #include "core/program_dir.h"
 #include <QToolButton>
@@ -52,7 +52,7 @@ class FormulaLibraryWindowTest : public testing_support::ProgramFolderTest {
     ProgramFolderTest::SetUp();
     InitGlobalSettings();
     RegisterToolsCommands({});
-    oldDialog_ = SetFileNameDialogHook([this](const FileNameRequest& request) {
+    oldDialog_ = SetFileDialogHook([this](const FileDialogRequest& request) {
       requests_ << request;
       return chosen_;
     });
@@ -60,7 +60,7 @@ class FormulaLibraryWindowTest : public testing_support::ProgramFolderTest {
   void TearDown() override {
     delete Form125.data();
     testing_support::DeletePendingWindows();
-    SetFileNameDialogHook(oldDialog_);
+    SetFileDialogHook(oldDialog_);
     CloseGlobalSettings();
     ProgramFolderTest::TearDown();
   }
@@ -83,9 +83,9 @@ class FormulaLibraryWindowTest : public testing_support::ProgramFolderTest {
   QByteArray LibraryFile(const char* name) const { return Bytes(QStringLiteral("Formulas/%1").arg(name)); }
 
   MessageRecorder messages_{MrYes};
-  QList<FileNameRequest> requests_;
+  QList<FileDialogRequest> requests_;
   QString chosen_;
-  FileNameDialogHook oldDialog_;
+  FileDialogAnswer oldDialog_;
 };
 
 TEST_F(FormulaLibraryWindowTest, PhysicsExampleComputesItsFormulas) {
