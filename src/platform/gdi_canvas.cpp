@@ -179,7 +179,10 @@ struct DirectPixels {
   }
   // Whether every pixel between the two points (their bounding box) may be written.
   bool Inside(QPoint a, QPoint b) const {
-    const QRect box = QRect(a, b).normalized().translated(shift);
+    // Not QRect(a, b).normalized(): for reversed points it leaves out both end columns or rows.
+    const QRect box = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                            QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+                          .translated(shift);
     return allowed.contains(box);
   }
 };

@@ -183,6 +183,19 @@ TEST(GdiCanvas, LinesInEveryDirectionCoverTheSamePixelsBothWays) {
   EXPECT_EQ(failures, 0);
 }
 
+TEST(GdiCanvas, LinesStartingJustOutsideTheImageWriteNothingThere) {
+  // Drawn towards the upper left from one pixel beyond the right edge and the bottom edge: the first
+  // pixel lies outside and must not land in the next row (or past the image's last row).
+  const QImage image = Drawn([](QPainter& p) {
+    p.setPen(MakeGdiPen(Qt::black));
+    GdiLine(p, 40, 10, 35, 5);
+    GdiLine(p, 20, 30, 15, 20);
+  });
+  EXPECT_FALSE(Inked(image, 0, 11));
+  EXPECT_TRUE(Inked(image, 39, 9) || Inked(image, 39, 10));
+  EXPECT_TRUE(Inked(image, 20, 29) || Inked(image, 19, 29));
+}
+
 TEST(GdiCanvas, VeryLongLinesShowTheirPixelsInsideTheImage) {
   // Far beyond the image on both sides, and with the slope of a short line that it must match.
   const QImage across = Drawn([](QPainter& p) {
