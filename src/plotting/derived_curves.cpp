@@ -1,0 +1,229 @@
+#include "plotting/derived_curves.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/formula.h"
+#include "graph2d/painter_helpers.h"
+
+namespace kv {
+
+namespace {
+
+// Steps of the integral from x = 0 to a view that does not reach it.
+constexpr int kMaxBridgeSteps = 2000;
+
+// f(x); `undefined` is set when the evaluation fails.
+Extended ValueOf(const QString& f, Extended x, bool& undefined) {
+  const Extended v = EvaluateFormula(f, 0, x);
+  if (FormulaError || !std::isfinite(v)) undefined = true;
+  return v;
+}
+
+// The integral of f from a to b (a <= b); `undefined` is set when a sample was undefined.
+Extended Integral(const QString& f, Extended a, Extended b, bool& undefined) {
+  if (!(b > a)) return 0;
+  const Extended area = IntegrateStep(f, a, b);
+  if (IntegralError) undefined = true;
+  return area;
+}
+
+// The integral over a stretch longer than one step, in steps of about `step`.
+Extended Bridge(const QString& f, Extended a, Extended b, Extended step, bool& undefined) {
+  if (!(b > a)) return 0;
+  const Extended wanted = step > 0 ? std::ceil((b - a) / step) : 1;
+  const int n = int(std::clamp<Extended>(wanted, 1, kMaxBridgeSteps));
+  const Extended h = (b - a) / n;
+  Extended sum = 0;
+  for (int k = 0; k < n && !undefined; ++k) sum += Integral(f, a + k * h, k + 1 == n ? b : a + (k + 1) * h, undefined);
+  return sum;
+}
+
+}  // namespace
+
+CurveOperation CurveOperationOf(const QString& code) {
+  const QString c = code.trimmed();
+  static const struct {
+    const char* code;
+    CurveOperation op;
+  } kCodes[] = {{"0", CurveOperation::Term},
+                {"1", CurveOperation::FirstDerivative},
+                {"2", CurveOperation::SecondDerivative},
+                {"3", CurveOperation::Inverse},
+                {"4", CurveOperation::Curvature},
+                {"5", CurveOperation::AtMinusX},
+                {"6", CurveOperation::Negated},
+                {"7", CurveOperation::NegatedAtMinusX},
+                {"8", CurveOperation::SelfApplied},
+                {"9", CurveOperation::PrimitiveF},
+                {"91", CurveOperation::PrimitiveG},
+                {"10", CurveOperation::Term},
+                {"11", CurveOperation::Term},
+                {"12", CurveOperation::Term},
+                {"13", CurveOperation::Term}};
+  for (const auto& row : kCodes)
+    if (c == QLatin1String(row.code)) return row.op;
+  return CurveOperation::Unknown;
+}
+
+int CurveOperationOrder(CurveOperation op) {
+  return op == CurveOperation::FirstDerivative ? 1 : op == CurveOperation::SecondDerivative ? 2 : 0;
+}
+
+bool CurveOperationRecorded(CurveOperation op) {
+  return op == CurveOperation::Inverse || op == CurveOperation::PrimitiveF || op == CurveOperation::PrimitiveG;
+}
+
+bool CurveOperationPointwise(CurveOperation op) {
+  switch (op) {
+    case CurveOperation::Curvature:
+    case CurveOperation::AtMinusX:
+    case CurveOperation::Negated:
+    case CurveOperation::NegatedAtMinusX:
+    case CurveOperation::SelfApplied:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool DerivedCurveValue(CurveOperation op, const QString& f, Extended x, Extended& y) {
+  bool undefined = false;
+  switch (op) {
+    case CurveOperation::Curvature: {
+      const Extended h = kDerivedCurveStep;
+      const Extended y0 = ValueOf(f, x, undefined);
+      const Extended y1 = ValueOf(f, x + h, undefined);
+      const Extended y2 = ValueOf(f, x + 2 * h, undefined);
+      const Extended d1 = (y1 - y0) / h;
+      const Extended d2 = ((y2 - y1) - (y1 - y0)) / h / h;
+      y = d2 / std::pow(1 + d1 * d1, 1.5L);
+      break;
+    }
+    case CurveOperation::AtMinusX:
+      y = ValueOf(f, -x, undefined);
+      break;
+    case CurveOperation::Negated:
+      y = -ValueOf(f, x, undefined);
+      break;
+    case CurveOperation::NegatedAtMinusX:
+      y = -ValueOf(f, -x, undefined);
+      break;
+    case CurveOperation::SelfApplied: {
+      const Extended inner = ValueOf(f, x, undefined);
+      y = undefined ? inner : ValueOf(f, inner, undefined);
+      break;
+    }
+    default:
+      y = ValueOf(f, x, undefined);
+      break;
+  }
+  FormulaError = false;
+  return !undefined && std::isfinite(y);
+}
+
+// ---- Inverse functions ---------------------------------------------------------------------------------
+
+void InverseCurves::Record(const QString& f, Extended x, bool ofG) {
+  bool undefined = false;
+  const Extended y = ValueOf(f, x, undefined);
+  FormulaError = false;
+  points_.push_back({y, x, undefined, ofG});
+}
+
+std::vector<CurvePathPoint> InverseCurves::Path(bool ofG) const {
+  std::vector<CurvePathPoint> path;
+  bool previousDefined = false;
+  for (const Point& p : points_) {
+    if (p.ofG != ofG) continue;
+    path.push_back({p.x, p.y, previousDefined && !p.undefined});
+    previousDefined = !p.undefined;
+  }
+  return path;
+}
+
+// ---- Primitives ----------------------------------------------------------------------------------------
+
+void PrimitiveCurve::Clear() {
+  formula_.clear();
+  left_.clear();
+  right_.clear();
+}
+
+void PrimitiveCurve::Record(const QString& f, Extended x, Extended step) {
+  formula_ = f;
+  bool undefined = false;
+  if (x <= 0) {
+    const Extended area = Integral(f, x, std::min<Extended>(x + step, 0), undefined);
+    // a step of no width still tells whether f is defined at x
+    if (!(std::min<Extended>(x + step, 0) > x)) ValueOf(f, x, undefined);
+    left_.push_back({x, step, area, undefined});
+  } else {
+    const Extended area = Integral(f, std::max<Extended>(x - step, 0), x, undefined);
+    right_.push_back({x, step, area, undefined});
+  }
+  FormulaError = false;
+}
+
+std::vector<CurvePathPoint> PrimitiveCurve::Path() const {
+  std::vector<CurvePathPoint> path;
+  path.reserve(left_.size() + right_.size() + 1);
+
+  // Left of 0: F(x) = -(integral from x to 0), summed from the entry nearest to 0 outward.
+  std::vector<CurvePathPoint> left(left_.size());
+  bool leftOpen = false;  // the view ends left of 0
+  {
+    bool undefined = false;
+    Extended sum = 0;
+    if (!left_.empty()) {
+      const Piece& last = left_.back();
+      const Extended end = std::min<Extended>(last.x + last.step, 0);
+      leftOpen = end < 0;
+      sum = Bridge(formula_, end, 0, last.step, undefined);
+    }
+    for (size_t k = left_.size(); k-- > 0;) {
+      undefined = undefined || left_[k].undefined;
+      sum += left_[k].area;
+      left[k] = {left_[k].x, -sum, false};
+      // an undefined point cuts the curve off from 0
+      left[k].join = !undefined;
+    }
+  }
+  // Right of 0: F(x) = integral from 0 to x.
+  std::vector<CurvePathPoint> right(right_.size());
+  bool rightOpen = false;
+  {
+    bool undefined = false;
+    Extended sum = 0;
+    if (!right_.empty()) {
+      const Piece& first = right_.front();
+      const Extended start = std::max<Extended>(first.x - first.step, 0);
+      rightOpen = start > 0;
+      sum = Bridge(formula_, 0, start, first.step, undefined);
+    }
+    for (size_t k = 0; k < right_.size(); ++k) {
+      undefined = undefined || right_[k].undefined;
+      sum += right_[k].area;
+      right[k] = {right_[k].x, sum, !undefined};
+    }
+  }
+
+  // `join` holds whether F is defined there; a line joins two defined neighbours.
+  bool previousDefined = false;
+  auto add = [&](CurvePathPoint p) {
+    const bool defined = p.join;
+    p.join = previousDefined && defined;
+    path.push_back(p);
+    previousDefined = defined;
+  };
+  for (const CurvePathPoint& p : left) add(p);
+  if (!leftOpen && !rightOpen && !(left.empty() && right.empty())) {
+    add({0, 0, true});
+  } else {
+    previousDefined = false;
+  }
+  for (const CurvePathPoint& p : right) add(p);
+  return path;
+}
+
+}  // namespace kv
