@@ -10,6 +10,7 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "plotting/Unit1.h"
+#include "plotting/Unit10.h"
 #include "reports/formula_list_report.h"
 
 namespace kv {
@@ -51,6 +52,7 @@ void RegisterPlottingCommands() {
   SetPointInscriptionSource([](int point) { return point == 2 ? PointText2 : PointText1; });
   SetFunctionPointCoords(&PointCoords);
   GraphSteps().LoadExampleObjectFile = LoadExampleObjectFile;
+  RegisterFunctionsIIWindow();
 }
 
 }  // namespace kv

@@ -18,6 +18,7 @@
 #include "core/window_helpers.h"
 #include "graph2d/graph_modules.h"
 #include "plotting/Unit1.h"
+#include "plotting/Unit10.h"
 #include "plotting/plotting_commands.h"
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
@@ -123,6 +124,7 @@ bool StartProgram() {
   InstallGraphWindowModules();
   RegisterPlottingCommands();
   RegisterTopicWindow("TForm1", Form1);
+  RegisterTopicWindow("TForm10", Form10);
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));

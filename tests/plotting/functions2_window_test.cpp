@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+#include "core/display_settings.h"
+#include "core/edit_masks.h"
+#include "core/formula.h"
+#include "core/ini_access.h"
+#include "core/settings.h"
+#include "core/style_sections.h"
+#include "core/window_helpers.h"
+#include "graph2d/Unit2.h"
+#include "graph2d/content_painter.h"
+#include "graph2d/function_marks.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/term_walk.h"
+#include "graph2d/world_drawing.h"
+#include "platform/mask_edit.h"
+#include "platform/message_box.h"
+#include "plotting/Unit10.h"
+#include "plotting/plotting_commands.h"
+#include "reports/Unit21.h"
+#include "reports/formula_list_report.h"
+#include "support/message_recorder.h"
+#include "support/modal_hook.h"
+#include "support/program_folder.h"
+#include "support/report_preview_hook.h"
+
+namespace kv {
+namespace {
+
+class FunctionsIIWindowTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    InitGlobalSettings();
+    LoadDisplaySettings();
+    ScalingType = 3;
+    GraphSteps() = {};
+    RegisterPlottingCommands();
+  }
+  void TearDown() override {
+    if (Form2) delete Form2.data();
+    if (Form10) delete Form10.data();
+    if (Form21) delete Form21.data();
+    testing_support::DeletePendingWindows();
+    RegisterGraphTopicForm("TForm10", FormLookup());
+    RegisterGraphTopicForm("TForm1", FormLookup());
+    UnregisterPrintMode(kFormulasIPrintMode);
+    UnregisterPrintMode(kFormulasIIPrintMode);
+    SetPointInscriptionSource({});
+    SetFunctionPointCoords(nullptr);
+    GraphSteps() = {};
+    ResetGraphCanvases();
+    CloseGlobalSettings();
+    ProgramFolderTest::TearDown();
+  }
+
+  TForm10* Open() {
+    CreateFormOnce(Form10);
+    Form10->show();
+    return Form10.data();
+  }
+  QCheckBox* Box(const char* name) const { return Form10->Box(QString::fromLatin1(name)); }
+  MaskEdit* Number(const char* name) const { return Form10->NumberEdit(QString::fromLatin1(name)); }
+  // Checks exactly the named curve and marking boxes.
+  void CheckOnly(const QStringList& names) const {
+    for (QCheckBox* box : Form10->findChildren<QCheckBox*>()) box->setChecked(names.contains(box->objectName()));
+  }
+  void Type(QLineEdit* edit, const QString& text) {
+    edit->clear();
+    QTest::keyClicks(edit, text);
+  }
+  // Presses Graph; `during` runs while the graph window is shown. Returns how often it was shown.
+  int PressGraph(const std::function<void()>& during = {}) {
+    int shown = 0;
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != Form2.data()) return;
+      ++shown;
+      if (during) during();
+    });
+    Form10->Btn_Graph->click();
+    return shown;
+  }
+
+  testing_support::MessageRecorder messages_{MrYes};
+};
+
+// Where the term walk puts the curve point (x, y) on the paint box surface.
+QPoint CurvePixel(double x, double y) {
+  return PaintBox2Origin() + QPoint(int(std::lround((x - ViewXL) / ScaleX)),
+                                    int(std::lround((ViewYOCopy - y) / ScaleY + 5)));
+}
+
+bool InkedNear(QPoint at, TColor colour) {
+  const QRgb want = ToQColor(colour).rgb();
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (PaintBoxSurface.rect().contains(at + QPoint(dx, dy)) && PaintBoxSurface.pixel(at + QPoint(dx, dy)) == want)
+        return true;
+  return false;
+}
+
+// ---- Hand-over -----------------------------------------------------------------------------------------
+
+TEST_F(FunctionsIIWindowTest, ControlsCarryTheirNames) {
+  Open();
+  int missing = 0;
+  for (const CurveHandOverRow& row : CurveHandOverTable()) {
+    missing += Box(row.box) == nullptr;
+    missing += Form10->findChild<QWidget*>(QStringLiteral("Image%1").arg(row.slot + 1)) == nullptr;
+  }
+  for (const char* name : {"Chb_Ger1", "Chb_Ger2", "Chb_Ger3", "Chb_Ger4", "Chb_Ger5", "Chb_Ger6"})
+    missing += Box(name) == nullptr;
+  for (const char* name : {"Ed_Vert1", "Ed_Vert2", "Ed_Vert3", "Ed_Vert4", "Ed_Hor1", "Ed_Hor2", "Ed_Hor3", "Ed_Hor4"})
+    missing += Number(name) == nullptr;
+  for (const char* name : {"Ed_1", "Ed_2", "Rg_Auswahl", "Lb_Formeln", "GroupBox3", "Btn_Graph", "bsSkinButton2",
+                           "Image26", "Pan_Oben"})
+    missing += Form10->findChild<QWidget*>(name) == nullptr;
+  EXPECT_EQ(missing, 0);
+  EXPECT_EQ(Form10->windowTitle(), "Mathematical functions II");
+  EXPECT_EQ(TopicForm("TForm10"), Form10.data());
+  EXPECT_EQ(ActiveSection, 1);
+  EXPECT_EQ(Number("Ed_Hor4")->Text(), "     0,000");
+}
+
+TEST_F(FunctionsIIWindowTest, CheckedCurvesAreHandedOverInTableOrder) {
+  Open();
+  Type(Form10->Ed_1, "sin(x)");
+  Type(Form10->Ed_2, " x^2 ");
+  CheckOnly({"Chb_1", "Chb_15", "Chb_4_2", "Chb_12"});
+  const int shown = PressGraph([] {
+    EXPECT_EQ(FunctionTerms, QStringList({"SIN(X)", "SIN(X)", "X^2", "(SIN(X))*(X^2)"}));
+    EXPECT_EQ(CurveOperations, QStringList({"0", "9", "3", "12"}));
+    EXPECT_EQ(SlotNumbers, QStringList({"0", "22", "12", "20"}));
+    EXPECT_EQ(FunctionTermsHandedOver, 1);
+    EXPECT_EQ(RadianMode, 1);
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(GInverseSelected, 1);
+  EXPECT_EQ(NoGCurvesSelected, 0);
+  EXPECT_TRUE(FunctionTerms.isEmpty());
+  EXPECT_TRUE(CurveOperations.isEmpty());
+  EXPECT_TRUE(SlotNumbers.isEmpty());
+  EXPECT_EQ(FunctionTermsHandedOver, 0);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(FunctionsIIWindowTest, OnlyFCurvesAreToldToTheGraphWindow) {
+  const struct {
+    const char* g;
+    QStringList boxes;
+    quint8 onlyF;
+    QStringList terms;
+  } cases[] = {
+      {"X", {"Chb_1", "Chb_2"}, 1, {"X^3", "X^3"}},
+      {"X", {"Chb_1", "Chb_2_2"}, 0, {"X^3", "X"}},
+      {"   ", {"Chb_1", "Chb_1_2", "Chb_10"}, 0, {"X^3"}},  // blanks count as no g
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.boxes.join(' ').toStdString());
+    Open();
+    Form10->Ed_1->setText("X^3");
+    Form10->Ed_2->setText(c.g);
+    CheckOnly(c.boxes);
+    QStringList terms;
+    EXPECT_EQ(PressGraph([&] { terms = FunctionTerms; }), 1);
+    EXPECT_EQ(terms, c.terms);
+    EXPECT_EQ(NoGCurvesSelected, c.onlyF);
+    EXPECT_EQ(GInverseSelected, 0);
+    delete Form10.data();
+  }
+}
+
+TEST_F(FunctionsIIWindowTest, MissingOrMalformedFunctionsKeepTheGraphClosed) {
+  const struct {
+    const char* f;
+    const char* g;
+    QStringList boxes;
+    int message;
+    const char* shows;
+  } cases[] = {
+      {"", "  ", {"Chb_1"}, 76, "Invalid function declaration. Display not possible !"},
+      {"X", "", {"Chb_1_2", "Chb_10"}, 76, "Invalid function declaration. Display not possible !"},
+      {"X", "X+", {"Chb_1"}, 74, "Function g(x) is defined incorrectly"},
+      {"SIN(", "X", {"Chb_1"}, 74, "Function f1(x) is defined incorrectly"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Open();
+    Form10->Ed_1->setText(c.f);
+    Form10->Ed_2->setText(c.g);
+    CheckOnly(c.boxes);
+    NoGCurvesSelected = 7;
+    GInverseSelected = 7;
+    messages_.Clear();
+    EXPECT_EQ(PressGraph(), 0);
+    ASSERT_EQ(messages_.Indices(), QList<int>({c.message}));
+    EXPECT_TRUE(messages_.Texts()[0].contains(c.shows)) << messages_.Texts()[0].toStdString();
+    EXPECT_EQ(messages_.Requests()[0].type, MsgError);
+    EXPECT_TRUE(FunctionTerms.isEmpty());
+    EXPECT_EQ(NoGCurvesSelected + GInverseSelected, 14);
+    delete Form10.data();
+  }
+}
+
+TEST_F(FunctionsIIWindowTest, AMarkingFieldThatIsNoNumberChangesNothing) {
+  MFIIShowAll = true;
+  Open();
+  Form10->Ed_1->setText("X");
+  CheckOnly({"Chb_1", "Chb_Ger1", "Chb_Ger6"});
+  Number("Ed_Vert1")->SetText("3");
+  AlignMaskEditTexts({Number("Ed_Vert1")});
+  Number("Ed_Hor3")->SetText("x");
+  MarkLineX1 = 0;
+  MarkLineX2 = 1;
+  MarkLineX1Value = 9;
+  EXPECT_EQ(PressGraph(), 0);
+  ASSERT_EQ(messages_.Requests().size(), 1);
+  EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
+  EXPECT_EQ(MarkLineX1, 0);
+  EXPECT_EQ(MarkLineX2, 1);
+  EXPECT_DOUBLE_EQ(MarkLineX1Value, 9);
+
+  Number("Ed_Hor3")->SetText("1,5");
+  Number("Ed_Hor4")->SetText("2");
+  AlignMaskEditTexts({Number("Ed_Hor3"), Number("Ed_Hor4")});
+  EXPECT_EQ(PressGraph(), 1);
+  EXPECT_EQ(MarkLineX1, 1);
+  EXPECT_EQ(MarkLineX2, 0);
+  EXPECT_EQ(MarkRangeY, 1);
+  EXPECT_DOUBLE_EQ(MarkLineX1Value, 3);
+  EXPECT_DOUBLE_EQ(MarkRangeYFrom, 1.5);
+  EXPECT_DOUBLE_EQ(MarkRangeYTo, 2);
+}
+
+TEST_F(FunctionsIIWindowTest, ClosingClearsTheXMarksOnly) {
+  Open();
+  MarkLineX1 = MarkLineX2 = MarkRangeX = MarkLineY1 = MarkRangeY = 1;
+  Form10->bsSkinButton2->click();
+  testing_support::DeletePendingWindows();
+  EXPECT_FALSE(Form10);
+  EXPECT_EQ(MarkLineX1 + MarkLineX2 + MarkRangeX, 0);
+  EXPECT_EQ(MarkLineY1 + MarkRangeY, 2);
+}
+
+TEST_F(FunctionsIIWindowTest, HidingTheDisplayGroupUnchecksTheMarksAndIsStored) {
+  MFIIShowAll = false;
+  Open();
+  QAction* option = Form10->Item("M_Darst");
+  EXPECT_FALSE(Form10->DisplayGroupShown());
+  EXPECT_EQ(option->text(), "Show form range \"Display\"");
+  option->trigger();
+  EXPECT_TRUE(Form10->DisplayGroupShown());
+  EXPECT_TRUE(IniReadBool(GlobalIni, "MFII", "All"));
+  Box("Chb_Ger5")->setChecked(true);
+  option->trigger();
+  EXPECT_FALSE(Form10->DisplayGroupShown());
+  EXPECT_EQ(option->text(), "Show range \"Display\"");
+  EXPECT_FALSE(IniReadBool(GlobalIni, "MFII", "All"));
+  EXPECT_FALSE(Box("Chb_Ger5")->isChecked());
+}
+
+TEST_F(FunctionsIIWindowTest, WindowsOfLaterModulesKeepTheirItemsDisabled) {
+  Open();
+  for (const char* name : {"AlleFormeln1", "Ableitungalgebraisch1", "Beispiel1Ableitungalgebraisch1",
+                           "Beispiel2Ableitungalgebraisch1"})
+    EXPECT_FALSE(Form10->Item(name)->isEnabled()) << name;
+}
+
+// ---- Derived curves in the graph window ------------------------------------------------------------------
+
+TEST_F(FunctionsIIWindowTest, DerivedCurvesAreDrawnWhereTheyBelong) {
+  InstallContentPainter();
+  const struct {
+    const char* f;
+    const char* box;
+    int slot;
+    std::function<double(double)> y;  // the curve
+    QList<double> xs;                 // where it must be drawn
+    double emptyLeftOf;               // no pixel of its colour left of this x (NAN: no test)
+  } cases[] = {
+      {"2*X", "Chb_4", 3, [](double x) { return x / 2; }, {-8, -3, 2, 7}, NAN},
+      {"1", "Chb_15", 22, [](double x) { return x; }, {-5, -1, 0.5, 4}, NAN},
+      {"SQRT(X)", "Chb_15", 22, [](double x) { return 2.0 / 3 * std::pow(x, 1.5); }, {0.5, 2, 3}, -0.2},
+      {"X^2", "Chb_5", 4, [](double x) { return 2 / std::pow(1 + 4 * x * x, 1.5); }, {-1.5, -0.75, 0.75}, NAN},
+      {"X^2-3", "Chb_7", 6, [](double x) { return 3 - x * x; }, {-2, 0, 1}, NAN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Open();
+    SectionStyles[1].Colours[size_t(c.slot + 1)] = 255;
+    SectionStyles[1].Styles[size_t(c.slot + 1)] = PenSolid;
+    Form10->Ed_1->setText(c.f);
+    CheckOnly({c.box});
+    const int shown = PressGraph([&] {
+      for (double x : c.xs) EXPECT_TRUE(InkedNear(CurvePixel(x, c.y(x)), 255)) << x;
+      if (!std::isnan(c.emptyLeftOf)) {
+        const QPoint edge = CurvePixel(c.emptyLeftOf, 0);
+        int inked = 0;
+        const QRgb red = ToQColor(255).rgb();
+        for (int y = 0; y < PaintBoxSurface.height(); ++y)
+          for (int x = 0; x < edge.x(); ++x) inked += PaintBoxSurface.pixel(x, y) == red;
+        EXPECT_EQ(inked, 0);
+      }
+    });
+    EXPECT_EQ(shown, 1);
+    delete Form10.data();
+  }
+}
+
+}  // namespace
+}  // namespace kv
