@@ -38,6 +38,7 @@
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
 #include "graph2d/Unit2.h"
+#include "graph2d/example_presets.h"
 #include "graph2d/function_marks.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/parametric_painter.h"  // SlotPen
@@ -46,7 +47,6 @@
 #include "graph2d/world_drawing.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
-#include "plotting/Unit1.h"  // ExamplePresets
 #include "plotting/derived_curves.h"
 #include "plotting/formula_list.h"
 #include "plotting/plotting_windows.h"
@@ -555,7 +555,7 @@ void TForm10::RunExample(QObject* Sender, const Example& example) {
   ExampleRunning = 1;
   if (example.showText) ShowGraphText = 1;
   for (QCheckBox* check : markBoxes_) check->setChecked(example.marks.contains(check->objectName()));
-  if (ExamplePresets().SetExampleColours) ExamplePresets().SetExampleColours(Sender);
+  SetExampleColours(Sender);
   SetDecimalEditMasks(numberEdits_, QString::fromLatin1(kFunctionsIIMask));
   for (MaskEdit* edit : std::as_const(numberEdits_)) {
     QString text = QStringLiteral("0");
@@ -625,9 +625,7 @@ void TForm10::Beispiel61Click(QObject* Sender) {
 }
 
 void TForm10::BeispielLayout1Click(QObject* Sender) {
-  const std::function<void(QObject*)> preset = ExamplePresets().RunExamplePreset;
-  if (!preset) return;
-  preset(Sender);
+  RunExamplePreset(Sender);
   RestoreSectionStyles();
 }
 
@@ -982,6 +980,39 @@ void RegisterFunctionsIIWindow() {
       ExplicitFormulaListTitle);
   AddMarkingWindow({QStringLiteral("TForm10"), true, {}});
   InstallFunctionsIIPainter();
+
+  LayoutWindowRow layout;
+  layout.position = 2;
+  layout.windowClass = QStringLiteral("TForm10");
+  layout.current = [] { return Form10.data(); };
+  layout.section = QStringLiteral("U10");
+  layout.sectionIndex = 1;
+  layout.items = {QStringLiteral("BeispielLayout1"), QStringLiteral("BeispielLayout2"),
+                  QStringLiteral("BeispielLayout3"), QStringLiteral("BeispielLayout4")};
+  layout.run = [](int, QObject* sender) {
+    if (Form10) Form10->Beispiel51Click(sender);
+  };
+  layout.reloadCount = 24;
+  layout.presets = {QStringLiteral("1 Red b · ..LT.F. · ax Blue"),
+                    QStringLiteral("1 Red b · ASLT.FI · ax Black"),
+                    QStringLiteral("1–24 Blue · A.LTGF. · ax Blue · eq"),
+                    QStringLiteral("1 Blue b, 3–4 Fuchsia, 11 Black d · A.LTGF. · ax Black")};
+  RegisterLayoutWindow(std::move(layout));
+
+  ExampleColourRow colours;
+  colours.windowClass = QStringLiteral("TForm10");
+  colours.current = [] { return Form10.data(); };
+  colours.items = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"), QStringLiteral("Beispiel31"),
+                   QStringLiteral("Beispiel41"),  QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")};
+  colours.sectionIndex = 1;
+  colours.colours = QStringLiteral(
+      "1 Blue, 2 Green, 3 Purple, 4 Olive, 5 Maroon, 6 Gray, 7 Aqua, 8 Black, 9 Green, 10 Blue, 11 Fuchsia, "
+      "12 Teal, 13 Lime, 14 Navy, 15 Yellow, 16 Red, 17 Blue, 18 Fuchsia, 19 Blue, 20 Fuchsia, 21 Green, "
+      "22 Black, 23 Red, 24 Green");
+  colours.solidFrom = 1;
+  colours.solidTo = 24;
+  colours.flags = QStringLiteral("ASL.G..");
+  RegisterExampleColourRow(std::move(colours));
 }
 
 }  // namespace kv
