@@ -27,6 +27,8 @@
 #include "graph2d/world_drawing.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
+#include "graph2d/example_presets.h"
+#include "plotting/Unit1.h"
 #include "plotting/Unit10.h"
 #include "plotting/plotting_commands.h"
 #include "reports/Unit21.h"
@@ -52,6 +54,7 @@ class FunctionsIIWindowTest : public testing_support::ProgramFolderTest {
   void TearDown() override {
     if (Form2) delete Form2.data();
     if (Form10) delete Form10.data();
+    if (Form1) delete Form1.data();
     if (Form21) delete Form21.data();
     testing_support::DeletePendingWindows();
     RegisterGraphTopicForm("TForm10", FormLookup());
@@ -93,8 +96,27 @@ class FunctionsIIWindowTest : public testing_support::ProgramFolderTest {
     return shown;
   }
 
+  // Runs the menu item; `during` runs while the graph window is shown. Returns how often it was shown.
+  int RunItem(QAction* item, const std::function<void()>& during = {}) {
+    int shown = 0;
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != Form2.data()) return;
+      ++shown;
+      if (during) during();
+    });
+    item->trigger();
+    return shown;
+  }
+
   testing_support::MessageRecorder messages_{MrYes};
 };
+
+QString FlagsOf(const TSectionStyle& s) {
+  const bool on[] = {s.KoordZeig, s.KoordSkal, s.KoordBeschr, s.TextZeig, s.RasterZeig, s.Koordvorn, s.Koordinnen};
+  QString flags;
+  for (int k = 0; k < 7; ++k) flags += on[k] ? QChar::fromLatin1("ASLTGFI"[k]) : u'.';
+  return flags;
+}
 
 // Where the term walk puts the curve point (x, y) on the paint box surface.
 QPoint CurvePixel(double x, double y) {
@@ -317,6 +339,144 @@ TEST_F(FunctionsIIWindowTest, DerivedCurvesAreDrawnWhereTheyBelong) {
     EXPECT_EQ(shown, 1);
     delete Form10.data();
   }
+}
+
+// ---- Example colours and layouts -------------------------------------------------------------------------
+
+TEST_F(FunctionsIIWindowTest, EveryRegisteredLayoutCellParses) {
+  const QList<LayoutWindowRow> rows = LayoutWindowRows();
+  EXPECT_GE(rows.size(), 2);
+  for (const LayoutWindowRow& row : rows) {
+    for (int n = 1; n <= 4; ++n) {
+      QString error;
+      if (!ParseLayoutPreset(row.presets[size_t(n - 1)], &error))
+        ADD_FAILURE() << row.windowClass.toStdString() << " layout " << n << ": " << error.toStdString();
+    }
+  }
+}
+
+TEST_F(FunctionsIIWindowTest, LayoutThreeOfTheFirstWindowIsBlueOnAGridAndLeavesNoTrace) {
+  InstallContentPainter();
+  const QString colIni = "IniFiles/Col.ini";
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged);
+    if (damaged) IniWriteStr(ColIni, "U1", "Color3", "abc");
+    const QByteArray colBytes = Bytes(colIni);
+    LoadDisplaySettings();
+    const TSectionStyle stored = SectionStyles[0];
+    ScalingType = 1;
+    EqualScaling = 0;
+    CreateFormOnce(Form1);
+    Form1->show();
+    bool optionsEnabled = true;
+    const int shown = RunItem(Form1->Item("BeispielLayout3"), [&] {
+      int blue = 0;
+      for (int i = 1; i <= 24; ++i) blue += SectionStyles[0].Colours[size_t(i)] == 16711680u;
+      EXPECT_EQ(blue, 24);
+      EXPECT_EQ(FlagsOf(SectionStyles[0]), "A.LTGF.");
+      EXPECT_EQ(SectionStyles[0].KoordCol, 16711680u);
+      EXPECT_EQ(EqualScaling, 1);
+      EXPECT_EQ(LayoutPreview, 1);
+      optionsEnabled = Form2->Item("Optionen1")->isEnabled();
+    });
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(optionsEnabled);
+    EXPECT_EQ(LayoutPreview, 0);
+    EXPECT_EQ(LayoutEqualScaling, 0);
+    EXPECT_EQ(ScalingType, 1);
+    EXPECT_EQ(EqualScaling, 0);
+    EXPECT_EQ(SectionStyles[0], stored);
+    EXPECT_EQ(Bytes(colIni), colBytes);
+    delete Form1.data();
+  }
+}
+
+TEST_F(FunctionsIIWindowTest, TheFirstExampleOfTheFirstWindowDrawsInItsExampleColours) {
+  const TSectionStyle stored = SectionStyles[0];
+  const TColor fill0 = FillColours[0];
+  CreateFormOnce(Form1);
+  Form1->show();
+  const int shown = RunItem(Form1->Item("Beispiell11"), [] {
+    const TSectionStyle& s = SectionStyles[0];
+    const TColor want[] = {16711680, 255, 32768, 8388736, 16711935, 65280, 8421504, 16776960};
+    for (int i = 1; i <= 8; ++i) {
+      EXPECT_EQ(s.Colours[size_t(i)], want[i - 1]) << i;
+      EXPECT_EQ(s.Styles[size_t(i)], PenSolid) << i;
+      EXPECT_FALSE(s.Bold[size_t(i)]) << i;
+    }
+    EXPECT_EQ(FlagsOf(s), "ASL.G..");
+    EXPECT_EQ(s.KoordCol, 0u);
+    EXPECT_EQ(FillColours[0], 65280u);
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(SectionStyles[0], stored);
+  EXPECT_EQ(FillColours[0], fill0);
+}
+
+TEST_F(FunctionsIIWindowTest, ExampleFiveWithMarkingInBothLocales) {
+  for (const bool comma : {true, false}) {
+    SCOPED_TRACE(comma);
+    DecimalComma = comma;
+    SectionStyles[1].Colours[7] = 255;
+    SectionStyles[1].Bold[2] = true;
+    const TSectionStyle user = SectionStyles[1];
+    const QByteArray global = Bytes("IniFiles/Global.ini");
+    Open();
+    const int shown = RunItem(Form10->Item("Beispiel51"), [] {
+      EXPECT_EQ(FunctionTerms, QStringList({"SIN(X)^2+1", "SIN(X)^2+1", "SIN(X)^2+1", "COS(X)-SIN(X+2)^2",
+                                            "COS(X)-SIN(X+2)^2"}));
+      EXPECT_EQ(CurveOperations, QStringList({"0", "6", "8", "0", "1"}));
+      const TSectionStyle& s = SectionStyles[1];
+      EXPECT_EQ(s.Colours[1], 16711680u);
+      EXPECT_EQ(s.Colours[7], 16776960u);
+      EXPECT_EQ(s.Colours[16], 255u);
+      EXPECT_EQ(s.Colours[24], 32768u);
+      EXPECT_FALSE(s.Bold[2]);
+      EXPECT_EQ(FlagsOf(s), "ASL.G..");
+      EXPECT_EQ(MarkLineX1 + MarkLineX2 + MarkLineY1 + MarkLineY2, 4);
+      EXPECT_EQ(MarkRangeX + MarkRangeY, 0);
+      EXPECT_DOUBLE_EQ(MarkLineX1Value, -10);
+      EXPECT_DOUBLE_EQ(MarkLineX2Value, 16);
+      EXPECT_DOUBLE_EQ(MarkLineY1Value, -1);
+      EXPECT_DOUBLE_EQ(MarkLineY2Value, -2);
+      EXPECT_EQ(ShowGraphText, 1);
+    });
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(Form10->DisplayGroupShown());
+    EXPECT_EQ(SectionStyles[1], user);
+    EXPECT_EQ(Bytes("IniFiles/Global.ini"), global);
+    EXPECT_EQ(ExampleRunning, 0);
+    EXPECT_TRUE(messages_.Requests().isEmpty());
+    delete Form10.data();
+  }
+}
+
+TEST_F(FunctionsIIWindowTest, TheFourthExampleWritesItsFormulaInTheLocale) {
+  for (const bool comma : {true, false}) {
+    DecimalComma = comma;
+    Open();
+    QStringList terms;
+    EXPECT_EQ(RunItem(Form10->Item("Beispiel41"), [&] { terms = FunctionTerms; }), 1);
+    EXPECT_EQ(terms, QStringList({comma ? "3*COS(X)^2-0,5" : "3*COS(X)^2-0.5", "X^2-2"})) << comma;
+    delete Form10.data();
+  }
+}
+
+TEST_F(FunctionsIIWindowTest, ASenderThatIsNoLayoutItemReloadsEveryOpenWindow) {
+  const TSectionStyle stored0 = SectionStyles[0], stored1 = SectionStyles[1];
+  CreateFormOnce(Form1);
+  Open();
+  SectionStyles[0].Colours[2] = 1;
+  SectionStyles[1].Colours[20] = 2;
+  int shown = 0;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget*) { ++shown; });
+    RunExamplePreset(Form10->Item("Beispiel21"));
+  }
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(SectionStyles[0], stored0);
+  EXPECT_EQ(SectionStyles[1], stored1);
+  EXPECT_EQ(LayoutPreview, 0);
 }
 
 }  // namespace
