@@ -4,6 +4,7 @@
 #include "graph2d/function_marks.h"
 #include "graph2d/graph_commands.h"
 #include "graph2d/graph_picture_commands.h"
+#include "graph2d/legend_painter.h"
 #include "graph2d/parametric_painter.h"
 
 namespace kv {
@@ -14,6 +15,7 @@ void InstallGraphWindowModules() {
   InstallContentPainter();
   InstallFunctionMarks();
   InstallParametricPainter();
+  InstallLegendPainter();
 }
 
 }  // namespace kv

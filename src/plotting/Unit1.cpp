@@ -43,6 +43,7 @@
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "plotting/formula_list.h"
@@ -589,7 +590,7 @@ void TForm1::BeispielLayout1Click(QObject* Sender) {
   RestoreSectionStyles();
 }
 
-void RegisterFunctionsIPresets() {
+void RegisterFunctionsIRows() {
   LayoutWindowRow layout;
   layout.position = 1;
   layout.windowClass = QStringLiteral("TForm1");
@@ -619,6 +620,16 @@ void RegisterFunctionsIPresets() {
   colours.solidTo = 8;
   colours.flags = QStringLiteral("ASL.G..");
   RegisterExampleColourRow(std::move(colours));
+
+  // One row per handed-over curve, named after its field.
+  RegisterLegendBlock({30, [] { return !Form1.isNull(); }, [](Canvas& canvas) {
+                         for (int t = 0; t < SlotNumbers.size(); ++t) {
+                           const int s = std::clamp(SlotNumbers[t].toInt(), 0, 7);
+                           WriteLegendCurveRow(canvas, t, 0, s + 1,
+                                               QStringLiteral("f%1(x) = ").arg(s + 1) +
+                                                   Form1->FormulaEdit(s)->text().trimmed());
+                         }
+                       }});
 }
 
 // ---- Saved formula list ------------------------------------------------------------------------------

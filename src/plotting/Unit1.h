@@ -151,8 +151,8 @@ class TForm1 : public QWidget {
 
 extern QPointer<TForm1> Form1;
 
-// Registers the window's example colour and layout preset rows.
-void RegisterFunctionsIPresets();
+// Registers the window's example colour and layout preset rows and its legend block.
+void RegisterFunctionsIRows();
 
 // The window "Point  inscription": edits the inscriptions of P1 and P2.
 class TForm13 : public QWidget {

@@ -41,6 +41,7 @@
 #include "graph2d/example_presets.h"
 #include "graph2d/function_marks.h"
 #include "graph2d/graph_registries.h"
+#include "graph2d/legend_painter.h"
 #include "graph2d/parametric_painter.h"  // SlotPen
 #include "graph2d/term_walk.h"
 #include "graph2d/view_transform.h"
@@ -971,6 +972,41 @@ void InstallFunctionsIIPainter() {
   };
 }
 
+// The legend text of the curve in slot s.
+QString FunctionsIILegendText(int s, const QString& f, const QString& g) {
+  static const char* const kF[] = {"f(x) = ",
+                                   "1st derivative of f(x) = ",
+                                   "2nd derivative of f(x) = ",
+                                   "Inverse function of f(x) = ",
+                                   "Curvatue function of f(x) = ",
+                                   "f(-x) of f(x) = ",
+                                   "-f(x) of f(x) = ",
+                                   "-f(-x) of f(x) = ",
+                                   "f(f(x)) of f(x) = "};
+  static const char* const kG[] = {"g(x) = ",
+                                   "1st derivative of g(x) = ",
+                                   "2nd derivative of g(x) = ",
+                                   "Inverse function of g(x) = ",
+                                   "Curvatue function of g(x) = ",
+                                   "g(-x) of g(x) = ",
+                                   "-g(x) of g(x) = ",
+                                   "-g(-x) of g(x) = ",
+                                   "g(g(x)) of g(x) = "};
+  const QString f0 = f.isEmpty() ? QStringLiteral("0") : f;
+  const QString g0 = g.isEmpty() ? QStringLiteral("0") : g;
+  if (s >= 0 && s <= 8) return QString::fromLatin1(kF[s]) + f;
+  if (s >= 9 && s <= 17) return QString::fromLatin1(kG[s - 9]) + g;
+  static const char kOps[] = {'+', '-', '*', '/'};
+  if (s >= 18 && s <= 21) {
+    const QChar op = QChar::fromLatin1(kOps[s - 18]);
+    return QStringLiteral("f(x)") + op + QStringLiteral("g(x) = (") + f0 + QStringLiteral(")") + op +
+           QStringLiteral("(") + g0 + QStringLiteral(")");
+  }
+  if (s == 22) return QStringLiteral("Primitive F(x) of f(x) = ") + f;
+  if (s == 23) return QStringLiteral("Primitive G(x) of g(x) = ") + g;
+  return QString();
+}
+
 }  // namespace
 
 void RegisterFunctionsIIWindow() {
@@ -1013,6 +1049,15 @@ void RegisterFunctionsIIWindow() {
   colours.solidTo = 24;
   colours.flags = QStringLiteral("ASL.G..");
   RegisterExampleColourRow(std::move(colours));
+
+  RegisterLegendBlock({28, [] { return !Form10.isNull(); }, [](Canvas& canvas) {
+                         const QString f = Form10->Ed_1->text().trimmed();
+                         const QString g = Form10->Ed_2->text().trimmed();
+                         for (int t = 0; t < SlotNumbers.size(); ++t) {
+                           const int s = std::clamp(SlotNumbers[t].toInt(), 0, 23);
+                           WriteLegendCurveRow(canvas, t, 1, s + 1, FunctionsIILegendText(s, f, g));
+                         }
+                       }});
 }
 
 }  // namespace kv

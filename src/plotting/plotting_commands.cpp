@@ -52,7 +52,7 @@ void RegisterPlottingCommands() {
   SetPointInscriptionSource([](int point) { return point == 2 ? PointText2 : PointText1; });
   SetFunctionPointCoords(&PointCoords);
   GraphSteps().LoadExampleObjectFile = LoadExampleObjectFile;
-  RegisterFunctionsIPresets();
+  RegisterFunctionsIRows();
   RegisterFunctionsIIWindow();
 }
 

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
 #include <functional>
 
@@ -23,8 +24,10 @@
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
 #include "graph2d/term_walk.h"
 #include "graph2d/world_drawing.h"
+#include "platform/fonts.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
 #include "graph2d/example_presets.h"
@@ -37,6 +40,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
+#include "support/shown_text.h"
 
 namespace kv {
 namespace {
@@ -477,6 +481,82 @@ TEST_F(FunctionsIIWindowTest, ASenderThatIsNoLayoutItemReloadsEveryOpenWindow) {
   EXPECT_EQ(SectionStyles[0], stored0);
   EXPECT_EQ(SectionStyles[1], stored1);
   EXPECT_EQ(LayoutPreview, 0);
+}
+
+// ---- Legends ---------------------------------------------------------------------------------------------
+
+bool LegendShows(const QString& text, TColor colour) {
+  const QFont font = ProgramFont(QStringLiteral("MS Sans Serif"), 11, GraphTextBold);
+  return LegendLayer && testing_support::ShowsText(*LegendLayer, QRect(kLegendTextX, 0, 1, 400), text, font, colour,
+                                                  GraphBackColor);
+}
+
+TEST_F(FunctionsIIWindowTest, TextShowsAndHidesTheLegendOfTheFirstWindow) {
+  InstallContentPainter();
+  InstallLegendPainter();
+  SectionStyles[0].Colours[1] = 255;
+  SectionStyles[0].Colours[2] = 32768;
+  SectionStyles[0].TextZeig = false;
+  CreateFormOnce(Form1);
+  Form1->show();
+  Form1->FormulaEdit(0)->setText("X^2");
+  Form1->FormulaEdit(1)->setText("SIN(X)");
+  int shown = 0;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != Form2.data()) return;
+      ++shown;
+      const QImage hidden = PaintBoxSurface.copy();
+      QToolButton* text = Form2->Button("Btn_Text");
+      ASSERT_TRUE(text && text->isEnabled());
+      text->click();
+      EXPECT_EQ(ShowGraphText, 1);
+      EXPECT_EQ(Form2->Item("M_Text")->text(), "Hide text");
+      EXPECT_TRUE(LegendShows("f1(x) = X^2", 255));
+      EXPECT_TRUE(LegendShows("f2(x) = SIN(X)", 32768));
+      EXPECT_EQ(LegendLayer->pixel(75, LegendKeyY(0)), ToQColor(255).rgb());
+      EXPECT_EQ(LegendLayer->pixel(75, LegendKeyY(1)), ToQColor(32768).rgb());
+      EXPECT_NE(PaintBoxSurface, hidden);
+      text->click();
+      EXPECT_EQ(ShowGraphText, 0);
+      EXPECT_EQ(Form2->Item("M_Text")->text(), "Show text");
+      EXPECT_EQ(PaintBoxSurface, hidden);
+    });
+    Form1->Btn_DarstellenClick();
+  }
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(FunctionsIIWindowTest, TheLegendNamesEachCurveByItsKind) {
+  InstallContentPainter();
+  InstallLegendPainter();
+  Open();
+  Form10->Ed_1->setText("X");
+  Form10->Ed_2->setText("X^2");
+  CheckOnly({"Chb_1", "Chb_4", "Chb_15", "Chb_2_2", "Chb_5_2", "Chb_10"});
+  const struct {
+    int slot;
+    const char* text;
+  } rows[] = {{0, "f(x) = X"},
+              {3, "Inverse function of f(x) = X"},
+              {22, "Primitive F(x) of f(x) = X"},
+              {10, "1st derivative of g(x) = X^2"},
+              {13, "Curvatue function of g(x) = X^2"},
+              {18, "f(x)+g(x) = (X)+(X^2)"}};
+  TColor colour = 1;
+  for (const auto& r : rows) SectionStyles[1].Colours[size_t(r.slot + 1)] = colour++;
+  const int shown = PressGraph([&] {
+    ShowGraphText = 0;
+    Form2->Button("Btn_Text")->click();
+    TColor want = 1;
+    for (const auto& r : rows) EXPECT_TRUE(LegendShows(r.text, want++)) << r.text;
+    // The rows read the fields as they stand.
+    Form10->Ed_2->clear();
+    Form2->Button("Btn_Text")->click();
+    Form2->Button("Btn_Text")->click();
+    EXPECT_TRUE(LegendShows("f(x)+g(x) = (X)+(0)", 6));
+  });
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
