@@ -17,15 +17,18 @@ namespace kv {
 
 void LoadExampleObjectFile() {
   if (!ExampleRunning) return;
-  if (const std::function<void()> clear = GraphSteps().ClearAllObjects) clear();
+  const std::function<void()> clear = GraphSteps().ClearAllObjects;
+  if (clear) clear();
   if (!ExampleWithObjects) return;
   bool loaded = true;
+  bool read = false;  // the reader ran: a failure may have left part of the file in the store
   try {
     if (ExampleObjectFileNo == 1) {
       const QString path = DataPath(QStringLiteral("Graphics/Example4.obo"));
       if (QFileInfo::exists(path)) {
         const std::function<bool(const QString&)> load = GraphSteps().LoadObjectFile;
-        loaded = load && load(path);
+        read = bool(load);
+        loaded = load && load(path);  // the reader reports a damaged file itself
         if (loaded) LoadedObjectFile = QStringLiteral("Example4.obo");
       } else {
         loaded = false;
@@ -41,7 +44,10 @@ void LoadExampleObjectFile() {
     }
   } catch (...) {
     ObjectFileLoading = 0;
+    loaded = false;
+    read = true;
   }
+  if (!loaded && read && clear) clear();  // the store is empty rather than half loaded
 }
 
 void RegisterPlottingCommands() {

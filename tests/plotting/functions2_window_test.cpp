@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
@@ -481,6 +482,57 @@ TEST_F(FunctionsIIWindowTest, ASenderThatIsNoLayoutItemReloadsEveryOpenWindow) {
   EXPECT_EQ(SectionStyles[0], stored0);
   EXPECT_EQ(SectionStyles[1], stored1);
   EXPECT_EQ(LayoutPreview, 0);
+}
+
+// ---- Print preview and the example object file ---------------------------------------------------------
+
+TEST_F(FunctionsIIWindowTest, PrintPreviewListsTheSavedFormulae) {
+  Put("Formulas/fornorm.fxx", "SIN(X)\r\nCOS(K)\r\nX^2-1\r\n");
+  Open();
+  std::vector<ReportDocument> documents;
+  testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
+  Form10->Item("Drucken1")->trigger();
+  testing_support::DeletePendingWindows();
+  ASSERT_EQ(documents.size(), 1u);
+  ASSERT_EQ(documents[0].pages.size(), 1u);
+  const ReportPage& page = documents[0].pages[0];
+  ASSERT_TRUE(page.Find("QRLabel1"));
+  EXPECT_EQ(page.Find("QRLabel1")->text, "Saved formulae in explicit form");
+  QStringList rows;
+  for (const PlacedText& t : page.texts)
+    if (t.itemName == "QRLabel2") rows << t.text;
+  EXPECT_EQ(rows, QStringList({" SIN(X)", " X^2-1"}));
+}
+
+TEST_F(FunctionsIIWindowTest, ADamagedExampleObjectFileLeavesTheStoreEmpty) {
+  Put("Graphics/Example4.obo", "not an object file");
+  int objects = 5, updates = 0;
+  GraphSteps().ClearAllObjects = [&] { objects = 0; };
+  GraphSteps().ObjectCount = [&] { return objects; };
+  GraphSteps().UpdateObjectCommands = [&](int) { ++updates; };
+  const struct {
+    const char* name;
+    std::function<bool(const QString&)> load;
+  } readers[] = {{"refused", [&](const QString&) { objects = 2; return false; }},
+                 {"throws", [&](const QString&) -> bool { objects = 2; throw std::runtime_error("bad record"); }},
+                 {"read", [&](const QString&) { objects = 3; return true; }}};
+  for (const auto& r : readers) {
+    SCOPED_TRACE(r.name);
+    GraphSteps().LoadObjectFile = r.load;
+    LoadedObjectFile = "before.obo";
+    updates = 0;
+    ExampleRunning = ExampleWithObjects = ExampleObjectFileNo = 1;
+    LoadExampleObjectFile();
+    const bool read = QString(r.name) == "read";
+    EXPECT_EQ(objects, read ? 3 : 0);
+    EXPECT_EQ(updates, read ? 1 : 0);
+    EXPECT_EQ(LoadedObjectFile, read ? "Example4.obo" : "before.obo");
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  QFile::remove(Home("Graphics/Example4.obo"));
+  LoadExampleObjectFile();
+  EXPECT_EQ(messages_.Indices(), QList<int>({199}));
+  EXPECT_EQ(objects, 0);
 }
 
 // ---- Legends ---------------------------------------------------------------------------------------------
