@@ -29,6 +29,7 @@
 #include "graph2d/term_walk.h"
 #include "graph2d/world_drawing.h"
 #include "platform/fonts.h"
+#include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
 #include "graph2d/example_presets.h"
@@ -482,6 +483,23 @@ TEST_F(FunctionsIIWindowTest, ASenderThatIsNoLayoutItemReloadsEveryOpenWindow) {
   EXPECT_EQ(SectionStyles[0], stored0);
   EXPECT_EQ(SectionStyles[1], stored1);
   EXPECT_EQ(LayoutPreview, 0);
+}
+
+TEST_F(FunctionsIIWindowTest, HelpOfBothFunctionWindowsOpensTheirPages) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(Home("Help/"));
+  Open();
+  CreateFormOnce(Form1);
+  Form10->Item("Hilfe1")->trigger();
+  ASSERT_TRUE(HelpWindow());
+  EXPECT_EQ(HelpWindow()->CurrentContext(), 2200);
+  EXPECT_EQ(HelpWindow()->CurrentTitle(), "Mathematical functions II");
+  Form1->Item("Hilfe1")->trigger();
+  EXPECT_EQ(HelpWindow()->CurrentContext(), 2100);
+  EXPECT_EQ(HelpWindow()->CurrentTitle(), "Mathematical functions I");
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  delete HelpWindow();
+  SetHelpFolder(oldFolder);
 }
 
 // ---- Print preview and the example object file ---------------------------------------------------------
