@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -858,6 +859,11 @@ namespace {
 
 bool FunctionsIIDrawing() { return Form10 && FunctionTermsHandedOver; }
 
+// The curves the source computes column by column: all but the terms as they stand.
+bool SourceCurve(CurveOperation op) {
+  return CurveOperationPointwise(op) || CurveOperationOrder(op) > 0;
+}
+
 CurveOperation TermOperation(int term) {
   return term >= 0 && term < CurveOperations.size() ? CurveOperationOf(CurveOperations.at(term)) : CurveOperation::Unknown;
 }
@@ -903,6 +909,59 @@ void DrawAfterLoopCurve(const std::vector<CurvePathPoint>& path, const QString& 
   flush();
 }
 
+// The columns of the term being walked, computed in one many-points call before its walk (the first
+// pass only); the buffers stay for the next term.
+struct PlannedTerm {
+  int term = -1;
+  bool recorded = false;  // an inverse or primitive, recorded into the lists already
+  std::vector<Extended> columns, xs, ys;
+  std::vector<std::uint8_t> undefined;
+  size_t next = 0;
+};
+PlannedTerm& PlannedColumns() {
+  static PlannedTerm planned;
+  return planned;
+}
+
+void PlanTerm(const PaintCall& call) {
+  PlannedTerm& p = PlannedColumns();
+  p.term = -1;
+  const CurveOperation op = TermOperation(call.term);
+  const bool recorded = CurveOperationRecorded(op);
+  if (!FunctionsIIDrawing() || call.pass != 0 || SimulationActive || !(PlotStep > 0) ||
+      !(recorded || SourceCurve(op)))
+    return;
+  // The walk's own columns and world x.
+  p.columns.clear();
+  p.xs.clear();
+  const Extended limit = Extended(DrawWidth) + 2;
+  const Extended scaleX = ScaleX, scaleY = ScaleY, viewXL = ViewXL, viewYU = ViewYU;
+  for (Extended column = 0; column <= limit; column += PlotStep) {
+    p.columns.push_back(column);
+    if (op == CurveOperation::Inverse) {
+      p.xs.push_back(column * scaleY + viewYU);
+    } else if (op == CurveOperation::Curvature) {
+      p.xs.push_back(column * scaleX + viewXL - kDerivedCurveStep);
+    } else {
+      p.xs.push_back(column * scaleX + viewXL);
+    }
+  }
+  const QString f = TermFormula(call.term);
+  FunctionsIILists& lists = RecordedCurves();
+  if (op == CurveOperation::Inverse) {
+    lists.inverse.RecordColumns(f, p.xs, TermSlot(call.term) == QLatin1String("12"));
+  } else if (recorded) {
+    (op == CurveOperation::PrimitiveG ? lists.primitiveG : lists.primitiveF).RecordColumns(f, p.xs, PlotStep * ScaleX);
+  } else {
+    p.ys.resize(p.xs.size());
+    p.undefined.resize(p.xs.size());
+    DerivedCurveValues(op, f, p.xs, p.ys, p.undefined);
+  }
+  p.recorded = recorded;
+  p.term = call.term;
+  p.next = 0;
+}
+
 bool RecordColumn(PaintCall& /*call*/, TermState& s) {
   const qint32 counter = BracketCountValid;
   const CurveOperation op = TermOperation(s.term);
@@ -914,6 +973,20 @@ bool RecordColumn(PaintCall& /*call*/, TermState& s) {
   }
   BracketCountValid = counter + 1;
   return false;
+}
+
+// y of the column from the planned values, or false when the term was not planned or the walk left them.
+bool PlannedValue(TermState& s) {
+  PlannedTerm& p = PlannedColumns();
+  if (p.term != s.term || p.recorded) return false;
+  if (p.next >= p.columns.size() || p.columns[p.next] != s.column || p.xs[p.next] != s.x) {
+    p.term = -1;
+    return false;
+  }
+  s.y = p.ys[p.next];
+  s.undefined = p.undefined[p.next] != 0;
+  ++p.next;
+  return true;
 }
 
 // Set while this module's rows are in the painter's tables (which tests put back after each case).
@@ -931,17 +1004,23 @@ void InstallFunctionsIIPainter() {
   source.applies = [](const PaintCall& call) {
     if (!FunctionsIIDrawing()) return false;
     const CurveOperation op = TermOperation(call.term);
-    return CurveOperationRecorded(op) || CurveOperationPointwise(op);
+    return CurveOperationRecorded(op) || SourceCurve(op);
   };
   source.value = [](PaintCall& call, TermState& s) {
     const CurveOperation op = TermOperation(s.term);
-    if (CurveOperationRecorded(op)) return RecordColumn(call, s);
-    s.undefined = !DerivedCurveValue(op, s.formula, s.x, s.y);
+    if (CurveOperationRecorded(op)) {
+      if (PlannedColumns().term == s.term && PlannedColumns().recorded) {
+        ++BracketCountValid;  // recorded with the term's other columns
+        return false;
+      }
+      return RecordColumn(call, s);
+    }
+    if (!PlannedValue(s)) s.undefined = !DerivedCurveValue(op, s.formula, s.x, s.y);
     return true;
   };
   source.valueAt = [](const PaintCall& call, Extended x, Extended& y) {
     const CurveOperation op = TermOperation(call.term);
-    if (!CurveOperationPointwise(op)) return false;
+    if (!SourceCurve(op)) return false;
     return DerivedCurveValue(op, TermFormula(call.term), x, y);
   };
   AddCurveSource(std::move(source));
@@ -949,11 +1028,15 @@ void InstallFunctionsIIPainter() {
   TermWalkSteps& hooks = TermWalkHooks();
   hooks.StartTerm = [previous = hooks.StartTerm](PaintCall& call) {
     if (previous) previous(call);
-    if (FunctionsIIDrawing()) CurveDerivativeOrder = quint8(CurveOperationOrder(TermOperation(call.term)));
+    if (!FunctionsIIDrawing()) return;
+    CurveDerivativeOrder = 0;  // the source gives the derivatives' difference quotients itself
+    PlanTerm(call);
   };
   hooks.BeforeTerms = [previous = hooks.BeforeTerms](PaintCall& call) {
     if (previous) previous(call);
-    if (Form10) RecordedCurves().Clear();
+    if (!Form10) return;
+    RecordedCurves().Clear();
+    PlannedColumns().term = -1;
   };
   hooks.AfterTerms = [previous = hooks.AfterTerms](PaintCall& call) {
     if (previous) previous(call);
@@ -968,6 +1051,7 @@ void InstallFunctionsIIPainter() {
     if (previous) previous(call);
     if (!Form10) return;
     RecordedCurves().Clear();
+    PlannedColumns().term = -1;
     CurveDerivativeOrder = 0;
   };
 }

@@ -1,6 +1,7 @@
 #include "plotting/derived_curves.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/formula.h"
@@ -37,6 +38,12 @@ Extended Bridge(const QString& f, Extended a, Extended b, Extended step, bool& u
   Extended sum = 0;
   for (int k = 0; k < n && !undefined; ++k) sum += Integral(f, a + k * h, k + 1 == n ? b : a + (k + 1) * h, undefined);
   return sum;
+}
+
+// d2 / (1 + d1²)^1.5.
+Extended Curvature(Extended d1, Extended d2) {
+  const Extended q = 1 + d1 * d1;
+  return d2 / (q * std::sqrt(q));
 }
 
 }  // namespace
@@ -97,7 +104,22 @@ bool DerivedCurveValue(CurveOperation op, const QString& f, Extended x, Extended
       const Extended y2 = ValueOf(f, x + 2 * h, undefined);
       const Extended d1 = (y1 - y0) / h;
       const Extended d2 = ((y2 - y1) - (y1 - y0)) / h / h;
-      y = d2 / std::pow(1 + d1 * d1, 1.5L);
+      y = Curvature(d1, d2);
+      break;
+    }
+    case CurveOperation::FirstDerivative: {
+      const Extended x0 = x - kDerivedCurveStep / 2;
+      const Extended y0 = ValueOf(f, x0, undefined);
+      y = (ValueOf(f, x0 + kDerivedCurveStep, undefined) - y0) / kDerivedCurveStep;
+      break;
+    }
+    case CurveOperation::SecondDerivative: {
+      const Extended h = kDerivedCurveStep;
+      const Extended x0 = x - h;
+      const Extended y0 = ValueOf(f, x0, undefined);
+      const Extended y1 = ValueOf(f, x0 + h, undefined);
+      const Extended y2 = ValueOf(f, x0 + 2 * h, undefined);
+      y = ((y2 - y1) - (y1 - y0)) / h / h;
       break;
     }
     case CurveOperation::AtMinusX:
@@ -122,6 +144,118 @@ bool DerivedCurveValue(CurveOperation op, const QString& f, Extended x, Extended
   return !undefined && std::isfinite(y);
 }
 
+namespace {
+
+// Scratch arrays of the many-points calls, kept so that a repaint allocates nothing once they are large
+// enough.
+struct ManyBuffers {
+  std::vector<Extended> xs, values, extra;
+  std::vector<std::uint8_t> undefined, extraUndefined;
+};
+ManyBuffers& Scratch() {
+  static ManyBuffers buffers;
+  return buffers;
+}
+
+void Many(const QString& f, std::span<const Extended> xs, std::vector<Extended>& values,
+          std::vector<std::uint8_t>& undefined) {
+  values.resize(xs.size());
+  undefined.resize(xs.size());
+  EvaluateFormulaMany(f, 0, xs, values, undefined);
+}
+
+// The weights of IntegrateStep's rule, as multiples of h/3.
+constexpr std::array<Extended, 6> kStepWeights = {19 * 15 / 288.0L, 75 * 15 / 288.0L, 50 * 15 / 288.0L,
+                                                  50 * 15 / 288.0L, 75 * 15 / 288.0L, 19 * 15 / 288.0L};
+
+}  // namespace
+
+void DerivedCurveValues(CurveOperation op, const QString& f, std::span<const Extended> xs, std::span<Extended> ys,
+                        std::span<std::uint8_t> undefined) {
+  const size_t n = std::min({xs.size(), ys.size(), undefined.size()});
+  ManyBuffers& b = Scratch();
+  const bool errorBefore = FormulaError;
+  b.xs.assign(xs.begin(), xs.begin() + std::ptrdiff_t(n));
+  // The derivatives sample f elsewhere; the other curves start from f at x (or at -x).
+  if (op != CurveOperation::FirstDerivative && op != CurveOperation::SecondDerivative) {
+    if (op == CurveOperation::AtMinusX || op == CurveOperation::NegatedAtMinusX)
+      for (Extended& x : b.xs) x = -x;
+    Many(f, b.xs, b.values, b.undefined);
+    for (size_t i = 0; i < n; ++i) {
+      ys[i] = b.values[i];
+      undefined[i] = b.undefined[i];
+    }
+  }
+  switch (op) {
+    case CurveOperation::Negated:
+    case CurveOperation::NegatedAtMinusX:
+      for (size_t i = 0; i < n; ++i) ys[i] = -ys[i];
+      break;
+    case CurveOperation::SelfApplied:
+      Many(f, std::span<const Extended>(ys.data(), n), b.values, b.undefined);
+      for (size_t i = 0; i < n; ++i) {
+        undefined[i] = undefined[i] || b.undefined[i];
+        ys[i] = b.values[i];
+      }
+      break;
+    case CurveOperation::Curvature: {
+      const Extended h = kDerivedCurveStep;
+      // y0 in ys; y1 and y2 one and two steps on.
+      for (size_t i = 0; i < n; ++i) b.xs[i] = xs[i] + h;
+      Many(f, b.xs, b.extra, b.extraUndefined);
+      for (size_t i = 0; i < n; ++i) b.xs[i] = xs[i] + 2 * h;
+      Many(f, b.xs, b.values, b.undefined);
+      for (size_t i = 0; i < n; ++i) {
+        const Extended y0 = ys[i], y1 = b.extra[i], y2 = b.values[i];
+        const Extended d1 = (y1 - y0) / h;
+        const Extended d2 = ((y2 - y1) - (y1 - y0)) / h / h;
+        ys[i] = Curvature(d1, d2);
+        undefined[i] = undefined[i] || b.extraUndefined[i] || b.undefined[i];
+      }
+      break;
+    }
+    case CurveOperation::FirstDerivative:
+    case CurveOperation::SecondDerivative: {
+      const Extended h = kDerivedCurveStep;
+      const bool second = op == CurveOperation::SecondDerivative;
+      const Extended shift = second ? h : h / 2;
+      // f at x0 = x - shift, x0 + h and (second) x0 + 2h.
+      for (size_t i = 0; i < n; ++i) b.xs[i] = xs[i] - shift;
+      Many(f, b.xs, b.values, b.undefined);
+      std::vector<Extended>& y0 = b.values;
+      for (size_t i = 0; i < n; ++i) {
+        ys[i] = y0[i];
+        undefined[i] = b.undefined[i];
+        b.xs[i] = (xs[i] - shift) + h;
+      }
+      Many(f, b.xs, b.extra, b.extraUndefined);
+      if (!second) {
+        for (size_t i = 0; i < n; ++i) {
+          ys[i] = (b.extra[i] - ys[i]) / h;
+          undefined[i] = undefined[i] || b.extraUndefined[i];
+        }
+        break;
+      }
+      for (size_t i = 0; i < n; ++i) {
+        undefined[i] = undefined[i] || b.extraUndefined[i];
+        b.xs[i] = (xs[i] - shift) + 2 * h;
+      }
+      Many(f, b.xs, b.values, b.undefined);
+      for (size_t i = 0; i < n; ++i) {
+        const Extended y1 = b.extra[i], y2 = b.values[i];
+        ys[i] = ((y2 - y1) - (y1 - ys[i])) / h / h;
+        undefined[i] = undefined[i] || b.undefined[i];
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  for (size_t i = 0; i < n; ++i)
+    if (!std::isfinite(ys[i])) undefined[i] = 1;
+  FormulaError = errorBefore;
+}
+
 // ---- Inverse functions ---------------------------------------------------------------------------------
 
 void InverseCurves::Record(const QString& f, Extended x, bool ofG) {
@@ -129,6 +263,15 @@ void InverseCurves::Record(const QString& f, Extended x, bool ofG) {
   const Extended y = ValueOf(f, x, undefined);
   FormulaError = false;
   points_.push_back({y, x, undefined, ofG});
+}
+
+void InverseCurves::RecordColumns(const QString& f, std::span<const Extended> xs, bool ofG) {
+  ManyBuffers& b = Scratch();
+  const bool errorBefore = FormulaError;
+  Many(f, xs, b.values, b.undefined);
+  for (size_t i = 0; i < xs.size(); ++i)
+    points_.push_back({b.values[i], xs[i], b.undefined[i] != 0 || !std::isfinite(b.values[i]), ofG});
+  FormulaError = errorBefore;
 }
 
 std::vector<CurvePathPoint> InverseCurves::Path(bool ofG) const {
@@ -163,6 +306,40 @@ void PrimitiveCurve::Record(const QString& f, Extended x, Extended step) {
     right_.push_back({x, step, area, undefined});
   }
   FormulaError = false;
+}
+
+void PrimitiveCurve::RecordColumns(const QString& f, std::span<const Extended> xs, Extended step) {
+  formula_ = f;
+  ManyBuffers& b = Scratch();
+  const bool errorBefore = FormulaError;
+  // Six samples over each column's step towards 0 (one at x for a step of no width), in one call.
+  b.xs.clear();
+  for (const Extended x : xs) {
+    const Extended a = x <= 0 ? x : std::max<Extended>(x - step, 0);
+    const Extended e = x <= 0 ? std::min<Extended>(x + step, 0) : x;
+    const Extended h = e > a ? (e - a) / 5 : 0;
+    for (int k = 0; k < 6; ++k) b.xs.push_back(a + k * h);
+  }
+  Many(f, b.xs, b.values, b.undefined);
+  for (size_t i = 0; i < xs.size(); ++i) {
+    const Extended x = xs[i];
+    const Extended a = b.xs[6 * i], e = x <= 0 ? std::min<Extended>(x + step, 0) : x;
+    bool undefined = false;
+    Extended area = 0;
+    if (e > a) {
+      const Extended h = (e - a) / 5;
+      for (int k = 0; k < 6; ++k) {
+        undefined = undefined || b.undefined[6 * i + size_t(k)];
+        area += kStepWeights[size_t(k)] * b.values[6 * i + size_t(k)];
+      }
+      area *= h / 3;
+      if (!std::isfinite(area)) area = 0;
+    } else {
+      undefined = b.undefined[6 * i] != 0;
+    }
+    (x <= 0 ? left_ : right_).push_back({x, step, area, undefined});
+  }
+  FormulaError = errorBefore;
 }
 
 std::vector<CurvePathPoint> PrimitiveCurve::Path() const {

@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/types.h"
@@ -39,8 +41,13 @@ bool CurveOperationPointwise(CurveOperation op);
 inline constexpr Extended kDerivedCurveStep = 0.005L;
 
 // y of a pointwise curve of f at x; false where it is undefined (FormulaError ends up cleared).
-// Curvature: d2 / (1 + d1²)^1.5 from f at x, x + 0.005 and x + 0.01.
+// Curvature: d2 / (1 + d1²)^1.5 from f at x, x + 0.005 and x + 0.01. The derivatives are the term walk's
+// difference quotients centred on x: from f at x − 0.0025 and 0.005 on, and at x − 0.005, x, x + 0.005.
 bool DerivedCurveValue(CurveOperation op, const QString& f, Extended x, Extended& y);
+// The same at every x at once (the formula's many-points evaluation): ys[i] and undefined[i] as the single
+// call gives them. The spans are taken to the shortest.
+void DerivedCurveValues(CurveOperation op, const QString& f, std::span<const Extended> xs, std::span<Extended> ys,
+                        std::span<std::uint8_t> undefined);
 
 // A point of a curve drawn after the last term; `join` says whether a line leads to it from the
 // point before.
@@ -55,6 +62,8 @@ class InverseCurves {
  public:
   // Records the column at x of f; `ofG` tells the inverse of g from that of f.
   void Record(const QString& f, Extended x, bool ofG);
+  // Records the columns at every x at once.
+  void RecordColumns(const QString& f, std::span<const Extended> xs, bool ofG);
   void Clear() { points_.clear(); }
   bool Empty() const { return points_.empty(); }
   // The curve of f or of g: an undefined column and its neighbours are not joined.
@@ -73,6 +82,8 @@ class PrimitiveCurve {
  public:
   // Records the column at x of f, whose step is `step` wide in world units.
   void Record(const QString& f, Extended x, Extended step);
+  // Records the columns at every x at once, as Record would one by one.
+  void RecordColumns(const QString& f, std::span<const Extended> xs, Extended step);
   void Clear();
   bool Empty() const { return left_.empty() && right_.empty(); }
   // The curve from left to right. Where the view does not reach x = 0 the integral from 0 to its edge

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "core/formula.h"
 #include "plotting/derived_curves.h"
@@ -49,6 +51,15 @@ TEST(DerivedCurves, PointwiseCurvesOfATerm) {
   Extended y = 0;
   EXPECT_FALSE(DerivedCurveValue(CurveOperation::AtMinusX, "SQRT(X)", 4, y));
   EXPECT_FALSE(FormulaError);
+}
+
+TEST(DerivedCurves, DerivativesAreQuotientsCentredOnX) {
+  Extended y = 0;
+  ASSERT_TRUE(DerivedCurveValue(CurveOperation::FirstDerivative, "X^2", 3, y));
+  EXPECT_NEAR(double(y), 6.0, 1e-12);  // centred: exact for a parabola
+  ASSERT_TRUE(DerivedCurveValue(CurveOperation::SecondDerivative, "X^3", 2, y));
+  EXPECT_NEAR(double(y), 12.0, 1e-6);
+  EXPECT_FALSE(DerivedCurveValue(CurveOperation::FirstDerivative, "SQRT(X)", -1, y));
 }
 
 TEST(DerivedCurves, CurvatureOfTheParabolaAtItsVertexIsNearTwo) {
@@ -121,6 +132,45 @@ TEST(DerivedCurves, PrimitiveOfARootDrawsNothingLeftOfZero) {
     }
   }
   EXPECT_GT(joinedRight, 200);
+  EXPECT_FALSE(FormulaError);
+}
+
+TEST(DerivedCurves, ManyPointsGiveWhatSingleCallsGive) {
+  std::vector<Extended> xs;
+  for (int k = -40; k <= 40; ++k) xs.push_back(k * 0.137L);
+  std::vector<Extended> ys(xs.size());
+  std::vector<std::uint8_t> undefined(xs.size());
+  for (const QString f : {"SIN(X)^2+1", "SQRT(X)+1/X", "LN(X)*X"}) {
+    for (CurveOperation op : {CurveOperation::Curvature, CurveOperation::AtMinusX, CurveOperation::Negated,
+                              CurveOperation::NegatedAtMinusX, CurveOperation::SelfApplied,
+                              CurveOperation::FirstDerivative, CurveOperation::SecondDerivative}) {
+      DerivedCurveValues(op, f, xs, ys, undefined);
+      int differ = 0;
+      for (size_t i = 0; i < xs.size(); ++i) {
+        Extended y = 0;
+        const bool defined = DerivedCurveValue(op, f, xs[i], y);
+        differ += defined != !undefined[i] || (defined && y != ys[i]);
+      }
+      EXPECT_EQ(differ, 0) << f.toStdString() << " " << int(op);
+    }
+    PrimitiveCurve single, many;
+    InverseCurves singleInverse, manyInverse;
+    for (const Extended x : xs) {
+      single.Record(f, x, 0.137L);
+      singleInverse.Record(f, x, true);
+    }
+    many.RecordColumns(f, xs, 0.137L);
+    manyInverse.RecordColumns(f, xs, true);
+    const std::vector<CurvePathPoint> a = single.Path(), b = many.Path();
+    ASSERT_EQ(a.size(), b.size());
+    int differ = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+      differ += a[i].join != b[i].join || (a[i].join && std::abs(double(a[i].y - b[i].y)) > 1e-12);
+    const std::vector<CurvePathPoint> c = singleInverse.Path(true), d = manyInverse.Path(true);
+    ASSERT_EQ(c.size(), d.size());
+    for (size_t i = 0; i < c.size(); ++i) differ += c[i].join != d[i].join || (c[i].join && c[i].x != d[i].x);
+    EXPECT_EQ(differ, 0) << f.toStdString();
+  }
   EXPECT_FALSE(FormulaError);
 }
 

@@ -323,6 +323,8 @@ TEST_F(FunctionsIIWindowTest, DerivedCurvesAreDrawnWhereTheyBelong) {
       {"SQRT(X)", "Chb_15", 22, [](double x) { return 2.0 / 3 * std::pow(x, 1.5); }, {0.5, 2, 3}, -0.2},
       {"X^2", "Chb_5", 4, [](double x) { return 2 / std::pow(1 + 4 * x * x, 1.5); }, {-1.5, -0.75, 0.75}, NAN},
       {"X^2-3", "Chb_7", 6, [](double x) { return 3 - x * x; }, {-2, 0, 1}, NAN},
+      {"X^2/4", "Chb_2", 1, [](double x) { return x / 2; }, {-6, -2, 3}, NAN},
+      {"X^3/6", "Chb_3", 2, [](double x) { return x; }, {-4, 1, 5}, NAN},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.f);
