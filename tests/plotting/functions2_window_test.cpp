@@ -447,6 +447,8 @@ TEST_F(FunctionsIIWindowTest, ExampleFiveWithMarkingInBothLocales) {
       EXPECT_DOUBLE_EQ(MarkLineX2Value, 16);
       EXPECT_DOUBLE_EQ(MarkLineY1Value, -1);
       EXPECT_DOUBLE_EQ(MarkLineY2Value, -2);
+      EXPECT_TRUE(VerticalMarksWanted());
+      EXPECT_TRUE(HorizontalMarksWanted());
       EXPECT_EQ(ShowGraphText, 1);
     });
     EXPECT_EQ(shown, 1);
