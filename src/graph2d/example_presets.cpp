@@ -29,25 +29,25 @@ QList<ExampleColourRow>& ColourRows() {
   return rows;
 }
 
-bool Refuse(QString* error, const QString& what) {
+bool RefusePresetWord(QString* error, const QString& what) {
   if (error) *error = what;
   return false;
 }
 
 // "1 Red b, 2 Blue, 3–4 Green d" into entries.
-bool ParseEntries(const QString& text, QList<LayoutPreset::Entry>& entries, QString* error) {
+bool ParsePresetEntries(const QString& text, QList<LayoutPreset::Entry>& entries, QString* error) {
   static const QRegularExpression range(QStringLiteral("^(\\d+)(?:[\u2013-](\\d+))?$"));
   for (const QString& item : text.split(u',')) {
     const QStringList words = item.simplified().split(u' ', Qt::SkipEmptyParts);
-    if (words.size() < 2) return Refuse(error, item.trimmed());
+    if (words.size() < 2) return RefusePresetWord(error, item.trimmed());
     const QRegularExpressionMatch m = range.match(words[0]);
-    if (!m.hasMatch()) return Refuse(error, words[0]);
+    if (!m.hasMatch()) return RefusePresetWord(error, words[0]);
     LayoutPreset::Entry entry;
     entry.from = m.captured(1).toInt();
     entry.to = m.captured(2).isEmpty() ? entry.from : m.captured(2).toInt();
-    if (entry.from < 1 || entry.to > 24 || entry.to < entry.from) return Refuse(error, words[0]);
+    if (entry.from < 1 || entry.to > 24 || entry.to < entry.from) return RefusePresetWord(error, words[0]);
     const std::optional<TColor> colour = PresetColour(words[1]);
-    if (!colour) return Refuse(error, words[1]);
+    if (!colour) return RefusePresetWord(error, words[1]);
     entry.colour = *colour;
     for (qsizetype k = 2; k < words.size(); ++k) {
       if (words[k] == QLatin1String("d")) {
@@ -55,7 +55,7 @@ bool ParseEntries(const QString& text, QList<LayoutPreset::Entry>& entries, QStr
       } else if (words[k] == QLatin1String("b")) {
         entry.bold = true;
       } else {
-        return Refuse(error, words[k]);
+        return RefusePresetWord(error, words[k]);
       }
     }
     entries << entry;
@@ -63,17 +63,17 @@ bool ParseEntries(const QString& text, QList<LayoutPreset::Entry>& entries, QStr
   return true;
 }
 
-bool ParseFlags(const QString& text, QString& flags, QString* error) {
-  if (text.size() != 7) return Refuse(error, text);
+bool ParsePresetFlags(const QString& text, QString& flags, QString* error) {
+  if (text.size() != 7) return RefusePresetWord(error, text);
   for (int k = 0; k < 7; ++k) {
     const QChar c = text[k];
-    if (c != QLatin1Char(kFlagLetters[k]) && c != u'.' && c != u'-') return Refuse(error, text);
+    if (c != QLatin1Char(kFlagLetters[k]) && c != u'.' && c != u'-') return RefusePresetWord(error, text);
   }
   flags = text;
   return true;
 }
 
-void SetFlags(TSectionStyle& style, const QString& flags) {
+void SetDisplayFlags(TSectionStyle& style, const QString& flags) {
   bool* fields[] = {&style.KoordZeig,  &style.KoordSkal, &style.KoordBeschr, &style.TextZeig,
                     &style.RasterZeig, &style.Koordvorn, &style.Koordinnen};
   for (int k = 0; k < 7 && k < flags.size(); ++k) {
@@ -83,7 +83,7 @@ void SetFlags(TSectionStyle& style, const QString& flags) {
 }
 
 // A window's item: the sender carries the name and belongs to the window.
-bool IsItemOf(QObject* sender, const QWidget* window, const QString& name) {
+bool IsItemOfWindow(QObject* sender, const QWidget* window, const QString& name) {
   if (!sender || !window || name.isEmpty() || sender->objectName() != name) return false;
   for (const QObject* o = sender; o; o = o->parent())
     if (o == window) return true;
@@ -91,7 +91,7 @@ bool IsItemOf(QObject* sender, const QWidget* window, const QString& name) {
 }
 
 // The integer of a Col.ini key; nullopt when it is missing or does not convert.
-std::optional<int> ColInteger(const QString& section, const QString& key) {
+std::optional<int> ColIniInteger(const QString& section, const QString& key) {
   QString text;
   IniReadStr(ColIni, section, key, text);
   if (text.trimmed().isEmpty()) return std::nullopt;
@@ -123,11 +123,11 @@ std::optional<LayoutPreset> ParseLayoutPreset(const QString& cell, QString* erro
   for (const QString& raw : cell.split(u'\u00B7')) {
     const QString part = raw.simplified();
     if (part.isEmpty()) {
-      Refuse(error, QStringLiteral("an empty part"));
+      RefusePresetWord(error, QStringLiteral("an empty part"));
       return std::nullopt;
     }
     if (part[0].isDigit()) {
-      if (!ParseEntries(part, preset.entries, error)) return std::nullopt;
+      if (!ParsePresetEntries(part, preset.entries, error)) return std::nullopt;
     } else if (part == QLatin1String("noval") || part == QLatin1String("val")) {
       preset.showScaleValues = part == QLatin1String("val");
     } else if (part == QLatin1String("eq")) {
@@ -135,18 +135,18 @@ std::optional<LayoutPreset> ParseLayoutPreset(const QString& cell, QString* erro
     } else if (part.startsWith(QLatin1String("ax "))) {
       preset.axisColour = PresetColour(part.mid(3));
       if (!preset.axisColour) {
-        Refuse(error, part.mid(3));
+        RefusePresetWord(error, part.mid(3));
         return std::nullopt;
       }
     } else if (const QRegularExpressionMatch m = fill.match(part); m.hasMatch()) {
       const std::optional<TColor> colour = PresetColour(m.captured(2));
       const int index = m.captured(1).toInt();
       if (!colour || index >= kFillColourCount) {
-        Refuse(error, part);
+        RefusePresetWord(error, part);
         return std::nullopt;
       }
       preset.fills << qMakePair(index, *colour);
-    } else if (!ParseFlags(part, preset.flags, error)) {
+    } else if (!ParsePresetFlags(part, preset.flags, error)) {
       return std::nullopt;
     }
   }
@@ -173,7 +173,7 @@ void ApplyLayoutPreset(const LayoutPreset& preset, int sectionIndex) {
       style.Bold[size_t(i)] = e.bold;
     }
   }
-  SetFlags(style, preset.flags);
+  SetDisplayFlags(style, preset.flags);
   if (preset.axisColour) style.KoordCol = *preset.axisColour;
   for (const auto& [index, colour] : preset.fills) FillColours[size_t(index)] = colour;
   if (preset.showScaleValues) ShowScaleValues = *preset.showScaleValues ? 1 : 0;
@@ -185,11 +185,11 @@ void ReloadLayoutSection(const LayoutWindowRow& row) {
   TSectionStyle& style = SectionStyles[size_t(row.sectionIndex)];
   const QString& section = row.section;
   for (int i = 1; i <= std::min(row.reloadCount, 24); ++i) {
-    if (const std::optional<int> colour = ColInteger(section, QStringLiteral("Color%1").arg(i)))
+    if (const std::optional<int> colour = ColIniInteger(section, QStringLiteral("Color%1").arg(i)))
       style.Colours[size_t(i)] = TColor(*colour);
-    if (const std::optional<int> code = ColInteger(section, QStringLiteral("Style%1").arg(i)))
+    if (const std::optional<int> code = ColIniInteger(section, QStringLiteral("Style%1").arg(i)))
       PenStyleFromCode(*code, style.Styles[size_t(i)]);
-    if (const std::optional<int> bold = ColInteger(section, QStringLiteral("Bold%1").arg(i)))
+    if (const std::optional<int> bold = ColIniInteger(section, QStringLiteral("Bold%1").arg(i)))
       style.Bold[size_t(i)] = *bold > 0;
   }
   const struct {
@@ -200,10 +200,10 @@ void ReloadLayoutSection(const LayoutWindowRow& row) {
                {"RasterZeig", &TSectionStyle::RasterZeig}, {"Koordvorn", &TSectionStyle::Koordvorn},
                {"Koordinnen", &TSectionStyle::Koordinnen}};
   for (const auto& f : flags)
-    if (const std::optional<int> on = ColInteger(section, QString::fromLatin1(f.key))) style.*f.flag = *on > 0;
-  if (const std::optional<int> axis = ColInteger(section, QStringLiteral("KoordCol"))) style.KoordCol = TColor(*axis);
+    if (const std::optional<int> on = ColIniInteger(section, QString::fromLatin1(f.key))) style.*f.flag = *on > 0;
+  if (const std::optional<int> axis = ColIniInteger(section, QStringLiteral("KoordCol"))) style.KoordCol = TColor(*axis);
   for (const auto& [key, index] : row.fillKeys)
-    if (const std::optional<int> colour = ColInteger(section, key); colour && index >= 0 && index < kFillColourCount)
+    if (const std::optional<int> colour = ColIniInteger(section, key); colour && index >= 0 && index < kFillColourCount)
       FillColours[size_t(index)] = TColor(*colour);
   if (row.extraReload) row.extraReload();
 }
@@ -219,7 +219,7 @@ void RunExamplePreset(QObject* sender) {
     QWidget* window = row.current ? row.current() : nullptr;
     if (!window) continue;
     for (int n = 1; n <= 4 && !failure; ++n) {
-      if (!IsItemOf(sender, window, row.items[size_t(n - 1)])) continue;
+      if (!IsItemOfWindow(sender, window, row.items[size_t(n - 1)])) continue;
       if (const std::optional<LayoutPreset> preset = ParseLayoutPreset(row.presets[size_t(n - 1)]))
         ApplyLayoutPreset(*preset, row.sectionIndex);
       try {
@@ -265,11 +265,11 @@ void SetExampleColours(QObject* sender) {
     QWidget* window = row.current ? row.current() : nullptr;
     if (!window || row.sectionIndex < 0 || row.sectionIndex >= kSectionStyleCount) continue;
     const bool mine = std::any_of(row.items.begin(), row.items.end(),
-                                  [&](const QString& name) { return IsItemOf(sender, window, name); });
+                                  [&](const QString& name) { return IsItemOfWindow(sender, window, name); });
     if (!mine) continue;
     TSectionStyle& style = SectionStyles[size_t(row.sectionIndex)];
     QList<LayoutPreset::Entry> entries;
-    if (!row.colours.trimmed().isEmpty() && ParseEntries(row.colours, entries, nullptr)) {
+    if (!row.colours.trimmed().isEmpty() && ParsePresetEntries(row.colours, entries, nullptr)) {
       for (const LayoutPreset::Entry& e : entries)
         for (int i = e.from; i <= e.to; ++i) style.Colours[size_t(i)] = e.colour;
     }
@@ -277,7 +277,7 @@ void SetExampleColours(QObject* sender) {
       style.Styles[size_t(i)] = PenSolid;
       style.Bold[size_t(i)] = false;
     }
-    SetFlags(style, row.flags);
+    SetDisplayFlags(style, row.flags);
     style.KoordCol = 0;
     if (row.extra) row.extra();
     break;

@@ -24,7 +24,7 @@ namespace {
 // The legend font: the canvas's default size, a text cell below the 15 pixels between rows.
 constexpr int kLegendFontPixels = 11;
 
-QList<LegendBlock>& Blocks() {
+QList<LegendBlock>& LegendBlocks() {
   static QList<LegendBlock> blocks;
   [[maybe_unused]] static const bool enrolled = EnrolTable(blocks);
   return blocks;
@@ -97,7 +97,7 @@ void WriteLegendCurveRow(Canvas& canvas, int row, int section, int entry, const 
 }
 
 void RegisterLegendBlock(LegendBlock block) {
-  QList<LegendBlock>& blocks = Blocks();
+  QList<LegendBlock>& blocks = LegendBlocks();
   blocks.removeIf([&block](const LegendBlock& b) { return b.number == block.number; });
   const auto at = std::upper_bound(blocks.begin(), blocks.end(), block.number,
                                    [](int number, const LegendBlock& b) { return number < b.number; });
@@ -105,12 +105,12 @@ void RegisterLegendBlock(LegendBlock block) {
 }
 
 void RemoveLegendBlock(int number) {
-  Blocks().removeIf([number](const LegendBlock& b) { return b.number == number; });
+  LegendBlocks().removeIf([number](const LegendBlock& b) { return b.number == number; });
 }
 
 void PaintLegend(Canvas& canvas) {
   if (GraphTextBold) canvas.Font.setBold(true);  // never taken back here
-  const QList<LegendBlock> blocks = Blocks();
+  const QList<LegendBlock> blocks = LegendBlocks();
   for (const LegendBlock& block : blocks) {
     if (block.condition && !block.condition()) continue;
     if (block.rows) block.rows(canvas);

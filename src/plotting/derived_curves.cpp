@@ -12,17 +12,17 @@ namespace kv {
 namespace {
 
 // Steps of the integral from x = 0 to a view that does not reach it.
-constexpr int kMaxBridgeSteps = 2000;
+constexpr int kMaxDerivedBridgeSteps = 2000;
 
 // f(x); `undefined` is set when the evaluation fails.
-Extended ValueOf(const QString& f, Extended x, bool& undefined) {
+Extended DerivedValueOf(const QString& f, Extended x, bool& undefined) {
   const Extended v = EvaluateFormula(f, 0, x);
   if (FormulaError || !std::isfinite(v)) undefined = true;
   return v;
 }
 
 // The integral of f from a to b (a <= b); `undefined` is set when a sample was undefined.
-Extended Integral(const QString& f, Extended a, Extended b, bool& undefined) {
+Extended StepIntegral(const QString& f, Extended a, Extended b, bool& undefined) {
   if (!(b > a)) return 0;
   const Extended area = IntegrateStep(f, a, b);
   if (IntegralError) undefined = true;
@@ -30,18 +30,18 @@ Extended Integral(const QString& f, Extended a, Extended b, bool& undefined) {
 }
 
 // The integral over a stretch longer than one step, in steps of about `step`.
-Extended Bridge(const QString& f, Extended a, Extended b, Extended step, bool& undefined) {
+Extended BridgeIntegral(const QString& f, Extended a, Extended b, Extended step, bool& undefined) {
   if (!(b > a)) return 0;
   const Extended wanted = step > 0 ? std::ceil((b - a) / step) : 1;
-  const int n = int(std::clamp<Extended>(wanted, 1, kMaxBridgeSteps));
+  const int n = int(std::clamp<Extended>(wanted, 1, kMaxDerivedBridgeSteps));
   const Extended h = (b - a) / n;
   Extended sum = 0;
-  for (int k = 0; k < n && !undefined; ++k) sum += Integral(f, a + k * h, k + 1 == n ? b : a + (k + 1) * h, undefined);
+  for (int k = 0; k < n && !undefined; ++k) sum += StepIntegral(f, a + k * h, k + 1 == n ? b : a + (k + 1) * h, undefined);
   return sum;
 }
 
 // d2 / (1 + d1²)^1.5.
-Extended Curvature(Extended d1, Extended d2) {
+Extended CurvatureOf(Extended d1, Extended d2) {
   const Extended q = 1 + d1 * d1;
   return d2 / (q * std::sqrt(q));
 }
@@ -99,45 +99,45 @@ bool DerivedCurveValue(CurveOperation op, const QString& f, Extended x, Extended
   switch (op) {
     case CurveOperation::Curvature: {
       const Extended h = kDerivedCurveStep;
-      const Extended y0 = ValueOf(f, x, undefined);
-      const Extended y1 = ValueOf(f, x + h, undefined);
-      const Extended y2 = ValueOf(f, x + 2 * h, undefined);
+      const Extended y0 = DerivedValueOf(f, x, undefined);
+      const Extended y1 = DerivedValueOf(f, x + h, undefined);
+      const Extended y2 = DerivedValueOf(f, x + 2 * h, undefined);
       const Extended d1 = (y1 - y0) / h;
       const Extended d2 = ((y2 - y1) - (y1 - y0)) / h / h;
-      y = Curvature(d1, d2);
+      y = CurvatureOf(d1, d2);
       break;
     }
     case CurveOperation::FirstDerivative: {
       const Extended x0 = x - kDerivedCurveStep / 2;
-      const Extended y0 = ValueOf(f, x0, undefined);
-      y = (ValueOf(f, x0 + kDerivedCurveStep, undefined) - y0) / kDerivedCurveStep;
+      const Extended y0 = DerivedValueOf(f, x0, undefined);
+      y = (DerivedValueOf(f, x0 + kDerivedCurveStep, undefined) - y0) / kDerivedCurveStep;
       break;
     }
     case CurveOperation::SecondDerivative: {
       const Extended h = kDerivedCurveStep;
       const Extended x0 = x - h;
-      const Extended y0 = ValueOf(f, x0, undefined);
-      const Extended y1 = ValueOf(f, x0 + h, undefined);
-      const Extended y2 = ValueOf(f, x0 + 2 * h, undefined);
+      const Extended y0 = DerivedValueOf(f, x0, undefined);
+      const Extended y1 = DerivedValueOf(f, x0 + h, undefined);
+      const Extended y2 = DerivedValueOf(f, x0 + 2 * h, undefined);
       y = ((y2 - y1) - (y1 - y0)) / h / h;
       break;
     }
     case CurveOperation::AtMinusX:
-      y = ValueOf(f, -x, undefined);
+      y = DerivedValueOf(f, -x, undefined);
       break;
     case CurveOperation::Negated:
-      y = -ValueOf(f, x, undefined);
+      y = -DerivedValueOf(f, x, undefined);
       break;
     case CurveOperation::NegatedAtMinusX:
-      y = -ValueOf(f, -x, undefined);
+      y = -DerivedValueOf(f, -x, undefined);
       break;
     case CurveOperation::SelfApplied: {
-      const Extended inner = ValueOf(f, x, undefined);
-      y = undefined ? inner : ValueOf(f, inner, undefined);
+      const Extended inner = DerivedValueOf(f, x, undefined);
+      y = undefined ? inner : DerivedValueOf(f, inner, undefined);
       break;
     }
     default:
-      y = ValueOf(f, x, undefined);
+      y = DerivedValueOf(f, x, undefined);
       break;
   }
   FormulaError = false;
@@ -146,18 +146,18 @@ bool DerivedCurveValue(CurveOperation op, const QString& f, Extended x, Extended
 
 namespace {
 
-// Scratch arrays of the many-points calls, kept so that a repaint allocates nothing once they are large
+// DerivedCurveScratch arrays of the many-points calls, kept so that a repaint allocates nothing once they are large
 // enough.
-struct ManyBuffers {
+struct DerivedCurveBuffers {
   std::vector<Extended> xs, values, extra;
   std::vector<std::uint8_t> undefined, extraUndefined;
 };
-ManyBuffers& Scratch() {
-  static ManyBuffers buffers;
+DerivedCurveBuffers& DerivedCurveScratch() {
+  static DerivedCurveBuffers buffers;
   return buffers;
 }
 
-void Many(const QString& f, std::span<const Extended> xs, std::vector<Extended>& values,
+void EvaluateAtAll(const QString& f, std::span<const Extended> xs, std::vector<Extended>& values,
           std::vector<std::uint8_t>& undefined) {
   values.resize(xs.size());
   undefined.resize(xs.size());
@@ -165,7 +165,7 @@ void Many(const QString& f, std::span<const Extended> xs, std::vector<Extended>&
 }
 
 // The weights of IntegrateStep's rule, as multiples of h/3.
-constexpr std::array<Extended, 6> kStepWeights = {19 * 15 / 288.0L, 75 * 15 / 288.0L, 50 * 15 / 288.0L,
+constexpr std::array<Extended, 6> kDerivedStepWeights = {19 * 15 / 288.0L, 75 * 15 / 288.0L, 50 * 15 / 288.0L,
                                                   50 * 15 / 288.0L, 75 * 15 / 288.0L, 19 * 15 / 288.0L};
 
 }  // namespace
@@ -173,14 +173,14 @@ constexpr std::array<Extended, 6> kStepWeights = {19 * 15 / 288.0L, 75 * 15 / 28
 void DerivedCurveValues(CurveOperation op, const QString& f, std::span<const Extended> xs, std::span<Extended> ys,
                         std::span<std::uint8_t> undefined) {
   const size_t n = std::min({xs.size(), ys.size(), undefined.size()});
-  ManyBuffers& b = Scratch();
+  DerivedCurveBuffers& b = DerivedCurveScratch();
   const bool errorBefore = FormulaError;
   b.xs.assign(xs.begin(), xs.begin() + std::ptrdiff_t(n));
   // The derivatives sample f elsewhere; the other curves start from f at x (or at -x).
   if (op != CurveOperation::FirstDerivative && op != CurveOperation::SecondDerivative) {
     if (op == CurveOperation::AtMinusX || op == CurveOperation::NegatedAtMinusX)
       for (Extended& x : b.xs) x = -x;
-    Many(f, b.xs, b.values, b.undefined);
+    EvaluateAtAll(f, b.xs, b.values, b.undefined);
     for (size_t i = 0; i < n; ++i) {
       ys[i] = b.values[i];
       undefined[i] = b.undefined[i];
@@ -192,7 +192,7 @@ void DerivedCurveValues(CurveOperation op, const QString& f, std::span<const Ext
       for (size_t i = 0; i < n; ++i) ys[i] = -ys[i];
       break;
     case CurveOperation::SelfApplied:
-      Many(f, std::span<const Extended>(ys.data(), n), b.values, b.undefined);
+      EvaluateAtAll(f, std::span<const Extended>(ys.data(), n), b.values, b.undefined);
       for (size_t i = 0; i < n; ++i) {
         undefined[i] = undefined[i] || b.undefined[i];
         ys[i] = b.values[i];
@@ -202,14 +202,14 @@ void DerivedCurveValues(CurveOperation op, const QString& f, std::span<const Ext
       const Extended h = kDerivedCurveStep;
       // y0 in ys; y1 and y2 one and two steps on.
       for (size_t i = 0; i < n; ++i) b.xs[i] = xs[i] + h;
-      Many(f, b.xs, b.extra, b.extraUndefined);
+      EvaluateAtAll(f, b.xs, b.extra, b.extraUndefined);
       for (size_t i = 0; i < n; ++i) b.xs[i] = xs[i] + 2 * h;
-      Many(f, b.xs, b.values, b.undefined);
+      EvaluateAtAll(f, b.xs, b.values, b.undefined);
       for (size_t i = 0; i < n; ++i) {
         const Extended y0 = ys[i], y1 = b.extra[i], y2 = b.values[i];
         const Extended d1 = (y1 - y0) / h;
         const Extended d2 = ((y2 - y1) - (y1 - y0)) / h / h;
-        ys[i] = Curvature(d1, d2);
+        ys[i] = CurvatureOf(d1, d2);
         undefined[i] = undefined[i] || b.extraUndefined[i] || b.undefined[i];
       }
       break;
@@ -221,14 +221,14 @@ void DerivedCurveValues(CurveOperation op, const QString& f, std::span<const Ext
       const Extended shift = second ? h : h / 2;
       // f at x0 = x - shift, x0 + h and (second) x0 + 2h.
       for (size_t i = 0; i < n; ++i) b.xs[i] = xs[i] - shift;
-      Many(f, b.xs, b.values, b.undefined);
+      EvaluateAtAll(f, b.xs, b.values, b.undefined);
       std::vector<Extended>& y0 = b.values;
       for (size_t i = 0; i < n; ++i) {
         ys[i] = y0[i];
         undefined[i] = b.undefined[i];
         b.xs[i] = (xs[i] - shift) + h;
       }
-      Many(f, b.xs, b.extra, b.extraUndefined);
+      EvaluateAtAll(f, b.xs, b.extra, b.extraUndefined);
       if (!second) {
         for (size_t i = 0; i < n; ++i) {
           ys[i] = (b.extra[i] - ys[i]) / h;
@@ -240,7 +240,7 @@ void DerivedCurveValues(CurveOperation op, const QString& f, std::span<const Ext
         undefined[i] = undefined[i] || b.extraUndefined[i];
         b.xs[i] = (xs[i] - shift) + 2 * h;
       }
-      Many(f, b.xs, b.values, b.undefined);
+      EvaluateAtAll(f, b.xs, b.values, b.undefined);
       for (size_t i = 0; i < n; ++i) {
         const Extended y1 = b.extra[i], y2 = b.values[i];
         ys[i] = ((y2 - y1) - (y1 - ys[i])) / h / h;
@@ -260,15 +260,15 @@ void DerivedCurveValues(CurveOperation op, const QString& f, std::span<const Ext
 
 void InverseCurves::Record(const QString& f, Extended x, bool ofG) {
   bool undefined = false;
-  const Extended y = ValueOf(f, x, undefined);
+  const Extended y = DerivedValueOf(f, x, undefined);
   FormulaError = false;
   points_.push_back({y, x, undefined, ofG});
 }
 
 void InverseCurves::RecordColumns(const QString& f, std::span<const Extended> xs, bool ofG) {
-  ManyBuffers& b = Scratch();
+  DerivedCurveBuffers& b = DerivedCurveScratch();
   const bool errorBefore = FormulaError;
-  Many(f, xs, b.values, b.undefined);
+  EvaluateAtAll(f, xs, b.values, b.undefined);
   for (size_t i = 0; i < xs.size(); ++i)
     points_.push_back({b.values[i], xs[i], b.undefined[i] != 0 || !std::isfinite(b.values[i]), ofG});
   FormulaError = errorBefore;
@@ -297,12 +297,12 @@ void PrimitiveCurve::Record(const QString& f, Extended x, Extended step) {
   formula_ = f;
   bool undefined = false;
   if (x <= 0) {
-    const Extended area = Integral(f, x, std::min<Extended>(x + step, 0), undefined);
+    const Extended area = StepIntegral(f, x, std::min<Extended>(x + step, 0), undefined);
     // a step of no width still tells whether f is defined at x
-    if (!(std::min<Extended>(x + step, 0) > x)) ValueOf(f, x, undefined);
+    if (!(std::min<Extended>(x + step, 0) > x)) DerivedValueOf(f, x, undefined);
     left_.push_back({x, step, area, undefined});
   } else {
-    const Extended area = Integral(f, std::max<Extended>(x - step, 0), x, undefined);
+    const Extended area = StepIntegral(f, std::max<Extended>(x - step, 0), x, undefined);
     right_.push_back({x, step, area, undefined});
   }
   FormulaError = false;
@@ -310,7 +310,7 @@ void PrimitiveCurve::Record(const QString& f, Extended x, Extended step) {
 
 void PrimitiveCurve::RecordColumns(const QString& f, std::span<const Extended> xs, Extended step) {
   formula_ = f;
-  ManyBuffers& b = Scratch();
+  DerivedCurveBuffers& b = DerivedCurveScratch();
   const bool errorBefore = FormulaError;
   // Six samples over each column's step towards 0 (one at x for a step of no width), in one call.
   b.xs.clear();
@@ -320,7 +320,7 @@ void PrimitiveCurve::RecordColumns(const QString& f, std::span<const Extended> x
     const Extended h = e > a ? (e - a) / 5 : 0;
     for (int k = 0; k < 6; ++k) b.xs.push_back(a + k * h);
   }
-  Many(f, b.xs, b.values, b.undefined);
+  EvaluateAtAll(f, b.xs, b.values, b.undefined);
   for (size_t i = 0; i < xs.size(); ++i) {
     const Extended x = xs[i];
     const Extended a = b.xs[6 * i], e = x <= 0 ? std::min<Extended>(x + step, 0) : x;
@@ -330,7 +330,7 @@ void PrimitiveCurve::RecordColumns(const QString& f, std::span<const Extended> x
       const Extended h = (e - a) / 5;
       for (int k = 0; k < 6; ++k) {
         undefined = undefined || b.undefined[6 * i + size_t(k)];
-        area += kStepWeights[size_t(k)] * b.values[6 * i + size_t(k)];
+        area += kDerivedStepWeights[size_t(k)] * b.values[6 * i + size_t(k)];
       }
       area *= h / 3;
       if (!std::isfinite(area)) area = 0;
@@ -356,7 +356,7 @@ std::vector<CurvePathPoint> PrimitiveCurve::Path() const {
       const Piece& last = left_.back();
       const Extended end = std::min<Extended>(last.x + last.step, 0);
       leftOpen = end < 0;
-      sum = Bridge(formula_, end, 0, last.step, undefined);
+      sum = BridgeIntegral(formula_, end, 0, last.step, undefined);
     }
     for (size_t k = left_.size(); k-- > 0;) {
       undefined = undefined || left_[k].undefined;
@@ -376,7 +376,7 @@ std::vector<CurvePathPoint> PrimitiveCurve::Path() const {
       const Piece& first = right_.front();
       const Extended start = std::max<Extended>(first.x - first.step, 0);
       rightOpen = start > 0;
-      sum = Bridge(formula_, 0, start, first.step, undefined);
+      sum = BridgeIntegral(formula_, 0, start, first.step, undefined);
     }
     for (size_t k = 0; k < right_.size(); ++k) {
       undefined = undefined || right_[k].undefined;

@@ -8,7 +8,7 @@ namespace kv {
 
 namespace {
 
-QHash<QString, PlottingWindowFactory>& Windows() {
+QHash<QString, PlottingWindowFactory>& PlottingWindowTable() {
   static QHash<QString, PlottingWindowFactory> windows;
   [[maybe_unused]] static const bool enrolled = EnrolTable(windows);
   return windows;
@@ -18,17 +18,17 @@ QHash<QString, PlottingWindowFactory>& Windows() {
 
 void RegisterPlottingWindow(const QString& windowClass, PlottingWindowFactory factory) {
   if (factory) {
-    Windows().insert(windowClass.toLower(), std::move(factory));
+    PlottingWindowTable().insert(windowClass.toLower(), std::move(factory));
   } else {
-    Windows().remove(windowClass.toLower());
+    PlottingWindowTable().remove(windowClass.toLower());
   }
 }
 
-bool PlottingWindowRegistered(const QString& windowClass) { return Windows().contains(windowClass.toLower()); }
+bool PlottingWindowRegistered(const QString& windowClass) { return PlottingWindowTable().contains(windowClass.toLower()); }
 
 QWidget* CreatePlottingWindow(const QString& windowClass) {
-  const auto it = Windows().constFind(windowClass.toLower());
-  return it == Windows().constEnd() ? nullptr : (*it)();
+  const auto it = PlottingWindowTable().constFind(windowClass.toLower());
+  return it == PlottingWindowTable().constEnd() ? nullptr : (*it)();
 }
 
 }  // namespace kv
