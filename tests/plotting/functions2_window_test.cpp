@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -36,6 +38,7 @@
 #include "plotting/Unit1.h"
 #include "plotting/Unit10.h"
 #include "plotting/plotting_commands.h"
+#include "plotting/plotting_windows.h"
 #include "reports/Unit21.h"
 #include "reports/formula_list_report.h"
 #include "support/message_recorder.h"
@@ -304,6 +307,81 @@ TEST_F(FunctionsIIWindowTest, WindowsOfLaterModulesKeepTheirItemsDisabled) {
   for (const char* name : {"AlleFormeln1", "Ableitungalgebraisch1", "Beispiel1Ableitungalgebraisch1",
                            "Beispiel2Ableitungalgebraisch1"})
     EXPECT_FALSE(Form10->Item(name)->isEnabled()) << name;
+}
+
+TEST_F(FunctionsIIWindowTest, FormulaeAreSavedFromTheChosenFunctionAndUsedInIt) {
+  Put("Formulas/fornorm.fxx", "COS(K)\r\nTAN(X)\r\n");
+  Open();
+  QStringList items;
+  const auto listed = [&] {
+    items.clear();
+    for (int i = 0; i < Form10->Lb_Formeln->count(); ++i) items << Form10->Lb_Formeln->item(i)->text();
+    return items;
+  };
+  EXPECT_EQ(listed(), QStringList({"TAN(X)"}));
+  Form10->Ed_2->setText("X^2+1");
+  QTest::mouseClick(Form10->Ed_2, Qt::LeftButton);
+  EXPECT_EQ(Form10->SelectedFunction(), 1);
+  Form10->Item("P_Polarform1")->trigger();
+  EXPECT_EQ(listed(), QStringList({"TAN(X)"}));
+  Form10->Item("P_Normalform1")->trigger();
+  EXPECT_EQ(listed(), QStringList({"TAN(X)", "X^2+1"}));
+  EXPECT_EQ(Form10->Lb_Formeln->currentRow(), 1);
+  EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("COS(K)\r\nTAN(X)\r\nW^2+1\r\nX^2+1\r\n"));
+  Form10->SetSelectedFunction(0);
+  Form10->Item("Normalform1")->trigger();  // f is empty
+  ASSERT_EQ(messages_.Indices(), QList<int>({74}));
+  EXPECT_TRUE(messages_.Texts()[0].contains("Function f1(x) is defined incorrectly . This formula cannot be saved"));
+  Form10->Lb_Formeln->setCurrentRow(0);
+  Form10->Lb_Formeln_oldDblClick();
+  EXPECT_EQ(Form10->Ed_1->text(), "TAN(X)");
+
+  // A save that cannot be written is reported and adds nothing.
+  QFile::remove(Home("Formulas/fornorm.fxx"));
+  ASSERT_TRUE(QDir().mkpath(Home("Formulas/fornorm.fxx")));
+  Form10->Ed_1->setText("X^5");
+  Form10->Item("Normalform1")->trigger();
+  EXPECT_EQ(listed(), QStringList({"TAN(X)", "X^2+1"}));
+  ASSERT_EQ(messages_.Requests().size(), 2);
+  EXPECT_TRUE(messages_.Texts()[1].contains("could not be written"));
+}
+
+// A stand-in for the window "Symbolic differentiation" of a later module.
+class SymbolicStandIn : public QWidget {
+ public:
+  SymbolicStandIn() {
+    auto* formula = new QLineEdit(this);
+    formula->setObjectName("Ed_Formel");
+  }
+};
+QPointer<SymbolicStandIn> symbolicStandIn;
+
+TEST_F(FunctionsIIWindowTest, TheAnalyticalDerivativeOpensItsWindowOnceRegistered) {
+  RegisterPlottingWindow("TForm184", symbolicStandIn);
+  Open();
+  emit Form10->findChild<QMenu*>("BeispieleI1")->aboutToShow();  // the items are refreshed as a menu opens
+  for (const char* name : {"Ableitungalgebraisch1", "Beispiel1Ableitungalgebraisch1", "Beispiel2Ableitungalgebraisch1"})
+    EXPECT_TRUE(Form10->Item(name)->isEnabled()) << name;
+  QString formula;
+  quint8 example = 9;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != symbolicStandIn.data()) return;
+      formula = w->findChild<QLineEdit*>("Ed_Formel")->text();
+      example = AnalyticDerivativeExample;
+    });
+    Form10->Item("Beispiel1Ableitungalgebraisch1")->trigger();
+    EXPECT_EQ(formula, "SIN(X-1)");
+    EXPECT_EQ(example, 1);
+    EXPECT_EQ(AnalyticDerivativeExample, 0);
+    Form10->Ed_2->setText(" X^3 ");
+    Form10->SetSelectedFunction(1);
+    Form10->Item("Ableitungalgebraisch1")->trigger();
+    EXPECT_EQ(formula, "X^3");
+    EXPECT_EQ(example, 0);
+  }
+  EXPECT_TRUE(Box("Chb_1")->isChecked());
+  RegisterPlottingWindow("TForm184", PlottingWindowFactory());
 }
 
 // ---- Derived curves in the graph window ------------------------------------------------------------------
