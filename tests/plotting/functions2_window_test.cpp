@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -300,6 +301,24 @@ TEST_F(FunctionsIIWindowTest, HidingTheDisplayGroupUnchecksTheMarksAndIsStored) 
   EXPECT_EQ(option->text(), "Show range \"Display\"");
   EXPECT_FALSE(IniReadBool(GlobalIni, "MFII", "All"));
   EXPECT_FALSE(Box("Chb_Ger5")->isChecked());
+}
+
+TEST_F(FunctionsIIWindowTest, EnterWalksTwoRingsAndCommasBecomePoints) {
+  DecimalComma = false;
+  MFIIShowAll = true;
+  Open();
+  QApplication::setActiveWindow(Form10);
+  Form10->Ed_1->setFocus();
+  QTest::keyClicks(Form10->Ed_1, "0,5*x");
+  EXPECT_EQ(Form10->Ed_1->text(), "0.5*X");
+  QTest::keyClick(Form10->Ed_1, Qt::Key_Return);
+  EXPECT_TRUE(Form10->Ed_2->hasFocus());
+  EXPECT_EQ(Form10->SelectedFunction(), 1);
+  QTest::keyClick(Form10->Ed_2, Qt::Key_Return);
+  EXPECT_TRUE(Form10->Ed_1->hasFocus());
+  Number("Ed_Hor4")->setFocus();
+  QTest::keyClick(Number("Ed_Hor4"), Qt::Key_Enter);
+  EXPECT_TRUE(Number("Ed_Vert1")->hasFocus());
 }
 
 TEST_F(FunctionsIIWindowTest, WindowsOfLaterModulesKeepTheirItemsDisabled) {
