@@ -9,6 +9,7 @@
 #include "graph2d/function_marks.h"
 #include "graph2d/graph_commands.h"
 #include "graph2d/graph_picture_commands.h"
+#include "graph2d/legend_painter.h"
 #include "graph2d/parametric_painter.h"
 
 namespace kv {
@@ -20,6 +21,7 @@ void InstallGraphWindowModules() {
   InstallFunctionMarks();
   InstallParametricPainter();
   InstallGraphSettingsDialogs();
+  InstallLegendPainter();
 }
 
 void InstallGraphSettingsDialogs() {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMap>
+#include <QSet>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -580,6 +581,28 @@ GraphWindowSteps& GraphSteps() {
   static GraphWindowSteps steps;
   [[maybe_unused]] static const bool enrolled = EnrolTable(steps);
   return steps;
+}
+
+// ---- Demonstrations --------------------------------------------------------------------------------
+
+namespace {
+
+QSet<int>& AvailableDemonstrations() {
+  static QSet<int> numbers;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(numbers);
+  return numbers;
+}
+
+}  // namespace
+
+bool DemonstrationAvailable(int number) { return AvailableDemonstrations().contains(number); }
+
+void SetDemonstrationAvailable(int number, bool available) {
+  if (available) {
+    AvailableDemonstrations().insert(number);
+  } else {
+    AvailableDemonstrations().remove(number);
+  }
 }
 
 }  // namespace kv

@@ -54,6 +54,13 @@ const QList<OpenerRow>& OpenerTable();
 // The classes of the table whose windows are open now, in table order.
 QStringList OpenTopicForms();
 
+// ---- Demonstrations --------------------------------------------------------------------------------
+
+// Whether the demonstration painter draws demonstration `number` (1 to 75); it sets the numbers it
+// draws. A window's command that starts a demonstration stays disabled while it is not available.
+bool DemonstrationAvailable(int number);
+void SetDemonstrationAvailable(int number, bool available);
+
 // ---- Screen-dependent sizes ------------------------------------------------------------------------
 
 // Demonstrations drawn at a fixed size, and those with the operation-form button.

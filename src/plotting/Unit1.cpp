@@ -40,11 +40,14 @@
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
 #include "graph2d/Unit2.h"
+#include "graph2d/example_presets.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "plotting/formula_list.h"
+#include "plotting/plotting_windows.h"
 #include "reports/Unit21.h"
 #include "reports/formula_list_report.h"
 
@@ -56,12 +59,6 @@ QString PointText2 = QStringLiteral("P2");
 quint8 ClearObjectsBeforePlot = 0;
 QPointer<TForm1> Form1;
 QPointer<TForm13> Form13;
-
-ExamplePresetSteps& ExamplePresets() {
-  static ExamplePresetSteps steps;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(steps);
-  return steps;
-}
 
 namespace {
 
@@ -293,9 +290,8 @@ void TForm1::BuildMenus() {
   AddItem(Formel1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"),
           [this] { Formellschen1Click(); });
   Formel1->addSeparator();
-  AddItem(Formel1, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] {
-    AlleFormeln1Click();
-  })->setEnabled(false);  // the listing window of all saved formulae is not part of this build yet
+  AddItem(Formel1, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] { AlleFormeln1Click(); })
+      ->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
 
   QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
   examples->setObjectName(QStringLiteral("Beispiele1"));
@@ -317,10 +313,6 @@ void TForm1::BuildMenus() {
     AddItem(examples, name, QStringLiteral("Graph - Layout &%1").arg(n),
             [this, name] { BeispielLayout1Click(Item(name)); });
   }
-  connect(examples, &QMenu::aboutToShow, this, [this] {
-    const bool presets = bool(ExamplePresets().RunExamplePreset);
-    for (int n = 1; n <= 4; ++n) Item(QStringLiteral("BeispielLayout%1").arg(n))->setEnabled(presets);
-  });
 
   QMenu* library = bsSkinMainMenuBar1->addMenu(QStringLiteral("Examples I"));
   library->setObjectName(QStringLiteral("BeispieleI1"));
@@ -371,6 +363,7 @@ void TForm1::FormCreate() {
   PointText1 = QStringLiteral("P1");
   PointText2 = QStringLiteral("P2");
   ShowDisplayGroup(MFIShowAll);
+  Chb_Werte->setEnabled(DemonstrationAvailable(68));  // the coordinate values are a demonstration
   Lb_Formeln->clear();
   Lb_Formeln->addItems(LoadFormulaListFile(SavedFormulaFile()));
   SaveFormulaPopups();
@@ -383,6 +376,7 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::FormActivate() {
+  Chb_Werte->setEnabled(DemonstrationAvailable(68));
   if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
 }
 
@@ -461,7 +455,7 @@ void TForm1::Btn_DarstellenClick() {
   FunctionPlotMode = 1;
   DemoMouseDriven = 0;
   ShowGraphText = 0;
-  if (Chb_Werte->isChecked()) {
+  if (Chb_Werte->isChecked() && DemonstrationAvailable(68)) {
     DemoNumber = 68;
     FunctionPlotMode = 1;
     DemoMouseDriven = 1;
@@ -522,12 +516,12 @@ void TForm1::RunExample(QObject* Sender, const Example& example) {
   ClearObjects();
   ExampleWithObjects = example.withObjects ? 1 : 0;
   if (example.withObjects) ExampleObjectFileNo = 1;
-  if (ExamplePresets().SetExampleColours) ExamplePresets().SetExampleColours(Sender);
+  SetExampleColours(Sender);
   ExampleRunning = 1;
 
   for (QCheckBox* check : markBoxes_) check->setChecked(example.checked.contains(check->objectName()));
   for (QCheckBox* check : {Chb_P1, Chb_P2}) check->setChecked(example.checked.contains(check->objectName()));
-  Chb_Werte->setChecked(example.checked.contains(Chb_Werte->objectName()));
+  Chb_Werte->setChecked(example.checked.contains(Chb_Werte->objectName()) && DemonstrationAvailable(68));
   SetSelectedSlot(0);
   for (QLineEdit* edit : formulaEdits_) edit->clear();
   SetDecimalEditMasks(numberEdits_, QString::fromLatin1(kNumberMask));
@@ -592,10 +586,50 @@ void TForm1::Beispiel61Click(QObject* Sender) {
 }
 
 void TForm1::BeispielLayout1Click(QObject* Sender) {
-  const std::function<void(QObject*)> preset = ExamplePresets().RunExamplePreset;
-  if (!preset) return;
-  preset(Sender);
+  RunExamplePreset(Sender);
   RestoreSectionStyles();
+}
+
+void RegisterFunctionsIRows() {
+  LayoutWindowRow layout;
+  layout.position = 1;
+  layout.windowClass = QStringLiteral("TForm1");
+  layout.current = [] { return Form1.data(); };
+  layout.section = QStringLiteral("U1");
+  layout.sectionIndex = 0;
+  layout.items = {QStringLiteral("BeispielLayout1"), QStringLiteral("BeispielLayout2"),
+                  QStringLiteral("BeispielLayout3"), QStringLiteral("BeispielLayout4")};
+  layout.run = [](int, QObject* sender) {
+    if (Form1) Form1->Beispiel51Click(sender);
+  };
+  layout.reloadCount = 8;
+  layout.presets = {QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ..LT.F. · ax Blue"),
+                    QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ASLT.F. · ax Blue · noval"),
+                    QStringLiteral("1–24 Blue · A.LTGF. · ax Blue · eq"),
+                    QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ASLT.FI · ax Black")};
+  RegisterLayoutWindow(std::move(layout));
+
+  ExampleColourRow colours;
+  colours.windowClass = QStringLiteral("TForm1");
+  colours.current = [] { return Form1.data(); };
+  colours.items = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"), QStringLiteral("Beispiel31"),
+                   QStringLiteral("Beispiel41"),  QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")};
+  colours.sectionIndex = 0;
+  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia, 6 Lime, 7 Gray, 8 Aqua");
+  colours.solidFrom = 1;
+  colours.solidTo = 8;
+  colours.flags = QStringLiteral("ASL.G..");
+  RegisterExampleColourRow(std::move(colours));
+
+  // One row per handed-over curve, named after its field.
+  RegisterLegendBlock({30, [] { return !Form1.isNull(); }, [](Canvas& canvas) {
+                         for (int t = 0; t < SlotNumbers.size(); ++t) {
+                           const int s = std::clamp(SlotNumbers[t].toInt(), 0, 7);
+                           WriteLegendCurveRow(canvas, t, 0, s + 1,
+                                               QStringLiteral("f%1(x) = ").arg(s + 1) +
+                                                   Form1->FormulaEdit(s)->text().trimmed());
+                         }
+                       }});
 }
 
 // ---- Saved formula list ------------------------------------------------------------------------------
@@ -665,7 +699,10 @@ void TForm1::Formellschen1Click() {
   if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
 }
 
-void TForm1::Formel1Click() { Item(QStringLiteral("Formellschen1"))->setEnabled(Lb_Formeln->count() > 0); }
+void TForm1::Formel1Click() {
+  Item(QStringLiteral("Formellschen1"))->setEnabled(Lb_Formeln->count() > 0);
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+}
 
 void TForm1::Pop_LoeschenPopup() {
   const bool entries = Lb_Formeln->count() > 0;
@@ -679,7 +716,9 @@ void TForm1::Pop_LoeschenPopup() {
   popDelete_->setVisible(entries);
 }
 
-void TForm1::AlleFormeln1Click() {}
+void TForm1::AlleFormeln1Click() {
+  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+}
 
 void TForm1::FillSavedFormulaList() {
   Lb_Formeln->clear();

@@ -40,14 +40,6 @@ extern quint8 ClearObjectsBeforePlot;
 
 inline constexpr int kPointTextLength = 20;
 
-// The steps the examples take from the example preset modules; an empty step is skipped (and the
-// layout items are disabled while RunExamplePreset is empty).
-struct ExamplePresetSteps {
-  std::function<void(QObject* sender)> SetExampleColours;
-  std::function<void(QObject* sender)> RunExamplePreset;
-};
-ExamplePresetSteps& ExamplePresets();
-
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -158,6 +150,9 @@ class TForm1 : public QWidget {
 };
 
 extern QPointer<TForm1> Form1;
+
+// Registers the window's example colour and layout preset rows and its legend block.
+void RegisterFunctionsIRows();
 
 // The window "Point  inscription": edits the inscriptions of P1 and P2.
 class TForm13 : public QWidget {

@@ -10,21 +10,25 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "plotting/Unit1.h"
+#include "plotting/Unit10.h"
 #include "reports/formula_list_report.h"
 
 namespace kv {
 
 void LoadExampleObjectFile() {
   if (!ExampleRunning) return;
-  if (const std::function<void()> clear = GraphSteps().ClearAllObjects) clear();
+  const std::function<void()> clear = GraphSteps().ClearAllObjects;
+  if (clear) clear();
   if (!ExampleWithObjects) return;
   bool loaded = true;
+  bool read = false;  // the reader ran: a failure may have left part of the file in the store
   try {
     if (ExampleObjectFileNo == 1) {
       const QString path = DataPath(QStringLiteral("Graphics/Example4.obo"));
       if (QFileInfo::exists(path)) {
         const std::function<bool(const QString&)> load = GraphSteps().LoadObjectFile;
-        loaded = load && load(path);
+        read = bool(load);
+        loaded = load && load(path);  // the reader reports a damaged file itself
         if (loaded) LoadedObjectFile = QStringLiteral("Example4.obo");
       } else {
         loaded = false;
@@ -40,7 +44,10 @@ void LoadExampleObjectFile() {
     }
   } catch (...) {
     ObjectFileLoading = 0;
+    loaded = false;
+    read = true;
   }
+  if (!loaded && read && clear) clear();  // the store is empty rather than half loaded
 }
 
 void RegisterPlottingCommands() {
@@ -51,6 +58,8 @@ void RegisterPlottingCommands() {
   SetPointInscriptionSource([](int point) { return point == 2 ? PointText2 : PointText1; });
   SetFunctionPointCoords(&PointCoords);
   GraphSteps().LoadExampleObjectFile = LoadExampleObjectFile;
+  RegisterFunctionsIRows();
+  RegisterFunctionsIIWindow();
 }
 
 }  // namespace kv

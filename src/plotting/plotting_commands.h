@@ -5,8 +5,9 @@
 
 namespace kv {
 
-// Registers "Mathematical functions I" (TForm1) with the graph window and its print mode 1. The main
-// window's command registers the window itself.
+// Registers "Mathematical functions I" (TForm1) and "Mathematical functions II" (TForm10) with the
+// graph window and their print modes 1 and 0. The main window's command registers the windows
+// themselves.
 void RegisterPlottingCommands();
 
 // The example object file step of the graph window's creation: while an example runs the 2D object

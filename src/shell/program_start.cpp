@@ -22,6 +22,7 @@
 #include "graph2d/graph_modules.h"
 #include "objects2d/object_modules.h"
 #include "plotting/Unit1.h"
+#include "plotting/Unit10.h"
 #include "plotting/plotting_commands.h"
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
@@ -140,6 +141,7 @@ bool StartProgram() {
   BindCommandFlag(CommandFlag::WrittenAdditionMode, &WrittenAdditionMode);
   BindCommandFlag(CommandFlag::WrittenSubtractionMode, &WrittenSubtractionMode);
   RegisterTopicWindow("TForm121", Form121);
+  RegisterTopicWindow("TForm10", Form10);
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));

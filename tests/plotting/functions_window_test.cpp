@@ -209,6 +209,7 @@ TEST_F(FunctionsWindowTest, GraphRunsOnAWindowThatWasNeverShown) {
 }
 
 TEST_F(FunctionsWindowTest, CoordinateValuesRunAsDemonstration) {
+  SetDemonstrationAvailable(68, true);
   Open();
   Type(2, "X");
   Check("Chb_Werte")->click();
@@ -221,6 +222,29 @@ TEST_F(FunctionsWindowTest, CoordinateValuesRunAsDemonstration) {
   EXPECT_EQ(DemoNumber, 0);
   EXPECT_EQ(DemoMouseDriven, 0);
   EXPECT_EQ(ShowGraphText, 0);
+}
+
+TEST_F(FunctionsWindowTest, CoordinateValuesWaitForTheirDemonstration) {
+  Open();
+  EXPECT_FALSE(Check("Chb_Werte")->isEnabled());
+  EXPECT_FALSE(Form1->Item("AlleFormeln1")->isEnabled());
+  Type(1, "X");
+  Check("Chb_Werte")->setChecked(true);
+  quint8 demo = 9;
+  EXPECT_EQ(PressGraph([&] { demo = DemoNumber; }), 1);
+  EXPECT_EQ(demo, 0);
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w == Form2.data()) demo = DemoNumber;
+    });
+    Form1->Item("Beispiel51")->trigger();
+  }
+  EXPECT_EQ(demo, 0);
+  EXPECT_FALSE(Check("Chb_Werte")->isChecked());
+  delete Form1.data();
+  SetDemonstrationAvailable(68, true);
+  Open();
+  EXPECT_TRUE(Check("Chb_Werte")->isEnabled());
 }
 
 TEST_F(FunctionsWindowTest, MissingOrMalformedFunctionsKeepTheGraphClosed) {
@@ -455,7 +479,6 @@ TEST_F(FunctionsWindowTest, ExampleWithMarkingFillsTheWindowAndRestoresStyles) {
   Open();
   SectionStyles[0].Colours[1] = 255;
   SaveSectionStyles();
-  ExamplePresets().SetExampleColours = [](QObject*) { SectionStyles[0].Colours[1] = 65280; };
   const bool stored = IniReadBool(GlobalIni, "MFI", "All");
   int during = 0;
   {
@@ -464,12 +487,11 @@ TEST_F(FunctionsWindowTest, ExampleWithMarkingFillsTheWindowAndRestoresStyles) {
       ++during;
       EXPECT_EQ(FunctionTerms.size(), 5);
       EXPECT_EQ(ExampleRunning, 1);
-      EXPECT_EQ(SectionStyles[0].Colours[1], 65280u);
+      EXPECT_EQ(SectionStyles[0].Colours[1], 16711680u);  // the example colour of f1
       EXPECT_EQ(PointInscription(1), "Analysis point");
     });
     Form1->Item("Beispiel41")->trigger();
   }
-  ExamplePresets() = {};
   EXPECT_EQ(during, 1);
   EXPECT_EQ(Field(1)->text(), "SINH(X^2)");
   EXPECT_EQ(Field(5)->text(), "2*COS(X)+SIN(X)^2");
@@ -484,6 +506,7 @@ TEST_F(FunctionsWindowTest, ExampleWithMarkingFillsTheWindowAndRestoresStyles) {
 }
 
 TEST_F(FunctionsWindowTest, CoordinateExampleChecksValuesOnlyFromItsOwnItem) {
+  SetDemonstrationAvailable(68, true);
   Open();
   quint8 demo = 0;
   testing_support::ScopedModalHook hook([&](QWidget* w) {

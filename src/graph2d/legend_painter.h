@@ -1,0 +1,60 @@
+// The legend layer of the graph window: a column of rows for the open topic window, each a colour key
+// in the pen of what it stands for and a text, written by the blocks the topic modules register, and
+// the "Text" command that shows and hides the layer.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "core/canvas.h"
+#include "core/types.h"
+
+namespace kv {
+
+// ---- Row grid and keys -------------------------------------------------------------------------------
+
+inline constexpr int kLegendTextX = 105;  // in LegendLayer, which shows 45 pixels further left
+inline int LegendTextY(int row) { return 15 * row + 12; }
+inline int LegendKeyY(int row) { return 15 * row + 18; }
+
+// A line from (55, key row) to (95, key row) in the canvas's pen.
+void DrawLegendLineKey(Canvas& canvas, int row);
+// An ellipse in x 72..81 of the row, brush clear.
+void DrawLegendCircleKey(Canvas& canvas, int row);
+// The triangle of row 0.
+void DrawLegendTriangleKey(Canvas& canvas);
+// The square of row 0, filled with `fill` when given; the brush ends clear.
+void DrawLegendSquareKey(Canvas& canvas, bool filled, TColor fill);
+
+// Pen and font colour of slot `entry` (1 to 24) of style section `section`: its colour, its pen style
+// (solid when `solid`) and width 2 when bold.
+void SetLegendSlotStyle(Canvas& canvas, int section, int entry, bool solid = false);
+// The text of a row at (105, 15 row + 12) in the font colour.
+void WriteLegendText(Canvas& canvas, int row, const QString& text);
+// A curve row: the line key in the slot's pen and the text in its colour.
+void WriteLegendCurveRow(Canvas& canvas, int row, int section, int entry, const QString& text);
+
+// ---- Blocks ------------------------------------------------------------------------------------------
+
+struct LegendBlock {
+  int number = 0;                     // the block's place in the painting order
+  std::function<bool()> condition;    // when it writes; empty: always
+  std::function<void(Canvas&)> rows;  // writes its rows from its own first row
+};
+// Adds a block in number order; a block of the same number replaces the one there.
+void RegisterLegendBlock(LegendBlock block);
+void RemoveLegendBlock(int number);
+
+// Writes every block whose condition holds into `canvas`, in block order (a later block writes over
+// the rows of an earlier one). The canvas is not cleared.
+void PaintLegend(Canvas& canvas);
+
+// The "Text" command: shows or hides the legend (and turns the active section's text flag with it),
+// names the menu item after what it will do next, and repaints.
+void Btn_TextClick(QObject* sender);
+
+// Sets GraphSteps().PaintLegend (writing into LegendLayer) and registers the "Text" command.
+void InstallLegendPainter();
+
+}  // namespace kv
