@@ -160,20 +160,20 @@ void ObjectPainter::ClampedLineTo(Extended x, Extended y) {
   penY_ = y2;
   const Extended endX = x2, endY = y2;
   if (!ClipSegment(LayerRect(canvas_), x1, y1, x2, y2)) return;
-  canvas_.MoveTo(int(std::nearbyint(x1)), int(std::nearbyint(y1)));
+  canvas_.MoveTo(int(RoundPixel(x1)), int(RoundPixel(y1)));
   // An uncut end keeps the line's own last pixel rule.
   if (x2 == endX && y2 == endY)
     canvas_.LineTo(int(endX), int(endY));
   else
-    canvas_.LineTo(int(std::nearbyint(x2)), int(std::nearbyint(y2)));
+    canvas_.LineTo(int(RoundPixel(x2)), int(RoundPixel(y2)));
 }
 
 void ObjectPainter::DrawPointMarker(Extended x, Extended y) {
   canvas_.Pen.Width = 1;
   canvas_.Pen.Style = GdiPenStyle::Solid;
   if (FitsInt32(x) && FitsInt32(y) && LayerRect(canvas_).contains(QPointF(double(x), double(y))))
-    canvas_.Ellipse(int(std::nearbyint(x + 3)), int(std::nearbyint(y - 3)), int(std::nearbyint(x - 3)),
-                    int(std::nearbyint(y + 3)));
+    canvas_.Ellipse(int(RoundPixel(x + 3)), int(RoundPixel(y - 3)), int(RoundPixel(x - 3)),
+                    int(RoundPixel(y + 3)));
   canvas_.Pen.Width = AuxLineWidth;
   canvas_.Pen.Style = GdiPenStyle(std::min<int>(AuxLineStyle, 3));
 }
@@ -192,8 +192,8 @@ void ObjectPainter::LabelPoint(Extended sx, Extended sy, const QString& text) {
   canvas_.Pen.Color = clBlack;
   canvas_.Brush.Color = RefPointColour;
   if (FitsInt32(sx) && FitsInt32(sy) && LayerRect(canvas_).contains(QPointF(double(sx), double(sy))))
-    canvas_.Ellipse(int(std::nearbyint(sx + 3)), int(std::nearbyint(sy - 3)), int(std::nearbyint(sx - 3)),
-                    int(std::nearbyint(sy + 3)));
+    canvas_.Ellipse(int(RoundPixel(sx + 3)), int(RoundPixel(sy - 3)), int(RoundPixel(sx - 3)),
+                    int(RoundPixel(sy + 3)));
   canvas_.Brush.Style = GdiBrushStyle::Clear;
   labels_.Add(sx, sy, text);
 }
@@ -249,8 +249,8 @@ void DrawReferencePoints(Canvas& canvas, LabelCollector& labels) {
             canvas.Brush.Color = clRed;
           }
           if (FitsInt32(px) && FitsInt32(py) && LayerRect(canvas).contains(QPointF(double(px), double(py))))
-            canvas.Ellipse(int(std::nearbyint(px + 3)), int(std::nearbyint(py - 3)), int(std::nearbyint(px - 3)),
-                           int(std::nearbyint(py + 3)));
+            canvas.Ellipse(int(RoundPixel(px + 3)), int(RoundPixel(py - 3)), int(RoundPixel(px - 3)),
+                           int(RoundPixel(py + 3)));
           canvas.Brush.Style = GdiBrushStyle::Clear;
           labels.Add(px, py, r.Labels()[size_t(row.labels[p])]);
         }

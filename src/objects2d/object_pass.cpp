@@ -39,8 +39,9 @@ void WriteCoordinateValues(Canvas& canvas) {
       collect(r, points);
       canvas.Font.setBold(true);
       for (const CoordinatePoint& p : points) {
-        const Extended sx = std::nearbyint(ObjectPainter::Sx(p.x)) + p.dx;
-        const Extended sy = std::nearbyint(ObjectPainter::Sy(p.y)) + p.dy;
+        // Rounded in double: the long double rounding of the library is many times slower.
+        const Extended sx = std::nearbyint(double(ObjectPainter::Sx(p.x))) + p.dx;
+        const Extended sy = std::nearbyint(double(ObjectPainter::Sy(p.y))) + p.dy;
         // A position no pixel can hold is skipped.
         if (!std::isfinite(sx) || !std::isfinite(sy) || std::fabs(sx) > 32767 || std::fabs(sy) > 32767) continue;
         canvas.TextOut(int(sx), int(sy), p.singleValue ? FixedText(p.value, 3, 12) : CoordinateText(p.x, p.y));

@@ -7,6 +7,7 @@
 #include <QPolygon>
 #include <QRegion>
 #include <algorithm>
+#include <type_traits>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -83,6 +84,8 @@ class DashWalk {
     if (position_ < 0) position_ += total_;
   }
 
+  bool Solid() const { return dashes_.isEmpty(); }
+
   void Skip(qint64 pixels) {
     if (!dashes_.isEmpty() && pixels > 0) position_ = std::fmod(position_ + qreal(pixels), total_);
   }
@@ -138,17 +141,30 @@ void WalkLine(QPoint from, QPoint to, const QRect& bounds, DashWalk& dashes, Put
   qint64 err = 2 * minor - major + 2 * minor * first - 2 * minorSteps * major;
   qint64 x = from.x() + (xMajor ? first : minorSteps) * stepX;
   qint64 y = from.y() + (xMajor ? minorSteps : first) * stepY;
-  for (qint64 i = first; i <= last; ++i) {
-    if (dashes.NextPixelInked()) put(int(x), int(y));
-    const bool minorStep = err + bias > 0;
-    err += minorStep ? 2 * minor - 2 * major : 2 * minor;
-    if (xMajor) {
-      x += stepX;
-      if (minorStep) y += stepY;
-    } else {
-      y += stepY;
-      if (minorStep) x += stepX;
+  const qint64 up = 2 * minor - 2 * major, along = 2 * minor;
+  // One loop per major axis and pen kind, so the common solid line runs without per-pixel tests.
+  const auto walk = [&](auto xMajorAxis, auto solid) {
+    for (qint64 i = first; i <= last; ++i) {
+      if (solid || dashes.NextPixelInked()) put(int(x), int(y));
+      const bool minorStep = err + bias > 0;
+      err += minorStep ? up : along;
+      if constexpr (decltype(xMajorAxis)::value) {
+        x += stepX;
+        y += minorStep ? stepY : 0;
+      } else {
+        y += stepY;
+        x += minorStep ? stepX : 0;
+      }
     }
+  };
+  using Yes = std::true_type;
+  using No = std::false_type;
+  if (dashes.Solid()) {
+    if (xMajor) walk(Yes{}, Yes{});
+    else walk(No{}, Yes{});
+  } else {
+    if (xMajor) walk(Yes{}, No{});
+    else walk(No{}, No{});
   }
   dashes.Skip(major - 1 - last);
 }
