@@ -414,19 +414,19 @@ std::optional<QByteArray> Example3() {
   return c.File(0, 0, 0);
 }
 
-// Arrows from the curve 2*SIN(X) to 2*SIN(X+2): the same heights two units further left.
+// Arrows from the tops and bottoms of the curve 2*SIN(X) to those of 2*SIN(X+2), two units further left.
 std::optional<QByteArray> Example4() {
   Construction c;
   std::vector<ExampleArrow> arrows;
-  for (const double x : {kExamplePi / 2, kExamplePi, 3 * kExamplePi / 2 - 0.6, 2.2}) {
-    const double y = 2 * std::sin(x);
-    arrows.push_back({x, y, x - 2, y});
+  for (int k = -5; k <= 4; ++k) {
+    for (const double y : {2.0, -2.0}) {
+      const double x = (y > 0 ? kExamplePi / 2 : 3 * kExamplePi / 2) + 2 * kExamplePi * k;
+      arrows.push_back({x, y, x - 2, y});
+    }
   }
   MakeArrowSeries(c, arrows, clBlue, clBlue);
-  MakePoint(c, kExamplePi / 2, 2, clBlack, clRed);
-  MakePoint(c, kExamplePi / 2 - 2, 2, clBlack, clRed);
-  MakeText(c, -4.5, 3.5, QStringLiteral("2*SIN(X+2) is 2*SIN(X) moved 2 to the left"), clBlue, 10);
-  return c.File(0, 1, 0);
+  MakeText(c, -12, 3.5, QStringLiteral("2*SIN(X+2) is 2*SIN(X) moved 2 to the left"), clBlue, 10);
+  return c.File(0, 0, 0);
 }
 
 // A triangle, a circle and a segment reflected at the line through (-1, -4) and (1, 2).

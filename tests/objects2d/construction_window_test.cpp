@@ -22,6 +22,8 @@
 #include "objects2d/object_modules.h"
 #include "objects2d/object_pass.h"
 #include "objects2d/object_state.h"
+#include "plotting/Unit1.h"
+#include "plotting/plotting_commands.h"
 #include "shell/demonstration_commands.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
@@ -220,6 +222,28 @@ TEST_F(ConstructionWindowTest, FirstAuxiliaryLineExampleShowsRelationAndMirrorLi
     EXPECT_GT(CountColour(ObjectLayer, qRgb(255, 0, 255)), 100);
   });
   EXPECT_TRUE(messages.Indices().isEmpty());
+}
+
+TEST_F(ConstructionWindowTest, SixthFunctionExampleDrawsItsCurvesWithTheExampleObjects) {
+  RegisterPlottingCommands();
+  CreateFormOnce(Form1);
+  Form1->show();
+  MessageRecorder messages;
+  int shown = 0;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != Form2.data()) return;
+      ++shown;
+      EXPECT_EQ(LoadedObjectFile, QStringLiteral("Example4.obo"));
+      EXPECT_TRUE(ObjectList.contains(QStringLiteral("PFO-0")));
+      // The blue arrows of the shift on the object layer.
+      EXPECT_GT(CountColour(ObjectLayer, qRgb(0, 0, 255)), 100);
+    });
+    Form1->Item("Beispiel61")->trigger();
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(messages.Indices().isEmpty());
+  delete Form1.data();
 }
 
 }  // namespace
