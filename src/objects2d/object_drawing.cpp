@@ -203,20 +203,20 @@ void ObjectPainter::ClampedLineTo(Extended x, Extended y) {
   penY_ = y2;
   const Extended endX = x2, endY = y2;
   if (!ClipSegment(LayerRect(canvas_), x1, y1, x2, y2)) return;
-  canvas_.MoveTo(int(std::nearbyint(x1)), int(std::nearbyint(y1)));
+  canvas_.MoveTo(int(NearestPixel(x1)), int(NearestPixel(y1)));
   // An uncut end keeps the line's own last pixel rule.
   if (x2 == endX && y2 == endY)
     canvas_.LineTo(int(endX), int(endY));
   else
-    canvas_.LineTo(int(std::nearbyint(x2)), int(std::nearbyint(y2)));
+    canvas_.LineTo(int(NearestPixel(x2)), int(NearestPixel(y2)));
 }
 
 void ObjectPainter::DrawPointMarker(Extended x, Extended y) {
   canvas_.Pen.Width = 1;
   canvas_.Pen.Style = GdiPenStyle::Solid;
   if (FitsInt32(x) && FitsInt32(y) && LayerRect(canvas_).contains(QPointF(double(x), double(y))))
-    canvas_.Ellipse(int(std::nearbyint(x + 3)), int(std::nearbyint(y - 3)), int(std::nearbyint(x - 3)),
-                    int(std::nearbyint(y + 3)));
+    canvas_.Ellipse(int(NearestPixel(x + 3)), int(NearestPixel(y - 3)), int(NearestPixel(x - 3)),
+                    int(NearestPixel(y + 3)));
   canvas_.Pen.Width = AuxLineWidth;
   canvas_.Pen.Style = GdiPenStyle(std::min<int>(AuxLineStyle, 3));
 }
@@ -235,8 +235,8 @@ void ObjectPainter::LabelPoint(Extended sx, Extended sy, const QString& text) {
   canvas_.Pen.Color = clBlack;
   canvas_.Brush.Color = RefPointColour;
   if (FitsInt32(sx) && FitsInt32(sy) && LayerRect(canvas_).contains(QPointF(double(sx), double(sy))))
-    canvas_.Ellipse(int(std::nearbyint(sx + 3)), int(std::nearbyint(sy - 3)), int(std::nearbyint(sx - 3)),
-                    int(std::nearbyint(sy + 3)));
+    canvas_.Ellipse(int(NearestPixel(sx + 3)), int(NearestPixel(sy - 3)), int(NearestPixel(sx - 3)),
+                    int(NearestPixel(sy + 3)));
   canvas_.Brush.Style = GdiBrushStyle::Clear;
   labels_.Add(sx, sy, text);
 }
@@ -349,12 +349,12 @@ void ObjectPainter::Brush(TColor colour, bool filled, quint8 style) {
 }
 
 QPointF TurnPoint(double px, double py, double cx, double cy, double angle) {
-  Extended d = std::hypot(Extended(px) - cx, Extended(py) - cy);
-  if (d == 0) d = 1e-9L;
-  Extended phi = SafeArcCos((Extended(px) - cx) / d) * 180 / kRelPi;
+  double d = std::hypot(px - cx, py - cy);
+  if (d == 0) d = 1e-9;
+  double phi = double(SafeArcCos(Extended(px - cx) / d)) * 180 / double(kRelPi);
   if (py <= cy) phi = -phi;
-  const Extended psi = (phi + angle) * kRelPi / 180;
-  return QPointF(double(cx + d * std::cos(psi)), double(cy + d * std::sin(psi)));
+  const double psi = (phi + angle) * double(kRelPi) / 180;
+  return QPointF(cx + d * std::cos(psi), cy + d * std::sin(psi));
 }
 
 QString ObjectLabel(Kind kind, qint32 index, const char* suffix) {
@@ -402,8 +402,8 @@ void DrawReferencePoints(Canvas& canvas, LabelCollector& labels) {
             canvas.Brush.Color = clRed;
           }
           if (FitsInt32(px) && FitsInt32(py) && LayerRect(canvas).contains(QPointF(double(px), double(py))))
-            canvas.Ellipse(int(std::nearbyint(px + 3)), int(std::nearbyint(py - 3)), int(std::nearbyint(px - 3)),
-                           int(std::nearbyint(py + 3)));
+            canvas.Ellipse(int(NearestPixel(px + 3)), int(NearestPixel(py - 3)), int(NearestPixel(px - 3)),
+                           int(NearestPixel(py + 3)));
           canvas.Brush.Style = GdiBrushStyle::Clear;
           labels.Add(px, py, r.Labels()[size_t(row.labels[p])]);
         }

@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QString>
 #include <QtGlobal>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -102,6 +103,9 @@ class ObjectPainter {
   LabelCollector& labels_;
   Extended penX_ = 0, penY_ = 0;
 };
+
+// Rounded to the nearest whole number, ties to even, in double precision (exact for every pixel).
+inline double NearestPixel(Extended v) { return std::nearbyint(double(v)); }
 
 // Turns world point (px, py) about (cx, cy) by `angle` degrees counter-clockwise, through the polar angle
 // of SafeArcCos (a point level with the centre lands up to about 0.026 degrees off).

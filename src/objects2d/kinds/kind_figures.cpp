@@ -1,5 +1,6 @@
 // Rectangles (TRechteck: REC), triangles (TDreieck: DRE), regular polygons (TVieleck: VIE) and ellipses
 // (TEllipse: ELL).
+#include <array>
 #include <cmath>
 
 #include "graph2d/graph_state.h"
@@ -77,7 +78,7 @@ void PaintCornerFigures(Kind kind, ObjectPainter& painter) {
       std::vector<QPointF> fill;
       for (int k : order) {
         const DefiningPoint& p = points[size_t(k)];
-        fill.emplace_back(double(std::nearbyint(P::Sx(p.x))), double(std::nearbyint(P::Sy(p.y))));
+        fill.emplace_back(double(NearestPixel(P::Sx(p.x))), double(NearestPixel(P::Sy(p.y))));
       }
       painter.Polygon(fill);
     }
@@ -113,15 +114,19 @@ void PaintEllipses(Kind kind, ObjectPainter& painter) {
     painter.Brush(r.Get(TEllipse::BrushColor), r.Get(TEllipse::Filled) != 0, r.Get(TEllipse::BrushStyle));
     const double a = r.Get(TEllipse::HalfAxisA), b = r.Get(TEllipse::HalfAxisB);
     const double angle = r.Get(TEllipse::SelfRotationAngle);
-    const double cx = double(std::nearbyint(P::Sx(r.Get(TEllipse::CentreX))));
-    const double cy = double(std::nearbyint(P::Sy(r.Get(TEllipse::CentreY))));
-    const double pa = double(std::nearbyint(Extended(a) / ScaleX)), pb = double(std::nearbyint(Extended(b) / ScaleY));
-    const long double sa = std::sin((long double)angle * kFigurePi / 180), ca = std::cos((long double)angle * kFigurePi / 180);
+    const double cx = double(NearestPixel(P::Sx(r.Get(TEllipse::CentreX))));
+    const double cy = double(NearestPixel(P::Sy(r.Get(TEllipse::CentreY))));
+    const double pa = double(NearestPixel(Extended(a) / ScaleX)), pb = double(NearestPixel(Extended(b) / ScaleY));
+    const double sa = std::sin(angle * kFigurePi / 180), ca = std::cos(angle * kFigurePi / 180);
+    // cos and sin of the 100 steps of the parameter, taken once.
+    static const std::array<std::pair<double, double>, 100> steps = [] {
+      std::array<std::pair<double, double>, 100> table;
+      for (int i = 0; i < 100; ++i) table[size_t(i)] = {std::cos(2 * kFigurePi * i / 100), std::sin(2 * kFigurePi * i / 100)};
+      return table;
+    }();
     for (int i = 0; i < 100; ++i) {
-      const long double t = 2 * (long double)kFigurePi * i / 100;
-      const long double ct = std::cos(t), st = std::sin(t);
-      outline[size_t(i)] = QPointF(double(std::nearbyint(cx - pa * ct * ca + pb * st * sa)),
-                                   double(std::nearbyint(cy + pa * ct * sa + pb * st * ca)));
+      const auto [ct, st] = steps[size_t(i)];
+      outline[size_t(i)] = QPointF(NearestPixel(cx - pa * ct * ca + pb * st * sa), NearestPixel(cy + pa * ct * sa + pb * st * ca));
     }
     painter.Polygon(outline);
     if (r.Get(TEllipse::CentreLines) != 0)
@@ -139,7 +144,7 @@ void PaintEllipses(Kind kind, ObjectPainter& painter) {
 
 std::vector<QPointF> RegularPolygonVertices(double angle, double cx, double cy, double count, double radius) {
   std::vector<QPointF> vertices;
-  const double rounded = std::nearbyint(count);
+  const double rounded = NearestPixel(count);
   if (!(rounded >= 1 && rounded <= kRegularPolygonVertexLimit)) return vertices;
   const int n = int(rounded);
   const double step = 360 / count;
@@ -176,11 +181,11 @@ void PaintRegularPolygons(Kind kind, ObjectPainter& painter) {
       const ObjectRecord* source = gate ? SourceOf(kind, r) : nullptr;
       const RelationFields relation = ReadRelation(r);
       const int sourceCount =
-          source ? int(std::clamp(std::nearbyint(source->Get(TVieleck::EdgeCount)), 0.0, double(kRegularPolygonVertexLimit))) : 0;
+          source ? int(std::clamp(NearestPixel(source->Get(TVieleck::EdgeCount)), 0.0, double(kRegularPolygonVertexLimit))) : 0;
       screen.clear();
       for (int k = 1; k <= vn; ++k) {
         const QPointF& v = vertices[size_t(k - 1)];
-        screen.emplace_back(double(std::nearbyint(P::Sx(v.x()))), double(std::nearbyint(P::Sy(v.y()))));
+        screen.emplace_back(double(NearestPixel(P::Sx(v.x()))), double(NearestPixel(P::Sy(v.y()))));
         r.Set(TVieleck::VertexX, v.x(), k);
         r.Set(TVieleck::VertexY, v.y(), k);
         if (!source) continue;
@@ -212,7 +217,7 @@ void InstallFigureKinds() {
   for (Kind kind : {Kind::REC, Kind::DRE, Kind::ELL}) Capabilities(kind).relationLines = DrawDefiningPointRelations;
   Capabilities(Kind::VIE).paint = PaintRegularPolygons;
   Capabilities(Kind::VIE).definingPoints = [](const ObjectRecord& r, DefiningPoints& points) {
-    const int n = int(std::clamp(std::nearbyint(r.Get(TVieleck::EdgeCount)), 0.0, double(kRegularPolygonVertexLimit)));
+    const int n = int(std::clamp(NearestPixel(r.Get(TVieleck::EdgeCount)), 0.0, double(kRegularPolygonVertexLimit)));
     for (int k = 1; k <= n; ++k)
       points.push_back({r.Get(TVieleck::VertexX, k), r.Get(TVieleck::VertexY, k), r.Get(TVieleck::SimilarityAuxX, k),
                         r.Get(TVieleck::SimilarityAuxY, k), QString()});

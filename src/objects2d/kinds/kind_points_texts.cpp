@@ -35,13 +35,13 @@ void PaintRanges(Kind kind, ObjectPainter& painter) {
         painter.ClampedLineTo(right, P::Sy(y));
       }
       if (filled) {
-        const double p1 = double(std::nearbyint(OriginY - Extended(y1) / ScaleY) + ScreenOffsetY);
-        const double p2 = double(std::nearbyint(OriginY - Extended(y2) / ScaleY) + ScreenOffsetY);
+        const double p1 = double(NearestPixel(OriginY - Extended(y1) / ScaleY) + ScreenOffsetY);
+        const double p2 = double(NearestPixel(OriginY - Extended(y2) / ScaleY) + ScreenOffsetY);
         const QPointF band[4] = {{double(right), p1}, {double(left), p1}, {double(left), p2}, {double(right), p2}};
         painter.Polygon(band);
       }
       if (LabelsVisible)
-        painter.LabelAt(std::nearbyint(P::Sx(ViewXL)), std::nearbyint(P::Sy(y1) - 10), ObjectLabel(kind, n));
+        painter.LabelAt(NearestPixel(P::Sx(ViewXL)), NearestPixel(P::Sy(y1) - 10), ObjectLabel(kind, n));
     } else {
       const int bottom = PaintBox2Rect.height();
       const double x1 = r.Get(TRange::X1), x2 = r.Get(TRange::X2);
@@ -50,11 +50,11 @@ void PaintRanges(Kind kind, ObjectPainter& painter) {
         painter.ClampedLineTo(P::Sx(x), bottom);
       }
       if (filled) {
-        const double p1 = double(std::nearbyint(P::Sx(x1))), p2 = double(std::nearbyint(P::Sx(x2)));
+        const double p1 = double(NearestPixel(P::Sx(x1))), p2 = double(NearestPixel(P::Sx(x2)));
         const QPointF band[4] = {{p1, 5}, {p1, double(bottom)}, {p2, double(bottom)}, {p2, 5}};
         painter.Polygon(band);
       }
-      if (LabelsVisible) painter.LabelAt(std::nearbyint(P::Sx(x1)), PaintBox2Rect.top() - 8, ObjectLabel(kind, n));
+      if (LabelsVisible) painter.LabelAt(NearestPixel(P::Sx(x1)), PaintBox2Rect.top() - 8, ObjectLabel(kind, n));
     }
   }
 }
@@ -138,7 +138,7 @@ void PaintTexts(Kind kind, ObjectPainter& painter) {
         arial.setFamily(QStringLiteral("Arial"));
         p.setFont(arial);
         p.setPen(ToQColor(canvas.FontColor));
-        DrawRotatedText(p, P::Pixel(tx), P::Pixel(ty), int(std::nearbyint(angle)), r.Get(TTextLine::FontSize), false,
+        DrawRotatedText(p, P::Pixel(tx), P::Pixel(ty), int(NearestPixel(angle)), r.Get(TTextLine::FontSize), false,
                         r.Text(TTextLine::Text));
       }
     } else {
@@ -146,7 +146,7 @@ void PaintTexts(Kind kind, ObjectPainter& painter) {
     }
     canvas.Font = keptFont;
     canvas.FontColor = keptColour;
-    if (LabelsVisible) painter.LabelAt(std::nearbyint(tx - 5), std::nearbyint(ty - 5), ObjectLabel(kind, n));
+    if (LabelsVisible) painter.LabelAt(NearestPixel(tx - 5), NearestPixel(ty - 5), ObjectLabel(kind, n));
   }
 }
 

@@ -113,7 +113,7 @@ void PaintPolygons(Kind kind, ObjectPainter& painter) {
     for (qint32 k = 0; k < count; ++k) {
       const DefiningPoint p = ListPoint(kind, r, k);
       const Extended sx = P::Sx(p.x), sy = P::Sy(p.y);
-      screen.emplace_back(double(std::nearbyint(sx)), double(std::nearbyint(sy)));
+      screen.emplace_back(double(NearestPixel(sx)), double(NearestPixel(sy)));
       PointRelation(painter, kind, r, source, relation, k, {true, true});
       if (LabelsVisible) painter.LabelPoint(sx, sy, ObjectLabel(kind, n) + QStringLiteral("-P") + QString::number(k));
     }
@@ -137,7 +137,7 @@ void PaintPolylines(Kind kind, ObjectPainter& painter) {
       PenOf(painter, r);
       const DefiningPoint p = ListPoint(kind, r, k);
       const Extended sx = P::Sx(p.x), sy = P::Sy(p.y);
-      screen.emplace_back(double(std::nearbyint(sx)), double(std::nearbyint(sy)));
+      screen.emplace_back(double(NearestPixel(sx)), double(NearestPixel(sy)));
       painter.canvas().Brush.Style = GdiBrushStyle::Clear;
       PointRelation(painter, kind, r, source, relation, k, {true, true});
       if (LabelsVisible)
