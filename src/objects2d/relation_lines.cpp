@@ -104,8 +104,10 @@ void DrawRelationBlock(ObjectPainter& painter, const RelationFields& f, std::spa
         DrawRelationArc(painter, f.similarityX, f.similarityY,
                         Distance(f.similarityX, f.similarityY, source[k].x, source[k].y), source[k].x, source[k].y,
                         image[k].x, image[k].y);
-        marker(source[k].x, source[k].y);
-        marker(image[k].x, image[k].y);
+        if (style.similarityArcMarkers) {
+          marker(source[k].x, source[k].y);
+          marker(image[k].x, image[k].y);
+        }
         painter.ClampedMoveTo(P::Sx(image[k].turnedX), P::Sy(image[k].turnedY));
         painter.ClampedLineTo(P::Sx(image[k].x), P::Sy(image[k].y));
         marker(image[k].x, image[k].y);

@@ -29,6 +29,7 @@ ObjectRecord* SourceOf(Kind kind, const ObjectRecord& image);
 struct RelationStyle {
   bool markers = true;              // markers at the joined points when reference points are shown
   bool rotationToSource = false;    // rotation arcs take the radius of the source point
+  bool similarityArcMarkers = true; // a similarity's arc marks its two ends
 };
 
 // Draws the block of the relation's kind joining source[k] to image[k] for every k both hold (the turned

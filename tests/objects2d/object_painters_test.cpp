@@ -281,6 +281,45 @@ TEST_F(ObjectPaintersTest, LabelsOfTheListKinds) {
   EXPECT_EQ(Count(RefPointColour, QRect(At(0.4, -1.65), At(0.6, -1.85))), 0);
 }
 
+struct SegmentRelationCase {
+  quint8 relation;
+  QPointF p1, p2;  // the image's points
+  QPointF centre;  // rotation or stretching centre
+  std::vector<QPointF> aux, mirror;
+};
+
+TEST_F(ObjectPaintersTest, RelationLinesOfALineShowEachMap) {
+  const SegmentRelationCase cases[] = {
+      {1, {-2, -1}, {-1, -1}, {}, {{-2, 0}, {-1, 0}}, {}},
+      {2, {2, -1}, {1, -1}, {0, 0}, {{-1.0148, -1.9924}}, {}},
+      {5, {-1, -0.5}, {-0.5, -0.5}, {0, -2}, {{-0.5, -1.25}, {-0.25, -1.25}}, {}},
+      {4, {-2, -1}, {-1, -1}, {}, {{-2, 0.5}, {-1, 0.5}}, {{3, 0}, {-4, 0}}},
+  };
+  for (const SegmentRelationCase& c : cases) {
+    ResetObjectState();
+    layer_.fill(Qt::white);
+    AuxLinesVisible = 1;
+    auto segment = [](QPointF a, QPointF b) -> ObjectRecord& {
+      ObjectRecord& r = Add(Kind::GSE);
+      r.Set(TGerade::X1, a.x());
+      r.Set(TGerade::Y1, a.y());
+      r.Set(TGerade::X2, b.x());
+      r.Set(TGerade::Y2, b.y());
+      return r;
+    };
+    segment({-2, 1}, {-1, 1});
+    ObjectRecord& image = segment(c.p1, c.p2);
+    Map(image, 0, c.relation);
+    SetRelationPoint(image, c.relation == 2 ? 0 : 4, c.centre.x(), c.centre.y());
+    SetRelationPoint(image, 1, -1, 0);
+    SetRelationPoint(image, 2, 1, 0);
+    Draw();
+    for (const QPointF& p : c.aux) EXPECT_TRUE(Shows(p.x(), p.y(), kAux)) << int(c.relation) << " " << p.x();
+    for (const QPointF& p : c.mirror) EXPECT_TRUE(Shows(p.x(), p.y(), kMirror)) << int(c.relation) << " " << p.x();
+    EXPECT_EQ(Count(kMirror) > 0, !c.mirror.empty()) << int(c.relation);
+  }
+}
+
 struct CircleCase {
   const char* name;
   quint8 relation;

@@ -62,6 +62,12 @@ void PartRelations(Kind kind, qint32 index, ObjectPainter& painter) {
   // Segments and arcs join their end points only.
   const size_t first = kind == Kind::KRA ? 0 : 1;
   painter.canvas().Brush.Style = GdiBrushStyle::Clear;
+  if (kind == Kind::KRA && relation.kind == 6) {
+    // The centre's arc of a similarity leaves its ends unmarked; the centre is marked after its line.
+    DrawRelationBlock(painter, relation, std::span(from).first(1), std::span(to).first(1), {true, false, false});
+    DrawRelationBlock(painter, relation, std::span(from).subspan(1), std::span(to).subspan(1));
+    return;
+  }
   DrawRelationBlock(painter, relation, std::span(from).subspan(first), std::span(to).subspan(first));
 }
 
