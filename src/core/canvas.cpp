@@ -105,6 +105,10 @@ void Canvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
   if (QPainter* p = Prepared(true, true)) GdiPie(*p, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
+void Canvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  if (QPainter* p = Prepared(true, true)) GdiChord(*p, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
 void Canvas::Polygon(std::span<const QPoint> points) {
   if (QPainter* p = Prepared(true, true)) GdiPolygon(*p, points);
 }

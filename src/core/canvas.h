@@ -58,6 +58,7 @@ class Canvas {
   void Ellipse(int x1, int y1, int x2, int y2);
   void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
   void Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+  void Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
   void Polygon(std::span<const QPoint> points);
   void Polyline(std::span<const QPoint> points);
   void SetPixel(int x, int y, TColor colour);

@@ -179,6 +179,9 @@ void FinishPass(PaintCall& call, BusyCursor& cursor) {
     } else {
       Scr_ZyklBewegungChangeChange(PaintBox2Sender());
     }
+  } else if (FunctionPlotMode && GraphSteps().ObjectCount && GraphSteps().ObjectCount() > 0) {
+    // Curves plotted over a construction (an example with its object file) show its objects too.
+    Scr_ZyklBewegungChangeChange(PaintBox2Sender());
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/display_settings.h"
+#include "core/numeric.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
 #include "objects2d/object_state.h"
@@ -16,6 +17,7 @@ namespace kv {
 namespace {
 
 constexpr Extended kClampLimit = 2147483647.0L;
+constexpr Extended kRelPi = 3.14159265358979323846264338327950288L;
 constexpr int kClipMargin = 16;  // beyond the layer, so pen widths and markers at its edge stay whole
 
 // Rounded to the nearest pixel, ties to even; within ±2^31 a double holds every pixel exactly.
@@ -63,6 +65,47 @@ QRectF LayerRect(const Canvas& canvas) {
   const QSize size = image ? image->size() : QSize();
   return QRectF(-kClipMargin - canvas.Origin().x(), -kClipMargin - canvas.Origin().y(),
                 size.width() + 2 * kClipMargin, size.height() + 2 * kClipMargin);
+}
+
+// Sutherland-Hodgman against each edge of the rectangle; the cut polygon fills the same pixels inside.
+std::vector<QPointF> ClipPolygon(std::span<const QPointF> points, const QRectF& rect) {
+  std::vector<QPointF> current(points.begin(), points.end()), next;
+  auto cut = [&](auto inside, auto cross) {
+    next.clear();
+    for (size_t i = 0; i < current.size(); ++i) {
+      const QPointF& a = current[i];
+      const QPointF& b = current[(i + 1) % current.size()];
+      const bool ia = inside(a), ib = inside(b);
+      if (ia) next.push_back(a);
+      if (ia != ib) next.push_back(cross(a, b));
+    }
+    current.swap(next);
+  };
+  const double l = rect.left(), r = rect.right(), t = rect.top(), btm = rect.bottom();
+  auto atX = [](const QPointF& a, const QPointF& b, double x) {
+    return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
+  };
+  auto atY = [](const QPointF& a, const QPointF& b, double y) {
+    return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y);
+  };
+  cut([&](const QPointF& p) { return p.x() >= l; }, [&](const QPointF& a, const QPointF& b) { return atX(a, b, l); });
+  cut([&](const QPointF& p) { return p.x() <= r; }, [&](const QPointF& a, const QPointF& b) { return atX(a, b, r); });
+  cut([&](const QPointF& p) { return p.y() >= t; }, [&](const QPointF& a, const QPointF& b) { return atY(a, b, t); });
+  cut([&](const QPointF& p) { return p.y() <= btm; }, [&](const QPointF& a, const QPointF& b) { return atY(a, b, btm); });
+  return current;
+}
+
+bool AllInside(std::span<const QPointF> points, const QRectF& rect) {
+  for (const QPointF& p : points)
+    if (!rect.contains(p)) return false;
+  return true;
+}
+
+std::vector<QPoint> Pixels(std::span<const QPointF> points) {
+  std::vector<QPoint> pixels;
+  pixels.reserve(points.size());
+  for (const QPointF& p : points) pixels.emplace_back(ObjectPainter::Pixel(p.x()), ObjectPainter::Pixel(p.y()));
+  return pixels;
 }
 
 struct MarkRow {
@@ -160,20 +203,20 @@ void ObjectPainter::ClampedLineTo(Extended x, Extended y) {
   penY_ = y2;
   const Extended endX = x2, endY = y2;
   if (!ClipSegment(LayerRect(canvas_), x1, y1, x2, y2)) return;
-  canvas_.MoveTo(int(RoundPixel(x1)), int(RoundPixel(y1)));
+  canvas_.MoveTo(int(NearestPixel(x1)), int(NearestPixel(y1)));
   // An uncut end keeps the line's own last pixel rule.
   if (x2 == endX && y2 == endY)
     canvas_.LineTo(int(endX), int(endY));
   else
-    canvas_.LineTo(int(RoundPixel(x2)), int(RoundPixel(y2)));
+    canvas_.LineTo(int(NearestPixel(x2)), int(NearestPixel(y2)));
 }
 
 void ObjectPainter::DrawPointMarker(Extended x, Extended y) {
   canvas_.Pen.Width = 1;
   canvas_.Pen.Style = GdiPenStyle::Solid;
   if (FitsInt32(x) && FitsInt32(y) && LayerRect(canvas_).contains(QPointF(double(x), double(y))))
-    canvas_.Ellipse(int(RoundPixel(x + 3)), int(RoundPixel(y - 3)), int(RoundPixel(x - 3)),
-                    int(RoundPixel(y + 3)));
+    canvas_.Ellipse(int(NearestPixel(x + 3)), int(NearestPixel(y - 3)), int(NearestPixel(x - 3)),
+                    int(NearestPixel(y + 3)));
   canvas_.Pen.Width = AuxLineWidth;
   canvas_.Pen.Style = GdiPenStyle(std::min<int>(AuxLineStyle, 3));
 }
@@ -192,16 +235,126 @@ void ObjectPainter::LabelPoint(Extended sx, Extended sy, const QString& text) {
   canvas_.Pen.Color = clBlack;
   canvas_.Brush.Color = RefPointColour;
   if (FitsInt32(sx) && FitsInt32(sy) && LayerRect(canvas_).contains(QPointF(double(sx), double(sy))))
-    canvas_.Ellipse(int(RoundPixel(sx + 3)), int(RoundPixel(sy - 3)), int(RoundPixel(sx - 3)),
-                    int(RoundPixel(sy + 3)));
+    canvas_.Ellipse(int(NearestPixel(sx + 3)), int(NearestPixel(sy - 3)), int(NearestPixel(sx - 3)),
+                    int(NearestPixel(sy + 3)));
   canvas_.Brush.Style = GdiBrushStyle::Clear;
   labels_.Add(sx, sy, text);
 }
 
 void ObjectPainter::RelationLines(Kind kind, qint32 index, const ObjectRecord& record) {
-  const bool newObject = NewObjectsMarked && index > SavedHighIndex[size_t(KindIndex(kind))];
-  if (!(AuxLinesVisible || newObject) || record.ByteAt(record.Layout().showAuxLines) == 0) return;
+  if (!RelationGate(kind, index, record)) return;
   if (const auto& relation = Capabilities(kind).relationLines) relation(kind, index, *this);
+}
+
+bool ObjectPainter::RelationGate(Kind kind, qint32 index, const ObjectRecord& record) {
+  const bool newObject = NewObjectsMarked && index > SavedHighIndex[size_t(KindIndex(kind))];
+  return (AuxLinesVisible || newObject) && record.ByteAt(record.Layout().showAuxLines) != 0;
+}
+
+int ObjectPainter::Pixel(Extended v) { return int(Clamp(v)); }
+
+namespace {
+bool BoxOutside(const Canvas& canvas, Extended x1, Extended y1, Extended x2, Extended y2) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return true;
+  const QRectF layer = LayerRect(canvas);
+  return std::max(x1, x2) < layer.left() || std::min(x1, x2) > layer.right() || std::max(y1, y2) < layer.top() ||
+         std::min(y1, y2) > layer.bottom();
+}
+}  // namespace
+
+void ObjectPainter::Ellipse(Extended x1, Extended y1, Extended x2, Extended y2) {
+  if (BoxOutside(canvas_, x1, y1, x2, y2)) return;
+  canvas_.Ellipse(Pixel(x1), Pixel(y1), Pixel(x2), Pixel(y2));
+}
+
+void ObjectPainter::Arc(Extended x1, Extended y1, Extended x2, Extended y2, Extended x3, Extended y3, Extended x4,
+                        Extended y4) {
+  if (BoxOutside(canvas_, x1, y1, x2, y2)) return;
+  canvas_.Arc(Pixel(x1), Pixel(y1), Pixel(x2), Pixel(y2), Pixel(x3), Pixel(y3), Pixel(x4), Pixel(y4));
+}
+
+void ObjectPainter::Pie(Extended x1, Extended y1, Extended x2, Extended y2, Extended x3, Extended y3, Extended x4,
+                        Extended y4) {
+  if (BoxOutside(canvas_, x1, y1, x2, y2)) return;
+  canvas_.Pie(Pixel(x1), Pixel(y1), Pixel(x2), Pixel(y2), Pixel(x3), Pixel(y3), Pixel(x4), Pixel(y4));
+}
+
+void ObjectPainter::Chord(Extended x1, Extended y1, Extended x2, Extended y2, Extended x3, Extended y3,
+                          Extended x4, Extended y4) {
+  if (BoxOutside(canvas_, x1, y1, x2, y2)) return;
+  canvas_.Chord(Pixel(x1), Pixel(y1), Pixel(x2), Pixel(y2), Pixel(x3), Pixel(y3), Pixel(x4), Pixel(y4));
+}
+
+void ObjectPainter::Polygon(std::span<const QPointF> points) {
+  if (points.size() < 2) return;
+  const QRectF layer = LayerRect(canvas_);
+  for (const QPointF& p : points)
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return;
+  if (AllInside(points, layer)) {
+    canvas_.Polygon(Pixels(points));
+    return;
+  }
+  const std::vector<QPointF> cut = ClipPolygon(points, layer);
+  if (cut.size() >= 2) canvas_.Polygon(Pixels(cut));
+}
+
+void ObjectPainter::Polyline(std::span<const QPointF> points) {
+  if (points.size() < 2) return;
+  if (AllInside(points, LayerRect(canvas_))) {
+    canvas_.Polyline(Pixels(points));
+    return;
+  }
+  ClampedMoveTo(points[0].x(), points[0].y());
+  for (size_t i = 1; i < points.size(); ++i) ClampedLineTo(points[i].x(), points[i].y());
+}
+
+void ObjectPainter::Marker(Extended x, Extended y) {
+  if (ReferencePointsVisible) DrawPointMarker(x, y);
+}
+
+void ObjectPainter::AuxPen() {
+  canvas_.Pen.Width = AuxLineWidth;
+  canvas_.Pen.Style = GdiPenStyle(std::min<int>(AuxLineStyle, 3));
+  canvas_.Pen.Color = AuxLineColour;
+}
+
+void ObjectPainter::MirrorPen() {
+  canvas_.Pen.Width = MirrorLineWidth;
+  canvas_.Pen.Style = GdiPenStyle(std::min<int>(MirrorLineStyle, 3));
+  canvas_.Pen.Color = MirrorLineColour;
+}
+
+void ObjectPainter::TurnedCentreLines(double cx, double cy, double a, double b, double angle) {
+  const CanvasPen kept = canvas_.Pen;
+  const GdiBrushStyle keptBrush = canvas_.Brush.Style;
+  canvas_.Pen.Style = GdiPenStyle::DashDot;
+  canvas_.Pen.Color = clBlack;
+  canvas_.Pen.Width = 1;
+  canvas_.Brush.Style = GdiBrushStyle::Clear;
+  const QPointF ends[4] = {TurnPoint(cx - 1.1 * a, cy, cx, cy, angle), TurnPoint(cx + 1.1 * a, cy, cx, cy, angle),
+                           TurnPoint(cx, cy - 1.1 * b, cx, cy, angle), TurnPoint(cx, cy + 1.1 * b, cx, cy, angle)};
+  for (int k = 0; k < 4; k += 2) {
+    ClampedMoveTo(Sx(ends[k].x()), Sy(ends[k].y()));
+    ClampedLineTo(Sx(ends[k + 1].x()), Sy(ends[k + 1].y()));
+  }
+  canvas_.Pen.Style = kept.Style;
+  canvas_.Pen.Color = kept.Color;
+  canvas_.Pen.Width = kept.Width;
+  canvas_.Brush.Style = keptBrush;
+}
+
+void ObjectPainter::Brush(TColor colour, bool filled, quint8 style) {
+  canvas_.Brush.Color = colour;
+  canvas_.Brush.Style = !filled ? GdiBrushStyle::Clear : style <= 7 ? GdiBrushStyle(style) : GdiBrushStyle::Solid;
+}
+
+QPointF TurnPoint(double px, double py, double cx, double cy, double angle) {
+  double d = std::hypot(px - cx, py - cy);
+  if (d == 0) d = 1e-9;
+  double phi = double(SafeArcCos(Extended(px - cx) / d)) * 180 / double(kRelPi);
+  if (py <= cy) phi = -phi;
+  const double psi = (phi + angle) * double(kRelPi) / 180;
+  return QPointF(cx + d * std::cos(psi), cy + d * std::sin(psi));
 }
 
 QString ObjectLabel(Kind kind, qint32 index, const char* suffix) {
@@ -249,8 +402,8 @@ void DrawReferencePoints(Canvas& canvas, LabelCollector& labels) {
             canvas.Brush.Color = clRed;
           }
           if (FitsInt32(px) && FitsInt32(py) && LayerRect(canvas).contains(QPointF(double(px), double(py))))
-            canvas.Ellipse(int(RoundPixel(px + 3)), int(RoundPixel(py - 3)), int(RoundPixel(px - 3)),
-                           int(RoundPixel(py + 3)));
+            canvas.Ellipse(int(NearestPixel(px + 3)), int(NearestPixel(py - 3)), int(NearestPixel(px - 3)),
+                           int(NearestPixel(py + 3)));
           canvas.Brush.Style = GdiBrushStyle::Clear;
           labels.Add(px, py, r.Labels()[size_t(row.labels[p])]);
         }

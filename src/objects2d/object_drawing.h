@@ -3,8 +3,11 @@
 // labels.
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <QtGlobal>
+#include <cmath>
+#include <span>
 #include <vector>
 
 #include "core/canvas.h"
@@ -61,12 +64,52 @@ class ObjectPainter {
   void LabelAt(Extended sx, Extended sy, const QString& text) { labels_.Add(sx, sy, text); }
   // Whether the relation lines of object `index` of `kind` are drawn; runs them when they are.
   void RelationLines(Kind kind, qint32 index, const ObjectRecord& record);
+  // The gate of the relation lines: auxiliary lines shown, or the object new and new objects marked,
+  // and the object's ShowAuxLines set.
+  static bool RelationGate(Kind kind, qint32 index, const ObjectRecord& record);
+
+  // A screen value as a pixel: clamped to ±2147483647 and rounded.
+  static int Pixel(Extended v);
+  // Screen point of a world point, unrounded.
+  static QPointF Screen(double x, double y) { return QPointF(double(Sx(x)), double(Sy(y))); }
+
+  // The canvas figures, each given by two opposite corners of its box (and the two ray points) in
+  // screen pixels; a figure whose box lies wholly outside the layer is left out.
+  void Ellipse(Extended x1, Extended y1, Extended x2, Extended y2);
+  void Arc(Extended x1, Extended y1, Extended x2, Extended y2, Extended x3, Extended y3, Extended x4, Extended y4);
+  void Pie(Extended x1, Extended y1, Extended x2, Extended y2, Extended x3, Extended y3, Extended x4, Extended y4);
+  void Chord(Extended x1, Extended y1, Extended x2, Extended y2, Extended x3, Extended y3, Extended x4,
+             Extended y4);
+  // Polygon (even-odd fill) and polyline through screen pixels; the parts outside the layer are cut
+  // off first.
+  void Polygon(std::span<const QPointF> points);
+  void Polyline(std::span<const QPointF> points);
+
+  // A marker when reference points are shown.
+  void Marker(Extended x, Extended y);
+  // The pens of relation lines and of mirror lines.
+  void AuxPen();
+  void MirrorPen();
+  // Two black dash-dot lines through (cx, cy): from the turn of (cx - 1.1a, cy) to that of (cx + 1.1a, cy)
+  // and from the turn of (cx, cy - 1.1b) to that of (cx, cy + 1.1b), turned by `angle` degrees; the pen
+  // and brush style are kept.
+  void TurnedCentreLines(double cx, double cy, double a, double b, double angle);
+  // Sets the pen, or the pen then the brush, of a record: the brush style from `style` when `filled`,
+  // else clear.
+  void Brush(TColor colour, bool filled, quint8 style);
 
  private:
   Canvas& canvas_;
   LabelCollector& labels_;
   Extended penX_ = 0, penY_ = 0;
 };
+
+// Rounded to the nearest whole number, ties to even, in double precision (exact for every pixel).
+inline double NearestPixel(Extended v) { return std::nearbyint(double(v)); }
+
+// Turns world point (px, py) about (cx, cy) by `angle` degrees counter-clockwise, through the polar angle
+// of SafeArcCos (a point level with the centre lands up to about 0.026 degrees off).
+QPointF TurnPoint(double px, double py, double cx, double cy, double angle);
 
 // The label text: the kind's prefix, "-", the index and the suffix ("-P1"; empty for none).
 QString ObjectLabel(Kind kind, qint32 index, const char* suffix = "");

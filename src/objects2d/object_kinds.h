@@ -49,6 +49,15 @@ struct CoordinatePoint {
   double value = 0;          // that value
 };
 
+// A point of an object that relation lines join and labels name, with the point of the source turned
+// about a similarity's centre before its stretch, and the label suffix ("-P1").
+struct DefiningPoint {
+  double x = 0, y = 0;
+  double turnedX = 0, turnedY = 0;
+  QString suffix;
+};
+using DefiningPoints = std::vector<DefiningPoint>;
+
 class ObjectPainter;  // object_drawing.h
 
 // What a record family's module supplies for its kinds; an empty slot does nothing.
@@ -59,7 +68,9 @@ struct KindCapabilities {
   std::function<void(ObjectRecord&)> syncGrips;
   // The coordinate-value points of one object (object pass, step 3).
   std::function<void(const ObjectRecord&, std::vector<CoordinatePoint>&)> coordinatePoints;
-  // Draws the relation lines of one mapped object once the gate has opened (a later issue fills it).
+  // The defining points of one object, in order.
+  std::function<void(const ObjectRecord&, DefiningPoints&)> definingPoints;
+  // Draws the relation lines of one mapped object once the gate has opened.
   std::function<void(Kind, qint32 index, ObjectPainter&)> relationLines;
 };
 // The slots of a kind; the table is enrolled, so what a test fills in is put back after it.

@@ -1,8 +1,10 @@
 #include "objects2d/object_state.h"
 
 #include <QSet>
+#include <algorithm>
 
 #include "core/shared_state.h"
+#include "graph2d/graph_state.h"
 
 namespace kv {
 
@@ -21,10 +23,55 @@ std::array<qint32, kKindCount> SavedHighIndex = [] {
   a.fill(-1);
   return a;
 }();
+std::array<qint32, kKindCount> SelectedObjectByKind{};
 
 namespace {
 const bool objectStateReset = RegisterStateReset(ResetObjectState);
 }  // namespace
+
+namespace {
+
+// Exchanges records s and t of the kind with their labels, and the keys that named them.
+void ExchangeObjects(Kind kind, qint32 s, qint32 t) {
+  KindStore& store = Store(kind);
+  if (s == t || !store.Used(s) || !store.Used(t)) return;
+  std::swap(store.objects[size_t(s)], store.objects[size_t(t)]);
+  const QString keyS = ObjectKey(kind, s), keyT = ObjectKey(kind, t);
+  const qsizetype ps = ObjectList.indexOf(keyS), pt = ObjectList.indexOf(keyT);
+  if (ps >= 0) ObjectList[ps] = keyT;
+  if (pt >= 0) ObjectList[pt] = keyS;
+  ObjectsChanged = 1;
+}
+
+}  // namespace
+
+void BringObjectToFront() {
+  BackKind = 0;
+  if (FrontKind < 1 || FrontKind > kKindCount) return;
+  const Kind kind = KindAt(FrontKind - 1);
+  ExchangeObjects(kind, SelectedObjectByKind[size_t(FrontKind - 1)], High(kind));
+}
+
+void SendObjectToBack() {
+  FrontKind = 0;
+  if (BackKind < 1 || BackKind > kKindCount) return;
+  ExchangeObjects(KindAt(BackKind - 1), SelectedObjectByKind[size_t(BackKind - 1)], 0);
+}
+
+void ResetObjectOrder() {
+  for (KindStore& store : ObjectStores) {
+    const qint64 last = std::min<qint64>(store.high, qint64(store.objects.size()) - 1);
+    for (qint64 i = 0; i <= last; ++i) {
+      ObjectRecord& r = store.objects[size_t(i)];
+      const qint32 flags = r.Layout().stateFlags;
+      if (flags < 0) continue;
+      r.SetByteAt(flags + 1, 0);
+      r.SetByteAt(flags + 2, 0);
+    }
+  }
+  FrontKind = 0;
+  BackKind = 0;
+}
 
 void KindStore::SetHigh(qint32 newHigh) {
   high = std::max<qint32>(newHigh, -1);
@@ -63,6 +110,7 @@ void ResetObjectState() {
   CurrentIndex = 0;
   NewIndex = 0;
   SavedHighIndex.fill(-1);
+  SelectedObjectByKind.fill(0);
 }
 
 QString ObjectKey(Kind kind, qint32 index) { return KindCode(kind) + u'-' + QString::number(index); }

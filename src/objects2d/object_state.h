@@ -53,6 +53,9 @@ extern qint32 NewIndex;
 // Each kind's HighX at the last undo point, by kind.
 extern std::array<qint32, kKindCount> SavedHighIndex;
 
+// The object of each kind that the last mouse press on the graph window caught, by kind.
+extern std::array<qint32, kKindCount> SelectedObjectByKind;
+
 // Puts every variable above back to its start value (all stores empty).
 void ResetObjectState();
 
@@ -76,6 +79,16 @@ bool ConstructionConsistent(const KindStores& stores, const QStringList& keys);
 
 // SavedHighIndex := every kind's HighX.
 void TakeUndoPoint();
+
+// ---- Drawing order ----------------------------------------------------------------------------------
+
+// "Bring object in front": BackKind := 0; the object SelectedObjectByKind of kind FrontKind changes
+// places with the last of its store, and the two keys in ObjectList are renamed to follow.
+void BringObjectToFront();
+// "Set object behind": FrontKind := 0; the object of kind BackKind changes places with index 0.
+void SendObjectToBack();
+// FrontKind, BackKind and every record's front and back marks := 0.
+void ResetObjectOrder();
 
 // True when no record has a non-empty BlockName.
 bool HasNoBlockMembers();

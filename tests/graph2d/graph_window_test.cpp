@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
@@ -14,6 +15,7 @@
 
 #include "core/display_settings.h"
 #include "core/formula.h"
+#include "core/program_dir.h"
 #include "core/style_sections.h"
 #include "core/ini_access.h"
 #include "core/settings.h"
@@ -844,6 +846,7 @@ TEST_F(GraphWindowTest, ExampleFileThatFailsToLoadKeepsThePlainCaption) {
 }
 
 TEST_F(GraphWindowTest, MissingExampleFileOpensEmpty) {
+  QFile::remove(DataPath("Graphics/Example1.obm"));
   testing_support::MessageRecorder recorder;
   ExampleFileIndex = 4;
   Open([](TForm2*) {

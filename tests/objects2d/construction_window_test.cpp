@@ -16,9 +16,14 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
+#include "objects2d/example_objects.h"
 #include "objects2d/object_drawing.h"
+#include "objects2d/object_files.h"
 #include "objects2d/object_modules.h"
+#include "objects2d/object_pass.h"
 #include "objects2d/object_state.h"
+#include "plotting/Unit1.h"
+#include "plotting/plotting_commands.h"
 #include "shell/demonstration_commands.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
@@ -167,6 +172,78 @@ TEST_F(ConstructionWindowTest, AuxiliaryLineConstructionShowsTheLabelsOfAFileWit
           black += ObjectLayer.pixel(x + dx, y + dy) == qRgb(0, 0, 0);
     EXPECT_GT(black, 10);
   });
+}
+
+TEST_F(ConstructionWindowTest, ShippedExamplesAreTheGeneratorsAndWriteBackByteForByte) {
+  ASSERT_EQ(ExampleObjectFileNames().size(), 7);
+  for (const QString& name : ExampleObjectFileNames()) {
+    QFile file(DataPath("Graphics/" + name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(ExampleObjectFile(name), std::optional<QByteArray>(bytes)) << name.toStdString();
+    ObjectFileContent content;
+    ASSERT_TRUE(ParseObjectFile(bytes, content)) << name.toStdString();
+    EXPECT_EQ(BuildObjectFile(content.header, content.stores, content.keys), std::optional<QByteArray>(bytes))
+        << name.toStdString();
+  }
+  EXPECT_FALSE(ExampleObjectFile(QStringLiteral("Example9.obo")));
+}
+
+TEST_F(ConstructionWindowTest, FirstExampleShowsItsLabelledConstruction) {
+  MessageRecorder messages;
+  RunConstruction("Beispiel11Click", "Beispiel11", [&](TForm2& window) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Construction with objects [Example1.obo]"));
+    EXPECT_EQ(LabelsVisible, 1);
+    EXPECT_EQ(ObjectList, (QStringList{"DRE-0", "KRE-0", "KRE-1"}));
+    // The circumcircle in blue and the incircle in red.
+    EXPECT_GT(CountColour(ObjectLayer, qRgb(0, 0, 255)), 200);
+    EXPECT_GT(CountColour(ObjectLayer, qRgb(255, 0, 0)), 100);
+    // Repainted without labels, the black of the texts and dots is gone.
+    const int labelled = CountColour(ObjectLayer, qRgb(0, 0, 0));
+    LabelsVisible = 0;
+    ObjectLayer.fill(Qt::white);
+    RunObjectPass();
+    EXPECT_GT(labelled - CountColour(ObjectLayer, qRgb(0, 0, 0)), 100);
+  });
+  EXPECT_TRUE(messages.Indices().isEmpty());
+}
+
+TEST_F(ConstructionWindowTest, FirstAuxiliaryLineExampleShowsRelationAndMirrorLines) {
+  MessageRecorder messages;
+  RunConstruction("Konstruktion2Click", "Beispiel12", [&](TForm2& window) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Construction with objects and auxiliary lines [Example1.obm]"));
+    EXPECT_EQ(ObjectList.size(), 6);
+    // Repainted in pens of their own: relation lines lime, the mirror line magenta.
+    AuxLineColour = 0x00FF00;
+    MirrorLineColour = 0xFF00FF;
+    ObjectLayer.fill(Qt::white);
+    RunObjectPass();
+    EXPECT_GT(CountColour(ObjectLayer, qRgb(0, 255, 0)), 40);
+    EXPECT_GT(CountColour(ObjectLayer, qRgb(255, 0, 255)), 100);
+  });
+  EXPECT_TRUE(messages.Indices().isEmpty());
+}
+
+TEST_F(ConstructionWindowTest, SixthFunctionExampleDrawsItsCurvesWithTheExampleObjects) {
+  RegisterPlottingCommands();
+  CreateFormOnce(Form1);
+  Form1->show();
+  MessageRecorder messages;
+  int shown = 0;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != Form2.data()) return;
+      ++shown;
+      EXPECT_EQ(LoadedObjectFile, QStringLiteral("Example4.obo"));
+      EXPECT_TRUE(ObjectList.contains(QStringLiteral("PFO-0")));
+      // The blue arrows of the shift on the object layer.
+      EXPECT_GT(CountColour(ObjectLayer, qRgb(0, 0, 255)), 100);
+    });
+    Form1->Item("Beispiel61")->trigger();
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(messages.Indices().isEmpty());
+  delete Form1.data();
 }
 
 }  // namespace

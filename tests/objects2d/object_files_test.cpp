@@ -212,19 +212,27 @@ TEST_F(ObjectFilesTest, ExampleNamesAreRefusedAndTheDialogComesBack) {
   const QString example = "  " + DataPath("Graphics/EXAMPLE2.OBO") + " ";
   const QString other = QDir(ProgramDir).filePath("mine.obo");
   answers_ = {example, other};
+  QFile shipped(DataPath("Graphics/Example2.obo"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const QByteArray before = shipped.readAll();
+  shipped.close();
   Store(Kind::KRE).Append();
   ObjectList << "KRE-0";
   MessageRecorder messages;
   EXPECT_TRUE(M_ObjektdateispeichernunterClick(nullptr));
   EXPECT_EQ(messages.Indices(), QList<int>{203});
   EXPECT_EQ(rows_.size(), 2);
-  EXPECT_FALSE(QFile::exists(DataPath("Graphics/Example2.obo")));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  EXPECT_EQ(shipped.readAll(), before);  // the example is left as shipped
   EXPECT_TRUE(QFile::exists(other));
-  // An .obm example is refused only in the construction with auxiliary lines.
+  // An .obm example is refused only in the construction with auxiliary lines: here it is replaced.
   answers_ = {DataPath("Graphics/Example1.obm")};
   MessageRecorder plain(MrYes);
   EXPECT_TRUE(M_ObjektdateispeichernunterClick(nullptr));
-  EXPECT_TRUE(plain.Indices().isEmpty());
+  EXPECT_FALSE(plain.Indices().contains(203));
+  QFile replaced(DataPath("Graphics/Example1.obm"));
+  ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
+  EXPECT_EQ(replaced.readAll(), BuildObjectFile(CurrentObjectFileHeader(), ObjectStores, ObjectList).value());
 }
 
 TEST_F(ObjectFilesTest, ConstructionWithAuxiliaryLinesOffersObmFilesFirst) {

@@ -18,6 +18,7 @@
 #include "core/edit_masks.h"
 #include "core/formula.h"
 #include "core/ini_access.h"
+#include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
@@ -521,6 +522,7 @@ TEST_F(FunctionsWindowTest, CoordinateExampleChecksValuesOnlyFromItsOwnItem) {
 }
 
 TEST_F(FunctionsWindowTest, ExampleWithObjectsReportsTheMissingObjectFile) {
+  ASSERT_TRUE(QFile::remove(DataPath(QStringLiteral("Graphics/Example4.obo"))));
   Open();
   int during = 0;
   {

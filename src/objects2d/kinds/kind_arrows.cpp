@@ -5,6 +5,7 @@
 #include "objects2d/kinds/kind_modules.h"
 #include "objects2d/object_drawing.h"
 #include "objects2d/object_state.h"
+#include "objects2d/relation_lines.h"
 
 namespace kv {
 
@@ -71,6 +72,14 @@ void InstallArrowKinds() {
     c.paint = PaintArrows;
     c.syncGrips = SyncArrow;
     c.coordinatePoints = ArrowGrips;
+    c.definingPoints = [start = QString::fromLatin1(style.startSuffix), end = QString::fromLatin1(style.endSuffix)](
+                           const ObjectRecord& r, DefiningPoints& points) {
+      points.push_back({r.Get(TPfeil::X1), r.Get(TPfeil::Y1), r.Get(TPfeil::SimilarityAuxX1),
+                        r.Get(TPfeil::SimilarityAuxY1), start});
+      points.push_back({r.Get(TPfeil::X2), r.Get(TPfeil::Y2), r.Get(TPfeil::SimilarityAuxX2),
+                        r.Get(TPfeil::SimilarityAuxY2), end});
+    };
+    c.relationLines = DrawDefiningPointRelations;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "objects2d/kinds/kind_modules.h"
 #include "objects2d/object_drawing.h"
 #include "objects2d/object_state.h"
+#include "objects2d/relation_lines.h"
 
 namespace kv {
 
@@ -112,6 +113,13 @@ void InstallLineKinds() {
     c.syncGrips = onePoint ? SyncOnePoint : SyncTwoPoints;
     c.coordinatePoints = TwoGrips;
   }
+  Capabilities(Kind::GSE).definingPoints = [](const ObjectRecord& r, DefiningPoints& points) {
+    points.push_back({r.Get(TGerade::X1), r.Get(TGerade::Y1), r.Get(TGerade::SimilarityAuxX1),
+                      r.Get(TGerade::SimilarityAuxY1), QStringLiteral("-P1")});
+    points.push_back({r.Get(TGerade::X2), r.Get(TGerade::Y2), r.Get(TGerade::SimilarityAuxX2),
+                      r.Get(TGerade::SimilarityAuxY2), QStringLiteral("-P2")});
+  };
+  Capabilities(Kind::GSE).relationLines = DrawDefiningPointRelations;
   // A horizontal line keeps its height in the first grip's x, a vertical line its x there.
   Capabilities(Kind::GHE).coordinatePoints = [](const ObjectRecord& r, std::vector<CoordinatePoint>& points) {
     points.push_back({r.Get(TGerade::GripY, 0), r.Get(TGerade::GripX, 0), 15, -5});

@@ -1,7 +1,9 @@
 // The record families' modules: each fills the capability slots of its kinds.
 #pragma once
 
+#include <QPointF>
 #include <QtGlobal>
+#include <vector>
 
 #include "objects2d/object_kinds.h"
 
@@ -14,6 +16,12 @@ void InstallCirclePartKinds();  // KRA KRB (TKreisAusschnitt), KRS (TKreisAbschn
 void InstallFigureKinds();      // REC DRE VIE ELL
 void InstallSeriesKinds();      // POL PLY PUF LFO PFO
 void InstallPointTextKinds();   // PKT TEE TME BHO BVE
+
+// The vertex table of a regular polygon holds vertices 1 .. 100.
+inline constexpr int kRegularPolygonVertexLimit = 100;
+// The vertices 1 .. n of a regular polygon in world coordinates (vertex 1 first); none for a count that
+// rounds below 1 or above the table.
+std::vector<QPointF> RegularPolygonVertices(double angle, double cx, double cy, double count, double radius);
 
 // A count of entries used, clamped to an array of `size` entries.
 inline qint32 UsedEntries(qint64 count, qint32 size) {

@@ -1,7 +1,14 @@
 // Polylines (TPoly: POL), polygons (TPolygon: PLY), point series (TPunktFolge: PUF), line series
 // (TLinienfolge: LFO) and arrow series (TPfeilfolge: PFO).
+#include <cmath>
+
+#include "graph2d/graph_state.h"
+#include "graph2d/world_drawing.h"
 #include "objects2d/kinds/kind_modules.h"
+#include "objects2d/object_drawing.h"
 #include "objects2d/object_records.h"
+#include "objects2d/object_state.h"
+#include "objects2d/relation_lines.h"
 
 namespace kv {
 
@@ -38,9 +45,199 @@ constexpr SegmentList kSegmentLists[] = {
      TPfeilfolge::EndGripY},
 };
 
+using P = ObjectPainter;
+
+// The similarity's turned points of a list kind: x of entry k at k, y at 101 + k (then the ends at 202
+// and 303 for the segment kinds).
+constexpr Field<double> TurnedOf(Kind kind) {
+  switch (kind) {
+    case Kind::POL: return TPoly::SimilarityAux;
+    case Kind::PLY: return TPolygon::SimilarityAux;
+    case Kind::PUF: return TPunktFolge::SimilarityAux;
+    case Kind::LFO: return TLinienfolge::SimilarityAux;
+    default: return TPfeilfolge::SimilarityAux;
+  }
+}
+
+const PointList& PointListOf(Kind kind) {
+  for (const PointList& list : kPointLists)
+    if (list.kind == kind) return list;
+  return kPointLists[0];
+}
+
+const SegmentList& SegmentListOf(Kind kind) {
+  return kind == Kind::LFO ? kSegmentLists[0] : kSegmentLists[1];
+}
+
+DefiningPoint ListPoint(Kind kind, const ObjectRecord& r, qint32 k) {
+  const PointList& list = PointListOf(kind);
+  const Field<double> turned = TurnedOf(kind);
+  return {r.Get(list.x, k), r.Get(list.y, k), r.Get(turned, k), r.Get(turned, kEntries + k)};
+}
+
+// The segment's start and end.
+std::array<DefiningPoint, 2> SegmentPoints(Kind kind, const ObjectRecord& r, qint32 k) {
+  const SegmentList& list = SegmentListOf(kind);
+  const Field<double> turned = TurnedOf(kind);
+  return {DefiningPoint{r.Get(list.startX, k), r.Get(list.startY, k), r.Get(turned, k), r.Get(turned, kEntries + k)},
+          DefiningPoint{r.Get(list.endX, k), r.Get(list.endY, k), r.Get(turned, 2 * kEntries + k),
+                        r.Get(turned, 3 * kEntries + k)}};
+}
+
+qint32 PointCountOf(Kind kind, const ObjectRecord& r) { return UsedEntries(r.Get(PointListOf(kind).count), kEntries); }
+qint32 SegmentCountOf(Kind kind, const ObjectRecord& r) {
+  return UsedEntries(qint64(r.Get(SegmentListOf(kind).last)) + 1, kEntries);
+}
+
+// The relation lines of point k of a list object; points the source lacks are joined to nothing.
+void PointRelation(ObjectPainter& painter, Kind kind, const ObjectRecord& r, const ObjectRecord* source,
+                   const RelationFields& relation, qint32 k, RelationStyle style) {
+  if (!source || k >= PointCountOf(kind, *source)) return;
+  painter.canvas().Brush.Style = GdiBrushStyle::Clear;
+  const DefiningPoint from = ListPoint(kind, *source, k), to = ListPoint(kind, r, k);
+  DrawRelationBlock(painter, relation, std::span(&from, 1), std::span(&to, 1), style);
+}
+
+void PenOf(ObjectPainter& painter, const ObjectRecord& r) { painter.PenFromRecord(r); }
+
+void PaintPolygons(Kind kind, ObjectPainter& painter) {
+  std::vector<QPointF> screen;
+  for (qint32 n : VisibleObjects(kind)) {
+    const ObjectRecord& r = Objects(kind)[size_t(n)];
+    const qint32 count = PointCountOf(kind, r);
+    if (count <= 0) continue;
+    const bool gate = P::RelationGate(kind, n, r);
+    const ObjectRecord* source = gate ? SourceOf(kind, r) : nullptr;
+    const RelationFields relation = ReadRelation(r);
+    screen.clear();
+    for (qint32 k = 0; k < count; ++k) {
+      const DefiningPoint p = ListPoint(kind, r, k);
+      const Extended sx = P::Sx(p.x), sy = P::Sy(p.y);
+      screen.emplace_back(double(NearestPixel(sx)), double(NearestPixel(sy)));
+      PointRelation(painter, kind, r, source, relation, k, {true, true});
+      if (LabelsVisible) painter.LabelPoint(sx, sy, ObjectLabel(kind, n) + QStringLiteral("-P") + QString::number(k));
+    }
+    PenOf(painter, r);
+    painter.Brush(r.Get(TPolygon::BrushColor), r.Get(TPolygon::Filled) != 0, r.Get(TPolygon::BrushStyle));
+    painter.Polygon(screen);
+  }
+}
+
+void PaintPolylines(Kind kind, ObjectPainter& painter) {
+  std::vector<QPointF> screen;
+  for (qint32 n : VisibleObjects(kind)) {
+    const ObjectRecord& r = Objects(kind)[size_t(n)];
+    const qint32 count = PointCountOf(kind, r);
+    if (count <= 0) continue;
+    const bool gate = P::RelationGate(kind, n, r);
+    const ObjectRecord* source = gate ? SourceOf(kind, r) : nullptr;
+    const RelationFields relation = ReadRelation(r);
+    screen.clear();
+    for (qint32 k = 0; k < count; ++k) {
+      PenOf(painter, r);
+      const DefiningPoint p = ListPoint(kind, r, k);
+      const Extended sx = P::Sx(p.x), sy = P::Sy(p.y);
+      screen.emplace_back(double(NearestPixel(sx)), double(NearestPixel(sy)));
+      painter.canvas().Brush.Style = GdiBrushStyle::Clear;
+      PointRelation(painter, kind, r, source, relation, k, {true, true});
+      if (LabelsVisible)
+        painter.LabelPoint(sx, sy, ObjectLabel(kind, n) + QStringLiteral("-P") + QString::number(k + 1));
+    }
+    PenOf(painter, r);
+    painter.canvas().Brush.Style = GdiBrushStyle::Clear;
+    painter.Polyline(screen);
+  }
+}
+
+void PaintPointSeries(Kind kind, ObjectPainter& painter) {
+  for (qint32 n : VisibleObjects(kind)) {
+    const ObjectRecord& r = Objects(kind)[size_t(n)];
+    const qint32 count = PointCountOf(kind, r);
+    const bool gate = P::RelationGate(kind, n, r);
+    const ObjectRecord* source = gate ? SourceOf(kind, r) : nullptr;
+    const RelationFields relation = ReadRelation(r);
+    const double d = r.Get(TPunktFolge::Diameter);
+    for (qint32 k = 0; k < count; ++k) {
+      PenOf(painter, r);
+      painter.Brush(r.Get(TPunktFolge::BrushColor), r.Get(TPunktFolge::Filled) != 0, 0);
+      const DefiningPoint p = ListPoint(kind, r, k);
+      const Extended sx = P::Sx(p.x), sy = P::Sy(p.y);
+      painter.Ellipse(sx + d, sy - d, sx - d, sy + d);
+      PointRelation(painter, kind, r, source, relation, k, {false, true});
+      if (LabelsVisible) painter.LabelAt(sx, sy, ObjectLabel(kind, n) + QStringLiteral("-P") + QString::number(k));
+    }
+  }
+}
+
+void PaintSegmentSeries(Kind kind, ObjectPainter& painter) {
+  const bool arrows = kind == Kind::PFO;
+  Canvas& canvas = painter.canvas();
+  for (qint32 n : VisibleObjects(kind)) {
+    const ObjectRecord& r = Objects(kind)[size_t(n)];
+    const qint32 count = SegmentCountOf(kind, r);
+    const bool gate = P::RelationGate(kind, n, r);
+    const ObjectRecord* source = gate ? SourceOf(kind, r) : nullptr;
+    const qint32 sourceCount = source ? SegmentCountOf(kind, *source) : 0;
+    const RelationFields relation = ReadRelation(r);
+    PenOf(painter, r);
+    canvas.Brush.Style = GdiBrushStyle::Clear;
+    for (qint32 k = 0; k < count; ++k) {
+      const std::array<DefiningPoint, 2> ends = SegmentPoints(kind, r, k);
+      // Old files end a series of arrows with one of four zeros.
+      if (arrows && ends[0].x == 0 && ends[1].x == 0 && ends[0].y == 0 && ends[1].y == 0) break;
+      PenOf(painter, r);
+      if (arrows) {
+        const bool filled = r.Get(TPfeilfolge::Filled) != 0;
+        Pfeil(false, false, canvas, ends[0].x, ends[1].x, ends[0].y, ends[1].y, 5, 15,
+              filled ? r.Get(TPfeilfolge::BrushColor) : clRed, r.Get(TPfeilfolge::PenColor),
+              r.Get(TPfeilfolge::PenWidth), filled, true, r.Get(TPfeilfolge::PenStyle));
+      } else {
+        painter.ClampedMoveTo(P::Sx(ends[0].x), P::Sy(ends[0].y));
+        painter.ClampedLineTo(P::Sx(ends[1].x), P::Sy(ends[1].y));
+        canvas.Brush.Style = GdiBrushStyle::Clear;
+      }
+      if (source && k < sourceCount) {
+        canvas.Brush.Style = GdiBrushStyle::Clear;
+        const std::array<DefiningPoint, 2> from = SegmentPoints(kind, *source, k);
+        DrawRelationBlock(painter, relation, from, ends);
+      }
+      if (LabelsVisible) {
+        const QString prefix = ObjectLabel(kind, n) + QStringLiteral("-P");
+        painter.LabelPoint(P::Sx(ends[0].x), P::Sy(ends[0].y), prefix + QString::number(2 * k));
+        painter.LabelPoint(P::Sx(ends[1].x), P::Sy(ends[1].y), prefix + QString::number(2 * k + 1));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void InstallSeriesKinds() {
+  Capabilities(Kind::PLY).paint = PaintPolygons;
+  Capabilities(Kind::POL).paint = PaintPolylines;
+  Capabilities(Kind::PUF).paint = PaintPointSeries;
+  Capabilities(Kind::LFO).paint = PaintSegmentSeries;
+  Capabilities(Kind::PFO).paint = PaintSegmentSeries;
+  for (Kind kind : {Kind::PLY, Kind::POL, Kind::PUF})
+    Capabilities(kind).definingPoints = [kind](const ObjectRecord& r, DefiningPoints& points) {
+      const qint32 count = PointCountOf(kind, r);
+      const int first = kind == Kind::POL ? 1 : 0;
+      for (qint32 k = 0; k < count; ++k) {
+        points.push_back(ListPoint(kind, r, k));
+        points.back().suffix = QStringLiteral("-P") + QString::number(k + first);
+      }
+    };
+  for (Kind kind : {Kind::LFO, Kind::PFO})
+    Capabilities(kind).definingPoints = [kind](const ObjectRecord& r, DefiningPoints& points) {
+      const qint32 count = SegmentCountOf(kind, r);
+      for (qint32 k = 0; k < count; ++k) {
+        const std::array<DefiningPoint, 2> ends = SegmentPoints(kind, r, k);
+        for (int e = 0; e < 2; ++e) {
+          points.push_back(ends[size_t(e)]);
+          points.back().suffix = QStringLiteral("-P") + QString::number(2 * k + e);
+        }
+      }
+    };
   for (const PointList& list : kPointLists) {
     Capabilities(list.kind).syncGrips = [list](ObjectRecord& r) {
       const qint32 n = UsedEntries(r.Get(list.count), kEntries);

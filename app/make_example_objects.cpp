@@ -1,0 +1,27 @@
+// kv-make-examples: writes the example constructions that the program ships into a folder (data/Graphics).
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QStringList>
+#include <cstdio>
+
+#include "objects2d/example_objects.h"
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() != 2) {
+    std::fprintf(stderr, "kv-make-examples: expects the folder to write into\n");
+    return 1;
+  }
+  const QDir folder(args[1]);
+  for (const QString& name : kv::ExampleObjectFileNames()) {
+    const std::optional<QByteArray> bytes = kv::ExampleObjectFile(name);
+    QSaveFile file(folder.filePath(name));
+    if (!bytes || !file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+      std::fprintf(stderr, "kv-make-examples: cannot write %s\n", qUtf8Printable(folder.filePath(name)));
+      return 1;
+    }
+  }
+  return 0;
+}
