@@ -6,6 +6,7 @@
 #include "reports/listing_modes.h"
 #include "tools/Unit12.h"
 #include "tools/Unit125.h"
+#include "tools/Unit79.h"
 #include "tools/Unit85.h"
 #include "tools/game_commands.h"
 #include "tools/number_logic_commands.h"
@@ -83,6 +84,7 @@ void RegisterToolsCommands(const ToolWindowRegistrar& registerWindow) {
     registerWindow(QStringLiteral("TForm125"), Factory(Form125));
     registerWindow(QStringLiteral("TForm12"), Factory(Form12));
     registerWindow(QStringLiteral("TForm85"), Factory(Form85));
+    registerWindow(QStringLiteral("TForm79"), Factory(Form79));
     for (const NumberLogicWindow& window : NumberLogicWindows()) registerWindow(window.windowClass, window.factory);
     RegisterGameCommands(registerWindow);
   }
