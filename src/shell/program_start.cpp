@@ -28,6 +28,7 @@
 #include "shell/demonstration_commands.h"
 #include "shell/topic_commands.h"
 #include "shell/Unit106.h"
+#include "tools/diagram_data.h"
 #include "tools/tools_commands.h"
 
 namespace kv {
@@ -136,6 +137,7 @@ bool StartProgram() {
   RegisterToolsCommands([](const QString& windowClass, std::function<QWidget*()> factory) {
     RegisterTopicWindow(windowClass, std::move(factory));
   });
+  BindCommandFlag(CommandFlag::PieDiagramMode, &PieDiagramMode);
   RegisterTopicWindow("TForm121", Form121);
   CreateFormOnce(Form106);
   if (!Form106) return false;

@@ -7,6 +7,7 @@
 #include "tools/Unit12.h"
 #include "tools/Unit125.h"
 #include "tools/Unit130.h"
+#include "tools/Unit134.h"
 #include "tools/Unit79.h"
 #include "tools/Unit85.h"
 #include "tools/game_commands.h"
@@ -87,6 +88,7 @@ void RegisterToolsCommands(const ToolWindowRegistrar& registerWindow) {
     registerWindow(QStringLiteral("TForm85"), Factory(Form85));
     registerWindow(QStringLiteral("TForm79"), Factory(Form79));
     registerWindow(QStringLiteral("TForm130"), Factory(Form130));
+    registerWindow(QStringLiteral("TForm134"), Factory(Form134));
     for (const NumberLogicWindow& window : NumberLogicWindows()) registerWindow(window.windowClass, window.factory);
     RegisterGameCommands(registerWindow);
   }
