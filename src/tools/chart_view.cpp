@@ -15,42 +15,42 @@ namespace kv {
 
 namespace {
 
-constexpr double kMargin = 8;
-constexpr double kLegendSymbol = 12;
+constexpr double kChartMargin = 8;
+constexpr double kChartLegendSymbol = 12;
 
-bool IsBar(SeriesKind kind) { return kind == SeriesKind::Bar || kind == SeriesKind::HorizBar; }
+bool IsBarKind(SeriesKind kind) { return kind == SeriesKind::Bar || kind == SeriesKind::HorizBar; }
 
-const ChartSeries* FirstOfKind(const ChartModel& model, bool (*test)(SeriesKind)) {
+const ChartSeries* FirstSeriesOfKind(const ChartModel& model, bool (*test)(SeriesKind)) {
   for (const ChartSeries& s : model.series)
     if (test(s.kind)) return &s;
   return nullptr;
 }
 
-MultiBar BarMode(const ChartModel& model) {
-  const ChartSeries* first = FirstOfKind(model, IsBar);
+MultiBar ChartBarMode(const ChartModel& model) {
+  const ChartSeries* first = FirstSeriesOfKind(model, IsBarKind);
   return first ? first->multiBar : MultiBar::Side;
 }
 
-MultiArea AreaMode(const ChartModel& model) {
-  const ChartSeries* first = FirstOfKind(model, [](SeriesKind k) { return k == SeriesKind::Area; });
+MultiArea ChartAreaMode(const ChartModel& model) {
+  const ChartSeries* first = FirstSeriesOfKind(model, [](SeriesKind k) { return k == SeriesKind::Area; });
   return first ? first->multiArea : MultiArea::None;
 }
 
-int PointCount(const ChartModel& model) {
+int ChartPointCount(const ChartModel& model) {
   std::size_t n = 0;
   for (const ChartSeries& s : model.series) n = std::max(n, s.points.size());
   return int(n);
 }
 
-bool Stacked(const ChartModel& model) {
-  const MultiBar bars = BarMode(model);
-  return bars == MultiBar::Stacked || bars == MultiBar::Stacked100 || AreaMode(model) != MultiArea::None;
+bool StackedChart(const ChartModel& model) {
+  const MultiBar bars = ChartBarMode(model);
+  return bars == MultiBar::Stacked || bars == MultiBar::Stacked100 || ChartAreaMode(model) != MultiArea::None;
 }
-bool Stacked100(const ChartModel& model) {
-  return BarMode(model) == MultiBar::Stacked100 || AreaMode(model) == MultiArea::Stacked100;
+bool StackedTo100(const ChartModel& model) {
+  return ChartBarMode(model) == MultiBar::Stacked100 || ChartAreaMode(model) == MultiArea::Stacked100;
 }
 
-double GroupTotal(const ChartModel& model, int point) {
+double ChartGroupTotal(const ChartModel& model, int point) {
   double total = 0;
   for (const ChartSeries& s : model.series)
     if (point < int(s.points.size())) total += s.points[std::size_t(point)].value;
@@ -58,7 +58,7 @@ double GroupTotal(const ChartModel& model, int point) {
 }
 
 // The value where series `index`'s point starts and ends when the series stack.
-std::pair<double, double> StackedRange(const ChartModel& model, int index, int point) {
+std::pair<double, double> ChartStackedRange(const ChartModel& model, int index, int point) {
   double base = 0;
   for (int j = 0; j < index; ++j) {
     const ChartSeries& s = model.series[std::size_t(j)];
@@ -67,15 +67,15 @@ std::pair<double, double> StackedRange(const ChartModel& model, int index, int p
   const ChartSeries& own = model.series[std::size_t(index)];
   const double value = point < int(own.points.size()) ? own.points[std::size_t(point)].value : 0;
   double top = base + value;
-  if (Stacked100(model)) {
-    const double total = GroupTotal(model, point);
+  if (StackedTo100(model)) {
+    const double total = ChartGroupTotal(model, point);
     base = total != 0 ? base / total * 100 : 0;
     top = total != 0 ? top / total * 100 : 0;
   }
   return {base, top};
 }
 
-QString NumberText(double value) {
+QString ChartNumberText(double value) {
   QString text = QString::number(value, 'f', 3);
   while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.'))) text.chop(1);
   if (text == QLatin1String("-0")) text = QStringLiteral("0");
@@ -83,26 +83,26 @@ QString NumberText(double value) {
   return text;
 }
 
-QString PercentText(double value) {
+QString ChartPercentText(double value) {
   QString text = QString::number(value, 'f', 2);
   while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.'))) text.chop(1);
   text.replace(u'.', DecimalSeparatorChar());
   return text + QStringLiteral(" %");
 }
 
-double TextHeight(const ChartText& text) {
+double ChartTextHeight(const ChartText& text) {
   if (!text.visible || text.lines.isEmpty()) return 0;
   return QFontMetricsF(text.font).height() * text.lines.size() + 4;
 }
 
-double ValueToY(const ChartLayout& l, double v) {
+double ChartValueToY(const ChartLayout& l, double v) {
   return l.plotRect.bottom() - (v - l.axisMin) / (l.axisMax - l.axisMin) * l.plotRect.height();
 }
-double ValueToX(const ChartLayout& l, double v) {
+double ChartValueToX(const ChartLayout& l, double v) {
   return l.plotRect.left() + (v - l.axisMin) / (l.axisMax - l.axisMin) * l.plotRect.width();
 }
 
-QColor PointColour(const ChartSeries& s, int i) {
+QColor ChartPointColour(const ChartSeries& s, int i) {
   if (s.colourEachPoint && i < int(s.points.size()) && s.points[std::size_t(i)].colour.isValid())
     return s.points[std::size_t(i)].colour;
   return s.colour;
@@ -121,11 +121,11 @@ QColor AutomaticChartColour(int index) {
 
 ChartLayout LayoutChart(const ChartModel& model, QSize size) {
   ChartLayout l;
-  QRectF area(kMargin, kMargin, size.width() - 2 * kMargin, size.height() - 2 * kMargin);
-  const double titleHeight = TextHeight(model.title);
+  QRectF area(kChartMargin, kChartMargin, size.width() - 2 * kChartMargin, size.height() - 2 * kChartMargin);
+  const double titleHeight = ChartTextHeight(model.title);
   l.titleRect = QRectF(area.left(), area.top(), area.width(), titleHeight);
   area.setTop(area.top() + titleHeight);
-  const double footHeight = TextHeight(model.foot);
+  const double footHeight = ChartTextHeight(model.foot);
   l.footRect = QRectF(area.left(), area.bottom() - footHeight, area.width(), footHeight);
   area.setBottom(area.bottom() - footHeight);
 
@@ -135,23 +135,23 @@ ChartLayout LayoutChart(const ChartModel& model, QSize size) {
     double widest = 0;
     for (const LegendEntry& e : entries) widest = std::max(widest, metrics.horizontalAdvance(e.text));
     const double rowHeight = metrics.height() + 2;
-    const double width = std::min(area.width() / 2, widest + kLegendSymbol + 16);
+    const double width = std::min(area.width() / 2, widest + kChartLegendSymbol + 16);
     switch (model.legendAlignment) {
       case LegendAlignment::Right:
         l.legendRect = QRectF(area.right() - width, area.top(), width, std::min(area.height(), rowHeight * double(entries.size()) + 6));
-        area.setRight(area.right() - width - kMargin);
+        area.setRight(area.right() - width - kChartMargin);
         break;
       case LegendAlignment::Left:
         l.legendRect = QRectF(area.left(), area.top(), width, std::min(area.height(), rowHeight * double(entries.size()) + 6));
-        area.setLeft(area.left() + width + kMargin);
+        area.setLeft(area.left() + width + kChartMargin);
         break;
       case LegendAlignment::Top:
         l.legendRect = QRectF(area.left(), area.top(), area.width(), rowHeight + 6);
-        area.setTop(area.top() + rowHeight + 6 + kMargin);
+        area.setTop(area.top() + rowHeight + 6 + kChartMargin);
         break;
       case LegendAlignment::Bottom:
         l.legendRect = QRectF(area.left(), area.bottom() - rowHeight - 6, area.width(), rowHeight + 6);
-        area.setBottom(area.bottom() - rowHeight - 6 - kMargin);
+        area.setBottom(area.bottom() - rowHeight - 6 - kChartMargin);
         break;
     }
   }
@@ -170,17 +170,17 @@ ChartLayout LayoutChart(const ChartModel& model, QSize size) {
   // Value axis: from the lowest to the highest value (0 included), stacks summed.
   double low = 0;
   double high = 0;
-  const bool stacked = Stacked(model);
+  const bool stacked = StackedChart(model);
   for (int i = 0; i < int(model.series.size()); ++i) {
     const ChartSeries& s = model.series[std::size_t(i)];
     for (int p = 0; p < int(s.points.size()); ++p) {
       const double v = s.points[std::size_t(p)].value;
-      if (stacked) high = std::max(high, StackedRange(model, i, p).second);
+      if (stacked) high = std::max(high, ChartStackedRange(model, i, p).second);
       else high = std::max(high, v);
       low = std::min(low, v);
     }
   }
-  if (Stacked100(model)) high = 100;
+  if (StackedTo100(model)) high = 100;
   if (high <= low) high = low + 1;
   l.axisMin = low;
   l.axisMax = high;
@@ -189,14 +189,14 @@ ChartLayout LayoutChart(const ChartModel& model, QSize size) {
 
 std::vector<BarShape> BarShapes(const ChartModel& model, const ChartLayout& l) {
   std::vector<BarShape> bars;
-  const int groups = PointCount(model);
+  const int groups = ChartPointCount(model);
   if (groups == 0) return bars;
   std::vector<int> barSeries;
   for (int i = 0; i < int(model.series.size()); ++i)
-    if (IsBar(model.series[std::size_t(i)].kind)) barSeries.push_back(i);
+    if (IsBarKind(model.series[std::size_t(i)].kind)) barSeries.push_back(i);
   if (barSeries.empty()) return bars;
   const bool horizontal = model.series[std::size_t(barSeries.front())].kind == SeriesKind::HorizBar;
-  const MultiBar mode = BarMode(model);
+  const MultiBar mode = ChartBarMode(model);
   const double length = horizontal ? l.plotRect.height() : l.plotRect.width();
   const double groupWidth = length / groups;
   bars.reserve(barSeries.size() * std::size_t(groups));
@@ -208,19 +208,19 @@ std::vector<BarShape> BarShapes(const ChartModel& model, const ChartLayout& l) {
       double from = 0;
       double to = s.points[std::size_t(p)].value;
       if (mode == MultiBar::Stacked || mode == MultiBar::Stacked100)
-        std::tie(from, to) = StackedRange(model, barSeries[std::size_t(j)], p);
+        std::tie(from, to) = ChartStackedRange(model, barSeries[std::size_t(j)], p);
       const double start = p * groupWidth + (groupWidth - width) / 2 + (mode == MultiBar::Side ? j * slot : 0);
       QRectF rect;
       if (horizontal) {
         // The first point at the bottom, as the value axis runs along the bottom.
         const double top = l.plotRect.bottom() - start - slot;
-        const double x0 = ValueToX(l, from);
-        const double x1 = ValueToX(l, to);
+        const double x0 = ChartValueToX(l, from);
+        const double x1 = ChartValueToX(l, to);
         rect = QRectF(QPointF(std::min(x0, x1), top), QPointF(std::max(x0, x1), top + slot));
       } else {
         const double left = l.plotRect.left() + start;
-        const double y0 = ValueToY(l, from);
-        const double y1 = ValueToY(l, to);
+        const double y0 = ChartValueToY(l, from);
+        const double y1 = ChartValueToY(l, to);
         rect = QRectF(QPointF(left, std::min(y0, y1)), QPointF(left + slot, std::max(y0, y1)));
       }
       bars.push_back({barSeries[std::size_t(j)], p, rect});
@@ -236,7 +236,7 @@ std::vector<LegendEntry> LegendEntries(const ChartModel& model) {
     for (int i = 0; i < int(s.points.size()); ++i) {
       const std::optional<QString> rule = model.legendText ? model.legendText(i) : std::nullopt;
       const QString text = rule ? *rule : s.points[std::size_t(i)].label;
-      entries.push_back({text, s.kind == SeriesKind::Pie || s.colourEachPoint ? PointColour(s, i) : s.colour});
+      entries.push_back({text, s.kind == SeriesKind::Pie || s.colourEachPoint ? ChartPointColour(s, i) : s.colour});
     }
     return entries;
   }
@@ -255,14 +255,14 @@ QString MarkText(const ChartSeries& s, int point) {
   for (const ChartPoint& q : s.points) total += std::fabs(q.value);
   const double percent = total != 0 ? std::fabs(p.value) / total * 100 : 0;
   switch (s.marks.style) {
-    case MarkStyle::Value: return NumberText(p.value);
-    case MarkStyle::Percent: return PercentText(percent);
+    case MarkStyle::Value: return ChartNumberText(p.value);
+    case MarkStyle::Percent: return ChartPercentText(percent);
     case MarkStyle::Label: return p.label;
-    case MarkStyle::LabelPercent: return p.label + QLatin1Char(' ') + PercentText(percent);
-    case MarkStyle::LabelValue: return p.label + QLatin1Char(' ') + NumberText(p.value);
-    case MarkStyle::PercentTotal: return PercentText(percent) + QStringLiteral(" of ") + NumberText(total);
+    case MarkStyle::LabelPercent: return p.label + QLatin1Char(' ') + ChartPercentText(percent);
+    case MarkStyle::LabelValue: return p.label + QLatin1Char(' ') + ChartNumberText(p.value);
+    case MarkStyle::PercentTotal: return ChartPercentText(percent) + QStringLiteral(" of ") + ChartNumberText(total);
     case MarkStyle::LabelPercentTotal:
-      return p.label + QLatin1Char(' ') + PercentText(percent) + QStringLiteral(" of ") + NumberText(total);
+      return p.label + QLatin1Char(' ') + ChartPercentText(percent) + QStringLiteral(" of ") + ChartNumberText(total);
   }
   return QString();
 }
@@ -312,7 +312,7 @@ int StepPieRadius(int radius, int& step, int limit) {
 
 namespace {
 
-void DrawText(QPainter& p, const ChartText& text, const QRectF& rect) {
+void DrawChartText(QPainter& p, const ChartText& text, const QRectF& rect) {
   if (!text.visible || text.lines.isEmpty() || rect.height() <= 0) return;
   p.setFont(text.font);
   p.setPen(text.colour);
@@ -324,7 +324,7 @@ void DrawText(QPainter& p, const ChartText& text, const QRectF& rect) {
 
 // `sideBottom` is where the right face ends below: a neighbour standing right of the bar covers the rest.
 // Bars narrower than 3 pixels go without outlines, which would hide their colour.
-void DrawBox(QPainter& p, const QRectF& r, double d, const QColor& colour, BarStyle style, double sideBottom) {
+void DrawChartBar(QPainter& p, const QRectF& r, double d, const QColor& colour, BarStyle style, double sideBottom) {
   const QColor top = colour.lighter(125);
   const QColor side = colour.darker(140);
   const bool outline = r.width() >= 3 && r.height() >= 3;
@@ -396,7 +396,7 @@ void DrawBox(QPainter& p, const QRectF& r, double d, const QColor& colour, BarSt
   }
 }
 
-void DrawPointer(QPainter& p, QPointF c, PointerStyle style, const QColor& colour) {
+void DrawChartPointer(QPainter& p, QPointF c, PointerStyle style, const QColor& colour) {
   const double s = 4;
   p.setPen(QPen(Qt::black, 0));
   p.setBrush(colour);
@@ -429,7 +429,7 @@ void DrawPointer(QPainter& p, QPointF c, PointerStyle style, const QColor& colou
   }
 }
 
-void DrawMark(QPainter& p, const ChartSeries& s, int point, QPointF anchor) {
+void DrawChartMark(QPainter& p, const ChartSeries& s, int point, QPointF anchor) {
   const QString text = MarkText(s, point);
   if (text.isEmpty()) return;
   p.setFont(s.marks.font);
@@ -444,7 +444,7 @@ void DrawMark(QPainter& p, const ChartSeries& s, int point, QPointF anchor) {
   p.drawText(box, Qt::AlignCenter, text);
 }
 
-void DrawAxes(QPainter& p, const ChartModel& model, const ChartLayout& l, bool horizontal) {
+void DrawChartAxes(QPainter& p, const ChartModel& model, const ChartLayout& l, bool horizontal) {
   const QRectF& r = l.plotRect;
   p.setPen(QPen(model.frameColour, 0));
   p.setBrush(Qt::NoBrush);
@@ -466,19 +466,19 @@ void DrawAxes(QPainter& p, const ChartModel& model, const ChartLayout& l, bool h
   const double step = raw / power < 2 ? 2 * power : raw / power < 5 ? 5 * power : 10 * power;
   p.setPen(QPen(Qt::black, 0));
   for (double v = std::ceil(l.axisMin / step) * step; v <= l.axisMax + step * 1e-9; v += step) {
-    const QString text = NumberText(v);
+    const QString text = ChartNumberText(v);
     if (horizontal) {
-      const double x = ValueToX(l, v);
+      const double x = ChartValueToX(l, v);
       p.drawLine(QPointF(x, r.bottom()), QPointF(x, r.bottom() + 3));
       p.drawText(QRectF(x - 30, r.bottom() + 3, 60, m.height()), Qt::AlignHCenter | Qt::AlignTop, text);
     } else {
-      const double y = ValueToY(l, v);
+      const double y = ChartValueToY(l, v);
       p.drawLine(QPointF(r.left() - 3, y), QPointF(r.left(), y));
       p.drawText(QRectF(r.left() - 36, y - m.height() / 2, 32, m.height()), Qt::AlignRight | Qt::AlignVCenter, text);
     }
   }
   // Category labels from the first series' points.
-  const int groups = PointCount(model);
+  const int groups = ChartPointCount(model);
   if (groups > 0 && !model.series.empty()) {
     const ChartSeries& s = model.series.front();
     const double length = horizontal ? r.height() : r.width();
@@ -509,7 +509,7 @@ void DrawAxes(QPainter& p, const ChartModel& model, const ChartLayout& l, bool h
   }
 }
 
-void DrawPie(QPainter& p, const ChartModel& model, const ChartLayout& l) {
+void DrawChartPie(QPainter& p, const ChartModel& model, const ChartLayout& l) {
   const PieGeometry pie = PieShape(model, l);
   if (model.series.empty()) return;
   const ChartSeries& s = model.series.front();
@@ -517,7 +517,7 @@ void DrawPie(QPainter& p, const ChartModel& model, const ChartLayout& l) {
   static const Qt::BrushStyle patterns[] = {Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
                                             Qt::HorPattern,   Qt::VerPattern,   Qt::Dense4Pattern};
   const auto brush = [&](int i, bool dark) {
-    QColor c = PointColour(s, i);
+    QColor c = ChartPointColour(s, i);
     if (dark) c = c.darker(150);
     if (model.usePatterns) return QBrush(c, patterns[i % int(std::size(patterns))]);
     return QBrush(c);
@@ -553,11 +553,11 @@ void DrawPie(QPainter& p, const ChartModel& model, const ChartLayout& l) {
   if (s.marks.visible)
     for (int i = 0; i < int(pie.slices.size()); ++i) {
       const double mid = (pie.slices[std::size_t(i)].first + pie.slices[std::size_t(i)].second / 2) * std::numbers::pi / 180;
-      DrawMark(p, s, i, QPointF(pie.centre.x() + std::cos(mid) * pie.xRadius, pie.centre.y() - std::sin(mid) * pie.yRadius));
+      DrawChartMark(p, s, i, QPointF(pie.centre.x() + std::cos(mid) * pie.xRadius, pie.centre.y() - std::sin(mid) * pie.yRadius));
     }
 }
 
-void DrawLegend(QPainter& p, const ChartModel& model, const ChartLayout& l) {
+void DrawChartLegend(QPainter& p, const ChartModel& model, const ChartLayout& l) {
   if (!model.legendVisible || l.legendRect.isEmpty()) return;
   const std::vector<LegendEntry> entries = LegendEntries(model);
   p.setPen(QPen(Qt::black, 0));
@@ -571,12 +571,12 @@ void DrawLegend(QPainter& p, const ChartModel& model, const ChartLayout& l) {
   double y = l.legendRect.top() + 3;
   for (const LegendEntry& e : entries) {
     if (!across && y + row > l.legendRect.bottom()) break;
-    const double width = kLegendSymbol + 6 + m.horizontalAdvance(e.text) + 10;
+    const double width = kChartLegendSymbol + 6 + m.horizontalAdvance(e.text) + 10;
     if (across && x + width > l.legendRect.right()) break;
     p.setPen(QPen(Qt::black, 0));
     p.setBrush(e.colour);
-    p.drawRect(QRectF(x, y + (row - kLegendSymbol) / 2, kLegendSymbol, kLegendSymbol - 2));
-    p.drawText(QRectF(x + kLegendSymbol + 4, y, l.legendRect.right() - x, row), Qt::AlignLeft | Qt::AlignVCenter, e.text);
+    p.drawRect(QRectF(x, y + (row - kChartLegendSymbol) / 2, kChartLegendSymbol, kChartLegendSymbol - 2));
+    p.drawText(QRectF(x + kChartLegendSymbol + 4, y, l.legendRect.right() - x, row), Qt::AlignLeft | Qt::AlignVCenter, e.text);
     if (across) x += width;
     else y += row;
   }
@@ -595,25 +595,25 @@ void PaintChart(QPainter& p, const ChartModel& model, QSize size) {
     p.fillRect(all, model.colour);
   }
   const ChartLayout l = LayoutChart(model, size);
-  DrawText(p, model.title, l.titleRect);
-  DrawText(p, model.foot, l.footRect);
-  DrawLegend(p, model, l);
+  DrawChartText(p, model.title, l.titleRect);
+  DrawChartText(p, model.foot, l.footRect);
+  DrawChartLegend(p, model, l);
   if (model.series.empty()) return;
   const SeriesKind kind = model.series.front().kind;
   if (kind == SeriesKind::Pie) {
-    DrawPie(p, model, l);
+    DrawChartPie(p, model, l);
     return;
   }
   const bool horizontal = kind == SeriesKind::HorizBar;
-  DrawAxes(p, model, l, horizontal);
-  const int groups = std::max(1, PointCount(model));
+  DrawChartAxes(p, model, l, horizontal);
+  const int groups = std::max(1, ChartPointCount(model));
   const double slotWidth = l.plotRect.width() / groups;
   const int count = int(model.series.size());
   // Series further back are drawn first: each gets its own depth slice in 3D unless the bars stand side by side.
-  const bool ownDepth = model.view3D && !(IsBar(kind) && BarMode(model) != MultiBar::None) &&
-                        !(kind == SeriesKind::Area && AreaMode(model) != MultiArea::None);
+  const bool ownDepth = model.view3D && !(IsBarKind(kind) && ChartBarMode(model) != MultiBar::None) &&
+                        !(kind == SeriesKind::Area && ChartAreaMode(model) != MultiArea::None);
   const double slice = ownDepth ? l.depth / count : l.depth;
-  if (IsBar(kind)) {
+  if (IsBarKind(kind)) {
     std::vector<BarShape> bars = BarShapes(model, l);
     // Back to front, and from the left (bottom) to the right (top), so nearer faces cover farther ones.
     const auto backOf = [&](const BarShape& b) { return ownDepth ? (count - 1 - b.series) * slice : 0.0; };
@@ -631,12 +631,12 @@ void PaintChart(QPainter& p, const ChartModel& model, QSize size) {
       if (k + 1 < bars.size() && !horizontal && backOf(bars[k + 1]) == back &&
           std::fabs(bars[k + 1].rect.left() - b.rect.right()) < 1e-6 && bars[k + 1].rect.bottom() == b.rect.bottom())
         sideBottom = bars[k + 1].rect.top() - back;
-      DrawBox(p, r, slice, PointColour(s, b.point), s.barStyle, sideBottom);
+      DrawChartBar(p, r, slice, ChartPointColour(s, b.point), s.barStyle, sideBottom);
     }
     for (const BarShape& b : bars) {
       const ChartSeries& s = model.series[std::size_t(b.series)];
       if (s.marks.visible)
-        DrawMark(p, s, b.point, horizontal ? QPointF(b.rect.right() + 10, b.rect.center().y() + 8) : QPointF(b.rect.center().x(), b.rect.top()));
+        DrawChartMark(p, s, b.point, horizontal ? QPointF(b.rect.right() + 10, b.rect.center().y() + 8) : QPointF(b.rect.center().x(), b.rect.top()));
     }
     return;
   }
@@ -648,10 +648,10 @@ void PaintChart(QPainter& p, const ChartModel& model, QSize size) {
     for (int pt = 0; pt < int(s.points.size()); ++pt) {
       double from = 0;
       double to = s.points[std::size_t(pt)].value;
-      if (kind == SeriesKind::Area && AreaMode(model) != MultiArea::None) std::tie(from, to) = StackedRange(model, i, pt);
+      if (kind == SeriesKind::Area && ChartAreaMode(model) != MultiArea::None) std::tie(from, to) = ChartStackedRange(model, i, pt);
       const double x = l.plotRect.left() + (pt + 0.5) * slotWidth + back;
-      line << QPointF(x, ValueToY(l, to) - back);
-      lower.prepend(QPointF(x, ValueToY(l, from) - back));
+      line << QPointF(x, ChartValueToY(l, to) - back);
+      lower.prepend(QPointF(x, ChartValueToY(l, from) - back));
     }
     p.setPen(QPen(Qt::black, 0));
     if (kind == SeriesKind::Area) {
@@ -670,10 +670,10 @@ void PaintChart(QPainter& p, const ChartModel& model, QSize size) {
         p.drawPolyline(line);
       }
     } else {
-      for (int pt = 0; pt < line.size(); ++pt) DrawPointer(p, line[pt], s.pointer, PointColour(s, pt));
+      for (int pt = 0; pt < line.size(); ++pt) DrawChartPointer(p, line[pt], s.pointer, ChartPointColour(s, pt));
     }
     if (s.marks.visible)
-      for (int pt = 0; pt < line.size(); ++pt) DrawMark(p, s, pt, line[pt]);
+      for (int pt = 0; pt < line.size(); ++pt) DrawChartMark(p, s, pt, line[pt]);
   }
 }
 

@@ -13,7 +13,7 @@ int RowOf(int kind, const char* name) {
   return -1;
 }
 
-QString Factor(int kind, const char* left, const char* right) {
+QString FactorOfPair(int kind, const char* left, const char* right) {
   return ConversionNumberText(ConvertQuantity(kind, RowOf(kind, left), RowOf(kind, right), 1));
 }
 
@@ -79,9 +79,9 @@ TEST(UnitConversionTest, FactorsOfThePairs) {
       {2, "Pace (geometrical)", "Feet (international)", "0.2"},
       {13, "Miles per square hour", "Miles per square second", "1.296E7"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Factor(c.kind, c.left, c.right), c.text) << c.left << " / " << c.right;
+  for (const auto& c : cases) EXPECT_EQ(FactorOfPair(c.kind, c.left, c.right), c.text) << c.left << " / " << c.right;
   DecimalComma = true;
-  EXPECT_EQ(Factor(10, "Centimeters per second cm/s", "Foot/minute"), "0,508");
+  EXPECT_EQ(FactorOfPair(10, "Centimeters per second cm/s", "Foot/minute"), "0,508");
   DecimalComma = comma;
 }
 
