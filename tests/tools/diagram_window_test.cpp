@@ -138,7 +138,11 @@ TEST_F(DiagramWindowTest, BadCellGivesTheMessageAndNoChart) {
 
 TEST_F(DiagramWindowTest, CountFieldsAreBroughtIntoRange) {
   testing_support::MessageRecorder messages;
+  SetHelpFolder(DataPath(QStringLiteral("Help/")));
   OpenData(false);
+  QTest::keyClick(Form134, Qt::Key_F1);
+  ASSERT_NE(HelpWindow(), nullptr);
+  EXPECT_EQ(HelpWindow()->CurrentContext(), 10000);
   const struct {
     const char* rows;
     const char* columns;
@@ -214,9 +218,15 @@ TEST_F(DiagramWindowTest, PieModeStretchRotateAndHelp) {
 }
 
 TEST_F(DiagramWindowTest, ValuesSwitchAllSeriesAndPrintIsOneLandscapePage) {
+  testing_support::MessageRecorder messages;
+  SetHelpFolder(DataPath(QStringLiteral("Help/")));
   testing_support::FillDiagramExample();
   CreateFormOnce(Form209);
   ASSERT_TRUE(Form209);
+  Form209->Item("Hilfe1")->trigger();
+  ASSERT_NE(HelpWindow(), nullptr);
+  EXPECT_EQ(HelpWindow()->CurrentContext(), 10000);
+  EXPECT_TRUE(messages.Requests().isEmpty());
   ChartModel& m = Form209->Chart1->Model();
   ASSERT_EQ(m.series.size(), 5u);
   EXPECT_EQ(Form209->ComboBox1->count(), 5);
