@@ -232,6 +232,7 @@ ChartWindow::ChartWindow(const QString& objectName, const QString& caption, Seri
   bottom->addWidget(help);
   root->addLayout(bottom);
 
+  AdjustFormLayout(this, 0, 20, 0, {});
   if (!pie) {
     for (const LegendEntry& entry : LegendEntries(Chart1->Model())) ComboBox1->addItem(entry.text);
     // A single series lists its points in the legend; the colour list names the series.
