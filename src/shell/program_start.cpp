@@ -29,6 +29,7 @@
 #include "shell/demonstration_commands.h"
 #include "shell/topic_commands.h"
 #include "shell/Unit106.h"
+#include "tools/diagram_data.h"
 #include "tools/tools_commands.h"
 #include "tools/tools_state.h"
 
@@ -140,6 +141,7 @@ bool StartProgram() {
   });
   BindCommandFlag(CommandFlag::WrittenAdditionMode, &WrittenAdditionMode);
   BindCommandFlag(CommandFlag::WrittenSubtractionMode, &WrittenSubtractionMode);
+  BindCommandFlag(CommandFlag::PieDiagramMode, &PieDiagramMode);
   RegisterTopicWindow("TForm121", Form121);
   RegisterTopicWindow("TForm10", Form10);
   CreateFormOnce(Form106);

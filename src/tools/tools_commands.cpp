@@ -14,6 +14,9 @@
 #include "tools/Unit73.h"
 #include "tools/Unit95.h"
 #include "tools/Unit125.h"
+#include "tools/Unit130.h"
+#include "tools/Unit134.h"
+#include "tools/Unit79.h"
 #include "tools/Unit85.h"
 #include "tools/game_commands.h"
 #include "tools/number_logic_commands.h"
@@ -91,6 +94,9 @@ void RegisterToolsCommands(const ToolWindowRegistrar& registerWindow) {
     registerWindow(QStringLiteral("TForm125"), Factory(Form125));
     registerWindow(QStringLiteral("TForm12"), Factory(Form12));
     registerWindow(QStringLiteral("TForm85"), Factory(Form85));
+    registerWindow(QStringLiteral("TForm79"), Factory(Form79));
+    registerWindow(QStringLiteral("TForm130"), Factory(Form130));
+    registerWindow(QStringLiteral("TForm134"), Factory(Form134));
     for (const NumberLogicWindow& window : NumberLogicWindows()) registerWindow(window.windowClass, window.factory);
     RegisterGameCommands(registerWindow);
     registerWindow(QStringLiteral("TForm352"), Factory(Form352));
