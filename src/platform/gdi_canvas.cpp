@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <vector>
 #include <numbers>
 
 namespace kv {
@@ -389,10 +390,78 @@ void GdiFillRect(QPainter& p, int x1, int y1, int x2, int y2, const QBrush& brus
   p.fillRect(QRect(r.x(), r.y(), r.width() + 1, r.height() + 1), brush);
 }
 
+namespace {
+
+// Small ellipses (point markers and label dots, thousands per picture) are drawn once into a sprite
+// per size and colours and then copied. The raster engine's pixels do not change with a whole-pixel
+// shift, and the sprite holds only opaque and fully transparent pixels, so the copy is exact.
+struct EllipseSpriteKey {
+  int w, h;
+  QRgb pen, brush;
+  bool hasPen, hasBrush;
+  bool operator==(const EllipseSpriteKey&) const = default;
+};
+
+constexpr int kSpriteMargin = 2;
+constexpr int kLargestSprite = 24;
+
+bool DrawEllipseSprite(QPainter& p, const QRect& outline) {
+  if (outline.width() > kLargestSprite || outline.height() > kLargestSprite) return false;
+  QPaintDevice* device = p.device();
+  if (!device || device->devType() != QInternal::Image) return false;
+  const QImage::Format format = static_cast<QImage*>(device)->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+      format != QImage::Format_ARGB32_Premultiplied)
+    return false;
+  if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() < 1.0) return false;
+  const QTransform& t = p.combinedTransform();
+  if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()))
+    return false;
+  if (p.hasClipping() && !(p.clipRegion().rectCount() == 1 &&
+                           p.clipRegion().boundingRect().contains(outline.adjusted(-kSpriteMargin, -kSpriteMargin,
+                                                                                    kSpriteMargin, kSpriteMargin))))
+    return false;
+  const QPen pen = p.pen();
+  const QBrush brush = p.brush();
+  const bool hasPen = pen.style() != Qt::NoPen;
+  const bool hasBrush = brush.style() != Qt::NoBrush;
+  if (hasPen && (pen.style() != Qt::SolidLine || pen.widthF() > 1 || pen.brush().style() != Qt::SolidPattern ||
+                 pen.color().alpha() != 255))
+    return false;
+  if (hasBrush && (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255 || !brush.transform().isIdentity()))
+    return false;
+  const EllipseSpriteKey key{outline.width(), outline.height(), hasPen ? pen.color().rgba() : 0,
+                             hasBrush ? brush.color().rgba() : 0, hasPen, hasBrush};
+  static std::vector<std::pair<EllipseSpriteKey, QImage>> sprites;
+  QImage* sprite = nullptr;
+  for (auto& [k, image] : sprites)
+    if (k == key) sprite = &image;
+  if (!sprite) {
+    if (sprites.size() >= 64) sprites.clear();
+    QImage image(outline.width() + 2 * kSpriteMargin + 1, outline.height() + 2 * kSpriteMargin + 1,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(pen);
+    painter.setBrush(brush);
+    painter.drawEllipse(QRect(kSpriteMargin, kSpriteMargin, outline.width(), outline.height()));
+    painter.end();
+    sprites.emplace_back(key, std::move(image));
+    sprite = &sprites.back().second;
+  }
+  p.drawImage(outline.topLeft() - QPoint(kSpriteMargin, kSpriteMargin), *sprite);
+  return true;
+}
+
+}  // namespace
+
 void GdiEllipse(QPainter& p, int x1, int y1, int x2, int y2) {
   if (EmptyBox(x1, y1, x2, y2)) return;
   GdiPrepare(p);
-  p.drawEllipse(OutlineRect(x1, y1, x2, y2));
+  const QRect outline = OutlineRect(x1, y1, x2, y2);
+  if (DrawEllipseSprite(p, outline)) return;
+  p.drawEllipse(outline);
 }
 
 void GdiArc(QPainter& p, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {

@@ -196,6 +196,31 @@ TEST(GdiCanvas, LinesStartingJustOutsideTheImageWriteNothingThere) {
   EXPECT_TRUE(Inked(image, 20, 29) || Inked(image, 19, 29));
 }
 
+TEST(GdiCanvas, SmallEllipsesFromTheSpriteCacheEqualTheDirectlyDrawnOnes) {
+  // Sizes, places (also across the edges and under a shift) and colours as the markers use them.
+  int mismatches = 0;
+  for (const QColor& brush : {QColor(Qt::red), QColor(Qt::transparent)}) {
+    for (int size : {1, 2, 6, 7, 12, 24, 30}) {
+      for (const QPoint& at : {QPoint(5, 5), QPoint(-3, 10), QPoint(35, 26), QPoint(17, 2)}) {
+        auto draw = [&](bool direct) {
+          return Drawn([&](QPainter& p) {
+            p.translate(1, 2);
+            p.setPen(MakeGdiPen(Qt::black));
+            if (brush.alpha() == 0) p.setBrush(Qt::NoBrush);
+            else p.setBrush(brush);
+            if (direct) p.drawEllipse(QRect(at.x(), at.y(), size - 1, size - 1));
+            else GdiEllipse(p, at.x(), at.y(), at.x() + size, at.y() + size);
+          });
+        };
+        const QImage cached = draw(false);
+        const QImage reference = draw(true);
+        mismatches += Mismatches(cached, [&](int x, int y) { return reference.pixel(x, y); });
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
 TEST(GdiCanvas, VeryLongLinesShowTheirPixelsInsideTheImage) {
   // Far beyond the image on both sides, and with the slope of a short line that it must match.
   const QImage across = Drawn([](QPainter& p) {
