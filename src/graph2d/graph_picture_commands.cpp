@@ -24,7 +24,7 @@
 #include "graph2d/Unit2.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
-#include "graph2d/picture_files.h"
+#include "platform/picture_files.h"
 #include "reports/Unit24.h"
 
 namespace kv {

@@ -151,7 +151,7 @@ void DrawLattice(Canvas& c, TColor, std::span<TSegment3D> Segs, int High) {
   const TColor colour = ObjectColour[1];
   for (std::span<const int> face : LatticeFaces(SelectedSolidIndex))
     if (!DrawLatticeFace(c, Segs, colour, face)) return;
-  const bool mark = TopicChecked("Form318", "Chb_Text");
+  const bool mark = SceneTopicChecked("Form318", "Chb_Text");
   const int n = WalkCount(Segs, High);
   for (int i = 0; i < n; ++i) {
     TSegment3D& s = Segs[std::size_t(i)];
