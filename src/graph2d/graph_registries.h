@@ -12,6 +12,7 @@
 #include <QtGlobal>
 #include <functional>
 
+#include "core/picture_dialog.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "graph2d/view_transform.h"
@@ -145,13 +146,6 @@ QString ExampleCaption(const ExampleFileRow& row);
 // ---- File dialogs ----------------------------------------------------------------------------------
 
 // The file dialogs of the graph window's picture and object file commands.
-struct FileDialogRow {
-  QString name;         // "SaveDialog1"
-  QString title;        // "Save file"
-  QString filter;       // in the "text|pattern|text|pattern" form
-  QString defaultName;  // default file name or extension; empty when none
-  bool save = false;
-};
 const QList<FileDialogRow>& GraphFileDialogs();
 const FileDialogRow* FindGraphFileDialog(const QString& name);
 
