@@ -110,6 +110,12 @@ void InstallRotationParaboloid() {
   row.Draw = [](Canvas& c) { DrawSolidScene(c, ObjectColour[1], ParaboloidSegs, High(ParaboloidSegs)); };
   row.SolidFrame = [] { return true; };
   row.AxesAfter = [] { return true; };
+  row.GeneralMotion = [](MotionArrays& arrays) { arrays.Add(ParaboloidSegs); };
+  row.GeneralRelative = [](MotionArrays& arrays) { arrays.Add(ParaboloidSegs); };
+  row.GeneralCycle = [](Canvas& c) {
+    DrawSolidScene(c, ObjectColour[1], ParaboloidSegs, High(ParaboloidSegs));
+  };
+  row.CycleFilledSolid = [] { return true; };
   RegisterSceneRow(kRotationParaboloid, std::move(row));
   RegisterFillRow({8, [] { return SceneCode == kRotationParaboloid; },
                    [](Canvas& c, TColor, std::span<TSegment3D>, int) {
