@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "core/canvas.h"
 #include "core/canvas_helpers.h"
@@ -283,6 +284,43 @@ void DrawCyclePicture(QImage& Picture, bool Surface) {
   }
   if (solid) CycleClosingPass(c);
   if (ShowMainAxes) DrawMainAxes(c, Picture.width(), Picture.height());
+}
+
+// ---- Slots of later windows -------------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::function<void()>>& RangeClipRows() {
+  static std::vector<std::function<void()>> rows;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(rows);
+  return rows;
+}
+
+}  // namespace
+
+void RegisterRangeClipRow(std::function<void()> Row) { RangeClipRows().push_back(std::move(Row)); }
+
+void RunRangeClipRows() {
+  for (const std::function<void()>& row : RangeClipRows())
+    if (row) row();
+}
+
+ViewerObjectEditorSteps& ViewerObjectEditor() {
+  static ViewerObjectEditorSteps steps;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(steps);
+  return steps;
+}
+
+ViewerWindowSlot& ViewerOptionsWindow() {
+  static ViewerWindowSlot slot;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(slot);
+  return slot;
+}
+
+ViewerWindowSlot& ViewerFormulaPicker() {
+  static ViewerWindowSlot slot;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(slot);
+  return slot;
 }
 
 // ---- Tables of the control window -------------------------------------------------------------------

@@ -94,6 +94,31 @@ PanelSetup ViewerPanelSetup();
 QString ControlCaption(const QString& Current);
 // The drawing window's caption (tables C and D, the curved solids); `Current` when none applies.
 QString DrawingCaption(const QString& Current);
+// ---- Slots of later windows -------------------------------------------------------------------------
+
+// Rows the range bar runs after the cube changed: each computes its window's planes and lines again
+// and clips them to the new cube.
+void RegisterRangeClipRow(std::function<void()> Row);
+void RunRangeClipRows();
+
+// What the 3D object editor does around the viewer: empty its object store when the viewer is
+// created, open the Tools palette when it shows, close its open dialogs when it closes, and release
+// the palette. Each may be empty.
+struct ViewerObjectEditorSteps {
+  std::function<void()> EmptyStore, OpenTools, CloseDialogs, ReleaseTools;
+};
+ViewerObjectEditorSteps& ViewerObjectEditor();
+
+// The windows the control window opens once their modules register them: the display options
+// ("Options") and the formula picker (Btn_Funktion). `Open` creates and shows the window unless it is
+// open, `IsOpen` says whether it is, `Close` closes it.
+struct ViewerWindowSlot {
+  std::function<void()> Open, Close;
+  std::function<bool()> IsOpen;
+};
+ViewerWindowSlot& ViewerOptionsWindow();
+ViewerWindowSlot& ViewerFormulaPicker();
+
 // Scene 114 is the rotation paraboloid.
 inline constexpr int kRotationParaboloidScene = 114;
 
