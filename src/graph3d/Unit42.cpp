@@ -560,9 +560,17 @@ void TForm42::MotionTick() {
 }
 
 void TForm42::BitBtn14Click() {
-  if (ViewerObjectEditor().CloseDialogs) ViewerObjectEditor().CloseDialogs();
-  for (ViewerWindowSlot* slot : {&ViewerOptionsWindow(), &ViewerFormulaPicker()})
-    if (slot->Close && (!slot->IsOpen || slot->IsOpen())) slot->Close();
+  // A window of a later module that fails to close never keeps the viewer open.
+  try {
+    if (ViewerObjectEditor().CloseDialogs) ViewerObjectEditor().CloseDialogs();
+  } catch (...) {
+  }
+  for (ViewerWindowSlot* slot : {&ViewerOptionsWindow(), &ViewerFormulaPicker()}) {
+    try {
+      if (slot->Close && (!slot->IsOpen || slot->IsOpen())) slot->Close();
+    } catch (...) {
+    }
+  }
   MotionLoopActive = 0;
   timer_->stop();
   if (!closing_) close();
@@ -588,10 +596,7 @@ void TForm42::FormClose() {
   SimulationRunning = AutoSimulationOn = 0;
   MotionCode = ObjectMotionCode = 0;
   SimulationRequest = 0;
-  try {
-    BitBtn14Click();
-  } catch (...) {
-  }
+  BitBtn14Click();
   try {
     if (ViewerObjectEditor().ReleaseTools) ViewerObjectEditor().ReleaseTools();
   } catch (...) {

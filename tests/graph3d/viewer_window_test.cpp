@@ -12,6 +12,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 #include "core/decimal_separator.h"
 #include "core/picture_dialog.h"
@@ -358,6 +359,21 @@ TEST_F(ViewerWindowTest, EscapeClosesBothWindowsAndTheNextOpeningStartsAfresh) {
   EXPECT_FALSE(ShrinkForRotation);
   EXPECT_TRUE(ParaboloidSegs.empty());
   RunViewer([&first](TForm42& form) { EXPECT_EQ(form.ViewerPicture, first); });
+}
+
+TEST_F(ViewerWindowTest, ClosingResetsItsFlagsEvenWhenAStepFails) {
+  ViewerObjectEditor().CloseDialogs = [] { throw std::runtime_error("dialog"); };
+  RunViewer([](TForm42& form) {
+    QTest::mouseClick(form.Btn_Sim, Qt::LeftButton);
+    QTest::mouseClick(form.BitBtn5, Qt::LeftButton);
+    form.close();
+  });
+  EXPECT_FALSE(Form42);
+  EXPECT_FALSE(SimulationRunning);
+  EXPECT_EQ(MotionCode, 0);
+  EXPECT_FALSE(MotionLoopActive);
+  EXPECT_FALSE(SimulationRequest);
+  EXPECT_TRUE(ParaboloidSegs.empty());
 }
 
 TEST_F(ViewerWindowTest, TheTimerDrivesTheLoopInTheProgramAndStopsWithTheWindow) {
