@@ -7,11 +7,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -678,6 +676,7 @@ void TForm42::Chb_AuswahlClick() {
   const bool on = Chb_Auswahl->isChecked();
   ShrinkForRotation = on;
   ShowRelativeButtons(on);
+  if (SceneCode == 305 && ViewerObjectEditor().BuildObjectScene) ViewerObjectEditor().BuildObjectScene();
   Button1Click(Button1);
 }
 

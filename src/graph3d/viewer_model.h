@@ -102,10 +102,10 @@ void RegisterRangeClipRow(std::function<void()> Row);
 void RunRangeClipRows();
 
 // What the 3D object editor does around the viewer: empty its object store when the viewer is
-// created, open the Tools palette when it shows, close its open dialogs when it closes, and release
-// the palette. Each may be empty.
+// created, open the Tools palette when it shows, build the object scene again when "Rel. rotation"
+// changes, close its open dialogs when the viewer closes, and release the palette. Each may be empty.
 struct ViewerObjectEditorSteps {
-  std::function<void()> EmptyStore, OpenTools, CloseDialogs, ReleaseTools;
+  std::function<void()> EmptyStore, OpenTools, BuildObjectScene, CloseDialogs, ReleaseTools;
 };
 ViewerObjectEditorSteps& ViewerObjectEditor();
 
