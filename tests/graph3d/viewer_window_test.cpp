@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
@@ -335,9 +337,19 @@ TEST_F(ViewerWindowTest, SaveGraphicWritesEachFormatAndAsksBeforeOverwriting) {
       EXPECT_EQ(QFileInfo(names[i]).size(), 3) << i;
     }
     EXPECT_EQ(recorder.Indices(), (QList<int>{26, 26, 26, 26}));
+    // A write that fails says so and leaves nothing behind.
+    recorder.Clear();
+    answers = {{Home("missing/folder/b.bmp"), 1}};
+    form.Speichern1Click();
+    EXPECT_EQ(recorder.Requests().size(), 1);
+    EXPECT_FALSE(QFile::exists(Home("missing/folder/b.bmp")));
     // Cancelling writes nothing either.
     answers.clear();
     form.Speichern1Click();
+    // The picture goes to the clipboard as it is shown.
+    form.DarstellunginZwischenablagekopieren1Click();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              form.ViewerPicture.convertToFormat(QImage::Format_RGB32));
   });
   SetGraphFileDialogHook(old);
 }
