@@ -618,6 +618,22 @@ void TForm42::showEvent(QShowEvent* event) {
   if (SceneCode == 305 && ViewerObjectEditor().OpenTools) ViewerObjectEditor().OpenTools();
 }
 
+void TForm42::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow() || closing_ || fadedOut_) return;
+  const ViewerWindowSlot& options = ViewerOptionsWindow();
+  if (options.IsOpen && options.IsOpen() && SceneBuilt) {
+    RebuildScene = 0;
+    Button1Click(this);
+    RebuildScene = 1;
+  }
+  SavedPanelLeft = x();
+  SavedPanelTop = y();
+  Chb_Text->setVisible(FrameMode == 3);
+  const QSignalBlocker blocker(Chb_Text);
+  Chb_Text->setChecked(ShowScaleText);
+}
+
 void TForm42::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
 
 void TForm42::SetSceneCaptions() {

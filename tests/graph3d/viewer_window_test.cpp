@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -19,6 +21,7 @@
 #include "core/decimal_separator.h"
 #include "core/picture_dialog.h"
 #include "core/program_dir.h"
+#include "core/topic_forms.h"
 #include "graph3d/Unit41.h"
 #include "graph3d/rotation_paraboloid.h"
 #include "graph3d/viewer_model.h"
@@ -371,6 +374,48 @@ TEST_F(ViewerWindowTest, EscapeClosesBothWindowsAndTheNextOpeningStartsAfresh) {
   EXPECT_FALSE(ShrinkForRotation);
   EXPECT_TRUE(ParaboloidSegs.empty());
   RunViewer([&first](TForm42& form) { EXPECT_EQ(form.ViewerPicture, first); });
+}
+
+TEST_F(ViewerWindowTest, CreationFollowsTheIntegralWindowAndTheRegisteredWindows) {
+  QPointer<QWidget> integral = new QWidget;
+  auto* list = new QListWidget(integral);
+  list->setObjectName("Lb_Formeln");
+  list->addItem("X^2");
+  auto* range = new QLineEdit(" 2 ", integral);
+  range->setObjectName("Ed_Y_Von_Rot_X");
+  RegisterGraphTopicForm("TForm90", integral);
+  bool optionsOpen = false, pickerOpen = false;
+  ViewerOptionsWindow() = {[&] { optionsOpen = true; }, [&] { optionsOpen = false; }, [&] { return optionsOpen; }};
+  ViewerFormulaPicker() = {[&] { pickerOpen = true; }, [&] { pickerOpen = false; }, [&] { return pickerOpen; }};
+  SceneCode = 100;
+  IntegralFunctionForm = 1;
+  ScopedModalHook hook([&](QWidget* w) {
+    QCoreApplication::processEvents();
+    auto& form = *qobject_cast<TForm42*>(w);
+    EXPECT_EQ(form.windowTitle(), "3D-Integrals");
+    EXPECT_EQ(Form41->windowTitle(), "3D-Integrals - Rotation by x-axis - Function in explicit form  ");
+    EXPECT_EQ(form.HelpContext(), 1038);
+    EXPECT_EQ(form.Lbl_1->text(), "Z");
+    EXPECT_EQ(form.Lbl_2->text(), "X");
+    EXPECT_EQ(form.Lbl_3->text(), "Y");
+    EXPECT_TRUE(form.Chb_Auswahl->isVisible());
+    EXPECT_EQ(form.Label3->text(), "Stretch x = 1.00");
+    EXPECT_EQ(form.Label5->text(), "Range:");
+    EXPECT_EQ(form.ScrollBar3->maximum(), 500);
+    EXPECT_EQ(form.ScrollBar3->value(), 100);
+    EXPECT_TRUE(form.Btn_Funktion->isVisible());
+    QTest::mouseClick(form.Btn_Funktion, Qt::LeftButton);
+    EXPECT_TRUE(pickerOpen);
+    ASSERT_TRUE(form.Btn_Option->isEnabled());
+    QTest::mouseClick(form.Btn_Option, Qt::LeftButton);
+    EXPECT_TRUE(optionsOpen);
+    EXPECT_FALSE(MotionLoopStarted);
+    QTest::keyClick(&form, Qt::Key_Escape);
+  });
+  OpenViewer();
+  EXPECT_FALSE(optionsOpen);
+  EXPECT_FALSE(pickerOpen);
+  delete integral.data();
 }
 
 TEST_F(ViewerWindowTest, ClosingResetsItsFlagsEvenWhenAStepFails) {
