@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -115,6 +117,21 @@ QPushButton* ViewerButton(QWidget* parent, const char* name, const QString& text
   return button;
 }
 
+// The zoom buttons' pictures: a magnifying glass with a plus or a minus.
+QIcon ZoomIcon(bool in) {
+  QPixmap pixmap(18, 18);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 2));
+  p.drawEllipse(QRectF(2, 2, 10, 10));
+  p.drawLine(QPointF(11, 11), QPointF(16, 16));
+  p.setPen(QPen(Qt::black, 1.5));
+  p.drawLine(QPointF(4.5, 7), QPointF(9.5, 7));
+  if (in) p.drawLine(QPointF(7, 4.5), QPointF(7, 9.5));
+  return QIcon(pixmap);
+}
+
 QLabel* ViewerLabel(QWidget* parent, const char* name, const QString& text) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
@@ -163,8 +180,10 @@ void TForm42::BuildControls() {
 
   auto* motion = new QGridLayout;
   motion->setSpacing(3);
-  BitBtn1 = ViewerButton(this, "BitBtn1", QStringLiteral("+"));
-  BitBtn2 = ViewerButton(this, "BitBtn2", QStringLiteral("-"));
+  BitBtn1 = ViewerButton(this, "BitBtn1", QString());
+  BitBtn2 = ViewerButton(this, "BitBtn2", QString());
+  BitBtn1->setIcon(ZoomIcon(true));
+  BitBtn2->setIcon(ZoomIcon(false));
   BitBtn1->setToolTip(QStringLiteral("Zoom in"));
   BitBtn2->setToolTip(QStringLiteral("Zoom out"));
   BitBtn7 = ViewerButton(this, "BitBtn7", QStringLiteral("+"));
@@ -312,6 +331,11 @@ void TForm42::BuildControls() {
   for (auto [button, code] :
        {std::pair{BitBtn17, 1}, {BitBtn18, 2}, {BitBtn19, 3}, {BitBtn20, 4}, {BitBtn21, 5}, {BitBtn22, 6}})
     ConnectObjectButton(button, code);
+  QFont signs = BitBtn3->font();
+  signs.setPixelSize(19);
+  for (QPushButton* b : {BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7, BitBtn8, BitBtn17, BitBtn18, BitBtn19,
+                         BitBtn20, BitBtn21, BitBtn22})
+    b->setFont(signs);
   ShowRelativeButtons(false);
 
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
