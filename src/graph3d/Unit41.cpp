@@ -1,5 +1,6 @@
 #include "graph3d/Unit41.h"
 
+#include <QCloseEvent>
 #include <QPainter>
 
 #include "core/canvas_helpers.h"
@@ -54,6 +55,16 @@ void TForm41::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   UpdatePaintBox();
   if (Form42 && MotionLoopStarted) Form42->DrawingWindowResized();
+}
+
+void TForm41::closeEvent(QCloseEvent* event) {
+  // Closed by the window manager, the drawing window takes the whole viewer with it.
+  if (Form42) {
+    event->ignore();
+    Form42->BitBtn14Click();
+    return;
+  }
+  QWidget::closeEvent(event);
 }
 
 void TForm41::paintEvent(QPaintEvent*) {

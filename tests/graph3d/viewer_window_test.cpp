@@ -433,6 +433,16 @@ TEST_F(ViewerWindowTest, ClosingResetsItsFlagsEvenWhenAStepFails) {
   EXPECT_TRUE(ParaboloidSegs.empty());
 }
 
+TEST_F(ViewerWindowTest, ClosingTheDrawingWindowClosesTheViewer) {
+  RunViewer([](TForm42& form) {
+    form.Bedienflcheausblenden1Click();
+    Form41->close();
+    EXPECT_FALSE(MotionLoopActive);
+  });
+  EXPECT_FALSE(Form42);
+  EXPECT_FALSE(Form41);
+}
+
 TEST_F(ViewerWindowTest, TheTimerDrivesTheLoopInTheProgramAndStopsWithTheWindow) {
   SetMotionTimerEnabled(true);
   QPointer<TForm42> seen;
