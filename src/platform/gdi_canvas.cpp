@@ -179,7 +179,10 @@ struct DirectPixels {
   }
   // Whether every pixel between the two points (their bounding box) may be written.
   bool Inside(QPoint a, QPoint b) const {
-    const QRect box = QRect(a, b).normalized().translated(shift);
+    // Built from the corners' minima and maxima: Qt 6's normalized() moves swapped edges inward by one.
+    const QRect box = QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                            QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+                          .translated(shift);
     return allowed.contains(box);
   }
 };
