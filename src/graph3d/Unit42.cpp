@@ -516,7 +516,7 @@ void TForm42::Button1Click(QObject* Sender) {
     BuildScenePicture(Form41->PaintBox1, RebuildScene);
   }
   FitPicture();
-  DrawScenePicture(ViewerPicture);
+  DrawScenePicture(ViewerPicture, FirstDrawPending, RelRotationRequest && FirstDrawPending);
   ShowPicture();
 }
 

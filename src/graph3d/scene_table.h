@@ -35,6 +35,9 @@ struct SceneRow {
   // The scene arrays a motion moves after the frame arrays, and those a relative rotation turns, in the
   // general and in the surface branch of the motion loop.
   std::function<void(MotionArrays&)> GeneralMotion, SurfaceMotion, GeneralRelative, SurfaceRelative;
+  // The first picture's changes after its frame is drawn (the start view of a window opened for relative
+  // rotation, the tilt of scene 111); `StartView` is set when the window was opened for relative rotation.
+  std::function<void(bool StartView)> FirstPicture;
   // The motion cycle picture's calls of the scene objects, by branch.
   std::function<void(Canvas&)> GeneralCycle, SurfaceCycle;
   // General branch: a filled solid is shown (solid and closing frame passes); the plain pass is left out.
@@ -49,8 +52,9 @@ const SceneRow& SceneRowOf(int Code);
 // always for a row that asks so).
 void BuildScenePicture(PaintBox& Box, bool RebuildScene);
 // The redraw's picture: background, the frame of the solid scenes, the frame, the axes, the scene's
-// drawing calls, the axes in front of solids and the main axes, into the bitmap.
-void DrawScenePicture(QImage& Bitmap);
+// drawing calls, the axes in front of solids and the main axes, into the bitmap. `FirstPicture` is
+// the viewer's first picture, `StartView` that it was opened for relative rotation.
+void DrawScenePicture(QImage& Bitmap, bool FirstPicture = false, bool StartView = false);
 // The main axes across the whole picture in red, with "-Y", "Y", "-Z" and "Z".
 void DrawMainAxes(Canvas& c, int Width, int Height);
 // The canvas font every picture starts with ("MS Sans Serif", 8 points).

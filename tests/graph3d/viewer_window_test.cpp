@@ -24,6 +24,7 @@
 #include "core/topic_forms.h"
 #include "graph3d/Unit41.h"
 #include "graph3d/rotation_paraboloid.h"
+#include "graph3d/scene_table.h"
 #include "graph3d/viewer_model.h"
 #include "platform/help_viewer.h"
 #include "platform/ini_file.h"
@@ -416,6 +417,22 @@ TEST_F(ViewerWindowTest, CreationFollowsTheIntegralWindowAndTheRegisteredWindows
   EXPECT_FALSE(optionsOpen);
   EXPECT_FALSE(pickerOpen);
   delete integral.data();
+}
+
+TEST_F(ViewerWindowTest, TheFirstPictureRunsTheScenesFirstPictureStep) {
+  QList<bool> calls;
+  SceneRow row;
+  row.FirstPicture = [&calls](bool startView) { calls << startView; };
+  RegisterSceneRow(9100, row);
+  SceneCode = 9100;
+  ScopedModalHook hook([&](QWidget* w) {
+    QCoreApplication::processEvents();
+    auto& form = *qobject_cast<TForm42*>(w);
+    EXPECT_EQ(calls, QList<bool>{false});
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    EXPECT_EQ(calls.size(), 1);
+  });
+  OpenViewer();
 }
 
 TEST_F(ViewerWindowTest, ClosingResetsItsFlagsEvenWhenAStepFails) {
