@@ -36,23 +36,23 @@ void ResetViewerState() {
 
 namespace {
 
-bool In(int value, std::initializer_list<int> values) {
+bool CodeIn(int value, std::initializer_list<int> values) {
   for (int v : values)
     if (v == value) return true;
   return false;
 }
 
-bool Open(const char* form) { return Topics().Open(QString::fromLatin1(form)); }
-bool Checked(const char* form, const char* control) {
+bool TopicIsOpen(const char* form) { return Topics().Open(QString::fromLatin1(form)); }
+bool TopicIsChecked(const char* form, const char* control) {
   return SceneTopicChecked(QString::fromLatin1(form), QString::fromLatin1(control));
 }
 
-std::mt19937& Generator() {
+std::mt19937& ViewerGenerator() {
   static std::mt19937 generator(5489u);
   return generator;
 }
 
-ViewerRandomHook& RandomHook() {
+ViewerRandomHook& ViewerRandomSlot() {
   static ViewerRandomHook hook;
   [[maybe_unused]] static const bool enrolled = EnrolTable(hook);
   return hook;
@@ -96,7 +96,7 @@ ViewerKey ViewerKeyOf(int Key, Qt::KeyboardModifiers Modifiers, bool Relative, i
 }
 
 void ReleaseMotionKey() {
-  if (SimulationRunning && !In(MotionCode, {1, 2, 9, 10, 11, 12})) return;
+  if (SimulationRunning && !CodeIn(MotionCode, {1, 2, 9, 10, 11, 12})) return;
   MotionCode = 0;
   ObjectMotionCode = 0;
 }
@@ -125,14 +125,16 @@ int FamilyBarMaximum(double Step, double From, double To) {
 
 // ---- Motion ----------------------------------------------------------------------------------------
 
-ViewerRandomHook SetViewerRandomHook(ViewerRandomHook Hook) { return std::exchange(RandomHook(), std::move(Hook)); }
+ViewerRandomHook SetViewerRandomHook(ViewerRandomHook Hook) {
+  return std::exchange(ViewerRandomSlot(), std::move(Hook));
+}
 
-void SeedViewerRandom(quint32 Seed) { Generator().seed(Seed); }
+void SeedViewerRandom(quint32 Seed) { ViewerGenerator().seed(Seed); }
 
 int ViewerRandom(int Bound) {
   if (Bound <= 1) return 0;
-  if (RandomHook()) return RandomHook()(Bound);
-  return std::uniform_int_distribution<int>(0, Bound - 1)(Generator());
+  if (ViewerRandomSlot()) return ViewerRandomSlot()(Bound);
+  return std::uniform_int_distribution<int>(0, Bound - 1)(ViewerGenerator());
 }
 
 int AutoStepCode(int r, int Code, double TotalX, double TotalY, double TotalZ) {
@@ -147,18 +149,18 @@ int AutoStepCode(int r, int Code, double TotalX, double TotalY, double TotalZ) {
   if (TotalZ < -150 && Code == 13) Code = 5;
   if (r == 25) Code = 14;
   if (TotalZ > 150 && Code == 14) Code = 8;
-  if (In(r, {4, 13, 19})) Code = 3;
-  if (In(r, {5, 14, 20})) Code = 4;
-  if (In(r, {6, 15, 21})) Code = 5;
-  if (In(r, {7, 16, 22})) Code = 6;
-  if (In(r, {8, 17, 23})) Code = 7;
-  if (In(r, {9, 18, 24})) Code = 8;
+  if (CodeIn(r, {4, 13, 19})) Code = 3;
+  if (CodeIn(r, {5, 14, 20})) Code = 4;
+  if (CodeIn(r, {6, 15, 21})) Code = 5;
+  if (CodeIn(r, {7, 16, 22})) Code = 6;
+  if (CodeIn(r, {8, 17, 23})) Code = 7;
+  if (CodeIn(r, {9, 18, 24})) Code = 8;
   return Code;
 }
 
 bool SurfaceBranch() {
   for (const char* form : {"Form90", "Form110", "Form118", "Form36", "Form112", "Form201", "Form221"})
-    if (Open(form)) return true;
+    if (TopicIsOpen(form)) return true;
   return false;
 }
 
@@ -257,7 +259,7 @@ void CycleClosingPass(Canvas& c) {
   AxisSegsPass = 0;
 }
 
-bool Asks(const std::function<bool()>& test) { return test && test(); }
+bool RowHolds(const std::function<bool()>& test) { return test && test(); }
 
 }  // namespace
 
@@ -270,15 +272,15 @@ void DrawCyclePicture(QImage& Picture, bool Surface) {
   const SceneRow& row = SceneRowOf(SceneCode);
   bool solid;
   if (Surface) {
-    solid = Open("Form90");
+    solid = TopicIsOpen("Form90");
     if (solid)
       CycleSolidPass(c);
     else
       CyclePlainPass(c);
     if (row.SurfaceCycle) row.SurfaceCycle(c);
   } else {
-    solid = Asks(row.CycleFilledSolid);
-    if (!Asks(row.CycleWithoutPlainPass)) CyclePlainPass(c);
+    solid = RowHolds(row.CycleFilledSolid);
+    if (!RowHolds(row.CycleWithoutPlainPass)) CyclePlainPass(c);
     if (solid) CycleSolidPass(c);
     if (row.GeneralCycle) row.GeneralCycle(c);
   }
@@ -342,7 +344,7 @@ int ViewerHelpContext(int Design) {
   };
   int context = Design;
   for (const Row& row : rows) {
-    if (row.Form ? !Open(row.Form) : SceneCode != row.Scene) continue;
+    if (row.Form ? !TopicIsOpen(row.Form) : SceneCode != row.Scene) continue;
     if (row.Context) {
       context = row.Context;
     } else if (IntegralFunctionForm >= 1 && IntegralFunctionForm <= 3) {
@@ -393,7 +395,7 @@ PanelSetup ViewerPanelSetup() {
   } else if (SceneCode == 100) {
     p.WindowHeight = 350;
   }
-  if (In(SceneCode, {112, 113, 109})) {
+  if (CodeIn(SceneCode, {112, 113, 109})) {
     p.Bar1.Visible = p.Label3Visible = true;
     p.Bar2.Visible = p.Label4Visible = false;
     p.Label3 = QStringLiteral("Stretching:");
@@ -402,19 +404,19 @@ PanelSetup ViewerPanelSetup() {
   }
   for (const char* form : {"Form44", "Form46", "Form47", "Form48", "Form56", "Form64", "Form101", "Form119",
                            "Form120", "Form98", "Form3", "Form57", "Form77"}) {
-    if (!Open(form)) continue;
+    if (!TopicIsOpen(form)) continue;
     p.Bar4.Visible = p.Label3Visible = true;
     p.Bar1.Visible = p.Bar2.Visible = p.Label4Visible = false;
     p.Label3 = QStringLiteral("Range:");
-    p.Bar4.Position = Open("Form77") ? 20 : 0;
+    p.Bar4.Position = TopicIsOpen("Form77") ? 20 : 0;
     p.WindowHeight = 330;
     break;
   }
-  const bool surfaceFamily = Checked("Form110", "RadioButton2");
-  if (SceneCode == 101 && !Checked("Form110", "Chb_2") && !surfaceFamily) SingleBar(p);
+  const bool surfaceFamily = TopicIsChecked("Form110", "RadioButton2");
+  if (SceneCode == 101 && !TopicIsChecked("Form110", "Chb_2") && !surfaceFamily) SingleBar(p);
   if (SceneCode == 101 && surfaceFamily) FamilyBar(p, "Form110");
-  if (SceneCode == 102 && Open("Form118") && Checked("Form118", "RadioButton1")) SingleBar(p);
-  if (SceneCode == 102 && Open("Form118") && Checked("Form118", "RadioButton2")) FamilyBar(p, "Form118");
+  if (SceneCode == 102 && TopicIsOpen("Form118") && TopicIsChecked("Form118", "RadioButton1")) SingleBar(p);
+  if (SceneCode == 102 && TopicIsOpen("Form118") && TopicIsChecked("Form118", "RadioButton2")) FamilyBar(p, "Form118");
   if (SceneCode == 110) SingleBar(p);
   if (SceneCode == 100) {
     p.Bar3 = {true, 10, 500, 100};
@@ -439,20 +441,20 @@ PanelSetup ViewerPanelSetup() {
 QString ControlCaption(const QString& Current) {
   QString caption = Current;
   const int s = SceneCode;
-  if (!In(s, {100, 101, 102, 106, 109, 112, 305})) caption = QStringLiteral("3D-Vector graphics");
-  if (In(s, {3, 4, 300, 301, 302})) caption = QStringLiteral("Objects in space");
-  if (s == 112 && Open("Form314")) caption = QStringLiteral("3D-Archimedean solids");
-  if (s == 112 && Open("Form315")) caption = QStringLiteral("3D-Special polyhedrons");
+  if (!CodeIn(s, {100, 101, 102, 106, 109, 112, 305})) caption = QStringLiteral("3D-Vector graphics");
+  if (CodeIn(s, {3, 4, 300, 301, 302})) caption = QStringLiteral("Objects in space");
+  if (s == 112 && TopicIsOpen("Form314")) caption = QStringLiteral("3D-Archimedean solids");
+  if (s == 112 && TopicIsOpen("Form315")) caption = QStringLiteral("3D-Special polyhedrons");
   if (s == 113) caption = QStringLiteral("3D-Space grid structures");
   if (s == 114) caption = QStringLiteral("3D-Rotation paraboloid");
   if (s == 106) caption = QStringLiteral("3D-Polyhedrons");
   if (s == 111) caption = QStringLiteral("3D-Implicit function");
-  if (In(s, {107, 108})) caption = QStringLiteral("3D-Selfbuild");
+  if (CodeIn(s, {107, 108})) caption = QStringLiteral("3D-Selfbuild");
   if (s == 100) caption = QStringLiteral("3D-Integrals");
   if (s == 101) caption = QStringLiteral("3D-Surfaces in explicit form");
   if (s == 306) caption = QStringLiteral("3D-Surfaces in parametric form");
   if (s == 102)
-    caption = Open("Form221") ? QStringLiteral("3D-Curve families of parametric curves")
+    caption = TopicIsOpen("Form221") ? QStringLiteral("3D-Curve families of parametric curves")
                               : QStringLiteral("3D-Parametric curves");
   if (s == 109) {
     const int page = Topics().Page(QStringLiteral("Form72"), QStringLiteral("PageControl1"));
@@ -528,18 +530,18 @@ const QList<CaptionRow>& CaptionRows() {
   return rows;
 }
 
-QString F(Extended v) { return FixedText(v, 3, 10); }
+QString CaptionNumber(Extended v) { return FixedText(v, 3, 10); }
 
 bool RowApplies(const CaptionRow& row) {
   if (!row.Scenes.contains(SceneCode)) return false;
   if (!row.Form) return true;
-  if (row.Form[0] == '!') return !Open(row.Form + 1);
-  return Open(row.Form);
+  if (row.Form[0] == '!') return !TopicIsOpen(row.Form + 1);
+  return TopicIsOpen(row.Form);
 }
 
 QString RangeCaption(const QString& prefix, const QString& framePrefix, const QString& plain,
                      const QString& low, const QString& high, const QString& unitText, Extended unit) {
-  if (ShowAxes) return prefix + low + " <= X, Y, Z <= " + high + unitText + F(unit);
+  if (ShowAxes) return prefix + low + " <= X, Y, Z <= " + high + unitText + CaptionNumber(unit);
   if (FrameMode != 0) return framePrefix + low + " <= X, Y, Z <= " + high;
   return plain;
 }
@@ -568,7 +570,7 @@ QString IntegralCaption(const QString& current) {
         "3D-Integrals - Rotation by y-axis - Function in polar form   ", nullptr}},
   };
   if (IntegralFunctionForm < 1 || IntegralFunctionForm > 3) return current;
-  const bool yAxis = Checked("Form90", "Rb_Y");
+  const bool yAxis = TopicIsChecked("Form90", "Rb_Y");
   const Row& row = rows[IntegralFunctionForm - 1][yAxis ? 1 : 0];
   const QString t = Topics().Text(QStringLiteral("Form90"), QStringLiteral("Ed_Y_Von_Rot_X")).trimmed();
   const QString prefix = QString::fromLatin1(row.Prefix);
@@ -606,7 +608,8 @@ QString DrawingCaption(const QString& Current) {
     const Extended r = row.UsesRangeInput ? RangeInput : CoordRange;
     const QString prefix = QString::fromLatin1(row.Prefix);
     caption = RangeCaption(prefix, row.FramePrefix ? QString::fromLatin1(row.FramePrefix) : prefix,
-                           QString::fromLatin1(row.Plain), F(r), F(r), QStringLiteral("    1 unit = "),
+                           QString::fromLatin1(row.Plain), CaptionNumber(r), CaptionNumber(r),
+                           QStringLiteral("    1 unit = "),
                            2 * r / 40);
   }
   return caption;
