@@ -884,7 +884,11 @@ void Rotationsparaboloid1Click() {
 }
 
 void RegisterGraph3dCommands(const Graph3dHandlerSink& Handlers, const Graph3dFlagSink& Flags) {
-  InstallGraph3dEngine();
+  // The engine's rows go in once, however often the program's start runs.
+  static bool engineInstalled = false;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(engineInstalled);
+  if (!engineInstalled) InstallGraph3dEngine();
+  engineInstalled = true;
   SetTopicQuery(&ViewerTopicLookup());
   if (Handlers) Handlers(QStringLiteral("Rotationsparaboloid1Click"), Rotationsparaboloid1Click);
   if (Flags) Flags(&IntegralFunctionForm);
