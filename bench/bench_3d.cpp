@@ -3,6 +3,7 @@
 // texts) with the axes. Times one redraw as lines, one redraw with the faces filled, one rotation step
 // of every array and one motion cycle, each beside a naive drawing with one QPainter call per segment
 // or face that projects in double without clipping; prints ms per case and the ratios ours/naive.
+// Also times the viewer's cycle picture of the rotation paraboloid.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,8 +20,10 @@
 #include "core/number_text.h"
 #include "graph3d/frame_builders.h"
 #include "graph3d/object_renderers.h"
+#include "graph3d/rotation_paraboloid.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/segment_store.h"
+#include "graph3d/viewer_model.h"
 #include "graph3d/wireframe_renderer.h"
 
 namespace {
@@ -237,6 +240,30 @@ void BM_Naive_Filled(benchmark::State& state) {
 }
 BENCHMARK(BM_Naive_Filled)->Unit(benchmark::kMillisecond);
 
+// The rotation paraboloid as the viewer opens it (its fallback display settings, the bars at 0, 150
+// and 6), turned a little as after some motion cycles.
+void SetUpParaboloid() {
+  ReadRotationParaboloidSettings(nullptr, true);
+  HandOverRotationParaboloid();
+  PanelBar1Position = 0;
+  PanelBar2Position = 150;
+  PanelBar3Position = 6;
+  BuildScenePicture(box, true);
+  MotionCode = 3;
+  for (int i = 0; i < 20; ++i) ApplyMotionStep(false);
+  MotionCode = 0;
+}
+
+// Back to the surface scene of the other cases.
+void TearDownParaboloid() { SetUpScene(); }
+
+void BM_CyclePicture_Scene114(benchmark::State& state) {
+  SetUpParaboloid();
+  for (auto _ : state) DrawCyclePicture(picture, false);
+  TearDownParaboloid();
+}
+BENCHMARK(BM_CyclePicture_Scene114)->Unit(benchmark::kMillisecond);
+
 double MillisecondsPer(const std::function<void()>& run, int times) {
   ResetView();
   run();
@@ -270,6 +297,14 @@ int main(int argc, char** argv) {
   std::printf("  redraw, filled:      %7.2f ms   naive %7.2f ms   ratio %.2f\n", f, nf, f / nf);
   std::printf("  rotation step:       %7.3f ms\n", r);
   std::printf("  motion cycle:        %7.2f ms\n", m);
+  SetUpParaboloid();
+  QElapsedTimer cycleTimer;
+  DrawCyclePicture(picture, false);
+  cycleTimer.start();
+  for (int i = 0; i < kTimes; ++i) DrawCyclePicture(picture, false);
+  const double c = double(cycleTimer.nsecsElapsed()) / 1e6 / kTimes;
+  std::printf("  cycle picture, rotation paraboloid (scene 114): %7.2f ms (goal <= 16 ms)\n", c);
+  TearDownParaboloid();
   if (const QByteArray dump = qgetenv("KV_BENCH_PICTURE"); !dump.isEmpty()) {
     filled();
     picture.save(QString(dump));

@@ -16,38 +16,9 @@ namespace kv {
 
 namespace {
 
-QMap<QString, FormLookup>& TopicForms() {
-  static QMap<QString, FormLookup> forms;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(forms);
-  return forms;
-}
-
-QString Key(const QString& windowClass) { return windowClass.trimmed().toUpper(); }
+QString Key(const QString& name) { return name.trimmed().toUpper(); }
 
 }  // namespace
-
-void RegisterGraphTopicForm(const QString& windowClass, FormLookup current) {
-  if (current) {
-    TopicForms().insert(Key(windowClass), std::move(current));
-  } else {
-    TopicForms().remove(Key(windowClass));
-  }
-}
-
-QWidget* TopicForm(const QString& windowClass) {
-  auto it = TopicForms().constFind(Key(windowClass));
-  return (it != TopicForms().constEnd() && *it) ? (*it)() : nullptr;
-}
-
-bool TopicChecked(const QString& windowClass, const QString& control) {
-  auto* button = TopicControl<QAbstractButton>(windowClass, control);
-  return button && button->isChecked();
-}
-
-QString TopicText(const QString& windowClass, const QString& control) {
-  auto* edit = TopicControl<QLineEdit>(windowClass, control);
-  return edit ? edit->text() : QString();
-}
 
 const QList<OpenerRow>& OpenerTable() {
   static const QList<OpenerRow> rows = {

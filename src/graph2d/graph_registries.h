@@ -12,37 +12,14 @@
 #include <QtGlobal>
 #include <functional>
 
+#include "core/picture_dialog.h"
+#include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "graph2d/view_transform.h"
 
 namespace kv {
 
 // ---- Topic windows ---------------------------------------------------------------------------------
-
-// The window a topic's variable holds now (null when it is not open).
-using FormLookup = std::function<QWidget*()>;
-
-// A topic module registers its window variable under its class name ("TForm20"); names are matched
-// without regard to letter case. An empty lookup unregisters.
-void RegisterGraphTopicForm(const QString& windowClass, FormLookup current);
-template <class T>
-void RegisterGraphTopicForm(const QString& windowClass, QPointer<T>& variable) {
-  RegisterGraphTopicForm(windowClass, [&variable]() -> QWidget* { return variable.data(); });
-}
-// The open window of that class, or null (also when the class is not registered).
-QWidget* TopicForm(const QString& windowClass);
-inline bool TopicFormExists(const QString& windowClass) { return TopicForm(windowClass) != nullptr; }
-
-// A control of an open topic window by its object name; null when the window or control is missing.
-template <class C>
-C* TopicControl(const QString& windowClass, const QString& control) {
-  QWidget* form = TopicForm(windowClass);
-  return form ? form->findChild<C*>(control) : nullptr;
-}
-// The checked state of a check box or radio button of a topic window (false when missing).
-bool TopicChecked(const QString& windowClass, const QString& control);
-// The text of a line edit of a topic window (empty when missing).
-QString TopicText(const QString& windowClass, const QString& control);
 
 // The topic windows whose existence the creation step tests.
 struct OpenerRow {
@@ -176,13 +153,6 @@ QString ExampleCaption(const ExampleFileRow& row);
 // ---- File dialogs ----------------------------------------------------------------------------------
 
 // The file dialogs of the graph window's picture and object file commands.
-struct FileDialogRow {
-  QString name;         // "SaveDialog1"
-  QString title;        // "Save file"
-  QString filter;       // in the "text|pattern|text|pattern" form
-  QString defaultName;  // default file name or extension; empty when none
-  bool save = false;
-};
 const QList<FileDialogRow>& GraphFileDialogs();
 const FileDialogRow* FindGraphFileDialog(const QString& name);
 

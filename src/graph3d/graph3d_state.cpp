@@ -39,6 +39,7 @@ quint8 SurfaceResolution{}, TwoSurfaces{};
 quint8 ImplicitResolution{}, ImplicitOneSided{};
 quint8 SelectedSolidIndex{};
 quint8 IntegralBothFunctions{}, IntegralSecondFunction{};
+quint8 IntegralFunctionForm{};
 quint8 SphereLineValid{};
 std::array<quint8, 3> PlaneCornerCase{};
 quint8 PlaneBeingBuilt{};
@@ -75,6 +76,29 @@ double FineCylinderHeight{}, FineVolumeSum{};
 QString CurveTermX, CurveTermY, CurveTermZ;
 
 std::array<double, 3> WallAreas{};
+
+void ClearSceneArrays() {
+  for (SegmentArray* segs :
+       {&BackWallSegs, &CubeFrameSegs, &VectorChainSegs, &VectorAuxSegs, &VectorChainOriginSegs, &TriangleSegs,
+        &PyramidSegs, &SegmentSceneSegs, &ParallelepipedSegs, &LineSegs, &FirstLineSegs, &SecondLineSegs,
+        &PlaneSegs, &SphereSegs, &SpherePointSegs, &SpherePlanePointSegs, &SecondSphereSegs, &TetrahedronSegs,
+        &OctahedronSegs, &HexahedronSegs, &IcosahedronSegs, &DodecahedronSegs, &SolidSegs, &SelfBuildSegs,
+        &PolyhedronVertexSegs, &LatticeSegs, &ParaboloidSegs, &QuadricSegs, &QuadricFineSegs,
+        &SurfaceCoarseSegs, &SecondSurfaceCoarseSegs, &SurfaceMediumSegs, &SecondSurfaceMediumSegs,
+        &SurfaceFineSegs, &SurfaceBoxSegs, &ParamSurfaceSegs})
+    segs->clear();
+  for (auto* group : {&RotationSolidSegs, &SecondRotationSolidSegs, &ImplicitSurfaceSegs,
+                      &ImplicitOneSidedSegs, &ParamCurveSegs})
+    for (SegmentArray& segs : *group) segs.clear();
+  AxisSegs = {};
+  LinePointSegs = {};
+  FirstLinePointSegs = {};
+  SecondLinePointSegs = {};
+  PointMarkSegs = {};
+  PlanePointSegs = {};
+  SecondPlaneSegs = {};
+  ObjectAttrs.clear();
+}
 
 void ResetGraph3dState() {
   EyeDistance = 1000.0;
@@ -118,32 +142,14 @@ void ResetGraph3dState() {
   ImplicitOneSided = 0;
   SelectedSolidIndex = 0;
   IntegralBothFunctions = IntegralSecondFunction = 0;
+  IntegralFunctionForm = 0;
   SphereLineValid = 0;
   PlaneCornerCase.fill(0);
   PlaneBeingBuilt = 0;
   StretchFactorX = StretchFactorY = 1.0;
   PanelBar1Position = PanelBar2Position = PanelBar3Position = 0;
 
-  for (SegmentArray* segs :
-       {&BackWallSegs, &CubeFrameSegs, &VectorChainSegs, &VectorAuxSegs, &VectorChainOriginSegs, &TriangleSegs,
-        &PyramidSegs, &SegmentSceneSegs, &ParallelepipedSegs, &LineSegs, &FirstLineSegs, &SecondLineSegs,
-        &PlaneSegs, &SphereSegs, &SpherePointSegs, &SpherePlanePointSegs, &SecondSphereSegs, &TetrahedronSegs,
-        &OctahedronSegs, &HexahedronSegs, &IcosahedronSegs, &DodecahedronSegs, &SolidSegs, &SelfBuildSegs,
-        &PolyhedronVertexSegs, &LatticeSegs, &ParaboloidSegs, &QuadricSegs, &QuadricFineSegs,
-        &SurfaceCoarseSegs, &SecondSurfaceCoarseSegs, &SurfaceMediumSegs, &SecondSurfaceMediumSegs,
-        &SurfaceFineSegs, &SurfaceBoxSegs, &ParamSurfaceSegs})
-    segs->clear();
-  for (auto* group : {&RotationSolidSegs, &SecondRotationSolidSegs, &ImplicitSurfaceSegs,
-                      &ImplicitOneSidedSegs, &ParamCurveSegs})
-    for (SegmentArray& segs : *group) segs.clear();
-  AxisSegs = {};
-  LinePointSegs = {};
-  FirstLinePointSegs = {};
-  SecondLinePointSegs = {};
-  PointMarkSegs = {};
-  PlanePointSegs = {};
-  SecondPlaneSegs = {};
-  ObjectAttrs.clear();
+  ClearSceneArrays();
 
   CylinderCount = 0;
   CylinderHeight = CylinderVolumeSum = RotationSolidVolume = 0;

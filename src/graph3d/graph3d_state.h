@@ -98,6 +98,7 @@ extern quint8 SurfaceResolution, TwoSurfaces;  // 1 to 3
 extern quint8 ImplicitResolution, ImplicitOneSided;  // 1 to 4
 extern quint8 SelectedSolidIndex;
 extern quint8 IntegralBothFunctions, IntegralSecondFunction;
+extern quint8 IntegralFunctionForm;  // 1 explicit, 2 parametric, 3 polar; written by the integral commands
 extern quint8 SphereLineValid;
 extern std::array<quint8, 3> PlaneCornerCase;  // triangle flags of the first and second plane, plane built last
 extern quint8 PlaneBeingBuilt;
@@ -150,6 +151,9 @@ extern QString CurveTermX, CurveTermY, CurveTermZ;
 
 // Signed projected areas of the three back walls from the last walls pass.
 extern std::array<double, 3> WallAreas;
+
+// Empties every dynamic scene array and the object attributes and zeroes the fixed arrays.
+void ClearSceneArrays();
 
 void ResetGraph3dState();
 

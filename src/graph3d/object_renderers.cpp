@@ -51,8 +51,8 @@ void DrawObjectSegments(Canvas& c, TColor, std::span<TSegment3D> Segs, int High)
     if (InFront(s, 160)) {
       if (!ProjectSegment(s)) return;
       if (a.Kind == 1) {
-        MoveToClamped(c, s.ScreenX1, s.ScreenY1);
-        LineToClamped(c, s.ScreenX2, s.ScreenY2);
+        SceneMoveToClamped(c, s.ScreenX1, s.ScreenY1);
+        SceneLineToClamped(c, s.ScreenX2, s.ScreenY2);
       }
     }
     if (!NearPicture(s.ScreenX1, s.ScreenY1)) continue;
@@ -81,8 +81,8 @@ void DrawSegmentList(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int H
     TSegment3D& s = Segs[std::size_t(i)];
     if (!InFront(s, 160)) continue;
     if (!ProjectSegment(s)) break;
-    MoveToClamped(c, s.ScreenX1, s.ScreenY1);
-    LineToClamped(c, s.ScreenX2, s.ScreenY2);
+    SceneMoveToClamped(c, s.ScreenX1, s.ScreenY1);
+    SceneLineToClamped(c, s.ScreenX2, s.ScreenY2);
   }
   c.Pen.Width = 1;
 }
@@ -151,13 +151,13 @@ void DrawLattice(Canvas& c, TColor, std::span<TSegment3D> Segs, int High) {
   const TColor colour = ObjectColour[1];
   for (std::span<const int> face : LatticeFaces(SelectedSolidIndex))
     if (!DrawLatticeFace(c, Segs, colour, face)) return;
-  const bool mark = TopicChecked("Form318", "Chb_Text");
+  const bool mark = SceneTopicChecked("Form318", "Chb_Text");
   const int n = WalkCount(Segs, High);
   for (int i = 0; i < n; ++i) {
     TSegment3D& s = Segs[std::size_t(i)];
     if (!InFront(s, 160)) continue;
     if (!ProjectSegment(s)) return;
-    MoveToClamped(c, s.ScreenX1, s.ScreenY1);
+    SceneMoveToClamped(c, s.ScreenX1, s.ScreenY1);
     c.Brush.Style = GdiBrushStyle::Solid;
     c.Brush.Color = clWhite;
     c.Pen.Color = clBlack;
@@ -215,7 +215,7 @@ bool ParaboloidFacets(Canvas& c, std::span<TSegment3D> segs, int H) {
     TSegment3D& s = segs[std::size_t(i)];
     if (!InFront(s, 160)) continue;
     if (!ProjectSegment(s)) return false;
-    MoveToClamped(c, s.ScreenX1, s.ScreenY1);
+    SceneMoveToClamped(c, s.ScreenX1, s.ScreenY1);
     c.Pen.Color = clWhite;
     c.Brush.Color = clWhite;
     c.Brush.Style = GdiBrushStyle::Clear;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/ini_access.h"
 #include "core/number_text.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/fill_dispatch.h"
@@ -49,6 +50,66 @@ void HandOverRotationParaboloid() {
   RangeInput = 1;
   CubeScale = 2;
   PointScale = 2;
+}
+
+namespace {
+
+bool ReadNumber(const IniFile* ini, const char* key, qint64& value) {
+  QString text;
+  IniReadStr(ini, QStringLiteral("IntPrinzip"), QString::fromLatin1(key), text);
+  bool ok = false;
+  value = text.trimmed().toLongLong(&ok);
+  return ok;
+}
+
+bool ReadColour(const IniFile* ini, const char* key, TColor& colour) {
+  qint64 v = 0;
+  if (!ReadNumber(ini, key, v)) return false;
+  colour = TColor(v);
+  return true;
+}
+
+bool ReadFlag(const IniFile* ini, const char* key, quint8& flag) {
+  flag = IniReadBool(ini, QStringLiteral("IntPrinzip"), QString::fromLatin1(key)) ? 1 : 0;
+  return true;
+}
+
+bool ReadParaboloidKeys(const IniFile* ini) {
+  qint64 mode = 0;
+  const bool read = ReadColour(ini, "RahmenColor", FrameColour) && ReadColour(ini, "RahmenColor2", FrameColour2) &&
+                    ReadColour(ini, "RahmenFillColor", FrameFillColour) && ReadColour(ini, "TextColor", TextColour) &&
+                    ReadFlag(ini, "Textshow", ShowScaleText) && ReadColour(ini, "ObjektColor1", ObjectColour[1]) &&
+                    ReadColour(ini, "ObjektColor2", ObjectColour[2]) && ReadColour(ini, "SkalColor", AxisColour) &&
+                    ReadColour(ini, "HintergrundColor1", BackgroundColour[1]) &&
+                    ReadColour(ini, "HintergrundColor2", BackgroundColour[2]) && ReadFlag(ini, "HA", ShowMainAxes) &&
+                    ReadFlag(ini, "Scal", ShowAxes) && ReadNumber(ini, "Rahmenart", mode);
+  if (!read) return false;
+  FrameMode = quint8(mode & 0xFF);
+  FrameVisible = FrameMode != 0;
+  return true;
+}
+
+}  // namespace
+
+void ReadRotationParaboloidSettings(const IniFile* Ini, bool HighColourScreen) {
+  FillSolids = 1;
+  if (!ReadParaboloidKeys(Ini)) {
+    FillLineColour = 0;
+    AxisColour = 12632256;
+    BackgroundColour[1] = HighColourScreen ? 16744448 : 0;
+    BackgroundColour[2] = 0;
+    ObjectColour[1] = 16777215;
+    ObjectColour[2] = 12632256;
+    ObjectColour[3] = 16777215;
+    FrameFillColour = 16711680;
+    FrameColour = 8421376;
+    FrameColour2 = 0;
+    TextColour = 16777215;
+    FrameVisible = 1;
+    ShowMainAxes = 0;
+    ShowAxes = 1;
+    FrameMode = 3;
+  }
 }
 
 int ParaboloidRings() { return std::clamp(int(PanelBar3Position), 2, 101); }
@@ -110,6 +171,12 @@ void InstallRotationParaboloid() {
   row.Draw = [](Canvas& c) { DrawSolidScene(c, ObjectColour[1], ParaboloidSegs, High(ParaboloidSegs)); };
   row.SolidFrame = [] { return true; };
   row.AxesAfter = [] { return true; };
+  row.GeneralMotion = [](MotionArrays& arrays) { arrays.Add(ParaboloidSegs); };
+  row.GeneralRelative = [](MotionArrays& arrays) { arrays.Add(ParaboloidSegs); };
+  row.GeneralCycle = [](Canvas& c) {
+    DrawSolidScene(c, ObjectColour[1], ParaboloidSegs, High(ParaboloidSegs));
+  };
+  row.CycleFilledSolid = [] { return true; };
   RegisterSceneRow(kRotationParaboloid, std::move(row));
   RegisterFillRow({8, [] { return SceneCode == kRotationParaboloid; },
                    [](Canvas& c, TColor, std::span<TSegment3D>, int) {

@@ -107,7 +107,7 @@ void PrepareSceneCanvas(Canvas& c) {
   c.TransparentText = true;
 }
 
-void DrawScenePicture(QImage& Bitmap) {
+void DrawScenePicture(QImage& Bitmap, bool FirstPicture, bool StartView) {
   if (Bitmap.isNull()) return;
   const SceneRow row = SceneRowOf(SceneCode);
   Bitmap.fill(Qt::white);
@@ -116,6 +116,7 @@ void DrawScenePicture(QImage& Bitmap) {
   PrepareSceneCanvas(c);
   if (RowAsks(row.SolidFrame)) DrawSolidSceneFrame(c);
   if (!row.OwnFrame) DrawSceneFrame(c);
+  if (FirstPicture && row.FirstPicture) row.FirstPicture(StartView);
   FrameDrawPhase = 0;
   DrawSceneAxes(c);
   FrameDrawPhase = 1;

@@ -5,11 +5,24 @@
 
 #include <QImage>
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "core/canvas.h"
 #include "graph3d/graph3d_state.h"
 
 namespace kv {
+
+// The arrays one motion step moves, each with the highest index it is walked to.
+struct MotionArrays {
+  std::vector<std::span<TSegment3D>> Arrays;
+  std::vector<int> Highs;
+  void Add(SegmentArray& Segs) { Add(Segs, High(Segs)); }
+  void Add(std::span<TSegment3D> Segs, int HighIndex) {
+    Arrays.push_back(Segs);
+    Highs.push_back(HighIndex);
+  }
+};
 
 struct SceneRow {
   std::function<void(PaintBox&)> Build;  // the scene's builders in call order
@@ -19,6 +32,16 @@ struct SceneRow {
   bool IntegralAxes = false;  // the axes of the solids of revolution
   bool OwnFrame = false;  // the scene draws its frame itself
   bool AlwaysBuild = false;  // its builders run even when the scene is not to be rebuilt
+  // The scene arrays a motion moves after the frame arrays, and those a relative rotation turns, in the
+  // general and in the surface branch of the motion loop.
+  std::function<void(MotionArrays&)> GeneralMotion, SurfaceMotion, GeneralRelative, SurfaceRelative;
+  // The first picture's changes after its frame is drawn (the start view of a window opened for relative
+  // rotation, the tilt of scene 111); `StartView` is set when the window was opened for relative rotation.
+  std::function<void(bool StartView)> FirstPicture;
+  // The motion cycle picture's calls of the scene objects, by branch.
+  std::function<void(Canvas&)> GeneralCycle, SurfaceCycle;
+  // General branch: a filled solid is shown (solid and closing frame passes); the plain pass is left out.
+  std::function<bool()> CycleFilledSolid, CycleWithoutPlainPass;
 };
 
 void RegisterSceneRow(int Code, SceneRow Row);
@@ -29,8 +52,9 @@ const SceneRow& SceneRowOf(int Code);
 // always for a row that asks so).
 void BuildScenePicture(PaintBox& Box, bool RebuildScene);
 // The redraw's picture: background, the frame of the solid scenes, the frame, the axes, the scene's
-// drawing calls, the axes in front of solids and the main axes, into the bitmap.
-void DrawScenePicture(QImage& Bitmap);
+// drawing calls, the axes in front of solids and the main axes, into the bitmap. `FirstPicture` is
+// the viewer's first picture, `StartView` that it was opened for relative rotation.
+void DrawScenePicture(QImage& Bitmap, bool FirstPicture = false, bool StartView = false);
 // The main axes across the whole picture in red, with "-Y", "Y", "-Z" and "Z".
 void DrawMainAxes(Canvas& c, int Width, int Height);
 // The canvas font every picture starts with ("MS Sans Serif", 8 points).

@@ -197,7 +197,7 @@ qint32 ClampedCoordinate(Extended v) {
   return qint32(fastmath::detail::WholeToInt(fastmath::detail::NearestWhole(v)));
 }
 
-void MoveToClamped(Canvas& c, Extended X, Extended Y) { c.MoveTo(ClampedCoordinate(X), ClampedCoordinate(Y)); }
+void SceneMoveToClamped(Canvas& c, Extended X, Extended Y) { c.MoveTo(ClampedCoordinate(X), ClampedCoordinate(Y)); }
 
 namespace {
 
@@ -245,7 +245,7 @@ bool Inside(const ClipBox& b, double x, double y) {
 
 }  // namespace
 
-void LineToClamped(Canvas& c, Extended X, Extended Y) {
+void SceneLineToClamped(Canvas& c, Extended X, Extended Y) {
   const qint32 x = ClampedCoordinate(X), y = ClampedCoordinate(Y);
   const QPoint from = c.PenPos();
   const ClipBox box = PictureBox(c);

@@ -54,8 +54,8 @@ bool ProjectSegment(TSegment3D& s);
 
 // The clamp of both coordinates to ±2147483647 and rounding (halves to even), then the canvas's MoveTo
 // or LineTo. A line is clipped to the picture in floating point before it reaches the canvas.
-void MoveToClamped(Canvas& c, Extended X, Extended Y);
-void LineToClamped(Canvas& c, Extended X, Extended Y);
+void SceneMoveToClamped(Canvas& c, Extended X, Extended Y);
+void SceneLineToClamped(Canvas& c, Extended X, Extended Y);
 qint32 ClampedCoordinate(Extended v);
 
 // The signed area of three screen points with y measured upward.

@@ -26,7 +26,7 @@ void SetTopicQuery(const TopicQuery* Query);
 
 // Shorthands of the renderers.
 inline bool TopicOpen(const QString& Form) { return Topics().Open(Form); }
-inline bool TopicChecked(const QString& Form, const QString& Control) {
+inline bool SceneTopicChecked(const QString& Form, const QString& Control) {
   return Topics().Open(Form) && Topics().Checked(Form, Control);
 }
 

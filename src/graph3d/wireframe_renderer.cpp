@@ -18,8 +18,8 @@ constexpr int kWallRecords[3][2] = {{123, 124}, {125, 126}, {127, 128}};
 bool DrawRecordLine(Canvas& c, TSegment3D& s, Extended limit) {
   if (!InFront(s, limit)) return true;
   if (!ProjectSegment(s)) return false;
-  MoveToClamped(c, s.ScreenX1, s.ScreenY1);
-  LineToClamped(c, s.ScreenX2, s.ScreenY2);
+  SceneMoveToClamped(c, s.ScreenX1, s.ScreenY1);
+  SceneLineToClamped(c, s.ScreenX2, s.ScreenY2);
   return true;
 }
 
@@ -65,8 +65,8 @@ bool GridAndTexts(Canvas& c, std::span<TSegment3D> segs) {
     TSegment3D& s = segs[std::size_t(i)];
     if (InFront(s, 160)) {
       if (!ProjectSegment(s)) return false;
-      MoveToClamped(c, s.ScreenX1, s.ScreenY1);
-      LineToClamped(c, s.ScreenX2, s.ScreenY2);
+      SceneMoveToClamped(c, s.ScreenX1, s.ScreenY1);
+      SceneLineToClamped(c, s.ScreenX2, s.ScreenY2);
     }
     c.Brush.Style = GdiBrushStyle::Clear;
     if (ShowScaleText) ScaleTexts(c, s, i);

@@ -19,6 +19,8 @@
 #include "core/formula.h"
 #include "core/window_helpers.h"
 #include "graph2d/Unit121.h"
+#include "graph2d/graph_state.h"
+#include "graph3d/Unit42.h"
 #include "graph2d/graph_modules.h"
 #include "objects2d/object_modules.h"
 #include "plotting/Unit1.h"
@@ -132,6 +134,14 @@ bool StartProgram() {
   InstallObjectModules();
   RegisterConstructionCommands();
   RegisterPlottingCommands();
+  RegisterGraph3dCommands(
+      [](const QString& handler, std::function<void()> run) {
+        RegisterCommandHandler(handler, [run = std::move(run)](const QString&) {
+          ExampleRunning = 0;
+          run();
+        });
+      },
+      [](quint8* integralForm) { BindCommandFlag(CommandFlag::IntegralFunctionForm, integralForm); });
   RegisterTopicWindow("TForm1", Form1);
   RegisterAlgebraCommands([](const QString& windowClass, AlgebraWindowFactory factory) {
     RegisterTopicWindow(windowClass, std::move(factory));

@@ -27,7 +27,7 @@
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
-#include "graph2d/picture_files.h"
+#include "platform/picture_files.h"
 #include "platform/printer.h"
 #include "platform/screen_info.h"
 #include "reports/Unit24.h"

@@ -174,7 +174,7 @@ TEST(SegmentStore, ClampAndCentres) {
   EXPECT_EQ(ClampedCoordinate(3.5), 4);
   QImage image(10, 10, QImage::Format_RGB32);
   Canvas c(&image);
-  MoveToClamped(c, 3e9, 1);
+  SceneMoveToClamped(c, 3e9, 1);
   EXPECT_EQ(c.PenPos(), QPoint(2147483647, 1));
   for (auto [width, centre] : {std::pair{601, 300}, {801, 400}, {803, 402}, {600, 300}})
     EXPECT_EQ(HalfRounded(width), centre) << width;
@@ -185,8 +185,8 @@ TEST(SegmentStore, ClampedLineFarOutsideDrawsItsVisiblePart) {
   image.fill(Qt::white);
   Canvas c(&image);
   c.Pen.Color = clBlack;
-  MoveToClamped(c, -3e9, 25);
-  LineToClamped(c, 3e9, 25);
+  SceneMoveToClamped(c, -3e9, 25);
+  SceneLineToClamped(c, 3e9, 25);
   c.End();
   for (int x : {0, 25, 49}) EXPECT_EQ(image.pixel(x, 25), qRgb(0, 0, 0)) << x;
   EXPECT_EQ(image.pixel(25, 24), qRgb(255, 255, 255));

@@ -246,6 +246,18 @@ TEST(GdiCanvas, VeryLongLinesShowTheirPixelsInsideTheImage) {
   EXPECT_TRUE(Inked(entering, 1, 0) || Inked(entering, 2, 0));
 }
 
+TEST(GdiCanvas, LinesStartingJustPastAnEdgeWriteNothingOutsideTheImage) {
+  // Lines leaving from one pixel beyond the right and the bottom edge, back into the image.
+  const QImage image = Drawn([](QPainter& p) {
+    p.setPen(MakeGdiPen(Qt::black));
+    GdiLine(p, 40, 5, 30, 8);
+    GdiLine(p, 20, 30, 15, 20);
+  }, 40, 30);
+  EXPECT_FALSE(Inked(image, 0, 6)) << "the pixel after the end of row 5";
+  EXPECT_TRUE(Inked(image, 38, 5) || Inked(image, 39, 5));
+  EXPECT_TRUE(Inked(image, 20, 29) || Inked(image, 19, 29));
+}
+
 TEST(GdiCanvas, LinesFollowTheTranslationAndWidePensDrawWithQt) {
   const QImage moved = Drawn([](QPainter& p) {
     p.setPen(MakeGdiPen(Qt::black));

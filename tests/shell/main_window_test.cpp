@@ -38,6 +38,9 @@
 #include "graph2d/Unit121.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
+#include "graph3d/Unit41.h"
+#include "graph3d/Unit42.h"
+#include "graph3d/graph3d_state.h"
 #include "shell/biography_table.h"
 #include "shell/my_label3d.h"
 #include "shell/program_start.h"
@@ -672,6 +675,26 @@ TEST_F(MainWindowTest, GlobalSettingsOpenTheGraphSettingsWindow) {
   RunCommand("Optionen1Click");
   EXPECT_EQ(caption, "Global settings 2D graph");
   EXPECT_TRUE(Form121.isNull());
+}
+
+TEST_F(MainWindowTest, RotationParaboloidOpensTheThreeDViewer) {
+  ASSERT_TRUE(StartProgram());
+  EXPECT_TRUE(Item("3D-&Mathematics|3D - Rotation paraboloid")->isEnabled());
+  const bool timer = SetMotionTimerEnabled(false);
+  QString caption, drawing;
+  SetModalShowHook([&](QWidget* w) {
+    QCoreApplication::processEvents();
+    if (w != Form42.data()) return;
+    caption = w->windowTitle();
+    drawing = Form41 ? Form41->windowTitle() : QString();
+  });
+  RunCommand("Rotationsparaboloid1Click");
+  SetMotionTimerEnabled(timer);
+  EXPECT_EQ(caption, "3D-Rotation paraboloid");
+  EXPECT_TRUE(drawing.startsWith("3D - Rotation paraboloid -1"));
+  EXPECT_EQ(SceneCode, 114);
+  EXPECT_TRUE(Form42.isNull());
+  EXPECT_TRUE(Form41.isNull());
 }
 
 TEST_F(MainWindowTest, RunQuitsAfterTheFirstPaintWhenAsked) {

@@ -1,4 +1,4 @@
-#include "graph2d/picture_files.h"
+#include "platform/picture_files.h"
 
 #include <gtest/gtest.h>
 

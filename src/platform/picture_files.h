@@ -1,4 +1,4 @@
-// Picture files of the graph window: bitmap, GIF, JPEG and a placeable metafile that carries the picture
+// Picture files of the graph pictures: bitmap, GIF, JPEG and a placeable metafile that carries the picture
 // as a device-independent bitmap; written whole or not at all, and read back (bitmaps and our metafiles).
 #pragma once
 
