@@ -20,7 +20,7 @@
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
-#include "graph2d/picture_files.h"
+#include "platform/picture_files.h"
 #include "platform/file_dialogs.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"

@@ -25,7 +25,7 @@
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
-#include "graph2d/picture_files.h"
+#include "platform/picture_files.h"
 #include "platform/file_dialogs.h"
 #include "platform/help_viewer.h"
 #include "platform/printer.h"

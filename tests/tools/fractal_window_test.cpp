@@ -13,7 +13,7 @@
 #include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
-#include "graph2d/picture_files.h"
+#include "platform/picture_files.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "reports/Unit24.h"
