@@ -21,7 +21,6 @@ bool AffineGraphSingleMap = false;
 quint8 MultipleExampleNumber = 0;
 
 quint8 PerformedSteps = 0;
-quint8 ShownStep = 0;
 std::array<double, 6> MatrixT1{}, MatrixT2{};
 std::array<double, 6> ProductT1T2{};
 AffinePoints OriginalPointX{}, OriginalPointY{};

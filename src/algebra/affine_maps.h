@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+#include "graph2d/graph_state.h"  // AffineTransformCount
+
 namespace kv {
 
 inline constexpr int kAffinePointMax = 12;
@@ -31,7 +33,8 @@ extern quint8 MultipleExampleNumber;
 // ---- The chain -------------------------------------------------------------------------------------
 
 extern quint8 PerformedSteps;  // 0 to 10
-extern quint8 ShownStep;       // 0 to PerformedSteps
+// 0 to PerformedSteps; the graph settings know it as AffineTransformCount.
+inline quint8& ShownStep = AffineTransformCount;
 extern std::array<double, 6> MatrixT1, MatrixT2;  // a11, a21, a12, a22, b1, b2
 extern std::array<double, 6> ProductT1T2;         // r11, r21, r12, r22, r13, r23
 extern AffinePoints OriginalPointX, OriginalPointY;  // the figure at step 1
