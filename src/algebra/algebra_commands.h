@@ -15,7 +15,7 @@ using AlgebraWindowRegistration =
     std::function<void(const QString& windowClass, AlgebraWindowFactory factory)>;
 
 // Registers the equation, matrix, determinant and affine map windows through `registerWindow`, their
-// rows of the graph window, and the print modes 85, 86, 87 and 100.
+// rows of the graph window, and the print modes 51, 70, 71, 85, 86, 87 and 100.
 void RegisterAlgebraCommands(const AlgebraWindowRegistration& registerWindow);
 
 }  // namespace kv

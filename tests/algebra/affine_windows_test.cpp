@@ -155,6 +155,7 @@ TEST_F(AffineWindowsTest, GraphicalExampleShowsFigureAndImageInTheExampleView) {
       Form2, [&] { w->Item(QStringLiteral("Beispiel1graphisch1"))->trigger(); },
       [&] {
         caption = Form2->windowTitle();
+        EXPECT_EQ(GraphHelpContext(), 1012);
         view = CurrentView();
         active = AffineGraphActive && AffineGraphSingleMap;
         Form2->Button("Btn_Text")->click();
@@ -289,6 +290,64 @@ TEST_F(AffineWindowsTest, ChainWindowCountsStepsAndRefusesAnEleventh) {
         EXPECT_EQ(c->Lb_Koord->count(), 0);
         EXPECT_FALSE(c->Btn_Zurueck->isEnabled());
       });
+}
+
+TEST_F(AffineWindowsTest, SheetShowsPointsMapAndListOrTheTitleAlone) {
+  TForm99* w = OpenAffine();
+  w->Item(QStringLiteral("Drucken1"))->trigger();
+  EXPECT_EQ(ListingTexts().filter(QStringLiteral("Affine map")).size(), 1);
+  EXPECT_TRUE(ListingTexts().filter(QStringLiteral("Coordinates:")).isEmpty());
+
+  w->Ed_X[0]->SetText(QStringLiteral("2.5"));
+  AlignMaskEditTexts({w->Ed_X[0]});
+  w->Sp_Punktezahl->setValue(1);
+  w->Btn_Berechnen->click();
+  w->Item(QStringLiteral("Drucken1"))->trigger();
+  QStringList texts = ListingTexts();
+  EXPECT_TRUE(texts.contains(QStringLiteral("Coordinates:")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("  P1 (2.500/0.000)")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("Translation in x direction")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("-1.000")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("Point A (2.500/0.000) -> Point A\u00B4 (3.500/2.500)")));
+  EXPECT_TRUE(texts.filter(QStringLiteral("Point B")).isEmpty());
+
+  for (int i = 0; i < 12; ++i) w->Ed_X[std::size_t(i)]->SetText(QString::number(i));
+  AlignMaskEditTexts(w->PointEdits());
+  w->Sp_Punktezahl->setValue(12);
+  w->Btn_Berechnen->click();
+  w->Item(QStringLiteral("Drucken1"))->trigger();
+  texts = ListingTexts();
+  EXPECT_TRUE(texts.contains(QStringLiteral("  P9 (8.000/0.000)  P10 (9.000/0.000)  P11 (10.000/0.000)  P12 (11.000/0.000)")));
+  EXPECT_EQ(texts.filter(QStringLiteral(" -> Point ")).size(), 12);
+}
+
+TEST_F(AffineWindowsTest, ProtocolTablesPrintRowsWithHyphenRules) {
+  TForm99* w = OpenAffine();
+  w->Item(QStringLiteral("Beispiell11"))->trigger();
+  QStringList transformations, coordinates;
+  WhileShown(
+      Form100, [&] { w->Btn_Mehrfach->click(); },
+      [&] {
+        Form100->Btn_Trans->click();
+        Form100->Item(QStringLiteral("DruckenTransformationen1"))->trigger();
+        const QStringList one = ListingTexts();
+        EXPECT_EQ(one.count(QStringLiteral(" ") + QString(70, u'-') + QStringLiteral("    ")), 1);
+        EXPECT_TRUE(one.contains(QStringLiteral(" 1.000 0.000 1.000")));
+        EXPECT_TRUE(one.contains(QStringLiteral("   Transformation T1/1")));
+        EXPECT_TRUE(one.contains(QStringLiteral("Affine maps - Multiple transformation")));
+        Form100->Btn_Trans->click();
+        Form100->Btn_Trans->click();
+        Form100->Item(QStringLiteral("DruckenTransformationen1"))->trigger();
+        transformations = ListingTexts();
+        Form100->Item(QStringLiteral("DruckenTransformeionskoordinaten1"))->trigger();
+        coordinates = ListingTexts();
+      });
+  EXPECT_EQ(transformations.filter(QString(70, u'-')).size(), 3);
+  EXPECT_TRUE(transformations.filter(QStringLiteral("==")).isEmpty());
+  EXPECT_EQ(coordinates.filter(QString(70, u'-')).size(), 2);
+  EXPECT_TRUE(coordinates.contains(QStringLiteral(" Coordinates after combination 3")));
+  EXPECT_TRUE(coordinates.contains(QStringLiteral(" Point A (4.500/2.500) -> Point A\u00B4 (6.500/3.500)")));
+  for (const QString& t : coordinates) EXPECT_FALSE(t.trimmed().isEmpty() && !t.isEmpty());
 }
 
 }  // namespace
