@@ -29,6 +29,7 @@
 #include "platform/mask_edit.h"
 #include "reports/Unit21.h"
 #include "support/algebra_window_test.h"
+#include "support/painter_checks.h"
 
 namespace kv {
 namespace {
@@ -158,10 +159,16 @@ TEST_F(AffineWindowsTest, GraphicalExampleShowsFigureAndImageInTheExampleView) {
         EXPECT_EQ(GraphHelpContext(), 1012);
         view = CurrentView();
         active = AffineGraphActive && AffineGraphSingleMap;
+        // the figure's middle (1/1) in fill colour 6, its image's middle (3/1) in fill colour 7
+        const QPoint offset(0, ScreenOffsetY);
+        EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, QRect(testing_support::SurfacePoint(1, 1.05) + offset - QPoint(3, 3), QSize(7, 7)), FillColours[6]), 30);
+        EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, QRect(testing_support::SurfacePoint(3, 1.05) + offset - QPoint(3, 3), QSize(7, 7)), FillColours[7]), 30);
         Form2->Button("Btn_Text")->click();
         EXPECT_EQ(ShowGraphText, 1);
         ASSERT_TRUE(LegendLayer);
         picture = LegendLayer->copy();
+        Form2->Button("Btn_Text")->click();
+        EXPECT_EQ(ShowGraphText, 0);
       });
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(caption, QStringLiteral("Representation of affine maps"));
@@ -246,6 +253,8 @@ TEST_F(AffineWindowsTest, MultipleTransformationExampleChainsThreeStepsAndDrawsT
             Form2, [&] { Form100->Btn_Graph->click(); },
             [&] {
               drawnSteps = AffineGraphActive && !AffineGraphSingleMap ? ShownStep : 0;
+              for (int step = 1; step <= 3; ++step)
+                EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, PaintBoxSurface.rect(), FillColours[std::size_t(8 + step)]), 20) << step;
               EXPECT_EQ(Form2->windowTitle(), QStringLiteral("Representation of affine maps"));
             });
         Form100->Btn_Zurueck->click();
