@@ -107,6 +107,7 @@ void TForm99::BuildControls() {
   Sp_Punktezahl->setValue(4);
   if (QLineEdit* edit = Sp_Punktezahl->findChild<QLineEdit*>()) edit->setReadOnly(true);
   connect(Sp_Punktezahl, &QSpinBox::valueChanged, this, [this] { Sp_PunktezahlChange(); });
+  Sp_Punktezahl->installEventFilter(this);
   countLayout->addWidget(Sp_Punktezahl);
   countLayout->addStretch(1);
   top->addWidget(count, 0, 0);
@@ -574,6 +575,8 @@ void TForm99::Drucken1Click() {
 void TForm99::Hilfe1Click() { ShowAlgebraHelp(kAffineHelpContext, this); }
 
 bool TForm99::eventFilter(QObject* watched, QEvent* event) {
+  // The count changes only by its arrows; entering it hands the focus on to the top panel.
+  if (watched == Sp_Punktezahl && event->type() == QEvent::FocusIn) Pan_oben->setFocus();
   if (auto* edit = qobject_cast<MaskEdit*>(watched)) {
     if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(edit);
     if (event->type() == QEvent::KeyPress) {
