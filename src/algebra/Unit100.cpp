@@ -25,7 +25,6 @@
 #include "algebra/affine_maps.h"
 #include "algebra/equation_grid.h"
 #include "core/canvas_helpers.h"
-#include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
@@ -52,7 +51,7 @@ struct ChainStep {
   QList<double> t1, t2;  // a11 a12 b1 a21 a22 b2
 };
 
-QString ChainExampleText(double v) { return DecimalToLocale(ShortText(v)); }
+QString ChainExampleText(double v) { return ShortText(v); }
 
 }  // namespace
 

@@ -28,7 +28,6 @@
 #include "algebra/affine_maps.h"
 #include "algebra/equation_grid.h"
 #include "core/canvas_helpers.h"
-#include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
@@ -58,7 +57,7 @@ struct ExampleFigure {
   int preset;
 };
 
-QString ExampleText(double v) { return DecimalToLocale(ShortText(v)); }
+QString ExampleText(double v) { return ShortText(v); }
 
 std::optional<double> FieldValue(const MaskEdit* edit) {
   return NumberFromText(StripBlanks(edit->Text()));

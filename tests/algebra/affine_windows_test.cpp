@@ -124,6 +124,23 @@ TEST_F(AffineWindowsTest, StandardMapsFillTheFieldsAndListEveryPoint) {
   EXPECT_EQ(Lines(w->Lb_Ausgabe).last(), QStringLiteral("Point L (12.000/0.000) -> Point L\u00B4 (12.000/0.000)"));
 }
 
+TEST_F(AffineWindowsTest, ACommaLocaleListsAndSavesWithCommas) {
+  DecimalComma = true;
+  TForm99* w = OpenAffine();
+  w->Item(QStringLiteral("Beispiell11"))->trigger();
+  EXPECT_EQ(Lines(w->Lb_Ausgabe)[1], QStringLiteral("Point B (1,500/0,750) -> Point B\u00B4 (3,500/0,750)"));
+  dialogs_->Answer({Home(QStringLiteral("Files/comma.abb"))});
+  w->Item(QStringLiteral("Speichern1"))->trigger();
+  EXPECT_TRUE(Bytes(QStringLiteral("Files/comma.abb")).startsWith("0,5\r\n1,5\r\n"));
+  // the same file opens in a point locale
+  DecimalComma = false;
+  delete w;
+  w = OpenAffine();
+  dialogs_->Answer({Home(QStringLiteral("Files/comma.abb"))});
+  w->Item(QStringLiteral("ffnen1"))->trigger();
+  EXPECT_EQ(w->Ed_Y[1]->Text().trimmed(), QStringLiteral("0.750"));
+}
+
 TEST_F(AffineWindowsTest, AFieldThatIsNoNumberChangesNothing) {
   TForm99* w = OpenAffine();
   w->Item(QStringLiteral("Beispiell11"))->trigger();
