@@ -20,6 +20,7 @@
 
 #include "algebra/Unit33.h"
 #include "algebra/equation_grid.h"
+#include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"

@@ -1,7 +1,10 @@
 #include "algebra/algebra_commands.h"
 
+#include <QListWidget>
 #include <QPointer>
+#include <QSpinBox>
 
+#include "algebra/Unit100.h"
 #include "algebra/Unit15.h"
 #include "algebra/Unit16.h"
 #include "algebra/Unit202.h"
@@ -9,8 +12,13 @@
 #include "algebra/Unit234.h"
 #include "algebra/Unit33.h"
 #include "algebra/Unit82.h"
+#include "algebra/Unit99.h"
+#include "algebra/affine_map_graph.h"
 #include "algebra/equation_grid.h"
 #include "core/window_helpers.h"
+#include "graph2d/graph_registries.h"
+#include "platform/mask_edit.h"
+#include "reports/affine_map_reports.h"
 #include "reports/listing_modes.h"
 
 namespace kv {
@@ -35,7 +43,27 @@ void RegisterAlgebraCommands(const AlgebraWindowRegistration& registerWindow) {
     registerWindow(QStringLiteral("TForm234"), Factory(Form234));
     registerWindow(QStringLiteral("TForm202"), Factory(Form202));
     registerWindow(QStringLiteral("TForm232"), Factory(Form232));
+    registerWindow(QStringLiteral("TForm99"), Factory(Form99));
   }
+  RegisterGraphTopicForm(QStringLiteral("TForm99"), Form99);
+  RegisterGraphTopicForm(QStringLiteral("TForm100"), Form100);
+  RegisterAffineMapGraphRows();
+  RegisterAffineMapReports(
+      []() -> std::optional<AffineSheetFields> {
+        if (!Form99) return std::nullopt;
+        AffineSheetFields fields;
+        const QList<MaskEdit*> points = Form99->PointEdits();
+        for (int k = 0; k < 24; ++k) fields.points[std::size_t(k)] = points[k]->Text();
+        fields.count = Form99->Sp_Punktezahl->value();
+        if (const QListWidgetItem* item = Form99->Lb_Trans_art->currentItem(); item && item->isSelected())
+          fields.standardMap = item->text();
+        const QList<MaskEdit*> map = Form99->MapEdits();
+        for (int k = 0; k < 6; ++k) fields.map[std::size_t(k)] = map[k]->Text();
+        for (int i = 0; i < Form99->Lb_Ausgabe->count(); ++i) fields.output << Form99->Lb_Ausgabe->item(i)->text();
+        return fields;
+      },
+      []() -> const QListWidget* { return Form100 ? Form100->Lb_Verknuepf : nullptr; },
+      []() -> const QListWidget* { return Form100 ? Form100->Lb_Koord : nullptr; });
   RegisterListingMode(EquationListingMode([] {
     const EquationGridWindow* opener = OpenEquationWindow();
     return opener ? opener->Settings().caption : QString();

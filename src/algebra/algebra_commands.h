@@ -14,8 +14,8 @@ using AlgebraWindowFactory = std::function<QWidget*()>;
 using AlgebraWindowRegistration =
     std::function<void(const QString& windowClass, AlgebraWindowFactory factory)>;
 
-// Registers the equation, matrix and determinant windows through `registerWindow`, and the print
-// modes 85, 86, 87 and 100.
+// Registers the equation, matrix, determinant and affine map windows through `registerWindow`, their
+// rows of the graph window, and the print modes 51, 70, 71, 85, 86, 87 and 100.
 void RegisterAlgebraCommands(const AlgebraWindowRegistration& registerWindow);
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include "algebra/Unit234.h"
 #include "algebra/Unit33.h"
 #include "algebra/Unit82.h"
+#include "algebra/Unit99.h"
 #include "core/program_dir.h"
 #include "platform/help_viewer.h"
 #include "support/algebra_window_test.h"
@@ -25,7 +26,7 @@ class AlgebraHelpTest : public testing_support::AlgebraWindowTest {
   }
   void TearDown() override {
     if (HelpWindow()) delete HelpWindow();
-    for (QWidget* w : std::initializer_list<QWidget*>{Form15, Form202, Form232, Form234, Form33, Form82})
+    for (QWidget* w : std::initializer_list<QWidget*>{Form15, Form202, Form232, Form234, Form33, Form82, Form99})
       delete w;
     SetHelpFolder(oldFolder_);
     AlgebraWindowTest::TearDown();
@@ -38,7 +39,7 @@ TEST_F(AlgebraHelpTest, EveryWindowOpensItsHelpPage) {
     const char* windowClass;
     int context;
   } rows[] = {{"TForm15", 7600},  {"TForm202", 7610}, {"TForm234", 7620},
-              {"TForm232", 7630}, {"TForm33", 7400},  {"TForm82", 7500}};
+              {"TForm232", 7630}, {"TForm33", 7400},  {"TForm82", 7500}, {"TForm99", 3400}};
   for (const auto& row : rows) {
     QWidget* w = Open(QString::fromLatin1(row.windowClass));
     ASSERT_NE(w, nullptr) << row.windowClass;

@@ -10,6 +10,7 @@
 #include "algebra/Unit33.h"
 #include "algebra/Unit34.h"
 #include "platform/mask_edit.h"
+#include "reports/listing_sources.h"
 #include "support/algebra_window_test.h"
 
 namespace kv {

@@ -58,5 +58,27 @@ TEST_F(AlgebraMenuTest, EveryLinearAlgebraItemOpensItsWindow) {
   EXPECT_TRUE(messages.Requests().isEmpty());
 }
 
+TEST_F(AlgebraMenuTest, CtrlAOpensTheAffineMapsWindow) {
+  RegisterAlgebraCommands([](const QString& windowClass, AlgebraWindowFactory factory) {
+    RegisterTopicWindow(windowClass, std::move(factory));
+  });
+  testing_support::MessageRecorder messages;
+  CreateFormOnce(Form106);
+  ASSERT_TRUE(Form106);
+  QAction* action = Form106->MenuItem({QStringLiteral("&Geometry"), QStringLiteral("Affine maps")});
+  ASSERT_NE(action, nullptr);
+  EXPECT_TRUE(action->isEnabled());
+  EXPECT_EQ(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+  QStringList shown;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* window) {
+      shown << window->objectName() << window->windowTitle();
+    });
+    action->trigger();
+  }
+  EXPECT_EQ(shown, (QStringList{"Form99", "Affine maps"}));
+  EXPECT_TRUE(messages.Requests().isEmpty());
+}
+
 }  // namespace
 }  // namespace kv
