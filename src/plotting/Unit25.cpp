@@ -313,7 +313,7 @@ void TForm25::BuildMenus() {
   QMenu* layouts = bar->addMenu(QStringLiteral("Exa&mples III"));
   layouts->setObjectName(QStringLiteral("BeispieleIII1"));
   for (int n = 1; n <= 4; ++n) {
-    const QString name = QStringLiteral("GraphLayout%11").arg(n);
+    const QString name = QStringLiteral("GraphLayout%1").arg(n) + u'1';
     AddNamedItem(this, items_, layouts, name, QStringLiteral("Graph - Layout &%1").arg(n),
                  [this, name] { GraphLayout11Click(Item(name)); });
   }

@@ -11,6 +11,7 @@
 #include "graph2d/graph_state.h"
 #include "plotting/Unit1.h"
 #include "plotting/Unit10.h"
+#include "plotting/Unit117.h"
 #include "plotting/Unit25.h"
 #include "reports/formula_list_report.h"
 
@@ -62,6 +63,7 @@ void RegisterPlottingCommands() {
   RegisterFunctionsIRows();
   RegisterFunctionsIIWindow();
   RegisterCurveFamilyWindow();
+  RegisterPiecewiseWindow();
 }
 
 }  // namespace kv

@@ -20,13 +20,18 @@
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
 #include "graph2d/Unit2.h"
+#include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/parametric_painter.h"
 #include "graph2d/term_walk.h"
+#include "graph2d/view_transform.h"
+#include "graph2d/world_drawing.h"
 #include "platform/mask_edit.h"
+#include "plotting/Unit117.h"
 #include "plotting/Unit25.h"
 #include "plotting/plotting_commands.h"
 #include "plotting/plotting_windows.h"
@@ -51,9 +56,11 @@ class FunctionBuildingWindowTest : public testing_support::ProgramFolderTest {
   void TearDown() override {
     if (Form2) delete Form2.data();
     if (Form25) delete Form25.data();
+    if (Form117) delete Form117.data();
     testing_support::DeletePendingWindows();
-    for (const char* cls : {"TForm1", "TForm10", "TForm25"}) RegisterGraphTopicForm(cls, FormLookup());
+    for (const char* cls : {"TForm1", "TForm10", "TForm25", "TForm117"}) RegisterGraphTopicForm(cls, FormLookup());
     GraphSteps() = {};
+    ResetGraphCanvases();
     CloseGlobalSettings();
     ProgramFolderTest::TearDown();
   }
@@ -239,6 +246,167 @@ TEST_F(CurveFamilyWindowTest, FormulaeAreSavedInTheChosenForm) {
   Form25->Item("M_normal1")->trigger();
   EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("P*W^2\r\nP*X^2\r\n"));
   EXPECT_EQ(messages_.Indices(), QList<int>({75}));
+}
+
+// ---- Piecewise functions --------------------------------------------------------------------------------
+
+class PiecewiseWindowTest : public FunctionBuildingWindowTest {
+ protected:
+  TForm117* Open() {
+    CreateFormOnce(Form117);
+    Form117->show();
+    return Form117.data();
+  }
+  void Piece(int n, const char* f, const char* from, const char* to) {
+    Form117->Ed_Formel[size_t(n - 1)]->setText(f);
+    SetNumber(Form117->Ed_Li[size_t(n - 1)], from);
+    SetNumber(Form117->Ed_Re[size_t(n - 1)], to);
+  }
+  int PressGraph(const std::function<void()>& during = {}) {
+    return WhileGraphShown([] { Form117->Btn_Graph->click(); }, during);
+  }
+};
+
+// Black pixels of the curve box's column at world x.
+int BlackInColumn(double x) {
+  const int column = PaintBox2Origin().x() + WorldToPixelX(x);
+  int black = 0;
+  for (int y = PaintBox2Origin().y() + 5; y < PaintBoxSurface.height(); ++y)
+    black += column >= 0 && column < PaintBoxSurface.width() && PaintBoxSurface.pixel(column, y) == qRgb(0, 0, 0);
+  return black;
+}
+
+TEST_F(PiecewiseWindowTest, FilledPiecesAreHandedOverWithTheirRanges) {
+  Open();
+  EXPECT_EQ(ActiveSection, 3);
+  Piece(2, "x^2", "-1.5", "2");
+  Piece(4, " 2 ", "3", "4.25");
+  EXPECT_EQ(Form117->CurrentPiece(), 3);
+  EXPECT_EQ(PressGraph([] {
+              EXPECT_EQ(FunctionTerms, QStringList({"X^2", "2"}));
+              EXPECT_EQ(SlotNumbers, QStringList({"1", "3"}));
+              EXPECT_EQ(SegmentFromTexts, QStringList({"-1.500", "3.000"}));
+              EXPECT_EQ(SegmentToTexts, QStringList({"2.000", "4.250"}));
+              EXPECT_EQ(DemoNumber, 0);
+            }),
+            1);
+  EXPECT_TRUE(SegmentFromTexts.isEmpty());
+  EXPECT_TRUE(FunctionTerms.isEmpty());
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(PiecewiseWindowTest, RefusedPiecesHandOverNothing) {
+  const struct {
+    const char* f;
+    const char* from;
+    const char* to;
+    int message;
+    const char* shows;
+  } cases[] = {
+      {"", "0", "1", 133, "Representation without function not possible"},
+      {"X+", "0", "1", 74, "1. function segment is defined incorrectly"},
+      {"X", "1", "1", 85, "Lower limit x  must be smaller then upper limit for x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Open();
+    Piece(1, c.f, c.from, c.to);
+    messages_.Clear();
+    EXPECT_EQ(PressGraph(), 0);
+    ASSERT_EQ(messages_.Indices(), QList<int>({c.message}));
+    EXPECT_TRUE(messages_.Texts()[0].contains(c.shows)) << messages_.Texts()[0].toStdString();
+    EXPECT_TRUE(FunctionTerms.isEmpty());
+    delete Form117.data();
+  }
+  Open();
+  Form117->Ed_Formel[0]->setText("X");
+  Form117->Ed_Li[0]->SetText("");
+  messages_.Clear();
+  EXPECT_EQ(PressGraph(), 0);
+  ASSERT_EQ(messages_.Requests().size(), 1);
+  EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
+}
+
+TEST_F(PiecewiseWindowTest, PiecesAreDrawnInsideTheirOpenRangesAndTheBordersAreMarked) {
+  InstallContentPainter();
+  Open();
+  SectionStyles[3].Colours[1] = 255;
+  Piece(1, "1", "-2.5", "0.5");
+  Piece(3, "2", "0.5", "3");
+  int marked = 0, unmarked = 0;
+  bool inside = false, atBorder = true, otherAtBorder = true;
+  Form117->Chb_Markier->setChecked(true);
+  EXPECT_EQ(PressGraph([&] {
+              marked = BlackInColumn(-2.5);
+              inside = TermWalkHooks().PieceContains(0, -2.4);
+              atBorder = TermWalkHooks().PieceContains(0, 0.5);
+              otherAtBorder = TermWalkHooks().PieceContains(1, 0.5);
+            }),
+            1);
+  Form117->Chb_Markier->setChecked(false);
+  EXPECT_EQ(PressGraph([&] { unmarked = BlackInColumn(-2.5); }), 1);
+  EXPECT_GT(marked, 40);
+  EXPECT_LT(unmarked, 3);
+  EXPECT_TRUE(inside);
+  EXPECT_FALSE(atBorder);
+  EXPECT_FALSE(otherAtBorder);
+}
+
+TEST_F(PiecewiseWindowTest, TheFirstDisplayMarksEveryRangeEnd) {
+  InstallContentPainter();
+  Open();
+  QStringList from;
+  bool atZero = true;
+  EXPECT_EQ(WhileGraphShown([] { Form117->Item("Beispiell11")->trigger(); },
+                            [&] {
+                              from = SegmentFromTexts;
+                              atZero = TermWalkHooks().PieceContains(0, 0) || TermWalkHooks().PieceContains(2, 0);
+                              EXPECT_EQ(ShowGraphText, 1);
+                              EXPECT_GT(BlackInColumn(-2), 40);
+                            }),
+            1);
+  EXPECT_EQ(from, QStringList({"-2.000", "-30.000", "0.000", "20.716"}));
+  EXPECT_FALSE(atZero);
+  EXPECT_TRUE(Form117->Chb_Markier->isChecked());
+  EXPECT_EQ(ExampleRunning, 0);
+}
+
+TEST_F(PiecewiseWindowTest, TheParameterSelectionWaitsForItsDemonstration) {
+  Open();
+  EXPECT_FALSE(Form117->Rb_Variabel->isEnabled());
+  EXPECT_FALSE(Form117->Item("Beispiel1Bereichvernderbar1")->isEnabled());
+  EXPECT_FALSE(Form117->Item("Formelholen1")->isEnabled());
+  const QList<FormulaPickerCallerRow> rows = PiecewisePickerCallers();
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_TRUE(rows[0].applies());
+  EXPECT_EQ(rows[0].first(), nullptr);
+  Form117->Ed_Formel[2]->setText("X");
+  EXPECT_EQ(rows[0].first(), Form117->Ed_Formel[2]);
+  EXPECT_FALSE(PassesLetterTest(rows[0].stored, "P*X"));
+  // "Save formula" before a piece was used.
+  delete Form117.data();
+  Open();
+  Form117->Item("M_normal1")->trigger();
+  ASSERT_EQ(messages_.Indices(), QList<int>({74}));
+  EXPECT_TRUE(messages_.Texts()[0].contains("function segment is defined incorrectly . This formula cannot be saved"));
+}
+
+TEST_F(PiecewiseWindowTest, LayoutFourAndTheSectionsAfterwards) {
+  InstallContentPainter();
+  const QByteArray colBytes = Bytes("IniFiles/Col.ini");
+  const TSectionStyle stored = SectionStyles[3];
+  Open();
+  EXPECT_EQ(WhileGraphShown([] { Form117->Item("GraphLayout41")->trigger(); },
+                            [] {
+                              const TSectionStyle& s = SectionStyles[3];
+                              EXPECT_EQ(s.Colours[1], 16711680u);
+                              EXPECT_EQ(s.Colours[2], 0u);
+                              EXPECT_EQ(s.Styles[2], PenDash);
+                              EXPECT_EQ(s.Colours[3], 16711935u);
+                            }),
+            1);
+  EXPECT_EQ(SectionStyles[3], stored);
+  EXPECT_EQ(Bytes("IniFiles/Col.ini"), colBytes);
 }
 
 }  // namespace
