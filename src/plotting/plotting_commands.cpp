@@ -11,6 +11,7 @@
 #include "graph2d/graph_state.h"
 #include "plotting/Unit1.h"
 #include "plotting/Unit10.h"
+#include "plotting/Unit115.h"
 #include "plotting/Unit117.h"
 #include "plotting/Unit25.h"
 #include "reports/formula_list_report.h"
@@ -64,6 +65,7 @@ void RegisterPlottingCommands() {
   RegisterFunctionsIIWindow();
   RegisterCurveFamilyWindow();
   RegisterPiecewiseWindow();
+  RegisterFourierWindow();
 }
 
 }  // namespace kv

@@ -23,6 +23,7 @@
 #include "objects2d/object_modules.h"
 #include "plotting/Unit1.h"
 #include "plotting/Unit10.h"
+#include "plotting/Unit115.h"
 #include "plotting/Unit117.h"
 #include "plotting/Unit25.h"
 #include "plotting/plotting_commands.h"
@@ -146,6 +147,7 @@ bool StartProgram() {
   RegisterTopicWindow("TForm10", Form10);
   RegisterTopicWindow("TForm25", Form25);
   RegisterTopicWindow("TForm117", Form117);
+  RegisterTopicWindow("TForm115", Form115);
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));

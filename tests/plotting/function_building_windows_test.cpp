@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
 #include <functional>
 
 #include "core/decimal_separator.h"
@@ -18,10 +19,13 @@
 #include "core/formula.h"
 #include "core/settings.h"
 #include "core/style_sections.h"
+#include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "graph2d/Unit2.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/fourier_sum.h"
+#include "graph2d/function_marks.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -31,6 +35,7 @@
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 #include "platform/mask_edit.h"
+#include "plotting/Unit115.h"
 #include "plotting/Unit117.h"
 #include "plotting/Unit25.h"
 #include "plotting/plotting_commands.h"
@@ -38,6 +43,8 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/report_preview_hook.h"
+#include "reports/Unit21.h"
 
 namespace kv {
 namespace {
@@ -57,8 +64,10 @@ class FunctionBuildingWindowTest : public testing_support::ProgramFolderTest {
     if (Form2) delete Form2.data();
     if (Form25) delete Form25.data();
     if (Form117) delete Form117.data();
+    if (Form115) delete Form115.data();
+    if (Form21) delete Form21.data();
     testing_support::DeletePendingWindows();
-    for (const char* cls : {"TForm1", "TForm10", "TForm25", "TForm117"}) RegisterGraphTopicForm(cls, FormLookup());
+    for (const char* cls : {"TForm1", "TForm10", "TForm25", "TForm117", "TForm115"}) RegisterGraphTopicForm(cls, FormLookup());
     GraphSteps() = {};
     ResetGraphCanvases();
     CloseGlobalSettings();
@@ -407,6 +416,181 @@ TEST_F(PiecewiseWindowTest, LayoutFourAndTheSectionsAfterwards) {
             1);
   EXPECT_EQ(SectionStyles[3], stored);
   EXPECT_EQ(Bytes("IniFiles/Col.ini"), colBytes);
+}
+
+// ---- Fourier series -------------------------------------------------------------------------------------
+
+class FourierWindowTest : public FunctionBuildingWindowTest {
+ protected:
+  TForm115* Open() {
+    CreateFormOnce(Form115);
+    Form115->show();
+    return Form115.data();
+  }
+  void Input(const char* f, const char* n) {
+    Form115->Ed_Analyse->setText(f);
+    Form115->Ed_Absziss->SetText(n);
+  }
+};
+
+TEST_F(FourierWindowTest, CalculateListsTheCoefficients) {
+  Open();
+  EXPECT_EQ(ActiveSection, 11);
+  EXPECT_EQ(StripBlanks(Form115->Ed_Absziss->Text()), "5");
+  Input("1", "1");
+  Form115->Btn_Berechnen->click();
+  ASSERT_EQ(Form115->Lines().size(), 2);
+  EXPECT_EQ(Form115->Lines()[0], "0\t1.00000\t");
+  EXPECT_EQ(FourierTermCount, 1);
+  EXPECT_LT(std::fabs(double(FourierSineCoefficients[1])), 1e-12);
+  Input("X", "2");
+  Form115->Btn_Berechnen->click();
+  EXPECT_EQ(Form115->Lines()[0], "0\t3.14159\t");
+  // The first numerical example, and an empty order that becomes 6.
+  Form115->Item("Beispiell11")->trigger();
+  ASSERT_EQ(Form115->Lines().size(), 6);
+  EXPECT_EQ(Form115->Lines()[0], "0\t-1.24025\t");
+  EXPECT_EQ(Form115->Lines()[1], "1\t-0.75398\t1.33914");
+  Form115->Ed_Absziss->SetText("");
+  Form115->Btn_Berechnen->click();
+  EXPECT_EQ(StripBlanks(Form115->Ed_Absziss->Text()), "6");
+  EXPECT_EQ(Form115->Lines().size(), 7);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(FourierWindowTest, ARefusedInputChangesNothing) {
+  Open();
+  Input("X", "3");
+  Form115->Btn_Berechnen->click();
+  const QStringList before = Form115->Lines();
+  const Extended a1 = FourierCosineCoefficients[1];
+  const struct {
+    const char* f;
+    const char* n;
+    int message;
+  } cases[] = {{"X", "37", 131}, {"X", "0", 131}, {"X+", "3", 74}, {"SGN(X)", "3", 165}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Input(c.f, c.n);
+    messages_.Clear();
+    Form115->Btn_Berechnen->click();
+    EXPECT_EQ(messages_.Indices(), QList<int>({c.message}));
+    EXPECT_EQ(Form115->Lines(), before);
+    EXPECT_EQ(FourierCosineCoefficients[1], a1);
+    EXPECT_EQ(FourierTermCount, 3);
+  }
+  Input("X+", "3");
+  messages_.Clear();
+  EXPECT_EQ(WhileGraphShown([] { Form115->Btn_Graph->click(); }), 0);
+  ASSERT_EQ(messages_.Requests().size(), 1);
+  EXPECT_TRUE(messages_.Texts()[0].contains("Function f1(x) is defined incorrectly"));
+}
+
+TEST_F(FourierWindowTest, AKeyDuringTheLoopAbortsIt) {
+  Open();
+  Input("X", "10");
+  const FourierLoopStep old = SetFourierLoopStep([](int k) {
+    if (k == 3) QTest::keyClick(Form115.data(), Qt::Key_A);
+  });
+  Form115->Btn_Berechnen->click();
+  SetFourierLoopStep(old);
+  EXPECT_EQ(Form115->Lines(), QStringList({"Calculation aborted"}));
+  EXPECT_FALSE(Form115->CalculationRunning());
+  EXPECT_NE(FourierCosineCoefficients[0], 0);
+  EXPECT_EQ(FourierCosineCoefficients[3], 0);
+}
+
+TEST_F(FourierWindowTest, TheGraphDrawsFunctionAndSumAndMarksThePeriod) {
+  InstallContentPainter();
+  SectionStyles[11].Colours[2] = 255;
+  SectionStyles[11].Styles[2] = PenSolid;
+  Open();
+  int shown = 0;
+  QStringList terms, slotTexts;
+  bool marks = false, sumBeyond = false, sumInside = false;
+  Form115->Chb_Mark->setChecked(true);
+  shown = WhileGraphShown([] { Form115->Item("Beispiel21")->trigger(); }, [&] {
+    terms = FunctionTerms;
+    slotTexts = SlotNumbers;
+    marks = MarkLineX1 && MarkLineX2 && MarkLineX1Value == 0 && std::fabs(MarkLineX2Value - 6.283185307179586) < 1e-15 &&
+            VerticalMarksWanted();
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(terms, QStringList({"  ", "X^2/50*(-X)"}));
+  EXPECT_EQ(slotTexts, QStringList({"1", "0"}));
+  EXPECT_TRUE(marks);
+  EXPECT_EQ(FourierTermCount, 4);
+  EXPECT_TRUE(FunctionTerms.isEmpty());
+
+  // The sum in the pen of entry 2, inside and, unless limited to the period, beyond 2π.
+  const auto inkedAt = [](double x) {
+    const double y = double(EvaluateFourierSum(x));
+    const QPoint at = PaintBox2Origin() + QPoint(int(std::lround((x - ViewXL) / ScaleX)),
+                                                 int(std::lround((ViewYOCopy - y) / ScaleY + 5)));
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (PaintBoxSurface.rect().contains(at + QPoint(dx, dy)) &&
+            PaintBoxSurface.pixel(at + QPoint(dx, dy)) == qRgb(255, 0, 0))
+          return true;
+    return false;
+  };
+  for (const bool section : {false, true}) {
+    SCOPED_TRACE(section);
+    Form115->Chb_Bereich->setChecked(section);
+    EXPECT_EQ(WhileGraphShown([] { Form115->Btn_Graph->click(); }, [&] {
+                sumInside = inkedAt(2.0);
+                sumBeyond = inkedAt(6.5) || inkedAt(7.5);
+              }),
+              1);
+    EXPECT_TRUE(sumInside);
+    EXPECT_EQ(sumBeyond, !section);
+  }
+}
+
+TEST_F(FourierWindowTest, PrintPreviewListsOneRowPerLine) {
+  Open();
+  Input("X", "2");
+  Form115->Btn_Berechnen->click();
+  std::vector<ReportDocument> documents;
+  testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
+  Form115->Item("Drucken1")->trigger();
+  testing_support::DeletePendingWindows();
+  ASSERT_EQ(documents.size(), 1u);
+  const ReportPage& page = documents[0].pages.at(0);
+  const auto text = [&](const char* name) { return page.Find(name) ? page.Find(name)->text : QString("(none)"); };
+  EXPECT_EQ(text("QRLabel1"), "Harmonic Analysis");
+  EXPECT_EQ(text("QRLabel6"), "Index No.");
+  EXPECT_EQ(text("QRLabel7"), "A[I]");
+  EXPECT_EQ(text("QRLabel8"), "B[I]");
+  EXPECT_EQ(text("QRLabel31"), "f(x) = X");
+  QStringList index, a, b;
+  for (const PlacedText& t : page.texts) {
+    if (t.itemName == "QRLabel2") index << t.text;
+    if (t.itemName == "QRLabel4") a << t.text;
+    if (t.itemName == "QRLabel5") b << t.text;
+  }
+  EXPECT_EQ(index, QStringList({" 0", " 1", " 2"}));
+  EXPECT_EQ(a.value(0), " 3.14159");
+  EXPECT_EQ(b.size(), 3);
+  EXPECT_EQ(b.value(0), " ");
+}
+
+TEST_F(FourierWindowTest, LayoutThreeIsBlueWithEqualScalingAndLeavesTheSection) {
+  InstallContentPainter();
+  const QByteArray colBytes = Bytes("IniFiles/Col.ini");
+  const TSectionStyle stored = SectionStyles[11];
+  Open();
+  EXPECT_EQ(WhileGraphShown([] { Form115->Item("GraphLayout31")->trigger(); },
+                            [] {
+                              EXPECT_EQ(SectionStyles[11].Colours[1], 16711680u);
+                              EXPECT_EQ(SectionStyles[11].Colours[2], 16711680u);
+                              EXPECT_EQ(EqualScaling, 1);
+                            }),
+            1);
+  EXPECT_EQ(SectionStyles[11], stored);
+  EXPECT_EQ(Bytes("IniFiles/Col.ini"), colBytes);
+  EXPECT_FALSE(Form115->Item("Formelholen1")->isEnabled());
+  EXPECT_EQ(FourierPickerCallers().value(0).first(), Form115->Ed_Analyse);
 }
 
 }  // namespace
