@@ -13,6 +13,7 @@
 #include "plotting/Unit10.h"
 #include "plotting/Unit115.h"
 #include "plotting/Unit117.h"
+#include "plotting/Unit241.h"
 #include "plotting/Unit25.h"
 #include "reports/formula_list_report.h"
 
@@ -66,6 +67,7 @@ void RegisterPlottingCommands() {
   RegisterCurveFamilyWindow();
   RegisterPiecewiseWindow();
   RegisterFourierWindow();
+  RegisterSynthesisWindow();
 }
 
 }  // namespace kv

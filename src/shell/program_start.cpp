@@ -25,6 +25,7 @@
 #include "plotting/Unit10.h"
 #include "plotting/Unit115.h"
 #include "plotting/Unit117.h"
+#include "plotting/Unit241.h"
 #include "plotting/Unit25.h"
 #include "plotting/plotting_commands.h"
 #include "platform/message_box.h"
@@ -148,6 +149,7 @@ bool StartProgram() {
   RegisterTopicWindow("TForm25", Form25);
   RegisterTopicWindow("TForm117", Form117);
   RegisterTopicWindow("TForm115", Form115);
+  RegisterTopicWindow("TForm241", Form241);
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));

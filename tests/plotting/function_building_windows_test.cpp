@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -37,12 +38,15 @@
 #include "platform/mask_edit.h"
 #include "plotting/Unit115.h"
 #include "plotting/Unit117.h"
+#include "plotting/Unit241.h"
 #include "plotting/Unit25.h"
 #include "plotting/plotting_commands.h"
 #include "plotting/plotting_windows.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/shown_text.h"
+#include "platform/fonts.h"
 #include "support/report_preview_hook.h"
 #include "reports/Unit21.h"
 
@@ -65,9 +69,10 @@ class FunctionBuildingWindowTest : public testing_support::ProgramFolderTest {
     if (Form25) delete Form25.data();
     if (Form117) delete Form117.data();
     if (Form115) delete Form115.data();
+    if (Form241) delete Form241.data();
     if (Form21) delete Form21.data();
     testing_support::DeletePendingWindows();
-    for (const char* cls : {"TForm1", "TForm10", "TForm25", "TForm117", "TForm115"}) RegisterGraphTopicForm(cls, FormLookup());
+    for (const char* cls : {"TForm1", "TForm10", "TForm25", "TForm117", "TForm115", "TForm241"}) RegisterGraphTopicForm(cls, FormLookup());
     GraphSteps() = {};
     ResetGraphCanvases();
     CloseGlobalSettings();
@@ -591,6 +596,146 @@ TEST_F(FourierWindowTest, LayoutThreeIsBlueWithEqualScalingAndLeavesTheSection) 
   EXPECT_EQ(Bytes("IniFiles/Col.ini"), colBytes);
   EXPECT_FALSE(Form115->Item("Formelholen1")->isEnabled());
   EXPECT_EQ(FourierPickerCallers().value(0).first(), Form115->Ed_Analyse);
+}
+
+// ---- Harmonic synthesis ---------------------------------------------------------------------------------
+
+class SynthesisWindowTest : public FunctionBuildingWindowTest {
+ protected:
+  TForm241* Open() {
+    CreateFormOnce(Form241);
+    Form241->show();
+    return Form241.data();
+  }
+  void Range(const char* f, const char* from, const char* to) {
+    Form241->Ed_Formel->setText(f);
+    Form241->Ed_Von->SetText(from);
+    Form241->Ed_Bis->SetText(to);
+  }
+  // The terms handed over by Graph (empty when the graph window stayed closed).
+  QStringList Handed() {
+    QStringList terms;
+    WhileGraphShown([] { Form241->Btn_Graph->click(); }, [&] {
+      terms = FunctionTerms;
+      EXPECT_EQ(SlotNumbers, QStringList({"0"}));
+      EXPECT_EQ(FunctionTermsHandedOver, 1);
+    });
+    return terms;
+  }
+};
+
+TEST_F(SynthesisWindowTest, TheCompleteSumAndTheLastPartialSums) {
+  Open();
+  EXPECT_EQ(ActiveSection, 52);
+  Range("SIN(K*X)/K", "1", "3");
+  EXPECT_EQ(Handed(), QStringList({"SIN(1*X)/1+SIN(2*X)/2+SIN(3*X)/3"}));
+  Range("-K*X", "1", "2");
+  EXPECT_EQ(Handed(), QStringList({"-1*X-2*X"}));
+  Range("K*X", "0", "0");
+  EXPECT_EQ(Handed(), QStringList({"0*X+1*X"}));
+  EXPECT_EQ(StripBlanks(Form241->Ed_Bis->Text()), "1");
+
+  const QStringList eight = SynthesisPartialSums("SIN(X*(2*K-1))/(2*K-1)", 1, 8);
+  Range("SIN(X*(2*K-1))/(2*K-1)", "1", "8");
+  Form241->Rb_Einzel->setChecked(true);
+  Form241->Sp_Anz->setValue(2);
+  EXPECT_EQ(Handed(), QStringList({eight[7], eight[6]}));
+  // A spin value above the recorded sums hands over only the sums there are.
+  Form241->Sp_Anz->setValue(5);
+  Form241->Ed_Bis->SetText("3");
+  EXPECT_EQ(Handed(), QStringList({eight[0], eight[1], eight[2]}));
+  Form241->Sp_Anz->setValue(2);
+  EXPECT_EQ(Handed(), QStringList({eight[0], eight[1]}));
+  EXPECT_TRUE(FunctionTerms.isEmpty());
+  EXPECT_EQ(FunctionTermsHandedOver, 0);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(SynthesisWindowTest, ChosenIndicesAndTheirTexts) {
+  Open();
+  Range("K*X", "1", "8");
+  Form241->Ed[1]->SetText("3");
+  Form241->Ed[3]->SetText("5");
+  Form241->Rb_Auswahl->setChecked(true);
+  QStringList indices;
+  QStringList terms;
+  WhileGraphShown([] { Form241->Btn_Graph->click(); }, [&] {
+    terms = FunctionTerms;
+    indices = SynthesisIndexTexts;
+  });
+  EXPECT_EQ(terms, QStringList({"1*X+2*X+3*X", "1*X+2*X+3*X+4*X+5*X"}));
+  EXPECT_EQ(indices, QStringList({"3", "5"}));
+  // No index given: the complete function.
+  for (MaskEdit* edit : Form241->Ed) edit->SetText("");
+  EXPECT_EQ(Handed().size(), 1);
+  EXPECT_TRUE(Form241->Rb_Gesamt->isChecked());
+}
+
+TEST_F(SynthesisWindowTest, RefusedInputsHandOverNothing) {
+  const struct {
+    const char* f;
+    const char* from;
+    const char* to;
+    const char* index;
+    int message;
+  } cases[] = {
+      {"K*X", "0", "101", "", 158}, {"K*X", "1", "8", "9", 130}, {"K*Y", "1", "8", "", 74},
+      {"K*X", "", "8", "", 125},    {"K*X", "5", "4", "", 126},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Open();
+    Range(c.f, c.from, c.to);
+    Form241->Ed[0]->SetText(c.index);
+    if (*c.index) Form241->Rb_Auswahl->setChecked(true);
+    messages_.Clear();
+    EXPECT_TRUE(Handed().isEmpty());
+    EXPECT_EQ(messages_.Indices(), QList<int>({c.message}));
+    delete Form241.data();
+  }
+  Open();
+  Range("K*X", "0", "100");
+  EXPECT_EQ(Handed().size(), 1);
+}
+
+TEST_F(SynthesisWindowTest, TheSpinFollowsTheRangeAndTheFormulaFieldHidesSaving) {
+  Open();
+  Range("K*X", "1", "3");
+  Form241->Sp_Anz->setValue(5);
+  EXPECT_EQ(Form241->Sp_Anz->value(), 3);
+  Form241->Ed_Von->SetText("");
+  Form241->Sp_Anz->setValue(2);
+  EXPECT_EQ(Form241->Sp_Anz->value(), 1);
+  EXPECT_TRUE(Form241->SaveMenu()->menuAction()->isVisible());
+  Form241->Item("M_Polar2")->trigger();
+  EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("K*W\r\n"));
+  QTest::mouseClick(Form241->Ed_Formel, Qt::LeftButton);
+  EXPECT_FALSE(Form241->SaveMenu()->menuAction()->isVisible());
+  EXPECT_FALSE(Form241->PopupSaveMenu()->menuAction()->isVisible());
+  EXPECT_FALSE(Form241->Item("Formelholen1")->isEnabled());
+  EXPECT_EQ(SynthesisPickerCallers().value(0).first(), Form241->Ed_Formel);
+}
+
+TEST_F(SynthesisWindowTest, TheLegendNamesTheStepsInTheRowColours) {
+  Open();
+  Range("K*X", "1", "10");
+  Form241->Rb_Einzel->setChecked(true);
+  Form241->Sp_Anz->setValue(3);
+  GraphTextBold = false;
+  QImage layer(600, 200, QImage::Format_RGB32);
+  layer.fill(Qt::white);
+  const QFont font = ProgramFont(QStringLiteral("MS Sans Serif"), 11);
+  {
+    Canvas canvas(&layer);
+    canvas.Font = font;
+    PaintLegend(canvas);
+  }
+  const TColor colours[] = {0x000000, 0xFF0000, 0x008000};
+  for (int r = 2; r <= 4; ++r)
+    EXPECT_TRUE(testing_support::ShowsText(layer, QRect(kLegendTextX, LegendTextY(r), 1, 1),
+                                           QStringLiteral("Complete function after execution of step %1").arg(12 - r),
+                                           font, colours[r - 2], 16777215))
+        << r;
 }
 
 }  // namespace
