@@ -251,6 +251,7 @@ void TForm115::FormCreate() {
   Ed_Absziss->SetText(QStringLiteral("5"));
   calculationRunning_ = false;
   abortRequested_ = false;
+  SetStatusPanelText(QStringLiteral(" Fourier Series"));
   RefreshLaterItems();
 }
 

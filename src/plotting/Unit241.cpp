@@ -18,7 +18,9 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/decimal_separator.h"
 #include "core/formula.h"
@@ -28,10 +30,13 @@
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
+#include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
+#include "graph2d/term_walk.h"
+#include "graph2d/view_transform.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "plotting/harmonic_synthesis.h"
@@ -479,10 +484,90 @@ void WriteSynthesisLegend(Canvas& canvas) {
   canvas.FontColor = clBlack;
 }
 
+bool SynthesisDrawing() { return Form241 && FunctionTermsHandedOver; }
+
+// The columns of the sum being walked, computed by the long evaluator in one many-points call before its
+// walk: a sum of a hundred terms is longer than the standard evaluator takes between two brackets.
+struct PlannedSum {
+  int term = -1;
+  std::vector<Extended> columns, xs, ys;
+  std::vector<std::uint8_t> undefined;
+  size_t next = 0;
+};
+PlannedSum& PlannedSumColumns() {
+  static PlannedSum planned;
+  return planned;
+}
+
+void PlanSum(const PaintCall& call) {
+  PlannedSum& p = PlannedSumColumns();
+  p.term = -1;
+  if (!SynthesisDrawing() || call.pass != 0 || SimulationActive || !(PlotStep > 0)) return;
+  p.columns.clear();
+  p.xs.clear();
+  const Extended limit = Extended(DrawWidth) + 2;
+  for (Extended column = 0; column <= limit; column += PlotStep) {
+    p.columns.push_back(column);
+    p.xs.push_back(column * ScaleX + ViewXL);
+  }
+  p.ys.resize(p.xs.size());
+  p.undefined.resize(p.xs.size());
+  const bool errorBefore = FormulaError;
+  EvaluateFormulaMany(FunctionTerms.value(call.term), 0, p.xs, p.ys, p.undefined, FormulaVariant::Long);
+  FormulaError = errorBefore;
+  p.term = call.term;
+  p.next = 0;
+}
+
+bool& SynthesisRowsInstalled() {
+  static bool installed = false;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
+  return installed;
+}
+
+void InstallSynthesisPainter() {
+  if (SynthesisRowsInstalled()) return;
+  SynthesisRowsInstalled() = true;
+  CurveSource sums;
+  sums.name = QStringLiteral("Harmonic synthesis");
+  sums.applies = [](const PaintCall&) { return SynthesisDrawing(); };
+  sums.value = [](PaintCall&, TermState& s) {
+    PlannedSum& p = PlannedSumColumns();
+    if (p.term == s.term && p.next < p.columns.size() && p.columns[p.next] == s.column && p.xs[p.next] == s.x) {
+      s.y = p.ys[p.next];
+      s.undefined = p.undefined[p.next] != 0;
+      ++p.next;
+      return true;
+    }
+    p.term = -1;
+    const bool errorBefore = FormulaError;
+    FormulaError = false;
+    s.y = EvaluateFormulaLong(s.formula, 0, s.x);
+    s.undefined = FormulaError;
+    FormulaError = errorBefore;
+    return true;
+  };
+  sums.valueAt = [](const PaintCall& call, Extended x, Extended& y) {
+    const bool errorBefore = FormulaError;
+    FormulaError = false;
+    y = EvaluateFormulaLong(FunctionTerms.value(call.term), 0, x);
+    const bool defined = !FormulaError;
+    FormulaError = errorBefore;
+    return defined;
+  };
+  AddCurveSource(std::move(sums));
+  TermWalkSteps& hooks = TermWalkHooks();
+  hooks.StartTerm = [previous = hooks.StartTerm](PaintCall& call) {
+    if (previous) previous(call);
+    PlanSum(call);
+  };
+}
+
 }  // namespace
 
 void RegisterSynthesisWindow() {
   RegisterGraphTopicForm("TForm241", Form241);
+  InstallSynthesisPainter();
   RegisterLegendBlock({14, [] { return !Form241.isNull(); }, WriteSynthesisLegend});
 
   LayoutWindowRow layout;

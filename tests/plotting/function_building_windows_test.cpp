@@ -95,6 +95,21 @@ class FunctionBuildingWindowTest : public testing_support::ProgramFolderTest {
     AlignMaskEditTexts({edit});
   }
 
+  // The legend of the open window, written as the graph window writes it.
+  QImage Legend() {
+    GraphTextBold = false;
+    QImage layer(700, 200, QImage::Format_RGB32);
+    layer.fill(Qt::white);
+    Canvas canvas(&layer);
+    canvas.Font = LegendFont();
+    PaintLegend(canvas);
+    return layer;
+  }
+  static QFont LegendFont() { return ProgramFont(QStringLiteral("MS Sans Serif"), 11); }
+  static bool Shows(const QImage& legend, int x, int row, const QString& text, TColor colour) {
+    return testing_support::ShowsText(legend, QRect(x, LegendTextY(row), 1, 1), text, LegendFont(), colour, 16777215);
+  }
+
   testing_support::MessageRecorder messages_{MrYes};
 };
 
@@ -736,6 +751,60 @@ TEST_F(SynthesisWindowTest, TheLegendNamesTheStepsInTheRowColours) {
                                            QStringLiteral("Complete function after execution of step %1").arg(12 - r),
                                            font, colours[r - 2], 16777215))
         << r;
+}
+
+TEST_F(SynthesisWindowTest, ASumOfAHundredTermsIsDrawn) {
+  InstallContentPainter();
+  Open();
+  Range("SIN(X*(2*K-1))/(2*K-1)", "0", "100");
+  bool inked = false;
+  Extended y = 0;
+  EXPECT_EQ(WhileGraphShown([] { Form241->Btn_Graph->click(); }, [&] {
+              ASSERT_EQ(FunctionTerms.size(), 1);
+              FormulaError = false;
+              y = EvaluateFormulaLong(FunctionTerms[0], 0, 1.5);
+              const QPoint at = PaintBox2Origin() + QPoint(int(std::lround((1.5 - ViewXL) / ScaleX)),
+                                                           int(std::lround((ViewYOCopy - double(y)) / ScaleY + 5)));
+              for (int dy = -2; dy <= 2; ++dy)
+                inked = inked || PaintBoxSurface.pixel(at + QPoint(0, dy)) == qRgb(0, 0, 0);
+            }),
+            1);
+  EXPECT_FALSE(FormulaError);
+  EXPECT_NEAR(double(y), std::sin(1.5) + 3.14159265358979 / 4, 0.02);
+  EXPECT_TRUE(inked);
+}
+
+// ---- Legends --------------------------------------------------------------------------------------------
+
+TEST_F(FunctionBuildingWindowTest, TheLegendsOfTheFamilyThePiecesAndTheAnalysis) {
+  CreateFormOnce(Form25);
+  SectionStyles[4].Colours[1] = 255;
+  Form25->Ed_Formel->setText("P*X");
+  SlotNumbers = {"0"};
+  QImage legend = Legend();
+  EXPECT_TRUE(Shows(legend, 55, 0, "-3 <= p <= 3 Step width : 1", clBlack));
+  EXPECT_TRUE(Shows(legend, 55, 2, "f(x,p) = P*X", 255));
+  Form25->Chb_Farbig->setChecked(false);
+  legend = Legend();
+  EXPECT_TRUE(Shows(legend, kLegendTextX, 2, "f(x,p) = P*X", 255));
+  EXPECT_EQ(legend.pixel(70, LegendKeyY(2)), qRgb(255, 0, 0));
+  delete Form25.data();
+
+  CreateFormOnce(Form117);
+  SectionStyles[3].Colours[4] = 255;
+  FunctionTerms = {"X^2", "2"};
+  SlotNumbers = {"1", "3"};
+  legend = Legend();
+  EXPECT_TRUE(Shows(legend, kLegendTextX, 1, "f2(x) = 2", 255));
+  delete Form117.data();
+
+  CreateFormOnce(Form115);
+  Form115->Ed_Analyse->setText("X");
+  SlotNumbers = {"1", "0"};
+  legend = Legend();
+  EXPECT_TRUE(Shows(legend, kLegendTextX, 2, "Count of abscissas  = 5", clBlack));
+  FunctionTerms.clear();
+  SlotNumbers.clear();
 }
 
 }  // namespace
