@@ -444,6 +444,10 @@ void TForm115::keyPressEvent(QKeyEvent* event) {
     if (!calculationRunning_ && !event->isAutoRepeat()) close();
     return;
   }
+  if (event->key() == Qt::Key_F1) {
+    Hilfe1Click();
+    return;
+  }
   QWidget::keyPressEvent(event);
 }
 

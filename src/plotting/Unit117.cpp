@@ -478,6 +478,10 @@ bool TForm117::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm117::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    Hilfe1Click();
+    return;
+  }
   if (event->key() == Qt::Key_Escape) {
     if (!event->isAutoRepeat()) close();
     return;

@@ -432,6 +432,10 @@ bool TForm241::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm241::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    Hilfe1Click();
+    return;
+  }
   if (event->key() == Qt::Key_Escape) {
     if (!event->isAutoRepeat()) close();
     return;

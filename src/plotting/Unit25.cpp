@@ -669,6 +669,10 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm25::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    Hilfe1Click();
+    return;
+  }
   if (event->key() == Qt::Key_Escape) {
     if (!event->isAutoRepeat()) close();
     return;

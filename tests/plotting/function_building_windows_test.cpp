@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -35,6 +37,7 @@
 #include "graph2d/term_walk.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
+#include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "plotting/Unit115.h"
 #include "plotting/Unit117.h"
@@ -805,6 +808,49 @@ TEST_F(FunctionBuildingWindowTest, TheLegendsOfTheFamilyThePiecesAndTheAnalysis)
   EXPECT_TRUE(Shows(legend, kLegendTextX, 2, "Count of abscissas  = 5", clBlack));
   FunctionTerms.clear();
   SlotNumbers.clear();
+}
+
+TEST_F(FunctionBuildingWindowTest, ASaveThatCannotBeWrittenIsReported) {
+  QFile::remove(Home("Formulas/fornorm.fxx"));
+  ASSERT_TRUE(QDir().mkpath(Home("Formulas/fornorm.fxx")));
+  CreateFormOnce(Form241);
+  Form241->Ed_Formel->setText("K*X");
+  Form241->Item("M_normal2")->trigger();
+  CreateFormOnce(Form115);
+  Form115->Ed_Analyse->setText("X^2");
+  Form115->Item("M_normal1")->trigger();
+  ASSERT_EQ(messages_.Requests().size(), 2);
+  for (const QString& text : messages_.Texts()) EXPECT_TRUE(text.contains("could not be written")) << text.toStdString();
+}
+
+// ---- Help -----------------------------------------------------------------------------------------------
+
+TEST_F(FunctionBuildingWindowTest, F1OpensThePageOfEachWindow) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(Home("Help/"));
+  CreateFormOnce(Form25);
+  CreateFormOnce(Form117);
+  CreateFormOnce(Form115);
+  CreateFormOnce(Form241);
+  const struct {
+    QWidget* window;
+    int context;
+    const char* title;
+  } cases[] = {{Form25.data(), 2320, "Curve families - Functions with parameters"},
+               {Form117.data(), 2310, "Piecewise defined functions"},
+               {Form115.data(), 2730, "Fourier Series"},
+               {Form241.data(), 2750, "Harmonic synthesis"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.context);
+    QTest::keyClick(c.window, Qt::Key_F1);
+    ASSERT_TRUE(HelpWindow());
+    EXPECT_EQ(HelpWindow()->CurrentContext(), c.context);
+    EXPECT_EQ(HelpWindow()->CurrentTitle(), c.title);
+    EXPECT_EQ(c.window->windowTitle(), c.title);
+  }
+  delete HelpWindow();
+  SetHelpFolder(oldFolder);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
 }  // namespace
