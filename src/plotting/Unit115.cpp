@@ -464,7 +464,9 @@ void TForm115::closeEvent(QCloseEvent* event) {
 
 QList<FormulaPickerCallerRow> FourierPickerCallers() {
   return {{QStringLiteral("TForm115"), QString(), [] { return !Form115.isNull(); },
-           []() -> QLineEdit* { return Form115 ? Form115->Ed_Analyse : nullptr; }, {}, {true, QStringLiteral("KWY")}}};
+           []() -> QLineEdit* { return Form115 ? Form115->Ed_Analyse : nullptr; }, {}, {true, QStringLiteral("KWY")},
+           // the example library only while the analysis mode is on
+           [](const QString& line) { return Form115 && Form115->Rb_Analyse->isChecked() && PlainExampleLine(line); }}};
 }
 
 namespace {

@@ -499,9 +499,9 @@ QList<FormulaPickerCallerRow> PiecewisePickerCallers() {
   };
   return {
       {QStringLiteral("TForm117"), QStringLiteral("RB_Fix"),
-       [] { return Form117 && !Form117->Rb_Variabel->isChecked(); }, checkedField, {}, {true, QStringLiteral("KWY")}},
+       [] { return Form117 && !Form117->Rb_Variabel->isChecked(); }, checkedField, {}, {true, QStringLiteral("KWY")}, PlainExampleLine},
       {QStringLiteral("TForm117"), QStringLiteral("Rb_Variabel"),
-       [] { return Form117 && Form117->Rb_Variabel->isChecked(); }, checkedField, {}, {false, QStringLiteral("KWY")}},
+       [] { return Form117 && Form117->Rb_Variabel->isChecked(); }, checkedField, {}, {false, QStringLiteral("KWY")}, PlainExampleLine},
   };
 }
 

@@ -452,7 +452,8 @@ void TForm241::closeEvent(QCloseEvent* event) {
 
 QList<FormulaPickerCallerRow> SynthesisPickerCallers() {
   return {{QStringLiteral("TForm241"), QString(), [] { return !Form241.isNull(); },
-           []() -> QLineEdit* { return Form241 ? Form241->Ed_Formel : nullptr; }, {}, {true, QStringLiteral("KWY")}}};
+           []() -> QLineEdit* { return Form241 ? Form241->Ed_Formel : nullptr; }, {}, {true, QStringLiteral("KWY")},
+           [](const QString& line) { return PlainExampleLine(line) || SynthesisExampleLine(line); }}};
 }
 
 namespace {

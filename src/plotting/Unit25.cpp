@@ -341,8 +341,8 @@ void TForm25::RefreshLaterItems() {
   Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
   const bool demo = DemonstrationAvailable(kParameterDemo);
   RadioButton2->setEnabled(demo);
-  for (const QAction* item : std::as_const(items_))
-    if (item->objectName().endsWith(QLatin1String("_II"))) const_cast<QAction*>(item)->setEnabled(demo);
+  for (QAction* item : std::as_const(items_))
+    if (item->objectName().endsWith(QLatin1String("_II"))) item->setEnabled(demo);
 }
 
 void TForm25::FormCreate() {
@@ -694,13 +694,16 @@ QList<FormulaPickerCallerRow> CurveFamilyPickerCallers() {
   const auto in = [](QRadioButton* TForm25::*mode) {
     return [mode] { return Form25 && (Form25.data()->*mode)->isChecked(); };
   };
+  const auto without = [](const char* letters) {
+    return [letters](const QString& line) { return WithoutLetters(line, QString::fromLatin1(letters)); };
+  };
   return {
       {QStringLiteral("TForm25"), QStringLiteral("Rb_Normal"), in(&TForm25::Rb_Normal), field(&TForm25::Ed_Formel), {},
-       {false, QStringLiteral("KWY")}},
+       {false, QStringLiteral("KWY")}, without("KWY")},
       {QStringLiteral("TForm25"), QStringLiteral("Rb_Param"), in(&TForm25::Rb_Param), field(&TForm25::Ed_X),
-       field(&TForm25::Ed_Y), {false, QStringLiteral("WXY")}},
+       field(&TForm25::Ed_Y), {false, QStringLiteral("WXY")}, without("WXY")},
       {QStringLiteral("TForm25"), QStringLiteral("Rb_Polar"), in(&TForm25::Rb_Polar), field(&TForm25::Ed_Polar), {},
-       {false, QStringLiteral("KXY")}},
+       {false, QStringLiteral("KXY")}, without("KXY")},
   };
 }
 

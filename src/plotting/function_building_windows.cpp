@@ -55,6 +55,8 @@ void OpenFormulaPicker() {
   if (QWidget* picker = CreatePlottingWindow(QStringLiteral("TForm113"))) ShowForm(picker, 1);
 }
 
+bool PlainExampleLine(const QString& line) { return PassesLetterTest({true, QStringLiteral("KWY")}, line); }
+
 FormulaSaveResult AppendFormulaLine(const QString& fileName, const QString& line) {
   QStringList lines;
   if (!LoadTextLinesQuiet(fileName, lines)) {

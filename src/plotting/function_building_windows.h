@@ -41,7 +41,11 @@ struct FormulaPickerCallerRow {
   std::function<QLineEdit*()> first;   // the field "&Use" fills (for "Left")
   std::function<QLineEdit*()> second;  // the "Right" field of a two-formula caller, else empty
   FormulaLetterTest stored;          // the lines of fornorm.fxx it lists
+  std::function<bool(const QString& line)> exampleLine;  // the lines of the example library it lists
 };
+
+// The example-library test of the callers without one of their own: no bare P, none of K, W and Y.
+bool PlainExampleLine(const QString& line);
 
 // Appends `line` to the saved formula file unless an equal line is there (a missing file is created).
 FormulaSaveResult AppendFormulaLine(const QString& fileName, const QString& line);

@@ -268,6 +268,31 @@ TEST_F(CurveFamilyWindowTest, TheDemonstrationAndThePickerWaitForTheirModules) {
   Form25->Rb_Param->setChecked(true);
   EXPECT_TRUE(rows[1].applies());
   EXPECT_EQ(rows[1].second(), Form25->Ed_Y);
+  EXPECT_TRUE(rows[1].exampleLine("P*COS(K)"));
+  EXPECT_FALSE(rows[1].exampleLine("SIN(X)"));
+}
+
+TEST_F(CurveFamilyWindowTest, FunctionsWithParametersStartTheDemonstrationOnceItIsThere) {
+  SetDemonstrationAvailable(67, true);
+  Open();
+  EXPECT_TRUE(Form25->RadioButton2->isEnabled());
+  EXPECT_TRUE(Form25->Item("Beispiell11_II")->isEnabled());
+  Form25->RadioButton2->setChecked(true);
+  EXPECT_FALSE(Form25->Chb_Farbig->isVisible());
+  Form25->Ed_Formel->setText("P*X");
+  QStringList terms;
+  quint8 demo = 0;
+  EXPECT_EQ(PressGraph([&] {
+              terms = FunctionTerms;
+              demo = DemoNumber;
+              EXPECT_EQ(DemoActive, 1);
+              EXPECT_EQ(ShowGraphText, 1);
+            }),
+            1);
+  EXPECT_EQ(terms, QStringList({"P*X"}));
+  EXPECT_EQ(demo, 67);
+  SetDemonstrationAvailable(67, false);
+  DemoNumber = DemoActive = 0;
 }
 
 TEST_F(CurveFamilyWindowTest, FormulaeAreSavedInTheChosenForm) {
