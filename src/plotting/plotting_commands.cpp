@@ -11,6 +11,10 @@
 #include "graph2d/graph_state.h"
 #include "plotting/Unit1.h"
 #include "plotting/Unit10.h"
+#include "plotting/Unit115.h"
+#include "plotting/Unit117.h"
+#include "plotting/Unit241.h"
+#include "plotting/Unit25.h"
 #include "reports/formula_list_report.h"
 
 namespace kv {
@@ -60,6 +64,10 @@ void RegisterPlottingCommands() {
   GraphSteps().LoadExampleObjectFile = LoadExampleObjectFile;
   RegisterFunctionsIRows();
   RegisterFunctionsIIWindow();
+  RegisterCurveFamilyWindow();
+  RegisterPiecewiseWindow();
+  RegisterFourierWindow();
+  RegisterSynthesisWindow();
 }
 
 }  // namespace kv

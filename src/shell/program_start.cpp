@@ -25,6 +25,10 @@
 #include "objects2d/object_modules.h"
 #include "plotting/Unit1.h"
 #include "plotting/Unit10.h"
+#include "plotting/Unit115.h"
+#include "plotting/Unit117.h"
+#include "plotting/Unit241.h"
+#include "plotting/Unit25.h"
 #include "plotting/plotting_commands.h"
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
@@ -154,6 +158,10 @@ bool StartProgram() {
   BindCommandFlag(CommandFlag::PieDiagramMode, &PieDiagramMode);
   RegisterTopicWindow("TForm121", Form121);
   RegisterTopicWindow("TForm10", Form10);
+  RegisterTopicWindow("TForm25", Form25);
+  RegisterTopicWindow("TForm117", Form117);
+  RegisterTopicWindow("TForm115", Form115);
+  RegisterTopicWindow("TForm241", Form241);
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));

@@ -64,7 +64,9 @@ QList<TopicCommand> BuildTopicCommands() {
     << Graph("M4Click", "TForm117", "Piecewise defined functions")
     << Graph("M5Click", "TForm25", "Curve families - Functions with parameters")
     << Graph("M12Click", "TForm55", "Tangent - Normal - Secant")
-    << Graph("M13Click", "TForm115", "Fourier Series") << Plain("M18Click", "TForm67", "Value tables");
+    << Graph("M13Click", "TForm115", "Fourier Series")
+    << Graph("M101Click", "TForm241", "Harmonic synthesis", 1, NoClearing)
+    << Plain("M18Click", "TForm67", "Value tables");
   // Graph settings dialogs.
   t << Plain("Optionen1Click", "TForm121", "Global settings 2D graph");
   // Calculus tools.
@@ -296,6 +298,7 @@ constexpr MenuRow kMenuRows[] = {
     {"&Analysis|&Tangent - Normal - Secant", nullptr, "M12Click"},
     {"&Analysis"},
     {"&Analysis|&Fourier Series", "F10", "M13Click"},
+    {"&Analysis|Harmonic synthesis", nullptr, "M101Click"},
     {"&Analysis"},
     {"&Analysis|Value tables", "F11", "M18Click"},
     {"&Analysis"},

@@ -41,6 +41,7 @@
 #include "graph3d/Unit41.h"
 #include "graph3d/Unit42.h"
 #include "graph3d/graph3d_state.h"
+#include "plotting/Unit241.h"
 #include "shell/biography_table.h"
 #include "shell/my_label3d.h"
 #include "shell/program_start.h"
@@ -268,6 +269,28 @@ TEST_F(MainWindowTest, MenuItemAndButtonOpenTheRegisteredWindow) {
   UnregisterTopicWindow("TForm1");
   EXPECT_EQ(shows, 3);
   EXPECT_EQ(Form106->StatusPanel(1), "");
+}
+
+TEST_F(MainWindowTest, HarmonicSynthesisOpensFromTheAnalysisMenuBelowTheFourierSeries) {
+  CreateShown();
+  RegisterTopicWindow("TForm241", Form241);
+  QMenu* analysis = nullptr;
+  for (QAction* top : Form106->menuBar()->actions())
+    if (top->text() == "&Analysis") analysis = top->menu();
+  ASSERT_TRUE(analysis);
+  QStringList captions;
+  for (QAction* item : analysis->actions()) captions << item->text();
+  const qsizetype fourier = captions.indexOf("&Fourier Series");
+  ASSERT_GE(fourier, 0);
+  EXPECT_EQ(captions.value(fourier + 1), "Harmonic synthesis");
+  QString shownTitle;
+  SetModalShowHook([&](QWidget* window) {
+    if (qobject_cast<TForm241*>(window)) shownTitle = window->windowTitle();
+  });
+  Item("&Analysis|Harmonic synthesis")->trigger();
+  UnregisterTopicWindow("TForm241");
+  EXPECT_EQ(shownTitle, "Harmonic synthesis");
+  EXPECT_FALSE(Form241);
 }
 
 TEST_F(MainWindowTest, NumberWindowItemsAreEnabledAndTheBitWindowsChangeTheirValuesAtOnce) {

@@ -237,6 +237,7 @@ TEST_F(TopicCommandsTest, VariantCSetsTheGraphFlagsAroundTheWindow) {
   const Case cases[] = {{"M1Click", "TForm1", 1, 1},
                         {"M3Click", "TForm20", 0, 1},
                         {"M114Click", "TForm132", 1, 0},
+                        {"M101Click", "TForm241", 1, 0},
                         {"ZusammenhangvonMewerten1Click", "TForm304", 1, 0},
                         {"Binomialverteilung1Click", "TForm26", 1, 1}};
   for (const Case& c : cases) {

@@ -1,0 +1,145 @@
+// Speed of one full repaint of the graph window at the sizes of a 1920 x 1080 screen for two windows on
+// how functions are built: "Harmonic synthesis" with SIN(X*(2*K-1))/(2*K-1) summed from 0 to 100 in the
+// mode "Single function No." with 5 (five sums of about 100 terms each; goal below 100 ms), and the
+// curve family P*SIN(X) for p from -10 to 10 in steps of 0.5 (41 curves; goal below 25 ms).
+#include <QApplication>
+#include <QByteArray>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "core/display_settings.h"
+#include "core/formula.h"
+#include "core/style_sections.h"
+#include "graph2d/content_painter.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/view_transform.h"
+#include "graph2d/world_drawing.h"
+#include "platform/mask_edit.h"
+#include "plotting/Unit241.h"
+#include "plotting/Unit25.h"
+#include "plotting/curve_families.h"
+#include "plotting/harmonic_synthesis.h"
+
+namespace {
+
+using namespace kv;
+
+void SetUpFrame(int section) {
+  GraphSteps() = {};
+  GraphBackColor = 0xFFFFFF;
+  GraphGridPenColor = 12632256;
+  GraphGridPenStyle = 2;
+  GraphFontColor = 0;
+  GraphFontSize = 8;
+  GraphFontName = "DejaVu Sans";
+  AxisNameX = "x";
+  AxisNameY = "y";
+  RadianMode = 1;
+  ActiveSection = std::uint8_t(section);
+  TSectionStyle& style = SectionStyles[size_t(section)];
+  style = TSectionStyle{};
+  style.KoordZeig = style.KoordSkal = style.KoordBeschr = style.RasterZeig = true;
+  ShowScaleValues = 1;
+  TopicGraphMode = 1;
+  FunctionPlotMode = 1;
+  EqualScaling = 0;
+  DrawWidth = 1920 - 17 - 67;
+  DrawHeight = 1080 - 59 - 40 - 20;
+  SetView({-10, 10, -8, 8});
+  ViewYOCopy = ViewYO;
+  ComputeScales();
+  LayerWidth = 1920;
+  LayerHeight = 1080;
+  SizeLayersForScreen(LayerWidth, LayerHeight, GraphBackColor);
+  CompositeOffsetX = 0;
+  CompositeOffsetY = 20;
+  PaintBox1Rect = QRect(0, 44, 1920 - 17, 1080 - 59);
+  PaintBox2Rect = QRect(45, 44, DrawWidth, DrawHeight + 5);
+  SizePaintBoxSurface(PaintBox1Rect.size(), GraphBackColor);
+  SetContentEscapePoll([] { return false; });
+  InstallContentPainter();
+  SlotNumbers = {QStringLiteral("0")};
+  FunctionTermsHandedOver = 1;
+  StepWidth = 1;
+}
+
+// The sorted milliseconds of `runs` repaints.
+std::vector<double> Repaints(int runs) {
+  PaintContent();  // compiles the terms
+  std::vector<double> ms;
+  for (int i = 0; i < runs; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    PaintContent();
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  return ms;
+}
+
+// Prints the repaints of the handed-over terms and of the frame alone (scale frame, axes, layers).
+void Report(const char* what, int runs, double goal) {
+  const std::vector<double> ms = Repaints(runs);
+  const QStringList terms = FunctionTerms;
+  FunctionTerms.clear();
+  FunctionTermsHandedOver = 0;
+  const std::vector<double> frame = Repaints(runs);
+  FunctionTerms = terms;
+  FunctionTermsHandedOver = 1;
+  std::printf("%s: %lld curves, %d x %d pixels (curve box %d x %d)\n", what,
+              static_cast<long long>(FunctionTerms.size()), LayerWidth, LayerHeight, DrawWidth, DrawHeight);
+  std::printf("  ms per repaint: median %.3f, fastest %.3f, slowest %.3f (%d repaints; goal below %.0f)\n",
+              ms[ms.size() / 2], ms.front(), ms.back(), runs, goal);
+  std::printf("  of which the frame alone: median %.3f; the curves: %.3f\n", frame[frame.size() / 2],
+              ms[ms.size() / 2] - frame[frame.size() / 2]);
+  PaintContent();  // the picture of the curves for KV_BENCH_PICTURE
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+
+  // Harmonic synthesis, the last five partial sums of 0 to 100.
+  SetUpFrame(52);
+  RegisterSynthesisWindow();
+  Form241 = new TForm241;  // the painter reads the open window; it is never shown
+  const QString term = QStringLiteral("SIN(X*(2*K-1))/(2*K-1)");
+  Form241->Ed_Formel->setText(term);
+  Form241->Ed_Von->SetText(QStringLiteral("0"));
+  Form241->Ed_Bis->SetText(QStringLiteral("100"));
+  Form241->Rb_Einzel->setChecked(true);
+  Form241->Sp_Anz->setValue(5);
+  FunctionTerms.clear();
+  for (const QString& sum : LastPartialSumSlots(SynthesisPartialSums(term, 0, 100))) FunctionTerms << sum;
+  Report("Harmonic synthesis, S(100) to S(96)", runs, 100);
+  if (const QByteArray out = qgetenv("KV_BENCH_PICTURE"); !out.isEmpty())
+    PaintBoxSurface.save(QString::fromLocal8Bit(out) + QStringLiteral("-synthesis.png"));
+  delete Form241.data();
+
+  // The curve family P*SIN(X), multi-coloured.
+  SetUpFrame(4);
+  RegisterCurveFamilyWindow();
+  Form25 = new TForm25;
+  Form25->Ed_Formel->setText(QStringLiteral("P*SIN(X)"));
+  Form25->Chb_Farbig->setChecked(true);
+  FunctionTerms.clear();
+  const QString base = SubstituteFamilyPi(QStringLiteral("P*SIN(X)"));
+  for (const Extended p : FamilyParameterValues(-10, 10, 0.5)) FunctionTerms << SubstituteFamilyParameter(base, p);
+  Report("Curve family P*SIN(X), -10 <= p <= 10, step 0.5", runs, 25);
+  if (const QByteArray out = qgetenv("KV_BENCH_PICTURE"); !out.isEmpty())
+    PaintBoxSurface.save(QString::fromLocal8Bit(out) + QStringLiteral("-family.png"));
+  delete Form25.data();
+  return 0;
+}

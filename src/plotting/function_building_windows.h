@@ -1,0 +1,55 @@
+// What the windows on how functions are built (curve families, piecewise functions, Fourier series,
+// harmonic synthesis) share: upper-case formula fields, the modal graph show, the formula picker slot
+// and the saving of a formula line.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "plotting/formula_letters.h"
+#include "plotting/formula_list.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QWidget;
+
+namespace kv {
+
+// A line edit that turns what is typed into capital letters.
+QLineEdit* NewUpperCaseEdit(QWidget* parent, const QString& name);
+
+// Adds a menu item (to `menu` when given) under its object name.
+QAction* AddNamedItem(QWidget* owner, QHash<QString, QAction*>& items, QMenu* menu, const QString& name,
+                      const QString& caption, std::function<void()> run);
+
+// Shows the graph window modally; `cleanUp` runs afterwards, also when the show throws.
+void ShowGraphWindowModally(const std::function<void()>& cleanUp);
+
+// The formula picker of its own module: "Get formula" waits until it registers.
+bool FormulaPickerAvailable();
+void OpenFormulaPicker();
+
+// What the formula picker needs of one caller mode: when it applies, the fields it remembers (and
+// "&Use" writes: the first, or the second for "Right"), and the letter test of the stored lines.
+struct FormulaPickerCallerRow {
+  QString windowClass;               // "TForm25"
+  QString mode;                      // for tests and reports: "Rb_Param"
+  std::function<bool()> applies;     // the caller is open in this mode
+  std::function<QLineEdit*()> first;   // the field "&Use" fills (for "Left")
+  std::function<QLineEdit*()> second;  // the "Right" field of a two-formula caller, else empty
+  FormulaLetterTest stored;          // the lines of fornorm.fxx it lists
+  std::function<bool(const QString& line)> exampleLine;  // the lines of the example library it lists
+};
+
+// The example-library test of the callers without one of their own: no bare P, none of K, W and Y.
+bool PlainExampleLine(const QString& line);
+
+// Appends `line` to the saved formula file unless an equal line is there (a missing file is created).
+FormulaSaveResult AppendFormulaLine(const QString& fileName, const QString& line);
+// Shows the message of a save result (75 for a duplicate, the write failure); true when saved.
+bool ReportFormulaSave(FormulaSaveResult result, const QString& fileName);
+
+}  // namespace kv
