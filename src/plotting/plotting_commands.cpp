@@ -11,6 +11,7 @@
 #include "graph2d/graph_state.h"
 #include "plotting/Unit1.h"
 #include "plotting/Unit10.h"
+#include "plotting/Unit55.h"
 #include "reports/formula_list_report.h"
 
 namespace kv {
@@ -60,6 +61,7 @@ void RegisterPlottingCommands() {
   GraphSteps().LoadExampleObjectFile = LoadExampleObjectFile;
   RegisterFunctionsIRows();
   RegisterFunctionsIIWindow();
+  RegisterTangentWindow();
 }
 
 }  // namespace kv

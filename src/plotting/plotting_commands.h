@@ -5,9 +5,9 @@
 
 namespace kv {
 
-// Registers "Mathematical functions I" (TForm1) and "Mathematical functions II" (TForm10) with the
-// graph window and their print modes 1 and 0. The main window's command registers the windows
-// themselves.
+// Registers "Mathematical functions I" (TForm1), "Mathematical functions II" (TForm10) and "Tangent -
+// Normal - Secant" (TForm55) with the graph window and their print modes 1, 0 and 4. The main window's
+// command registers the windows themselves.
 void RegisterPlottingCommands();
 
 // The example object file step of the graph window's creation: while an example runs the 2D object

@@ -23,6 +23,7 @@
 #include "objects2d/object_modules.h"
 #include "plotting/Unit1.h"
 #include "plotting/Unit10.h"
+#include "plotting/Unit55.h"
 #include "plotting/plotting_commands.h"
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
@@ -142,6 +143,7 @@ bool StartProgram() {
   BindCommandFlag(CommandFlag::WrittenSubtractionMode, &WrittenSubtractionMode);
   RegisterTopicWindow("TForm121", Form121);
   RegisterTopicWindow("TForm10", Form10);
+  RegisterTopicWindow("TForm55", Form55);
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));
