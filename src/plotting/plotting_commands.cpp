@@ -12,6 +12,7 @@
 #include "plotting/Unit1.h"
 #include "plotting/Unit10.h"
 #include "plotting/Unit55.h"
+#include "plotting/Unit67.h"
 #include "reports/formula_list_report.h"
 
 namespace kv {
@@ -62,6 +63,7 @@ void RegisterPlottingCommands() {
   RegisterFunctionsIRows();
   RegisterFunctionsIIWindow();
   RegisterTangentWindow();
+  RegisterValueTableWindow();
 }
 
 }  // namespace kv

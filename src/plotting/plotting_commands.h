@@ -5,9 +5,9 @@
 
 namespace kv {
 
-// Registers "Mathematical functions I" (TForm1), "Mathematical functions II" (TForm10) and "Tangent -
-// Normal - Secant" (TForm55) with the graph window and their print modes 1, 0 and 4. The main window's
-// command registers the windows themselves.
+// Registers "Mathematical functions I" (TForm1), "Mathematical functions II" (TForm10), "Tangent -
+// Normal - Secant" (TForm55) and "Value tables" (TForm67) with the graph window and their print modes 1,
+// 0, 4 and 5. The main window's command registers the windows themselves.
 void RegisterPlottingCommands();
 
 // The example object file step of the graph window's creation: while an example runs the 2D object

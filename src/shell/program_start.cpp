@@ -24,6 +24,7 @@
 #include "plotting/Unit1.h"
 #include "plotting/Unit10.h"
 #include "plotting/Unit55.h"
+#include "plotting/Unit67.h"
 #include "plotting/plotting_commands.h"
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
@@ -144,6 +145,7 @@ bool StartProgram() {
   RegisterTopicWindow("TForm121", Form121);
   RegisterTopicWindow("TForm10", Form10);
   RegisterTopicWindow("TForm55", Form55);
+  RegisterTopicWindow("TForm67", Form67);
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));
