@@ -48,6 +48,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "plotting/formula_list.h"
+#include "plotting/formula_picker.h"
 #include "plotting/plotting_windows.h"
 #include "plotting/tangent_normal.h"
 #include "reports/Unit21.h"
@@ -885,6 +886,14 @@ void InstallTangentPainter() {
 void RegisterTangentWindow() {
   RegisterGraphTopicForm("TForm55", Form55);
   InstallTangentPainter();
+  RegisterFormulaPickerCaller({QStringLiteral("TForm55"), [] { return Form55.data(); }, 6,
+                               []() -> std::optional<FormulaPickerMode> {
+                                 if (!Form55) return std::nullopt;
+                                 FormulaPickerMode mode;
+                                 mode.fields = {Form55->Ed_Formel};
+                                 mode.listTest = {true, QStringLiteral("KWY")};
+                                 return mode;
+                               }});
 
   PrintModeRow print;
   print.mode = kTangentPrintMode;

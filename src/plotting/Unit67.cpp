@@ -44,6 +44,7 @@
 #include "platform/mask_edit.h"
 #include "plotting/Unit1.h"
 #include "plotting/formula_list.h"
+#include "plotting/formula_picker.h"
 #include "plotting/plotting_windows.h"
 #include "plotting/value_tables.h"
 #include "reports/Unit21.h"
@@ -969,6 +970,31 @@ bool TForm67::eventFilter(QObject* watched, QEvent* event) {
 
 void RegisterValueTableWindow() {
   RegisterGraphTopicForm("TForm67", Form67);
+  RegisterFormulaPickerCaller({QStringLiteral("TForm67"), [] { return Form67.data(); }, 5,
+                               []() -> std::optional<FormulaPickerMode> {
+                                 if (!Form67) return std::nullopt;
+                                 FormulaPickerMode mode;
+                                 switch (Form67->ActivePage()) {
+                                   case 0:
+                                     mode.fields = {Form67->Ed_Formel};
+                                     mode.listTest = {true, QStringLiteral("KWY")};
+                                     return mode;
+                                   case 1:
+                                     mode.fields = {Form67->Ed_Formel_X, Form67->Ed_Formel_Y};
+                                     mode.listTest = {true, QStringLiteral("WXY")};
+                                     mode.layout = FormulaPickerLayout::TwoFields;
+                                     mode.leftCaption = QStringLiteral("Function f(k) = x");
+                                     mode.rightCaption = QStringLiteral("Function f(k) = y");
+                                     mode.sideRadios = true;
+                                     return mode;
+                                   case 2:
+                                     mode.fields = {Form67->Ed_Formel_Polar};
+                                     mode.listTest = {true, QStringLiteral("KXY")};
+                                     return mode;
+                                   default:
+                                     return std::nullopt;
+                                 }
+                               }});
   PrintModeRow print;
   print.mode = kValueTablePrintMode;
   print.report = ReportKind::Rep_1;

@@ -133,7 +133,7 @@ class TForm67 : public QWidget {
 
 extern QPointer<TForm67> Form67;
 
-// Registers the window's print mode 5.
+// Registers the window with the graph window and the formula picker, and its print mode 5.
 void RegisterValueTableWindow();
 
 }  // namespace kv

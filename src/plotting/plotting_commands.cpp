@@ -13,6 +13,7 @@
 #include "plotting/Unit10.h"
 #include "plotting/Unit55.h"
 #include "plotting/Unit67.h"
+#include "plotting/Unit113.h"
 #include "reports/formula_list_report.h"
 
 namespace kv {
@@ -64,6 +65,7 @@ void RegisterPlottingCommands() {
   RegisterFunctionsIIWindow();
   RegisterTangentWindow();
   RegisterValueTableWindow();
+  RegisterFormulaPicker();
 }
 
 }  // namespace kv

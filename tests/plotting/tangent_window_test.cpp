@@ -61,7 +61,7 @@ class TangentWindowTest : public testing_support::ProgramFolderTest {
     if (Form21) delete Form21.data();
     testing_support::DeletePendingWindows();
     for (const char* cls : {"TForm1", "TForm10", "TForm55"}) RegisterGraphTopicForm(cls, FormLookup());
-    for (int mode : {kFormulasIPrintMode, kFormulasIIPrintMode, kTangentPrintMode}) UnregisterPrintMode(mode);
+    for (int mode : {kFormulasIPrintMode, kFormulasIIPrintMode, kTangentPrintMode, 5, 56}) UnregisterPrintMode(mode);
     UnregisterPanelWindow("TForm250");
     SetSlowPassPause({});
     SetContentEscapePoll({});
@@ -291,9 +291,10 @@ TEST_F(TangentWindowTest, TheLegendNamesTheCurvesAndShowsTheValues) {
 
 TEST_F(TangentWindowTest, LaterWindowsAndPanelsKeepTheirItemsDisabledUntilRegistered) {
   Open();
-  for (const char* name : {"Ableitunganalytisch1", "BeispielAbleitunganalytisch1", "AlleFormeln1", "Formel2",
+  for (const char* name : {"Ableitunganalytisch1", "BeispielAbleitunganalytisch1", "AlleFormeln1",
                            "BeispielTangenteSekante1graphisch1", "Beispiel1TangenteSekante1"})
     EXPECT_FALSE(Form55->Item(name)->isEnabled()) << name;
+  EXPECT_TRUE(Form55->Item("Formel2")->isEnabled());  // the formula library is built
   EXPECT_FALSE(Form55->Rb_Analyse->isEnabled());
   EXPECT_FALSE(Form55->Chb_PunktLauf->isEnabled());
   QPointer<QWidget> panel;

@@ -60,7 +60,7 @@ class ValueTableWindowTest : public testing_support::ProgramFolderTest {
     if (Form21) delete Form21.data();
     testing_support::DeletePendingWindows();
     for (const char* cls : {"TForm1", "TForm10", "TForm55", "TForm67"}) RegisterGraphTopicForm(cls, FormLookup());
-    for (int mode : {kFormulasIPrintMode, kFormulasIIPrintMode, 4, kValueTablePrintMode}) UnregisterPrintMode(mode);
+    for (int mode : {kFormulasIPrintMode, kFormulasIIPrintMode, 4, kValueTablePrintMode, 56}) UnregisterPrintMode(mode);
     GraphSteps() = {};
     CloseGlobalSettings();
     ProgramFolderTest::TearDown();
