@@ -934,7 +934,7 @@ bool TForm67::eventFilter(QObject* watched, QEvent* event) {
       if (!calculating_ && !key->isAutoRepeat()) close();
       return true;
     }
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && qobject_cast<QLineEdit*>(watched)) {
       const QString name = watched->objectName();
       QWidget* next = nullptr;
       if (name == QLatin1String("Ed_Bis")) next = Ed_Formel;

@@ -201,6 +201,22 @@ TEST_F(TangentWindowTest, MissingOrMalformedInputKeepsTheGraphClosed) {
   EXPECT_EQ(messages_.Indices(), QList<int>({74}));
 }
 
+TEST_F(TangentWindowTest, EnterWalksBetweenTheTwoFieldsAndEscapeCloses) {
+  DecimalComma = false;
+  Open();
+  QApplication::setActiveWindow(Form55);
+  Form55->Ed_Formel->setFocus();
+  QTest::keyClicks(Form55->Ed_Formel, "0,5*x");
+  EXPECT_EQ(Form55->Ed_Formel->text(), "0.5*X");
+  QTest::keyClick(Form55->Ed_Formel, Qt::Key_Return);
+  EXPECT_TRUE(Form55->Ed_X->hasFocus());
+  QTest::keyClick(Form55->Ed_X, Qt::Key_Return);
+  EXPECT_TRUE(Form55->Ed_Formel->hasFocus());
+  QTest::keyClick(Form55, Qt::Key_Escape);
+  testing_support::DeletePendingWindows();
+  EXPECT_TRUE(Form55.isNull());
+}
+
 // ---- Graph -----------------------------------------------------------------------------------------------
 
 TEST_F(TangentWindowTest, TheSecondGraphicalExampleDrawsAllFourCurvesInItsColours) {

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -214,6 +215,31 @@ TEST_F(ValueTableWindowTest, GraphHandsTheFunctionToANeverShownFirstFunctionWind
   EXPECT_FALSE(Form67->Btn_Graph->isEnabled());  // the curve window is not there yet
   Form67->SetActivePage(3);
   EXPECT_FALSE(Form67->Btn_Graph->isVisible());
+}
+
+TEST_F(ValueTableWindowTest, EnterMovesOnAndCommasBecomePoints) {
+  Open();
+  QApplication::setActiveWindow(Form67);
+  Form67->Ed_Formel->setFocus();
+  QTest::keyClicks(Form67->Ed_Formel, "0,5*x");
+  EXPECT_EQ(Form67->Ed_Formel->text(), "0.5*X");
+  const struct {
+    int page;
+    const char* from;
+    QWidget* to;
+  } cases[] = {{0, "Ed_Bis", Form67->Ed_Formel},
+               {1, "Ed_PAramK_Bis", Form67->Ed_Formel_X},
+               {3, "Ed_Sonder_Bis", Form67->NumberEdit("Ed_Sonder_Von")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    Form67->SetActivePage(c.page);
+    if (c.page == 3) Form67->Cbb_Sonderfkt->setCurrentIndex(1);  // the order field hidden
+    Form67->NumberEdit(c.from)->setFocus();
+    QTest::keyClick(Form67->NumberEdit(c.from), Qt::Key_Return);
+    EXPECT_TRUE(c.to->hasFocus());
+  }
+  Form67->Ed_Formel_Y->setFocus();
+  EXPECT_TRUE(Form67->Rb_Y->isChecked());
 }
 
 // ---- Curves --------------------------------------------------------------------------------------------
