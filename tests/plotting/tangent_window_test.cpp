@@ -33,6 +33,7 @@
 #include "plotting/Unit55.h"
 #include "plotting/formula_list.h"
 #include "plotting/plotting_commands.h"
+#include "plotting/plotting_windows.h"
 #include "reports/Unit21.h"
 #include "reports/formula_list_report.h"
 #include "support/message_recorder.h"
@@ -98,7 +99,7 @@ class TangentWindowTest : public testing_support::ProgramFolderTest {
 };
 
 // Where the term walk puts the curve point (x, y) on the paint box surface.
-QPoint CurvePixel(double x, double y) {
+QPoint TangentCurvePixel(double x, double y) {
   return PaintBox2Origin() + QPoint(int(std::lround((x - ViewXL) / ScaleX)),
                                     int(std::lround((ViewYOCopy - y) / ScaleY + 5)));
 }
@@ -232,7 +233,7 @@ TEST_F(TangentWindowTest, TheSecondGraphicalExampleDrawsAllFourCurvesInItsColour
     } points[] = {{-1.5, -1.6875, clBlue}, {1.5, 1.6875, clBlue}, {3, 3.5, clRed}, {-2, -4, clRed},
                   {-3, 3.166667, clGreen}, {3, -0.833333, clGreen}, {-1, 1.5, clPurple}, {1.5, 3.375, clPurple}};
     for (const auto& p : points)
-      EXPECT_TRUE(testing_support::ColourNear(PaintBoxSurface, CurvePixel(p.x, p.y), p.colour)) << p.x << " " << p.y;
+      EXPECT_TRUE(testing_support::ColourNear(PaintBoxSurface, TangentCurvePixel(p.x, p.y), p.colour)) << p.x << " " << p.y;
   });
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(operations, QStringList({"0", "1", "2", "3"}));
@@ -303,6 +304,64 @@ TEST_F(TangentWindowTest, TheLegendNamesTheCurvesAndShowsTheValues) {
               EXPECT_TRUE(shows(QString::fromUtf8("Slope angle of the tangent: 28.382 \u00b0"), clBlack));
             }),
             1);
+}
+
+TEST_F(TangentWindowTest, TheSecantModeHandsOverTheFunctionAloneToItsDemonstration) {
+  SetDemonstrationAvailable(49, true);
+  Open();
+  Form55->RefreshLaterItems();
+  ASSERT_TRUE(Form55->Rb_Analyse->isEnabled());
+  Form55->Chb_Stelle_X->setChecked(true);
+  QStringList terms;
+  int demo = 0, secant = 0;
+  EXPECT_EQ(Run([] { Form55->Item("Beispiel1TangenteSekante1")->trigger(); }, [&] {
+              terms = FunctionTerms;
+              demo = DemoNumber;
+              secant = TangentSecantMode;
+            }),
+            1);
+  EXPECT_EQ(terms, QStringList({"TAN(SIN(X-COS(X)))"}));
+  EXPECT_EQ(demo, 49);
+  EXPECT_EQ(secant, 1);
+  EXPECT_FALSE(Form55->Chb_Stelle_X->isChecked());
+  EXPECT_FALSE(Form55->Memo->isEnabled());
+  Form55->Rb_Tangente->setChecked(true);
+  EXPECT_TRUE(Form55->Memo->isEnabled());
+  SetDemonstrationAvailable(49, false);
+}
+
+class TangentSymbolicStandIn : public QWidget {
+ public:
+  TangentSymbolicStandIn() {
+    auto* formula = new QLineEdit(this);
+    formula->setObjectName("Ed_Formel");
+  }
+};
+QPointer<TangentSymbolicStandIn> tangentSymbolicStandIn;
+
+TEST_F(TangentWindowTest, TheAnalyticalDeterminationOpensItsWindowOnceRegistered) {
+  RegisterPlottingWindow("TForm184", tangentSymbolicStandIn);
+  DecimalComma = false;
+  Open();
+  Form55->RefreshLaterItems();
+  QString formula;
+  quint8 example = 9;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != tangentSymbolicStandIn.data()) return;
+      formula = w->findChild<QLineEdit*>("Ed_Formel")->text();
+      example = TangentExampleRunning;
+    });
+    Form55->Item("BeispielAbleitunganalytisch1")->trigger();
+    EXPECT_EQ(formula, "0.5*X^3-2*X");
+    EXPECT_EQ(example, 1);
+    EXPECT_EQ(TangentExampleRunning, 0);
+    Form55->Ed_Formel->setText(" X^3 ");
+    Form55->Item("Ableitunganalytisch1")->trigger();
+    EXPECT_EQ(formula, "X^3");
+    EXPECT_EQ(example, 0);
+  }
+  RegisterPlottingWindow("TForm184", PlottingWindowFactory());
 }
 
 TEST_F(TangentWindowTest, LaterWindowsAndPanelsKeepTheirItemsDisabledUntilRegistered) {
