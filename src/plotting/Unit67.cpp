@@ -266,6 +266,22 @@ void TForm67::BuildControls() {
   for (QWidget* w : std::initializer_list<QWidget*>{Ed_Formel, Ed_Formel_X, Ed_Formel_Y, Ed_Formel_Polar, Ed_N})
     w->installEventFilter(this);
   for (MaskEdit* e : std::as_const(rangeEdits_)) e->installEventFilter(this);
+  PopupPi = new QMenu(this);
+  PopupPi->setObjectName(QStringLiteral("PopupPi"));
+  const char* const piCaptions[] = {"-2*Pi", "-Pi", "0", "Pi", "2*Pi"};
+  for (int i = 0; i < 5; ++i) {
+    auto* item = PopupPi->addAction(QString::fromLatin1(piCaptions[i]));
+    item->setObjectName(QStringLiteral("NPi%1").arg(i + 1));
+    connect(item, &QAction::triggered, this, [this, item] { NPi2Click(item); });
+  }
+  for (const char* name : {"Ed_PAramK_Von", "Ed_PAramK_Bis", "Ed_PolarK_Von", "Ed_PolarK_Bis"}) {
+    MaskEdit* edit = NumberEdit(QString::fromLatin1(name));
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& at) {
+      piTarget_ = edit;
+      PopupPi->exec(edit->mapToGlobal(at));
+    });
+  }
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
     if (calculating_ && index != shownPage_) {
       const QSignalBlocker block(PageControl1);
@@ -715,6 +731,13 @@ void TForm67::Btn_GraphClick() {
 }
 
 // ---- Formulas -------------------------------------------------------------------------------------------
+
+void TForm67::NPi2Click(QObject* Sender) {
+  MaskEdit* target = piTarget_;
+  if (auto* focused = qobject_cast<MaskEdit*>(QApplication::focusWidget()); focused && rangeEdits_.contains(focused))
+    target = focused;
+  if (target) SetPiMultipleValue(target, Sender);
+}
 
 void TForm67::PopupMenu1Popup() {
   const int page = ActivePage();

@@ -68,6 +68,8 @@ class TForm67 : public QWidget {
   void PageControl1Change();
   void Cbb_SonderfktChange();
   void Ed_NExit();
+  // A multiple of pi into the range field of tabs 2 and 3 that has the focus.
+  void NPi2Click(QObject* Sender);
 
   // Enables the items of windows of later modules once they are registered.
   void RefreshLaterItems();
@@ -99,6 +101,7 @@ class TForm67 : public QWidget {
   QFrame* Pan_Oben = nullptr;
   QFrame* Pan_Unten = nullptr;
   QMenuBar* bsSkinMainMenuBar1 = nullptr;
+  QMenu* PopupPi = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -129,6 +132,7 @@ class TForm67 : public QWidget {
   int shownPage_ = 0;
   QHash<QString, QAction*> items_;
   QList<MaskEdit*> rangeEdits_;  // the eight range fields
+  QPointer<MaskEdit> piTarget_;  // the field whose pop-up menu opened
 };
 
 extern QPointer<TForm67> Form67;

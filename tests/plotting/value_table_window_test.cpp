@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -263,6 +264,10 @@ TEST_F(ValueTableWindowTest, ParametricAndPolarCurvesListTheirPoints) {
   const QStringList rows = Rows(2);
   ASSERT_EQ(rows.size(), 5);
   EXPECT_EQ(rows[4], QString(" 2.000000\t%1\t%2").arg(2 * std::cos(2.0), 0, 'f', 6).arg(2 * std::sin(2.0), 0, 'f', 6));
+  QApplication::setActiveWindow(Form67);
+  Form67->NumberEdit("Ed_PolarK_Bis")->setFocus();
+  Form67->PopupPi->findChild<QAction*>("NPi5")->trigger();
+  EXPECT_TRUE(Form67->NumberEdit("Ed_PolarK_Bis")->Text().contains("6.28319"));
   messages_.Clear();
   Form67->Ed_Formel_Polar->setText("K*W");
   Form67->Btn_Berechnen->click();
