@@ -447,6 +447,19 @@ TEST_F(MovingTangentTest, TheMarkerRunsNearTheViewAndCarriesTheAngles) {
   EXPECT_NEAR(double(NormalSlope), -1.0, 1e-6);
 }
 
+TEST_F(MovingTangentTest, AHorizontalTangentCarriesAVerticalNormal) {
+  Open();
+  Form55->Ed_Formel->setText("X^2");
+  ComputeOrigin({});
+  TermWalkHooks().MovingMarker(Extended(-ViewXL / ScaleX), 100);
+  const int column = int(std::nearbyint(OriginX));
+  const int top = int(std::nearbyint(OriginY - ViewYO / ScaleY + ScreenOffsetY));
+  const int bottom = int(std::nearbyint(OriginY - ViewYU / ScaleY + ScreenOffsetY));
+  EXPECT_GE(ColourCountIn(ObjectLayer, QRect(column, top, 1, bottom - top), clBlue), (bottom - top) * 9 / 10);
+  EXPECT_EQ(ColourCountIn(ObjectLayer, ObjectLayer.rect(), clGreen), 0);
+  EXPECT_LT(double(NormalSlope), -1e6);
+}
+
 // ---- Saving, print and help ----------------------------------------------------------------------------
 
 TEST_F(TangentWindowTest, FormulaeAreSavedInTheChosenForm) {
