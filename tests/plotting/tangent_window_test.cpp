@@ -148,6 +148,21 @@ TEST_F(TangentWindowTest, TheFirstNumericalExampleWritesItsResultsInTheLocale) {
   }
 }
 
+TEST_F(TangentWindowTest, TheSecondNumericalExampleReadsItsPositionInTheLocale) {
+  for (bool comma : {true, false}) {
+    SCOPED_TRACE(comma);
+    DecimalComma = comma;
+    Open();
+    Form55->Item("Beispiel3")->trigger();
+    const QStringList lines = MemoLines();
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(lines[0], comma ? " Values at analysed pos. X = -0,1:" : " Values at analysed pos. X = -0.1:");
+    EXPECT_EQ(lines[7], comma ? " Equation of the tangent: Y = 0,200000*X+1,010000"
+                              : " Equation of the tangent: Y = 0.200000*X+1.010000");
+    delete Form55.data();
+  }
+}
+
 TEST_F(TangentWindowTest, AHorizontalTangentHasNoNormalAndGraphUnchecksIt) {
   DecimalComma = false;
   Open();
