@@ -177,20 +177,39 @@ TEST_F(ValueTableWindowTest, WithBothBoxesClearedTheListIsEmptyYetSaveWritesThre
   EXPECT_EQ(lines[2].simplified(), "1.000000 1.000000 2.005000");
 }
 
-TEST_F(ValueTableWindowTest, AKeyDuringACalculationAbortsItAndTabsStayWhileItRuns) {
-  Open();
-  FunctionTable("SIN(X)", "0", "10", 8);
-  AtFirstRow([] {
-    Form67->SetActivePage(2);
-    EXPECT_EQ(Form67->ActivePage(), 0);
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-    QApplication::sendEvent(Form67->lists_[0], &key);
-  });
-  Form67->Btn_Berechnen->click();
-  EXPECT_EQ(Rows(0), QStringList({"Calculation aborted"}));
-  EXPECT_FALSE(Form67->Calculating());
-  Form67->SetActivePage(2);
-  EXPECT_EQ(Form67->ActivePage(), 2);
+TEST_F(ValueTableWindowTest, AKeyOrCloseDuringACalculationAbortsItAndTabsStayWhileItRuns) {
+  const struct {
+    const char* name;
+    std::function<void()> stop;
+    bool staysOpen;
+  } cases[] = {{"key",
+                [] {
+                  QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+                  QApplication::sendEvent(Form67->lists_[0], &key);
+                },
+                true},
+               {"Close button", [] { Form67->Btn_Fertig->click(); }, true},
+               {"Close item", [] { Form67->Item("Beenden1")->trigger(); }, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    FunctionTable("SIN(X)", "0", "10", 8);
+    AtFirstRow([&c] {
+      Form67->SetActivePage(2);
+      EXPECT_EQ(Form67->ActivePage(), 0);
+      c.stop();
+    });
+    Form67->Btn_Berechnen->click();
+    if (c.staysOpen) {
+      EXPECT_EQ(Rows(0), QStringList({"Calculation aborted"}));
+      EXPECT_FALSE(Form67->Calculating());
+      Form67->SetActivePage(2);
+      EXPECT_EQ(Form67->ActivePage(), 2);
+    }
+    testing_support::DeletePendingWindows();
+    EXPECT_EQ(Form67.isNull(), !c.staysOpen);
+    if (Form67) delete Form67.data();
+  }
 }
 
 TEST_F(ValueTableWindowTest, GraphHandsTheFunctionToANeverShownFirstFunctionWindow) {
