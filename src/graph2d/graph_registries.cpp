@@ -450,6 +450,8 @@ void RegisterPanelWindow(const QString& windowClass, PanelWindow window) {
 
 void UnregisterPanelWindow(const QString& windowClass) { PanelWindows().remove(Key(windowClass)); }
 
+bool PanelWindowRegistered(const QString& windowClass) { return PanelWindows().contains(Key(windowClass)); }
+
 QWidget* PanelForm(const QString& windowClass) {
   auto it = PanelWindows().constFind(Key(windowClass));
   return (it != PanelWindows().constEnd() && it->current) ? it->current() : nullptr;

@@ -124,6 +124,8 @@ void RegisterPanelWindow(const QString& windowClass, PanelWindow window);
 template <class T>
 void RegisterPanelWindow(const QString& windowClass, QPointer<T>& variable);
 void UnregisterPanelWindow(const QString& windowClass);
+// True once a panel module registered the class (whether or not its window is open).
+bool PanelWindowRegistered(const QString& windowClass);
 // The open panel of that class, or null.
 QWidget* PanelForm(const QString& windowClass);
 

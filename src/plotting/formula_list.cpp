@@ -69,10 +69,17 @@ QString FormulaInForm(const QString& formula, FormulaForm form) {
 
 FormulaSaveResult SaveFormulaLine(const QString& fileName, const QString& formula, FormulaForm form,
                                   QString* stored) {
+  return SaveFormulaLine(
+      fileName, formula, [](const QString& f) { return FormulaSyntaxOk({QStringLiteral("X")}, f); },
+      [form](const QString& f) { return FormulaInForm(f, form); }, stored);
+}
+
+FormulaSaveResult SaveFormulaLine(const QString& fileName, const QString& formula,
+                                  const std::function<bool(const QString&)>& valid,
+                                  const std::function<QString(const QString&)>& convert, QString* stored) {
   const QString trimmed = formula.trimmed();
-  if (trimmed.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, trimmed))
-    return FormulaSaveResult::Invalid;
-  const QString line = FormulaInForm(trimmed, form);
+  if (trimmed.isEmpty() || (valid && !valid(trimmed))) return FormulaSaveResult::Invalid;
+  const QString line = convert ? convert(trimmed) : trimmed;
   if (stored) *stored = line;
   QStringList lines;
   if (!LoadTextLinesQuiet(fileName, lines)) {

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace kv {
 
@@ -44,6 +45,11 @@ enum class FormulaSaveResult {
 // (also for a duplicate). A file that does not exist yet is created with the line alone.
 FormulaSaveResult SaveFormulaLine(const QString& fileName, const QString& formula, FormulaForm form,
                                   QString* stored = nullptr);
+// The same for any window: `valid` checks the trimmed formula (empty: any non-empty one is taken) and
+// `convert` makes the line that is stored from it (empty: the formula as it is).
+FormulaSaveResult SaveFormulaLine(const QString& fileName, const QString& formula,
+                                  const std::function<bool(const QString&)>& valid,
+                                  const std::function<QString(const QString&)>& convert, QString* stored = nullptr);
 
 // Rewrites the saved file with every line of the example library, unfiltered. False, with the saved
 // file unchanged, when the library cannot be read or the saved file cannot be written.

@@ -15,6 +15,9 @@
 #include "plotting/Unit117.h"
 #include "plotting/Unit241.h"
 #include "plotting/Unit25.h"
+#include "plotting/Unit55.h"
+#include "plotting/Unit67.h"
+#include "plotting/Unit113.h"
 #include "reports/formula_list_report.h"
 
 namespace kv {
@@ -68,6 +71,9 @@ void RegisterPlottingCommands() {
   RegisterPiecewiseWindow();
   RegisterFourierWindow();
   RegisterSynthesisWindow();
+  RegisterTangentWindow();
+  RegisterValueTableWindow();
+  RegisterFormulaPicker();
 }
 
 }  // namespace kv

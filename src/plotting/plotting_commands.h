@@ -5,9 +5,10 @@
 
 namespace kv {
 
-// Registers "Mathematical functions I" (TForm1) and "Mathematical functions II" (TForm10) with the
-// graph window and their print modes 1 and 0. The main window's command registers the windows
-// themselves.
+// Registers "Mathematical functions I" (TForm1), "Mathematical functions II" (TForm10), "Tangent -
+// Normal - Secant" (TForm55) and "Value tables" (TForm67) with the graph window and their print modes 1,
+// 0, 4 and 5, and the formula picker "Formula library" (TForm113) with its print mode 56. The main
+// window's command registers the windows themselves.
 void RegisterPlottingCommands();
 
 // The example object file step of the graph window's creation: while an example runs the 2D object

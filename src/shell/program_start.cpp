@@ -29,6 +29,8 @@
 #include "plotting/Unit117.h"
 #include "plotting/Unit241.h"
 #include "plotting/Unit25.h"
+#include "plotting/Unit55.h"
+#include "plotting/Unit67.h"
 #include "plotting/plotting_commands.h"
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
@@ -162,6 +164,8 @@ bool StartProgram() {
   RegisterTopicWindow("TForm117", Form117);
   RegisterTopicWindow("TForm115", Form115);
   RegisterTopicWindow("TForm241", Form241);
+  RegisterTopicWindow("TForm55", Form55);
+  RegisterTopicWindow("TForm67", Form67);
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));

@@ -1,0 +1,538 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "core/display_settings.h"
+#include "core/formula.h"
+#include "core/settings.h"
+#include "core/style_sections.h"
+#include "core/window_helpers.h"
+#include "graph2d/Unit2.h"
+#include "graph2d/content_painter.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
+#include "graph2d/term_walk.h"
+#include "graph2d/view_transform.h"
+#include "graph2d/world_drawing.h"
+#include "platform/fonts.h"
+#include "platform/help_viewer.h"
+#include "platform/mask_edit.h"
+#include "platform/message_box.h"
+#include "plotting/Unit55.h"
+#include "plotting/formula_list.h"
+#include "plotting/plotting_commands.h"
+#include "plotting/plotting_windows.h"
+#include "reports/Unit21.h"
+#include "reports/formula_list_report.h"
+#include "support/message_recorder.h"
+#include "support/modal_hook.h"
+#include "support/painter_checks.h"
+#include "support/program_folder.h"
+#include "support/report_preview_hook.h"
+#include "support/shown_text.h"
+
+namespace kv {
+namespace {
+
+class TangentWindowTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    InitGlobalSettings();
+    LoadDisplaySettings();
+    ScalingType = 3;
+    GraphSteps() = {};
+    RegisterPlottingCommands();
+  }
+  void TearDown() override {
+    if (Form2) delete Form2.data();
+    if (Form55) delete Form55.data();
+    if (Form21) delete Form21.data();
+    testing_support::DeletePendingWindows();
+    for (const char* cls : {"TForm1", "TForm10", "TForm55"}) RegisterGraphTopicForm(cls, FormLookup());
+    for (int mode : {kFormulasIPrintMode, kFormulasIIPrintMode, kTangentPrintMode, 5, 56}) UnregisterPrintMode(mode);
+    UnregisterPanelWindow("TForm250");
+    SetSlowPassPause({});
+    SetContentEscapePoll({});
+    GraphSteps() = {};
+    ResetGraphCanvases();
+    CloseGlobalSettings();
+    ProgramFolderTest::TearDown();
+  }
+
+  TForm55* Open() {
+    CreateFormOnce(Form55);
+    Form55->show();
+    return Form55.data();
+  }
+  QStringList MemoLines() const { return Form55->Memo->toPlainText().split('\n'); }
+  void Enter(const QString& f, const QString& x0) {
+    Form55->Ed_Formel->setText(f);
+    Form55->Ed_X->SetText(x0);
+  }
+  // Presses Graph; `during` runs while the graph window is shown. Returns how often it was shown.
+  int PressGraph(const std::function<void()>& during = {}) { return Run([] { Form55->Btn_Graph->click(); }, during); }
+  int Run(const std::function<void()>& command, const std::function<void()>& during = {}) {
+    int shown = 0;
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != Form2.data()) return;
+      ++shown;
+      if (during) during();
+    });
+    command();
+    return shown;
+  }
+
+  testing_support::MessageRecorder messages_{MrYes};
+};
+
+// Where the term walk puts the curve point (x, y) on the paint box surface.
+QPoint TangentCurvePixel(double x, double y) {
+  return PaintBox2Origin() + QPoint(int(std::lround((x - ViewXL) / ScaleX)),
+                                    int(std::lround((ViewYOCopy - y) / ScaleY + 5)));
+}
+
+// Where the marks put the world point (x, y): the view transform plus the curve box offset.
+QPoint MarkPixel(double x, double y) {
+  return PaintBox2Origin() + QPoint(int(std::nearbyint(x / ScaleX + OriginX)),
+                                    int(std::nearbyint(OriginY - y / ScaleY)) + ScreenOffsetY);
+}
+
+int ColourCountIn(const QImage& image, const QRect& area, TColor colour) {
+  const QRgb want = ToQColor(colour).rgb();
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (image.rect().contains(x, y) && image.pixel(x, y) == want) ++count;
+  return count;
+}
+
+// ---- Calculate -------------------------------------------------------------------------------------------
+
+TEST_F(TangentWindowTest, TheFirstNumericalExampleWritesItsResultsInTheLocale) {
+  for (bool comma : {true, false}) {
+    SCOPED_TRACE(comma);
+    DecimalComma = comma;
+    Open();
+    Form55->Item("Beispiel1")->trigger();
+    QStringList expected = {" Values at analysed pos. X = 1:",
+                            " ",
+                            " ",
+                            " Function value f(x0) = 0.841471",
+                            QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = 0.540302"),
+                            " ",
+                            QString::fromUtf8(" Slope angle of the tangent: 28.382 \u00b0"),
+                            " Equation of the tangent: Y = 0.540302*X+0.301169",
+                            " ",
+                            QString::fromUtf8(" Slope angle of the normal: -61.618 \u00b0"),
+                            " Equation of the normal: Y = -1.850816*X+2.692287"};
+    if (comma)
+      for (int i = 3; i < expected.size(); ++i) expected[i].replace('.', ',');
+    EXPECT_EQ(MemoLines(), expected);
+    EXPECT_EQ(TangentResultLines.size(), 6);
+    EXPECT_TRUE(Form55->NormalDefined());
+    EXPECT_TRUE(messages_.Requests().isEmpty());
+    delete Form55.data();
+  }
+}
+
+TEST_F(TangentWindowTest, TheSecondNumericalExampleReadsItsPositionInTheLocale) {
+  for (bool comma : {true, false}) {
+    SCOPED_TRACE(comma);
+    DecimalComma = comma;
+    Open();
+    Form55->Item("Beispiel3")->trigger();
+    const QStringList lines = MemoLines();
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(lines[0], comma ? " Values at analysed pos. X = -0,1:" : " Values at analysed pos. X = -0.1:");
+    EXPECT_EQ(lines[7], comma ? " Equation of the tangent: Y = 0,200000*X+1,010000"
+                              : " Equation of the tangent: Y = 0.200000*X+1.010000");
+    delete Form55.data();
+  }
+}
+
+TEST_F(TangentWindowTest, AHorizontalTangentHasNoNormalAndGraphUnchecksIt) {
+  DecimalComma = false;
+  Open();
+  Enter("X^2", "0");
+  Form55->Btn_Berechnen->click();
+  const QStringList lines = MemoLines();
+  EXPECT_TRUE(lines.contains(" Equation of the tangent: Y = 0.000000*X"));
+  for (const QString& line : lines) EXPECT_FALSE(line.contains("normal")) << line.toStdString();
+  EXPECT_FALSE(Form55->NormalDefined());
+  QStringList operations;
+  EXPECT_EQ(PressGraph([&] { operations = CurveOperations; }), 1);
+  EXPECT_EQ(operations, QStringList({"0", "1"}));
+  EXPECT_FALSE(Form55->Cb_Normale->isChecked());
+}
+
+TEST_F(TangentWindowTest, AFunctionUndefinedAtX0HandsOverNoLineOfAnEarlierCalculation) {
+  DecimalComma = false;
+  Open();
+  Enter("SIN(X)", "1");
+  Form55->Btn_Berechnen->click();
+  Form55->Chb_Ableit->setChecked(true);
+  Enter("SQRT(X)", "-1");
+  QStringList terms, operations;
+  EXPECT_EQ(PressGraph([&] {
+              terms = FunctionTerms;
+              operations = CurveOperations;
+            }),
+            1);
+  EXPECT_EQ(MemoLines(), QStringList({" Function not defined at this x-value "}));
+  EXPECT_EQ(terms, QStringList({"SQRT(X)", "SQRT(X)"}));
+  EXPECT_EQ(operations, QStringList({"0", "3"}));
+  EXPECT_TRUE(TangentResultLines.isEmpty());
+}
+
+TEST_F(TangentWindowTest, MissingOrMalformedInputKeepsTheGraphClosed) {
+  Open();
+  const struct {
+    const char* f;
+    const char* x0;
+    int message;
+  } cases[] = {{"", "1", 76}, {"SIN(", "1", 74}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    messages_.Clear();
+    Enter(c.f, c.x0);
+    EXPECT_EQ(PressGraph(), 0);
+    EXPECT_EQ(messages_.Indices(), QList<int>({c.message}));
+  }
+  messages_.Clear();
+  Enter("", "1");
+  Form55->Btn_Berechnen->click();
+  EXPECT_EQ(messages_.Indices(), QList<int>({74}));
+}
+
+TEST_F(TangentWindowTest, EnterWalksBetweenTheTwoFieldsAndEscapeCloses) {
+  DecimalComma = false;
+  Open();
+  QApplication::setActiveWindow(Form55);
+  Form55->Ed_Formel->setFocus();
+  QTest::keyClicks(Form55->Ed_Formel, "0,5*x");
+  EXPECT_EQ(Form55->Ed_Formel->text(), "0.5*X");
+  QTest::keyClick(Form55->Ed_Formel, Qt::Key_Return);
+  EXPECT_TRUE(Form55->Ed_X->hasFocus());
+  QTest::keyClick(Form55->Ed_X, Qt::Key_Return);
+  EXPECT_TRUE(Form55->Ed_Formel->hasFocus());
+  QTest::keyClick(Form55, Qt::Key_Escape);
+  testing_support::DeletePendingWindows();
+  EXPECT_TRUE(Form55.isNull());
+}
+
+// ---- Graph -----------------------------------------------------------------------------------------------
+
+TEST_F(TangentWindowTest, TheSecondGraphicalExampleDrawsAllFourCurvesInItsColours) {
+  InstallContentPainter();
+  DecimalComma = false;
+  Open();
+  QStringList operations;
+  const int shown = Run([] { Form55->Item("Beispiel4")->trigger(); }, [&] {
+    operations = CurveOperations;
+    const struct {
+      double x, y;
+      TColor colour;
+    } points[] = {{-1.5, -1.6875, clBlue}, {1.5, 1.6875, clBlue}, {3, 3.5, clRed}, {-2, -4, clRed},
+                  {-3, 3.166667, clGreen}, {3, -0.833333, clGreen}, {-1, 1.5, clPurple}, {1.5, 3.375, clPurple}};
+    for (const auto& p : points)
+      EXPECT_TRUE(testing_support::ColourNear(PaintBoxSurface, TangentCurvePixel(p.x, p.y), p.colour)) << p.x << " " << p.y;
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(operations, QStringList({"0", "1", "2", "3"}));
+  EXPECT_TRUE(MemoLines().contains(" Equation of the tangent: Y = 1.500000*X-1.000000"));
+  EXPECT_TRUE(MemoLines().contains(" Equation of the normal: Y = -0.666667*X+1.166667"));
+  EXPECT_EQ(ExampleRunning, 0);
+}
+
+TEST_F(TangentWindowTest, TheAnalysisPositionIsMarkedWhereFIsDefined) {
+  InstallContentPainter();
+  DecimalComma = false;
+  SectionStyles[10].RasterZeig = false;
+  SectionStyles[10].KoordZeig = false;
+  Open();
+  Form55->Chb_Stelle_X->setChecked(true);
+  Form55->Chb_Pkt->setChecked(true);
+  const struct {
+    const char* f;
+    const char* x0;
+    double y;  // NAN: undefined at x0
+  } cases[] = {{"X^2/4", "2", 1}, {"SQRT(X)", "-2", NAN}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Enter(c.f, c.x0);
+    Form55->Cb_Tangente->setChecked(false);
+    Form55->Cb_Normale->setChecked(false);
+    const double x0 = QString(c.x0).toDouble();
+    EXPECT_EQ(PressGraph([&] {
+                const QPoint top = MarkPixel(x0, 0);
+                const int height = PaintBox2Rect.height();
+                const int black = ColourCountIn(PaintBoxSurface, QRect(top.x(), PaintBox2Origin().y() + 10, 1, height - 20),
+                                                clBlack);
+                EXPECT_GT(black, (height - 20) / 3);  // dashed
+                EXPECT_LT(black, height - 20);
+                if (std::isnan(c.y)) {
+                  EXPECT_EQ(ColourCountIn(PaintBoxSurface, PaintBoxSurface.rect(), clRed), 0);
+                } else {
+                  const QPoint p = MarkPixel(x0, c.y);
+                  EXPECT_GT(ColourCountIn(PaintBoxSurface, QRect(p.x() - 3, p.y() - 3, 7, 7), clRed), 6);
+                  EXPECT_GT(ColourCountIn(PaintBoxSurface, QRect(p.x() + 5, p.y() - 16, 12, 14), clRed), 4);  // "T"
+                }
+              }),
+              1);
+  }
+}
+
+TEST_F(TangentWindowTest, TheLegendNamesTheCurvesAndShowsTheValues) {
+  InstallContentPainter();
+  InstallLegendPainter();
+  DecimalComma = false;
+  Open();
+  Enter("SIN(X)", "1");
+  Form55->Chb_Ableit->setChecked(true);
+  Form55->Chb_Werte->setChecked(true);
+  SectionStyles[10].Colours[1] = 255;
+  SectionStyles[10].Colours[2] = 32768;
+  const QFont font = ProgramFont(QStringLiteral("MS Sans Serif"), 11, GraphTextBold);
+  const auto shows = [&](const QString& text, TColor colour) {
+    return LegendLayer && testing_support::ShowsText(*LegendLayer, QRect(kLegendTextX, 0, 1, 400), text, font,
+                                                    colour, GraphBackColor);
+  };
+  EXPECT_EQ(PressGraph([&] {
+              ShowGraphText = 0;
+              Form2->Button("Btn_Text")->click();
+              EXPECT_TRUE(shows("Analysis point x = 1", clBlack));
+              EXPECT_TRUE(shows("f(x) = SIN(X)", 255));
+              EXPECT_TRUE(shows("Tangent", 32768));
+              EXPECT_TRUE(shows(QString::fromUtf8("Slope angle of the tangent: 28.382 \u00b0"), clBlack));
+            }),
+            1);
+}
+
+TEST_F(TangentWindowTest, TheSecantModeHandsOverTheFunctionAloneToItsDemonstration) {
+  SetDemonstrationAvailable(49, true);
+  Open();
+  Form55->RefreshLaterItems();
+  ASSERT_TRUE(Form55->Rb_Analyse->isEnabled());
+  Form55->Chb_Stelle_X->setChecked(true);
+  QStringList terms;
+  int demo = 0, secant = 0;
+  EXPECT_EQ(Run([] { Form55->Item("Beispiel1TangenteSekante1")->trigger(); }, [&] {
+              terms = FunctionTerms;
+              demo = DemoNumber;
+              secant = TangentSecantMode;
+            }),
+            1);
+  EXPECT_EQ(terms, QStringList({"TAN(SIN(X-COS(X)))"}));
+  EXPECT_EQ(demo, 49);
+  EXPECT_EQ(secant, 1);
+  EXPECT_FALSE(Form55->Chb_Stelle_X->isChecked());
+  EXPECT_FALSE(Form55->Memo->isEnabled());
+  Form55->Rb_Tangente->setChecked(true);
+  EXPECT_TRUE(Form55->Memo->isEnabled());
+  SetDemonstrationAvailable(49, false);
+}
+
+class TangentSymbolicStandIn : public QWidget {
+ public:
+  TangentSymbolicStandIn() {
+    auto* formula = new QLineEdit(this);
+    formula->setObjectName("Ed_Formel");
+  }
+};
+QPointer<TangentSymbolicStandIn> tangentSymbolicStandIn;
+
+TEST_F(TangentWindowTest, TheAnalyticalDeterminationOpensItsWindowOnceRegistered) {
+  RegisterPlottingWindow("TForm184", tangentSymbolicStandIn);
+  DecimalComma = false;
+  Open();
+  Form55->RefreshLaterItems();
+  QString formula;
+  quint8 example = 9;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != tangentSymbolicStandIn.data()) return;
+      formula = w->findChild<QLineEdit*>("Ed_Formel")->text();
+      example = TangentExampleRunning;
+    });
+    Form55->Item("BeispielAbleitunganalytisch1")->trigger();
+    EXPECT_EQ(formula, "0.5*X^3-2*X");
+    EXPECT_EQ(example, 1);
+    EXPECT_EQ(TangentExampleRunning, 0);
+    Form55->Ed_Formel->setText(" X^3 ");
+    Form55->Item("Ableitunganalytisch1")->trigger();
+    EXPECT_EQ(formula, "X^3");
+    EXPECT_EQ(example, 0);
+  }
+  RegisterPlottingWindow("TForm184", PlottingWindowFactory());
+}
+
+TEST_F(TangentWindowTest, LaterWindowsAndPanelsKeepTheirItemsDisabledUntilRegistered) {
+  Open();
+  for (const char* name : {"Ableitunganalytisch1", "BeispielAbleitunganalytisch1", "AlleFormeln1",
+                           "BeispielTangenteSekante1graphisch1", "Beispiel1TangenteSekante1"})
+    EXPECT_FALSE(Form55->Item(name)->isEnabled()) << name;
+  EXPECT_TRUE(Form55->Item("Formel2")->isEnabled());  // the formula library is built
+  EXPECT_FALSE(Form55->Rb_Analyse->isEnabled());
+  EXPECT_FALSE(Form55->Chb_PunktLauf->isEnabled());
+  QPointer<QWidget> panel;
+  RegisterPanelWindow("TForm250", PanelWindow{[] {}, [&panel] { return panel.data(); }});
+  Form55->RefreshLaterItems();
+  EXPECT_TRUE(Form55->Chb_PunktLauf->isEnabled());
+  Form55->Chb_PunktLauf->setChecked(true);
+  EXPECT_FALSE(Form55->Cb_Tangente->isChecked());
+  EXPECT_FALSE(Form55->Cb_Tangente->isEnabled());
+  Form55->Chb_PunktLauf->setChecked(false);
+  EXPECT_TRUE(Form55->Cb_Tangente->isEnabled());
+}
+
+// ---- The moving tangent ---------------------------------------------------------------------------------
+
+// A small graph, so that the slow pass presents few pixels per marker.
+class MovingTangentTest : public TangentWindowTest {
+ protected:
+  void SetUp() override {
+    TangentWindowTest::SetUp();
+    testing_support::PlainPictureSettings();
+    ShowScaleValues = 0;
+    StepWidth = 1;
+    TopicGraphMode = 1;
+    FunctionPlotMode = 1;
+    SetContentEscapePoll([] { return false; });
+    DrawWidth = 300;
+    DrawHeight = 240;
+    SetView({-10.0125, 9.9875, -5, 5});
+    ViewYOCopy = ViewYO;
+    ASSERT_TRUE(ComputeScales());
+    LayerWidth = 400;
+    LayerHeight = 320;
+    SizeLayersForScreen(LayerWidth, LayerHeight, clWhite);
+    CompositeOffsetX = 0;
+    CompositeOffsetY = 20;
+    PaintBox1Rect = QRect(0, 44, 360, 290);
+    PaintBox2Rect = QRect(45, 44, DrawWidth, DrawHeight + 5);
+    SizePaintBoxSurface(PaintBox1Rect.size(), clWhite);
+    InstallContentPainter();
+  }
+};
+
+TEST_F(MovingTangentTest, TheMarkerRunsNearTheViewAndCarriesTheAngles) {
+  DecimalComma = false;
+  Open();
+  Form55->Ed_Formel->setText("X");
+  std::vector<double> markedY;
+  QImage lastMarker;
+  TermWalkSteps& hooks = TermWalkHooks();
+  hooks.MovingMarker = [inner = hooks.MovingMarker, &markedY, &lastMarker](Extended column, Extended row) {
+    markedY.push_back(double(column * ScaleX + ViewXL));
+    inner(column, row);
+    lastMarker = ObjectLayer.copy();
+  };
+  FunctionTerms = {"X"};
+  CurveOperations = {"0"};
+  SlotNumbers = {"0"};
+  FunctionTermsHandedOver = 1;
+  SimulationActive = 1;
+  SetSlowPassPause([](int) {});
+  PaintContent();
+  ASSERT_FALSE(markedY.empty());
+  const auto [low, high] = std::minmax_element(markedY.begin(), markedY.end());
+  EXPECT_GE(*high, 5.4);
+  EXPECT_LE(*high, 5.5);
+  EXPECT_LE(*low, -5.4);
+  EXPECT_GE(*low, -5.5);
+  const QFont bold = ProgramFont(QStringLiteral("MS Sans Serif"), 11, true);
+  EXPECT_TRUE(testing_support::ShowsText(lastMarker, QRect(28, 160, 1, 1), QString::fromUtf8("t = 45.000 \u00b0"),
+                                         bold, clBlack, GraphBackColor));
+  EXPECT_TRUE(testing_support::ShowsText(lastMarker, QRect(28, 180, 1, 1), QString::fromUtf8("n = -45.000 \u00b0"),
+                                         bold, clBlack, GraphBackColor));
+  EXPECT_NEAR(double(TangentSlope), 1.0, 1e-6);
+  EXPECT_NEAR(double(NormalSlope), -1.0, 1e-6);
+}
+
+TEST_F(MovingTangentTest, AHorizontalTangentCarriesAVerticalNormal) {
+  Open();
+  Form55->Ed_Formel->setText("X^2");
+  ComputeOrigin({});
+  TermWalkHooks().MovingMarker(Extended(-ViewXL / ScaleX), 100);
+  const int column = int(std::nearbyint(OriginX));
+  const int top = int(std::nearbyint(OriginY - ViewYO / ScaleY + ScreenOffsetY));
+  const int bottom = int(std::nearbyint(OriginY - ViewYU / ScaleY + ScreenOffsetY));
+  EXPECT_GE(ColourCountIn(ObjectLayer, QRect(column, top, 1, bottom - top), clBlue), (bottom - top) * 9 / 10);
+  EXPECT_EQ(ColourCountIn(ObjectLayer, ObjectLayer.rect(), clGreen), 0);
+  EXPECT_LT(double(NormalSlope), -1e6);
+}
+
+// ---- Saving, print and help ----------------------------------------------------------------------------
+
+TEST_F(TangentWindowTest, FormulaeAreSavedInTheChosenForm) {
+  Put("Formulas/fornorm.fxx", "SIN(X)\r\n");
+  Open();
+  Form55->Ed_Formel->setText("X^2+PI");
+  Form55->Item("Parameterform1")->trigger();
+  Form55->Item("P_Polarform1")->trigger();
+  Form55->Item("Normalform1")->trigger();
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(LoadFormulaListFile(SavedFormulaFile()).size(), 2);  // the explicit lines
+  Form55->Item("P_Normalform1")->trigger();
+  EXPECT_EQ(messages_.Indices(), QList<int>({75}));
+  const QByteArray before = Bytes("Formulas/fornorm.fxx");
+  EXPECT_TRUE(before.contains("K^2+PI"));
+  EXPECT_TRUE(before.contains("W^2+PI"));
+  messages_.Clear();
+  Form55->Ed_Formel->setText("X+");
+  Form55->Item("Normalform1")->trigger();
+  EXPECT_EQ(messages_.Indices(), QList<int>({74}));
+  EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), before);
+}
+
+TEST_F(TangentWindowTest, PrintPreviewListsTheFormulaAndTheMemo) {
+  DecimalComma = false;
+  Open();
+  Form55->Ed_Formel->setText(" SIN(X) ");
+  Form55->Btn_Berechnen->click();
+  std::vector<ReportDocument> documents;
+  testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
+  Form55->Item("Drucken1")->trigger();
+  testing_support::DeletePendingWindows();
+  ASSERT_EQ(documents.size(), 1u);
+  ASSERT_FALSE(documents[0].pages.empty());
+  const ReportPage& page = documents[0].pages[0];
+  ASSERT_TRUE(page.Find("QRLabel1"));
+  EXPECT_EQ(page.Find("QRLabel1")->text, "Tangent - Normal - Secant");
+  QStringList rows;
+  for (const PlacedText& t : page.texts)
+    if (t.itemName == "QRLabel2") rows << t.text;
+  ASSERT_GE(rows.size(), 5);
+  EXPECT_EQ(rows[0], "  f(x) =  SIN(X) ");
+  EXPECT_EQ(rows[1], " ");
+  EXPECT_EQ(rows[2], "  Values at analysed pos. X = 1:");
+}
+
+TEST_F(TangentWindowTest, HelpOpensItsPage) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(Home("Help/"));
+  Open();
+  Form55->Item("Hilfe1")->trigger();
+  ASSERT_TRUE(HelpWindow());
+  EXPECT_EQ(HelpWindow()->CurrentContext(), 2720);
+  EXPECT_EQ(HelpWindow()->CurrentTitle(), "Tangent - Normal - Secant");
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  delete HelpWindow();
+  SetHelpFolder(oldFolder);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,400 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "core/display_settings.h"
+#include "core/settings.h"
+#include "core/text_files.h"
+#include "core/window_helpers.h"
+#include "graph2d/Unit2.h"
+#include "graph2d/content_painter.h"
+#include "graph2d/graph_picture_commands.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/view_transform.h"
+#include "platform/help_viewer.h"
+#include "platform/mask_edit.h"
+#include "platform/message_box.h"
+#include "plotting/Unit1.h"
+#include "plotting/Unit67.h"
+#include "plotting/plotting_commands.h"
+#include "reports/Unit21.h"
+#include "reports/formula_list_report.h"
+#include "support/message_recorder.h"
+#include "support/modal_hook.h"
+#include "support/program_folder.h"
+#include "support/report_preview_hook.h"
+
+namespace kv {
+namespace {
+
+class ValueTableWindowTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    DecimalComma = false;
+    InitGlobalSettings();
+    LoadDisplaySettings();
+    ScalingType = 3;
+    GraphSteps() = {};
+    RegisterPlottingCommands();
+  }
+  void TearDown() override {
+    SetGraphFileDialogHook({});
+    if (Form2) delete Form2.data();
+    if (Form67) delete Form67.data();
+    if (Form1) delete Form1.data();
+    if (Form21) delete Form21.data();
+    testing_support::DeletePendingWindows();
+    for (const char* cls : {"TForm1", "TForm10", "TForm55", "TForm67"}) RegisterGraphTopicForm(cls, FormLookup());
+    for (int mode : {kFormulasIPrintMode, kFormulasIIPrintMode, 4, kValueTablePrintMode, 56}) UnregisterPrintMode(mode);
+    GraphSteps() = {};
+    CloseGlobalSettings();
+    ProgramFolderTest::TearDown();
+  }
+
+  TForm67* Open() {
+    CreateFormOnce(Form67);
+    Form67->show();
+    QCoreApplication::processEvents();
+    return Form67.data();
+  }
+  void Range(const char* from, const char* to, const QString& fromText, const QString& toText) {
+    Form67->NumberEdit(from)->SetText(fromText);
+    Form67->NumberEdit(to)->SetText(toText);
+  }
+  // Sets f(x), its range and step (the index in the step list).
+  void FunctionTable(const QString& f, const QString& from, const QString& to, int step) {
+    Form67->SetActivePage(0);
+    Form67->Ed_Formel->setText(f);
+    Range("Ed_Von", "Ed_Bis", from, to);
+    Form67->stepLists_[0]->setCurrentIndex(step);
+  }
+  QStringList Rows(int page) const {
+    QStringList rows;
+    for (int i = 0; i < Form67->lists_[std::size_t(page)]->count(); ++i) rows << Form67->lists_[std::size_t(page)]->item(i)->text();
+    return rows;
+  }
+  // Runs `during` at the first message processing of the next row loop.
+  static void AtFirstRow(std::function<void()> during) {
+    QMetaObject::invokeMethod(Form67.data(), std::move(during), Qt::QueuedConnection);
+  }
+  // Answers the save dialog with `file`.
+  static void SaveAs(const QString& file) {
+    SetGraphFileDialogHook([file](const FileDialogRow& row, const QString& folder, int*) {
+      EXPECT_EQ(row.title, "Save file");
+      EXPECT_EQ(row.filter, "Files *.txt|*.txt");
+      EXPECT_TRUE(folder.endsWith("Files"));
+      return file;
+    });
+  }
+
+  testing_support::MessageRecorder messages_{MrYes};
+};
+
+// ---- f(x) ----------------------------------------------------------------------------------------------
+
+TEST_F(ValueTableWindowTest, ReciprocalListsTwentyOneRowsWithAGapAtZero) {
+  Open();
+  FunctionTable("1/X", "-1", "1", 2);
+  Form67->Btn_Berechnen->click();
+  const QStringList rows = Rows(0);
+  ASSERT_EQ(rows.size(), 21);
+  EXPECT_EQ(rows[0], " -1.000000\t-1.000000");
+  EXPECT_EQ(rows[10], " 0.000000\tnot defined");
+  EXPECT_EQ(rows[20], " 1.000000\t1.000000");
+  EXPECT_EQ(TableXTexts.size(), 21);
+  EXPECT_TRUE(TableSecondTexts.isEmpty());
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(ValueTableWindowTest, TooManyRowsOrAReversedRangeListNothing) {
+  Open();
+  const struct {
+    const char* from;
+    const char* to;
+    int step;
+    int message;
+  } cases[] = {{"0", "1000", 8, 185}, {"3", "1", 2, 85}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    messages_.Clear();
+    FunctionTable("X", c.from, c.to, c.step);
+    Form67->Btn_Berechnen->click();
+    EXPECT_EQ(messages_.Indices(), QList<int>({c.message}));
+    EXPECT_TRUE(Rows(0).isEmpty());
+    EXPECT_FALSE(Form67->Calculating());
+  }
+  FunctionTable("X", "0", "10", 8);
+  Form67->Btn_Berechnen->click();
+  EXPECT_EQ(Rows(0).size(), 10001);
+  EXPECT_EQ(Rows(0).last(), " 10.000000\t10.000000");
+}
+
+TEST_F(ValueTableWindowTest, TheDerivativeIsUndefinedWhereTheFunctionIs) {
+  Open();
+  FunctionTable("SQRT(X)", "-1", "1", 1);
+  Form67->Chb_Ableit_1->setChecked(true);
+  Form67->Btn_Berechnen->click();
+  const QStringList rows = Rows(0);
+  ASSERT_EQ(rows.size(), 11);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[i].section('\t', 1), "not defined\tnot defined") << i;
+  EXPECT_EQ(rows[5], QString(" 0.000000\t0.000000\t%1").arg(std::sqrt(0.005) / 0.005, 0, 'f', 6));
+  Form67->Chb_Funktion->setChecked(false);
+  Form67->Btn_Berechnen->click();
+  EXPECT_EQ(Rows(0)[10].section('\t', 1, 1), "");
+}
+
+TEST_F(ValueTableWindowTest, WithBothBoxesClearedTheListIsEmptyYetSaveWritesThreeColumns) {
+  Open();
+  FunctionTable("X^2", "0", "1", 0);
+  Form67->Chb_Ableit_1->setChecked(true);
+  AtFirstRow([] {
+    Form67->Chb_Funktion->setChecked(false);
+    Form67->Chb_Ableit_1->setChecked(false);
+  });
+  Form67->Btn_Berechnen->click();
+  EXPECT_TRUE(Rows(0).isEmpty());
+  SaveAs(Home("Files/table.txt"));
+  Form67->Item("Speichern1")->trigger();
+  const QList<QByteArray> lines = Bytes("Files/table.txt").trimmed().split('\n');
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[2].simplified(), "1.000000 1.000000 2.005000");
+}
+
+TEST_F(ValueTableWindowTest, AKeyOrCloseDuringACalculationAbortsItAndTabsStayWhileItRuns) {
+  const struct {
+    const char* name;
+    std::function<void()> stop;
+    bool staysOpen;
+  } cases[] = {{"key",
+                [] {
+                  QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+                  QApplication::sendEvent(Form67->lists_[0], &key);
+                },
+                true},
+               {"Close button", [] { Form67->Btn_Fertig->click(); }, true},
+               {"Close item", [] { Form67->Item("Beenden1")->trigger(); }, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    FunctionTable("SIN(X)", "0", "10", 8);
+    AtFirstRow([&c] {
+      Form67->SetActivePage(2);
+      EXPECT_EQ(Form67->ActivePage(), 0);
+      c.stop();
+    });
+    Form67->Btn_Berechnen->click();
+    if (c.staysOpen) {
+      EXPECT_EQ(Rows(0), QStringList({"Calculation aborted"}));
+      EXPECT_FALSE(Form67->Calculating());
+      Form67->SetActivePage(2);
+      EXPECT_EQ(Form67->ActivePage(), 2);
+    }
+    testing_support::DeletePendingWindows();
+    EXPECT_EQ(Form67.isNull(), !c.staysOpen);
+    if (Form67) delete Form67.data();
+  }
+}
+
+TEST_F(ValueTableWindowTest, GraphHandsTheFunctionToANeverShownFirstFunctionWindow) {
+  Open();
+  FunctionTable("X^2-1", "0", "1", 2);
+  QStringList terms;
+  bool firstShown = true;
+  int shown = 0;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != Form2.data()) return;
+      ++shown;
+      terms = FunctionTerms;
+      firstShown = Form1 && Form1->isVisible();
+    });
+    Form67->Btn_Graph->click();
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(terms, QStringList({"X^2-1"}));
+  EXPECT_FALSE(firstShown);
+  EXPECT_TRUE(Form1.isNull());
+  Form67->SetActivePage(1);
+  EXPECT_FALSE(Form67->Btn_Graph->isEnabled());  // the curve window is not there yet
+  Form67->SetActivePage(3);
+  EXPECT_FALSE(Form67->Btn_Graph->isVisible());
+}
+
+TEST_F(ValueTableWindowTest, EnterMovesOnAndCommasBecomePoints) {
+  Open();
+  QApplication::setActiveWindow(Form67);
+  Form67->Ed_Formel->setFocus();
+  QTest::keyClicks(Form67->Ed_Formel, "0,5*x");
+  EXPECT_EQ(Form67->Ed_Formel->text(), "0.5*X");
+  const struct {
+    int page;
+    const char* from;
+    QWidget* to;
+  } cases[] = {{0, "Ed_Bis", Form67->Ed_Formel},
+               {1, "Ed_PAramK_Bis", Form67->Ed_Formel_X},
+               {3, "Ed_Sonder_Bis", Form67->NumberEdit("Ed_Sonder_Von")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    Form67->SetActivePage(c.page);
+    if (c.page == 3) Form67->Cbb_Sonderfkt->setCurrentIndex(1);  // the order field hidden
+    Form67->NumberEdit(c.from)->setFocus();
+    QTest::keyClick(Form67->NumberEdit(c.from), Qt::Key_Return);
+    EXPECT_TRUE(c.to->hasFocus());
+  }
+  Form67->Ed_Formel_Y->setFocus();
+  EXPECT_TRUE(Form67->Rb_Y->isChecked());
+}
+
+// ---- Curves --------------------------------------------------------------------------------------------
+
+TEST_F(ValueTableWindowTest, ParametricAndPolarCurvesListTheirPoints) {
+  Open();
+  Form67->SetActivePage(1);
+  Form67->Ed_Formel_Y->setText("K^2");
+  Range("Ed_PAramK_Von", "Ed_PAramK_Bis", "-1", "1");
+  Form67->stepLists_[1]->setCurrentIndex(0);
+  Form67->Btn_Berechnen->click();
+  EXPECT_EQ(Form67->Ed_Formel_X->text(), "0");
+  EXPECT_EQ(Rows(1), QStringList({" -1.000000\t0.000000\t1.000000", " -0.500000\t0.000000\t0.250000",
+                                  " 0.000000\t0.000000\t0.000000", " 0.500000\t0.000000\t0.250000",
+                                  " 1.000000\t0.000000\t1.000000"}));
+  Form67->SetActivePage(2);
+  Form67->Ed_Formel_Polar->setText("W");
+  Range("Ed_PolarK_Von", "Ed_PolarK_Bis", "0", "2");
+  Form67->stepLists_[2]->setCurrentIndex(0);
+  Form67->Btn_Berechnen->click();
+  const QStringList rows = Rows(2);
+  ASSERT_EQ(rows.size(), 5);
+  EXPECT_EQ(rows[4], QString(" 2.000000\t%1\t%2").arg(2 * std::cos(2.0), 0, 'f', 6).arg(2 * std::sin(2.0), 0, 'f', 6));
+  QApplication::setActiveWindow(Form67);
+  Form67->NumberEdit("Ed_PolarK_Bis")->setFocus();
+  Form67->PopupPi->findChild<QAction*>("NPi5")->trigger();
+  EXPECT_TRUE(Form67->NumberEdit("Ed_PolarK_Bis")->Text().contains("6.28319"));
+  messages_.Clear();
+  Form67->Ed_Formel_Polar->setText("K*W");
+  Form67->Btn_Berechnen->click();
+  EXPECT_EQ(messages_.Indices(), QList<int>({74}));
+}
+
+// ---- Special functions ---------------------------------------------------------------------------------
+
+TEST_F(ValueTableWindowTest, SpecialFunctionsListTheirValuesAndTheOrderFieldKeepsTwo) {
+  Open();
+  Form67->Item("SpezielleFunktionen1")->trigger();
+  QStringList rows = Rows(3);
+  ASSERT_EQ(rows.size(), 6);
+  EXPECT_EQ(rows[0], " 0.000000\tnot defined");
+  EXPECT_EQ(rows[1], " 0.200000\t4.59084371");
+  EXPECT_EQ(TableXTexts[1], "0.20000000");
+  EXPECT_FALSE(Form67->Ed_N->isVisible());
+
+  Form67->Cbb_Sonderfkt->setCurrentIndex(0);
+  EXPECT_TRUE(Form67->Ed_N->isVisible());
+  EXPECT_EQ(Form67->Lbl_N->text(), "Par.");
+  Form67->Ed_N->SetText("0");
+  Range("Ed_Sonder_Von", "Ed_Sonder_Bis", "1", "1");
+  Form67->Btn_Berechnen->click();
+  EXPECT_EQ(StripBlanks(Form67->Ed_N->Text()), "2");
+  EXPECT_EQ(Rows(3), QStringList({" 1.000000\t0.50000000"}));
+  Form67->Cbb_Sonderfkt->setCurrentIndex(14);
+  EXPECT_EQ(Form67->Lbl_N->text(), "n");
+  Range("Ed_Sonder_Von", "Ed_Sonder_Bis", "0", "0");
+  Form67->Btn_Berechnen->click();
+  EXPECT_EQ(Rows(3), QStringList({" 0.000000\tnear infinitely"}));
+}
+
+// ---- Saving, print, help ----------------------------------------------------------------------------------
+
+TEST_F(ValueTableWindowTest, SavingOverAFileAsksAndNoKeepsItByteForByte) {
+  Open();
+  FunctionTable("X", "0", "1", 0);
+  Form67->Btn_Berechnen->click();
+  Put("Files/old.txt", "keep me\r\n");
+  SaveAs(Home("Files/old.txt"));
+  messages_.Answer({MrNo});
+  Form67->Item("Speichern1")->trigger();
+  EXPECT_EQ(messages_.Indices(), QList<int>({26}));
+  EXPECT_EQ(Bytes("Files/old.txt"), "keep me\r\n");
+  Form67->Item("Speichern1")->trigger();  // Yes
+  EXPECT_EQ(Bytes("Files/old.txt").trimmed().split('\n').size(), 3);
+  messages_.Clear();
+  SaveAs(Home("Files/missing folder/x.txt/"));
+  Form67->Item("Speichern1")->trigger();
+  ASSERT_EQ(messages_.Texts().size(), 1);
+  EXPECT_TRUE(messages_.Texts()[0].endsWith("could not be written !"));
+}
+
+TEST_F(ValueTableWindowTest, FormulaeAreSavedInTheFormOfTheirTab) {
+  Put("Formulas/fornorm.fxx", "");
+  Open();
+  Form67->SetActivePage(1);
+  Form67->Ed_Formel_X->setText("COS(K)");
+  Form67->Rb_X->setChecked(true);
+  Form67->Item("M_normal2")->trigger();
+  Form67->Item("M_Param1")->trigger();
+  Form67->SetActivePage(2);
+  Form67->PopupMenu1Popup();
+  EXPECT_EQ(Form67->Item("M_Polar2")->text(), "in parametric form");
+  Form67->Ed_Formel_Polar->setText("1+W");
+  Form67->Item("M_Polar2")->trigger();
+  Form67->Item("M_Polar2")->trigger();
+  EXPECT_EQ(messages_.Indices(), QList<int>({75}));
+  EXPECT_EQ(Bytes("Formulas/fornorm.fxx").replace("\r", ""), "COS(K)\nCOS(X)\n1+K\n");
+}
+
+TEST_F(ValueTableWindowTest, PrintPreviewPrintsTheLongestColumn) {
+  Open();
+  TableXTexts = {"1", "2", "3", "4", "5"};
+  TableValueTexts = {"a", "b", "c", "d", "e", "f", "g"};
+  TableSecondTexts = {"x", "y", "z"};
+  std::vector<ReportDocument> documents;
+  testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
+  Form67->Item("Drucken1")->trigger();
+  testing_support::DeletePendingWindows();
+  ASSERT_EQ(documents.size(), 1u);
+  const ReportPage& page = documents[0].pages[0];
+  ASSERT_TRUE(page.Find("QRLabel1"));
+  EXPECT_EQ(page.Find("QRLabel1")->text, "Table of function values");
+  QStringList first, second, third;
+  for (const PlacedText& t : page.texts) {
+    if (t.itemName == "QRLabel2") first << t.text;
+    if (t.itemName == "QRLabel4") second << t.text;
+    if (t.itemName == "QRLabel5") third << t.text;
+  }
+  EXPECT_EQ(second.size(), 7);
+  EXPECT_EQ(first.size(), 7);
+  EXPECT_EQ(second.last(), " g");
+  EXPECT_EQ(third[2], " z");
+}
+
+TEST_F(ValueTableWindowTest, HelpOpensItsPage) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(Home("Help/"));
+  Open();
+  Form67->Item("Hilfe1")->trigger();
+  ASSERT_TRUE(HelpWindow());
+  EXPECT_EQ(HelpWindow()->CurrentContext(), 2840);
+  EXPECT_EQ(HelpWindow()->CurrentTitle(), "Value tables");
+  delete HelpWindow();
+  SetHelpFolder(oldFolder);
+}
+
+}  // namespace
+}  // namespace kv
