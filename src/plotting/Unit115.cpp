@@ -537,6 +537,8 @@ PrintModeRow FourierPrintMode() {
 }  // namespace
 
 void RegisterFourierWindow() {
+  RegisterPickerRows(QStringLiteral("TForm115"), [] { return static_cast<QWidget*>(Form115.data()); }, 11,
+                     FourierPickerCallers);
   RegisterGraphTopicForm("TForm115", Form115);
   InstallFourierPainter();
   AddMarkingWindow({QStringLiteral("TForm115"), false, [] { return Form115 && Form115->Rb_Analyse->isChecked(); }});

@@ -580,6 +580,8 @@ void InstallPiecewisePainter() {
 }  // namespace
 
 void RegisterPiecewiseWindow() {
+  RegisterPickerRows(QStringLiteral("TForm117"), [] { return static_cast<QWidget*>(Form117.data()); }, 1,
+                     PiecewisePickerCallers);
   RegisterGraphTopicForm("TForm117", Form117);
   InstallPiecewisePainter();
   RegisterLegendBlock({26, [] { return DemoNumber == 0 && !Form117.isNull(); }, [](Canvas& canvas) {

@@ -571,6 +571,8 @@ void InstallSynthesisPainter() {
 }  // namespace
 
 void RegisterSynthesisWindow() {
+  RegisterPickerRows(QStringLiteral("TForm241"), [] { return static_cast<QWidget*>(Form241.data()); }, 12,
+                     SynthesisPickerCallers);
   RegisterGraphTopicForm("TForm241", Form241);
   InstallSynthesisPainter();
   RegisterLegendBlock({14, [] { return !Form241.isNull(); }, WriteSynthesisLegend});

@@ -746,6 +746,8 @@ void WriteCurveFamilyLegend(Canvas& canvas) {
 }  // namespace
 
 void RegisterCurveFamilyWindow() {
+  RegisterPickerRows(QStringLiteral("TForm25"), [] { return static_cast<QWidget*>(Form25.data()); }, 2,
+                     CurveFamilyPickerCallers, QStringLiteral("x = f(p,k)"), QStringLiteral("y = f(p,k)"));
   RegisterGraphTopicForm("TForm25", Form25);
   RegisterLegendBlock({20, [] { return DemoNumber == 0 && !Form25.isNull(); }, WriteCurveFamilyLegend});
 

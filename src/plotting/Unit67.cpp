@@ -40,6 +40,7 @@
 #include "core/window_picture.h"
 #include "graph2d/graph_picture_commands.h"
 #include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "plotting/Unit1.h"

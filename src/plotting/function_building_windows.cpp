@@ -1,5 +1,7 @@
 #include "plotting/function_building_windows.h"
 
+#include "plotting/formula_picker.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -53,6 +55,43 @@ bool FormulaPickerAvailable() { return PlottingWindowRegistered(QStringLiteral("
 
 void OpenFormulaPicker() {
   if (QWidget* picker = CreatePlottingWindow(QStringLiteral("TForm113"))) ShowForm(picker, 1);
+}
+
+void RegisterPickerRows(const QString& windowClass, std::function<QWidget*()> current, int place,
+                        std::function<QList<FormulaPickerCallerRow>()> rows, const QString& leftCaption,
+                        const QString& rightCaption) {
+  FormulaPickerCaller caller;
+  caller.windowClass = windowClass;
+  caller.current = std::move(current);
+  caller.place = place;
+  caller.mode = [rows = std::move(rows), leftCaption, rightCaption]() -> std::optional<FormulaPickerMode> {
+    for (const FormulaPickerCallerRow& row : rows()) {
+      if (!row.applies || !row.applies()) continue;
+      FormulaPickerMode mode;
+      QLineEdit* first = row.first ? row.first() : nullptr;
+      QLineEdit* second = row.second ? row.second() : nullptr;
+      if (!first) return std::nullopt;
+      mode.fields = {first};
+      mode.listTest = row.stored;
+      mode.exampleTest = row.exampleLine;
+      if (second) {
+        mode.fields << second;
+        mode.layout = FormulaPickerLayout::TwoFields;
+        mode.leftCaption = leftCaption;
+        mode.rightCaption = rightCaption;
+        mode.sideRadios = true;
+        const QPointer<QLineEdit> a(first), b(second);
+        mode.focusedSide = [a, b]() -> std::optional<FormulaPickerSide> {
+          if (b && b->hasFocus()) return FormulaPickerSide::Right;
+          if (a && a->hasFocus()) return FormulaPickerSide::Left;
+          return std::nullopt;
+        };
+      }
+      return mode;
+    }
+    return std::nullopt;
+  };
+  RegisterFormulaPickerCaller(std::move(caller));
 }
 
 bool PlainExampleLine(const QString& line) { return PassesLetterTest({true, QStringLiteral("KWY")}, line); }

@@ -44,6 +44,13 @@ struct FormulaPickerCallerRow {
   std::function<bool(const QString& line)> exampleLine;  // the lines of the example library it lists
 };
 
+// Registers a window's rows with the formula picker at its place in the caller table: the picker
+// takes the first row that applies; a row with a second field shows the side radios with the two
+// captions, and the focused field chooses the side at opening.
+void RegisterPickerRows(const QString& windowClass, std::function<QWidget*()> current, int place,
+                        std::function<QList<FormulaPickerCallerRow>()> rows, const QString& leftCaption = {},
+                        const QString& rightCaption = {});
+
 // The example-library test of the callers without one of their own: no bare P, none of K, W and Y.
 bool PlainExampleLine(const QString& line);
 

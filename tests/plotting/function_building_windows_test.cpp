@@ -42,6 +42,7 @@
 #include "plotting/Unit115.h"
 #include "plotting/Unit117.h"
 #include "plotting/Unit241.h"
+#include "plotting/Unit113.h"
 #include "plotting/Unit25.h"
 #include "plotting/plotting_commands.h"
 #include "plotting/plotting_windows.h"
@@ -253,11 +254,11 @@ TEST_F(CurveFamilyWindowTest, ParametricAndPolarFamilies) {
   EXPECT_TRUE(Form25->RadioButton1->isChecked());
 }
 
-TEST_F(CurveFamilyWindowTest, TheDemonstrationAndThePickerWaitForTheirModules) {
+TEST_F(CurveFamilyWindowTest, TheDemonstrationWaitsForItsModuleAndThePickerIsThere) {
   Open();
   EXPECT_FALSE(Form25->RadioButton2->isEnabled());
   EXPECT_FALSE(Form25->Item("Beispiell11_II")->isEnabled());
-  EXPECT_FALSE(Form25->Item("Formelholen1")->isEnabled());
+  EXPECT_TRUE(Form25->Item("Formelholen1")->isEnabled());
   EXPECT_FALSE(Form25->Item("AlleFormeln1")->isEnabled());
   const QList<FormulaPickerCallerRow> rows = CurveFamilyPickerCallers();
   ASSERT_EQ(rows.size(), 3);
@@ -270,6 +271,24 @@ TEST_F(CurveFamilyWindowTest, TheDemonstrationAndThePickerWaitForTheirModules) {
   EXPECT_EQ(rows[1].second(), Form25->Ed_Y);
   EXPECT_TRUE(rows[1].exampleLine("P*COS(K)"));
   EXPECT_FALSE(rows[1].exampleLine("SIN(X)"));
+}
+
+TEST_F(CurveFamilyWindowTest, ThePickerListsTheParameterFormulasAndFillsTheField) {
+  Put("Formulas/fornorm.fxx", "P*SIN(X)\r\nCOS(K)\r\nSIN(X)\r\nW^2\r\n");
+  Open();
+  QStringList listed;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      auto* picker = qobject_cast<TForm113*>(w);
+      ASSERT_NE(picker, nullptr);
+      for (int i = 0; i < picker->Lb_Formeln->count(); ++i) listed << picker->Lb_Formeln->item(i)->text();
+      picker->Lb_Formeln->setCurrentRow(0);
+      picker->Btn_UebernehmenClick();
+    });
+    Form25->Item("Formelholen1")->trigger();
+  }
+  EXPECT_EQ(listed, QStringList({"P*SIN(X)", "SIN(X)"}));
+  EXPECT_EQ(Form25->Ed_Formel->text(), "P*SIN(X)");
 }
 
 TEST_F(CurveFamilyWindowTest, FunctionsWithParametersStartTheDemonstrationOnceItIsThere) {
@@ -432,7 +451,7 @@ TEST_F(PiecewiseWindowTest, TheParameterSelectionWaitsForItsDemonstration) {
   Open();
   EXPECT_FALSE(Form117->Rb_Variabel->isEnabled());
   EXPECT_FALSE(Form117->Item("Beispiel1Bereichvernderbar1")->isEnabled());
-  EXPECT_FALSE(Form117->Item("Formelholen1")->isEnabled());
+  EXPECT_TRUE(Form117->Item("Formelholen1")->isEnabled());
   const QList<FormulaPickerCallerRow> rows = PiecewisePickerCallers();
   ASSERT_EQ(rows.size(), 2);
   EXPECT_TRUE(rows[0].applies());
@@ -637,7 +656,7 @@ TEST_F(FourierWindowTest, LayoutThreeIsBlueWithEqualScalingAndLeavesTheSection) 
             1);
   EXPECT_EQ(SectionStyles[11], stored);
   EXPECT_EQ(Bytes("IniFiles/Col.ini"), colBytes);
-  EXPECT_FALSE(Form115->Item("Formelholen1")->isEnabled());
+  EXPECT_TRUE(Form115->Item("Formelholen1")->isEnabled());
   EXPECT_EQ(FourierPickerCallers().value(0).first(), Form115->Ed_Analyse);
 }
 
@@ -755,7 +774,7 @@ TEST_F(SynthesisWindowTest, TheSpinFollowsTheRangeAndTheFormulaFieldHidesSaving)
   QTest::mouseClick(Form241->Ed_Formel, Qt::LeftButton);
   EXPECT_FALSE(Form241->SaveMenu()->menuAction()->isVisible());
   EXPECT_FALSE(Form241->PopupSaveMenu()->menuAction()->isVisible());
-  EXPECT_FALSE(Form241->Item("Formelholen1")->isEnabled());
+  EXPECT_TRUE(Form241->Item("Formelholen1")->isEnabled());
   EXPECT_EQ(SynthesisPickerCallers().value(0).first(), Form241->Ed_Formel);
 }
 
