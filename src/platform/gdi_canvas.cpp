@@ -256,7 +256,20 @@ void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
     const QPoint& a = points[i];
     const QPoint& b = points[(i + 1) % points.size()];
     const QPoint from(Limit(a.x()), Limit(a.y())), to(Limit(b.x()), Limit(b.y()));
-    if (direct && direct->Inside(from, to)) {
+    // A line whose minor coordinate stays inside the image needs no test per pixel: walking only the
+    // image's stretch of its major axis keeps every pixel inside (grid lines from edge to edge).
+    const bool xMajor = std::abs(qint64(to.x()) - from.x()) > std::abs(qint64(to.y()) - from.y());
+    const QRect exact = direct ? direct->allowed.translated(-direct->shift) : QRect();
+    const bool minorInside =
+        direct && (xMajor ? std::min(from.y(), to.y()) >= exact.top() && std::max(from.y(), to.y()) <= exact.bottom()
+                          : std::min(from.x(), to.x()) >= exact.left() && std::max(from.x(), to.x()) <= exact.right());
+    if (minorInside) {
+      uchar* const origin = direct->bits + direct->shift.y() * direct->stride + direct->shift.x() * 4;
+      const qsizetype stride = direct->stride;
+      const QRgb value = direct->value;
+      WalkLine(from, to, exact, dashes,
+               [origin, stride, value](int x, int y) { reinterpret_cast<QRgb*>(origin + y * stride)[x] = value; });
+    } else if (direct && direct->Inside(from, to)) {
       // Row start and colour as locals: the pixel stores cannot change them.
       uchar* const origin = direct->bits + direct->shift.y() * direct->stride + direct->shift.x() * 4;
       const qsizetype stride = direct->stride;
