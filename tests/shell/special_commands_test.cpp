@@ -109,7 +109,7 @@ TEST_F(SpecialCommandsTest, ShippedPagesLinkOnlyToPagesThatExist) {
 
 TEST_F(SpecialCommandsTest, AContextWithoutAPageShowsMessage197) {
   MessageRecorder recorder;
-  ShowHelpContext(1001, nullptr);
+  ShowHelpContext(999999, nullptr);  // no page has this context
   EXPECT_EQ(recorder.Indices(), QList<int>{197});
   ASSERT_EQ(recorder.Texts().size(), 1);
   EXPECT_TRUE(recorder.Texts()[0].contains("Help is under preparation"));
