@@ -412,6 +412,8 @@ struct EllipseSpriteKey {
   int w, h;
   QRgb pen, brush;
   bool hasPen, hasBrush;
+  qreal penWidth;
+  bool cosmetic;
   bool operator==(const EllipseSpriteKey&) const = default;
 };
 
@@ -443,8 +445,14 @@ bool DrawEllipseSprite(QPainter& p, const QRect& outline) {
     return false;
   if (hasBrush && (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255 || !brush.transform().isIdentity()))
     return false;
-  const EllipseSpriteKey key{outline.width(), outline.height(), hasPen ? pen.color().rgba() : 0,
-                             hasBrush ? brush.color().rgba() : 0, hasPen, hasBrush};
+  const EllipseSpriteKey key{outline.width(),
+                             outline.height(),
+                             hasPen ? pen.color().rgba() : 0,
+                             hasBrush ? brush.color().rgba() : 0,
+                             hasPen,
+                             hasBrush,
+                             hasPen ? pen.widthF() : 0,
+                             hasPen && pen.isCosmetic()};
   static std::vector<std::pair<EllipseSpriteKey, QImage>> sprites;
   QImage* sprite = nullptr;
   for (auto& [k, image] : sprites)
