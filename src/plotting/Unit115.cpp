@@ -210,26 +210,14 @@ void TForm115::BuildMenus() {
                QStringLiteral("Example &2 graphically"), [this] {
                  Beispiel3HarmonischeAnalysegraphisch1Click(Item(QStringLiteral("Beispiel3HarmonischeAnalysegraphisch1")));
                });
-  QMenu* layouts = bar->addMenu(QStringLiteral("E&xamples II"));
-  layouts->setObjectName(QStringLiteral("BeispieleII1"));
-  for (int n = 1; n <= 4; ++n) {
-    const QString name = QStringLiteral("GraphLayout%1").arg(n) + u'1';
-    AddNamedItem(this, items_, layouts, name, QStringLiteral("Graph - Layout &%1").arg(n),
-                 [this, name] { GraphLayout11Click(Item(name)); });
-  }
-  QMenu* print = bar->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(QStringLiteral("Drucken2"));
-  AddNamedItem(this, items_, print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
-  AddNamedItem(this, items_, print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-               [this] { CopyFormImageToClipboard(this); });
-  AddNamedItem(this, items_, print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-               [this] { PrintFormImage(this); });
-  bar->addAction(AddNamedItem(this, items_, nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"),
-                              [this] { Hilfe1Click(); }));
-  bar->addAction(AddNamedItem(this, items_, nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] {
-    abortRequested_ = true;
-    close();
-  }));
+  AddLayoutMenu(this, items_, bar, QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"),
+                [this](QObject* sender) { GraphLayout11Click(sender); });
+  AddPrintHelpAndClose(this, items_, bar, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },
+                       [this] { Hilfe1Click(); },
+                       [this] {
+                         abortRequested_ = true;
+                         close();
+                       });
   RefreshLaterItems();
   for (QMenu* menu : {formula, popup}) connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
 }

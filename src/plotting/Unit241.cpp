@@ -201,23 +201,10 @@ void TForm241::BuildMenus() {
                [this] { Beispiel31Click(Item(QStringLiteral("Beispiel31"))); });
   AddNamedItem(this, items_, examples, QStringLiteral("Beispiel1HarmonischeSynthese1"), QStringLiteral("Example &2"),
                [this] { Beispiel1HarmonischeSynthese1Click(Item(QStringLiteral("Beispiel1HarmonischeSynthese1"))); });
-  QMenu* layouts = bar->addMenu(QStringLiteral("E&xamples II"));
-  layouts->setObjectName(QStringLiteral("BeispieleII1"));
-  for (int n = 1; n <= 4; ++n) {
-    const QString name = QStringLiteral("GraphLayout%1").arg(n) + u'1';
-    AddNamedItem(this, items_, layouts, name, QStringLiteral("Graph - Layout &%1").arg(n),
-                 [this, name] { GraphLayout11Click(Item(name)); });
-  }
-  QMenu* print = bar->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(QStringLiteral("Drucken1"));
-  AddNamedItem(this, items_, print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-               [this] { CopyFormImageToClipboard(this); });
-  AddNamedItem(this, items_, print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-               [this] { PrintFormImage(this); });
-  bar->addAction(AddNamedItem(this, items_, nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"),
-                              [this] { Hilfe1Click(); }));
-  bar->addAction(AddNamedItem(this, items_, nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"),
-                              [this] { close(); }));
+  AddLayoutMenu(this, items_, bar, QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"),
+                [this](QObject* sender) { GraphLayout11Click(sender); });
+  AddPrintHelpAndClose(this, items_, bar, QStringLiteral("Drucken1"), {}, [this] { Hilfe1Click(); },
+                       [this] { close(); });
   RefreshLaterItems();
   for (QMenu* menu : {formula, popup}) connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
 }

@@ -310,24 +310,11 @@ void TForm25::BuildMenus() {
     AddNamedItem(this, items_, second, secondName, QString::fromLatin1(e.parameters),
                  [this, secondName, run] { (this->*run)(Item(secondName), false); });
   }
-  QMenu* layouts = bar->addMenu(QStringLiteral("Exa&mples III"));
-  layouts->setObjectName(QStringLiteral("BeispieleIII1"));
-  for (int n = 1; n <= 4; ++n) {
-    const QString name = QStringLiteral("GraphLayout%1").arg(n) + u'1';
-    AddNamedItem(this, items_, layouts, name, QStringLiteral("Graph - Layout &%1").arg(n),
-                 [this, name] { GraphLayout11Click(Item(name)); });
-  }
+  AddLayoutMenu(this, items_, bar, QStringLiteral("Exa&mples III"), QStringLiteral("BeispieleIII1"),
+                [this](QObject* sender) { GraphLayout11Click(sender); });
 
-  QMenu* print = bar->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(QStringLiteral("Drucken1"));
-  AddNamedItem(this, items_, print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-               [this] { CopyFormImageToClipboard(this); });
-  AddNamedItem(this, items_, print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-               [this] { PrintFormImage(this); });
-  bar->addAction(AddNamedItem(this, items_, nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"),
-                              [this] { Hilfe1Click(); }));
-  bar->addAction(AddNamedItem(this, items_, nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"),
-                              [this] { close(); }));
+  AddPrintHelpAndClose(this, items_, bar, QStringLiteral("Drucken1"), {}, [this] { Hilfe1Click(); },
+                       [this] { close(); });
 
   RefreshLaterItems();
   for (QMenu* menu : {formula, second, PopupMenu1}) connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });

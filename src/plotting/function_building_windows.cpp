@@ -7,11 +7,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <utility>
 
 #include "core/messages.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_picture.h"
 #include "graph2d/Unit2.h"
 #include "plotting/plotting_windows.h"
 
@@ -49,6 +51,31 @@ void ShowGraphWindowModally(const std::function<void()>& cleanUp) {
     throw;
   }
   if (cleanUp) cleanUp();
+}
+
+QMenu* AddLayoutMenu(QWidget* owner, QHash<QString, QAction*>& items, QMenuBar* bar, const QString& caption,
+                     const QString& name, std::function<void(QObject* sender)> run) {
+  QMenu* layouts = bar->addMenu(caption);
+  layouts->setObjectName(name);
+  for (int n = 1; n <= 4; ++n) {
+    const QString itemName = QStringLiteral("GraphLayout%1").arg(n) + u'1';
+    QAction* item = AddNamedItem(owner, items, layouts, itemName, QStringLiteral("Graph - Layout &%1").arg(n), {});
+    QObject::connect(item, &QAction::triggered, owner, [run, item] { run(item); });
+  }
+  return layouts;
+}
+
+void AddPrintHelpAndClose(QWidget* owner, QHash<QString, QAction*>& items, QMenuBar* bar, const QString& printName,
+                          std::function<void()> preview, std::function<void()> help, std::function<void()> close) {
+  QMenu* print = bar->addMenu(QStringLiteral("&Print"));
+  print->setObjectName(printName);
+  if (preview) AddNamedItem(owner, items, print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), preview);
+  AddNamedItem(owner, items, print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
+               [owner] { CopyFormImageToClipboard(owner); });
+  AddNamedItem(owner, items, print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
+               [owner] { PrintFormImage(owner); });
+  bar->addAction(AddNamedItem(owner, items, nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), std::move(help)));
+  bar->addAction(AddNamedItem(owner, items, nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), std::move(close)));
 }
 
 bool FormulaPickerAvailable() { return PlottingWindowRegistered(QStringLiteral("TForm113")); }
