@@ -186,23 +186,12 @@ void TForm100::BuildControls() {
   root->addLayout(buttons);
 }
 
-QAction* TForm100::AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run) {
-  auto* item = new QAction(caption, this);
-  item->setObjectName(name);
-  if (run) connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
-  if (menu)
-    menu->addAction(item);
-  else
-    bsSkinMainMenuBar1->addAction(item);
-  items_ << item;
-  return item;
+QAction* TForm100::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                           std::function<void()> run) {
+  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
 }
 
-QAction* TForm100::Item(const QString& name) const {
-  for (QAction* item : items_)
-    if (item->objectName() == name) return item;
-  return nullptr;
-}
+QAction* TForm100::Item(const QString& name) const { return items_.Find(name); }
 
 void TForm100::BuildMenus() {
   bsSkinMainMenuBar1 = new QMenuBar(this);

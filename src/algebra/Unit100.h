@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/named_actions.h"
+
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -86,7 +88,7 @@ class TForm100 : public QWidget {
   void BuildMenus();
   QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
   void SetMaps(const QList<double>& t1, const QList<double>& t2);
-  QList<QAction*> items_;
+  NamedActions items_{this};
 };
 
 extern QPointer<TForm100> Form100;

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/named_actions.h"
+
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -40,7 +42,7 @@ class TForm16 : public QWidget {
 
  private:
   QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
-  QList<QAction*> items_;
+  NamedActions items_{this};
 };
 
 extern QPointer<TForm16> Form16;

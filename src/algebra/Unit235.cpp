@@ -128,22 +128,10 @@ TForm235::~TForm235() {
 
 QAction* TForm235::AddItem(QMenu* menu, const QString& name, const QString& caption,
                            std::function<void()> run) {
-  auto* item = new QAction(caption, this);
-  item->setObjectName(name);
-  connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
-  if (menu)
-    menu->addAction(item);
-  else
-    bsSkinMainMenuBar1->addAction(item);
-  items_ << item;
-  return item;
+  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
 }
 
-QAction* TForm235::Item(const QString& name) const {
-  for (QAction* item : items_)
-    if (item->objectName() == name) return item;
-  return nullptr;
-}
+QAction* TForm235::Item(const QString& name) const { return items_.Find(name); }
 
 QString TForm235::RuleText() const {
   QFont bold = font();

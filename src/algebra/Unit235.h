@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/named_actions.h"
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -41,7 +43,7 @@ class TForm235 : public QWidget {
 
  private:
   QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
-  QList<QAction*> items_;
+  NamedActions items_{this};
 };
 
 extern QPointer<TForm235> Form235;

@@ -161,22 +161,10 @@ void TForm33::BuildControls() {
 
 QAction* TForm33::AddItem(QMenu* menu, const QString& name, const QString& caption,
                           std::function<void()> run) {
-  auto* item = new QAction(caption, this);
-  item->setObjectName(name);
-  connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
-  if (menu)
-    menu->addAction(item);
-  else
-    bsSkinMainMenuBar1->addAction(item);
-  items_ << item;
-  return item;
+  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
 }
 
-QAction* TForm33::Item(const QString& name) const {
-  for (QAction* item : items_)
-    if (item->objectName() == name) return item;
-  return nullptr;
-}
+QAction* TForm33::Item(const QString& name) const { return items_.Find(name); }
 
 void TForm33::BuildMenus() {
   bsSkinMainMenuBar1 = new QMenuBar(this);

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/named_actions.h"
 #include "algebra/matrix_operations.h"
 
 class QAction;
@@ -93,7 +94,7 @@ class TForm33 : public QWidget {
   void AlignBoth();
   void SetOrderAlways(int value);
   void ToggleTransposeCaption(QPushButton* button);
-  QList<QAction*> items_;
+  NamedActions items_{this};
   bool activated_ = false;
 };
 

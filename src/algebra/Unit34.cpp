@@ -126,22 +126,10 @@ TForm34::TForm34(QWidget* parent) : QWidget(parent) {
 
 QAction* TForm34::AddItem(QMenu* menu, const QString& name, const QString& caption,
                           std::function<void()> run) {
-  auto* item = new QAction(caption, this);
-  item->setObjectName(name);
-  connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
-  if (menu)
-    menu->addAction(item);
-  else
-    bsSkinMainMenuBar1->addAction(item);
-  items_ << item;
-  return item;
+  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
 }
 
-QAction* TForm34::Item(const QString& name) const {
-  for (QAction* item : items_)
-    if (item->objectName() == name) return item;
-  return nullptr;
-}
+QAction* TForm34::Item(const QString& name) const { return items_.Find(name); }
 
 void TForm34::ShapeGrid(int n) {
   StGd_Ergebnis->SetRowCount(n + 1);

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/named_actions.h"
+
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -59,7 +61,7 @@ class TForm34 : public QWidget {
 
  private:
   QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
-  QList<QAction*> items_;
+  NamedActions items_{this};
 };
 
 extern QPointer<TForm34> Form34;

@@ -137,22 +137,10 @@ TForm82::TForm82(QWidget* parent) : QWidget(parent) {
 
 QAction* TForm82::AddItem(QMenu* menu, const QString& name, const QString& caption,
                           std::function<void()> run) {
-  auto* item = new QAction(caption, this);
-  item->setObjectName(name);
-  connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
-  if (menu)
-    menu->addAction(item);
-  else
-    bsSkinMainMenuBar1->addAction(item);
-  items_ << item;
-  return item;
+  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
 }
 
-QAction* TForm82::Item(const QString& name) const {
-  for (QAction* item : items_)
-    if (item->objectName() == name) return item;
-  return nullptr;
-}
+QAction* TForm82::Item(const QString& name) const { return items_.Find(name); }
 
 void TForm82::FormCreate() {
   DeterminantFileLines.clear();

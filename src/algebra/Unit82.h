@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/named_actions.h"
+
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -62,7 +64,7 @@ class TForm82 : public QWidget {
  private:
   QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
   void SetOrderAlways(int value);
-  QList<QAction*> items_;
+  NamedActions items_{this};
 };
 
 extern QPointer<TForm82> Form82;

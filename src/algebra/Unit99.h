@@ -9,6 +9,8 @@
 #include <array>
 #include <functional>
 
+#include "core/named_actions.h"
+
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -96,7 +98,7 @@ class TForm99 : public QWidget {
   QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
   void SetFieldTexts(const QList<std::pair<MaskEdit*, QString>>& texts);
   void SetPointCount(int count);
-  QList<QAction*> items_;
+  NamedActions items_{this};
   bool rotationMode_ = false;
 };
 

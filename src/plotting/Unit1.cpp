@@ -113,15 +113,10 @@ TForm1::~TForm1() = default;
 
 QAction* TForm1::AddItem(QMenu* menu, const QString& name, const QString& caption,
                          std::function<void()> run) {
-  auto* item = new QAction(caption, this);
-  item->setObjectName(name);
-  if (run) connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
-  if (menu) menu->addAction(item);
-  items_.insert(name, item);
-  return item;
+  return items_.Add(menu, name, caption, std::move(run));
 }
 
-QAction* TForm1::Item(const QString& name) const { return items_.value(name, nullptr); }
+QAction* TForm1::Item(const QString& name) const { return items_.Find(name); }
 
 MaskEdit* TForm1::NumberEdit(const QString& name) const { return findChild<MaskEdit*>(name); }
 

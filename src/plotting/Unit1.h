@@ -11,6 +11,8 @@
 #include <array>
 #include <functional>
 
+#include "core/named_actions.h"
+
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -139,7 +141,7 @@ class TForm1 : public QWidget {
   void RunExample(QObject* Sender, const Example& example);
 
   quint8 exampleLibraryMode_ = 0;
-  QHash<QString, QAction*> items_;
+  NamedActions items_{this};
   QAction* BspBib_Laden = nullptr;
   QAction* BspBib_Speichern = nullptr;
   QAction* Beispiel51 = nullptr;

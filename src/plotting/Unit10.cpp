@@ -144,16 +144,12 @@ TForm10::TForm10(QWidget* parent) : QWidget(parent) {
 
 TForm10::~TForm10() = default;
 
-QAction* TForm10::AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run) {
-  auto* item = new QAction(caption, this);
-  item->setObjectName(name);
-  if (run) connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
-  if (menu) menu->addAction(item);
-  items_.insert(name, item);
-  return item;
+QAction* TForm10::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                          std::function<void()> run) {
+  return items_.Add(menu, name, caption, std::move(run));
 }
 
-QAction* TForm10::Item(const QString& name) const { return items_.value(name, nullptr); }
+QAction* TForm10::Item(const QString& name) const { return items_.Find(name); }
 QCheckBox* TForm10::Box(const QString& name) const { return findChild<QCheckBox*>(name); }
 MaskEdit* TForm10::NumberEdit(const QString& name) const { return findChild<MaskEdit*>(name); }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 
+#include "core/named_actions.h"
 #include "core/display_settings.h"
 #include "graph2d/graph_state.h"
 
@@ -155,7 +156,7 @@ class TForm10 : public QWidget {
   void RunDerivativeExample(const QString& f);
 
   quint8 exampleLibraryMode_ = 0;
-  QHash<QString, QAction*> items_;
+  NamedActions items_{this};
   QList<QAction*> saveItems_;  // the three Formulae items, then the three of Pop_Speichern
   QAction* popUse_ = nullptr;
   QAction* popSeparator_ = nullptr;

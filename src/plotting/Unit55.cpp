@@ -100,16 +100,12 @@ TForm55::TForm55(QWidget* parent) : QWidget(parent) {
 
 TForm55::~TForm55() = default;
 
-QAction* TForm55::AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run) {
-  auto* item = new QAction(caption, this);
-  item->setObjectName(name);
-  if (run) connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
-  if (menu) menu->addAction(item);
-  items_.insert(name, item);
-  return item;
+QAction* TForm55::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                          std::function<void()> run) {
+  return items_.Add(menu, name, caption, std::move(run));
 }
 
-QAction* TForm55::Item(const QString& name) const { return items_.value(name, nullptr); }
+QAction* TForm55::Item(const QString& name) const { return items_.Find(name); }
 QCheckBox* TForm55::Box(const QString& name) const { return findChild<QCheckBox*>(name); }
 
 void TForm55::BuildControls() {

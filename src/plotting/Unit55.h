@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 
+#include "core/named_actions.h"
 #include "core/types.h"
 #include "graph2d/content_painter.h"  // TangentExampleRunning
 
@@ -130,7 +131,7 @@ class TForm55 : public QWidget {
 
   quint8 normalDefined_ = 0;
   QString tangentTermText_, normalTermText_;
-  QHash<QString, QAction*> items_;
+  NamedActions items_{this};
 };
 
 extern QPointer<TForm55> Form55;

@@ -97,16 +97,12 @@ TForm67::TForm67(QWidget* parent) : QWidget(parent) {
 
 TForm67::~TForm67() = default;
 
-QAction* TForm67::AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run) {
-  auto* item = new QAction(caption, this);
-  item->setObjectName(name);
-  if (run) connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
-  if (menu) menu->addAction(item);
-  items_.insert(name, item);
-  return item;
+QAction* TForm67::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                          std::function<void()> run) {
+  return items_.Add(menu, name, caption, std::move(run));
 }
 
-QAction* TForm67::Item(const QString& name) const { return items_.value(name, nullptr); }
+QAction* TForm67::Item(const QString& name) const { return items_.Find(name); }
 MaskEdit* TForm67::NumberEdit(const QString& name) const { return findChild<MaskEdit*>(name); }
 int TForm67::ActivePage() const { return PageControl1->currentIndex(); }
 void TForm67::SetActivePage(int page) { PageControl1->setCurrentIndex(page); }

@@ -11,6 +11,8 @@
 #include <array>
 #include <functional>
 
+#include "core/named_actions.h"
+
 class QAction;
 class QCheckBox;
 class QCloseEvent;
@@ -130,7 +132,7 @@ class TForm67 : public QWidget {
   bool withDerivative_ = false;
   bool closeAfterCalculation_ = false;
   int shownPage_ = 0;
-  QHash<QString, QAction*> items_;
+  NamedActions items_{this};
   QList<MaskEdit*> rangeEdits_;  // the eight range fields
   QPointer<MaskEdit> piTarget_;  // the field whose pop-up menu opened
 };

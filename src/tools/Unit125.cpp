@@ -113,13 +113,9 @@ TForm125::TForm125(QWidget* parent) : QWidget(parent) {
 
 TForm125::~TForm125() = default;
 
-QAction* TForm125::AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run) {
-  auto* item = new QAction(caption, this);
-  item->setObjectName(name);
-  if (run) connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
-  if (menu) menu->addAction(item);
-  items_.insert(name, item);
-  return item;
+QAction* TForm125::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                           std::function<void()> run) {
+  return items_.Add(menu, name, caption, std::move(run));
 }
 
 QPushButton* TForm125::AddButton(QWidget* parent, const QString& name, const QString& caption,
@@ -337,7 +333,7 @@ void TForm125::BuildMenus() {
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   AddItem(PopupMenu1, "P1_Wert", QString(), [this] { Btn_AendernClick(); });
-  items_.insert(QStringLiteral("P1_Trenner"), PopupMenu1->addSeparator());
+  items_.Keep(QStringLiteral("P1_Trenner"), PopupMenu1->addSeparator());
   AddItem(PopupMenu1, "P1_Aendern", "Change", [this] { Btn_AendernClick(); });
   AddItem(PopupMenu1, "P1_Loeschen", "Delete", [this] { Btn_Var_LoeschenClick(); });
   connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
@@ -347,7 +343,7 @@ void TForm125::BuildMenus() {
   PopupMenu2 = new QMenu(this);
   PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
   AddItem(PopupMenu2, "P2_Text", "Show text", [this] { Btn_Formel_TextClick(); });
-  items_.insert(QStringLiteral("P2_Trenner"), PopupMenu2->addSeparator());
+  items_.Keep(QStringLiteral("P2_Trenner"), PopupMenu2->addSeparator());
   AddItem(PopupMenu2, "P2_Bearbeiten", "Edit", [this] { Btn_BearbeitenClick(Lb_Formel); });
   AddItem(PopupMenu2, "P2_Loeschen", "Delete", [this] { Btn_Form_LoeschenClick(); });
   connect(PopupMenu2, &QMenu::aboutToShow, this, [this] { PopupMenu2Popup(); });

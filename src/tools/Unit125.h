@@ -10,6 +10,7 @@
 #include <QtGlobal>
 #include <functional>
 
+#include "core/named_actions.h"
 #include "tools/formula_library.h"
 
 class QAction;
@@ -101,7 +102,7 @@ class TForm125 : public QWidget {
   void PopupMenu1Popup();
   void PopupMenu2Popup();
 
-  QAction* Item(const QString& name) const { return items_.value(name, nullptr); }
+  QAction* Item(const QString& name) const { return items_.Find(name); }
   int SelectedConstant() const;
   int SelectedFormula() const;
 
@@ -174,7 +175,7 @@ class TForm125 : public QWidget {
 
   FormulaLibraryData library_;
   RecentLibraries recentFiles_;
-  QHash<QString, QAction*> items_;
+  NamedActions items_{this};
   QList<QAction*> recentItems_;  // behind the four fixed File items
   QAction* Beispiel_Physik = nullptr;
   QAction* Beispiel_Mathe = nullptr;

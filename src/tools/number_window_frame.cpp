@@ -35,11 +35,7 @@ QMenu* NumberWindowFrame::AddMenu(const QString& name, const QString& caption) {
 
 QAction* NumberWindowFrame::AddItem(QMenu* menu, const QString& name, const QString& caption,
                                     std::function<void()> run) {
-  QAction* item = menu ? menu->addAction(caption) : bsSkinMainMenuBar1->addAction(caption);
-  item->setObjectName(name);
-  if (run) connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
-  items_.insert(name, item);
-  return item;
+  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
 }
 
 void NumberWindowFrame::AddPrintMenu(std::function<void()> preview) {

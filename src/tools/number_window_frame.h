@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/named_actions.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -24,7 +26,7 @@ class NumberWindowFrame : public QWidget {
   NumberWindowFrame(const QString& objectName, const QString& caption, const QString& statusText,
                     int helpContext, QWidget* parent = nullptr);
 
-  QAction* Item(const QString& name) const { return items_.value(name); }
+  QAction* Item(const QString& name) const { return items_.Find(name); }
   QMenuBar* bsSkinMainMenuBar1 = nullptr;
 
   void InZwischenablagekopieren1Click();
@@ -50,7 +52,7 @@ class NumberWindowFrame : public QWidget {
 
  private:
   QVBoxLayout* root_;
-  QHash<QString, QAction*> items_;
+  NamedActions items_{this};
   QString statusText_;
   int helpContext_;
 };
