@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -22,6 +23,7 @@ class NamedActions {
   void Keep(const QString& name, QAction* item) { items_.insert(name, item); }
   // The item of that name, or null. A name added twice names the later item.
   QAction* Find(const QString& name) const { return items_.value(name, nullptr); }
+  QList<QAction*> All() const { return items_.values(); }
 
  private:
   QWidget* owner_;

@@ -39,7 +39,7 @@ TForm113::TForm113(QWidget* parent) : QWidget(parent) {
 
 TForm113::~TForm113() = default;
 
-QAction* TForm113::Item(const QString& name) const { return items_.value(name, nullptr); }
+QAction* TForm113::Item(const QString& name) const { return items_.Find(name); }
 
 void TForm113::BuildControls() {
   auto* root = new QVBoxLayout(this);
@@ -47,15 +47,10 @@ void TForm113::BuildControls() {
   auto* menuBar = new QMenuBar(this);
   menuBar->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
   root->setMenuBar(menuBar);
-  const auto add = [this](QMenu* menu, const char* name, const char* caption, std::function<void()> run) {
-    auto* item = new QAction(QString::fromLatin1(caption), this);
-    item->setObjectName(QString::fromLatin1(name));
-    connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
-    if (menu) menu->addAction(item);
-    items_.insert(item->objectName(), item);
-    return item;
+  const auto add = [this](QWidget* menu, const char* name, const char* caption, std::function<void()> run) {
+    return items_.Add(menu, QString::fromLatin1(name), QString::fromLatin1(caption), std::move(run));
   };
-  menuBar->addAction(add(nullptr, "Beenden1", "&Close", [this] { close(); }));
+  add(menuBar, "Beenden1", "&Close", [this] { close(); });
   QMenu* examples = menuBar->addMenu(QStringLiteral("&Examples"));
   add(examples, "BspBib_Laden", "Example - Load formula library", [this] { BspBib_LadenClick(); });
   add(examples, "BspBib_Speichern", "Example - Load and save formula library", [this] { BspBib_SpeichernClick(); });
@@ -63,7 +58,7 @@ void TForm113::BuildControls() {
   add(print, "Drucken1", "Print preview", [this] { Drucken1Click(); });
   add(print, "InZwischenablagekopieren1", "Copy to clipboard", [this] { InZwischenablagekopieren1Click(); });
   add(print, "Fensterausdrucken1", "Print window", [this] { Fensterausdrucken1Click(); });
-  menuBar->addAction(add(nullptr, "Hilfe1", "&Help", [this] { Hilfe1Click(); }));
+  add(menuBar, "Hilfe1", "&Help", [this] { Hilfe1Click(); });
 
   auto* library = new QGroupBox(QStringLiteral("Formula library"), this);
   library->setObjectName(QStringLiteral("GroupBox1"));

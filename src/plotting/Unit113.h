@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/named_actions.h"
 #include "plotting/formula_picker.h"
 
 class QAction;
@@ -73,7 +74,7 @@ class TForm113 : public QWidget {
   QLineEdit* Target() const;
 
   std::optional<FormulaPickerMode> mode_;
-  QHash<QString, QAction*> items_;
+  NamedActions items_{this};
 };
 
 extern QPointer<TForm113> Form113;

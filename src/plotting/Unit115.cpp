@@ -172,13 +172,13 @@ void TForm115::BuildMenus() {
   layout()->setMenuBar(bar);
   QMenu* formula = bar->addMenu(QStringLiteral("&Formula"));
   formula->setObjectName(QStringLiteral("Formel1"));
-  AddNamedItem(this, items_, formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"),
+  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"),
                [this] { Formelholen1Click(); });
   QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
   save->setObjectName(QStringLiteral("Formelspeichern1"));
   auto* popup = new QMenu(this);
   popup->setObjectName(QStringLiteral("PopupMenu1"));
-  AddNamedItem(this, items_, popup, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"),
+  items_.Add(popup, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"),
                [this] { Formelholen1Click(); });
   const struct {
     QMenu* menu;
@@ -188,11 +188,11 @@ void TForm115::BuildMenus() {
                {save, "M_polar1", "in polar form"},       {popup, "M_normal2", "in current form"},
                {popup, "M_Param2", "in parametric form"}, {popup, "M_Polar2", "in polar form"}};
   for (const auto& s : saves) {
-    QAction* item = AddNamedItem(this, items_, s.menu, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), {});
+    QAction* item = items_.Add(s.menu, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), {});
     connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
   }
   formula->addSeparator();
-  AddNamedItem(this, items_, formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"),
+  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"),
                [this] { AlleFormeln1Click(); });
   Ed_Analyse->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Ed_Analyse, &QWidget::customContextMenuRequested, this,
@@ -200,13 +200,13 @@ void TForm115::BuildMenus() {
 
   QMenu* examples = bar->addMenu(QStringLiteral("&Examples I"));
   examples->setObjectName(QStringLiteral("BeispieleI1"));
-  AddNamedItem(this, items_, examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &1 numerically"),
+  items_.Add(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &1 numerically"),
                [this] { Beispiell11Click(); });
-  AddNamedItem(this, items_, examples, QStringLiteral("Beispiel12numerisch1"), QStringLiteral("Example &2 numerically"),
+  items_.Add(examples, QStringLiteral("Beispiel12numerisch1"), QStringLiteral("Example &2 numerically"),
                [this] { Beispiel12numerisch1Click(); });
-  AddNamedItem(this, items_, examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &1 graphically"),
+  items_.Add(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &1 graphically"),
                [this] { Beispiel21Click(Item(QStringLiteral("Beispiel21"))); });
-  AddNamedItem(this, items_, examples, QStringLiteral("Beispiel3HarmonischeAnalysegraphisch1"),
+  items_.Add(examples, QStringLiteral("Beispiel3HarmonischeAnalysegraphisch1"),
                QStringLiteral("Example &2 graphically"), [this] {
                  Beispiel3HarmonischeAnalysegraphisch1Click(Item(QStringLiteral("Beispiel3HarmonischeAnalysegraphisch1")));
                });

@@ -55,7 +55,7 @@ class TForm115 : public QWidget {
   void Beispiel21Click(QObject* Sender);
   void Beispiel3HarmonischeAnalysegraphisch1Click(QObject* Sender);
 
-  QAction* Item(const QString& name) const { return items_.value(name, nullptr); }
+  QAction* Item(const QString& name) const { return items_.Find(name); }
   QStringList Lines() const;
   bool CalculationRunning() const { return calculationRunning_; }
 
@@ -87,7 +87,7 @@ class TForm115 : public QWidget {
   bool CheckedInput(const QString& function, QString& f, int& n);
   void RunExample(const char* f, const char* n, bool section, QObject* graphSender);
 
-  QHash<QString, QAction*> items_;
+  NamedActions items_{this};
   bool calculationRunning_ = false;
   bool abortRequested_ = false;
 };

@@ -194,13 +194,13 @@ void TForm117::BuildMenus() {
   layout()->setMenuBar(bar);
   QMenu* formula = bar->addMenu(QStringLiteral("&Formula"));
   formula->setObjectName(QStringLiteral("Formel1"));
-  AddNamedItem(this, items_, formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"),
+  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"),
                [this] { Formelholen1Click(); });
   QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
   save->setObjectName(QStringLiteral("Formelspeichern1"));
   auto* popup = new QMenu(this);
   popup->setObjectName(QStringLiteral("PopupMenu1"));
-  AddNamedItem(this, items_, popup, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"),
+  items_.Add(popup, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"),
                [this] { Formelholen1Click(); });
   const struct {
     QMenu* menu;
@@ -210,11 +210,11 @@ void TForm117::BuildMenus() {
                {save, "M_polar1", "in polar form"},       {popup, "M_normal2", "in current form"},
                {popup, "M_Param2", "in parametric form"}, {popup, "M_Polar2", "in polar form"}};
   for (const auto& s : saves) {
-    QAction* item = AddNamedItem(this, items_, s.menu, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), {});
+    QAction* item = items_.Add(s.menu, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), {});
     connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
   }
   formula->addSeparator();
-  AddNamedItem(this, items_, formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"),
+  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"),
                [this] { AlleFormeln1Click(); });
   for (QLineEdit* edit : Ed_Formel) {
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -238,7 +238,7 @@ void TForm117::BuildMenus() {
   for (const auto& e : exampleItems) {
     const QString name = QString::fromLatin1(e.name);
     const auto run = e.run;
-    AddNamedItem(this, items_, examples, name, QString::fromLatin1(e.caption), [this, name, run] { (this->*run)(Item(name)); });
+    items_.Add(examples, name, QString::fromLatin1(e.caption), [this, name, run] { (this->*run)(Item(name)); });
   }
   AddLayoutMenu(this, items_, bar, QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"),
                 [this](QObject* sender) { GraphLayout11Click(sender); });

@@ -49,7 +49,7 @@ class TForm117 : public QWidget {
   void Beispiel1Bereichvernderbar1Click(QObject* Sender);
   void Beispiel2Bereichvernderbar1Click(QObject* Sender);
 
-  QAction* Item(const QString& name) const { return items_.value(name, nullptr); }
+  QAction* Item(const QString& name) const { return items_.Find(name); }
   // The checked piece (0 to 4), or -1.
   int CurrentPiece() const;
 
@@ -78,7 +78,7 @@ class TForm117 : public QWidget {
   void RefreshLaterItems();
   QList<MaskEdit*> RangeEdits() const;
 
-  QHash<QString, QAction*> items_;
+  NamedActions items_{this};
 };
 
 extern QPointer<TForm117> Form117;

@@ -169,7 +169,7 @@ void TForm241::BuildMenus() {
   layout()->setMenuBar(bar);
   QMenu* formula = bar->addMenu(QStringLiteral("&Formula"));
   formula->setObjectName(QStringLiteral("Formel1"));
-  AddNamedItem(this, items_, formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"),
+  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"),
                [this] { Formelholen1Click(); });
   saveMenu_ = formula->addMenu(QStringLiteral("Save formula"));
   saveMenu_->setObjectName(QStringLiteral("Formelspeichern1"));
@@ -178,15 +178,15 @@ void TForm241::BuildMenus() {
     const char* caption;
   } saves[] = {{"M_normal2", "in current form"}, {"M_Param2", "in parameter form"}, {"M_Polar2", "in polar form"}};
   for (const auto& s : saves) {
-    QAction* item = AddNamedItem(this, items_, saveMenu_, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), {});
+    QAction* item = items_.Add(saveMenu_, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), {});
     connect(item, &QAction::triggered, this, [this, item] { M_normal2Click(item); });
   }
   formula->addSeparator();
-  AddNamedItem(this, items_, formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"),
+  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"),
                [this] { AlleFormeln1Click(); });
   auto* popup = new QMenu(this);
   popup->setObjectName(QStringLiteral("PopupMenu1"));
-  AddNamedItem(this, items_, popup, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"),
+  items_.Add(popup, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"),
                [this] { Formelholen1Click(); });
   popupSaveMenu_ = popup->addMenu(QStringLiteral("Save formula"));
   popupSaveMenu_->setObjectName(QStringLiteral("Formelspeichern2"));
@@ -197,9 +197,9 @@ void TForm241::BuildMenus() {
 
   QMenu* examples = bar->addMenu(QStringLiteral("&Examples I"));
   examples->setObjectName(QStringLiteral("BeispieleI1"));
-  AddNamedItem(this, items_, examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &1"),
+  items_.Add(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &1"),
                [this] { Beispiel31Click(Item(QStringLiteral("Beispiel31"))); });
-  AddNamedItem(this, items_, examples, QStringLiteral("Beispiel1HarmonischeSynthese1"), QStringLiteral("Example &2"),
+  items_.Add(examples, QStringLiteral("Beispiel1HarmonischeSynthese1"), QStringLiteral("Example &2"),
                [this] { Beispiel1HarmonischeSynthese1Click(Item(QStringLiteral("Beispiel1HarmonischeSynthese1"))); });
   AddLayoutMenu(this, items_, bar, QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"),
                 [this](QObject* sender) { GraphLayout11Click(sender); });

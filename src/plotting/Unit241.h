@@ -47,7 +47,7 @@ class TForm241 : public QWidget {
   void Beispiel31Click(QObject* Sender);
   void Beispiel1HarmonischeSynthese1Click(QObject* Sender);
 
-  QAction* Item(const QString& name) const { return items_.value(name, nullptr); }
+  QAction* Item(const QString& name) const { return items_.Find(name); }
   // The "Save formula" submenus of the main menu and the popup.
   QMenu* SaveMenu() const { return saveMenu_; }
   QMenu* PopupSaveMenu() const { return popupSaveMenu_; }
@@ -78,7 +78,7 @@ class TForm241 : public QWidget {
   void HideSaveMenus();
   void RunExample(QObject* Sender, const char* f, const QList<const char*>& indices);
 
-  QHash<QString, QAction*> items_;
+  NamedActions items_{this};
   QMenu* saveMenu_ = nullptr;
   QMenu* popupSaveMenu_ = nullptr;
 };

@@ -161,7 +161,7 @@ void TForm25::BuildControls() {
   popupPi->setObjectName(QStringLiteral("PopupPi"));
   const char* const piCaptions[] = {"-2*Pi", "-Pi", "0", "Pi", "2*Pi"};
   for (int i = 0; i < 5; ++i) {
-    QAction* item = AddNamedItem(this, items_, popupPi, QStringLiteral("NPi%1").arg(i + 1),
+    QAction* item = items_.Add(popupPi, QStringLiteral("NPi%1").arg(i + 1),
                                  QString::fromLatin1(piCaptions[i]), {});
     connect(item, &QAction::triggered, this, [this, item] {
       QWidget* focused = focusWidget();
@@ -255,14 +255,14 @@ void TForm25::BuildMenus() {
 
   QMenu* formula = bar->addMenu(QStringLiteral("&Formula"));
   formula->setObjectName(QStringLiteral("Formel1"));
-  AddNamedItem(this, items_, formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"),
+  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"),
                [this] { Formelholen1Click(); });
   QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
   save->setObjectName(QStringLiteral("Formelspeichern1"));
   connect(save, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  AddNamedItem(this, items_, PopupMenu1, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"),
+  items_.Add(PopupMenu1, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"),
                [this] { Formelholen1Click(); });
   const struct {
     QMenu* menu;
@@ -270,11 +270,11 @@ void TForm25::BuildMenus() {
   } saves[] = {{save, "M_normal1"},       {save, "M_Param1"},       {save, "M_polar1"},
                {PopupMenu1, "M_normal2"}, {PopupMenu1, "M_Param2"}, {PopupMenu1, "M_Polar2"}};
   for (const auto& s : saves) {
-    QAction* item = AddNamedItem(this, items_, s.menu, QString::fromLatin1(s.name), QString(), {});
+    QAction* item = items_.Add(s.menu, QString::fromLatin1(s.name), QString(), {});
     connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
   }
   formula->addSeparator();
-  AddNamedItem(this, items_, formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"),
+  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"),
                [this] { AlleFormeln1Click(); });
   PopupMenu1Popup();
 
@@ -305,9 +305,9 @@ void TForm25::BuildMenus() {
     const QString name = QString::fromLatin1(e.name);
     const QString secondName = name + QStringLiteral("_II");
     const auto run = e.run;
-    AddNamedItem(this, items_, first, name, QString::fromLatin1(e.family),
+    items_.Add(first, name, QString::fromLatin1(e.family),
                  [this, name, run] { (this->*run)(Item(name), true); });
-    AddNamedItem(this, items_, second, secondName, QString::fromLatin1(e.parameters),
+    items_.Add(second, secondName, QString::fromLatin1(e.parameters),
                  [this, secondName, run] { (this->*run)(Item(secondName), false); });
   }
   AddLayoutMenu(this, items_, bar, QStringLiteral("Exa&mples III"), QStringLiteral("BeispieleIII1"),
@@ -328,7 +328,7 @@ void TForm25::RefreshLaterItems() {
   Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
   const bool demo = DemonstrationAvailable(kParameterDemo);
   RadioButton2->setEnabled(demo);
-  for (QAction* item : std::as_const(items_))
+  for (QAction* item : items_.All())
     if (item->objectName().endsWith(QLatin1String("_II"))) item->setEnabled(demo);
 }
 

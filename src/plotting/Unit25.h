@@ -50,7 +50,7 @@ class TForm25 : public QWidget {
   void Beispiel1Parameterform2Click(QObject* Sender, bool family = true);
   void Beispiel2Polarform1Click(QObject* Sender, bool family = true);
 
-  QAction* Item(const QString& name) const { return items_.value(name, nullptr); }
+  QAction* Item(const QString& name) const { return items_.Find(name); }
   MaskEdit* NumberEdit(const QString& name) const;
 
   QLineEdit* Ed_Formel = nullptr;
@@ -90,7 +90,7 @@ class TForm25 : public QWidget {
   void RefreshLaterItems();
   QList<MaskEdit*> NumberEdits() const;
 
-  QHash<QString, QAction*> items_;
+  NamedActions items_{this};
   QWidget* focusedFormula_ = nullptr;  // the formula field "Save formula" takes
 };
 

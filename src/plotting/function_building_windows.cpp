@@ -32,16 +32,6 @@ QLineEdit* NewUpperCaseEdit(QWidget* parent, const QString& name) {
   return edit;
 }
 
-QAction* AddNamedItem(QWidget* owner, QHash<QString, QAction*>& items, QMenu* menu, const QString& name,
-                      const QString& caption, std::function<void()> run) {
-  auto* item = new QAction(caption, owner);
-  item->setObjectName(name);
-  if (run) QObject::connect(item, &QAction::triggered, owner, [run = std::move(run)] { run(); });
-  if (menu) menu->addAction(item);
-  items.insert(name, item);
-  return item;
-}
-
 void ShowGraphWindowModally(const std::function<void()>& cleanUp) {
   try {
     CreateFormOnce(Form2);
@@ -53,29 +43,29 @@ void ShowGraphWindowModally(const std::function<void()>& cleanUp) {
   if (cleanUp) cleanUp();
 }
 
-QMenu* AddLayoutMenu(QWidget* owner, QHash<QString, QAction*>& items, QMenuBar* bar, const QString& caption,
+QMenu* AddLayoutMenu(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& caption,
                      const QString& name, std::function<void(QObject* sender)> run) {
   QMenu* layouts = bar->addMenu(caption);
   layouts->setObjectName(name);
   for (int n = 1; n <= 4; ++n) {
     const QString itemName = QStringLiteral("GraphLayout%1").arg(n) + u'1';
-    QAction* item = AddNamedItem(owner, items, layouts, itemName, QStringLiteral("Graph - Layout &%1").arg(n), {});
+    QAction* item = items.Add(layouts, itemName, QStringLiteral("Graph - Layout &%1").arg(n), {});
     QObject::connect(item, &QAction::triggered, owner, [run, item] { run(item); });
   }
   return layouts;
 }
 
-void AddPrintHelpAndClose(QWidget* owner, QHash<QString, QAction*>& items, QMenuBar* bar, const QString& printName,
+void AddPrintHelpAndClose(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& printName,
                           std::function<void()> preview, std::function<void()> help, std::function<void()> close) {
   QMenu* print = bar->addMenu(QStringLiteral("&Print"));
   print->setObjectName(printName);
-  if (preview) AddNamedItem(owner, items, print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), preview);
-  AddNamedItem(owner, items, print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
+  if (preview) items.Add(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), preview);
+  items.Add(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
                [owner] { CopyFormImageToClipboard(owner); });
-  AddNamedItem(owner, items, print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
+  items.Add(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
                [owner] { PrintFormImage(owner); });
-  bar->addAction(AddNamedItem(owner, items, nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), std::move(help)));
-  bar->addAction(AddNamedItem(owner, items, nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), std::move(close)));
+  items.Add(bar, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), std::move(help));
+  items.Add(bar, QStringLiteral("Beenden1"), QStringLiteral("&Close"), std::move(close));
 }
 
 bool FormulaPickerAvailable() { return PlottingWindowRegistered(QStringLiteral("TForm113")); }

@@ -3,11 +3,11 @@
 // and the saving of a formula line.
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
+#include "core/named_actions.h"
 #include "plotting/formula_letters.h"
 #include "plotting/formula_list.h"
 
@@ -22,17 +22,13 @@ namespace kv {
 // A line edit that turns what is typed into capital letters.
 QLineEdit* NewUpperCaseEdit(QWidget* parent, const QString& name);
 
-// Adds a menu item (to `menu` when given) under its object name.
-QAction* AddNamedItem(QWidget* owner, QHash<QString, QAction*>& items, QMenu* menu, const QString& name,
-                      const QString& caption, std::function<void()> run);
-
 // The menu of the four layout items "Graph - Layout &1" to "&4" (GraphLayout11 … GraphLayout41); each
 // item runs `run` with itself as the sender.
-QMenu* AddLayoutMenu(QWidget* owner, QHash<QString, QAction*>& items, QMenuBar* bar, const QString& caption,
+QMenu* AddLayoutMenu(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& caption,
                      const QString& name, std::function<void(QObject* sender)> run);
 // "&Print" (with "Print preview" when `preview` is given, "Copy to clipboard" and "Print window"), then
 // "&Help" and "&Close" on the menu bar.
-void AddPrintHelpAndClose(QWidget* owner, QHash<QString, QAction*>& items, QMenuBar* bar, const QString& printName,
+void AddPrintHelpAndClose(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& printName,
                           std::function<void()> preview, std::function<void()> help, std::function<void()> close);
 
 // Shows the graph window modally; `cleanUp` runs afterwards, also when the show throws.

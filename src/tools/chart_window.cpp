@@ -112,11 +112,8 @@ ChartWindow::ChartWindow(const QString& objectName, const QString& caption, Seri
   bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
   root->setMenuBar(bsSkinMainMenuBar1);
   const auto add = [this](QMenu* menu, const char* name, const char* caption, std::function<void()> run) {
-    QAction* a = menu ? menu->addAction(QString::fromUtf8(caption)) : bsSkinMainMenuBar1->addAction(QString::fromUtf8(caption));
-    a->setObjectName(QString::fromLatin1(name));
-    connect(a, &QAction::triggered, this, std::move(run));
-    items_.insert(a->objectName(), a);
-    return a;
+    return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, QString::fromLatin1(name),
+                      QString::fromUtf8(caption), std::move(run));
   };
   add(nullptr, "Beenden1", "&Close", [this] { close(); });
   QMenu* save = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Save"));

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/named_actions.h"
 #include "tools/chart_view.h"
 
 class QAction;
@@ -71,7 +72,7 @@ class ChartWindow : public QWidget {
   ChartWindow(const QString& objectName, const QString& caption, SeriesKind kind, int helpContext,
               QWidget* parent = nullptr);
 
-  QAction* Item(const QString& name) const { return items_.value(name); }
+  QAction* Item(const QString& name) const { return items_.Find(name); }
   SeriesKind Kind() const { return kind_; }
   int ChartSeriesCount() const { return int(Chart1->Model().series.size()); }
 
@@ -116,7 +117,7 @@ class ChartWindow : public QWidget {
   int helpContext_;
   QVBoxLayout* options_ = nullptr;
   QGroupBox* optionsBox_ = nullptr;
-  QHash<QString, QAction*> items_;
+  NamedActions items_{this};
 };
 
 }  // namespace kv
