@@ -82,8 +82,6 @@ class TForm1 : public QWidget {
 
   // Print menu and help.
   void Drucken1Click();
-  void InZwischenablagekopieren1Click();
-  void Fensterausdrucken1Click();
   void Hilfe1Click();
   void BitBtn1Click();
 

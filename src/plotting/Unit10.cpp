@@ -51,6 +51,7 @@
 #include "platform/mask_edit.h"
 #include "plotting/derived_curves.h"
 #include "plotting/formula_list.h"
+#include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"
 #include "reports/Unit21.h"
 #include "reports/formula_list_report.h"
@@ -370,22 +371,13 @@ void TForm10::BuildMenus() {
     AddItem(layouts, name, QStringLiteral("Graph - Layout &%1").arg(n), [this, name] { BeispielLayout1Click(Item(name)); });
   }
 
-  QMenu* print = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(QStringLiteral("Drucken2"));
-  AddItem(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { InZwischenablagekopieren1Click(); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { Fensterausdrucken1Click(); });
+  AddPrintMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); });
 
   QMenu* options = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Options"));
   options->setObjectName(QStringLiteral("Optionen1"));
   AddItem(options, QStringLiteral("M_Darst"), HideRangeCaption(), [this] { M_DarstClick(); });
 
-  bsSkinMainMenuBar1->addAction(
-      AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); }));
-  bsSkinMainMenuBar1->addAction(
-      AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); }));
+  AddHelpAndClose(items_, bsSkinMainMenuBar1, [this] { Hilfe1Click(); }, [this] { close(); });
 
   Pop_Loeschen = new QMenu(this);
   Pop_Loeschen->setObjectName(QStringLiteral("Pop_Loeschen"));
@@ -769,8 +761,6 @@ void TForm10::BspBib_LadenClick(QObject* Sender) {
 // ---- Print, help ---------------------------------------------------------------------------------------
 
 void TForm10::Drucken1Click() { PreviewPrintMode(kFormulasIIPrintMode); }
-void TForm10::InZwischenablagekopieren1Click() { CopyFormImageToClipboard(this); }
-void TForm10::Fensterausdrucken1Click() { PrintFormImage(this); }
 void TForm10::Hilfe1Click() { OpenHelpContext(kFunctionsIIHelp, this); }
 
 // ---- Keys and events ---------------------------------------------------------------------------------

@@ -104,8 +104,6 @@ class TForm10 : public QWidget {
   void FillSavedFormulaList();
 
   void Drucken1Click();
-  void InZwischenablagekopieren1Click();
-  void Fensterausdrucken1Click();
   void Hilfe1Click();
 
   // 0 for f, 1 for g.

@@ -49,6 +49,7 @@
 #include "platform/mask_edit.h"
 #include "plotting/formula_list.h"
 #include "plotting/formula_picker.h"
+#include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"
 #include "plotting/tangent_normal.h"
 #include "reports/Unit21.h"
@@ -298,18 +299,9 @@ void TForm55::BuildMenus() {
     AddItem(layouts, name, QStringLiteral("Graph - Layout &%1").arg(n), [this, name] { GraphLayout11Click(Item(name)); });
   }
 
-  QMenu* print = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(QStringLiteral("Drucken2"));
-  AddItem(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { InZwischenablagekopieren1Click(); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { Fensterausdrucken1Click(); });
+  AddPrintMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); });
 
-  bsSkinMainMenuBar1->addAction(
-      AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); }));
-  bsSkinMainMenuBar1->addAction(
-      AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); }));
+  AddHelpAndClose(items_, bsSkinMainMenuBar1, [this] { Hilfe1Click(); }, [this] { close(); });
 
   RefreshLaterItems();
   for (QMenu* menu : {formula, examples, PopupMenu1})
@@ -642,8 +634,6 @@ void TForm55::Ableitunganalytisch1Click() {
 }
 
 void TForm55::Drucken1Click() { PreviewPrintMode(kTangentPrintMode); }
-void TForm55::InZwischenablagekopieren1Click() { CopyFormImageToClipboard(this); }
-void TForm55::Fensterausdrucken1Click() { PrintFormImage(this); }
 void TForm55::Hilfe1Click() { OpenHelpContext(kTangentHelp, this); }
 
 // ---- Keys and events ------------------------------------------------------------------------------------

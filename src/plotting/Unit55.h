@@ -80,8 +80,6 @@ class TForm55 : public QWidget {
   void AlleFormeln1Click();
   void Ableitunganalytisch1Click();
   void Drucken1Click();
-  void InZwischenablagekopieren1Click();
-  void Fensterausdrucken1Click();
   void Hilfe1Click();
 
   // Enables the items of windows and panels of later modules once they are registered.

@@ -46,6 +46,7 @@
 #include "plotting/Unit1.h"
 #include "plotting/formula_list.h"
 #include "plotting/formula_picker.h"
+#include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"
 #include "plotting/value_tables.h"
 #include "reports/Unit21.h"
@@ -350,17 +351,8 @@ void TForm67::BuildMenus() {
   AddItem(examples, QStringLiteral("SpezielleFunktionen1"), QStringLiteral("Example &special functions"),
           [this] { SpezielleFunktionen1Click(); });
 
-  QMenu* print = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(QStringLiteral("Drucken2"));
-  AddItem(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { InZwischenablagekopieren1Click(); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { Fensterausdrucken1Click(); });
-  bsSkinMainMenuBar1->addAction(
-      AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); }));
-  bsSkinMainMenuBar1->addAction(
-      AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { Beenden1Click(); }));
+  AddPrintMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); });
+  AddHelpAndClose(items_, bsSkinMainMenuBar1, [this] { Hilfe1Click(); }, [this] { Beenden1Click(); });
   PopupMenu1Popup();
   RefreshLaterItems();
   for (QMenu* menu : {formula, popup}) connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
@@ -914,8 +906,6 @@ void TForm67::Speichern1Click() {
 void TForm67::Drucken1Click() {
   if (!calculating_) PreviewPrintMode(kValueTablePrintMode);
 }
-void TForm67::InZwischenablagekopieren1Click() { CopyFormImageToClipboard(this); }
-void TForm67::Fensterausdrucken1Click() { PrintFormImage(this); }
 void TForm67::Hilfe1Click() {
   if (!calculating_) OpenHelpContext(kValueTableHelp, this);
 }

@@ -64,8 +64,6 @@ class TForm67 : public QWidget {
   void SpezielleFunktionen1Click();
   void Speichern1Click();
   void Drucken1Click();
-  void InZwischenablagekopieren1Click();
-  void Fensterausdrucken1Click();
   void Hilfe1Click();
   void PageControl1Change();
   void Cbb_SonderfktChange();

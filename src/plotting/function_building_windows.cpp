@@ -55,17 +55,27 @@ QMenu* AddLayoutMenu(QWidget* owner, NamedActions& items, QMenuBar* bar, const Q
   return layouts;
 }
 
-void AddPrintHelpAndClose(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& printName,
-                          std::function<void()> preview, std::function<void()> help, std::function<void()> close) {
+QMenu* AddPrintMenu(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& printName,
+                    std::function<void()> preview) {
   QMenu* print = bar->addMenu(QStringLiteral("&Print"));
   print->setObjectName(printName);
-  if (preview) items.Add(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), preview);
+  if (preview) items.Add(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), std::move(preview));
   items.Add(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-               [owner] { CopyFormImageToClipboard(owner); });
+            [owner] { CopyFormImageToClipboard(owner); });
   items.Add(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-               [owner] { PrintFormImage(owner); });
+            [owner] { PrintFormImage(owner); });
+  return print;
+}
+
+void AddHelpAndClose(NamedActions& items, QMenuBar* bar, std::function<void()> help, std::function<void()> close) {
   items.Add(bar, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), std::move(help));
   items.Add(bar, QStringLiteral("Beenden1"), QStringLiteral("&Close"), std::move(close));
+}
+
+void AddPrintHelpAndClose(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& printName,
+                          std::function<void()> preview, std::function<void()> help, std::function<void()> close) {
+  AddPrintMenu(owner, items, bar, printName, std::move(preview));
+  AddHelpAndClose(items, bar, std::move(help), std::move(close));
 }
 
 bool FormulaPickerAvailable() { return PlottingWindowRegistered(QStringLiteral("TForm113")); }

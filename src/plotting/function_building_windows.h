@@ -26,8 +26,12 @@ QLineEdit* NewUpperCaseEdit(QWidget* parent, const QString& name);
 // item runs `run` with itself as the sender.
 QMenu* AddLayoutMenu(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& caption,
                      const QString& name, std::function<void(QObject* sender)> run);
-// "&Print" (with "Print preview" when `preview` is given, "Copy to clipboard" and "Print window"), then
+// "&Print" with "Print preview" (when `preview` is given), "Copy to clipboard" and "Print window".
+QMenu* AddPrintMenu(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& printName,
+                    std::function<void()> preview);
 // "&Help" and "&Close" on the menu bar.
+void AddHelpAndClose(NamedActions& items, QMenuBar* bar, std::function<void()> help, std::function<void()> close);
+// The print menu, then help and close.
 void AddPrintHelpAndClose(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& printName,
                           std::function<void()> preview, std::function<void()> help, std::function<void()> close);
 
