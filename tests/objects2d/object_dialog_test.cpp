@@ -13,7 +13,6 @@
 #include <stdexcept>
 
 #include "core/messages.h"
-#include "core/program_dir.h"
 #include "graph2d/graph_state.h"
 #include "objects2d/Unit152.h"
 #include "objects2d/object_dialog.h"
@@ -24,7 +23,6 @@
 #include "support/key_events.h"
 #include "support/message_recorder.h"
 #include "support/object_dialog_driver.h"
-#include "support/program_folder.h"
 
 namespace kv {
 namespace {
@@ -37,16 +35,14 @@ using testing_support::ScopedDialogHand;
 using testing_support::ScopedObjectColours;
 using testing_support::TypeInto;
 
-class ObjectDialogFrameTest : public testing_support::ProgramFolderTest {
+class ObjectDialogFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
     InstallObjectDialogs();
     messages_.emplace();  // no message box waits for a user
   }
   void TearDown() override {
     messages_.reset();
-    ProgramFolderTest::TearDown();
   }
   std::optional<MessageRecorder> messages_;
 
@@ -317,7 +313,7 @@ TEST_F(ObjectDialogFrameTest, HelpOpensItsPageOrSaysThatItHasNone) {
   QTemporaryDir empty;
   const QString oldFolder = HelpFolder();
   for (bool withPage : {true, false}) {
-    SetHelpFolder(withPage ? DataPath(QStringLiteral("Help/")) : empty.path());
+    SetHelpFolder(withPage ? QStringLiteral(KV_OBJECTS2D_FIXTURES "/../../../data/Help") : empty.path());
     int missing = 0;
     const MissingHelpPageHandler oldHandler = SetMissingHelpPageHandler([&](int context) {
       EXPECT_EQ(context, kObjectDialogHelpContext);
