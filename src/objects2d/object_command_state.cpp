@@ -170,9 +170,12 @@ void UpdateObjectCommands(int lastIndex) {
     SetImage("M_Objektdateispeichernunter", 2);
     SetImage("M_Blockspeichern", 4);
     if (ObjectsPresentAtOpen) SetEnabled({"Btn_letzte_OP"}, false);
-    SetEnabled({"Btn_Hilfslinien"}, HasVisibleMappedObjects());
+    // A file being loaded has set these two from its own flags.
+    if (!ObjectFileLoading) {
+      SetEnabled({"Btn_Hilfslinien"}, HasVisibleMappedObjects());
+      SetEnabled({"Btn_Referenz"}, HasReferencePointObjects());
+    }
     SetEnabled({"M_Hilfslinien"}, Enabled("Btn_Hilfslinien"));
-    SetEnabled({"Btn_Referenz"}, HasReferencePointObjects());
     SetEnabled({"M_Referenz"}, Enabled("Btn_Referenz"));
     if (!ConstructionWithAuxLines && HasNoBlockMembers() && Form2) {
       if (QAction* options = Form2->Item("M_Optionen")) options->setVisible(false);
