@@ -13,7 +13,9 @@
 #include <stdexcept>
 
 #include "core/messages.h"
+#include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "objects2d/object_creation_commands.h"
 #include "objects2d/Unit152.h"
 #include "objects2d/object_dialog.h"
 #include "objects2d/object_dialog_protocol.h"
@@ -342,6 +344,29 @@ TEST_F(ObjectDialogFrameTest, PrintWindowPrintsTheDialog) {
   QFile pdf(file);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+}
+
+TEST_F(ObjectDialogFrameTest, PanelsStayVisibleOnlyForTheCommandsThatKeepThem) {
+  QWidget panel;
+  const QString panelClass = PanelTable().first().windowClass;
+  RegisterPanelWindow(panelClass, PanelWindow{[] {}, [&panel]() -> QWidget* { return &panel; }});
+  struct Case {
+    const char* handler;
+    bool panelShown;
+  };
+  for (const Case& c : {Case{"M15Click", false}, Case{"M2Click", true}, Case{"N561Click", true},
+                        Case{"HorizontalRange1Click", true}, Case{"Textzeile2Click", false}}) {
+    panel.show();
+    bool shownDuring = false;
+    ScopedDialogHand hand([&](ObjectDialog& d) {
+      shownDuring = panel.isVisible();
+      Press(&d, "Btn_Abbruch");
+    });
+    RunGraphCommand(QString::fromLatin1(c.handler), nullptr);
+    EXPECT_EQ(hand.Shown(), 1) << c.handler;
+    EXPECT_EQ(shownDuring, c.panelShown) << c.handler;
+    EXPECT_TRUE(panel.isVisible()) << c.handler;  // shown again after a cancelled dialog
+  }
 }
 
 }  // namespace
