@@ -130,7 +130,8 @@ class ObjectDialog : public QDialog {
   QGroupBox* Groupbox1 = nullptr;  // the kind's inputs
   QGroupBox* Groupbox2 = nullptr;  // "Object options "
   QGroupBox* Groupbox3 = nullptr;  // "Display"
-  QGridLayout* InputGrid = nullptr;
+  QGridLayout* InputGrid = nullptr;   // the inputs' layout in Groupbox1
+  QGridLayout* OptionGrid = nullptr;  // the option controls' layout in Groupbox2
   QComboBox* Combo1 = nullptr;
   QPushButton* SpeedButton2 = nullptr;
   ColourPanel* Pan_Col = nullptr;
