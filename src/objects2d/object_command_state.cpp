@@ -18,25 +18,25 @@ namespace kv {
 
 namespace {
 
-constexpr bool E = true;
-constexpr bool D = false;
+constexpr bool kOn = true;
+constexpr bool kOff = false;
 
 const CommandStateRow kStateRows[] = {
-    {{"M_Loeschen_Holen"}, {E, E, E}},
-    {{"M_Eigenschaft"}, {E, E, D}},
+    {{"M_Loeschen_Holen"}, {kOn, kOn, kOn}},
+    {{"M_Eigenschaft"}, {kOn, kOn, kOff}},
     {{"M_Loesch_Best", "M_Loesch_Zuletzt", "M_Loesch_Alle_Art", "M_Loesch_Alle", "Btn_Loesch_Best",
       "Btn_Loesch_Zuletzt", "Btn_Loesch_Alle_Art", "Btn_Loesch_Alle"},
-     {E, E, D}},
+     {kOn, kOn, kOff}},
     {{"M_Holen_Best", "M_Holen_Zuletzt", "M_Holen_Alle_Art", "M_Holen_Alle", "Btn_Holen_Best", "Btn_Holen_Zuletzt",
       "Btn_Holen_Alle_Art", "Btn_Holen_Alle"},
-     {D, E, E}},
-    {{"M_Eigenschaft_Best", "M_Eigenschaft_Zuletzt"}, {E, E, E}},
-    {{"Btn_Eigenschaft_Best", "Btn_Eigenschaft_Zuletzt", "Btn_Grupp_Eigen"}, {E, E, D}},
+     {kOff, kOn, kOn}},
+    {{"M_Eigenschaft_Best", "M_Eigenschaft_Zuletzt"}, {kOn, kOn, kOn}},
+    {{"Btn_Eigenschaft_Best", "Btn_Eigenschaft_Zuletzt", "Btn_Grupp_Eigen"}, {kOn, kOn, kOff}},
     {{"M_Best_Objekt_Loeschen", "M_Gruppe_Loeschen", "M_Loesch_Endguelt", "Btn_Gruppe_Loeschen", "Btn_Nr_Loeschen",
       "Btn_Loesch_Endguelt"},
-     {E, E, E}},
-    {{"M_Hilfslinienzeigen", "M_Beschrift", "Btn_Beschrift"}, {E, E, D}},
-    {{"M_Optionen"}, {E, E, D}},
+     {kOn, kOn, kOn}},
+    {{"M_Hilfslinienzeigen", "M_Beschrift", "Btn_Beschrift"}, {kOn, kOn, kOff}},
+    {{"M_Optionen"}, {kOn, kOn, kOff}},
 };
 
 // The kinds AllObjectsHidden visits, in its order.
@@ -57,7 +57,7 @@ bool HandlerAvailable(const QObject* control) {
   return handler.isEmpty() || GraphCommandAvailable(handler);
 }
 
-void SetEnabled(const QStringList& names, bool enabled) {
+void SetCommandsEnabled(const QStringList& names, bool enabled) {
   if (!Form2) return;
   for (const QString& name : names) {
     if (QAction* item = Form2->Item(name)) {
@@ -71,19 +71,19 @@ void SetEnabled(const QStringList& names, bool enabled) {
   }
 }
 
-void SetImage(const QString& name, int image) {
+void SetCommandImage(const QString& name, int image) {
   if (!Form2) return;
   if (QAction* item = Form2->Item(name)) item->setIcon(GraphImageListIcon(image));
 }
 
-bool Enabled(const QString& name) {
+bool CommandEnabled(const QString& name) {
   if (!Form2) return false;
   if (QToolButton* button = Form2->Button(name)) return button->isEnabled();
   if (QAction* item = Form2->Item(name)) return item->isEnabled();
   return false;
 }
 
-bool ObjectHidden(const QString& key) {
+bool KeyHidden(const QString& key) {
   Kind kind{};
   qint32 index = -1;
   if (!ParseObjectKey(key, &kind, &index) || !Store(kind).Used(index)) return false;
@@ -91,7 +91,7 @@ bool ObjectHidden(const QString& key) {
   return record.ByteAt(record.Layout().hidden) != 0;
 }
 
-void RefreshPicture() {
+void RefreshObjectPicture() {
   if (ObjectFileLoading) return;
   UpdateGripScreenCoords();
   MausOperation(nullptr);
@@ -140,16 +140,16 @@ bool HasOperableObjects() {
 
 ObjectCommandState CommandStateFor(int lastIndex) {
   bool someHidden = false;
-  for (int i = 0; i <= lastIndex && i < ObjectList.size() && !someHidden; ++i) someHidden = ObjectHidden(ObjectList[i]);
+  for (int i = 0; i <= lastIndex && i < ObjectList.size() && !someHidden; ++i) someHidden = KeyHidden(ObjectList[i]);
   if (!someHidden) return ObjectCommandState::NoneHidden;
   return AllObjectsHidden() ? ObjectCommandState::AllHidden : ObjectCommandState::SomeHidden;
 }
 
 void ApplyEmptyStoreState() {
-  SetEnabled(EmptyStoreControls(), false);
-  SetImage("M_Objektdateispeichernunter", 3);
-  SetImage("M_Blockspeichern", 5);
-  if (InConstructionSection()) SetEnabled({"M_Drucken", "Sp_Btn_Drucken"}, false);
+  SetCommandsEnabled(EmptyStoreControls(), false);
+  SetCommandImage("M_Objektdateispeichernunter", 3);
+  SetCommandImage("M_Blockspeichern", 5);
+  if (InConstructionSection()) SetCommandsEnabled({"M_Drucken", "Sp_Btn_Drucken"}, false);
 }
 
 void UpdateObjectCommands(int lastIndex) {
@@ -161,28 +161,28 @@ void UpdateObjectCommands(int lastIndex) {
     ApplyEmptyStoreState();
   } else {
     const ObjectCommandState state = CommandStateFor(lastIndex);
-    for (const CommandStateRow& row : kStateRows) SetEnabled(row.controls, row.enabled[size_t(state)]);
+    for (const CommandStateRow& row : kStateRows) SetCommandsEnabled(row.controls, row.enabled[size_t(state)]);
     if (InConstructionSection())
-      SetEnabled({"M_Drucken", "M_Optionen", "Sp_Btn_Drucken"}, state != ObjectCommandState::AllHidden);
+      SetCommandsEnabled({"M_Drucken", "M_Optionen", "Sp_Btn_Drucken"}, state != ObjectCommandState::AllHidden);
     const bool operable = HasOperableObjects();
-    SetEnabled({"Btn_Operationen", "M_Operationen", "Btn_Analyse", "M_Analyse"}, operable);
-    SetEnabled({"M_Objektdateispeichernunter", "M_Blockspeichern", "M_Zeichnungspeichern"}, true);
-    SetImage("M_Objektdateispeichernunter", 2);
-    SetImage("M_Blockspeichern", 4);
-    if (ObjectsPresentAtOpen) SetEnabled({"Btn_letzte_OP"}, false);
+    SetCommandsEnabled({"Btn_Operationen", "M_Operationen", "Btn_Analyse", "M_Analyse"}, operable);
+    SetCommandsEnabled({"M_Objektdateispeichernunter", "M_Blockspeichern", "M_Zeichnungspeichern"}, true);
+    SetCommandImage("M_Objektdateispeichernunter", 2);
+    SetCommandImage("M_Blockspeichern", 4);
+    if (ObjectsPresentAtOpen) SetCommandsEnabled({"Btn_letzte_OP"}, false);
     // A file being loaded has set these two from its own flags.
     if (!ObjectFileLoading) {
-      SetEnabled({"Btn_Hilfslinien"}, HasVisibleMappedObjects());
-      SetEnabled({"Btn_Referenz"}, HasReferencePointObjects());
+      SetCommandsEnabled({"Btn_Hilfslinien"}, HasVisibleMappedObjects());
+      SetCommandsEnabled({"Btn_Referenz"}, HasReferencePointObjects());
     }
-    SetEnabled({"M_Hilfslinien"}, Enabled("Btn_Hilfslinien"));
-    SetEnabled({"M_Referenz"}, Enabled("Btn_Referenz"));
+    SetCommandsEnabled({"M_Hilfslinien"}, CommandEnabled("Btn_Hilfslinien"));
+    SetCommandsEnabled({"M_Referenz"}, CommandEnabled("Btn_Referenz"));
     if (!ConstructionWithAuxLines && HasNoBlockMembers() && Form2) {
       if (QAction* options = Form2->Item("M_Optionen")) options->setVisible(false);
     }
   }
   M_MenueChange();
-  RefreshPicture();
+  RefreshObjectPicture();
 }
 
 void M_MenueChange() {
@@ -190,7 +190,7 @@ void M_MenueChange() {
   auto show = [](bool visible) {
     for (const QString& name : kSettingsObjectEntries)
       if (QAction* item = Form2->Item(name)) item->setVisible(visible);
-    SetEnabled({"Btn_Anfasser", "Btn_Fang"}, visible);
+    SetCommandsEnabled({"Btn_Anfasser", "Btn_Fang"}, visible);
   };
   if (ObjectList.isEmpty()) {
     show(false);

@@ -9,14 +9,14 @@ namespace kv {
 
 namespace {
 
-QList<CreationCommandRow>& Table() {
+QList<CreationCommandRow>& CreationTable() {
   static QList<CreationCommandRow> table;
   [[maybe_unused]] static const bool enrolled = EnrolTable(table);
   return table;
 }
 
 // The commands of the circles, lines, ranges, arrows, texts and points.
-const CreationCommandRow kRows[] = {
+const CreationCommandRow kCreationRows[] = {
     {"M1Click", Kind::GPE, true},
     {"M2Click", Kind::GTE, false},
     {"M3Click", Kind::GHE, true},
@@ -38,16 +38,16 @@ const CreationCommandRow kRows[] = {
 
 }  // namespace
 
-const QList<CreationCommandRow>& CreationCommandTable() { return Table(); }
+const QList<CreationCommandRow>& CreationCommandTable() { return CreationTable(); }
 
 const CreationCommandRow* FindCreationCommand(const QString& handler) {
-  for (const CreationCommandRow& row : Table())
+  for (const CreationCommandRow& row : CreationTable())
     if (row.handler == handler) return &row;
   return nullptr;
 }
 
 void RegisterCreationCommand(const CreationCommandRow& row) {
-  QList<CreationCommandRow>& table = Table();
+  QList<CreationCommandRow>& table = CreationTable();
   bool replaced = false;
   for (CreationCommandRow& existing : table) {
     if (existing.handler == row.handler) {
@@ -64,7 +64,7 @@ void RegisterCreationCommand(const CreationCommandRow& row) {
 }
 
 void InstallObjectCreationCommands() {
-  for (const CreationCommandRow& row : kRows) RegisterCreationCommand(row);
+  for (const CreationCommandRow& row : kCreationRows) RegisterCreationCommand(row);
 }
 
 }  // namespace kv

@@ -37,48 +37,53 @@ namespace kv {
 
 namespace {
 
-constexpr bool Y = true;
-constexpr bool N = false;
-constexpr DialogOptionRow kDialogOptions[] = {
-    {"TForm135", Y, Y, N, N, N, N, N, "Ed_A Ed_C Ed_B Ed_D"},
-    {"TForm136", Y, Y, N, N, N, N, N, "Ed_A"},
-    {"TForm137", Y, Y, N, N, N, N, N, "Ed_A"},
-    {"TForm138", Y, Y, N, N, N, N, N, "Ed_A Ed_C Ed_B Ed_D"},
-    {"TForm139", Y, Y, N, N, N, N, N, "Ed_A Ed_B"},
-    {"TForm140", Y, Y, Y, Y, Y, N, N, "Ed_A Ed_B"},
-    {"TForm160", Y, Y, Y, Y, Y, N, N, "Ed_A Ed_B"},
-    {"TForm141", Y, Y, Y, Y, Y, Y, N, "Ed_A Ed_C Ed_B Ed_D Ed_Dreh"},
-    {"TForm142", Y, Y, Y, Y, Y, N, N, "Ed_A Ed_C Ed_B Ed_D Ed_E Ed_F"},
-    {"TForm143", Y, Y, Y, Y, Y, Y, N, "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"},
-    {"TForm146", Y, Y, Y, Y, Y, Y, N, "Ed_A Ed_B Ed_C"},
-    {"TForm147", Y, Y, Y, Y, Y, Y, N, "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"},
-    {"TForm148", N, Y, Y, N, Y, N, N, "Ed_A Ed_B Sp_DM"},
-    {"TForm150", Y, Y, Y, Y, Y, Y, N, "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"},
-    {"TForm155", Y, Y, Y, Y, Y, Y, N, "Ed_A Ed_B Ed_D Ed_E Ed_C Ed_Dreh Rb_Hoehe Rb_Winkel"},
-    {"TForm154", Y, Y, Y, N, Y, N, N, "Ed_A Ed_C Ed_B Ed_D"},
-    {"TForm151", Y, Y, Y, Y, Y, Y, N, "Ed_Ax Ed_Bx Ed_Ay Ed_By Ed_Cx Ed_Cy"},
-    {"TForm152", Y, Y, Y, Y, Y, Y, N, "Ed_A Ed_B Ed_C"},
-    {"TForm153", Y, Y, Y, Y, Y, Y, N, "Ed_A Ed_B Ed_C"},
-    {"TForm161", Y, Y, N, N, N, N, N, "Ed_A Ed_C Ed_B Ed_D"},
-    {"TForm149", N, N, N, N, N, N, Y, "Ed_Text Ed_Dreh Ed_A Ed_B"},
-    {"TForm156", N, N, N, N, N, N, Y, "Ed_A Ed_B"},
-    {"TForm144", Y, Y, N, N, N, N, N, "Lb_Koord Ed_A Ed_C Ed_B Ed_D"},
-    {"TForm162", Y, Y, Y, N, Y, N, N, "Lb_Koord Ed_A Ed_C Ed_B Ed_D"},
-    {"TForm163", Y, Y, Y, N, Y, N, N, "Ed_A Ed_C Ed_B Ed_D"},
-    {"TForm145", Y, Y, N, N, N, N, N, "Lb_Koord Ed_A Ed_B"},
-    {"TForm164", Y, Y, Y, Y, Y, N, N, "Lb_Koord Ed_A Ed_B"},
-    {"TForm158", N, Y, Y, N, Y, N, N, "Lb_Koord Ed_A Ed_B Sp_DM"},
-    {"TForm165", Y, Y, N, N, N, Y, N, "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"},
-};
-constexpr DialogOptionRow kNoOptions = {"", N, N, N, N, N, N, N, ""};
+// A row from its marks, one per option control in the table's column order: x present, - absent.
+constexpr DialogOptionRow OptionRow(std::string_view dialog, std::string_view marks, std::string_view inputs) {
+  return {dialog,          marks[0] == 'x', marks[1] == 'x', marks[2] == 'x', marks[3] == 'x',
+          marks[4] == 'x', marks[5] == 'x', marks[6] == 'x', inputs};
+}
 
-ObjectColourHook& ColourHook() {
+// Combo1, Pan_Col, Chb_Fuell, CbBoxBer, Pan_ColFuell, Chb_Mittellinien, Btn_Col1.
+constexpr DialogOptionRow kDialogOptions[] = {
+    OptionRow("TForm135", "xx-----", "Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow("TForm136", "xx-----", "Ed_A"),
+    OptionRow("TForm137", "xx-----", "Ed_A"),
+    OptionRow("TForm138", "xx-----", "Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow("TForm139", "xx-----", "Ed_A Ed_B"),
+    OptionRow("TForm140", "xxxxx--", "Ed_A Ed_B"),
+    OptionRow("TForm160", "xxxxx--", "Ed_A Ed_B"),
+    OptionRow("TForm141", "xxxxxx-", "Ed_A Ed_C Ed_B Ed_D Ed_Dreh"),
+    OptionRow("TForm142", "xxxxx--", "Ed_A Ed_C Ed_B Ed_D Ed_E Ed_F"),
+    OptionRow("TForm143", "xxxxxx-", "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"),
+    OptionRow("TForm146", "xxxxxx-", "Ed_A Ed_B Ed_C"),
+    OptionRow("TForm147", "xxxxxx-", "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"),
+    OptionRow("TForm148", "-xx-x--", "Ed_A Ed_B Sp_DM"),
+    OptionRow("TForm150", "xxxxxx-", "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"),
+    OptionRow("TForm155", "xxxxxx-", "Ed_A Ed_B Ed_D Ed_E Ed_C Ed_Dreh Rb_Hoehe Rb_Winkel"),
+    OptionRow("TForm154", "xxx-x--", "Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow("TForm151", "xxxxxx-", "Ed_Ax Ed_Bx Ed_Ay Ed_By Ed_Cx Ed_Cy"),
+    OptionRow("TForm152", "xxxxxx-", "Ed_A Ed_B Ed_C"),
+    OptionRow("TForm153", "xxxxxx-", "Ed_A Ed_B Ed_C"),
+    OptionRow("TForm161", "xx-----", "Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow("TForm149", "------x", "Ed_Text Ed_Dreh Ed_A Ed_B"),
+    OptionRow("TForm156", "------x", "Ed_A Ed_B"),
+    OptionRow("TForm144", "xx-----", "Lb_Koord Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow("TForm162", "xxx-x--", "Lb_Koord Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow("TForm163", "xxx-x--", "Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow("TForm145", "xx-----", "Lb_Koord Ed_A Ed_B"),
+    OptionRow("TForm164", "xxxxx--", "Lb_Koord Ed_A Ed_B"),
+    OptionRow("TForm158", "-xx-x--", "Lb_Koord Ed_A Ed_B Sp_DM"),
+    OptionRow("TForm165", "xx---x-", "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"),
+};
+constexpr DialogOptionRow kNoOptions = OptionRow("", "-------", "");
+
+ObjectColourHook& ObjectColourHookSlot() {
   static ObjectColourHook hook;
   [[maybe_unused]] static const bool enrolled = EnrolTable(hook);
   return hook;
 }
 
-ObjectFontHook& FontHook() {
+ObjectFontHook& ObjectFontHookSlot() {
   static ObjectFontHook hook;
   [[maybe_unused]] static const bool enrolled = EnrolTable(hook);
   return hook;
@@ -130,21 +135,21 @@ int BrushItemOf(quint8 brushStyle) {
   return it == kBrushStyleOfItem.end() ? 0 : int(it - kBrushStyleOfItem.begin());
 }
 
-ObjectColourHook SetObjectColourHook(ObjectColourHook hook) { return std::exchange(ColourHook(), std::move(hook)); }
+ObjectColourHook SetObjectColourHook(ObjectColourHook hook) { return std::exchange(ObjectColourHookSlot(), std::move(hook)); }
 
 std::optional<TColor> PickObjectColour(QWidget* parent, TColor start) {
-  if (ColourHook()) return ColourHook()(start);
+  if (ObjectColourHookSlot()) return ObjectColourHookSlot()(start);
   const QColor colour = QColorDialog::getColor(ToQColor(start), parent, "Colours");
   if (!colour.isValid()) return std::nullopt;
   return FromQColor(colour);
 }
 
-ObjectFontHook SetObjectFontHook(ObjectFontHook hook) { return std::exchange(FontHook(), std::move(hook)); }
+ObjectFontHook SetObjectFontHook(ObjectFontHook hook) { return std::exchange(ObjectFontHookSlot(), std::move(hook)); }
 
 std::optional<ObjectFont> PickObjectFont(QWidget* parent, const ObjectFont& start) {
   std::optional<ObjectFont> chosen;
-  if (FontHook()) {
-    chosen = FontHook()(start);
+  if (ObjectFontHookSlot()) {
+    chosen = ObjectFontHookSlot()(start);
   } else {
     QFont font(start.name);
     font.setPointSize(ClampFontSize(start.size));

@@ -37,7 +37,7 @@ using testing_support::Press;
 using testing_support::ScopedObjectFont;
 using testing_support::TypeInto;
 
-int CountNear(const QImage& image, QPoint centre, int radius, QRgb colour) {
+int CountNearPoint(const QImage& image, QPoint centre, int radius, QRgb colour) {
   int n = 0;
   for (int y = centre.y() - radius; y <= centre.y() + radius; ++y)
     for (int x = centre.x() - radius; x <= centre.x() + radius; ++x)
@@ -45,7 +45,7 @@ int CountNear(const QImage& image, QPoint centre, int radius, QRgb colour) {
   return n;
 }
 
-QPoint Screen(double x, double y) {
+QPoint ScreenPoint(double x, double y) {
   return {int(std::nearbyint(ObjectPainter::Sx(x))), int(std::nearbyint(ObjectPainter::Sy(y)))};
 }
 
@@ -105,11 +105,11 @@ TEST_F(ObjectCommandsTest, ACircleWithCentreAndRadiusIsDrawnAndClosingAsksToSave
         Trigger(window, "M15");
         EXPECT_EQ(ObjectList, QStringList{"KRE-0"});
         EXPECT_EQ(ObjectsChanged, 1);
-        const int right = CountNear(ObjectLayer, Screen(3, 1), 1, qRgb(0, 0, 0));
-        const int top = CountNear(ObjectLayer, Screen(1, 3), 1, qRgb(0, 0, 0));
+        const int right = CountNearPoint(ObjectLayer, ScreenPoint(3, 1), 1, qRgb(0, 0, 0));
+        const int top = CountNearPoint(ObjectLayer, ScreenPoint(1, 3), 1, qRgb(0, 0, 0));
         EXPECT_GT(right, 0);
         EXPECT_GT(top, 0);
-        EXPECT_EQ(CountNear(ObjectLayer, Screen(1, 1), 1, qRgb(0, 0, 0)) > 0, false);
+        EXPECT_EQ(CountNearPoint(ObjectLayer, ScreenPoint(1, 1), 1, qRgb(0, 0, 0)) > 0, false);
         EXPECT_TRUE(window.Item("M_Eigenschaft")->isEnabled());
         EXPECT_TRUE(window.Item("M_Loeschen_Holen")->isEnabled());
         EXPECT_FALSE(window.Item("M_Letzte_OP")->isEnabled());
@@ -150,7 +150,7 @@ TEST_F(ObjectCommandsTest, ATextFieldWithItsFontIsDrawnAtItsPosition) {
         EXPECT_EQ(r.Text(TTextField::Lines, 2), "third");
         EXPECT_EQ(r.Get(TTextField::FontSize), 14);
         // Red text to the right of and below the position (-2; 2).
-        const QPoint at = Screen(-2, 2);
+        const QPoint at = ScreenPoint(-2, 2);
         int red = 0;
         for (int dy = -10; dy < 60; ++dy)
           for (int dx = 0; dx < 80; ++dx) {

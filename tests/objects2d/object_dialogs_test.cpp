@@ -27,7 +27,7 @@ using testing_support::ScopedDialogHand;
 using testing_support::ScopedObjectFont;
 using testing_support::TypeInto;
 
-struct Typed {
+struct TypedText {
   const char* field;
   QString text;
 };
@@ -38,10 +38,10 @@ class ObjectDialogsTest : public ::testing::Test {
 
   // Opens the kind's dialog for a new object, types, runs `more` and presses OK. Returns whether the
   // dialog stayed open; the messages shown are kept.
-  bool CreateObject(Kind kind, const QList<Typed>& typed, const std::function<void(ObjectDialog&)>& more = {}) {
+  bool CreateObject(Kind kind, const QList<TypedText>& typed, const std::function<void(ObjectDialog&)>& more = {}) {
     messages_.Clear();
     ScopedDialogHand hand([&](ObjectDialog& d) {
-      for (const Typed& t : typed) TypeInto(&d, t.field, t.text);
+      for (const TypedText& t : typed) TypeInto(&d, t.field, t.text);
       if (more) more(d);
       Press(&d, "Btn_Ok");
     });
@@ -62,6 +62,31 @@ class ObjectDialogsTest : public ::testing::Test {
 
   MessageRecorder messages_;
 };
+
+TEST_F(ObjectDialogsTest, EachDialogHasTheOptionControlsOfItsRowAndItsCaption) {
+  const Kind kinds[] = {Kind::KRE, Kind::KRV, Kind::KDP, Kind::KKO, Kind::GPE, Kind::GHE, Kind::GVE, Kind::GSE, Kind::GTE,
+                        Kind::BHO, Kind::BVE, Kind::PFE, Kind::PFD, Kind::STR, Kind::TEE, Kind::TME, Kind::PKT};
+  for (Kind kind : kinds) {
+    const KindRow& row = Row(kind);
+    const DialogOptionRow* options = FindDialogOptions(row.dialog);
+    ASSERT_NE(options, nullptr) << row.code;
+    ScopedDialogHand hand([&](ObjectDialog& d) {
+      EXPECT_EQ(d.objectName().toStdString(), row.dialog);
+      EXPECT_EQ(d.windowTitle().toStdString(), row.caption);
+      const bool present[] = {d.Combo1 != nullptr,   d.Pan_Col != nullptr,          d.Chb_Fuell != nullptr,
+                              d.CbBoxBer != nullptr, d.Pan_ColFuell != nullptr,     d.Chb_Mittellinien != nullptr,
+                              d.Btn_Col1 != nullptr};
+      const bool wanted[] = {options->Combo1,       options->Pan_Col,          options->Chb_Fuell, options->CbBoxBer,
+                             options->Pan_ColFuell, options->Chb_Mittellinien, options->Btn_Col1};
+      for (int i = 0; i < 7; ++i) EXPECT_EQ(present[i], wanted[i]) << row.code << " control " << i;
+      const QString prefix = QString::fromLatin1(row.labelPrefix.data(), qsizetype(row.labelPrefix.size()));
+      EXPECT_EQ(d.Lbl_Nr->text(), prefix + "-0");
+    });
+    OpenNewObjectDialog(kind);
+    EXPECT_EQ(hand.Shown(), 1) << row.code;
+    EXPECT_EQ(High(kind), -1);
+  }
+}
 
 TEST_F(ObjectDialogsTest, CircleDialogsComputeCentreAndRadius) {
   ASSERT_FALSE(CreateObject(Kind::KKO, {{"Ed_A", "-4"}, {"Ed_B", "6"}, {"Ed_C", "3"}}));
@@ -96,7 +121,7 @@ TEST_F(ObjectDialogsTest, CircleDialogsComputeCentreAndRadius) {
 TEST_F(ObjectDialogsTest, InputThatDefinesNoObjectIsRefusedWithItsMessage) {
   struct Case {
     Kind kind;
-    QList<Typed> typed;
+    QList<TypedText> typed;
     QString message;
   };
   const QString noCircle = "\nWith these input values  no circle is defined !";
@@ -136,7 +161,7 @@ TEST_F(ObjectDialogsTest, InputThatDefinesNoObjectIsRefusedWithItsMessage) {
 TEST_F(ObjectDialogsTest, LineDialogsStoreTheirPointsAndGrips) {
   struct Case {
     Kind kind;
-    QList<Typed> typed;
+    QList<TypedText> typed;
     double x1, y1, x2, y2;
   };
   const QList<Case> cases = {
@@ -187,7 +212,7 @@ TEST_F(ObjectDialogsTest, RangesKeepTheirBoundsAsTypedAndTheirFill) {
 }
 
 TEST_F(ObjectDialogsTest, ArrowsAreFilledAndLineSegmentsNever) {
-  const QList<Typed> points = {{"Ed_A", "1"}, {"Ed_B", "1"}, {"Ed_C", "1"}, {"Ed_D", "4"}};
+  const QList<TypedText> points = {{"Ed_A", "1"}, {"Ed_B", "1"}, {"Ed_C", "1"}, {"Ed_D", "4"}};
   ASSERT_FALSE(CreateObject(Kind::PFE, points));
   EXPECT_EQ(Objects(Kind::PFE)[0].Get(TPfeil::Filled), 1);
   EXPECT_EQ(Objects(Kind::PFE)[0].Get(TPfeil::BrushColor), clBlue);
