@@ -3,6 +3,7 @@
 #include "demos/demonstration_painter.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_kinds.h"
+#include "objects2d/measuring.h"
 #include "objects2d/object_pass.h"
 #include "objects2d/object_visibility_commands.h"
 
@@ -14,6 +15,7 @@ void InstallObjectModules() {
   InstallObjectVisibilityCommands();
   RegisterObjectPass([] { RunObjectPass(); });
   InstallDemonstrationPainter();
+  InstallMeasuringCommands();  // after the painter: it keeps the measuring marks on its layer
 }
 
 }  // namespace kv

@@ -25,11 +25,6 @@ QHash<QString, std::function<void()>>& ManagementWindows() {
   return table;
 }
 
-void ShowManagementWindow(const QString& windowClass) {
-  const auto it = ManagementWindows().constFind(windowClass);
-  if (it != ManagementWindows().constEnd() && *it) (*it)();
-}
-
 ObjectRecord* Record(Kind kind, qint32 index) {
   return Store(kind).Used(index) ? &Objects(kind)[size_t(index)] : nullptr;
 }
@@ -131,15 +126,15 @@ void Button1Click() {
   WithListing(ListDeleteMode, true, RunObjectListing, [] { AfterDeletion(false); });
 }
 void Button12Click() {
-  WithListing(ListHideMode, true, [] { ShowManagementWindow("TForm159"); }, UpdateCommands);
+  WithListing(ListHideMode, true, [] { ShowObjectManagementWindow("TForm159"); }, UpdateCommands);
 }
 void Button16Click() {
   ListHideMode = 0;
   quint8 none = 0;
-  WithListing(none, false, [] { ShowManagementWindow("TForm159"); }, UpdateCommands);
+  WithListing(none, false, [] { ShowObjectManagementWindow("TForm159"); }, UpdateCommands);
 }
 void Button2Click() {
-  WithListing(GroupDeleteMode, true, [] { ShowManagementWindow("TForm159"); }, [] { AfterDeletion(true); });
+  WithListing(GroupDeleteMode, true, [] { ShowObjectManagementWindow("TForm159"); }, [] { AfterDeletion(true); });
 }
 
 void Button11Click() {
@@ -190,7 +185,7 @@ void Btn_HilfslinienClick() {
 void M_AnalyseClick() {
   const bool panelShown = ShowDemoPanels(false);
   DialogCancelled = 0;
-  ShowManagementWindow("TForm176");
+  ShowObjectManagementWindow("TForm176");
   if (!DialogCancelled) UpdateCommands();
   if (panelShown) ShowDemoPanels(true);
 }
@@ -199,7 +194,7 @@ void M_Grupp_EigenClick() {
   const bool panelShown = ShowDemoPanels(false);
   GroupPropertiesMode = 1;
   DialogCancelled = 0;
-  ShowManagementWindow("TForm159");
+  ShowObjectManagementWindow("TForm159");
   if (!DialogCancelled) {
     UpdateGripScreenCoords();
     Repaint();
@@ -357,6 +352,11 @@ void ClearAllObjectsWith(bool resetCommands) {
 void RegisterObjectManagementWindow(const QString& windowClass, std::function<void()> showModal) {
   if (showModal) ManagementWindows().insert(windowClass, std::move(showModal));
   else ManagementWindows().remove(windowClass);
+}
+
+void ShowObjectManagementWindow(const QString& windowClass) {
+  const auto it = ManagementWindows().constFind(windowClass);
+  if (it != ManagementWindows().constEnd() && *it) (*it)();
 }
 
 bool ObjectManagementWindowRegistered(const QString& windowClass) {

@@ -40,10 +40,12 @@ void ClearAllObjectsWith(bool resetCommands);
 
 // ---- Windows of other subsystems -------------------------------------------------------------------
 
-// The group listing "TForm159", "Property analysis" "TForm176": their module registers how the window
+// The group listing "TForm159", "Property analysis" "TForm176", the measure points "TForm329": their module registers how the window
 // is created once and shown modally; the commands that open them stay disabled until then.
 void RegisterObjectManagementWindow(const QString& windowClass, std::function<void()> showModal);
 bool ObjectManagementWindowRegistered(const QString& windowClass);
+// Shows the registered window modally; nothing while it is not registered.
+void ShowObjectManagementWindow(const QString& windowClass);
 
 // Registers Button1, 2, 8 to 16, Btn_Beschrift, Btn_Referenz, Btn_Hilfslinien, M_Analyse and
 // M_Grupp_Eigen with the graph window.

@@ -17,7 +17,10 @@ using V = ListRowVariant;
 
 class ObjectListRowsTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetSharedState(); }
+  void SetUp() override {
+    ResetSharedState();
+    DecimalComma = false;
+  }
   void TearDown() override {
     DecimalComma = false;
     ResetSharedState();
