@@ -103,6 +103,7 @@ void InstallObjectKinds() {
   InstallFigureKinds();
   InstallSeriesKinds();
   InstallPointTextKinds();
+  InstallDragRules();
 }
 
 KindOrder ParseKindOrder(std::string_view codes) {

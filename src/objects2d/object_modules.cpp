@@ -4,12 +4,14 @@
 #include "objects2d/object_files.h"
 #include "objects2d/object_kinds.h"
 #include "objects2d/object_pass.h"
+#include "objects2d/object_trap.h"
 
 namespace kv {
 
 void InstallObjectModules() {
   InstallObjectKinds();
   InstallObjectFileCommands();
+  InstallObjectTrapCommands();
   RegisterObjectPass([] { RunObjectPass(); });
   InstallDemonstrationPainter();
 }
