@@ -1,6 +1,8 @@
 #include "objects2d/object_modules.h"
 
 #include "demos/demonstration_painter.h"
+#include "graph2d/graph_registries.h"
+#include "objects2d/grips.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_kinds.h"
 #include "objects2d/object_pass.h"
@@ -12,6 +14,7 @@ void InstallObjectModules() {
   InstallObjectFileCommands();
   RegisterObjectPass([] { RunObjectPass(); });
   InstallDemonstrationPainter();
+  GraphSteps().UpdateGripScreenCoords = [] { RefreshAllGrips(); };
 }
 
 }  // namespace kv
