@@ -9,18 +9,12 @@
 #include "graph2d/painter_helpers.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
+#include "objects2d/grip_drag_slots.h"
 #include "objects2d/group_move.h"
 #include "objects2d/object_state.h"
 #include "objects2d/object_trap.h"
 
 namespace kv {
-
-std::array<qint32, kKindCount> GrabbedCentreByKind = [] {
-  std::array<qint32, kKindCount> a;
-  a.fill(-1);
-  return a;
-}();
-std::array<qint32, kKindCount> GrabbedEndGripByKind = GrabbedCentreByKind;
 
 double TriangleSideA = 0, TriangleSideB = 0, TriangleSideC = 0;
 Extended DragIncentreX = 0, DragIncentreY = 0;
@@ -31,8 +25,6 @@ namespace {
 bool dragMoved = false;
 
 [[maybe_unused]] const bool dragStateReset = RegisterStateReset([] {
-  GrabbedCentreByKind.fill(-1);
-  GrabbedEndGripByKind.fill(-1);
   TriangleSideA = TriangleSideB = TriangleSideC = 0;
   DragIncentreX = DragIncentreY = 0;
   ScaleCentreX = ScaleCentreY = ScaleFactor = 0;
@@ -93,26 +85,26 @@ QPoint ClampedGripPixel(const DragMouse& m) {
   return p;
 }
 
-void PlaceWorld(ObjectRecord& r, Field<double> fx, Field<double> fy, Field<qint32> pixel, qint64 i, double x, double y) {
+void PlaceWorld(ObjectRecord& r, Field<double> fx, Field<double> fy, const PixelField& pixel, qint64 i, double x, double y) {
   r.Set(fx, x, i);
   r.Set(fy, y, i);
   SetPixelAt(r, pixel, i, QPoint(DragPixelX(x), DragPixelY(y)));
 }
 
-void PlacePixel(ObjectRecord& r, Field<double> fx, Field<double> fy, Field<qint32> pixel, qint64 i, QPoint p) {
+void PlacePixel(ObjectRecord& r, Field<double> fx, Field<double> fy, const PixelField& pixel, qint64 i, QPoint p) {
   SetPixelAt(r, pixel, i, p);
   r.Set(fx, GripWorldX(p.x()), i);
   r.Set(fy, GripWorldY(p.y()), i);
 }
 
-QPoint PlaceHeldGrip(ObjectRecord& r, Field<double> fx, Field<double> fy, Field<qint32> pixel, qint64 grip,
+QPoint PlaceHeldGrip(ObjectRecord& r, Field<double> fx, Field<double> fy, const PixelField& pixel, qint64 grip,
                      const DragMouse& mouse) {
   const QPoint p = ClampedGripPixel(mouse);
   PlacePixel(r, fx, fy, pixel, grip, p);
   return p;
 }
 
-void StoreFromPixel(ObjectRecord& r, Field<double> fx, Field<double> fy, Field<qint32> pixel, qint64 i) {
+void StoreFromPixel(ObjectRecord& r, Field<double> fx, Field<double> fy, const PixelField& pixel, qint64 i) {
   const QPoint p = PixelAt(r, pixel, i);
   r.Set(fx, GripWorldX(p.x()), i);
   r.Set(fy, GripWorldY(p.y()), i);
@@ -121,20 +113,6 @@ void StoreFromPixel(ObjectRecord& r, Field<double> fx, Field<double> fy, Field<q
 void AppendPoints(const ObjectRecord& r, Field<double> fx, Field<double> fy, qint64 i0, qint64 i1,
                   std::vector<QPointF>& points) {
   for (qint64 i = i0; i < i1; ++i) points.emplace_back(r.Get(fx, i), r.Get(fy, i));
-}
-
-quint8 MarkedOf(const ObjectRecord& r) {
-  const qint32 flags = r.Layout().stateFlags;
-  return flags < 0 ? 0 : r.ByteAt(flags + 3);
-}
-void SetMarked(ObjectRecord& r, quint8 value) {
-  const qint32 flags = r.Layout().stateFlags;
-  if (flags >= 0) r.SetByteAt(flags + 3, value);
-}
-quint8 InBlockOf(const ObjectRecord& r) { return r.ByteAt(r.Layout().blockMembership); }
-QString BlockNameOf(const ObjectRecord& r) {
-  const qint32 at = r.Layout().blockMembership;
-  return at < 0 ? QString() : r.Text(StringField{quint32(at + 1), 100});
 }
 
 const KindOrder& DragOrder() {
@@ -167,7 +145,7 @@ bool DragGrip(int x, int y) {
       processed = true;
       dragMoved = true;
       const GroupMoveRule& rule = caps.groupMove;
-      if (blockFollows && rule.TakesPart() && (InBlockOf(r) != 0 || MarkedOf(r) != 0)) {
+      if (blockFollows && rule.TakesPart() && (IsInBlock(r) || IsMarked(r))) {
         const QPoint p = PixelAt(r, rule.referencePixel);
         MoveGroup(p.x(), p.y(), BlockNameOf(r), r.Get(rule.referenceX), r.Get(rule.referenceY));
       }
@@ -215,6 +193,20 @@ bool FinishGripDrag(Qt::MouseButton button, int x, int y) {
   const bool finished = button == Qt::LeftButton && FinishHeldGrips();
   TrapRelease();
   return finished;
+}
+
+}  // namespace kv
+
+namespace kv {
+
+void InstallGripDragSteps() {
+  GripDrag().DragGrip = [](int x, int y) { return DragGrip(x, y); };
+  GripDrag().StartGroupMove = [](qint32 px, qint32 py, const QString& name, double wx, double wy) {
+    StartGroupMove(px, py, name, wx, wy);
+  };
+  GripDrag().FinishGripDrag = [](int button, int x, int y) {
+    return FinishGripDrag(Qt::MouseButton(button), x, y);
+  };
 }
 
 }  // namespace kv

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/types.h"
+#include "objects2d/grip_fields.h"
+#include "objects2d/grips.h"
 #include "objects2d/object_kinds.h"
 #include "objects2d/object_records.h"
 
@@ -16,10 +18,6 @@ namespace kv {
 
 // ---- Grab state ------------------------------------------------------------------------------------
 
-// 0 while the centre grip of SelectedObjectByKind is held, else -1; by kind.
-extern std::array<qint32, kKindCount> GrabbedCentreByKind;
-// LFO and PFO: the segment whose end grip is held, else -1; by kind.
-extern std::array<qint32, kKindCount> GrabbedEndGripByKind;
 // The outer grip held of a kind (GrabbedGripByKind), -1 for none.
 qint32& GrabbedGrip(Kind kind);
 
@@ -55,23 +53,18 @@ double DragRow(double y);
 // The held grip's pixel under the mouse, held inside the curve box.
 QPoint ClampedGripPixel(const DragMouse& mouse);
 
-// Pixel pair i of a pixel field.
-inline QPoint PixelAt(const ObjectRecord& r, Field<qint32> f, qint64 i = 0) {
-  return {r.Get(f, 2 * i), r.Get(f, 2 * i + 1)};
-}
-inline void SetPixelAt(ObjectRecord& r, Field<qint32> f, qint64 i, QPoint p) {
-  r.Set(f, qint32(p.x()), 2 * i);
-  r.Set(f, qint32(p.y()), 2 * i + 1);
-}
+// Pixel position i of a pixel field.
+inline QPoint PixelAt(const ObjectRecord& r, const PixelField& f, qint64 i = 0) { return f.Get(r, i); }
+inline void SetPixelAt(ObjectRecord& r, const PixelField& f, qint64 i, QPoint p) { f.Set(r, i, p); }
 // Sets world entry i of (fx, fy) and its pixel pair from the world position.
-void PlaceWorld(ObjectRecord& r, Field<double> fx, Field<double> fy, Field<qint32> pixel, qint64 i, double x, double y);
+void PlaceWorld(ObjectRecord& r, Field<double> fx, Field<double> fy, const PixelField& pixel, qint64 i, double x, double y);
 // Sets pixel pair i and world entry i from that pixel.
-void PlacePixel(ObjectRecord& r, Field<double> fx, Field<double> fy, Field<qint32> pixel, qint64 i, QPoint p);
+void PlacePixel(ObjectRecord& r, Field<double> fx, Field<double> fy, const PixelField& pixel, qint64 i, QPoint p);
 // Places grip `grip` under the mouse, held inside the curve box, with its world position from that pixel.
-QPoint PlaceHeldGrip(ObjectRecord& r, Field<double> fx, Field<double> fy, Field<qint32> pixel, qint64 grip,
+QPoint PlaceHeldGrip(ObjectRecord& r, Field<double> fx, Field<double> fy, const PixelField& pixel, qint64 grip,
                      const DragMouse& mouse);
 // World entry i of (fx, fy) from its pixel pair (the release's store).
-void StoreFromPixel(ObjectRecord& r, Field<double> fx, Field<double> fy, Field<qint32> pixel, qint64 i);
+void StoreFromPixel(ObjectRecord& r, Field<double> fx, Field<double> fy, const PixelField& pixel, qint64 i);
 // Appends world entries i0 .. i1 - 1 of (fx, fy) to `points`.
 void AppendPoints(const ObjectRecord& r, Field<double> fx, Field<double> fy, qint64 i0, qint64 i1,
                   std::vector<QPointF>& points);
@@ -84,14 +77,13 @@ inline MovedField MovedY(quint32 value, quint32 offset, quint32 entries = 1, boo
   return {MovedField::Axis::Y, value, offset, entries, perItem};
 }
 inline MovedField MovedPixels(quint32 value, quint32 offset, quint32 entries = 1, bool perItem = false) {
-  return {MovedField::Axis::Pixel, value, offset, entries, perItem};
+  return {MovedField::Axis::Pixel, value, offset, entries, perItem, true};
+}
+// Pixels kept as all X values, then all Y values.
+inline MovedField MovedPixelArrays(quint32 value, quint32 offset, quint32 entries) {
+  return {MovedField::Axis::Pixel, value, offset, entries, false, false};
 }
 
-// A record's Marked byte, and its InBlock byte.
-quint8 MarkedOf(const ObjectRecord& r);
-void SetMarked(ObjectRecord& r, quint8 value);
-quint8 InBlockOf(const ObjectRecord& r);
-QString BlockNameOf(const ObjectRecord& r);
 
 // ---- The drag --------------------------------------------------------------------------------------
 
@@ -124,5 +116,8 @@ bool FinishGripDrag(Qt::MouseButton button, int x, int y);
 // Finishes every grab slot that is set: stores the held grip where its kind keeps it and clears the
 // slot; true when one was set. Sets ObjectsChanged when the drag moved something.
 bool FinishHeldGrips();
+
+// Fills the graph window's drag, block-move and release steps.
+void InstallGripDragSteps();
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "objects2d/group_move.h"
 
 #include "objects2d/grip_drag.h"
+#include "objects2d/kinds/drag_fields.h"
 #include "objects2d/kinds/kind_modules.h"
 #include "objects2d/object_state.h"
 
@@ -34,14 +35,14 @@ void WalkMembers(Step step, qint32 px, qint32 py, const QString& blockName, doub
     KindStore& store = Store(kind);
     for (qint32 i = 0; i <= store.high && size_t(i) < store.objects.size(); ++i) {
       ObjectRecord& r = store.objects[size_t(i)];
-      const bool member = InBlockOf(r) != 0
-                              ? (rule.markedAcrossBlocks && MarkedOf(r) != 0) || BlockKey(BlockNameOf(r)) == key
-                              : MarkedOf(r) != 0;
+      const bool member = IsInBlock(r) ? (rule.markedAcrossBlocks && IsMarked(r)) || BlockKey(BlockNameOf(r)) == key
+                                       : IsMarked(r);
       if (!member) continue;
       for (const MovedField& f : rule.fields) {
         const qint32 n = EntriesOf(rule, f, r);
         if (f.axis == MovedField::Axis::Pixel) {
-          const Field<qint32> value{f.value, 2 * f.entries}, offset{f.offset, 2 * f.entries};
+          const PixelField value = f.pixelPairs ? PixelPairs(f.value, f.entries) : dragf::PxA(f.value, f.entries);
+          const PixelField offset = f.pixelPairs ? PixelPairs(f.offset, f.entries) : dragf::PxA(f.offset, f.entries);
           for (qint32 e = 0; e < n; ++e) {
             if (step == Step::Start) {
               const QPoint p = PixelAt(r, value, e);
@@ -72,8 +73,8 @@ void WalkMembers(Step step, qint32 px, qint32 py, const QString& blockName, doub
 bool GroupMember(Kind kind, const ObjectRecord& r, const QString& blockName) {
   const GroupMoveRule& rule = Capabilities(kind).groupMove;
   if (!rule.TakesPart()) return false;
-  if (InBlockOf(r) != 0) return BlockKey(BlockNameOf(r)) == BlockKey(blockName) || (rule.markedAcrossBlocks && MarkedOf(r) != 0);
-  return MarkedOf(r) != 0;
+  if (IsInBlock(r)) return BlockKey(BlockNameOf(r)) == BlockKey(blockName) || (rule.markedAcrossBlocks && IsMarked(r));
+  return IsMarked(r);
 }
 
 void StartGroupMove(qint32 pixelX, qint32 pixelY, const QString& blockName, double worldX, double worldY) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "objects2d/grip_fields.h"
 #include "objects2d/object_records.h"
 
 class QPainter;
@@ -71,16 +72,18 @@ struct DragMouse {
 
 // One field that a block move carries along: `entries` values (x or y) or pixel pairs from `value`,
 // with their block offsets from `offset`; `perItem` entries follow the object's point or segment count.
+// Pixels are (X, Y) pairs, or `entries` X values followed by as many Y values.
 struct MovedField {
   enum class Axis : quint8 { X, Y, Pixel };
   Axis axis = Axis::X;
   quint32 value = 0, offset = 0, entries = 1;
   bool perItem = false;
+  bool pixelPairs = true;
 };
 // How a kind takes part in block moves; a kind without fields never does.
 struct GroupMoveRule {
   Field<double> referenceX{0, 0}, referenceY{0, 0};  // the reference grip's world position
-  Field<qint32> referencePixel{0, 0};                // and its pixel pair
+  PixelField referencePixel;                         // and its pixel position
   std::vector<MovedField> fields;
   Field<qint32> itemCount{0, 0};  // PointCount, or LastSegment when `countIsLast`
   bool countIsLast = false;
@@ -110,6 +113,8 @@ struct KindCapabilities {
   GroupMoveRule groupMove;
   // The points of one object that the object trap tests against its rectangle.
   std::function<void(const ObjectRecord&, std::vector<QPointF>&)> trapPoints;
+  // Where the kind keeps its grips and how they are numbered.
+  GripVocabulary grips;
 };
 // The slots of a kind; the table is enrolled, so what a test fills in is put back after it.
 KindCapabilities& Capabilities(Kind kind);
@@ -130,6 +135,8 @@ const KindOrder& GripSyncOrder();          // step 1 of the object pass
 const KindOrder& CoordinateValueOrder();   // step 3 of the object pass
 const KindOrder& MappedTestOrder();        // the 21 kinds the transformed-object tests visit
 const KindOrder& FreeBlockStateOrder();    // the 21 kinds that count as free in the block state
+const KindOrder& GripOrder();              // the grip refresh and the grip hit test
+const KindOrder& PickerOrder();            // the mouse pickers of the picture
 KindOrder ParseKindOrder(std::string_view codes);  // "PUF KRS ..." (unknown codes are skipped)
 
 }  // namespace kv

@@ -1,6 +1,9 @@
 #include "objects2d/object_modules.h"
 
 #include "demos/demonstration_painter.h"
+#include "graph2d/graph_registries.h"
+#include "objects2d/grip_drag.h"
+#include "objects2d/grips.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_kinds.h"
 #include "objects2d/object_pass.h"
@@ -12,8 +15,10 @@ void InstallObjectModules() {
   InstallObjectKinds();
   InstallObjectFileCommands();
   InstallObjectTrapCommands();
+  InstallGripDragSteps();
   RegisterObjectPass([] { RunObjectPass(); });
   InstallDemonstrationPainter();
+  GraphSteps().UpdateGripScreenCoords = [] { RefreshAllGrips(); };
 }
 
 }  // namespace kv

@@ -13,19 +13,12 @@
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 #include "objects2d/grip_drag.h"
+#include "objects2d/grips.h"
 #include "objects2d/object_state.h"
 
 namespace kv {
 
-qint32 RubberBandX1 = 0, RubberBandY1 = 0, RubberBandX2 = 0, RubberBandY2 = 0;
-quint8 RubberBandActive = 0;
-
 namespace {
-
-[[maybe_unused]] const bool rubberBandReset = RegisterStateReset([] {
-  RubberBandX1 = RubberBandY1 = RubberBandX2 = RubberBandY2 = 0;
-  RubberBandActive = 0;
-});
 
 const QString kMarkRange = QStringLiteral("Object snap - Mark range");
 const QString kDismantleRange = QStringLiteral("Object snap - Dismantle range");
@@ -65,14 +58,6 @@ void CommandRelease() {
   TrapRelease();
 }
 
-// The grab slots, as a popup item clears them before it acts (the held object stays selected).
-void ClearHeldGrips() {
-  GrabbedCentreByKind.fill(-1);
-  GrabbedEndGripByKind.fill(-1);
-  GrabbedGripByKind.fill(-1);
-  GrabbedDemoPoint = 0;
-}
-
 struct TopicPanel {
   quint8* flag;
   const char* panel;
@@ -86,7 +71,7 @@ const TopicPanel kTopicPanels[] = {
 
 }  // namespace
 
-void EndRubberBand() { RubberBandActive = 0; }
+void EndRubberBand() { ZoomRectActive = 0; }
 
 TrapState CurrentTrapState() {
   if (RangeTrapActive) return TrapState::Armed;
@@ -118,7 +103,7 @@ void MarkObjectsInRange() {
       test(r, points);
       for (const QPointF& p : points) {
         if (p.x() >= range.left() && p.x() <= range.right() && p.y() >= range.top() && p.y() <= range.bottom()) {
-          SetMarked(r, 1);
+          SetMarked(r, true);
           break;
         }
       }
@@ -128,7 +113,7 @@ void MarkObjectsInRange() {
 
 void ClearObjectMarks() {
   for (KindStore& store : ObjectStores)
-    for (qint32 i = 0; i <= store.high && size_t(i) < store.objects.size(); ++i) SetMarked(store.objects[size_t(i)], 0);
+    for (qint32 i = 0; i <= store.high && size_t(i) < store.objects.size(); ++i) SetMarked(store.objects[size_t(i)], false);
 }
 
 void TrapRelease() {
@@ -170,7 +155,7 @@ void M_ObjektfangbereichClick() {
 }
 
 void P_ObjektfangbereichClick() {
-  ClearHeldGrips();
+  ClearGripSelection();
   M_ObjektfangbereichClick();
 }
 
@@ -193,7 +178,7 @@ void M_Objektfang2Click() {
 }
 
 void P_Objektfang2Click() {
-  ClearHeldGrips();
+  ClearGripSelection();
   M_Objektfang2Click();
 }
 

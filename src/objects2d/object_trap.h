@@ -8,9 +8,7 @@
 
 namespace kv {
 
-// The rubber band in paint-box pixels: the press corner, the moving corner, and whether it is drawn.
-extern qint32 RubberBandX1, RubberBandY1, RubberBandX2, RubberBandY2;
-extern quint8 RubberBandActive;
+// The rubber band is no longer drawn (ZoomRectActive := 0).
 void EndRubberBand();
 
 // The trap's states, from the flags RangeTrapActive (armed), TrapRangeMarked and SingleObjectTrap.

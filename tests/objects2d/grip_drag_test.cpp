@@ -7,6 +7,7 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
 #include "objects2d/grip_drag.h"
+#include "objects2d/grips.h"
 #include "objects2d/group_move.h"
 #include "objects2d/kinds/drag_fields.h"
 #include "objects2d/object_kinds.h"
@@ -424,7 +425,7 @@ TEST_F(GripDragTest, BlockMoveCarriesTheMembersOfTheBlockAndTheFreeMarkedObjects
     if (m.kind == Kind::BHO || m.kind == Kind::BVE)
       PlaceWorld(r, dragf::Pfeil::GripX, dragf::Pfeil::GripY, dragf::Pfeil::GripPixels, 0, 2, 2);
     if (m.block) JoinBlock(r, m.block);
-    if (m.marked) SetMarked(r, 1);
+    if (m.marked) SetMarked(r, true);
     placed.emplace_back(m.kind, index);
   }
   Hold(Kind::KRE, 0, HeldGrip::Centre);

@@ -13,6 +13,7 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
 #include "objects2d/grip_drag.h"
+#include "objects2d/grips.h"
 #include "objects2d/kinds/drag_fields.h"
 #include "objects2d/object_kinds.h"
 #include "objects2d/object_state.h"
@@ -55,7 +56,7 @@ class ObjectTrapTest : public ::testing::Test {
   }
   static int MarkedPoints() {
     int n = 0;
-    for (qint32 i = 0; i <= High(Kind::PKT); ++i) n += MarkedOf(Objects(Kind::PKT)[size_t(i)]);
+    for (qint32 i = 0; i <= High(Kind::PKT); ++i) n += IsMarked(Objects(Kind::PKT)[size_t(i)]) ? 1 : 0;
     return n;
   }
   static QString Caption(const char* item) { return Form2->Item(QLatin1StringView(item))->text(); }
@@ -115,7 +116,7 @@ TEST_F(ObjectTrapTest, StatesEventsAndTexts) {
     Point(1, 1);
     Band(0, 2, 2, 0);
     for (Event e : row.before) RunTrapEvent(e);
-    SetMarked(Point(5, 5), 1);  // marked before the event, outside the band
+    SetMarked(Point(5, 5), true);  // marked before the event, outside the band
     RunTrapEvent(row.event);
     EXPECT_EQ(CurrentTrapState(), row.next) << row.what;
     EXPECT_EQ(Caption("M_Objektfangbereich"), QString::fromUtf8(row.rangeCaption)) << row.what;
@@ -207,7 +208,7 @@ TEST_F(ObjectTrapTest, TheRangeMarksWhatItCoversWhicheverWayItWasDrawn) {
       if (c.hidden) r.SetByteAt(r.Layout().hidden, 1);
       Band(band[0], band[1], band[2], band[3]);
       MarkObjectsInRange();
-      EXPECT_EQ(MarkedOf(r) != 0, c.marked) << c.what << " band " << band[0] << "," << band[1];
+      EXPECT_EQ(IsMarked(r), c.marked) << c.what << " band " << band[0] << "," << band[1];
     }
   }
 }

@@ -25,7 +25,7 @@ void InstallArrowDragRules() {
     move.referenceX = A::GripX;
     move.referenceY = A::GripY;
     move.referencePixel = A::GripPixels;
-    move.fields = {MovedX(46, 94, 2), MovedY(62, 110, 2), MovedPixels(78, 126, 2)};
+    move.fields = {MovedX(46, 94, 2), MovedY(62, 110, 2), MovedPixelArrays(78, 126, 2)};
   }
 }
 

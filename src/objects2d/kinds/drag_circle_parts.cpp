@@ -16,7 +16,7 @@ namespace CP = dragf::CirclePart;
 
 struct PartGrips {
   Field<double> centreGripX, centreGripY, gripX, gripY;
-  Field<qint32> centreGripPixel, gripPixels;
+  PixelField centreGripPixel, gripPixels;
 };
 constexpr PartGrips kSegmentGrips{dragf::Abschnitt::CentreGripX, dragf::Abschnitt::CentreGripY,
                                   dragf::Abschnitt::GripX,       dragf::Abschnitt::GripY,
@@ -107,11 +107,11 @@ void InstallPart(Kind kind, const PartGrips& f, std::vector<MovedField> fields) 
 void InstallCirclePartDragRules() {
   InstallPart(Kind::KRS, kSegmentGrips,
               {MovedX(97, 169), MovedY(105, 177), MovedX(113, 185, 2), MovedY(129, 201, 2), MovedPixels(145, 217),
-               MovedPixels(153, 225, 2), MovedX(43, 241), MovedY(51, 249), MovedX(59, 257), MovedY(67, 265)});
+               MovedPixelArrays(153, 225, 2), MovedX(43, 241), MovedY(51, 249), MovedX(59, 257), MovedY(67, 265)});
   for (Kind kind : {Kind::KRA, Kind::KRB})
     InstallPart(kind, kSectorGrips,
                 {MovedX(156, 228), MovedY(164, 236), MovedX(172, 244, 2), MovedY(188, 260, 2), MovedPixels(204, 276),
-                 MovedPixels(212, 284, 2), MovedX(43, 300), MovedY(51, 308), MovedX(59, 316), MovedY(67, 324)});
+                 MovedPixelArrays(212, 284, 2), MovedX(43, 300), MovedY(51, 308), MovedX(59, 316), MovedY(67, 324)});
 }
 
 }  // namespace kv

@@ -15,7 +15,7 @@ namespace {
 // The fields the centre and radius rules share between TKreis and TVieleck.
 struct RoundFields {
   Field<double> centreX, centreY, radius, centreGripX, centreGripY, gripX, gripY;
-  Field<qint32> centreGripPixel, gripPixels;
+  PixelField centreGripPixel, gripPixels;
 };
 constexpr RoundFields kCircle{dragf::Kreis::CentreX,     dragf::Kreis::CentreY,     dragf::Kreis::Radius,
                               dragf::Kreis::CentreGripX, dragf::Kreis::CentreGripY, dragf::Kreis::GripX,
@@ -139,7 +139,7 @@ void InstallRound(Kind kind, const RoundFields& f, std::vector<MovedField> field
 
 void InstallCircleDragRules() {
   const std::vector<MovedField> circle = {MovedX(109, 349), MovedY(117, 357), MovedX(125, 365, 4),
-                                          MovedY(157, 397, 4), MovedPixels(189, 429), MovedPixels(197, 437, 4)};
+                                          MovedY(157, 397, 4), MovedPixels(189, 429), MovedPixelArrays(197, 437, 4)};
   for (Kind kind : {Kind::KRE, Kind::KRV, Kind::KKO}) InstallRound(kind, kCircle, circle);
   std::vector<MovedField> threePoints = circle;
   threePoints.insert(threePoints.end(), {MovedX(93, 333), MovedY(101, 341), MovedX(481, 277, 3), MovedY(505, 301, 3),
@@ -147,7 +147,7 @@ void InstallCircleDragRules() {
   InstallRound(Kind::KDP, kCircle, threePoints);
   InstallRound(Kind::VIE, kRegularPolygon,
                {MovedX(1685, 1805), MovedY(1693, 1813), MovedX(1701, 1821, 4), MovedY(1733, 1853, 4),
-                MovedPixels(1765, 1885), MovedPixels(1773, 1893, 4)});
+                MovedPixels(1765, 1885), MovedPixelArrays(1773, 1893, 4)});
 }
 
 }  // namespace kv

@@ -1,22 +1,26 @@
 // The record fields that dragging grips and moving blocks read and write: every grip's world and pixel
 // position, the anchors, the derived values the drag keeps in line, and the block-offset companions.
-// Pixel fields are (int32 X, int32 Y) pairs, one after the other.
+// Pixel fields are laid out as the grip vocabulary has them.
 #pragma once
 
+#include "objects2d/grip_fields.h"
 #include "objects2d/object_records.h"
 
 namespace kv::dragf {
 
 constexpr Field<double> F(quint32 offset, quint32 count = 1) { return {offset, count}; }
-// `entries` pixel pairs.
-constexpr Field<qint32> Px(quint32 offset, quint32 entries = 1) { return {offset, 2 * entries}; }
+// `entries` pixel pairs (X, Y), or all X values then all Y values.
+constexpr PixelField Px(quint32 offset, quint32 entries = 1) { return PixelPairs(offset, entries); }
+constexpr PixelField PxA(quint32 offset, quint32 entries) {
+  return PixelArrays(Field<qint32>{offset, entries}, Field<qint32>{offset + 4 * entries, entries});
+}
 
 namespace Kreis {  // KRE KRV KKO KDP
 inline constexpr auto CentreX = F(11), CentreY = F(19), Radius = F(27);
 inline constexpr auto PointAnchorX = F(37, 3), PointAnchorY = F(61, 3), RadiusAnchor = F(85);
 inline constexpr auto CentreAnchorX = F(93), CentreAnchorY = F(101);
 inline constexpr auto CentreGripX = F(109), CentreGripY = F(117), GripX = F(125, 4), GripY = F(157, 4);
-inline constexpr auto CentreGripPixel = Px(189), GripPixels = Px(197, 4);
+inline constexpr auto CentreGripPixel = Px(189), GripPixels = PxA(197, 4);
 inline constexpr auto CirclePointX = F(481, 3), CirclePointY = F(505, 3);
 inline constexpr auto EquationCentreX = F(529), EquationCentreY = F(537), EquationRadiusSquared = F(545),
                       EquationConstant = F(553);
@@ -25,13 +29,13 @@ inline constexpr auto EquationCentreX = F(529), EquationCentreY = F(537), Equati
 namespace Vieleck {  // VIE
 inline constexpr auto Radius = F(21), CentreX = F(29), CentreY = F(37);
 inline constexpr auto CentreGripX = F(1685), CentreGripY = F(1693), GripX = F(1701, 4), GripY = F(1733, 4);
-inline constexpr auto CentreGripPixel = Px(1765), GripPixels = Px(1773, 4);
+inline constexpr auto CentreGripPixel = Px(1765), GripPixels = PxA(1773, 4);
 }  // namespace Vieleck
 
 namespace Ellipse {  // ELL
 inline constexpr auto CentreX = F(11), CentreY = F(19), SemiAxisX = F(27), SemiAxisY = F(35), RotationAngle = F(43);
 inline constexpr auto CentreGripX = F(53), CentreGripY = F(61), GripX = F(69, 4), GripY = F(101, 4);
-inline constexpr auto CentreGripPixel = Px(133), GripPixels = Px(141, 4);
+inline constexpr auto CentreGripPixel = Px(133), GripPixels = PxA(141, 4);
 inline constexpr auto AxisEnds = F(577, 8);  // four (x, y) pairs
 }  // namespace Ellipse
 
@@ -39,7 +43,7 @@ namespace Rechteck {  // REC
 inline constexpr auto RectX1 = F(13), RectX2 = F(21), RectY1 = F(29), RectY2 = F(37);
 inline constexpr auto CentreGripX = F(77), CentreGripY = F(85), CornerOffsetX = F(93, 4), CornerOffsetY = F(125, 4);
 inline constexpr auto CornerX = F(157, 4), CornerY = F(189, 4);
-inline constexpr auto CentreGripPixel = Px(221), GripPixels = Px(229, 4);
+inline constexpr auto CentreGripPixel = Px(221), GripPixels = PxA(229, 4);
 inline constexpr auto RotationAngle = F(465);
 }  // namespace Rechteck
 
@@ -59,21 +63,21 @@ inline constexpr auto SegmentHeight = F(85);  // KRS only
 }  // namespace CirclePart
 namespace Abschnitt {  // KRS
 inline constexpr auto CentreGripX = F(97), CentreGripY = F(105), GripX = F(113, 2), GripY = F(129, 2);
-inline constexpr auto CentreGripPixel = Px(145), GripPixels = Px(153, 2);
+inline constexpr auto CentreGripPixel = Px(145), GripPixels = PxA(153, 2);
 }  // namespace Abschnitt
 namespace Ausschnitt {  // KRA KRB
 inline constexpr auto CentreGripX = F(156), CentreGripY = F(164), GripX = F(172, 2), GripY = F(188, 2);
-inline constexpr auto CentreGripPixel = Px(204), GripPixels = Px(212, 2);
+inline constexpr auto CentreGripPixel = Px(204), GripPixels = PxA(212, 2);
 }  // namespace Ausschnitt
 
 namespace Gerade {  // GSE GPE GTE GHE GVE
 inline constexpr auto Slope = F(45), Intercept = F(53);
 inline constexpr auto GripX = F(128, 2), GripY = F(144, 2);
-inline constexpr auto GripPixels = Px(160, 2);
+inline constexpr auto GripPixels = PxA(160, 2);
 }  // namespace Gerade
 namespace Pfeil {  // STR PFE PFD, and TRange (BHO BVE) at the same places
 inline constexpr auto GripX = F(46, 2), GripY = F(62, 2);
-inline constexpr auto GripPixels = Px(78, 2);
+inline constexpr auto GripPixels = PxA(78, 2);
 }  // namespace Pfeil
 
 // The three one-grip records.
@@ -94,9 +98,9 @@ inline constexpr auto GripPixels = Px(2205);
 struct PointListFields {
   Field<qint32> count;
   Field<double> centreGripX, centreGripY, centreAnchorX, centreAnchorY;
-  Field<qint32> centreGripPixel;
+  PixelField centreGripPixel;
   Field<double> gripX, gripY, gripAnchorX, gripAnchorY;
-  Field<qint32> gripPixels;
+  PixelField gripPixels;
 };
 inline constexpr PointListFields kPoly{{1623, 1}, F(1698), F(1706), F(1714), F(1722), Px(1730),
                                        F(1738, 101), F(2546, 101), F(3354, 101), F(4162, 101), Px(4970, 101)};
@@ -109,9 +113,9 @@ inline constexpr PointListFields kPunktFolge{{9870, 1}, F(1637), F(1645), F(1653
 struct SegmentListFields {
   Field<qint32> last;
   Field<double> centreGripX, centreGripY, centreAnchorX, centreAnchorY;
-  Field<qint32> centreGripPixel;
+  PixelField centreGripPixel;
   Field<double> gripX, gripY, endGripX, endGripY, gripAnchorX, gripAnchorY, endGripAnchorX, endGripAnchorY;
-  Field<qint32> gripPixels, endGripPixels;
+  PixelField gripPixels, endGripPixels;
 };
 inline constexpr SegmentListFields kLinienfolge{
     {19552, 1},   F(3310),       F(3318),       F(3326),       F(3334),       Px(3342),       F(3350, 101),

@@ -199,7 +199,7 @@ void InstallFigureDragRules() {
   ellipse.groupMove.referenceY = E::CentreGripY;
   ellipse.groupMove.referencePixel = E::CentreGripPixel;
   ellipse.groupMove.fields = {MovedX(53, 173),       MovedY(61, 181),        MovedX(69, 189, 4),
-                              MovedY(101, 221, 4),   MovedPixels(133, 253), MovedPixels(141, 261, 4)};
+                              MovedY(101, 221, 4),   MovedPixels(133, 253), MovedPixelArrays(141, 261, 4)};
 
   KindCapabilities& rectangle = Capabilities(Kind::REC);
   rectangle.dragGrip = [](ObjectRecord& r, HeldGrip held, int g, const DragMouse& m) {
@@ -216,7 +216,7 @@ void InstallFigureDragRules() {
   rectangle.groupMove.referenceY = R::CentreGripY;
   rectangle.groupMove.referencePixel = R::CentreGripPixel;
   rectangle.groupMove.fields = {MovedX(77, 261),      MovedY(85, 269),        MovedX(157, 341, 4),
-                                MovedY(189, 373, 4),  MovedPixels(221, 405), MovedPixels(229, 413, 4)};
+                                MovedY(189, 373, 4),  MovedPixels(221, 405), MovedPixelArrays(229, 413, 4)};
 
   KindCapabilities& triangle = Capabilities(Kind::DRE);
   triangle.dragGrip = [](ObjectRecord& r, HeldGrip held, int g, const DragMouse& m) {

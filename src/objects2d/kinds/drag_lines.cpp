@@ -68,7 +68,7 @@ void InstallLineDragRules() {
     move.referenceX = G::GripX;
     move.referenceY = G::GripY;
     move.referencePixel = G::GripPixels;
-    move.fields = {MovedX(128, 176, 2), MovedY(144, 192, 2), MovedPixels(160, 208, 2)};
+    move.fields = {MovedX(128, 176, 2), MovedY(144, 192, 2), MovedPixelArrays(160, 208, 2)};
     if (kind == Kind::GTE)
       move.after = [](ObjectRecord& r) { LineThroughGrips(r, r.Get(G::GripX, 0), r.Get(G::GripY, 0)); };
   }

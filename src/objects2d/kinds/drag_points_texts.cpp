@@ -11,7 +11,7 @@ namespace {
 struct OneGrip {
   Kind kind;
   Field<double> x, y;
-  Field<qint32> pixel;
+  PixelField pixel;
   quint32 offsetX, offsetY, offsetPixel;  // the block offsets
 };
 constexpr OneGrip kOneGrips[] = {
@@ -38,7 +38,7 @@ void InstallPointTextDragRules() {
     move.referenceX = f.x;
     move.referenceY = f.y;
     move.referencePixel = f.pixel;
-    move.fields = {MovedX(f.x.offset, f.offsetX), MovedY(f.y.offset, f.offsetY), MovedPixels(f.pixel.offset, f.offsetPixel)};
+    move.fields = {MovedX(f.x.offset, f.offsetX), MovedY(f.y.offset, f.offsetY), MovedPixels(f.pixel.x.offset, f.offsetPixel)};
   }
   // The ranges keep their grips where the arrows do; they never take part in a block move.
   namespace A = dragf::Pfeil;

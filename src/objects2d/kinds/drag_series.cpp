@@ -20,7 +20,7 @@ qint32 SegmentsOf(const dragf::SegmentListFields& f, const ObjectRecord& r) {
 }
 
 // A point grip: its anchor moves by the whole mouse offset, the grip itself stays inside the curve box.
-void DragListPoint(ObjectRecord& r, Field<double> x, Field<double> y, Field<qint32> pixel, Field<double> anchorX,
+void DragListPoint(ObjectRecord& r, Field<double> x, Field<double> y, const PixelField& pixel, Field<double> anchorX,
                    Field<double> anchorY, int g, const DragMouse& m) {
   const double dx = MouseWorldX(m.x) - r.Get(x, g), dy = MouseWorldY(m.y) - r.Get(y, g);
   PlaceHeldGrip(r, x, y, pixel, g, m);
