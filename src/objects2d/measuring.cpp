@@ -18,6 +18,8 @@
 #include "graph2d/painter_helpers.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
+#include "objects2d/grip_drag.h"
+#include "objects2d/object_trap.h"
 #include "objects2d/object_visibility_commands.h"
 #include "platform/fonts.h"
 
@@ -213,6 +215,7 @@ bool TakeMeasuringClick(Qt::MouseButton button, int X, int Y) {
     if (DimensionOf(p1, p2, raised, &g, TextWidth(DistanceText(d)))) DrawDimensionLines(g, DistanceText(g.distance));
   }
   Refresh();
+  EndRubberBand();
   return true;
 }
 
@@ -239,6 +242,7 @@ void InstallMeasuringCommands() {
   RegisterGraphCommand(
       QStringLiteral("M_MessenmitEingabenClick"), [](QObject*) { M_MessenmitEingabenClick(); },
       [] { return ObjectManagementWindowRegistered(QStringLiteral("TForm329")); });
+  Release().measuringClick = [](int x, int y) { return TakeMeasuringClick(Qt::LeftButton, x, y); };
   std::function<void()> redraw = GraphSteps().RedrawObjects;
   GraphSteps().RedrawObjects = [redraw] {
     if (redraw) redraw();

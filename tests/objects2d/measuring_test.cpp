@@ -7,6 +7,7 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
+#include "objects2d/grip_drag.h"
 #include "objects2d/object_visibility_commands.h"
 
 namespace kv {
@@ -98,6 +99,20 @@ TEST_F(MeasuringTest, TwoClicksDrawMarkersAndTheDimension) {
   // The marks are drawn on the object layer only through the refresh of a measuring click.
   DrawKeptMeasurements();
   EXPECT_TRUE(MeasurementMarks().isNull());
+}
+
+TEST_F(MeasuringTest, TheReleaseTakesMeasuringClicksWhileMeasuringIsOn) {
+  InstallMeasuringCommands();
+  ZoomRectActive = 1;
+  EXPECT_FALSE(FinishGripDrag(Qt::LeftButton, 245, 205));
+  EXPECT_EQ(MeasureClickCount, 0);
+  MeasuringActive = 1;
+  EXPECT_FALSE(FinishGripDrag(Qt::RightButton, 245, 205));
+  EXPECT_EQ(MeasureClickCount, 0);
+  ZoomRectActive = 1;
+  EXPECT_TRUE(FinishGripDrag(Qt::LeftButton, 245, 205));
+  EXPECT_EQ(MeasureClickCount, 1);
+  EXPECT_EQ(ZoomRectActive, 0) << "the rubber band ends";
 }
 
 TEST_F(MeasuringTest, TwoClicksAtOnePointDrawNoDimension) {
