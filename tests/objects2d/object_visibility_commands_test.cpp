@@ -89,20 +89,20 @@ TEST_F(ObjectVisibilityTest, AuxiliaryLinesFollowHidingAndShowing) {
 }
 
 TEST_F(ObjectVisibilityTest, ReferencePointsGetFlagsAndLabels) {
-  for (int i = 0; i < 4; ++i) Add(Kind::PFE, 1);
+  for (int i = 0; i < 5; ++i) Add(Kind::PFE, 1);  // arrow 4 made by rotating arrow 1
   Add(Kind::GTE);
   R(Kind::GTE, 0).Labels()[0] = QStringLiteral("kept");
   ShowAllReferencePoints();
   EXPECT_EQ(ReferencePointsHidden, 0);
-  const ObjectRecord& arrow = R(Kind::PFE, 3);
-  EXPECT_EQ(arrow.Labels(), (ReferenceLabelTexts{"AR-1\\3-RP", "AR-1\\3-IP", "AR-1\\3-GP1", "AR-1\\3-GP2",
-                                                 "AR-1\\3-SHP", "AR-1\\3-DS"}));
+  const ObjectRecord& arrow = R(Kind::PFE, 4);
+  EXPECT_EQ(arrow.Labels(), (ReferenceLabelTexts{"AR-1\\4-RP", "AR-1\\4-IP", "AR-1\\4-GP1", "AR-1\\4-GP2",
+                                                 "AR-1\\4-SHP", "AR-1\\4-DS"}));
   for (int f = 0; f < 5; ++f) EXPECT_EQ(arrow.ByteAt(arrow.Layout().referenceFlags + f), 1);
   EXPECT_EQ(R(Kind::GTE, 0).Labels()[0], "kept");
   EXPECT_EQ(R(Kind::GTE, 0).ByteAt(R(Kind::GTE, 0).Layout().referenceFlags), 1);
   HideAllReferencePoints();
   EXPECT_EQ(ReferencePointsHidden, 1);
-  for (const QString& label : R(Kind::PFE, 3).Labels()) EXPECT_TRUE(label.isEmpty());
+  for (const QString& label : R(Kind::PFE, 4).Labels()) EXPECT_TRUE(label.isEmpty());
   for (int f = 0; f < 5; ++f) EXPECT_EQ(arrow.ByteAt(arrow.Layout().referenceFlags + f), 0);
   EXPECT_EQ(R(Kind::GTE, 0).Labels()[0], "kept");
 }
@@ -173,6 +173,34 @@ TEST_F(ObjectVisibilityTest, GroupAndAnalysisCommandsWaitForTheirWindows) {
   });
   RunGraphCommand("M_AnalyseClick", nullptr);
   EXPECT_EQ(updates_.size(), 1u);
+}
+
+TEST_F(ObjectVisibilityTest, GroupDeletionFollowUpSetsTheUndoPointAndTheEmptyState) {
+  InstallObjectVisibilityCommands();
+  Add(Kind::KRE);
+  Add(Kind::PKT);
+  quint8 modeSeen = 0;
+  RegisterObjectManagementWindow("TForm159", [&modeSeen] {
+    modeSeen = GroupDeleteMode;
+    DialogCancelled = 1;
+  });
+  RunGraphCommand("Button2Click", nullptr);
+  EXPECT_EQ(modeSeen, 1);
+  EXPECT_EQ(GroupDeleteMode, 0);
+  EXPECT_EQ(SavedHighIndex[size_t(KindIndex(Kind::KRE))], -1) << "cancelled: no follow-up";
+
+  RegisterObjectManagementWindow("TForm159", [] { ClearObjectStores(); });
+  RunGraphCommand("Button2Click", nullptr);
+  EXPECT_EQ(emptyStates_, 1);
+  EXPECT_TRUE(updates_.empty());
+
+  Add(Kind::KRE);
+  Add(Kind::KRE);
+  RegisterObjectManagementWindow("TForm159", [] {});
+  RunGraphCommand("Button2Click", nullptr);
+  EXPECT_EQ(SavedHighIndex[size_t(KindIndex(Kind::KRE))], 1);
+  EXPECT_EQ(updates_, std::vector<int>{1});
+  EXPECT_EQ(emptyStates_, 1);
 }
 
 }  // namespace
