@@ -30,13 +30,13 @@ QPointer<TForm157> Form157;
 
 namespace {
 
-ObjectEditDialogSlot& DialogSlot() {
+ObjectEditDialogSlot& ObjectEditSlot() {
   static ObjectEditDialogSlot slot;
   [[maybe_unused]] static const bool enrolled = EnrolTable(slot);
   return slot;
 }
 
-constexpr int kRowExtent = 1500;
+constexpr int kListingRowExtent = 1500;
 
 // Paints each line from its key in the window's hidden list.
 class ObjectRowDelegate : public QStyledItemDelegate {
@@ -45,7 +45,7 @@ class ObjectRowDelegate : public QStyledItemDelegate {
       : QStyledItemDelegate(parent), keys_(keys), variant_(variant) {}
 
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
-    return {kRowExtent, kListRowHeight};
+    return {kListingRowExtent, kListRowHeight};
   }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -80,7 +80,7 @@ class ObjectRowDelegate : public QStyledItemDelegate {
   ListRowVariant variant_;
 };
 
-QListWidget* RowList(QWidget* parent, const char* name) {
+QListWidget* ListingRowList(QWidget* parent, const char* name) {
   auto* list = new QListWidget(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setFont(ListRowFont());
@@ -92,10 +92,10 @@ QListWidget* RowList(QWidget* parent, const char* name) {
 
 }  // namespace
 
-void SetObjectEditDialogSlot(ObjectEditDialogSlot slot) { DialogSlot() = std::move(slot); }
+void SetObjectEditDialogSlot(ObjectEditDialogSlot slot) { ObjectEditSlot() = std::move(slot); }
 
 bool ObjectEditDialogAvailable(Kind kind) {
-  const ObjectEditDialogSlot& slot = DialogSlot();
+  const ObjectEditDialogSlot& slot = ObjectEditSlot();
   return slot.open && (!slot.available || slot.available(kind));
 }
 
@@ -123,9 +123,9 @@ TForm157::TForm157(QWidget* parent) : QWidget(parent) {
   Lb_Ident = new QListWidget(this);
   Lb_Ident->setObjectName("Lb_Ident");
   Lb_Ident->hide();
-  Lb_Objekte = RowList(this, "Lb_Objekte");
+  Lb_Objekte = ListingRowList(this, "Lb_Objekte");
   Lb_Objekte->setItemDelegate(new ObjectRowDelegate(Lb_Ident, ListRowVariant::C, Lb_Objekte));
-  ChLb_Objekte = RowList(this, "ChLb_Objekte");
+  ChLb_Objekte = ListingRowList(this, "ChLb_Objekte");
   ChLb_Objekte->setItemDelegate(new ObjectRowDelegate(Lb_Ident, ListRowVariant::D, ChLb_Objekte));
   root->addWidget(Lb_Objekte);
   root->addWidget(ChLb_Objekte);
@@ -184,9 +184,12 @@ void TForm157::FormCreate() {
   ChLb_Objekte->setVisible(!properties);
   Btn_Eigenschaft->setVisible(properties);
   Btn_Loeschen->setVisible(ListDeleteMode != 0);
-  if (ListHideMode) setWindowTitle("Hide objects");
-  else if (ListShowMode) setWindowTitle("Fade in objects");
-  else if (ListDeleteMode) setWindowTitle("Deletion of objects");
+  if (ListHideMode)
+    setWindowTitle("Hide objects");
+  else if (ListShowMode)
+    setWindowTitle("Fade in objects");
+  else if (ListDeleteMode)
+    setWindowTitle("Deletion of objects");
   const bool legend = ListDeleteMode || AuxLinesVisible;
   GroupBox2->setVisible(legend);
   Lbl_Urobjekt->setVisible(AuxLinesVisible != 0);
@@ -267,8 +270,10 @@ void TForm157::Btn_OkClick() {
       Kind kind;
       qint32 index;
       if (!ParseObjectKey(key, &kind, &index)) continue;
-      if (ListHideMode) HideListedObject(kind, index);
-      else ShowListedObject(kind, index);
+      if (ListHideMode)
+        HideListedObject(kind, index);
+      else
+        ShowListedObject(kind, index);
     }
   }
   close();
@@ -305,7 +310,7 @@ void TForm157::Btn_EigenschaftClick() {
   EditMode = 1;
   SavedHigh = High(kind);
   High(kind) = index;
-  DialogSlot().open(kind);
+  ObjectEditSlot().open(kind);
   High(kind) = SavedHigh;
   EditMode = 0;
   // A Cancel inside the object dialog is not the listing's.

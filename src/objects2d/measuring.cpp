@@ -31,44 +31,44 @@ quint8 MeasureCancelled = 0;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr TColor kRed = 255;
+constexpr double kMeasurePi = std::numbers::pi;
+constexpr TColor kMeasureRed = 255;
 
 // The marks drawn since the last rebuild that was not a measuring click's.
-QImage& Marks() {
+QImage& MeasureMarksImage() {
   static QImage marks;
   return marks;
 }
-bool keepingMarks = false;
+bool keepingMeasureMarks = false;
 
 void ResetMeasuring() {
   MeasureFirstX = MeasureFirstY = 0;
   MeasureP1X = MeasureP1Y = MeasureP2X = MeasureP2Y = 0;
   MeasureCancelled = 0;
-  Marks() = QImage();
-  keepingMarks = false;
+  MeasureMarksImage() = QImage();
+  keepingMeasureMarks = false;
 }
 const bool measuringReset = RegisterStateReset(ResetMeasuring);
 
-int Nearest(double v) {
+int MeasureNearest(double v) {
   if (!std::isfinite(v)) return 0;
   return int(std::clamp<double>(std::nearbyint(v), -2147483647.0, 2147483647.0));
 }
 
-bool Raised() {
+bool MeasureRaised() {
   return TopicFormExists(QStringLiteral("TForm20")) || TopicFormExists(QStringLiteral("TForm104")) ||
          TopicFormExists(QStringLiteral("TForm185"));
 }
 
-QPoint LayerPixels(QPointF world) {
-  return {Nearest(world.x() / ScaleX + OriginX), Nearest(OriginY - world.y() / ScaleY) + ScreenOffsetY};
+QPoint MeasureLayerPixels(QPointF world) {
+  return {MeasureNearest(world.x() / ScaleX + OriginX), MeasureNearest(OriginY - world.y() / ScaleY) + ScreenOffsetY};
 }
 
-QPointF WorldOfPaintBox(int X, int Y) { return {(X - 45) * ScaleX + ViewXL, ViewYO - (Y - 5) * ScaleY}; }
+QPointF MeasureWorldOfPaintBox(int X, int Y) { return {(X - 45) * ScaleX + ViewXL, ViewYO - (Y - 5) * ScaleY}; }
 
 // The marks layer at the object layer's size, kept while measuring clicks follow one another.
-QImage& MarksLayer() {
-  QImage& marks = Marks();
+QImage& MeasureMarksLayer() {
+  QImage& marks = MeasureMarksImage();
   if (marks.size() != ObjectLayer.size() || marks.devicePixelRatio() != ObjectLayer.devicePixelRatio()) {
     marks = QImage(ObjectLayer.size(), QImage::Format_ARGB32_Premultiplied);
     marks.setDevicePixelRatio(ObjectLayer.devicePixelRatio());
@@ -77,44 +77,44 @@ QImage& MarksLayer() {
   return marks;
 }
 
-void Dot(Canvas& canvas, QRect box) {
+void MeasureDot(Canvas& canvas, QRect box) {
   canvas.Pen = CanvasPen{};
-  canvas.Brush = CanvasBrush{kRed, GdiBrushStyle::Solid};
+  canvas.Brush = CanvasBrush{kMeasureRed, GdiBrushStyle::Solid};
   canvas.Ellipse(box.left(), box.top(), box.right(), box.bottom());
   canvas.Brush.Style = GdiBrushStyle::Clear;
 }
 
 void DrawDimensionLines(const DimensionGeometry& g, const QString& text) {
   {
-    Canvas canvas(&MarksLayer());
+    Canvas canvas(&MeasureMarksLayer());
     canvas.Pen = CanvasPen{0, GdiPenStyle::Solid, 1};
     canvas.MoveTo(g.s1.x(), g.s1.y());
     canvas.LineTo(g.end1.x(), g.end1.y());
     canvas.MoveTo(g.s2.x(), g.s2.y());
     canvas.LineTo(g.end2.x(), g.end2.y());
-    Pfeil(true, false, canvas, g.q1.x(), g.q2.x(), g.q1.y(), g.q2.y(), 3, 10, kRed, 0, 1, true, true, 0);
+    Pfeil(true, false, canvas, g.q1.x(), g.q2.x(), g.q1.y(), g.q2.y(), 3, 10, kMeasureRed, 0, 1, true, true, 0);
     canvas.End();
   }
-  QPainter painter(&MarksLayer());
+  QPainter painter(&MeasureMarksLayer());
   painter.setPen(Qt::black);
   painter.setFont(ProgramFont(QStringLiteral("Verdana"), 10, true));
   DrawRotatedText(painter, g.text.x(), g.text.y(), g.angle, 10, true, text);
 }
 
-int TextWidth(const QString& text) {
-  Canvas canvas(&MarksLayer());
+int MeasureTextWidth(const QString& text) {
+  Canvas canvas(&MeasureMarksLayer());
   return canvas.TextWidth(text);
 }
 
-QString DistanceText(double d) { return FixedText(d, 3, 12); }
+QString MeasureDistanceText(double d) { return FixedText(d, 3, 12); }
 
-void Refresh() {
-  keepingMarks = true;
+void RefreshAfterMeasuring() {
+  keepingMeasureMarks = true;
   if (Form2) {
     MausOperation(Form2->Pb_PaintBox2);
     PresentLayers();
   }
-  keepingMarks = false;
+  keepingMeasureMarks = false;
 }
 
 void SetMeasuringCaption(const char* caption) {
@@ -143,7 +143,7 @@ void M_MessenmitEingabenClick() {
     ShowObjectManagementWindow(QStringLiteral("TForm329"));
     if (!MeasureCancelled) {
       DrawDimension({MeasureP1X, MeasureP1Y}, {MeasureP2X, MeasureP2Y});
-      Refresh();
+      RefreshAfterMeasuring();
     }
   }
   if (panelShown) ShowDemoPanels(true);
@@ -156,41 +156,42 @@ bool DimensionOf(QPointF p1, QPointF p2, bool raised, DimensionGeometry* g, int 
   const double d = std::sqrt((y1 - y2) * (y1 - y2) + (x1 - x2) * (x1 - x2));
   if (!(d > 0) || !std::isfinite(d)) return false;
   const double c = std::clamp((x1 - x2) / d, -1.0, 1.0);
-  const double theta = y1 >= y2 ? std::acos(c) : 2 * kPi - std::acos(c);
-  double alpha = theta - kPi / 2;
-  if (x1 > x2) alpha += kPi;
+  const double theta = y1 >= y2 ? std::acos(c) : 2 * kMeasurePi - std::acos(c);
+  double alpha = theta - kMeasurePi / 2;
+  if (x1 > x2) alpha += kMeasurePi;
   g->distance = d;
   g->alpha = alpha;
   const double ca = std::cos(alpha), sa = std::sin(alpha);
   const int lift = raised ? 1 : 5;
   auto end = [&](QPoint s, QPoint* to, QPointF* q) {
-    *to = QPoint(Nearest(s.x() + 20 * ca), Nearest(s.y() - 20 * sa));
+    *to = QPoint(MeasureNearest(s.x() + 20 * ca), MeasureNearest(s.y() - 20 * sa));
     const double qx = s.x() + 15 * ca, qy = s.y() - 15 * sa;
     *q = QPointF(qx * ScaleX + ViewXL, ViewYO - ScaleY * (qy - lift));
   };
-  g->s1 = LayerPixels(p1);
-  g->s2 = LayerPixels(p2);
+  g->s1 = MeasureLayerPixels(p1);
+  g->s2 = MeasureLayerPixels(p2);
   end(g->s1, &g->end1, &g->q1);
   end(g->s2, &g->end2, &g->q2);
   const double w = textWidth * ScaleX;
-  const double tx = Nearest(((g->q1.x() + g->q2.x() - w) / 2) / ScaleX + OriginX) + 10 * ca;
-  const double ty = Nearest(OriginY - ((g->q1.y() + g->q2.y()) / 2) / ScaleY) + ScreenOffsetY - 10 * sa;
-  g->text = QPoint(Nearest(tx), Nearest(ty - 15));
-  g->angle = Nearest((alpha - kPi / 2) * 180 / kPi);
+  const double tx = MeasureNearest(((g->q1.x() + g->q2.x() - w) / 2) / ScaleX + OriginX) + 10 * ca;
+  const double ty = MeasureNearest(OriginY - ((g->q1.y() + g->q2.y()) / 2) / ScaleY) + ScreenOffsetY - 10 * sa;
+  g->text = QPoint(MeasureNearest(tx), MeasureNearest(ty - 15));
+  g->angle = MeasureNearest((alpha - kMeasurePi / 2) * 180 / kMeasurePi);
   return true;
 }
 
 void DrawDimension(QPointF p1, QPointF p2) {
   {
-    Canvas canvas(&MarksLayer());
+    Canvas canvas(&MeasureMarksLayer());
     for (QPointF p : {p1, p2}) {
-      const QPoint s = LayerPixels(p);
-      Dot(canvas, QRect(QPoint(s.x() - 3, s.y() - 3), QPoint(s.x() + 3, s.y() + 3)));
+      const QPoint s = MeasureLayerPixels(p);
+      MeasureDot(canvas, QRect(QPoint(s.x() - 3, s.y() - 3), QPoint(s.x() + 3, s.y() + 3)));
     }
   }
   DimensionGeometry g;
   const double d = std::hypot(p1.x() - p2.x(), p1.y() - p2.y());
-  if (DimensionOf(p1, p2, Raised(), &g, TextWidth(DistanceText(d)))) DrawDimensionLines(g, DistanceText(g.distance));
+  if (DimensionOf(p1, p2, MeasureRaised(), &g, MeasureTextWidth(MeasureDistanceText(d))))
+    DrawDimensionLines(g, MeasureDistanceText(g.distance));
 }
 
 bool TakeMeasuringClick(Qt::MouseButton button, int X, int Y) {
@@ -200,21 +201,22 @@ bool TakeMeasuringClick(Qt::MouseButton button, int X, int Y) {
     MeasureFirstX = X;
     MeasureFirstY = Y;
   }
-  const bool raised = Raised();
+  const bool raised = MeasureRaised();
   {
-    Canvas canvas(&MarksLayer());
+    Canvas canvas(&MeasureMarksLayer());
     const int top = raised ? Y - 7 : Y - 3;
-    Dot(canvas, QRect(QPoint(X - 48, top), QPoint(X - 42, top + 6)));
+    MeasureDot(canvas, QRect(QPoint(X - 48, top), QPoint(X - 42, top + 6)));
   }
   if (MeasureClickCount >= 2) {
     MeasureClickCount = 0;
-    const QPointF p1 = WorldOfPaintBox(MeasureFirstX, MeasureFirstY), p2 = WorldOfPaintBox(X, Y);
+    const QPointF p1 = MeasureWorldOfPaintBox(MeasureFirstX, MeasureFirstY), p2 = MeasureWorldOfPaintBox(X, Y);
     DimensionGeometry g;
     const double d = std::hypot(p1.x() - p2.x(), p1.y() - p2.y());
     // Two clicks at one point leave their markers and no dimension.
-    if (DimensionOf(p1, p2, raised, &g, TextWidth(DistanceText(d)))) DrawDimensionLines(g, DistanceText(g.distance));
+    if (DimensionOf(p1, p2, raised, &g, MeasureTextWidth(MeasureDistanceText(d))))
+      DrawDimensionLines(g, MeasureDistanceText(g.distance));
   }
-  Refresh();
+  RefreshAfterMeasuring();
   EndRubberBand();
   return true;
 }
@@ -225,17 +227,17 @@ void EndMeasuring() {
 }
 
 void DrawKeptMeasurements() {
-  if (!keepingMarks) {
-    Marks() = QImage();
+  if (!keepingMeasureMarks) {
+    MeasureMarksImage() = QImage();
     return;
   }
-  if (Marks().isNull() || ObjectLayer.isNull()) return;
+  if (MeasureMarksImage().isNull() || ObjectLayer.isNull()) return;
   EndGraphCanvases();
   QPainter painter(&ObjectLayer);
-  painter.drawImage(QPointF(0, 0), Marks());
+  painter.drawImage(QPointF(0, 0), MeasureMarksImage());
 }
 
-const QImage& MeasurementMarks() { return Marks(); }
+const QImage& MeasurementMarks() { return MeasureMarksImage(); }
 
 void InstallMeasuringCommands() {
   RegisterGraphCommand(QStringLiteral("M_MessenClick"), [](QObject*) { M_MessenClick(); });

@@ -27,11 +27,11 @@ void DrawDimension(QPointF p1, QPointF p2);
 // The layer-pixel geometry of a dimension, for the drawing and its tests.
 struct DimensionGeometry {
   double distance = 0;
-  double alpha = 0;                       // direction of the extension lines, radians
-  QPoint s1, s2, end1, end2;              // extension lines s -> end
-  QPointF q1, q2;                         // arrow ends, world
-  QPoint text;                            // top left of the distance text
-  int angle = 0;                          // of the text, degrees
+  double alpha = 0;           // direction of the extension lines, radians
+  QPoint s1, s2, end1, end2;  // extension lines s -> end
+  QPointF q1, q2;             // arrow ends, world
+  QPoint text;                // top left of the distance text
+  int angle = 0;              // of the text, degrees
 };
 // False for two points at the same place.
 bool DimensionOf(QPointF p1, QPointF p2, bool raised, DimensionGeometry* g, int textWidth);

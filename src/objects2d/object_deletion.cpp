@@ -49,10 +49,16 @@ void DeleteObjects(const QStringList& keys) {
 
 namespace {
 
-bool EveryObjectOffered(Kind kind) {
+bool DeletionOffersEveryObject(Kind kind) {
   switch (kind) {
-    case Kind::TEE: case Kind::TME: case Kind::GPE: case Kind::GHE:
-    case Kind::GVE: case Kind::GTE: case Kind::BHO: case Kind::BVE: return true;
+    case Kind::TEE:
+    case Kind::TME:
+    case Kind::GPE:
+    case Kind::GHE:
+    case Kind::GVE:
+    case Kind::GTE:
+    case Kind::BHO:
+    case Kind::BVE: return true;
     default: return false;
   }
 }
@@ -74,7 +80,7 @@ QStringList DeletionListLast() {
     Kind kind;
     qint32 index;
     if (!ParseObjectKey(key, &kind, &index)) continue;
-    if (EveryObjectOffered(kind) || index == High(kind)) list << key;
+    if (DeletionOffersEveryObject(kind) || index == High(kind)) list << key;
   }
   return list;
 }

@@ -42,7 +42,6 @@ QFont ListRowFont();
 // Paints the row of `key` into `itemRect` of the canvas: fills the rectangle with the canvas brush,
 // then the icon (x counted from `clientLeft`), title, markers and details from itemRect's left edge.
 // Leaves the pen at width 1 and solid, the brush clear.
-void DescribeObject(Canvas& canvas, const QRect& itemRect, int clientLeft, const QString& key,
-                    ListRowVariant variant);
+void DescribeObject(Canvas& canvas, const QRect& itemRect, int clientLeft, const QString& key, ListRowVariant variant);
 
 }  // namespace kv

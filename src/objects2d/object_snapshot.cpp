@@ -9,7 +9,7 @@ namespace kv {
 namespace {
 
 // The first `count` records of `from` (fewer when it is shorter).
-std::vector<ObjectRecord> Head(const std::vector<ObjectRecord>& from, qint64 count) {
+std::vector<ObjectRecord> SnapshotHead(const std::vector<ObjectRecord>& from, qint64 count) {
   const size_t n = size_t(std::clamp<qint64>(count, 0, qint64(from.size())));
   return {from.begin(), from.begin() + qsizetype(n)};
 }
@@ -19,7 +19,7 @@ std::vector<ObjectRecord> Head(const std::vector<ObjectRecord>& from, qint64 cou
 void SaveObjectState(QStringList& keys, KindHighs& highs, bool fillUndo) {
   keys = ObjectList;
   for (int i = 0; i < kKindCount; ++i) highs[size_t(i)] = ObjectStores[size_t(i)].high;
-  for (KindStore& store : ObjectStores) store.snapshot = Head(store.objects, qint64(store.high) + 2);
+  for (KindStore& store : ObjectStores) store.snapshot = SnapshotHead(store.objects, qint64(store.high) + 2);
   if (fillUndo)
     for (KindStore& store : ObjectStores) store.undo = store.objects;
 }
@@ -29,7 +29,7 @@ void RestoreObjectState(const QStringList& keys, const KindHighs& highs) {
   ObjectList = keys;
   for (int i = 0; i < kKindCount; ++i) {
     KindStore& store = ObjectStores[size_t(i)];
-    store.objects = Head(store.snapshot, qint64(highs[size_t(i)]) + 2);
+    store.objects = SnapshotHead(store.snapshot, qint64(highs[size_t(i)]) + 2);
   }
 }
 

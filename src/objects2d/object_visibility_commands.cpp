@@ -19,78 +19,79 @@ namespace kv {
 
 namespace {
 
-QHash<QString, std::function<void()>>& ManagementWindows() {
+QHash<QString, std::function<void()>>& ObjectManagementWindows() {
   static QHash<QString, std::function<void()>> table;
   [[maybe_unused]] static const bool enrolled = EnrolTable(table);
   return table;
 }
 
-ObjectRecord* Record(Kind kind, qint32 index) {
+ObjectRecord* VisibleStoreRecord(Kind kind, qint32 index) {
   return Store(kind).Used(index) ? &Objects(kind)[size_t(index)] : nullptr;
 }
 
-quint8 Hidden(const ObjectRecord& r) { return r.ByteAt(r.Layout().hidden); }
-void SetHidden(ObjectRecord& r, quint8 v) { r.SetByteAt(r.Layout().hidden, v); }
-void SetAuxLines(ObjectRecord& r, quint8 v) { r.SetByteAt(r.Layout().showAuxLines, v); }
-qint32 SourceIndexOf(const ObjectRecord& r) {
+quint8 IsHiddenRecord(const ObjectRecord& r) { return r.ByteAt(r.Layout().hidden); }
+void SetHiddenByte(ObjectRecord& r, quint8 v) { r.SetByteAt(r.Layout().hidden, v); }
+void SetAuxLinesByte(ObjectRecord& r, quint8 v) { r.SetByteAt(r.Layout().showAuxLines, v); }
+qint32 SourceIndexOfRecord(const ObjectRecord& r) {
   const qint32 at = r.Layout().relation;
   return at < 0 ? -1 : r.Get(Field<qint32>{quint32(at)});
 }
 
 // Every object whose key in ObjectList is well formed, in list order.
 template <class Visit>
-void ForEachListed(Visit visit, bool backwards = false) {
+void ForEachListedObject(Visit visit, bool backwards = false) {
   const qsizetype n = ObjectList.size();
   for (qsizetype step = 0; step < n; ++step) {
     const QString& key = ObjectList[backwards ? n - 1 - step : step];
     Kind kind;
     qint32 index;
     if (!ParseObjectKey(key, &kind, &index)) continue;
-    if (ObjectRecord* r = Record(kind, index))
+    if (ObjectRecord* r = VisibleStoreRecord(kind, index))
       if (visit(kind, index, *r)) return;
   }
 }
 
-void HideOne(Kind kind, ObjectRecord& r) {
-  SetHidden(r, 1);
-  if (IsRelationLineKind(kind)) SetAuxLines(r, 0);
+void HideObjectRecord(Kind kind, ObjectRecord& r) {
+  SetHiddenByte(r, 1);
+  if (IsRelationLineKind(kind)) SetAuxLinesByte(r, 0);
 }
 
-void UpdateCommands() {
+void UpdateCommandsAfterChange() {
   if (GraphSteps().UpdateObjectCommands) GraphSteps().UpdateObjectCommands(int(ObjectList.size()) - 1);
 }
 
-void ApplyEmptyStoreState() {
+void ApplyEmptyStoreCommands() {
   if (GraphSteps().ApplyEmptyStoreState) GraphSteps().ApplyEmptyStoreState();
 }
 
-QObject* PaintBox() { return Form2 ? static_cast<QObject*>(Form2->Pb_PaintBox1) : nullptr; }
+QObject* GraphPaintBoxSender() { return Form2 ? static_cast<QObject*>(Form2->Pb_PaintBox1) : nullptr; }
 
-void Repaint() {
-  if (Form2) MausOperation(PaintBox());
+void RepaintObjectPicture() {
+  if (Form2) MausOperation(GraphPaintBoxSender());
 }
 
 // The text of a toggle: the hint of its button and the caption of its menu item.
-void SetToggleText(const char* button, const char* item, const QString& text) {
+void SetVisibilityToggleText(const char* button, const char* item, const QString& text) {
   if (!Form2) return;
   if (QToolButton* b = Form2->Button(QString::fromLatin1(button))) b->setToolTip(text);
   if (QAction* a = Form2->Item(QString::fromLatin1(item))) a->setText(text);
 }
 
-void SetEnabledPair(const char* button, const char* item, bool enabled) {
+void EnableCommandPair(const char* button, const char* item, bool enabled) {
   if (!Form2) return;
   if (QToolButton* b = Form2->Button(QString::fromLatin1(button))) b->setEnabled(enabled);
   if (QAction* a = Form2->Item(QString::fromLatin1(item))) a->setEnabled(enabled);
 }
 
 void SetMappedObjectCommands() {
-  SetEnabledPair("Btn_Hilfslinien", "M_Hilfslinien", HasVisibleMappedObjects());
-  SetEnabledPair("Btn_Referenz", "M_Referenz", HasReferencePointObjects());
+  EnableCommandPair("Btn_Hilfslinien", "M_Hilfslinien", HasVisibleMappedObjects());
+  EnableCommandPair("Btn_Referenz", "M_Referenz", HasReferencePointObjects());
 }
 
 // The frame of the commands that open a listing window in a mode: the mode flag is 1 while it runs and
 // the follow-up runs only when it was not cancelled.
-void WithListing(quint8& mode, bool panels, const std::function<void()>& open, const std::function<void()>& followUp) {
+void WithObjectListing(quint8& mode, bool panels, const std::function<void()>& open,
+                       const std::function<void()>& followUp) {
   const bool panelShown = panels && ShowDemoPanels(false);
   mode = 1;
   DialogCancelled = 0;
@@ -101,40 +102,41 @@ void WithListing(quint8& mode, bool panels, const std::function<void()>& open, c
 }
 
 // The follow-up of the delete commands.
-void AfterDeletion(bool groupDelete) {
-  if (!groupDelete) SetEnabledPair("Btn_letzte_OP", "M_Letzte_OP", false);
+void AfterObjectDeletion(bool groupDelete) {
+  if (!groupDelete) EnableCommandPair("Btn_letzte_OP", "M_Letzte_OP", false);
   TakeUndoPoint();
   if (ObjectList.isEmpty()) {
-    ApplyEmptyStoreState();
+    ApplyEmptyStoreCommands();
     if (groupDelete) SetMappedObjectCommands();
     UpdateGripScreenCoords();
-    Repaint();
+    RepaintObjectPicture();
   } else {
-    UpdateCommands();
+    UpdateCommandsAfterChange();
     SetMappedObjectCommands();
   }
 }
 
-void Button8Click() {
-  WithListing(ListHideMode, true, RunObjectListing, UpdateCommands);
-}
+void Button8Click() { WithObjectListing(ListHideMode, true, RunObjectListing, UpdateCommandsAfterChange); }
 void Button13Click() {
   ListHideMode = 0;
-  WithListing(ListShowMode, false, RunObjectListing, UpdateCommands);
+  WithObjectListing(ListShowMode, false, RunObjectListing, UpdateCommandsAfterChange);
 }
 void Button1Click() {
-  WithListing(ListDeleteMode, true, RunObjectListing, [] { AfterDeletion(false); });
+  WithObjectListing(ListDeleteMode, true, RunObjectListing, [] { AfterObjectDeletion(false); });
 }
 void Button12Click() {
-  WithListing(ListHideMode, true, [] { ShowObjectManagementWindow("TForm159"); }, UpdateCommands);
+  WithObjectListing(
+      ListHideMode, true, [] { ShowObjectManagementWindow("TForm159"); }, UpdateCommandsAfterChange);
 }
 void Button16Click() {
   ListHideMode = 0;
   quint8 none = 0;
-  WithListing(none, false, [] { ShowObjectManagementWindow("TForm159"); }, UpdateCommands);
+  WithObjectListing(
+      none, false, [] { ShowObjectManagementWindow("TForm159"); }, UpdateCommandsAfterChange);
 }
 void Button2Click() {
-  WithListing(GroupDeleteMode, true, [] { ShowObjectManagementWindow("TForm159"); }, [] { AfterDeletion(true); });
+  WithObjectListing(
+      GroupDeleteMode, true, [] { ShowObjectManagementWindow("TForm159"); }, [] { AfterObjectDeletion(true); });
 }
 
 void Button11Click() {
@@ -144,9 +146,9 @@ void Button11Click() {
 
 void Btn_BeschriftClick() {
   LabelsVisible = !LabelsVisible;
-  SetToggleText("Btn_Beschrift", "M_Beschrift", LabelsVisible ? "Hide object label" : "Show object label");
+  SetVisibilityToggleText("Btn_Beschrift", "M_Beschrift", LabelsVisible ? "Hide object label" : "Show object label");
   UpdateGripScreenCoords();
-  Repaint();
+  RepaintObjectPicture();
 }
 
 void Btn_ReferenzClick() {
@@ -158,9 +160,9 @@ void Btn_ReferenzClick() {
     HideAllReferencePoints();
     text = QStringLiteral("Show reference points");
   }
-  SetToggleText("Btn_Referenz", "M_Referenz", text);
+  SetVisibilityToggleText("Btn_Referenz", "M_Referenz", text);
   UpdateGripScreenCoords();
-  Repaint();
+  RepaintObjectPicture();
 }
 
 void Btn_HilfslinienClick() {
@@ -173,20 +175,20 @@ void Btn_HilfslinienClick() {
       AuxLinesOff();
       text = QStringLiteral("Show auxiliary lines");
     }
-    SetToggleText("Btn_Hilfslinien", "M_Hilfslinien", text);
+    SetVisibilityToggleText("Btn_Hilfslinien", "M_Hilfslinien", text);
     return;
   }
   NewObjectsMarked = !NewObjectsMarked;
-  SetToggleText("Btn_Hilfslinien", "M_Hilfslinien",
-                NewObjectsMarked ? "Hide auxiliary lines" : "Show auxiliary lines");
-  Repaint();
+  SetVisibilityToggleText("Btn_Hilfslinien", "M_Hilfslinien",
+                          NewObjectsMarked ? "Hide auxiliary lines" : "Show auxiliary lines");
+  RepaintObjectPicture();
 }
 
 void M_AnalyseClick() {
   const bool panelShown = ShowDemoPanels(false);
   DialogCancelled = 0;
   ShowObjectManagementWindow("TForm176");
-  if (!DialogCancelled) UpdateCommands();
+  if (!DialogCancelled) UpdateCommandsAfterChange();
   if (panelShown) ShowDemoPanels(true);
 }
 
@@ -197,7 +199,7 @@ void M_Grupp_EigenClick() {
   ShowObjectManagementWindow("TForm159");
   if (!DialogCancelled) {
     UpdateGripScreenCoords();
-    Repaint();
+    RepaintObjectPicture();
   }
   GroupPropertiesMode = 0;
   if (panelShown) ShowDemoPanels(true);
@@ -207,82 +209,90 @@ void M_Grupp_EigenClick() {
 
 bool IsRelationLineKind(Kind kind) {
   switch (kind) {
-    case Kind::GHE: case Kind::GVE: case Kind::GTE: case Kind::BHO:
-    case Kind::BVE: case Kind::TEE: case Kind::TME: return false;
+    case Kind::GHE:
+    case Kind::GVE:
+    case Kind::GTE:
+    case Kind::BHO:
+    case Kind::BVE:
+    case Kind::TEE:
+    case Kind::TME: return false;
     default: return true;
   }
 }
 
 void HideLastCreatedObject() {
-  ForEachListed(
+  ForEachListedObject(
       [](Kind kind, qint32, ObjectRecord& r) {
-        if (Hidden(r)) return false;
-        HideOne(kind, r);
+        if (IsHiddenRecord(r)) return false;
+        HideObjectRecord(kind, r);
         return true;
       },
       true);
-  UpdateCommands();
+  UpdateCommandsAfterChange();
 }
 
 void HideAllObjects() {
-  ForEachListed([](Kind kind, qint32, ObjectRecord& r) {
-    HideOne(kind, r);
+  ForEachListedObject([](Kind kind, qint32, ObjectRecord& r) {
+    HideObjectRecord(kind, r);
     return false;
   });
-  UpdateCommands();
+  UpdateCommandsAfterChange();
 }
 
 void ShowLastHiddenObject() {
-  ForEachListed([](Kind kind, qint32 index, ObjectRecord& r) {
-    if (!Hidden(r)) return false;
-    SetHidden(r, 0);
+  ForEachListedObject([](Kind kind, qint32 index, ObjectRecord& r) {
+    if (!IsHiddenRecord(r)) return false;
+    SetHiddenByte(r, 0);
     if (AuxLinesVisible && IsRelationLineKind(kind)) {
-      const ObjectRecord* source = Record(kind, SourceIndexOf(r));
-      if (source && !Hidden(*source)) SetAuxLines(r, 1);
+      const ObjectRecord* source = VisibleStoreRecord(kind, SourceIndexOfRecord(r));
+      if (source && !IsHiddenRecord(*source)) SetAuxLinesByte(r, 1);
       for (qint32 j = 0; j <= High(kind); ++j)
-        if (ObjectRecord* image = Record(kind, j); image && SourceIndexOf(*image) == index) SetAuxLines(*image, 1);
+        if (ObjectRecord* image = VisibleStoreRecord(kind, j); image && SourceIndexOfRecord(*image) == index)
+          SetAuxLinesByte(*image, 1);
     }
     return true;
   });
-  UpdateCommands();
+  UpdateCommandsAfterChange();
 }
 
 void ShowAllObjects() {
-  ForEachListed([](Kind kind, qint32, ObjectRecord& r) {
-    SetHidden(r, 0);
-    if (AuxLinesVisible && IsRelationLineKind(kind)) SetAuxLines(r, 1);
+  ForEachListedObject([](Kind kind, qint32, ObjectRecord& r) {
+    SetHiddenByte(r, 0);
+    if (AuxLinesVisible && IsRelationLineKind(kind)) SetAuxLinesByte(r, 1);
     return false;
   });
-  UpdateCommands();
+  UpdateCommandsAfterChange();
 }
 
 void HideListedObject(Kind kind, qint32 index) {
-  ObjectRecord* r = Record(kind, index);
+  ObjectRecord* r = VisibleStoreRecord(kind, index);
   if (!r) return;
-  SetHidden(*r, 1);
+  SetHiddenByte(*r, 1);
   if (!AuxLinesVisible || !IsRelationLineKind(kind)) return;
-  SetAuxLines(*r, 0);
+  SetAuxLinesByte(*r, 0);
   for (qint32 j = 0; j <= High(kind); ++j)
-    if (ObjectRecord* image = Record(kind, j); image && SourceIndexOf(*image) == index) SetAuxLines(*image, 0);
+    if (ObjectRecord* image = VisibleStoreRecord(kind, j); image && SourceIndexOfRecord(*image) == index)
+      SetAuxLinesByte(*image, 0);
 }
 
 void ShowListedObject(Kind kind, qint32 index) {
-  ObjectRecord* r = Record(kind, index);
+  ObjectRecord* r = VisibleStoreRecord(kind, index);
   if (!r) return;
-  SetHidden(*r, 0);
+  SetHiddenByte(*r, 0);
   if (!AuxLinesVisible || !IsRelationLineKind(kind)) return;
-  const ObjectRecord* source = Record(kind, SourceIndexOf(*r));
-  if (source && !Hidden(*source)) SetAuxLines(*r, 1);
+  const ObjectRecord* source = VisibleStoreRecord(kind, SourceIndexOfRecord(*r));
+  if (source && !IsHiddenRecord(*source)) SetAuxLinesByte(*r, 1);
   for (qint32 j = 0; j <= High(kind); ++j)
-    if (ObjectRecord* image = Record(kind, j); image && SourceIndexOf(*image) == index) SetAuxLines(*image, 1);
+    if (ObjectRecord* image = VisibleStoreRecord(kind, j); image && SourceIndexOfRecord(*image) == index)
+      SetAuxLinesByte(*image, 1);
 }
 
 namespace {
 
 // The kinds of the reference-point switch; GPE and GTE keep their labels.
 const KindOrder& ReferenceSwitchKinds() {
-  static const KindOrder order = ParseKindOrder(
-      "KRE PFE STR GPE LFO GTE GSE REC DRE VIE KRV ELL PKT KRA KRS KDP KKO POL PFO PFD PLY PUF KRB");
+  static const KindOrder order =
+      ParseKindOrder("KRE PFE STR GPE LFO GTE GSE REC DRE VIE KRV ELL PKT KRA KRS KDP KKO POL PFO PFD PLY PUF KRB");
   return order;
 }
 
@@ -293,15 +303,15 @@ void SetReferencePoints(bool show) {
     const QString prefix =
         QString::fromLatin1(Row(kind).labelPrefix.data(), qsizetype(Row(kind).labelPrefix.size())) + u'-';
     for (qint32 i = 0; i <= High(kind); ++i) {
-      ObjectRecord* r = Record(kind, i);
+      ObjectRecord* r = VisibleStoreRecord(kind, i);
       if (!r) continue;
       const qint32 flags = r->Layout().referenceFlags;
       for (int f = 0; f < 5 && flags >= 0; ++f) r->SetByteAt(flags + f, show ? 1 : 0);
       if (!labelled) continue;
       for (int l = 0; l < 6; ++l)
-        r->Labels()[size_t(l)] =
-            show ? prefix + QString::number(SourceIndexOf(*r)) + u'\\' + QString::number(i) + QLatin1StringView(suffixes[l])
-                 : QString();
+        r->Labels()[size_t(l)] = show ? prefix + QString::number(SourceIndexOfRecord(*r)) + u'\\' + QString::number(i) +
+                                            QLatin1StringView(suffixes[l])
+                                      : QString();
     }
   }
 }
@@ -321,8 +331,8 @@ void HideAllReferencePoints() {
 void AuxLinesOff() {
   AuxLinesHidden = 1;
   for (KindStore& store : ObjectStores)
-    for (ObjectRecord& r : store.objects) SetAuxLines(r, 0);
-  if (!ObjectList.isEmpty()) Repaint();
+    for (ObjectRecord& r : store.objects) SetAuxLinesByte(r, 0);
+  if (!ObjectList.isEmpty()) RepaintObjectPicture();
 }
 
 void AuxLinesOn() {
@@ -331,42 +341,45 @@ void AuxLinesOn() {
     for (ObjectRecord& r : store.objects) {
       if (r.Layout().showAuxLines < 0) continue;
       // A source index left behind by a deletion may name no object any more.
-      const qint32 source = SourceIndexOf(r);
+      const qint32 source = SourceIndexOfRecord(r);
       if (source >= 0 && source <= store.high && size_t(source) < store.objects.size() &&
-          !Hidden(store.objects[size_t(source)]))
-        SetAuxLines(r, 1);
+          !IsHiddenRecord(store.objects[size_t(source)]))
+        SetAuxLinesByte(r, 1);
     }
   }
-  if (!ObjectList.isEmpty()) Repaint();
+  if (!ObjectList.isEmpty()) RepaintObjectPicture();
 }
 
 void ClearAllObjectsWith(bool resetCommands) {
   ClearObjectStores();
   if (!resetCommands) return;
   TakeUndoPoint();
-  ApplyEmptyStoreState();
+  ApplyEmptyStoreCommands();
   UpdateGripScreenCoords();
-  Repaint();
+  RepaintObjectPicture();
 }
 
 void RegisterObjectManagementWindow(const QString& windowClass, std::function<void()> showModal) {
-  if (showModal) ManagementWindows().insert(windowClass, std::move(showModal));
-  else ManagementWindows().remove(windowClass);
+  if (showModal)
+    ObjectManagementWindows().insert(windowClass, std::move(showModal));
+  else
+    ObjectManagementWindows().remove(windowClass);
 }
 
 void ShowObjectManagementWindow(const QString& windowClass) {
-  const auto it = ManagementWindows().constFind(windowClass);
-  if (it != ManagementWindows().constEnd() && *it) (*it)();
+  const auto it = ObjectManagementWindows().constFind(windowClass);
+  if (it != ObjectManagementWindows().constEnd() && *it) (*it)();
 }
 
 bool ObjectManagementWindowRegistered(const QString& windowClass) {
-  return ManagementWindows().contains(windowClass);
+  return ObjectManagementWindows().contains(windowClass);
 }
 
 void InstallObjectVisibilityCommands() {
   auto bind = [](const char* handler, void (*run)(), std::function<bool()> available = {}) {
     if (available)
-      RegisterGraphCommand(QString::fromLatin1(handler), [run](QObject*) { run(); }, std::move(available));
+      RegisterGraphCommand(
+          QString::fromLatin1(handler), [run](QObject*) { run(); }, std::move(available));
     else
       RegisterGraphCommand(QString::fromLatin1(handler), [run](QObject*) { run(); });
   };

@@ -40,8 +40,8 @@ void ClearAllObjectsWith(bool resetCommands);
 
 // ---- Windows of other subsystems -------------------------------------------------------------------
 
-// The group listing "TForm159", "Property analysis" "TForm176", the measure points "TForm329": their module registers how the window
-// is created once and shown modally; the commands that open them stay disabled until then.
+// The group listing "TForm159", "Property analysis" "TForm176", the measure points "TForm329": their module registers
+// how the window is created once and shown modally; the commands that open them stay disabled until then.
 void RegisterObjectManagementWindow(const QString& windowClass, std::function<void()> showModal);
 bool ObjectManagementWindowRegistered(const QString& windowClass);
 // Shows the registered window modally; nothing while it is not registered.

@@ -91,7 +91,7 @@ TEST_F(ListingWindowTest, HideModeHidesTheCheckedObjects) {
   EXPECT_EQ(ListHideMode, 0);
 }
 
-struct EmptyCheckCase {
+struct ListingEmptyCheckCase {
   const char* handler;
   const char* word;
 };
@@ -99,8 +99,9 @@ struct EmptyCheckCase {
 TEST_F(ListingWindowTest, OkOrDeleteWithNothingCheckedAsksForASelection) {
   AddCircle(1);
   AddCircle(2, true);
-  for (const EmptyCheckCase& c : {EmptyCheckCase{"Button8Click", "hide"}, EmptyCheckCase{"Button13Click", "show"},
-                                  EmptyCheckCase{"Button1Click", "delete"}}) {
+  for (const ListingEmptyCheckCase& c :
+       {ListingEmptyCheckCase{"Button8Click", "hide"}, ListingEmptyCheckCase{"Button13Click", "show"},
+        ListingEmptyCheckCase{"Button1Click", "delete"}}) {
     SCOPED_TRACE(c.handler);
     MessageRecorder messages;
     Run(c.handler, [&](TForm157& f) {

@@ -44,20 +44,20 @@ class MeasuringTest : public ::testing::Test {
   }
 };
 
-struct DimensionCase {
+struct MeasureDimensionCase {
   QPointF p1, p2;
   QPoint end1Shift;  // the extension line from the first point
   int angle;
 };
 
 TEST_F(MeasuringTest, DimensionGeometryFollowsTheDirection) {
-  const DimensionCase cases[] = {
+  const MeasureDimensionCase cases[] = {
       {{0, 0}, {3, 0}, {0, -20}, 0},     // horizontal, left to right
       {{3, 0}, {0, 0}, {0, -20}, 0},     // right to left
       {{0, 4}, {0, 0}, {20, 0}, -90},    // vertical, first click above
       {{0, 0}, {3, 4}, {-16, -12}, 53},  // the 3-4-5 triangle: across the direction
   };
-  for (const DimensionCase& c : cases) {
+  for (const MeasureDimensionCase& c : cases) {
     SCOPED_TRACE(c.angle);
     DimensionGeometry g;
     ASSERT_TRUE(DimensionOf(c.p1, c.p2, false, &g, 30));

@@ -26,7 +26,7 @@
 namespace kv {
 namespace {
 
-int RedPixels(const QImage& image) {
+int ObjectCommandsRedPixels(const QImage& image) {
   int n = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == qRgb(255, 0, 0);
@@ -141,14 +141,15 @@ TEST_F(ObjectCommandsWindowTest, MeasuringWithTheMouseDrawsOnThePicture) {
   RunExample([&](TForm2& window) {
     RunGraphCommand("M_MessenClick", window.Item("M_MessenmitMaus"));
     EXPECT_EQ(window.Item("M_MessenmitMaus")->text(), "Deactivate measuring with mouse");
-    const int redBefore = RedPixels(ObjectLayer);
+    const int redBefore = ObjectCommandsRedPixels(ObjectLayer);
     const QPoint a(PaintBox2Rect.left() + 80, 60), b(PaintBox2Rect.left() + 200, 60);
     ASSERT_TRUE(TakeMeasuringClick(Qt::LeftButton, a.x(), a.y()));
     ASSERT_TRUE(TakeMeasuringClick(Qt::LeftButton, b.x(), b.y()));
-    EXPECT_GT(RedPixels(ObjectLayer), redBefore + 20) << "the markers and arrow heads stay through the refresh";
+    EXPECT_GT(ObjectCommandsRedPixels(ObjectLayer), redBefore + 20)
+        << "the markers and arrow heads stay through the refresh";
     RunGraphCommand("M_MessenClick", window.Item("M_MessenmitMaus"));
     EXPECT_EQ(MeasuringActive, 0);
-    EXPECT_LE(RedPixels(ObjectLayer), redBefore) << "the next rebuild removes them";
+    EXPECT_LE(ObjectCommandsRedPixels(ObjectLayer), redBefore) << "the next rebuild removes them";
   });
 }
 

@@ -32,7 +32,7 @@ class ObjectListRowsTest : public ::testing::Test {
   }
 };
 
-struct RowCase {
+struct ListRowCase {
   const char* key;
   V variant;
   const char* title;
@@ -68,7 +68,7 @@ TEST_F(ObjectListRowsTest, TitlesAndDetailsOfTheKinds) {
   At(Kind::KRS, 0).Set(TKreisAbschnitt::Height, 0.5);
   At(Kind::TME, 0).Set(TTextField::X, 1.0);
 
-  const RowCase cases[] = {
+  const ListRowCase cases[] = {
       {"KRE-0", V::C, "Circle No. 0  (CM-0)", "   M (1.500/-2.000)   r = 3.000"},
       {"KRE-0", V::A, "Circle No. 0  (CM-0)", "   M (1.500/-2.000)   r = 3.000"},
       {"BHO-2", V::A, "Horizintal range No. 2  (HR-2)", "   Y1 = -1.000   Y2 = 0.250"},
@@ -90,7 +90,7 @@ TEST_F(ObjectListRowsTest, TitlesAndDetailsOfTheKinds) {
        "   M (0.000/0.000)   r = 0.000   h = 0.500  gamma = 0.000°  alpha = 0.000°"},
       {"TME-0", V::C, "Text field No. 0  (TF-0)", "   P (1.000/0.000)"},
   };
-  for (const RowCase& c : cases) {
+  for (const ListRowCase& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + std::to_string(int(c.variant)));
     const ListRowTexts texts = DescribeObjectTexts(QString::fromLatin1(c.key), c.variant);
     ASSERT_TRUE(texts.painted);
@@ -122,7 +122,7 @@ TEST_F(ObjectListRowsTest, VariantsLeaveSomeKindsBlank) {
   EXPECT_FALSE(DescribeObjectTexts("XYZ-0", V::C).painted);
 }
 
-struct MarkerCase {
+struct ListMarkerCase {
   bool auxLines, original, hidden;
   Kind kind;
   V variant;
@@ -130,7 +130,7 @@ struct MarkerCase {
 };
 
 TEST_F(ObjectListRowsTest, OriginAndHiddenMarkers) {
-  const MarkerCase cases[] = {
+  const ListMarkerCase cases[] = {
       {false, true, false, Kind::KRE, V::D, {{" ", 30}}},
       {true, true, false, Kind::KRE, V::C, {{" U", 30}}},
       {true, true, true, Kind::KRE, V::D, {{" U", 30}, {" a", 20}}},
@@ -138,7 +138,7 @@ TEST_F(ObjectListRowsTest, OriginAndHiddenMarkers) {
       {true, false, true, Kind::KRE, V::C, {}},
       {true, false, true, Kind::TEE, V::D, {{" a", 20}}},
   };
-  for (const MarkerCase& c : cases) {
+  for (const ListMarkerCase& c : cases) {
     SCOPED_TRACE(int(&c - cases));
     ResetSharedState();
     AuxLinesVisible = c.auxLines;
@@ -159,8 +159,8 @@ TEST_F(ObjectListRowsTest, FilledRectangleIconIsFilledWithASolidPen) {
     SCOPED_TRACE(filled);
     ResetSharedState();
     ObjectRecord& r = At(Kind::REC, 0);
-    r.Set(TRechteck::PenColor, 0x0000FF);  // red
-    r.Set(TRechteck::PenStyle, quint8(2));   // dotted
+    r.Set(TRechteck::PenColor, 0x0000FF);   // red
+    r.Set(TRechteck::PenStyle, quint8(2));  // dotted
     r.Set(TRechteck::PenWidth, quint8(1));
     r.Set(TRechteck::Filled, quint8(filled));
     r.Set(TRechteck::BrushColor, 0xFF0000);  // blue

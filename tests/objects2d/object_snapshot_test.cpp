@@ -98,21 +98,19 @@ TEST_F(ObjectSnapshotTest, NewIndexIsTheHighOfTheCurrentKind) {
 
 // ---- Deletion ---------------------------------------------------------------------------------------
 
-struct DeletionCase {
+struct SnapshotDeletionCase {
   int circles;
   QStringList checked;
   std::vector<double> radiiLeft;  // the circles that stay, in index order
 };
 
 TEST_F(ObjectSnapshotTest, DeletionRenumbersTheKindInPlace) {
-  const DeletionCase cases[] = {
-      {3, {"KRE-0"}, {2, 3}},
-      {4, {"KRE-0", "KRE-2"}, {2, 4}},
-      {4, {"KRE-2", "KRE-0"}, {2, 4}},
-      {3, {"KRE-0", "KRE-1", "KRE-2"}, {}},
+  const SnapshotDeletionCase cases[] = {
+      {3, {"KRE-0"}, {2, 3}},          {4, {"KRE-0", "KRE-2"}, {2, 4}},
+      {4, {"KRE-2", "KRE-0"}, {2, 4}}, {3, {"KRE-0", "KRE-1", "KRE-2"}, {}},
       {2, {"KRE-5"}, {1, 2}},
   };
-  for (const DeletionCase& c : cases) {
+  for (const SnapshotDeletionCase& c : cases) {
     SCOPED_TRACE(c.checked.join(' ').toStdString());
     ResetSharedState();
     for (int i = 0; i < c.circles; ++i) AddCircle(i + 1);

@@ -49,9 +49,9 @@ class ObjectVisibilityTest : public ::testing::Test {
 };
 
 TEST_F(ObjectVisibilityTest, LastCreatedAndLastHiddenWalkTheCreationOrder) {
-  Add(Kind::KRE);                // A
-  Add(Kind::GSE, 0, true);       // B, hidden
-  Add(Kind::PKT);                // C
+  Add(Kind::KRE);           // A
+  Add(Kind::GSE, 0, true);  // B, hidden
+  Add(Kind::PKT);           // C
   const std::pair<void (*)(), const char*> steps[] = {
       {HideLastCreatedObject, "vhh"}, {HideLastCreatedObject, "hhh"}, {HideLastCreatedObject, "hhh"},
       {ShowLastHiddenObject, "vhh"},  {ShowLastHiddenObject, "vvh"},  {ShowLastHiddenObject, "vvv"},
@@ -110,7 +110,7 @@ TEST_F(ObjectVisibilityTest, ReferencePointsGetFlagsAndLabels) {
 TEST_F(ObjectVisibilityTest, AuxiliaryLinesSwitchTestsTheSourceIndex) {
   Add(Kind::KRE);
   Add(Kind::KRE, 0);
-  Add(Kind::KRE, 7);       // a source index that names no object any more
+  Add(Kind::KRE, 7);  // a source index that names no object any more
   Add(Kind::KRE, 0);
   Add(Kind::BHO);
   AuxLinesOff();
