@@ -13,6 +13,7 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
 #include "objects2d/Unit157.h"
+#include "objects2d/object_files.h"
 #include "objects2d/object_state.h"
 
 namespace kv {
@@ -104,7 +105,7 @@ void WithObjectListing(quint8& mode, bool panels, const std::function<void()>& o
 // The follow-up of the delete commands.
 void AfterObjectDeletion(bool groupDelete) {
   if (!groupDelete) EnableCommandPair("Btn_letzte_OP", "M_Letzte_OP", false);
-  TakeUndoPoint();
+  ObjektHolenDeaktivieren();
   if (ObjectList.isEmpty()) {
     ApplyEmptyStoreCommands();
     if (groupDelete) SetMappedObjectCommands();
@@ -353,7 +354,7 @@ void AuxLinesOn() {
 void ClearAllObjectsWith(bool resetCommands) {
   ClearObjectStores();
   if (!resetCommands) return;
-  TakeUndoPoint();
+  ObjektHolenDeaktivieren();
   ApplyEmptyStoreCommands();
   UpdateGripScreenCoords();
   RepaintObjectPicture();
