@@ -170,7 +170,6 @@ struct GraphWindowSteps {
   std::function<void()> ClearAllObjects;       // empties the 2D object store
   std::function<bool()> SaveObjectFile;        // "Save object file": true when saved; empty: false
   std::function<void(int)> UpdateObjectCommands;
-  std::function<void()> ApplyEmptyStoreState;  // the object commands of an empty store
   std::function<void()> LoadExampleObjectFile;
   std::function<bool(const QString&)> LoadObjectFile;  // true when read without error
   std::function<void()> PlaceConstructionPoints;

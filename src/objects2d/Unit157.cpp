@@ -19,6 +19,7 @@
 #include "core/window_picture.h"
 #include "graph2d/graph_state.h"
 #include "objects2d/object_deletion.h"
+#include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_list_rows.h"
 #include "objects2d/object_state.h"
 #include "objects2d/object_visibility_commands.h"
@@ -29,12 +30,6 @@ namespace kv {
 QPointer<TForm157> Form157;
 
 namespace {
-
-ObjectEditDialogSlot& ObjectEditSlot() {
-  static ObjectEditDialogSlot slot;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(slot);
-  return slot;
-}
 
 constexpr int kListingRowExtent = 1500;
 
@@ -91,13 +86,6 @@ QListWidget* ListingRowList(QWidget* parent, const char* name) {
 }
 
 }  // namespace
-
-void SetObjectEditDialogSlot(ObjectEditDialogSlot slot) { ObjectEditSlot() = std::move(slot); }
-
-bool ObjectEditDialogAvailable(Kind kind) {
-  const ObjectEditDialogSlot& slot = ObjectEditSlot();
-  return slot.open && (!slot.available || slot.available(kind));
-}
 
 TForm157::TForm157(QWidget* parent) : QWidget(parent) {
   setWindowTitle("Listing of all visible objects");
@@ -255,7 +243,7 @@ void TForm157::UpdatePropertiesButton() {
   qint32 index;
   const QListWidgetItem* current = Lb_Ident->currentItem();
   Btn_Eigenschaft->setEnabled(current && ParseObjectKey(current->text(), &kind, &index) &&
-                              ObjectEditDialogAvailable(kind));
+                              ObjectDialogRegistered(kind));
 }
 
 void TForm157::Btn_OkClick() {
@@ -305,14 +293,9 @@ void TForm157::Btn_EigenschaftClick() {
   Kind kind;
   qint32 index;
   if (!ParseObjectKey(Lb_Ident->currentItem()->text(), &kind, &index) || !Store(kind).Used(index)) return;
-  if (!ObjectEditDialogAvailable(kind)) return;
+  if (!ObjectDialogRegistered(kind)) return;
   const quint8 cancelled = DialogCancelled;
-  EditMode = 1;
-  SavedHigh = High(kind);
-  High(kind) = index;
-  ObjectEditSlot().open(kind);
-  High(kind) = SavedHigh;
-  EditMode = 0;
+  OpenObjectDialogForEdit(Lb_Ident->currentItem()->text(), EditCaller::Listing);
   // A Cancel inside the object dialog is not the listing's.
   DialogCancelled = cancelled;
   Lb_Objekte->viewport()->update();

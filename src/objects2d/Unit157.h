@@ -4,7 +4,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 
 #include "objects2d/object_kinds.h"
 #include "objects2d/object_snapshot.h"
@@ -17,15 +16,6 @@ class QMenuBar;
 class QPushButton;
 
 namespace kv {
-
-// How the object dialogs' module opens a kind's dialog modally to edit ObjectsX[HighX] (EditMode is 1
-// while it runs), and whether the kind has one. Properties stays disabled while no dialog is there.
-struct ObjectEditDialogSlot {
-  std::function<bool(Kind)> available;
-  std::function<void(Kind)> open;
-};
-void SetObjectEditDialogSlot(ObjectEditDialogSlot slot);
-bool ObjectEditDialogAvailable(Kind kind);
 
 class TForm157 : public QWidget {
  public:

@@ -5,6 +5,7 @@
 #include "objects2d/grip_drag.h"
 #include "objects2d/grips.h"
 #include "objects2d/measuring.h"
+#include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_kinds.h"
 #include "objects2d/object_pass.h"
@@ -19,6 +20,7 @@ void InstallObjectModules() {
   InstallObjectVisibilityCommands();
   InstallObjectTrapCommands();
   InstallGripDragSteps();
+  InstallObjectDialogs();
   RegisterObjectPass([] { RunObjectPass(); });
   InstallDemonstrationPainter();
   InstallMeasuringCommands();  // after the painter: it keeps the measuring marks on its layer

@@ -13,6 +13,7 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
 #include "objects2d/Unit157.h"
+#include "objects2d/object_command_state.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_state.h"
 
@@ -61,10 +62,6 @@ void UpdateCommandsAfterChange() {
   if (GraphSteps().UpdateObjectCommands) GraphSteps().UpdateObjectCommands(int(ObjectList.size()) - 1);
 }
 
-void ApplyEmptyStoreCommands() {
-  if (GraphSteps().ApplyEmptyStoreState) GraphSteps().ApplyEmptyStoreState();
-}
-
 QObject* GraphPaintBoxSender() { return Form2 ? static_cast<QObject*>(Form2->Pb_PaintBox1) : nullptr; }
 
 void RepaintObjectPicture() {
@@ -107,7 +104,7 @@ void AfterObjectDeletion(bool groupDelete) {
   if (!groupDelete) EnableCommandPair("Btn_letzte_OP", "M_Letzte_OP", false);
   ObjektHolenDeaktivieren();
   if (ObjectList.isEmpty()) {
-    ApplyEmptyStoreCommands();
+    ApplyEmptyStoreState();
     if (groupDelete) SetMappedObjectCommands();
     UpdateGripScreenCoords();
     RepaintObjectPicture();
@@ -355,7 +352,7 @@ void ClearAllObjectsWith(bool resetCommands) {
   ClearObjectStores();
   if (!resetCommands) return;
   ObjektHolenDeaktivieren();
-  ApplyEmptyStoreCommands();
+  ApplyEmptyStoreState();
   UpdateGripScreenCoords();
   RepaintObjectPicture();
 }

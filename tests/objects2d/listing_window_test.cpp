@@ -11,6 +11,7 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "objects2d/Unit157.h"
+#include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_state.h"
 #include "objects2d/object_visibility_commands.h"
 #include "support/message_recorder.h"
@@ -27,7 +28,6 @@ class ListingWindowTest : public ::testing::Test {
   void SetUp() override {
     GraphSteps() = {};
     GraphSteps().UpdateObjectCommands = [this](int) { ++updates_; };
-    GraphSteps().ApplyEmptyStoreState = [this] { ++emptyStates_; };
     InstallObjectVisibilityCommands();
   }
   void TearDown() override { GraphSteps() = {}; }
@@ -63,7 +63,7 @@ class ListingWindowTest : public ::testing::Test {
     EXPECT_FALSE(Form157) << "the window is released when it closes";
   }
 
-  int updates_ = 0, emptyStates_ = 0;
+  int updates_ = 0;
 };
 
 TEST_F(ListingWindowTest, HideModeHidesTheCheckedObjects) {
@@ -167,7 +167,7 @@ TEST_F(ListingWindowTest, DeletingEverythingLeavesTheEmptyStoreState) {
   });
   EXPECT_TRUE(ObjectList.isEmpty());
   EXPECT_EQ(High(Kind::KRE), -1);
-  EXPECT_EQ(emptyStates_, 1);
+  EXPECT_EQ(updates_, 0) << "the empty store takes the empty-store state instead";
   EXPECT_EQ(Store(Kind::KRE).snapshot.size(), 1u);
 }
 
@@ -216,12 +216,14 @@ TEST_F(ListingWindowTest, PropertiesWaitsForTheObjectDialogAndKeepsTheListingsSt
   delete Form157.data();
 
   std::vector<std::pair<int, qint32>> opened;  // EditMode and HighKRE while the dialog runs
-  SetObjectEditDialogSlot({[](Kind kind) { return kind == Kind::KRE; },
-                           [&opened](Kind kind) {
-                             opened.push_back({EditMode, High(kind)});
-                             Objects(kind)[size_t(High(kind))].Set(TKreis::Radius, 9.0);
-                             DialogCancelled = 1;  // the dialog's own Cancel
-                           }});
+  static QPointer<QWidget> circleDialog;
+  RegisterObjectDialog(Kind::KRE, circleDialog);
+  ScopedModalHook hook([&opened](QWidget* w) {
+    if (w != circleDialog.data()) return;
+    opened.push_back({EditMode, High(Kind::KRE)});
+    Objects(Kind::KRE)[size_t(High(Kind::KRE))].Set(TKreis::Radius, 9.0);
+    DialogCancelled = 1;  // the dialog's own Cancel
+  });
   CreateFormOnce(Form157);
   TForm157& g = *Form157;
   EXPECT_TRUE(g.Btn_Eigenschaft->isEnabled());

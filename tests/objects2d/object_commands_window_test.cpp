@@ -14,8 +14,10 @@
 #include "graph2d/graph_modules.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "objects2d/Unit152.h"
 #include "objects2d/Unit157.h"
 #include "objects2d/measuring.h"
+#include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_modules.h"
 #include "objects2d/object_state.h"
 #include "shell/demonstration_commands.h"
@@ -108,13 +110,13 @@ TEST_F(ObjectCommandsWindowTest, HideShowAndLabelsFromTheMenus) {
     Trigger(window, "M_Holen_Alle");
     EXPECT_EQ(Hidden("DRE-0") + Hidden("KRE-0") + Hidden("KRE-1"), 0);
 
-    // The example switched the labels on. (The item is enabled by the object command state.)
+    // The example switched the labels on.
     ASSERT_EQ(LabelsVisible, 1);
-    RunGraphCommand("Btn_BeschriftClick", window.Item("M_Beschrift"));
+    Trigger(window, "M_Beschrift");
     EXPECT_EQ(LabelsVisible, 0);
     EXPECT_EQ(window.Item("M_Beschrift")->text(), "Show object label");
     EXPECT_EQ(window.Button("Btn_Beschrift")->toolTip(), "Show object label");
-    RunGraphCommand("Btn_BeschriftClick", window.Item("M_Beschrift"));
+    Trigger(window, "M_Beschrift");
     EXPECT_EQ(window.Item("M_Beschrift")->text(), "Hide object label");
   });
 }
@@ -134,6 +136,56 @@ TEST_F(ObjectCommandsWindowTest, DeleteRenumbersAndCancelBringsAllBack) {
     EXPECT_EQ(ObjectList, keys);
     EXPECT_EQ(High(Kind::KRE), 1);
     EXPECT_FALSE(Form157);
+  });
+}
+
+TEST_F(ObjectCommandsWindowTest, DeletingEverythingLeavesTheEmptyStoreState) {
+  RunExample([&](TForm2& window) {
+    listing = [](TForm157& f) {
+      f.ChLb_Objekte->item(0)->setCheckState(Qt::Checked);
+      f.Btn_Loeschen->click();
+      f.Btn_Ok->click();
+    };
+    Trigger(window, "M_Best_Objekt_Loeschen");
+    EXPECT_EQ(ObjectList, (QStringList{"KRE-0", "KRE-1"}));
+    EXPECT_TRUE(window.Item("M_Loeschen_Holen")->isEnabled());
+    testing_support::MessageRecorder messages(MrYes);
+    Trigger(window, "M_Loesch_Endguelt");
+    EXPECT_EQ(messages.Indices(), QList<int>{200});
+    EXPECT_TRUE(ObjectList.isEmpty());
+    for (const char* item : {"M_Loeschen_Holen", "M_Eigenschaft", "M_Beschrift", "M_Best_Objekt_Loeschen"})
+      EXPECT_FALSE(window.Item(item)->isEnabled()) << item;
+    EXPECT_FALSE(window.Button("Btn_Loesch_Endguelt")->isEnabled());
+  });
+}
+
+TEST_F(ObjectCommandsWindowTest, PropertiesOpenTheCircleDialogOfTheChosenLine) {
+  RunExample([&](TForm2&) {
+    const double radius = Objects(Kind::KRE)[1].Get(TKreis::Radius);
+    int dialogs = 0;
+    testing_support::ScopedModalHook inner([&](QWidget* w) {
+      if (auto* form = dynamic_cast<TForm157*>(w)) {
+        // The first line is the triangle: Properties only while its dialog is registered.
+        EXPECT_EQ(form->Btn_Eigenschaft->isEnabled(), ObjectDialogRegistered(Kind::DRE));
+        form->Lb_Objekte->setCurrentRow(2);  // KRE-1
+        EXPECT_TRUE(form->Btn_Eigenschaft->isEnabled());
+        form->Btn_Eigenschaft->click();
+        EXPECT_EQ(DialogCancelled, 0) << "the dialog's Cancel is not the listing's";
+        form->Btn_Ok->click();
+      } else if (auto* dialog = dynamic_cast<TForm152*>(w)) {
+        ++dialogs;
+        EXPECT_EQ(EditMode, 1);
+        EXPECT_EQ(High(Kind::KRE), 1);
+        dialog->Btn_AbbruchClick();
+      }
+    });
+    PropertiesMode = 1;
+    DialogCancelled = 0;
+    RunObjectListing();
+    PropertiesMode = 0;
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(EditMode, 0);
+    EXPECT_EQ(Objects(Kind::KRE)[1].Get(TKreis::Radius), radius);
   });
 }
 

@@ -16,7 +16,6 @@ class ObjectVisibilityTest : public ::testing::Test {
   void SetUp() override {
     GraphSteps() = {};
     GraphSteps().UpdateObjectCommands = [this](int last) { updates_.push_back(last); };
-    GraphSteps().ApplyEmptyStoreState = [this] { ++emptyStates_; };
   }
   void TearDown() override { GraphSteps() = {}; }
 
@@ -45,7 +44,6 @@ class ObjectVisibilityTest : public ::testing::Test {
   }
 
   std::vector<int> updates_;
-  int emptyStates_ = 0;
 };
 
 TEST_F(ObjectVisibilityTest, LastCreatedAndLastHiddenWalkTheCreationOrder) {
@@ -132,14 +130,15 @@ TEST_F(ObjectVisibilityTest, ClearAllObjectsEmptiesTheStoreAndOnlyThenTheCommand
   Add(Kind::KRE);
   Add(Kind::PKT);
   ObjectsChanged = 1;
+  SavedHighIndex.fill(5);
   ClearAllObjectsWith(false);
   EXPECT_TRUE(ObjectList.isEmpty());
   EXPECT_EQ(High(Kind::KRE), -1);
-  EXPECT_EQ(emptyStates_, 0);
+  EXPECT_EQ(SavedHighIndex[0], 5) << "the store alone";
   EXPECT_EQ(ObjectsChanged, 1);
   Add(Kind::KRE);
   ClearAllObjectsWith(true);
-  EXPECT_EQ(emptyStates_, 1);
+  EXPECT_EQ(SavedHighIndex[size_t(KindIndex(Kind::KRE))], -1) << "the undo point of the empty store";
   EXPECT_EQ(High(Kind::KRE), -1);
 }
 
@@ -154,7 +153,6 @@ TEST_F(ObjectVisibilityTest, DeleteAllAnsweredNoChangesNothing) {
   messages.Answer({MrYes});
   RunGraphCommand("Button11Click", nullptr);
   EXPECT_TRUE(ObjectList.isEmpty());
-  EXPECT_EQ(emptyStates_, 1);
 }
 
 TEST_F(ObjectVisibilityTest, GroupAndAnalysisCommandsWaitForTheirWindows) {
@@ -190,9 +188,10 @@ TEST_F(ObjectVisibilityTest, GroupDeletionFollowUpSetsTheUndoPointAndTheEmptySta
   EXPECT_EQ(SavedHighIndex[size_t(KindIndex(Kind::KRE))], -1) << "cancelled: no follow-up";
 
   RegisterObjectManagementWindow("TForm159", [] { ClearObjectStores(); });
+  SavedHighIndex.fill(5);
   RunGraphCommand("Button2Click", nullptr);
-  EXPECT_EQ(emptyStates_, 1);
-  EXPECT_TRUE(updates_.empty());
+  EXPECT_EQ(SavedHighIndex[size_t(KindIndex(Kind::KRE))], -1);
+  EXPECT_TRUE(updates_.empty()) << "the empty store takes the empty-store state instead";
 
   Add(Kind::KRE);
   Add(Kind::KRE);
@@ -200,7 +199,6 @@ TEST_F(ObjectVisibilityTest, GroupDeletionFollowUpSetsTheUndoPointAndTheEmptySta
   RunGraphCommand("Button2Click", nullptr);
   EXPECT_EQ(SavedHighIndex[size_t(KindIndex(Kind::KRE))], 1);
   EXPECT_EQ(updates_, std::vector<int>{1});
-  EXPECT_EQ(emptyStates_, 1);
 }
 
 }  // namespace
