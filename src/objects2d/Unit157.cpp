@@ -14,7 +14,6 @@
 
 #include "core/canvas.h"
 #include "core/messages.h"
-#include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
 #include "graph2d/graph_state.h"

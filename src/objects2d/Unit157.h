@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "objects2d/object_kinds.h"
 #include "objects2d/object_snapshot.h"
 
 class QGroupBox;
