@@ -6,7 +6,6 @@
 
 #include "core/messages.h"
 #include "core/shared_state.h"
-#include "core/style_sections.h"
 #include "demos/demo_panels.h"
 #include "graph2d/Unit2.h"
 #include "graph2d/graph_registries.h"
