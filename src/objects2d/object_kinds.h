@@ -2,6 +2,7 @@
 // capability slots that each record family's module fills, and the fixed orders as data.
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "objects2d/grip_fields.h"
 #include "objects2d/object_records.h"
 
 class QPainter;
@@ -64,6 +66,36 @@ using DefiningPoints = std::vector<DefiningPoint>;
 
 class ObjectPainter;  // object_drawing.h
 
+// Which grip of an object the mouse holds.
+enum class HeldGrip : quint8 { Centre, Outer, End };
+// A mouse position in the paint box and the size of the curve box that holds the outer grips.
+struct DragMouse {
+  int x = 0, y = 0;
+  int boxWidth = 0, boxHeight = 0;
+};
+
+// One field that a block move carries along: `entries` values (x or y) or pixel pairs from `value`,
+// with their block offsets from `offset`; `perItem` entries follow the object's point or segment count.
+// Pixels are (X, Y) pairs, or `entries` X values followed by as many Y values.
+struct MovedField {
+  enum class Axis : quint8 { X, Y, Pixel };
+  Axis axis = Axis::X;
+  quint32 value = 0, offset = 0, entries = 1;
+  bool perItem = false;
+  bool pixelPairs = true;
+};
+// How a kind takes part in block moves; a kind without fields never does.
+struct GroupMoveRule {
+  Field<double> referenceX{0, 0}, referenceY{0, 0};  // the reference grip's world position
+  PixelField referencePixel;                         // and its pixel position
+  std::vector<MovedField> fields;
+  Field<qint32> itemCount{0, 0};  // PointCount, or LastSegment when `countIsLast`
+  bool countIsLast = false;
+  bool markedAcrossBlocks = false;           // a marked object moves even when it is in another block
+  std::function<void(ObjectRecord&)> after;  // what a member recomputes once its fields are set
+  bool TakesPart() const { return !fields.empty(); }
+};
+
 // What a record family's module supplies for its kinds; an empty slot does nothing.
 struct KindCapabilities {
   // Draws every object of the kind (the per-object steps included).
@@ -76,11 +108,24 @@ struct KindCapabilities {
   std::function<void(const ObjectRecord&, DefiningPoints&)> definingPoints;
   // Draws the relation lines of one mapped object once the gate has opened.
   std::function<void(Kind, qint32 index, ObjectPainter&)> relationLines;
+  // Moves the held grip of one object to the mouse and keeps its derived values in line; true when the
+  // object's block is to follow.
+  std::function<bool(ObjectRecord&, HeldGrip, int grip, const DragMouse&)> dragGrip;
+  // At the release: stores the held grip's world position from its pixel position where the kind keeps it.
+  std::function<void(ObjectRecord&, HeldGrip, int grip)> finishGrip;
+  // The fields a block move carries along.
+  GroupMoveRule groupMove;
+  // The points of one object that the object trap tests against its rectangle.
+  std::function<void(const ObjectRecord&, std::vector<QPointF>&)> trapPoints;
+  // Where the kind keeps its grips and how they are numbered.
+  GripVocabulary grips;
 };
 // The slots of a kind; the table is enrolled, so what a test fills in is put back after it.
 KindCapabilities& Capabilities(Kind kind);
 // Fills the slots of every family (painters, grip copies, coordinate points).
 void InstallObjectKinds();
+// Fills the drag, release, block-move and trap slots of every family.
+void InstallDragRules();
 
 // ---- Orders -----------------------------------------------------------------------------------------
 
@@ -94,6 +139,8 @@ const KindOrder& GripSyncOrder();          // step 1 of the object pass
 const KindOrder& CoordinateValueOrder();   // step 3 of the object pass
 const KindOrder& MappedTestOrder();        // the 21 kinds the transformed-object tests visit
 const KindOrder& FreeBlockStateOrder();    // the 21 kinds that count as free in the block state
+const KindOrder& GripOrder();              // the grip refresh and the grip hit test
+const KindOrder& PickerOrder();            // the mouse pickers of the picture
 KindOrder ParseKindOrder(std::string_view codes);  // "PUF KRS ..." (unknown codes are skipped)
 
 }  // namespace kv

@@ -1,19 +1,30 @@
 #include "objects2d/object_modules.h"
 
 #include "demos/demonstration_painter.h"
+#include "graph2d/graph_registries.h"
+#include "objects2d/grip_drag.h"
+#include "objects2d/grips.h"
+#include "objects2d/measuring.h"
 #include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_kinds.h"
 #include "objects2d/object_pass.h"
+#include "objects2d/object_trap.h"
+#include "objects2d/object_visibility_commands.h"
 
 namespace kv {
 
 void InstallObjectModules() {
   InstallObjectKinds();
   InstallObjectFileCommands();
+  InstallObjectVisibilityCommands();
+  InstallObjectTrapCommands();
+  InstallGripDragSteps();
   InstallObjectDialogs();
   RegisterObjectPass([] { RunObjectPass(); });
   InstallDemonstrationPainter();
+  InstallMeasuringCommands();  // after the painter: it keeps the measuring marks on its layer
+  GraphSteps().UpdateGripScreenCoords = [] { RefreshAllGrips(); };
 }
 
 }  // namespace kv
