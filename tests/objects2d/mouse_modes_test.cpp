@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "core/ini_access.h"
+#include "core/shared_state.h"
 #include "core/settings.h"
 #include "demos/demo_points.h"
 #include "graph2d/Unit2.h"
@@ -57,6 +58,85 @@ TEST(MouseZoom, EdgesSnapOutwardToUnitsOrTenths) {
     EXPECT_DOUBLE_EQ(r.YU, c.out.YU);
     EXPECT_DOUBLE_EQ(r.YO, c.out.YO);
   }
+}
+
+// The handlers without a window: the view and the mode state only.
+class MouseStepsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSharedState();
+    TopicGraphMode = 1;
+    TrapRadius = 5;
+    DrawWidth = DrawHeight = 200;
+    SetView({-10, 10, -10, 10});
+    ScaleX = ScaleY = 0.1;
+    ClearGripSelection();
+  }
+  void TearDown() override { ResetSharedState(); }
+  static void Band(QPoint from, QPoint to) {
+    Pb_PaintBox1MouseDown(Qt::LeftButton, from.x(), from.y());
+    Pb_PaintBox1MouseMove(to.x(), to.y());
+    Pb_PaintBox1MouseUp(Qt::LeftButton, to.x(), to.y());
+  }
+};
+
+TEST_F(MouseStepsTest, RightClicksDoubleTheEdgesUpToAMillion) {
+  SetView({-400000, 300000, 0, 600000});
+  const ViewEdges expected[] = {{-800000, 600000, 0, 1000000}, {-1000000, 1000000, 0, 1000000}};
+  for (const ViewEdges& v : expected) {
+    Pb_PaintBox1MouseDown(Qt::RightButton, 60, 60);
+    Pb_PaintBox1MouseUp(Qt::RightButton, 60, 60);
+    EXPECT_EQ(CurrentView(), v);
+  }
+  EXPECT_DOUBLE_EQ(ScaleX, 2000000.0 / 200);
+  EXPECT_EQ(ViewYOCopy, 1000000);
+}
+
+TEST_F(MouseStepsTest, EqualScalingZoomsToFiveThirdsOfTheSquareFromThePressCorner) {
+  EqualScaling = 1;
+  MouseZoomExact = true;
+  // Right and down, then the mirror image: left and up from the opposite corner.
+  const struct {
+    QPoint from, to;
+  } cases[] = {{{65, 25}, {125, 200}}, {{165, 125}, {105, 60}}};
+  for (const auto& c : cases) {
+    SetView({-10, 10, -10, 10});
+    ScaleX = ScaleY = 0.1;
+    Band(c.from, c.to);
+    const ViewEdges v = CurrentView();
+    EXPECT_NEAR(v.XL, -8, 1e-9);
+    EXPECT_NEAR(v.XR, 2, 1e-9);
+    EXPECT_NEAR(v.YU, -2, 1e-9);
+    EXPECT_NEAR(v.YO, 8, 1e-9);
+    EXPECT_NEAR(ScaleX, 0.05, 1e-12);
+  }
+  // Without exact zooming the edges snap outward.
+  MouseZoomExact = false;
+  SetView({-10, 10, -10, 10});
+  ScaleX = ScaleY = 0.1;
+  Band({66, 26}, {125, 200});
+  EXPECT_EQ(CurrentView(), (ViewEdges{-8, 2, -2, 8}));
+}
+
+TEST_F(MouseStepsTest, ModesThatIgnoreTheMouse) {
+  const struct {
+    int demo;
+    quint8 simulation;
+  } cases[] = {{37, 0}, {53, 0}, {0, 1}, {52, 0}, {64, 0}};
+  for (const auto& c : cases) {
+    DemoNumber = quint8(c.demo);
+    SimulationActive = c.simulation;
+    Band({60, 60}, {160, 160});
+    EXPECT_EQ(CurrentView(), (ViewEdges{-10, 10, -10, 10})) << c.demo;
+    EXPECT_EQ(ZoomRectActive, 0) << c.demo;
+  }
+  // A band under ten pixels wide zooms nothing; one of both sizes does.
+  DemoNumber = 0;
+  SimulationActive = 0;
+  Band({60, 60}, {69, 160});
+  EXPECT_EQ(CurrentView(), (ViewEdges{-10, 10, -10, 10}));
+  Band({65, 25}, {165, 125});
+  EXPECT_EQ(CurrentView(), (ViewEdges{-9, 3, -3, 9}));  // (-8, 2, -2, 8) snapped outward
 }
 
 class MouseWindowTest : public testing_support::ProgramFolderTest {
@@ -250,6 +330,31 @@ TEST_F(MouseWindowTest, MousePickerCircleIsKeptForTheNextWindow) {
     EXPECT_NE(ObjectLayer.pixel(c.x(), c.y() - TrapRadius), qRgb(255, 0, 0));
     w.Item("M_AlleAnfasser")->trigger();
     EXPECT_EQ(w.Item("M_AlleAnfasser")->text(), QStringLiteral("Hide all mouse pickers"));
+  });
+}
+
+TEST_F(MouseWindowTest, ThePopupOffersWhatTheHitObjectAllows) {
+  RunExample([](TForm2& w) {
+    QWidget* box = w.Pb_PaintBox1;
+    ObjectRecord& circle = Objects(Kind::KRE)[0];
+    circle.SetByteAt(circle.Layout().blockMembership, 1);
+    circle.SetText(BlockMembershipBlock(quint32(circle.Layout().blockMembership)).BlockName, QStringLiteral("a"));
+    const QPoint centre = CircleCentre(0);
+    QTest::mousePress(box, Qt::RightButton, {}, centre);
+    EXPECT_TRUE(w.Item("PopMenu26")->isVisible());
+    EXPECT_EQ(w.Item("PopMenu26")->text(), QStringLiteral("Extract Block [ a ]"));
+    EXPECT_TRUE(w.Item("PopMenu21")->isVisible());  // three objects: front and back are offered
+    EXPECT_FALSE(w.Item("PopMenu9")->isVisible());   // not for a block member
+    QTest::mouseRelease(box, Qt::RightButton, {}, centre);
+    w.PopupMenu1->hide();
+    // "Hide mouse pickers" from the popup lets the grip go.
+    w.Item("PopMenu27")->trigger();
+    EXPECT_FALSE(HeldKind().has_value());
+    EXPECT_EQ(w.Item("PopMenu27")->text(), QStringLiteral("Show mouse pickers"));
+    // Moving hides every item again.
+    QTest::mouseMove(box, Empty());
+    EXPECT_FALSE(w.Item("PopMenu26")->isVisible());
+    EXPECT_FALSE(w.Item("PopMenu1")->isVisible());
   });
 }
 
