@@ -339,5 +339,29 @@ TEST_F(GripsTest, PickerColoursAndShapes) {
   EXPECT_EQ(Around(p, red) + Around(DemoPointPixels[1], black), 0);
 }
 
+TEST_F(GripsTest, SquarePickersMatchTheCanvasRectangle) {
+  AllPickersShown = PickerRectangle = 1;
+  for (quint8 fill : {0, 1}) {
+    PickersFilled = fill;
+    QImage fast(60, 40, QImage::Format_RGB32), drawn(60, 40, QImage::Format_RGB32);
+    fast.fill(Qt::white);
+    drawn.fill(Qt::white);
+    {
+      Canvas canvas(&fast);
+      canvas.Brush.Color = clYellow;
+      DrawGripPicker(canvas, QPoint(20, 20), clRed);
+      DrawGripPicker(canvas, QPoint(57, 2), clRed);  // partly outside
+    }
+    {
+      Canvas canvas(&drawn);
+      canvas.Pen.Color = fill ? clBlack : clRed;
+      canvas.Brush = {clYellow, fill ? GdiBrushStyle::Solid : GdiBrushStyle::Clear};
+      canvas.Rectangle(15, 15, 25, 25);
+      canvas.Rectangle(52, -3, 62, 7);
+    }
+    EXPECT_EQ(fast, drawn) << int(fill);
+  }
+}
+
 }  // namespace
 }  // namespace kv
