@@ -11,6 +11,7 @@
 
 #include "core/ini_access.h"
 #include "core/shared_state.h"
+#include "core/topic_forms.h"
 #include "core/settings.h"
 #include "demos/demo_points.h"
 #include "graph2d/Unit2.h"
@@ -139,6 +140,43 @@ TEST_F(MouseStepsTest, ModesThatIgnoreTheMouse) {
   EXPECT_EQ(CurrentView(), (ViewEdges{-9, 3, -3, 9}));  // (-8, 2, -2, 8) snapped outward
 }
 
+TEST_F(MouseStepsTest, SectionPointsAreHeldMovedAndFixed) {
+  TopicGraphMode = 0;
+  ConeSectionGraph = 1;
+  ConstructionPointCount = 2;
+  PaintBox2Rect = QRect(0, 0, 200, 200);
+  SectionPointPixels[1] = QPoint(20, 105);
+  SectionPointPixels[2] = QPoint(100, 100);
+  std::vector<int> moved, released;
+  RegisterSectionPointRule({[&](int g, int, int) { moved.push_back(g); }, [&](int g, int, int) { released.push_back(g); }});
+  Pb_PaintBox1MouseDown(Qt::LeftButton, 147, 103);
+  ASSERT_EQ(GrabbedDemoPoint, 2);
+  EXPECT_EQ(Mouse().Mode(), MouseModeKind::PointDrag);
+  Pb_PaintBox1MouseMove(200, 120);
+  EXPECT_EQ(SectionPointPixels[2], QPoint(155, 120));
+  Pb_PaintBox1MouseUp(Qt::LeftButton, 200, 120);
+  EXPECT_EQ(moved, std::vector<int>{2});
+  EXPECT_EQ(released, std::vector<int>{2});
+  EXPECT_DOUBLE_EQ(SectionPointX2, double(PixelToWorldX(200)));
+  EXPECT_DOUBLE_EQ(SectionPointY2, double(PixelToWorldY(120)));
+  EXPECT_EQ(GrabbedDemoPoint, 0);
+  EXPECT_EQ(CurrentView(), (ViewEdges{-10, 10, -10, 10}));
+}
+
+TEST_F(MouseStepsTest, TheMiddleButtonOnlyEndsAGripDrag) {
+  std::vector<int> releases;
+  GripDrag().FinishGripDrag = [&](int button, int, int) {
+    releases.push_back(button);
+    return false;
+  };
+  Pb_PaintBox1MouseDown(Qt::MiddleButton, 60, 60);
+  EXPECT_EQ(ZoomRectActive, 0);
+  Pb_PaintBox1MouseMove(160, 160);
+  Pb_PaintBox1MouseUp(Qt::MiddleButton, 160, 160);
+  EXPECT_EQ(releases, std::vector<int>{int(Qt::MiddleButton)});
+  EXPECT_EQ(CurrentView(), (ViewEdges{-10, 10, -10, 10}));
+}
+
 class MouseWindowTest : public testing_support::ProgramFolderTest {
  protected:
   void SetUp() override {
@@ -187,6 +225,14 @@ TEST_F(MouseWindowTest, HoverZoomAndZoomOut) {
     QTest::mouseMove(box, QPoint(245, 105));
     EXPECT_EQ(w.CoordinatesCaption(),
               CoordinateReadout(ViewXL + 200 * ScaleX, ViewYO - 100 * ScaleY, CurrentView()));
+
+    // With the statistics window open the y shown is a tenth.
+    QWidget statistics;
+    RegisterGraphTopicForm(QStringLiteral("TForm11"), [&statistics] { return &statistics; });
+    QTest::mouseMove(box, QPoint(245, 106));
+    EXPECT_EQ(w.CoordinatesCaption(),
+              CoordinateReadout(ViewXL + 200 * ScaleX, (ViewYO - 101 * ScaleY) / 10, CurrentView()));
+    RegisterGraphTopicForm(QStringLiteral("TForm11"), FormLookup());
 
     // A right click on empty space doubles every edge.
     const ViewEdges before = CurrentView();
