@@ -314,12 +314,23 @@ TEST_F(MouseWindowTest, GripsAreDraggedAndReleasedThroughTheirSteps) {
     EXPECT_EQ(CurrentView(), view);  // the release was the drag's, not a zoom
     EXPECT_EQ(Mouse().Mode(), MouseModeKind::Idle);
 
+    // A grip taken by a right press is held for the popup, but moving the mouse does not drag it.
+    releases.clear();
+    drags.clear();
+    QTest::mousePress(box, Qt::RightButton, {}, centre);
+    QTest::mouseRelease(box, Qt::RightButton, {}, centre);
+    w.PopupMenu1->hide();
+    EXPECT_EQ(Mouse().Mode(), MouseModeKind::GripDrag);
+    QTest::mouseMove(box, centre + QPoint(40, 0));
+    EXPECT_TRUE(drags.empty());
+    ClearGripSelection();
+
     // With the range trap armed every release goes to the release step first and ends there.
     RangeTrapActive = 1;
     QTest::mousePress(box, Qt::LeftButton, {}, Empty());
     QTest::mouseMove(box, Empty() + QPoint(100, 100));
     QTest::mouseRelease(box, Qt::LeftButton, {}, Empty() + QPoint(100, 100));
-    EXPECT_EQ(releases.size(), 2u);
+    EXPECT_EQ(releases.size(), 1u);
     EXPECT_EQ(CurrentView(), view);
     EXPECT_EQ(RubberBandX2, Empty().x() + 100);
     RangeTrapActive = 0;
