@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRadioButton>
 
 #include "core/display_settings.h"
 #include "core/shared_state.h"
+#include "core/topic_forms.h"
 #include "demos/demo_points.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
@@ -337,6 +339,31 @@ TEST_F(GripsTest, PickerColoursAndShapes) {
   ObjectLayer.fill(Qt::white);
   DrawPickers();
   EXPECT_EQ(Around(p, red) + Around(DemoPointPixels[1], black), 0);
+}
+
+TEST_F(GripsTest, ParallelStretchingShowsNoMarkerAtItsFirstPoint) {
+  ObjectLayer = QImage(400, 300, QImage::Format_RGB32);
+  AllPickersShown = 1;
+  DemoPointCount = 3;
+  for (int i = 1; i <= 3; ++i) DemoPointPixels[size_t(i)] = QPoint(60 * i, 100);
+  QWidget panel;
+  auto* option = new QRadioButton(&panel);
+  option->setObjectName(QStringLiteral("Rb_Parallelstreckung"));
+  option->setChecked(true);
+  RegisterGraphTopicForm(QStringLiteral("TForm320"), [&panel] { return &panel; });
+  const struct {
+    int demo;
+    bool first;
+  } cases[] = {{69, false}, {68, true}};
+  for (const auto& c : cases) {
+    DemoNumber = quint8(c.demo);
+    ObjectLayer.fill(Qt::white);
+    DrawPickers();
+    EXPECT_EQ(Around(DemoPointPixels[1], qRgb(0, 0, 0)) > 0, c.first) << c.demo;
+    EXPECT_GT(Around(DemoPointPixels[2], qRgb(0, 0, 0)), 20) << c.demo;
+    EXPECT_GT(Around(DemoPointPixels[3], qRgb(0, 0, 0)), 20) << c.demo;
+  }
+  RegisterGraphTopicForm(QStringLiteral("TForm320"), FormLookup());
 }
 
 TEST_F(GripsTest, SquarePickersMatchTheCanvasRectangle) {
