@@ -9,6 +9,7 @@
 #include <QTest>
 #include <functional>
 
+#include "core/decimal_separator.h"
 #include "core/ini_access.h"
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
@@ -41,7 +42,13 @@ TEST(MouseReadout, DecimalsFollowTheViewSize) {
       {{0, 2, 0, 1}, -1.25, 0.1234, "X - value:  -1.25     Y - value :  0.123"},
       {{-5, 5, -1, 0.5}, 3, -4, "X - value:  3.00     Y - value :  -4.000"},
   };
+  const bool comma = DecimalComma;
+  DecimalComma = false;
   for (const auto& c : cases) EXPECT_EQ(CoordinateReadout(c.x, c.y, c.view), QString::fromLatin1(c.text));
+  // The locale's separator.
+  DecimalComma = true;
+  EXPECT_EQ(CoordinateReadout(0.5, 2, {0, 1.5, 0, 10}), QStringLiteral("X - value:  0,500     Y - value :  2,00"));
+  DecimalComma = comma;
 }
 
 TEST(MouseZoom, EdgesSnapOutwardToUnitsOrTenths) {
@@ -69,6 +76,7 @@ class MouseStepsTest : public ::testing::Test {
     TopicGraphMode = 1;
     TrapRadius = 5;
     DrawWidth = DrawHeight = 200;
+    MouseZoomExact = false;
     SetView({-10, 10, -10, 10});
     ScaleX = ScaleY = 0.1;
     ClearGripSelection();
