@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QToolButton>
 #include <QTest>
 #include <functional>
 
@@ -287,6 +288,14 @@ TEST_F(MouseWindowTest, HoverZoomAndZoomOut) {
     QTest::mouseMove(box, from + QPoint(5, 40));
     QTest::mouseRelease(box, Qt::LeftButton, {}, from + QPoint(5, 40));
     EXPECT_EQ(CurrentView(), zoomed);
+
+    // "Zoom out" goes off with the right click that finds both axes at their limit.
+    SetView({-1000000, 1000000, -1000000, 1000000});
+    QTest::mouseClick(box, Qt::RightButton, {}, Empty());
+    EXPECT_FALSE(w.Item("M_Zoom_Groesser")->isEnabled());
+    EXPECT_FALSE(w.Button("Sp_Btn_Zoom_Groesser")->isEnabled());
+    EXPECT_TRUE(w.Item("M_Zoom_Kleiner")->isEnabled());
+    EXPECT_EQ(CurrentView(), (ViewEdges{-1000000, 1000000, -1000000, 1000000}));
   });
 }
 
