@@ -61,7 +61,9 @@ class GripsTest : public ::testing::Test {
     r.SetByteAt(r.Layout().blockMembership, 1);
     r.SetText(BlockMembershipBlock(quint32(r.Layout().blockMembership)).BlockName, name);
   }
-  static QPoint Centre(Kind kind, qint32 i) { return Capabilities(kind).grips.centre.pixel.Get(Objects(kind)[size_t(i)], 0); }
+  static QPoint Centre(Kind kind, qint32 i) {
+    return Capabilities(kind).grips.centre.pixel.Get(Objects(kind)[size_t(i)], 0);
+  }
   static QPoint Outer(Kind kind, qint32 i, int g) {
     return Capabilities(kind).grips.outer.pixel.Get(Objects(kind)[size_t(i)], g);
   }

@@ -157,7 +157,8 @@ TEST_F(MouseStepsTest, SectionPointsAreHeldMovedAndFixed) {
   SectionPointPixels[1] = QPoint(20, 105);
   SectionPointPixels[2] = QPoint(100, 100);
   std::vector<int> moved, released;
-  RegisterSectionPointRule({[&](int g, int, int) { moved.push_back(g); }, [&](int g, int, int) { released.push_back(g); }});
+  RegisterSectionPointRule(
+      {[&](int g, int, int) { moved.push_back(g); }, [&](int g, int, int) { released.push_back(g); }});
   Pb_PaintBox1MouseDown(Qt::LeftButton, 147, 103);
   ASSERT_EQ(GrabbedDemoPoint, 2);
   EXPECT_EQ(Mouse().Mode(), MouseModeKind::PointDrag);
