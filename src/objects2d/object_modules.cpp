@@ -8,9 +8,11 @@
 #include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_kinds.h"
+#include "objects2d/mouse_modes.h"
 #include "objects2d/object_pass.h"
 #include "objects2d/object_trap.h"
 #include "objects2d/object_visibility_commands.h"
+#include "objects2d/picker_commands.h"
 
 namespace kv {
 
@@ -25,6 +27,9 @@ void InstallObjectModules() {
   InstallDemonstrationPainter();
   InstallMeasuringCommands();  // after the painter: it keeps the measuring marks on its layer
   GraphSteps().UpdateGripScreenCoords = [] { RefreshAllGrips(); };
+  GraphSteps().DrawPickers = [] { DrawPickers(); };
+  InstallPickerCommands();
+  InstallMouseModes();
 }
 
 }  // namespace kv
