@@ -4,12 +4,14 @@
 #include "objects2d/object_files.h"
 #include "objects2d/object_kinds.h"
 #include "objects2d/object_pass.h"
+#include "objects2d/popup_operations.h"
 
 namespace kv {
 
 void InstallObjectModules() {
   InstallObjectKinds();
   InstallObjectFileCommands();
+  InstallPopupOperations();
   RegisterObjectPass([] { RunObjectPass(); });
   InstallDemonstrationPainter();
 }
