@@ -4,6 +4,7 @@
 #include "objects2d/object_files.h"
 #include "objects2d/object_kinds.h"
 #include "objects2d/object_pass.h"
+#include "objects2d/object_popup.h"
 #include "objects2d/popup_operations.h"
 
 namespace kv {
@@ -12,6 +13,7 @@ void InstallObjectModules() {
   InstallObjectKinds();
   InstallObjectFileCommands();
   InstallPopupOperations();
+  InstallObjectPopup();
   RegisterObjectPass([] { RunObjectPass(); });
   InstallDemonstrationPainter();
 }

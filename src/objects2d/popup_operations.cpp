@@ -54,7 +54,9 @@ bool DissolveGroup(const QString& blockName) {
     r->SetText(name, QString());
     ObjectsChanged = 1;
   }
-  return !HasNoBlockMembers();
+  if (!HasNoBlockMembers()) return true;
+  SetItemVisible("M_Optionen", false);
+  return false;
 }
 
 bool ToggleAllCoordinates() {

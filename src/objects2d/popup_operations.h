@@ -12,7 +12,8 @@ class QObject;
 namespace kv {
 
 // Frees every object whose BlockName equals `blockName` (ASCII letters compared without case, nothing
-// trimmed): InBlock := 0 and the name emptied. Returns whether some block name is left afterwards.
+// trimmed): InBlock := 0 and the name emptied. Returns whether some block name is left afterwards; when
+// none is, the graph window's block menu is hidden.
 bool DissolveGroup(const QString& blockName);
 
 // "Show all coordinate values" / "Hide all coordinate values": switches AllCoordinatesShown; switching it

@@ -4,6 +4,7 @@
 
 #include "core/shared_state.h"
 #include "graph2d/graph_state.h"
+#include "objects2d/object_popup.h"
 #include "objects2d/object_state.h"
 
 namespace kv {
@@ -84,6 +85,90 @@ TEST_F(PopupOperationsTest, ShowingAllCoordinatesDiscardsEachObjectsOwn) {
   EXPECT_TRUE(ToggleObjectCoordinates(Kind::KRE, 1));
   EXPECT_EQ(showCoords(1), 0);
   EXPECT_FALSE(ToggleObjectCoordinates(Kind::KRE, 2));
+}
+
+struct PopupCase {
+  Kind kind;
+  bool analysis;
+  int maps;
+  const char* newCaption;
+};
+
+TEST_F(PopupOperationsTest, ThePopupFollowsThePickedKind) {
+  const PopupCase cases[] = {
+      {Kind::GHE, false, 1, "New horizontal line"}, {Kind::KRE, true, 6, "New circle"},
+      {Kind::DRE, true, 8, "New triangle"},         {Kind::TEE, false, 0, "New text"},
+      {Kind::PLY, true, 8, "New Polygon"},          {Kind::GPE, false, 0, "New straight line in 2P-form"},
+  };
+  const QString maps[8] = {"PopMenu11", "PopMenu12", "PopMenu13", "PopMenu14",
+                           "PopMenu15", "PopMenu16", "PopMenu17", "PopMenu18"};
+  for (const PopupCase& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    ResetSharedState();
+    Add(c.kind);
+    const PopupView view = PopupViewFor(true, c.kind, 0);
+    EXPECT_TRUE(view.visible["PopMenu1"]);
+    EXPECT_EQ(view.visible["PopMenu2"], c.analysis);
+    EXPECT_EQ(view.visible["PopMenu10"], c.maps > 0);
+    for (int m = 0; m < 8; ++m) EXPECT_EQ(view.visible[maps[m]], m < c.maps) << m;
+    EXPECT_EQ(view.text["PopMenu4"], QString::fromUtf8(c.newCaption));
+    EXPECT_FALSE(view.visible["PopMenu21"]);  // one object alone
+    EXPECT_FALSE(view.visible["PopMenu26"]);
+    EXPECT_TRUE(view.visible["PopMenu9"]);
+    EXPECT_EQ(view.text["PopMenu9"], "Show coordinate values");
+  }
+}
+
+TEST_F(PopupOperationsTest, BlocksTrapsAndOrderInThePopup) {
+  Add(Kind::KRE, "A1");
+  Add(Kind::GHE, "A1");
+  PopupView view = PopupViewFor(true, Kind::KRE, 0);
+  EXPECT_EQ(view.text["PopMenu26"], "Extract Block [ A1 ]");
+  EXPECT_TRUE(view.visible["PopMenu26"]);
+  EXPECT_FALSE(view.visible["PopMenu9"]);
+  EXPECT_TRUE(view.visible["PopMenu21"]);
+  EXPECT_TRUE(view.visible["PopMenu22"]);
+  EXPECT_TRUE(PopupViewFor(true, Kind::GHE, 0).visible["PopMenu9"]);  // the lines ask ShowAllCoordinates only
+  Add(Kind::STR, "");
+  EXPECT_EQ(PopupViewFor(true, Kind::STR, 0).text["PopMenu26"], "Extract Block");
+  Add(Kind::GSE);
+  SingleObjectTrap = 1;
+  EXPECT_FALSE(PopupViewFor(true, Kind::GSE, 0).visible["PopMenu9"]);
+  AllCoordinatesShown = 1;
+  EXPECT_FALSE(PopupViewFor(true, Kind::GHE, 0).visible["PopMenu9"]);
+  ToggleObjectCoordinates(Kind::GSE, 0);
+  EXPECT_EQ(PopupViewFor(true, Kind::GSE, 0).text["PopMenu9"], "Hide coordinate values");
+  const PopupView none = PopupViewFor(false, Kind::KRE, 0);
+  for (auto it = none.visible.cbegin(); it != none.visible.cend(); ++it) EXPECT_FALSE(it.value()) << it.key().toStdString();
+  EXPECT_TRUE(none.text.isEmpty());
+}
+
+TEST_F(PopupOperationsTest, HidingAnObjectCutsTheRelationLinesOfItsImages) {
+  for (int k = 0; k < 3; ++k) Add(Kind::KRE);
+  const RecordLayout& layout = Objects(Kind::KRE)[0].Layout();
+  for (int k = 0; k < 3; ++k) Objects(Kind::KRE)[size_t(k)].SetByteAt(layout.showAuxLines, 1);
+  ObjectRecord& image = Objects(Kind::KRE)[2];
+  image.SetByteAt(layout.isOriginal, 0);
+  image.Set(RelationBlock(quint32(layout.relation)).SourceIndex, 1);
+  AuxLinesVisible = 1;
+  HideObjectAt(Kind::KRE, 1);
+  EXPECT_EQ(Objects(Kind::KRE)[1].ByteAt(layout.hidden), 1);
+  EXPECT_EQ(Objects(Kind::KRE)[1].ByteAt(layout.showAuxLines), 0);
+  EXPECT_EQ(Objects(Kind::KRE)[2].ByteAt(layout.showAuxLines), 0);
+  EXPECT_EQ(Objects(Kind::KRE)[0].ByteAt(layout.showAuxLines), 1);
+  AuxLinesVisible = 0;
+  HideObjectAt(Kind::KRE, 0);
+  EXPECT_EQ(Objects(Kind::KRE)[0].ByteAt(layout.hidden), 1);
+  EXPECT_EQ(Objects(Kind::KRE)[0].ByteAt(layout.showAuxLines), 1);
+}
+
+TEST_F(PopupOperationsTest, EveryKindHasACreationCommand) {
+  QStringList handlers;
+  for (int k = 0; k < kKindCount; ++k) handlers << CreationHandler(KindAt(k));
+  handlers.removeDuplicates();
+  EXPECT_EQ(handlers.size(), kKindCount);
+  EXPECT_EQ(CreationHandler(Kind::KRA), "x1Click");
+  EXPECT_EQ(CreationHandler(Kind::PUF), "Serieofpoints1Click");
 }
 
 }  // namespace
