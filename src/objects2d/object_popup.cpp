@@ -10,6 +10,7 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
+#include "objects2d/object_deletion.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_records.h"
 #include "objects2d/object_state.h"
@@ -42,12 +43,12 @@ const QStringList& PopupItems() {
 const QString kMapItems[8] = {"PopMenu11", "PopMenu12", "PopMenu13", "PopMenu14",
                               "PopMenu15", "PopMenu16", "PopMenu17", "PopMenu18"};
 
-ObjectRecord* Record(Kind kind, qint32 index) {
+ObjectRecord* PopupRecord(Kind kind, qint32 index) {
   KindStore& store = Store(kind);
   return store.Used(index) ? &store.objects[size_t(index)] : nullptr;
 }
 
-QAction* Item(const QString& name) { return Form2 ? Form2->Item(name) : nullptr; }
+QAction* GraphItem(const QString& name) { return Form2 ? Form2->Item(name) : nullptr; }
 
 void EnableCommand(const char* button, const char* item, bool enabled) {
   if (!Form2) return;
@@ -142,7 +143,7 @@ PopupSlots& PopupOperationSlots() {
 PopupView PopupViewFor(bool picked, Kind kind, qint32 index) {
   PopupView view;
   for (const QString& item : PopupItems()) view.visible.insert(item, false);
-  const ObjectRecord* r = picked ? Record(kind, index) : nullptr;
+  const ObjectRecord* r = picked ? PopupRecord(kind, index) : nullptr;
   if (!r) return view;
   const PopupKindRow& row = PopupRow(kind);
   view.text.insert("PopMenu4", row.newCaption);
@@ -185,7 +186,7 @@ void CreateObjectOfKind(Kind kind) { RunGraphCommand(CreationHandler(kind), null
 
 void HideObjectAt(Kind kind, qint32 index) {
   DialogCancelled = 0;
-  if (ObjectRecord* r = Record(kind, index); r && ObjectList.contains(ObjectKey(kind, index))) {
+  if (ObjectRecord* r = PopupRecord(kind, index); r && ObjectList.contains(ObjectKey(kind, index))) {
     const RecordLayout& layout = r->Layout();
     r->SetByteAt(layout.hidden, 1);
     const bool relations = !(kind == Kind::TEE || kind == Kind::TME || kind == Kind::GHE || kind == Kind::GVE ||
@@ -206,11 +207,25 @@ void HideObjectAt(Kind kind, qint32 index) {
   MausOperation(nullptr);
 }
 
+void RenumberSourceIndices(Kind kind, qint32 deleted) {
+  KindStore& store = Store(kind);
+  for (qint32 j = 0; j <= store.high && size_t(j) < store.objects.size(); ++j) {
+    ObjectRecord& r = store.objects[size_t(j)];
+    const RecordLayout& layout = r.Layout();
+    if (layout.relation < 0 || layout.isOriginal < 0 || r.ByteAt(layout.isOriginal) != 0) continue;
+    const Field<qint32> source = RelationBlock(quint32(layout.relation)).SourceIndex;
+    const qint32 from = r.Get(source);
+    if (from == deleted) r.Set(source, qint32(-1));
+    else if (from > deleted) r.Set(source, from - 1);
+  }
+}
+
 void DeleteObjectAt(Kind kind, qint32 index) {
-  const PopupSlots& hooks = PopupOperationSlots();
-  if (!hooks.removeObject || !Record(kind, index)) return;
+  if (!PopupRecord(kind, index)) return;
   ObjectsChanged = 1;
-  hooks.removeObject(kind, index);
+  RenumberSourceIndices(kind, index);
+  DeleteObject(kind, index);
+  ListDeleteMode = 0;
   EnableCommand("Btn_letzte_OP", "M_Letzte_OP", false);
   ObjektHolenDeaktivieren();
   UpdateObjectCommandsForLast();
@@ -228,18 +243,17 @@ void PopupMenu1Popup(QObject*) {
   const bool picked = PickedPopupObject(&kind, &index);
   const PopupView view = PopupViewFor(picked, kind, index);
   for (auto it = view.visible.cbegin(); it != view.visible.cend(); ++it)
-    if (QAction* a = Item(it.key())) a->setVisible(it.value());
+    if (QAction* a = GraphItem(it.key())) a->setVisible(it.value());
   for (auto it = view.text.cbegin(); it != view.text.cend(); ++it)
-    if (QAction* a = Item(it.key())) a->setText(it.value());
+    if (QAction* a = GraphItem(it.key())) a->setText(it.value());
   if (!picked) return;
   const PopupSlots& hooks = PopupOperationSlots();
   auto enable = [](const QString& item, bool on) {
-    if (QAction* a = Item(item)) a->setEnabled(on);
+    if (QAction* a = GraphItem(item)) a->setEnabled(on);
   };
   enable("PopMenu1", hooks.editObject && (!hooks.canEdit || hooks.canEdit(kind)));
   enable("PopMenu2", bool(hooks.openAnalysis));
   enable("PopMenu4", GraphCommandAvailable(CreationHandler(kind)));
-  enable("PopMenu6", bool(hooks.removeObject));
   enable("PopMenu10", bool(hooks.openTransformation));
   for (const QString& map : kMapItems) enable(map, bool(hooks.openTransformation));
   for (const PopupCreateRow& row : PopupCreateTable()) enable(row.item, GraphCommandAvailable(row.handler));
@@ -253,7 +267,7 @@ void PopMenu1Click(QObject* sender) {
   ResetObjectOrder();
   Kind kind = Kind::PLY;
   qint32 index = -1;
-  if (PickedPopupObject(&kind, &index) && Record(kind, index)) {
+  if (PickedPopupObject(&kind, &index) && PopupRecord(kind, index)) {
     if (item == "PopMenu1") {
       EditObjectAt(kind, index);
     } else if (item == "PopMenu2") {
@@ -269,7 +283,7 @@ void PopMenu1Click(QObject* sender) {
     } else if (item == "PopMenu22") {
       BackKind = quint8(kind);
     } else if (item == "PopMenu26") {
-      const ObjectRecord& r = *Record(kind, index);
+      const ObjectRecord& r = *PopupRecord(kind, index);
       DissolveGroup(r.Text(BlockMembershipBlock(quint32(r.Layout().blockMembership)).BlockName));
     } else if (kind != Kind::TEE && kind != Kind::TME) {
       for (int m = 0; m < 8; ++m)

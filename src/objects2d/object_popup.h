@@ -52,8 +52,6 @@ struct PopupSlots {
   std::function<void()> openAnalysis;  // TForm177 "Numerical analysis of object characters"
   // The transformation window of map 1 .. 8 for one object.
   std::function<void(Kind, qint32, int)> openTransformation;
-  // Removes one object from its store and ObjectList (the store deletion routine).
-  std::function<void(Kind, qint32)> removeObject;
   // The edit protocol of the object dialogs for one object; and whether a kind's dialog exists.
   std::function<void(Kind, qint32)> editObject;
   std::function<bool(Kind)> canEdit;
@@ -70,6 +68,10 @@ void AnalyseObjectAt(Kind kind, qint32 index);
 void CreateObjectOfKind(Kind kind);
 void HideObjectAt(Kind kind, qint32 index);
 void DeleteObjectAt(Kind kind, qint32 index);
+
+// The images of the kind follow a deletion of object `deleted`: a SourceIndex above it points one
+// lower, one equal to it becomes -1 (no source any more).
+void RenumberSourceIndices(Kind kind, qint32 deleted);
 
 void InstallObjectPopup();
 

@@ -23,17 +23,17 @@ StringField BlockNameField(const ObjectRecord& r) {
   return BlockMembershipBlock(quint32(r.Layout().blockMembership)).BlockName;
 }
 
-ObjectRecord* Record(Kind kind, qint32 index) {
+ObjectRecord* StoredRecord(Kind kind, qint32 index) {
   KindStore& store = Store(kind);
   return store.Used(index) ? &store.objects[size_t(index)] : nullptr;
 }
 
-void SetItemVisible(const char* name, bool visible) {
+void ShowGraphItem(const char* name, bool visible) {
   if (!Form2) return;
   if (QAction* item = Form2->Item(name)) item->setVisible(visible);
 }
 
-void SetItemText(const char* name, const QString& text) {
+void CaptionGraphItem(const char* name, const QString& text) {
   if (!Form2) return;
   if (QAction* item = Form2->Item(name)) item->setText(text);
 }
@@ -46,7 +46,7 @@ bool DissolveGroup(const QString& blockName) {
     Kind kind;
     qint32 index;
     if (!ParseObjectKey(key, &kind, &index)) continue;
-    ObjectRecord* r = Record(kind, index);
+    ObjectRecord* r = StoredRecord(kind, index);
     if (!r) continue;
     const StringField name = BlockNameField(*r);
     if (AsciiUpper(r->Text(name)) != wanted) continue;
@@ -55,7 +55,7 @@ bool DissolveGroup(const QString& blockName) {
     ObjectsChanged = 1;
   }
   if (!HasNoBlockMembers()) return true;
-  SetItemVisible("M_Optionen", false);
+  ShowGraphItem("M_Optionen", false);
   return false;
 }
 
@@ -76,7 +76,7 @@ bool ToggleAllCoordinates() {
 }
 
 bool ToggleObjectCoordinates(Kind kind, qint32 index) {
-  ObjectRecord* r = Record(kind, index);
+  ObjectRecord* r = StoredRecord(kind, index);
   if (!r) return false;
   const qint32 at = r->Layout().stateFlags;
   r->SetByteAt(at, r->ByteAt(at) == 0 ? 1 : 0);
@@ -95,8 +95,8 @@ bool PickedPopupObject(Kind* kind, qint32* index) {
 
 void M_KoordClick(QObject* sender) {
   const bool all = ToggleAllCoordinates();
-  SetItemVisible("PopMenu9", !all);
-  SetItemText("M_Koord", all ? QStringLiteral("Hide all coordinate values") : QStringLiteral("Show all coordinate values"));
+  ShowGraphItem("PopMenu9", !all);
+  CaptionGraphItem("M_Koord", all ? QStringLiteral("Hide all coordinate values") : QStringLiteral("Show all coordinate values"));
   MausOperation(sender);
 }
 

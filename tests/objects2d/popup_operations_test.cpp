@@ -171,5 +171,30 @@ TEST_F(PopupOperationsTest, EveryKindHasACreationCommand) {
   EXPECT_EQ(CreationHandler(Kind::PUF), "Serieofpoints1Click");
 }
 
+TEST_F(PopupOperationsTest, DeletingRenumbersKeysAndSourceIndices) {
+  for (int k = 0; k < 3; ++k) Add(Kind::KRE);
+  Add(Kind::GHE);
+  Objects(Kind::KRE)[2].Set(TKreis::Radius, 2.0);
+  DeleteObjectAt(Kind::KRE, 1);
+  EXPECT_EQ(High(Kind::KRE), 1);
+  EXPECT_EQ(ObjectList, (QStringList{"KRE-0", "KRE-1", "GHE-0"}));
+  EXPECT_EQ(Objects(Kind::KRE)[1].Get(TKreis::Radius), 2.0);
+  EXPECT_EQ(ObjectsChanged, 1);
+
+  // An image of the former KRE-2 follows it to index 1; an image of the deleted object loses its source.
+  ResetSharedState();
+  for (int k = 0; k < 5; ++k) Add(Kind::KRE);
+  const RecordLayout& layout = Objects(Kind::KRE)[0].Layout();
+  const Field<qint32> source = RelationBlock(quint32(layout.relation)).SourceIndex;
+  for (int k : {3, 4}) Objects(Kind::KRE)[size_t(k)].SetByteAt(layout.isOriginal, 0);
+  for (int k : {0, 1, 2}) Objects(Kind::KRE)[size_t(k)].SetByteAt(layout.isOriginal, 1);
+  Objects(Kind::KRE)[3].Set(source, qint32(2));
+  Objects(Kind::KRE)[4].Set(source, qint32(1));
+  DeleteObjectAt(Kind::KRE, 1);
+  EXPECT_EQ(Objects(Kind::KRE)[2].Get(source), 1);
+  EXPECT_EQ(Objects(Kind::KRE)[3].Get(source), -1);
+  EXPECT_EQ(Objects(Kind::KRE)[0].Get(source), 0);
+}
+
 }  // namespace
 }  // namespace kv
