@@ -4,6 +4,7 @@
 #include "objects2d/object_files.h"
 #include "objects2d/object_kinds.h"
 #include "objects2d/object_pass.h"
+#include "objects2d/Unit249.h"
 #include "objects2d/object_popup.h"
 #include "objects2d/popup_operations.h"
 
@@ -14,6 +15,7 @@ void InstallObjectModules() {
   InstallObjectFileCommands();
   InstallPopupOperations();
   InstallObjectPopup();
+  InstallObjectToolbox();
   RegisterObjectPass([] { RunObjectPass(); });
   InstallDemonstrationPainter();
 }
