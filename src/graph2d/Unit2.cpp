@@ -925,6 +925,8 @@ void TForm2::FormCreate() {
   PolygonResultTexts = {};
   GrabbedDemoPoint = 0;
   GrabbedGripByKind.fill(-1);
+  GrabbedCentreByKind.fill(-1);
+  GrabbedEndGripByKind.fill(-1);
   SetItemEnabled({"Sp_Btn_Zoom_Ursprung", "M_Zoom_Ursprung"}, false);
   if (!RegressionGraph) CurrentFunctionTerm.clear();
   if (!ParametricTerms) {

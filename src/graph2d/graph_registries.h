@@ -179,6 +179,14 @@ struct GraphWindowSteps {
   std::function<void()> Help;                // the help command
   std::function<void()> StopPainting;        // asks a running painter or animation to stop
   std::function<void()> UpdateGraphCaption;  // sets the caption for the topic
+  std::function<void()> UpdateGripScreenCoords;  // the grips' pixel positions from their world positions
+  std::function<void()> DrawPickers;  // demonstration point markers and object pickers on ObjectLayer
+  // The mouse on the paint box, in Pb_PaintBox1's pixels; the button is a Qt::MouseButton.
+  std::function<void(int button, int x, int y)> Pb_PaintBox1MouseDown;
+  std::function<void(int x, int y)> Pb_PaintBox1MouseMove;
+  std::function<void(int button, int x, int y)> Pb_PaintBox1MouseUp;
+  // The curves of the demonstrations 22, 23, 24 and 65, drawn onto ObjectLayer after the demonstration.
+  std::function<void()> DrawCycloid, DrawHypocycloid, DrawEpicycloid, DrawStarCurve;
 };
 GraphWindowSteps& GraphSteps();
 

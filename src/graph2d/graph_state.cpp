@@ -100,6 +100,17 @@ std::array<qint32, 48> GrabbedGripByKind = [] {
   a.fill(-1);
   return a;
 }();
+std::array<qint32, 29> GrabbedCentreByKind = [] {
+  std::array<qint32, 29> a;
+  a.fill(-1);
+  return a;
+}();
+std::array<qint32, 29> GrabbedEndGripByKind = GrabbedCentreByKind;
+quint8 PopupObjectHit{};
+qint32 RubberBandX1{}, RubberBandY1{}, RubberBandX2{}, RubberBandY2{};
+QString SelectedBlockName;
+double DemoSpanX{}, DemoSpanY{}, DemoGapA{}, DemoGapB{};
+quint8 DemoOrderA{}, DemoOrderB{};
 quint8 SimulationStopped{};
 quint8 SimulationPaused{};
 quint8 SimulationStepping{};
@@ -214,6 +225,13 @@ void ResetGraphState() {
   ConstructionPointCount = {};
   GrabbedDemoPoint = {};
   GrabbedGripByKind.fill(-1);
+  GrabbedCentreByKind.fill(-1);
+  GrabbedEndGripByKind.fill(-1);
+  PopupObjectHit = 0;
+  RubberBandX1 = RubberBandY1 = RubberBandX2 = RubberBandY2 = 0;
+  SelectedBlockName.clear();
+  DemoSpanX = DemoSpanY = DemoGapA = DemoGapB = 0;
+  DemoOrderA = DemoOrderB = 0;
   SimulationStopped = {};
   SimulationPaused = {};
   SimulationStepping = {};

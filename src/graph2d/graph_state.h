@@ -76,6 +76,17 @@ extern quint8 AllCoordinatesShown, RangeTrapActive, TrapRangeMarked, SingleObjec
 extern double ParallelogramOffset;
 extern quint8 DemoPointCount, ConstructionPointCount, GrabbedDemoPoint;
 extern std::array<qint32, 48> GrabbedGripByKind;  // -1: nothing held
+// The other grab slots, by KindNumber - 1: the centre grip is held (0) and, for LFO and PFO, the segment
+// whose end grip is held; -1 none.
+extern std::array<qint32, 29> GrabbedCentreByKind, GrabbedEndGripByKind;
+extern quint8 PopupObjectHit;  // the last press hit a grip or a demonstration point
+// The rubber band in paint-box pixels: the press and the moving corner as last drawn (ZoomRectActive
+// while it is drawn).
+extern qint32 RubberBandX1, RubberBandY1, RubberBandX2, RubberBandY2;
+extern QString SelectedBlockName;  // block of the held object, as SelectedGroupName read it
+// Demonstration points as the last press found them, for the topic painters.
+extern double DemoSpanX, DemoSpanY, DemoGapA, DemoGapB;
+extern quint8 DemoOrderA, DemoOrderB;
 extern quint8 SimulationStopped, SimulationPaused, SimulationStepping;
 extern quint8 MeasuringActive;
 extern qint32 MeasureClickCount;

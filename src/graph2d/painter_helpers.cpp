@@ -226,7 +226,7 @@ void Scr_ZyklBewegungChangeChange(QObject* /*sender*/) {
 void MausOperation(QObject* sender) { Scr_ZyklBewegungChangeChange(sender); }
 
 void UpdateGripScreenCoords() {
-  // no object keeps grips yet
+  if (GraphSteps().UpdateGripScreenCoords) GraphSteps().UpdateGripScreenCoords();
 }
 
 void ClearAllObjects(bool /*resetCommands*/) {

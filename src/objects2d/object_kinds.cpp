@@ -103,6 +103,13 @@ void InstallObjectKinds() {
   InstallFigureKinds();
   InstallSeriesKinds();
   InstallPointTextKinds();
+  InstallLineGrips();
+  InstallArrowGrips();
+  InstallCircleGrips();
+  InstallCirclePartGrips();
+  InstallFigureGrips();
+  InstallSeriesGrips();
+  InstallPointTextGrips();
 }
 
 KindOrder ParseKindOrder(std::string_view codes) {
@@ -169,6 +176,20 @@ const KindOrder& MappedTestOrder() {
 const KindOrder& FreeBlockStateOrder() {
   static const KindOrder order = ParseKindOrder(
       "STR ELL KRE DRE PFE LFO GSE REC VIE KRV PKT KRA KRS KDP KKO POL PFO PFD PLY PUF KRB");
+  return order;
+}
+
+const KindOrder& GripOrder() {
+  static const KindOrder order = ParseKindOrder(
+      "KRE KRV KKO KDP VIE REC ELL KRS KRA KRB DRE GSE STR GPE GTE GHE GVE BHO BVE PFE PFD LFO PFO POL PLY PUF "
+      "PKT TEE TME");
+  return order;
+}
+
+const KindOrder& PickerOrder() {
+  static const KindOrder order = ParseKindOrder(
+      "KRE KKO KRV KDP VIE REC ELL KRS KRA KRB DRE GSE STR GPE GTE GHE GVE BHO BVE PFE PFD LFO PFO POL PLY PUF "
+      "PKT TEE TME");
   return order;
 }
 

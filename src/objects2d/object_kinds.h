@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "objects2d/grip_fields.h"
 #include "objects2d/object_records.h"
 
 class QPainter;
@@ -72,6 +73,8 @@ struct KindCapabilities {
   std::function<void(const ObjectRecord&, DefiningPoints&)> definingPoints;
   // Draws the relation lines of one mapped object once the gate has opened.
   std::function<void(Kind, qint32 index, ObjectPainter&)> relationLines;
+  // Where the kind keeps its grips and how they are numbered.
+  GripVocabulary grips;
 };
 // The slots of a kind; the table is enrolled, so what a test fills in is put back after it.
 KindCapabilities& Capabilities(Kind kind);
@@ -90,6 +93,8 @@ const KindOrder& GripSyncOrder();          // step 1 of the object pass
 const KindOrder& CoordinateValueOrder();   // step 3 of the object pass
 const KindOrder& MappedTestOrder();        // the 21 kinds the transformed-object tests visit
 const KindOrder& FreeBlockStateOrder();    // the 21 kinds that count as free in the block state
+const KindOrder& GripOrder();              // the grip refresh and the grip hit test
+const KindOrder& PickerOrder();            // the mouse pickers of the picture
 KindOrder ParseKindOrder(std::string_view codes);  // "PUF KRS ..." (unknown codes are skipped)
 
 }  // namespace kv

@@ -1,6 +1,8 @@
 #include "objects2d/object_modules.h"
 
 #include "demos/demonstration_painter.h"
+#include "graph2d/graph_registries.h"
+#include "objects2d/grips.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_kinds.h"
 #include "objects2d/object_pass.h"
@@ -18,6 +20,7 @@ void InstallObjectModules() {
   InstallObjectToolbox();
   RegisterObjectPass([] { RunObjectPass(); });
   InstallDemonstrationPainter();
+  GraphSteps().UpdateGripScreenCoords = [] { RefreshAllGrips(); };
 }
 
 }  // namespace kv

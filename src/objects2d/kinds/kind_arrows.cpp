@@ -83,4 +83,13 @@ void InstallArrowKinds() {
   }
 }
 
+void InstallArrowGrips() {
+  for (Kind kind : {Kind::STR, Kind::PFE, Kind::PFD}) {
+    GripVocabulary& v = Capabilities(kind).grips;
+    v.family = GripFamily::TwoPoint;
+    v.outer = {TPfeil::GripX, TPfeil::GripY, PixelArrays(TPfeil::GripScreenX, TPfeil::GripScreenY)};
+    v.fixedCount = 2;
+  }
+}
+
 }  // namespace kv

@@ -131,4 +131,25 @@ void InstallCirclePartKinds() {
   }
 }
 
+void InstallCirclePartGrips() {
+  for (Kind kind : {Kind::KRA, Kind::KRB}) {
+    GripVocabulary& v = Capabilities(kind).grips;
+    v.family = GripFamily::WithCentre;
+    v.centre = {TKreisAusschnitt::CentreGripX, TKreisAusschnitt::CentreGripY,
+                PixelArrays(TKreisAusschnitt::CentreGripScreenX, TKreisAusschnitt::CentreGripScreenY)};
+    v.outer = {TKreisAusschnitt::GripX, TKreisAusschnitt::GripY,
+               PixelArrays(TKreisAusschnitt::GripScreenX, TKreisAusschnitt::GripScreenY)};
+    v.fixedCount = 2;
+    v.selfRotation = TKreisAusschnitt::SelfRotationAngle;
+  }
+  GripVocabulary& v = Capabilities(Kind::KRS).grips;
+  v.family = GripFamily::WithCentre;
+  v.centre = {TKreisAbschnitt::CentreGripX, TKreisAbschnitt::CentreGripY,
+              PixelArrays(TKreisAbschnitt::CentreGripScreenX, TKreisAbschnitt::CentreGripScreenY)};
+  v.outer = {TKreisAbschnitt::GripX, TKreisAbschnitt::GripY,
+             PixelArrays(TKreisAbschnitt::GripScreenX, TKreisAbschnitt::GripScreenY)};
+  v.fixedCount = 2;
+  v.selfRotation = TKreisAbschnitt::SelfRotationAngle;
+}
+
 }  // namespace kv

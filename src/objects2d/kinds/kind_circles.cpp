@@ -266,4 +266,26 @@ void InstallCircleKinds() {
   }
 }
 
+void InstallCircleGrips() {
+  for (Kind kind : {Kind::KRE, Kind::KRV, Kind::KKO, Kind::KDP}) {
+    GripVocabulary& v = Capabilities(kind).grips;
+    v.family = GripFamily::WithCentre;
+    v.centre = {TKreis::CentreGripX, TKreis::CentreGripY,
+                PixelArrays(TKreis::CentreGripScreenX, TKreis::CentreGripScreenY)};
+    v.outer = {TKreis::GripX, TKreis::GripY, PixelArrays(TKreis::GripScreenX, TKreis::GripScreenY)};
+    v.fixedCount = 4;
+  }
+  // The circle through three points remembers where its points, radius and centre stood.
+  GripVocabulary& kdp = Capabilities(Kind::KDP).grips;
+  kdp.centre.anchorX = TKreis::CentreAnchorX;
+  kdp.centre.anchorY = TKreis::CentreAnchorY;
+  kdp.refreshExtra = [](ObjectRecord& r) {
+    for (int k = 0; k < 3; ++k) {
+      r.Set(TKreis::PointAnchorX, r.Get(TKreis::CirclePointX, k), k);
+      r.Set(TKreis::PointAnchorY, r.Get(TKreis::CirclePointY, k), k);
+    }
+    r.Set(TKreis::RadiusAnchor, r.Get(TKreis::Radius));
+  };
+}
+
 }  // namespace kv

@@ -282,4 +282,55 @@ void InstallFigureKinds() {
   };
 }
 
+void InstallFigureGrips() {
+  {
+    GripVocabulary& v = Capabilities(Kind::VIE).grips;
+    v.family = GripFamily::WithCentre;
+    v.centre = {TVieleck::CentreGripX, TVieleck::CentreGripY,
+                PixelArrays(TVieleck::CentreGripScreenX, TVieleck::CentreGripScreenY)};
+    v.outer = {TVieleck::GripX, TVieleck::GripY, PixelArrays(TVieleck::GripScreenX, TVieleck::GripScreenY)};
+    v.fixedCount = 4;
+  }
+  {
+    // The side grips of a rectangle have pixel positions only: right, at y2, left, at y1.
+    GripVocabulary& v = Capabilities(Kind::REC).grips;
+    v.family = GripFamily::WithCentre;
+    v.centre = {TRechteck::CentreGripX, TRechteck::CentreGripY,
+                PixelArrays(TRechteck::CentreGripScreenX, TRechteck::CentreGripScreenY)};
+    v.outer.pixel = PixelArrays(TRechteck::GripScreenX, TRechteck::GripScreenY);
+    v.fixedCount = 4;
+    v.selfRotation = TRechteck::SelfRotationAngle;
+    v.turnedOffersCentreOnly = true;
+    v.refreshExtra = [](ObjectRecord& r) {
+      const double h = std::fabs(r.Get(TRechteck::X1) - r.Get(TRechteck::X2)) / 2;
+      const double m = (r.Get(TRechteck::Y1) + r.Get(TRechteck::Y2)) / 2;
+      const double cx = r.Get(TRechteck::CentreGripX);
+      const PixelField pixels = PixelArrays(TRechteck::GripScreenX, TRechteck::GripScreenY);
+      pixels.Set(r, 0, GripPixelOf(cx + h, m));
+      pixels.Set(r, 1, GripPixelOf(cx, r.Get(TRechteck::Y2)));
+      pixels.Set(r, 2, GripPixelOf(cx - h, m));
+      pixels.Set(r, 3, GripPixelOf(cx, r.Get(TRechteck::Y1)));
+    };
+  }
+  {
+    GripVocabulary& v = Capabilities(Kind::ELL).grips;
+    v.family = GripFamily::WithCentre;
+    v.centre = {TEllipse::CentreGripX, TEllipse::CentreGripY,
+                PixelArrays(TEllipse::CentreGripScreenX, TEllipse::CentreGripScreenY)};
+    v.outer = {TEllipse::GripX, TEllipse::GripY, PixelArrays(TEllipse::GripScreenX, TEllipse::GripScreenY)};
+    v.fixedCount = 4;
+    v.selfRotation = TEllipse::SelfRotationAngle;
+    v.turnedOffersCentreOnly = true;
+  }
+  {
+    GripVocabulary& v = Capabilities(Kind::DRE).grips;
+    v.family = GripFamily::WithCentre;
+    v.centre = {TDreieck::CentreGripX, TDreieck::CentreGripY,
+                PixelArrays(TDreieck::CentreGripScreenX, TDreieck::CentreGripScreenY), TDreieck::CentreAnchorX,
+                TDreieck::CentreAnchorY};
+    v.outer = {TDreieck::GripX, TDreieck::GripY, PixelPairs(197, 3), TDreieck::GripAnchorX, TDreieck::GripAnchorY};
+    v.fixedCount = 3;
+  }
+}
+
 }  // namespace kv

@@ -129,4 +129,21 @@ void InstallLineKinds() {
   };
 }
 
+void InstallLineGrips() {
+  GripVocabulary v;
+  v.outer = {TGerade::GripX, TGerade::GripY, PixelArrays(TGerade::GripScreenX, TGerade::GripScreenY)};
+  for (Kind kind : {Kind::GSE, Kind::GPE, Kind::GTE}) {
+    Capabilities(kind).grips = v;
+    Capabilities(kind).grips.family = GripFamily::TwoPoint;
+    Capabilities(kind).grips.fixedCount = 2;
+  }
+  // The horizontal and vertical lines use grip 0 only; the horizontal one keeps its y in GripX[0].
+  for (Kind kind : {Kind::GHE, Kind::GVE}) {
+    Capabilities(kind).grips = v;
+    Capabilities(kind).grips.family = GripFamily::Plain;
+    Capabilities(kind).grips.fixedCount = 1;
+  }
+  Capabilities(Kind::GHE).grips.swapped = true;
+}
+
 }  // namespace kv

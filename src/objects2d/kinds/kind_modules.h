@@ -16,6 +16,14 @@ void InstallCirclePartKinds();  // KRA KRB (TKreisAusschnitt), KRS (TKreisAbschn
 void InstallFigureKinds();      // REC DRE VIE ELL
 void InstallSeriesKinds();      // POL PLY PUF LFO PFO
 void InstallPointTextKinds();   // PKT TEE TME BHO BVE
+// The grip vocabulary of the same families.
+void InstallLineGrips();
+void InstallArrowGrips();
+void InstallCircleGrips();
+void InstallCirclePartGrips();
+void InstallFigureGrips();
+void InstallSeriesGrips();
+void InstallPointTextGrips();
 
 // The vertex table of a regular polygon holds vertices 1 .. 100.
 inline constexpr int kRegularPolygonVertexLimit = 100;

@@ -196,4 +196,28 @@ void InstallPointTextKinds() {
   };
 }
 
+void InstallPointTextGrips() {
+  const struct {
+    Kind kind;
+    Field<double> x, y;
+    Field<qint32> px, py;
+  } singles[] = {
+      {Kind::PKT, TPunkt::GripX, TPunkt::GripY, TPunkt::GripScreenX, TPunkt::GripScreenY},
+      {Kind::TEE, TTextLine::GripX, TTextLine::GripY, TTextLine::GripScreenX, TTextLine::GripScreenY},
+      {Kind::TME, TTextField::GripX, TTextField::GripY, TTextField::GripScreenX, TTextField::GripScreenY},
+  };
+  for (const auto& s : singles) {
+    GripVocabulary& v = Capabilities(s.kind).grips;
+    v.family = GripFamily::Single;
+    v.outer = {s.x, s.y, PixelArrays(s.px, s.py)};
+    v.fixedCount = 1;
+  }
+  for (Kind kind : {Kind::BHO, Kind::BVE}) {
+    GripVocabulary& v = Capabilities(kind).grips;
+    v.family = GripFamily::Plain;
+    v.outer = {TRange::GripX, TRange::GripY, PixelArrays(TRange::GripScreenX, TRange::GripScreenY)};
+    v.fixedCount = 2;
+  }
+}
+
 }  // namespace kv

@@ -271,4 +271,67 @@ void InstallSeriesKinds() {
   }
 }
 
+void InstallSeriesGrips() {
+  // Centre grip (on point 0), its anchor, its pixel; the point grips, their anchors and pixel pairs.
+  struct Layout {
+    Kind kind;
+    Field<double> cx, cy, ax, ay;
+    Field<qint32> px, py;
+    Field<double> gx, gy, gax, gay;
+    quint32 pixels;
+    Field<qint32> count;
+  };
+  const Layout points[] = {
+      {Kind::POL, TPoly::CentreGripX, TPoly::CentreGripY, TPoly::GripCopyX, TPoly::GripCopyY, TPoly::GripScreenX,
+       TPoly::GripScreenY, TPoly::PointGripX, TPoly::PointGripY, TPoly::GripAnchorX, TPoly::GripAnchorY, 4970,
+       TPoly::PointCount},
+      {Kind::PLY, TPolygon::CentreGripX, TPolygon::CentreGripY, TPolygon::GripCopyX, TPolygon::GripCopyY,
+       TPolygon::GripScreenX, TPolygon::GripScreenY, TPolygon::PointGripX, TPolygon::PointGripY,
+       TPolygon::GripAnchorX, TPolygon::GripAnchorY, 4905, TPolygon::PointCount},
+      {Kind::PUF, TPunktFolge::CentreGripX, TPunktFolge::CentreGripY, TPunktFolge::GripCopyX,
+       TPunktFolge::GripCopyY, TPunktFolge::GripScreenX, TPunktFolge::GripScreenY, TPunktFolge::PointGripX,
+       TPunktFolge::PointGripY, TPunktFolge::GripAnchorX, TPunktFolge::GripAnchorY, 4909,
+       TPunktFolge::PointCount},
+  };
+  for (const Layout& l : points) {
+    GripVocabulary& v = Capabilities(l.kind).grips;
+    v.family = GripFamily::WithCentre;
+    v.centre = {l.cx, l.cy, PixelArrays(l.px, l.py), l.ax, l.ay};
+    v.outer = {l.gx, l.gy, PixelPairs(l.pixels, kEntries), l.gax, l.gay};
+    v.countRule = GripCount::PointCount;
+    v.countField = l.count;
+    v.outerPickersFirst = true;
+  }
+  struct SegmentLayout {
+    Kind kind;
+    Field<double> cx, cy, ax, ay;
+    Field<qint32> px, py;
+    Field<double> sx, sy, sax, say, ex, ey, eax, eay;
+    quint32 startPixels, endPixels;
+    Field<qint32> last;
+  };
+  const SegmentLayout segments[] = {
+      {Kind::LFO, TLinienfolge::CentreGripX, TLinienfolge::CentreGripY, TLinienfolge::GripCopyX,
+       TLinienfolge::GripCopyY, TLinienfolge::GripScreenX, TLinienfolge::GripScreenY, TLinienfolge::StartGripX,
+       TLinienfolge::StartGripY, TLinienfolge::StartGripAnchorX, TLinienfolge::StartGripAnchorY,
+       TLinienfolge::EndGripX, TLinienfolge::EndGripY, TLinienfolge::EndGripAnchorX, TLinienfolge::EndGripAnchorY,
+       9814, 10622, TLinienfolge::LastIndex},
+      {Kind::PFO, TPfeilfolge::CentreGripX, TPfeilfolge::CentreGripY, TPfeilfolge::GripCopyX,
+       TPfeilfolge::GripCopyY, TPfeilfolge::GripScreenX, TPfeilfolge::GripScreenY, TPfeilfolge::StartGripX,
+       TPfeilfolge::StartGripY, TPfeilfolge::StartGripAnchorX, TPfeilfolge::StartGripAnchorY,
+       TPfeilfolge::EndGripX, TPfeilfolge::EndGripY, TPfeilfolge::EndGripAnchorX, TPfeilfolge::EndGripAnchorY, 9756,
+       10564, TPfeilfolge::LastIndex},
+  };
+  for (const SegmentLayout& l : segments) {
+    GripVocabulary& v = Capabilities(l.kind).grips;
+    v.family = GripFamily::WithCentre;
+    v.centre = {l.cx, l.cy, PixelArrays(l.px, l.py), l.ax, l.ay};
+    v.outer = {l.sx, l.sy, PixelPairs(l.startPixels, kEntries), l.sax, l.say};
+    v.ends = {l.ex, l.ey, PixelPairs(l.endPixels, kEntries), l.eax, l.eay};
+    v.countRule = GripCount::LastSegment;
+    v.countField = l.last;
+    v.outerPickersFirst = true;
+  }
+}
+
 }  // namespace kv

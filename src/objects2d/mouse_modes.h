@@ -1,0 +1,75 @@
+// The mouse on the graph window's paint box: the press, move and release handlers, with one mode object
+// for what the press took hold of (nothing, a rubber band, a grip, a demonstration or section point),
+// the rubber-band zoom, the zoom out by a right click and the coordinate read-out.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "graph2d/view_transform.h"
+
+namespace kv {
+
+// ---- Computations -----------------------------------------------------------------------------------
+
+// The read-out under the mouse: "X - value:  0.500     Y - value :  2.00" (3 decimals on an axis whose
+// view is narrower than 2, else 2), with the locale's separator.
+QString CoordinateReadout(double x, double y, const ViewEdges& view);
+// The edges of a rectangle zoom snapped outward: to whole units on an axis at least one unit wide, to
+// tenths on a narrower one.
+ViewEdges RoundZoomEdges(ViewEdges view);
+
+// ---- Modes ------------------------------------------------------------------------------------------
+
+enum class MouseModeKind { Idle, RubberBandZoom, GripDrag, PointDrag };
+
+class MouseMode {
+ public:
+  virtual ~MouseMode() = default;
+  virtual MouseModeKind Kind() const = 0;
+  // The parts of the handlers that depend on what is held; the common steps run before them.
+  virtual void Press(int button, int x, int y) = 0;
+  virtual void Move(int x, int y) = 0;
+  virtual void Release(int button, int x, int y) = 0;
+};
+
+// Holds the mode of the gesture under way; the mode follows the grab state, so a command that lets a
+// grip go (ClearGripSelection) ends the drag as well.
+class MouseController {
+ public:
+  MouseController();
+  void Press(int button, int x, int y);
+  void Move(int x, int y);
+  void Release(int button, int x, int y);
+  MouseModeKind Mode();
+
+ private:
+  MouseMode& Current();
+};
+MouseController& Mouse();
+
+// The published handlers; Pb_PaintBox1 pixels, `button` a Qt::MouseButton.
+void Pb_PaintBox1MouseDown(int button, int x, int y);
+void Pb_PaintBox1MouseMove(int x, int y);
+void Pb_PaintBox1MouseUp(int button, int x, int y);
+
+// ---- Point rules ------------------------------------------------------------------------------------
+
+// What a demonstration does with its held point: `move` adjusts DemoPointPixels (and other points)
+// after the point followed the mouse within the paint box; `release` runs before the world position is
+// taken from the pixels. Registered by each demonstration's module; without a rule the point follows
+// the mouse.
+struct DemoPointRule {
+  std::function<void(int point, int x, int y)> move;
+  std::function<void(int point, int x, int y)> release;
+};
+void RegisterDemoPointRule(int demoNumber, DemoPointRule rule);
+const DemoPointRule* FindDemoPointRule(int demoNumber);
+// The same for the construction points of the section topics (one rule for both topics).
+void RegisterSectionPointRule(DemoPointRule rule);
+const DemoPointRule* FindSectionPointRule();
+
+// Fills the graph window's mouse slots.
+void InstallMouseModes();
+
+}  // namespace kv
