@@ -11,6 +11,7 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
 #include "objects2d/object_deletion.h"
+#include "objects2d/grips.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_records.h"
 #include "objects2d/object_state.h"
@@ -55,8 +56,6 @@ void EnableCommand(const char* button, const char* item, bool enabled) {
   if (QToolButton* b = Form2->Button(button)) b->setEnabled(enabled);
   if (QAction* a = Form2->Item(item)) a->setEnabled(enabled);
 }
-
-void ClearGrips() { GrabbedGripByKind.fill(-1); }
 
 void UpdateObjectCommandsForLast() {
   if (GraphSteps().UpdateObjectCommands) GraphSteps().UpdateObjectCommands(int(ObjectList.size()) - 1);
@@ -203,7 +202,7 @@ void HideObjectAt(Kind kind, qint32 index) {
     }
   }
   UpdateObjectCommandsForLast();
-  ClearGrips();
+  ClearGripSelection();
   MausOperation(nullptr);
 }
 
@@ -233,7 +232,7 @@ void DeleteObjectAt(Kind kind, qint32 index) {
     EnableCommand("Btn_Hilfslinien", "M_Hilfslinien", HasVisibleMappedObjects());
     EnableCommand("Btn_Referenz", "M_Referenz", HasReferencePointObjects());
   }
-  ClearGrips();
+  ClearGripSelection();
   MausOperation(nullptr);
 }
 
@@ -291,7 +290,7 @@ void PopMenu1Click(QObject* sender) {
           PopupOperationSlots().openTransformation(kind, index, m + 1);
     }
   }
-  ClearGrips();
+  ClearGripSelection();
   if (item == "PopMenu21") BringObjectToFront();
   if (item == "PopMenu22") SendObjectToBack();
   if (FrontKind || BackKind || item == "PopMenu26") MausOperation(sender);

@@ -6,6 +6,7 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
+#include "objects2d/grips.h"
 #include "objects2d/object_records.h"
 #include "objects2d/object_state.h"
 
@@ -84,13 +85,11 @@ bool ToggleObjectCoordinates(Kind kind, qint32 index) {
 }
 
 bool PickedPopupObject(Kind* kind, qint32* index) {
-  for (int k = 0; k < kKindCount; ++k) {
-    if (GrabbedGripByKind[size_t(k)] == -1) continue;
-    *kind = KindAt(k);
-    *index = SelectedObjectByKind[size_t(k)];
-    return true;
-  }
-  return false;
+  const std::optional<Kind> held = HeldKind();
+  if (!held) return false;
+  *kind = *held;
+  *index = SelectedObjectByKind[size_t(KindIndex(*held))];
+  return true;
 }
 
 void M_KoordClick(QObject* sender) {
@@ -105,6 +104,7 @@ void PopMenu9Click(QObject* sender) {
   qint32 index;
   if (PickedPopupObject(&kind, &index)) ToggleObjectCoordinates(kind, index);
   MausOperation(sender);
+  ClearGripSelection();
 }
 
 void InstallPopupOperations() {
