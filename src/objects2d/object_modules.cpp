@@ -1,12 +1,11 @@
 #include "objects2d/object_modules.h"
 
 #include "demos/demonstration_painter.h"
-#include "graph2d/graph_registries.h"
-#include "objects2d/grips.h"
+#include "objects2d/Unit249.h"
+#include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_kinds.h"
 #include "objects2d/object_pass.h"
-#include "objects2d/Unit249.h"
 #include "objects2d/object_popup.h"
 #include "objects2d/popup_operations.h"
 
@@ -15,12 +14,12 @@ namespace kv {
 void InstallObjectModules() {
   InstallObjectKinds();
   InstallObjectFileCommands();
+  InstallObjectDialogs();
   InstallPopupOperations();
   InstallObjectPopup();
   InstallObjectToolbox();
   RegisterObjectPass([] { RunObjectPass(); });
   InstallDemonstrationPainter();
-  GraphSteps().UpdateGripScreenCoords = [] { RefreshAllGrips(); };
 }
 
 }  // namespace kv
