@@ -2,6 +2,7 @@
 
 #include "demos/demonstration_painter.h"
 #include "objects2d/Unit249.h"
+#include "objects2d/figure_dialogs.h"
 #include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_kinds.h"
@@ -15,6 +16,9 @@ void InstallObjectModules() {
   InstallObjectKinds();
   InstallObjectFileCommands();
   InstallObjectDialogs();
+  InstallFigureDialogs();
+  InstallCirclePartDialogs();
+  InstallSeriesDialogs();
   InstallPopupOperations();
   InstallObjectPopup();
   InstallObjectToolbox();

@@ -12,6 +12,7 @@
 #include "graph2d/painter_helpers.h"
 #include "objects2d/object_deletion.h"
 #include "objects2d/grips.h"
+#include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_records.h"
 #include "objects2d/object_state.h"
@@ -169,10 +170,7 @@ PopupView PopupViewFor(bool picked, Kind kind, qint32 index) {
   return view;
 }
 
-void EditObjectAt(Kind kind, qint32 index) {
-  const PopupSlots& hooks = PopupOperationSlots();
-  if (hooks.editObject) hooks.editObject(kind, index);
-}
+void EditObjectAt(Kind kind, qint32 index) { OpenObjectDialogForEdit(ObjectKey(kind, index), EditCaller::GraphWindow); }
 
 void AnalyseObjectAt(Kind kind, qint32 index) {
   AnalysisDetailed = 1;
@@ -250,7 +248,7 @@ void PopupMenu1Popup(QObject*) {
   auto enable = [](const QString& item, bool on) {
     if (QAction* a = GraphItem(item)) a->setEnabled(on);
   };
-  enable("PopMenu1", hooks.editObject && (!hooks.canEdit || hooks.canEdit(kind)));
+  enable("PopMenu1", ObjectDialogRegistered(kind));
   enable("PopMenu2", bool(hooks.openAnalysis));
   enable("PopMenu4", GraphCommandAvailable(CreationHandler(kind)));
   enable("PopMenu10", bool(hooks.openTransformation));

@@ -52,9 +52,6 @@ struct PopupSlots {
   std::function<void()> openAnalysis;  // TForm177 "Numerical analysis of object characters"
   // The transformation window of map 1 .. 8 for one object.
   std::function<void(Kind, qint32, int)> openTransformation;
-  // The edit protocol of the object dialogs for one object; and whether a kind's dialog exists.
-  std::function<void(Kind, qint32)> editObject;
-  std::function<bool(Kind)> canEdit;
 };
 PopupSlots& PopupOperationSlots();
 

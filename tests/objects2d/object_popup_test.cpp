@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QTest>
+#include <QToolButton>
 #include <cmath>
 #include <functional>
 
@@ -15,17 +20,29 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
 #include "graph2d/view_transform.h"
+#include "objects2d/Unit249.h"
 #include "objects2d/grips.h"
+#include "objects2d/object_dialog.h"
+#include "objects2d/object_kinds.h"
+#include "objects2d/series_dialog.h"
 #include "objects2d/object_modules.h"
 #include "objects2d/object_popup.h"
 #include "objects2d/object_state.h"
 #include "shell/demonstration_commands.h"
+#include "support/file_dialog_hook.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
+#include "support/object_dialog_driver.h"
 #include "support/program_folder.h"
 
 namespace kv {
 namespace {
+
+using testing_support::Press;
+using testing_support::ScopedDialogHand;
+using testing_support::ScopedFileDialogHook;
+using testing_support::TriggerItem;
+using testing_support::TypeInto;
 
 class ObjectPopupTest : public testing_support::ProgramFolderTest {
  protected:
@@ -80,15 +97,18 @@ class ObjectPopupTest : public testing_support::ProgramFolderTest {
     return i;
   }
 
-  // The right click on the centre picker of a circle: the hit test, then the menu opens.
-  static void RightClickCircle(TForm2& window, qint32 index) {
+  // The right click on a picker at a world point: the hit test, then the menu opens.
+  static void RightClickAt(TForm2& window, double wx, double wy) {
     RefreshAllGrips();
-    const ObjectRecord& r = Objects(Kind::KRE)[size_t(index)];
-    const int x = int(std::nearbyint(r.Get(TKreis::CentreGripX) / ScaleX + OriginX)) + 45;
-    const int y = int(std::nearbyint(OriginY - r.Get(TKreis::CentreGripY) / ScaleY)) + 5;
+    const int x = int(std::nearbyint(wx / ScaleX + OriginX)) + 45;
+    const int y = int(std::nearbyint(OriginY - wy / ScaleY)) + 5;
     ClearGripSelection();
     ASSERT_TRUE(HitTestGrips(x, y));
     RunGraphCommand("PopupMenu1Popup", window.PopupMenu1);
+  }
+  static void RightClickCircle(TForm2& window, qint32 index) {
+    const ObjectRecord& r = Objects(Kind::KRE)[size_t(index)];
+    RightClickAt(window, r.Get(TKreis::CentreGripX), r.Get(TKreis::CentreGripY));
   }
   static bool Shown(TForm2& window, const char* item) { return window.Item(item)->isVisible(); }
   static void Choose(TForm2& window, const char* item) {
@@ -167,6 +187,100 @@ TEST_F(ObjectPopupTest, NothingUnderTheMouseShowsNoCommand) {
     for (const char* item : {"PopMenu1", "PopMenu4", "PopMenu24", "PopMenu5", "PopMenu6", "PopMenu9", "PopMenu10",
                              "PopMenu21", "P_Objektfangbereich", "P_Objektfang2", "PopMenu26", "PopMenu27"})
       EXPECT_FALSE(Shown(window, item)) << item;
+  });
+}
+
+TEST_F(ObjectPopupTest, APolygonBuiltFromTheToolboxAndEditedFromItsPopup) {
+  RunConstruction([&](TForm2& window) {
+    ASSERT_TRUE(Form249);
+    ShowObjectToolbox();
+    const QString file = QDir(ProgramDir).filePath("Objects/three.obn");
+    QDir().mkpath(QFileInfo(file).path());
+    {
+      ScopedDialogHand hand([&](ObjectDialog& dialog) {
+        auto& d = static_cast<SeriesDialog&>(dialog);
+        EXPECT_FALSE(Form249->isVisible());  // out of the way while the dialog is open
+        for (const auto& [x, y] : {std::pair{"1", "1"}, {"4", "1"}, {"2", "3"}}) {
+          TypeInto(&d, "Ed_A", x);
+          TypeInto(&d, "Ed_B", y);
+          Press(&d, "Btn_Uebernehmen");
+        }
+        ScopedFileDialogHook files({file, file});
+        TriggerItem(&d, "M_Speichern");
+        Press(&d, "Btn_Alles_Loesch");
+        TriggerItem(&d, "ffnen1");
+        EXPECT_EQ(d.Lbl_Anz_Pkt->text(), "3");
+        Press(&d, "Btn_Ok");
+      });
+      QTest::mouseClick(Form249->SpeedButtons[7], Qt::LeftButton);  // "Polygon"
+      EXPECT_EQ(hand.Shown(), 1);
+    }
+    EXPECT_TRUE(Form249->isVisible());
+    ASSERT_EQ(ObjectList, QStringList{"PLY-0"});
+    AddCircle(8, 8);
+
+    RightClickAt(window, 1, 1);  // the polygon's first point
+    EXPECT_EQ(window.Item("PopMenu6")->text(), "Delete polygon");
+    {
+      QStringList rows;
+      ScopedDialogHand hand([&](ObjectDialog& dialog) {
+        auto& d = static_cast<SeriesDialog&>(dialog);
+        rows = d.Rows().Lines();
+        TypeInto(&d, "Ed_A", "5");
+        TypeInto(&d, "Ed_B", "5");
+        Press(&d, "Btn_Uebernehmen");
+        Press(&d, "Btn_Ok");
+      });
+      Choose(window, "PopMenu1");  // "Object characteristics"
+      EXPECT_EQ(rows.size(), 3);
+    }
+    EXPECT_EQ(Objects(Kind::PLY)[0].Get(TPolygon::PointCount), 4);
+    EXPECT_EQ(ObjectList, (QStringList{"PLY-0", "KRE-0"}));
+
+    RightClickAt(window, 1, 1);
+    Choose(window, "PopMenu21");  // "Bring object in front": its kind is drawn last
+    EXPECT_EQ(DrawingOrder(FrontKind, BackKind).back(), Kind::PLY);
+
+    RightClickAt(window, 1, 1);
+    Choose(window, "PopMenu9");  // "Show coordinate values"
+    const ObjectRecord& polygon = Objects(Kind::PLY)[0];
+    EXPECT_EQ(polygon.ByteAt(polygon.Layout().stateFlags), 1);
+
+    RightClickAt(window, 1, 1);
+    Choose(window, "PopMenu6");  // "Delete object"
+    EXPECT_EQ(ObjectList, QStringList{"KRE-0"});
+    EXPECT_EQ(High(Kind::PLY), -1);
+
+    RightClickCircle(window, 0);
+    {
+      ScopedDialogHand hand([&](ObjectDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Ellipse");
+        TypeInto(&dialog, "Ed_C", "3");
+        TypeInto(&dialog, "Ed_D", "2");
+        Press(&dialog, "Btn_Ok");
+      });
+      Choose(window, "M_Objekt17");  // "Create new object" > "Ellipse"
+    }
+    EXPECT_EQ(ObjectList, (QStringList{"KRE-0", "ELL-0"}));
+    EXPECT_EQ(Objects(Kind::KRE)[0].Get(TKreis::CentreX), 8.0);
+  });
+}
+
+TEST_F(ObjectPopupTest, TheToolboxMakesOneObjectPerPress) {
+  RunConstruction([&](TForm2&) {
+    ASSERT_TRUE(Form249);
+    ShowObjectToolbox();
+    QStringList names;
+    ScopedDialogHand hand([&](ObjectDialog& dialog) {
+      names << dialog.Lbl_Nr->text();
+      TypeInto(&dialog, "Ed_C", "4");
+      TypeInto(&dialog, "Ed_D", "2");
+      Press(&dialog, "Btn_Ok");
+    });
+    QTest::mouseClick(Form249->SpeedButtons[6], Qt::LeftButton);  // "Rectangle"
+    QTest::mouseClick(Form249->SpeedButtons[6], Qt::LeftButton);
+    EXPECT_EQ(names, (QStringList{"R-0", "R-1"}));
+    EXPECT_EQ(ObjectList, (QStringList{"REC-0", "REC-1"}));
   });
 }
 
