@@ -3,6 +3,8 @@
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 #include <functional>
 
@@ -21,6 +23,7 @@
 
 #include "core/program_dir.h"
 #include "core/shared_state.h"
+#include "graph2d/graph_state.h"
 
 namespace kv {
 namespace {
@@ -189,6 +192,37 @@ TEST_F(SeriesDialogsTest, LinesWithEqualEndsAndTheDefaultsOfTheMembers) {
   EXPECT_EQ(points.Get(TPunktFolge::Diameter), 3.0);
   EXPECT_EQ(points.Get(TPunktFolge::Filled), 1);
   EXPECT_EQ(points.Get(TPunktFolge::PointCount), 1);
+}
+
+TEST_F(SeriesDialogsTest, ALockedObjectKeepsItsPoints) {
+  InDialog(Kind::PLY, [&](SeriesDialog& d) {
+    AddPoint(d, "0", "0");
+    AddPoint(d, "1", "0");
+    AddPoint(d, "0", "1");
+    Press(&d, "Btn_Ok");
+  });
+  // PLY-1 is an image of PLY-0, and the auxiliary lines are shown.
+  const qint32 image = Store(Kind::PLY).Append();
+  ObjectList << ObjectKey(Kind::PLY, image);
+  ObjectRecord& r = Objects(Kind::PLY)[size_t(image)];
+  r.SetByteAt(r.Layout().isOriginal, 0);
+  r.Set(RelationBlock(quint32(r.Layout().relation)).SourceIndex, qint32(0));
+  AuxLinesVisible = 1;
+  bool locked = false;
+  ScopedDialogHand hand([&](ObjectDialog& dialog) {
+    auto& d = static_cast<SeriesDialog&>(dialog);
+    locked = d.InputsLocked();
+    EXPECT_FALSE(d.Ed_A->isVisibleTo(&d));
+    EXPECT_FALSE(d.Btn_Uebernehmen->isVisibleTo(&d));
+    EXPECT_FALSE(d.Lb_Koord->isEnabled());
+    EXPECT_FALSE(d.M_Datei->isEnabled());
+    EXPECT_EQ(d.Lb_Koord->count(), 3);
+    Press(&d, "Btn_Ok");
+  });
+  ASSERT_TRUE(OpenObjectDialogForEdit("PLY-0"));
+  EXPECT_TRUE(locked);
+  EXPECT_EQ(Objects(Kind::PLY)[0].Get(TPolygon::PointCount), 3);
+  EXPECT_EQ(ObjectDialogAccepted, 0);
 }
 
 }  // namespace
