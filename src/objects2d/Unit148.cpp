@@ -26,11 +26,9 @@ TForm148::TForm148(QWidget* parent) : ObjectDialog(Kind::PKT, "Quantity of point
   Sp_DM->setRange(1, 5);
   Sp_DM->setSingleStep(1);
   Sp_DM->setValue(3);
-  if (auto* options = qobject_cast<QGridLayout*>(Groupbox2->layout())) {
-    const int row = options->rowCount();
-    options->addWidget(new QLabel("Diameter:", Groupbox2), row, 0);
-    options->addWidget(Sp_DM, row, 1);
-  }
+  const int row = OptionGrid->rowCount();
+  OptionGrid->addWidget(new QLabel("Diameter:", Groupbox2), row, 0);
+  OptionGrid->addWidget(Sp_DM, row, 1);
 }
 
 void TForm148::NewRecordDefaults(ObjectRecord& record) { record.Set(TPunkt::Filled, quint8(1)); }

@@ -1,7 +1,6 @@
 #include "objects2d/figure_dialogs.h"
 
 #include "core/messages.h"
-#include "graph2d/graph_registries.h"
 #include "objects2d/Unit141.h"
 #include "objects2d/Unit142.h"
 #include "objects2d/Unit143.h"
@@ -14,17 +13,15 @@
 #include "objects2d/Unit162.h"
 #include "objects2d/Unit164.h"
 #include "objects2d/Unit165.h"
+#include "objects2d/object_creation_commands.h"
 #include "objects2d/object_dialog_protocol.h"
 
 namespace kv {
 
 namespace {
 
-// The graph window's creation command of a kind, and whether an open panel is hidden meanwhile.
-void RegisterCreationRow(const char* handler, Kind kind, bool hidePanels) {
-  RegisterGraphCommand(
-      handler, [kind, hidePanels](QObject*) { OpenNewObjectDialog(kind, hidePanels); },
-      [kind] { return ObjectDialogRegistered(kind); });
+void RegisterCreationRow(const char* handler, Kind kind, bool panelsHidden) {
+  RegisterCreationCommand({QString::fromLatin1(handler), kind, panelsHidden});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "objects2d/object_dialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -214,6 +215,7 @@ void ObjectDialog::BuildFrame(const QString& countText) {
   Groupbox2 = new QGroupBox("Object options ", this);
   Groupbox2->setObjectName("Groupbox2");
   auto* options = new QGridLayout(Groupbox2);
+  OptionGrid = options;
   int r = 0;
   if (options_->Combo1) {
     options->addWidget(FrameLabel("Label_Linie", "Line style:", Groupbox2), r, 0);
@@ -436,6 +438,7 @@ QString ObjectDialog::InputText(const QWidget* input) const {
   if (const auto* line = qobject_cast<const QLineEdit*>(input)) return line->text().trimmed();
   if (const auto* memo = qobject_cast<const QPlainTextEdit*>(input)) return memo->toPlainText();
   if (const auto* spin = qobject_cast<const QSpinBox*>(input)) return QString::number(spin->value());
+  if (const auto* button = qobject_cast<const QAbstractButton*>(input)) return button->isChecked() ? "1" : "0";
   return QString();
 }
 

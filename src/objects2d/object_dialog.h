@@ -55,8 +55,6 @@ struct PenStyleItemRow {
 inline constexpr std::array<PenStyleItemRow, 5> kPenStyleItems = {{{0, 1}, {1, 1}, {3, 1}, {2, 1}, {0, 2}}};
 // The item a record's PenStyle and PenWidth select (an unknown style gives item 0).
 int PenStyleItemOf(quint8 penStyle, quint8 penWidth);
-// The style the drawing functions draw for item i (solid, dash, dash-dot, dot, thick).
-inline constexpr std::array<int, 5> kPenStyleItemDrawn = {0, 1, 2, 3, 4};
 
 // Brush item i stores BrushStyle kBrushStyleOfItem[i].
 inline constexpr std::array<quint8, 7> kBrushStyleOfItem = {0, 2, 3, 5, 4, 6, 7};
@@ -132,7 +130,8 @@ class ObjectDialog : public QDialog {
   QGroupBox* Groupbox1 = nullptr;  // the kind's inputs
   QGroupBox* Groupbox2 = nullptr;  // "Object options "
   QGroupBox* Groupbox3 = nullptr;  // "Display"
-  QGridLayout* InputGrid = nullptr;
+  QGridLayout* InputGrid = nullptr;   // the inputs' layout in Groupbox1
+  QGridLayout* OptionGrid = nullptr;  // the option controls' layout in Groupbox2
   QComboBox* Combo1 = nullptr;
   QPushButton* SpeedButton2 = nullptr;
   ColourPanel* Pan_Col = nullptr;

@@ -117,6 +117,8 @@ void InstallObjectDialogs() {
   InstallArrowDialogs();
   InstallTextDialogs();
   InstallPointDialog();
+  InstallObjectCreationCommands();
+  InstallObjectCommandState();
 }
 
 }  // namespace kv

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -103,10 +102,9 @@ SeriesDialog::SeriesDialog(Kind kind, QWidget* parent)
     Sp_DM->setRange(1, 5);
     Sp_DM->setValue(3);
     if (auto* typing = Sp_DM->findChild<QLineEdit*>()) typing->setReadOnly(true);
-    if (QLayout* options = Groupbox2->layout()) {
-      options->addWidget(new QLabel("Diameter:", Groupbox2));
-      options->addWidget(Sp_DM);
-    }
+    const int optionRow = OptionGrid->rowCount();
+    OptionGrid->addWidget(new QLabel("Diameter:", Groupbox2), optionRow, 0);
+    OptionGrid->addWidget(Sp_DM, optionRow, 1);
   }
 
   // "&File" takes the place of the frame's "&Cancel", whose command it offers as Close or Exit.

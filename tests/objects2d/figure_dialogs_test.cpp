@@ -22,7 +22,7 @@ using testing_support::Press;
 using testing_support::ScopedDialogHand;
 using testing_support::TypeInto;
 
-struct Typed {
+struct FigureField {
   const char* field;
   const char* text;
 };
@@ -43,11 +43,11 @@ class FigureDialogsTest : public ::testing::Test {
 
   // Opens a new object of the kind, types the fields, presses OK and, when the dialog stays open, Cancel.
   // Returns whether the dialog closed with OK.
-  static bool Enter(Kind kind, std::initializer_list<Typed> fields, const std::function<void(ObjectDialog&)>& before = {}) {
+  static bool Enter(Kind kind, std::initializer_list<FigureField> fields, const std::function<void(ObjectDialog&)>& before = {}) {
     bool accepted = false;
     ScopedDialogHand hand([&](ObjectDialog& dialog) {
       if (before) before(dialog);
-      for (const Typed& f : fields) TypeInto(&dialog, f.field, QString::fromUtf8(f.text));
+      for (const FigureField& f : fields) TypeInto(&dialog, f.field, QString::fromUtf8(f.text));
       Press(&dialog, "Btn_Ok");
       accepted = dialog.result() == QDialog::Accepted;
       if (!accepted) Press(&dialog, "Btn_Abbruch");
@@ -72,7 +72,7 @@ TEST_F(FigureDialogsTest, RectangleTurnsItsOtherCornersAndRefusesWhatIsNoRectang
   EXPECT_EQ(r.Get(TRechteck::SelfRotationAngle), 45);
 
   const struct {
-    std::initializer_list<Typed> fields;
+    std::initializer_list<FigureField> fields;
     int message;
     MessageType type;
   } refused[] = {
@@ -121,7 +121,7 @@ TEST_F(FigureDialogsTest, TriangleCentreGripOnTheIncentre) {
 
 TEST_F(FigureDialogsTest, RegularPolygonChecksCountAndRadius) {
   const struct {
-    std::initializer_list<Typed> fields;
+    std::initializer_list<FigureField> fields;
     int message;
   } refused[] = {
       {{{"Ed_C", "2"}, {"Ed_D", "3"}}, 102},

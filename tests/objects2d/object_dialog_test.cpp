@@ -13,8 +13,9 @@
 #include <stdexcept>
 
 #include "core/messages.h"
-#include "core/program_dir.h"
+#include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "objects2d/object_creation_commands.h"
 #include "objects2d/Unit152.h"
 #include "objects2d/object_dialog.h"
 #include "objects2d/object_dialog_protocol.h"
@@ -24,7 +25,6 @@
 #include "support/key_events.h"
 #include "support/message_recorder.h"
 #include "support/object_dialog_driver.h"
-#include "support/program_folder.h"
 
 namespace kv {
 namespace {
@@ -37,16 +37,14 @@ using testing_support::ScopedDialogHand;
 using testing_support::ScopedObjectColours;
 using testing_support::TypeInto;
 
-class ObjectDialogFrameTest : public testing_support::ProgramFolderTest {
+class ObjectDialogFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
     InstallObjectDialogs();
     messages_.emplace();  // no message box waits for a user
   }
   void TearDown() override {
     messages_.reset();
-    ProgramFolderTest::TearDown();
   }
   std::optional<MessageRecorder> messages_;
 
@@ -317,7 +315,7 @@ TEST_F(ObjectDialogFrameTest, HelpOpensItsPageOrSaysThatItHasNone) {
   QTemporaryDir empty;
   const QString oldFolder = HelpFolder();
   for (bool withPage : {true, false}) {
-    SetHelpFolder(withPage ? DataPath(QStringLiteral("Help/")) : empty.path());
+    SetHelpFolder(withPage ? QStringLiteral(KV_OBJECTS2D_FIXTURES "/../../../data/Help") : empty.path());
     int missing = 0;
     const MissingHelpPageHandler oldHandler = SetMissingHelpPageHandler([&](int context) {
       EXPECT_EQ(context, kObjectDialogHelpContext);
@@ -346,6 +344,29 @@ TEST_F(ObjectDialogFrameTest, PrintWindowPrintsTheDialog) {
   QFile pdf(file);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+}
+
+TEST_F(ObjectDialogFrameTest, PanelsStayVisibleOnlyForTheCommandsThatKeepThem) {
+  QWidget panel;
+  const QString panelClass = PanelTable().first().windowClass;
+  RegisterPanelWindow(panelClass, PanelWindow{[] {}, [&panel]() -> QWidget* { return &panel; }});
+  struct Case {
+    const char* handler;
+    bool panelShown;
+  };
+  for (const Case& c : {Case{"M15Click", false}, Case{"M2Click", true}, Case{"N561Click", true},
+                        Case{"HorizontalRange1Click", true}, Case{"Textzeile2Click", false}}) {
+    panel.show();
+    bool shownDuring = false;
+    ScopedDialogHand hand([&](ObjectDialog& d) {
+      shownDuring = panel.isVisible();
+      Press(&d, "Btn_Abbruch");
+    });
+    RunGraphCommand(QString::fromLatin1(c.handler), nullptr);
+    EXPECT_EQ(hand.Shown(), 1) << c.handler;
+    EXPECT_EQ(shownDuring, c.panelShown) << c.handler;
+    EXPECT_TRUE(panel.isVisible()) << c.handler;  // shown again after a cancelled dialog
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the colour and font dialogs, and opening a dialog through the graph window's protocol.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
