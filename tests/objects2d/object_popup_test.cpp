@@ -273,14 +273,16 @@ TEST_F(ObjectPopupTest, TheToolboxMakesOneObjectPerPress) {
     QStringList names;
     ScopedDialogHand hand([&](ObjectDialog& dialog) {
       names << dialog.Lbl_Nr->text();
-      TypeInto(&dialog, "Ed_C", "4");
-      TypeInto(&dialog, "Ed_D", "2");
+      TypeInto(&dialog, dialog.DialogKind() == Kind::KRE ? "Ed_C" : "Ed_D", "2");
+      if (dialog.DialogKind() == Kind::REC) TypeInto(&dialog, "Ed_C", "4");
       Press(&dialog, "Btn_Ok");
     });
-    QTest::mouseClick(Form249->SpeedButtons[6], Qt::LeftButton);  // "Rectangle"
-    QTest::mouseClick(Form249->SpeedButtons[6], Qt::LeftButton);
-    EXPECT_EQ(names, (QStringList{"R-0", "R-1"}));
-    EXPECT_EQ(ObjectList, (QStringList{"REC-0", "REC-1"}));
+    for (int button : {4, 4, 6}) {  // "Circle" twice, then "Rectangle"
+      ASSERT_TRUE(Form249->SpeedButtons[button]->isEnabled());
+      QTest::mouseClick(Form249->SpeedButtons[button], Qt::LeftButton);
+    }
+    EXPECT_EQ(names, (QStringList{"CM-0", "CM-1", "R-0"}));
+    EXPECT_EQ(ObjectList, (QStringList{"KRE-0", "KRE-1", "REC-0"}));
   });
 }
 
