@@ -6,8 +6,10 @@
 #include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_kinds.h"
+#include "objects2d/mouse_modes.h"
 #include "objects2d/object_pass.h"
 #include "objects2d/object_popup.h"
+#include "objects2d/picker_commands.h"
 #include "objects2d/popup_operations.h"
 
 namespace kv {
@@ -24,6 +26,10 @@ void InstallObjectModules() {
   InstallObjectToolbox();
   RegisterObjectPass([] { RunObjectPass(); });
   InstallDemonstrationPainter();
+  GraphSteps().UpdateGripScreenCoords = [] { RefreshAllGrips(); };
+  GraphSteps().DrawPickers = [] { DrawPickers(); };
+  InstallPickerCommands();
+  InstallMouseModes();
 }
 
 }  // namespace kv
