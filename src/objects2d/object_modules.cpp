@@ -1,6 +1,8 @@
 #include "objects2d/object_modules.h"
 
 #include "demos/demonstration_painter.h"
+#include "graph2d/graph_registries.h"
+#include "objects2d/grips.h"
 #include "objects2d/Unit249.h"
 #include "objects2d/figure_dialogs.h"
 #include "objects2d/object_dialog_protocol.h"
