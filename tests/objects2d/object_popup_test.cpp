@@ -97,14 +97,16 @@ class ObjectPopupTest : public testing_support::ProgramFolderTest {
     return i;
   }
 
-  // The right click on a picker at a world point: the hit test, then the menu opens.
+  // The right click on a picker at a world point: the press takes the grip, the release opens the menu.
   static void RightClickAt(TForm2& window, double wx, double wy) {
     RefreshAllGrips();
-    const int x = int(std::nearbyint(wx / ScaleX + OriginX)) + 45;
-    const int y = int(std::nearbyint(OriginY - wy / ScaleY)) + 5;
+    const QPoint at(int(std::nearbyint(wx / ScaleX + OriginX)) + 45, int(std::nearbyint(OriginY - wy / ScaleY)) + 5);
     ClearGripSelection();
-    ASSERT_TRUE(HitTestGrips(x, y));
-    RunGraphCommand("PopupMenu1Popup", window.PopupMenu1);
+    QTest::mousePress(window.Pb_PaintBox1, Qt::RightButton, {}, at);
+    QTest::mouseRelease(window.Pb_PaintBox1, Qt::RightButton, {}, at);
+    ASSERT_TRUE(window.PopupMenu1->isVisible());
+    ASSERT_TRUE(HeldKind());
+    window.PopupMenu1->hide();
   }
   static void RightClickCircle(TForm2& window, qint32 index) {
     const ObjectRecord& r = Objects(Kind::KRE)[size_t(index)];
@@ -182,7 +184,10 @@ TEST_F(ObjectPopupTest, OrderCoordinatesAndBlocksFromThePopup) {
 TEST_F(ObjectPopupTest, NothingUnderTheMouseShowsNoCommand) {
   RunConstruction([&](TForm2& window) {
     AddCircle(0, 0);
+    RefreshAllGrips();
     ClearGripSelection();
+    QTest::mouseClick(window.Pb_PaintBox1, Qt::RightButton, {}, QPoint(300, 40));  // far from the circle
+    EXPECT_FALSE(window.PopupMenu1->isVisible());
     RunGraphCommand("PopupMenu1Popup", window.PopupMenu1);
     for (const char* item : {"PopMenu1", "PopMenu4", "PopMenu24", "PopMenu5", "PopMenu6", "PopMenu9", "PopMenu10",
                              "PopMenu21", "P_Objektfangbereich", "P_Objektfang2", "PopMenu26", "PopMenu27"})
