@@ -31,9 +31,7 @@ TForm141::TForm141(QWidget* parent) : ObjectDialog(Kind::REC, "Quantity of recta
   SetEnterOrder({Ed_A, Ed_B, Ed_C, Ed_D, Ed_Dreh});
 }
 
-RectangleInput TForm141::Input() const {
-  return {Value(Ed_A), Value(Ed_B), Value(Ed_C), Value(Ed_D), Value(Ed_Dreh)};
-}
+RectangleInput TForm141::Input() const { return {Value(Ed_A), Value(Ed_B), Value(Ed_C), Value(Ed_D), Value(Ed_Dreh)}; }
 
 void TForm141::ShowRecord(const ObjectRecord& record) {
   ShowValue(Ed_A, record.Get(TRechteck::X1));

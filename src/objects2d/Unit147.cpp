@@ -34,9 +34,7 @@ TForm147::TForm147(QWidget* parent) : ObjectDialog(Kind::ELL, "Quantity of ellip
   SetEnterOrder({Ed_A, Ed_B, Ed_C, Ed_D, Ed_Dreh});
 }
 
-EllipseInput TForm147::Input() const {
-  return {Value(Ed_A), Value(Ed_B), Value(Ed_C), Value(Ed_D), Value(Ed_Dreh)};
-}
+EllipseInput TForm147::Input() const { return {Value(Ed_A), Value(Ed_B), Value(Ed_C), Value(Ed_D), Value(Ed_Dreh)}; }
 
 void TForm147::ShowRecord(const ObjectRecord& record) {
   ShowValue(Ed_A, record.Get(TEllipse::CentreX));

@@ -1,4 +1,5 @@
-// The dialog "Circle segment": a circle segment from its centre, radius, segment angle or height and self-rotation angle.
+// The dialog "Circle segment": a circle segment from its centre, radius, segment angle or height and self-rotation
+// angle.
 #pragma once
 
 #include <QPointer>

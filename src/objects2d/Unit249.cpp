@@ -19,7 +19,8 @@ QPointer<TForm249> Form249;
 
 namespace {
 
-const char* const kToolboxCaptions[8] = {"Line", "Arrow", "D-Arrow", "Text", "Circle", "Triangle", "Rectangle", "Polygon"};
+const char* const kToolboxCaptions[8] = {"Line",   "Arrow",    "D-Arrow",   "Text",
+                                         "Circle", "Triangle", "Rectangle", "Polygon"};
 
 }  // namespace
 

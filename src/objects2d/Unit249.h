@@ -19,8 +19,8 @@ class TForm249 : public QWidget {
   // The graph window's creation command behind each button, in button order.
   static const QStringList& ButtonHandlers();
 
-  void SpeedButtonClick(int button);   // SpeedButton1 .. SpeedButton8 (0 .. 7)
-  void bsSkinSpeedButton2Click();      // "&Hide"
+  void SpeedButtonClick(int button);  // SpeedButton1 .. SpeedButton8 (0 .. 7)
+  void bsSkinSpeedButton2Click();     // "&Hide"
   // Enables each button whose command can run now.
   void UpdateButtons();
 

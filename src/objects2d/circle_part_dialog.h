@@ -11,13 +11,13 @@ namespace kv {
 
 class CirclePartDialog : public ObjectDialog {
  public:
-  CirclePartDialog(Kind kind, CirclePart part, const char* countText, const char* centreLabel,
-                   const char* angleLabel, QWidget* parent);
+  CirclePartDialog(Kind kind, CirclePart part, const char* countText, const char* centreLabel, const char* angleLabel,
+                   QWidget* parent);
 
-  MaskEdit* Ed_A;  // centre x
-  MaskEdit* Ed_B;  // centre y
-  MaskEdit* Ed_C;  // opening angle
-  MaskEdit* Ed_D;  // radius
+  MaskEdit* Ed_A;            // centre x
+  MaskEdit* Ed_B;            // centre y
+  MaskEdit* Ed_C;            // opening angle
+  MaskEdit* Ed_D;            // radius
   MaskEdit* Ed_E = nullptr;  // segment height
   MaskEdit* Ed_Dreh;
   QRadioButton* Rb_Winkel = nullptr;  // segment: the angle is read

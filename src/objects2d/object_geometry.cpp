@@ -293,9 +293,9 @@ InputRefusal CheckCirclePart(const CirclePartInput& in) {
   if (in.radius == 0) return Refuse(168, none);
   if (segment && in.byHeight ? in.height == 0 : in.angle == 0) return Refuse(168, none);
   if (!segment) {
-    if (in.angle > 180)
-      return Refuse(183, in.part == CirclePart::Sector ? QStringLiteral("circle section") : QStringLiteral("circular arc"),
-                    false);
+    const QString name =
+        in.part == CirclePart::Sector ? QStringLiteral("circle section") : QStringLiteral("circular arc");
+    if (in.angle > 180) return Refuse(183, name, false);
   } else if (in.byHeight) {
     if (in.height > in.radius) return Refuse(108, {}, false);
   } else if (in.angle > 180) {

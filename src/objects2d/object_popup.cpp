@@ -10,8 +10,8 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
-#include "objects2d/object_deletion.h"
 #include "objects2d/grips.h"
+#include "objects2d/object_deletion.h"
 #include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_records.h"
@@ -34,10 +34,10 @@ namespace {
 
 // Every named item of the menu that the opening shows or hides.
 const QStringList& PopupItems() {
-  static const QStringList items = {"PopMenu1",  "PopMenu2",  "PopMenu4",  "PopMenu24", "PopMenu5",
-                                    "PopMenu6",  "PopMenu9",  "PopMenu27", "PopMenu10", "PopMenu11",
-                                    "PopMenu12", "PopMenu13", "PopMenu14", "PopMenu15", "PopMenu16",
-                                    "PopMenu17", "PopMenu18", "PopMenu21", "PopMenu22", "P_Objektfangbereich",
+  static const QStringList items = {"PopMenu1",      "PopMenu2",  "PopMenu4",  "PopMenu24", "PopMenu5",
+                                    "PopMenu6",      "PopMenu9",  "PopMenu27", "PopMenu10", "PopMenu11",
+                                    "PopMenu12",     "PopMenu13", "PopMenu14", "PopMenu15", "PopMenu16",
+                                    "PopMenu17",     "PopMenu18", "PopMenu21", "PopMenu22", "P_Objektfangbereich",
                                     "P_Objektfang2", "PopMenu26"};
   return items;
 }
@@ -95,8 +95,8 @@ const PopupKindRow& PopupRow(Kind kind) {
       {Kind::REC, "New rectangle", "Hide rectangle", "Delete rectangle", true, 6},
       {Kind::ELL, "New ellipse", "Hide ellipse", "Delete ellipse", true, 6},
       {Kind::DRE, "New triangle", "Hide triangle", "Delete triangle", true, 8},
-      {Kind::KKO, "New circle in coordinate form", "Hide circle in coordinate form",
-       "Delete circle in coordinate form", true, 6},
+      {Kind::KKO, "New circle in coordinate form", "Hide circle in coordinate form", "Delete circle in coordinate form",
+       true, 6},
       {Kind::KDP, "New circle in 3P-form", "Hide circle in 3P-form", "Delete circle in 3P-form", true, 6},
       {Kind::KRV, "New circle in vector form", "Hide circle in vector form", "Delete circle in vector form", true, 6},
       {Kind::KRS, "New circle segment", "Hide circle segment", "Delete circle segment", true, 6},
@@ -108,30 +108,60 @@ const PopupKindRow& PopupRow(Kind kind) {
 
 const QList<PopupCreateRow>& PopupCreateTable() {
   static const QList<PopupCreateRow> rows = {
-      {"M_Objekt1", "M1Click", Kind::GPE},          {"M_Objekt3", "M3Click", Kind::GHE},
-      {"M_Objekt4", "M4Click", Kind::GVE},          {"M_Objekt5", "M6Click", Kind::GSE},
-      {"M_Objekt6", "M7Click", Kind::STR},          {"M_Objekt7", "M9Click", Kind::REC},
-      {"M_Objekt8", "M10Click", Kind::DRE},         {"M_Objekt10", "M13Click", Kind::KRV},
-      {"M_Objekt11", "M14Click", Kind::KDP},        {"M_Objekt12", "M15Click", Kind::KRE},
-      {"M_Objekt15", "M19Click", Kind::KRS},        {"M_Objekt16", "M20Click", Kind::KRB},
-      {"M_Objekt17", "M22Click", Kind::ELL},        {"M_Objekt21", "Linienfolge1Click", Kind::LFO},
-      {"M_Objekt18", "M23Click", Kind::PKT},        {"M_Objekt19", "M25Click", Kind::PFE},
-      {"M_Objekt20", "M26Click", Kind::PFD},        {"M_Objekt22", "Polylinie2Click", Kind::POL},
-      {"M_Objekt23", "Polygon3Click", Kind::PLY},   {"M_Objekt28", "Textzeile2Click", Kind::TEE},
+      {"M_Objekt1", "M1Click", Kind::GPE},         {"M_Objekt3", "M3Click", Kind::GHE},
+      {"M_Objekt4", "M4Click", Kind::GVE},         {"M_Objekt5", "M6Click", Kind::GSE},
+      {"M_Objekt6", "M7Click", Kind::STR},         {"M_Objekt7", "M9Click", Kind::REC},
+      {"M_Objekt8", "M10Click", Kind::DRE},        {"M_Objekt10", "M13Click", Kind::KRV},
+      {"M_Objekt11", "M14Click", Kind::KDP},       {"M_Objekt12", "M15Click", Kind::KRE},
+      {"M_Objekt15", "M19Click", Kind::KRS},       {"M_Objekt16", "M20Click", Kind::KRB},
+      {"M_Objekt17", "M22Click", Kind::ELL},       {"M_Objekt21", "Linienfolge1Click", Kind::LFO},
+      {"M_Objekt18", "M23Click", Kind::PKT},       {"M_Objekt19", "M25Click", Kind::PFE},
+      {"M_Objekt20", "M26Click", Kind::PFD},       {"M_Objekt22", "Polylinie2Click", Kind::POL},
+      {"M_Objekt23", "Polygon3Click", Kind::PLY},  {"M_Objekt28", "Textzeile2Click", Kind::TEE},
       {"M_Objekt29", "Textfeld2Click", Kind::TME},
   };
   return rows;
 }
 
 QString CreationHandler(Kind kind) {
-  static const std::array<const char*, kKindCount> handlers = {
-      "Polygon3Click",  "Serieofpoints1Click", "M23Click",        "Textzeile2Click",      "Textfeld2Click",
-      "Polylinie2Click", "Linienfolge1Click",  "M_PfeilfolgeClick", "M6Click",            "M7Click",
-      "M1Click",        "M2Click",             "HorizontalRange1Click", "M3Click",        "M4Click",
-      "Verticalrange1Click", "M26Click",       "M25Click",        "M15Click",             "Regularpolygon1Click",
-      "M9Click",        "M22Click",            "M10Click",        "N561Click",            "M14Click",
-      "M13Click",       "M19Click",            "x1Click",         "M20Click"};
-  return QString::fromLatin1(handlers[size_t(KindIndex(kind))]);
+  struct Row {
+    Kind kind;
+    const char* handler;
+  };
+  static const Row rows[] = {
+      {Kind::PLY, "Polygon3Click"},
+      {Kind::PUF, "Serieofpoints1Click"},
+      {Kind::PKT, "M23Click"},
+      {Kind::TEE, "Textzeile2Click"},
+      {Kind::TME, "Textfeld2Click"},
+      {Kind::POL, "Polylinie2Click"},
+      {Kind::LFO, "Linienfolge1Click"},
+      {Kind::PFO, "M_PfeilfolgeClick"},
+      {Kind::GSE, "M6Click"},
+      {Kind::STR, "M7Click"},
+      {Kind::GPE, "M1Click"},
+      {Kind::GTE, "M2Click"},
+      {Kind::BHO, "HorizontalRange1Click"},
+      {Kind::GHE, "M3Click"},
+      {Kind::GVE, "M4Click"},
+      {Kind::BVE, "Verticalrange1Click"},
+      {Kind::PFD, "M26Click"},
+      {Kind::PFE, "M25Click"},
+      {Kind::KRE, "M15Click"},
+      {Kind::VIE, "Regularpolygon1Click"},
+      {Kind::REC, "M9Click"},
+      {Kind::ELL, "M22Click"},
+      {Kind::DRE, "M10Click"},
+      {Kind::KKO, "N561Click"},
+      {Kind::KDP, "M14Click"},
+      {Kind::KRV, "M13Click"},
+      {Kind::KRS, "M19Click"},
+      {Kind::KRA, "x1Click"},
+      {Kind::KRB, "M20Click"},
+  };
+  for (const Row& row : rows)
+    if (row.kind == kind) return QString::fromLatin1(row.handler);
+  return {};
 }
 
 PopupSlots& PopupOperationSlots() {
@@ -150,7 +180,8 @@ PopupView PopupViewFor(bool picked, Kind kind, qint32 index) {
   view.text.insert("PopMenu5", row.hideCaption);
   view.text.insert("PopMenu6", row.deleteCaption);
   const bool coords = r->ByteAt(r->Layout().stateFlags) != 0;
-  view.text.insert("PopMenu9", coords ? QStringLiteral("Hide coordinate values") : QStringLiteral("Show coordinate values"));
+  view.text.insert("PopMenu9",
+                   coords ? QStringLiteral("Hide coordinate values") : QStringLiteral("Show coordinate values"));
   for (const char* item : {"PopMenu1", "PopMenu4", "PopMenu24", "PopMenu5", "PopMenu6", "PopMenu27",
                            "P_Objektfangbereich", "P_Objektfang2"})
     view.visible[item] = true;
@@ -160,8 +191,8 @@ PopupView PopupViewFor(bool picked, Kind kind, qint32 index) {
   view.visible["PopMenu21"] = view.visible["PopMenu22"] = ObjectList.size() >= 2;
   const auto member = BlockMembershipBlock(quint32(r->Layout().blockMembership));
   const bool inBlock = r->Get(member.InBlock) != 0;
-  view.visible["PopMenu9"] = ShowsCoordinatesAlways(kind) ? AllCoordinatesShown == 0
-                                                          : !(SingleObjectTrap || TrapRangeMarked || inBlock);
+  view.visible["PopMenu9"] =
+      ShowsCoordinatesAlways(kind) ? AllCoordinatesShown == 0 : !(SingleObjectTrap || TrapRangeMarked || inBlock);
   view.visible["PopMenu26"] = inBlock;
   if (inBlock) {
     const QString name = r->Text(member.BlockName);
@@ -194,7 +225,8 @@ void HideObjectAt(Kind kind, qint32 index) {
       for (qint32 j = 0; j <= store.high; ++j) {
         ObjectRecord& image = store.objects[size_t(j)];
         // Dialog objects carry SourceIndex 0 too; only images lead a relation line to their source.
-        if (image.ByteAt(layout.isOriginal) == 0 && image.Get(RelationBlock(quint32(layout.relation)).SourceIndex) == index)
+        if (image.ByteAt(layout.isOriginal) == 0 &&
+            image.Get(RelationBlock(quint32(layout.relation)).SourceIndex) == index)
           image.SetByteAt(layout.showAuxLines, 0);
       }
     }
@@ -212,8 +244,10 @@ void RenumberSourceIndices(Kind kind, qint32 deleted) {
     if (layout.relation < 0 || layout.isOriginal < 0 || r.ByteAt(layout.isOriginal) != 0) continue;
     const Field<qint32> source = RelationBlock(quint32(layout.relation)).SourceIndex;
     const qint32 from = r.Get(source);
-    if (from == deleted) r.Set(source, qint32(-1));
-    else if (from > deleted) r.Set(source, from - 1);
+    if (from == deleted)
+      r.Set(source, qint32(-1));
+    else if (from > deleted)
+      r.Set(source, from - 1);
   }
 }
 

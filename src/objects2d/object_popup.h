@@ -17,8 +17,8 @@ namespace kv {
 struct PopupKindRow {
   Kind kind;
   QString newCaption, hideCaption, deleteCaption;  // PopMenu4, PopMenu5, PopMenu6
-  bool analysis;  // "Characteristics analysis" offered
-  int maps;       // "Move object" offers maps 1 .. maps (0: hidden)
+  bool analysis;                                   // "Characteristics analysis" offered
+  int maps;                                        // "Move object" offers maps 1 .. maps (0: hidden)
 };
 // By KindNumber.
 const PopupKindRow& PopupRow(Kind kind);
@@ -36,8 +36,8 @@ QString CreationHandler(Kind kind);
 
 // What the items of the menu show for the picked object, or for none.
 struct PopupView {
-  QHash<QString, bool> visible;   // item -> visible
-  QHash<QString, QString> text;   // item -> caption
+  QHash<QString, bool> visible;  // item -> visible
+  QHash<QString, QString> text;  // item -> caption
 };
 // The view for the object `index` of `kind` (picked false: nothing picked).
 PopupView PopupViewFor(bool picked, Kind kind, qint32 index);

@@ -95,7 +95,8 @@ bool PickedPopupObject(Kind* kind, qint32* index) {
 void M_KoordClick(QObject* sender) {
   const bool all = ToggleAllCoordinates();
   ShowGraphItem("PopMenu9", !all);
-  CaptionGraphItem("M_Koord", all ? QStringLiteral("Hide all coordinate values") : QStringLiteral("Show all coordinate values"));
+  CaptionGraphItem("M_Koord",
+                   all ? QStringLiteral("Hide all coordinate values") : QStringLiteral("Show all coordinate values"));
   MausOperation(sender);
 }
 

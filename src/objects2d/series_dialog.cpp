@@ -47,7 +47,8 @@ SeriesDialog::SeriesDialog(Kind kind, QWidget* parent)
   if (member_.segmentRows) {
     Ed_C = NumberEdit("Ed_C");
     Ed_D = NumberEdit("Ed_D");
-    InputGrid->addWidget(InputLabel(kind == Kind::PFO ? "Arrow through points:" : "Line through points:"), row++, 0, 1, 4);
+    InputGrid->addWidget(InputLabel(kind == Kind::PFO ? "Arrow through points:" : "Line through points:"), row++, 0, 1,
+                         4);
     InputGrid->addWidget(InputLabel("Pa"), row, 0);
     InputGrid->addWidget(Ed_A, row, 1);
     InputGrid->addWidget(InputLabel(";"), row, 2);
@@ -153,7 +154,8 @@ void SeriesDialog::ShowRecord(const ObjectRecord& record) {
     const int last = rows_.Count() - 1;
     const int decimals = member_.kind == Kind::PUF ? 4 : 5;
     const QList<MaskEdit*> fields = Fields();
-    for (int c = 0; c < fields.size(); ++c) ShowValue(fields[c], double(TextToFloat(rows_.ColumnLists()[c][last])), decimals);
+    for (int c = 0; c < fields.size(); ++c)
+      ShowValue(fields[c], double(TextToFloat(rows_.ColumnLists()[c][last])), decimals);
   }
   if (Sp_DM) Sp_DM->setValue(int(std::nearbyint(record.Get(TPunktFolge::Diameter))));
 }

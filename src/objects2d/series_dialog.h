@@ -24,12 +24,12 @@ class SeriesDialog : public ObjectDialog {
   const SeriesRows& Rows() const { return rows_; }
 
   // Handlers.
-  void Btn_UebernehmenClick();  // "&Add"
-  void Btn_ErsetzenClick();     // "&Replace"
-  void Btn_LoeschenClick();     // "&Delete"
-  void Btn_Alles_LoeschClick(); // "D&elete all"
-  void ffnen1Click();           // "Open"
-  void M_SpeichernClick();      // "Save"
+  void Btn_UebernehmenClick();   // "&Add"
+  void Btn_ErsetzenClick();      // "&Replace"
+  void Btn_LoeschenClick();      // "&Delete"
+  void Btn_Alles_LoeschClick();  // "D&elete all"
+  void ffnen1Click();            // "Open"
+  void M_SpeichernClick();       // "Save"
 
   // Replaces the rows by the file's; false, with the rows and the caption kept, when it is refused.
   bool LoadPointListFile(const QString& fileName);

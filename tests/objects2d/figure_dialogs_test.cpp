@@ -5,13 +5,13 @@
 #include <functional>
 
 #include "core/decimal_separator.h"
+#include "core/shared_state.h"
 #include "objects2d/object_dialog.h"
 #include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_modules.h"
 #include "objects2d/object_state.h"
 #include "support/message_recorder.h"
 #include "support/object_dialog_driver.h"
-#include "core/shared_state.h"
 
 namespace kv {
 namespace {
@@ -43,7 +43,8 @@ class FigureDialogsTest : public ::testing::Test {
 
   // Opens a new object of the kind, types the fields, presses OK and, when the dialog stays open, Cancel.
   // Returns whether the dialog closed with OK.
-  static bool Enter(Kind kind, std::initializer_list<FigureField> fields, const std::function<void(ObjectDialog&)>& before = {}) {
+  static bool Enter(Kind kind, std::initializer_list<FigureField> fields,
+                    const std::function<void(ObjectDialog&)>& before = {}) {
     bool accepted = false;
     ScopedDialogHand hand([&](ObjectDialog& dialog) {
       if (before) before(dialog);
@@ -110,11 +111,13 @@ TEST_F(FigureDialogsTest, EditingARectangleShowsItsValuesAndRecomputesTheSameCor
 }
 
 TEST_F(FigureDialogsTest, TriangleCentreGripOnTheIncentre) {
-  ASSERT_TRUE(Enter(Kind::DRE, {{"Ed_A", "0"}, {"Ed_B", "0"}, {"Ed_C", "4"}, {"Ed_D", "0"}, {"Ed_E", "0"}, {"Ed_F", "3"}}));
+  ASSERT_TRUE(
+      Enter(Kind::DRE, {{"Ed_A", "0"}, {"Ed_B", "0"}, {"Ed_C", "4"}, {"Ed_D", "0"}, {"Ed_E", "0"}, {"Ed_F", "3"}}));
   EXPECT_NEAR(Last(Kind::DRE).Get(TDreieck::CentreGripX), 1, 1e-6);
   EXPECT_NEAR(Last(Kind::DRE).Get(TDreieck::CentreGripY), 1, 1e-6);
   MessageRecorder messages;
-  EXPECT_FALSE(Enter(Kind::DRE, {{"Ed_A", "0"}, {"Ed_B", "0"}, {"Ed_C", "1"}, {"Ed_D", "1"}, {"Ed_E", "2"}, {"Ed_F", "2"}}));
+  EXPECT_FALSE(
+      Enter(Kind::DRE, {{"Ed_A", "0"}, {"Ed_B", "0"}, {"Ed_C", "1"}, {"Ed_D", "1"}, {"Ed_E", "2"}, {"Ed_F", "2"}}));
   EXPECT_EQ(messages.Indices(), QList<int>{100});
   EXPECT_EQ(High(Kind::DRE), 0);
 }

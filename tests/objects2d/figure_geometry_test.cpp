@@ -1,8 +1,8 @@
 // The figure and circle part geometry of the object dialogs: turned corners, incentre, axis and chord
 // ends, grips and the refused inputs.
-#include "objects2d/object_geometry.h"
-
 #include <gtest/gtest.h>
+
+#include "objects2d/object_geometry.h"
 
 namespace kv {
 namespace {
@@ -14,8 +14,8 @@ struct RectangleCase {
 
 TEST(FigureGeometryTest, RectangleCornersTurnByTwiceTheAngle) {
   const RectangleCase cases[] = {
-      {0, 0, 4, 2, 0, 4, 0, 0, 2},        {0, 0, 4, 2, 45, 3, 3, 1, -1},   {0, 0, 4, 2, 90, 0, 2, 4, 0},
-      {0, 0, 4, 2, 180, 4, 0, 0, 2},      {0, 0, 4, 2, 360, 4, 0, 0, 2},   {0, 0, 2, 2, 45, 2, 2, 0, 0},
+      {0, 0, 4, 2, 0, 4, 0, 0, 2},         {0, 0, 4, 2, 45, 3, 3, 1, -1}, {0, 0, 4, 2, 90, 0, 2, 4, 0},
+      {0, 0, 4, 2, 180, 4, 0, 0, 2},       {0, 0, 4, 2, 360, 4, 0, 0, 2}, {0, 0, 2, 2, 45, 2, 2, 0, 0},
       {0, 0, 10000, 5, 0, 10000, 0, 0, 5},
   };
   for (const RectangleCase& c : cases) {
@@ -163,9 +163,7 @@ TEST(FigureGeometryTest, CirclePartEndsAndGrips) {
   EXPECT_NEAR(r.Get(TKreisAusschnitt::ArcY1), -1, 1e-6);
   EXPECT_NEAR(r.Get(TKreisAusschnitt::ArcY2), 1, 1e-6);
 
-  const struct {
-    double r, h, angle;
-  } heights[] = {{5, 5, 180}, {5, 1, 73.739795}, {2, 0.5, 82.819244}};
+  const struct { double r, h, angle; } heights[] = {{5, 5, 180}, {5, 1, 73.739795}, {2, 0.5, 82.819244}};
   for (const auto& c : heights) {
     SCOPED_TRACE(c.h);
     EXPECT_NEAR(double(SegmentAngleFromHeight(c.r, c.h)), c.angle, 1e-6);

@@ -1,5 +1,7 @@
 // The object popup menu of a construction, as a user meets it: a right click on an object's picker and
 // the commands of the menu.
+#include "objects2d/object_popup.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -24,10 +26,9 @@
 #include "objects2d/grips.h"
 #include "objects2d/object_dialog.h"
 #include "objects2d/object_kinds.h"
-#include "objects2d/series_dialog.h"
 #include "objects2d/object_modules.h"
-#include "objects2d/object_popup.h"
 #include "objects2d/object_state.h"
+#include "objects2d/series_dialog.h"
 #include "shell/demonstration_commands.h"
 #include "support/file_dialog_hook.h"
 #include "support/message_recorder.h"
@@ -153,7 +154,7 @@ TEST_F(ObjectPopupTest, OrderCoordinatesAndBlocksFromThePopup) {
     AddCircle(0, 0);
     AddCircle(3, 0, "A1");
     RightClickCircle(window, 0);
-    Choose(window, "PopMenu21");  // "Bring object in front"
+    Choose(window, "PopMenu21");                                 // "Bring object in front"
     EXPECT_EQ(Objects(Kind::KRE)[1].Get(TKreis::CentreX), 0.0);  // drawn last
     EXPECT_EQ(FrontKind, quint8(Kind::KRE));
 

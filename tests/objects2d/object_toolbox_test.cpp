@@ -61,8 +61,8 @@ TEST_F(ObjectToolboxTest, ShowHideAndShowAgainAtItsPlace) {
     ASSERT_NE(show, nullptr);
     RunGraphCommand("Btn_OperationsformularClick", show);
     ASSERT_TRUE(Form249->isVisible());
-    const QPoint at = window.mapToGlobal(QPoint(window.width() - Form249->width() + 10,
-                                                window.Scb_ScrollBar_Hor->y() - Form249->height() + 70));
+    const QPoint at = window.mapToGlobal(
+        QPoint(window.width() - Form249->width() + 10, window.Scb_ScrollBar_Hor->y() - Form249->height() + 70));
     EXPECT_EQ(Form249->pos(), at);
     QPointer<TForm249> same = Form249;
     show->setEnabled(false);

@@ -139,7 +139,8 @@ TEST_F(PopupOperationsTest, BlocksTrapsAndOrderInThePopup) {
   ToggleObjectCoordinates(Kind::GSE, 0);
   EXPECT_EQ(PopupViewFor(true, Kind::GSE, 0).text["PopMenu9"], "Hide coordinate values");
   const PopupView none = PopupViewFor(false, Kind::KRE, 0);
-  for (auto it = none.visible.cbegin(); it != none.visible.cend(); ++it) EXPECT_FALSE(it.value()) << it.key().toStdString();
+  for (auto it = none.visible.cbegin(); it != none.visible.cend(); ++it)
+    EXPECT_FALSE(it.value()) << it.key().toStdString();
   EXPECT_TRUE(none.text.isEmpty());
 }
 

@@ -2,13 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "core/decimal_separator.h"
+#include "core/program_dir.h"
+#include "core/shared_state.h"
+#include "graph2d/graph_state.h"
 #include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_modules.h"
 #include "objects2d/object_state.h"
@@ -16,14 +23,6 @@
 #include "support/file_dialog_hook.h"
 #include "support/message_recorder.h"
 #include "support/object_dialog_driver.h"
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-
-#include "core/program_dir.h"
-#include "core/shared_state.h"
-#include "graph2d/graph_state.h"
 
 namespace kv {
 namespace {
