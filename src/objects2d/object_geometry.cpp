@@ -1,6 +1,10 @@
 #include "objects2d/object_geometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+
+#include "core/numeric.h"
 
 namespace kv {
 
@@ -146,6 +150,202 @@ bool TextFieldLinesEmpty(const QStringList& lines) {
   for (int n = 0; n < kTextFieldLineCount && n < lines.size(); ++n)
     if (!lines[n].trimmed().isEmpty()) return false;
   return true;
+}
+
+// ---- Figures and circle parts -----------------------------------------------------------------------
+
+namespace {
+
+constexpr Extended kGeometryPi = std::numbers::pi_v<Extended>;
+
+InputRefusal Refuse(int message, QString argument = {}, bool error = true) {
+  return InputRefusal{message, std::move(argument), error};
+}
+
+void SetPoint(ObjectRecord& r, Field<double> x, Field<double> y, const FigurePoint& p, qint64 i = 0) {
+  r.Set(x, double(p.x), i);
+  r.Set(y, double(p.y), i);
+}
+
+}  // namespace
+
+FigurePoint TurnAboutCentre(Extended x, Extended y, Extended cx, Extended cy, Extended degrees) {
+  Extended d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+  if (d == 0) d = 1e-9L;
+  Extended theta = SafeArcCos((x - cx) / d) * 180 / kGeometryPi;
+  if (!(y > cy)) theta = -theta;
+  const Extended phi = (theta + degrees) * kGeometryPi / 180;
+  return {cx + d * std::cos(phi), cy + d * std::sin(phi)};
+}
+
+InputRefusal CheckRectangle(const RectangleInput& in) {
+  if (in.x1 == in.x2 || in.y1 == in.y2) return Refuse(171, "rectangle");
+  if (in.angle > 360) return Refuse(182, {}, false);
+  return {};
+}
+
+void ApplyRectangle(ObjectRecord& r, const RectangleInput& in) {
+  const Extended cx = (in.x1 + in.x2) / 2, cy = (in.y1 + in.y2) / 2;
+  const Extended beta = 2 * in.angle;
+  const FigurePoint p1{in.x1, in.y1}, p2{in.x2, in.y2};
+  const FigurePoint p3 = TurnAboutCentre(in.x2, in.y1, cx, cy, beta);
+  const FigurePoint p4 = TurnAboutCentre(in.x1, in.y2, cx, cy, beta);
+  SetPoint(r, TRechteck::X1, TRechteck::Y1, p1);
+  SetPoint(r, TRechteck::X2, TRechteck::Y2, p2);
+  SetPoint(r, TRechteck::X3, TRechteck::Y3, p3);
+  SetPoint(r, TRechteck::X4, TRechteck::Y4, p4);
+  r.Set(TRechteck::SelfRotationAngle, double(beta / 2));
+  r.Set(TRechteck::CentreGripX, double(cx));
+  r.Set(TRechteck::CentreGripY, double(cy));
+  const FigurePoint corners[4] = {p1, p2, p3, p4};
+  for (int k = 0; k < 4; ++k) {
+    SetPoint(r, TRechteck::GripX, TRechteck::GripY, corners[k], k);
+    r.Set(TRechteck::CornerOffsetX, double(corners[k].x - cx), k);
+    r.Set(TRechteck::CornerOffsetY, double(corners[k].y - cy), k);
+  }
+}
+
+bool TriangleHasArea(const TriangleInput& in) {
+  const Extended a = std::hypot(in.x3 - in.x2, in.y3 - in.y2);
+  const Extended b = std::hypot(in.x3 - in.x1, in.y3 - in.y1);
+  const Extended c = std::hypot(in.x2 - in.x1, in.y2 - in.y1);
+  const Extended s = (a + b + c) / 2;
+  const Extended heron = s * (s - a) * (s - b) * (s - c);
+  // Heron's product can stay a hair above 0 for points on one line; the cross product cannot.
+  const Extended cross = (in.x2 - in.x1) * (in.y3 - in.y1) - (in.y2 - in.y1) * (in.x3 - in.x1);
+  return std::isfinite(heron) && heron > 0 && cross != 0;
+}
+
+void ApplyTriangle(ObjectRecord& r, const TriangleInput& in) {
+  const FigurePoint p[3] = {{in.x1, in.y1}, {in.x2, in.y2}, {in.x3, in.y3}};
+  SetPoint(r, TDreieck::X1, TDreieck::Y1, p[0]);
+  SetPoint(r, TDreieck::X2, TDreieck::Y2, p[1]);
+  SetPoint(r, TDreieck::X3, TDreieck::Y3, p[2]);
+  TriangleCentres(in.x1, in.y1, in.x2, in.y2, in.x3, in.y3);
+  r.Set(TDreieck::CentreGripX, double(IncentreX));
+  r.Set(TDreieck::CentreGripY, double(IncentreY));
+  for (int k = 0; k < 3; ++k) SetPoint(r, TDreieck::GripX, TDreieck::GripY, p[k], k);
+}
+
+InputRefusal CheckRegularPolygon(const RegularPolygonInput& in) {
+  if (in.angle > 360) return Refuse(182, {}, false);
+  bool ok = false;
+  const double count = in.countText.toDouble(&ok);
+  if (in.countText.isEmpty() || !ok || count < 3) return Refuse(102);
+  if (in.radius == 0) return Refuse(166);
+  return {};
+}
+
+void ApplyRegularPolygon(ObjectRecord& r, const RegularPolygonInput& in) {
+  const Extended cx = in.cx, cy = in.cy, rr = in.radius;
+  r.Set(TVieleck::EdgeCount, in.countText.toDouble());
+  r.Set(TVieleck::Radius, double(rr));
+  r.Set(TVieleck::CentreX, double(cx));
+  r.Set(TVieleck::CentreY, double(cy));
+  r.Set(TVieleck::SelfRotationAngle, double(in.angle));
+  r.Set(TVieleck::FillRefX, double(cx));
+  r.Set(TVieleck::FillRefY, double(cy));
+  r.Set(TVieleck::CentreGripX, double(cx));
+  r.Set(TVieleck::CentreGripY, double(cy));
+  const FigurePoint grips[4] = {{cx + rr, cy}, {cx, cy + rr}, {cx - rr, cy}, {cx, cy - rr}};
+  for (int k = 0; k < 4; ++k) SetPoint(r, TVieleck::GripX, TVieleck::GripY, grips[k], k);
+}
+
+InputRefusal CheckEllipse(const EllipseInput& in) {
+  if (in.angle > 360) return Refuse(182, {}, false);
+  if (in.a == 0 || in.b == 0) return Refuse(170, "ellipse");
+  return {};
+}
+
+std::array<FigurePoint, 4> EllipseAxisEnds(const EllipseInput& in) {
+  const FigurePoint unturned[4] = {
+      {in.cx - in.a, in.cy}, {in.cx + in.a, in.cy}, {in.cx, in.cy + in.b}, {in.cx, in.cy - in.b}};
+  std::array<FigurePoint, 4> ends;
+  for (int k = 0; k < 4; ++k) ends[size_t(k)] = TurnAboutCentre(unturned[k].x, unturned[k].y, in.cx, in.cy, in.angle);
+  return ends;
+}
+
+void ApplyEllipse(ObjectRecord& r, const EllipseInput& in) {
+  r.Set(TEllipse::CentreX, double(in.cx));
+  r.Set(TEllipse::CentreY, double(in.cy));
+  r.Set(TEllipse::SemiAxisA, double(in.a));
+  r.Set(TEllipse::SemiAxisB, double(in.b));
+  r.Set(TEllipse::SelfRotationAngle, double(in.angle));
+  r.Set(TEllipse::ReferencePoints.RotationCentreX, double(in.cx));
+  r.Set(TEllipse::ReferencePoints.RotationCentreY, double(in.cy));
+  const auto ends = EllipseAxisEnds(in);
+  SetPoint(r, TEllipse::VertexX1, TEllipse::VertexY1, ends[0]);
+  SetPoint(r, TEllipse::VertexX2, TEllipse::VertexY2, ends[1]);
+  SetPoint(r, TEllipse::VertexX3, TEllipse::VertexY3, ends[2]);
+  SetPoint(r, TEllipse::VertexX4, TEllipse::VertexY4, ends[3]);
+  r.Set(TEllipse::CentreGripX, double(in.cx));
+  r.Set(TEllipse::CentreGripY, double(in.cy));
+  const FigurePoint grips[4] = {ends[1], ends[2], ends[0], ends[3]};
+  for (int k = 0; k < 4; ++k) SetPoint(r, TEllipse::GripX, TEllipse::GripY, grips[k], k);
+}
+
+InputRefusal CheckCirclePart(const CirclePartInput& in) {
+  const bool segment = in.part == CirclePart::Segment;
+  const QString none = in.part == CirclePart::Sector   ? QStringLiteral("no circle section")
+                       : segment                       ? QStringLiteral("no circle segment")
+                                                       : QStringLiteral("no circular arc");
+  if (in.selfAngle > 360) return Refuse(182, {}, false);
+  if (in.radius == 0) return Refuse(168, none);
+  if (segment && in.byHeight ? in.height == 0 : in.angle == 0) return Refuse(168, none);
+  if (!segment) {
+    const QString name =
+        in.part == CirclePart::Sector ? QStringLiteral("circle section") : QStringLiteral("circular arc");
+    if (in.angle > 180) return Refuse(183, name, false);
+  } else if (in.byHeight) {
+    if (in.height > in.radius) return Refuse(108, {}, false);
+  } else if (in.angle > 180) {
+    return Refuse(173, {}, false);
+  }
+  return {};
+}
+
+Extended SegmentAngleFromHeight(Extended r, Extended h) {
+  const Extended chord = 2 * std::sqrt(std::max<Extended>(0, 2 * h * r - h * h));
+  return 2 * std::asin(std::clamp<Extended>(chord / (2 * r), -1, 1)) * 180 / kGeometryPi;
+}
+
+CirclePartEnds ComputeCirclePart(const CirclePartInput& in) {
+  CirclePartEnds e;
+  const Extended r = in.radius;
+  e.angle = in.part == CirclePart::Segment && in.byHeight ? SegmentAngleFromHeight(r, in.height) : in.angle;
+  e.chord = 2 * r * std::sin(e.angle / 2 * kGeometryPi / 180);
+  e.height = r - std::sqrt(std::max<Extended>(0, 4 * r * r - e.chord * e.chord)) * 0.5L;
+  const Extended y = in.cy + r - e.height;
+  e.p1 = TurnAboutCentre(in.cx - e.chord / 2, y, in.cx, in.cy, in.selfAngle);
+  e.p2 = TurnAboutCentre(in.cx + e.chord / 2, y, in.cx, in.cy, in.selfAngle);
+  return e;
+}
+
+void ApplyCirclePart(ObjectRecord& r, const CirclePartInput& in) {
+  const CirclePartEnds e = ComputeCirclePart(in);
+  const bool segment = in.part == CirclePart::Segment;
+  // Both circle part records keep the shared fields at the same offsets.
+  r.Set(TKreisAusschnitt::CentreX, double(in.cx));
+  r.Set(TKreisAusschnitt::CentreY, double(in.cy));
+  r.Set(TKreisAusschnitt::Radius, double(in.radius));
+  r.Set(TKreisAusschnitt::Angle, double(e.angle));
+  r.Set(TKreisAusschnitt::SelfRotationAngle, double(in.selfAngle));
+  SetPoint(r, TKreisAusschnitt::ArcX1, TKreisAusschnitt::ArcY1, e.p1);
+  SetPoint(r, TKreisAusschnitt::ArcX2, TKreisAusschnitt::ArcY2, e.p2);
+  const FigurePoint top{in.cx, in.cy + in.radius};
+  const FigurePoint second{in.cx, segment ? in.cy + in.radius - e.height : e.p2.y};
+  if (segment) {
+    r.Set(TKreisAbschnitt::Height, double(e.height));
+    r.Set(TKreisAbschnitt::CentreGripX, double(in.cx));
+    r.Set(TKreisAbschnitt::CentreGripY, double(in.cy));
+    SetPoint(r, TKreisAbschnitt::GripX, TKreisAbschnitt::GripY, top, 0);
+    SetPoint(r, TKreisAbschnitt::GripX, TKreisAbschnitt::GripY, second, 1);
+  } else {
+    r.Set(TKreisAusschnitt::CentreGripX, double(in.cx));
+    r.Set(TKreisAusschnitt::CentreGripY, double(in.cy));
+    SetPoint(r, TKreisAusschnitt::GripX, TKreisAusschnitt::GripY, top, 0);
+    SetPoint(r, TKreisAusschnitt::GripX, TKreisAusschnitt::GripY, second, 1);
+  }
 }
 
 }  // namespace kv

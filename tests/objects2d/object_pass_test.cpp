@@ -19,6 +19,7 @@ namespace {
 class ObjectPassTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    oldComma_ = DecimalComma;
     ResetSharedState();
     InstallObjectModules();
     ScaleX = ScaleY = 0.1;
@@ -36,7 +37,9 @@ class ObjectPassTest : public ::testing::Test {
   void TearDown() override {
     ObjectLayer = QImage();
     ResetSharedState();
+    DecimalComma = oldComma_;
   }
+  bool oldComma_ = false;
 
   // A segment whose grips lie at (x1, y1) and (x2, y2); its drawn coordinates are elsewhere.
   static ObjectRecord& Segment(double x1, double y1, double x2, double y2) {

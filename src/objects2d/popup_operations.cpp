@@ -1,0 +1,116 @@
+#include "objects2d/popup_operations.h"
+
+#include <QAction>
+
+#include "graph2d/Unit2.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/painter_helpers.h"
+#include "objects2d/grips.h"
+#include "objects2d/object_records.h"
+#include "objects2d/object_state.h"
+
+namespace kv {
+
+namespace {
+
+QString AsciiUpper(QString text) {
+  for (QChar& c : text)
+    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
+  return text;
+}
+
+StringField BlockNameField(const ObjectRecord& r) {
+  return BlockMembershipBlock(quint32(r.Layout().blockMembership)).BlockName;
+}
+
+ObjectRecord* StoredRecord(Kind kind, qint32 index) {
+  KindStore& store = Store(kind);
+  return store.Used(index) ? &store.objects[size_t(index)] : nullptr;
+}
+
+void ShowGraphItem(const char* name, bool visible) {
+  if (!Form2) return;
+  if (QAction* item = Form2->Item(name)) item->setVisible(visible);
+}
+
+void CaptionGraphItem(const char* name, const QString& text) {
+  if (!Form2) return;
+  if (QAction* item = Form2->Item(name)) item->setText(text);
+}
+
+}  // namespace
+
+bool DissolveGroup(const QString& blockName) {
+  const QString wanted = AsciiUpper(blockName);
+  for (const QString& key : ObjectList) {
+    Kind kind;
+    qint32 index;
+    if (!ParseObjectKey(key, &kind, &index)) continue;
+    ObjectRecord* r = StoredRecord(kind, index);
+    if (!r) continue;
+    const StringField name = BlockNameField(*r);
+    if (AsciiUpper(r->Text(name)) != wanted) continue;
+    r->SetByteAt(r->Layout().blockMembership, 0);
+    r->SetText(name, QString());
+    ObjectsChanged = 1;
+  }
+  if (!HasNoBlockMembers()) return true;
+  ShowGraphItem("M_Optionen", false);
+  return false;
+}
+
+bool ToggleAllCoordinates() {
+  if (AllCoordinatesShown) {
+    AllCoordinatesShown = 0;
+    return false;
+  }
+  for (int k = 0; k < kKindCount; ++k) {
+    KindStore& store = ObjectStores[size_t(k)];
+    for (qint32 n = 0; n <= store.high && size_t(n) < store.objects.size(); ++n) {
+      ObjectRecord& r = store.objects[size_t(n)];
+      r.SetByteAt(r.Layout().stateFlags, 0);
+    }
+  }
+  AllCoordinatesShown = 1;
+  return true;
+}
+
+bool ToggleObjectCoordinates(Kind kind, qint32 index) {
+  ObjectRecord* r = StoredRecord(kind, index);
+  if (!r) return false;
+  const qint32 at = r->Layout().stateFlags;
+  r->SetByteAt(at, r->ByteAt(at) == 0 ? 1 : 0);
+  return true;
+}
+
+bool PickedPopupObject(Kind* kind, qint32* index) {
+  const std::optional<Kind> held = HeldKind();
+  if (!held) return false;
+  *kind = *held;
+  *index = SelectedObjectByKind[size_t(KindIndex(*held))];
+  return true;
+}
+
+void M_KoordClick(QObject* sender) {
+  const bool all = ToggleAllCoordinates();
+  ShowGraphItem("PopMenu9", !all);
+  CaptionGraphItem("M_Koord",
+                   all ? QStringLiteral("Hide all coordinate values") : QStringLiteral("Show all coordinate values"));
+  MausOperation(sender);
+}
+
+void PopMenu9Click(QObject* sender) {
+  Kind kind;
+  qint32 index;
+  if (PickedPopupObject(&kind, &index)) ToggleObjectCoordinates(kind, index);
+  MausOperation(sender);
+  ClearGripSelection();
+}
+
+void InstallPopupOperations() {
+  RegisterGraphCommand("M_KoordClick", M_KoordClick);
+  RegisterGraphCommand("PopMenu9Click", PopMenu9Click);
+}
+
+}  // namespace kv
