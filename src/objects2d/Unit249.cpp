@@ -60,6 +60,7 @@ TForm249::TForm249(QWidget* parent) : QWidget(parent) {
   connect(bsSkinSpeedButton2, &QPushButton::clicked, this, [this] { bsSkinSpeedButton2Click(); });
   layout->addWidget(side);
   UpdateButtons();
+  adjustSize();  // placed by its size before it is first shown
 }
 
 void TForm249::UpdateButtons() {
@@ -101,19 +102,19 @@ void ShowObjectToolbox() {
     CreateWantedPanels();
     if (!Form249) return;
   }
-  Form249->adjustSize();
-  const int top = Form2->Scb_ScrollBar_Hor ? Form2->Scb_ScrollBar_Hor->y() : Form2->height();
-  const QPoint at(Form2->width() - Form249->width() + 10, top - Form249->height() + 70);
-  Form249->move(Form2->mapToGlobal(at));
+  PlaceObjectToolbox(Form249);
   Form249->show();
+}
+
+void PlaceObjectToolbox(QWidget* toolbox) {
+  if (!Form2 || !toolbox) return;
+  const int top = Form2->Scb_ScrollBar_Hor ? Form2->Scb_ScrollBar_Hor->y() : Form2->height();
+  const QPoint at(Form2->width() - toolbox->width() + 10, top - toolbox->height() + 70);
+  toolbox->move(Form2->mapToGlobal(at));
 }
 
 void InstallObjectToolbox() {
   RegisterPanelWindow("TForm249", Form249);
-  if (!GraphCommandRegistered("Btn_OperationsformularClick"))
-    RegisterGraphCommand("Btn_OperationsformularClick", [](QObject*) {
-      if (ConstructionMode) ShowObjectToolbox();
-    });
 }
 
 }  // namespace kv

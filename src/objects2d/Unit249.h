@@ -37,6 +37,8 @@ extern QPointer<TForm249> Form249;
 // "Show operation form" for a construction: shows the toolbox at its place above the graph window's
 // horizontal scroll bar.
 void ShowObjectToolbox();
+// Puts the toolbox at the right end of the graph window, just over its horizontal scroll bar.
+void PlaceObjectToolbox(QWidget* toolbox);
 
 // Registers the toolbox with the graph window's panels.
 void InstallObjectToolbox();

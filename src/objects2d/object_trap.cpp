@@ -12,6 +12,7 @@
 #include "graph2d/painter_helpers.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
+#include "objects2d/Unit249.h"
 #include "objects2d/grip_drag.h"
 #include "objects2d/grips.h"
 #include "objects2d/object_state.h"
@@ -203,10 +204,7 @@ void Btn_OperationsformularClick() {
       if (QToolButton* button = Form2->Button(QStringLiteral("Btn_Operationsformular"))) button->setEnabled(false);
     QWidget* window = PanelForm(panel);
     if (!window) continue;
-    if (panel == QLatin1StringView("TForm249") && Form2) {
-      const int top = Form2->Scb_ScrollBar_Hor ? Form2->Scb_ScrollBar_Hor->y() : 0;
-      window->move(Form2->width() - window->width() + 10, top - window->height() + 70);
-    }
+    if (panel == QLatin1StringView("TForm249")) PlaceObjectToolbox(window);
     window->show();
   }
 }

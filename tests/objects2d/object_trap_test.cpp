@@ -228,7 +228,7 @@ TEST_F(ObjectTrapTest, OperationFormButtonShowsTheToolbox) {
   EXPECT_EQ(DemoActive, 1);
   EXPECT_FALSE(button->isEnabled());
   EXPECT_TRUE(toolbox->isVisible());
-  EXPECT_EQ(toolbox->pos(), QPoint(900 - 120 + 10, Form2->Scb_ScrollBar_Hor->y() - 300 + 70));
+  EXPECT_EQ(toolbox->pos(), Form2->mapToGlobal(QPoint(900 - 120 + 10, Form2->Scb_ScrollBar_Hor->y() - 300 + 70)));
   UnregisterPanelWindow("TForm249");
 
   // A demonstration without a panel and no mode: nothing changes.
