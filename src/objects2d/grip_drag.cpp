@@ -32,7 +32,7 @@ bool dragMoved = false;
 });
 
 // The picture after a finished grip: the objects redrawn and the composite brought up to date.
-void RefreshPicture() {
+void RefreshAfterGrip() {
   if (!Form2) return;
   MausOperation(Form2->Pb_PaintBox2);
   PresentLayers();
@@ -175,7 +175,7 @@ bool FinishHeldGrips() {
       const KindCapabilities& caps = Capabilities(kind);
       if (caps.finishGrip && Store(kind).Used(SelectedObjectByKind[k]))
         caps.finishGrip(Objects(kind)[size_t(SelectedObjectByKind[k])], held, held == HeldGrip::Centre ? 0 : slot);
-      RefreshPicture();
+      RefreshAfterGrip();
       finished = true;
       slot = -1;
       EndRubberBand();
