@@ -7,11 +7,13 @@
 #include <QFontMetrics>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolButton>
@@ -376,12 +378,36 @@ bool PreviewedKey(int key) {
 
 // ---- Paint box -------------------------------------------------------------------------------------
 
-GraphPaintBox::GraphPaintBox(QWidget* parent) : QWidget(parent) {}
+GraphPaintBox::GraphPaintBox(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setContextMenuPolicy(Qt::PreventContextMenu);  // the popup opens from the right release
+}
 
 void GraphPaintBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(GraphBackColor));
   if (!PaintBoxSurface.isNull()) painter.drawImage(QPoint(0, 0), PaintBoxSurface);
+  if (ZoomRectActive) {
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(QPoint(RubberBandX1, RubberBandY1), QPoint(RubberBandX2, RubberBandY2)).normalized());
+  }
+}
+
+void GraphPaintBox::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (GraphSteps().Pb_PaintBox1MouseDown) GraphSteps().Pb_PaintBox1MouseDown(int(event->button()), at.x(), at.y());
+}
+
+void GraphPaintBox::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (GraphSteps().Pb_PaintBox1MouseMove) GraphSteps().Pb_PaintBox1MouseMove(at.x(), at.y());
+}
+
+void GraphPaintBox::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::RightButton && Form2) Form2->OpenObjectPopup(at);
+  if (GraphSteps().Pb_PaintBox1MouseUp) GraphSteps().Pb_PaintBox1MouseUp(int(event->button()), at.x(), at.y());
 }
 
 // ---- Construction ----------------------------------------------------------------------------------
@@ -416,11 +442,6 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   for (QWidget* child : findChildren<QWidget*>()) {
     if (!qobject_cast<QMenu*>(child)) child->installEventFilter(this);  // open menus keep their arrow keys
   }
-  Pb_PaintBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Pb_PaintBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    RunGraphCommand("PopupMenu1Popup", PopupMenu1);
-    PopupMenu1->popup(Pb_PaintBox1->mapToGlobal(at));
-  });
   installEventFilter(this);
   setFocusPolicy(Qt::StrongFocus);
   resize(CurrentScreenSize());
@@ -583,6 +604,12 @@ void TForm2::BuildPanels() {
 
   Pan_Koordinaten = new QFrame(this);
   Pan_Koordinaten->setObjectName("Pan_Koordinaten");
+  coordinates_ = new QLabel(Pan_Koordinaten);
+  coordinates_->setObjectName("Pan_KoordinatenCaption");
+  coordinates_->setAlignment(Qt::AlignCenter);
+  auto* coordinatesLayout = new QHBoxLayout(Pan_Koordinaten);
+  coordinatesLayout->setContentsMargins(0, 0, 0, 0);
+  coordinatesLayout->addWidget(coordinates_);
   Scb_ScrollBar_Hor = new QScrollBar(Qt::Horizontal, this);
   Scb_ScrollBar_Hor->setObjectName("Scb_ScrollBar_Hor");
   Scb_ScrollBar_Ver = new QScrollBar(Qt::Vertical, this);
@@ -694,6 +721,18 @@ void TForm2::SetItemVisible(const QStringList& names, bool visible) {
     if (QAction* item = Item(name)) item->setVisible(visible);
     if (QToolButton* button = Button(name)) button->setVisible(visible);
   }
+}
+
+void TForm2::SetCoordinatesCaption(const QString& text) { coordinates_->setText(text); }
+
+QString TForm2::CoordinatesCaption() const { return coordinates_->text(); }
+
+void TForm2::OpenObjectPopup(const QPoint& at) {
+  RunGraphCommand("PopupMenu1Popup", PopupMenu1);
+  const QList<QAction*> actions = PopupMenu1->actions();
+  const bool any = std::any_of(actions.begin(), actions.end(),
+                               [](const QAction* a) { return a->isVisible() && !a->isSeparator(); });
+  if (any) PopupMenu1->popup(Pb_PaintBox1->mapToGlobal(at));
 }
 
 void TForm2::SetCaption(const QString& name, const QString& caption) {

@@ -5,8 +5,10 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QAbstractButton;
@@ -15,18 +17,23 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QMouseEvent;
 class QScrollBar;
 class QToolButton;
 
 namespace kv {
 
-// The paint box of the graph window: shows PaintBoxSurface.
+// The paint box of the graph window: shows PaintBoxSurface with the rubber band over it, and hands the
+// mouse to the graph window's mouse steps in its own pixels.
 class GraphPaintBox : public QWidget {
  public:
   explicit GraphPaintBox(QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 class TForm2 : public QWidget {
@@ -72,6 +79,14 @@ class TForm2 : public QWidget {
   void Beenden1Click();
   void Sp_Btn_SchliessenClick();
   void SpeedButton9Click();
+
+  // Enables or disables items and buttons by name; one whose command is not registered stays disabled.
+  void SetCommandsEnabled(const QStringList& names, bool enabled) { SetItemEnabled(names, enabled); }
+  // The caption of Pan_Koordinaten (the coordinates under the mouse).
+  void SetCoordinatesCaption(const QString& text);
+  QString CoordinatesCaption() const;
+  // Opens PopupMenu1 at a paint-box position when one of its items is visible.
+  void OpenObjectPopup(const QPoint& at);
 
   // Menu items and buttons by component name; null when there is none.
   QAction* Item(const QString& name) const;
@@ -123,6 +138,7 @@ class TForm2 : public QWidget {
   void SetItemImage(const QStringList& names, int image);
   void SetCaption(const QString& name, const QString& caption);
 
+  QLabel* coordinates_ = nullptr;
   QHash<QString, QAction*> items_;
   QHash<QString, QToolButton*> buttons_;
   int paintDepth_ = 0;

@@ -4,12 +4,14 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <cmath>
 #include <numbers>
 
 #include "core/display_settings.h"
 #include "core/formula.h"
 #include "core/shared_state.h"
+#include "core/topic_forms.h"
 #include "graph2d/Unit2.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
@@ -207,23 +209,135 @@ Extended IntegrateStep(const QString& formula, Extended a, Extended b) {
 
 // ---- Object layer steps ----------------------------------------------------------------------------
 
-void Scr_ZyklBewegungChangeChange(QObject* /*sender*/) {
-  EndGraphCanvases();
-  CompositionInput input;
-  input.curveBox = PaintBox2Rect.size();
-  input.textLayers = QSize(LayerWidth, LayerHeight);
-  input.compositeOrigin =
-      QPoint(PaintBox2Rect.x() - CompositeOffsetX, PaintBox2Rect.y() - CompositeOffsetY - 28);
-  input.functionPlotShift = FunctionPlotMode;
-  input.withLegend = ShowGraphText && (DemoNumber == 0 || DemoNumber == 68);
-  input.keepSaved = KeepsSavedLayer(DemoNumber);
-  input.background = GraphBackColor;
-  ComposeLayers(input, GraphSteps().RedrawObjects, GraphSteps().PaintLegend);
+namespace {
+
+// What the panels' change handler redraws before it composes, by demonstration.
+enum class ChangeRedraw : quint8 { Nothing, DrawAndCompose, DrawAndComposeTwice, DrawComposeAndComposeAgain,
+                                   ComposeOnly, DrawOnly };
+struct ChangeRedrawRow {
+  ChangeRedraw action;
+  std::initializer_list<int> demos;
+};
+const ChangeRedrawRow kChangeRedraws[] = {
+    {ChangeRedraw::DrawAndCompose, {22, 23, 24, 25, 27, 41, 43, 44, 47, 49, 50, 51, 52, 53, 54, 55, 56, 58, 59,
+                                    60, 61, 62, 63, 64, 66, 68, 69, 70, 73}},
+    {ChangeRedraw::DrawAndComposeTwice, {57}},
+    {ChangeRedraw::DrawComposeAndComposeAgain, {35}},
+    {ChangeRedraw::ComposeOnly, {0, 30, 31, 32, 33, 34, 45, 46, 67, 71, 72}},
+    {ChangeRedraw::DrawOnly, {28, 29, 36, 37, 38, 39, 40, 42}},
+};
+
+ChangeRedraw ChangeRedrawOf(int demoNumber) {
+  for (const ChangeRedrawRow& row : kChangeRedraws)
+    if (std::find(row.demos.begin(), row.demos.end(), demoNumber) != row.demos.end()) return row.action;
+  return ChangeRedraw::Nothing;
+}
+
+// The curves some demonstrations draw after the demonstration painter.
+struct DemoCurveRow {
+  int demo;
+  std::function<void()> GraphWindowSteps::*painter;
+};
+const DemoCurveRow kDemoCurves[] = {{22, &GraphWindowSteps::DrawCycloid},
+                                    {23, &GraphWindowSteps::DrawHypocycloid},
+                                    {24, &GraphWindowSteps::DrawEpicycloid},
+                                    {65, &GraphWindowSteps::DrawStarCurve}};
+
+void RedrawObjectLayer() {
+  if (GraphSteps().RedrawObjects) GraphSteps().RedrawObjects();
+  for (const DemoCurveRow& row : kDemoCurves)
+    if (row.demo == DemoNumber && GraphSteps().*row.painter) (GraphSteps().*row.painter)();
+  if (GraphSteps().DrawPickers) GraphSteps().DrawPickers();
+}
+
+QPoint CompositeOrigin() {
+  return QPoint(PaintBox2Rect.x() - CompositeOffsetX, PaintBox2Rect.y() - CompositeOffsetY - 28);
+}
+
+void PresentOnPaintBox() {
   ShowCompositeOnSurface(4);
   if (Form2 && Form2->Pb_PaintBox1) Form2->Pb_PaintBox1->update();
 }
 
-void MausOperation(QObject* sender) { Scr_ZyklBewegungChangeChange(sender); }
+// Steps 1 to 3 of the composition: the text layers and the object layer cleared to the background.
+void ClearObjectLayers() {
+  const QSize layers(LayerWidth, LayerHeight);
+  if (DemoTextLayer) SizeLayer(*DemoTextLayer, layers.width(), layers.height(), GraphBackColor);
+  if (LegendLayer) SizeLayer(*LegendLayer, layers.width(), layers.height(), GraphBackColor);
+  ClearLayer(ObjectLayer, GraphBackColor);
+}
+
+bool DistributionWindowOpen() {
+  for (const char* form : {"TForm26", "TForm28", "TForm29"})
+    if (TopicFormExists(QString::fromLatin1(form))) return true;
+  return false;
+}
+
+// The change handler's own composition of the layers as they stand.
+void ComposeAsTheyStand() {
+  static QImage picture;
+  SizeLayer(picture, PaintBox2Rect.width(), PaintBox2Rect.height(), GraphBackColor);
+  const QSize size = LayerSize(picture);
+  if (FunctionPlotMode || DistributionWindowOpen())
+    AndLayer(picture, QPoint(0, 4), ContentLayer, QPoint(45, 0), size);
+  else
+    AndLayer(picture, QPoint(0, 0), ContentLayer, QPoint(0, 0), size);
+  AndLayer(picture, QPoint(0, 0), ObjectLayer, QPoint(0, 0), size);
+  const bool values = TopicChecked(QStringLiteral("TForm245"), QStringLiteral("Chb_Werte")) ||
+                      TopicChecked(QStringLiteral("TForm246"), QStringLiteral("Chb_Werte"));
+  if ((ShowGraphText || values) && DemoTextLayer) AndLayer(picture, QPoint(0, 0), *DemoTextLayer, QPoint(0, 0), size);
+  if (ShowGraphText && DemoNumber != 45 && DemoNumber != 46 && LegendLayer) {
+    if (GraphSteps().PaintLegend) GraphSteps().PaintLegend();
+    AndLayer(picture, QPoint(0, 0), *LegendLayer, QPoint(45, 0), size);
+  }
+  if (!FunctionPlotMode) CopyLayer(PaintBoxSurface, PaintBox2Origin(), picture, QPoint(0, 0), size);
+  CopyLayer(SavedLayer, QPoint(0, 0), picture, QPoint(0, 0), size);
+  CopyLayer(CompositeLayer, CompositeOrigin(), SavedLayer, QPoint(0, 0), size);
+  PresentOnPaintBox();
+}
+
+}  // namespace
+
+void MausOperation(QObject* /*sender*/) {
+  EndGraphCanvases();
+  CompositionInput input;
+  input.curveBox = PaintBox2Rect.size();
+  input.textLayers = QSize(LayerWidth, LayerHeight);
+  input.compositeOrigin = CompositeOrigin();
+  input.functionPlotShift = FunctionPlotMode;
+  input.withLegend = ShowGraphText && (DemoNumber == 0 || DemoNumber == 68);
+  input.keepSaved = KeepsSavedLayer(DemoNumber);
+  input.background = GraphBackColor;
+  ComposeLayers(input, RedrawObjectLayer, GraphSteps().PaintLegend);
+  PresentOnPaintBox();
+}
+
+void Scr_ZyklBewegungChangeChange(QObject* sender) {
+  EndGraphCanvases();
+  ClearObjectLayers();
+  auto drawAndCompose = [sender] {
+    if (GraphSteps().RedrawObjects) GraphSteps().RedrawObjects();
+    MausOperation(sender);
+  };
+  switch (ChangeRedrawOf(DemoNumber)) {
+    case ChangeRedraw::Nothing: break;
+    case ChangeRedraw::DrawAndCompose: drawAndCompose(); break;
+    case ChangeRedraw::DrawAndComposeTwice:
+      drawAndCompose();
+      drawAndCompose();
+      break;
+    case ChangeRedraw::DrawComposeAndComposeAgain:
+      drawAndCompose();
+      MausOperation(sender);
+      break;
+    case ChangeRedraw::ComposeOnly: MausOperation(sender); break;
+    case ChangeRedraw::DrawOnly:
+      if (GraphSteps().RedrawObjects) GraphSteps().RedrawObjects();
+      break;
+  }
+  EndGraphCanvases();
+  ComposeAsTheyStand();
+}
 
 void UpdateGripScreenCoords() {
   if (GraphSteps().UpdateGripScreenCoords) GraphSteps().UpdateGripScreenCoords();

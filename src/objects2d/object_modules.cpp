@@ -6,8 +6,10 @@
 #include "objects2d/grips.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_kinds.h"
+#include "objects2d/mouse_modes.h"
 #include "objects2d/object_pass.h"
 #include "objects2d/object_trap.h"
+#include "objects2d/picker_commands.h"
 
 namespace kv {
 
@@ -19,6 +21,9 @@ void InstallObjectModules() {
   RegisterObjectPass([] { RunObjectPass(); });
   InstallDemonstrationPainter();
   GraphSteps().UpdateGripScreenCoords = [] { RefreshAllGrips(); };
+  GraphSteps().DrawPickers = [] { DrawPickers(); };
+  InstallPickerCommands();
+  InstallMouseModes();
 }
 
 }  // namespace kv

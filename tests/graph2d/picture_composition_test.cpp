@@ -1,0 +1,91 @@
+// The composition of the graph picture: what the mouse step and the panels' change step redraw per
+// demonstration, and how the layers come together.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "core/display_settings.h"
+#include "core/shared_state.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/painter_helpers.h"
+
+namespace kv {
+namespace {
+
+class PictureCompositionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSharedState();
+    GraphSteps() = {};
+    GraphBackColor = clWhite;
+    PaintBox1Rect = QRect(0, 0, 120, 100);
+    PaintBox2Rect = QRect(0, 0, 120, 90);
+    for (QImage* layer : {&ObjectLayer, &ContentLayer, &SavedLayer, &CompositeLayer})
+      SizeLayer(*layer, 200, 150, clWhite);
+    SizePaintBoxSurface(QSize(120, 100), clWhite);
+    LayerWidth = 200;
+    LayerHeight = 150;
+    CompositeOffsetY = -28;  // the picture lands at the composite's corner
+    GraphSteps().RedrawObjects = [this] {
+      ++draws_;
+      ObjectLayer.setPixel(10, 10, qRgb(0, 0, 255));
+    };
+    GraphSteps().DrawPickers = [this] { ++pickers_; };
+    GraphSteps().DrawCycloid = [this] { ++curves_; };
+    GraphSteps().DrawStarCurve = [this] { ++curves_; };
+  }
+  void TearDown() override {
+    GraphSteps() = {};
+    ResetSharedState();
+  }
+  int draws_ = 0, pickers_ = 0, curves_ = 0;
+};
+
+TEST_F(PictureCompositionTest, TheChangeStepRedrawsByDemonstration) {
+  const struct {
+    int demo;
+    int draws, pickers, curves;
+  } cases[] = {
+      {0, 1, 1, 0},   // composes only
+      {22, 2, 1, 1},  // draws and composes, with the cycloid
+      {57, 4, 2, 0},  // twice
+      {35, 3, 2, 0},  // and composes once more
+      {28, 1, 0, 0},  // draws only
+      {10, 0, 0, 0},  // nothing
+  };
+  for (const auto& c : cases) {
+    draws_ = pickers_ = curves_ = 0;
+    DemoNumber = quint8(c.demo);
+    Scr_ZyklBewegungChangeChange(nullptr);
+    EXPECT_EQ(draws_, c.draws) << c.demo;
+    EXPECT_EQ(pickers_, c.pickers) << c.demo;
+    EXPECT_EQ(curves_, c.curves) << c.demo;
+  }
+  // With nothing redrawn the object layer stays cleared; the content shows.
+  ContentLayer.setPixel(20, 20, qRgb(255, 0, 0));
+  ObjectLayer.setPixel(10, 10, qRgb(0, 0, 0));
+  DemoNumber = 10;
+  Scr_ZyklBewegungChangeChange(nullptr);
+  EXPECT_EQ(ObjectLayer.pixel(10, 10), qRgb(255, 255, 255));
+  EXPECT_EQ(PaintBoxSurface.pixel(20, 24), qRgb(255, 0, 0));
+}
+
+TEST_F(PictureCompositionTest, TheMouseStepDrawsObjectsCurvesAndPickersAndShiftsPlots) {
+  DemoNumber = 65;
+  ContentLayer.setPixel(48, 0, qRgb(255, 0, 0));
+  MausOperation(nullptr);
+  EXPECT_EQ(draws_ + pickers_ + curves_, 3);
+  // The objects over the content, 4 pixels down on the paint box.
+  EXPECT_EQ(PaintBoxSurface.pixel(10, 14), qRgb(0, 0, 255));
+  EXPECT_EQ(PaintBoxSurface.pixel(48, 4), qRgb(255, 0, 0));
+  // Function plots: the content moves 45 pixels left and 4 down against the objects.
+  FunctionPlotMode = 1;
+  MausOperation(nullptr);
+  EXPECT_EQ(PaintBoxSurface.pixel(3, 8), qRgb(255, 0, 0));
+  EXPECT_EQ(PaintBoxSurface.pixel(10, 14), qRgb(0, 0, 255));
+}
+
+}  // namespace
+}  // namespace kv
