@@ -90,6 +90,41 @@ bool HitObject(Kind kind, qint32 index, const ObjectRecord& r, int x, int y) {
   return false;
 }
 
+// The rectangle (x1, y1)-(x2, y2) as the canvas draws it with a solid one-pixel pen: the outline on its
+// outer pixels, the inside with the brush. A picture holds thousands, so on a plain layer the pixels are
+// written directly.
+void PickerSquare(Canvas& canvas, int x1, int y1, int x2, int y2) {
+  const int w = x2 - x1, h = y2 - y1;
+  if (w <= 0 || h <= 0) return;
+  const bool filled = canvas.Brush.Style == GdiBrushStyle::Solid;
+  QImage* image = canvas.Image();
+  if (image && image->format() == QImage::Format_RGB32 && image->devicePixelRatio() == 1 && !canvas.ClipRect()) {
+    canvas.End();
+    const QRgb pen = ToQColor(canvas.Pen.Color).rgb(), brush = ToQColor(canvas.Brush.Color).rgb();
+    const QPoint o = canvas.Origin();
+    const QRect box = QRect(x1 + o.x(), y1 + o.y(), w, h).intersected(image->rect());
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(image->scanLine(y));
+      const bool edgeRow = y == y1 + o.y() || y == y2 - 1 + o.y();
+      for (int x = box.left(); x <= box.right(); ++x) {
+        if (edgeRow || x == x1 + o.x() || x == x2 - 1 + o.x())
+          row[x] = pen;
+        else if (filled)
+          row[x] = brush;
+      }
+    }
+    return;
+  }
+  const CanvasBrush brush = canvas.Brush;
+  if (filled && w > 2 && h > 2) canvas.FillRect(QRect(x1 + 1, y1 + 1, w - 2, h - 2));
+  canvas.Brush = {canvas.Pen.Color, GdiBrushStyle::Solid};
+  canvas.FillRect(QRect(x1, y1, w, 1));
+  canvas.FillRect(QRect(x1, y2 - 1, w, 1));
+  canvas.FillRect(QRect(x1, y1, 1, h));
+  canvas.FillRect(QRect(x2 - 1, y1, 1, h));
+  canvas.Brush = brush;
+}
+
 void Picker(Canvas& canvas, QPoint p, TColor brush, TColor colour) {
   canvas.Brush.Color = brush;
   DrawGripPicker(canvas, p, colour);
@@ -281,7 +316,7 @@ void DrawGripPicker(Canvas& canvas, QPoint p, TColor colour) {
   canvas.Pen.Color = PickersFilled ? clBlack : colour;
   canvas.Brush.Style = PickersFilled ? GdiBrushStyle::Solid : GdiBrushStyle::Clear;
   const int x1 = p.x() - TrapRadius, y1 = p.y() - TrapRadius, x2 = p.x() + TrapRadius, y2 = p.y() + TrapRadius;
-  if (PickerRectangle) canvas.Rectangle(x1, y1, x2, y2);
+  if (PickerRectangle) PickerSquare(canvas, x1, y1, x2, y2);
   if (PickerCircle) canvas.Ellipse(x1, y1, x2, y2);
 }
 

@@ -384,6 +384,7 @@ MouseMode& MouseController::Current() {
 MouseModeKind MouseController::Mode() { return Current().Kind(); }
 
 void MouseController::Press(int button, int x, int y) {
+  leftDown_ = button == kLeft;
   PopupObjectHit = 0;
   if (MouseOff()) return;
   if (TopicGraphMode) {
@@ -428,7 +429,8 @@ void MouseController::Move(int x, int y) {
   HidePopupItems();
   if (MouseOff()) return;
   MouseMode& mode = Current();
-  if (mode.Kind() != MouseModeKind::RubberBandZoom) mode.Move(x, y);
+  const bool drags = mode.Kind() == MouseModeKind::GripDrag || mode.Kind() == MouseModeKind::PointDrag;
+  if (drags && leftDown_) mode.Move(x, y);
   if (Form2) {
     double wy = double(PixelToWorldY(y));
     if (TopicFormExists(QStringLiteral("TForm11"))) wy /= 10;
@@ -438,6 +440,7 @@ void MouseController::Move(int x, int y) {
 }
 
 void MouseController::Release(int button, int x, int y) {
+  if (button == kLeft) leftDown_ = false;
   if (RangeTrapActive || SingleObjectTrap) {
     Finish(button, x, y);
     ForgetPointAndBand();
@@ -495,7 +498,10 @@ void MouseController::Release(int button, int x, int y) {
     ForgetPointAndBand();
     return;
   }
-  if (TopicGraphMode && Finish(button, x, y)) return;
+  if (TopicGraphMode && Finish(button, x, y)) {
+    UpdatePaintBox();  // the band of a press that ended a drag or took a click goes
+    return;
+  }
   if (button == kLeft && g > 0) {
     if (const DemoPointRule* rule = FindSectionPointRule(); rule && rule->release) rule->release(g, x, y);
     Repaint();

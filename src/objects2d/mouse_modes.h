@@ -45,6 +45,9 @@ class MouseController {
 
  private:
   MouseMode& Current();
+  // A held grip or point follows the mouse only while the left button that took it is down; a right press
+  // holds it for the popup menu's commands.
+  bool leftDown_ = false;
 };
 MouseController& Mouse();
 

@@ -61,7 +61,8 @@ void InstallPickerCommands() {
   });
   RegisterGraphCommand("M_AlleAnfasserClick", [](QObject*) {
     const bool old = AllPickersShown;
-    SetText("M_AlleAnfasser", old ? QStringLiteral("Show all mouse pickers") : QStringLiteral("Hide all mouse pickers"));
+    SetText("M_AlleAnfasser",
+            old ? QStringLiteral("Show all mouse pickers") : QStringLiteral("Hide all mouse pickers"));
     AllPickersShown = !old;
     Redraw();
   });

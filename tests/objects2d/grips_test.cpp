@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRadioButton>
 
 #include "core/display_settings.h"
 #include "core/shared_state.h"
+#include "core/topic_forms.h"
 #include "demos/demo_points.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
@@ -59,7 +61,9 @@ class GripsTest : public ::testing::Test {
     r.SetByteAt(r.Layout().blockMembership, 1);
     r.SetText(BlockMembershipBlock(quint32(r.Layout().blockMembership)).BlockName, name);
   }
-  static QPoint Centre(Kind kind, qint32 i) { return Capabilities(kind).grips.centre.pixel.Get(Objects(kind)[size_t(i)], 0); }
+  static QPoint Centre(Kind kind, qint32 i) {
+    return Capabilities(kind).grips.centre.pixel.Get(Objects(kind)[size_t(i)], 0);
+  }
   static QPoint Outer(Kind kind, qint32 i, int g) {
     return Capabilities(kind).grips.outer.pixel.Get(Objects(kind)[size_t(i)], g);
   }
@@ -337,6 +341,55 @@ TEST_F(GripsTest, PickerColoursAndShapes) {
   ObjectLayer.fill(Qt::white);
   DrawPickers();
   EXPECT_EQ(Around(p, red) + Around(DemoPointPixels[1], black), 0);
+}
+
+TEST_F(GripsTest, ParallelStretchingShowsNoMarkerAtItsFirstPoint) {
+  ObjectLayer = QImage(400, 300, QImage::Format_RGB32);
+  AllPickersShown = 1;
+  DemoPointCount = 3;
+  for (int i = 1; i <= 3; ++i) DemoPointPixels[size_t(i)] = QPoint(60 * i, 100);
+  QWidget panel;
+  auto* option = new QRadioButton(&panel);
+  option->setObjectName(QStringLiteral("Rb_Parallelstreckung"));
+  option->setChecked(true);
+  RegisterGraphTopicForm(QStringLiteral("TForm320"), [&panel] { return &panel; });
+  const struct {
+    int demo;
+    bool first;
+  } cases[] = {{69, false}, {68, true}};
+  for (const auto& c : cases) {
+    DemoNumber = quint8(c.demo);
+    ObjectLayer.fill(Qt::white);
+    DrawPickers();
+    EXPECT_EQ(Around(DemoPointPixels[1], qRgb(0, 0, 0)) > 0, c.first) << c.demo;
+    EXPECT_GT(Around(DemoPointPixels[2], qRgb(0, 0, 0)), 20) << c.demo;
+    EXPECT_GT(Around(DemoPointPixels[3], qRgb(0, 0, 0)), 20) << c.demo;
+  }
+  RegisterGraphTopicForm(QStringLiteral("TForm320"), FormLookup());
+}
+
+TEST_F(GripsTest, SquarePickersMatchTheCanvasRectangle) {
+  AllPickersShown = PickerRectangle = 1;
+  for (quint8 fill : {0, 1}) {
+    PickersFilled = fill;
+    QImage fast(60, 40, QImage::Format_RGB32), drawn(60, 40, QImage::Format_RGB32);
+    fast.fill(Qt::white);
+    drawn.fill(Qt::white);
+    {
+      Canvas canvas(&fast);
+      canvas.Brush.Color = clYellow;
+      DrawGripPicker(canvas, QPoint(20, 20), clRed);
+      DrawGripPicker(canvas, QPoint(57, 2), clRed);  // partly outside
+    }
+    {
+      Canvas canvas(&drawn);
+      canvas.Pen.Color = fill ? clBlack : clRed;
+      canvas.Brush = {clYellow, fill ? GdiBrushStyle::Solid : GdiBrushStyle::Clear};
+      canvas.Rectangle(15, 15, 25, 25);
+      canvas.Rectangle(52, -3, 62, 7);
+    }
+    EXPECT_EQ(fast, drawn) << int(fill);
+  }
 }
 
 }  // namespace

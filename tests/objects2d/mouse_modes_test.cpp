@@ -6,11 +6,14 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QToolButton>
 #include <QTest>
 #include <functional>
 
+#include "core/decimal_separator.h"
 #include "core/ini_access.h"
 #include "core/shared_state.h"
+#include "core/topic_forms.h"
 #include "core/settings.h"
 #include "demos/demo_points.h"
 #include "graph2d/Unit2.h"
@@ -40,7 +43,13 @@ TEST(MouseReadout, DecimalsFollowTheViewSize) {
       {{0, 2, 0, 1}, -1.25, 0.1234, "X - value:  -1.25     Y - value :  0.123"},
       {{-5, 5, -1, 0.5}, 3, -4, "X - value:  3.00     Y - value :  -4.000"},
   };
+  const bool comma = DecimalComma;
+  DecimalComma = false;
   for (const auto& c : cases) EXPECT_EQ(CoordinateReadout(c.x, c.y, c.view), QString::fromLatin1(c.text));
+  // The locale's separator.
+  DecimalComma = true;
+  EXPECT_EQ(CoordinateReadout(0.5, 2, {0, 1.5, 0, 10}), QStringLiteral("X - value:  0,500     Y - value :  2,00"));
+  DecimalComma = comma;
 }
 
 TEST(MouseZoom, EdgesSnapOutwardToUnitsOrTenths) {
@@ -68,6 +77,7 @@ class MouseStepsTest : public ::testing::Test {
     TopicGraphMode = 1;
     TrapRadius = 5;
     DrawWidth = DrawHeight = 200;
+    MouseZoomExact = false;
     SetView({-10, 10, -10, 10});
     ScaleX = ScaleY = 0.1;
     ClearGripSelection();
@@ -139,6 +149,44 @@ TEST_F(MouseStepsTest, ModesThatIgnoreTheMouse) {
   EXPECT_EQ(CurrentView(), (ViewEdges{-9, 3, -3, 9}));  // (-8, 2, -2, 8) snapped outward
 }
 
+TEST_F(MouseStepsTest, SectionPointsAreHeldMovedAndFixed) {
+  TopicGraphMode = 0;
+  ConeSectionGraph = 1;
+  ConstructionPointCount = 2;
+  PaintBox2Rect = QRect(0, 0, 200, 200);
+  SectionPointPixels[1] = QPoint(20, 105);
+  SectionPointPixels[2] = QPoint(100, 100);
+  std::vector<int> moved, released;
+  RegisterSectionPointRule(
+      {[&](int g, int, int) { moved.push_back(g); }, [&](int g, int, int) { released.push_back(g); }});
+  Pb_PaintBox1MouseDown(Qt::LeftButton, 147, 103);
+  ASSERT_EQ(GrabbedDemoPoint, 2);
+  EXPECT_EQ(Mouse().Mode(), MouseModeKind::PointDrag);
+  Pb_PaintBox1MouseMove(200, 120);
+  EXPECT_EQ(SectionPointPixels[2], QPoint(155, 120));
+  Pb_PaintBox1MouseUp(Qt::LeftButton, 200, 120);
+  EXPECT_EQ(moved, std::vector<int>{2});
+  EXPECT_EQ(released, std::vector<int>{2});
+  EXPECT_DOUBLE_EQ(SectionPointX2, double(PixelToWorldX(200)));
+  EXPECT_DOUBLE_EQ(SectionPointY2, double(PixelToWorldY(120)));
+  EXPECT_EQ(GrabbedDemoPoint, 0);
+  EXPECT_EQ(CurrentView(), (ViewEdges{-10, 10, -10, 10}));
+}
+
+TEST_F(MouseStepsTest, TheMiddleButtonOnlyEndsAGripDrag) {
+  std::vector<int> releases;
+  GripDrag().FinishGripDrag = [&](int button, int, int) {
+    releases.push_back(button);
+    return false;
+  };
+  Pb_PaintBox1MouseDown(Qt::MiddleButton, 60, 60);
+  EXPECT_EQ(ZoomRectActive, 0);
+  Pb_PaintBox1MouseMove(160, 160);
+  Pb_PaintBox1MouseUp(Qt::MiddleButton, 160, 160);
+  EXPECT_EQ(releases, std::vector<int>{int(Qt::MiddleButton)});
+  EXPECT_EQ(CurrentView(), (ViewEdges{-10, 10, -10, 10}));
+}
+
 class MouseWindowTest : public testing_support::ProgramFolderTest {
  protected:
   void SetUp() override {
@@ -188,6 +236,14 @@ TEST_F(MouseWindowTest, HoverZoomAndZoomOut) {
     EXPECT_EQ(w.CoordinatesCaption(),
               CoordinateReadout(ViewXL + 200 * ScaleX, ViewYO - 100 * ScaleY, CurrentView()));
 
+    // With the statistics window open the y shown is a tenth.
+    QWidget statistics;
+    RegisterGraphTopicForm(QStringLiteral("TForm11"), [&statistics] { return &statistics; });
+    QTest::mouseMove(box, QPoint(245, 106));
+    EXPECT_EQ(w.CoordinatesCaption(),
+              CoordinateReadout(ViewXL + 200 * ScaleX, (ViewYO - 101 * ScaleY) / 10, CurrentView()));
+    RegisterGraphTopicForm(QStringLiteral("TForm11"), FormLookup());
+
     // A right click on empty space doubles every edge.
     const ViewEdges before = CurrentView();
     QTest::mouseClick(box, Qt::RightButton, {}, Empty());
@@ -233,6 +289,14 @@ TEST_F(MouseWindowTest, HoverZoomAndZoomOut) {
     QTest::mouseMove(box, from + QPoint(5, 40));
     QTest::mouseRelease(box, Qt::LeftButton, {}, from + QPoint(5, 40));
     EXPECT_EQ(CurrentView(), zoomed);
+
+    // "Zoom out" goes off with the right click that finds both axes at their limit.
+    SetView({-1000000, 1000000, -1000000, 1000000});
+    QTest::mouseClick(box, Qt::RightButton, {}, Empty());
+    EXPECT_FALSE(w.Item("M_Zoom_Groesser")->isEnabled());
+    EXPECT_FALSE(w.Button("Sp_Btn_Zoom_Groesser")->isEnabled());
+    EXPECT_TRUE(w.Item("M_Zoom_Kleiner")->isEnabled());
+    EXPECT_EQ(CurrentView(), (ViewEdges{-1000000, 1000000, -1000000, 1000000}));
   });
 }
 
@@ -268,12 +332,23 @@ TEST_F(MouseWindowTest, GripsAreDraggedAndReleasedThroughTheirSteps) {
     EXPECT_EQ(CurrentView(), view);  // the release was the drag's, not a zoom
     EXPECT_EQ(Mouse().Mode(), MouseModeKind::Idle);
 
+    // A grip taken by a right press is held for the popup, but moving the mouse does not drag it.
+    releases.clear();
+    drags.clear();
+    QTest::mousePress(box, Qt::RightButton, {}, centre);
+    QTest::mouseRelease(box, Qt::RightButton, {}, centre);
+    w.PopupMenu1->hide();
+    EXPECT_EQ(Mouse().Mode(), MouseModeKind::GripDrag);
+    QTest::mouseMove(box, centre + QPoint(40, 0));
+    EXPECT_TRUE(drags.empty());
+    ClearGripSelection();
+
     // With the range trap armed every release goes to the release step first and ends there.
     RangeTrapActive = 1;
     QTest::mousePress(box, Qt::LeftButton, {}, Empty());
     QTest::mouseMove(box, Empty() + QPoint(100, 100));
     QTest::mouseRelease(box, Qt::LeftButton, {}, Empty() + QPoint(100, 100));
-    EXPECT_EQ(releases.size(), 2u);
+    EXPECT_EQ(releases.size(), 1u);
     EXPECT_EQ(CurrentView(), view);
     EXPECT_EQ(RubberBandX2, Empty().x() + 100);
     RangeTrapActive = 0;
