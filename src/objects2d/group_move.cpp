@@ -75,10 +75,6 @@ void WalkMembers(Step step, qint32 px, qint32 py, const QString& blockName, doub
 
 }  // namespace
 
-bool GroupMember(Kind kind, const ObjectRecord& r, const QString& blockName) {
-  return IsMember(Capabilities(kind).groupMove, r, BlockKey(blockName));
-}
-
 void StartGroupMove(qint32 pixelX, qint32 pixelY, const QString& blockName, double worldX, double worldY) {
   WalkMembers(Step::Start, pixelX, pixelY, blockName, worldX, worldY);
 }

@@ -80,8 +80,6 @@ TrapState CurrentTrapState() {
   return TrapState::Idle;
 }
 
-bool TrapTakesRelease() { return RangeTrapActive || SingleObjectTrap; }
-
 QRectF TrapRangeWorld() {
   const double left = GripWorldX(RubberBandX1 - 45), right = GripWorldX(RubberBandX2 - 45);
   const double top = GripWorldY(RubberBandY1), bottom = GripWorldY(RubberBandY2);
