@@ -32,7 +32,7 @@ bool dragMoved = false;
 });
 
 // The picture after a finished grip: the objects redrawn and the composite brought up to date.
-void RefreshPicture() {
+void RefreshAfterGrip() {
   if (!Form2) return;
   MausOperation(Form2->Pb_PaintBox2);
   PresentLayers();
@@ -175,7 +175,7 @@ bool FinishHeldGrips() {
       const KindCapabilities& caps = Capabilities(kind);
       if (caps.finishGrip && Store(kind).Used(SelectedObjectByKind[k]))
         caps.finishGrip(Objects(kind)[size_t(SelectedObjectByKind[k])], held, held == HeldGrip::Centre ? 0 : slot);
-      RefreshPicture();
+      RefreshAfterGrip();
       finished = true;
       slot = -1;
       EndRubberBand();
@@ -186,13 +186,32 @@ bool FinishHeldGrips() {
   return finished;
 }
 
+namespace {
+
+// The cases of a release in the order they are tried; the first that takes it ends the release.
+struct ReleaseCase {
+  bool (*take)(Qt::MouseButton button, int x, int y);
+};
+constexpr ReleaseCase kReleaseCases[] = {
+    {[](Qt::MouseButton button, int x, int y) {
+      return DemoNumber == 73 && Release().vectorPoints && Release().vectorPoints(button, x, y);
+    }},
+    {[](Qt::MouseButton button, int x, int y) {
+      return button == Qt::LeftButton && MeasuringActive && Release().measuringClick && Release().measuringClick(x, y);
+    }},
+    {[](Qt::MouseButton button, int, int) {
+      const bool finished = button == Qt::LeftButton && FinishHeldGrips();
+      TrapRelease();
+      return finished;
+    }},
+};
+
+}  // namespace
+
 bool FinishGripDrag(Qt::MouseButton button, int x, int y) {
-  if (DemoNumber == 73 && Release().vectorPoints && Release().vectorPoints(button, x, y)) return true;
-  if (button == Qt::LeftButton && MeasuringActive && Release().measuringClick && Release().measuringClick(x, y))
-    return true;
-  const bool finished = button == Qt::LeftButton && FinishHeldGrips();
-  TrapRelease();
-  return finished;
+  for (const ReleaseCase& c : kReleaseCases)
+    if (c.take(button, x, y)) return true;
+  return false;
 }
 
 }  // namespace kv

@@ -24,6 +24,13 @@ qint32 EntriesOf(const GroupMoveRule& rule, const MovedField& f, const ObjectRec
   return UsedEntries(n, qint32(f.entries));
 }
 
+// `key` is the dragged object's block name as BlockKey gives it.
+bool IsMember(const GroupMoveRule& rule, const ObjectRecord& r, const QString& key) {
+  if (!rule.TakesPart()) return false;
+  if (IsInBlock(r)) return (rule.markedAcrossBlocks && IsMarked(r)) || BlockKey(BlockNameOf(r)) == key;
+  return IsMarked(r);
+}
+
 enum class Step { Start, Move };
 
 void WalkMembers(Step step, qint32 px, qint32 py, const QString& blockName, double wx, double wy) {
@@ -35,9 +42,7 @@ void WalkMembers(Step step, qint32 px, qint32 py, const QString& blockName, doub
     KindStore& store = Store(kind);
     for (qint32 i = 0; i <= store.high && size_t(i) < store.objects.size(); ++i) {
       ObjectRecord& r = store.objects[size_t(i)];
-      const bool member = IsInBlock(r) ? (rule.markedAcrossBlocks && IsMarked(r)) || BlockKey(BlockNameOf(r)) == key
-                                       : IsMarked(r);
-      if (!member) continue;
+      if (!IsMember(rule, r, key)) continue;
       for (const MovedField& f : rule.fields) {
         const qint32 n = EntriesOf(rule, f, r);
         if (f.axis == MovedField::Axis::Pixel) {
@@ -69,13 +74,6 @@ void WalkMembers(Step step, qint32 px, qint32 py, const QString& blockName, doub
 }
 
 }  // namespace
-
-bool GroupMember(Kind kind, const ObjectRecord& r, const QString& blockName) {
-  const GroupMoveRule& rule = Capabilities(kind).groupMove;
-  if (!rule.TakesPart()) return false;
-  if (IsInBlock(r)) return BlockKey(BlockNameOf(r)) == BlockKey(blockName) || (rule.markedAcrossBlocks && IsMarked(r));
-  return IsMarked(r);
-}
 
 void StartGroupMove(qint32 pixelX, qint32 pixelY, const QString& blockName, double worldX, double worldY) {
   WalkMembers(Step::Start, pixelX, pixelY, blockName, worldX, worldY);

@@ -10,8 +10,6 @@
 
 namespace kv {
 
-// Whether an object of `kind` moves with the block named `blockName` (or as a marked object).
-bool GroupMember(Kind kind, const ObjectRecord& r, const QString& blockName);
 // At the press: every member stores the offset of each moved field from the reference position.
 void StartGroupMove(qint32 pixelX, qint32 pixelY, const QString& blockName, double worldX, double worldY);
 // At each move: every member's moved fields := the reference position minus the stored offsets.

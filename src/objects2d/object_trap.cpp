@@ -34,7 +34,7 @@ void SetTrapHint(const QString& text) {
   if (!Form2) return;
   if (QToolButton* button = Form2->Button(QStringLiteral("Btn_Fang"))) button->setToolTip(text);
 }
-void SetEnabled(std::initializer_list<const char*> names, bool enabled) {
+void SetTrapItemsEnabled(std::initializer_list<const char*> names, bool enabled) {
   if (!Form2) return;
   for (const char* name : names) {
     if (QAction* action = Form2->Item(QLatin1StringView(name))) action->setEnabled(enabled);
@@ -47,7 +47,7 @@ void SetRangeTexts(const QString& text) {
   SetTrapHint(text);
 }
 
-void RefreshPicture() {
+void RefreshTrapPicture() {
   if (!Form2) return;
   MausOperation(Form2->Pb_PaintBox2);
   PresentLayers();
@@ -80,8 +80,6 @@ TrapState CurrentTrapState() {
   if (TrapRangeMarked) return TrapState::Marked;
   return TrapState::Idle;
 }
-
-bool TrapTakesRelease() { return RangeTrapActive || SingleObjectTrap; }
 
 QRectF TrapRangeWorld() {
   const double left = GripWorldX(RubberBandX1 - 45), right = GripWorldX(RubberBandX2 - 45);
@@ -120,27 +118,27 @@ void ClearObjectMarks() {
 void TrapRelease() {
   if (!RangeTrapActive) {
     SetRangeTexts(kMarkRange);
-    SetEnabled({"M_Objektfang2", "P_Objektfang2"}, true);
+    SetTrapItemsEnabled({"M_Objektfang2", "P_Objektfang2"}, true);
     if (SingleObjectTrap) {
       MarkObjectsInRange();
-      RefreshPicture();
+      RefreshTrapPicture();
     } else if (TrapRangeMarked) {
       ClearObjectMarks();
-      RefreshPicture();
+      RefreshTrapPicture();
       SingleObjectTrap = 0;
       TrapRangeMarked = 0;
     }
   }
   if (RangeTrapActive) {
     SetRangeTexts(kDismantleRange);
-    SetEnabled({"M_Objektfang2", "P_Objektfang2"}, false);
+    SetTrapItemsEnabled({"M_Objektfang2", "P_Objektfang2"}, false);
     MarkObjectsInRange();
-    RefreshPicture();
+    RefreshTrapPicture();
     TrapRangeMarked = 1;
     RangeTrapActive = 0;
   } else if (TrapRangeMarked) {
     ClearObjectMarks();
-    RefreshPicture();
+    RefreshTrapPicture();
     TrapRangeMarked = 0;
   }
 }
@@ -165,7 +163,7 @@ void M_Objektfang2Click() {
     SetCaption("M_Objektfang2", kSingleOn);
     SetCaption("P_Objektfang2", kSingleOn);
     SetTrapHint(kSingleOn);
-    SetEnabled({"M_Objektfangbereich", "Btn_Fang", "P_Objektfangbereich"}, true);
+    SetTrapItemsEnabled({"M_Objektfangbereich", "Btn_Fang", "P_Objektfangbereich"}, true);
     SingleObjectTrap = 0;
     TrapRangeMarked = 1;
     CommandRelease();
@@ -175,7 +173,7 @@ void M_Objektfang2Click() {
   SetCaption("M_Objektfang2", kSingleOff);
   SetCaption("P_Objektfang2", kSingleOff);
   SetTrapHint(kSingleOff);
-  SetEnabled({"M_Objektfangbereich", "Btn_Fang", "P_Objektfangbereich"}, false);
+  SetTrapItemsEnabled({"M_Objektfangbereich", "Btn_Fang", "P_Objektfangbereich"}, false);
 }
 
 void P_Objektfang2Click() {

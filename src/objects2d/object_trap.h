@@ -14,8 +14,6 @@ void EndRubberBand();
 // The trap's states, from the flags RangeTrapActive (armed), TrapRangeMarked and SingleObjectTrap.
 enum class TrapState : quint8 { Idle, Armed, Marked, Single };
 TrapState CurrentTrapState();
-// Whether the next release belongs to the trap before any other handling (armed or single).
-bool TrapTakesRelease();
 
 // The rubber band's rectangle in world coordinates, normalised (left <= right, bottom <= top).
 QRectF TrapRangeWorld();

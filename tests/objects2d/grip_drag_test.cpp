@@ -493,3 +493,53 @@ TEST_F(GripDragTest, StraightLineMemberKeepsItsSlope) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// The drag keeps each grip where the grip vocabulary (refresh, hit test, pickers) looks for it.
+TEST_F(GripDragTest, DragFieldsAgreeWithTheGripVocabulary) {
+  const QString storesOuter = "KRE KDP KKO KRV VIE DRE GSE GPE GTE GHE GVE STR PFE PFD BHO BVE PKT TEE TME POL PLY PUF LFO PFO";
+  const QString storesCentre = "KRE KDP KKO KRV VIE DRE REC ELL";
+  for (int k = 0; k < kKindCount; ++k) {
+    const Kind kind = KindAt(k);
+    const QString code = KindCode(kind);
+    const KindCapabilities& caps = Capabilities(kind);
+    const GripVocabulary& v = caps.grips;
+    const GroupMoveRule& rule = caps.groupMove;
+    if (v.family == GripFamily::Plain || v.family == GripFamily::None) {
+      EXPECT_FALSE(rule.TakesPart()) << code.toStdString();
+    } else {
+      const GripRow& row = v.HasCentre() ? v.centre : v.outer;
+      EXPECT_EQ(rule.referenceX.offset, row.x.offset) << code.toStdString();
+      EXPECT_EQ(rule.referenceY.offset, row.y.offset) << code.toStdString();
+      EXPECT_EQ(rule.referencePixel.x.offset, row.pixel.x.offset) << code.toStdString();
+      EXPECT_EQ(rule.referencePixel.y.offset, row.pixel.y.offset) << code.toStdString();
+    }
+    ResetObjectState();
+    ObjectRecord& r = Add(kind);
+    if (v.countField.count > 0) r.Set(v.countField, v.countRule == GripCount::LastSegment ? 2 : 3);
+    const int n = v.OuterCount(r);
+    for (int i = 0; i < n; ++i) v.SetOuterWorld(r, i, QPointF(i + 1, -(i + 1)));
+    if (v.HasCentre()) {
+      r.Set(v.centre.x, 2.5);
+      r.Set(v.centre.y, 1.5);
+    }
+    RefreshGrips(kind, r);
+    for (int i = 0; i < n && v.outer.HasWorld(); ++i) {
+      v.SetOuterWorld(r, i, QPointF(9, 9));
+      caps.finishGrip(r, HeldGrip::Outer, i);
+      const QPointF expected = storesOuter.contains(code) ? QPointF(i + 1, -(i + 1)) : QPointF(9, 9);
+      EXPECT_NEAR(v.OuterWorld(r, i).x(), expected.x(), 1e-9) << code.toStdString() << " grip " << i;
+      EXPECT_NEAR(v.OuterWorld(r, i).y(), expected.y(), 1e-9) << code.toStdString() << " grip " << i;
+    }
+    if (v.HasCentre()) {
+      r.Set(v.centre.x, 9.0);
+      caps.finishGrip(r, HeldGrip::Centre, 0);
+      EXPECT_NEAR(r.Get(v.centre.x), storesCentre.contains(code) ? 2.5 : 9, 1e-9) << code.toStdString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kv

@@ -14,18 +14,18 @@ namespace {
 
 namespace CP = dragf::CirclePart;
 
-struct PartGrips {
+struct PartGripFields {
   Field<double> centreGripX, centreGripY, gripX, gripY;
   PixelField centreGripPixel, gripPixels;
 };
-constexpr PartGrips kSegmentGrips{dragf::Abschnitt::CentreGripX, dragf::Abschnitt::CentreGripY,
+constexpr PartGripFields kSegmentGrips{dragf::Abschnitt::CentreGripX, dragf::Abschnitt::CentreGripY,
                                   dragf::Abschnitt::GripX,       dragf::Abschnitt::GripY,
                                   dragf::Abschnitt::CentreGripPixel, dragf::Abschnitt::GripPixels};
-constexpr PartGrips kSectorGrips{dragf::Ausschnitt::CentreGripX, dragf::Ausschnitt::CentreGripY,
+constexpr PartGripFields kSectorGrips{dragf::Ausschnitt::CentreGripX, dragf::Ausschnitt::CentreGripY,
                                  dragf::Ausschnitt::GripX,       dragf::Ausschnitt::GripY,
                                  dragf::Ausschnitt::CentreGripPixel, dragf::Ausschnitt::GripPixels};
 
-bool DragPartCentre(const PartGrips& f, ObjectRecord& r, const DragMouse& m) {
+bool DragPartCentre(const PartGripFields& f, ObjectRecord& r, const DragMouse& m) {
   const double dx = MouseWorldX(m.x) - r.Get(f.centreGripX), dy = MouseWorldY(m.y) - r.Get(f.centreGripY);
   PlacePixel(r, f.centreGripX, f.centreGripY, f.centreGripPixel, 0, QPoint(m.x - 45, m.y));
   for (Field<double> x : {CP::ChordX1, CP::ChordX2}) r.Set(x, r.Get(x) + dx);
@@ -35,7 +35,7 @@ bool DragPartCentre(const PartGrips& f, ObjectRecord& r, const DragMouse& m) {
   return true;
 }
 
-bool DragPartGrip(bool segment, const PartGrips& f, ObjectRecord& r, int g, const DragMouse& m) {
+bool DragPartGrip(bool segment, const PartGripFields& f, ObjectRecord& r, int g, const DragMouse& m) {
   if (g < 0 || g > 1) return false;
   QPoint p = ClampedGripPixel(m);
   p.setX(DragPixelX(r.Get(f.centreGripX)));
@@ -82,7 +82,7 @@ bool DragPartGrip(bool segment, const PartGrips& f, ObjectRecord& r, int g, cons
   return false;
 }
 
-void InstallPart(Kind kind, const PartGrips& f, std::vector<MovedField> fields) {
+void InstallPart(Kind kind, const PartGripFields& f, std::vector<MovedField> fields) {
   KindCapabilities& c = Capabilities(kind);
   const bool segment = kind == Kind::KRS;
   c.dragGrip = [f, segment](ObjectRecord& r, HeldGrip held, int g, const DragMouse& m) {
