@@ -1,6 +1,7 @@
 #include "objects2d/object_modules.h"
 
 #include "demos/demonstration_painter.h"
+#include "objects2d/block_commands.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_kinds.h"
 #include "objects2d/object_pass.h"
@@ -10,6 +11,7 @@ namespace kv {
 void InstallObjectModules() {
   InstallObjectKinds();
   InstallObjectFileCommands();
+  InstallBlockCommands();
   RegisterObjectPass([] { RunObjectPass(); });
   InstallDemonstrationPainter();
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <functional>
+#include <string_view>
 
 #include "core/display_settings.h"
 #include "core/settings.h"
@@ -123,7 +124,7 @@ TEST_F(ConstructionWindowTest, LoadDrawsTheObjectsReloadAsksAndSaveWritesTheSame
     EXPECT_FALSE(window.Item("M_Hilfslinien_Option")->isVisible());
     for (const char* item : {"M_Blockloesen", "M_BlockOperation", "M_Blockloeschen"}) {
       EXPECT_TRUE(window.Item(item)->isVisible()) << item;
-      EXPECT_FALSE(window.Item(item)->isEnabled()) << item;  // until the block commands exist
+      EXPECT_EQ(window.Item(item)->isEnabled(), std::string_view(item) != "M_BlockOperation") << item;
     }
     EXPECT_FALSE(window.Item("M_Letzte_OP")->isEnabled());
 

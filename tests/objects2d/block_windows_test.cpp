@@ -1,0 +1,160 @@
+// The windows that list the blocks of the construction: deleting, extracting and transforming them.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/window_helpers.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "objects2d/Unit54.h"
+#include "objects2d/block_commands.h"
+#include "objects2d/block_operations.h"
+#include "objects2d/object_files.h"
+#include "support/message_recorder.h"
+#include "support/modal_hook.h"
+#include "support/program_folder.h"
+
+namespace kv {
+namespace {
+
+using testing_support::MessageRecorder;
+using testing_support::ScopedModalHook;
+
+// Adds an object of `kind` whose first field tells it apart, in the block `block` (none when empty).
+QString AddObject(Kind kind, const QString& block, double tag = 0) {
+  const qint32 n = Store(kind).Append();
+  ObjectRecord& record = Objects(kind)[size_t(n)];
+  record.SetDoubleAt(11, tag);
+  if (!block.isEmpty()) {
+    const BlockMembershipBlock member(quint32(record.Layout().blockMembership));
+    record.Set(member.InBlock, quint8(1));
+    record.SetText(member.BlockName, block);
+  }
+  ObjectList << ObjectKey(kind, n);
+  return ObjectList.last();
+}
+
+void Check(QListWidget* list, const QString& text) {
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->text() == text) list->item(i)->setCheckState(Qt::Checked);
+}
+
+QStringList Rows(const QListWidget* list) {
+  QStringList rows;
+  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  return rows;
+}
+
+class BlockWindowsTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    InstallBlockCommands();
+  }
+  // Runs the graph window's command; `during` acts on the window it shows.
+  void RunWith(const char* handler, const std::function<void(QWidget*)>& during) {
+    int shown = 0;
+    ScopedModalHook hook([&](QWidget* w) {
+      ++shown;
+      during(w);
+    });
+    RunGraphCommand(QString::fromLatin1(handler), nullptr);
+    EXPECT_EQ(shown, 1);
+  }
+};
+
+TEST_F(BlockWindowsTest, DeletingABlockRenumbersTheLaterObjectsOfItsKind) {
+  AddObject(Kind::KRE, "", 0);
+  AddObject(Kind::KRE, "ABC", 1);
+  AddObject(Kind::STR, "Abc", 7);
+  AddObject(Kind::KRE, "", 2);
+  AddObject(Kind::KRE, "abc", 3);
+  AddObject(Kind::KRE, "", 4);
+  AddObject(Kind::KRE, "Roofs", 5);
+  ObjectsChanged = 0;
+  RunWith("M_BlockloeschenClick", [](QWidget* w) {
+    auto* form = dynamic_cast<TForm54*>(w);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Delete blocks"));
+    EXPECT_EQ(Rows(form->ChLb_Objekte), (QStringList{"ABC", "Roofs"}));
+    EXPECT_TRUE(form->Btn_AlleLoesen->isHidden());
+    Check(form->ChLb_Objekte, "ABC");
+    QTest::mouseClick(form->Btn_Loeschen, Qt::LeftButton);
+  });
+  EXPECT_EQ(ObjectList, (QStringList{"KRE-0", "KRE-1", "KRE-2", "KRE-3"}));
+  EXPECT_EQ(High(Kind::KRE), 3);
+  EXPECT_EQ(Objects(Kind::KRE).size(), 5u);
+  EXPECT_EQ(High(Kind::STR), -1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Objects(Kind::KRE)[size_t(i)].DoubleAt(11), double(i == 3 ? 5 : i * 2)) << i;
+  EXPECT_EQ(ObjectsChanged, 1);
+  EXPECT_EQ(Form54.data(), nullptr);
+}
+
+TEST_F(BlockWindowsTest, ExtractingKeepsKeysAndPlaces) {
+  AddObject(Kind::KRE, "Houses");
+  AddObject(Kind::PKT, "");
+  AddObject(Kind::KRE, "HOUSES");
+  const QStringList keys = ObjectList;
+  RunWith("M_BlockloesenClick", [](QWidget* w) {
+    auto* form = dynamic_cast<TForm54*>(w);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Extract blocks"));
+    EXPECT_EQ(form->GroupBox1->title(), QStringLiteral("Extract blocks"));
+    EXPECT_TRUE(form->Btn_AlleLoeschen->isHidden());
+    QTest::mouseClick(form->Btn_AlleLoesen, Qt::LeftButton);
+  });
+  EXPECT_EQ(ObjectList, keys);
+  EXPECT_TRUE(HasNoBlockMembers());
+  EXPECT_EQ(GetBlockState(), 1);
+  EXPECT_EQ(BlockExtractMode, 0);
+}
+
+struct NothingCheckedCase {
+  const char* handler;
+  const char* word;
+};
+
+TEST_F(BlockWindowsTest, OkWithNothingCheckedAsksForABlockAndStaysOpen) {
+  AddObject(Kind::KRE, "Houses");
+  for (const NothingCheckedCase& c : {NothingCheckedCase{"M_BlockloeschenClick", "to delete"},
+                                      NothingCheckedCase{"M_BlockloesenClick", "to extract"}}) {
+    SCOPED_TRACE(c.handler);
+    MessageRecorder messages;
+    RunWith(c.handler, [&](QWidget* w) {
+      auto* form = dynamic_cast<TForm54*>(w);
+      QTest::mouseClick(form->Btn_Loeschen, Qt::LeftButton);
+      EXPECT_TRUE(form->isVisible());
+    });
+    EXPECT_EQ(messages.Indices(), QList<int>{201});
+    EXPECT_TRUE(messages.Texts().value(0).contains(QLatin1String(c.word)));
+    EXPECT_EQ(ObjectList.size(), 1);
+    EXPECT_FALSE(HasNoBlockMembers());
+  }
+}
+
+TEST_F(BlockWindowsTest, DeleteAllAsksFirstAndEscapeChangesNothing) {
+  AddObject(Kind::KRE, "Houses");
+  AddObject(Kind::DRE, "Roofs");
+  MessageRecorder messages(MrNo);
+  RunWith("M_BlockloeschenClick", [](QWidget* w) {
+    auto* form = dynamic_cast<TForm54*>(w);
+    QTest::mouseClick(form->Btn_AlleLoeschen, Qt::LeftButton);
+    EXPECT_TRUE(form->isVisible());
+    QTest::keyClick(form, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+  });
+  EXPECT_EQ(messages.Indices(), QList<int>{200});
+  EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("all blocks")));
+  EXPECT_EQ(ObjectList.size(), 2);
+  messages.Answer({MrYes});
+  RunWith("M_BlockloeschenClick",
+          [](QWidget* w) { QTest::mouseClick(dynamic_cast<TForm54*>(w)->Btn_AlleLoeschen, Qt::LeftButton); });
+  EXPECT_TRUE(ObjectList.isEmpty());
+  EXPECT_EQ(High(Kind::DRE), -1);
+}
+
+}  // namespace
+}  // namespace kv
