@@ -11,6 +11,7 @@
 #include "graph2d/graph_registries.h"
 #include "objects2d/block_commands.h"
 #include "objects2d/block_operations.h"
+#include "objects2d/example_blocks.h"
 #include "objects2d/object_files.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
@@ -246,6 +247,24 @@ TEST_F(BlockFilesTest, SaveCommandGuardsTheExamplesAndAsksBeforeOverwriting) {
   EXPECT_EQ(messages.Indices(), QList<int>{26});
   EXPECT_EQ(Read(target), before);
   EXPECT_FALSE(InBlockOf(Objects(Kind::KRE)[2]));
+}
+
+TEST_F(BlockFilesTest, ShippedExampleBlocksAreTheGeneratorsAndCarryTheirNames) {
+  ASSERT_EQ(ExampleBlockFileNames().size(), 3);
+  for (const QString& name : ExampleBlockFileNames()) {
+    SCOPED_TRACE(name.toStdString());
+    const QByteArray bytes = Read(DataPath("Graphics/" + name));
+    EXPECT_EQ(ExampleBlockFile(name), std::optional<QByteArray>(bytes));
+    BlockFileContent content;
+    ASSERT_TRUE(ParseBlockFile(bytes, content));
+    EXPECT_FALSE(content.keys.isEmpty());
+    for (const QString& key : content.keys) {
+      Kind kind;
+      qint32 index;
+      ASSERT_TRUE(ParseObjectKey(key, &kind, &index));
+      EXPECT_EQ(BlockNameOf(content.stores[size_t(KindIndex(kind))].objects[size_t(index)]), name.left(9));
+    }
+  }
 }
 
 }  // namespace
