@@ -3,6 +3,7 @@
 #include "demos/demonstration_painter.h"
 #include "objects2d/block_commands.h"
 #include "objects2d/object_files.h"
+#include "objects2d/object_operation_commands.h"
 #include "objects2d/object_kinds.h"
 #include "objects2d/object_pass.h"
 
@@ -12,6 +13,7 @@ void InstallObjectModules() {
   InstallObjectKinds();
   InstallObjectFileCommands();
   InstallBlockCommands();
+  InstallObjectOperationCommands();
   RegisterObjectPass([] { RunObjectPass(); });
   InstallDemonstrationPainter();
 }

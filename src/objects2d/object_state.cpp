@@ -18,6 +18,10 @@ quint8 ObjectDialogAccepted = 0;
 QString CurrentKind;
 qint32 CurrentIndex = 0;
 qint32 NewIndex = 0;
+QStringList SelectedKinds;
+QStringList SelectedIndices;
+quint8 MultiSelectEnabled = 1;
+quint8 TransformationDone = 0;
 std::array<qint32, kKindCount> SavedHighIndex = [] {
   std::array<qint32, kKindCount> a;
   a.fill(-1);
@@ -109,6 +113,10 @@ void ResetObjectState() {
   CurrentKind.clear();
   CurrentIndex = 0;
   NewIndex = 0;
+  SelectedKinds.clear();
+  SelectedIndices.clear();
+  MultiSelectEnabled = 1;
+  TransformationDone = 0;
   SavedHighIndex.fill(-1);
   SelectedObjectByKind.fill(0);
 }

@@ -1,0 +1,23 @@
+// The graph window's commands that open a window on the objects and bring the picture up to date
+// afterwards: properties, operations with objects and their undo, the options of the construction aids,
+// and "Get function".
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QObject;
+
+namespace kv {
+
+// The "Functions" window of the demonstrations registers how it is created; "Get function" stays
+// disabled until then. The table is enrolled.
+void RegisterGetFunctionWindow(std::function<QWidget*()> create);
+
+void Button3Click(QObject* sender);           // "Auxiliary lines": the options window
+void M_FunktionholenClick(QObject* sender);   // "Get function"
+
+// Registers the commands with the graph window.
+void InstallObjectOperationCommands();
+
+}  // namespace kv
