@@ -15,6 +15,7 @@ qint32 SavedHigh = 0;
 quint8 PropertiesMode = 0;
 quint8 DialogCancelled = 0;
 quint8 ObjectDialogAccepted = 0;
+quint8 ListHideMode = 0, ListShowMode = 0, ListDeleteMode = 0, GroupDeleteMode = 0;
 QString CurrentKind;
 qint32 CurrentIndex = 0;
 qint32 NewIndex = 0;
@@ -110,6 +111,7 @@ void ResetObjectState() {
   PropertiesMode = 0;
   DialogCancelled = 0;
   ObjectDialogAccepted = 0;
+  ListHideMode = ListShowMode = ListDeleteMode = GroupDeleteMode = 0;
   CurrentKind.clear();
   CurrentIndex = 0;
   NewIndex = 0;

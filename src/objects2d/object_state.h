@@ -47,6 +47,8 @@ extern qint32 SavedHigh;
 extern quint8 PropertiesMode;
 extern quint8 DialogCancelled;
 extern quint8 ObjectDialogAccepted;
+// Modes of the listing windows, each 1 only while its window runs for a command.
+extern quint8 ListHideMode, ListShowMode, ListDeleteMode, GroupDeleteMode;
 extern QString CurrentKind;  // three characters
 extern qint32 CurrentIndex;
 extern qint32 NewIndex;
