@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "objects2d/object_deletion.h"
+
 namespace kv {
 
 namespace block_operations_detail {
@@ -67,40 +69,13 @@ void ExtractBlocks(const QStringList& names) {
   }
 }
 
-void RemoveObjectsByKeys(const QStringList& keys) {
-  for (int k = 0; k < kKindCount; ++k) {
-    const Kind kind = KindAt(k);
-    KindStore& store = Store(kind);
-    QList<qint32> removed;  // the original indices taken out so far
-    for (const QString& key : keys) {
-      Kind keyKind;
-      qint32 index;
-      if (!ParseObjectKey(key, &keyKind, &index) || keyKind != kind || removed.contains(index)) continue;
-      const qint32 n = index - qint32(std::count_if(removed.begin(), removed.end(), [&](qint32 r) { return r < index; }));
-      if (!store.Used(n)) continue;
-      removed << index;
-      for (qint32 a = n; a <= store.high && size_t(a) + 1 < store.objects.size(); ++a)
-        store.objects[size_t(a)] = store.objects[size_t(a) + 1];
-      ObjectList.removeOne(ObjectKey(kind, n));
-      for (QString& listed : ObjectList) {
-        Kind listedKind;
-        qint32 listedIndex;
-        if (ParseObjectKey(listed, &listedKind, &listedIndex) && listedKind == kind && listedIndex > n)
-          listed = ObjectKey(kind, listedIndex - 1);
-      }
-      store.high -= 1;
-    }
-    if (!removed.isEmpty()) store.SetHigh(store.high);
-  }
-}
-
 void DeleteBlocks(const QStringList& names) {
   QStringList members;
   for (const QString& key : BlockMemberKeys(names)) {
     const ObjectRecord* record = RecordOfKey(key);
     if (record && InBlockOf(*record)) members << key;
   }
-  RemoveObjectsByKeys(members);
+  DeleteObjects(members);
 }
 
 }  // namespace kv

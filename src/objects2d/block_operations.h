@@ -24,10 +24,8 @@ QStringList BlockMemberKeys(const QStringList& names);
 
 // The members of the blocks leave them (InBlock 0, empty BlockName); keys and places stay.
 void ExtractBlocks(const QStringList& names);
-// Removes the objects named by `keys` from their stores and from ObjectList; each kind's later
-// objects move down and their keys follow.
-void RemoveObjectsByKeys(const QStringList& keys);
-// RemoveObjectsByKeys of the members (InBlock set) of the blocks.
+// Deletes the members (InBlock set) of the blocks; each kind's later objects move down and their keys
+// follow.
 void DeleteBlocks(const QStringList& names);
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "graph2d/Unit2.h"
+#include "objects2d/object_snapshot.h"
 #include "objects2d/object_state.h"
 
 namespace kv {
@@ -65,12 +66,6 @@ quint8 AllowedMaps(Kind kind) {
   }
 }
 
-bool HandOverNewIndex() {
-  Kind kind;
-  if (KindOfCode(CurrentKind, &kind)) NewIndex = High(kind);
-  return true;
-}
-
 void OpenTransformationForObject(const QString& kindCode, qint32 index, quint8 operation) {
   SelectedKinds.clear();
   SelectedIndices.clear();
@@ -78,7 +73,7 @@ void OpenTransformationForObject(const QString& kindCode, qint32 index, quint8 o
   CurrentIndex = index;
   SelectedKinds << kindCode;
   SelectedIndices << QString::number(index);
-  if (HandOverNewIndex() && operation >= 1 && operation <= kPlaneMapCount)
+  if (SetNewIndexFromKind(SelectedKinds) && operation >= 1 && operation <= kPlaneMapCount)
     OpenTransformationWindow(PlaneMap(operation));
   SelectedKinds.clear();
   SelectedIndices.clear();

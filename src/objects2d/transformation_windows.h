@@ -44,9 +44,6 @@ quint8 AllowedMaps(Kind kind);
 inline bool MapAllowed(quint8 allowed, PlaneMap map) { return (allowed >> (int(map) - 1)) & 1; }
 inline constexpr quint8 kAllMaps = 0xFF;
 
-// NewIndex := HighX of the kind CurrentKind names (left alone for a code of no kind); true.
-bool HandOverNewIndex();
-
 // The graph window's map of one object: hands the object over alone, opens the window of `operation`
 // (1 to 8; another number opens nothing) and repaints the graph afterwards.
 void OpenTransformationForObject(const QString& kindCode, qint32 index, quint8 operation);
