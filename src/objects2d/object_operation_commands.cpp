@@ -1,5 +1,8 @@
 #include "objects2d/object_operation_commands.h"
 
+#include <QAction>
+#include <QToolButton>
+
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "demos/demo_panels.h"
@@ -7,7 +10,10 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
+#include "objects2d/Unit168.h"
 #include "objects2d/Unit175.h"
+#include "objects2d/object_files.h"
+#include "objects2d/object_undo.h"
 #include "objects2d/object_state.h"
 
 namespace kv {
@@ -23,11 +29,53 @@ std::function<QWidget*()>& GetFunctionWindow() {
 // Demonstrations whose panel "Get function" puts aside.
 bool FunctionDemo() { return DemoNumber == 44 || DemoNumber == 49 || DemoNumber == 72; }
 
+// Enables a button and the menu item that mirrors it.
+void EnableGraphPair(const char* button, const char* item, bool enabled) {
+  if (!Form2) return;
+  if (QToolButton* b = Form2->Button(QString::fromLatin1(button))) b->setEnabled(enabled);
+  if (QAction* a = Form2->Item(QString::fromLatin1(item))) a->setEnabled(enabled);
+}
+
+// The auxiliary-line and reference-point commands follow the transformed objects there are.
+void UpdateMappedObjectCommands() {
+  EnableGraphPair("Btn_Hilfslinien", "M_Hilfslinien", HasVisibleMappedObjects());
+  EnableGraphPair("Btn_Referenz", "M_Referenz", HasReferencePointObjects());
+}
+
 }  // namespace object_operation_commands_detail
 
 using namespace object_operation_commands_detail;
 
 void RegisterGetFunctionWindow(std::function<QWidget*()> create) { GetFunctionWindow() = std::move(create); }
+
+void M_OperationenClick(QObject* /*sender*/) {
+  const bool shown = ShowDemoPanels(false);
+  DialogCancelled = 0;
+  PropertiesMode = 1;
+  TransformationDone = 0;
+  CreateFormOnce(Form168);
+  ShowForm(Form168, 1);
+  if (!DialogCancelled && TransformationDone) {
+    EnableGraphPair("Btn_letzte_OP", "M_Letzte_OP", true);
+    UpdateMappedObjectCommands();
+    UpdateGripScreenCoords();
+    MausOperation(nullptr);
+  }
+  PropertiesMode = 0;
+  if (shown) ShowDemoPanels(true);
+}
+
+void Btn_letzte_OPClick(QObject* /*sender*/) {
+  UndoLastOperation();
+  if (GraphSteps().UpdateObjectCommands) {
+    GraphSteps().UpdateObjectCommands(ObjectCount() - 1);
+  } else {
+    UpdateGripScreenCoords();
+    MausOperation(nullptr);
+  }
+  ObjektHolenDeaktivieren();
+  UpdateMappedObjectCommands();
+}
 
 void Button3Click(QObject* /*sender*/) {
   const bool shown = ShowDemoPanels(false);
@@ -51,6 +99,8 @@ void M_FunktionholenClick(QObject* /*sender*/) {
 }
 
 void InstallObjectOperationCommands() {
+  RegisterGraphCommand("M_OperationenClick", M_OperationenClick);
+  RegisterGraphCommand("Btn_letzte_OPClick", Btn_letzte_OPClick);
   RegisterGraphCommand("Button3Click", Button3Click);
   RegisterGraphCommand("M_FunktionholenClick", M_FunktionholenClick, [] { return bool(GetFunctionWindow()); });
 }

@@ -14,6 +14,8 @@ namespace kv {
 // disabled until then. The table is enrolled.
 void RegisterGetFunctionWindow(std::function<QWidget*()> create);
 
+void M_OperationenClick(QObject* sender);     // "Select operation for objects"
+void Btn_letzte_OPClick(QObject* sender);     // "Undo last executed operation"
 void Button3Click(QObject* sender);           // "Auxiliary lines": the options window
 void M_FunktionholenClick(QObject* sender);   // "Get function"
 
