@@ -9,6 +9,7 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
+#include "objects2d/Unit219.h"
 #include "objects2d/Unit54.h"
 #include "objects2d/block_files.h"
 #include "objects2d/object_files.h"
@@ -63,11 +64,20 @@ void M_BlockloeschenClick(QObject* /*sender*/) {
   }
 }
 
+void M_BlockOperationClick(QObject* /*sender*/) {
+  CreateFormOnce(Form219);
+  ShowForm(Form219, 1);
+  UpdateGripScreenCoords();
+  MausOperation(nullptr);
+  if (Form2) Form2->RepaintGraph();
+}
+
 void InstallBlockCommands() {
   RegisterGraphCommand("M_BlockladenClick", M_BlockladenClick);
   RegisterGraphCommand("M_BlockspeichernClick", M_BlockspeichernClick);
   RegisterGraphCommand("M_BlockloesenClick", M_BlockloesenClick);
   RegisterGraphCommand("M_BlockloeschenClick", M_BlockloeschenClick);
+  RegisterGraphCommand("M_BlockOperationClick", M_BlockOperationClick);
 }
 
 }  // namespace kv

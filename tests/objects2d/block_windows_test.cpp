@@ -5,14 +5,17 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "core/window_helpers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "objects2d/Unit219.h"
 #include "objects2d/Unit54.h"
 #include "objects2d/block_commands.h"
 #include "objects2d/block_operations.h"
 #include "objects2d/object_files.h"
+#include "objects2d/transformation_windows.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -154,6 +157,123 @@ TEST_F(BlockWindowsTest, DeleteAllAsksFirstAndEscapeChangesNothing) {
           [](QWidget* w) { QTest::mouseClick(dynamic_cast<TForm54*>(w)->Btn_AlleLoeschen, Qt::LeftButton); });
   EXPECT_TRUE(ObjectList.isEmpty());
   EXPECT_EQ(High(Kind::DRE), -1);
+}
+
+// The transformation windows here: every handed-over object gets an image appended to its kind.
+QStringList handedOver;
+QWidget* AppendImages() {
+  handedOver << CurrentKind + QString::number(CurrentIndex) + "/" + QString::number(NewIndex) + ":" +
+                    SelectedKinds.join(u',') + "|" + SelectedIndices.join(u',');
+  for (qsizetype i = 0; i < SelectedKinds.size(); ++i) {
+    Kind kind;
+    if (!KindOfCode(SelectedKinds[i], &kind)) continue;
+    const ObjectRecord source = Objects(kind)[size_t(SelectedIndices[i].toInt())];
+    const qint32 n = Store(kind).Append();
+    Objects(kind)[size_t(n)] = source;
+    ObjectList << ObjectKey(kind, n);
+  }
+  TransformationDone = 1;
+  return nullptr;
+}
+
+class BlockOperationsTest : public BlockWindowsTest {
+ protected:
+  void SetUp() override {
+    BlockWindowsTest::SetUp();
+    handedOver.clear();
+    for (int m = 1; m <= kPlaneMapCount; ++m) RegisterTransformationWindow(PlaneMap(m), AppendImages);
+  }
+  static QList<bool> Enabled(const TForm219& form) {
+    QList<bool> enabled;
+    for (int m = 1; m <= kPlaneMapCount; ++m) enabled << form.OperationButton(PlaneMap(m))->isEnabled();
+    return enabled;
+  }
+  static TForm219& Form(QWidget* w) {
+    auto* form = dynamic_cast<TForm219*>(w);
+    EXPECT_NE(form, nullptr);
+    return *form;
+  }
+};
+
+TEST_F(BlockOperationsTest, TheCheckedBlocksEnableTheMapsTheirKindsAllow) {
+  AddObject(Kind::GHE, "Lines");
+  AddObject(Kind::KRE, "Circles");
+  AddObject(Kind::STR, "Segments");
+  AddObject(Kind::TEE, "");
+  RunWith("M_BlockOperationClick", [](QWidget* w) {
+    TForm219& form = Form(w);
+    EXPECT_EQ(form.BlockRows(), (QStringList{"Lines", "Circles", "Segments"}));
+    EXPECT_EQ(Enabled(form), QList<bool>(8, true));
+    Check(form.ChLb_Objekte, "Lines");
+    EXPECT_EQ(Enabled(form), (QList<bool>{true, false, false, false, false, false, false, false}));
+    form.ChLb_Objekte->item(0)->setCheckState(Qt::Unchecked);
+    Check(form.ChLb_Objekte, "Circles");
+    Check(form.ChLb_Objekte, "Segments");
+    EXPECT_EQ(Enabled(form), (QList<bool>{true, true, true, true, true, true, false, false}));
+    form.ChLb_Objekte->item(1)->setCheckState(Qt::Unchecked);
+    form.ChLb_Objekte->item(2)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(Enabled(form), QList<bool>(8, true));
+  });
+}
+
+TEST_F(BlockOperationsTest, NothingCheckedAsksForABlock) {
+  AddObject(Kind::KRE, "Circles");
+  MessageRecorder messages;
+  RunWith("M_BlockOperationClick",
+          [](QWidget* w) { QTest::mouseClick(Form(w).OperationButton(PlaneMap::Rotation), Qt::LeftButton); });
+  EXPECT_EQ(messages.Indices(), QList<int>{207});
+  EXPECT_TRUE(handedOver.isEmpty());
+}
+
+TEST_F(BlockOperationsTest, TwoBlocksAreHandedOverInListOrderAndCancelUndoesTwoOperations) {
+  AddObject(Kind::PKT, "Second");
+  AddObject(Kind::KRE, "First");
+  AddObject(Kind::KRE, "second");
+  AddObject(Kind::STR, "First");
+  AddObject(Kind::DRE, "");
+  const QStringList keys = ObjectList;
+  const std::array<qint32, kKindCount> undoPoint = SavedHighIndex;
+  ObjectsChanged = 0;
+  RunWith("M_BlockOperationClick", [&](QWidget* w) {
+    TForm219& form = Form(w);
+    EXPECT_EQ(form.BlockRows(), (QStringList{"Second", "First"}));
+    EXPECT_EQ(SavedHighIndex, undoPoint);  // opening leaves the undo point
+    Check(form.ChLb_Objekte, "First");
+    Check(form.ChLb_Objekte, "Second");
+    QTest::mouseClick(form.OperationButton(PlaneMap::Translation), Qt::LeftButton);
+    QTest::mouseClick(form.OperationButton(PlaneMap::PointReflection), Qt::LeftButton);
+    EXPECT_EQ(ObjectList.size(), 17);
+    QTest::mouseClick(form.Btn_Abbruch, Qt::LeftButton);
+  });
+  EXPECT_EQ(handedOver.value(0), QStringLiteral("PKT0/0:PKT,KRE,KRE,STR|0,1,0,0"));
+  // The second operation maps the images too: they carry the block names of their sources.
+  EXPECT_EQ(handedOver.value(1), QStringLiteral("PKT0/1:PKT,KRE,PKT,KRE,KRE,STR,KRE,STR|0,1,1,2,0,0,3,1"));
+  EXPECT_EQ(ObjectList, keys);
+  EXPECT_EQ(High(Kind::KRE), 1);
+  EXPECT_EQ(Objects(Kind::KRE).size(), 3u);
+  EXPECT_EQ(ObjectsChanged, 0);
+  EXPECT_EQ(SavedHighIndex, undoPoint);
+}
+
+TEST_F(BlockOperationsTest, KeptResultsMarkTheConstructionChanged) {
+  for (const char* way : {"ok", "escape", "menu"}) {
+    SCOPED_TRACE(way);
+    ResetSharedState();
+    InstallBlockCommands();
+    for (int m = 1; m <= kPlaneMapCount; ++m) RegisterTransformationWindow(PlaneMap(m), AppendImages);
+    AddObject(Kind::KRE, "Circles");
+    RunWith("M_BlockOperationClick", [&](QWidget* w) {
+      TForm219& form = Form(w);
+      Check(form.ChLb_Objekte, "Circles");
+      QTest::mouseClick(form.OperationButton(PlaneMap::Stretching), Qt::LeftButton);
+      if (std::string_view(way) == "ok") QTest::mouseClick(form.Btn_Ok, Qt::LeftButton);
+      if (std::string_view(way) == "escape") QTest::keyClick(&form, Qt::Key_Escape);
+      if (std::string_view(way) == "menu") form.Abbrechen1Click();
+      EXPECT_FALSE(form.isVisible());
+    });
+    EXPECT_EQ(High(Kind::KRE), 1);
+    EXPECT_EQ(ObjectsChanged, 1);
+  }
 }
 
 }  // namespace

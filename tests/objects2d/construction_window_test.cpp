@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <functional>
-#include <string_view>
 
 #include "core/display_settings.h"
 #include "core/settings.h"
@@ -124,7 +123,7 @@ TEST_F(ConstructionWindowTest, LoadDrawsTheObjectsReloadAsksAndSaveWritesTheSame
     EXPECT_FALSE(window.Item("M_Hilfslinien_Option")->isVisible());
     for (const char* item : {"M_Blockloesen", "M_BlockOperation", "M_Blockloeschen"}) {
       EXPECT_TRUE(window.Item(item)->isVisible()) << item;
-      EXPECT_EQ(window.Item(item)->isEnabled(), std::string_view(item) != "M_BlockOperation") << item;
+      EXPECT_TRUE(window.Item(item)->isEnabled()) << item;
     }
     EXPECT_FALSE(window.Item("M_Letzte_OP")->isEnabled());
 
