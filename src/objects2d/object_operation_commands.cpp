@@ -26,6 +26,18 @@ std::function<QWidget*()>& GetFunctionWindow() {
   return create;
 }
 
+std::function<QWidget*()>& ListingWindow() {
+  static std::function<QWidget*()> create;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(create);
+  return create;
+}
+
+ObjectEditor& Editor() {
+  static ObjectEditor editor;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(editor);
+  return editor;
+}
+
 // Demonstrations whose panel "Get function" puts aside.
 bool FunctionDemo() { return DemoNumber == 44 || DemoNumber == 49 || DemoNumber == 72; }
 
@@ -47,6 +59,32 @@ void UpdateMappedObjectCommands() {
 using namespace object_operation_commands_detail;
 
 void RegisterGetFunctionWindow(std::function<QWidget*()> create) { GetFunctionWindow() = std::move(create); }
+
+void RegisterPropertiesListingWindow(std::function<QWidget*()> create) { ListingWindow() = std::move(create); }
+void RegisterObjectEditor(ObjectEditor editor) { Editor() = std::move(editor); }
+
+void Button17Click(QObject* /*sender*/) {
+  const std::function<QWidget*()> create = ListingWindow();
+  if (!create) return;
+  const bool shown = ShowDemoPanels(false);
+  ObjectDialogAccepted = 0;
+  PropertiesMode = 1;
+  DialogCancelled = 0;
+  ShowForm(create(), 1);
+  if (!DialogCancelled) {
+    if (ObjectDialogAccepted) EnableGraphPair("Btn_letzte_OP", "M_Letzte_OP", false);
+    UpdateGripScreenCoords();
+    MausOperation(nullptr);
+  }
+  PropertiesMode = 0;
+  if (shown) ShowDemoPanels(true);
+}
+
+void Button19Click(QObject* /*sender*/) {
+  // Over an empty construction there is no last object to open.
+  if (ObjectList.isEmpty() || !Editor().edit) return;
+  Editor().edit(ObjectList.last());
+}
 
 void M_OperationenClick(QObject* /*sender*/) {
   const bool shown = ShowDemoPanels(false);
@@ -99,6 +137,11 @@ void M_FunktionholenClick(QObject* /*sender*/) {
 }
 
 void InstallObjectOperationCommands() {
+  RegisterGraphCommand("Button17Click", Button17Click, [] { return bool(ListingWindow()); });
+  RegisterGraphCommand("Button19Click", Button19Click, [] {
+    const ObjectEditor& editor = Editor();
+    return editor.edit && (ObjectList.isEmpty() || !editor.available || editor.available(ObjectList.last()));
+  });
   RegisterGraphCommand("M_OperationenClick", M_OperationenClick);
   RegisterGraphCommand("Btn_letzte_OPClick", Btn_letzte_OPClick);
   RegisterGraphCommand("Button3Click", Button3Click);
