@@ -24,6 +24,9 @@ enum class Kind : quint8 {
 inline constexpr int kKindCount = 29;
 inline constexpr int KindIndex(Kind kind) { return int(kind) - 1; }
 
+// Whether an object of the kind can be handed to "Operations with objects".
+enum class Operable : quint8 { Always, WithoutAuxLines, Never };
+
 struct KindRow {
   quint8 number;
   std::string_view code;         // "KRE"
@@ -32,6 +35,7 @@ struct KindRow {
   RecordType record;
   std::string_view dialog;   // "TForm152"
   std::string_view caption;  // "Circle with centre and radius"
+  Operable operable = Operable::Always;
 };
 // The rows in KindNumber order.
 std::span<const KindRow, kKindCount> KindTable();

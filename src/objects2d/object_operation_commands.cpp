@@ -12,6 +12,7 @@
 #include "graph2d/painter_helpers.h"
 #include "objects2d/Unit168.h"
 #include "objects2d/Unit175.h"
+#include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_undo.h"
 #include "objects2d/object_state.h"
@@ -32,10 +33,11 @@ std::function<QWidget*()>& ListingWindow() {
   return create;
 }
 
-ObjectEditor& Editor() {
-  static ObjectEditor editor;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(editor);
-  return editor;
+// "Properties of last created object" opens the dialog of the last object's kind once it has one.
+bool LastObjectHasDialog() {
+  if (ObjectList.isEmpty()) return true;
+  Kind kind;
+  return KindOfCode(KeyKindCode(ObjectList.last()), &kind) && ObjectDialogRegistered(kind);
 }
 
 // Demonstrations whose panel "Get function" puts aside.
@@ -61,7 +63,6 @@ using namespace object_operation_commands_detail;
 void RegisterGetFunctionWindow(std::function<QWidget*()> create) { GetFunctionWindow() = std::move(create); }
 
 void RegisterPropertiesListingWindow(std::function<QWidget*()> create) { ListingWindow() = std::move(create); }
-void RegisterObjectEditor(ObjectEditor editor) { Editor() = std::move(editor); }
 
 void Button17Click(QObject* /*sender*/) {
   const std::function<QWidget*()> create = ListingWindow();
@@ -82,8 +83,8 @@ void Button17Click(QObject* /*sender*/) {
 
 void Button19Click(QObject* /*sender*/) {
   // Over an empty construction there is no last object to open.
-  if (ObjectList.isEmpty() || !Editor().edit) return;
-  Editor().edit(ObjectList.last());
+  if (ObjectList.isEmpty()) return;
+  OpenObjectDialogForEdit(ObjectList.last(), EditCaller::GraphWindow);
 }
 
 void M_OperationenClick(QObject* /*sender*/) {
@@ -138,10 +139,7 @@ void M_FunktionholenClick(QObject* /*sender*/) {
 
 void InstallObjectOperationCommands() {
   RegisterGraphCommand("Button17Click", Button17Click, [] { return bool(ListingWindow()); });
-  RegisterGraphCommand("Button19Click", Button19Click, [] {
-    const ObjectEditor& editor = Editor();
-    return editor.edit && (ObjectList.isEmpty() || !editor.available || editor.available(ObjectList.last()));
-  });
+  RegisterGraphCommand("Button19Click", Button19Click, LastObjectHasDialog);
   RegisterGraphCommand("M_OperationenClick", M_OperationenClick);
   RegisterGraphCommand("Btn_letzte_OPClick", Btn_letzte_OPClick);
   RegisterGraphCommand("Button3Click", Button3Click);

@@ -3,7 +3,6 @@
 // and "Get function".
 #pragma once
 
-#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -18,13 +17,6 @@ void RegisterGetFunctionWindow(std::function<QWidget*()> create);
 // The listing window ("Listing of all visible objects") registers how it is created; "Properties of an
 // object" stays disabled until then. The table is enrolled.
 void RegisterPropertiesListingWindow(std::function<QWidget*()> create);
-// The object dialogs' edit protocol for the object of a key (true when a dialog was shown), and whether
-// the kind of a key has a dialog; "Properties of last created object" stays disabled without them.
-struct ObjectEditor {
-  std::function<bool(const QString& key)> edit;
-  std::function<bool(const QString& key)> available;
-};
-void RegisterObjectEditor(ObjectEditor editor);
 
 void Button17Click(QObject* sender);          // "Properties of an object"
 void Button19Click(QObject* sender);          // "Properties of last created object"

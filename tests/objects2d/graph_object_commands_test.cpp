@@ -23,6 +23,7 @@
 #include "objects2d/Unit175.h"
 #include "objects2d/Unit54.h"
 #include "objects2d/block_operations.h"
+#include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_modules.h"
 #include "objects2d/object_operation_commands.h"
 #include "objects2d/object_state.h"
@@ -142,16 +143,20 @@ TEST_F(ObjectCommandsWindowTest, DottedAuxiliaryLinesInTheConstructionWithAuxili
   });
 }
 
-TEST_F(ObjectCommandsWindowTest, PropertiesOfTheLastObjectOpenItsEditor) {
+TEST_F(ObjectCommandsWindowTest, PropertiesOfTheLastObjectOpenItsDialog) {
+  QPointer<QWidget> dialog;
   QStringList edited;
-  RegisterObjectEditor({[&](const QString& key) {
-                          edited << key;
-                          return true;
-                        },
-                        [](const QString& key) { return key.startsWith(QStringLiteral("KRE")); }});
+  RegisterObjectDialog(Kind::KRE, [&]() -> QWidget* {
+    edited << QString::number(High(Kind::KRE)) + (EditMode ? "edit" : "new");
+    dialog = new QWidget;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    return dialog.data();
+  });
   Construction("Beispiel11Click", "Beispiel11", [&](TForm2& window) {
     Trigger(window, "M_Eigenschaft_Zuletzt");
-    EXPECT_EQ(edited, QStringList{"KRE-1"});
+    EXPECT_EQ(edited, QStringList{"1edit"});
+    EXPECT_EQ(EditMode, 0);
+    EXPECT_EQ(PropertiesMode, 0);
     // The listing window is not there yet: "Object properties" waits for it.
     EXPECT_FALSE(window.Item("M_Eigenschaft_Best")->isEnabled());
   });
