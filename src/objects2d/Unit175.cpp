@@ -20,6 +20,7 @@
 #include "graph2d/scaling_dialog.h"
 #include "objects2d/object_state.h"
 #include "objects2d/object_window_frame.h"
+#include "platform/help_viewer.h"
 
 namespace kv {
 
@@ -201,6 +202,10 @@ void TForm175::Btn_UrzustandClick() {
 void TForm175::Beenden1Click() { close(); }
 
 void TForm175::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    OpenHelpContext(kObjectOptionsHelp, this);
+    return;
+  }
   if (event->key() == Qt::Key_Escape) {
     Btn_AbbruchClick();
     return;

@@ -10,12 +10,15 @@
 #include "core/window_helpers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "objects2d/Unit168.h"
+#include "objects2d/Unit175.h"
 #include "objects2d/Unit219.h"
 #include "objects2d/Unit54.h"
 #include "objects2d/block_commands.h"
 #include "objects2d/block_operations.h"
 #include "objects2d/object_files.h"
 #include "objects2d/transformation_windows.h"
+#include "platform/help_viewer.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -274,6 +277,35 @@ TEST_F(BlockOperationsTest, KeptResultsMarkTheConstructionChanged) {
     EXPECT_EQ(High(Kind::KRE), 1);
     EXPECT_EQ(ObjectsChanged, 1);
   }
+}
+
+TEST_F(BlockWindowsTest, F1OpensThePageOfEachObjectWindow) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(Home("Help/"));
+  MessageRecorder messages;
+  CreateFormOnce(Form54);
+  CreateFormOnce(Form168);
+  CreateFormOnce(Form175);
+  CreateFormOnce(Form219);
+  const struct {
+    QWidget* window;
+    int context;
+    const char* title;
+  } cases[] = {{Form54.data(), 11180, "Delete blocks"},
+               {Form168.data(), 4240, "Operations with objects"},
+               {Form175.data(), 1972, "Options of auxiliary lines, reflection lines and reference points"},
+               {Form219.data(), 11160, "Operations with blocks"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.context);
+    QTest::keyClick(c.window, Qt::Key_F1);
+    ASSERT_TRUE(HelpWindow());
+    EXPECT_EQ(HelpWindow()->CurrentContext(), c.context);
+    EXPECT_EQ(HelpWindow()->CurrentTitle(), QLatin1String(c.title));
+    delete c.window;
+  }
+  delete HelpWindow();
+  SetHelpFolder(oldFolder);
+  EXPECT_TRUE(messages.Requests().isEmpty());
 }
 
 }  // namespace
