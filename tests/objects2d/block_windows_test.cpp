@@ -43,12 +43,12 @@ QString AddObject(Kind kind, const QString& block, double tag = 0) {
   return ObjectList.last();
 }
 
-void Check(QListWidget* list, const QString& text) {
+void CheckBlockRow(QListWidget* list, const QString& text) {
   for (int i = 0; i < list->count(); ++i)
     if (list->item(i)->text() == text) list->item(i)->setCheckState(Qt::Checked);
 }
 
-QStringList Rows(const QListWidget* list) {
+QStringList BlockListRows(const QListWidget* list) {
   QStringList rows;
   for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
   return rows;
@@ -85,9 +85,9 @@ TEST_F(BlockWindowsTest, DeletingABlockRenumbersTheLaterObjectsOfItsKind) {
     auto* form = dynamic_cast<TForm54*>(w);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Delete blocks"));
-    EXPECT_EQ(Rows(form->ChLb_Objekte), (QStringList{"ABC", "Roofs"}));
+    EXPECT_EQ(BlockListRows(form->ChLb_Objekte), (QStringList{"ABC", "Roofs"}));
     EXPECT_TRUE(form->Btn_AlleLoesen->isHidden());
-    Check(form->ChLb_Objekte, "ABC");
+    CheckBlockRow(form->ChLb_Objekte, "ABC");
     QTest::mouseClick(form->Btn_Loeschen, Qt::LeftButton);
   });
   EXPECT_EQ(ObjectList, (QStringList{"KRE-0", "KRE-1", "KRE-2", "KRE-3"}));
@@ -163,9 +163,9 @@ TEST_F(BlockWindowsTest, DeleteAllAsksFirstAndEscapeChangesNothing) {
 }
 
 // The transformation windows here: every handed-over object gets an image appended to its kind.
-QStringList handedOver;
-QWidget* AppendImages() {
-  handedOver << CurrentKind + QString::number(CurrentIndex) + "/" + QString::number(NewIndex) + ":" +
+QStringList blockHandOvers;
+QWidget* AppendBlockImages() {
+  blockHandOvers << CurrentKind + QString::number(CurrentIndex) + "/" + QString::number(NewIndex) + ":" +
                     SelectedKinds.join(u',') + "|" + SelectedIndices.join(u',');
   for (qsizetype i = 0; i < SelectedKinds.size(); ++i) {
     Kind kind;
@@ -183,8 +183,8 @@ class BlockOperationsTest : public BlockWindowsTest {
  protected:
   void SetUp() override {
     BlockWindowsTest::SetUp();
-    handedOver.clear();
-    for (int m = 1; m <= kPlaneMapCount; ++m) RegisterTransformationWindow(PlaneMap(m), AppendImages);
+    blockHandOvers.clear();
+    for (int m = 1; m <= kPlaneMapCount; ++m) RegisterTransformationWindow(PlaneMap(m), AppendBlockImages);
   }
   static QList<bool> Enabled(const TForm219& form) {
     QList<bool> enabled;
@@ -207,11 +207,11 @@ TEST_F(BlockOperationsTest, TheCheckedBlocksEnableTheMapsTheirKindsAllow) {
     TForm219& form = Form(w);
     EXPECT_EQ(form.BlockRows(), (QStringList{"Lines", "Circles", "Segments"}));
     EXPECT_EQ(Enabled(form), QList<bool>(8, true));
-    Check(form.ChLb_Objekte, "Lines");
+    CheckBlockRow(form.ChLb_Objekte, "Lines");
     EXPECT_EQ(Enabled(form), (QList<bool>{true, false, false, false, false, false, false, false}));
     form.ChLb_Objekte->item(0)->setCheckState(Qt::Unchecked);
-    Check(form.ChLb_Objekte, "Circles");
-    Check(form.ChLb_Objekte, "Segments");
+    CheckBlockRow(form.ChLb_Objekte, "Circles");
+    CheckBlockRow(form.ChLb_Objekte, "Segments");
     EXPECT_EQ(Enabled(form), (QList<bool>{true, true, true, true, true, true, false, false}));
     form.ChLb_Objekte->item(1)->setCheckState(Qt::Unchecked);
     form.ChLb_Objekte->item(2)->setCheckState(Qt::Unchecked);
@@ -225,7 +225,7 @@ TEST_F(BlockOperationsTest, NothingCheckedAsksForABlock) {
   RunWith("M_BlockOperationClick",
           [](QWidget* w) { QTest::mouseClick(Form(w).OperationButton(PlaneMap::Rotation), Qt::LeftButton); });
   EXPECT_EQ(messages.Indices(), QList<int>{207});
-  EXPECT_TRUE(handedOver.isEmpty());
+  EXPECT_TRUE(blockHandOvers.isEmpty());
 }
 
 TEST_F(BlockOperationsTest, TwoBlocksAreHandedOverInListOrderAndCancelUndoesTwoOperations) {
@@ -241,16 +241,16 @@ TEST_F(BlockOperationsTest, TwoBlocksAreHandedOverInListOrderAndCancelUndoesTwoO
     TForm219& form = Form(w);
     EXPECT_EQ(form.BlockRows(), (QStringList{"Second", "First"}));
     EXPECT_EQ(SavedHighIndex, undoPoint);  // opening leaves the undo point
-    Check(form.ChLb_Objekte, "First");
-    Check(form.ChLb_Objekte, "Second");
+    CheckBlockRow(form.ChLb_Objekte, "First");
+    CheckBlockRow(form.ChLb_Objekte, "Second");
     QTest::mouseClick(form.OperationButton(PlaneMap::Translation), Qt::LeftButton);
     QTest::mouseClick(form.OperationButton(PlaneMap::PointReflection), Qt::LeftButton);
     EXPECT_EQ(ObjectList.size(), 17);
     QTest::mouseClick(form.Btn_Abbruch, Qt::LeftButton);
   });
-  EXPECT_EQ(handedOver.value(0), QStringLiteral("PKT0/0:PKT,KRE,KRE,STR|0,1,0,0"));
+  EXPECT_EQ(blockHandOvers.value(0), QStringLiteral("PKT0/0:PKT,KRE,KRE,STR|0,1,0,0"));
   // The second operation maps the images too: they carry the block names of their sources.
-  EXPECT_EQ(handedOver.value(1), QStringLiteral("PKT0/1:PKT,KRE,PKT,KRE,KRE,STR,KRE,STR|0,1,1,2,0,0,3,1"));
+  EXPECT_EQ(blockHandOvers.value(1), QStringLiteral("PKT0/1:PKT,KRE,PKT,KRE,KRE,STR,KRE,STR|0,1,1,2,0,0,3,1"));
   EXPECT_EQ(ObjectList, keys);
   EXPECT_EQ(High(Kind::KRE), 1);
   EXPECT_EQ(Objects(Kind::KRE).size(), 3u);
@@ -263,11 +263,11 @@ TEST_F(BlockOperationsTest, KeptResultsMarkTheConstructionChanged) {
     SCOPED_TRACE(way);
     ResetSharedState();
     InstallBlockCommands();
-    for (int m = 1; m <= kPlaneMapCount; ++m) RegisterTransformationWindow(PlaneMap(m), AppendImages);
+    for (int m = 1; m <= kPlaneMapCount; ++m) RegisterTransformationWindow(PlaneMap(m), AppendBlockImages);
     AddObject(Kind::KRE, "Circles");
     RunWith("M_BlockOperationClick", [&](QWidget* w) {
       TForm219& form = Form(w);
-      Check(form.ChLb_Objekte, "Circles");
+      CheckBlockRow(form.ChLb_Objekte, "Circles");
       QTest::mouseClick(form.OperationButton(PlaneMap::Stretching), Qt::LeftButton);
       if (std::string_view(way) == "ok") QTest::mouseClick(form.Btn_Ok, Qt::LeftButton);
       if (std::string_view(way) == "escape") QTest::keyClick(&form, Qt::Key_Escape);

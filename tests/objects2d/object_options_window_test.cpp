@@ -28,7 +28,7 @@ namespace {
 
 using testing_support::ScopedModalHook;
 
-QString Stored(const char* key) {
+QString StoredObjektValue(const char* key) {
   QString value = QStringLiteral("missing");
   IniReadStr(GlobalIni, QStringLiteral("Objekt"), QString::fromLatin1(key), value);
   return value;
@@ -95,8 +95,8 @@ TEST_F(ObjectOptionsWindowTest, DottedAndSavedComesBackAfterARestart) {
     QTest::mouseClick(form.Btn_Ok, Qt::LeftButton);
   });
   EXPECT_EQ(AuxLineStyle, 2);
-  EXPECT_EQ(Stored("HelplineStyle"), QStringLiteral("3"));
-  EXPECT_EQ(Stored("HelplineBold"), QStringLiteral("0"));
+  EXPECT_EQ(StoredObjektValue("HelplineStyle"), QStringLiteral("3"));
+  EXPECT_EQ(StoredObjektValue("HelplineBold"), QStringLiteral("0"));
   AuxLineStyle = 0;
   LoadDisplaySettings();
   EXPECT_EQ(AuxLineStyle, 2);
@@ -106,7 +106,7 @@ TEST_F(ObjectOptionsWindowTest, DottedAndSavedComesBackAfterARestart) {
     QTest::mouseClick(form.Btn_Ok, Qt::LeftButton);
   });
   EXPECT_EQ(MirrorLineWidth, 2);
-  EXPECT_EQ(Stored("HelpMirrBold"), QStringLiteral("0"));
+  EXPECT_EQ(StoredObjektValue("HelpMirrBold"), QStringLiteral("0"));
 }
 
 TEST_F(ObjectOptionsWindowTest, ThickIsStoredAsSolidWithBold) {
@@ -115,8 +115,8 @@ TEST_F(ObjectOptionsWindowTest, ThickIsStoredAsSolidWithBold) {
     form.Chb_Speichern->setChecked(true);
     QTest::mouseClick(form.Btn_Ok, Qt::LeftButton);
   });
-  EXPECT_EQ(Stored("HelplineStyle"), QStringLiteral("0"));
-  EXPECT_EQ(Stored("HelplineBold"), QStringLiteral("1"));
+  EXPECT_EQ(StoredObjektValue("HelplineStyle"), QStringLiteral("0"));
+  EXPECT_EQ(StoredObjektValue("HelplineBold"), QStringLiteral("1"));
   LoadDisplaySettings();
   RunOptions([](TForm175& form) { EXPECT_EQ(form.Combo1->currentIndex(), 4); });
 }
@@ -153,7 +153,7 @@ TEST_F(ObjectOptionsWindowTest, OriginStateWritesTheDefaultsEvenUnchecked) {
   const std::pair<const char*, const char*> defaults[] = {
       {"HelplineCol", "0"},   {"HelplineStyle", "2"}, {"HelplineBold", "0"}, {"HelpMirrCol", "16711680"},
       {"HelpMirrStyle", "0"}, {"HelpMirrBold", "0"},  {"Refpkt", "1"},       {"RefpktCol", "32768"}};
-  for (const auto& [key, value] : defaults) EXPECT_EQ(Stored(key), QLatin1String(value)) << key;
+  for (const auto& [key, value] : defaults) EXPECT_EQ(StoredObjektValue(key), QLatin1String(value)) << key;
   EXPECT_EQ(AuxLineColour, 0u);
   EXPECT_EQ(AuxLineStyle, 3);
   EXPECT_FALSE(ReferencePointsVisible);  // until the next start

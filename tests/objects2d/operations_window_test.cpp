@@ -25,7 +25,7 @@ namespace {
 using testing_support::MessageRecorder;
 using testing_support::ScopedModalHook;
 
-QString Add(Kind kind, double x = 0) {
+QString AddOperable(Kind kind, double x = 0) {
   const qint32 n = Store(kind).Append();
   Objects(kind)[size_t(n)].SetDoubleAt(11, x);
   Objects(kind)[size_t(n)].Labels()[0] = QStringLiteral("L%1").arg(n);
@@ -49,14 +49,14 @@ QWidget* TranslateSelection() {
   return nullptr;
 }
 
-struct Construction {
+struct ConstructionState {
   QStringList keys;
   std::vector<std::vector<ObjectRecord>> objects;
   std::vector<qint32> highs;
-  bool operator==(const Construction&) const = default;
+  bool operator==(const ConstructionState&) const = default;
 };
-Construction Now() {
-  Construction c{ObjectList, {}, {}};
+ConstructionState ConstructionNow() {
+  ConstructionState c{ObjectList, {}, {}};
   for (const KindStore& store : ObjectStores) {
     c.objects.push_back({store.objects.begin(),
                          store.objects.begin() + std::min<qsizetype>(qsizetype(store.objects.size()), store.high + 1)});
@@ -97,10 +97,10 @@ class OperationsWindowTest : public testing_support::ProgramFolderTest {
 };
 
 TEST_F(OperationsWindowTest, TheCheckedKindsEnableTheMapsTheyAllow) {
-  Add(Kind::KRE);
-  Add(Kind::GHE);
-  Add(Kind::GSE);
-  Add(Kind::STR);
+  AddOperable(Kind::KRE);
+  AddOperable(Kind::GHE);
+  AddOperable(Kind::GSE);
+  AddOperable(Kind::STR);
   RunOperations([](TForm168& form) {
     ASSERT_EQ(form.Keys(), (QStringList{"KRE-0", "GHE-0", "GSE-0", "STR-0"}));
     CheckRow(form, 0, true);
@@ -117,7 +117,7 @@ TEST_F(OperationsWindowTest, TheCheckedKindsEnableTheMapsTheyAllow) {
 
 TEST_F(OperationsWindowTest, ButtonsWaitForTheirWindowsAndTheMenuStaysEnabled) {
   RegisterTransformationWindow(PlaneMap::ShearX, {});
-  Add(Kind::GSE);
+  AddOperable(Kind::GSE);
   RunOperations([](TForm168& form) {
     EXPECT_FALSE(form.OperationButton(PlaneMap::ShearX)->isEnabled());
     EXPECT_FALSE(form.OperationItem(PlaneMap::ShearX)->isEnabled());
@@ -127,7 +127,7 @@ TEST_F(OperationsWindowTest, ButtonsWaitForTheirWindowsAndTheMenuStaysEnabled) {
   ResetSharedState();
   InstallObjectOperationCommands();
   for (int m = 1; m <= kPlaneMapCount; ++m) RegisterTransformationWindow(PlaneMap(m), TranslateSelection);
-  Add(Kind::KRE);
+  AddOperable(Kind::KRE);
   RunOperations([](TForm168& form) {
     EXPECT_FALSE(form.OperationButton(PlaneMap::ShearY)->isEnabled());
     EXPECT_TRUE(form.OperationItem(PlaneMap::ShearY)->isEnabled());
@@ -138,20 +138,20 @@ TEST_F(OperationsWindowTest, ButtonsWaitForTheirWindowsAndTheMenuStaysEnabled) {
 }
 
 TEST_F(OperationsWindowTest, HiddenBlockAndUnlistedKindsAreNotOffered) {
-  const QString hidden = Add(Kind::KRE);
+  const QString hidden = AddOperable(Kind::KRE);
   Objects(Kind::KRE)[0].SetByteAt(Objects(Kind::KRE)[0].Layout().hidden, 1);
-  const QString member = Add(Kind::KRE);
+  const QString member = AddOperable(Kind::KRE);
   Objects(Kind::KRE)[1].SetByteAt(Objects(Kind::KRE)[1].Layout().blockMembership, 1);
-  for (Kind kind : {Kind::TEE, Kind::TME, Kind::GPE, Kind::GTE}) Add(kind);
-  Add(Kind::GHE);
-  Add(Kind::PKT);
+  for (Kind kind : {Kind::TEE, Kind::TME, Kind::GPE, Kind::GTE}) AddOperable(kind);
+  AddOperable(Kind::GHE);
+  AddOperable(Kind::PKT);
   RunOperations([](TForm168& form) { EXPECT_EQ(form.Keys(), (QStringList{"GHE-0", "PKT-0"})); });
   AuxLinesVisible = 1;
   RunOperations([](TForm168& form) { EXPECT_EQ(form.Keys(), QStringList{"PKT-0"}); });
 }
 
 TEST_F(OperationsWindowTest, NothingCheckedNamesTheOperation) {
-  Add(Kind::KRE);
+  AddOperable(Kind::KRE);
   MessageRecorder messages;
   RunOperations([](TForm168& form) { QTest::mouseClick(form.OperationButton(PlaneMap::Translation), Qt::LeftButton); });
   EXPECT_EQ(messages.Indices(), QList<int>{179});
@@ -161,9 +161,9 @@ TEST_F(OperationsWindowTest, NothingCheckedNamesTheOperation) {
 }
 
 TEST_F(OperationsWindowTest, KeptImagesAreNewUncheckedRowsAndOkKeepsThem) {
-  Add(Kind::KRE, 1);
-  Add(Kind::PKT);
-  Add(Kind::KRE, 2);
+  AddOperable(Kind::KRE, 1);
+  AddOperable(Kind::PKT);
+  AddOperable(Kind::KRE, 2);
   ObjectsChanged = 0;
   RunOperations([](TForm168& form) {
     CheckRow(form, 0, true);
@@ -189,9 +189,9 @@ TEST_F(OperationsWindowTest, KeptImagesAreNewUncheckedRowsAndOkKeepsThem) {
 }
 
 TEST_F(OperationsWindowTest, CancelAfterTwoOperationsGivesBackTheConstruction) {
-  Add(Kind::KRE, 1);
-  Add(Kind::STR, 5);
-  const Construction before = Now();
+  AddOperable(Kind::KRE, 1);
+  AddOperable(Kind::STR, 5);
+  const ConstructionState before = ConstructionNow();
   for (const char* way : {"button", "menu"}) {
     SCOPED_TRACE(way);
     RunOperations([&](TForm168& form) {
@@ -202,15 +202,15 @@ TEST_F(OperationsWindowTest, CancelAfterTwoOperationsGivesBackTheConstruction) {
       if (std::string_view(way) == "button") QTest::mouseClick(form.Btn_Abbruch, Qt::LeftButton);
       else form.Beenden1Click();
     });
-    EXPECT_TRUE(Now() == before);
+    EXPECT_TRUE(ConstructionNow() == before);
     EXPECT_EQ(DialogCancelled, 1);
   }
 }
 
 TEST_F(OperationsWindowTest, UndoBringsBackTheStateAtOpening) {
-  for (int i = 0; i < 3; ++i) Add(Kind::KRE, i);
-  Add(Kind::GTE, 9);
-  const Construction before = Now();
+  for (int i = 0; i < 3; ++i) AddOperable(Kind::KRE, i);
+  AddOperable(Kind::GTE, 9);
+  const ConstructionState before = ConstructionNow();
   RunOperations([](TForm168& form) {
     CheckRow(form, 0, true);
     CheckRow(form, 1, true);
@@ -220,12 +220,12 @@ TEST_F(OperationsWindowTest, UndoBringsBackTheStateAtOpening) {
   EXPECT_EQ(DialogCancelled, 0);
   EXPECT_EQ(ObjectList, (QStringList{"KRE-0", "KRE-1", "KRE-2", "GTE-0", "KRE-3", "KRE-4"}));
   Objects(Kind::KRE)[1].SetDoubleAt(11, 42);  // dragged
-  Add(Kind::PKT);                             // a kind empty at opening
+  AddOperable(Kind::PKT);                             // a kind empty at opening
   Objects(Kind::GTE)[0].SetDoubleAt(11, 7);   // never touched by the undo
   RunGraphCommand(QStringLiteral("Btn_letzte_OPClick"), nullptr);
-  Construction expected = before;
+  ConstructionState expected = before;
   expected.objects[size_t(KindIndex(Kind::GTE))][0].SetDoubleAt(11, 7);
-  EXPECT_TRUE(Now() == expected);
+  EXPECT_TRUE(ConstructionNow() == expected);
   EXPECT_EQ(High(Kind::KRE), 2);
   EXPECT_EQ(High(Kind::PKT), -1);
   EXPECT_TRUE(Objects(Kind::PKT).empty());
