@@ -124,8 +124,12 @@ TEST_F(ObjectOptionsWindowTest, ThickIsStoredAsSolidWithBold) {
 TEST_F(ObjectOptionsWindowTest, CancelAndEscapeChangeNothingTheMenuCancelRepaints) {
   SetColourPickHook([](const QColor&) { return std::optional<QColor>(QColor(255, 0, 0)); });
   const ObjectOptions before = CurrentObjectOptions();
+  const GraphWindowSteps oldSteps = GraphSteps();
+  int redraws = 0;
+  GraphSteps().RedrawObjects = [&] { ++redraws; };
   for (const char* way : {"button", "escape", "menu"}) {
     SCOPED_TRACE(way);
+    redraws = 0;
     RunOptions([&](TForm175& form) {
       QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
       EXPECT_EQ(form.Working().auxColour, 0x0000FFu);
@@ -135,9 +139,11 @@ TEST_F(ObjectOptionsWindowTest, CancelAndEscapeChangeNothingTheMenuCancelRepaint
       if (std::string_view(way) == "menu") form.bsSkinMainMenuBar1->actions().value(0)->trigger();
     });
     EXPECT_EQ(DialogCancelled, std::string_view(way) == "menu" ? 0 : 1);
+    EXPECT_EQ(redraws > 0, std::string_view(way) == "menu");
     EXPECT_EQ(AuxLineColour, before.auxColour);
     EXPECT_EQ(AuxLineStyle, before.auxStyle);
   }
+  GraphSteps() = oldSteps;
 }
 
 TEST_F(ObjectOptionsWindowTest, OriginStateWritesTheDefaultsEvenUnchecked) {
