@@ -4,6 +4,7 @@
 #include <array>
 
 #include "objects2d/object_deletion.h"
+#include "objects2d/object_snapshot.h"
 
 namespace kv {
 
@@ -76,6 +77,7 @@ void DeleteBlocks(const QStringList& names) {
     if (record && InBlockOf(*record)) members << key;
   }
   DeleteObjects(members);
+  TrimSnapshots();
 }
 
 }  // namespace kv

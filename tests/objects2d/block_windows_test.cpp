@@ -93,6 +93,7 @@ TEST_F(BlockWindowsTest, DeletingABlockRenumbersTheLaterObjectsOfItsKind) {
   EXPECT_EQ(ObjectList, (QStringList{"KRE-0", "KRE-1", "KRE-2", "KRE-3"}));
   EXPECT_EQ(High(Kind::KRE), 3);
   EXPECT_EQ(Objects(Kind::KRE).size(), 5u);
+  EXPECT_EQ(Store(Kind::KRE).snapshot.size(), 5u);
   EXPECT_EQ(High(Kind::STR), -1);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Objects(Kind::KRE)[size_t(i)].DoubleAt(11), double(i == 3 ? 5 : i * 2)) << i;
   EXPECT_EQ(ObjectsChanged, 1);
