@@ -1,10 +1,12 @@
-// kv-make-examples: writes the example constructions that the program ships into a folder (data/Graphics).
+// kv-make-examples: writes the example constructions and blocks that the program ships into a folder
+// (data/Graphics).
 #include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
 
+#include "objects2d/example_blocks.h"
 #include "objects2d/example_objects.h"
 
 int main(int argc, char** argv) {
@@ -15,8 +17,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const QDir folder(args[1]);
-  for (const QString& name : kv::ExampleObjectFileNames()) {
-    const std::optional<QByteArray> bytes = kv::ExampleObjectFile(name);
+  for (const QString& name : kv::ExampleObjectFileNames() + kv::ExampleBlockFileNames()) {
+    const std::optional<QByteArray> bytes =
+        name.endsWith(".blk") ? kv::ExampleBlockFile(name) : kv::ExampleObjectFile(name);
     QSaveFile file(folder.filePath(name));
     if (!bytes || !file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
       std::fprintf(stderr, "kv-make-examples: cannot write %s\n", qUtf8Printable(folder.filePath(name)));

@@ -1,6 +1,7 @@
 // Speed of the object files and of the object layer: saving and loading a construction of 100 regular
-// polygons and 200 series of lines (about 21 MB), and one object pass of 500 labelled lines at
-// 1920 x 1080. Prints the milliseconds of each.
+// polygons and 200 series of lines (about 21 MB), opening "Operations with objects" on it (snapshot and
+// undo copies) and cancelling it, and one object pass of 500 labelled lines at 1920 x 1080. Prints the
+// milliseconds of each.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,9 +11,11 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "core/window_helpers.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
+#include "objects2d/Unit168.h"
 #include "objects2d/object_files.h"
 #include "objects2d/object_modules.h"
 #include "objects2d/object_pass.h"
@@ -92,6 +95,29 @@ void BM_ObjectPass(benchmark::State& state) {
 }
 BENCHMARK(BM_ObjectPass)->Unit(benchmark::kMillisecond);
 
+// Opens "Operations with objects" as its command does; the cancel restores the snapshot and closes it.
+void OpenOperations() {
+  PropertiesMode = 1;
+  CreateFormOnce(Form168);
+}
+void CancelOperations() { Form168->Btn_AbbruchClick(); }
+void DropOperations() {
+  delete Form168.data();
+  PropertiesMode = 0;
+}
+
+void BM_OpenAndCancelOperations(benchmark::State& state) {
+  FillLargeConstruction();
+  for (auto _ : state) {
+    OpenOperations();
+    CancelOperations();
+    state.PauseTiming();
+    DropOperations();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenAndCancelOperations)->Unit(benchmark::kMillisecond);
+
 template <class Run>
 double Milliseconds(int times, Run run) {
   QElapsedTimer timer;
@@ -113,11 +139,19 @@ int main(int argc, char** argv) {
   const double save = Milliseconds(5, [] { SaveObjectFile(FilePath()); });
   const double megabytes = double(QFileInfo(FilePath()).size()) / 1e6;
   const double load = Milliseconds(5, [] { LoadObjectFile(FilePath()); });
+  double open = 0, cancel = 0;
+  for (int i = 0; i < 5; ++i) {
+    open += Milliseconds(1, OpenOperations) / 5;
+    cancel += Milliseconds(1, CancelOperations) / 5;
+    DropOperations();
+  }
   FillLines();
   ObjectLayer.fill(Qt::white);  // the composition clears the layer before the pass
   const double pass = Milliseconds(50, [] { RunObjectPass(); });
   std::printf("\nobject file of 100 regular polygons and 200 series of lines (%.1f MB):\n", megabytes);
   std::printf("  save %.1f ms, load %.1f ms (goal: under 300 ms each)\n", save, load);
+  std::printf("operations with objects on it: open %.1f ms, cancel %.1f ms (goal: under 50 ms each)\n", open,
+              cancel);
   std::printf("object pass of 500 labelled lines at 1920 x 1080: %.2f ms (goal: under 5 ms)\n", pass);
   return 0;
 }

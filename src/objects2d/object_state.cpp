@@ -19,6 +19,10 @@ quint8 ListHideMode = 0, ListShowMode = 0, ListDeleteMode = 0, GroupDeleteMode =
 QString CurrentKind;
 qint32 CurrentIndex = 0;
 qint32 NewIndex = 0;
+QStringList SelectedKinds;
+QStringList SelectedIndices;
+quint8 MultiSelectEnabled = 1;
+quint8 TransformationDone = 0;
 std::array<qint32, kKindCount> SavedHighIndex = [] {
   std::array<qint32, kKindCount> a;
   a.fill(-1);
@@ -111,6 +115,10 @@ void ResetObjectState() {
   CurrentKind.clear();
   CurrentIndex = 0;
   NewIndex = 0;
+  SelectedKinds.clear();
+  SelectedIndices.clear();
+  MultiSelectEnabled = 1;
+  TransformationDone = 0;
   SavedHighIndex.fill(-1);
   SelectedObjectByKind.fill(0);
 }

@@ -52,6 +52,13 @@ extern quint8 ListHideMode, ListShowMode, ListDeleteMode, GroupDeleteMode;
 extern QString CurrentKind;  // three characters
 extern qint32 CurrentIndex;
 extern qint32 NewIndex;
+// The transformation hand-over: the objects a transformation window maps (kind codes and indices as
+// texts, parallel; filled only while such a window is open), whether it maps that list instead of the
+// object CurrentKind / CurrentIndex (set once at start), and whether it applied a map.
+extern QStringList SelectedKinds;
+extern QStringList SelectedIndices;
+extern quint8 MultiSelectEnabled;
+extern quint8 TransformationDone;
 // Each kind's HighX at the last undo point, by kind.
 extern std::array<qint32, kKindCount> SavedHighIndex;
 

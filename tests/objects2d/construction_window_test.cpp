@@ -138,7 +138,7 @@ TEST_F(ConstructionWindowTest, LoadDrawsTheObjectsReloadAsksAndSaveWritesTheSame
     EXPECT_FALSE(window.Item("M_Hilfslinien_Option")->isVisible());
     for (const char* item : {"M_Blockloesen", "M_BlockOperation", "M_Blockloeschen"}) {
       EXPECT_TRUE(window.Item(item)->isVisible()) << item;
-      EXPECT_FALSE(window.Item(item)->isEnabled()) << item;  // until the block commands exist
+      EXPECT_TRUE(window.Item(item)->isEnabled()) << item;
     }
     EXPECT_FALSE(window.Item("M_Letzte_OP")->isEnabled());
 

@@ -36,6 +36,7 @@ class ObjectPassTest : public ::testing::Test {
   }
   void TearDown() override {
     ObjectLayer = QImage();
+    DecimalComma = false;  // the coordinate-text case sets it
     ResetSharedState();
     DecimalComma = oldComma_;
   }
