@@ -106,7 +106,7 @@ bool OfferedForOperations(const QString& key) {
   if (!ParseObjectKey(key, &kind, &index) || !Store(kind).Used(index)) return false;
   if (kind == Kind::TEE || kind == Kind::TME || kind == Kind::GPE || kind == Kind::GTE) return false;
   const ObjectRecord& record = Objects(kind)[size_t(index)];
-  if (HiddenOf(record) || InBlockOf(record)) return false;
+  if (HiddenOf(record) || IsInBlock(record)) return false;
   const bool axisParallel = kind == Kind::GHE || kind == Kind::GVE || kind == Kind::BHO || kind == Kind::BVE;
   return !(axisParallel && AuxLinesVisible);
 }

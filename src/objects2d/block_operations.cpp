@@ -33,15 +33,13 @@ BlockMembershipBlock MembershipOf(const ObjectRecord& record) {
 using namespace block_operations_detail;
 
 bool SameBlockName(const QString& a, const QString& b) { return FoldAscii(a) == FoldAscii(b); }
-QString BlockNameOf(const ObjectRecord& record) { return record.Text(MembershipOf(record).BlockName); }
-bool InBlockOf(const ObjectRecord& record) { return record.Get(MembershipOf(record).InBlock) != 0; }
 const ObjectRecord* RecordOfKey(const QString& key) { return MutableRecordOfKey(key); }
 
 QStringList ListedBlockNames() {
   QStringList names;
   for (const QString& key : std::as_const(ObjectList)) {
     const ObjectRecord* record = RecordOfKey(key);
-    if (!record || !InBlockOf(*record)) continue;
+    if (!record || !IsInBlock(*record)) continue;
     const QString name = BlockNameOf(*record);
     if (std::none_of(names.begin(), names.end(), [&](const QString& n) { return SameBlockName(n, name); }))
       names << name;
@@ -63,7 +61,7 @@ QStringList BlockMemberKeys(const QStringList& names) {
 void ExtractBlocks(const QStringList& names) {
   for (const QString& key : BlockMemberKeys(names)) {
     ObjectRecord* record = MutableRecordOfKey(key);
-    if (!record || !InBlockOf(*record)) continue;
+    if (!record || !IsInBlock(*record)) continue;
     const BlockMembershipBlock member = MembershipOf(*record);
     record->Set(member.InBlock, quint8(0));
     record->SetText(member.BlockName, QString());
@@ -74,7 +72,7 @@ void DeleteBlocks(const QStringList& names) {
   QStringList members;
   for (const QString& key : BlockMemberKeys(names)) {
     const ObjectRecord* record = RecordOfKey(key);
-    if (record && InBlockOf(*record)) members << key;
+    if (record && IsInBlock(*record)) members << key;
   }
   DeleteObjects(members);
   TrimSnapshots();

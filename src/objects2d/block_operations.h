@@ -10,8 +10,6 @@ namespace kv {
 
 // Block names are the same when they differ only in the case of the letters a-z.
 bool SameBlockName(const QString& a, const QString& b);
-QString BlockNameOf(const ObjectRecord& record);
-bool InBlockOf(const ObjectRecord& record);
 // The record a key names, or null.
 const ObjectRecord* RecordOfKey(const QString& key);
 

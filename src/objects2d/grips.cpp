@@ -217,14 +217,6 @@ void SetMarked(ObjectRecord& r, bool marked) {
   if (flags >= 0) r.SetByteAt(flags + 3, marked ? 1 : 0);
 }
 
-bool IsInBlock(const ObjectRecord& r) { return r.ByteAt(r.Layout().blockMembership) != 0; }
-
-QString BlockNameOf(const ObjectRecord& r) {
-  const qint32 at = r.Layout().blockMembership;
-  if (at < 0) return {};
-  return r.Text(BlockMembershipBlock(quint32(at)).BlockName);
-}
-
 // ---- Refresh ----------------------------------------------------------------------------------------
 
 void RefreshGrips(Kind kind, ObjectRecord& r) {

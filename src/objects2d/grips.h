@@ -18,8 +18,6 @@ namespace kv {
 bool IsHidden(const ObjectRecord& r);
 bool IsMarked(const ObjectRecord& r);
 void SetMarked(ObjectRecord& r, bool marked);
-bool IsInBlock(const ObjectRecord& r);
-QString BlockNameOf(const ObjectRecord& r);
 
 // ---- Pixel refresh ----------------------------------------------------------------------------------
 

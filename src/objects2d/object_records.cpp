@@ -115,4 +115,12 @@ ObjectRecord ObjectRecord::FromImage(RecordType type, const char* image) {
   return record;
 }
 
+bool IsInBlock(const ObjectRecord& r) { return r.ByteAt(r.Layout().blockMembership) != 0; }
+
+QString BlockNameOf(const ObjectRecord& r) {
+  const qint32 at = r.Layout().blockMembership;
+  if (at < 0) return {};
+  return r.Text(BlockMembershipBlock(quint32(at)).BlockName);
+}
+
 }  // namespace kv

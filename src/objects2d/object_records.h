@@ -226,4 +226,9 @@ class ObjectRecord {
   ReferenceLabelTexts labels_;
 };
 
+// Block membership: whether the object belongs to a block, and the block's name (empty for a record
+// type without membership).
+bool IsInBlock(const ObjectRecord& r);
+QString BlockNameOf(const ObjectRecord& r);
+
 }  // namespace kv

@@ -198,10 +198,10 @@ TEST_F(BlockFilesTest, BrokenFilesAreRefusedAndChangeNothing) {
 TEST_F(BlockFilesTest, FailedWriteKeepsTheMembership) {
   AddCircles(1);
   EXPECT_FALSE(SaveBlockFile(QDir(ProgramDir).filePath("no/such/folder/Squares.blk")));
-  EXPECT_FALSE(InBlockOf(Objects(Kind::KRE)[0]));
+  EXPECT_FALSE(IsInBlock(Objects(Kind::KRE)[0]));
   EXPECT_TRUE(HasNoBlockMembers());
   ASSERT_TRUE(SaveBlockFile(QDir(ProgramDir).filePath("Squares.v2.blk")));
-  EXPECT_TRUE(InBlockOf(Objects(Kind::KRE)[0]));
+  EXPECT_TRUE(IsInBlock(Objects(Kind::KRE)[0]));
   EXPECT_EQ(BlockNameOf(Objects(Kind::KRE)[0]), QStringLiteral("Squares"));
 }
 
@@ -246,7 +246,7 @@ TEST_F(BlockFilesTest, SaveCommandGuardsTheExamplesAndAsksBeforeOverwriting) {
   RunGraphCommand("M_BlockspeichernClick", nullptr);
   EXPECT_EQ(messages.Indices(), QList<int>{26});
   EXPECT_EQ(Read(target), before);
-  EXPECT_FALSE(InBlockOf(Objects(Kind::KRE)[2]));
+  EXPECT_FALSE(IsInBlock(Objects(Kind::KRE)[2]));
 }
 
 TEST_F(BlockFilesTest, ShippedExampleBlocksAreTheGeneratorsAndCarryTheirNames) {

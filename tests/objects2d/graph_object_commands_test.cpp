@@ -51,7 +51,7 @@ QWidget* TranslateCheckedObjects() {
   return nullptr;
 }
 
-class ObjectCommandsWindowTest : public testing_support::ProgramFolderTest {
+class ObjectOperationCommandsWindowTest : public testing_support::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
@@ -100,7 +100,7 @@ class ObjectCommandsWindowTest : public testing_support::ProgramFolderTest {
   FileDialogHook oldDialog_;
 };
 
-TEST_F(ObjectCommandsWindowTest, AnOperationCanBeUndoneOnceAndCreatingAnObjectEndsTheUndo) {
+TEST_F(ObjectOperationCommandsWindowTest, AnOperationCanBeUndoneOnceAndCreatingAnObjectEndsTheUndo) {
   RegisterTransformationWindow(PlaneMap::Translation, TranslateCheckedObjects);
   Construction("Beispiel11Click", "Beispiel11", [&](TForm2& window) {
     ASSERT_EQ(ObjectList, (QStringList{"DRE-0", "KRE-0", "KRE-1"}));
@@ -128,7 +128,7 @@ TEST_F(ObjectCommandsWindowTest, AnOperationCanBeUndoneOnceAndCreatingAnObjectEn
   });
 }
 
-TEST_F(ObjectCommandsWindowTest, DottedAuxiliaryLinesInTheConstructionWithAuxiliaryLines) {
+TEST_F(ObjectOperationCommandsWindowTest, DottedAuxiliaryLinesInTheConstructionWithAuxiliaryLines) {
   Construction("Konstruktion2Click", "Konstruktion2", [&](TForm2& window) {
     ASSERT_TRUE(window.Item("M_Optionen")->isVisible());
     modal_ = [](QWidget* w) {
@@ -143,7 +143,7 @@ TEST_F(ObjectCommandsWindowTest, DottedAuxiliaryLinesInTheConstructionWithAuxili
   });
 }
 
-TEST_F(ObjectCommandsWindowTest, PropertiesOfTheLastObjectOpenItsDialog) {
+TEST_F(ObjectOperationCommandsWindowTest, PropertiesOfTheLastObjectOpenItsDialog) {
   QPointer<QWidget> dialog;
   QStringList edited;
   RegisterObjectDialog(Kind::KRE, [&]() -> QWidget* {
@@ -162,7 +162,7 @@ TEST_F(ObjectCommandsWindowTest, PropertiesOfTheLastObjectOpenItsDialog) {
   });
 }
 
-TEST_F(ObjectCommandsWindowTest, ASavedBlockLoadsIntoAnotherConstructionAndIsDeletedThere) {
+TEST_F(ObjectOperationCommandsWindowTest, ASavedBlockLoadsIntoAnotherConstructionAndIsDeletedThere) {
   const QString block = QDir(ProgramDir).filePath("Triangle.blk");
   Construction("Beispiel11Click", "Beispiel11", [&](TForm2& window) {
     names_ = {block};

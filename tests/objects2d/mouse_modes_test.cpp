@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "core/decimal_separator.h"
+#include "core/display_settings.h"
 #include "core/ini_access.h"
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
