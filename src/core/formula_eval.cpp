@@ -191,15 +191,36 @@ Extended FactorialOf(Extended v) {
 // ---------------------------------------------------------------------------------------------
 // Stack program
 
+// The runner keeps the two top values of the stack in registers. The compiler knows the depth at
+// every step, so each push comes in three forms (onto an empty stack, onto one value, onto two or
+// more: the second value goes to memory) and each binary step in two (leaving one value, or taking
+// the new second value back from memory); no step tests the depth.
 enum class Op : std::uint8_t {
-  LoadC, LoadX, LoadK,
-  Neg, Add, Sub, Mul, Div, Pow,
+  LoadC, LoadC1, LoadCN, LoadX, LoadX1, LoadXN, LoadK, LoadK1, LoadKN,
+  Neg, Add, AddN, Sub, SubN, Mul, MulN, Div, DivN, Pow, PowN,
   AddC, SubC, MulC, DivC, RSubC, RDivC, PowC, RPowC,
   AddX, SubX, MulX, DivX, RSubX, RDivX, RPowX,
   PowInt, Exp, Func, Fact,
   // Fused steps for frequent shapes: X^n, f(X), b^(n+1/2).
-  LoadXPowInt, LoadXFunc, PowHalf
+  LoadXPowInt, LoadXPowInt1, LoadXPowIntN, LoadXFunc, LoadXFunc1, LoadXFuncN, PowHalf
 };
+
+// The one form of a step (LoadC for LoadC1 and LoadCN, Add for AddN).
+inline Op BaseOp(Op op) {
+  switch (op) {
+    case Op::LoadC1: case Op::LoadCN: return Op::LoadC;
+    case Op::LoadX1: case Op::LoadXN: return Op::LoadX;
+    case Op::LoadK1: case Op::LoadKN: return Op::LoadK;
+    case Op::LoadXPowInt1: case Op::LoadXPowIntN: return Op::LoadXPowInt;
+    case Op::LoadXFunc1: case Op::LoadXFuncN: return Op::LoadXFunc;
+    case Op::AddN: return Op::Add;
+    case Op::SubN: return Op::Sub;
+    case Op::MulN: return Op::Mul;
+    case Op::DivN: return Op::Div;
+    case Op::PowN: return Op::Pow;
+    default: return op;
+  }
+}
 
 struct Instr {
   Op op;
@@ -214,8 +235,11 @@ struct Program {
   int openBrackets = 0;
   int stackDepth = 0;
   std::vector<Instr> code;
-  mutable std::vector<Extended> stack;       // one value per stack level (single points)
-  mutable std::vector<Extended> laneStack;   // kLanes values per stack level (many points)
+  mutable std::vector<Extended> stack;  // the stack below its two top values
+  // For programs with sine, cosine or logarithm steps: the code with one form per step, which the
+  // many-points path runs one step over a block of points at a time (kLanes values per level).
+  std::vector<Instr> laneCode;
+  mutable std::vector<Extended> laneStack;
 };
 
 constexpr size_t kMaxFormulaLength = 1000000;
@@ -503,12 +527,16 @@ class Compiler {
 
   static Value Constant(Extended c) { return Value{Value::Const, false, c}; }
 
+  // `in` names the push onto an empty stack; its other forms follow it in Op.
   void Push(Instr in) {
+    in.op = static_cast<Op>(static_cast<int>(in.op) + std::min(depth_, 2));
     p_.code.push_back(in);
     if (++depth_ > maxDepth_) maxDepth_ = depth_;
   }
   void Unary(Instr in) { p_.code.push_back(in); }
+  // `in` names the binary step that leaves one value; its other form follows it.
   void Pop(Instr in) {
+    if (depth_ > 2) in.op = static_cast<Op>(static_cast<int>(in.op) + 1);
     p_.code.push_back(in);
     --depth_;
   }
@@ -655,7 +683,16 @@ std::shared_ptr<const Program> Compile(const QString& text) {
     p->code.shrink_to_fit();
     return p;
   }
-  p->stack.resize(size_t(p->stackDepth) + 1);
+  p->stack.resize(size_t(std::max(p->stackDepth - 2, 0)) + 1);
+  const bool kernels = std::any_of(p->code.begin(), p->code.end(), [](const Instr& in) {
+    const Op op = BaseOp(in.op);
+    return (op == Op::Func || op == Op::LoadXFunc) && ((in.fn >= Fn::Sin && in.fn <= Fn::Csc) || in.fn == Fn::Ln ||
+                                                       in.fn == Fn::Ld || in.fn == Fn::Lg);
+  });
+  if (kernels) {
+    p->laneCode = p->code;
+    for (Instr& in : p->laneCode) in.op = BaseOp(in.op);
+  }
   p->valid = true;
   return p;
 }
@@ -666,20 +703,25 @@ std::shared_ptr<const Program> Compile(const QString& text) {
 [[gnu::always_inline]] inline bool Run(const Program& p, Extended k, Extended x, Extended& result) {
   Extended* st = p.stack.data();
   int sp = 0;
-  Extended top = 0;
+  Extended top = 0, second = 0;
+#define KV_PUSH(OP, STEP)                        \
+  case Op::OP: STEP; break;                      \
+  case Op::OP##1: second = top; STEP; break;     \
+  case Op::OP##N: st[sp++] = second; second = top; STEP; break;
+#define KV_POP(OP, STEP)  \
+  case Op::OP: STEP; break; \
+  case Op::OP##N: STEP; second = st[--sp]; break;
   for (const Instr& in : p.code) {
     switch (in.op) {
-      case Op::LoadC: st[sp++] = top; top = in.c; break;
-      case Op::LoadX: st[sp++] = top; top = x; break;
-      case Op::LoadK: st[sp++] = top; top = k; break;
+      KV_PUSH(LoadC, top = in.c)
+      KV_PUSH(LoadX, top = x)
+      KV_PUSH(LoadK, top = k)
       case Op::Neg: top = -top; break;
-      case Op::Add: top = st[--sp] + top; break;
-      case Op::Sub: top = st[--sp] - top; break;
-      case Op::Mul: top = st[--sp] * top; break;
-      case Op::Div:
-        if (!Finite(top)) return false;
-        top = st[--sp] / top;
-        break;
+      KV_POP(Add, top = second + top)
+      KV_POP(Sub, top = second - top)
+      KV_POP(Mul, top = second * top)
+      KV_POP(Div, if (!Finite(top)) return false; top = second / top)
+      KV_POP(Pow, if (!Finite(top) || !Finite(second)) return false; top = Power(second, top))
       case Op::AddC: top += in.c; break;
       case Op::SubC: top -= in.c; break;
       case Op::MulC: top *= in.c; break;
@@ -710,25 +752,12 @@ std::shared_ptr<const Program> Compile(const QString& text) {
         if (!Finite(top)) return false;
         top = WholePower(top, in.n);
         break;
-      case Op::LoadXPowInt:
-        st[sp++] = top;
-        if (!Finite(x)) return false;
-        top = WholePower(x, in.n);
-        break;
-      case Op::LoadXFunc:
-        st[sp++] = top;
-        if (!Finite(x)) return false;
-        top = ApplyFunction(in.fn, x);
-        break;
+      KV_PUSH(LoadXPowInt, if (!Finite(x)) return false; top = WholePower(x, in.n))
+      KV_PUSH(LoadXFunc, if (!Finite(x)) return false; top = ApplyFunction(in.fn, x))
       case Op::PowHalf:
         // b^(n + 1/2) = b^n * sqrt(b); a negative base has no such power.
         if (!Finite(top)) return false;
         top = top < 0 ? kError : (top == 0 ? (in.n >= 0 ? 0.0L : kError) : WholePower(top, in.n) * std::sqrt(top));
-        break;
-      case Op::Pow:
-        --sp;
-        if (!Finite(top) || !Finite(st[sp])) return false;
-        top = Power(st[sp], top);
         break;
       case Op::PowC:
         if (!Finite(top)) return false;
@@ -749,13 +778,15 @@ std::shared_ptr<const Program> Compile(const QString& text) {
       default: __builtin_unreachable();
     }
   }
+#undef KV_PUSH
+#undef KV_POP
   if (!Finite(top)) return false;
   result = top;
   return true;
 }
 
-// Runs a program for up to kLanes points at once, one step over all points before the next step, so
-// each step is decoded once per block. The arithmetic of every point is that of Run, step by step;
+// Runs a program's lane code for up to kLanes points at once, one step over all points before the
+// next step, so each step is decoded once per block and the function kernels run two points at a time. The arithmetic of every point is that of Run, step by step;
 // bad[i] is set where Run would have stopped, and out[i] is then left as it came out.
 constexpr int kLanes = 64;
 
@@ -965,8 +996,8 @@ inline int StackChange(Op op) {
 }
 
 // K is k[0] for every point (kStride 0) or k[i] (kStride 1).
-void RunMany(const Program& p, const Extended* k, int kStride, const Extended* x, int n, Extended* out,
-             std::uint8_t* bad) {
+void RunLanes(const Program& p, const Extended* k, int kStride, const Extended* x, int n, Extended* out,
+              std::uint8_t* bad) {
   if (p.laneStack.size() < size_t(p.stackDepth + 1) * kLanes) p.laneStack.resize(size_t(p.stackDepth + 1) * kLanes);
   Extended* stack = p.laneStack.data();
   Extended* top = out;
@@ -977,8 +1008,8 @@ void RunMany(const Program& p, const Extended* k, int kStride, const Extended* x
   }
   auto below = [&]() { return stack + size_t(sp) * kLanes; };
 #define KV_LANES for (int i = 0; i < n; ++i)
-  const Instr* const code = p.code.data();
-  const size_t size = p.code.size();
+  const Instr* const code = p.laneCode.data();
+  const size_t size = p.laneCode.size();
   for (size_t j = 0; j < size;) {
     if (InSegment(code[j])) {
       size_t e = j + 1;
@@ -1107,6 +1138,21 @@ void RunMany(const Program& p, const Extended* k, int kStride, const Extended* x
   for (int i = 0; i < n; ++i) bad[i] |= !Finite(top[i]);
 }
 
+// Runs a program for every point, each as the single call runs it; K is k[0] for every point
+// (kStride 0) or k[i] (kStride 1). Returns whether any point is undefined.
+bool RunMany(const Program& p, const Extended* k, int kStride, const Extended* x, size_t n, Extended* out,
+             std::uint8_t* bad) {
+  bool any = false;
+  for (size_t i = 0; i < n; ++i) {
+    Extended v;
+    const bool ok = Run(p, k[i * size_t(kStride)], x[i], v);
+    out[i] = ok ? v : 0.0L;
+    bad[i] = !ok;
+    any |= !ok;
+  }
+  return any;
+}
+
 // Recently compiled formulas; the entry used last is tried first.
 class FormulaCache {
  public:
@@ -1224,15 +1270,19 @@ bool EvaluateMany(const QString& formula, const Extended* ks, int kStride, std::
     return !FormulaError;
   }
   bool any = false;
-  for (size_t start = 0; start < count; start += kLanes) {
-    const int n = int(std::min<size_t>(kLanes, count - start));
-    Extended* out = values.data() + start;
-    std::uint8_t* bad = undefined.data() + start;
-    RunMany(*p, ks + start * size_t(kStride), kStride, xs.data() + start, n, out, bad);
-    for (int i = 0; i < n; ++i) {
-      if (bad[i]) {
-        out[i] = 0;
-        any = true;
+  if (p->laneCode.empty()) {
+    any = RunMany(*p, ks, kStride, xs.data(), count, values.data(), undefined.data());
+  } else {
+    for (size_t start = 0; start < count; start += kLanes) {
+      const int n = int(std::min<size_t>(kLanes, count - start));
+      Extended* out = values.data() + start;
+      std::uint8_t* bad = undefined.data() + start;
+      RunLanes(*p, ks + start * size_t(kStride), kStride, xs.data() + start, n, out, bad);
+      for (int i = 0; i < n; ++i) {
+        if (bad[i]) {
+          out[i] = 0;
+          any = true;
+        }
       }
     }
   }
