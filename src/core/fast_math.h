@@ -2,9 +2,11 @@
 // logarithm of extended values. The C library's long double versions cost ten to twenty times their
 // double versions. These reduce the argument in extended precision (a three-part pi/2, a two-part
 // ln 2, the exponent split off exactly), so the reduced argument is small and exact to the extended
-// mantissa, evaluate a double function on it and rebuild the result in extended precision. The
-// result keeps a relative error of about 2e-16 over the whole range, also near the zeros of the
+// mantissa, evaluate an inline double polynomial on it and rebuild the result in extended precision.
+// The result keeps a relative error of about 2e-16 over the whole range, also near the zeros of the
 // sine and near ln 1 = 0, where a plain conversion of the argument to double would lose all digits.
+// Limits: sine and cosine up to |x| = 2^30, the exponential up to |x| = 700, the logarithm for x
+// within 2^-1000 .. 2^1000; beyond them the library's long double functions answer.
 #pragma once
 
 #include <cmath>
@@ -135,12 +137,34 @@ inline T KernelCos(T r) {
   }
 }
 
+namespace detail {
+
+// e^r for |r| <= 0.35 (ln 2 / 2 and a little): the Taylor polynomial of degree 13, whose remainder
+// stays below 5e-18, by Estrin's scheme, as 1 + (r + r^2 q(r)) so the result is within about one
+// unit in the last place. Inline, so that no library call empties the x87 registers around it.
+inline double KernelExp(double r) {
+  const double r2 = r * r;
+  const double r4 = r2 * r2;
+  const double r8 = r4 * r4;
+  const double a = 1.0 / 2 + r * (1.0 / 6);
+  const double b = 1.0 / 24 + r * (1.0 / 120);
+  const double c = 1.0 / 720 + r * (1.0 / 5040);
+  const double d = 1.0 / 40320 + r * (1.0 / 362880);
+  const double e = 1.0 / 3628800 + r * (1.0 / 39916800);
+  const double f = 1.0 / 479001600 + r * (1.0 / 6227020800);
+  const double q = (a + r2 * b) + r4 * (c + r2 * d) + r8 * (e + r2 * f);
+  return 1.0 + (r + r2 * q);
+}
+
+}  // namespace detail
+
 // e^x; overflows to infinity like the library's.
 [[gnu::always_inline]] inline Extended Exp(Extended x) {
   if (!(std::fabs(x) <= 700.0L)) return std::exp(x);
   const Extended k = detail::NearestWhole(x * kLog2E);
   const double r = static_cast<double>((x - k * kLn2Hi) - k * kLn2Lo);  // |r| <= 0.35
-  return static_cast<Extended>(std::exp(r) * detail::DoublePowerOfTwo(static_cast<int>(detail::WholeToInt(k))));
+  return static_cast<Extended>(detail::KernelExp(r) *
+                               detail::DoublePowerOfTwo(static_cast<int>(detail::WholeToInt(k))));
 }
 
 namespace detail {

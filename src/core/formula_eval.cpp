@@ -1132,6 +1132,7 @@ void RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
           else top[i] = FactorialOf(top[i]);
         }
         break;
+      default: __builtin_unreachable();  // the lane code holds one form per step
     }
   }
 #undef KV_LANES
