@@ -3,6 +3,7 @@
 #include <QString>
 #include <cmath>
 #include <charconv>
+#include <cstring>
 #include <algorithm>
 #include <memory>
 #include <span>
@@ -51,6 +52,18 @@ constexpr Extended kError = __builtin_nanl("");
 
 // v - v is 0 for every finite v and NaN otherwise; cheaper than comparing with the largest value.
 inline bool Finite(Extended v) { return v - v == 0; }
+
+// Loading and storing an extended value through the x87 unit costs several times a double's, so the
+// many-points path moves and tests values in memory by their bytes where it can.
+inline bool FiniteBits(const Extended* v) {
+  std::uint16_t signAndExponent;
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(v) + 8, 2);
+  return (signAndExponent & 0x7FFF) != 0x7FFF;
+}
+inline void CopyLane(Extended* to, const Extended* from) { std::memcpy(static_cast<void*>(to), from, sizeof(Extended)); }
+inline void CopyLanes(Extended* to, const Extended* from, int n) {
+  std::memcpy(static_cast<void*>(to), from, size_t(n) * sizeof(Extended));
+}
 
 // An angle in the current angle mode as radians. In degrees, whole multiples of 90 are reported in
 // `quarter` (0 to 3) so that their sine and cosine are exact: TAN(90) is undefined and SIN(180) is 0.
@@ -205,6 +218,24 @@ enum class Op : std::uint8_t {
   LoadXPowInt, LoadXPowInt1, LoadXPowIntN, LoadXFunc, LoadXFunc1, LoadXFuncN, PowHalf
 };
 
+// The form of a step in the lane code, where the second value has no register: a push onto an empty
+// stack keeps its form, the other pushes become the form onto one value, binary steps the plain one.
+inline Op LaneOp(Op op) {
+  switch (op) {
+    case Op::LoadCN: return Op::LoadC1;
+    case Op::LoadXN: return Op::LoadX1;
+    case Op::LoadKN: return Op::LoadK1;
+    case Op::LoadXPowIntN: return Op::LoadXPowInt1;
+    case Op::LoadXFuncN: return Op::LoadXFunc1;
+    case Op::AddN: return Op::Add;
+    case Op::SubN: return Op::Sub;
+    case Op::MulN: return Op::Mul;
+    case Op::DivN: return Op::Div;
+    case Op::PowN: return Op::Pow;
+    default: return op;
+  }
+}
+
 // The one form of a step (LoadC for LoadC1 and LoadCN, Add for AddN).
 inline Op BaseOp(Op op) {
   switch (op) {
@@ -231,12 +262,14 @@ struct Instr {
 
 struct Program {
   bool valid = false;
+  bool blank = false;  // an empty or blank text: its value is 0 without an error
+  bool runs[3] = {false, false, false};  // per FormulaVariant: valid, not blank and within its token limit
   int maxStretchTokens = 0;
   int openBrackets = 0;
   int stackDepth = 0;
   std::vector<Instr> code;
   mutable std::vector<Extended> stack;  // the stack below its two top values
-  // For programs with sine, cosine or logarithm steps: the code with one form per step, which the
+  // For programs with sine, cosine or logarithm steps: the code in the forms of LaneOp, which the
   // many-points path runs one step over a block of points at a time (kLanes values per level).
   std::vector<Instr> laneCode;
   mutable std::vector<Extended> laneStack;
@@ -668,7 +701,20 @@ class Compiler {
   int maxDepth_ = 0;
 };
 
+int TokenLimit(FormulaVariant variant) { return variant == FormulaVariant::Long ? 4999 : 99; }
+
+std::shared_ptr<const Program> CompileText(const QString& text);
+
 std::shared_ptr<const Program> Compile(const QString& text) {
+  auto compiled = CompileText(text);
+  auto p = std::const_pointer_cast<Program>(compiled);
+  p->blank = text.isEmpty() || (p->code.empty() && text.trimmed().isEmpty());
+  for (const FormulaVariant v : {FormulaVariant::Standard, FormulaVariant::Long, FormulaVariant::Precise})
+    p->runs[int(v)] = p->valid && !p->blank && p->maxStretchTokens <= TokenLimit(v);
+  return compiled;
+}
+
+std::shared_ptr<const Program> CompileText(const QString& text) {
   auto p = std::make_shared<Program>();
   p->openBrackets = static_cast<int>(text.count(u'('));
   if (text.size() > qsizetype(kMaxFormulaLength)) return p;
@@ -691,7 +737,7 @@ std::shared_ptr<const Program> Compile(const QString& text) {
   });
   if (kernels) {
     p->laneCode = p->code;
-    for (Instr& in : p->laneCode) in.op = BaseOp(in.op);
+    for (Instr& in : p->laneCode) in.op = LaneOp(in.op);
   }
   p->valid = true;
   return p;
@@ -906,7 +952,7 @@ inline bool InSegment(const Instr& in) {
   switch (in.op) {
     case Op::Pow: case Op::RPowC: case Op::RPowX: case Op::PowC: case Op::Exp: case Op::Fact:
       return false;
-    case Op::Func: case Op::LoadXFunc:
+    case Op::Func: case Op::LoadXFunc: case Op::LoadXFunc1:
       return CheapFunction(in.fn);
     default:
       return true;
@@ -936,9 +982,12 @@ void RunSegment(const Instr* first, const Instr* last, Extended* stack, int sp0,
     const Extended xi = x[i];
     for (const Instr* in = first; in != last; ++in) {
       switch (in->op) {
-        case Op::LoadC: st[size_t(sp++) * kLanes] = t; t = in->c; break;
-        case Op::LoadX: st[size_t(sp++) * kLanes] = t; t = xi; break;
-        case Op::LoadK: st[size_t(sp++) * kLanes] = t; t = k[i * kStride]; break;
+        case Op::LoadC: ++sp; t = in->c; break;
+        case Op::LoadX: ++sp; t = xi; break;
+        case Op::LoadK: ++sp; t = k[i * kStride]; break;
+        case Op::LoadC1: st[size_t(sp++) * kLanes] = t; t = in->c; break;
+        case Op::LoadX1: st[size_t(sp++) * kLanes] = t; t = xi; break;
+        case Op::LoadK1: st[size_t(sp++) * kLanes] = t; t = k[i * kStride]; break;
         case Op::Neg: t = -t; break;
         case Op::Add: t = st[size_t(--sp) * kLanes] + t; break;
         case Op::Sub: t = st[size_t(--sp) * kLanes] - t; break;
@@ -960,8 +1009,9 @@ void RunSegment(const Instr* first, const Instr* last, Extended* stack, int sp0,
           if (!Finite(t)) b = true;
           else t = WholePower(t, in->n);
           break;
-        case Op::LoadXPowInt:
-          st[size_t(sp++) * kLanes] = t;
+        case Op::LoadXPowInt: case Op::LoadXPowInt1:
+          if (in->op == Op::LoadXPowInt1) st[size_t(sp) * kLanes] = t;
+          ++sp;
           if (!Finite(xi)) b = true;
           else t = WholePower(xi, in->n);
           break;
@@ -973,8 +1023,9 @@ void RunSegment(const Instr* first, const Instr* last, Extended* stack, int sp0,
           if (!Finite(t)) b = true;
           else t = CheapFunctionOf(in->fn, t);
           break;
-        case Op::LoadXFunc:
-          st[size_t(sp++) * kLanes] = t;
+        case Op::LoadXFunc: case Op::LoadXFunc1:
+          if (in->op == Op::LoadXFunc1) st[size_t(sp) * kLanes] = t;
+          ++sp;
           if (!Finite(xi)) b = true;
           else t = CheapFunctionOf(in->fn, xi);
           break;
@@ -989,7 +1040,8 @@ void RunSegment(const Instr* first, const Instr* last, Extended* stack, int sp0,
 // The change of the stack depth by one step.
 inline int StackChange(Op op) {
   switch (op) {
-    case Op::LoadC: case Op::LoadX: case Op::LoadK: case Op::LoadXPowInt: case Op::LoadXFunc: return 1;
+    case Op::LoadC: case Op::LoadX: case Op::LoadK: case Op::LoadXPowInt: case Op::LoadXFunc:
+    case Op::LoadC1: case Op::LoadX1: case Op::LoadK1: case Op::LoadXPowInt1: case Op::LoadXFunc1: return 1;
     case Op::Add: case Op::Sub: case Op::Mul: case Op::Div: case Op::Pow: return -1;
     default: return 0;
   }
@@ -1002,10 +1054,8 @@ void RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
   Extended* stack = p.laneStack.data();
   Extended* top = out;
   int sp = 0;
-  for (int i = 0; i < n; ++i) {
-    bad[i] = 0;
-    out[i] = 0;
-  }
+  std::memset(bad, 0, size_t(n));
+  std::memset(static_cast<void*>(out), 0, size_t(n) * sizeof(Extended));
   auto below = [&]() { return stack + size_t(sp) * kLanes; };
 #define KV_LANES for (int i = 0; i < n; ++i)
   const Instr* const code = p.laneCode.data();
@@ -1022,9 +1072,12 @@ void RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
     }
     const Instr& in = code[j++];
     switch (in.op) {
-      case Op::LoadC: { Extended* s = below(); ++sp; KV_LANES { s[i] = top[i]; top[i] = in.c; } break; }
-      case Op::LoadX: { Extended* s = below(); ++sp; KV_LANES { s[i] = top[i]; top[i] = x[i]; } break; }
-      case Op::LoadK: { Extended* s = below(); ++sp; KV_LANES { s[i] = top[i]; top[i] = k[i * kStride]; } break; }
+      case Op::LoadC: ++sp; KV_LANES top[i] = in.c; break;
+      case Op::LoadX: ++sp; CopyLanes(top, x, n); break;
+      case Op::LoadK: ++sp; KV_LANES CopyLane(top + i, k + i * kStride); break;
+      case Op::LoadC1: { CopyLanes(below(), top, n); ++sp; KV_LANES top[i] = in.c; break; }
+      case Op::LoadX1: { CopyLanes(below(), top, n); ++sp; CopyLanes(top, x, n); break; }
+      case Op::LoadK1: { CopyLanes(below(), top, n); ++sp; KV_LANES CopyLane(top + i, k + i * kStride); break; }
       case Op::Neg: KV_LANES top[i] = -top[i]; break;
       case Op::Add: { --sp; const Extended* s = below(); KV_LANES top[i] = s[i] + top[i]; break; }
       case Op::Sub: { --sp; const Extended* s = below(); KV_LANES top[i] = s[i] - top[i]; break; }
@@ -1078,23 +1131,19 @@ void RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
           else top[i] = WholePower(top[i], in.n);
         }
         break;
-      case Op::LoadXPowInt: {
-        Extended* s = below();
+      case Op::LoadXPowInt: case Op::LoadXPowInt1:
+        if (in.op == Op::LoadXPowInt1) CopyLanes(below(), top, n);
         ++sp;
         KV_LANES {
-          s[i] = top[i];
           if (!Finite(x[i])) bad[i] = 1;
           else top[i] = WholePower(x[i], in.n);
         }
         break;
-      }
-      case Op::LoadXFunc: {
-        Extended* s = below();
+      case Op::LoadXFunc: case Op::LoadXFunc1:
+        if (in.op == Op::LoadXFunc1) CopyLanes(below(), top, n);
         ++sp;
-        KV_LANES s[i] = top[i];
         FunctionLanes(in.fn, x, top, bad, n);
         break;
-      }
       case Op::PowHalf:
         KV_LANES {
           const Extended t = top[i];
@@ -1136,7 +1185,7 @@ void RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
     }
   }
 #undef KV_LANES
-  for (int i = 0; i < n; ++i) bad[i] |= !Finite(top[i]);
+  for (int i = 0; i < n; ++i) bad[i] |= !FiniteBits(top + i);
 }
 
 // Runs a program for every point, each as the single call runs it; K is k[0] for every point
@@ -1154,22 +1203,20 @@ bool RunMany(const Program& p, const Extended* k, int kStride, const Extended* x
   return any;
 }
 
-// Recently compiled formulas; the entry used last is tried first.
+// Recently compiled formulas; the entry used last is tried first, by the address of its text: the
+// entry shares the caller's buffer, which therefore cannot change while it is kept.
 class FormulaCache {
  public:
   const Program& Get(const QString& text) {
-    const bool comma = DecimalComma;
-    if (last_ >= 0) {
-      const Entry& e = entries_[size_t(last_)];
-      if (e.comma == comma && e.text.constData() == text.constData() && e.text.size() == text.size())
-        return *e.program;
-    }
-    return Find(text, comma);
+    if (text.data_ptr().data() == lastText_ && text.size() == lastSize_ && DecimalComma == lastComma_)
+      return *lastProgram_;
+    return Find(text, DecimalComma);
   }
 
   void Clear() {
     entries_.clear();
     last_ = -1;
+    lastSize_ = -1;
   }
 
  private:
@@ -1181,7 +1228,7 @@ class FormulaCache {
         e.text = text;  // share the caller's buffer, so the next call is recognised by its address
         e.lastUse = clock_;
         last_ = int(i);
-        return *e.program;
+        return Remember();
       }
     }
     Entry fresh{text, comma, Compile(text), clock_};
@@ -1195,7 +1242,16 @@ class FormulaCache {
       entries_[oldest] = std::move(fresh);
       last_ = int(oldest);
     }
-    return *entries_[size_t(last_)].program;
+    return Remember();
+  }
+
+  const Program& Remember() {
+    const Entry& e = entries_[size_t(last_)];
+    lastText_ = e.text.data_ptr().data();
+    lastSize_ = e.text.size();
+    lastComma_ = e.comma;
+    lastProgram_ = e.program.get();
+    return *e.program;
   }
 
   struct Entry {
@@ -1209,36 +1265,31 @@ class FormulaCache {
   std::vector<Entry> entries_;
   int last_ = -1;
   std::uint64_t clock_ = 0;
+  const char16_t* lastText_ = nullptr;
+  qsizetype lastSize_ = -1;
+  bool lastComma_ = false;
+  const Program* lastProgram_ = nullptr;
 };
 
-inline FormulaCache& Cache() {
-  static FormulaCache cache;
-  return cache;
-}
+// Constant-initialized, so that no call tests a guard.
+constinit FormulaCache formulaCache;
 
-int TokenLimit(FormulaVariant variant) { return variant == FormulaVariant::Long ? 4999 : 99; }
+inline FormulaCache& Cache() { return formulaCache; }
 
-// The compiled form of the formula for one call, with BracketCount kept for its readers; null when
-// the call's value is 0 without an error (an empty or blank text).
-[[gnu::always_inline]] inline const Program* Prepare(const QString& formula, bool& usable, FormulaVariant variant) {
+// The compiled form of the formula for one call, with BracketCount kept for its readers.
+[[gnu::always_inline]] inline const Program& Prepare(const QString& formula) {
   const Program& p = Cache().Get(formula);
   if (BracketCountValid == 0) BracketCount = p.openBrackets + 1;
-  usable = p.valid && p.maxStretchTokens <= TokenLimit(variant);
-  if (formula.isEmpty() || (p.code.empty() && formula.trimmed().isEmpty())) return nullptr;
-  return &p;
+  return p;
 }
 
 Extended Evaluate(const QString& formula, Extended k, Extended x, FormulaVariant variant) {
   FormulaError = false;
-  bool usable;
-  const Program* p = Prepare(formula, usable, variant);
-  if (!p) return 0;
+  const Program& p = Prepare(formula);
   Extended result;
-  if (!usable || !Run(*p, k, x, result)) {
-    FormulaError = true;
-    return 0;
-  }
-  return result;
+  if (p.runs[int(variant)] && Run(p, k, x, result)) return result;
+  FormulaError = !p.blank;
+  return 0;
 }
 
 }  // namespace
@@ -1262,12 +1313,11 @@ bool EvaluateMany(const QString& formula, const Extended* ks, int kStride, std::
                   std::span<Extended> values, std::span<std::uint8_t> undefined, FormulaVariant variant) {
   const size_t count = std::min({xs.size(), values.size(), undefined.size()});
   FormulaError = false;
-  bool usable;
-  const Program* p = Prepare(formula, usable, variant);
-  if (!p || !usable) {
+  const Program* p = &Prepare(formula);
+  if (!p->runs[int(variant)]) {
     std::fill_n(values.begin(), count, 0.0L);
-    std::fill_n(undefined.begin(), count, std::uint8_t(p ? 1 : 0));
-    FormulaError = p != nullptr && count > 0;
+    std::fill_n(undefined.begin(), count, std::uint8_t(p->blank ? 0 : 1));
+    FormulaError = !p->blank && count > 0;
     return !FormulaError;
   }
   bool any = false;
