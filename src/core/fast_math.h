@@ -38,25 +38,25 @@ namespace detail {
 // The whole number nearest to v, for |v| < 2^62: adding 1.5 * 2^63 leaves no fraction bits in the
 // extended mantissa, so the sum is rounded to a whole number, and taking it off again is exact. This
 // stays in the x87 unit; the library's nearbyint and a plain conversion switch the control word.
-inline Extended NearestWhole(Extended v) {
+[[gnu::always_inline]] inline Extended NearestWhole(Extended v) {
   constexpr Extended kRound = 0xC000000000000000P0L;
   return (v + kRound) - kRound;
 }
 
 // A whole extended number of magnitude below 2^53 as an integer.
-inline std::int64_t WholeToInt(Extended whole) { return _mm_cvttsd_si64(_mm_set_sd(static_cast<double>(whole))); }
+[[gnu::always_inline]] inline std::int64_t WholeToInt(Extended whole) { return _mm_cvttsd_si64(_mm_set_sd(static_cast<double>(whole))); }
 
 constexpr Extended kTrigLimit = 1073741824.0L;  // 2^30
 
 // Reduces x to r in about [-pi/4, pi/4] with x = r + q * pi/2; valid for |x| <= 2^30.
-inline double ReduceHalfPi(Extended x, unsigned& q) {
+[[gnu::always_inline]] inline double ReduceHalfPi(Extended x, unsigned& q) {
   const Extended k = NearestWhole(x * kTwoOverPi);
   q = static_cast<unsigned>(WholeToInt(k)) & 3u;
   return static_cast<double>(((x - k * kPio2Hi) - k * kPio2Mid) - k * kPio2Lo);
 }
 
 // 2^k as a double, for |k| <= 1022.
-inline double DoublePowerOfTwo(int k) {
+[[gnu::always_inline]] inline double DoublePowerOfTwo(int k) {
   const std::uint64_t bits = static_cast<std::uint64_t>(k + 1023) << 52;
   double d;
   std::memcpy(&d, &bits, 8);
@@ -69,7 +69,7 @@ inline double DoublePowerOfTwo(int k) {
 
 // sin r for |r| <= pi/4 (plus a little).
 template <typename T>
-inline T KernelSin(T r) {
+[[gnu::always_inline]] inline T KernelSin(T r) {
   // The polynomial in z by Estrin's scheme: shorter chains of dependent steps than Horner's.
   const T z = r * r;
   const T w = z * z;
@@ -82,7 +82,7 @@ inline T KernelSin(T r) {
 
 // cos r for |r| <= pi/4 (plus a little).
 template <typename T>
-inline T KernelCos(T r) {
+[[gnu::always_inline]] inline T KernelCos(T r) {
   const T z = r * r;
   const T w = z * z;
   const T a = 4.16666666666666019037e-02 + z * -1.38888888888741095749e-03;
@@ -142,7 +142,7 @@ namespace detail {
 // e^r for |r| <= 0.35 (ln 2 / 2 and a little): the Taylor polynomial of degree 13, whose remainder
 // stays below 5e-18, by Estrin's scheme, as 1 + (r + r^2 q(r)) so the result is within about one
 // unit in the last place. Inline, so that no library call empties the x87 registers around it.
-inline double KernelExp(double r) {
+[[gnu::always_inline]] inline double KernelExp(double r) {
   const double r2 = r * r;
   const double r4 = r2 * r2;
   const double r8 = r4 * r4;
@@ -172,7 +172,7 @@ namespace detail {
 // ln(1 + f) for 1 + f in [sqrt(1/2), sqrt(2)], with fdlibm's coefficients (below one unit in the last
 // place); for a double or two at once, like the sine kernel.
 template <typename T>
-inline T KernelLog1p(T f) {
+[[gnu::always_inline]] inline T KernelLog1p(T f) {
   const T hfsq = 0.5 * f * f;
   const T s = f / (2.0 + f);
   const T z = s * s;
@@ -185,7 +185,7 @@ inline T KernelLog1p(T f) {
 
 // x = (1 + f) * 2^e with 1 + f in [sqrt(1/2), sqrt(2)]; false for zero, negative and non-finite
 // arguments and those beyond the double range, which go to the library.
-inline bool ReduceLog(Extended x, double& f, int& e) {
+[[gnu::always_inline]] inline bool ReduceLog(Extended x, double& f, int& e) {
   const double d = static_cast<double>(x);
   if (!(d >= 0x1P-1000 && d <= 0x1P1000)) return false;
   std::uint64_t bits;
@@ -205,7 +205,7 @@ inline bool ReduceLog(Extended x, double& f, int& e) {
 }
 
 // ln x from ReduceLog's e and ln(1 + f).
-inline Extended FinishLog(double lnm, int e) {
+[[gnu::always_inline]] inline Extended FinishLog(double lnm, int e) {
   const Extended ke = static_cast<Extended>(e);
   return ke * kLn2Hi + (ke * kLn2Lo + static_cast<Extended>(lnm));
 }

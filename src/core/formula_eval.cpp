@@ -109,7 +109,7 @@ Extended FromRadians(Extended a) { return RadianMode ? a : a * fastmath::k180Ove
 // One of the 25 functions; NaN stands for a point where the function is undefined. A template per
 // function, so that the many-points path runs one loop per function over its points.
 template <Fn F>
-inline Extended ApplyFn(Extended v) {
+[[gnu::always_inline]] inline Extended ApplyFn(Extended v) {
   if constexpr (F == Fn::Abs) return std::fabs(v);
   else if constexpr (F == Fn::Sgn) return v < 0 ? -1.0L : (v > 0 ? 1.0L : 0.0L);
   else if constexpr (F == Fn::Sqr) return v * v;
