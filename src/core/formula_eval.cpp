@@ -746,7 +746,7 @@ std::shared_ptr<const Program> CompileText(const QString& text) {
 // Runs a program; false when the formula is undefined at this point. An undefined step leaves an
 // infinity or NaN, which the arithmetic carries on to the end; only the steps that could turn such a
 // value back into a finite one (a division, a power, a function) test their operands first.
-[[gnu::always_inline]] inline bool Run(const Program& p, Extended k, Extended x, Extended& result) {
+[[gnu::always_inline]] inline bool Run(const Program& p, const Extended& k, const Extended& x, Extended& result) {
   Extended* st = p.stack.data();
   int sp = 0;
   Extended top = 0, second = 0;
