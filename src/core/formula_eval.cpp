@@ -974,8 +974,12 @@ inline Extended CheapFunctionOf(Fn fn, Extended v) {
 // of the step-by-step loops of RunMany; the stack keeps their layout (kLanes values per level).
 void RunSegment(const Instr* first, const Instr* last, Extended* stack, int sp0, const Extended* k, int kStride,
                 const Extended* x, int n, Extended* top, std::uint8_t* bad) {
+  // A segment that starts on the empty stack has no top value to take.
+  const Op op0 = first->op;
+  const bool fresh = op0 == Op::LoadC || op0 == Op::LoadX || op0 == Op::LoadK || op0 == Op::LoadXPowInt ||
+                     op0 == Op::LoadXFunc;
   for (int i = 0; i < n; ++i) {
-    Extended t = top[i];
+    Extended t = fresh ? 0.0L : top[i];
     Extended* st = stack + i;
     int sp = sp0;
     bool b = false;
