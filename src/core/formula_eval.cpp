@@ -729,7 +729,7 @@ std::shared_ptr<const Program> CompileText(const QString& text) {
     p->code.shrink_to_fit();
     return p;
   }
-  p->stack.resize(size_t(std::max(p->stackDepth - 2, 0)) + 1);
+  p->stack.resize(2 * size_t(std::max(p->stackDepth - 2, 0)) + 2);  // room for RunTwo
   const bool kernels = std::any_of(p->code.begin(), p->code.end(), [](const Instr& in) {
     const Op op = BaseOp(in.op);
     return (op == Op::Func || op == Op::LoadXFunc) && ((in.fn >= Fn::Sin && in.fn <= Fn::Csc) || in.fn == Fn::Ln ||
@@ -743,93 +743,138 @@ std::shared_ptr<const Program> CompileText(const QString& text) {
   return p;
 }
 
-// Runs a program; false when the formula is undefined at this point. An undefined step leaves an
-// infinity or NaN, which the arithmetic carries on to the end; only the steps that could turn such a
-// value back into a finite one (a division, a power, a function) test their operands first.
+// The steps of the runner, each once: PUSH for the pushes (with their three forms), POP for the
+// binary steps (two forms), STEP for the others. In each body T is the top value, S the second, X and
+// K the variables, and CHECK(v) leaves the point undefined unless v is finite. An undefined step leaves
+// an infinity or NaN, which the arithmetic carries on to the end; only the steps that could turn such
+// a value back into a finite one (a division, a power, a function) check their operands first.
+#define KV_RUN_STEPS(PUSH, POP, STEP)                                                                      \
+  PUSH(LoadC, T = in.c)                                                                                    \
+  PUSH(LoadX, T = X)                                                                                       \
+  PUSH(LoadK, T = K)                                                                                       \
+  STEP(Neg, T = -T)                                                                                        \
+  POP(Add, T = S + T)                                                                                      \
+  POP(Sub, T = S - T)                                                                                      \
+  POP(Mul, T = S * T)                                                                                      \
+  POP(Div, CHECK(T); T = S / T)                                                                            \
+  POP(Pow, CHECK(T); CHECK(S); T = Power(S, T))                                                            \
+  STEP(AddC, T += in.c)                                                                                    \
+  STEP(SubC, T -= in.c)                                                                                    \
+  STEP(MulC, T *= in.c)                                                                                    \
+  STEP(DivC, T /= in.c)                                                                                    \
+  STEP(RSubC, T = in.c - T)                                                                                \
+  STEP(RDivC, CHECK(T); T = in.c / T)                                                                      \
+  STEP(AddX, T += X)                                                                                       \
+  STEP(SubX, T -= X)                                                                                       \
+  STEP(MulX, T *= X)                                                                                       \
+  STEP(DivX, T /= X)                                                                                       \
+  STEP(RSubX, T = X - T)                                                                                   \
+  STEP(RDivX, CHECK(T); T = X / T)                                                                         \
+  STEP(RPowX, CHECK(T); CHECK(X); T = Power(X, T))                                                         \
+  STEP(RPowC, CHECK(T); T = Power(in.c, T))                                                                \
+  STEP(PowInt, CHECK(T); T = WholePower(T, in.n))                                                          \
+  PUSH(LoadXPowInt, CHECK(X); T = WholePower(X, in.n))                                                     \
+  PUSH(LoadXFunc, CHECK(X); T = ApplyFunction(in.fn, X))                                                   \
+  /* b^(n + 1/2) = b^n * sqrt(b); a negative base has no such power. */                                    \
+  STEP(PowHalf, CHECK(T); T = T < 0 ? kError : (T == 0 ? (in.n >= 0 ? 0.0L : kError) : WholePower(T, in.n) * std::sqrt(T))) \
+  STEP(PowC, CHECK(T); T = Power(T, in.c))                                                                 \
+  STEP(Exp, CHECK(T); T = fastmath::Exp(T))                                                                \
+  STEP(Func, CHECK(T); T = ApplyFunction(in.fn, T))                                                        \
+  STEP(Fact, CHECK(T); T = FactorialOf(T))
+
+#define T t_
+#define S s_
+#define X x_
+#define K k_
+
+// Runs a program; false when the formula is undefined at this point.
 [[gnu::always_inline]] inline bool Run(const Program& p, const Extended& k, const Extended& x, Extended& result) {
   Extended* st = p.stack.data();
   int sp = 0;
   Extended top = 0, second = 0;
-#define KV_PUSH(OP, STEP)                        \
-  case Op::OP: STEP; break;                      \
-  case Op::OP##1: second = top; STEP; break;     \
-  case Op::OP##N: st[sp++] = second; second = top; STEP; break;
-#define KV_POP(OP, STEP)  \
-  case Op::OP: STEP; break; \
-  case Op::OP##N: STEP; second = st[--sp]; break;
+#define KV_LANE                                                                              \
+  {                                                                                          \
+    [[maybe_unused]] Extended& t_ = top;                                                     \
+    [[maybe_unused]] Extended& s_ = second;                                                  \
+    [[maybe_unused]] const Extended& x_ = x;                                                 \
+    [[maybe_unused]] const Extended& k_ = k;
+#define CHECK(v) if (!Finite(v)) return false
+#define KV_PUSH(OP, BODY)                                             \
+  case Op::OP: KV_LANE BODY; } break;                                 \
+  case Op::OP##1: second = top; KV_LANE BODY; } break;                \
+  case Op::OP##N: st[sp++] = second; second = top; KV_LANE BODY; } break;
+#define KV_POP(OP, BODY)                   \
+  case Op::OP: KV_LANE BODY; } break;      \
+  case Op::OP##N: KV_LANE BODY; } second = st[--sp]; break;
+#define KV_STEP(OP, BODY) case Op::OP: KV_LANE BODY; } break;
   for (const Instr& in : p.code) {
     switch (in.op) {
-      KV_PUSH(LoadC, top = in.c)
-      KV_PUSH(LoadX, top = x)
-      KV_PUSH(LoadK, top = k)
-      case Op::Neg: top = -top; break;
-      KV_POP(Add, top = second + top)
-      KV_POP(Sub, top = second - top)
-      KV_POP(Mul, top = second * top)
-      KV_POP(Div, if (!Finite(top)) return false; top = second / top)
-      KV_POP(Pow, if (!Finite(top) || !Finite(second)) return false; top = Power(second, top))
-      case Op::AddC: top += in.c; break;
-      case Op::SubC: top -= in.c; break;
-      case Op::MulC: top *= in.c; break;
-      case Op::DivC: top /= in.c; break;
-      case Op::RSubC: top = in.c - top; break;
-      case Op::RDivC:
-        if (!Finite(top)) return false;
-        top = in.c / top;
-        break;
-      case Op::AddX: top += x; break;
-      case Op::SubX: top -= x; break;
-      case Op::MulX: top *= x; break;
-      case Op::DivX: top /= x; break;
-      case Op::RSubX: top = x - top; break;
-      case Op::RDivX:
-        if (!Finite(top)) return false;
-        top = x / top;
-        break;
-      case Op::RPowX:
-        if (!Finite(top) || !Finite(x)) return false;
-        top = Power(x, top);
-        break;
-      case Op::RPowC:
-        if (!Finite(top)) return false;
-        top = Power(in.c, top);
-        break;
-      case Op::PowInt:
-        if (!Finite(top)) return false;
-        top = WholePower(top, in.n);
-        break;
-      KV_PUSH(LoadXPowInt, if (!Finite(x)) return false; top = WholePower(x, in.n))
-      KV_PUSH(LoadXFunc, if (!Finite(x)) return false; top = ApplyFunction(in.fn, x))
-      case Op::PowHalf:
-        // b^(n + 1/2) = b^n * sqrt(b); a negative base has no such power.
-        if (!Finite(top)) return false;
-        top = top < 0 ? kError : (top == 0 ? (in.n >= 0 ? 0.0L : kError) : WholePower(top, in.n) * std::sqrt(top));
-        break;
-      case Op::PowC:
-        if (!Finite(top)) return false;
-        top = Power(top, in.c);
-        break;
-      case Op::Exp:
-        if (!Finite(top)) return false;
-        top = fastmath::Exp(top);
-        break;
-      case Op::Func:
-        if (!Finite(top)) return false;
-        top = ApplyFunction(in.fn, top);
-        break;
-      case Op::Fact:
-        if (!Finite(top)) return false;
-        top = FactorialOf(top);
-        break;
+      KV_RUN_STEPS(KV_PUSH, KV_POP, KV_STEP)
       default: __builtin_unreachable();
     }
   }
 #undef KV_PUSH
 #undef KV_POP
+#undef KV_STEP
+#undef KV_LANE
+#undef CHECK
   if (!Finite(top)) return false;
   result = top;
   return true;
 }
+
+// Runs a program for two points at once, each step decoded once for both; false when either point
+// is undefined (the caller then runs each point on its own). The stack below the registers holds
+// the two points' values side by side.
+[[gnu::always_inline]] inline bool RunTwo(const Program& p, const Extended& k0, const Extended& k1,
+                                          const Extended& x0, const Extended& x1, Extended& result0,
+                                          Extended& result1) {
+  Extended* st = p.stack.data();
+  int sp = 0;
+  Extended top0 = 0, second0 = 0, top1 = 0, second1 = 0;
+#define KV_LANE_OF(TOP, SECOND, XV, KV, BODY)                                                \
+  {                                                                                          \
+    [[maybe_unused]] Extended& t_ = TOP;                                                     \
+    [[maybe_unused]] Extended& s_ = SECOND;                                                  \
+    [[maybe_unused]] const Extended& x_ = XV;                                                \
+    [[maybe_unused]] const Extended& k_ = KV;                                                \
+    BODY;                                                                                    \
+  }
+#define KV_LANES(BODY) KV_LANE_OF(top0, second0, x0, k0, BODY) KV_LANE_OF(top1, second1, x1, k1, BODY)
+#define CHECK(v) if (!Finite(v)) return false
+#define KV_PUSH(OP, BODY)                                                                     \
+  case Op::OP: KV_LANES(BODY) break;                                                          \
+  case Op::OP##1: second0 = top0; second1 = top1; KV_LANES(BODY) break;                       \
+  case Op::OP##N:                                                                             \
+    st[2 * sp] = second0; st[2 * sp + 1] = second1; ++sp;                                    \
+    second0 = top0; second1 = top1; KV_LANES(BODY) break;
+#define KV_POP(OP, BODY)                                                                      \
+  case Op::OP: KV_LANES(BODY) break;                                                          \
+  case Op::OP##N: KV_LANES(BODY) --sp; second0 = st[2 * sp]; second1 = st[2 * sp + 1]; break;
+#define KV_STEP(OP, BODY) case Op::OP: KV_LANES(BODY) break;
+  for (const Instr& in : p.code) {
+    switch (in.op) {
+      KV_RUN_STEPS(KV_PUSH, KV_POP, KV_STEP)
+      default: __builtin_unreachable();
+    }
+  }
+#undef KV_PUSH
+#undef KV_POP
+#undef KV_STEP
+#undef KV_LANES
+#undef KV_LANE_OF
+#undef CHECK
+  if (!Finite(top0) || !Finite(top1)) return false;
+  result0 = top0;
+  result1 = top1;
+  return true;
+}
+
+#undef T
+#undef S
+#undef X
+#undef K
+#undef KV_RUN_STEPS
 
 // Runs a program's lane code for up to kLanes points at once, one step over all points before the
 // next step, so each step is decoded once per block and the function kernels run two points at a time. The arithmetic of every point is that of Run, step by step;
@@ -1189,6 +1234,7 @@ void RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
     }
   }
 #undef KV_LANES
+#undef KV_LANE_OF
   for (int i = 0; i < n; ++i) bad[i] |= !FiniteBits(top + i);
 }
 
@@ -1197,7 +1243,22 @@ void RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
 bool RunMany(const Program& p, const Extended* k, int kStride, const Extended* x, size_t n, Extended* out,
              std::uint8_t* bad) {
   bool any = false;
-  for (size_t i = 0; i < n; ++i) {
+  size_t i = 0;
+  for (; i + 1 < n; i += 2) {
+    const size_t ki = i * size_t(kStride);
+    if (RunTwo(p, k[ki], k[ki + size_t(kStride)], x[i], x[i + 1], out[i], out[i + 1])) {
+      bad[i] = bad[i + 1] = 0;
+      continue;
+    }
+    for (size_t j = i; j < i + 2; ++j) {
+      Extended v;
+      const bool ok = Run(p, k[j * size_t(kStride)], x[j], v);
+      out[j] = ok ? v : 0.0L;
+      bad[j] = !ok;
+      any |= !ok;
+    }
+  }
+  for (; i < n; ++i) {
     Extended v;
     const bool ok = Run(p, k[i * size_t(kStride)], x[i], v);
     out[i] = ok ? v : 0.0L;
