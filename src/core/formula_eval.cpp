@@ -269,8 +269,8 @@ struct Program {
   int stackDepth = 0;
   std::vector<Instr> code;
   mutable std::vector<Extended> stack;  // the stack below its two top values
-  // For programs with sine, cosine or logarithm steps: the code in the forms of LaneOp, which the
-  // many-points path runs one step over a block of points at a time (kLanes values per level).
+  // For programs that the many-points path runs one step over a block of points at a time (kLanes
+  // values per level): the code in the forms of LaneOp.
   std::vector<Instr> laneCode;
   mutable std::vector<Extended> laneStack;
 };
@@ -730,12 +730,20 @@ std::shared_ptr<const Program> CompileText(const QString& text) {
     return p;
   }
   p->stack.resize(2 * size_t(std::max(p->stackDepth - 2, 0)) + 2);  // room for RunTwo
-  const bool kernels = std::any_of(p->code.begin(), p->code.end(), [](const Instr& in) {
+  // Logarithms, tangents and their kin, and sines and cosines that make up half the steps or more,
+  // run faster one step over a block of points (their kernels two points at a time); the rest runs
+  // two points per decoded step.
+  int sinesAndCosines = 0, others = 0;
+  bool laneKernel = false;
+  for (const Instr& in : p->code) {
     const Op op = BaseOp(in.op);
-    return (op == Op::Func || op == Op::LoadXFunc) && ((in.fn >= Fn::Sin && in.fn <= Fn::Csc) || in.fn == Fn::Ln ||
-                                                       in.fn == Fn::Ld || in.fn == Fn::Lg);
-  });
-  if (kernels) {
+    const bool function = op == Op::Func || op == Op::LoadXFunc;
+    if (function && (in.fn == Fn::Sin || in.fn == Fn::Cos)) ++sinesAndCosines;
+    else ++others;
+    if (function && ((in.fn >= Fn::Tan && in.fn <= Fn::Csc) || in.fn == Fn::Ln || in.fn == Fn::Ld || in.fn == Fn::Lg))
+      laneKernel = true;
+  }
+  if (laneKernel || (sinesAndCosines > 0 && sinesAndCosines >= others)) {
     p->laneCode = p->code;
     for (Instr& in : p->laneCode) in.op = LaneOp(in.op);
   }
