@@ -190,17 +190,13 @@ template <typename T>
   if (!(d >= 0x1P-1000 && d <= 0x1P1000)) return false;
   std::uint64_t bits;
   std::memcpy(&bits, &d, 8);
-  e = static_cast<int>(bits >> 52) - 1023;
-  // The scaling by a power of two is exact.
-  Extended m = x * static_cast<Extended>(DoublePowerOfTwo(-e));
-  if (m > 1.41421356237309504880L) {
-    m *= 0.5L;
-    ++e;
-  } else if (m < 0.70710678118654752440L) {
-    m *= 2.0L;
-    --e;
-  }
-  f = static_cast<double>(m - 1.0L);  // m - 1 is exact
+  // A mantissa past sqrt(2)'s (0x3FF6A09E667F3BCD) takes the next power of two, decided on the bits
+  // alone; the rounding of x to d can put 1 + f a hair past the interval, which the kernel covers.
+  constexpr std::uint64_t kSqrt2Mantissa = 0x6A09E667F3BCDull;
+  e = static_cast<int>(bits >> 52) - 1023 + ((bits & 0xFFFFFFFFFFFFFull) > kSqrt2Mantissa ? 1 : 0);
+  // The scaling by a power of two is exact, and so is m - 1.
+  const Extended m = x * static_cast<Extended>(DoublePowerOfTwo(-e));
+  f = static_cast<double>(m - 1.0L);
   return true;
 }
 
