@@ -907,10 +907,16 @@ template <Fn F>
 void TrigLanes(const Extended* in, Extended* out, std::uint8_t* bad, int n) {
   alignas(16) double r[kLanes], s[kLanes], c[kLanes];
   unsigned q[kLanes];  // 4: the point is done (a whole quarter in degrees, a huge argument, or bad)
+  const bool radians = RadianMode;
   for (int i = 0; i < n; ++i) {
+    const Extended v = in[i];
+    // The common case first: a finite angle in radians within the kernels' range (TAN(0) aside).
+    if (radians && std::fabs(v) <= fastmath::detail::kTrigLimit && (F != Fn::Tan || v != 0)) {
+      r[i] = fastmath::detail::ReduceHalfPi(v, q[i]);
+      continue;
+    }
     r[i] = 0;
     q[i] = 4;
-    const Extended v = in[i];
     if (!Finite(v)) {
       bad[i] = 1;
       continue;
@@ -955,12 +961,16 @@ void LogLanes(const Extended* in, Extended* out, std::uint8_t* bad, int n) {
   int e[kLanes];
   bool pending[kLanes];
   for (int i = 0; i < n; ++i) {
+    const Extended v = in[i];
+    // The common case first: ReduceLog takes only positive finite values within its range.
+    if (fastmath::detail::ReduceLog(v, f[i], e[i])) {
+      pending[i] = true;
+      continue;
+    }
     f[i] = 0;
     pending[i] = false;
-    const Extended v = in[i];
     if (!Finite(v)) bad[i] = 1;
     else if (v <= 0) out[i] = kError;
-    else if (fastmath::detail::ReduceLog(v, f[i], e[i])) pending[i] = true;
     else out[i] = ApplyFn<F>(v);
   }
   if (n & 1) f[n] = 0;
