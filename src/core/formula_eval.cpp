@@ -1114,8 +1114,8 @@ inline int StackChange(Op op) {
   }
 }
 
-// K is k[0] for every point (kStride 0) or k[i] (kStride 1).
-void RunLanes(const Program& p, const Extended* k, int kStride, const Extended* x, int n, Extended* out,
+// K is k[0] for every point (kStride 0) or k[i] (kStride 1). Returns whether any point is undefined.
+bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* x, int n, Extended* out,
               std::uint8_t* bad) {
   if (p.laneStack.size() < size_t(p.stackDepth + 1) * kLanes) p.laneStack.resize(size_t(p.stackDepth + 1) * kLanes);
   Extended* stack = p.laneStack.data();
@@ -1253,7 +1253,16 @@ void RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
   }
 #undef KV_LANES
 #undef KV_LANE_OF
-  for (int i = 0; i < n; ++i) bad[i] |= !FiniteBits(top + i);
+  // The undefined points end with the value 0, as the single calls give it.
+  bool any = false;
+  for (int i = 0; i < n; ++i) {
+    bad[i] |= !FiniteBits(top + i);
+    if (bad[i]) {
+      std::memset(static_cast<void*>(top + i), 0, sizeof(Extended));
+      any = true;
+    }
+  }
+  return any;
 }
 
 // Runs a program for every point, each as the single call runs it; K is k[0] for every point
@@ -1411,13 +1420,7 @@ bool EvaluateMany(const QString& formula, const Extended* ks, int kStride, std::
       const int n = int(std::min<size_t>(kLanes, count - start));
       Extended* out = values.data() + start;
       std::uint8_t* bad = undefined.data() + start;
-      RunLanes(*p, ks + start * size_t(kStride), kStride, xs.data() + start, n, out, bad);
-      for (int i = 0; i < n; ++i) {
-        if (bad[i]) {
-          out[i] = 0;
-          any = true;
-        }
-      }
+      any |= RunLanes(*p, ks + start * size_t(kStride), kStride, xs.data() + start, n, out, bad);
     }
   }
   FormulaError = any;
