@@ -44,7 +44,9 @@ namespace detail {
 }
 
 // A whole extended number of magnitude below 2^53 as an integer.
-[[gnu::always_inline]] inline std::int64_t WholeToInt(Extended whole) { return _mm_cvttsd_si64(_mm_set_sd(static_cast<double>(whole))); }
+[[gnu::always_inline]] inline std::int64_t WholeToInt(Extended whole) {
+  return _mm_cvttsd_si64(_mm_set_sd(static_cast<double>(whole)));
+}
 
 constexpr Extended kTrigLimit = 1073741824.0L;  // 2^30
 

@@ -60,7 +60,9 @@ inline bool FiniteBits(const Extended* v) {
   std::memcpy(&signAndExponent, reinterpret_cast<const char*>(v) + 8, 2);
   return (signAndExponent & 0x7FFF) != 0x7FFF;
 }
-inline void CopyLane(Extended* to, const Extended* from) { std::memcpy(static_cast<void*>(to), from, sizeof(Extended)); }
+inline void CopyLane(Extended* to, const Extended* from) {
+  std::memcpy(static_cast<void*>(to), from, sizeof(Extended));
+}
 inline void CopyLanes(Extended* to, const Extended* from, int n) {
   std::memcpy(static_cast<void*>(to), from, size_t(n) * sizeof(Extended));
 }
@@ -703,39 +705,27 @@ class Compiler {
 
 int TokenLimit(FormulaVariant variant) { return variant == FormulaVariant::Long ? 4999 : 99; }
 
-std::shared_ptr<const Program> CompileText(const QString& text);
-
-std::shared_ptr<const Program> Compile(const QString& text) {
-  auto compiled = CompileText(text);
-  auto p = std::const_pointer_cast<Program>(compiled);
-  p->blank = text.isEmpty() || (p->code.empty() && text.trimmed().isEmpty());
-  for (const FormulaVariant v : {FormulaVariant::Standard, FormulaVariant::Long, FormulaVariant::Precise})
-    p->runs[int(v)] = p->valid && !p->blank && p->maxStretchTokens <= TokenLimit(v);
-  return compiled;
-}
-
-std::shared_ptr<const Program> CompileText(const QString& text) {
-  auto p = std::make_shared<Program>();
-  p->openBrackets = static_cast<int>(text.count(u'('));
-  if (text.size() > qsizetype(kMaxFormulaLength)) return p;
+// The compiled form of a text into p; p stays invalid when the text is no formula.
+void CompileInto(const QString& text, Program& p) {
+  if (text.size() > qsizetype(kMaxFormulaLength)) return;
   std::string bytes;
   bytes.reserve(size_t(text.size()));
   for (QChar qc : text) {
-    if (qc.unicode() > 127) return p;  // no formula character lies outside ASCII
+    if (qc.unicode() > 127) return;  // no formula character lies outside ASCII
     bytes.push_back(char(qc.unicode()));
   }
-  if (!Compiler(bytes, DecimalSeparator(), *p).Compile()) {
-    p->code.clear();
-    p->code.shrink_to_fit();
-    return p;
+  if (!Compiler(bytes, DecimalSeparator(), p).Compile()) {
+    p.code.clear();
+    p.code.shrink_to_fit();
+    return;
   }
-  p->stack.resize(2 * size_t(std::max(p->stackDepth - 2, 0)) + 2);  // room for RunTwo
+  p.stack.resize(2 * size_t(std::max(p.stackDepth - 2, 0)) + 2);  // room for RunTwo
   // Logarithms, tangents and their kin, and sines and cosines that make up half the steps or more,
   // run faster one step over a block of points (their kernels two points at a time); the rest runs
   // two points per decoded step.
   int sinesAndCosines = 0, others = 0;
   bool laneKernel = false;
-  for (const Instr& in : p->code) {
+  for (const Instr& in : p.code) {
     const Op op = BaseOp(in.op);
     const bool function = op == Op::Func || op == Op::LoadXFunc;
     if (function && (in.fn == Fn::Sin || in.fn == Fn::Cos)) ++sinesAndCosines;
@@ -744,10 +734,19 @@ std::shared_ptr<const Program> CompileText(const QString& text) {
       laneKernel = true;
   }
   if (laneKernel || (sinesAndCosines > 0 && sinesAndCosines >= others)) {
-    p->laneCode = p->code;
-    for (Instr& in : p->laneCode) in.op = LaneOp(in.op);
+    p.laneCode = p.code;
+    for (Instr& in : p.laneCode) in.op = LaneOp(in.op);
   }
-  p->valid = true;
+  p.valid = true;
+}
+
+std::shared_ptr<const Program> Compile(const QString& text) {
+  auto p = std::make_shared<Program>();
+  p->openBrackets = static_cast<int>(text.count(u'('));
+  CompileInto(text, *p);
+  p->blank = text.isEmpty() || (p->code.empty() && text.trimmed().isEmpty());
+  for (const FormulaVariant v : {FormulaVariant::Standard, FormulaVariant::Long, FormulaVariant::Precise})
+    p->runs[int(v)] = p->valid && !p->blank && p->maxStretchTokens <= TokenLimit(v);
   return p;
 }
 
@@ -784,7 +783,8 @@ std::shared_ptr<const Program> CompileText(const QString& text) {
   PUSH(LoadXPowInt, CHECK(X); T = WholePower(X, in.n))                                                     \
   PUSH(LoadXFunc, CHECK(X); T = ApplyFunction(in.fn, X))                                                   \
   /* b^(n + 1/2) = b^n * sqrt(b); a negative base has no such power. */                                    \
-  STEP(PowHalf, CHECK(T); T = T < 0 ? kError : (T == 0 ? (in.n >= 0 ? 0.0L : kError) : WholePower(T, in.n) * std::sqrt(T))) \
+  STEP(PowHalf, CHECK(T); T = T < 0 ? kError                                                               \
+                            : (T == 0 ? (in.n >= 0 ? 0.0L : kError) : WholePower(T, in.n) * std::sqrt(T))) \
   STEP(PowC, CHECK(T); T = Power(T, in.c))                                                                 \
   STEP(Exp, CHECK(T); T = fastmath::Exp(T))                                                                \
   STEP(Func, CHECK(T); T = ApplyFunction(in.fn, T))                                                        \
@@ -885,8 +885,9 @@ std::shared_ptr<const Program> CompileText(const QString& text) {
 #undef KV_RUN_STEPS
 
 // Runs a program's lane code for up to kLanes points at once, one step over all points before the
-// next step, so each step is decoded once per block and the function kernels run two points at a time. The arithmetic of every point is that of Run, step by step;
-// bad[i] is set where Run would have stopped, and out[i] is then left as it came out.
+// next step, so each step is decoded once per block and the function kernels run two points at a
+// time. The arithmetic of every point is that of Run, step by step; bad[i] is set where Run would
+// have stopped.
 constexpr int kLanes = 64;
 
 // out[i] = fn(in[i]) over the points, one loop per function; a non-finite operand marks the point.
@@ -1034,7 +1035,7 @@ inline Extended CheapFunctionOf(Fn fn, Extended v) {
 
 // Runs the arithmetic steps [first, last) point by point with the top of the stack in a register,
 // since storing an extended value costs more than the step itself. Each point's arithmetic is that
-// of the step-by-step loops of RunMany; the stack keeps their layout (kLanes values per level).
+// of the step-by-step loops of RunLanes; the stack keeps their layout (kLanes values per level).
 void RunSegment(const Instr* first, const Instr* last, Extended* stack, int sp0, const Extended* k, int kStride,
                 const Extended* x, int n, Extended* top, std::uint8_t* bad) {
   // A segment that starts on the empty stack has no top value to take.

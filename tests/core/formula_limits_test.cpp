@@ -167,10 +167,10 @@ TEST_F(FormulaLimits, ManyPointsAgreeAtTheSpecialPointsOfEachFunction) {
 // functions (the two ways the many-points path runs) and arguments beyond the double range, tiny,
 // undefined, infinite and next to poles: every point as its single call, for K fixed and for curves.
 TEST_F(FormulaLimits, ManyPointsAgreeForDeepStacksAndExtremeArguments) {
+  constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
   const std::vector<Extended> special = {0, -0.0L, 1, -1, 2, -2, 3, 0.5L, 1e-300L, -1e300L, 1e400L, -1e400L,
                                          1e-1500L, 1e-4940L, 1e4000L, 710, -745, 1.5707963267948966192L,
-                                         3.1415926535897932385L, 90, 180, -270, std::numeric_limits<Extended>::infinity(),
-                                         -std::numeric_limits<Extended>::infinity(),
+                                         3.1415926535897932385L, 90, 180, -270, kInfinity, -kInfinity,
                                          std::numeric_limits<Extended>::quiet_NaN()};
   std::vector<Extended> xs;
   for (int i = 0; i < 3; ++i) xs.insert(xs.end(), special.begin(), special.end());
