@@ -2,9 +2,11 @@
 // logarithm of extended values. The C library's long double versions cost ten to twenty times their
 // double versions. These reduce the argument in extended precision (a three-part pi/2, a two-part
 // ln 2, the exponent split off exactly), so the reduced argument is small and exact to the extended
-// mantissa, evaluate a double function on it and rebuild the result in extended precision. The
-// result keeps a relative error of about 2e-16 over the whole range, also near the zeros of the
+// mantissa, evaluate an inline double polynomial on it and rebuild the result in extended precision.
+// The result keeps a relative error of about 2e-16 over the whole range, also near the zeros of the
 // sine and near ln 1 = 0, where a plain conversion of the argument to double would lose all digits.
+// Limits: sine and cosine up to |x| = 2^30, the exponential up to |x| = 700, the logarithm for x
+// within 2^-1000 .. 2^1000; beyond them the library's long double functions answer.
 #pragma once
 
 #include <cmath>
@@ -36,25 +38,27 @@ namespace detail {
 // The whole number nearest to v, for |v| < 2^62: adding 1.5 * 2^63 leaves no fraction bits in the
 // extended mantissa, so the sum is rounded to a whole number, and taking it off again is exact. This
 // stays in the x87 unit; the library's nearbyint and a plain conversion switch the control word.
-inline Extended NearestWhole(Extended v) {
+[[gnu::always_inline]] inline Extended NearestWhole(Extended v) {
   constexpr Extended kRound = 0xC000000000000000P0L;
   return (v + kRound) - kRound;
 }
 
 // A whole extended number of magnitude below 2^53 as an integer.
-inline std::int64_t WholeToInt(Extended whole) { return _mm_cvttsd_si64(_mm_set_sd(static_cast<double>(whole))); }
+[[gnu::always_inline]] inline std::int64_t WholeToInt(Extended whole) {
+  return _mm_cvttsd_si64(_mm_set_sd(static_cast<double>(whole)));
+}
 
 constexpr Extended kTrigLimit = 1073741824.0L;  // 2^30
 
 // Reduces x to r in about [-pi/4, pi/4] with x = r + q * pi/2; valid for |x| <= 2^30.
-inline double ReduceHalfPi(Extended x, unsigned& q) {
+[[gnu::always_inline]] inline double ReduceHalfPi(Extended x, unsigned& q) {
   const Extended k = NearestWhole(x * kTwoOverPi);
   q = static_cast<unsigned>(WholeToInt(k)) & 3u;
   return static_cast<double>(((x - k * kPio2Hi) - k * kPio2Mid) - k * kPio2Lo);
 }
 
 // 2^k as a double, for |k| <= 1022.
-inline double DoublePowerOfTwo(int k) {
+[[gnu::always_inline]] inline double DoublePowerOfTwo(int k) {
   const std::uint64_t bits = static_cast<std::uint64_t>(k + 1023) << 52;
   double d;
   std::memcpy(&d, &bits, 8);
@@ -67,7 +71,7 @@ inline double DoublePowerOfTwo(int k) {
 
 // sin r for |r| <= pi/4 (plus a little).
 template <typename T>
-inline T KernelSin(T r) {
+[[gnu::always_inline]] inline T KernelSin(T r) {
   // The polynomial in z by Estrin's scheme: shorter chains of dependent steps than Horner's.
   const T z = r * r;
   const T w = z * z;
@@ -80,7 +84,7 @@ inline T KernelSin(T r) {
 
 // cos r for |r| <= pi/4 (plus a little).
 template <typename T>
-inline T KernelCos(T r) {
+[[gnu::always_inline]] inline T KernelCos(T r) {
   const T z = r * r;
   const T w = z * z;
   const T a = 4.16666666666666019037e-02 + z * -1.38888888888741095749e-03;
@@ -135,12 +139,34 @@ inline T KernelCos(T r) {
   }
 }
 
+namespace detail {
+
+// e^r for |r| <= 0.35 (ln 2 / 2 and a little): the Taylor polynomial of degree 13, whose remainder
+// stays below 5e-18, by Estrin's scheme, as 1 + (r + r^2 q(r)) so the result is within about one
+// unit in the last place. Inline, so that no library call empties the x87 registers around it.
+[[gnu::always_inline]] inline double KernelExp(double r) {
+  const double r2 = r * r;
+  const double r4 = r2 * r2;
+  const double r8 = r4 * r4;
+  const double a = 1.0 / 2 + r * (1.0 / 6);
+  const double b = 1.0 / 24 + r * (1.0 / 120);
+  const double c = 1.0 / 720 + r * (1.0 / 5040);
+  const double d = 1.0 / 40320 + r * (1.0 / 362880);
+  const double e = 1.0 / 3628800 + r * (1.0 / 39916800);
+  const double f = 1.0 / 479001600 + r * (1.0 / 6227020800);
+  const double q = (a + r2 * b) + r4 * (c + r2 * d) + r8 * (e + r2 * f);
+  return 1.0 + (r + r2 * q);
+}
+
+}  // namespace detail
+
 // e^x; overflows to infinity like the library's.
 [[gnu::always_inline]] inline Extended Exp(Extended x) {
   if (!(std::fabs(x) <= 700.0L)) return std::exp(x);
   const Extended k = detail::NearestWhole(x * kLog2E);
   const double r = static_cast<double>((x - k * kLn2Hi) - k * kLn2Lo);  // |r| <= 0.35
-  return static_cast<Extended>(std::exp(r) * detail::DoublePowerOfTwo(static_cast<int>(detail::WholeToInt(k))));
+  return static_cast<Extended>(detail::KernelExp(r) *
+                               detail::DoublePowerOfTwo(static_cast<int>(detail::WholeToInt(k))));
 }
 
 namespace detail {
@@ -148,7 +174,7 @@ namespace detail {
 // ln(1 + f) for 1 + f in [sqrt(1/2), sqrt(2)], with fdlibm's coefficients (below one unit in the last
 // place); for a double or two at once, like the sine kernel.
 template <typename T>
-inline T KernelLog1p(T f) {
+[[gnu::always_inline]] inline T KernelLog1p(T f) {
   const T hfsq = 0.5 * f * f;
   const T s = f / (2.0 + f);
   const T z = s * s;
@@ -161,27 +187,23 @@ inline T KernelLog1p(T f) {
 
 // x = (1 + f) * 2^e with 1 + f in [sqrt(1/2), sqrt(2)]; false for zero, negative and non-finite
 // arguments and those beyond the double range, which go to the library.
-inline bool ReduceLog(Extended x, double& f, int& e) {
+[[gnu::always_inline]] inline bool ReduceLog(Extended x, double& f, int& e) {
   const double d = static_cast<double>(x);
   if (!(d >= 0x1P-1000 && d <= 0x1P1000)) return false;
   std::uint64_t bits;
   std::memcpy(&bits, &d, 8);
-  e = static_cast<int>(bits >> 52) - 1023;
-  // The scaling by a power of two is exact.
-  Extended m = x * static_cast<Extended>(DoublePowerOfTwo(-e));
-  if (m > 1.41421356237309504880L) {
-    m *= 0.5L;
-    ++e;
-  } else if (m < 0.70710678118654752440L) {
-    m *= 2.0L;
-    --e;
-  }
-  f = static_cast<double>(m - 1.0L);  // m - 1 is exact
+  // A mantissa past sqrt(2)'s (0x3FF6A09E667F3BCD) takes the next power of two, decided on the bits
+  // alone; the rounding of x to d can put 1 + f a hair past the interval, which the kernel covers.
+  constexpr std::uint64_t kSqrt2Mantissa = 0x6A09E667F3BCDull;
+  e = static_cast<int>(bits >> 52) - 1023 + ((bits & 0xFFFFFFFFFFFFFull) > kSqrt2Mantissa ? 1 : 0);
+  // The scaling by a power of two is exact, and so is m - 1.
+  const Extended m = x * static_cast<Extended>(DoublePowerOfTwo(-e));
+  f = static_cast<double>(m - 1.0L);
   return true;
 }
 
 // ln x from ReduceLog's e and ln(1 + f).
-inline Extended FinishLog(double lnm, int e) {
+[[gnu::always_inline]] inline Extended FinishLog(double lnm, int e) {
   const Extended ke = static_cast<Extended>(e);
   return ke * kLn2Hi + (ke * kLn2Lo + static_cast<Extended>(lnm));
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cmath>
 #include <charconv>
+#include <cstring>
 #include <algorithm>
 #include <memory>
 #include <span>
@@ -52,6 +53,20 @@ constexpr Extended kError = __builtin_nanl("");
 // v - v is 0 for every finite v and NaN otherwise; cheaper than comparing with the largest value.
 inline bool Finite(Extended v) { return v - v == 0; }
 
+// Loading and storing an extended value through the x87 unit costs several times a double's, so the
+// many-points path moves and tests values in memory by their bytes where it can.
+inline bool FiniteBits(const Extended* v) {
+  std::uint16_t signAndExponent;
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(v) + 8, 2);
+  return (signAndExponent & 0x7FFF) != 0x7FFF;
+}
+inline void CopyLane(Extended* to, const Extended* from) {
+  std::memcpy(static_cast<void*>(to), from, sizeof(Extended));
+}
+inline void CopyLanes(Extended* to, const Extended* from, int n) {
+  std::memcpy(static_cast<void*>(to), from, size_t(n) * sizeof(Extended));
+}
+
 // An angle in the current angle mode as radians. In degrees, whole multiples of 90 are reported in
 // `quarter` (0 to 3) so that their sine and cosine are exact: TAN(90) is undefined and SIN(180) is 0.
 [[gnu::always_inline]] inline Extended AngleInRadians(Extended v, int& quarter) {
@@ -96,7 +111,7 @@ Extended FromRadians(Extended a) { return RadianMode ? a : a * fastmath::k180Ove
 // One of the 25 functions; NaN stands for a point where the function is undefined. A template per
 // function, so that the many-points path runs one loop per function over its points.
 template <Fn F>
-inline Extended ApplyFn(Extended v) {
+[[gnu::always_inline]] inline Extended ApplyFn(Extended v) {
   if constexpr (F == Fn::Abs) return std::fabs(v);
   else if constexpr (F == Fn::Sgn) return v < 0 ? -1.0L : (v > 0 ? 1.0L : 0.0L);
   else if constexpr (F == Fn::Sqr) return v * v;
@@ -191,15 +206,54 @@ Extended FactorialOf(Extended v) {
 // ---------------------------------------------------------------------------------------------
 // Stack program
 
+// The runner keeps the two top values of the stack in registers. The compiler knows the depth at
+// every step, so each push comes in three forms (onto an empty stack, onto one value, onto two or
+// more: the second value goes to memory) and each binary step in two (leaving one value, or taking
+// the new second value back from memory); no step tests the depth.
 enum class Op : std::uint8_t {
-  LoadC, LoadX, LoadK,
-  Neg, Add, Sub, Mul, Div, Pow,
+  LoadC, LoadC1, LoadCN, LoadX, LoadX1, LoadXN, LoadK, LoadK1, LoadKN,
+  Neg, Add, AddN, Sub, SubN, Mul, MulN, Div, DivN, Pow, PowN,
   AddC, SubC, MulC, DivC, RSubC, RDivC, PowC, RPowC,
   AddX, SubX, MulX, DivX, RSubX, RDivX, RPowX,
   PowInt, Exp, Func, Fact,
   // Fused steps for frequent shapes: X^n, f(X), b^(n+1/2).
-  LoadXPowInt, LoadXFunc, PowHalf
+  LoadXPowInt, LoadXPowInt1, LoadXPowIntN, LoadXFunc, LoadXFunc1, LoadXFuncN, PowHalf
 };
+
+// The form of a step in the lane code, where the second value has no register: a push onto an empty
+// stack keeps its form, the other pushes become the form onto one value, binary steps the plain one.
+inline Op LaneOp(Op op) {
+  switch (op) {
+    case Op::LoadCN: return Op::LoadC1;
+    case Op::LoadXN: return Op::LoadX1;
+    case Op::LoadKN: return Op::LoadK1;
+    case Op::LoadXPowIntN: return Op::LoadXPowInt1;
+    case Op::LoadXFuncN: return Op::LoadXFunc1;
+    case Op::AddN: return Op::Add;
+    case Op::SubN: return Op::Sub;
+    case Op::MulN: return Op::Mul;
+    case Op::DivN: return Op::Div;
+    case Op::PowN: return Op::Pow;
+    default: return op;
+  }
+}
+
+// The one form of a step (LoadC for LoadC1 and LoadCN, Add for AddN).
+inline Op BaseOp(Op op) {
+  switch (op) {
+    case Op::LoadC1: case Op::LoadCN: return Op::LoadC;
+    case Op::LoadX1: case Op::LoadXN: return Op::LoadX;
+    case Op::LoadK1: case Op::LoadKN: return Op::LoadK;
+    case Op::LoadXPowInt1: case Op::LoadXPowIntN: return Op::LoadXPowInt;
+    case Op::LoadXFunc1: case Op::LoadXFuncN: return Op::LoadXFunc;
+    case Op::AddN: return Op::Add;
+    case Op::SubN: return Op::Sub;
+    case Op::MulN: return Op::Mul;
+    case Op::DivN: return Op::Div;
+    case Op::PowN: return Op::Pow;
+    default: return op;
+  }
+}
 
 struct Instr {
   Op op;
@@ -210,12 +264,17 @@ struct Instr {
 
 struct Program {
   bool valid = false;
+  bool blank = false;  // an empty or blank text: its value is 0 without an error
+  bool runs[3] = {false, false, false};  // per FormulaVariant: valid, not blank and within its token limit
   int maxStretchTokens = 0;
   int openBrackets = 0;
   int stackDepth = 0;
   std::vector<Instr> code;
-  mutable std::vector<Extended> stack;       // one value per stack level (single points)
-  mutable std::vector<Extended> laneStack;   // kLanes values per stack level (many points)
+  mutable std::vector<Extended> stack;  // the stack below its two top values
+  // For programs that the many-points path runs one step over a block of points at a time (kLanes
+  // values per level): the code in the forms of LaneOp.
+  std::vector<Instr> laneCode;
+  mutable std::vector<Extended> laneStack;
 };
 
 constexpr size_t kMaxFormulaLength = 1000000;
@@ -503,12 +562,16 @@ class Compiler {
 
   static Value Constant(Extended c) { return Value{Value::Const, false, c}; }
 
+  // `in` names the push onto an empty stack; its other forms follow it in Op.
   void Push(Instr in) {
+    in.op = static_cast<Op>(static_cast<int>(in.op) + std::min(depth_, 2));
     p_.code.push_back(in);
     if (++depth_ > maxDepth_) maxDepth_ = depth_;
   }
   void Unary(Instr in) { p_.code.push_back(in); }
+  // `in` names the binary step that leaves one value; its other form follows it.
   void Pop(Instr in) {
+    if (depth_ > 2) in.op = static_cast<Op>(static_cast<int>(in.op) + 1);
     p_.code.push_back(in);
     --depth_;
   }
@@ -640,123 +703,191 @@ class Compiler {
   int maxDepth_ = 0;
 };
 
-std::shared_ptr<const Program> Compile(const QString& text) {
-  auto p = std::make_shared<Program>();
-  p->openBrackets = static_cast<int>(text.count(u'('));
-  if (text.size() > qsizetype(kMaxFormulaLength)) return p;
+int TokenLimit(FormulaVariant variant) { return variant == FormulaVariant::Long ? 4999 : 99; }
+
+// The compiled form of a text into p; p stays invalid when the text is no formula.
+void CompileInto(const QString& text, Program& p) {
+  if (text.size() > qsizetype(kMaxFormulaLength)) return;
   std::string bytes;
   bytes.reserve(size_t(text.size()));
   for (QChar qc : text) {
-    if (qc.unicode() > 127) return p;  // no formula character lies outside ASCII
+    if (qc.unicode() > 127) return;  // no formula character lies outside ASCII
     bytes.push_back(char(qc.unicode()));
   }
-  if (!Compiler(bytes, DecimalSeparator(), *p).Compile()) {
-    p->code.clear();
-    p->code.shrink_to_fit();
-    return p;
+  if (!Compiler(bytes, DecimalSeparator(), p).Compile()) {
+    p.code.clear();
+    p.code.shrink_to_fit();
+    return;
   }
-  p->stack.resize(size_t(p->stackDepth) + 1);
-  p->valid = true;
+  p.stack.resize(2 * size_t(std::max(p.stackDepth - 2, 0)) + 2);  // room for RunTwo
+  // Logarithms, tangents and their kin, and sines and cosines that make up half the steps or more,
+  // run faster one step over a block of points (their kernels two points at a time); the rest runs
+  // two points per decoded step.
+  int sinesAndCosines = 0, others = 0;
+  bool laneKernel = false;
+  for (const Instr& in : p.code) {
+    const Op op = BaseOp(in.op);
+    const bool function = op == Op::Func || op == Op::LoadXFunc;
+    if (function && (in.fn == Fn::Sin || in.fn == Fn::Cos)) ++sinesAndCosines;
+    else ++others;
+    if (function && ((in.fn >= Fn::Tan && in.fn <= Fn::Csc) || in.fn == Fn::Ln || in.fn == Fn::Ld || in.fn == Fn::Lg))
+      laneKernel = true;
+  }
+  if (laneKernel || (sinesAndCosines > 0 && sinesAndCosines >= others)) {
+    p.laneCode = p.code;
+    for (Instr& in : p.laneCode) in.op = LaneOp(in.op);
+  }
+  p.valid = true;
+}
+
+std::shared_ptr<const Program> Compile(const QString& text) {
+  auto p = std::make_shared<Program>();
+  p->openBrackets = static_cast<int>(text.count(u'('));
+  CompileInto(text, *p);
+  p->blank = text.isEmpty() || (p->code.empty() && text.trimmed().isEmpty());
+  for (const FormulaVariant v : {FormulaVariant::Standard, FormulaVariant::Long, FormulaVariant::Precise})
+    p->runs[int(v)] = p->valid && !p->blank && p->maxStretchTokens <= TokenLimit(v);
   return p;
 }
 
-// Runs a program; false when the formula is undefined at this point. An undefined step leaves an
-// infinity or NaN, which the arithmetic carries on to the end; only the steps that could turn such a
-// value back into a finite one (a division, a power, a function) test their operands first.
-[[gnu::always_inline]] inline bool Run(const Program& p, Extended k, Extended x, Extended& result) {
+// The steps of the runner, each once: PUSH for the pushes (with their three forms), POP for the
+// binary steps (two forms), STEP for the others. In each body T is the top value, S the second, X and
+// K the variables, and CHECK(v) leaves the point undefined unless v is finite. An undefined step leaves
+// an infinity or NaN, which the arithmetic carries on to the end; only the steps that could turn such
+// a value back into a finite one (a division, a power, a function) check their operands first.
+#define KV_RUN_STEPS(PUSH, POP, STEP)                                                                      \
+  PUSH(LoadC, T = in.c)                                                                                    \
+  PUSH(LoadX, T = X)                                                                                       \
+  PUSH(LoadK, T = K)                                                                                       \
+  STEP(Neg, T = -T)                                                                                        \
+  POP(Add, T = S + T)                                                                                      \
+  POP(Sub, T = S - T)                                                                                      \
+  POP(Mul, T = S * T)                                                                                      \
+  POP(Div, CHECK(T); T = S / T)                                                                            \
+  POP(Pow, CHECK(T); CHECK(S); T = Power(S, T))                                                            \
+  STEP(AddC, T += in.c)                                                                                    \
+  STEP(SubC, T -= in.c)                                                                                    \
+  STEP(MulC, T *= in.c)                                                                                    \
+  STEP(DivC, T /= in.c)                                                                                    \
+  STEP(RSubC, T = in.c - T)                                                                                \
+  STEP(RDivC, CHECK(T); T = in.c / T)                                                                      \
+  STEP(AddX, T += X)                                                                                       \
+  STEP(SubX, T -= X)                                                                                       \
+  STEP(MulX, T *= X)                                                                                       \
+  STEP(DivX, T /= X)                                                                                       \
+  STEP(RSubX, T = X - T)                                                                                   \
+  STEP(RDivX, CHECK(T); T = X / T)                                                                         \
+  STEP(RPowX, CHECK(T); CHECK(X); T = Power(X, T))                                                         \
+  STEP(RPowC, CHECK(T); T = Power(in.c, T))                                                                \
+  STEP(PowInt, CHECK(T); T = WholePower(T, in.n))                                                          \
+  PUSH(LoadXPowInt, CHECK(X); T = WholePower(X, in.n))                                                     \
+  PUSH(LoadXFunc, CHECK(X); T = ApplyFunction(in.fn, X))                                                   \
+  /* b^(n + 1/2) = b^n * sqrt(b); a negative base has no such power. */                                    \
+  STEP(PowHalf, CHECK(T); T = T < 0 ? kError                                                               \
+                            : (T == 0 ? (in.n >= 0 ? 0.0L : kError) : WholePower(T, in.n) * std::sqrt(T))) \
+  STEP(PowC, CHECK(T); T = Power(T, in.c))                                                                 \
+  STEP(Exp, CHECK(T); T = fastmath::Exp(T))                                                                \
+  STEP(Func, CHECK(T); T = ApplyFunction(in.fn, T))                                                        \
+  STEP(Fact, CHECK(T); T = FactorialOf(T))
+
+#define T t_
+#define S s_
+#define X x_
+#define K k_
+
+// Runs a program; false when the formula is undefined at this point.
+[[gnu::always_inline]] inline bool Run(const Program& p, const Extended& k, const Extended& x, Extended& result) {
   Extended* st = p.stack.data();
   int sp = 0;
-  Extended top = 0;
+  Extended top = 0, second = 0;
+#define KV_LANE                                                                              \
+  {                                                                                          \
+    [[maybe_unused]] Extended& t_ = top;                                                     \
+    [[maybe_unused]] Extended& s_ = second;                                                  \
+    [[maybe_unused]] const Extended& x_ = x;                                                 \
+    [[maybe_unused]] const Extended& k_ = k;
+#define CHECK(v) if (!Finite(v)) return false
+#define KV_PUSH(OP, BODY)                                             \
+  case Op::OP: KV_LANE BODY; } break;                                 \
+  case Op::OP##1: second = top; KV_LANE BODY; } break;                \
+  case Op::OP##N: st[sp++] = second; second = top; KV_LANE BODY; } break;
+#define KV_POP(OP, BODY)                   \
+  case Op::OP: KV_LANE BODY; } break;      \
+  case Op::OP##N: KV_LANE BODY; } second = st[--sp]; break;
+#define KV_STEP(OP, BODY) case Op::OP: KV_LANE BODY; } break;
   for (const Instr& in : p.code) {
     switch (in.op) {
-      case Op::LoadC: st[sp++] = top; top = in.c; break;
-      case Op::LoadX: st[sp++] = top; top = x; break;
-      case Op::LoadK: st[sp++] = top; top = k; break;
-      case Op::Neg: top = -top; break;
-      case Op::Add: top = st[--sp] + top; break;
-      case Op::Sub: top = st[--sp] - top; break;
-      case Op::Mul: top = st[--sp] * top; break;
-      case Op::Div:
-        if (!Finite(top)) return false;
-        top = st[--sp] / top;
-        break;
-      case Op::AddC: top += in.c; break;
-      case Op::SubC: top -= in.c; break;
-      case Op::MulC: top *= in.c; break;
-      case Op::DivC: top /= in.c; break;
-      case Op::RSubC: top = in.c - top; break;
-      case Op::RDivC:
-        if (!Finite(top)) return false;
-        top = in.c / top;
-        break;
-      case Op::AddX: top += x; break;
-      case Op::SubX: top -= x; break;
-      case Op::MulX: top *= x; break;
-      case Op::DivX: top /= x; break;
-      case Op::RSubX: top = x - top; break;
-      case Op::RDivX:
-        if (!Finite(top)) return false;
-        top = x / top;
-        break;
-      case Op::RPowX:
-        if (!Finite(top) || !Finite(x)) return false;
-        top = Power(x, top);
-        break;
-      case Op::RPowC:
-        if (!Finite(top)) return false;
-        top = Power(in.c, top);
-        break;
-      case Op::PowInt:
-        if (!Finite(top)) return false;
-        top = WholePower(top, in.n);
-        break;
-      case Op::LoadXPowInt:
-        st[sp++] = top;
-        if (!Finite(x)) return false;
-        top = WholePower(x, in.n);
-        break;
-      case Op::LoadXFunc:
-        st[sp++] = top;
-        if (!Finite(x)) return false;
-        top = ApplyFunction(in.fn, x);
-        break;
-      case Op::PowHalf:
-        // b^(n + 1/2) = b^n * sqrt(b); a negative base has no such power.
-        if (!Finite(top)) return false;
-        top = top < 0 ? kError : (top == 0 ? (in.n >= 0 ? 0.0L : kError) : WholePower(top, in.n) * std::sqrt(top));
-        break;
-      case Op::Pow:
-        --sp;
-        if (!Finite(top) || !Finite(st[sp])) return false;
-        top = Power(st[sp], top);
-        break;
-      case Op::PowC:
-        if (!Finite(top)) return false;
-        top = Power(top, in.c);
-        break;
-      case Op::Exp:
-        if (!Finite(top)) return false;
-        top = fastmath::Exp(top);
-        break;
-      case Op::Func:
-        if (!Finite(top)) return false;
-        top = ApplyFunction(in.fn, top);
-        break;
-      case Op::Fact:
-        if (!Finite(top)) return false;
-        top = FactorialOf(top);
-        break;
+      KV_RUN_STEPS(KV_PUSH, KV_POP, KV_STEP)
       default: __builtin_unreachable();
     }
   }
+#undef KV_PUSH
+#undef KV_POP
+#undef KV_STEP
+#undef KV_LANE
+#undef CHECK
   if (!Finite(top)) return false;
   result = top;
   return true;
 }
 
-// Runs a program for up to kLanes points at once, one step over all points before the next step, so
-// each step is decoded once per block. The arithmetic of every point is that of Run, step by step;
-// bad[i] is set where Run would have stopped, and out[i] is then left as it came out.
+// Runs a program for two points at once, each step decoded once for both; false when either point
+// is undefined (the caller then runs each point on its own). The stack below the registers holds
+// the two points' values side by side.
+[[gnu::always_inline]] inline bool RunTwo(const Program& p, const Extended& k0, const Extended& k1,
+                                          const Extended& x0, const Extended& x1, Extended& result0,
+                                          Extended& result1) {
+  Extended* st = p.stack.data();
+  int sp = 0;
+  Extended top0 = 0, second0 = 0, top1 = 0, second1 = 0;
+#define KV_LANE_OF(TOP, SECOND, XV, KV, BODY)                                                \
+  {                                                                                          \
+    [[maybe_unused]] Extended& t_ = TOP;                                                     \
+    [[maybe_unused]] Extended& s_ = SECOND;                                                  \
+    [[maybe_unused]] const Extended& x_ = XV;                                                \
+    [[maybe_unused]] const Extended& k_ = KV;                                                \
+    BODY;                                                                                    \
+  }
+#define KV_LANES(BODY) KV_LANE_OF(top0, second0, x0, k0, BODY) KV_LANE_OF(top1, second1, x1, k1, BODY)
+#define CHECK(v) if (!Finite(v)) return false
+#define KV_PUSH(OP, BODY)                                                                     \
+  case Op::OP: KV_LANES(BODY) break;                                                          \
+  case Op::OP##1: second0 = top0; second1 = top1; KV_LANES(BODY) break;                       \
+  case Op::OP##N:                                                                             \
+    st[2 * sp] = second0; st[2 * sp + 1] = second1; ++sp;                                    \
+    second0 = top0; second1 = top1; KV_LANES(BODY) break;
+#define KV_POP(OP, BODY)                                                                      \
+  case Op::OP: KV_LANES(BODY) break;                                                          \
+  case Op::OP##N: KV_LANES(BODY) --sp; second0 = st[2 * sp]; second1 = st[2 * sp + 1]; break;
+#define KV_STEP(OP, BODY) case Op::OP: KV_LANES(BODY) break;
+  for (const Instr& in : p.code) {
+    switch (in.op) {
+      KV_RUN_STEPS(KV_PUSH, KV_POP, KV_STEP)
+      default: __builtin_unreachable();
+    }
+  }
+#undef KV_PUSH
+#undef KV_POP
+#undef KV_STEP
+#undef KV_LANES
+#undef KV_LANE_OF
+#undef CHECK
+  if (!Finite(top0) || !Finite(top1)) return false;
+  result0 = top0;
+  result1 = top1;
+  return true;
+}
+
+#undef T
+#undef S
+#undef X
+#undef K
+#undef KV_RUN_STEPS
+
+// Runs a program's lane code for up to kLanes points at once, one step over all points before the
+// next step, so each step is decoded once per block and the function kernels run two points at a
+// time. The arithmetic of every point is that of Run, step by step; bad[i] is set where Run would
+// have stopped.
 constexpr int kLanes = 64;
 
 // out[i] = fn(in[i]) over the points, one loop per function; a non-finite operand marks the point.
@@ -777,10 +908,16 @@ template <Fn F>
 void TrigLanes(const Extended* in, Extended* out, std::uint8_t* bad, int n) {
   alignas(16) double r[kLanes], s[kLanes], c[kLanes];
   unsigned q[kLanes];  // 4: the point is done (a whole quarter in degrees, a huge argument, or bad)
+  const bool radians = RadianMode;
   for (int i = 0; i < n; ++i) {
+    const Extended v = in[i];
+    // The common case first: a finite angle in radians within the kernels' range (TAN(0) aside).
+    if (radians && std::fabs(v) <= fastmath::detail::kTrigLimit && (F != Fn::Tan || v != 0)) {
+      r[i] = fastmath::detail::ReduceHalfPi(v, q[i]);
+      continue;
+    }
     r[i] = 0;
     q[i] = 4;
-    const Extended v = in[i];
     if (!Finite(v)) {
       bad[i] = 1;
       continue;
@@ -825,12 +962,16 @@ void LogLanes(const Extended* in, Extended* out, std::uint8_t* bad, int n) {
   int e[kLanes];
   bool pending[kLanes];
   for (int i = 0; i < n; ++i) {
+    const Extended v = in[i];
+    // The common case first: ReduceLog takes only positive finite values within its range.
+    if (fastmath::detail::ReduceLog(v, f[i], e[i])) {
+      pending[i] = true;
+      continue;
+    }
     f[i] = 0;
     pending[i] = false;
-    const Extended v = in[i];
     if (!Finite(v)) bad[i] = 1;
     else if (v <= 0) out[i] = kError;
-    else if (fastmath::detail::ReduceLog(v, f[i], e[i])) pending[i] = true;
     else out[i] = ApplyFn<F>(v);
   }
   if (n & 1) f[n] = 0;
@@ -875,7 +1016,7 @@ inline bool InSegment(const Instr& in) {
   switch (in.op) {
     case Op::Pow: case Op::RPowC: case Op::RPowX: case Op::PowC: case Op::Exp: case Op::Fact:
       return false;
-    case Op::Func: case Op::LoadXFunc:
+    case Op::Func: case Op::LoadXFunc: case Op::LoadXFunc1:
       return CheapFunction(in.fn);
     default:
       return true;
@@ -894,20 +1035,27 @@ inline Extended CheapFunctionOf(Fn fn, Extended v) {
 
 // Runs the arithmetic steps [first, last) point by point with the top of the stack in a register,
 // since storing an extended value costs more than the step itself. Each point's arithmetic is that
-// of the step-by-step loops of RunMany; the stack keeps their layout (kLanes values per level).
+// of the step-by-step loops of RunLanes; the stack keeps their layout (kLanes values per level).
 void RunSegment(const Instr* first, const Instr* last, Extended* stack, int sp0, const Extended* k, int kStride,
                 const Extended* x, int n, Extended* top, std::uint8_t* bad) {
+  // A segment that starts on the empty stack has no top value to take.
+  const Op op0 = first->op;
+  const bool fresh = op0 == Op::LoadC || op0 == Op::LoadX || op0 == Op::LoadK || op0 == Op::LoadXPowInt ||
+                     op0 == Op::LoadXFunc;
   for (int i = 0; i < n; ++i) {
-    Extended t = top[i];
+    Extended t = fresh ? 0.0L : top[i];
     Extended* st = stack + i;
     int sp = sp0;
     bool b = false;
     const Extended xi = x[i];
     for (const Instr* in = first; in != last; ++in) {
       switch (in->op) {
-        case Op::LoadC: st[size_t(sp++) * kLanes] = t; t = in->c; break;
-        case Op::LoadX: st[size_t(sp++) * kLanes] = t; t = xi; break;
-        case Op::LoadK: st[size_t(sp++) * kLanes] = t; t = k[i * kStride]; break;
+        case Op::LoadC: ++sp; t = in->c; break;
+        case Op::LoadX: ++sp; t = xi; break;
+        case Op::LoadK: ++sp; t = k[i * kStride]; break;
+        case Op::LoadC1: st[size_t(sp++) * kLanes] = t; t = in->c; break;
+        case Op::LoadX1: st[size_t(sp++) * kLanes] = t; t = xi; break;
+        case Op::LoadK1: st[size_t(sp++) * kLanes] = t; t = k[i * kStride]; break;
         case Op::Neg: t = -t; break;
         case Op::Add: t = st[size_t(--sp) * kLanes] + t; break;
         case Op::Sub: t = st[size_t(--sp) * kLanes] - t; break;
@@ -929,8 +1077,9 @@ void RunSegment(const Instr* first, const Instr* last, Extended* stack, int sp0,
           if (!Finite(t)) b = true;
           else t = WholePower(t, in->n);
           break;
-        case Op::LoadXPowInt:
-          st[size_t(sp++) * kLanes] = t;
+        case Op::LoadXPowInt: case Op::LoadXPowInt1:
+          if (in->op == Op::LoadXPowInt1) st[size_t(sp) * kLanes] = t;
+          ++sp;
           if (!Finite(xi)) b = true;
           else t = WholePower(xi, in->n);
           break;
@@ -942,8 +1091,9 @@ void RunSegment(const Instr* first, const Instr* last, Extended* stack, int sp0,
           if (!Finite(t)) b = true;
           else t = CheapFunctionOf(in->fn, t);
           break;
-        case Op::LoadXFunc:
-          st[size_t(sp++) * kLanes] = t;
+        case Op::LoadXFunc: case Op::LoadXFunc1:
+          if (in->op == Op::LoadXFunc1) st[size_t(sp) * kLanes] = t;
+          ++sp;
           if (!Finite(xi)) b = true;
           else t = CheapFunctionOf(in->fn, xi);
           break;
@@ -958,27 +1108,26 @@ void RunSegment(const Instr* first, const Instr* last, Extended* stack, int sp0,
 // The change of the stack depth by one step.
 inline int StackChange(Op op) {
   switch (op) {
-    case Op::LoadC: case Op::LoadX: case Op::LoadK: case Op::LoadXPowInt: case Op::LoadXFunc: return 1;
+    case Op::LoadC: case Op::LoadX: case Op::LoadK: case Op::LoadXPowInt: case Op::LoadXFunc:
+    case Op::LoadC1: case Op::LoadX1: case Op::LoadK1: case Op::LoadXPowInt1: case Op::LoadXFunc1: return 1;
     case Op::Add: case Op::Sub: case Op::Mul: case Op::Div: case Op::Pow: return -1;
     default: return 0;
   }
 }
 
-// K is k[0] for every point (kStride 0) or k[i] (kStride 1).
-void RunMany(const Program& p, const Extended* k, int kStride, const Extended* x, int n, Extended* out,
-             std::uint8_t* bad) {
+// K is k[0] for every point (kStride 0) or k[i] (kStride 1). Returns whether any point is undefined.
+bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* x, int n, Extended* out,
+              std::uint8_t* bad) {
   if (p.laneStack.size() < size_t(p.stackDepth + 1) * kLanes) p.laneStack.resize(size_t(p.stackDepth + 1) * kLanes);
   Extended* stack = p.laneStack.data();
   Extended* top = out;
   int sp = 0;
-  for (int i = 0; i < n; ++i) {
-    bad[i] = 0;
-    out[i] = 0;
-  }
+  std::memset(bad, 0, size_t(n));
+  std::memset(static_cast<void*>(out), 0, size_t(n) * sizeof(Extended));
   auto below = [&]() { return stack + size_t(sp) * kLanes; };
 #define KV_LANES for (int i = 0; i < n; ++i)
-  const Instr* const code = p.code.data();
-  const size_t size = p.code.size();
+  const Instr* const code = p.laneCode.data();
+  const size_t size = p.laneCode.size();
   for (size_t j = 0; j < size;) {
     if (InSegment(code[j])) {
       size_t e = j + 1;
@@ -991,9 +1140,12 @@ void RunMany(const Program& p, const Extended* k, int kStride, const Extended* x
     }
     const Instr& in = code[j++];
     switch (in.op) {
-      case Op::LoadC: { Extended* s = below(); ++sp; KV_LANES { s[i] = top[i]; top[i] = in.c; } break; }
-      case Op::LoadX: { Extended* s = below(); ++sp; KV_LANES { s[i] = top[i]; top[i] = x[i]; } break; }
-      case Op::LoadK: { Extended* s = below(); ++sp; KV_LANES { s[i] = top[i]; top[i] = k[i * kStride]; } break; }
+      case Op::LoadC: ++sp; KV_LANES top[i] = in.c; break;
+      case Op::LoadX: ++sp; CopyLanes(top, x, n); break;
+      case Op::LoadK: ++sp; KV_LANES CopyLane(top + i, k + i * kStride); break;
+      case Op::LoadC1: { CopyLanes(below(), top, n); ++sp; KV_LANES top[i] = in.c; break; }
+      case Op::LoadX1: { CopyLanes(below(), top, n); ++sp; CopyLanes(top, x, n); break; }
+      case Op::LoadK1: { CopyLanes(below(), top, n); ++sp; KV_LANES CopyLane(top + i, k + i * kStride); break; }
       case Op::Neg: KV_LANES top[i] = -top[i]; break;
       case Op::Add: { --sp; const Extended* s = below(); KV_LANES top[i] = s[i] + top[i]; break; }
       case Op::Sub: { --sp; const Extended* s = below(); KV_LANES top[i] = s[i] - top[i]; break; }
@@ -1047,23 +1199,19 @@ void RunMany(const Program& p, const Extended* k, int kStride, const Extended* x
           else top[i] = WholePower(top[i], in.n);
         }
         break;
-      case Op::LoadXPowInt: {
-        Extended* s = below();
+      case Op::LoadXPowInt: case Op::LoadXPowInt1:
+        if (in.op == Op::LoadXPowInt1) CopyLanes(below(), top, n);
         ++sp;
         KV_LANES {
-          s[i] = top[i];
           if (!Finite(x[i])) bad[i] = 1;
           else top[i] = WholePower(x[i], in.n);
         }
         break;
-      }
-      case Op::LoadXFunc: {
-        Extended* s = below();
+      case Op::LoadXFunc: case Op::LoadXFunc1:
+        if (in.op == Op::LoadXFunc1) CopyLanes(below(), top, n);
         ++sp;
-        KV_LANES s[i] = top[i];
         FunctionLanes(in.fn, x, top, bad, n);
         break;
-      }
       case Op::PowHalf:
         KV_LANES {
           const Extended t = top[i];
@@ -1101,28 +1249,67 @@ void RunMany(const Program& p, const Extended* k, int kStride, const Extended* x
           else top[i] = FactorialOf(top[i]);
         }
         break;
+      default: __builtin_unreachable();  // the lane code holds one form per step
     }
   }
 #undef KV_LANES
-  for (int i = 0; i < n; ++i) bad[i] |= !Finite(top[i]);
+#undef KV_LANE_OF
+  // The undefined points end with the value 0, as the single calls give it.
+  bool any = false;
+  for (int i = 0; i < n; ++i) {
+    bad[i] |= !FiniteBits(top + i);
+    if (bad[i]) {
+      std::memset(static_cast<void*>(top + i), 0, sizeof(Extended));
+      any = true;
+    }
+  }
+  return any;
 }
 
-// Recently compiled formulas; the entry used last is tried first.
+// Runs a program for every point, each as the single call runs it; K is k[0] for every point
+// (kStride 0) or k[i] (kStride 1). Returns whether any point is undefined.
+bool RunMany(const Program& p, const Extended* k, int kStride, const Extended* x, size_t n, Extended* out,
+             std::uint8_t* bad) {
+  bool any = false;
+  size_t i = 0;
+  for (; i + 1 < n; i += 2) {
+    const size_t ki = i * size_t(kStride);
+    if (RunTwo(p, k[ki], k[ki + size_t(kStride)], x[i], x[i + 1], out[i], out[i + 1])) {
+      bad[i] = bad[i + 1] = 0;
+      continue;
+    }
+    for (size_t j = i; j < i + 2; ++j) {
+      Extended v;
+      const bool ok = Run(p, k[j * size_t(kStride)], x[j], v);
+      out[j] = ok ? v : 0.0L;
+      bad[j] = !ok;
+      any |= !ok;
+    }
+  }
+  for (; i < n; ++i) {
+    Extended v;
+    const bool ok = Run(p, k[i * size_t(kStride)], x[i], v);
+    out[i] = ok ? v : 0.0L;
+    bad[i] = !ok;
+    any |= !ok;
+  }
+  return any;
+}
+
+// Recently compiled formulas; the entry used last is tried first, by the address of its text: the
+// entry shares the caller's buffer, which therefore cannot change while it is kept.
 class FormulaCache {
  public:
   const Program& Get(const QString& text) {
-    const bool comma = DecimalComma;
-    if (last_ >= 0) {
-      const Entry& e = entries_[size_t(last_)];
-      if (e.comma == comma && e.text.constData() == text.constData() && e.text.size() == text.size())
-        return *e.program;
-    }
-    return Find(text, comma);
+    if (text.data_ptr().data() == lastText_ && text.size() == lastSize_ && DecimalComma == lastComma_)
+      return *lastProgram_;
+    return Find(text, DecimalComma);
   }
 
   void Clear() {
     entries_.clear();
     last_ = -1;
+    lastSize_ = -1;
   }
 
  private:
@@ -1134,7 +1321,7 @@ class FormulaCache {
         e.text = text;  // share the caller's buffer, so the next call is recognised by its address
         e.lastUse = clock_;
         last_ = int(i);
-        return *e.program;
+        return Remember();
       }
     }
     Entry fresh{text, comma, Compile(text), clock_};
@@ -1148,7 +1335,16 @@ class FormulaCache {
       entries_[oldest] = std::move(fresh);
       last_ = int(oldest);
     }
-    return *entries_[size_t(last_)].program;
+    return Remember();
+  }
+
+  const Program& Remember() {
+    const Entry& e = entries_[size_t(last_)];
+    lastText_ = e.text.data_ptr().data();
+    lastSize_ = e.text.size();
+    lastComma_ = e.comma;
+    lastProgram_ = e.program.get();
+    return *e.program;
   }
 
   struct Entry {
@@ -1162,36 +1358,31 @@ class FormulaCache {
   std::vector<Entry> entries_;
   int last_ = -1;
   std::uint64_t clock_ = 0;
+  const char16_t* lastText_ = nullptr;
+  qsizetype lastSize_ = -1;
+  bool lastComma_ = false;
+  const Program* lastProgram_ = nullptr;
 };
 
-inline FormulaCache& Cache() {
-  static FormulaCache cache;
-  return cache;
-}
+// Constant-initialized, so that no call tests a guard.
+constinit FormulaCache formulaCache;
 
-int TokenLimit(FormulaVariant variant) { return variant == FormulaVariant::Long ? 4999 : 99; }
+inline FormulaCache& Cache() { return formulaCache; }
 
-// The compiled form of the formula for one call, with BracketCount kept for its readers; null when
-// the call's value is 0 without an error (an empty or blank text).
-[[gnu::always_inline]] inline const Program* Prepare(const QString& formula, bool& usable, FormulaVariant variant) {
+// The compiled form of the formula for one call, with BracketCount kept for its readers.
+[[gnu::always_inline]] inline const Program& Prepare(const QString& formula) {
   const Program& p = Cache().Get(formula);
   if (BracketCountValid == 0) BracketCount = p.openBrackets + 1;
-  usable = p.valid && p.maxStretchTokens <= TokenLimit(variant);
-  if (formula.isEmpty() || (p.code.empty() && formula.trimmed().isEmpty())) return nullptr;
-  return &p;
+  return p;
 }
 
 Extended Evaluate(const QString& formula, Extended k, Extended x, FormulaVariant variant) {
   FormulaError = false;
-  bool usable;
-  const Program* p = Prepare(formula, usable, variant);
-  if (!p) return 0;
+  const Program& p = Prepare(formula);
   Extended result;
-  if (!usable || !Run(*p, k, x, result)) {
-    FormulaError = true;
-    return 0;
-  }
-  return result;
+  if (p.runs[int(variant)] && Run(p, k, x, result)) return result;
+  FormulaError = !p.blank;
+  return 0;
 }
 
 }  // namespace
@@ -1215,25 +1406,22 @@ bool EvaluateMany(const QString& formula, const Extended* ks, int kStride, std::
                   std::span<Extended> values, std::span<std::uint8_t> undefined, FormulaVariant variant) {
   const size_t count = std::min({xs.size(), values.size(), undefined.size()});
   FormulaError = false;
-  bool usable;
-  const Program* p = Prepare(formula, usable, variant);
-  if (!p || !usable) {
+  const Program* p = &Prepare(formula);
+  if (!p->runs[int(variant)]) {
     std::fill_n(values.begin(), count, 0.0L);
-    std::fill_n(undefined.begin(), count, std::uint8_t(p ? 1 : 0));
-    FormulaError = p != nullptr && count > 0;
+    std::fill_n(undefined.begin(), count, std::uint8_t(p->blank ? 0 : 1));
+    FormulaError = !p->blank && count > 0;
     return !FormulaError;
   }
   bool any = false;
-  for (size_t start = 0; start < count; start += kLanes) {
-    const int n = int(std::min<size_t>(kLanes, count - start));
-    Extended* out = values.data() + start;
-    std::uint8_t* bad = undefined.data() + start;
-    RunMany(*p, ks + start * size_t(kStride), kStride, xs.data() + start, n, out, bad);
-    for (int i = 0; i < n; ++i) {
-      if (bad[i]) {
-        out[i] = 0;
-        any = true;
-      }
+  if (p->laneCode.empty()) {
+    any = RunMany(*p, ks, kStride, xs.data(), count, values.data(), undefined.data());
+  } else {
+    for (size_t start = 0; start < count; start += kLanes) {
+      const int n = int(std::min<size_t>(kLanes, count - start));
+      Extended* out = values.data() + start;
+      std::uint8_t* bad = undefined.data() + start;
+      any |= RunLanes(*p, ks + start * size_t(kStride), kStride, xs.data() + start, n, out, bad);
     }
   }
   FormulaError = any;

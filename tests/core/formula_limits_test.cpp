@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "core/decimal_separator.h"
@@ -160,6 +161,55 @@ TEST_F(FormulaLimits, ManyPointsAgreeAtTheSpecialPointsOfEachFunction) {
       }
     }
   }
+}
+
+// Deep stacks (values kept in memory below the two top ones), formulas with and without the kernel
+// functions (the two ways the many-points path runs) and arguments beyond the double range, tiny,
+// undefined, infinite and next to poles: every point as its single call, for K fixed and for curves.
+TEST_F(FormulaLimits, ManyPointsAgreeForDeepStacksAndExtremeArguments) {
+  constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
+  const std::vector<Extended> special = {0, -0.0L, 1, -1, 2, -2, 3, 0.5L, 1e-300L, -1e300L, 1e400L, -1e400L,
+                                         1e-1500L, 1e-4940L, 1e4000L, 710, -745, 1.5707963267948966192L,
+                                         3.1415926535897932385L, 90, 180, -270, kInfinity, -kInfinity,
+                                         std::numeric_limits<Extended>::quiet_NaN()};
+  std::vector<Extended> xs;
+  for (int i = 0; i < 3; ++i) xs.insert(xs.end(), special.begin(), special.end());
+  xs.push_back(1.0000000000000000001L);  // an odd count over more than one block
+  std::vector<Extended> values(xs.size());
+  std::vector<std::uint8_t> undefined(xs.size());
+  int defined = 0, undefinedPoints = 0;
+  for (const char* f : {"(X+1)*((X+2)*((X+3)*((X+4)*(X+5))))", "1/((X-1)*((X+2)*(X-3)))",
+                        "(X*(X*(X*X)))/(X*(X*X))-X", "X*X*X*X*X*X*X*X*X*X", "(K-X)*((K+X)*(K*X-(X+K)))",
+                        "(X^2+1)^(X/3)-(2^X+(X*(X+1))^0.5)", "E^X/(X!+(1+X))", "ABS(X)^(1/3)-(SGN(X)*(X^(-2)+1))",
+                        "SIN(X)+(COS(X)*(LN(ABS(X)+1)-(X^2+K)))", "TAN(X)*(COT(X)+(SEC(X)*CSC(X)))",
+                        "SQRT(X)*(LN(X)+(1/X+(LG(X)*LD(X))))", "SIN(X*(X+(X*(X+1))))/(COS(X)-(X-1))"}) {
+    for (const std::uint8_t mode : {std::uint8_t(0), std::uint8_t(1)}) {
+      RadianMode = mode;
+      for (const Extended k : {Extended(2), Extended(1e400L)}) {
+        EvaluateFormulaMany(f, k, xs, values, undefined);
+        for (size_t i = 0; i < xs.size(); ++i) {
+          const Extended single = EvaluateFormula(f, k, xs[i]);
+          ASSERT_EQ(undefined[i], std::uint8_t(FormulaError)) << f << " at " << double(xs[i]) << " mode " << int(mode);
+          ASSERT_TRUE(SameBits(values[i], single)) << f << " at " << double(xs[i]) << " mode " << int(mode);
+          (FormulaError ? undefinedPoints : defined) += 1;
+        }
+      }
+      EvaluateCurveFormulaMany(f, xs, values, undefined);
+      for (size_t i = 0; i < xs.size(); ++i) {
+        const Extended single = EvaluateFormula(f, xs[i], xs[i]);
+        ASSERT_EQ(undefined[i], std::uint8_t(FormulaError)) << f << " at " << double(xs[i]) << " mode " << int(mode);
+        ASSERT_TRUE(SameBits(values[i], single)) << f << " at " << double(xs[i]) << " mode " << int(mode);
+      }
+    }
+  }
+  EXPECT_GT(defined, 1000);
+  EXPECT_GT(undefinedPoints, 1000);
+  // The deep stacks give the values of the same steps in the same order.
+  const Extended x = 0.3L, k = 2;
+  EXPECT_EQ(EvaluateFormula("(X+1)*((X+2)*((X+3)*((X+4)*(X+5))))", k, x),
+            (x + 1) * ((x + 2) * ((x + 3) * ((x + 4) * (x + 5)))));
+  EXPECT_EQ(EvaluateFormula("1/((X-1)*((X+2)*(X-3)))", k, x), 1 / ((x - 1) * ((x + 2) * (x - 3))));
+  EXPECT_EQ(EvaluateFormula("(K-X)*((K+X)*(K*X-(X+K)))", k, x), (k - x) * ((k + x) * (k * x - (x + k))));
 }
 
 TEST_F(FormulaLimits, ManyPointsReportUndefinedPointsAndTheError) {
