@@ -7,6 +7,7 @@
 #include <QPolygon>
 #include <QRegion>
 #include <algorithm>
+#include <array>
 #include <type_traits>
 #include <climits>
 #include <cmath>
@@ -83,16 +84,35 @@ class DashWalk {
     }
     position_ = std::fmod(pen.dashOffset(), total_);
     if (position_ < 0) position_ += total_;
+    // Whole-pixel patterns (GDI's all are) are walked by a table of their pixels, which gives the same
+    // answers as the fractional walk below: every step of that is exact for whole numbers.
+    bool whole = total_ <= qreal(kLargestTable) && position_ == std::trunc(position_);
+    for (qreal d : dashes_) whole = whole && d >= 0 && d == std::trunc(d);
+    if (whole) {
+      for (qsizetype i = 0; i < dashes_.size(); ++i)
+        for (int k = 0; k < int(dashes_[i]); ++k) inked_[size_t(tableSize_++)] = i % 2 == 0;
+      at_ = int(position_);
+    }
   }
 
   bool Solid() const { return dashes_.isEmpty(); }
 
   void Skip(qint64 pixels) {
-    if (!dashes_.isEmpty() && pixels > 0) position_ = std::fmod(position_ + qreal(pixels), total_);
+    if (dashes_.isEmpty() || pixels <= 0) return;
+    if (tableSize_ > 0) {
+      at_ = int((at_ + pixels % tableSize_) % tableSize_);
+      return;
+    }
+    position_ = std::fmod(position_ + qreal(pixels), total_);
   }
 
   bool NextPixelInked() {
     if (dashes_.isEmpty()) return true;
+    if (tableSize_ > 0) {
+      const bool inked = inked_[size_t(at_)];
+      if (++at_ == tableSize_) at_ = 0;
+      return inked;
+    }
     qreal at = position_;
     position_ = std::fmod(position_ + 1, total_);
     for (qsizetype i = 0; i < dashes_.size(); ++i) {
@@ -103,9 +123,13 @@ class DashWalk {
   }
 
  private:
+  static constexpr int kLargestTable = 64;
   QVector<qreal> dashes_;
   qreal total_ = 0;
   qreal position_ = 0;
+  std::array<bool, kLargestTable> inked_{};  // per pixel of a whole-pixel pattern of tableSize_ pixels
+  int tableSize_ = 0;
+  int at_ = 0;
 };
 
 qint64 CeilDiv(qint64 a, qint64 d) { return a >= 0 ? (a + d - 1) / d : -(-a / d); }
@@ -138,7 +162,8 @@ void WalkLine(QPoint from, QPoint to, const QRect& bounds, DashWalk& dashes, Put
   }
   dashes.Skip(first);
   // After i pixels the line has taken ceil((2·minor·i - major + bias) / (2·major)) minor steps.
-  const qint64 minorSteps = CeilDiv(2 * minor * first - major + bias, 2 * major);
+  // From the start (first 0) that is none, which saves the division for all lines inside the bounds.
+  const qint64 minorSteps = first == 0 ? 0 : CeilDiv(2 * minor * first - major + bias, 2 * major);
   qint64 err = 2 * minor - major + 2 * minor * first - 2 * minorSteps * major;
   qint64 x = from.x() + (xMajor ? first : minorSteps) * stepX;
   qint64 y = from.y() + (xMajor ? minorSteps : first) * stepY;

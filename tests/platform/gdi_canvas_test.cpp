@@ -350,6 +350,44 @@ TEST(GdiCanvas, CosmeticPenStylesHaveGdiRunsAndWidePensAreSolid) {
   EXPECT_EQ(MakeGdiPen(Qt::red, 1, GdiPenStyle::Null).style(), Qt::NoPen);
 }
 
+// Whole-pixel patterns are walked by a table, longer or fractional ones by counting along the pattern;
+// both ink pixel i of a polyline exactly when the pattern at (offset + i) is in a dash.
+TEST(GdiCanvas, DashPatternsInkTheirPixelsAlongThePolyline) {
+  struct Case {
+    QList<qreal> pattern;
+    qreal offset;
+  };
+  const Case cases[] = {{{5, 3, 2, 4}, 0}, {{5, 3, 2, 4}, 9}, {{40, 30}, 13}, {{2.5, 1.5}, 0}, {{1, 0, 2, 3}, -4}};
+  const QPoint corners[] = {{0, 2}, {17, 2}, {31, 2}, {118, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    QPen pen(Qt::black, 1, Qt::CustomDashLine);
+    pen.setDashPattern(c.pattern);
+    pen.setDashOffset(c.offset);
+    const QImage image = Drawn(
+        [&](QPainter& p) {
+          p.setPen(pen);
+          GdiPolyline(p, corners);
+        },
+        120, 4);
+    qreal total = 0;
+    for (qreal d : c.pattern) total += d;
+    int wrong = 0;
+    for (int x = 0; x < 118; ++x) {
+      qreal at = std::fmod(std::fmod(c.offset, total) + total + x, total);
+      bool inked = false;
+      for (qsizetype i = 0; i < c.pattern.size(); at -= c.pattern[i], ++i) {
+        if (at < c.pattern[i]) {
+          inked = i % 2 == 0;
+          break;
+        }
+      }
+      wrong += Inked(image, x, 2) != inked;
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST(GdiCanvas, PieRunsCounterClockwiseBetweenRaysFromTheCentre) {
   auto pie = [](int x3, int y3, int x4, int y4) {
     return Drawn(
