@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -561,10 +562,44 @@ QPointF TurnPoint(double px, double py, double cx, double cy, double angle) {
   return QPointF(cx + d * std::cos(psi), cy + d * std::sin(psi));
 }
 
-QString ObjectLabel(Kind kind, qint32 index, const char* suffix) {
+namespace {
+
+// Label texts come out the same at every repaint; kept, they cost no allocation per point.
+struct LabelKey {
+  int kind;
+  qint32 index, point;  // point -1: the suffix instead
+  std::array<char, 8> suffix;
+  bool operator==(const LabelKey&) const = default;
+};
+size_t qHash(const LabelKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.kind, key.index, key.point,
+                    QByteArrayView(key.suffix.data(), qsizetype(std::strlen(key.suffix.data()))));
+}
+
+QString MakeLabel(Kind kind, qint32 index, qint32 point, QLatin1StringView suffix) {
   const std::string_view prefix = Row(kind).labelPrefix;
-  return QString::fromLatin1(prefix.data(), qsizetype(prefix.size())) + u'-' + QString::number(index) +
-         QLatin1StringView(suffix);
+  QString text = QString::fromLatin1(prefix.data(), qsizetype(prefix.size())) + u'-' + QString::number(index);
+  return point < 0 ? text + suffix : text + QStringLiteral("-P") + QString::number(point);
+}
+
+QString KeptLabel(Kind kind, qint32 index, qint32 point, const char* suffix) {
+  LabelKey key{int(kind), index, point, {}};
+  const size_t length = std::strlen(suffix);
+  if (length >= key.suffix.size()) return MakeLabel(kind, index, point, QLatin1StringView(suffix));
+  std::memcpy(key.suffix.data(), suffix, length);
+  static QHash<LabelKey, QString> kept;
+  if (const auto found = kept.constFind(key); found != kept.constEnd()) return found.value();
+  if (kept.size() > 65536) kept.clear();
+  return kept.insert(key, MakeLabel(kind, index, point, QLatin1StringView(suffix))).value();
+}
+
+}  // namespace
+
+QString ObjectLabel(Kind kind, qint32 index, const char* suffix) { return KeptLabel(kind, index, -1, suffix); }
+
+QString ObjectPointLabel(Kind kind, qint32 index, qint32 point) {
+  return point < 0 ? ObjectLabel(kind, index) + QStringLiteral("-P") + QString::number(point)
+                   : KeptLabel(kind, index, point, "");
 }
 
 std::vector<qint32> VisibleObjects(Kind kind) {
