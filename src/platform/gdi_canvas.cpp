@@ -496,7 +496,34 @@ bool DrawEllipseSprite(QPainter& p, const QRect& outline) {
     sprites.emplace_back(key, std::move(image));
     sprite = &sprites.back().second;
   }
-  p.drawImage(outline.topLeft() - QPoint(kSpriteMargin, kSpriteMargin), *sprite);
+  const QPoint at = outline.topLeft() - QPoint(kSpriteMargin, kSpriteMargin);
+  // The sprite's opaque pixels are written straight into the image where all of it lies inside the
+  // image and the clip: a copy of opaque pixels over the rest is what the painter's drawImage does.
+  auto* image = static_cast<QImage*>(device);
+  const QPoint shift(int(t.dx()), int(t.dy()));
+  QRect allowed = image->rect();
+  if (p.hasClipping()) allowed &= p.clipRegion().boundingRect().translated(shift);
+  if (!allowed.contains(QRect(at + shift, sprite->size()))) {
+    p.drawImage(at, *sprite);
+    return true;
+  }
+  uchar* const bits = const_cast<uchar*>(image->constBits());  // the painter's own pixels, not a copy
+  const qsizetype stride = image->bytesPerLine();
+  for (int y = 0; y < sprite->height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(sprite->constScanLine(y));
+    QRgb* out = reinterpret_cast<QRgb*>(bits + (at.y() + shift.y() + y) * stride) + at.x() + shift.x();
+    for (int x = 0; x < sprite->width(); ++x) {
+      const uint a = qAlpha(in[x]);
+      if (a == 255) {
+        out[x] = in[x];
+      } else if (a != 0) {  // source over, as the painter blends a premultiplied pixel
+        QRgb d = out[x], lo = (d & 0xFF00FF) * (255 - a), hi = ((d >> 8) & 0xFF00FF) * (255 - a);
+        lo = ((lo + ((lo >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
+        hi = (hi + ((hi >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
+        out[x] = in[x] + (hi | lo);
+      }
+    }
+  }
   return true;
 }
 

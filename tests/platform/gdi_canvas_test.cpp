@@ -197,24 +197,28 @@ TEST(GdiCanvas, LinesStartingJustOutsideTheImageWriteNothingThere) {
 }
 
 TEST(GdiCanvas, SmallEllipsesFromTheSpriteCacheEqualTheDirectlyDrawnOnes) {
-  // Sizes, places (also across the edges and under a shift) and colours as the markers use them.
+  // Sizes, places (also across the edges, under a shift and a clip) and colours as the markers use them;
+  // sprites lying wholly inside are written straight into the image.
   int mismatches = 0;
-  for (const QColor& brush : {QColor(Qt::red), QColor(Qt::transparent)}) {
-    for (int size : {1, 2, 6, 7, 12, 24, 30}) {
-      for (const QPoint& at : {QPoint(5, 5), QPoint(-3, 10), QPoint(35, 26), QPoint(17, 2)}) {
-        auto draw = [&](bool direct) {
-          return Drawn([&](QPainter& p) {
-            p.translate(1, 2);
-            p.setPen(MakeGdiPen(Qt::black));
-            if (brush.alpha() == 0) p.setBrush(Qt::NoBrush);
-            else p.setBrush(brush);
-            if (direct) p.drawEllipse(QRect(at.x(), at.y(), size - 1, size - 1));
-            else GdiEllipse(p, at.x(), at.y(), at.x() + size, at.y() + size);
-          });
-        };
-        const QImage cached = draw(false);
-        const QImage reference = draw(true);
-        mismatches += Mismatches(cached, [&](int x, int y) { return reference.pixel(x, y); });
+  for (const bool clipped : {false, true}) {
+    for (const QColor& brush : {QColor(Qt::red), QColor(Qt::transparent)}) {
+      for (int size : {1, 2, 6, 7, 12, 24, 30}) {
+        for (const QPoint& at : {QPoint(5, 5), QPoint(-3, 10), QPoint(35, 26), QPoint(17, 2)}) {
+          auto draw = [&](bool direct) {
+            return Drawn([&](QPainter& p) {
+              p.translate(1, 2);
+              if (clipped) p.setClipRect(QRect(2, 3, 30, 20));
+              p.setPen(MakeGdiPen(Qt::black));
+              if (brush.alpha() == 0) p.setBrush(Qt::NoBrush);
+              else p.setBrush(brush);
+              if (direct) p.drawEllipse(QRect(at.x(), at.y(), size - 1, size - 1));
+              else GdiEllipse(p, at.x(), at.y(), at.x() + size, at.y() + size);
+            });
+          };
+          const QImage cached = draw(false);
+          const QImage reference = draw(true);
+          mismatches += Mismatches(cached, [&](int x, int y) { return reference.pixel(x, y); });
+        }
       }
     }
   }
