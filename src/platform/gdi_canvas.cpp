@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 #include <numbers>
@@ -478,51 +479,65 @@ bool DrawEllipseSprite(QPainter& p, const QRect& outline) {
                              hasBrush,
                              hasPen ? pen.widthF() : 0,
                              hasPen && pen.isCosmetic()};
-  static std::vector<std::pair<EllipseSpriteKey, QImage>> sprites;
-  QImage* sprite = nullptr;
-  for (auto& [k, image] : sprites)
-    if (k == key) sprite = &image;
+  // A sprite and its opaque pixels as runs along its rows (none when a pixel is only partly covered).
+  struct Sprite {
+    EllipseSpriteKey key;
+    QImage image;
+    struct Run {
+      int y, x, length;
+    };
+    std::vector<Run> runs;
+    bool opaqueOrClear = true;
+  };
+  static std::vector<Sprite> sprites;
+  Sprite* sprite = nullptr;
+  for (Sprite& candidate : sprites)
+    if (candidate.key == key) sprite = &candidate;
   if (!sprite) {
     if (sprites.size() >= 64) sprites.clear();
-    QImage image(outline.width() + 2 * kSpriteMargin + 1, outline.height() + 2 * kSpriteMargin + 1,
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+    Sprite made{key, QImage(outline.width() + 2 * kSpriteMargin + 1, outline.height() + 2 * kSpriteMargin + 1,
+                            QImage::Format_ARGB32_Premultiplied), {}, true};
+    made.image.fill(Qt::transparent);
+    QPainter painter(&made.image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(pen);
     painter.setBrush(brush);
     painter.drawEllipse(QRect(kSpriteMargin, kSpriteMargin, outline.width(), outline.height()));
     painter.end();
-    sprites.emplace_back(key, std::move(image));
-    sprite = &sprites.back().second;
+    for (int y = 0; y < made.image.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(made.image.constScanLine(y));
+      for (int x = 0; x < made.image.width();) {
+        const uint a = qAlpha(row[x]);
+        if (a != 0 && a != 255) made.opaqueOrClear = false;
+        if (a != 255) {
+          ++x;
+          continue;
+        }
+        const int from = x;
+        while (x < made.image.width() && qAlpha(row[x]) == 255) ++x;
+        made.runs.push_back({y, from, x - from});
+      }
+    }
+    sprites.push_back(std::move(made));
+    sprite = &sprites.back();
   }
   const QPoint at = outline.topLeft() - QPoint(kSpriteMargin, kSpriteMargin);
-  // The sprite's opaque pixels are written straight into the image where all of it lies inside the
-  // image and the clip: a copy of opaque pixels over the rest is what the painter's drawImage does.
+  // The sprite's opaque pixels are copied straight into the image where all of it lies inside the image
+  // and the clip: over the rest of the sprite the painter's drawImage changes nothing.
   auto* image = static_cast<QImage*>(device);
   const QPoint shift(int(t.dx()), int(t.dy()));
   QRect allowed = image->rect();
   if (p.hasClipping()) allowed &= p.clipRegion().boundingRect().translated(shift);
-  if (!allowed.contains(QRect(at + shift, sprite->size()))) {
-    p.drawImage(at, *sprite);
+  if (!sprite->opaqueOrClear || !allowed.contains(QRect(at + shift, sprite->image.size()))) {
+    p.drawImage(at, sprite->image);
     return true;
   }
   uchar* const bits = const_cast<uchar*>(image->constBits());  // the painter's own pixels, not a copy
   const qsizetype stride = image->bytesPerLine();
-  for (int y = 0; y < sprite->height(); ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(sprite->constScanLine(y));
-    QRgb* out = reinterpret_cast<QRgb*>(bits + (at.y() + shift.y() + y) * stride) + at.x() + shift.x();
-    for (int x = 0; x < sprite->width(); ++x) {
-      const uint a = qAlpha(in[x]);
-      if (a == 255) {
-        out[x] = in[x];
-      } else if (a != 0) {  // source over, as the painter blends a premultiplied pixel
-        QRgb d = out[x], lo = (d & 0xFF00FF) * (255 - a), hi = ((d >> 8) & 0xFF00FF) * (255 - a);
-        lo = ((lo + ((lo >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
-        hi = (hi + ((hi >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
-        out[x] = in[x] + (hi | lo);
-      }
-    }
+  for (const Sprite::Run& run : sprite->runs) {
+    std::memcpy(reinterpret_cast<QRgb*>(bits + (at.y() + shift.y() + run.y) * stride) + at.x() + shift.x() + run.x,
+                reinterpret_cast<const QRgb*>(sprite->image.constScanLine(run.y)) + run.x,
+                size_t(run.length) * sizeof(QRgb));
   }
   return true;
 }
