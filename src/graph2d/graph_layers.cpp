@@ -255,6 +255,39 @@ void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sou
   Transfer(dest, destOrigin, source, sourceOrigin, size, [](auto, auto s) { return s | 0xFF000000u; });
 }
 
+void ClearAndCopyLayer(QImage& dest, TColor colour, QPoint destOrigin, const QImage& source, QPoint sourceOrigin,
+                       QSize size) {
+  QPoint to = destOrigin, from = sourceOrigin;
+  QSize clipped = size;
+  if (dest.format() != kLayerFormat || source.format() != kLayerFormat || dest.devicePixelRatio() != 1 ||
+      source.devicePixelRatio() != 1 || !ClipTransfer(dest, to, source, from, clipped)) {
+    ClearLayer(dest, colour);
+    CopyLayer(dest, destOrigin, source, sourceOrigin, size);
+    return;
+  }
+  const QRgb value = ToQColor(colour).rgb();
+  uchar* const destBits = dest.bits();  // first: parts dest from a source sharing its pixels
+  const uchar* const srcBits = source.constBits();
+  const qsizetype destStride = dest.bytesPerLine(), srcStride = source.bytesPerLine();
+  const int width = dest.width(), w = clipped.width();
+  ForRowBands(dest.height(), qsizetype(width) * dest.height(), [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      QRgb* const row = reinterpret_cast<QRgb*>(destBits + y * destStride);
+      if (y < to.y() || y >= to.y() + clipped.height()) {
+        FillRow(row, width, value);
+        continue;
+      }
+      FillRow(row, to.x(), value);
+      const QRgb* in = reinterpret_cast<const QRgb*>(srcBits + (from.y() + y - to.y()) * srcStride) + from.x();
+      QRgb* out = row + to.x();
+      int x = 0;
+      for (; x + kVectorPixels <= w; x += kVectorPixels) StorePixels(out + x, LoadPixels(in + x) | 0xFF000000u);
+      for (; x < w; ++x) out[x] = in[x] | 0xFF000000u;
+      FillRow(row + to.x() + w, width - to.x() - w, value);
+    }
+  });
+}
+
 QPoint PaintBox2Origin() { return PaintBox2Rect.topLeft() - PaintBox1Rect.topLeft(); }
 
 void SizePaintBoxSurface(QSize size, TColor background) {

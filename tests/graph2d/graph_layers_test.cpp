@@ -146,5 +146,18 @@ TEST(GraphLayersTest, CompositionMatchesItsStepsOneByOne) {
   FreeTextLayers();
 }
 
+TEST(GraphLayersTest, ClearAndCopyInOnePassMatchesTheTwoPasses) {
+  const QImage source = Noise(700, 420, 21);
+  for (const auto& [to, from] : {std::pair{QPoint(0, 4), QPoint(0, 0)}, std::pair{QPoint(-7, 30), QPoint(5, 2)},
+                                 std::pair{QPoint(650, -400), QPoint(0, 0)}, std::pair{QPoint(900, 0), QPoint(0, 0)}}) {
+    SCOPED_TRACE(testing::Message() << to.x() << "," << to.y());
+    QImage fused = Noise(800, 600, 22), plain = fused.copy();
+    ClearAndCopyLayer(fused, 0x336699, to, source, from, QSize(690, 500));
+    ClearLayer(plain, 0x336699);
+    CopyLayer(plain, to, source, from, QSize(690, 500));
+    EXPECT_TRUE(fused == plain);
+  }
+}
+
 }  // namespace
 }  // namespace kv
