@@ -175,10 +175,8 @@ void FinishPass(PaintCall& call, BusyCursor& cursor) {
   if (TermWalkHooks().FreeLists) TermWalkHooks().FreeLists(call);
   if (IntegralGraph) DrawCoordinateAxes();
   if (AxesInFront) DrawCoordinateAxes();
-  PresentLayers();
+  PresentLayers(call.pass == 0);
   EndGraphCanvases();
-  if (call.pass == 0)
-    AndLayer(ContentLayer, QPoint(0, 0), CompositeLayer, QPoint(0, 0), CompositeLayer.size());
   if (TangentSecantMode && GraphSteps().ScrPunkteChange) GraphSteps().ScrPunkteChange();
   if (TopicGraphMode) {
     if (!FunctionPlotMode) {
@@ -338,9 +336,8 @@ void ComputeContentOrigin() {
 void PresentingSequence() {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::overrideCursor())
     QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
-  PresentLayers();
+  PresentLayers(true);
   EndGraphCanvases();
-  AndLayer(ContentLayer, QPoint(0, 0), CompositeLayer, QPoint(0, 0), CompositeLayer.size());
 }
 
 void StandardSectionEnding() {

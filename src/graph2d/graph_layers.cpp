@@ -99,6 +99,10 @@ std::optional<QRgb> UniformValue(const QImage& layer) {
   return std::nullopt;
 }
 
+bool PlainLayer(const QImage& image) {
+  return !image.isNull() && image.format() == kLayerFormat && image.devicePixelRatio() == 1;
+}
+
 void NoteUniform(const QImage& layer, QRgb value) {
   if (layer.paintingActive()) return;  // the painter may still write without a new key
   uniformLayers[nextUniformSlot] = {layer.cacheKey(), value};
@@ -255,6 +259,52 @@ void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sou
   Transfer(dest, destOrigin, source, sourceOrigin, size, [](auto, auto s) { return s | 0xFF000000u; });
 }
 
+void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size,
+                      QImage& andTarget) {
+  QPoint to = destOrigin, from = sourceOrigin;
+  QSize clipped = size;
+  const bool plain = PlainLayer(dest) && PlainLayer(source) && PlainLayer(andTarget) && andTarget.size() == dest.size() &&
+                     &andTarget != &dest && &andTarget != &source;
+  if (!plain || !ClipTransfer(dest, to, source, from, clipped)) {
+    CopyLayer(dest, destOrigin, source, sourceOrigin, size);
+    AndLayer(andTarget, QPoint(0, 0), dest, QPoint(0, 0), dest.size());
+    return;
+  }
+  // Over a target of one value its old pixels need not be read.
+  const std::optional<QRgb> uniform = UniformValue(andTarget);
+  uchar* const destBits = dest.bits();
+  uchar* const targetBits = andTarget.bits();
+  const uchar* const srcBits = source.constBits();
+  const qsizetype destStride = dest.bytesPerLine(), targetStride = andTarget.bytesPerLine();
+  const qsizetype srcStride = source.bytesPerLine();
+  const int width = dest.width(), w = clipped.width();
+  ForRowBands(dest.height(), qsizetype(width) * dest.height(), [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      QRgb* const row = reinterpret_cast<QRgb*>(destBits + y * destStride);
+      if (y >= to.y() && y < to.y() + clipped.height()) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(srcBits + (from.y() + y - to.y()) * srcStride) + from.x();
+        QRgb* out = row + to.x();
+        int x = 0;
+        for (; x + kVectorPixels <= w; x += kVectorPixels) StorePixels(out + x, LoadPixels(in + x) | 0xFF000000u);
+        for (; x < w; ++x) out[x] = in[x] | 0xFF000000u;
+      }
+      QRgb* const target = reinterpret_cast<QRgb*>(targetBits + y * targetStride);
+      int x = 0;
+      if (uniform) {
+        const QRgb value = *uniform;
+        const PixelVector values = {value, value, value, value};
+        for (; x + kVectorPixels <= width; x += kVectorPixels)
+          StorePixels(target + x, (values & LoadPixels(row + x)) | 0xFF000000u);
+        for (; x < width; ++x) target[x] = (value & row[x]) | 0xFF000000u;
+      } else {
+        for (; x + kVectorPixels <= width; x += kVectorPixels)
+          StorePixels(target + x, (LoadPixels(target + x) & LoadPixels(row + x)) | 0xFF000000u);
+        for (; x < width; ++x) target[x] = (target[x] & row[x]) | 0xFF000000u;
+      }
+    }
+  });
+}
+
 void ClearAndCopyLayer(QImage& dest, TColor colour, QPoint destOrigin, const QImage& source, QPoint sourceOrigin,
                        QSize size) {
   QPoint to = destOrigin, from = sourceOrigin;
@@ -349,10 +399,6 @@ struct PictureStep {
   QPoint to, from;
   QSize size;
 };
-
-bool PlainLayer(const QImage& image) {
-  return !image.isNull() && image.format() == kLayerFormat && image.devicePixelRatio() == 1;
-}
 
 // The composition of ComposeLayers in one pass over the picture's rows: each row is cleared, ANDed with
 // its sources and copied on before the next, which leaves every pixel as the steps one after the other

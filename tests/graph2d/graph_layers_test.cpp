@@ -159,5 +159,22 @@ TEST(GraphLayersTest, ClearAndCopyInOnePassMatchesTheTwoPasses) {
   }
 }
 
+TEST(GraphLayersTest, CopyThenAndInOnePassMatchesTheTwoPasses) {
+  const QImage source = Noise(700, 420, 31);
+  for (const bool clearedTarget : {false, true}) {
+    for (const QPoint to : {QPoint(0, -4), QPoint(12, 30), QPoint(-20, 500)}) {
+      SCOPED_TRACE(testing::Message() << clearedTarget << " " << to.x() << "," << to.y());
+      QImage fused = Noise(800, 600, 32), target = Noise(800, 600, 33);
+      if (clearedTarget) ClearLayer(target, 0x80C0F0);
+      QImage plain = fused.copy(), plainTarget = target.copy();
+      CopyLayerThenAnd(fused, to, source, QPoint(3, 1), QSize(690, 410), target);
+      CopyLayer(plain, to, source, QPoint(3, 1), QSize(690, 410));
+      AndLayer(plainTarget, QPoint(0, 0), plain, QPoint(0, 0), plain.size());
+      EXPECT_TRUE(fused == plain);
+      EXPECT_TRUE(target == plainTarget);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kv
