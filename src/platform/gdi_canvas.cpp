@@ -278,6 +278,7 @@ void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
   const std::optional<DirectPixels> direct = DirectTarget(p);
   QVector<QPoint> pixels;
   const std::size_t count = closed ? points.size() : points.size() - 1;
+  const QRect exact = direct ? direct->allowed.translated(-direct->shift) : QRect();
   for (std::size_t i = 0; i < count; ++i) {
     const QPoint& a = points[i];
     const QPoint& b = points[(i + 1) % points.size()];
@@ -285,7 +286,6 @@ void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
     // A line whose minor coordinate stays inside the image needs no test per pixel: walking only the
     // image's stretch of its major axis keeps every pixel inside (grid lines from edge to edge).
     const bool xMajor = std::abs(qint64(to.x()) - from.x()) > std::abs(qint64(to.y()) - from.y());
-    const QRect exact = direct ? direct->allowed.translated(-direct->shift) : QRect();
     const bool minorInside =
         direct && (xMajor ? std::min(from.y(), to.y()) >= exact.top() && std::max(from.y(), to.y()) <= exact.bottom()
                           : std::min(from.x(), to.x()) >= exact.left() && std::max(from.x(), to.x()) <= exact.right());
