@@ -292,8 +292,9 @@ LabelGlyphs LayOutGlyphs(const QString& text, const QFont& font, const QStaticTe
       painter.setPen(QColor::fromRgb(colour));
       painter.drawStaticText(origin, laidOut);
     }
+    QRgb* const at = reinterpret_cast<QRgb*>(blended.bits()) + origin.y() * (blended.bytesPerLine() / 4) + origin.x();
     for (const CoveredPixel& c : glyphs.pixels) {
-      QRgb& pixel = reinterpret_cast<QRgb*>(blended.scanLine(origin.y() + c.dy))[origin.x() + c.dx];
+      QRgb& pixel = at[c.dy * (blended.bytesPerLine() / 4) + c.dx];
       pixel = BlendGlyphPixel(pixel, colour, ByteMul(colour, c.coverage), c.coverage);
     }
     if (painted != blended) return glyphs;
