@@ -104,14 +104,8 @@ void Report(const char* what, int runs, double goal) {
   PaintContent();  // the picture of the curves for KV_BENCH_PICTURE
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
-
-  // Harmonic synthesis, the last five partial sums of 0 to 100.
+// Harmonic synthesis, the last five partial sums of 0 to 100.
+void RunSynthesis(int runs) {
   SetUpFrame(52);
   RegisterSynthesisWindow();
   Form241 = new TForm241;  // the painter reads the open window; it is never shown
@@ -127,8 +121,10 @@ int main(int argc, char** argv) {
   if (const QByteArray out = qgetenv("KV_BENCH_PICTURE"); !out.isEmpty())
     PaintBoxSurface.save(QString::fromLocal8Bit(out) + QStringLiteral("-synthesis.png"));
   delete Form241.data();
+}
 
-  // The curve family P*SIN(X), multi-coloured.
+// The curve family P*SIN(X), multi-coloured.
+void RunFamily(int runs) {
   SetUpFrame(4);
   RegisterCurveFamilyWindow();
   Form25 = new TForm25;
@@ -141,5 +137,17 @@ int main(int argc, char** argv) {
   if (const QByteArray out = qgetenv("KV_BENCH_PICTURE"); !out.isEmpty())
     PaintBoxSurface.save(QString::fromLocal8Bit(out) + QStringLiteral("-family.png"));
   delete Form25.data();
+}
+
+}  // namespace
+
+// Arguments: the number of repaints (20), and "synthesis" or "family" to run that one alone.
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+  const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+  if (only.isEmpty() || only == "synthesis") RunSynthesis(runs);
+  if (only.isEmpty() || only == "family") RunFamily(runs);
   return 0;
 }

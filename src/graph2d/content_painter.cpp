@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <algorithm>
 
@@ -102,10 +103,15 @@ enum class PassEnd { Finished, SectionEnded, Left };
 // A pass up to the end of the term loop.
 PassEnd RunPass(PaintCall& call, BusyCursor& cursor) {
   ContentPassEscapes() = EscapeWatch();
+  // AuxLayer is cleared by the frame, together with the frame's copy into it; here when no frame is drawn.
+  const TColor background = GraphBackColor;
+  bool auxCleared = call.pass != 0;
+  const auto clearAux = qScopeGuard([&auxCleared, background] {
+    if (!auxCleared) ClearLayer(AuxLayer, background);
+  });
   if (call.pass == 0) {
     EndGraphCanvases();
-    for (QImage* layer : {&CompositeLayer, &ObjectLayer, &ContentLayer, &AuxLayer, &SavedLayer})
-      ClearLayer(*layer, GraphBackColor);
+    for (QImage* layer : {&CompositeLayer, &ObjectLayer, &ContentLayer, &SavedLayer}) ClearLayer(*layer, GraphBackColor);
     // The frame is shown on the paint box 4 rows down; the rows above it keep no old curve.
     QImage band(std::max(PaintBoxSurface.width(), 1), 4, kLayerFormat);
     ClearLayer(band, GraphBackColor);
@@ -133,10 +139,13 @@ PassEnd RunPass(PaintCall& call, BusyCursor& cursor) {
     ShowCompositeOnSurface(4);
     shown = true;
   };
-  PaintScaleFrame([&show] {
-    show();
-    DrawCoordinateAxes();
-  });
+  PaintScaleFrame(
+      [&show] {
+        show();
+        DrawCoordinateAxes();
+      },
+      call.pass == 0 ? std::optional<TColor>(background) : std::nullopt);
+  auxCleared = true;
   show();
 
   const QList<PainterSection> sections = Sections();  // a section may add rows while it runs
@@ -166,10 +175,8 @@ void FinishPass(PaintCall& call, BusyCursor& cursor) {
   if (TermWalkHooks().FreeLists) TermWalkHooks().FreeLists(call);
   if (IntegralGraph) DrawCoordinateAxes();
   if (AxesInFront) DrawCoordinateAxes();
-  PresentLayers();
+  PresentLayers(call.pass == 0);
   EndGraphCanvases();
-  if (call.pass == 0)
-    AndLayer(ContentLayer, QPoint(0, 0), CompositeLayer, QPoint(0, 0), CompositeLayer.size());
   if (TangentSecantMode && GraphSteps().ScrPunkteChange) GraphSteps().ScrPunkteChange();
   if (TopicGraphMode) {
     if (!FunctionPlotMode) {
@@ -329,9 +336,8 @@ void ComputeContentOrigin() {
 void PresentingSequence() {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::overrideCursor())
     QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
-  PresentLayers();
+  PresentLayers(true);
   EndGraphCanvases();
-  AndLayer(ContentLayer, QPoint(0, 0), CompositeLayer, QPoint(0, 0), CompositeLayer.size());
 }
 
 void StandardSectionEnding() {

@@ -5,8 +5,14 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <optional>
+#include <span>
+#include <utility>
+#include <type_traits>
 
 #include "platform/screen_info.h"
 
@@ -54,6 +60,55 @@ void ForRowBands(int count, qsizetype pixels, const std::function<void(int, int)
   done.acquire(threads - 1);
 }
 
+// Four pixels at once; the compiler gives each operation one vector instruction.
+using PixelVector = QRgb __attribute__((vector_size(16)));
+constexpr int kVectorPixels = 4;
+
+inline PixelVector LoadPixels(const QRgb* p) {
+  PixelVector v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline void StorePixels(QRgb* p, PixelVector v) { std::memcpy(p, &v, sizeof v); }
+
+void FillRow(QRgb* row, int width, QRgb value) {
+  if ((value & 0xFF) * 0x01010101u == value) {
+    std::memset(row, int(value & 0xFF), size_t(width) * sizeof(QRgb));
+    return;
+  }
+  const PixelVector v = {value, value, value, value};
+  int x = 0;
+  for (; x + kVectorPixels <= width; x += kVectorPixels) StorePixels(row + x, v);
+  for (; x < width; ++x) row[x] = value;
+}
+
+// Layers known to hold one value in every pixel, by the image's cache key: every access that can write
+// (bits(), scanLine(), a painter's begin) gives the image a new key, so a write since the clear shows.
+struct UniformLayer {
+  qint64 key = 0;
+  QRgb value = 0;
+};
+std::array<UniformLayer, 16> uniformLayers;
+size_t nextUniformSlot = 0;
+
+std::optional<QRgb> UniformValue(const QImage& layer) {
+  if (layer.isNull() || layer.paintingActive() || layer.format() != kLayerFormat) return std::nullopt;
+  const qint64 key = layer.cacheKey();
+  for (const UniformLayer& known : uniformLayers)
+    if (known.key == key) return known.value;
+  return std::nullopt;
+}
+
+bool PlainLayer(const QImage& image) {
+  return !image.isNull() && image.format() == kLayerFormat && image.devicePixelRatio() == 1;
+}
+
+void NoteUniform(const QImage& layer, QRgb value) {
+  if (layer.paintingActive()) return;  // the painter may still write without a new key
+  uniformLayers[nextUniformSlot] = {layer.cacheKey(), value};
+  nextUniformSlot = (nextUniformSlot + 1) % uniformLayers.size();
+}
+
 }  // namespace
 
 void ClearLayer(QImage& layer, TColor colour) {
@@ -63,12 +118,14 @@ void ClearLayer(QImage& layer, TColor colour) {
     layer.fill(value);
     return;
   }
+  if (UniformValue(layer) == value) return;  // nothing was written since it was cleared to this colour
   uchar* const bits = layer.bits();
   const qsizetype stride = layer.bytesPerLine();
   const int width = layer.width();
   ForRowBands(layer.height(), qsizetype(width) * layer.height(), [=](int first, int end) {
-    for (int y = first; y < end; ++y) std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride), width, value);
+    for (int y = first; y < end; ++y) FillRow(reinterpret_cast<QRgb*>(bits + y * stride), width, value);
   });
+  NoteUniform(layer, value);
 }
 
 double LayerPixelRatio() { return std::clamp(CurrentScreen().devicePixelRatio, 1.0, 4.0); }
@@ -87,13 +144,22 @@ QSize LayerSize(const QImage& layer) {
   return QSize(logical(layer.width()), logical(layer.height()));
 }
 
-void SizeLayer(QImage& layer, int width, int height, TColor colour) {
+namespace {
+
+// SizeLayer without the clear.
+void ShapeLayer(QImage& layer, int width, int height) {
   const double ratio = LayerPixelRatio();
   const QSize pixels(DevicePixel(std::max(width, 0), ratio), DevicePixel(std::max(height, 0), ratio));
   if (layer.size() != pixels || layer.format() != kLayerFormat || layer.devicePixelRatio() != ratio) {
     layer = (pixels.width() > 0 && pixels.height() > 0) ? QImage(pixels, kLayerFormat) : QImage();
     layer.setDevicePixelRatio(ratio);
   }
+}
+
+}  // namespace
+
+void SizeLayer(QImage& layer, int width, int height, TColor colour) {
+  ShapeLayer(layer, width, height);
   ClearLayer(layer, colour);
 }
 
@@ -145,20 +211,40 @@ void Transfer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sour
     size = QSize(end.x() - destOrigin.x(), end.y() - destOrigin.y());
   }
   if (!ClipTransfer(dest, destOrigin, src, sourceOrigin, size)) return;
+  // Over a layer of one value the old pixels need not be read.
+  const std::optional<QRgb> uniform = UniformValue(dest);
   uchar* const destBits = dest.bits();  // detaches once, not per row
   const uchar* const srcBits = src.constBits();
   const qsizetype destStride = dest.bytesPerLine();
   const qsizetype srcStride = src.bytesPerLine();
   const int w = size.width();
-  // `src` shares the source's pixels, so dest.bits() above made dest a copy of its own when both are
-  // one image: the rows never overlap.
-  ForRowBands(size.height(), qsizetype(w) * size.height(), [&](int first, int end) {
+  auto rows = [&](int first, int end, auto old) {
     for (int y = first; y < end; ++y) {
       QRgb* __restrict out =
           reinterpret_cast<QRgb*>(destBits + (destOrigin.y() + y) * destStride) + destOrigin.x();
       const QRgb* __restrict in =
           reinterpret_cast<const QRgb*>(srcBits + (sourceOrigin.y() + y) * srcStride) + sourceOrigin.x();
-      for (int x = 0; x < w; ++x) out[x] = op(out[x], in[x]);
+      int x = 0;
+      for (; x + kVectorPixels <= w; x += kVectorPixels)
+        StorePixels(out + x, op(old(out + x, LoadPixels), LoadPixels(in + x)));
+      for (; x < w; ++x) out[x] = op(old(out + x, [](const QRgb* p) { return *p; }), in[x]);
+    }
+  };
+  // `src` shares the source's pixels, so dest.bits() above made dest a copy of its own when both are
+  // one image: the rows never overlap.
+  ForRowBands(size.height(), qsizetype(w) * size.height(), [&](int first, int end) {
+    if (uniform) {
+      const QRgb value = *uniform;
+      rows(first, end, [value](const QRgb*, auto load) {
+        using Type = decltype(load(nullptr));
+        if constexpr (std::is_same_v<Type, QRgb>) {
+          return value;
+        } else {
+          return PixelVector{value, value, value, value};
+        }
+      });
+    } else {
+      rows(first, end, [](const QRgb* p, auto load) { return load(p); });
     }
   });
 }
@@ -166,12 +252,90 @@ void Transfer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sour
 }  // namespace
 
 void AndLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size) {
-  Transfer(dest, destOrigin, source, sourceOrigin, size,
-           [](QRgb d, QRgb s) { return (d & s) | 0xFF000000u; });
+  Transfer(dest, destOrigin, source, sourceOrigin, size, [](auto d, auto s) { return (d & s) | 0xFF000000u; });
 }
 
 void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size) {
-  Transfer(dest, destOrigin, source, sourceOrigin, size, [](QRgb, QRgb s) { return s | 0xFF000000u; });
+  Transfer(dest, destOrigin, source, sourceOrigin, size, [](auto, auto s) { return s | 0xFF000000u; });
+}
+
+void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size,
+                      QImage& andTarget) {
+  QPoint to = destOrigin, from = sourceOrigin;
+  QSize clipped = size;
+  const bool plain = PlainLayer(dest) && PlainLayer(source) && PlainLayer(andTarget) && andTarget.size() == dest.size() &&
+                     &andTarget != &dest && &andTarget != &source;
+  if (!plain || !ClipTransfer(dest, to, source, from, clipped)) {
+    CopyLayer(dest, destOrigin, source, sourceOrigin, size);
+    AndLayer(andTarget, QPoint(0, 0), dest, QPoint(0, 0), dest.size());
+    return;
+  }
+  // Over a target of one value its old pixels need not be read.
+  const std::optional<QRgb> uniform = UniformValue(andTarget);
+  uchar* const destBits = dest.bits();
+  uchar* const targetBits = andTarget.bits();
+  const uchar* const srcBits = source.constBits();
+  const qsizetype destStride = dest.bytesPerLine(), targetStride = andTarget.bytesPerLine();
+  const qsizetype srcStride = source.bytesPerLine();
+  const int width = dest.width(), w = clipped.width();
+  ForRowBands(dest.height(), qsizetype(width) * dest.height(), [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      QRgb* const row = reinterpret_cast<QRgb*>(destBits + y * destStride);
+      if (y >= to.y() && y < to.y() + clipped.height()) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(srcBits + (from.y() + y - to.y()) * srcStride) + from.x();
+        QRgb* out = row + to.x();
+        int x = 0;
+        for (; x + kVectorPixels <= w; x += kVectorPixels) StorePixels(out + x, LoadPixels(in + x) | 0xFF000000u);
+        for (; x < w; ++x) out[x] = in[x] | 0xFF000000u;
+      }
+      QRgb* const target = reinterpret_cast<QRgb*>(targetBits + y * targetStride);
+      int x = 0;
+      if (uniform) {
+        const QRgb value = *uniform;
+        const PixelVector values = {value, value, value, value};
+        for (; x + kVectorPixels <= width; x += kVectorPixels)
+          StorePixels(target + x, (values & LoadPixels(row + x)) | 0xFF000000u);
+        for (; x < width; ++x) target[x] = (value & row[x]) | 0xFF000000u;
+      } else {
+        for (; x + kVectorPixels <= width; x += kVectorPixels)
+          StorePixels(target + x, (LoadPixels(target + x) & LoadPixels(row + x)) | 0xFF000000u);
+        for (; x < width; ++x) target[x] = (target[x] & row[x]) | 0xFF000000u;
+      }
+    }
+  });
+}
+
+void ClearAndCopyLayer(QImage& dest, TColor colour, QPoint destOrigin, const QImage& source, QPoint sourceOrigin,
+                       QSize size) {
+  QPoint to = destOrigin, from = sourceOrigin;
+  QSize clipped = size;
+  if (dest.format() != kLayerFormat || source.format() != kLayerFormat || dest.devicePixelRatio() != 1 ||
+      source.devicePixelRatio() != 1 || !ClipTransfer(dest, to, source, from, clipped)) {
+    ClearLayer(dest, colour);
+    CopyLayer(dest, destOrigin, source, sourceOrigin, size);
+    return;
+  }
+  const QRgb value = ToQColor(colour).rgb();
+  uchar* const destBits = dest.bits();  // first: parts dest from a source sharing its pixels
+  const uchar* const srcBits = source.constBits();
+  const qsizetype destStride = dest.bytesPerLine(), srcStride = source.bytesPerLine();
+  const int width = dest.width(), w = clipped.width();
+  ForRowBands(dest.height(), qsizetype(width) * dest.height(), [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      QRgb* const row = reinterpret_cast<QRgb*>(destBits + y * destStride);
+      if (y < to.y() || y >= to.y() + clipped.height()) {
+        FillRow(row, width, value);
+        continue;
+      }
+      FillRow(row, to.x(), value);
+      const QRgb* in = reinterpret_cast<const QRgb*>(srcBits + (from.y() + y - to.y()) * srcStride) + from.x();
+      QRgb* out = row + to.x();
+      int x = 0;
+      for (; x + kVectorPixels <= w; x += kVectorPixels) StorePixels(out + x, LoadPixels(in + x) | 0xFF000000u);
+      for (; x < w; ++x) out[x] = in[x] | 0xFF000000u;
+      FillRow(row + to.x() + w, width - to.x() - w, value);
+    }
+  });
 }
 
 QPoint PaintBox2Origin() { return PaintBox2Rect.topLeft() - PaintBox1Rect.topLeft(); }
@@ -218,30 +382,128 @@ bool KeepsSavedLayer(int demoNumber) {
   return std::find(std::begin(kKeep), std::end(kKeep), demoNumber) != std::end(kKeep);
 }
 
+namespace {
+
+// A layer ANDed into the picture (`to`, taken from `from` of the layer), or one the picture is copied to
+// (at `to`).
+struct PictureLayer {
+  QImage* image = nullptr;
+  QPoint to, from;
+};
+
+// One AND into the picture or one copy out of it, clipped to both images.
+struct PictureStep {
+  const uchar* source = nullptr;
+  uchar* dest = nullptr;
+  qsizetype sourceStride = 0, destStride = 0;
+  QPoint to, from;
+  QSize size;
+};
+
+// The composition of ComposeLayers in one pass over the picture's rows: each row is cleared, ANDed with
+// its sources and copied on before the next, which leaves every pixel as the steps one after the other
+// would, since no step reads what another writes.
+void ComposeRows(QImage& picture, QRgb background, std::span<const PictureLayer> sources,
+                 std::span<const PictureLayer> targets) {
+  const QSize size = picture.size();
+  std::array<PictureStep, 4> ands, copies;
+  size_t andCount = 0, copyCount = 0;
+  // The destinations first: bits() parts a destination from any source that shares its pixels.
+  uchar* const bits = picture.bits();
+  const qsizetype stride = picture.bytesPerLine();
+  for (const PictureLayer& target : targets) {
+    PictureStep step;
+    step.to = target.to;
+    step.size = size;
+    if (!ClipTransfer(*target.image, step.to, picture, step.from, step.size)) continue;
+    step.dest = target.image->bits();
+    step.destStride = target.image->bytesPerLine();
+    copies[copyCount++] = step;
+  }
+  for (const PictureLayer& source : sources) {
+    // Every pixel the picture gets is opaque, so a white source changes none.
+    if (UniformValue(*source.image) == 0xFFFFFFFFu) continue;
+    PictureStep step;
+    step.to = source.to;
+    step.from = source.from;
+    step.size = size;
+    if (!ClipTransfer(picture, step.to, *source.image, step.from, step.size)) continue;
+    step.source = std::as_const(*source.image).constBits();
+    step.sourceStride = source.image->bytesPerLine();
+    ands[andCount++] = step;
+  }
+  const int width = size.width();
+  ForRowBands(size.height(), qsizetype(width) * size.height(), [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      QRgb* const row = reinterpret_cast<QRgb*>(bits + y * stride);
+      FillRow(row, width, background);
+      for (size_t i = 0; i < andCount; ++i) {
+        const PictureStep& s = ands[i];
+        if (y < s.to.y() || y >= s.to.y() + s.size.height()) continue;
+        QRgb* __restrict out = row + s.to.x();
+        const QRgb* __restrict in =
+            reinterpret_cast<const QRgb*>(s.source + (s.from.y() + y - s.to.y()) * s.sourceStride) + s.from.x();
+        const int w = s.size.width();
+        int x = 0;
+        for (; x + kVectorPixels <= w; x += kVectorPixels)
+          StorePixels(out + x, (LoadPixels(out + x) & LoadPixels(in + x)) | 0xFF000000u);
+        for (; x < w; ++x) out[x] = (out[x] & in[x]) | 0xFF000000u;
+      }
+      for (size_t i = 0; i < copyCount; ++i) {
+        const PictureStep& s = copies[i];
+        if (y < s.from.y() || y >= s.from.y() + s.size.height()) continue;
+        // The picture's pixels are opaque already.
+        std::memcpy(reinterpret_cast<QRgb*>(s.dest + (s.to.y() + y - s.from.y()) * s.destStride) + s.to.x(),
+                    row + s.from.x(), size_t(s.size.width()) * sizeof(QRgb));
+      }
+    }
+  });
+}
+
+}  // namespace
+
 QImage ComposeLayers(const CompositionInput& input, const std::function<void()>& redrawObjects,
                      const std::function<void()>& paintLegend) {
   static QImage picture;  // kept between compositions, so its memory is not taken anew each time
-  SizeLayer(picture, input.curveBox.width(), input.curveBox.height(), input.background);
+  ShapeLayer(picture, input.curveBox.width(), input.curveBox.height());
   const QSize layerSize = input.textLayers;
   if (DemoTextLayer) SizeLayer(*DemoTextLayer, layerSize.width(), layerSize.height(), input.background);
   if (LegendLayer) SizeLayer(*LegendLayer, layerSize.width(), layerSize.height(), input.background);
   ClearLayer(ObjectLayer, input.background);
   if (redrawObjects) redrawObjects();
-  const QSize size = LayerSize(picture);
-  if (input.functionPlotShift) {
-    AndLayer(picture, QPoint(0, 4), ContentLayer, QPoint(45, 0), size);
-  } else {
-    AndLayer(picture, QPoint(0, 0), ContentLayer, QPoint(0, 0), size);
-  }
   // A layer left as cleared to white changes nothing under AND.
   const bool objectsBlank = !redrawObjects && (input.background & 0xFFFFFF) == 0xFFFFFF;
-  if (!objectsBlank) AndLayer(picture, QPoint(0, 0), ObjectLayer, QPoint(0, 0), size);
-  if (input.withLegend && LegendLayer) {
-    if (paintLegend) paintLegend();
-    AndLayer(picture, QPoint(0, 0), *LegendLayer, QPoint(45, 0), size);
+  const bool withLegend = input.withLegend && LegendLayer;
+  // The legend draws into its own layer only, so it may come before the picture is composed.
+  if (withLegend && paintLegend) paintLegend();
+
+  std::array<PictureLayer, 3> sources;
+  size_t sourceCount = 0;
+  if (input.functionPlotShift) {
+    sources[sourceCount++] = {&ContentLayer, QPoint(0, 4), QPoint(45, 0)};
+  } else {
+    sources[sourceCount++] = {&ContentLayer, QPoint(0, 0), QPoint(0, 0)};
   }
-  if (input.keepSaved) CopyLayer(SavedLayer, QPoint(0, 0), picture, QPoint(0, 0), size);
-  CopyLayer(CompositeLayer, input.compositeOrigin, picture, QPoint(0, 0), size);
+  if (!objectsBlank) sources[sourceCount++] = {&ObjectLayer, QPoint(0, 0), QPoint(0, 0)};
+  if (withLegend) sources[sourceCount++] = {LegendLayer.get(), QPoint(0, 0), QPoint(45, 0)};
+  std::array<PictureLayer, 2> targets;
+  size_t targetCount = 0;
+  if (input.keepSaved) targets[targetCount++] = {&SavedLayer, QPoint(0, 0), QPoint(0, 0)};
+  targets[targetCount++] = {&CompositeLayer, input.compositeOrigin, QPoint(0, 0)};
+  const std::span<const PictureLayer> sourceSpan(sources.data(), sourceCount);
+  const std::span<const PictureLayer> targetSpan(targets.data(), targetCount);
+
+  bool plain = PlainLayer(picture);
+  for (const PictureLayer& layer : sourceSpan) plain = plain && PlainLayer(*layer.image);
+  for (const PictureLayer& layer : targetSpan) plain = plain && PlainLayer(*layer.image);
+  if (plain) {
+    ComposeRows(picture, ToQColor(input.background).rgb(), sourceSpan, targetSpan);
+  } else {
+    ClearLayer(picture, input.background);
+    const QSize size = LayerSize(picture);
+    for (const PictureLayer& layer : sourceSpan) AndLayer(picture, layer.to, *layer.image, layer.from, size);
+    for (const PictureLayer& layer : targetSpan) CopyLayer(*layer.image, layer.to, picture, QPoint(0, 0), size);
+  }
   return picture;
 }
 

@@ -56,6 +56,12 @@ void SizeLayer(QImage& layer, int width, int height, TColor colour);
 void AndLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size);
 // The same with a plain copy.
 void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size);
+// CopyLayer followed by AndLayer(andTarget, (0, 0), dest, (0, 0), size of dest), in one pass.
+void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size,
+                      QImage& andTarget);
+// ClearLayer(dest, colour) followed by CopyLayer, in one pass over the layer.
+void ClearAndCopyLayer(QImage& dest, TColor colour, QPoint destOrigin, const QImage& source, QPoint sourceOrigin,
+                       QSize size);
 
 // Gives PaintBoxSurface the size of Pb_PaintBox1 (keeping what fits of its picture).
 void SizePaintBoxSurface(QSize size, TColor background);

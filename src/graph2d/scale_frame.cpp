@@ -381,7 +381,7 @@ void DrawScaleFrame(Canvas& canvas) {
 
 Canvas& AxisCanvas() { return DemoActive ? CompositeCanvas() : PaintBox1Canvas(); }
 
-void PaintScaleFrame(const std::function<void()>& drawAxes) {
+void PaintScaleFrame(const std::function<void()>& drawAxes, std::optional<TColor> auxBackground) {
   Canvas& composite = CompositeCanvas();
   DrawScaleFrame(composite);
 
@@ -417,8 +417,12 @@ void PaintScaleFrame(const std::function<void()>& drawAxes) {
   }
 
   EndGraphCanvases();
-  CopyLayer(AuxLayer, QPoint(0, 4), CompositeLayer, QPoint(0, 0), PaintBox1Rect.size());
   UpdateGripScreenCoords();
+  if (auxBackground) {
+    ClearAndCopyLayer(AuxLayer, *auxBackground, QPoint(0, 4), CompositeLayer, QPoint(0, 0), PaintBox1Rect.size());
+  } else {
+    CopyLayer(AuxLayer, QPoint(0, 4), CompositeLayer, QPoint(0, 0), PaintBox1Rect.size());
+  }
 }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 
 #include "core/canvas.h"
 #include "core/types.h"
@@ -45,7 +46,8 @@ Canvas& AxisCanvas();
 // the plot canvas (GraphCanvas()) given a black solid pen; AxisCanvas() given the graph font and the grid
 // pen; ScreenOffsetY 5 with equal scaling, else 4; the axis painter (`drawAxes`, or DrawCoordinateAxes()
 // when empty) unless the axes are drawn in front or one of the sine-cosine, law-of-great-numbers and
-// hypothesis-test pictures is shown; CompositeLayer copied into AuxLayer at (0, 4); UpdateGripScreenCoords().
-void PaintScaleFrame(const std::function<void()>& drawAxes = {});
+// hypothesis-test pictures is shown; UpdateGripScreenCoords(); CompositeLayer copied into AuxLayer at (0, 4),
+// with `auxBackground` onto AuxLayer cleared to it (in the same pass).
+void PaintScaleFrame(const std::function<void()>& drawAxes = {}, std::optional<TColor> auxBackground = std::nullopt);
 
 }  // namespace kv

@@ -106,6 +106,20 @@ ColumnValues& TermColumnValues() {
   return values;
 }
 
+// The first halving of every step between two columns that lie far enough apart for the join test,
+// computed in one call with the columns: `at[column index]` is its entry, or -1.
+struct ProbeValues {
+  std::vector<Extended> rows;  // the row of each column as the walk computes it, when every value is planned
+  std::vector<Extended> xs, values;
+  std::vector<std::uint8_t> undefined;
+  std::vector<std::int32_t> at;
+};
+
+ProbeValues& TermProbeValues() {
+  static ProbeValues values;
+  return values;
+}
+
 // f(x) with the error of this evaluation or-ed into `undefined`.
 inline Extended Value(const QString& f, Extended x, bool& undefined) {
   const Extended v = EvaluateFormula(f, 0, x);
@@ -203,7 +217,7 @@ class CurvePath {
     Flush();
     GraphCanvas().MoveTo(Pixel(x), Pixel(y));
   }
-  void LineTo(Extended x, Extended y) {
+  [[gnu::always_inline]] void LineTo(Extended x, Extended y) {
     if (points_.empty()) points_.push_back(GraphCanvas().PenPos());
     points_.push_back(QPoint(Pixel(x), Pixel(y)));
   }
@@ -228,6 +242,129 @@ class CurvePath {
  private:
   std::vector<QPoint> points_;
 };
+
+
+inline bool PoleJump(Extended previousRow, Extended row, Extended top, Extended height) {
+  return (previousRow < top && row > height) || (previousRow > height && row < top);
+}
+
+// Pixel row as TermPixelRow gives it, with the origin and scale taken once per term.
+inline Extended RowOfValue(Extended y, Extended row, Extended top, Extended scaleY) {
+  const Extended r = (top - y) / scaleY + 5;
+  if (!std::isfinite(r)) return row;
+  return std::clamp(r, -kRowLimit, kRowLimit);
+}
+
+// What a plain term's walk needs of the term: its columns' world x and the curve box.
+struct PlainWalk {
+  Extended limit, scaleX, scaleY, viewXL, viewYU, xShift, boxTop, boxHeight, originTop;
+  bool curvature, inverse;
+
+  Extended XAt(Extended column) const {
+    Extended x = column * scaleX + viewXL + xShift;
+    if (curvature) x = column * scaleX + viewXL - kQuotientStep;
+    if (inverse) x = column * scaleY + viewYU;
+    return x;
+  }
+};
+
+// Plans the first join probe of every pair of neighbouring defined columns more than kJoinDoubtRows rows
+// apart, as the walk starting at `row` meets them, and computes them in one call.
+void PlanProbes(const QString& f, const ColumnValues& planned, const PlainWalk& w, Extended row, ProbeValues& probes) {
+  const size_t n = planned.xs.size();
+  probes.xs.clear();
+  probes.at.assign(n, -1);
+  probes.rows.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const Extended next = RowOfValue(planned.values[i], row, w.originTop, w.scaleY);
+    probes.rows[i] = next;
+    if (i > 0 && !planned.undefined[i] && !planned.undefined[i - 1] && std::abs(next - row) > kJoinDoubtRows) {
+      const Extended x0 = planned.xs[i - 1], x1 = planned.xs[i];
+      probes.at[i] = std::int32_t(probes.xs.size());
+      probes.xs.push_back(x0 + (x1 - x0) / 2);
+    }
+    row = next;
+  }
+  probes.values.resize(probes.xs.size());
+  probes.undefined.resize(probes.xs.size());
+  const bool errorBefore = FormulaError;
+  EvaluateFormulaMany(f, 0, probes.xs, probes.values, probes.undefined);
+  FormulaError = errorBefore;
+}
+
+// The walk of a term without a topic source, derivative, pieces, Fourier section, integral rules, dots,
+// areas or slow pass: the steps of the general walk in WalkTerm for that case, with the state kept in
+// locals and given back to `s` at the end.
+template <class Path>
+void WalkPlainTerm(TermState& s, const QString& f, const ColumnValues& planned, const ProbeValues& probes,
+                   const PlainWalk& w, Path& path) {
+  Extended column = s.column, x = s.x, y = s.y, row = s.row, previousRow = s.previousRow;
+  bool undefined = s.undefined;
+  bool lastDefined = false;
+  Extended lastX = 0;
+  quint8 penUp = PenUp;
+  std::int32_t probe = -1;  // the planned first probe of this column's join test
+  auto valueAt = [&](Extended at, bool& bad) -> Extended {
+    if (probe >= 0 && at == probes.xs[size_t(probe)]) {
+      bad = probes.undefined[size_t(probe)] != 0;
+      return probes.values[size_t(probe)];
+    }
+    const bool errorBefore = FormulaError;
+    const Extended v = Value(f, at, bad);
+    FormulaError = errorBefore;
+    return v;
+  };
+  auto rowOf = [&](Extended value, Extended fallback) { return RowOfValue(value, fallback, w.originTop, w.scaleY); };
+  bool rowsPlanned = true;  // every column so far took its planned value, so its row is the planned one
+  for (size_t index = 0; column <= w.limit; ++index) {
+    x = w.XAt(column);
+    undefined = false;
+    if (!planned.At(index, column, x, y, undefined)) {
+      y = Value(f, x, undefined);
+      rowsPlanned = false;
+    }
+    FormulaError = undefined;
+
+    previousRow = BracketCountValid == 0 ? 0 : row;
+    row = rowsPlanned && index < probes.rows.size() ? probes.rows[index] : RowOfValue(y, row, w.originTop, w.scaleY);
+    const bool previousDefined = lastDefined && BracketCountValid != 0;
+    const Extended previousX = lastX;
+    lastDefined = !undefined;
+    lastX = x;
+
+    if (!undefined && !penUp) {
+      probe = index < probes.at.size() ? probes.at[index] : -1;
+      if (BracketCountValid == 0 || PoleJump(previousRow, row, w.boxTop, w.boxHeight)) {
+        path.MoveTo(column, row);
+      } else if (previousDefined && std::abs(row - previousRow) > kJoinDoubtRows &&
+                 !ContinuousBetween(valueAt, rowOf, previousX, previousRow, x, row)) {
+        path.MoveTo(column, row);  // a pole or a jump between the two
+      } else {
+        path.LineTo(column, row);
+      }
+    }
+    ++BracketCountValid;
+
+    if (undefined) {
+      column += PlotStep;
+      path.MoveTo(column, 0);
+      penUp = 1;
+    } else {
+      if (penUp) {
+        path.MoveTo(column, row);
+        penUp = 0;
+      }
+      column += PlotStep;
+    }
+  }
+  s.column = column;
+  s.x = x;
+  s.y = y;
+  s.row = row;
+  s.previousRow = previousRow;
+  s.undefined = undefined;
+  PenUp = penUp;
+}
 
 }  // namespace
 
@@ -302,7 +439,7 @@ Extended TermPixelRow(Extended y, Extended row) {
 }
 
 bool IsPoleJump(Extended previousRow, Extended row, Extended top, Extended height) {
-  return (previousRow < top && row > height) || (previousRow > height && row < top);
+  return PoleJump(previousRow, row, top, height);
 }
 
 void AddCurveSource(CurveSource source) {
@@ -448,6 +585,17 @@ void WalkTerm(PaintCall& call) {
   CurvePath path;
   path.SetPen(s.pen);
   s.column = 0;
+
+  const bool plainWalk = !source && !slowPass && order == 0 && !piecewise && !fourierSection && !IntegralGraph &&
+                         !integralWindow && !s.dotMode && !hooks.SingleArea && !hooks.BetweenArea;
+  if (plainWalk) {
+    const PlainWalk w{limit, scaleX, Extended(ScaleY), viewXL, viewYU, xShift, boxTop, boxHeight,
+                      Extended(OriginTopY), curvature, inverse};
+    ProbeValues& probes = TermProbeValues();
+    PlanProbes(f, planned, w, s.row, probes);
+    WalkPlainTerm(s, f, planned, probes, w, path);
+    return;
+  }
   while (s.column <= limit) {
     // The slow pass waits between columns and lets the panel reach it.
     if (slowPass) {

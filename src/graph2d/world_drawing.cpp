@@ -343,7 +343,7 @@ void DrawRegularPolygonFigure(bool Fill, double CentreX, double CentreY, double 
       [](int, QPoint) {});
 }
 
-void PresentLayers() {
+void PresentLayers(bool andIntoContent) {
   EndGraphCanvases();
   const QRect box1 = PaintBox1Rect;
   const QRect box2 = PaintBox2Rect;
@@ -369,10 +369,15 @@ void PresentLayers() {
                SavedLayer, QPoint(), box2.size());
       CopyLayer(PaintBoxSurface, QPoint(0, 4), CompositeLayer, QPoint(), box1.size());
     }
+  } else if (andIntoContent) {
+    CopyLayerThenAnd(CompositeLayer, QPoint(0, box1.top() - CompositeOffsetY - 28), PaintBoxSurface, QPoint(),
+                     QSize(box1.width(), box1.height() - CompositeOffsetY + 4), ContentLayer);
+    andIntoContent = false;
   } else {
     CopyLayer(CompositeLayer, QPoint(0, box1.top() - CompositeOffsetY - 28), PaintBoxSurface, QPoint(),
               QSize(box1.width(), box1.height() - CompositeOffsetY + 4));
   }
+  if (andIntoContent) AndLayer(ContentLayer, QPoint(0, 0), CompositeLayer, QPoint(0, 0), CompositeLayer.size());
   if (Form2 && Form2->Pb_PaintBox1) Form2->Pb_PaintBox1->update();
 }
 

@@ -68,7 +68,9 @@ void EllipseZeichnen(Canvas& canvas, Extended X1, Extended Y1, Extended X2, Exte
 // than 3 corners (or a count or radius that is not a finite number) draw nothing.
 void DrawRegularPolygonFigure(bool Fill, double CentreX, double CentreY, double Corners, double Radius);
 
-// Copies the current picture (PaintBoxSurface) into CompositeLayer, or composes the demonstration layers.
-void PresentLayers();
+// Copies the current picture (PaintBoxSurface) into CompositeLayer, or composes the demonstration layers;
+// with `andIntoContent`, ContentLayer := ContentLayer AND CompositeLayer afterwards (in the same pass
+// where the picture is copied).
+void PresentLayers(bool andIntoContent = false);
 
 }  // namespace kv

@@ -1,10 +1,17 @@
 #include "objects2d/object_drawing.h"
 
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QRawFont>
 #include <QStaticText>
+#include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <optional>
+#include <utility>
 
 #include "core/display_settings.h"
 #include "core/numeric.h"
@@ -145,21 +152,220 @@ class LabelTexts {
   QHash<QString, QStaticText> texts_;
 };
 
+inline QRgb ByteMul(QRgb v, uint a) {
+  QRgb t = (v & 0xFF00FF) * a;
+  t = ((t + ((t >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
+  v = ((v >> 8) & 0xFF00FF) * a;
+  v = (v + ((v >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
+  return v | t;
+}
+
+// The pixel the raster engine leaves where an antialiased glyph of an opaque colour covers `coverage`
+// 255ths of a pixel of an RGB32 or premultiplied image; `tinted` is that colour times the coverage.
+inline QRgb BlendGlyphPixel(QRgb under, QRgb colour, QRgb tinted, uint coverage) {
+  return coverage == 255 ? colour : tinted + ByteMul(under, 255 - coverage);
+}
+
+struct CoveredPixel {
+  qint16 dx, dy;
+  quint8 coverage;
+};
+
+// The covered pixels of one glyph drawn at a position whose whole-pixel part is (0, 0), by the glyph and
+// the fractional part of its position: the painter's pixels do not change with a whole-pixel shift.
+class GlyphCoverage {
+ public:
+  const std::vector<CoveredPixel>& Get(const QRawFont& font, quint32 glyph, QPointF fraction) {
+    if (font != font_ || masks_.size() > 4096) {
+      masks_.clear();
+      font_ = font;
+    }
+    const quint64 key = quint64(glyph) | quint64(std::lround(fraction.x() * 64) & 0xFF) << 32 |
+                        quint64(std::lround(fraction.y() * 64) & 0xFF) << 40;
+    auto found = masks_.find(key);
+    if (found == masks_.end()) found = masks_.insert(key, Render(font, glyph, fraction));
+    return found.value();
+  }
+
+ private:
+  static std::vector<CoveredPixel> Render(const QRawFont& font, quint32 glyph, QPointF fraction) {
+    constexpr int kMargin = 4;
+    const QRect bounds = font.boundingRect(glyph).toAlignedRect().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    std::vector<CoveredPixel> pixels;
+    if (bounds.width() > 512 || bounds.height() > 512) return pixels;
+    QImage scratch(bounds.size() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    QGlyphRun one;
+    one.setRawFont(font);
+    one.setGlyphIndexes({glyph});
+    one.setPositions({fraction});
+    {
+      QPainter painter(&scratch);
+      painter.setPen(Qt::black);
+      painter.drawGlyphRun(QPointF(-bounds.topLeft()), one);
+    }
+    // Over transparent pixels the painter's blend leaves the coverage as alpha.
+    const int w = scratch.width(), h = scratch.height();
+    for (int y = 0; y < h; ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+      for (int x = 0; x < w; ++x)
+        if (const uint a = qAlpha(row[x]); a != 0)
+          pixels.push_back({qint16(x + bounds.left()), qint16(y + bounds.top()), quint8(a)});
+    }
+    return pixels;
+  }
+
+  QRawFont font_;
+  QHash<quint64, std::vector<CoveredPixel>> masks_;
+};
+
+// A label as the painter lays it down: the covered pixels of each glyph, glyph after glyph, relative to
+// the top left of the text. Blending them in that order gives the painter's own pixels; each label is
+// checked against the painter's text once, and one that differs is always left to the painter.
+struct LabelGlyphs {
+  std::vector<CoveredPixel> pixels;
+  QRect box;  // of the pixels, relative to the top left
+  bool exact = false;
+  // The pixels as offsets in an image of `stride` pixels per row, made for the image last written to.
+  qsizetype stride = 0;
+  std::vector<qint32> offsets;
+  std::vector<quint8> coverage;
+
+  void ForStride(qsizetype pixelsPerRow) {
+    if (stride == pixelsPerRow) return;
+    stride = pixelsPerRow;
+    offsets.resize(pixels.size());
+    coverage.resize(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      offsets[i] = qint32(pixels[i].dy * pixelsPerRow + pixels[i].dx);
+      coverage[i] = pixels[i].coverage;
+    }
+  }
+};
+
+LabelGlyphs LayOutGlyphs(const QString& text, const QFont& font, const QStaticText& laidOut) {
+  static GlyphCoverage coverage;
+  LabelGlyphs glyphs;
+  for (const QChar c : text)
+    if (c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph || c.unicode() < 0x20)
+      return glyphs;
+  // The layout QStaticText makes of plain text: one line, leading included.
+  QTextLayout layout(text, font);
+  layout.setCacheEnabled(true);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (!line.isValid()) return glyphs;
+  line.setLeadingIncluded(true);
+  line.setLineWidth(1 << 22);
+  line.setPosition(QPointF(0, 0));
+  if (layout.createLine().isValid()) return glyphs;
+  layout.endLayout();
+  int left = 0, top = 0, right = 0, bottom = 0;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    const QRawFont raw = run.rawFont();
+    for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+      const QPointF p = positions[i];
+      const QPoint whole(int(std::floor(p.x())), int(std::floor(p.y())));
+      if (std::abs(whole.x()) > 8192 || std::abs(whole.y()) > 8192) return glyphs;
+      for (const CoveredPixel& c : coverage.Get(raw, indexes[i], p - QPointF(whole))) {
+        const int dx = c.dx + whole.x(), dy = c.dy + whole.y();
+        glyphs.pixels.push_back({qint16(dx), qint16(dy), c.coverage});
+        left = std::min(left, dx), top = std::min(top, dy);
+        right = std::max(right, dx), bottom = std::max(bottom, dy);
+      }
+    }
+  }
+  if (glyphs.pixels.empty()) return glyphs;
+  glyphs.box = QRect(QPoint(left, top), QPoint(right, bottom));
+  // The check: the painter's text and the blended glyphs over two grounds in two colours.
+  const QPoint origin = -glyphs.box.topLeft() + QPoint(4, 4);
+  const QSize checkSize = glyphs.box.size() + QSize(8, 8);
+  for (const auto& [ground, colour] : {std::pair<QRgb, QRgb>{0xFFFFFFFF, 0xFF000000}, {0xFF5A7F3C, 0xFF2E6BD1}}) {
+    QImage painted(checkSize, QImage::Format_RGB32), blended(checkSize, QImage::Format_RGB32);
+    painted.fill(ground);
+    blended.fill(ground);
+    {
+      QPainter painter(&painted);
+      painter.setFont(font);
+      painter.setPen(QColor::fromRgb(colour));
+      painter.drawStaticText(origin, laidOut);
+    }
+    QRgb* const at = reinterpret_cast<QRgb*>(blended.bits()) + origin.y() * (blended.bytesPerLine() / 4) + origin.x();
+    for (const CoveredPixel& c : glyphs.pixels) {
+      QRgb& pixel = at[c.dy * (blended.bytesPerLine() / 4) + c.dx];
+      pixel = BlendGlyphPixel(pixel, colour, ByteMul(colour, c.coverage), c.coverage);
+    }
+    if (painted != blended) return glyphs;
+  }
+  glyphs.exact = true;
+  return glyphs;
+}
+
+class LabelGlyphCache {
+ public:
+  LabelGlyphs& Get(const QString& text, const QFont& font, LabelTexts& texts) {
+    if (font != font_ || glyphs_.size() > 8192) {
+      glyphs_.clear();
+      font_ = font;
+    }
+    auto found = glyphs_.find(text);
+    if (found == glyphs_.end()) found = glyphs_.insert(text, LayOutGlyphs(text, font, texts.Get(text, font)));
+    return found.value();
+  }
+
+ private:
+  QFont font_;
+  QHash<QString, LabelGlyphs> glyphs_;
+};
+
 // Each text with the top left of its cell at (x + 4, y - 8), as the canvas writes text, in its font
-// and colour without background.
+// and colour without background. Labels lying wholly inside the image and the clip are blended glyph by
+// glyph straight into the image; the others are written by the painter, in the same order.
 void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
   QImage* image = canvas.Image();
   if (!image || image->isNull()) return;
   static LabelTexts texts;
+  static LabelGlyphCache glyphCache;
   canvas.End();
-  QPainter p(image);
-  p.translate(canvas.Origin());
-  if (canvas.ClipRect()) p.setClipRect(*canvas.ClipRect());
-  p.setFont(canvas.Font);
-  p.setPen(ToQColor(canvas.FontColor));
+  const QImage::Format format = image->format();
+  const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+  QRect allowed = image->rect().translated(-canvas.Origin());
+  if (canvas.ClipRect()) allowed &= *canvas.ClipRect();
+  const QRgb colour = ToQColor(canvas.FontColor).rgb();
+  std::array<QRgb, 256> tinted;
+  for (uint a = 0; a < 256; ++a) tinted[a] = ByteMul(colour, a);
+  uchar* const bits = direct ? image->bits() : nullptr;
+  const qsizetype stride = image->bytesPerLine();
+  std::optional<QPainter> painter;
   for (const PointLabel& label : labels) {
     if (label.text.isEmpty()) continue;
-    p.drawStaticText(QPoint(label.x + 4, label.y - 8), texts.Get(label.text, canvas.Font));
+    const QPoint at(label.x + 4, label.y - 8);
+    if (direct && std::abs(qint64(at.x())) < (1 << 24) && std::abs(qint64(at.y())) < (1 << 24)) {
+      LabelGlyphs& glyphs = glyphCache.Get(label.text, canvas.Font, texts);
+      if (glyphs.exact && allowed.contains(glyphs.box.translated(at))) {
+        glyphs.ForStride(stride / 4);
+        QRgb* const origin = reinterpret_cast<QRgb*>(bits + (at.y() + canvas.Origin().y()) * stride) +
+                             (at.x() + canvas.Origin().x());
+        const qint32* const offsets = glyphs.offsets.data();
+        const quint8* const cover = glyphs.coverage.data();
+        const size_t count = glyphs.offsets.size();
+        for (size_t i = 0; i < count; ++i) {
+          QRgb& pixel = origin[offsets[i]];
+          pixel = BlendGlyphPixel(pixel, colour, tinted[cover[i]], cover[i]);
+        }
+        continue;
+      }
+    }
+    if (!painter) {
+      painter.emplace(image);
+      painter->translate(canvas.Origin());
+      if (canvas.ClipRect()) painter->setClipRect(*canvas.ClipRect());
+      painter->setFont(canvas.Font);
+      painter->setPen(ToQColor(canvas.FontColor));
+    }
+    painter->drawStaticText(at, texts.Get(label.text, canvas.Font));
   }
 }
 
@@ -357,10 +563,44 @@ QPointF TurnPoint(double px, double py, double cx, double cy, double angle) {
   return QPointF(cx + d * std::cos(psi), cy + d * std::sin(psi));
 }
 
-QString ObjectLabel(Kind kind, qint32 index, const char* suffix) {
+namespace {
+
+// Label texts come out the same at every repaint; kept, they cost no allocation per point.
+struct LabelKey {
+  int kind;
+  qint32 index, point;  // point -1: the suffix instead
+  std::array<char, 8> suffix;
+  bool operator==(const LabelKey&) const = default;
+};
+size_t qHash(const LabelKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.kind, key.index, key.point,
+                    QByteArrayView(key.suffix.data(), qsizetype(std::strlen(key.suffix.data()))));
+}
+
+QString MakeLabel(Kind kind, qint32 index, qint32 point, QLatin1StringView suffix) {
   const std::string_view prefix = Row(kind).labelPrefix;
-  return QString::fromLatin1(prefix.data(), qsizetype(prefix.size())) + u'-' + QString::number(index) +
-         QLatin1StringView(suffix);
+  QString text = QString::fromLatin1(prefix.data(), qsizetype(prefix.size())) + u'-' + QString::number(index);
+  return point < 0 ? text + suffix : text + QStringLiteral("-P") + QString::number(point);
+}
+
+QString KeptLabel(Kind kind, qint32 index, qint32 point, const char* suffix) {
+  LabelKey key{int(kind), index, point, {}};
+  const size_t length = std::strlen(suffix);
+  if (length >= key.suffix.size()) return MakeLabel(kind, index, point, QLatin1StringView(suffix));
+  std::memcpy(key.suffix.data(), suffix, length);
+  static QHash<LabelKey, QString> kept;
+  if (const auto found = kept.constFind(key); found != kept.constEnd()) return found.value();
+  if (kept.size() > 65536) kept.clear();
+  return kept.insert(key, MakeLabel(kind, index, point, QLatin1StringView(suffix))).value();
+}
+
+}  // namespace
+
+QString ObjectLabel(Kind kind, qint32 index, const char* suffix) { return KeptLabel(kind, index, -1, suffix); }
+
+QString ObjectPointLabel(Kind kind, qint32 index, qint32 point) {
+  return point < 0 ? ObjectLabel(kind, index) + QStringLiteral("-P") + QString::number(point)
+                   : KeptLabel(kind, index, point, "");
 }
 
 std::vector<qint32> VisibleObjects(Kind kind) {

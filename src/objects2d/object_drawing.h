@@ -113,6 +113,8 @@ QPointF TurnPoint(double px, double py, double cx, double cy, double angle);
 
 // The label text: the kind's prefix, "-", the index and the suffix ("-P1"; empty for none).
 QString ObjectLabel(Kind kind, qint32 index, const char* suffix = "");
+// The label of point `point` of a series or polygon: ObjectLabel, "-P" and the number.
+QString ObjectPointLabel(Kind kind, qint32 index, qint32 point);
 
 // The indices 0 .. HighX of a kind that are drawn (Hidden is not 1), clamped to the store.
 std::vector<qint32> VisibleObjects(Kind kind);

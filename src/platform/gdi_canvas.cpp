@@ -7,9 +7,11 @@
 #include <QPolygon>
 #include <QRegion>
 #include <algorithm>
+#include <array>
 #include <type_traits>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 #include <numbers>
@@ -83,16 +85,35 @@ class DashWalk {
     }
     position_ = std::fmod(pen.dashOffset(), total_);
     if (position_ < 0) position_ += total_;
+    // Whole-pixel patterns (GDI's all are) are walked by a table of their pixels, which gives the same
+    // answers as the fractional walk below: every step of that is exact for whole numbers.
+    bool whole = total_ <= qreal(kLargestTable) && position_ == std::trunc(position_);
+    for (qreal d : dashes_) whole = whole && d >= 0 && d == std::trunc(d);
+    if (whole) {
+      for (qsizetype i = 0; i < dashes_.size(); ++i)
+        for (int k = 0; k < int(dashes_[i]); ++k) inked_[size_t(tableSize_++)] = i % 2 == 0;
+      at_ = int(position_);
+    }
   }
 
   bool Solid() const { return dashes_.isEmpty(); }
 
   void Skip(qint64 pixels) {
-    if (!dashes_.isEmpty() && pixels > 0) position_ = std::fmod(position_ + qreal(pixels), total_);
+    if (dashes_.isEmpty() || pixels <= 0) return;
+    if (tableSize_ > 0) {
+      at_ = int((at_ + pixels % tableSize_) % tableSize_);
+      return;
+    }
+    position_ = std::fmod(position_ + qreal(pixels), total_);
   }
 
   bool NextPixelInked() {
     if (dashes_.isEmpty()) return true;
+    if (tableSize_ > 0) {
+      const bool inked = inked_[size_t(at_)];
+      if (++at_ == tableSize_) at_ = 0;
+      return inked;
+    }
     qreal at = position_;
     position_ = std::fmod(position_ + 1, total_);
     for (qsizetype i = 0; i < dashes_.size(); ++i) {
@@ -103,9 +124,13 @@ class DashWalk {
   }
 
  private:
+  static constexpr int kLargestTable = 64;
   QVector<qreal> dashes_;
   qreal total_ = 0;
   qreal position_ = 0;
+  std::array<bool, kLargestTable> inked_{};  // per pixel of a whole-pixel pattern of tableSize_ pixels
+  int tableSize_ = 0;
+  int at_ = 0;
 };
 
 qint64 CeilDiv(qint64 a, qint64 d) { return a >= 0 ? (a + d - 1) / d : -(-a / d); }
@@ -138,7 +163,8 @@ void WalkLine(QPoint from, QPoint to, const QRect& bounds, DashWalk& dashes, Put
   }
   dashes.Skip(first);
   // After i pixels the line has taken ceil((2·minor·i - major + bias) / (2·major)) minor steps.
-  const qint64 minorSteps = CeilDiv(2 * minor * first - major + bias, 2 * major);
+  // From the start (first 0) that is none, which saves the division for all lines inside the bounds.
+  const qint64 minorSteps = first == 0 ? 0 : CeilDiv(2 * minor * first - major + bias, 2 * major);
   qint64 err = 2 * minor - major + 2 * minor * first - 2 * minorSteps * major;
   qint64 x = from.x() + (xMajor ? first : minorSteps) * stepX;
   qint64 y = from.y() + (xMajor ? minorSteps : first) * stepY;
@@ -252,6 +278,7 @@ void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
   const std::optional<DirectPixels> direct = DirectTarget(p);
   QVector<QPoint> pixels;
   const std::size_t count = closed ? points.size() : points.size() - 1;
+  const QRect exact = direct ? direct->allowed.translated(-direct->shift) : QRect();
   for (std::size_t i = 0; i < count; ++i) {
     const QPoint& a = points[i];
     const QPoint& b = points[(i + 1) % points.size()];
@@ -259,7 +286,6 @@ void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
     // A line whose minor coordinate stays inside the image needs no test per pixel: walking only the
     // image's stretch of its major axis keeps every pixel inside (grid lines from edge to edge).
     const bool xMajor = std::abs(qint64(to.x()) - from.x()) > std::abs(qint64(to.y()) - from.y());
-    const QRect exact = direct ? direct->allowed.translated(-direct->shift) : QRect();
     const bool minorInside =
         direct && (xMajor ? std::min(from.y(), to.y()) >= exact.top() && std::max(from.y(), to.y()) <= exact.bottom()
                           : std::min(from.x(), to.x()) >= exact.left() && std::max(from.x(), to.x()) <= exact.right());
@@ -453,25 +479,66 @@ bool DrawEllipseSprite(QPainter& p, const QRect& outline) {
                              hasBrush,
                              hasPen ? pen.widthF() : 0,
                              hasPen && pen.isCosmetic()};
-  static std::vector<std::pair<EllipseSpriteKey, QImage>> sprites;
-  QImage* sprite = nullptr;
-  for (auto& [k, image] : sprites)
-    if (k == key) sprite = &image;
+  // A sprite and its opaque pixels as runs along its rows (none when a pixel is only partly covered).
+  struct Sprite {
+    EllipseSpriteKey key;
+    QImage image;
+    struct Run {
+      int y, x, length;
+    };
+    std::vector<Run> runs;
+    bool opaqueOrClear = true;
+  };
+  static std::vector<Sprite> sprites;
+  Sprite* sprite = nullptr;
+  for (Sprite& candidate : sprites)
+    if (candidate.key == key) sprite = &candidate;
   if (!sprite) {
     if (sprites.size() >= 64) sprites.clear();
-    QImage image(outline.width() + 2 * kSpriteMargin + 1, outline.height() + 2 * kSpriteMargin + 1,
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+    Sprite made{key, QImage(outline.width() + 2 * kSpriteMargin + 1, outline.height() + 2 * kSpriteMargin + 1,
+                            QImage::Format_ARGB32_Premultiplied), {}, true};
+    made.image.fill(Qt::transparent);
+    QPainter painter(&made.image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(pen);
     painter.setBrush(brush);
     painter.drawEllipse(QRect(kSpriteMargin, kSpriteMargin, outline.width(), outline.height()));
     painter.end();
-    sprites.emplace_back(key, std::move(image));
-    sprite = &sprites.back().second;
+    for (int y = 0; y < made.image.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(made.image.constScanLine(y));
+      for (int x = 0; x < made.image.width();) {
+        const uint a = qAlpha(row[x]);
+        if (a != 0 && a != 255) made.opaqueOrClear = false;
+        if (a != 255) {
+          ++x;
+          continue;
+        }
+        const int from = x;
+        while (x < made.image.width() && qAlpha(row[x]) == 255) ++x;
+        made.runs.push_back({y, from, x - from});
+      }
+    }
+    sprites.push_back(std::move(made));
+    sprite = &sprites.back();
   }
-  p.drawImage(outline.topLeft() - QPoint(kSpriteMargin, kSpriteMargin), *sprite);
+  const QPoint at = outline.topLeft() - QPoint(kSpriteMargin, kSpriteMargin);
+  // The sprite's opaque pixels are copied straight into the image where all of it lies inside the image
+  // and the clip: over the rest of the sprite the painter's drawImage changes nothing.
+  auto* image = static_cast<QImage*>(device);
+  const QPoint shift(int(t.dx()), int(t.dy()));
+  QRect allowed = image->rect();
+  if (p.hasClipping()) allowed &= p.clipRegion().boundingRect().translated(shift);
+  if (!sprite->opaqueOrClear || !allowed.contains(QRect(at + shift, sprite->image.size()))) {
+    p.drawImage(at, sprite->image);
+    return true;
+  }
+  uchar* const bits = const_cast<uchar*>(image->constBits());  // the painter's own pixels, not a copy
+  const qsizetype stride = image->bytesPerLine();
+  for (const Sprite::Run& run : sprite->runs) {
+    std::memcpy(reinterpret_cast<QRgb*>(bits + (at.y() + shift.y() + run.y) * stride) + at.x() + shift.x() + run.x,
+                reinterpret_cast<const QRgb*>(sprite->image.constScanLine(run.y)) + run.x,
+                size_t(run.length) * sizeof(QRgb));
+  }
   return true;
 }
 

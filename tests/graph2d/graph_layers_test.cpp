@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QRandomGenerator>
 
 namespace kv {
@@ -47,6 +48,132 @@ TEST(GraphLayersTest, LargePassesMatchThePixelRule) {
   EXPECT_EQ(anded.pixel(0, 0), qRgb(0, 255, 0));
   EXPECT_EQ(anded.pixel(1099, 799), qRgb(0, 255, 0));
   EXPECT_EQ(anded.pixel(550, 400), qRgb(0, 255, 0));
+}
+
+// A clear is left out only while the layer still holds the colour: any write since (a painter, even one
+// begun before the clear, or the pixels taken for writing) makes the next clear fill it again.
+TEST(GraphLayersTest, ClearsAgainWhateverWroteSince) {
+  const QRgb red = qRgb(255, 0, 0);
+  auto allRed = [red](const QImage& layer) {
+    for (int y = 0; y < layer.height(); ++y)
+      for (int x = 0; x < layer.width(); ++x)
+        if (layer.pixel(x, y) != red) return false;
+    return true;
+  };
+  QImage layer(90, 60, kLayerFormat);
+  ClearLayer(layer, 0x0000FF);
+  ASSERT_TRUE(allRed(layer));
+  {
+    QPainter painter(&layer);
+    painter.fillRect(10, 10, 5, 5, Qt::blue);
+  }
+  ClearLayer(layer, 0x0000FF);
+  EXPECT_TRUE(allRed(layer));
+  {
+    QPainter painter(&layer);
+    ClearLayer(layer, 0x0000FF);
+    painter.fillRect(20, 20, 5, 5, Qt::blue);
+  }
+  ClearLayer(layer, 0x0000FF);
+  EXPECT_TRUE(allRed(layer));
+  reinterpret_cast<QRgb*>(layer.bits())[7] = qRgb(1, 2, 3);
+  ClearLayer(layer, 0x0000FF);
+  EXPECT_TRUE(allRed(layer));
+  QImage shared = layer;
+  shared.setPixel(3, 3, qRgb(0, 0, 0));
+  ClearLayer(layer, 0x0000FF);
+  EXPECT_TRUE(allRed(layer));
+  EXPECT_EQ(shared.pixel(3, 3), qRgb(0, 0, 0));
+  ClearLayer(layer, 0x00FF00);
+  EXPECT_EQ(layer.pixel(89, 59), qRgb(0, 255, 0));
+
+  // An AND into a cleared layer takes the clear's colour for the old pixels.
+  const QImage source = Noise(90, 60, 3);
+  ClearLayer(layer, 0x80FF40);
+  AndLayer(layer, QPoint(2, 1), source, QPoint(0, 0), QSize(90, 60));
+  const QRgb cleared = qRgb(0x40, 0xFF, 0x80);
+  EXPECT_EQ(layer.pixel(1, 1), cleared);
+  EXPECT_EQ(layer.pixel(50, 30), (cleared & source.pixel(48, 29)) | 0xFF000000u);
+}
+
+// The composition in one pass leaves the picture, the saved layer and the composite layer as its steps
+// one after the other do: clear, AND the content (shifted or not), the objects and the legend, copy on.
+TEST(GraphLayersTest, CompositionMatchesItsStepsOneByOne) {
+  struct Case {
+    bool shift, objects, legend, keepSaved;
+    TColor background;
+    QPoint origin;
+  };
+  const Case cases[] = {
+      {true, false, false, true, 0xFFFFFF, QPoint(45, -4)},  {false, true, true, false, 0xFFFFFF, QPoint(3, 7)},
+      {true, true, false, false, 0xC0FFEE, QPoint(-5, 2)},   {false, false, true, true, 0x102030, QPoint(45, 20)},
+  };
+  CreateTextLayers();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.shift << c.objects << c.legend << c.keepSaved);
+    ContentLayer = Noise(300, 220, 1);
+    ObjectLayer = Noise(300, 220, 2);
+    CompositeLayer = Noise(300, 220, 4);
+    SavedLayer = Noise(300, 220, 5);
+    const QImage objects = Noise(300, 220, 6), legend = Noise(320, 230, 8);
+    const QImage compositeBefore = CompositeLayer.copy(), savedBefore = SavedLayer.copy();
+    CompositionInput input;
+    input.curveBox = QSize(250, 190);
+    input.textLayers = QSize(320, 230);
+    input.compositeOrigin = c.origin;
+    input.functionPlotShift = c.shift;
+    input.withLegend = c.legend;
+    input.keepSaved = c.keepSaved;
+    input.background = c.background;
+    const std::function<void()> redraw = [&objects] { ObjectLayer = objects.copy(); };
+    const QImage picture = ComposeLayers(input, c.objects ? redraw : std::function<void()>(),
+                                         [&legend] { *LegendLayer = legend.copy(); });
+
+    QImage expected(250, 190, kLayerFormat);
+    ClearLayer(expected, c.background);
+    AndLayer(expected, c.shift ? QPoint(0, 4) : QPoint(), ContentLayer, c.shift ? QPoint(45, 0) : QPoint(),
+             expected.size());
+    if (c.objects || (c.background & 0xFFFFFF) != 0xFFFFFF)
+      AndLayer(expected, QPoint(), ObjectLayer, QPoint(), expected.size());
+    if (c.legend) AndLayer(expected, QPoint(), legend, QPoint(45, 0), expected.size());
+    QImage saved = savedBefore.copy(), composite = compositeBefore.copy();
+    if (c.keepSaved) CopyLayer(saved, QPoint(), expected, QPoint(), expected.size());
+    CopyLayer(composite, c.origin, expected, QPoint(), expected.size());
+    EXPECT_TRUE(picture == expected);
+    EXPECT_TRUE(SavedLayer == saved);
+    EXPECT_TRUE(CompositeLayer == composite);
+  }
+  FreeTextLayers();
+}
+
+TEST(GraphLayersTest, ClearAndCopyInOnePassMatchesTheTwoPasses) {
+  const QImage source = Noise(700, 420, 21);
+  for (const auto& [to, from] : {std::pair{QPoint(0, 4), QPoint(0, 0)}, std::pair{QPoint(-7, 30), QPoint(5, 2)},
+                                 std::pair{QPoint(650, -400), QPoint(0, 0)}, std::pair{QPoint(900, 0), QPoint(0, 0)}}) {
+    SCOPED_TRACE(testing::Message() << to.x() << "," << to.y());
+    QImage fused = Noise(800, 600, 22), plain = fused.copy();
+    ClearAndCopyLayer(fused, 0x336699, to, source, from, QSize(690, 500));
+    ClearLayer(plain, 0x336699);
+    CopyLayer(plain, to, source, from, QSize(690, 500));
+    EXPECT_TRUE(fused == plain);
+  }
+}
+
+TEST(GraphLayersTest, CopyThenAndInOnePassMatchesTheTwoPasses) {
+  const QImage source = Noise(700, 420, 31);
+  for (const bool clearedTarget : {false, true}) {
+    for (const QPoint to : {QPoint(0, -4), QPoint(12, 30), QPoint(-20, 500)}) {
+      SCOPED_TRACE(testing::Message() << clearedTarget << " " << to.x() << "," << to.y());
+      QImage fused = Noise(800, 600, 32), target = Noise(800, 600, 33);
+      if (clearedTarget) ClearLayer(target, 0x80C0F0);
+      QImage plain = fused.copy(), plainTarget = target.copy();
+      CopyLayerThenAnd(fused, to, source, QPoint(3, 1), QSize(690, 410), target);
+      CopyLayer(plain, to, source, QPoint(3, 1), QSize(690, 410));
+      AndLayer(plainTarget, QPoint(0, 0), plain, QPoint(0, 0), plain.size());
+      EXPECT_TRUE(fused == plain);
+      EXPECT_TRUE(target == plainTarget);
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QStaticText>
 
 #include "core/display_settings.h"
 #include "core/shared_state.h"
@@ -217,6 +220,56 @@ TEST_F(ObjectDrawingTest, LabelsOnOnePixelAreMerged) {
   LabelCollector far;
   far.Add(3e9, 0, "far");
   EXPECT_TRUE(far.Collected().empty());
+}
+
+// Labels inside the layer are blended glyph by glyph straight into it; they must leave the pixels the
+// painter's own text does, over any ground, where labels overlap, and at the edges and the clip where
+// the painter writes them.
+TEST_F(ObjectDrawingTest, LabelsBlendedIntoTheLayerMatchThePaintersText) {
+  QImage ground(400, 300, QImage::Format_RGB32);
+  QRandomGenerator random(17);
+  for (int y = 0; y < ground.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(ground.scanLine(y));
+    for (int x = 0; x < ground.width(); ++x) row[x] = random.generate() | 0xFF000000u;
+  }
+  struct Case {
+    const char* name;
+    QPoint origin;
+    std::optional<QRect> clip;
+  };
+  const Case cases[] = {{"whole layer", QPoint(0, 0), std::nullopt}, {"shifted and clipped", QPoint(30, 12), QRect(5, 5, 300, 200)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LabelCollector labels;
+    const char* texts[] = {"PO-2-P0", "SL-0-P3/PS-0-P1", "AVAW//fi", "T1", "M", "KRE-12-M/Z"};
+    for (int i = 0; i < 60; ++i) labels.Add(-6 + (i * 37) % 400, 2 + (i * 53) % 300, QString::fromLatin1(texts[i % 6]));
+    for (int i = 0; i < 30; ++i) labels.Add(120 + i, 140 + (i % 3), "PL-0-P" + QString::number(i));  // overlapping
+    layer_ = ground.copy();
+    QFont font;
+    {
+      Canvas canvas(&layer_, c.origin);
+      canvas.SetClipRect(c.clip);
+      DrawReferencePoints(canvas, labels);
+      font = canvas.Font;
+      font.setBold(true);
+    }
+    QImage expected = ground.copy();
+    {
+      QPainter p(&expected);
+      p.translate(c.origin);
+      if (c.clip) p.setClipRect(*c.clip);
+      p.setFont(font);
+      p.setPen(Qt::black);
+      for (const PointLabel& label : labels.Merged()) {
+        QStaticText text(label.text);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), font);
+        p.drawStaticText(QPoint(label.x + 4, label.y - 8), text);
+      }
+    }
+    EXPECT_TRUE(layer_ == expected);
+    EXPECT_FALSE(layer_ == ground);
+  }
 }
 
 TEST_F(ObjectDrawingTest, TransformationPointsAreMarkedAndMergedWithThePaintersLabels) {

@@ -197,24 +197,28 @@ TEST(GdiCanvas, LinesStartingJustOutsideTheImageWriteNothingThere) {
 }
 
 TEST(GdiCanvas, SmallEllipsesFromTheSpriteCacheEqualTheDirectlyDrawnOnes) {
-  // Sizes, places (also across the edges and under a shift) and colours as the markers use them.
+  // Sizes, places (also across the edges, under a shift and a clip) and colours as the markers use them;
+  // sprites lying wholly inside are written straight into the image.
   int mismatches = 0;
-  for (const QColor& brush : {QColor(Qt::red), QColor(Qt::transparent)}) {
-    for (int size : {1, 2, 6, 7, 12, 24, 30}) {
-      for (const QPoint& at : {QPoint(5, 5), QPoint(-3, 10), QPoint(35, 26), QPoint(17, 2)}) {
-        auto draw = [&](bool direct) {
-          return Drawn([&](QPainter& p) {
-            p.translate(1, 2);
-            p.setPen(MakeGdiPen(Qt::black));
-            if (brush.alpha() == 0) p.setBrush(Qt::NoBrush);
-            else p.setBrush(brush);
-            if (direct) p.drawEllipse(QRect(at.x(), at.y(), size - 1, size - 1));
-            else GdiEllipse(p, at.x(), at.y(), at.x() + size, at.y() + size);
-          });
-        };
-        const QImage cached = draw(false);
-        const QImage reference = draw(true);
-        mismatches += Mismatches(cached, [&](int x, int y) { return reference.pixel(x, y); });
+  for (const bool clipped : {false, true}) {
+    for (const QColor& brush : {QColor(Qt::red), QColor(Qt::transparent)}) {
+      for (int size : {1, 2, 6, 7, 12, 24, 30}) {
+        for (const QPoint& at : {QPoint(5, 5), QPoint(-3, 10), QPoint(35, 26), QPoint(17, 2)}) {
+          auto draw = [&](bool direct) {
+            return Drawn([&](QPainter& p) {
+              p.translate(1, 2);
+              if (clipped) p.setClipRect(QRect(2, 3, 30, 20));
+              p.setPen(MakeGdiPen(Qt::black));
+              if (brush.alpha() == 0) p.setBrush(Qt::NoBrush);
+              else p.setBrush(brush);
+              if (direct) p.drawEllipse(QRect(at.x(), at.y(), size - 1, size - 1));
+              else GdiEllipse(p, at.x(), at.y(), at.x() + size, at.y() + size);
+            });
+          };
+          const QImage cached = draw(false);
+          const QImage reference = draw(true);
+          mismatches += Mismatches(cached, [&](int x, int y) { return reference.pixel(x, y); });
+        }
       }
     }
   }
@@ -348,6 +352,44 @@ TEST(GdiCanvas, CosmeticPenStylesHaveGdiRunsAndWidePensAreSolid) {
     EXPECT_EQ(MakeGdiPen(Qt::red, 0, style).width(), 1);
   }
   EXPECT_EQ(MakeGdiPen(Qt::red, 1, GdiPenStyle::Null).style(), Qt::NoPen);
+}
+
+// Whole-pixel patterns are walked by a table, longer or fractional ones by counting along the pattern;
+// both ink pixel i of a polyline exactly when the pattern at (offset + i) is in a dash.
+TEST(GdiCanvas, DashPatternsInkTheirPixelsAlongThePolyline) {
+  struct Case {
+    QList<qreal> pattern;
+    qreal offset;
+  };
+  const Case cases[] = {{{5, 3, 2, 4}, 0}, {{5, 3, 2, 4}, 9}, {{40, 30}, 13}, {{2.5, 1.5}, 0}, {{1, 0, 2, 3}, -4}};
+  const QPoint corners[] = {{0, 2}, {17, 2}, {31, 2}, {118, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    QPen pen(Qt::black, 1, Qt::CustomDashLine);
+    pen.setDashPattern(c.pattern);
+    pen.setDashOffset(c.offset);
+    const QImage image = Drawn(
+        [&](QPainter& p) {
+          p.setPen(pen);
+          GdiPolyline(p, corners);
+        },
+        120, 4);
+    qreal total = 0;
+    for (qreal d : c.pattern) total += d;
+    int wrong = 0;
+    for (int x = 0; x < 118; ++x) {
+      qreal at = std::fmod(std::fmod(c.offset, total) + total + x, total);
+      bool inked = false;
+      for (qsizetype i = 0; i < c.pattern.size(); at -= c.pattern[i], ++i) {
+        if (at < c.pattern[i]) {
+          inked = i % 2 == 0;
+          break;
+        }
+      }
+      wrong += Inked(image, x, 2) != inked;
+    }
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 TEST(GdiCanvas, PieRunsCounterClockwiseBetweenRaysFromTheCentre) {

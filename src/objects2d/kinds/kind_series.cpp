@@ -115,7 +115,7 @@ void PaintPolygons(Kind kind, ObjectPainter& painter) {
       const Extended sx = P::Sx(p.x), sy = P::Sy(p.y);
       screen.emplace_back(double(NearestPixel(sx)), double(NearestPixel(sy)));
       PointRelation(painter, kind, r, source, relation, k, {true, true});
-      if (LabelsVisible) painter.LabelPoint(sx, sy, ObjectLabel(kind, n) + QStringLiteral("-P") + QString::number(k));
+      if (LabelsVisible) painter.LabelPoint(sx, sy, ObjectPointLabel(kind, n, k));
     }
     PenOf(painter, r);
     painter.Brush(r.Get(TPolygon::BrushColor), r.Get(TPolygon::Filled) != 0, r.Get(TPolygon::BrushStyle));
@@ -141,7 +141,7 @@ void PaintPolylines(Kind kind, ObjectPainter& painter) {
       painter.canvas().Brush.Style = GdiBrushStyle::Clear;
       PointRelation(painter, kind, r, source, relation, k, {true, true});
       if (LabelsVisible)
-        painter.LabelPoint(sx, sy, ObjectLabel(kind, n) + QStringLiteral("-P") + QString::number(k + 1));
+        painter.LabelPoint(sx, sy, ObjectPointLabel(kind, n, k + 1));
     }
     PenOf(painter, r);
     painter.canvas().Brush.Style = GdiBrushStyle::Clear;
@@ -164,7 +164,7 @@ void PaintPointSeries(Kind kind, ObjectPainter& painter) {
       const Extended sx = P::Sx(p.x), sy = P::Sy(p.y);
       painter.Ellipse(sx + d, sy - d, sx - d, sy + d);
       PointRelation(painter, kind, r, source, relation, k, {false, true});
-      if (LabelsVisible) painter.LabelAt(sx, sy, ObjectLabel(kind, n) + QStringLiteral("-P") + QString::number(k));
+      if (LabelsVisible) painter.LabelAt(sx, sy, ObjectPointLabel(kind, n, k));
     }
   }
 }
@@ -202,9 +202,8 @@ void PaintSegmentSeries(Kind kind, ObjectPainter& painter) {
         DrawRelationBlock(painter, relation, from, ends);
       }
       if (LabelsVisible) {
-        const QString prefix = ObjectLabel(kind, n) + QStringLiteral("-P");
-        painter.LabelPoint(P::Sx(ends[0].x), P::Sy(ends[0].y), prefix + QString::number(2 * k));
-        painter.LabelPoint(P::Sx(ends[1].x), P::Sy(ends[1].y), prefix + QString::number(2 * k + 1));
+        painter.LabelPoint(P::Sx(ends[0].x), P::Sy(ends[0].y), ObjectPointLabel(kind, n, 2 * k));
+        painter.LabelPoint(P::Sx(ends[1].x), P::Sy(ends[1].y), ObjectPointLabel(kind, n, 2 * k + 1));
       }
     }
   }
