@@ -1514,6 +1514,7 @@ bool TForm2::FormClose() {
   }
   TangentSecantMode = DemoActive = DemoNumber = DemoMouseDriven = 0;
   if (GraphSteps().ClearAllObjects) GraphSteps().ClearAllObjects();
+  if (GraphSteps().MouseUnitClose) GraphSteps().MouseUnitClose();
   ReleasePanels([](const QString& cls) {
     if (cls != "TForm293" || !TopicFormExists("TForm32")) return;
     if (auto* count = TopicControl<QLineEdit>("TForm32", "Ed_Anzahl"))

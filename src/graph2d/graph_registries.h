@@ -168,6 +168,10 @@ struct GraphWindowSteps {
   std::function<void()> PaintLegend;           // writes the legend into LegendLayer
   std::function<int()> ObjectCount;            // keys in ObjectList; empty: 0
   std::function<void()> ClearAllObjects;       // empties the 2D object store
+  // ClearAllObjects(ResetCommands): with true also the undo point, the empty-store command state
+  // and the picture; empty: the store alone through ClearAllObjects.
+  std::function<void(bool resetCommands)> ClearAllObjectsWith;
+  std::function<void()> MouseUnitClose;  // the mouse handling's close hook
   std::function<bool()> SaveObjectFile;        // "Save object file": true when saved; empty: false
   std::function<void(int)> UpdateObjectCommands;
   std::function<void()> LoadExampleObjectFile;

@@ -343,8 +343,11 @@ void UpdateGripScreenCoords() {
   if (GraphSteps().UpdateGripScreenCoords) GraphSteps().UpdateGripScreenCoords();
 }
 
-void ClearAllObjects(bool /*resetCommands*/) {
-  if (GraphSteps().ClearAllObjects) GraphSteps().ClearAllObjects();
+void ClearAllObjects(bool resetCommands) {
+  if (GraphSteps().ClearAllObjectsWith)
+    GraphSteps().ClearAllObjectsWith(resetCommands);
+  else if (GraphSteps().ClearAllObjects)
+    GraphSteps().ClearAllObjects();
 }
 
 }  // namespace kv

@@ -17,6 +17,7 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
+#include "objects2d/object_visibility_commands.h"
 #include "platform/message_box.h"
 
 namespace kv {
@@ -343,6 +344,7 @@ void InstallObjectFileCommands() {
   GraphWindowSteps& steps = GraphSteps();
   steps.ObjectCount = ObjectCount;
   steps.ClearAllObjects = ClearObjectStores;
+  steps.ClearAllObjectsWith = ClearAllObjectsWith;
   steps.LoadObjectFile = LoadObjectFile;
   steps.SaveObjectFile = [] { return M_ObjektdateispeichernunterClick(nullptr); };
 }

@@ -208,6 +208,7 @@ void Btn_OperationsformularClick() {
 }
 
 void InstallObjectTrapCommands() {
+  GraphSteps().MouseUnitClose = MouseUnitClose;
   RegisterGraphCommand(QStringLiteral("M_ObjektfangbereichClick"), [](QObject*) { M_ObjektfangbereichClick(); });
   RegisterGraphCommand(QStringLiteral("P_ObjektfangbereichClick"), [](QObject*) { P_ObjektfangbereichClick(); });
   RegisterGraphCommand(QStringLiteral("M_Objektfang2Click"), [](QObject*) { M_Objektfang2Click(); });

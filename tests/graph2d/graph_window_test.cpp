@@ -467,6 +467,11 @@ TEST_F(GraphWindowTest, SaveQuestionOnClose) {
     int saves = 0;
     GraphSteps().ObjectCount = [] { return 2; };
     GraphSteps().ClearAllObjects = [&] { ++cleared; };
+    int closeHooks = 0;
+    GraphSteps().MouseUnitClose = [&] {
+      EXPECT_EQ(cleared, 1) << "after the store is emptied";
+      ++closeHooks;
+    };
     GraphSteps().SaveObjectFile = [&] {
       ++saves;
       return c.saveResult;
@@ -479,6 +484,7 @@ TEST_F(GraphWindowTest, SaveQuestionOnClose) {
       EXPECT_EQ(f->isVisible(), c.staysOpen);
       if (c.staysOpen) {
         EXPECT_EQ(cleared, 0);
+        EXPECT_EQ(closeHooks, 0);
         EXPECT_EQ(DemoNumber, 48);
         GraphSteps().SaveObjectFile = [] { return true; };  // the second try saves
       }
@@ -487,6 +493,7 @@ TEST_F(GraphWindowTest, SaveQuestionOnClose) {
     EXPECT_EQ(recorder.Indices().value(0), 225);
     EXPECT_EQ(saves, c.answer == MrYes ? 1 : 0);
     EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(closeHooks, 1);
     EXPECT_EQ(ObjectsChanged, c.staysOpen ? 0 : c.changedAfter);
     EXPECT_EQ(DemoNumber, 0);
   }

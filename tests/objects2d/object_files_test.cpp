@@ -10,6 +10,8 @@
 #include "graph2d/graph_picture_commands.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/painter_helpers.h"
+#include "objects2d/object_state.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
 
@@ -101,6 +103,24 @@ TEST_F(ObjectFilesTest, LoadedObjectsKeepTheirIndicesFieldsAndFlags) {
   const QString out = QDir(ProgramDir).filePath("out.obo");
   ASSERT_TRUE(SaveObjectFile(out));
   EXPECT_EQ(Read(out), Fixture("mixed.obo"));
+}
+
+// The graph window's ClearAllObjects(ResetCommands): 0 empties the store alone, 1 also sets the undo
+// point of the empty store.
+TEST_F(ObjectFilesTest, ClearAllObjectsHonoursItsResetArgument) {
+  const size_t kre = size_t(KindIndex(Kind::KRE));
+  ASSERT_TRUE(LoadObjectFile(Write("c.obo", Fixture("one_circle.obo"))));
+  SavedHighIndex.fill(5);
+  ObjectsChanged = 1;
+  ClearAllObjects(false);
+  EXPECT_TRUE(ObjectList.isEmpty());
+  EXPECT_EQ(High(Kind::KRE), -1);
+  EXPECT_EQ(SavedHighIndex[kre], 5) << "the store alone";
+  EXPECT_EQ(ObjectsChanged, 1);
+  ASSERT_TRUE(LoadObjectFile(Write("c.obo", Fixture("one_circle.obo"))));
+  ClearAllObjects(true);
+  EXPECT_TRUE(ObjectList.isEmpty());
+  EXPECT_EQ(SavedHighIndex[kre], -1) << "the undo point of the empty store";
 }
 
 struct DamageCase {
