@@ -1,47 +1,15 @@
 #include "objects2d/Unit135.h"
 
-#include <QGridLayout>
 #include <QLabel>
-
-#include "core/messages.h"
-#include "objects2d/object_geometry.h"
-#include "platform/mask_edit.h"
 
 namespace kv {
 
 QPointer<TForm135> Form135;
 
-TForm135::TForm135(QWidget* parent) : ObjectDialog(Kind::GPE, "Quantity of lines in 2P-Form:", parent) {
+TForm135::TForm135(QWidget* parent)
+    : TwoPointDialog(Kind::GPE, "Quantity of lines in 2P-Form:", 174, "straight line", parent) {
   reportsChanges_ = false;
   Lbl_NameCaption->setText("Name :");
-  Ed_A = NumberEdit("Ed_A");
-  Ed_B = NumberEdit("Ed_B");
-  Ed_C = NumberEdit("Ed_C");
-  Ed_D = NumberEdit("Ed_D");
-  AddPointRow(0, "P1", Ed_A, Ed_B);
-  AddPointRow(1, "P2", Ed_C, Ed_D);
-  for (MaskEdit* edit : {Ed_A, Ed_B, Ed_C, Ed_D}) AddGeometryInput(edit, kCoordinateMask);
-  SetEnterOrder({Ed_A, Ed_B, Ed_C, Ed_D});
 }
-
-void TForm135::ShowRecord(const ObjectRecord& record) {
-  const LinePoints p = TwoPointsOf(record);
-  ShowValue(Ed_A, p.x1);
-  ShowValue(Ed_B, p.y1);
-  ShowValue(Ed_C, p.x2);
-  ShowValue(Ed_D, p.y2);
-}
-
-bool TForm135::CheckInputs() {
-  if (Value(Ed_A) != Value(Ed_C) || Value(Ed_B) != Value(Ed_D)) return true;
-  ShowCatalogMessage(174, {"straight line"}, MsgError);
-  return false;
-}
-
-void TForm135::StoreInputs(ObjectRecord& record) {
-  StoreTwoPoints(record, {Value(Ed_A), Value(Ed_B), Value(Ed_C), Value(Ed_D)});
-}
-
-void TForm135::WriteGrips(ObjectRecord& record) { StoreTwoPointGrips(record); }
 
 }  // namespace kv

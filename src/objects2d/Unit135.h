@@ -3,24 +3,13 @@
 
 #include <QPointer>
 
-#include "objects2d/object_dialog.h"
+#include "objects2d/two_point_dialog.h"
 
 namespace kv {
 
-class TForm135 : public ObjectDialog {
+class TForm135 : public TwoPointDialog {
  public:
   explicit TForm135(QWidget* parent = nullptr);
-
-  MaskEdit* Ed_A;
-  MaskEdit* Ed_B;
-  MaskEdit* Ed_C;
-  MaskEdit* Ed_D;
-
- protected:
-  void ShowRecord(const ObjectRecord& record) override;
-  bool CheckInputs() override;
-  void StoreInputs(ObjectRecord& record) override;
-  void WriteGrips(ObjectRecord& record) override;
 };
 
 extern QPointer<TForm135> Form135;

@@ -3,22 +3,13 @@
 
 #include <QPointer>
 
-#include "objects2d/object_dialog.h"
+#include "objects2d/two_point_dialog.h"
 
 namespace kv {
 
-class TForm160 : public ObjectDialog {
+class TForm160 : public RangeDialog {
  public:
   explicit TForm160(QWidget* parent = nullptr);
-
-  MaskEdit* Ed_A;
-  MaskEdit* Ed_B;
-
- protected:
-  void ShowRecord(const ObjectRecord& record) override;
-  bool CheckInputs() override;
-  void StoreInputs(ObjectRecord& record) override;
-  void WriteGrips(ObjectRecord& record) override;
 };
 
 extern QPointer<TForm160> Form160;

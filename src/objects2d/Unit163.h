@@ -3,25 +3,16 @@
 
 #include <QPointer>
 
-#include "objects2d/object_dialog.h"
+#include "objects2d/two_point_dialog.h"
 
 namespace kv {
 
-class TForm163 : public ObjectDialog {
+class TForm163 : public TwoPointDialog {
  public:
   explicit TForm163(QWidget* parent = nullptr);
 
-  MaskEdit* Ed_A;
-  MaskEdit* Ed_B;
-  MaskEdit* Ed_C;
-  MaskEdit* Ed_D;
-
  protected:
   void NewRecordDefaults(ObjectRecord& record) override;
-  void ShowRecord(const ObjectRecord& record) override;
-  bool CheckInputs() override;
-  void StoreInputs(ObjectRecord& record) override;
-  void WriteGrips(ObjectRecord& record) override;
 };
 
 extern QPointer<TForm163> Form163;
