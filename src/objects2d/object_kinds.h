@@ -94,6 +94,13 @@ struct GroupMoveRule {
   bool markedAcrossBlocks = false;           // a marked object moves even when it is in another block
   std::function<void(ObjectRecord&)> after;  // what a member recomputes once its fields are set
   bool TakesPart() const { return !fields.empty(); }
+  // The reference grip (entry 0 of x, y and pixel) and the fields that move with it.
+  void Set(Field<double> x, Field<double> y, const PixelField& pixel, std::vector<MovedField> moved) {
+    referenceX = x;
+    referenceY = y;
+    referencePixel = pixel;
+    fields = std::move(moved);
+  }
 };
 
 // What a record family's module supplies for its kinds; an empty slot does nothing.

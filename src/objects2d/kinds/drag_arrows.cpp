@@ -22,10 +22,7 @@ void InstallArrowDragRules() {
       AppendPoints(r, A::GripX, A::GripY, 0, 2, points);
     };
     GroupMoveRule& move = c.groupMove;
-    move.referenceX = A::GripX;
-    move.referenceY = A::GripY;
-    move.referencePixel = A::GripPixels;
-    move.fields = {MovedX(46, 94, 2), MovedY(62, 110, 2), MovedPixelArrays(78, 126, 2)};
+    move.Set(A::GripX, A::GripY, A::GripPixels, {MovedX(46, 94, 2), MovedY(62, 110, 2), MovedPixelArrays(78, 126, 2)});
   }
 }
 

@@ -96,10 +96,7 @@ void InstallPart(Kind kind, const PartGripFields& f, std::vector<MovedField> fie
     AppendPoints(r, f.centreGripX, f.centreGripY, 0, 1, points);
   };
   GroupMoveRule& move = c.groupMove;
-  move.referenceX = f.centreGripX;
-  move.referenceY = f.centreGripY;
-  move.referencePixel = f.centreGripPixel;
-  move.fields = std::move(fields);
+  move.Set(f.centreGripX, f.centreGripY, f.centreGripPixel, std::move(fields));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The record fields that dragging grips and moving blocks read and write: every grip's world and pixel
 // position, the anchors, the derived values the drag keeps in line, and the block-offset companions.
-// Pixel fields are laid out as the grip vocabulary has them.
+// Each kind's namespace takes the record layout's names and adds the pixel fields and the drag's own names.
 #pragma once
 
 #include "objects2d/grip_fields.h"
@@ -16,82 +16,81 @@ constexpr PixelField PxA(quint32 offset, quint32 entries) {
 }
 
 namespace Kreis {  // KRE KRV KKO KDP
-inline constexpr auto CentreX = F(11), CentreY = F(19), Radius = F(27);
-inline constexpr auto PointAnchorX = F(37, 3), PointAnchorY = F(61, 3), RadiusAnchor = F(85);
-inline constexpr auto CentreAnchorX = F(93), CentreAnchorY = F(101);
-inline constexpr auto CentreGripX = F(109), CentreGripY = F(117), GripX = F(125, 4), GripY = F(157, 4);
-inline constexpr auto CentreGripPixel = Px(189), GripPixels = PxA(197, 4);
-inline constexpr auto CirclePointX = F(481, 3), CirclePointY = F(505, 3);
-inline constexpr auto EquationCentreX = F(529), EquationCentreY = F(537), EquationRadiusSquared = F(545),
-                      EquationConstant = F(553);
+using namespace TKreis;
+inline constexpr auto CentreGripPixel = PixelArrays(TKreis::CentreGripScreenX, TKreis::CentreGripScreenY);
+inline constexpr auto GripPixels = PixelArrays(TKreis::GripScreenX, TKreis::GripScreenY);
 }  // namespace Kreis
 
 namespace Vieleck {  // VIE
-inline constexpr auto Radius = F(21), CentreX = F(29), CentreY = F(37);
-inline constexpr auto CentreGripX = F(1685), CentreGripY = F(1693), GripX = F(1701, 4), GripY = F(1733, 4);
-inline constexpr auto CentreGripPixel = Px(1765), GripPixels = PxA(1773, 4);
+using namespace TVieleck;
+inline constexpr auto CentreGripPixel = PixelArrays(TVieleck::CentreGripScreenX, TVieleck::CentreGripScreenY);
+inline constexpr auto GripPixels = PixelArrays(TVieleck::GripScreenX, TVieleck::GripScreenY);
 }  // namespace Vieleck
 
 namespace Ellipse {  // ELL
-inline constexpr auto CentreX = F(11), CentreY = F(19), SemiAxisX = F(27), SemiAxisY = F(35), RotationAngle = F(43);
-inline constexpr auto CentreGripX = F(53), CentreGripY = F(61), GripX = F(69, 4), GripY = F(101, 4);
-inline constexpr auto CentreGripPixel = Px(133), GripPixels = PxA(141, 4);
-inline constexpr auto AxisEnds = F(577, 8);  // four (x, y) pairs
+using namespace TEllipse;
+inline constexpr auto RotationAngle = TEllipse::SelfRotationAngle;
+inline constexpr auto CentreGripPixel = PixelArrays(TEllipse::CentreGripScreenX, TEllipse::CentreGripScreenY);
+inline constexpr auto GripPixels = PixelArrays(TEllipse::GripScreenX, TEllipse::GripScreenY);
 }  // namespace Ellipse
 
 namespace Rechteck {  // REC
-inline constexpr auto RectX1 = F(13), RectX2 = F(21), RectY1 = F(29), RectY2 = F(37);
-inline constexpr auto CentreGripX = F(77), CentreGripY = F(85), CornerOffsetX = F(93, 4), CornerOffsetY = F(125, 4);
-inline constexpr auto CornerX = F(157, 4), CornerY = F(189, 4);
-inline constexpr auto CentreGripPixel = Px(221), GripPixels = PxA(229, 4);
-inline constexpr auto RotationAngle = F(465);
+using namespace TRechteck;
+inline constexpr auto RectX1 = TRechteck::X1, RectX2 = TRechteck::X2, RectY1 = TRechteck::Y1, RectY2 = TRechteck::Y2;
+inline constexpr auto RotationAngle = TRechteck::SelfRotationAngle;
+inline constexpr auto CentreGripPixel = PixelArrays(TRechteck::CentreGripScreenX, TRechteck::CentreGripScreenY);
+inline constexpr auto GripPixels = PixelArrays(TRechteck::GripScreenX, TRechteck::GripScreenY);
 }  // namespace Rechteck
 
 namespace Dreieck {  // DRE
-inline constexpr auto VertexX1 = F(13), VertexY1 = F(21), VertexX2 = F(29), VertexY2 = F(37), VertexX3 = F(45),
-                      VertexY3 = F(53);
-inline constexpr auto CentreAnchorX = F(61), CentreAnchorY = F(69), GripAnchorX = F(77, 3), GripAnchorY = F(101, 3);
-inline constexpr auto CentreGripX = F(125), CentreGripY = F(133), GripX = F(141, 3), GripY = F(165, 3);
-inline constexpr auto CentreGripPixel = Px(189), GripPixels = Px(197, 3);
+using namespace TDreieck;
+inline constexpr auto VertexX1 = TDreieck::X1, VertexY1 = TDreieck::Y1, VertexX2 = TDreieck::X2, VertexY2 = TDreieck::Y2,
+                      VertexX3 = TDreieck::X3, VertexY3 = TDreieck::Y3;
+inline constexpr auto CentreGripPixel = PixelArrays(TDreieck::CentreGripScreenX, TDreieck::CentreGripScreenY);
+inline constexpr auto GripPixels = Px(197, 3);
 }  // namespace Dreieck
 
 // KRS (TKreisAbschnitt) and KRA KRB (TKreisAusschnitt) share the geometry fields; their grips lie apart.
 namespace CirclePart {
-inline constexpr auto CentreX = F(11), CentreY = F(19), Radius = F(27), ArcAngle = F(35);
-inline constexpr auto ChordX1 = F(43), ChordY1 = F(51), ChordX2 = F(59), ChordY2 = F(67);
-inline constexpr auto SegmentHeight = F(85);  // KRS only
+using namespace TKreisAbschnitt;
+static_assert(TKreisAbschnitt::ChordY2.offset == TKreisAusschnitt::ChordY2.offset);
 }  // namespace CirclePart
 namespace Abschnitt {  // KRS
-inline constexpr auto CentreGripX = F(97), CentreGripY = F(105), GripX = F(113, 2), GripY = F(129, 2);
-inline constexpr auto CentreGripPixel = Px(145), GripPixels = PxA(153, 2);
+using namespace TKreisAbschnitt;
+inline constexpr auto CentreGripPixel = PixelArrays(TKreisAbschnitt::CentreGripScreenX, TKreisAbschnitt::CentreGripScreenY);
+inline constexpr auto GripPixels = PixelArrays(TKreisAbschnitt::GripScreenX, TKreisAbschnitt::GripScreenY);
 }  // namespace Abschnitt
+
 namespace Ausschnitt {  // KRA KRB
-inline constexpr auto CentreGripX = F(156), CentreGripY = F(164), GripX = F(172, 2), GripY = F(188, 2);
-inline constexpr auto CentreGripPixel = Px(204), GripPixels = PxA(212, 2);
+using namespace TKreisAusschnitt;
+inline constexpr auto CentreGripPixel = PixelArrays(TKreisAusschnitt::CentreGripScreenX, TKreisAusschnitt::CentreGripScreenY);
+inline constexpr auto GripPixels = PixelArrays(TKreisAusschnitt::GripScreenX, TKreisAusschnitt::GripScreenY);
 }  // namespace Ausschnitt
 
 namespace Gerade {  // GSE GPE GTE GHE GVE
-inline constexpr auto Slope = F(45), Intercept = F(53);
-inline constexpr auto GripX = F(128, 2), GripY = F(144, 2);
-inline constexpr auto GripPixels = PxA(160, 2);
+using namespace TGerade;
+inline constexpr auto GripPixels = PixelArrays(TGerade::GripScreenX, TGerade::GripScreenY);
 }  // namespace Gerade
+
 namespace Pfeil {  // STR PFE PFD, and TRange (BHO BVE) at the same places
-inline constexpr auto GripX = F(46, 2), GripY = F(62, 2);
-inline constexpr auto GripPixels = PxA(78, 2);
+using namespace TPfeil;
+inline constexpr auto GripPixels = PixelArrays(TPfeil::GripScreenX, TPfeil::GripScreenY);
 }  // namespace Pfeil
 
 // The three one-grip records.
 namespace Punkt {
-inline constexpr auto GripX = F(37), GripY = F(45);
-inline constexpr auto GripPixels = Px(53);
+using namespace TPunkt;
+inline constexpr auto GripPixels = PixelArrays(TPunkt::GripScreenX, TPunkt::GripScreenY);
 }  // namespace Punkt
+
 namespace TextLine {
-inline constexpr auto GripX = F(177), GripY = F(185);
-inline constexpr auto GripPixels = Px(193);
+using namespace TTextLine;
+inline constexpr auto GripPixels = PixelArrays(TTextLine::GripScreenX, TTextLine::GripScreenY);
 }  // namespace TextLine
+
 namespace TextField {
-inline constexpr auto GripX = F(2189), GripY = F(2197);
-inline constexpr auto GripPixels = Px(2205);
+using namespace TTextField;
+inline constexpr auto GripPixels = PixelArrays(TTextField::GripScreenX, TTextField::GripScreenY);
 }  // namespace TextField
 
 // POL PLY PUF: a centre grip and one grip per point, with anchors.

@@ -195,11 +195,9 @@ void InstallFigureDragRules() {
     AppendPoints(r, E::GripX, E::GripY, 0, 4, points);
     AppendPoints(r, E::CentreGripX, E::CentreGripY, 0, 1, points);
   };
-  ellipse.groupMove.referenceX = E::CentreGripX;
-  ellipse.groupMove.referenceY = E::CentreGripY;
-  ellipse.groupMove.referencePixel = E::CentreGripPixel;
-  ellipse.groupMove.fields = {MovedX(53, 173),       MovedY(61, 181),        MovedX(69, 189, 4),
-                              MovedY(101, 221, 4),   MovedPixels(133, 253), MovedPixelArrays(141, 261, 4)};
+  ellipse.groupMove.Set(E::CentreGripX, E::CentreGripY, E::CentreGripPixel,
+                        {MovedX(53, 173), MovedY(61, 181), MovedX(69, 189, 4), MovedY(101, 221, 4),
+                         MovedPixels(133, 253), MovedPixelArrays(141, 261, 4)});
 
   KindCapabilities& rectangle = Capabilities(Kind::REC);
   rectangle.dragGrip = [](ObjectRecord& r, HeldGrip held, int g, const DragMouse& m) {
@@ -212,11 +210,9 @@ void InstallFigureDragRules() {
   rectangle.trapPoints = [](const ObjectRecord& r, std::vector<QPointF>& points) {
     AppendPoints(r, R::CornerX, R::CornerY, 0, 4, points);
   };
-  rectangle.groupMove.referenceX = R::CentreGripX;
-  rectangle.groupMove.referenceY = R::CentreGripY;
-  rectangle.groupMove.referencePixel = R::CentreGripPixel;
-  rectangle.groupMove.fields = {MovedX(77, 261),      MovedY(85, 269),        MovedX(157, 341, 4),
-                                MovedY(189, 373, 4),  MovedPixels(221, 405), MovedPixelArrays(229, 413, 4)};
+  rectangle.groupMove.Set(R::CentreGripX, R::CentreGripY, R::CentreGripPixel,
+                          {MovedX(77, 261), MovedY(85, 269), MovedX(157, 341, 4), MovedY(189, 373, 4),
+                           MovedPixels(221, 405), MovedPixelArrays(229, 413, 4)});
 
   KindCapabilities& triangle = Capabilities(Kind::DRE);
   triangle.dragGrip = [](ObjectRecord& r, HeldGrip held, int g, const DragMouse& m) {
@@ -231,12 +227,10 @@ void InstallFigureDragRules() {
     AppendPoints(r, T::GripX, T::GripY, 0, 3, points);
     AppendPoints(r, T::CentreGripX, T::CentreGripY, 0, 1, points);
   };
-  triangle.groupMove.referenceX = T::CentreGripX;
-  triangle.groupMove.referenceY = T::CentreGripY;
-  triangle.groupMove.referencePixel = T::CentreGripPixel;
-  triangle.groupMove.fields = {MovedX(125, 285),    MovedY(133, 293),    MovedX(61, 221),         MovedY(69, 229),
-                               MovedX(141, 301, 3), MovedY(165, 325, 3), MovedX(77, 237, 3),      MovedY(101, 261, 3),
-                               MovedPixels(189, 349), MovedPixels(197, 357, 3)};
+  triangle.groupMove.Set(
+      T::CentreGripX, T::CentreGripY, T::CentreGripPixel,
+      {MovedX(125, 285), MovedY(133, 293), MovedX(61, 221), MovedY(69, 229), MovedX(141, 301, 3), MovedY(165, 325, 3),
+       MovedX(77, 237, 3), MovedY(101, 261, 3), MovedPixels(189, 349), MovedPixels(197, 357, 3)});
 }
 
 }  // namespace kv

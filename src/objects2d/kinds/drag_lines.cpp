@@ -65,10 +65,8 @@ void InstallLineDragRules() {
     };
     if (oneGrip) continue;
     GroupMoveRule& move = c.groupMove;
-    move.referenceX = G::GripX;
-    move.referenceY = G::GripY;
-    move.referencePixel = G::GripPixels;
-    move.fields = {MovedX(128, 176, 2), MovedY(144, 192, 2), MovedPixelArrays(160, 208, 2)};
+    move.Set(G::GripX, G::GripY, G::GripPixels,
+             {MovedX(128, 176, 2), MovedY(144, 192, 2), MovedPixelArrays(160, 208, 2)});
     if (kind == Kind::GTE)
       move.after = [](ObjectRecord& r) { LineThroughGrips(r, r.Get(G::GripX, 0), r.Get(G::GripY, 0)); };
   }

@@ -35,10 +35,9 @@ void InstallPointTextDragRules() {
     };
     c.trapPoints = [f](const ObjectRecord& r, std::vector<QPointF>& points) { AppendPoints(r, f.x, f.y, 0, 1, points); };
     GroupMoveRule& move = c.groupMove;
-    move.referenceX = f.x;
-    move.referenceY = f.y;
-    move.referencePixel = f.pixel;
-    move.fields = {MovedX(f.x.offset, f.offsetX), MovedY(f.y.offset, f.offsetY), MovedPixels(f.pixel.x.offset, f.offsetPixel)};
+    move.Set(
+        f.x, f.y, f.pixel,
+        {MovedX(f.x.offset, f.offsetX), MovedY(f.y.offset, f.offsetY), MovedPixels(f.pixel.x.offset, f.offsetPixel)});
   }
   // The ranges keep their grips where the arrows do; they never take part in a block move.
   namespace A = dragf::Pfeil;

@@ -50,10 +50,7 @@ void InstallPointList(Kind kind, const dragf::PointListFields& f, std::vector<Mo
     AppendPoints(r, f.gripX, f.gripY, 0, PointsOf(f, r), points);
   };
   GroupMoveRule& move = c.groupMove;
-  move.referenceX = f.centreGripX;
-  move.referenceY = f.centreGripY;
-  move.referencePixel = f.centreGripPixel;
-  move.fields = std::move(fields);
+  move.Set(f.centreGripX, f.centreGripY, f.centreGripPixel, std::move(fields));
   move.itemCount = f.count;
   move.markedAcrossBlocks = markedAcross;
 }
@@ -87,10 +84,7 @@ void InstallSegmentList(Kind kind, const dragf::SegmentListFields& f, std::vecto
     AppendPoints(r, f.endGripX, f.endGripY, 0, n, points);
   };
   GroupMoveRule& move = c.groupMove;
-  move.referenceX = f.centreGripX;
-  move.referenceY = f.centreGripY;
-  move.referencePixel = f.centreGripPixel;
-  move.fields = std::move(fields);
+  move.Set(f.centreGripX, f.centreGripY, f.centreGripPixel, std::move(fields));
   move.itemCount = f.last;
   move.countIsLast = true;
   move.markedAcrossBlocks = true;
