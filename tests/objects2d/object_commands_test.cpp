@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QToolButton>
 #include <cmath>
 #include <functional>
@@ -17,11 +18,14 @@
 #include "graph2d/graph_modules.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/view_transform.h"
+#include "objects2d/grips.h"
 #include "objects2d/object_command_state.h"
 #include "objects2d/object_creation_commands.h"
 #include "objects2d/object_dialog.h"
 #include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_drawing.h"
+#include "objects2d/object_kinds.h"
 #include "objects2d/object_modules.h"
 #include "objects2d/object_state.h"
 #include "shell/demonstration_commands.h"
@@ -110,6 +114,24 @@ TEST_F(ObjectCommandsTest, ACircleWithCentreAndRadiusIsDrawnAndClosingAsksToSave
         EXPECT_GT(right, 0);
         EXPECT_GT(top, 0);
         EXPECT_EQ(CountNearPoint(ObjectLayer, ScreenPoint(1, 1), 1, qRgb(0, 0, 0)) > 0, false);
+        // Its pickers are drawn: the red centre picker and a black one at the right grip.
+        const GripVocabulary& grips = Capabilities(Kind::KRE).grips;
+        const QPoint centre = grips.centre.pixel.Get(Objects(Kind::KRE)[0], 0);
+        EXPECT_GT(CountNearPoint(ObjectLayer, centre, TrapRadius, qRgb(255, 0, 0)), 10);
+        EXPECT_GT(CountNearPoint(ObjectLayer, grips.outer.pixel.Get(Objects(Kind::KRE)[0], 0), TrapRadius,
+                                 qRgb(0, 0, 0)),
+                  10);
+        // Dragging the centre picker 30 pixels right moves the circle there.
+        const QPoint press = centre + QPoint(kMouseOffsetX, 0);
+        QTest::mousePress(window.Pb_PaintBox1, Qt::LeftButton, {}, press);
+        QTest::mouseMove(window.Pb_PaintBox1, press + QPoint(15, 0));
+        QTest::mouseMove(window.Pb_PaintBox1, press + QPoint(30, 0));
+        QTest::mouseRelease(window.Pb_PaintBox1, Qt::LeftButton, {}, press + QPoint(30, 0));
+        EXPECT_NEAR(Objects(Kind::KRE)[0].Get(TKreis::CentreX), 1 + 30 * ScaleX, ScaleX);
+        EXPECT_NEAR(Objects(Kind::KRE)[0].Get(TKreis::CentreY), 1, ScaleY);
+        EXPECT_DOUBLE_EQ(Objects(Kind::KRE)[0].Get(TKreis::Radius), 2);
+        EXPECT_GT(CountNearPoint(ObjectLayer, ScreenPoint(3 + 30 * ScaleX, 1), 1, qRgb(0, 0, 0)), 0);
+        EXPECT_EQ(CountNearPoint(ObjectLayer, ScreenPoint(1, 3), 1, qRgb(0, 0, 0)), 0) << "the old circle is gone";
         EXPECT_TRUE(window.Item("M_Eigenschaft")->isEnabled());
         EXPECT_TRUE(window.Item("M_Loeschen_Holen")->isEnabled());
         EXPECT_FALSE(window.Item("M_Letzte_OP")->isEnabled());
