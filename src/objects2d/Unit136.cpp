@@ -1,29 +1,9 @@
 #include "objects2d/Unit136.h"
 
-#include <QGridLayout>
-#include <QLabel>
-
-#include "platform/mask_edit.h"
-
 namespace kv {
 
 QPointer<TForm136> Form136;
 
-TForm136::TForm136(QWidget* parent) : ObjectDialog(Kind::GHE, "Quantity of hor. straight lines:", parent) {
-  Ed_A = NumberEdit("Ed_A");
-  InputGrid->addWidget(InputLabel("Y ="), 0, 0);
-  InputGrid->addWidget(Ed_A, 0, 1);
-  AddGeometryInput(Ed_A, kCoordinateMask);
-}
-
-void TForm136::ShowRecord(const ObjectRecord& record) { ShowValue(Ed_A, record.Get(TGerade::X1)); }
-
-void TForm136::StoreInputs(ObjectRecord& record) { record.Set(TGerade::X1, Value(Ed_A)); }
-
-// Grip 1 and the other coordinates stay as they are.
-void TForm136::WriteGrips(ObjectRecord& record) {
-  record.Set(TGerade::GripX, record.Get(TGerade::X1), 0);
-  record.Set(TGerade::GripY, record.Get(TGerade::Y1), 0);
-}
+TForm136::TForm136(QWidget* parent) : AxisLineDialog(Kind::GHE, "Quantity of hor. straight lines:", "Y =", parent) {}
 
 }  // namespace kv

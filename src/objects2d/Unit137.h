@@ -3,20 +3,13 @@
 
 #include <QPointer>
 
-#include "objects2d/object_dialog.h"
+#include "objects2d/two_point_dialog.h"
 
 namespace kv {
 
-class TForm137 : public ObjectDialog {
+class TForm137 : public AxisLineDialog {
  public:
   explicit TForm137(QWidget* parent = nullptr);
-
-  MaskEdit* Ed_A;
-
- protected:
-  void ShowRecord(const ObjectRecord& record) override;
-  void StoreInputs(ObjectRecord& record) override;
-  void WriteGrips(ObjectRecord& record) override;
 };
 
 extern QPointer<TForm137> Form137;

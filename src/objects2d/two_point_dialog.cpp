@@ -79,4 +79,21 @@ void RangeDialog::StoreInputs(ObjectRecord& record) {
 
 void RangeDialog::WriteGrips(ObjectRecord& record) { StoreTwoPointGrips(record); }
 
+AxisLineDialog::AxisLineDialog(Kind kind, const QString& countText, const char* caption, QWidget* parent)
+    : ObjectDialog(kind, countText, parent) {
+  Ed_A = NumberEdit("Ed_A");
+  InputGrid->addWidget(InputLabel(caption), 0, 0);
+  InputGrid->addWidget(Ed_A, 0, 1);
+  AddGeometryInput(Ed_A, kCoordinateMask);
+}
+
+void AxisLineDialog::ShowRecord(const ObjectRecord& record) { ShowValue(Ed_A, record.Get(TGerade::X1)); }
+
+void AxisLineDialog::StoreInputs(ObjectRecord& record) { record.Set(TGerade::X1, Value(Ed_A)); }
+
+void AxisLineDialog::WriteGrips(ObjectRecord& record) {
+  record.Set(TGerade::GripX, record.Get(TGerade::X1), 0);
+  record.Set(TGerade::GripY, record.Get(TGerade::Y1), 0);
+}
+
 }  // namespace kv

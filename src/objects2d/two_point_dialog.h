@@ -1,4 +1,5 @@
-// The object dialogs whose input is two points (lines, arrows, segments) or two bounds (ranges).
+// The object dialogs whose input is two points (lines, arrows, segments), two bounds (ranges) or the one
+// coordinate of a horizontal or vertical line.
 #pragma once
 
 #include "objects2d/object_dialog.h"
@@ -52,6 +53,20 @@ class RangeDialog : public ObjectDialog {
  private:
   const char* word_;
   Bounds bounds_;
+};
+
+// The one value Ed_A of a horizontal or vertical line, kept in X1 and grip 0; grip 1 and the other
+// coordinates stay as they are.
+class AxisLineDialog : public ObjectDialog {
+ public:
+  AxisLineDialog(Kind kind, const QString& countText, const char* caption, QWidget* parent = nullptr);
+
+  MaskEdit* Ed_A;
+
+ protected:
+  void ShowRecord(const ObjectRecord& record) override;
+  void StoreInputs(ObjectRecord& record) override;
+  void WriteGrips(ObjectRecord& record) override;
 };
 
 }  // namespace kv
