@@ -115,6 +115,15 @@ void AppendPoints(const ObjectRecord& r, Field<double> fx, Field<double> fy, qin
   for (qint64 i = i0; i < i1; ++i) points.emplace_back(r.Get(fx, i), r.Get(fy, i));
 }
 
+std::function<void(const ObjectRecord&, std::vector<QPointF>&)> GripTrapPoints(Field<double> gx, Field<double> gy,
+                                                                               int count, Field<double> cx,
+                                                                               Field<double> cy) {
+  return [=](const ObjectRecord& r, std::vector<QPointF>& points) {
+    AppendPoints(r, gx, gy, 0, count, points);
+    if (cx.count > 0) AppendPoints(r, cx, cy, 0, 1, points);
+  };
+}
+
 const KindOrder& DragOrder() {
   static const KindOrder order = ParseKindOrder(
       "KRE KDP KKO KRV VIE REC KRS KRA KRB ELL DRE GSE STR GPE GTE GHE GVE BHO BVE PFE PFD LFO PFO POL PLY PUF "

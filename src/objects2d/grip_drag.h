@@ -69,6 +69,11 @@ void StoreFromPixel(ObjectRecord& r, Field<double> fx, Field<double> fy, const P
 void AppendPoints(const ObjectRecord& r, Field<double> fx, Field<double> fy, qint64 i0, qint64 i1,
                   std::vector<QPointF>& points);
 
+// The trap's tested points: entries 0 .. count - 1 of (gx, gy), then entry 0 of (cx, cy) when given.
+std::function<void(const ObjectRecord&, std::vector<QPointF>&)> GripTrapPoints(Field<double> gx, Field<double> gy,
+                                                                               int count, Field<double> cx = {0, 0},
+                                                                               Field<double> cy = {0, 0});
+
 // Rows of a block move's field table: x values, y values, pixel pairs (value offset, block-offset offset).
 inline MovedField MovedX(quint32 value, quint32 offset, quint32 entries = 1, bool perItem = false) {
   return {MovedField::Axis::X, value, offset, entries, perItem};

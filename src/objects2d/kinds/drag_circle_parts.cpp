@@ -91,10 +91,7 @@ void InstallPart(Kind kind, const PartGripFields& f, std::vector<MovedField> fie
   };
   // The release only redraws: the drag has set every grip already.
   c.finishGrip = [](ObjectRecord&, HeldGrip, int) {};
-  c.trapPoints = [f](const ObjectRecord& r, std::vector<QPointF>& points) {
-    AppendPoints(r, f.gripX, f.gripY, 0, 2, points);
-    AppendPoints(r, f.centreGripX, f.centreGripY, 0, 1, points);
-  };
+  c.trapPoints = GripTrapPoints(f.gripX, f.gripY, 2, f.centreGripX, f.centreGripY);
   GroupMoveRule& move = c.groupMove;
   move.Set(f.centreGripX, f.centreGripY, f.centreGripPixel, std::move(fields));
 }

@@ -124,10 +124,7 @@ void InstallRound(Kind kind, const RoundFields& f, std::vector<MovedField> field
     if (held == HeldGrip::Centre) StoreFromPixel(r, f.centreGripX, f.centreGripY, f.centreGripPixel, 0);
     if (held == HeldGrip::Outer) StoreFromPixel(r, f.gripX, f.gripY, f.gripPixels, g);
   };
-  c.trapPoints = [f](const ObjectRecord& r, std::vector<QPointF>& points) {
-    AppendPoints(r, f.gripX, f.gripY, 0, 4, points);
-    AppendPoints(r, f.centreGripX, f.centreGripY, 0, 1, points);
-  };
+  c.trapPoints = GripTrapPoints(f.gripX, f.gripY, 4, f.centreGripX, f.centreGripY);
   GroupMoveRule& move = c.groupMove;
   move.Set(f.centreGripX, f.centreGripY, f.centreGripPixel, std::move(fields));
 }

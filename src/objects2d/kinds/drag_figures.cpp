@@ -191,10 +191,7 @@ void InstallFigureDragRules() {
   ellipse.finishGrip = [](ObjectRecord& r, HeldGrip held, int) {
     if (held == HeldGrip::Centre) StoreFromPixel(r, E::CentreGripX, E::CentreGripY, E::CentreGripPixel, 0);
   };
-  ellipse.trapPoints = [](const ObjectRecord& r, std::vector<QPointF>& points) {
-    AppendPoints(r, E::GripX, E::GripY, 0, 4, points);
-    AppendPoints(r, E::CentreGripX, E::CentreGripY, 0, 1, points);
-  };
+  ellipse.trapPoints = GripTrapPoints(E::GripX, E::GripY, 4, E::CentreGripX, E::CentreGripY);
   ellipse.groupMove.Set(E::CentreGripX, E::CentreGripY, E::CentreGripPixel,
                         {MovedX(53, 173), MovedY(61, 181), MovedX(69, 189, 4), MovedY(101, 221, 4),
                          MovedPixels(133, 253), MovedPixelArrays(141, 261, 4)});
@@ -223,10 +220,7 @@ void InstallFigureDragRules() {
     if (held == HeldGrip::Centre) StoreFromPixel(r, T::CentreGripX, T::CentreGripY, T::CentreGripPixel, 0);
     if (held == HeldGrip::Outer) StoreFromPixel(r, T::GripX, T::GripY, T::GripPixels, g);
   };
-  triangle.trapPoints = [](const ObjectRecord& r, std::vector<QPointF>& points) {
-    AppendPoints(r, T::GripX, T::GripY, 0, 3, points);
-    AppendPoints(r, T::CentreGripX, T::CentreGripY, 0, 1, points);
-  };
+  triangle.trapPoints = GripTrapPoints(T::GripX, T::GripY, 3, T::CentreGripX, T::CentreGripY);
   triangle.groupMove.Set(
       T::CentreGripX, T::CentreGripY, T::CentreGripPixel,
       {MovedX(125, 285), MovedY(133, 293), MovedX(61, 221), MovedY(69, 229), MovedX(141, 301, 3), MovedY(165, 325, 3),
