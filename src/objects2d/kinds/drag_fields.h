@@ -8,7 +8,6 @@
 
 namespace kv::dragf {
 
-constexpr Field<double> F(quint32 offset, quint32 count = 1) { return {offset, count}; }
 // `entries` pixel pairs (X, Y), or all X values then all Y values.
 constexpr PixelField Px(quint32 offset, quint32 entries = 1) { return PixelPairs(offset, entries); }
 constexpr PixelField PxA(quint32 offset, quint32 entries) {
@@ -44,8 +43,8 @@ inline constexpr auto GripPixels = PixelArrays(TRechteck::GripScreenX, TRechteck
 
 namespace Dreieck {  // DRE
 using namespace TDreieck;
-inline constexpr auto VertexX1 = TDreieck::X1, VertexY1 = TDreieck::Y1, VertexX2 = TDreieck::X2, VertexY2 = TDreieck::Y2,
-                      VertexX3 = TDreieck::X3, VertexY3 = TDreieck::Y3;
+inline constexpr auto VertexX1 = TDreieck::X1, VertexY1 = TDreieck::Y1, VertexX2 = TDreieck::X2,
+                      VertexY2 = TDreieck::Y2, VertexX3 = TDreieck::X3, VertexY3 = TDreieck::Y3;
 inline constexpr auto CentreGripPixel = PixelArrays(TDreieck::CentreGripScreenX, TDreieck::CentreGripScreenY);
 inline constexpr auto GripPixels = Px(197, 3);
 }  // namespace Dreieck
@@ -57,13 +56,15 @@ static_assert(TKreisAbschnitt::ChordY2.offset == TKreisAusschnitt::ChordY2.offse
 }  // namespace CirclePart
 namespace Abschnitt {  // KRS
 using namespace TKreisAbschnitt;
-inline constexpr auto CentreGripPixel = PixelArrays(TKreisAbschnitt::CentreGripScreenX, TKreisAbschnitt::CentreGripScreenY);
+inline constexpr auto CentreGripPixel =
+    PixelArrays(TKreisAbschnitt::CentreGripScreenX, TKreisAbschnitt::CentreGripScreenY);
 inline constexpr auto GripPixels = PixelArrays(TKreisAbschnitt::GripScreenX, TKreisAbschnitt::GripScreenY);
 }  // namespace Abschnitt
 
 namespace Ausschnitt {  // KRA KRB
 using namespace TKreisAusschnitt;
-inline constexpr auto CentreGripPixel = PixelArrays(TKreisAusschnitt::CentreGripScreenX, TKreisAusschnitt::CentreGripScreenY);
+inline constexpr auto CentreGripPixel =
+    PixelArrays(TKreisAusschnitt::CentreGripScreenX, TKreisAusschnitt::CentreGripScreenY);
 inline constexpr auto GripPixels = PixelArrays(TKreisAusschnitt::GripScreenX, TKreisAusschnitt::GripScreenY);
 }  // namespace Ausschnitt
 
@@ -101,12 +102,19 @@ struct PointListFields {
   Field<double> gripX, gripY, gripAnchorX, gripAnchorY;
   PixelField gripPixels;
 };
-inline constexpr PointListFields kPoly{{1623, 1}, F(1698), F(1706), F(1714), F(1722), Px(1730),
-                                       F(1738, 101), F(2546, 101), F(3354, 101), F(4162, 101), Px(4970, 101)};
-inline constexpr PointListFields kPolygon{{9862, 1}, F(1633), F(1641), F(1649), F(1657), Px(1665),
-                                          F(1673, 101), F(2481, 101), F(3289, 101), F(4097, 101), Px(4905, 101)};
-inline constexpr PointListFields kPunktFolge{{9870, 1}, F(1637), F(1645), F(1653), F(1661), Px(1669),
-                                             F(1677, 101), F(2485, 101), F(3293, 101), F(4101, 101), Px(4909, 101)};
+inline constexpr PointListFields kPoly{
+    TPoly::PointCount, TPoly::CentreGripX, TPoly::CentreGripY, TPoly::GripCopyX, TPoly::GripCopyY,
+    PixelArrays(TPoly::GripScreenX, TPoly::GripScreenY), TPoly::PointGripX, TPoly::PointGripY,
+    TPoly::GripAnchorX, TPoly::GripAnchorY, Px(4970, 101)};
+inline constexpr PointListFields kPolygon{
+    TPolygon::VertexCount, TPolygon::CentreGripX, TPolygon::CentreGripY, TPolygon::GripCopyX, TPolygon::GripCopyY,
+    PixelArrays(TPolygon::GripScreenX, TPolygon::GripScreenY), TPolygon::PointGripX, TPolygon::PointGripY,
+    TPolygon::GripAnchorX, TPolygon::GripAnchorY, Px(4905, 101)};
+inline constexpr PointListFields kPunktFolge{
+    TPunktFolge::PointCount, TPunktFolge::CentreGripX, TPunktFolge::CentreGripY, TPunktFolge::GripCopyX,
+    TPunktFolge::GripCopyY,
+    PixelArrays(TPunktFolge::GripScreenX, TPunktFolge::GripScreenY), TPunktFolge::PointGripX, TPunktFolge::PointGripY,
+    TPunktFolge::GripAnchorX, TPunktFolge::GripAnchorY, Px(4909, 101)};
 
 // LFO PFO: a centre grip and a start and an end grip per segment, with anchors.
 struct SegmentListFields {
@@ -117,12 +125,18 @@ struct SegmentListFields {
   PixelField gripPixels, endGripPixels;
 };
 inline constexpr SegmentListFields kLinienfolge{
-    {19552, 1},   F(3310),       F(3318),       F(3326),       F(3334),       Px(3342),       F(3350, 101),
-    F(4158, 101), F(4966, 101),  F(5774, 101),  F(6582, 101),  F(7390, 101),  F(8198, 101),   F(9006, 101),
+    TLinienfolge::SegmentHigh, TLinienfolge::CentreGripX, TLinienfolge::CentreGripY, TLinienfolge::GripCopyX,
+    TLinienfolge::GripCopyY, PixelArrays(TLinienfolge::GripScreenX, TLinienfolge::GripScreenY),
+    TLinienfolge::StartGripX, TLinienfolge::StartGripY, TLinienfolge::EndGripX, TLinienfolge::EndGripY,
+    TLinienfolge::StartGripAnchorX, TLinienfolge::StartGripAnchorY,
+    TLinienfolge::EndGripAnchorX, TLinienfolge::EndGripAnchorY,
     Px(9814, 101), Px(10622, 101)};
 inline constexpr SegmentListFields kPfeilfolge{
-    {3244, 1},    F(3252),       F(3260),       F(3268),       F(3276),       Px(3284),       F(3292, 101),
-    F(4100, 101), F(4908, 101),  F(5716, 101),  F(6524, 101),  F(7332, 101),  F(8140, 101),   F(8948, 101),
+    TPfeilfolge::SegmentHigh, TPfeilfolge::CentreGripX, TPfeilfolge::CentreGripY, TPfeilfolge::GripCopyX,
+    TPfeilfolge::GripCopyY, PixelArrays(TPfeilfolge::GripScreenX, TPfeilfolge::GripScreenY),
+    TPfeilfolge::StartGripX, TPfeilfolge::StartGripY, TPfeilfolge::EndGripX, TPfeilfolge::EndGripY,
+    TPfeilfolge::StartGripAnchorX, TPfeilfolge::StartGripAnchorY,
+    TPfeilfolge::EndGripAnchorX, TPfeilfolge::EndGripAnchorY,
     Px(9756, 101), Px(10564, 101)};
 
 }  // namespace kv::dragf
