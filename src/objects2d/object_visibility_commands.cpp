@@ -74,17 +74,6 @@ void SetVisibilityToggleText(const char* button, const char* item, const QString
   if (QAction* a = Form2->Item(QString::fromLatin1(item))) a->setText(text);
 }
 
-void EnableCommandPair(const char* button, const char* item, bool enabled) {
-  if (!Form2) return;
-  if (QToolButton* b = Form2->Button(QString::fromLatin1(button))) b->setEnabled(enabled);
-  if (QAction* a = Form2->Item(QString::fromLatin1(item))) a->setEnabled(enabled);
-}
-
-void SetMappedObjectCommands() {
-  EnableCommandPair("Btn_Hilfslinien", "M_Hilfslinien", HasVisibleMappedObjects());
-  EnableCommandPair("Btn_Referenz", "M_Referenz", HasReferencePointObjects());
-}
-
 // The frame of the commands that open a listing window in a mode: the mode flag is 1 while it runs and
 // the follow-up runs only when it was not cancelled.
 void WithObjectListing(quint8& mode, bool panels, const std::function<void()>& open,
@@ -203,6 +192,17 @@ void M_Grupp_EigenClick() {
 }
 
 }  // namespace
+
+void EnableCommandPair(const char* button, const char* item, bool enabled) {
+  if (!Form2) return;
+  if (QToolButton* b = Form2->Button(QString::fromLatin1(button))) b->setEnabled(enabled);
+  if (QAction* a = Form2->Item(QString::fromLatin1(item))) a->setEnabled(enabled);
+}
+
+void SetMappedObjectCommands() {
+  EnableCommandPair("Btn_Hilfslinien", "M_Hilfslinien", HasVisibleMappedObjects());
+  EnableCommandPair("Btn_Referenz", "M_Referenz", HasReferencePointObjects());
+}
 
 bool IsRelationLineKind(Kind kind) {
   switch (kind) {
