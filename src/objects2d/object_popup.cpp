@@ -209,23 +209,7 @@ void CreateObjectOfKind(Kind kind) { RunGraphCommand(CreationHandler(kind), null
 
 void HideObjectAt(Kind kind, qint32 index) {
   DialogCancelled = 0;
-  if (ObjectRecord* r = PopupRecord(kind, index); r && ObjectList.contains(ObjectKey(kind, index))) {
-    const RecordLayout& layout = r->Layout();
-    r->SetByteAt(layout.hidden, 1);
-    const bool relations = !(kind == Kind::TEE || kind == Kind::TME || kind == Kind::GHE || kind == Kind::GVE ||
-                             kind == Kind::GTE || kind == Kind::BHO || kind == Kind::BVE);
-    if (relations && AuxLinesVisible) {
-      r->SetByteAt(layout.showAuxLines, 0);
-      KindStore& store = Store(kind);
-      for (qint32 j = 0; j <= store.high; ++j) {
-        ObjectRecord& image = store.objects[size_t(j)];
-        // Dialog objects carry SourceIndex 0 too; only images lead a relation line to their source.
-        if (image.ByteAt(layout.isOriginal) == 0 &&
-            image.Get(RelationBlock(quint32(layout.relation)).SourceIndex) == index)
-          image.SetByteAt(layout.showAuxLines, 0);
-      }
-    }
-  }
+  if (PopupRecord(kind, index) && ObjectList.contains(ObjectKey(kind, index))) HideListedObject(kind, index);
   UpdateObjectCommandsForLast();
   ClearGripSelection();
   MausOperation(nullptr);
