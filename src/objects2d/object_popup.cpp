@@ -159,12 +159,6 @@ QString CreationHandler(Kind kind) {
   return {};
 }
 
-PopupSlots& PopupOperationSlots() {
-  static PopupSlots hooks;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(hooks);
-  return hooks;
-}
-
 PopupView PopupViewFor(bool picked, Kind kind, qint32 index) {
   PopupView view;
   for (const QString& item : PopupItems()) view.visible.insert(item, false);
@@ -202,7 +196,7 @@ void AnalyseObjectAt(Kind kind, qint32 index) {
   AnalysisDetailed = 1;
   AnalysisKind = KindCode(kind);
   AnalysisIndex = index;
-  if (const auto& open = PopupOperationSlots().openAnalysis) open();
+  ShowObjectManagementWindow(QStringLiteral("TForm177"));
 }
 
 void CreateObjectOfKind(Kind kind) { RunGraphCommand(CreationHandler(kind), nullptr); }
@@ -238,12 +232,11 @@ void PopupMenu1Popup(QObject*) {
   for (auto it = view.text.cbegin(); it != view.text.cend(); ++it)
     if (QAction* a = GraphItem(it.key())) a->setText(it.value());
   if (!picked) return;
-  const PopupSlots& hooks = PopupOperationSlots();
   auto enable = [](const QString& item, bool on) {
     if (QAction* a = GraphItem(item)) a->setEnabled(on);
   };
   enable("PopMenu1", ObjectDialogRegistered(kind));
-  enable("PopMenu2", bool(hooks.openAnalysis));
+  enable("PopMenu2", ObjectManagementWindowRegistered(QStringLiteral("TForm177")));
   enable("PopMenu4", GraphCommandAvailable(CreationHandler(kind)));
   bool anyMap = false;
   for (int m = 0; m < kPlaneMapCount; ++m) {

@@ -47,12 +47,6 @@ extern QString AnalysisKind;  // a kind code
 extern qint32 AnalysisIndex;
 extern quint8 AnalysisDetailed;
 
-// The windows and routines of other modules the popup reaches; an empty slot keeps its item disabled.
-struct PopupSlots {
-  std::function<void()> openAnalysis;  // TForm177 "Numerical analysis of object characters"
-};
-PopupSlots& PopupOperationSlots();
-
 // The menu's handlers: the opening and the dispatch of every command item.
 void PopupMenu1Popup(QObject* sender);
 void PopMenu1Click(QObject* sender);

@@ -28,6 +28,7 @@
 #include "objects2d/object_kinds.h"
 #include "objects2d/object_modules.h"
 #include "objects2d/object_state.h"
+#include "objects2d/object_visibility_commands.h"
 #include "objects2d/series_dialog.h"
 #include "objects2d/transformation_windows.h"
 #include "shell/demonstration_commands.h"
@@ -168,6 +169,20 @@ TEST_F(ObjectPopupTest, MoveObjectOffersTheRegisteredMapsTheKindAllows) {
     Choose(window, "PopMenu11");
     EXPECT_EQ(handed, QStringList{"1:KRE-1"});
     EXPECT_TRUE(SelectedKinds.isEmpty());
+  });
+}
+
+TEST_F(ObjectPopupTest, CharacteristicsAnalysisOpensItsWindowOnceRegistered) {
+  QStringList analysed;
+  RegisterObjectManagementWindow("TForm177", [&analysed] {
+    analysed << AnalysisKind + "-" + QString::number(AnalysisIndex) + "-" + QString::number(AnalysisDetailed);
+  });
+  RunConstruction([&](TForm2& window) {
+    AddCircle(0, 0);
+    AddCircle(3, 0);
+    RightClickCircle(window, 1);
+    Choose(window, "PopMenu2");
+    EXPECT_EQ(analysed, QStringList{"KRE-1-1"});
   });
 }
 
