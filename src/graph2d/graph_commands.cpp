@@ -60,7 +60,12 @@ void ShowDemoPanelsAgain() {
 // The measuring menu exists only with equal units.
 void UpdateMeasuringMenu() {
   MeasureClickCount = 0;
-  if (!EqualScaling) MeasuringActive = 0;
+  if (!EqualScaling) {
+    if (GraphSteps().EndMeasuring)
+      GraphSteps().EndMeasuring();
+    else
+      MeasuringActive = 0;
+  }
   if (!Form2) return;
   for (const char* name : {"M_Messen", "N36"}) {
     if (QAction* item = Form2->Item(name)) item->setVisible(EqualScaling);

@@ -184,6 +184,7 @@ struct GraphWindowSteps {
   std::function<void()> StopPainting;        // asks a running painter or animation to stop
   std::function<void()> UpdateGraphCaption;  // sets the caption for the topic
   std::function<void()> UpdateGripScreenCoords;  // the grips' pixel positions from their world positions
+  std::function<void()> EndMeasuring;  // ends measuring with the mouse, its menu caption included
   std::function<void()> DrawPickers;  // demonstration point markers and object pickers on ObjectLayer
   // The mouse on the paint box, in Pb_PaintBox1's pixels; the button is a Qt::MouseButton.
   std::function<void(int button, int x, int y)> Pb_PaintBox1MouseDown;

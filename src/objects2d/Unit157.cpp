@@ -20,6 +20,7 @@
 #include "objects2d/object_deletion.h"
 #include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_list_rows.h"
+#include "objects2d/object_operation_commands.h"
 #include "objects2d/object_state.h"
 #include "objects2d/object_visibility_commands.h"
 #include "platform/help_viewer.h"
@@ -324,6 +325,13 @@ void TForm157::Hilfe1Click() { OpenHelpContext(HelpContext(), this); }
 void RunObjectListing() {
   CreateFormOnce(Form157);
   ShowForm(Form157, 1);
+}
+
+void InstallObjectListing() {
+  RegisterPropertiesListingWindow([]() -> QWidget* {
+    CreateFormOnce(Form157);
+    return Form157.data();
+  });
 }
 
 }  // namespace kv

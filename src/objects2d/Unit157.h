@@ -63,4 +63,7 @@ extern QPointer<TForm157> Form157;
 // Creates the window once and shows it modally (the caller has set the mode and DialogCancelled).
 void RunObjectListing();
 
+// Registers the window as the listing that "Properties of an object" opens.
+void InstallObjectListing();
+
 }  // namespace kv

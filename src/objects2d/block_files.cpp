@@ -234,7 +234,7 @@ bool BlockNameInUse(const QString& name) {
   for (const KindStore& store : ObjectStores) {
     for (qint32 i = 0; i <= store.high && size_t(i) < store.objects.size(); ++i) {
       const ObjectRecord& record = store.objects[size_t(i)];
-      if (record.Text(BlockMembershipBlock(quint32(record.Layout().blockMembership)).BlockName) == name) return true;
+      if (BlockNameOf(record) == name) return true;
     }
   }
   return false;

@@ -124,8 +124,7 @@ void SetMeasuringCaption(const char* caption) {
 
 void M_MessenClick() {
   if (MeasuringActive) {
-    MeasuringActive = 0;
-    SetMeasuringCaption("Activate measuring with mouse");
+    EndMeasuring();
     if (Form2) {
       MausOperation(Form2->Pb_PaintBox2);
       PresentLayers();
@@ -245,6 +244,7 @@ void InstallMeasuringCommands() {
       QStringLiteral("M_MessenmitEingabenClick"), [](QObject*) { M_MessenmitEingabenClick(); },
       [] { return ObjectManagementWindowRegistered(QStringLiteral("TForm329")); });
   Release().measuringClick = [](int x, int y) { return TakeMeasuringClick(Qt::LeftButton, x, y); };
+  GraphSteps().EndMeasuring = EndMeasuring;
   std::function<void()> redraw = GraphSteps().RedrawObjects;
   GraphSteps().RedrawObjects = [redraw] {
     if (redraw) redraw();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "graph2d/graph_state.h"
+#include "objects2d/object_records.h"
 #include "objects2d/object_state.h"
 
 namespace kv {
@@ -15,9 +16,25 @@ const KindOrder& DeletionOrder() {
   return order;
 }
 
+void RenumberSourceIndices(Kind kind, qint32 deleted) {
+  KindStore& store = Store(kind);
+  for (qint32 j = 0; j <= store.high && size_t(j) < store.objects.size(); ++j) {
+    ObjectRecord& r = store.objects[size_t(j)];
+    const RecordLayout& layout = r.Layout();
+    if (layout.relation < 0 || layout.isOriginal < 0 || r.ByteAt(layout.isOriginal) != 0) continue;
+    const Field<qint32> source = RelationBlock(quint32(layout.relation)).SourceIndex;
+    const qint32 from = r.Get(source);
+    if (from == deleted)
+      r.Set(source, qint32(-1));
+    else if (from > deleted)
+      r.Set(source, from - 1);
+  }
+}
+
 bool DeleteObject(Kind kind, qint32 index) {
   KindStore& store = Store(kind);
   if (!store.Used(index)) return false;
+  RenumberSourceIndices(kind, index);
   ObjectList.removeAll(ObjectKey(kind, index));
   for (QString& key : ObjectList) {
     Kind k;

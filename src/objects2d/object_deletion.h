@@ -11,9 +11,14 @@ namespace kv {
 
 // Removes object `index` of the kind: its key leaves ObjectList, the keys of the kind above it are
 // renumbered in place, the records above move down (the spare included), HighX drops by one and
-// ObjectsX keeps HighX + 2 records. SnapshotX is left alone, so a snapshot can still bring it back.
-// An index that names no object changes nothing; returns whether one was deleted.
+// ObjectsX keeps HighX + 2 records; the kind's images follow (RenumberSourceIndices). SnapshotX is left
+// alone, so a snapshot can still bring it back. An index that names no object changes nothing; returns
+// whether one was deleted. Every deletion of a single object goes through here.
 bool DeleteObject(Kind kind, qint32 index);
+
+// The images of the kind follow a deletion of object `deleted`: a SourceIndex above it points one
+// lower, one equal to it becomes -1 (no source any more).
+void RenumberSourceIndices(Kind kind, qint32 deleted);
 
 // Deletes the objects named by `keys` (written as they stood before this call) kind by kind in the
 // deletion order; within a kind in list order, each index lowered by the deletions already made below

@@ -18,6 +18,7 @@
 #include "objects2d/object_visibility_commands.h"
 #include "objects2d/picker_commands.h"
 #include "objects2d/popup_operations.h"
+#include "objects2d/Unit157.h"
 #include "objects2d/Unit249.h"
 
 namespace kv {
@@ -37,6 +38,7 @@ void InstallObjectModules() {
   InstallObjectToolbox();
   InstallBlockCommands();
   InstallObjectOperationCommands();
+  InstallObjectListing();
   RegisterObjectPass([] { RunObjectPass(); });
   InstallDemonstrationPainter();
   InstallMeasuringCommands();  // after the painter: it keeps the measuring marks on its layer

@@ -1,8 +1,5 @@
 #include "objects2d/object_operation_commands.h"
 
-#include <QAction>
-#include <QToolButton>
-
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "demos/demo_panels.h"
@@ -16,6 +13,7 @@
 #include "objects2d/object_files.h"
 #include "objects2d/object_undo.h"
 #include "objects2d/object_state.h"
+#include "objects2d/object_visibility_commands.h"
 
 namespace kv {
 
@@ -43,19 +41,6 @@ bool LastObjectHasDialog() {
 // Demonstrations whose panel "Get function" puts aside.
 bool FunctionDemo() { return DemoNumber == 44 || DemoNumber == 49 || DemoNumber == 72; }
 
-// Enables a button and the menu item that mirrors it.
-void EnableGraphPair(const char* button, const char* item, bool enabled) {
-  if (!Form2) return;
-  if (QToolButton* b = Form2->Button(QString::fromLatin1(button))) b->setEnabled(enabled);
-  if (QAction* a = Form2->Item(QString::fromLatin1(item))) a->setEnabled(enabled);
-}
-
-// The auxiliary-line and reference-point commands follow the transformed objects there are.
-void UpdateMappedObjectCommands() {
-  EnableGraphPair("Btn_Hilfslinien", "M_Hilfslinien", HasVisibleMappedObjects());
-  EnableGraphPair("Btn_Referenz", "M_Referenz", HasReferencePointObjects());
-}
-
 }  // namespace object_operation_commands_detail
 
 using namespace object_operation_commands_detail;
@@ -73,7 +58,7 @@ void Button17Click(QObject* /*sender*/) {
   DialogCancelled = 0;
   ShowForm(create(), 1);
   if (!DialogCancelled) {
-    if (ObjectDialogAccepted) EnableGraphPair("Btn_letzte_OP", "M_Letzte_OP", false);
+    if (ObjectDialogAccepted) EnableCommandPair("Btn_letzte_OP", "M_Letzte_OP", false);
     UpdateGripScreenCoords();
     MausOperation(nullptr);
   }
@@ -95,8 +80,8 @@ void M_OperationenClick(QObject* /*sender*/) {
   CreateFormOnce(Form168);
   ShowForm(Form168, 1);
   if (!DialogCancelled && TransformationDone) {
-    EnableGraphPair("Btn_letzte_OP", "M_Letzte_OP", true);
-    UpdateMappedObjectCommands();
+    EnableCommandPair("Btn_letzte_OP", "M_Letzte_OP", true);
+    SetMappedObjectCommands();
     UpdateGripScreenCoords();
     MausOperation(nullptr);
   }
@@ -113,7 +98,7 @@ void Btn_letzte_OPClick(QObject* /*sender*/) {
     MausOperation(nullptr);
   }
   ObjektHolenDeaktivieren();
-  UpdateMappedObjectCommands();
+  SetMappedObjectCommands();
 }
 
 void Button3Click(QObject* /*sender*/) {

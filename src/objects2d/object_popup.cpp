@@ -1,7 +1,6 @@
 #include "objects2d/object_popup.h"
 
 #include <QAction>
-#include <QToolButton>
 #include <array>
 
 #include "core/shared_state.h"
@@ -16,7 +15,9 @@
 #include "objects2d/object_files.h"
 #include "objects2d/object_records.h"
 #include "objects2d/object_state.h"
+#include "objects2d/object_visibility_commands.h"
 #include "objects2d/popup_operations.h"
+#include "objects2d/transformation_windows.h"
 
 namespace kv {
 
@@ -42,7 +43,7 @@ const QStringList& PopupItems() {
   return items;
 }
 
-const QString kMapItems[8] = {"PopMenu11", "PopMenu12", "PopMenu13", "PopMenu14",
+const QString kMapItems[kPlaneMapCount] = {"PopMenu11", "PopMenu12", "PopMenu13", "PopMenu14",
                               "PopMenu15", "PopMenu16", "PopMenu17", "PopMenu18"};
 
 ObjectRecord* PopupRecord(Kind kind, qint32 index) {
@@ -51,12 +52,6 @@ ObjectRecord* PopupRecord(Kind kind, qint32 index) {
 }
 
 QAction* GraphItem(const QString& name) { return Form2 ? Form2->Item(name) : nullptr; }
-
-void EnableCommand(const char* button, const char* item, bool enabled) {
-  if (!Form2) return;
-  if (QToolButton* b = Form2->Button(button)) b->setEnabled(enabled);
-  if (QAction* a = Form2->Item(item)) a->setEnabled(enabled);
-}
 
 void UpdateObjectCommandsForLast() {
   if (GraphSteps().UpdateObjectCommands) GraphSteps().UpdateObjectCommands(int(ObjectList.size()) - 1);
@@ -70,38 +65,38 @@ bool ShowsCoordinatesAlways(Kind kind) {
 
 const PopupKindRow& PopupRow(Kind kind) {
   static const std::array<PopupKindRow, kKindCount> rows = {{
-      {Kind::PLY, "New Polygon", "Hide polygon", "Delete polygon", true, 8},
-      {Kind::PUF, "New serie of points", "Hide serie of points", "Delete serie of points", true, 6},
-      {Kind::PKT, "New point", "Hide points", "Delete point", true, 6},
-      {Kind::TEE, "New text", "Hide text", "Delete text", false, 0},
-      {Kind::TME, "New text lines", "Hide text lines", "Delete text lines", false, 0},
-      {Kind::POL, "New polyline", "Hide polyline", "Delete polyline", true, 8},
-      {Kind::LFO, "New serie of lines", "Hide serie of lines", "Delete serie of lines", true, 8},
-      {Kind::PFO, "New serie of arrows", "Hide serie of arrows", "Delete serie of arrows", true, 8},
-      {Kind::GSE, "New line", "Hide line", "Delete line", true, 8},
-      {Kind::STR, "New line segment", "Hide line segment", "Delete line segment", true, 8},
+      {Kind::PLY, "New Polygon", "Hide polygon", "Delete polygon", true, true},
+      {Kind::PUF, "New serie of points", "Hide serie of points", "Delete serie of points", true, true},
+      {Kind::PKT, "New point", "Hide points", "Delete point", true, true},
+      {Kind::TEE, "New text", "Hide text", "Delete text", false, false},
+      {Kind::TME, "New text lines", "Hide text lines", "Delete text lines", false, false},
+      {Kind::POL, "New polyline", "Hide polyline", "Delete polyline", true, true},
+      {Kind::LFO, "New serie of lines", "Hide serie of lines", "Delete serie of lines", true, true},
+      {Kind::PFO, "New serie of arrows", "Hide serie of arrows", "Delete serie of arrows", true, true},
+      {Kind::GSE, "New line", "Hide line", "Delete line", true, true},
+      {Kind::STR, "New line segment", "Hide line segment", "Delete line segment", true, true},
       {Kind::GPE, "New straight line in 2P-form", "Hide straight line in 2P-form", "Delete straight line in 2P-form",
-       false, 0},
+       false, false},
       {Kind::GTE, "New straight line in slope form", "Hide straight line in slope form",
-       "Delete straight line in slope form", false, 0},
-      {Kind::BHO, "New horizontal range", "Hide horizontal range", "Delete horizontal range", false, 1},
-      {Kind::GHE, "New horizontal line", "Hide horizontal line", "Delete horizontal line", false, 1},
-      {Kind::GVE, "New vertical line", "Hide vertical line", "Delete vertical line", false, 1},
-      {Kind::BVE, "New vertical range", "Hide vertical range", "Delete vertical range", false, 1},
-      {Kind::PFD, "New double arrow", "Hide double arrow", "Delete double arrow", true, 8},
-      {Kind::PFE, "New arrow", "Hide arrow", "Delete arrow", true, 8},
-      {Kind::KRE, "New circle", "Hide circle", "Delete circle", true, 6},
-      {Kind::VIE, "New polygon", "Hide polygon", "Delete polygon", true, 6},
-      {Kind::REC, "New rectangle", "Hide rectangle", "Delete rectangle", true, 6},
-      {Kind::ELL, "New ellipse", "Hide ellipse", "Delete ellipse", true, 6},
-      {Kind::DRE, "New triangle", "Hide triangle", "Delete triangle", true, 8},
+       "Delete straight line in slope form", false, false},
+      {Kind::BHO, "New horizontal range", "Hide horizontal range", "Delete horizontal range", false, true},
+      {Kind::GHE, "New horizontal line", "Hide horizontal line", "Delete horizontal line", false, true},
+      {Kind::GVE, "New vertical line", "Hide vertical line", "Delete vertical line", false, true},
+      {Kind::BVE, "New vertical range", "Hide vertical range", "Delete vertical range", false, true},
+      {Kind::PFD, "New double arrow", "Hide double arrow", "Delete double arrow", true, true},
+      {Kind::PFE, "New arrow", "Hide arrow", "Delete arrow", true, true},
+      {Kind::KRE, "New circle", "Hide circle", "Delete circle", true, true},
+      {Kind::VIE, "New polygon", "Hide polygon", "Delete polygon", true, true},
+      {Kind::REC, "New rectangle", "Hide rectangle", "Delete rectangle", true, true},
+      {Kind::ELL, "New ellipse", "Hide ellipse", "Delete ellipse", true, true},
+      {Kind::DRE, "New triangle", "Hide triangle", "Delete triangle", true, true},
       {Kind::KKO, "New circle in coordinate form", "Hide circle in coordinate form", "Delete circle in coordinate form",
-       true, 6},
-      {Kind::KDP, "New circle in 3P-form", "Hide circle in 3P-form", "Delete circle in 3P-form", true, 6},
-      {Kind::KRV, "New circle in vector form", "Hide circle in vector form", "Delete circle in vector form", true, 6},
-      {Kind::KRS, "New circle segment", "Hide circle segment", "Delete circle segment", true, 6},
-      {Kind::KRA, "New circle sector", "Hide circle sector", "Delete circle sector", true, 6},
-      {Kind::KRB, "New circle arc", "Hide circle arc", "Delete circle arc", true, 6},
+       true, true},
+      {Kind::KDP, "New circle in 3P-form", "Hide circle in 3P-form", "Delete circle in 3P-form", true, true},
+      {Kind::KRV, "New circle in vector form", "Hide circle in vector form", "Delete circle in vector form", true, true},
+      {Kind::KRS, "New circle segment", "Hide circle segment", "Delete circle segment", true, true},
+      {Kind::KRA, "New circle sector", "Hide circle sector", "Delete circle sector", true, true},
+      {Kind::KRB, "New circle arc", "Hide circle arc", "Delete circle arc", true, true},
   }};
   return rows[size_t(KindIndex(kind))];
 }
@@ -164,12 +159,6 @@ QString CreationHandler(Kind kind) {
   return {};
 }
 
-PopupSlots& PopupOperationSlots() {
-  static PopupSlots hooks;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(hooks);
-  return hooks;
-}
-
 PopupView PopupViewFor(bool picked, Kind kind, qint32 index) {
   PopupView view;
   for (const QString& item : PopupItems()) view.visible.insert(item, false);
@@ -186,16 +175,16 @@ PopupView PopupViewFor(bool picked, Kind kind, qint32 index) {
                            "P_Objektfangbereich", "P_Objektfang2"})
     view.visible[item] = true;
   view.visible["PopMenu2"] = row.analysis;
-  view.visible["PopMenu10"] = row.maps > 0;
-  for (int m = 0; m < 8; ++m) view.visible[kMapItems[m]] = m < row.maps;
+  view.visible["PopMenu10"] = row.moves;
+  const quint8 allowed = AllowedMaps(kind);
+  for (int m = 0; m < kPlaneMapCount; ++m) view.visible[kMapItems[m]] = row.moves && MapAllowed(allowed, PlaneMap(m + 1));
   view.visible["PopMenu21"] = view.visible["PopMenu22"] = ObjectList.size() >= 2;
-  const auto member = BlockMembershipBlock(quint32(r->Layout().blockMembership));
-  const bool inBlock = r->Get(member.InBlock) != 0;
+  const bool inBlock = IsInBlock(*r);
   view.visible["PopMenu9"] =
       ShowsCoordinatesAlways(kind) ? AllCoordinatesShown == 0 : !(SingleObjectTrap || TrapRangeMarked || inBlock);
   view.visible["PopMenu26"] = inBlock;
   if (inBlock) {
-    const QString name = r->Text(member.BlockName);
+    const QString name = BlockNameOf(*r);
     view.text.insert("PopMenu26", name.isEmpty() ? QStringLiteral("Extract Block") : "Extract Block [ " + name + " ]");
   }
   return view;
@@ -207,63 +196,28 @@ void AnalyseObjectAt(Kind kind, qint32 index) {
   AnalysisDetailed = 1;
   AnalysisKind = KindCode(kind);
   AnalysisIndex = index;
-  if (const auto& open = PopupOperationSlots().openAnalysis) open();
+  ShowObjectManagementWindow(QStringLiteral("TForm177"));
 }
 
 void CreateObjectOfKind(Kind kind) { RunGraphCommand(CreationHandler(kind), nullptr); }
 
 void HideObjectAt(Kind kind, qint32 index) {
   DialogCancelled = 0;
-  if (ObjectRecord* r = PopupRecord(kind, index); r && ObjectList.contains(ObjectKey(kind, index))) {
-    const RecordLayout& layout = r->Layout();
-    r->SetByteAt(layout.hidden, 1);
-    const bool relations = !(kind == Kind::TEE || kind == Kind::TME || kind == Kind::GHE || kind == Kind::GVE ||
-                             kind == Kind::GTE || kind == Kind::BHO || kind == Kind::BVE);
-    if (relations && AuxLinesVisible) {
-      r->SetByteAt(layout.showAuxLines, 0);
-      KindStore& store = Store(kind);
-      for (qint32 j = 0; j <= store.high; ++j) {
-        ObjectRecord& image = store.objects[size_t(j)];
-        // Dialog objects carry SourceIndex 0 too; only images lead a relation line to their source.
-        if (image.ByteAt(layout.isOriginal) == 0 &&
-            image.Get(RelationBlock(quint32(layout.relation)).SourceIndex) == index)
-          image.SetByteAt(layout.showAuxLines, 0);
-      }
-    }
-  }
+  if (PopupRecord(kind, index) && ObjectList.contains(ObjectKey(kind, index))) HideListedObject(kind, index);
   UpdateObjectCommandsForLast();
   ClearGripSelection();
   MausOperation(nullptr);
 }
 
-void RenumberSourceIndices(Kind kind, qint32 deleted) {
-  KindStore& store = Store(kind);
-  for (qint32 j = 0; j <= store.high && size_t(j) < store.objects.size(); ++j) {
-    ObjectRecord& r = store.objects[size_t(j)];
-    const RecordLayout& layout = r.Layout();
-    if (layout.relation < 0 || layout.isOriginal < 0 || r.ByteAt(layout.isOriginal) != 0) continue;
-    const Field<qint32> source = RelationBlock(quint32(layout.relation)).SourceIndex;
-    const qint32 from = r.Get(source);
-    if (from == deleted)
-      r.Set(source, qint32(-1));
-    else if (from > deleted)
-      r.Set(source, from - 1);
-  }
-}
-
 void DeleteObjectAt(Kind kind, qint32 index) {
   if (!PopupRecord(kind, index)) return;
   ObjectsChanged = 1;
-  RenumberSourceIndices(kind, index);
   DeleteObject(kind, index);
   ListDeleteMode = 0;
-  EnableCommand("Btn_letzte_OP", "M_Letzte_OP", false);
+  EnableCommandPair("Btn_letzte_OP", "M_Letzte_OP", false);
   ObjektHolenDeaktivieren();
   UpdateObjectCommandsForLast();
-  if (!ObjectList.isEmpty()) {
-    EnableCommand("Btn_Hilfslinien", "M_Hilfslinien", HasVisibleMappedObjects());
-    EnableCommand("Btn_Referenz", "M_Referenz", HasReferencePointObjects());
-  }
+  if (!ObjectList.isEmpty()) SetMappedObjectCommands();
   ClearGripSelection();
   MausOperation(nullptr);
 }
@@ -278,15 +232,19 @@ void PopupMenu1Popup(QObject*) {
   for (auto it = view.text.cbegin(); it != view.text.cend(); ++it)
     if (QAction* a = GraphItem(it.key())) a->setText(it.value());
   if (!picked) return;
-  const PopupSlots& hooks = PopupOperationSlots();
   auto enable = [](const QString& item, bool on) {
     if (QAction* a = GraphItem(item)) a->setEnabled(on);
   };
   enable("PopMenu1", ObjectDialogRegistered(kind));
-  enable("PopMenu2", bool(hooks.openAnalysis));
+  enable("PopMenu2", ObjectManagementWindowRegistered(QStringLiteral("TForm177")));
   enable("PopMenu4", GraphCommandAvailable(CreationHandler(kind)));
-  enable("PopMenu10", bool(hooks.openTransformation));
-  for (const QString& map : kMapItems) enable(map, bool(hooks.openTransformation));
+  bool anyMap = false;
+  for (int m = 0; m < kPlaneMapCount; ++m) {
+    const bool on = MapAllowed(AllowedMaps(kind), PlaneMap(m + 1)) && TransformationWindowRegistered(PlaneMap(m + 1));
+    enable(kMapItems[m], on);
+    anyMap = anyMap || on;
+  }
+  enable("PopMenu10", anyMap);
   for (const PopupCreateRow& row : PopupCreateTable()) enable(row.item, GraphCommandAvailable(row.handler));
 }
 
@@ -314,12 +272,10 @@ void PopMenu1Click(QObject* sender) {
     } else if (item == "PopMenu22") {
       BackKind = quint8(kind);
     } else if (item == "PopMenu26") {
-      const ObjectRecord& r = *PopupRecord(kind, index);
-      DissolveGroup(r.Text(BlockMembershipBlock(quint32(r.Layout().blockMembership)).BlockName));
+      DissolveGroup(BlockNameOf(*PopupRecord(kind, index)));
     } else if (kind != Kind::TEE && kind != Kind::TME) {
-      for (int m = 0; m < 8; ++m)
-        if (item == kMapItems[m] && PopupOperationSlots().openTransformation)
-          PopupOperationSlots().openTransformation(kind, index, m + 1);
+      for (int m = 0; m < kPlaneMapCount; ++m)
+        if (item == kMapItems[m]) OpenTransformationForObject(KindCode(kind), index, quint8(m + 1));
     }
   }
   ClearGripSelection();

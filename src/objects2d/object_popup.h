@@ -18,7 +18,7 @@ struct PopupKindRow {
   Kind kind;
   QString newCaption, hideCaption, deleteCaption;  // PopMenu4, PopMenu5, PopMenu6
   bool analysis;                                   // "Characteristics analysis" offered
-  int maps;                                        // "Move object" offers maps 1 .. maps (0: hidden)
+  bool moves;                                      // "Move object" offered, with the kind's AllowedMaps
 };
 // By KindNumber.
 const PopupKindRow& PopupRow(Kind kind);
@@ -47,14 +47,6 @@ extern QString AnalysisKind;  // a kind code
 extern qint32 AnalysisIndex;
 extern quint8 AnalysisDetailed;
 
-// The windows and routines of other modules the popup reaches; an empty slot keeps its item disabled.
-struct PopupSlots {
-  std::function<void()> openAnalysis;  // TForm177 "Numerical analysis of object characters"
-  // The transformation window of map 1 .. 8 for one object.
-  std::function<void(Kind, qint32, int)> openTransformation;
-};
-PopupSlots& PopupOperationSlots();
-
 // The menu's handlers: the opening and the dispatch of every command item.
 void PopupMenu1Popup(QObject* sender);
 void PopMenu1Click(QObject* sender);
@@ -65,10 +57,6 @@ void AnalyseObjectAt(Kind kind, qint32 index);
 void CreateObjectOfKind(Kind kind);
 void HideObjectAt(Kind kind, qint32 index);
 void DeleteObjectAt(Kind kind, qint32 index);
-
-// The images of the kind follow a deletion of object `deleted`: a SourceIndex above it points one
-// lower, one equal to it becomes -1 (no source any more).
-void RenumberSourceIndices(Kind kind, qint32 deleted);
 
 void InstallObjectPopup();
 

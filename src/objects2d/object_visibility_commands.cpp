@@ -37,6 +37,11 @@ qint32 SourceIndexOfRecord(const ObjectRecord& r) {
   const qint32 at = r.Layout().relation;
   return at < 0 ? -1 : r.Get(Field<qint32>{quint32(at)});
 }
+// Dialog objects carry SourceIndex 0 too; only an image leads a relation line to its source.
+bool IsImageOf(const ObjectRecord& r, qint32 source) {
+  const qint32 original = r.Layout().isOriginal;
+  return original >= 0 && r.ByteAt(original) == 0 && SourceIndexOfRecord(r) == source;
+}
 
 // Every object whose key in ObjectList is well formed, in list order.
 template <class Visit>
@@ -72,17 +77,6 @@ void SetVisibilityToggleText(const char* button, const char* item, const QString
   if (!Form2) return;
   if (QToolButton* b = Form2->Button(QString::fromLatin1(button))) b->setToolTip(text);
   if (QAction* a = Form2->Item(QString::fromLatin1(item))) a->setText(text);
-}
-
-void EnableCommandPair(const char* button, const char* item, bool enabled) {
-  if (!Form2) return;
-  if (QToolButton* b = Form2->Button(QString::fromLatin1(button))) b->setEnabled(enabled);
-  if (QAction* a = Form2->Item(QString::fromLatin1(item))) a->setEnabled(enabled);
-}
-
-void SetMappedObjectCommands() {
-  EnableCommandPair("Btn_Hilfslinien", "M_Hilfslinien", HasVisibleMappedObjects());
-  EnableCommandPair("Btn_Referenz", "M_Referenz", HasReferencePointObjects());
 }
 
 // The frame of the commands that open a listing window in a mode: the mode flag is 1 while it runs and
@@ -204,6 +198,17 @@ void M_Grupp_EigenClick() {
 
 }  // namespace
 
+void EnableCommandPair(const char* button, const char* item, bool enabled) {
+  if (!Form2) return;
+  if (QToolButton* b = Form2->Button(QString::fromLatin1(button))) b->setEnabled(enabled);
+  if (QAction* a = Form2->Item(QString::fromLatin1(item))) a->setEnabled(enabled);
+}
+
+void SetMappedObjectCommands() {
+  EnableCommandPair("Btn_Hilfslinien", "M_Hilfslinien", HasVisibleMappedObjects());
+  EnableCommandPair("Btn_Referenz", "M_Referenz", HasReferencePointObjects());
+}
+
 bool IsRelationLineKind(Kind kind) {
   switch (kind) {
     case Kind::GHE:
@@ -244,7 +249,7 @@ void ShowLastHiddenObject() {
       const ObjectRecord* source = VisibleStoreRecord(kind, SourceIndexOfRecord(r));
       if (source && !IsHiddenRecord(*source)) SetAuxLinesByte(r, 1);
       for (qint32 j = 0; j <= High(kind); ++j)
-        if (ObjectRecord* image = VisibleStoreRecord(kind, j); image && SourceIndexOfRecord(*image) == index)
+        if (ObjectRecord* image = VisibleStoreRecord(kind, j); image && IsImageOf(*image, index))
           SetAuxLinesByte(*image, 1);
     }
     return true;
@@ -268,7 +273,7 @@ void HideListedObject(Kind kind, qint32 index) {
   if (!AuxLinesVisible || !IsRelationLineKind(kind)) return;
   SetAuxLinesByte(*r, 0);
   for (qint32 j = 0; j <= High(kind); ++j)
-    if (ObjectRecord* image = VisibleStoreRecord(kind, j); image && SourceIndexOfRecord(*image) == index)
+    if (ObjectRecord* image = VisibleStoreRecord(kind, j); image && IsImageOf(*image, index))
       SetAuxLinesByte(*image, 0);
 }
 
@@ -280,7 +285,7 @@ void ShowListedObject(Kind kind, qint32 index) {
   const ObjectRecord* source = VisibleStoreRecord(kind, SourceIndexOfRecord(*r));
   if (source && !IsHiddenRecord(*source)) SetAuxLinesByte(*r, 1);
   for (qint32 j = 0; j <= High(kind); ++j)
-    if (ObjectRecord* image = VisibleStoreRecord(kind, j); image && SourceIndexOfRecord(*image) == index)
+    if (ObjectRecord* image = VisibleStoreRecord(kind, j); image && IsImageOf(*image, index))
       SetAuxLinesByte(*image, 1);
 }
 

@@ -38,9 +38,15 @@ void AuxLinesOn();
 // state and the repaint.
 void ClearAllObjectsWith(bool resetCommands);
 
+// A button of the graph window and the menu item that mirrors it, enabled or disabled together.
+void EnableCommandPair(const char* button, const char* item, bool enabled);
+// "Auxiliary lines" and "Reference points" follow the transformed objects there are.
+void SetMappedObjectCommands();
+
 // ---- Windows of other subsystems -------------------------------------------------------------------
 
-// The group listing "TForm159", "Property analysis" "TForm176", the measure points "TForm329": their module registers
+// The group listing "TForm159", "Property analysis" "TForm176", the popup's "Numerical analysis of object
+// characters" "TForm177", the measure points "TForm329": their module registers
 // how the window is created once and shown modally; the commands that open them stay disabled until then.
 void RegisterObjectManagementWindow(const QString& windowClass, std::function<void()> showModal);
 bool ObjectManagementWindowRegistered(const QString& windowClass);

@@ -6,6 +6,7 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
+#include "objects2d/block_operations.h"
 #include "objects2d/grips.h"
 #include "objects2d/object_records.h"
 #include "objects2d/object_state.h"
@@ -13,16 +14,6 @@
 namespace kv {
 
 namespace {
-
-QString AsciiUpper(QString text) {
-  for (QChar& c : text)
-    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - 32);
-  return text;
-}
-
-StringField BlockNameField(const ObjectRecord& r) {
-  return BlockMembershipBlock(quint32(r.Layout().blockMembership)).BlockName;
-}
 
 ObjectRecord* StoredRecord(Kind kind, qint32 index) {
   KindStore& store = Store(kind);
@@ -42,17 +33,13 @@ void CaptionGraphItem(const char* name, const QString& text) {
 }  // namespace
 
 bool DissolveGroup(const QString& blockName) {
-  const QString wanted = AsciiUpper(blockName);
-  for (const QString& key : ObjectList) {
+  for (const QString& key : BlockMemberKeys({blockName})) {
     Kind kind;
     qint32 index;
-    if (!ParseObjectKey(key, &kind, &index)) continue;
-    ObjectRecord* r = StoredRecord(kind, index);
-    if (!r) continue;
-    const StringField name = BlockNameField(*r);
-    if (AsciiUpper(r->Text(name)) != wanted) continue;
+    ObjectRecord* r = ParseObjectKey(key, &kind, &index) ? StoredRecord(kind, index) : nullptr;
+    if (!r || r->Layout().blockMembership < 0) continue;
     r->SetByteAt(r->Layout().blockMembership, 0);
-    r->SetText(name, QString());
+    r->SetText(BlockMembershipBlock(quint32(r->Layout().blockMembership)).BlockName, QString());
     ObjectsChanged = 1;
   }
   if (!HasNoBlockMembers()) return true;

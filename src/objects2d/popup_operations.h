@@ -11,9 +11,9 @@ class QObject;
 
 namespace kv {
 
-// Frees every object whose BlockName equals `blockName` (ASCII letters compared without case, nothing
-// trimmed): InBlock := 0 and the name emptied. Returns whether some block name is left afterwards; when
-// none is, the graph window's block menu is hidden.
+// Frees every object whose BlockName is `blockName` (compared as SameBlockName, nothing trimmed):
+// InBlock := 0 and the name emptied. Returns whether some block name is left afterwards; when none is,
+// the graph window's block menu is hidden.
 bool DissolveGroup(const QString& blockName);
 
 // "Show all coordinate values" / "Hide all coordinate values": switches AllCoordinatesShown; switching it

@@ -225,23 +225,28 @@ bool SeriesRows::SameNeighbour(const QStringList& fields, int neighbour) const {
          columns_[1][neighbour] == fields[1];
 }
 
-InputRefusal SeriesRows::Add(const QStringList& fields) {
-  if (fields.size() != Columns()) return {};
+InputRefusal SeriesRows::RowRefusal(const QStringList& fields, int chainNeighbour, const char* arrowWords) const {
   if (member_->segmentRows) {
     if (fields[0] == fields[2] && fields[1] == fields[3]) return InputRefusal{205, member_->sameEndsArgument};
     for (int k = 0; k < Count(); ++k) {
       bool same = true;
       for (int c = 0; c < 4; ++c) same = same && columns_[c][k] == fields[c];
       if (same)
-        return InputRefusal{206, (member_->kind == Kind::PFO ? "Arrow through points Pa(" : "Line through points Pa(") +
-                                     fields[0] + "/" + fields[1] + ") and  Pb(" + fields[2] + "/" + fields[3] + ")"};
+        return InputRefusal{206, (member_->kind == Kind::PFO ? arrowWords : "Line through points Pa(") + fields[0] +
+                                     "/" + fields[1] + ") and  Pb(" + fields[2] + "/" + fields[3] + ")"};
     }
   } else if (member_->kind == Kind::PUF) {
     for (int k = 0; k < Count(); ++k)
       if (SameNeighbour(fields, k)) return InputRefusal{206, "Point P(" + fields[0] + "/" + fields[1] + ")"};
-  } else if (SameNeighbour(fields, Count() - 1)) {
+  } else if (SameNeighbour(fields, chainNeighbour)) {
     return InputRefusal{205, member_->sameEndsArgument};
   }
+  return {};
+}
+
+InputRefusal SeriesRows::Add(const QStringList& fields) {
+  if (fields.size() != Columns()) return {};
+  if (InputRefusal refusal = RowRefusal(fields, Count() - 1, "Arrow through points Pa(")) return refusal;
   if (Count() >= kSeriesRowLimit) return TooManyRows();
   for (int c = 0; c < Columns(); ++c) columns_[c].append(fields[c]);
   lines_.append(LineFromTexts(Count() - 1, fields));
@@ -250,21 +255,9 @@ InputRefusal SeriesRows::Add(const QStringList& fields) {
 
 InputRefusal SeriesRows::Replace(int row, const QStringList& fields) {
   if (fields.size() != Columns()) return {};
-  if (member_->segmentRows) {
-    if (fields[0] == fields[2] && fields[1] == fields[3]) return InputRefusal{205, member_->sameEndsArgument};
-    for (int k = 0; k < Count(); ++k) {
-      bool same = true;
-      for (int c = 0; c < 4; ++c) same = same && columns_[c][k] == fields[c];
-      if (same)
-        return InputRefusal{206, (member_->kind == Kind::PFO ? "Arrow through Punkte Pa(" : "Line through points Pa(") +
-                                     fields[0] + "/" + fields[1] + ") and  Pb(" + fields[2] + "/" + fields[3] + ")"};
-    }
-  } else if (member_->kind == Kind::PUF) {
-    for (int k = 0; k < Count(); ++k)
-      if (SameNeighbour(fields, k)) return InputRefusal{206, "Point P(" + fields[0] + "/" + fields[1] + ")"};
-  } else if (Count() > 1 && SameNeighbour(fields, row > 0 ? row - 1 : 1)) {
-    return InputRefusal{205, member_->sameEndsArgument};
-  }
+  // A polyline or polygon point is compared with the row before it, the first with the second.
+  const int neighbour = Count() > 1 ? (row > 0 ? row - 1 : 1) : -1;
+  if (InputRefusal refusal = RowRefusal(fields, neighbour, "Arrow through Punkte Pa(")) return refusal;
   if (row < 0 || row >= Count()) return {};
   for (int c = 0; c < Columns(); ++c) columns_[c][row] = fields[c];
   lines_[row] = LineFromTexts(row, fields);

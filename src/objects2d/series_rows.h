@@ -76,6 +76,9 @@ class SeriesRows {
  private:
   QString LineFromTexts(int k, const QStringList& texts) const;
   bool SameNeighbour(const QStringList& fields, int neighbour) const;
+  // The refusals Add and Replace share: `chainNeighbour` is the row a polyline or polygon point is
+  // compared with (-1: none), `arrowWords` the start of a duplicate arrow's text.
+  InputRefusal RowRefusal(const QStringList& fields, int chainNeighbour, const char* arrowWords) const;
 
   const SeriesMember* member_;
   QList<QStringList> columns_;

@@ -19,6 +19,7 @@
 #include "graph2d/graph_picture_commands.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "objects2d/Unit157.h"
 #include "objects2d/Unit168.h"
 #include "objects2d/Unit175.h"
 #include "objects2d/Unit54.h"
@@ -143,6 +144,19 @@ TEST_F(ObjectOperationCommandsWindowTest, DottedAuxiliaryLinesInTheConstructionW
   });
 }
 
+TEST_F(ObjectOperationCommandsWindowTest, LosingEqualScalingEndsMeasuringAndItsCaption) {
+  Construction("Konstruktion2Click", "Konstruktion2", [&](TForm2& window) {
+    if (!EqualScaling) RunGraphCommand("M_AufloesClick", nullptr);
+    ASSERT_EQ(EqualScaling, 1);
+    Trigger(window, "M_MessenmitMaus");
+    EXPECT_EQ(window.Item("M_MessenmitMaus")->text(), "Deactivate measuring with mouse");
+    RunGraphCommand("M_AufloesClick", nullptr);  // "Non-linear scaling"
+    EXPECT_EQ(EqualScaling, 0);
+    EXPECT_EQ(MeasuringActive, 0);
+    EXPECT_EQ(window.Item("M_MessenmitMaus")->text(), "Activate measuring with mouse");
+  });
+}
+
 TEST_F(ObjectOperationCommandsWindowTest, PropertiesOfTheLastObjectOpenItsDialog) {
   QPointer<QWidget> dialog;
   QStringList edited;
@@ -157,8 +171,37 @@ TEST_F(ObjectOperationCommandsWindowTest, PropertiesOfTheLastObjectOpenItsDialog
     EXPECT_EQ(edited, QStringList{"1edit"});
     EXPECT_EQ(EditMode, 0);
     EXPECT_EQ(PropertiesMode, 0);
-    // The listing window is not there yet: "Object properties" waits for it.
-    EXPECT_FALSE(window.Item("M_Eigenschaft_Best")->isEnabled());
+  });
+}
+
+TEST_F(ObjectOperationCommandsWindowTest, PropertiesOfAnObjectOpenTheListingAndThenTheChosenDialog) {
+  QStringList edited;
+  RegisterObjectDialog(Kind::KRE, [&]() -> QWidget* {
+    edited << QString::number(High(Kind::KRE)) + (EditMode ? "edit" : "new");
+    auto* dialog = new QWidget;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    return dialog;
+  });
+  Construction("Beispiel11Click", "Beispiel11", [&](TForm2& window) {
+    int listings = 0;
+    modal_ = [&](QWidget* w) {
+      auto* listing = dynamic_cast<TForm157*>(w);
+      if (!listing) return;
+      ++listings;
+      EXPECT_EQ(listing->windowTitle(), "Listing of all visible objects");
+      EXPECT_EQ(PropertiesMode, 1);
+      EXPECT_TRUE(listing->Lb_Objekte->isVisibleTo(listing));
+      EXPECT_EQ(listing->Keys(), (QStringList{"DRE-0", "KRE-0", "KRE-1"}));
+      listing->Lb_Objekte->setCurrentRow(1);
+      ASSERT_TRUE(listing->Btn_Eigenschaft->isEnabled());
+      QTest::mouseClick(listing->Btn_Eigenschaft, Qt::LeftButton);
+      QTest::mouseClick(listing->Btn_Ok, Qt::LeftButton);
+    };
+    Trigger(window, "M_Eigenschaft_Best");
+    EXPECT_EQ(listings, 1);
+    EXPECT_EQ(edited, QStringList{"0edit"});
+    EXPECT_EQ(PropertiesMode, 0);
+    EXPECT_FALSE(Form157);
   });
 }
 

@@ -12,6 +12,7 @@
 #include "graph2d/graph_state.h"
 #include "objects2d/Unit157.h"
 #include "objects2d/object_dialog_protocol.h"
+#include "objects2d/object_records.h"
 #include "objects2d/object_state.h"
 #include "objects2d/object_visibility_commands.h"
 #include "support/message_recorder.h"
@@ -152,6 +153,27 @@ TEST_F(ListingWindowTest, DeleteRenumbersAndCancelBringsEverythingBack) {
   EXPECT_EQ(ObjectList, keys);
   EXPECT_EQ(Objects(Kind::KRE), before);
   EXPECT_EQ(updates_, 0);
+}
+
+TEST_F(ListingWindowTest, DeletingASourceRenumbersTheImagesOfItsKind) {
+  auto source = [](qint32 index) -> qint32 {
+    const ObjectRecord& r = Objects(Kind::KRE)[size_t(index)];
+    return r.Get(RelationBlock(quint32(r.Layout().relation)).SourceIndex);
+  };
+  for (int i = 1; i <= 4; ++i) AddCircle(i);
+  for (const auto& [image, from] : {std::pair{2, 1}, std::pair{3, 0}}) {
+    ObjectRecord& r = Objects(Kind::KRE)[size_t(image)];
+    r.SetByteAt(r.Layout().isOriginal, 0);
+    r.Set(RelationBlock(quint32(r.Layout().relation)).SourceIndex, qint32(from));
+  }
+  Run("Button1Click", [](TForm157& f) {
+    Check(f.ChLb_Objekte, 0);
+    f.Btn_LoeschenClick();
+    f.Btn_OkClick();
+  });
+  EXPECT_EQ(Radii(), (std::vector<double>{2, 3, 4}));
+  EXPECT_EQ(source(1), 0) << "the image of the former KRE-1 follows its source";
+  EXPECT_EQ(source(2), -1) << "the image of the deleted object has no source any more";
 }
 
 TEST_F(ListingWindowTest, DeletingEverythingLeavesTheEmptyStoreState) {

@@ -54,6 +54,8 @@ TEST_F(ObjectListRowsTest, TitlesAndDetailsOfTheKinds) {
   At(Kind::GTE, 3).Set(TGerade::Intercept, -1.0);
   At(Kind::GTE, 4).Set(TGerade::Slope, 10000.0);
   At(Kind::GTE, 4).Set(TGerade::Intercept, 1.0);
+  At(Kind::GTE, 5).Set(TGerade::Slope, 1e-5);
+  At(Kind::GTE, 5).Set(TGerade::Intercept, 1.0);
   At(Kind::LFO, 0).Set(TLinienfolge::LastIndex, 4);
   At(Kind::POL, 0).Set(TPoly::PointCount, 4);
   ObjectRecord& hexagon = At(Kind::VIE, 0);
@@ -80,6 +82,7 @@ TEST_F(ObjectListRowsTest, TitlesAndDetailsOfTheKinds) {
       {"GTE-2", V::D, nullptr, "   Y = 0.500*X"},
       {"GTE-3", V::D, nullptr, "   Y = 2.000*X-1.000"},
       {"GTE-4", V::D, nullptr, "   Y = 10000.000*X+1.000"},
+      {"GTE-5", V::D, nullptr, "   Y = 0.000*X+1.000"},
       {"LFO-0", V::C, "Serie of lines No. 0  (SL-0)", "  Count of lines : 5"},
       {"POL-0", V::C, nullptr, "  Count of lines : 4"},
       {"VIE-0", V::C, "Polygon No. 0  (PG-0)", "   M (0.000/0.000)   n = 6   r = 2.000   alpha = 0.000°"},

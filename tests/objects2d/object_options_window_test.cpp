@@ -16,6 +16,7 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/scaling_dialog.h"
 #include "objects2d/Unit175.h"
+#include "objects2d/object_dialog_protocol.h"
 #include "objects2d/object_operation_commands.h"
 #include "objects2d/object_options.h"
 #include "objects2d/object_state.h"
@@ -211,6 +212,19 @@ TEST_F(ObjectOptionsWindowTest, GetFunctionWaitsForItsWindow) {
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(demoActive, 1);
   EXPECT_EQ(DemoActive, 0);
+}
+
+TEST_F(ObjectOptionsWindowTest, PropertiesOfTheLastObjectOverNoObjectsDoNothing) {
+  int opened = 0;
+  RegisterObjectDialog(Kind::KRE, [&]() -> QWidget* {
+    ++opened;
+    return nullptr;
+  });
+  ASSERT_TRUE(ObjectList.isEmpty());
+  RunGraphCommand(QStringLiteral("Button19Click"), nullptr);
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(EditMode, 0);
+  EXPECT_EQ(PropertiesMode, 0);
 }
 
 TEST_F(ObjectOptionsWindowTest, OneObjectIsHandedOverAloneAndTheListsAreEmptiedAfterwards) {

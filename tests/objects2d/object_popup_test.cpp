@@ -28,7 +28,9 @@
 #include "objects2d/object_kinds.h"
 #include "objects2d/object_modules.h"
 #include "objects2d/object_state.h"
+#include "objects2d/object_visibility_commands.h"
 #include "objects2d/series_dialog.h"
+#include "objects2d/transformation_windows.h"
 #include "shell/demonstration_commands.h"
 #include "support/file_dialog_hook.h"
 #include "support/message_recorder.h"
@@ -146,6 +148,41 @@ TEST_F(ObjectPopupTest, ACircleOffersItsCommandsAndDeletingRenumbersTheRest) {
     const ObjectRecord& moved = Objects(Kind::KRE)[2];
     EXPECT_EQ(moved.Get(RelationBlock(quint32(moved.Layout().relation)).SourceIndex), 1);
     EXPECT_FALSE(HeldKind());
+  });
+}
+
+TEST_F(ObjectPopupTest, MoveObjectOffersTheRegisteredMapsTheKindAllows) {
+  QStringList handed;
+  for (PlaneMap map : {PlaneMap::Translation, PlaneMap::ShearX})
+    RegisterTransformationWindow(map, [&handed, map]() -> QWidget* {
+      handed << QString::number(int(map)) + ":" + SelectedKinds.join(',') + "-" + SelectedIndices.join(',');
+      return nullptr;
+    });
+  RunConstruction([&](TForm2& window) {
+    AddCircle(0, 0);
+    AddCircle(3, 0);
+    RightClickCircle(window, 1);
+    EXPECT_TRUE(window.Item("PopMenu10")->isEnabled());
+    EXPECT_TRUE(window.Item("PopMenu11")->isEnabled());
+    EXPECT_FALSE(window.Item("PopMenu12")->isEnabled()) << "its window is not registered";
+    EXPECT_FALSE(Shown(window, "PopMenu17")) << "a circle is not sheared";
+    Choose(window, "PopMenu11");
+    EXPECT_EQ(handed, QStringList{"1:KRE-1"});
+    EXPECT_TRUE(SelectedKinds.isEmpty());
+  });
+}
+
+TEST_F(ObjectPopupTest, CharacteristicsAnalysisOpensItsWindowOnceRegistered) {
+  QStringList analysed;
+  RegisterObjectManagementWindow("TForm177", [&analysed] {
+    analysed << AnalysisKind + "-" + QString::number(AnalysisIndex) + "-" + QString::number(AnalysisDetailed);
+  });
+  RunConstruction([&](TForm2& window) {
+    AddCircle(0, 0);
+    AddCircle(3, 0);
+    RightClickCircle(window, 1);
+    Choose(window, "PopMenu2");
+    EXPECT_EQ(analysed, QStringList{"KRE-1-1"});
   });
 }
 

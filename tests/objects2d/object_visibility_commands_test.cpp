@@ -86,6 +86,17 @@ TEST_F(ObjectVisibilityTest, AuxiliaryLinesFollowHidingAndShowing) {
   EXPECT_EQ(Aux(Kind::KRE, 0) + Aux(Kind::KRE, 1), 2);
 }
 
+TEST_F(ObjectVisibilityTest, HidingASourceLeavesTheLinesOfDialogObjects) {
+  Add(Kind::KRE);     // source
+  Add(Kind::KRE, 0);  // its image
+  const qint32 drawn = Add(Kind::KRE, 0);
+  R(Kind::KRE, drawn).SetByteAt(R(Kind::KRE, drawn).Layout().isOriginal, 1);  // made in its dialog
+  AuxLinesVisible = 1;
+  HideListedObject(Kind::KRE, 0);
+  EXPECT_EQ(Aux(Kind::KRE, 1), 0);
+  EXPECT_EQ(Aux(Kind::KRE, drawn), 1);
+}
+
 TEST_F(ObjectVisibilityTest, ReferencePointsGetFlagsAndLabels) {
   for (int i = 0; i < 5; ++i) Add(Kind::PFE, 1);  // arrow 4 made by rotating arrow 1
   Add(Kind::GTE);

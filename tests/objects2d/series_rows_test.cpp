@@ -82,6 +82,11 @@ TEST_F(SeriesRowsTest, RowLinesReplaceAndDelete) {
   ASSERT_FALSE(lines.Add({"1.000", "2.000", "3.000", "4.000"}));
   EXPECT_EQ(lines.Lines()[0], "Line from P0 : (1.000 | 2.000)\t   to P1:  (3.000 | 4.000)");
   EXPECT_EQ(lines.Replace(0, {"1.000", "2.000", "3.000", "4.000"}).message, 206);  // its own values
+  SeriesRows arrows(M(Kind::PFO));
+  ASSERT_FALSE(arrows.Add({"1.000", "2.000", "3.000", "4.000"}));
+  EXPECT_EQ(arrows.Replace(0, {"1.000", "2.000", "3.000", "4.000"}).argument,
+            "Arrow through Punkte Pa(1.000/2.000) and  Pb(3.000/4.000)");  // the Replace wording
+  EXPECT_EQ(arrows.Replace(0, {"1.000", "2.000", "1.000", "2.000"}).argument, "no arrow");
 
   SeriesRows poly(M(Kind::POL));
   for (const QStringList& p : QList<QStringList>{{"0.000", "0.000"}, {"1.000", "0.000"}, {"2.000", "0.000"}})
