@@ -266,7 +266,7 @@ struct Program {
   bool valid = false;
   bool blank = false;  // an empty or blank text: its value is 0 without an error
   bool runs[3] = {false, false, false};  // per FormulaVariant: valid, not blank and within its token limit
-  bool kernelPairs = false;  // RunTwo runs the sines and cosines of two points together
+  bool kernelPairs = false;  // RunTwo runs the sines, cosines and exponentials of two points together
   int maxStretchTokens = 0;
   int openBrackets = 0;
   int stackDepth = 0;
@@ -724,11 +724,12 @@ void CompileInto(const QString& text, Program& p) {
   // Logarithms, tangents and their kin, and sines and cosines that make up half the steps or more,
   // run faster one step over a block of points (their kernels two points at a time); the rest runs
   // two points per decoded step.
-  int sinesAndCosines = 0, others = 0;
+  int sinesAndCosines = 0, others = 0, exponentials = 0;
   bool laneKernel = false;
   for (const Instr& in : p.code) {
     const Op op = BaseOp(in.op);
     const bool function = op == Op::Func || op == Op::LoadXFunc;
+    if (op == Op::Exp) ++exponentials;
     if (function && (in.fn == Fn::Sin || in.fn == Fn::Cos)) ++sinesAndCosines;
     else ++others;
     if (function && ((in.fn >= Fn::Tan && in.fn <= Fn::Csc) || in.fn == Fn::Ln || in.fn == Fn::Ld || in.fn == Fn::Lg))
@@ -738,7 +739,7 @@ void CompileInto(const QString& text, Program& p) {
     p.laneCode = p.code;
     for (Instr& in : p.laneCode) in.op = LaneOp(in.op);
   }
-  p.kernelPairs = p.laneCode.empty() && sinesAndCosines > 0;
+  p.kernelPairs = p.laneCode.empty() && (sinesAndCosines > 0 || exponentials > 0);
   p.valid = true;
 }
 
@@ -757,7 +758,7 @@ std::shared_ptr<const Program> Compile(const QString& text) {
 // K the variables, and CHECK(v) leaves the point undefined unless v is finite. An undefined step leaves
 // an infinity or NaN, which the arithmetic carries on to the end; only the steps that could turn such
 // a value back into a finite one (a division, a power, a function) check their operands first.
-#define KV_RUN_STEPS(PUSH, POP, STEP, FPUSH, FSTEP)                                                        \
+#define KV_RUN_STEPS(PUSH, POP, STEP, FPUSH, FSTEP, XSTEP)                                                 \
   PUSH(LoadC, T = in.c)                                                                                    \
   PUSH(LoadX, T = X)                                                                                       \
   PUSH(LoadK, T = K)                                                                                       \
@@ -788,7 +789,7 @@ std::shared_ptr<const Program> Compile(const QString& text) {
   STEP(PowHalf, CHECK(T); T = T < 0 ? kError                                                               \
                             : (T == 0 ? (in.n >= 0 ? 0.0L : kError) : WholePower(T, in.n) * std::sqrt(T))) \
   STEP(PowC, CHECK(T); T = Power(T, in.c))                                                                 \
-  STEP(Exp, CHECK(T); T = fastmath::Exp(T))                                                                \
+  XSTEP(Exp, CHECK(T); T = fastmath::Exp(T))                                                               \
   FSTEP(Func, CHECK(T); T = ApplyFunction(in.fn, T))                                                       \
   STEP(Fact, CHECK(T); T = FactorialOf(T))
 
@@ -819,7 +820,7 @@ std::shared_ptr<const Program> Compile(const QString& text) {
 #define KV_STEP(OP, BODY) case Op::OP: KV_LANE BODY; } break;
   for (const Instr& in : p.code) {
     switch (in.op) {
-      KV_RUN_STEPS(KV_PUSH, KV_POP, KV_STEP, KV_PUSH, KV_STEP)
+      KV_RUN_STEPS(KV_PUSH, KV_POP, KV_STEP, KV_PUSH, KV_STEP, KV_STEP)
       default: __builtin_unreachable();
     }
   }
@@ -857,6 +858,23 @@ std::shared_ptr<const Program> Compile(const QString& text) {
   }
   a = (qa & 2) ? -va : va;
   b = (qb & 2) ? -vb : vb;
+}
+
+// e^a and e^b, each as fastmath::Exp gives it, with the kernel on both values in one pair of doubles.
+[[gnu::always_inline]] inline void ExpTwo(Extended& a, Extended& b) {
+  using namespace fastmath::detail;
+  if (!(std::fabs(a) <= 700.0L) || !(std::fabs(b) <= 700.0L)) {
+    a = fastmath::Exp(a);
+    b = fastmath::Exp(b);
+    return;
+  }
+  const Extended ka = NearestWhole(a * fastmath::kLog2E), kb = NearestWhole(b * fastmath::kLog2E);
+  const double ra = static_cast<double>((a - ka * fastmath::kLn2Hi) - ka * fastmath::kLn2Lo);
+  const double rb = static_cast<double>((b - kb * fastmath::kLn2Hi) - kb * fastmath::kLn2Lo);
+  const __m128d e = KernelExp(_mm_set_pd(rb, ra));
+  a = static_cast<Extended>(_mm_cvtsd_f64(e) * DoublePowerOfTwo(static_cast<int>(WholeToInt(ka))));
+  b = static_cast<Extended>(_mm_cvtsd_f64(_mm_unpackhi_pd(e, e)) *
+                            DoublePowerOfTwo(static_cast<int>(WholeToInt(kb))));
 }
 
 // Runs a program for two points at once, each step decoded once for both; false when either point
@@ -902,9 +920,13 @@ template <bool KernelPairs>
     CHECK(x0); CHECK(x1); st[2 * sp] = second0; st[2 * sp + 1] = second1; ++sp;                        \
     second0 = top0; second1 = top1; top0 = x0; top1 = x1; KV_FUNCTION_TWO(top0, top1) break;
 #define KV_FSTEP(OP, BODY) case Op::OP: CHECK(top0); CHECK(top1); KV_FUNCTION_TWO(top0, top1) break;
+#define KV_XSTEP(OP, BODY)                                                                              \
+  case Op::OP:                                                                                          \
+    if (!KernelPairs) { KV_LANES(BODY) break; }                                                         \
+    CHECK(top0); CHECK(top1); ExpTwo(top0, top1); break;
   for (const Instr& in : p.code) {
     switch (in.op) {
-      KV_RUN_STEPS(KV_PUSH, KV_POP, KV_STEP, KV_FPUSH, KV_FSTEP)
+      KV_RUN_STEPS(KV_PUSH, KV_POP, KV_STEP, KV_FPUSH, KV_FSTEP, KV_XSTEP)
       default: __builtin_unreachable();
     }
   }
@@ -913,6 +935,7 @@ template <bool KernelPairs>
 #undef KV_STEP
 #undef KV_FPUSH
 #undef KV_FSTEP
+#undef KV_XSTEP
 #undef KV_FUNCTION_TWO
 #undef KV_LANES
 #undef KV_LANE_OF
