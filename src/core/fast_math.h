@@ -143,18 +143,20 @@ namespace detail {
 
 // e^r for |r| <= 0.35 (ln 2 / 2 and a little): the Taylor polynomial of degree 13, whose remainder
 // stays below 5e-18, by Estrin's scheme, as 1 + (r + r^2 q(r)) so the result is within about one
-// unit in the last place. Inline, so that no library call empties the x87 registers around it.
-[[gnu::always_inline]] inline double KernelExp(double r) {
-  const double r2 = r * r;
-  const double r4 = r2 * r2;
-  const double r8 = r4 * r4;
-  const double a = 1.0 / 2 + r * (1.0 / 6);
-  const double b = 1.0 / 24 + r * (1.0 / 120);
-  const double c = 1.0 / 720 + r * (1.0 / 5040);
-  const double d = 1.0 / 40320 + r * (1.0 / 362880);
-  const double e = 1.0 / 3628800 + r * (1.0 / 39916800);
-  const double f = 1.0 / 479001600 + r * (1.0 / 6227020800);
-  const double q = (a + r2 * b) + r4 * (c + r2 * d) + r8 * (e + r2 * f);
+// unit in the last place. Inline, so that no library call empties the x87 registers around it; for a
+// double or two at once, like the sine kernel.
+template <typename T>
+[[gnu::always_inline]] inline T KernelExp(T r) {
+  const T r2 = r * r;
+  const T r4 = r2 * r2;
+  const T r8 = r4 * r4;
+  const T a = 1.0 / 2 + r * (1.0 / 6);
+  const T b = 1.0 / 24 + r * (1.0 / 120);
+  const T c = 1.0 / 720 + r * (1.0 / 5040);
+  const T d = 1.0 / 40320 + r * (1.0 / 362880);
+  const T e = 1.0 / 3628800 + r * (1.0 / 39916800);
+  const T f = 1.0 / 479001600 + r * (1.0 / 6227020800);
+  const T q = (a + r2 * b) + r4 * (c + r2 * d) + r8 * (e + r2 * f);
   return 1.0 + (r + r2 * q);
 }
 

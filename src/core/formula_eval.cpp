@@ -266,6 +266,7 @@ struct Program {
   bool valid = false;
   bool blank = false;  // an empty or blank text: its value is 0 without an error
   bool runs[3] = {false, false, false};  // per FormulaVariant: valid, not blank and within its token limit
+  bool kernelPairs = false;  // RunTwo runs the sines, cosines and exponentials of two points together
   int maxStretchTokens = 0;
   int openBrackets = 0;
   int stackDepth = 0;
@@ -723,11 +724,12 @@ void CompileInto(const QString& text, Program& p) {
   // Logarithms, tangents and their kin, and sines and cosines that make up half the steps or more,
   // run faster one step over a block of points (their kernels two points at a time); the rest runs
   // two points per decoded step.
-  int sinesAndCosines = 0, others = 0;
+  int sinesAndCosines = 0, others = 0, exponentials = 0;
   bool laneKernel = false;
   for (const Instr& in : p.code) {
     const Op op = BaseOp(in.op);
     const bool function = op == Op::Func || op == Op::LoadXFunc;
+    if (op == Op::Exp) ++exponentials;
     if (function && (in.fn == Fn::Sin || in.fn == Fn::Cos)) ++sinesAndCosines;
     else ++others;
     if (function && ((in.fn >= Fn::Tan && in.fn <= Fn::Csc) || in.fn == Fn::Ln || in.fn == Fn::Ld || in.fn == Fn::Lg))
@@ -737,6 +739,7 @@ void CompileInto(const QString& text, Program& p) {
     p.laneCode = p.code;
     for (Instr& in : p.laneCode) in.op = LaneOp(in.op);
   }
+  p.kernelPairs = p.laneCode.empty() && (sinesAndCosines > 0 || exponentials > 0);
   p.valid = true;
 }
 
@@ -755,7 +758,7 @@ std::shared_ptr<const Program> Compile(const QString& text) {
 // K the variables, and CHECK(v) leaves the point undefined unless v is finite. An undefined step leaves
 // an infinity or NaN, which the arithmetic carries on to the end; only the steps that could turn such
 // a value back into a finite one (a division, a power, a function) check their operands first.
-#define KV_RUN_STEPS(PUSH, POP, STEP)                                                                      \
+#define KV_RUN_STEPS(PUSH, POP, STEP, FPUSH, FSTEP, XSTEP)                                                 \
   PUSH(LoadC, T = in.c)                                                                                    \
   PUSH(LoadX, T = X)                                                                                       \
   PUSH(LoadK, T = K)                                                                                       \
@@ -781,13 +784,13 @@ std::shared_ptr<const Program> Compile(const QString& text) {
   STEP(RPowC, CHECK(T); T = Power(in.c, T))                                                                \
   STEP(PowInt, CHECK(T); T = WholePower(T, in.n))                                                          \
   PUSH(LoadXPowInt, CHECK(X); T = WholePower(X, in.n))                                                     \
-  PUSH(LoadXFunc, CHECK(X); T = ApplyFunction(in.fn, X))                                                   \
+  FPUSH(LoadXFunc, CHECK(X); T = ApplyFunction(in.fn, X))                                                  \
   /* b^(n + 1/2) = b^n * sqrt(b); a negative base has no such power. */                                    \
   STEP(PowHalf, CHECK(T); T = T < 0 ? kError                                                               \
                             : (T == 0 ? (in.n >= 0 ? 0.0L : kError) : WholePower(T, in.n) * std::sqrt(T))) \
   STEP(PowC, CHECK(T); T = Power(T, in.c))                                                                 \
-  STEP(Exp, CHECK(T); T = fastmath::Exp(T))                                                                \
-  STEP(Func, CHECK(T); T = ApplyFunction(in.fn, T))                                                        \
+  XSTEP(Exp, CHECK(T); T = fastmath::Exp(T))                                                               \
+  FSTEP(Func, CHECK(T); T = ApplyFunction(in.fn, T))                                                       \
   STEP(Fact, CHECK(T); T = FactorialOf(T))
 
 #define T t_
@@ -817,7 +820,7 @@ std::shared_ptr<const Program> Compile(const QString& text) {
 #define KV_STEP(OP, BODY) case Op::OP: KV_LANE BODY; } break;
   for (const Instr& in : p.code) {
     switch (in.op) {
-      KV_RUN_STEPS(KV_PUSH, KV_POP, KV_STEP)
+      KV_RUN_STEPS(KV_PUSH, KV_POP, KV_STEP, KV_PUSH, KV_STEP, KV_STEP)
       default: __builtin_unreachable();
     }
   }
@@ -831,9 +834,53 @@ std::shared_ptr<const Program> Compile(const QString& text) {
   return true;
 }
 
+// SIN or COS (fn) of two values at once, each as ApplyFunction gives it: in radians, where both
+// quadrants take the same kernel, it runs on both values in one pair of doubles.
+[[gnu::always_inline]] inline void SinCosTwo(Fn fn, Extended& a, Extended& b) {
+  using namespace fastmath::detail;
+  if (!RadianMode || !(std::fabs(a) <= kTrigLimit) || !(std::fabs(b) <= kTrigLimit)) {
+    a = ApplyFunction(fn, a);
+    b = ApplyFunction(fn, b);
+    return;
+  }
+  unsigned qa, qb;
+  const double ra = ReduceHalfPi(a, qa), rb = ReduceHalfPi(b, qb);
+  if (fn == Fn::Cos) ++qa, ++qb;  // cos x = sin(x + pi/2), quadrant by quadrant
+  double va, vb;
+  if (((qa ^ qb) & 1) == 0) {
+    const __m128d r = _mm_set_pd(rb, ra);
+    const __m128d v = (qa & 1) ? KernelCos(r) : KernelSin(r);
+    va = _mm_cvtsd_f64(v);
+    vb = _mm_cvtsd_f64(_mm_unpackhi_pd(v, v));
+  } else {
+    va = (qa & 1) ? KernelCos(ra) : KernelSin(ra);
+    vb = (qb & 1) ? KernelCos(rb) : KernelSin(rb);
+  }
+  a = (qa & 2) ? -va : va;
+  b = (qb & 2) ? -vb : vb;
+}
+
+// e^a and e^b, each as fastmath::Exp gives it, with the kernel on both values in one pair of doubles.
+[[gnu::always_inline]] inline void ExpTwo(Extended& a, Extended& b) {
+  using namespace fastmath::detail;
+  if (!(std::fabs(a) <= 700.0L) || !(std::fabs(b) <= 700.0L)) {
+    a = fastmath::Exp(a);
+    b = fastmath::Exp(b);
+    return;
+  }
+  const Extended ka = NearestWhole(a * fastmath::kLog2E), kb = NearestWhole(b * fastmath::kLog2E);
+  const double ra = static_cast<double>((a - ka * fastmath::kLn2Hi) - ka * fastmath::kLn2Lo);
+  const double rb = static_cast<double>((b - kb * fastmath::kLn2Hi) - kb * fastmath::kLn2Lo);
+  const __m128d e = KernelExp(_mm_set_pd(rb, ra));
+  a = static_cast<Extended>(_mm_cvtsd_f64(e) * DoublePowerOfTwo(static_cast<int>(WholeToInt(ka))));
+  b = static_cast<Extended>(_mm_cvtsd_f64(_mm_unpackhi_pd(e, e)) *
+                            DoublePowerOfTwo(static_cast<int>(WholeToInt(kb))));
+}
+
 // Runs a program for two points at once, each step decoded once for both; false when either point
 // is undefined (the caller then runs each point on its own). The stack below the registers holds
 // the two points' values side by side.
+template <bool KernelPairs>
 [[gnu::always_inline]] inline bool RunTwo(const Program& p, const Extended& k0, const Extended& k1,
                                           const Extended& x0, const Extended& x1, Extended& result0,
                                           Extended& result1) {
@@ -860,15 +907,36 @@ std::shared_ptr<const Program> Compile(const QString& text) {
   case Op::OP: KV_LANES(BODY) break;                                                          \
   case Op::OP##N: KV_LANES(BODY) --sp; second0 = st[2 * sp]; second1 = st[2 * sp + 1]; break;
 #define KV_STEP(OP, BODY) case Op::OP: KV_LANES(BODY) break;
+  // The functions take both points at once, so that the sine and cosine kernels run two points wide.
+#define KV_FUNCTION_TWO(A, B)                                                                           \
+  if (KernelPairs && (in.fn == Fn::Sin || in.fn == Fn::Cos)) SinCosTwo(in.fn, A, B);                    \
+  else A = ApplyFunction(in.fn, A), B = ApplyFunction(in.fn, B);
+#define KV_FPUSH(OP, BODY)                                                                              \
+  case Op::OP: CHECK(x0); CHECK(x1); top0 = x0; top1 = x1; KV_FUNCTION_TWO(top0, top1) break;          \
+  case Op::OP##1:                                                                                       \
+    CHECK(x0); CHECK(x1); second0 = top0; second1 = top1;                                               \
+    top0 = x0; top1 = x1; KV_FUNCTION_TWO(top0, top1) break;                                            \
+  case Op::OP##N:                                                                                       \
+    CHECK(x0); CHECK(x1); st[2 * sp] = second0; st[2 * sp + 1] = second1; ++sp;                        \
+    second0 = top0; second1 = top1; top0 = x0; top1 = x1; KV_FUNCTION_TWO(top0, top1) break;
+#define KV_FSTEP(OP, BODY) case Op::OP: CHECK(top0); CHECK(top1); KV_FUNCTION_TWO(top0, top1) break;
+#define KV_XSTEP(OP, BODY)                                                                              \
+  case Op::OP:                                                                                          \
+    if (!KernelPairs) { KV_LANES(BODY) break; }                                                         \
+    CHECK(top0); CHECK(top1); ExpTwo(top0, top1); break;
   for (const Instr& in : p.code) {
     switch (in.op) {
-      KV_RUN_STEPS(KV_PUSH, KV_POP, KV_STEP)
+      KV_RUN_STEPS(KV_PUSH, KV_POP, KV_STEP, KV_FPUSH, KV_FSTEP, KV_XSTEP)
       default: __builtin_unreachable();
     }
   }
 #undef KV_PUSH
 #undef KV_POP
 #undef KV_STEP
+#undef KV_FPUSH
+#undef KV_FSTEP
+#undef KV_XSTEP
+#undef KV_FUNCTION_TWO
 #undef KV_LANES
 #undef KV_LANE_OF
 #undef CHECK
@@ -1268,13 +1336,14 @@ bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
 
 // Runs a program for every point, each as the single call runs it; K is k[0] for every point
 // (kStride 0) or k[i] (kStride 1). Returns whether any point is undefined.
+template <bool KernelPairs>
 bool RunMany(const Program& p, const Extended* k, int kStride, const Extended* x, size_t n, Extended* out,
              std::uint8_t* bad) {
   bool any = false;
   size_t i = 0;
   for (; i + 1 < n; i += 2) {
     const size_t ki = i * size_t(kStride);
-    if (RunTwo(p, k[ki], k[ki + size_t(kStride)], x[i], x[i + 1], out[i], out[i + 1])) {
+    if (RunTwo<KernelPairs>(p, k[ki], k[ki + size_t(kStride)], x[i], x[i + 1], out[i], out[i + 1])) {
       bad[i] = bad[i + 1] = 0;
       continue;
     }
@@ -1415,7 +1484,8 @@ bool EvaluateMany(const QString& formula, const Extended* ks, int kStride, std::
   }
   bool any = false;
   if (p->laneCode.empty()) {
-    any = RunMany(*p, ks, kStride, xs.data(), count, values.data(), undefined.data());
+    any = p->kernelPairs ? RunMany<true>(*p, ks, kStride, xs.data(), count, values.data(), undefined.data())
+                         : RunMany<false>(*p, ks, kStride, xs.data(), count, values.data(), undefined.data());
   } else {
     for (size_t start = 0; start < count; start += kLanes) {
       const int n = int(std::min<size_t>(kLanes, count - start));

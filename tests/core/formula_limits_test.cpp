@@ -182,7 +182,8 @@ TEST_F(FormulaLimits, ManyPointsAgreeForDeepStacksAndExtremeArguments) {
                         "(X*(X*(X*X)))/(X*(X*X))-X", "X*X*X*X*X*X*X*X*X*X", "(K-X)*((K+X)*(K*X-(X+K)))",
                         "(X^2+1)^(X/3)-(2^X+(X*(X+1))^0.5)", "E^X/(X!+(1+X))", "ABS(X)^(1/3)-(SGN(X)*(X^(-2)+1))",
                         "SIN(X)+(COS(X)*(LN(ABS(X)+1)-(X^2+K)))", "TAN(X)*(COT(X)+(SEC(X)*CSC(X)))",
-                        "SQRT(X)*(LN(X)+(1/X+(LG(X)*LD(X))))", "SIN(X*(X+(X*(X+1))))/(COS(X)-(X-1))"}) {
+                        "SQRT(X)*(LN(X)+(1/X+(LG(X)*LD(X))))", "SIN(X*(X+(X*(X+1))))/(COS(X)-(X-1))",
+                        "X*SIN(X)+COS(2*X)*(X+K)-SIN(K*X)", "E^(X/2)-E^(-X)*COS(X)"}) {
     for (const std::uint8_t mode : {std::uint8_t(0), std::uint8_t(1)}) {
       RadianMode = mode;
       for (const Extended k : {Extended(2), Extended(1e400L)}) {
