@@ -11,6 +11,7 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
+#include "objects2d/measuring.h"
 #include "objects2d/object_dialog_modules.h"
 #include "objects2d/object_state.h"
 
@@ -153,10 +154,7 @@ void ApplyEmptyStoreState() {
 }
 
 void UpdateObjectCommands(int lastIndex) {
-  MeasuringActive = 0;
-  if (Form2) {
-    if (QAction* measure = Form2->Item("M_MessenmitMaus")) measure->setText("Activate measuring with mouse");
-  }
+  EndMeasuring();
   if (ObjectList.isEmpty()) {
     ApplyEmptyStoreState();
   } else {

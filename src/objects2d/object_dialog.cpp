@@ -104,12 +104,6 @@ QLabel* FrameLabel(const char* name, const QString& text, QWidget* parent) {
   return label;
 }
 
-// The reference of a record's source object, or 0 when the type keeps none.
-qint32 SourceIndexOf(const ObjectRecord& record) {
-  const qint32 relation = record.Layout().relation;
-  return relation < 0 ? 0 : record.Get(Field<qint32>{quint32(relation)});
-}
-
 }  // namespace
 
 std::span<const DialogOptionRow> DialogOptionTable() { return kDialogOptions; }
@@ -336,12 +330,12 @@ bool ObjectDialog::LockApplies() {
   const ObjectRecord& record = store.objects[size_t(store.high)];
   const qint32 isOriginal = record.Layout().isOriginal;
   if (isOriginal < 0) return false;
-  if (record.ByteAt(isOriginal) == 0 || SourceIndexOf(record) != 0) return true;
+  if (record.ByteAt(isOriginal) == 0 || SourceIndexOf(record, 0) != 0) return true;
   const qint32 last = std::min<qint32>(SavedHigh, qint32(store.objects.size()) - 1);
   for (qint32 i = 0; i <= last; ++i) {
     if (i == store.high) continue;
     const ObjectRecord& other = store.objects[size_t(i)];
-    if (other.ByteAt(isOriginal) == 0 && SourceIndexOf(other) == store.high) return true;
+    if (other.ByteAt(isOriginal) == 0 && SourceIndexOf(other, 0) == store.high) return true;
   }
   return false;
 }

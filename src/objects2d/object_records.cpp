@@ -123,4 +123,9 @@ QString BlockNameOf(const ObjectRecord& r) {
   return r.Text(BlockMembershipBlock(quint32(at)).BlockName);
 }
 
+qint32 SourceIndexOf(const ObjectRecord& r, qint32 none) {
+  const qint32 at = r.Layout().relation;
+  return at < 0 ? none : r.Get(Field<qint32>{quint32(at)});
+}
+
 }  // namespace kv

@@ -230,5 +230,7 @@ class ObjectRecord {
 // type without membership).
 bool IsInBlock(const ObjectRecord& r);
 QString BlockNameOf(const ObjectRecord& r);
+// The index of the object an image was made from, or `none` for a record type that keeps no source.
+qint32 SourceIndexOf(const ObjectRecord& r, qint32 none);
 
 }  // namespace kv

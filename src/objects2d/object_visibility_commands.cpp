@@ -33,14 +33,10 @@ ObjectRecord* VisibleStoreRecord(Kind kind, qint32 index) {
 quint8 IsHiddenRecord(const ObjectRecord& r) { return r.ByteAt(r.Layout().hidden); }
 void SetHiddenByte(ObjectRecord& r, quint8 v) { r.SetByteAt(r.Layout().hidden, v); }
 void SetAuxLinesByte(ObjectRecord& r, quint8 v) { r.SetByteAt(r.Layout().showAuxLines, v); }
-qint32 SourceIndexOfRecord(const ObjectRecord& r) {
-  const qint32 at = r.Layout().relation;
-  return at < 0 ? -1 : r.Get(Field<qint32>{quint32(at)});
-}
 // Dialog objects carry SourceIndex 0 too; only an image leads a relation line to its source.
 bool IsImageOf(const ObjectRecord& r, qint32 source) {
   const qint32 original = r.Layout().isOriginal;
-  return original >= 0 && r.ByteAt(original) == 0 && SourceIndexOfRecord(r) == source;
+  return original >= 0 && r.ByteAt(original) == 0 && SourceIndexOf(r, -1) == source;
 }
 
 // Every object whose key in ObjectList is well formed, in list order.
@@ -246,7 +242,7 @@ void ShowLastHiddenObject() {
     if (!IsHiddenRecord(r)) return false;
     SetHiddenByte(r, 0);
     if (AuxLinesVisible && IsRelationLineKind(kind)) {
-      const ObjectRecord* source = VisibleStoreRecord(kind, SourceIndexOfRecord(r));
+      const ObjectRecord* source = VisibleStoreRecord(kind, SourceIndexOf(r, -1));
       if (source && !IsHiddenRecord(*source)) SetAuxLinesByte(r, 1);
       for (qint32 j = 0; j <= High(kind); ++j)
         if (ObjectRecord* image = VisibleStoreRecord(kind, j); image && IsImageOf(*image, index))
@@ -282,7 +278,7 @@ void ShowListedObject(Kind kind, qint32 index) {
   if (!r) return;
   SetHiddenByte(*r, 0);
   if (!AuxLinesVisible || !IsRelationLineKind(kind)) return;
-  const ObjectRecord* source = VisibleStoreRecord(kind, SourceIndexOfRecord(*r));
+  const ObjectRecord* source = VisibleStoreRecord(kind, SourceIndexOf(*r, -1));
   if (source && !IsHiddenRecord(*source)) SetAuxLinesByte(*r, 1);
   for (qint32 j = 0; j <= High(kind); ++j)
     if (ObjectRecord* image = VisibleStoreRecord(kind, j); image && IsImageOf(*image, index))
@@ -311,7 +307,7 @@ void SetReferencePoints(bool show) {
       for (int f = 0; f < 5 && flags >= 0; ++f) r->SetByteAt(flags + f, show ? 1 : 0);
       if (!labelled) continue;
       for (int l = 0; l < 6; ++l)
-        r->Labels()[size_t(l)] = show ? prefix + QString::number(SourceIndexOfRecord(*r)) + u'\\' + QString::number(i) +
+        r->Labels()[size_t(l)] = show ? prefix + QString::number(SourceIndexOf(*r, -1)) + u'\\' + QString::number(i) +
                                             QLatin1StringView(suffixes[l])
                                       : QString();
     }
@@ -343,7 +339,7 @@ void AuxLinesOn() {
     for (ObjectRecord& r : store.objects) {
       if (r.Layout().showAuxLines < 0) continue;
       // A source index left behind by a deletion may name no object any more.
-      const qint32 source = SourceIndexOfRecord(r);
+      const qint32 source = SourceIndexOf(r, -1);
       if (source >= 0 && source <= store.high && size_t(source) < store.objects.size() &&
           !IsHiddenRecord(store.objects[size_t(source)]))
         SetAuxLinesByte(r, 1);
