@@ -37,6 +37,20 @@ QRect OutlineRect(int x1, int y1, int x2, int y2) {
 
 bool EmptyBox(int x1, int y1, int x2, int y2) { return x1 == x2 || y1 == y2; }
 
+inline QRgb ByteMul(QRgb v, uint a) {
+  QRgb t = (v & 0xFF00FF) * a;
+  t = ((t + ((t >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
+  v = ((v >> 8) & 0xFF00FF) * a;
+  v = (v + ((v >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
+  return v | t;
+}
+
+// The pixel the raster engine leaves where an opaque colour covers `coverage` 255ths of a pixel of an
+// RGB32 or premultiplied image.
+inline QRgb BlendCoverage(QRgb under, QRgb colour, uint coverage) {
+  return ByteMul(colour, coverage) + ByteMul(under, 255 - coverage);
+}
+
 // Qt's arc angles run along the ellipse's parameter; GDI gives rays from the centre. The angle is in
 // degrees, counter-clockwise on the screen from the positive x axis.
 double ParameterAngleOfRay(const QRectF& box, double rx, double ry) {
@@ -313,6 +327,62 @@ void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
 
 enum class ArcShape { Open, Pie, Chord };
 
+// An open arc drawn by the painter into a small transparent picture over the arc's box (shifted by whole
+// pixels, which leaves the raster engine's pixels alone), then blended into the image by the coverage
+// it left there, as the painter blends an opaque pen. Clipping the whole image to the wedge costs many
+// times more than the arc itself. False when the painter's state asks for its own path.
+bool DrawArcByCoverage(QPainter& p, const QRect& outline, const QPainterPath& wedge) {
+  QPaintDevice* device = p.device();
+  if (!device || device->devType() != QInternal::Image || p.hasClipping()) return false;
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return false;
+  if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() < 1.0) return false;
+  const QTransform& t = p.combinedTransform();
+  if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()) ||
+      std::fabs(t.dx()) > kCoordLimit || std::fabs(t.dy()) > kCoordLimit)
+    return false;
+  const QPen pen = p.pen();
+  if (pen.style() == Qt::NoPen) return true;
+  if (!pen.isCosmetic() || pen.widthF() > 1 || pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255)
+    return false;
+  const QPoint shift(int(t.dx()), int(t.dy()));
+  constexpr int kMargin = 3;
+  const QRect area =
+      outline.adjusted(-kMargin, -kMargin, kMargin, kMargin).translated(shift).intersected(image->rect());
+  if (area.isEmpty()) return true;
+  if (qint64(area.width()) * area.height() > (qint64(1) << 22)) return false;
+  static std::vector<QRgb> scratchPixels;
+  scratchPixels.assign(size_t(area.width()) * size_t(area.height()), 0);
+  QImage scratch(reinterpret_cast<uchar*>(scratchPixels.data()), area.width(), area.height(),
+                 qsizetype(area.width()) * 4, QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter painter(&scratch);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(shift - area.topLeft());
+    QPen black = pen;
+    black.setColor(Qt::black);
+    painter.setPen(black);
+    painter.setBrush(Qt::NoBrush);
+    painter.setClipPath(wedge);
+    painter.drawEllipse(outline);
+  }
+  // Over transparent pixels the painter's blend leaves its coverage as alpha.
+  const QRgb colour = pen.color().rgba();
+  uchar* const bits = const_cast<uchar*>(image->constBits());  // the painter's own pixels, not a copy
+  const qsizetype stride = image->bytesPerLine();
+  for (int y = 0; y < area.height(); ++y) {
+    const QRgb* from = scratchPixels.data() + size_t(y) * size_t(area.width());
+    QRgb* to = reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride) + area.left();
+    for (int x = 0; x < area.width(); ++x) {
+      const uint a = qAlpha(from[x]);
+      if (a == 0) continue;
+      to[x] = a == 255 ? colour : BlendCoverage(to[x], colour, a);
+    }
+  }
+  return true;
+}
+
 void DrawArcShape(QPainter& p, ArcShape shape, int x1, int y1, int x2, int y2, int x3, int y3, int x4,
                   int y4) {
   if (EmptyBox(x1, y1, x2, y2)) return;
@@ -341,6 +411,7 @@ void DrawArcShape(QPainter& p, ArcShape shape, int x1, int y1, int x2, int y2, i
   clip.addPolygon(region);
   clip.closeSubpath();
   clip.setFillRule(Qt::WindingFill);
+  if (shape == ArcShape::Open && DrawArcByCoverage(p, outline, clip)) return;
   p.save();
   p.setClipPath(clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
   if (shape == ArcShape::Open) p.setBrush(Qt::NoBrush);

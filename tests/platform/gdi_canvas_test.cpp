@@ -469,6 +469,47 @@ TEST(GdiCanvas, ChordAndArcFollowTheSameRays) {
   EXPECT_EQ(strays, 0);
 }
 
+TEST(GdiCanvas, ArcsBlendedFromTheirOwnBoxEqualThoseTheImageClipDraws) {
+  // An unclipped painter takes the arc's own box; a clip over the whole image keeps the painter's path.
+  // Sizes, rays (also on the axes and the same ray twice), dashed and coloured pens over a coloured
+  // ground, shifted painters and boxes across the edges.
+  struct Case {
+    QRect box;
+    QPoint from, to;
+  };
+  const Case cases[] = {
+      {{10, 10, 60, 60}, {80, 40}, {40, 0}},   {{10, 10, 60, 60}, {40, 0}, {80, 40}},
+      {{5, 20, 90, 31}, {0, 0}, {99, 99}},     {{5, 20, 90, 31}, {50, 35}, {50, 35}},
+      {{-30, -20, 70, 60}, {0, 70}, {90, 10}}, {{40, 30, 100, 90}, {33, 12}, {-7, 80}},
+      {{12, 12, 13, 13}, {40, 0}, {0, 40}},    {{20, 8, 21, 70}, {30, 90}, {35, 10}},
+  };
+  int mismatches = 0, inked = 0;
+  for (const Case& c : cases) {
+    for (const GdiPenStyle style : {GdiPenStyle::Solid, GdiPenStyle::Dash, GdiPenStyle::DashDot}) {
+      for (const QPoint& shift : {QPoint(0, 0), QPoint(3, -2)}) {
+        auto draw = [&](bool clipped) {
+          QImage image(80, 70, QImage::Format_RGB32);
+          image.fill(QColor(200, 230, 120));
+          QPainter p(&image);
+          p.translate(shift);
+          if (clipped) p.setClipRect(QRect(-100, -100, 400, 400));
+          p.setPen(MakeGdiPen(QColor(20, 60, 200), 1, style));
+          GdiArc(p, c.box.left(), c.box.top(), c.box.right(), c.box.bottom(), c.from.x(), c.from.y(), c.to.x(),
+                 c.to.y());
+          p.end();
+          return image;
+        };
+        const QImage blended = draw(false);
+        const QImage reference = draw(true);
+        mismatches += Mismatches(blended, [&](int x, int y) { return reference.pixel(x, y); });
+        inked += Mismatches(reference, [](int, int) { return qRgb(200, 230, 120); });
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(inked, 2000);
+}
+
 TEST(GdiCanvas, TextOutPutsTheCellTopLeftAtThePoint) {
   QFont font("DejaVu Sans");
   font.setPixelSize(14);
