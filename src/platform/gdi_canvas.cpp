@@ -331,7 +331,32 @@ enum class ArcShape { Open, Pie, Chord };
 // pixels, which leaves the raster engine's pixels alone), then blended into the image by the coverage
 // it left there, as the painter blends an opaque pen. Clipping the whole image to the wedge costs many
 // times more than the arc itself. False when the painter's state asks for its own path.
-bool DrawArcByCoverage(QPainter& p, const QRect& outline, const QPainterPath& wedge) {
+// The box of the arc from `start` degrees counter-clockwise over `sweep` degrees: its two ends and the
+// ends of the axes it passes, with a margin for the pixels of the curve.
+QRect ArcBox(const QRect& outline, double start, double sweep, int margin) {
+  const QRectF box(outline);
+  const double a = box.width() / 2, b = box.height() / 2;
+  if (!(a > 0) || !(b > 0) || sweep >= 360) return outline.adjusted(-margin, -margin, margin, margin);
+  const QPointF c = box.center();
+  double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+  auto add = [&](double degrees) {
+    const double r = degrees * std::numbers::pi / 180, cs = std::cos(r), sn = std::sin(r);
+    const double k = 1 / std::sqrt((cs / a) * (cs / a) + (sn / b) * (sn / b));
+    const double x = c.x() + k * cs, y = c.y() - k * sn;
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  };
+  add(start);
+  add(start + sweep);
+  for (double axis = std::ceil(start / 90) * 90; axis < start + sweep; axis += 90) add(axis);
+  const QRect arc(QPoint(int(std::floor(left)) - margin, int(std::floor(top)) - margin),
+                  QPoint(int(std::ceil(right)) + margin, int(std::ceil(bottom)) + margin));
+  return arc.intersected(outline.adjusted(-margin, -margin, margin, margin));
+}
+
+bool DrawArcByCoverage(QPainter& p, const QRect& outline, double start, double sweep, const QPainterPath& wedge) {
   QPaintDevice* device = p.device();
   if (!device || device->devType() != QInternal::Image || p.hasClipping()) return false;
   auto* image = static_cast<QImage*>(device);
@@ -344,16 +369,19 @@ bool DrawArcByCoverage(QPainter& p, const QRect& outline, const QPainterPath& we
     return false;
   const QPen pen = p.pen();
   if (pen.style() == Qt::NoPen) return true;
-  if (!pen.isCosmetic() || pen.widthF() > 1 || pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255)
+  // Dashes are left to the painter: its stroker starts them afresh where a line enters the device.
+  if (!pen.isCosmetic() || pen.style() != Qt::SolidLine || pen.widthF() > 1 ||
+      pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255)
     return false;
   const QPoint shift(int(t.dx()), int(t.dy()));
   constexpr int kMargin = 3;
-  const QRect area =
-      outline.adjusted(-kMargin, -kMargin, kMargin, kMargin).translated(shift).intersected(image->rect());
+  const QRect area = ArcBox(outline, start, sweep, kMargin).translated(shift).intersected(image->rect());
   if (area.isEmpty()) return true;
   if (qint64(area.width()) * area.height() > (qint64(1) << 22)) return false;
   static std::vector<QRgb> scratchPixels;
-  scratchPixels.assign(size_t(area.width()) * size_t(area.height()), 0);
+  // Kept transparent between arcs: each arc clears the pixels it reads, and those are all it wrote.
+  const size_t pixelCount = size_t(area.width()) * size_t(area.height());
+  if (scratchPixels.size() < pixelCount) scratchPixels.resize(pixelCount, 0);
   QImage scratch(reinterpret_cast<uchar*>(scratchPixels.data()), area.width(), area.height(),
                  qsizetype(area.width()) * 4, QImage::Format_ARGB32_Premultiplied);
   {
@@ -371,13 +399,41 @@ bool DrawArcByCoverage(QPainter& p, const QRect& outline, const QPainterPath& we
   const QRgb colour = pen.color().rgba();
   uchar* const bits = const_cast<uchar*>(image->constBits());  // the painter's own pixels, not a copy
   const qsizetype stride = image->bytesPerLine();
-  for (int y = 0; y < area.height(); ++y) {
-    const QRgb* from = scratchPixels.data() + size_t(y) * size_t(area.width());
-    QRgb* to = reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride) + area.left();
-    for (int x = 0; x < area.width(); ++x) {
-      const uint a = qAlpha(from[x]);
+  auto blend = [&](int y, int from, int to) {
+    from = std::max(from, 0);
+    to = std::min(to, area.width() - 1);
+    QRgb* source = scratchPixels.data() + size_t(y) * size_t(area.width());
+    QRgb* target = reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride) + area.left();
+    for (int x = from; x <= to; ++x) {
+      const uint a = qAlpha(source[x]);
       if (a == 0) continue;
-      to[x] = a == 255 ? colour : BlendCoverage(to[x], colour, a);
+      source[x] = 0;
+      target[x] = a == 255 ? colour : BlendCoverage(target[x], colour, a);
+    }
+  };
+  // The curve's pixels lie within a pixel of the ellipse, so each row is read only in a band about it.
+  const QRectF box(outline);
+  const double ra = box.width() / 2, rb = box.height() / 2;
+  const double cx = box.center().x() + shift.x() - area.left(), cy = box.center().y() + shift.y() - area.top();
+  constexpr double kBand = 3;
+  for (int y = 0; y < area.height(); ++y) {
+    if (ra < 4 * kBand || rb < 4 * kBand) {
+      blend(y, 0, area.width() - 1);
+      continue;
+    }
+    const double low = y + 0.5 - cy - kBand, high = y + 0.5 - cy + kBand;
+    const double nearest = low <= 0 && high >= 0 ? 0 : std::min(std::fabs(low), std::fabs(high));
+    if (nearest > rb) continue;
+    const double farthest = std::min(std::max(std::fabs(low), std::fabs(high)), rb);
+    const double outer = ra * std::sqrt(1 - (nearest / rb) * (nearest / rb));
+    const double inner = ra * std::sqrt(std::max(0.0, 1 - (farthest / rb) * (farthest / rb)));
+    const int leftFrom = int(std::floor(cx - outer - kBand)), leftTo = int(std::ceil(cx - inner + kBand));
+    const int rightFrom = int(std::floor(cx + inner - kBand)), rightTo = int(std::ceil(cx + outer + kBand));
+    if (leftTo >= rightFrom) {
+      blend(y, leftFrom, rightTo);
+    } else {
+      blend(y, leftFrom, leftTo);
+      blend(y, rightFrom, rightTo);
     }
   }
   return true;
@@ -411,7 +467,7 @@ void DrawArcShape(QPainter& p, ArcShape shape, int x1, int y1, int x2, int y2, i
   clip.addPolygon(region);
   clip.closeSubpath();
   clip.setFillRule(Qt::WindingFill);
-  if (shape == ArcShape::Open && DrawArcByCoverage(p, outline, clip)) return;
+  if (shape == ArcShape::Open && DrawArcByCoverage(p, outline, start, sweep, clip)) return;
   p.save();
   p.setClipPath(clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
   if (shape == ArcShape::Open) p.setBrush(Qt::NoBrush);
