@@ -356,32 +356,93 @@ QRect ArcBox(const QRect& outline, double start, double sweep, int margin) {
   return arc.intersected(outline.adjusted(-margin, -margin, margin, margin));
 }
 
-bool DrawArcByCoverage(QPainter& p, const QRect& outline, double start, double sweep, const QPainterPath& wedge) {
+// The image a painter draws on and its whole-pixel shift, where the arc pictures below may stand in for
+// the painter: a plain image, no clip, source-over, an opaque solid one-pixel pen or none.
+std::optional<QPoint> ScratchShift(QPainter& p) {
   QPaintDevice* device = p.device();
-  if (!device || device->devType() != QInternal::Image || p.hasClipping()) return false;
-  auto* image = static_cast<QImage*>(device);
-  const QImage::Format format = image->format();
-  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return false;
-  if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() < 1.0) return false;
+  if (!device || device->devType() != QInternal::Image || p.hasClipping()) return std::nullopt;
+  const QImage::Format format = static_cast<QImage*>(device)->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return std::nullopt;
+  if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() < 1.0) return std::nullopt;
   const QTransform& t = p.combinedTransform();
   if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()) ||
       std::fabs(t.dx()) > kCoordLimit || std::fabs(t.dy()) > kCoordLimit)
+    return std::nullopt;
+  const QPen& pen = p.pen();
+  // Dashes are left to the painter: its stroker starts them afresh where a line enters the device.
+  if (pen.style() != Qt::NoPen && (!pen.isCosmetic() || pen.style() != Qt::SolidLine || pen.widthF() > 1 ||
+                                   pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255))
+    return std::nullopt;
+  return QPoint(int(t.dx()), int(t.dy()));
+}
+
+// Pixels of the arc pictures, kept transparent between arcs: each clears the pixels it reads.
+std::vector<QRgb>& ScratchPixels(size_t count) {
+  static std::vector<QRgb> pixels;
+  if (pixels.size() < count) pixels.resize(count, 0);
+  return pixels;
+}
+
+// A pie or chord drawn like the open arc into a picture of its own box, then copied into the image,
+// where every pixel the painter left there is opaque (a solid brush or none); false, with nothing
+// drawn, otherwise.
+bool DrawFilledArcByCopy(QPainter& p, const QRect& outline, double start, double sweep, const QPainterPath& wedge) {
+  const std::optional<QPoint> at = ScratchShift(p);
+  if (!at) return false;
+  const QBrush& brush = p.brush();
+  if (brush.style() != Qt::NoBrush && (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255 ||
+                                       !brush.transform().isIdentity()))
     return false;
+  auto* image = static_cast<QImage*>(p.device());
+  constexpr int kMargin = 3;
+  const QPoint centre(int(std::lround(QRectF(outline).center().x())), int(std::lround(QRectF(outline).center().y())));
+  const QRect area = ArcBox(outline, start, sweep, kMargin)
+                         .united(QRect(centre, QSize(1, 1)).adjusted(-kMargin, -kMargin, kMargin, kMargin))
+                         .translated(*at)
+                         .intersected(image->rect());
+  if (area.isEmpty()) return true;
+  if (qint64(area.width()) * area.height() > (qint64(1) << 20)) return false;
+  const size_t width = size_t(area.width()), pixelCount = width * size_t(area.height());
+  std::vector<QRgb>& pixels = ScratchPixels(pixelCount);
+  {
+    QImage scratch(reinterpret_cast<uchar*>(pixels.data()), area.width(), area.height(), qsizetype(width) * 4,
+                   QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(*at - area.topLeft());
+    painter.setPen(p.pen());
+    painter.setBrush(brush);
+    painter.setClipPath(wedge);
+    painter.drawEllipse(outline);
+  }
+  bool opaque = true;
+  for (size_t i = 0; i < pixelCount && opaque; ++i) opaque = qAlpha(pixels[i]) == 0 || qAlpha(pixels[i]) == 255;
+  uchar* const bits = const_cast<uchar*>(image->constBits());  // the painter's own pixels, not a copy
+  const qsizetype stride = image->bytesPerLine();
+  for (int y = 0; y < area.height(); ++y) {
+    QRgb* source = pixels.data() + size_t(y) * width;
+    QRgb* target = reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride) + area.left();
+    for (size_t x = 0; x < width; ++x) {
+      if (source[x] == 0) continue;
+      if (opaque) target[x] = source[x];
+      source[x] = 0;
+    }
+  }
+  return opaque;
+}
+
+bool DrawArcByCoverage(QPainter& p, const QRect& outline, double start, double sweep, const QPainterPath& wedge) {
+  const std::optional<QPoint> at = ScratchShift(p);
+  if (!at) return false;
+  auto* image = static_cast<QImage*>(p.device());
   const QPen pen = p.pen();
   if (pen.style() == Qt::NoPen) return true;
-  // Dashes are left to the painter: its stroker starts them afresh where a line enters the device.
-  if (!pen.isCosmetic() || pen.style() != Qt::SolidLine || pen.widthF() > 1 ||
-      pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255)
-    return false;
-  const QPoint shift(int(t.dx()), int(t.dy()));
+  const QPoint shift = *at;
   constexpr int kMargin = 3;
   const QRect area = ArcBox(outline, start, sweep, kMargin).translated(shift).intersected(image->rect());
   if (area.isEmpty()) return true;
   if (qint64(area.width()) * area.height() > (qint64(1) << 22)) return false;
-  static std::vector<QRgb> scratchPixels;
-  // Kept transparent between arcs: each arc clears the pixels it reads, and those are all it wrote.
-  const size_t pixelCount = size_t(area.width()) * size_t(area.height());
-  if (scratchPixels.size() < pixelCount) scratchPixels.resize(pixelCount, 0);
+  std::vector<QRgb>& scratchPixels = ScratchPixels(size_t(area.width()) * size_t(area.height()));
   QImage scratch(reinterpret_cast<uchar*>(scratchPixels.data()), area.width(), area.height(),
                  qsizetype(area.width()) * 4, QImage::Format_ARGB32_Premultiplied);
   {
@@ -468,11 +529,13 @@ void DrawArcShape(QPainter& p, ArcShape shape, int x1, int y1, int x2, int y2, i
   clip.closeSubpath();
   clip.setFillRule(Qt::WindingFill);
   if (shape == ArcShape::Open && DrawArcByCoverage(p, outline, start, sweep, clip)) return;
-  p.save();
-  p.setClipPath(clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-  if (shape == ArcShape::Open) p.setBrush(Qt::NoBrush);
-  p.drawEllipse(outline);
-  p.restore();
+  if (shape == ArcShape::Open || !DrawFilledArcByCopy(p, outline, start, sweep, clip)) {
+    p.save();
+    p.setClipPath(clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    if (shape == ArcShape::Open) p.setBrush(Qt::NoBrush);
+    p.drawEllipse(outline);
+    p.restore();
+  }
   if (shape == ArcShape::Pie) {
     const QPoint lines[] = {last, centre, first};
     StrokeLines(p, lines, false);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 namespace kv {
 namespace {
@@ -469,8 +470,8 @@ TEST(GdiCanvas, ChordAndArcFollowTheSameRays) {
   EXPECT_EQ(strays, 0);
 }
 
-TEST(GdiCanvas, ArcsBlendedFromTheirOwnBoxEqualThoseTheImageClipDraws) {
-  // An unclipped painter takes the arc's own box; a clip over the whole image keeps the painter's path.
+TEST(GdiCanvas, ArcsPiesAndChordsFromTheirOwnBoxEqualThoseTheImageClipDraws) {
+  // An unclipped painter takes the figure's own box; a clip over the whole image keeps the painter's path.
   // Sizes, rays (also on the axes and the same ray twice), dashed and coloured pens over a coloured
   // ground, shifted painters and boxes across the edges.
   struct Case {
@@ -489,6 +490,9 @@ TEST(GdiCanvas, ArcsBlendedFromTheirOwnBoxEqualThoseTheImageClipDraws) {
   for (const Case& c : cases) {
     for (const GdiPenStyle style : {GdiPenStyle::Solid, GdiPenStyle::Dash, GdiPenStyle::DashDot}) {
       for (const QPoint& shift : {QPoint(0, 0), QPoint(3, -2)}) {
+      for (const auto& [shape, brush] : {std::pair{0, GdiBrushStyle::Clear}, std::pair{1, GdiBrushStyle::Solid},
+                                         std::pair{1, GdiBrushStyle::Clear}, std::pair{2, GdiBrushStyle::Solid},
+                                         std::pair{2, GdiBrushStyle::Cross}}) {
         auto draw = [&](bool clipped) {
           QImage image(80, 70, QImage::Format_RGB32);
           image.fill(QColor(200, 230, 120));
@@ -496,8 +500,12 @@ TEST(GdiCanvas, ArcsBlendedFromTheirOwnBoxEqualThoseTheImageClipDraws) {
           p.translate(shift);
           if (clipped) p.setClipRect(QRect(-100, -100, 400, 400));
           p.setPen(MakeGdiPen(QColor(20, 60, 200), 1, style));
-          GdiArc(p, c.box.left(), c.box.top(), c.box.right(), c.box.bottom(), c.from.x(), c.from.y(), c.to.x(),
-                 c.to.y());
+          p.setBrush(MakeGdiBrush(QColor(240, 20, 10), brush));
+          const int x1 = c.box.left(), y1 = c.box.top(), x2 = c.box.right(), y2 = c.box.bottom();
+          const int x3 = c.from.x(), y3 = c.from.y(), x4 = c.to.x(), y4 = c.to.y();
+          if (shape == 0) GdiArc(p, x1, y1, x2, y2, x3, y3, x4, y4);
+          if (shape == 1) GdiPie(p, x1, y1, x2, y2, x3, y3, x4, y4);
+          if (shape == 2) GdiChord(p, x1, y1, x2, y2, x3, y3, x4, y4);
           p.end();
           return image;
         };
@@ -506,10 +514,11 @@ TEST(GdiCanvas, ArcsBlendedFromTheirOwnBoxEqualThoseTheImageClipDraws) {
         mismatches += Mismatches(blended, [&](int x, int y) { return reference.pixel(x, y); });
         inked += Mismatches(reference, [](int, int) { return qRgb(200, 230, 120); });
       }
+      }
     }
   }
   EXPECT_EQ(mismatches, 0);
-  EXPECT_GT(inked, 2000);
+  EXPECT_GT(inked, 20000);
 }
 
 TEST(GdiCanvas, TextOutPutsTheCellTopLeftAtThePoint) {
