@@ -37,6 +37,20 @@ QRect OutlineRect(int x1, int y1, int x2, int y2) {
 
 bool EmptyBox(int x1, int y1, int x2, int y2) { return x1 == x2 || y1 == y2; }
 
+inline QRgb ByteMul(QRgb v, uint a) {
+  QRgb t = (v & 0xFF00FF) * a;
+  t = ((t + ((t >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
+  v = ((v >> 8) & 0xFF00FF) * a;
+  v = (v + ((v >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
+  return v | t;
+}
+
+// The pixel the raster engine leaves where an opaque colour covers `coverage` 255ths of a pixel of an
+// RGB32 or premultiplied image.
+inline QRgb BlendCoverage(QRgb under, QRgb colour, uint coverage) {
+  return ByteMul(colour, coverage) + ByteMul(under, 255 - coverage);
+}
+
 // Qt's arc angles run along the ellipse's parameter; GDI gives rays from the centre. The angle is in
 // degrees, counter-clockwise on the screen from the positive x axis.
 double ParameterAngleOfRay(const QRectF& box, double rx, double ry) {
@@ -313,6 +327,179 @@ void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
 
 enum class ArcShape { Open, Pie, Chord };
 
+// An open arc drawn by the painter into a small transparent picture over the arc's box (shifted by whole
+// pixels, which leaves the raster engine's pixels alone), then blended into the image by the coverage
+// it left there, as the painter blends an opaque pen. Clipping the whole image to the wedge costs many
+// times more than the arc itself. False when the painter's state asks for its own path.
+// The box of the arc from `start` degrees counter-clockwise over `sweep` degrees: its two ends and the
+// ends of the axes it passes, with a margin for the pixels of the curve.
+QRect ArcBox(const QRect& outline, double start, double sweep, int margin) {
+  const QRectF box(outline);
+  const double a = box.width() / 2, b = box.height() / 2;
+  if (!(a > 0) || !(b > 0) || sweep >= 360) return outline.adjusted(-margin, -margin, margin, margin);
+  const QPointF c = box.center();
+  double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+  auto add = [&](double degrees) {
+    const double r = degrees * std::numbers::pi / 180, cs = std::cos(r), sn = std::sin(r);
+    const double k = 1 / std::sqrt((cs / a) * (cs / a) + (sn / b) * (sn / b));
+    const double x = c.x() + k * cs, y = c.y() - k * sn;
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  };
+  add(start);
+  add(start + sweep);
+  for (double axis = std::ceil(start / 90) * 90; axis < start + sweep; axis += 90) add(axis);
+  const QRect arc(QPoint(int(std::floor(left)) - margin, int(std::floor(top)) - margin),
+                  QPoint(int(std::ceil(right)) + margin, int(std::ceil(bottom)) + margin));
+  return arc.intersected(outline.adjusted(-margin, -margin, margin, margin));
+}
+
+// The image a painter draws on and its whole-pixel shift, where the arc pictures below may stand in for
+// the painter: a plain image, no clip, source-over, an opaque solid one-pixel pen or none.
+std::optional<QPoint> ScratchShift(QPainter& p) {
+  QPaintDevice* device = p.device();
+  if (!device || device->devType() != QInternal::Image || p.hasClipping()) return std::nullopt;
+  const QImage::Format format = static_cast<QImage*>(device)->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return std::nullopt;
+  if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() < 1.0) return std::nullopt;
+  const QTransform& t = p.combinedTransform();
+  if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()) ||
+      std::fabs(t.dx()) > kCoordLimit || std::fabs(t.dy()) > kCoordLimit)
+    return std::nullopt;
+  const QPen& pen = p.pen();
+  // Dashes are left to the painter: its stroker starts them afresh where a line enters the device.
+  if (pen.style() != Qt::NoPen && (!pen.isCosmetic() || pen.style() != Qt::SolidLine || pen.widthF() > 1 ||
+                                   pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255))
+    return std::nullopt;
+  return QPoint(int(t.dx()), int(t.dy()));
+}
+
+// Pixels of the arc pictures, kept transparent between arcs: each clears the pixels it reads.
+std::vector<QRgb>& ScratchPixels(size_t count) {
+  static std::vector<QRgb> pixels;
+  if (pixels.size() < count) pixels.resize(count, 0);
+  return pixels;
+}
+
+// A pie or chord drawn like the open arc into a picture of its own box, then copied into the image,
+// where every pixel the painter left there is opaque (a solid brush or none); false, with nothing
+// drawn, otherwise.
+bool DrawFilledArcByCopy(QPainter& p, const QRect& outline, double start, double sweep, const QPainterPath& wedge) {
+  const std::optional<QPoint> at = ScratchShift(p);
+  if (!at) return false;
+  const QBrush& brush = p.brush();
+  if (brush.style() != Qt::NoBrush && (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255 ||
+                                       !brush.transform().isIdentity()))
+    return false;
+  auto* image = static_cast<QImage*>(p.device());
+  constexpr int kMargin = 3;
+  const QPoint centre(int(std::lround(QRectF(outline).center().x())), int(std::lround(QRectF(outline).center().y())));
+  const QRect area = ArcBox(outline, start, sweep, kMargin)
+                         .united(QRect(centre, QSize(1, 1)).adjusted(-kMargin, -kMargin, kMargin, kMargin))
+                         .translated(*at)
+                         .intersected(image->rect());
+  if (area.isEmpty()) return true;
+  if (qint64(area.width()) * area.height() > (qint64(1) << 20)) return false;
+  const size_t width = size_t(area.width()), pixelCount = width * size_t(area.height());
+  std::vector<QRgb>& pixels = ScratchPixels(pixelCount);
+  {
+    QImage scratch(reinterpret_cast<uchar*>(pixels.data()), area.width(), area.height(), qsizetype(width) * 4,
+                   QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(*at - area.topLeft());
+    painter.setPen(p.pen());
+    painter.setBrush(brush);
+    painter.setClipPath(wedge);
+    painter.drawEllipse(outline);
+  }
+  bool opaque = true;
+  for (size_t i = 0; i < pixelCount && opaque; ++i) opaque = qAlpha(pixels[i]) == 0 || qAlpha(pixels[i]) == 255;
+  uchar* const bits = const_cast<uchar*>(image->constBits());  // the painter's own pixels, not a copy
+  const qsizetype stride = image->bytesPerLine();
+  for (int y = 0; y < area.height(); ++y) {
+    QRgb* source = pixels.data() + size_t(y) * width;
+    QRgb* target = reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride) + area.left();
+    for (size_t x = 0; x < width; ++x) {
+      if (source[x] == 0) continue;
+      if (opaque) target[x] = source[x];
+      source[x] = 0;
+    }
+  }
+  return opaque;
+}
+
+bool DrawArcByCoverage(QPainter& p, const QRect& outline, double start, double sweep, const QPainterPath& wedge) {
+  const std::optional<QPoint> at = ScratchShift(p);
+  if (!at) return false;
+  auto* image = static_cast<QImage*>(p.device());
+  const QPen pen = p.pen();
+  if (pen.style() == Qt::NoPen) return true;
+  const QPoint shift = *at;
+  constexpr int kMargin = 3;
+  const QRect area = ArcBox(outline, start, sweep, kMargin).translated(shift).intersected(image->rect());
+  if (area.isEmpty()) return true;
+  if (qint64(area.width()) * area.height() > (qint64(1) << 22)) return false;
+  std::vector<QRgb>& scratchPixels = ScratchPixels(size_t(area.width()) * size_t(area.height()));
+  QImage scratch(reinterpret_cast<uchar*>(scratchPixels.data()), area.width(), area.height(),
+                 qsizetype(area.width()) * 4, QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter painter(&scratch);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(shift - area.topLeft());
+    QPen black = pen;
+    black.setColor(Qt::black);
+    painter.setPen(black);
+    painter.setBrush(Qt::NoBrush);
+    painter.setClipPath(wedge);
+    painter.drawEllipse(outline);
+  }
+  // Over transparent pixels the painter's blend leaves its coverage as alpha.
+  const QRgb colour = pen.color().rgba();
+  uchar* const bits = const_cast<uchar*>(image->constBits());  // the painter's own pixels, not a copy
+  const qsizetype stride = image->bytesPerLine();
+  auto blend = [&](int y, int from, int to) {
+    from = std::max(from, 0);
+    to = std::min(to, area.width() - 1);
+    QRgb* source = scratchPixels.data() + size_t(y) * size_t(area.width());
+    QRgb* target = reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride) + area.left();
+    for (int x = from; x <= to; ++x) {
+      const uint a = qAlpha(source[x]);
+      if (a == 0) continue;
+      source[x] = 0;
+      target[x] = a == 255 ? colour : BlendCoverage(target[x], colour, a);
+    }
+  };
+  // The curve's pixels lie within a pixel of the ellipse, so each row is read only in a band about it.
+  const QRectF box(outline);
+  const double ra = box.width() / 2, rb = box.height() / 2;
+  const double cx = box.center().x() + shift.x() - area.left(), cy = box.center().y() + shift.y() - area.top();
+  constexpr double kBand = 3;
+  for (int y = 0; y < area.height(); ++y) {
+    if (ra < 4 * kBand || rb < 4 * kBand) {
+      blend(y, 0, area.width() - 1);
+      continue;
+    }
+    const double low = y + 0.5 - cy - kBand, high = y + 0.5 - cy + kBand;
+    const double nearest = low <= 0 && high >= 0 ? 0 : std::min(std::fabs(low), std::fabs(high));
+    if (nearest > rb) continue;
+    const double farthest = std::min(std::max(std::fabs(low), std::fabs(high)), rb);
+    const double outer = ra * std::sqrt(1 - (nearest / rb) * (nearest / rb));
+    const double inner = ra * std::sqrt(std::max(0.0, 1 - (farthest / rb) * (farthest / rb)));
+    const int leftFrom = int(std::floor(cx - outer - kBand)), leftTo = int(std::ceil(cx - inner + kBand));
+    const int rightFrom = int(std::floor(cx + inner - kBand)), rightTo = int(std::ceil(cx + outer + kBand));
+    if (leftTo >= rightFrom) {
+      blend(y, leftFrom, rightTo);
+    } else {
+      blend(y, leftFrom, leftTo);
+      blend(y, rightFrom, rightTo);
+    }
+  }
+  return true;
+}
+
 void DrawArcShape(QPainter& p, ArcShape shape, int x1, int y1, int x2, int y2, int x3, int y3, int x4,
                   int y4) {
   if (EmptyBox(x1, y1, x2, y2)) return;
@@ -341,11 +528,14 @@ void DrawArcShape(QPainter& p, ArcShape shape, int x1, int y1, int x2, int y2, i
   clip.addPolygon(region);
   clip.closeSubpath();
   clip.setFillRule(Qt::WindingFill);
-  p.save();
-  p.setClipPath(clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-  if (shape == ArcShape::Open) p.setBrush(Qt::NoBrush);
-  p.drawEllipse(outline);
-  p.restore();
+  if (shape == ArcShape::Open && DrawArcByCoverage(p, outline, start, sweep, clip)) return;
+  if (shape == ArcShape::Open || !DrawFilledArcByCopy(p, outline, start, sweep, clip)) {
+    p.save();
+    p.setClipPath(clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    if (shape == ArcShape::Open) p.setBrush(Qt::NoBrush);
+    p.drawEllipse(outline);
+    p.restore();
+  }
   if (shape == ArcShape::Pie) {
     const QPoint lines[] = {last, centre, first};
     StrokeLines(p, lines, false);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 namespace kv {
 namespace {
@@ -467,6 +468,57 @@ TEST(GdiCanvas, ChordAndArcFollowTheSameRays) {
   }
   EXPECT_GT(arc, inked / 5);
   EXPECT_EQ(strays, 0);
+}
+
+TEST(GdiCanvas, ArcsPiesAndChordsFromTheirOwnBoxEqualThoseTheImageClipDraws) {
+  // An unclipped painter takes the figure's own box; a clip over the whole image keeps the painter's path.
+  // Sizes, rays (also on the axes and the same ray twice), dashed and coloured pens over a coloured
+  // ground, shifted painters and boxes across the edges.
+  struct Case {
+    QRect box;
+    QPoint from, to;
+  };
+  const Case cases[] = {
+      {{10, 10, 60, 60}, {80, 40}, {40, 0}},   {{10, 10, 60, 60}, {40, 0}, {80, 40}},
+      {{5, 20, 90, 31}, {0, 0}, {99, 99}},     {{5, 20, 90, 31}, {50, 35}, {50, 35}},
+      {{-30, -20, 70, 60}, {0, 70}, {90, 10}}, {{40, 30, 100, 90}, {33, 12}, {-7, 80}},
+      {{12, 12, 13, 13}, {40, 0}, {0, 40}},    {{20, 8, 21, 70}, {30, 90}, {35, 10}},
+      {{-300, -40, 500, 400}, {60, 0}, {30, 0}}, {{-150, -150, 200, 200}, {75, 66}, {40, 69}},
+      {{30, 20, 31, 41}, {61, 20}, {61, 21}},    {{15, 15, 50, 50}, {0, 29}, {10, 29}},
+  };
+  int mismatches = 0, inked = 0;
+  for (const Case& c : cases) {
+    for (const GdiPenStyle style : {GdiPenStyle::Solid, GdiPenStyle::Dash, GdiPenStyle::DashDot}) {
+      for (const QPoint& shift : {QPoint(0, 0), QPoint(3, -2)}) {
+      for (const auto& [shape, brush] : {std::pair{0, GdiBrushStyle::Clear}, std::pair{1, GdiBrushStyle::Solid},
+                                         std::pair{1, GdiBrushStyle::Clear}, std::pair{2, GdiBrushStyle::Solid},
+                                         std::pair{2, GdiBrushStyle::Cross}}) {
+        auto draw = [&](bool clipped) {
+          QImage image(80, 70, QImage::Format_RGB32);
+          image.fill(QColor(200, 230, 120));
+          QPainter p(&image);
+          p.translate(shift);
+          if (clipped) p.setClipRect(QRect(-100, -100, 400, 400));
+          p.setPen(MakeGdiPen(QColor(20, 60, 200), 1, style));
+          p.setBrush(MakeGdiBrush(QColor(240, 20, 10), brush));
+          const int x1 = c.box.left(), y1 = c.box.top(), x2 = c.box.right(), y2 = c.box.bottom();
+          const int x3 = c.from.x(), y3 = c.from.y(), x4 = c.to.x(), y4 = c.to.y();
+          if (shape == 0) GdiArc(p, x1, y1, x2, y2, x3, y3, x4, y4);
+          if (shape == 1) GdiPie(p, x1, y1, x2, y2, x3, y3, x4, y4);
+          if (shape == 2) GdiChord(p, x1, y1, x2, y2, x3, y3, x4, y4);
+          p.end();
+          return image;
+        };
+        const QImage blended = draw(false);
+        const QImage reference = draw(true);
+        mismatches += Mismatches(blended, [&](int x, int y) { return reference.pixel(x, y); });
+        inked += Mismatches(reference, [](int, int) { return qRgb(200, 230, 120); });
+      }
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  EXPECT_GT(inked, 20000);
 }
 
 TEST(GdiCanvas, TextOutPutsTheCellTopLeftAtThePoint) {
