@@ -103,14 +103,16 @@ TEST(GraphLayersTest, CompositionMatchesItsStepsOneByOne) {
     bool shift, objects, legend, keepSaved;
     TColor background;
     QPoint origin;
+    bool returnPicture = true;  // else the rows are built without a picture image
   };
   const Case cases[] = {
       {true, false, false, true, 0xFFFFFF, QPoint(45, -4)},  {false, true, true, false, 0xFFFFFF, QPoint(3, 7)},
       {true, true, false, false, 0xC0FFEE, QPoint(-5, 2)},   {false, false, true, true, 0x102030, QPoint(45, 20)},
+      {true, true, true, true, 0xFFFFFF, QPoint(45, -4), false}, {false, true, false, false, 0x102030, QPoint(-9, 60), false},
   };
   CreateTextLayers();
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.shift << c.objects << c.legend << c.keepSaved);
+    SCOPED_TRACE(testing::Message() << c.shift << c.objects << c.legend << c.keepSaved << c.returnPicture);
     ContentLayer = Noise(300, 220, 1);
     ObjectLayer = Noise(300, 220, 2);
     CompositeLayer = Noise(300, 220, 4);
@@ -125,6 +127,7 @@ TEST(GraphLayersTest, CompositionMatchesItsStepsOneByOne) {
     input.withLegend = c.legend;
     input.keepSaved = c.keepSaved;
     input.background = c.background;
+    input.returnPicture = c.returnPicture;
     const std::function<void()> redraw = [&objects] { ObjectLayer = objects.copy(); };
     const QImage picture = ComposeLayers(input, c.objects ? redraw : std::function<void()>(),
                                          [&legend] { *LegendLayer = legend.copy(); });
@@ -139,7 +142,7 @@ TEST(GraphLayersTest, CompositionMatchesItsStepsOneByOne) {
     QImage saved = savedBefore.copy(), composite = compositeBefore.copy();
     if (c.keepSaved) CopyLayer(saved, QPoint(), expected, QPoint(), expected.size());
     CopyLayer(composite, c.origin, expected, QPoint(), expected.size());
-    EXPECT_TRUE(picture == expected);
+    EXPECT_TRUE(c.returnPicture ? picture == expected : picture.isNull());
     EXPECT_TRUE(SavedLayer == saved);
     EXPECT_TRUE(CompositeLayer == composite);
   }
