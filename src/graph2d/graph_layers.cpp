@@ -1,6 +1,8 @@
 #include "graph2d/graph_layers.h"
 
 #include <QColor>
+#include <QPainter>
+#include <QRegion>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -266,18 +268,20 @@ void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sou
 }
 
 void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size,
-                      QImage& andTarget) {
+                      QImage& andTarget, std::optional<TColor> clearTargetFirst) {
   QPoint to = destOrigin, from = sourceOrigin;
   QSize clipped = size;
   const bool plain = PlainLayer(dest) && PlainLayer(source) && PlainLayer(andTarget) && andTarget.size() == dest.size() &&
                      &andTarget != &dest && &andTarget != &source;
   if (!plain || !ClipTransfer(dest, to, source, from, clipped)) {
+    if (clearTargetFirst) ClearLayer(andTarget, *clearTargetFirst);
     CopyLayer(dest, destOrigin, source, sourceOrigin, size);
     AndLayer(andTarget, QPoint(0, 0), dest, QPoint(0, 0), dest.size());
     return;
   }
   // Over a target of one value its old pixels need not be read.
-  const std::optional<QRgb> uniform = UniformValue(andTarget);
+  const std::optional<QRgb> uniform =
+      clearTargetFirst ? std::optional<QRgb>(ToQColor(*clearTargetFirst).rgb()) : UniformValue(andTarget);
   uchar* const destBits = dest.bits();
   uchar* const targetBits = andTarget.bits();
   const uchar* const srcBits = source.constBits();
@@ -309,6 +313,36 @@ void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPo
       }
     }
   });
+}
+
+void ClearLayerOutside(QImage& layer, TColor colour, const QRect& keep) {
+  const QSize logical = LayerSize(layer);
+  const QRect inside = keep.intersected(QRect(QPoint(0, 0), logical));
+  if (layer.isNull()) return;
+  if (inside.isEmpty()) {
+    ClearLayer(layer, colour);
+    return;
+  }
+  if (!PlainLayer(layer)) {
+    QPainter painter(&layer);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& part : QRegion(QRect(QPoint(0, 0), logical)).subtracted(QRegion(inside)))
+      painter.fillRect(part, ToQColor(colour));
+    return;
+  }
+  const QRgb value = ToQColor(colour).rgb();
+  uchar* const bits = layer.bits();
+  const qsizetype stride = layer.bytesPerLine();
+  const int width = layer.width();
+  for (int y = 0; y < layer.height(); ++y) {
+    QRgb* const row = reinterpret_cast<QRgb*>(bits + y * stride);
+    if (y < inside.top() || y > inside.bottom()) {
+      FillRow(row, width, value);
+    } else {
+      FillRow(row, inside.left(), value);
+      FillRow(row + inside.right() + 1, width - inside.right() - 1, value);
+    }
+  }
 }
 
 void ClearAndCopyLayer(QImage& dest, TColor colour, QPoint destOrigin, const QImage& source, QPoint sourceOrigin,

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "core/types.h"
@@ -57,9 +58,12 @@ void SizeLayer(QImage& layer, int width, int height, TColor colour);
 void AndLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size);
 // The same with a plain copy.
 void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size);
-// CopyLayer followed by AndLayer(andTarget, (0, 0), dest, (0, 0), size of dest), in one pass.
+// CopyLayer followed by AndLayer(andTarget, (0, 0), dest, (0, 0), size of dest), in one pass. With
+// `clearTargetFirst` the target is cleared to that colour first, which that pass does without a pass of its own.
 void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size,
-                      QImage& andTarget);
+                      QImage& andTarget, std::optional<TColor> clearTargetFirst = std::nullopt);
+// The layer cleared to the colour outside `keep` (logical pixels); the pixels inside stay.
+void ClearLayerOutside(QImage& layer, TColor colour, const QRect& keep);
 // ClearLayer(dest, colour) followed by CopyLayer, in one pass over the layer.
 void ClearAndCopyLayer(QImage& dest, TColor colour, QPoint destOrigin, const QImage& source, QPoint sourceOrigin,
                        QSize size);

@@ -162,6 +162,19 @@ TEST(GraphLayersTest, ClearAndCopyInOnePassMatchesTheTwoPasses) {
   }
 }
 
+TEST(GraphLayersTest, ClearingOutsideARectangleKeepsOnlyItsPixels) {
+  const QImage before = Noise(300, 200, 41);
+  for (const QRect keep : {QRect(0, 0, 250, 190), QRect(-5, 20, 400, 30), QRect(10, 10, 0, 5), QRect(400, 0, 9, 9)}) {
+    SCOPED_TRACE(testing::Message() << keep.x() << "," << keep.y() << " " << keep.width() << "x" << keep.height());
+    QImage layer = before.copy();
+    ClearLayerOutside(layer, 0x336699, keep);
+    QImage expected(300, 200, kLayerFormat);
+    ClearLayer(expected, 0x336699);
+    CopyLayer(expected, keep.topLeft(), before, keep.topLeft(), keep.size());
+    EXPECT_TRUE(layer == expected);
+  }
+}
+
 TEST(GraphLayersTest, CopyThenAndInOnePassMatchesTheTwoPasses) {
   const QImage source = Noise(700, 420, 31);
   for (const bool clearedTarget : {false, true}) {
@@ -175,6 +188,13 @@ TEST(GraphLayersTest, CopyThenAndInOnePassMatchesTheTwoPasses) {
       AndLayer(plainTarget, QPoint(0, 0), plain, QPoint(0, 0), plain.size());
       EXPECT_TRUE(fused == plain);
       EXPECT_TRUE(target == plainTarget);
+      // A target to be cleared first is cleared in the same pass.
+      QImage clearedFirst = Noise(800, 600, 34), second = fused.copy();
+      CopyLayerThenAnd(second, to, source, QPoint(3, 1), QSize(690, 410), clearedFirst, 0x80C0F0);
+      QImage plainCleared(800, 600, kLayerFormat);
+      ClearLayer(plainCleared, 0x80C0F0);
+      AndLayer(plainCleared, QPoint(0, 0), plain, QPoint(0, 0), plain.size());
+      EXPECT_TRUE(clearedFirst == plainCleared);
     }
   }
 }
