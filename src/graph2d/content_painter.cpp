@@ -69,6 +69,20 @@ EscapeWatch& ContentPassEscapes() {
 int paintDepth = 0;
 bool repaintPending = false;
 
+// The first pass leaves two clears to the steps that replace those pixels: ContentLayer is cleared where
+// the presentation ANDs into it, and SavedLayer's curve box where the change step composes into it.
+// Nothing reads either before; a pass that does not get there clears them itself.
+bool contentClearPending = false;
+bool savedClearPending = false;
+QRect savedKept;  // the part of SavedLayer not cleared yet
+
+void ClearPendingLayers() {
+  if (contentClearPending || savedClearPending) EndGraphCanvases();
+  if (contentClearPending) ClearLayer(ContentLayer, GraphBackColor);
+  if (savedClearPending) ClearLayer(SavedLayer, GraphBackColor);
+  contentClearPending = savedClearPending = false;
+}
+
 [[maybe_unused]] const bool contentPainterResetRegistered = RegisterStateReset([] {
   PlotStep = 1;
   TangentExampleRunning = 0;
@@ -109,9 +123,15 @@ PassEnd RunPass(PaintCall& call, BusyCursor& cursor) {
   const auto clearAux = qScopeGuard([&auxCleared, background] {
     if (!auxCleared) ClearLayer(AuxLayer, background);
   });
+  // SavedLayer's curve box is composed anew by the change step at the end, unless a demonstration draws on it.
+  const bool savedComposed = call.pass == 0 && !DemoActive && !TangentSecantMode && TopicGraphMode && FunctionPlotMode;
   if (call.pass == 0) {
     EndGraphCanvases();
-    for (QImage* layer : {&CompositeLayer, &ObjectLayer, &ContentLayer, &SavedLayer}) ClearLayer(*layer, GraphBackColor);
+    for (QImage* layer : {&CompositeLayer, &ObjectLayer}) ClearLayer(*layer, GraphBackColor);
+    if (!savedComposed) ClearLayer(SavedLayer, GraphBackColor);
+    contentClearPending = true;
+    savedClearPending = savedComposed;
+    savedKept = QRect(QPoint(0, 0), LayerSize(SavedLayer));
     // The frame is shown on the paint box 4 rows down; the rows above it keep no old curve.
     QImage band(std::max(PaintBoxSurface.width(), 1), 4, kLayerFormat);
     ClearLayer(band, GraphBackColor);
@@ -147,6 +167,12 @@ PassEnd RunPass(PaintCall& call, BusyCursor& cursor) {
       call.pass == 0 ? std::optional<TColor>(background) : std::nullopt);
   auxCleared = true;
   show();
+  if (savedComposed) {
+    // The curve box is placed now.
+    savedKept = QRect(QPoint(0, 0), PaintBox2Rect.size());
+    EndGraphCanvases();
+    ClearLayerOutside(SavedLayer, background, savedKept);
+  }
 
   const QList<PainterSection> sections = Sections();  // a section may add rows while it runs
   for (call.term = 0; call.term < call.termCount; ++call.term) {
@@ -175,8 +201,13 @@ void FinishPass(PaintCall& call, BusyCursor& cursor) {
   if (TermWalkHooks().FreeLists) TermWalkHooks().FreeLists(call);
   if (IntegralGraph) DrawCoordinateAxes();
   if (AxesInFront) DrawCoordinateAxes();
-  PresentLayers(call.pass == 0);
+  PresentLayers(call.pass == 0, contentClearPending);
+  contentClearPending = false;
   EndGraphCanvases();
+  // Only the change step below composes the whole curve box into SavedLayer.
+  const bool composesSaved = !TangentSecantMode && TopicGraphMode && FunctionPlotMode &&
+                             QRect(QPoint(0, 0), PaintBox2Rect.size()) == savedKept;
+  if (!composesSaved) ClearPendingLayers();
   if (TangentSecantMode && GraphSteps().ScrPunkteChange) GraphSteps().ScrPunkteChange();
   if (TopicGraphMode) {
     if (!FunctionPlotMode) {
@@ -185,6 +216,7 @@ void FinishPass(PaintCall& call, BusyCursor& cursor) {
       PresentLayers();
     } else {
       Scr_ZyklBewegungChangeChange(PaintBox2Sender());
+      savedClearPending = false;
     }
   } else if (FunctionPlotMode && GraphSteps().ObjectCount && GraphSteps().ObjectCount() > 0) {
     // Curves plotted over a construction (an example with its object file) show its objects too.
@@ -218,12 +250,14 @@ void PaintContentOnce() {
     }
     if (end != PassEnd::Finished) {
       EndGraphCanvases();
+      ClearPendingLayers();
       return;
     }
     try {
       FinishPass(call, cursor);
     } catch (...) {
     }
+    ClearPendingLayers();
   }
   if (SimulationActive) EnableSimulationButtons();
   EndGraphCanvases();
@@ -336,7 +370,9 @@ void ComputeContentOrigin() {
 void PresentingSequence() {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::overrideCursor())
     QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
-  PresentLayers(true);
+  PresentLayers(true, contentClearPending);
+  contentClearPending = false;
+  ClearPendingLayers();  // a section's own ending composes next
   EndGraphCanvases();
 }
 

@@ -1,6 +1,8 @@
 #include "graph2d/graph_layers.h"
 
 #include <QColor>
+#include <QPainter>
+#include <QRegion>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -13,6 +15,7 @@
 #include <span>
 #include <utility>
 #include <type_traits>
+#include <vector>
 
 #include "platform/screen_info.h"
 
@@ -165,8 +168,8 @@ void SizeLayer(QImage& layer, int width, int height, TColor colour) {
 
 namespace {
 
-// Clips the transfer to both images; false when nothing is left.
-bool ClipTransfer(const QImage& dest, QPoint& d, const QImage& source, QPoint& s, QSize& size) {
+// Clips the transfer to images of both sizes; false when nothing is left.
+bool ClipToSizes(QSize destSize, QPoint& d, QSize sourceSize, QPoint& s, QSize& size) {
   int w = size.width();
   int h = size.height();
   auto clipStart = [](int& dv, int& sv, int& extent) {
@@ -178,13 +181,18 @@ bool ClipTransfer(const QImage& dest, QPoint& d, const QImage& source, QPoint& s
   int dx = d.x(), dy = d.y(), sx = s.x(), sy = s.y();
   clipStart(dx, sx, w);
   clipStart(dy, sy, h);
-  w = std::min({w, dest.width() - dx, source.width() - sx});
-  h = std::min({h, dest.height() - dy, source.height() - sy});
-  if (w <= 0 || h <= 0 || dest.isNull() || source.isNull()) return false;
+  w = std::min({w, destSize.width() - dx, sourceSize.width() - sx});
+  h = std::min({h, destSize.height() - dy, sourceSize.height() - sy});
+  if (w <= 0 || h <= 0) return false;
   d = QPoint(dx, dy);
   s = QPoint(sx, sy);
   size = QSize(w, h);
   return true;
+}
+
+// Clips the transfer to both images; false when nothing is left.
+bool ClipTransfer(const QImage& dest, QPoint& d, const QImage& source, QPoint& s, QSize& size) {
+  return !dest.isNull() && !source.isNull() && ClipToSizes(dest.size(), d, source.size(), s, size);
 }
 
 // `image` at the pixel ratio `ratio`, scaled to keep its logical size.
@@ -260,18 +268,20 @@ void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sou
 }
 
 void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size,
-                      QImage& andTarget) {
+                      QImage& andTarget, std::optional<TColor> clearTargetFirst) {
   QPoint to = destOrigin, from = sourceOrigin;
   QSize clipped = size;
   const bool plain = PlainLayer(dest) && PlainLayer(source) && PlainLayer(andTarget) && andTarget.size() == dest.size() &&
                      &andTarget != &dest && &andTarget != &source;
   if (!plain || !ClipTransfer(dest, to, source, from, clipped)) {
+    if (clearTargetFirst) ClearLayer(andTarget, *clearTargetFirst);
     CopyLayer(dest, destOrigin, source, sourceOrigin, size);
     AndLayer(andTarget, QPoint(0, 0), dest, QPoint(0, 0), dest.size());
     return;
   }
   // Over a target of one value its old pixels need not be read.
-  const std::optional<QRgb> uniform = UniformValue(andTarget);
+  const std::optional<QRgb> uniform =
+      clearTargetFirst ? std::optional<QRgb>(ToQColor(*clearTargetFirst).rgb()) : UniformValue(andTarget);
   uchar* const destBits = dest.bits();
   uchar* const targetBits = andTarget.bits();
   const uchar* const srcBits = source.constBits();
@@ -303,6 +313,36 @@ void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPo
       }
     }
   });
+}
+
+void ClearLayerOutside(QImage& layer, TColor colour, const QRect& keep) {
+  const QSize logical = LayerSize(layer);
+  const QRect inside = keep.intersected(QRect(QPoint(0, 0), logical));
+  if (layer.isNull()) return;
+  if (inside.isEmpty()) {
+    ClearLayer(layer, colour);
+    return;
+  }
+  if (!PlainLayer(layer)) {
+    QPainter painter(&layer);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& part : QRegion(QRect(QPoint(0, 0), logical)).subtracted(QRegion(inside)))
+      painter.fillRect(part, ToQColor(colour));
+    return;
+  }
+  const QRgb value = ToQColor(colour).rgb();
+  uchar* const bits = layer.bits();
+  const qsizetype stride = layer.bytesPerLine();
+  const int width = layer.width();
+  for (int y = 0; y < layer.height(); ++y) {
+    QRgb* const row = reinterpret_cast<QRgb*>(bits + y * stride);
+    if (y < inside.top() || y > inside.bottom()) {
+      FillRow(row, width, value);
+    } else {
+      FillRow(row, inside.left(), value);
+      FillRow(row + inside.right() + 1, width - inside.right() - 1, value);
+    }
+  }
 }
 
 void ClearAndCopyLayer(QImage& dest, TColor colour, QPoint destOrigin, const QImage& source, QPoint sourceOrigin,
@@ -384,13 +424,6 @@ bool KeepsSavedLayer(int demoNumber) {
 
 namespace {
 
-// A layer ANDed into the picture (`to`, taken from `from` of the layer), or one the picture is copied to
-// (at `to`).
-struct PictureLayer {
-  QImage* image = nullptr;
-  QPoint to, from;
-};
-
 // One AND into the picture or one copy out of it, clipped to both images.
 struct PictureStep {
   const uchar* source = nullptr;
@@ -402,20 +435,20 @@ struct PictureStep {
 
 // The composition of ComposeLayers in one pass over the picture's rows: each row is cleared, ANDed with
 // its sources and copied on before the next, which leaves every pixel as the steps one after the other
-// would, since no step reads what another writes.
-void ComposeRows(QImage& picture, QRgb background, std::span<const PictureLayer> sources,
+// would, since no step reads what another writes. Without a picture image each row is built in a buffer
+// of its own and only copied on.
+void ComposeRows(QSize size, QImage* picture, QRgb background, std::span<const PictureLayer> sources,
                  std::span<const PictureLayer> targets) {
-  const QSize size = picture.size();
   std::array<PictureStep, 4> ands, copies;
   size_t andCount = 0, copyCount = 0;
   // The destinations first: bits() parts a destination from any source that shares its pixels.
-  uchar* const bits = picture.bits();
-  const qsizetype stride = picture.bytesPerLine();
+  uchar* const bits = picture ? picture->bits() : nullptr;
+  const qsizetype stride = picture ? picture->bytesPerLine() : 0;
   for (const PictureLayer& target : targets) {
     PictureStep step;
     step.to = target.to;
     step.size = size;
-    if (!ClipTransfer(*target.image, step.to, picture, step.from, step.size)) continue;
+    if (!ClipToSizes(target.image->size(), step.to, size, step.from, step.size)) continue;
     step.dest = target.image->bits();
     step.destStride = target.image->bytesPerLine();
     copies[copyCount++] = step;
@@ -427,15 +460,16 @@ void ComposeRows(QImage& picture, QRgb background, std::span<const PictureLayer>
     step.to = source.to;
     step.from = source.from;
     step.size = size;
-    if (!ClipTransfer(picture, step.to, *source.image, step.from, step.size)) continue;
+    if (!ClipToSizes(size, step.to, source.image->size(), step.from, step.size)) continue;
     step.source = std::as_const(*source.image).constBits();
     step.sourceStride = source.image->bytesPerLine();
     ands[andCount++] = step;
   }
   const int width = size.width();
   ForRowBands(size.height(), qsizetype(width) * size.height(), [&](int first, int end) {
+    std::vector<QRgb> buffer(bits ? 0 : size_t(width));
     for (int y = first; y < end; ++y) {
-      QRgb* const row = reinterpret_cast<QRgb*>(bits + y * stride);
+      QRgb* const row = bits ? reinterpret_cast<QRgb*>(bits + y * stride) : buffer.data();
       FillRow(row, width, background);
       for (size_t i = 0; i < andCount; ++i) {
         const PictureStep& s = ands[i];
@@ -462,10 +496,32 @@ void ComposeRows(QImage& picture, QRgb background, std::span<const PictureLayer>
 
 }  // namespace
 
+void ComposePicture(QSize size, TColor background, std::span<const PictureLayer> sources,
+                    std::span<const PictureLayer> targets, QImage* picture) {
+  static QImage scratch;  // the picture of the step-by-step path when the caller keeps none
+  QImage& image = picture ? *picture : scratch;
+  bool plain = true;
+  for (const PictureLayer& layer : sources) plain = plain && PlainLayer(*layer.image);
+  for (const PictureLayer& layer : targets) plain = plain && PlainLayer(*layer.image);
+  if (picture) {
+    ShapeLayer(*picture, size.width(), size.height());
+    plain = plain && PlainLayer(*picture);
+  } else {
+    plain = plain && LayerPixelRatio() == 1;
+  }
+  if (plain) {
+    if (size.width() > 0 && size.height() > 0) ComposeRows(size, picture, ToQColor(background).rgb(), sources, targets);
+    return;
+  }
+  SizeLayer(image, size.width(), size.height(), background);
+  const QSize logical = LayerSize(image);
+  for (const PictureLayer& layer : sources) AndLayer(image, layer.to, *layer.image, layer.from, logical);
+  for (const PictureLayer& layer : targets) CopyLayer(*layer.image, layer.to, image, QPoint(0, 0), logical);
+}
+
 QImage ComposeLayers(const CompositionInput& input, const std::function<void()>& redrawObjects,
                      const std::function<void()>& paintLegend) {
   static QImage picture;  // kept between compositions, so its memory is not taken anew each time
-  ShapeLayer(picture, input.curveBox.width(), input.curveBox.height());
   const QSize layerSize = input.textLayers;
   if (DemoTextLayer) SizeLayer(*DemoTextLayer, layerSize.width(), layerSize.height(), input.background);
   if (LegendLayer) SizeLayer(*LegendLayer, layerSize.width(), layerSize.height(), input.background);
@@ -493,18 +549,9 @@ QImage ComposeLayers(const CompositionInput& input, const std::function<void()>&
   const std::span<const PictureLayer> sourceSpan(sources.data(), sourceCount);
   const std::span<const PictureLayer> targetSpan(targets.data(), targetCount);
 
-  bool plain = PlainLayer(picture);
-  for (const PictureLayer& layer : sourceSpan) plain = plain && PlainLayer(*layer.image);
-  for (const PictureLayer& layer : targetSpan) plain = plain && PlainLayer(*layer.image);
-  if (plain) {
-    ComposeRows(picture, ToQColor(input.background).rgb(), sourceSpan, targetSpan);
-  } else {
-    ClearLayer(picture, input.background);
-    const QSize size = LayerSize(picture);
-    for (const PictureLayer& layer : sourceSpan) AndLayer(picture, layer.to, *layer.image, layer.from, size);
-    for (const PictureLayer& layer : targetSpan) CopyLayer(*layer.image, layer.to, picture, QPoint(0, 0), size);
-  }
-  return picture;
+  if (input.composeLater) return QImage();
+  ComposePicture(input.curveBox, input.background, sourceSpan, targetSpan, input.returnPicture ? &picture : nullptr);
+  return input.returnPicture ? picture : QImage();
 }
 
 }  // namespace kv

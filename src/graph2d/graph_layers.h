@@ -9,6 +9,8 @@
 #include <QSize>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "core/types.h"
 
@@ -56,9 +58,12 @@ void SizeLayer(QImage& layer, int width, int height, TColor colour);
 void AndLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size);
 // The same with a plain copy.
 void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size);
-// CopyLayer followed by AndLayer(andTarget, (0, 0), dest, (0, 0), size of dest), in one pass.
+// CopyLayer followed by AndLayer(andTarget, (0, 0), dest, (0, 0), size of dest), in one pass. With
+// `clearTargetFirst` the target is cleared to that colour first, which that pass does without a pass of its own.
 void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size,
-                      QImage& andTarget);
+                      QImage& andTarget, std::optional<TColor> clearTargetFirst = std::nullopt);
+// The layer cleared to the colour outside `keep` (logical pixels); the pixels inside stay.
+void ClearLayerOutside(QImage& layer, TColor colour, const QRect& keep);
 // ClearLayer(dest, colour) followed by CopyLayer, in one pass over the layer.
 void ClearAndCopyLayer(QImage& dest, TColor colour, QPoint destOrigin, const QImage& source, QPoint sourceOrigin,
                        QSize size);
@@ -85,10 +90,24 @@ struct CompositionInput {
   bool functionPlotShift = false;  // content taken from (45, 0) to (0, 4)
   bool withLegend = false;         // the legend layer is combined, from (45, 0)
   bool keepSaved = false;          // SavedLayer := the picture
+  bool returnPicture = true;       // else the picture is built a row at a time and an empty image returned
+  bool composeLater = false;       // only the layers are prepared: the caller composes them again at once
   TColor background = 0xFFFFFF;
 };
 // The demonstrations (0: none) whose composition keeps its picture in SavedLayer.
 bool KeepsSavedLayer(int demoNumber);
+
+// A layer ANDed into a composed picture (its `from` placed at `to` of the picture), or one the picture is
+// copied to (at `to`).
+struct PictureLayer {
+  QImage* image = nullptr;
+  QPoint to, from;
+};
+// The picture of the logical `size` cleared to the background, ANDed with each source in turn and copied to
+// each target (the parts outside either image left out), as those steps one after the other would leave
+// them; `picture` receives it when given, else it is built a row at a time and only the targets get it.
+void ComposePicture(QSize size, TColor background, std::span<const PictureLayer> sources,
+                    std::span<const PictureLayer> targets, QImage* picture = nullptr);
 
 // Runs steps 1 to 8 of the composition; `redrawObjects` redraws ObjectLayer after it was cleared and
 // `paintLegend` writes the legend into LegendLayer (each may be empty). Returns the curve-box picture.

@@ -273,18 +273,46 @@ bool DistributionWindowOpen() {
   return false;
 }
 
+// The curve-box picture lies wholly inside SavedLayer, so the change handler's composition rewrites every
+// pixel that a composition of the mouse step before it wrote.
+bool SavedLayerHoldsCurveBox() {
+  return QRect(QPoint(0, 0), LayerSize(SavedLayer)).contains(QRect(QPoint(0, 0), PaintBox2Rect.size()));
+}
+
 // The change handler's own composition of the layers as they stand.
 void ComposeAsTheyStand() {
+  const bool values = TopicChecked(QStringLiteral("TForm245"), QStringLiteral("Chb_Werte")) ||
+                      TopicChecked(QStringLiteral("TForm246"), QStringLiteral("Chb_Werte"));
+  const bool shifted = FunctionPlotMode || DistributionWindowOpen();
+  if (SavedLayerHoldsCurveBox() && LayerPixelRatio() == 1 && !PaintBox2Rect.isEmpty()) {
+    // In one pass: the copy of SavedLayer into CompositeLayer equals the picture's own copy there.
+    std::array<PictureLayer, 4> sources;
+    size_t sourceCount = 0;
+    sources[sourceCount++] = {&ContentLayer, shifted ? QPoint(0, 4) : QPoint(0, 0), shifted ? QPoint(45, 0) : QPoint(0, 0)};
+    sources[sourceCount++] = {&ObjectLayer, QPoint(0, 0), QPoint(0, 0)};
+    if ((ShowGraphText || values) && DemoTextLayer) sources[sourceCount++] = {DemoTextLayer.get(), QPoint(0, 0), QPoint(0, 0)};
+    if (ShowGraphText && DemoNumber != 45 && DemoNumber != 46 && LegendLayer) {
+      if (GraphSteps().PaintLegend) GraphSteps().PaintLegend();
+      sources[sourceCount++] = {LegendLayer.get(), QPoint(0, 0), QPoint(45, 0)};
+    }
+    std::array<PictureLayer, 3> targets;
+    size_t targetCount = 0;
+    if (!FunctionPlotMode) targets[targetCount++] = {&PaintBoxSurface, PaintBox2Origin(), QPoint(0, 0)};
+    targets[targetCount++] = {&SavedLayer, QPoint(0, 0), QPoint(0, 0)};
+    targets[targetCount++] = {&CompositeLayer, CompositeOrigin(), QPoint(0, 0)};
+    ComposePicture(PaintBox2Rect.size(), GraphBackColor, std::span(sources.data(), sourceCount),
+                   std::span(targets.data(), targetCount));
+    PresentOnPaintBox();
+    return;
+  }
   static QImage picture;
   SizeLayer(picture, PaintBox2Rect.width(), PaintBox2Rect.height(), GraphBackColor);
   const QSize size = LayerSize(picture);
-  if (FunctionPlotMode || DistributionWindowOpen())
+  if (shifted)
     AndLayer(picture, QPoint(0, 4), ContentLayer, QPoint(45, 0), size);
   else
     AndLayer(picture, QPoint(0, 0), ContentLayer, QPoint(0, 0), size);
   AndLayer(picture, QPoint(0, 0), ObjectLayer, QPoint(0, 0), size);
-  const bool values = TopicChecked(QStringLiteral("TForm245"), QStringLiteral("Chb_Werte")) ||
-                      TopicChecked(QStringLiteral("TForm246"), QStringLiteral("Chb_Werte"));
   if ((ShowGraphText || values) && DemoTextLayer) AndLayer(picture, QPoint(0, 0), *DemoTextLayer, QPoint(0, 0), size);
   if (ShowGraphText && DemoNumber != 45 && DemoNumber != 46 && LegendLayer) {
     if (GraphSteps().PaintLegend) GraphSteps().PaintLegend();
@@ -296,11 +324,13 @@ void ComposeAsTheyStand() {
   PresentOnPaintBox();
 }
 
-}  // namespace
-
-void MausOperation(QObject* /*sender*/) {
+// The mouse step; with `composedAgain` the change handler composes the layers right after it, so only
+// the layers are prepared.
+void ComposeForMouse(bool composedAgain) {
   EndGraphCanvases();
   CompositionInput input;
+  input.returnPicture = false;
+  input.composeLater = composedAgain && SavedLayerHoldsCurveBox();
   input.curveBox = PaintBox2Rect.size();
   input.textLayers = QSize(LayerWidth, LayerHeight);
   input.compositeOrigin = CompositeOrigin();
@@ -309,28 +339,33 @@ void MausOperation(QObject* /*sender*/) {
   input.keepSaved = KeepsSavedLayer(DemoNumber);
   input.background = GraphBackColor;
   ComposeLayers(input, RedrawObjectLayer, GraphSteps().PaintLegend);
-  PresentOnPaintBox();
+  if (!input.composeLater) PresentOnPaintBox();
 }
 
-void Scr_ZyklBewegungChangeChange(QObject* sender) {
+}  // namespace
+
+void MausOperation(QObject* /*sender*/) { ComposeForMouse(false); }
+
+void Scr_ZyklBewegungChangeChange(QObject* /*sender*/) {
   EndGraphCanvases();
   ClearObjectLayers();
-  auto drawAndCompose = [sender] {
+  // The last mouse step's composition is left out: the composition below replaces all it writes.
+  auto drawAndCompose = [](bool last) {
     if (GraphSteps().RedrawObjects) GraphSteps().RedrawObjects();
-    MausOperation(sender);
+    ComposeForMouse(last);
   };
   switch (ChangeRedrawOf(DemoNumber)) {
     case ChangeRedraw::Nothing: break;
-    case ChangeRedraw::DrawAndCompose: drawAndCompose(); break;
+    case ChangeRedraw::DrawAndCompose: drawAndCompose(true); break;
     case ChangeRedraw::DrawAndComposeTwice:
-      drawAndCompose();
-      drawAndCompose();
+      drawAndCompose(false);
+      drawAndCompose(true);
       break;
     case ChangeRedraw::DrawComposeAndComposeAgain:
-      drawAndCompose();
-      MausOperation(sender);
+      drawAndCompose(false);
+      ComposeForMouse(true);
       break;
-    case ChangeRedraw::ComposeOnly: MausOperation(sender); break;
+    case ChangeRedraw::ComposeOnly: ComposeForMouse(true); break;
     case ChangeRedraw::DrawOnly:
       if (GraphSteps().RedrawObjects) GraphSteps().RedrawObjects();
       break;

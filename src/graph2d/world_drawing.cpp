@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "core/display_settings.h"
@@ -343,14 +344,17 @@ void DrawRegularPolygonFigure(bool Fill, double CentreX, double CentreY, double 
       [](int, QPoint) {});
 }
 
-void PresentLayers(bool andIntoContent) {
+void PresentLayers(bool andIntoContent, bool clearContentFirst) {
   EndGraphCanvases();
   const QRect box1 = PaintBox1Rect;
   const QRect box2 = PaintBox2Rect;
-  if (TopicFormExists(QStringLiteral("TForm220")) && HypothesisTestGraph) {
+  const bool hypothesisGraph = TopicFormExists(QStringLiteral("TForm220")) && HypothesisTestGraph;
+  const bool demoLayers = !TopicFormExists(QStringLiteral("TForm220")) && DemoActive;
+  if (clearContentFirst && (hypothesisGraph || demoLayers || !andIntoContent)) ClearLayer(ContentLayer, GraphBackColor);
+  if (hypothesisGraph) {
     CopyLayer(CompositeLayer, QPoint(0, box1.top() - 63), PaintBoxSurface, QPoint(0, 30),
               QSize(box1.width(), box1.height() + 4));
-  } else if (!TopicFormExists(QStringLiteral("TForm220")) && DemoActive) {
+  } else if (demoLayers) {
     if (TopicFormExists(QStringLiteral("TForm20"))) {
       ContentLayer = SavedLayer.copy();
       AndLayer(ContentLayer, QPoint(-45, 0), CompositeLayer, QPoint(), CompositeLayer.size());
@@ -371,7 +375,8 @@ void PresentLayers(bool andIntoContent) {
     }
   } else if (andIntoContent) {
     CopyLayerThenAnd(CompositeLayer, QPoint(0, box1.top() - CompositeOffsetY - 28), PaintBoxSurface, QPoint(),
-                     QSize(box1.width(), box1.height() - CompositeOffsetY + 4), ContentLayer);
+                     QSize(box1.width(), box1.height() - CompositeOffsetY + 4), ContentLayer,
+                     clearContentFirst ? std::optional<TColor>(GraphBackColor) : std::nullopt);
     andIntoContent = false;
   } else {
     CopyLayer(CompositeLayer, QPoint(0, box1.top() - CompositeOffsetY - 28), PaintBoxSurface, QPoint(),

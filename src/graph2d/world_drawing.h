@@ -70,7 +70,8 @@ void DrawRegularPolygonFigure(bool Fill, double CentreX, double CentreY, double 
 
 // Copies the current picture (PaintBoxSurface) into CompositeLayer, or composes the demonstration layers;
 // with `andIntoContent`, ContentLayer := ContentLayer AND CompositeLayer afterwards (in the same pass
-// where the picture is copied).
-void PresentLayers(bool andIntoContent = false);
+// where the picture is copied). With `clearContentFirst`, ContentLayer is cleared to the background first
+// (where it is ANDed, in that same pass).
+void PresentLayers(bool andIntoContent = false, bool clearContentFirst = false);
 
 }  // namespace kv

@@ -181,6 +181,44 @@ TEST_F(ContentPainterTest, SectionsRunInOrderAndAnEndingOneStopsTheRest) {
   EXPECT_EQ(rows.back().order, kTermWalkOrder);
 }
 
+// The first pass leaves the clears of ContentLayer and SavedLayer to the steps that replace their pixels:
+// whatever the layers held before, the repaint leaves every layer as one over cleared layers does, also
+// when a section ends the pass and when no change step composes.
+TEST_F(ContentPainterTest, OldContentAndSavedPixelsNeverShow) {
+  HandOver({"SIN(X)", "X/2"});
+  for (const bool ends : {false, true}) {
+    for (const bool plot : {true, false}) {
+      SCOPED_TRACE(testing::Message() << ends << plot);
+      FunctionPlotMode = plot;
+      if (ends) {
+        PainterSection row;
+        row.order = 20;
+        row.name = QStringLiteral("test ends");
+        row.outcome = SectionOutcome::Ends;
+        row.condition = [](const PaintCall& call) { return call.term == 1; };
+        AddPainterSection(row);
+      }
+      std::vector<QImage> pictures[2];
+      for (std::vector<QImage>& picture : pictures) {
+        EndGraphCanvases();
+        if (&picture == &pictures[0]) {
+          ContentLayer.fill(qRgb(10, 200, 30));
+          SavedLayer.fill(qRgb(200, 10, 30));
+        } else {
+          ClearLayer(ContentLayer, clWhite);
+          ClearLayer(SavedLayer, clWhite);
+        }
+        PaintContent();
+        EndGraphCanvases();
+        for (const QImage* layer : {&ContentLayer, &SavedLayer, &CompositeLayer, &PaintBoxSurface, &AuxLayer})
+          picture.push_back(layer->copy());
+      }
+      for (size_t i = 0; i < pictures[0].size(); ++i) EXPECT_TRUE(pictures[0][i] == pictures[1][i]) << i;
+      EXPECT_EQ(ColourCount(SavedLayer, SavedLayer.rect(), qRgb(200, 10, 30)), 0);
+    }
+  }
+}
+
 TEST_F(ContentPainterTest, ARepaintAskedForDuringAPassRunsAfterIt) {
   HandOver({"SIN(X)"});
   int runs = 0, depth = 0, deepest = 0;

@@ -103,14 +103,16 @@ TEST(GraphLayersTest, CompositionMatchesItsStepsOneByOne) {
     bool shift, objects, legend, keepSaved;
     TColor background;
     QPoint origin;
+    bool returnPicture = true;  // else the rows are built without a picture image
   };
   const Case cases[] = {
       {true, false, false, true, 0xFFFFFF, QPoint(45, -4)},  {false, true, true, false, 0xFFFFFF, QPoint(3, 7)},
       {true, true, false, false, 0xC0FFEE, QPoint(-5, 2)},   {false, false, true, true, 0x102030, QPoint(45, 20)},
+      {true, true, true, true, 0xFFFFFF, QPoint(45, -4), false}, {false, true, false, false, 0x102030, QPoint(-9, 60), false},
   };
   CreateTextLayers();
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.shift << c.objects << c.legend << c.keepSaved);
+    SCOPED_TRACE(testing::Message() << c.shift << c.objects << c.legend << c.keepSaved << c.returnPicture);
     ContentLayer = Noise(300, 220, 1);
     ObjectLayer = Noise(300, 220, 2);
     CompositeLayer = Noise(300, 220, 4);
@@ -125,6 +127,7 @@ TEST(GraphLayersTest, CompositionMatchesItsStepsOneByOne) {
     input.withLegend = c.legend;
     input.keepSaved = c.keepSaved;
     input.background = c.background;
+    input.returnPicture = c.returnPicture;
     const std::function<void()> redraw = [&objects] { ObjectLayer = objects.copy(); };
     const QImage picture = ComposeLayers(input, c.objects ? redraw : std::function<void()>(),
                                          [&legend] { *LegendLayer = legend.copy(); });
@@ -139,7 +142,7 @@ TEST(GraphLayersTest, CompositionMatchesItsStepsOneByOne) {
     QImage saved = savedBefore.copy(), composite = compositeBefore.copy();
     if (c.keepSaved) CopyLayer(saved, QPoint(), expected, QPoint(), expected.size());
     CopyLayer(composite, c.origin, expected, QPoint(), expected.size());
-    EXPECT_TRUE(picture == expected);
+    EXPECT_TRUE(c.returnPicture ? picture == expected : picture.isNull());
     EXPECT_TRUE(SavedLayer == saved);
     EXPECT_TRUE(CompositeLayer == composite);
   }
@@ -159,6 +162,19 @@ TEST(GraphLayersTest, ClearAndCopyInOnePassMatchesTheTwoPasses) {
   }
 }
 
+TEST(GraphLayersTest, ClearingOutsideARectangleKeepsOnlyItsPixels) {
+  const QImage before = Noise(300, 200, 41);
+  for (const QRect keep : {QRect(0, 0, 250, 190), QRect(-5, 20, 400, 30), QRect(10, 10, 0, 5), QRect(400, 0, 9, 9)}) {
+    SCOPED_TRACE(testing::Message() << keep.x() << "," << keep.y() << " " << keep.width() << "x" << keep.height());
+    QImage layer = before.copy();
+    ClearLayerOutside(layer, 0x336699, keep);
+    QImage expected(300, 200, kLayerFormat);
+    ClearLayer(expected, 0x336699);
+    CopyLayer(expected, keep.topLeft(), before, keep.topLeft(), keep.size());
+    EXPECT_TRUE(layer == expected);
+  }
+}
+
 TEST(GraphLayersTest, CopyThenAndInOnePassMatchesTheTwoPasses) {
   const QImage source = Noise(700, 420, 31);
   for (const bool clearedTarget : {false, true}) {
@@ -172,6 +188,13 @@ TEST(GraphLayersTest, CopyThenAndInOnePassMatchesTheTwoPasses) {
       AndLayer(plainTarget, QPoint(0, 0), plain, QPoint(0, 0), plain.size());
       EXPECT_TRUE(fused == plain);
       EXPECT_TRUE(target == plainTarget);
+      // A target to be cleared first is cleared in the same pass.
+      QImage clearedFirst = Noise(800, 600, 34), second = fused.copy();
+      CopyLayerThenAnd(second, to, source, QPoint(3, 1), QSize(690, 410), clearedFirst, 0x80C0F0);
+      QImage plainCleared(800, 600, kLayerFormat);
+      ClearLayer(plainCleared, 0x80C0F0);
+      AndLayer(plainCleared, QPoint(0, 0), plain, QPoint(0, 0), plain.size());
+      EXPECT_TRUE(clearedFirst == plainCleared);
     }
   }
 }

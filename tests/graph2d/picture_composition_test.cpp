@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRandomGenerator>
 
 #include "core/display_settings.h"
 #include "core/shared_state.h"
@@ -10,6 +11,7 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
+#include "graph2d/world_drawing.h"
 
 namespace kv {
 namespace {
@@ -85,6 +87,64 @@ TEST_F(PictureCompositionTest, TheMouseStepDrawsObjectsCurvesAndPickersAndShifts
   MausOperation(nullptr);
   EXPECT_EQ(PaintBoxSurface.pixel(3, 8), qRgb(255, 0, 0));
   EXPECT_EQ(PaintBoxSurface.pixel(10, 14), qRgb(0, 0, 255));
+}
+
+QImage SpeckledLayer(int w, int h, quint32 seed) {
+  QImage image(w, h, kLayerFormat);
+  QRandomGenerator random(seed);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < w; ++x) row[x] = random.generate() | 0xC0C0C0u | 0xFF000000u;
+  }
+  return image;
+}
+
+// The change step composes in one pass and leaves out the mouse step's composition that it replaces; the
+// paint box, the saved and the composite layer come out as the steps one after the other leave them.
+TEST_F(PictureCompositionTest, TheChangeStepComposesAsItsStepsOneByOne) {
+  CreateTextLayers();
+  GraphSteps().RedrawObjects = [] { ObjectLayer = SpeckledLayer(200, 150, 3); };
+  GraphSteps().PaintLegend = [] { LegendLayer->setPixel(60, 30, qRgb(0, 0x80, 0)); };
+  PaintBox1Rect = QRect(0, 0, 180, 130);
+  PaintBox2Rect = QRect(5, 10, 150, 110);
+  SizePaintBoxSurface(QSize(180, 130), clWhite);
+  CompositeOffsetY = -20;
+  for (const int demo : {0, 22, 57, 35, 28, 10}) {
+    for (const bool plot : {false, true}) {
+      for (const bool text : {false, true}) {
+        SCOPED_TRACE(testing::Message() << demo << plot << text);
+        DemoNumber = quint8(demo);
+        FunctionPlotMode = plot;
+        ShowGraphText = text;
+        EndGraphCanvases();
+        ContentLayer = SpeckledLayer(200, 150, 1);
+        SavedLayer = SpeckledLayer(200, 150, 2);
+        CompositeLayer = SpeckledLayer(200, 150, 4);
+        PaintBoxSurface = SpeckledLayer(180, 130, 5);
+        *DemoTextLayer = SpeckledLayer(200, 150, 6);
+        const QImage savedBefore = SavedLayer.copy(), compositeBefore = CompositeLayer.copy();
+        const QImage surfaceBefore = PaintBoxSurface.copy();
+        Scr_ZyklBewegungChangeChange(nullptr);
+
+        const QSize size = PaintBox2Rect.size();
+        QImage picture(size, kLayerFormat);
+        ClearLayer(picture, clWhite);
+        AndLayer(picture, plot ? QPoint(0, 4) : QPoint(), ContentLayer, plot ? QPoint(45, 0) : QPoint(), size);
+        AndLayer(picture, QPoint(), ObjectLayer, QPoint(), size);
+        if (text) AndLayer(picture, QPoint(), *DemoTextLayer, QPoint(), size);
+        if (text) AndLayer(picture, QPoint(), *LegendLayer, QPoint(45, 0), size);
+        QImage saved = savedBefore.copy(), composite = compositeBefore.copy(), surface = surfaceBefore.copy();
+        if (!plot) CopyLayer(surface, PaintBox2Origin(), picture, QPoint(), size);
+        CopyLayer(saved, QPoint(), picture, QPoint(), size);
+        CopyLayer(composite, QPoint(5, 10 + 20 - 28), saved, QPoint(), size);
+        CopyLayer(surface, QPoint(0, 4), composite, QPoint(), LayerSize(surface));
+        EXPECT_TRUE(SavedLayer == saved);
+        EXPECT_TRUE(CompositeLayer == composite);
+        EXPECT_TRUE(PaintBoxSurface == surface);
+      }
+    }
+  }
+  FreeTextLayers();
 }
 
 }  // namespace
