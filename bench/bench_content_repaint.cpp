@@ -30,6 +30,7 @@
 #include "graph2d/scale_frame.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
+#include "graph_scene.h"
 
 namespace {
 
@@ -41,43 +42,10 @@ const QStringList kTerms = {"SIN(X)",       "X^2/4-2",      "E^(-X^2)*3",   "1/X
 // "Mathematical functions I" on a 1920 x 1080 screen: the window's drawing size, layers and boxes; axes,
 // grid, ticks and scale values shown.
 void SetUpScene() {
-  GraphSteps() = {};
-  GraphBackColor = 0xFFFFFF;
-  GraphGridPenColor = 12632256;
-  GraphGridPenStyle = 2;
-  GraphFontColor = 0;
-  GraphFontSize = 8;
-  GraphFontName = "DejaVu Sans";
-  AxisNameX = "x";
-  AxisNameY = "y";
-  RadianMode = 1;
-  ActiveSection = 0;
-  TSectionStyle& style = SectionStyles[0];
-  style = TSectionStyle{};
-  style.KoordZeig = style.KoordSkal = style.KoordBeschr = style.RasterZeig = true;
-  for (int slot = 1; slot <= 8; ++slot) style.Colours[size_t(slot)] = TColor(0x100000 * slot + 0x40 * slot);
-  ShowScaleValues = 1;
-  TopicGraphMode = 1;
-  FunctionPlotMode = 1;
-  EqualScaling = 0;
-
-  DrawWidth = 1920 - 17 - 67;
-  DrawHeight = 1080 - 59 - 40 - 20;
-  SetView({-10, 10, -8, 8});
-  ViewYOCopy = ViewYO;
-  ComputeScales();
-  LayerWidth = 1920;
-  LayerHeight = 1080;
-  SizeLayersForScreen(LayerWidth, LayerHeight, GraphBackColor);
-  CompositeOffsetX = 0;
-  CompositeOffsetY = 20;
-  PaintBox1Rect = QRect(0, 44, 1920 - 17, 1080 - 59);
-  PaintBox2Rect = QRect(45, 44, DrawWidth, DrawHeight + 5);
-  SizePaintBoxSurface(PaintBox1Rect.size(), GraphBackColor);
-  SetContentEscapePoll([] { return false; });
+  SetUpGraphScene(0);
+  for (int slot = 1; slot <= 8; ++slot) SectionStyles[0].Colours[size_t(slot)] = TColor(0x100000 * slot + 0x40 * slot);
   static QWidget* form1 = new QWidget;  // the pens come from the window's style slots; kept to the end
   RegisterGraphTopicForm("TForm1", [] { return form1; });
-  InstallContentPainter();
 }
 
 void HandOver(int count) {

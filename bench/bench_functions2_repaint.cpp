@@ -21,6 +21,7 @@
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 #include "plotting/Unit10.h"
+#include "graph_scene.h"
 
 namespace {
 
@@ -30,41 +31,8 @@ const QString kF = QStringLiteral("SIN(X)^2+1");
 const QString kG = QStringLiteral("COS(X)-SIN(X+2)^2");
 
 void SetUpScene() {
-  GraphSteps() = {};
-  GraphBackColor = 0xFFFFFF;
-  GraphGridPenColor = 12632256;
-  GraphGridPenStyle = 2;
-  GraphFontColor = 0;
-  GraphFontSize = 8;
-  GraphFontName = "DejaVu Sans";
-  AxisNameX = "x";
-  AxisNameY = "y";
-  RadianMode = 1;
-  ActiveSection = 1;
-  TSectionStyle& style = SectionStyles[1];
-  style = TSectionStyle{};
-  style.KoordZeig = style.KoordSkal = style.KoordBeschr = style.RasterZeig = true;
-  for (int slot = 1; slot <= 24; ++slot) style.Colours[size_t(slot)] = TColor(0x0A0000 * slot + 0x40 * slot);
-  ShowScaleValues = 1;
-  TopicGraphMode = 1;
-  FunctionPlotMode = 1;
-  EqualScaling = 0;
-
-  DrawWidth = 1920 - 17 - 67;
-  DrawHeight = 1080 - 59 - 40 - 20;
-  SetView({-10, 10, -8, 8});
-  ViewYOCopy = ViewYO;
-  ComputeScales();
-  LayerWidth = 1920;
-  LayerHeight = 1080;
-  SizeLayersForScreen(LayerWidth, LayerHeight, GraphBackColor);
-  CompositeOffsetX = 0;
-  CompositeOffsetY = 20;
-  PaintBox1Rect = QRect(0, 44, 1920 - 17, 1080 - 59);
-  PaintBox2Rect = QRect(45, 44, DrawWidth, DrawHeight + 5);
-  SizePaintBoxSurface(PaintBox1Rect.size(), GraphBackColor);
-  SetContentEscapePoll([] { return false; });
-  InstallContentPainter();
+  SetUpGraphScene(1);
+  for (int slot = 1; slot <= 24; ++slot) SectionStyles[1].Colours[size_t(slot)] = TColor(0x0A0000 * slot + 0x40 * slot);
   RegisterFunctionsIIWindow();
   Form10 = new TForm10;  // the painter reads the open window; it is never shown nor created as a topic
 

@@ -29,45 +29,14 @@
 #include "plotting/Unit25.h"
 #include "plotting/curve_families.h"
 #include "plotting/harmonic_synthesis.h"
+#include "graph_scene.h"
 
 namespace {
 
 using namespace kv;
 
 void SetUpFrame(int section) {
-  GraphSteps() = {};
-  GraphBackColor = 0xFFFFFF;
-  GraphGridPenColor = 12632256;
-  GraphGridPenStyle = 2;
-  GraphFontColor = 0;
-  GraphFontSize = 8;
-  GraphFontName = "DejaVu Sans";
-  AxisNameX = "x";
-  AxisNameY = "y";
-  RadianMode = 1;
-  ActiveSection = std::uint8_t(section);
-  TSectionStyle& style = SectionStyles[size_t(section)];
-  style = TSectionStyle{};
-  style.KoordZeig = style.KoordSkal = style.KoordBeschr = style.RasterZeig = true;
-  ShowScaleValues = 1;
-  TopicGraphMode = 1;
-  FunctionPlotMode = 1;
-  EqualScaling = 0;
-  DrawWidth = 1920 - 17 - 67;
-  DrawHeight = 1080 - 59 - 40 - 20;
-  SetView({-10, 10, -8, 8});
-  ViewYOCopy = ViewYO;
-  ComputeScales();
-  LayerWidth = 1920;
-  LayerHeight = 1080;
-  SizeLayersForScreen(LayerWidth, LayerHeight, GraphBackColor);
-  CompositeOffsetX = 0;
-  CompositeOffsetY = 20;
-  PaintBox1Rect = QRect(0, 44, 1920 - 17, 1080 - 59);
-  PaintBox2Rect = QRect(45, 44, DrawWidth, DrawHeight + 5);
-  SizePaintBoxSurface(PaintBox1Rect.size(), GraphBackColor);
-  SetContentEscapePoll([] { return false; });
-  InstallContentPainter();
+  SetUpGraphScene(section);
   SlotNumbers = {QStringLiteral("0")};
   FunctionTermsHandedOver = 1;
   StepWidth = 1;
