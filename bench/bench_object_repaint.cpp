@@ -161,5 +161,7 @@ int main(int argc, char** argv) {
   std::printf("\nrepaint of %d objects of every kind at 1920 x 1080, labels and auxiliary lines on: %.2f ms "
               "(goal: under 8 ms)\n",
               ObjectCount(), double(timer.nsecsElapsed()) / 1e6 / kTimes);
+  // The picture, to compare the output of two builds byte for byte.
+  if (const QByteArray path = qgetenv("KV_BENCH_PICTURE"); !path.isEmpty()) ObjectLayer.save(QString::fromLocal8Bit(path));
   return 0;
 }
