@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 #include <numbers>
 
@@ -383,10 +384,112 @@ std::vector<QRgb>& ScratchPixels(size_t count) {
   return pixels;
 }
 
+// What an arc, pie or chord left in its picture: the pixels by their place in the picture's area, with
+// the coverage of an open arc or the colour of a filled shape's pixel. A repaint draws the same figures
+// as the one before, and the painter's pixels for the same box, rays, pens and place are the same, so
+// the pictures are kept by all of those.
+struct ArcPictureKey {
+  int shape;
+  int left, top, width, height;  // the outline
+  int x3, y3, x4, y4;
+  int shiftX, shiftY, imageWidth, imageHeight;
+  QRgb pen, brush;  // the open arc's picture is in black whatever its pen's colour
+  int penKind;      // 0 none, else 1 + width, with the cap and join styles
+  bool hasBrush;
+  bool operator==(const ArcPictureKey&) const = default;
+};
+
+struct ArcPictureKeyHash {
+  size_t operator()(const ArcPictureKey& k) const {
+    size_t h = 0;
+    for (quint64 v : {quint64(k.shape), quint64(quint32(k.left)) << 32 | quint32(k.top),
+                      quint64(quint32(k.width)) << 32 | quint32(k.height), quint64(quint32(k.x3)) << 32 | quint32(k.y3),
+                      quint64(quint32(k.x4)) << 32 | quint32(k.y4), quint64(quint32(k.shiftX)) << 32 | quint32(k.shiftY),
+                      quint64(quint32(k.imageWidth)) << 32 | quint32(k.imageHeight), quint64(k.pen) << 32 | k.brush,
+                      quint64(quint32(k.penKind)) << 1 | quint64(k.hasBrush)})
+      h = (h ^ std::hash<quint64>{}(v)) * 0x9E3779B97F4A7C15ULL;
+    return h;
+  }
+};
+
+struct ArcPicture {
+  QRect area;  // in the image
+  std::vector<qint32> offsets;  // y * area width + x
+  std::vector<QRgb> values;
+  bool opaque = true;
+};
+
+class ArcPictures {
+ public:
+  const ArcPicture* Find(const ArcPictureKey& key) const {
+    const auto found = pictures_.find(key);
+    return found == pictures_.end() ? nullptr : &found->second;
+  }
+  const ArcPicture& Keep(const ArcPictureKey& key, ArcPicture picture) {
+    if (pictures_.size() >= 4096 || pixels_ + picture.offsets.size() > (size_t(1) << 20)) {
+      pictures_.clear();
+      pixels_ = 0;
+    }
+    pixels_ += picture.offsets.size();
+    return pictures_.insert_or_assign(key, std::move(picture)).first->second;
+  }
+
+ private:
+  std::unordered_map<ArcPictureKey, ArcPicture, ArcPictureKeyHash> pictures_;
+  size_t pixels_ = 0;
+};
+
+ArcPictures& KeptArcPictures() {
+  static ArcPictures pictures;
+  return pictures;
+}
+
+int PenKind(const QPen& pen) {
+  if (pen.style() == Qt::NoPen) return 0;
+  return 1 + int(pen.widthF() * 4) * 64 + int(pen.capStyle()) / 16 * 8 + int(pen.joinStyle()) / 64;
+}
+
+// The shape's figure and what it needs for its picture, given to the routines below.
+struct ArcFigure {
+  ArcShape shape;
+  QRect outline;
+  int x3, y3, x4, y4;
+  double start, sweep;
+  QPoint first, last;  // where the rays meet the ellipse
+};
+
+// The arc and its filling are the ellipse's own pixels inside the wedge or beyond the chord.
+QPainterPath WedgeOf(const ArcFigure& f) {
+  const QRectF box(f.outline);
+  QPolygonF region;
+  if (f.shape == ArcShape::Chord) {
+    region << QPointF(f.first);
+    AddFarArc(region, box, f.start, f.sweep);
+    region << QPointF(f.last);
+  } else {
+    region << box.center();
+    AddFarArc(region, box, f.start, f.sweep);
+  }
+  QPainterPath clip;
+  clip.addPolygon(region);
+  clip.closeSubpath();
+  clip.setFillRule(Qt::WindingFill);
+  return clip;
+}
+
+ArcPictureKey KeyOf(const ArcFigure& f, const QPoint& shift, const QImage& image, const QPen& pen, const QBrush& brush,
+                    bool withColours) {
+  const bool hasPen = pen.style() != Qt::NoPen, hasBrush = f.shape != ArcShape::Open && brush.style() != Qt::NoBrush;
+  return {int(f.shape),   f.outline.left(),  f.outline.top(),    f.outline.width(), f.outline.height(), f.x3,
+          f.y3,           f.x4,              f.y4,               shift.x(),         shift.y(),          image.width(),
+          image.height(), withColours && hasPen ? pen.color().rgba() : 0,
+          withColours && hasBrush ? brush.color().rgba() : 0,    PenKind(pen),      hasBrush};
+}
+
 // A pie or chord drawn like the open arc into a picture of its own box, then copied into the image,
 // where every pixel the painter left there is opaque (a solid brush or none); false, with nothing
 // drawn, otherwise.
-bool DrawFilledArcByCopy(QPainter& p, const QRect& outline, double start, double sweep, const QPainterPath& wedge) {
+bool DrawFilledArcByCopy(QPainter& p, const ArcFigure& f) {
   const std::optional<QPoint> at = ScratchShift(p);
   if (!at) return false;
   const QBrush& brush = p.brush();
@@ -394,108 +497,138 @@ bool DrawFilledArcByCopy(QPainter& p, const QRect& outline, double start, double
                                        !brush.transform().isIdentity()))
     return false;
   auto* image = static_cast<QImage*>(p.device());
-  constexpr int kMargin = 3;
-  const QPoint centre(int(std::lround(QRectF(outline).center().x())), int(std::lround(QRectF(outline).center().y())));
-  const QRect area = ArcBox(outline, start, sweep, kMargin)
-                         .united(QRect(centre, QSize(1, 1)).adjusted(-kMargin, -kMargin, kMargin, kMargin))
-                         .translated(*at)
-                         .intersected(image->rect());
-  if (area.isEmpty()) return true;
-  if (qint64(area.width()) * area.height() > (qint64(1) << 20)) return false;
-  const size_t width = size_t(area.width()), pixelCount = width * size_t(area.height());
-  std::vector<QRgb>& pixels = ScratchPixels(pixelCount);
-  {
-    QImage scratch(reinterpret_cast<uchar*>(pixels.data()), area.width(), area.height(), qsizetype(width) * 4,
-                   QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&scratch);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.translate(*at - area.topLeft());
-    painter.setPen(p.pen());
-    painter.setBrush(brush);
-    painter.setClipPath(wedge);
-    painter.drawEllipse(outline);
+  const ArcPictureKey key = KeyOf(f, *at, *image, p.pen(), brush, true);
+  const ArcPicture* picture = KeptArcPictures().Find(key);
+  if (!picture) {
+    constexpr int kMargin = 3;
+    const QRect& outline = f.outline;
+    const QPoint centre(int(std::lround(QRectF(outline).center().x())),
+                        int(std::lround(QRectF(outline).center().y())));
+    const QRect area = ArcBox(outline, f.start, f.sweep, kMargin)
+                           .united(QRect(centre, QSize(1, 1)).adjusted(-kMargin, -kMargin, kMargin, kMargin))
+                           .translated(*at)
+                           .intersected(image->rect());
+    if (area.isEmpty()) return true;
+    if (qint64(area.width()) * area.height() > (qint64(1) << 20)) return false;
+    const size_t width = size_t(area.width()), pixelCount = width * size_t(area.height());
+    std::vector<QRgb>& pixels = ScratchPixels(pixelCount);
+    {
+      QImage scratch(reinterpret_cast<uchar*>(pixels.data()), area.width(), area.height(), qsizetype(width) * 4,
+                     QImage::Format_ARGB32_Premultiplied);
+      QPainter painter(&scratch);
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.translate(*at - area.topLeft());
+      painter.setPen(p.pen());
+      painter.setBrush(brush);
+      painter.setClipPath(WedgeOf(f));
+      painter.drawEllipse(outline);
+    }
+    ArcPicture made;
+    made.area = area;
+    for (size_t i = 0; i < pixelCount; ++i) {
+      if (pixels[i] == 0) continue;
+      made.opaque = made.opaque && qAlpha(pixels[i]) == 255;
+      made.offsets.push_back(qint32(i));
+      made.values.push_back(pixels[i]);
+      pixels[i] = 0;
+    }
+    if (!made.opaque) {
+      made.offsets.clear();
+      made.values.clear();
+    }
+    picture = &KeptArcPictures().Keep(key, std::move(made));
   }
-  bool opaque = true;
-  for (size_t i = 0; i < pixelCount && opaque; ++i) opaque = qAlpha(pixels[i]) == 0 || qAlpha(pixels[i]) == 255;
+  if (!picture->opaque) return false;
   uchar* const bits = const_cast<uchar*>(image->constBits());  // the painter's own pixels, not a copy
   const qsizetype stride = image->bytesPerLine();
-  for (int y = 0; y < area.height(); ++y) {
-    QRgb* source = pixels.data() + size_t(y) * width;
-    QRgb* target = reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride) + area.left();
-    for (size_t x = 0; x < width; ++x) {
-      if (source[x] == 0) continue;
-      if (opaque) target[x] = source[x];
-      source[x] = 0;
-    }
+  const int width = picture->area.width();
+  for (size_t i = 0; i < picture->offsets.size(); ++i) {
+    const int y = picture->offsets[i] / width, x = picture->offsets[i] % width;
+    reinterpret_cast<QRgb*>(bits + (picture->area.top() + y) * stride)[picture->area.left() + x] = picture->values[i];
   }
-  return opaque;
+  return true;
 }
 
-bool DrawArcByCoverage(QPainter& p, const QRect& outline, double start, double sweep, const QPainterPath& wedge) {
+bool DrawArcByCoverage(QPainter& p, const ArcFigure& f) {
   const std::optional<QPoint> at = ScratchShift(p);
   if (!at) return false;
   auto* image = static_cast<QImage*>(p.device());
   const QPen pen = p.pen();
   if (pen.style() == Qt::NoPen) return true;
   const QPoint shift = *at;
-  constexpr int kMargin = 3;
-  const QRect area = ArcBox(outline, start, sweep, kMargin).translated(shift).intersected(image->rect());
-  if (area.isEmpty()) return true;
-  if (qint64(area.width()) * area.height() > (qint64(1) << 22)) return false;
-  std::vector<QRgb>& scratchPixels = ScratchPixels(size_t(area.width()) * size_t(area.height()));
-  QImage scratch(reinterpret_cast<uchar*>(scratchPixels.data()), area.width(), area.height(),
-                 qsizetype(area.width()) * 4, QImage::Format_ARGB32_Premultiplied);
-  {
-    QPainter painter(&scratch);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.translate(shift - area.topLeft());
-    QPen black = pen;
-    black.setColor(Qt::black);
-    painter.setPen(black);
-    painter.setBrush(Qt::NoBrush);
-    painter.setClipPath(wedge);
-    painter.drawEllipse(outline);
+  const ArcPictureKey key = KeyOf(f, shift, *image, pen, Qt::NoBrush, false);
+  const ArcPicture* picture = KeptArcPictures().Find(key);
+  if (!picture) {
+    const QRect& outline = f.outline;
+    constexpr int kMargin = 3;
+    const QRect area = ArcBox(outline, f.start, f.sweep, kMargin).translated(shift).intersected(image->rect());
+    if (area.isEmpty()) return true;
+    if (qint64(area.width()) * area.height() > (qint64(1) << 22)) return false;
+    std::vector<QRgb>& scratchPixels = ScratchPixels(size_t(area.width()) * size_t(area.height()));
+    QImage scratch(reinterpret_cast<uchar*>(scratchPixels.data()), area.width(), area.height(),
+                   qsizetype(area.width()) * 4, QImage::Format_ARGB32_Premultiplied);
+    {
+      QPainter painter(&scratch);
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.translate(shift - area.topLeft());
+      QPen black = pen;
+      black.setColor(Qt::black);
+      painter.setPen(black);
+      painter.setBrush(Qt::NoBrush);
+      painter.setClipPath(WedgeOf(f));
+      painter.drawEllipse(outline);
+    }
+    // Over transparent pixels the painter's blend leaves its coverage as alpha.
+    ArcPicture made;
+    made.area = area;
+    auto take = [&](int y, int from, int to) {
+      from = std::max(from, 0);
+      to = std::min(to, area.width() - 1);
+      QRgb* source = scratchPixels.data() + size_t(y) * size_t(area.width());
+      for (int x = from; x <= to; ++x) {
+        const uint a = qAlpha(source[x]);
+        if (a == 0) continue;
+        source[x] = 0;
+        made.offsets.push_back(qint32(y * area.width() + x));
+        made.values.push_back(a);
+      }
+    };
+    // The curve's pixels lie within a pixel of the ellipse, so each row is read only in a band about it.
+    const QRectF box(outline);
+    const double ra = box.width() / 2, rb = box.height() / 2;
+    const double cx = box.center().x() + shift.x() - area.left(), cy = box.center().y() + shift.y() - area.top();
+    constexpr double kBand = 3;
+    for (int y = 0; y < area.height(); ++y) {
+      if (ra < 4 * kBand || rb < 4 * kBand) {
+        take(y, 0, area.width() - 1);
+        continue;
+      }
+      const double low = y + 0.5 - cy - kBand, high = y + 0.5 - cy + kBand;
+      const double nearest = low <= 0 && high >= 0 ? 0 : std::min(std::fabs(low), std::fabs(high));
+      if (nearest > rb) continue;
+      const double farthest = std::min(std::max(std::fabs(low), std::fabs(high)), rb);
+      const double outer = ra * std::sqrt(1 - (nearest / rb) * (nearest / rb));
+      const double inner = ra * std::sqrt(std::max(0.0, 1 - (farthest / rb) * (farthest / rb)));
+      const int leftFrom = int(std::floor(cx - outer - kBand)), leftTo = int(std::ceil(cx - inner + kBand));
+      const int rightFrom = int(std::floor(cx + inner - kBand)), rightTo = int(std::ceil(cx + outer + kBand));
+      if (leftTo >= rightFrom) {
+        take(y, leftFrom, rightTo);
+      } else {
+        take(y, leftFrom, leftTo);
+        take(y, rightFrom, rightTo);
+      }
+    }
+    picture = &KeptArcPictures().Keep(key, std::move(made));
   }
-  // Over transparent pixels the painter's blend leaves its coverage as alpha.
   const QRgb colour = pen.color().rgba();
   uchar* const bits = const_cast<uchar*>(image->constBits());  // the painter's own pixels, not a copy
   const qsizetype stride = image->bytesPerLine();
-  auto blend = [&](int y, int from, int to) {
-    from = std::max(from, 0);
-    to = std::min(to, area.width() - 1);
-    QRgb* source = scratchPixels.data() + size_t(y) * size_t(area.width());
-    QRgb* target = reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride) + area.left();
-    for (int x = from; x <= to; ++x) {
-      const uint a = qAlpha(source[x]);
-      if (a == 0) continue;
-      source[x] = 0;
-      target[x] = a == 255 ? colour : BlendCoverage(target[x], colour, a);
-    }
-  };
-  // The curve's pixels lie within a pixel of the ellipse, so each row is read only in a band about it.
-  const QRectF box(outline);
-  const double ra = box.width() / 2, rb = box.height() / 2;
-  const double cx = box.center().x() + shift.x() - area.left(), cy = box.center().y() + shift.y() - area.top();
-  constexpr double kBand = 3;
-  for (int y = 0; y < area.height(); ++y) {
-    if (ra < 4 * kBand || rb < 4 * kBand) {
-      blend(y, 0, area.width() - 1);
-      continue;
-    }
-    const double low = y + 0.5 - cy - kBand, high = y + 0.5 - cy + kBand;
-    const double nearest = low <= 0 && high >= 0 ? 0 : std::min(std::fabs(low), std::fabs(high));
-    if (nearest > rb) continue;
-    const double farthest = std::min(std::max(std::fabs(low), std::fabs(high)), rb);
-    const double outer = ra * std::sqrt(1 - (nearest / rb) * (nearest / rb));
-    const double inner = ra * std::sqrt(std::max(0.0, 1 - (farthest / rb) * (farthest / rb)));
-    const int leftFrom = int(std::floor(cx - outer - kBand)), leftTo = int(std::ceil(cx - inner + kBand));
-    const int rightFrom = int(std::floor(cx + inner - kBand)), rightTo = int(std::ceil(cx + outer + kBand));
-    if (leftTo >= rightFrom) {
-      blend(y, leftFrom, rightTo);
-    } else {
-      blend(y, leftFrom, leftTo);
-      blend(y, rightFrom, rightTo);
-    }
+  const int width = picture->area.width();
+  for (size_t i = 0; i < picture->offsets.size(); ++i) {
+    const int y = picture->offsets[i] / width, x = picture->offsets[i] % width;
+    QRgb& target = reinterpret_cast<QRgb*>(bits + (picture->area.top() + y) * stride)[picture->area.left() + x];
+    const uint a = picture->values[i];
+    target = a == 255 ? colour : BlendCoverage(target, colour, a);
   }
   return true;
 }
@@ -514,24 +647,11 @@ void DrawArcShape(QPainter& p, ArcShape shape, int x1, int y1, int x2, int y2, i
   const QPoint last = EllipsePointOnRay(box, x4, y4);
   const QPoint centre(int(std::lround(box.center().x())), int(std::lround(box.center().y())));
 
-  // The arc and its filling are the ellipse's own pixels inside the wedge or beyond the chord.
-  QPolygonF region;
-  if (shape == ArcShape::Chord) {
-    region << QPointF(first);
-    AddFarArc(region, box, start, sweep);
-    region << QPointF(last);
-  } else {
-    region << box.center();
-    AddFarArc(region, box, start, sweep);
-  }
-  QPainterPath clip;
-  clip.addPolygon(region);
-  clip.closeSubpath();
-  clip.setFillRule(Qt::WindingFill);
-  if (shape == ArcShape::Open && DrawArcByCoverage(p, outline, start, sweep, clip)) return;
-  if (shape == ArcShape::Open || !DrawFilledArcByCopy(p, outline, start, sweep, clip)) {
+  const ArcFigure figure{shape, outline, x3, y3, x4, y4, start, sweep, first, last};
+  if (shape == ArcShape::Open && DrawArcByCoverage(p, figure)) return;
+  if (shape == ArcShape::Open || !DrawFilledArcByCopy(p, figure)) {
     p.save();
-    p.setClipPath(clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    p.setClipPath(WedgeOf(figure), p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     if (shape == ArcShape::Open) p.setBrush(Qt::NoBrush);
     p.drawEllipse(outline);
     p.restore();

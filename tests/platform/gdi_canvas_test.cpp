@@ -487,19 +487,23 @@ TEST(GdiCanvas, ArcsPiesAndChordsFromTheirOwnBoxEqualThoseTheImageClipDraws) {
       {{30, 20, 31, 41}, {61, 20}, {61, 21}},    {{15, 15, 50, 50}, {0, 29}, {10, 29}},
   };
   int mismatches = 0, inked = 0;
+  // Each figure is drawn again from its kept picture, also in other colours over another ground.
+  const std::pair<QColor, QColor> colourings[] = {{QColor(200, 230, 120), QColor(20, 60, 200)},
+                                                  {QColor(90, 40, 160), QColor(250, 250, 30)}};
   for (const Case& c : cases) {
     for (const GdiPenStyle style : {GdiPenStyle::Solid, GdiPenStyle::Dash, GdiPenStyle::DashDot}) {
       for (const QPoint& shift : {QPoint(0, 0), QPoint(3, -2)}) {
       for (const auto& [shape, brush] : {std::pair{0, GdiBrushStyle::Clear}, std::pair{1, GdiBrushStyle::Solid},
                                          std::pair{1, GdiBrushStyle::Clear}, std::pair{2, GdiBrushStyle::Solid},
                                          std::pair{2, GdiBrushStyle::Cross}}) {
+      for (const auto& [ground, pen] : colourings) {
         auto draw = [&](bool clipped) {
           QImage image(80, 70, QImage::Format_RGB32);
-          image.fill(QColor(200, 230, 120));
+          image.fill(ground);
           QPainter p(&image);
           p.translate(shift);
           if (clipped) p.setClipRect(QRect(-100, -100, 400, 400));
-          p.setPen(MakeGdiPen(QColor(20, 60, 200), 1, style));
+          p.setPen(MakeGdiPen(pen, 1, style));
           p.setBrush(MakeGdiBrush(QColor(240, 20, 10), brush));
           const int x1 = c.box.left(), y1 = c.box.top(), x2 = c.box.right(), y2 = c.box.bottom();
           const int x3 = c.from.x(), y3 = c.from.y(), x4 = c.to.x(), y4 = c.to.y();
@@ -510,15 +514,18 @@ TEST(GdiCanvas, ArcsPiesAndChordsFromTheirOwnBoxEqualThoseTheImageClipDraws) {
           return image;
         };
         const QImage blended = draw(false);
+        const QImage again = draw(false);
         const QImage reference = draw(true);
         mismatches += Mismatches(blended, [&](int x, int y) { return reference.pixel(x, y); });
-        inked += Mismatches(reference, [](int, int) { return qRgb(200, 230, 120); });
+        mismatches += Mismatches(again, [&](int x, int y) { return reference.pixel(x, y); });
+        inked += Mismatches(reference, [&](int, int) { return ground.rgb(); });
+      }
       }
       }
     }
   }
   EXPECT_EQ(mismatches, 0);
-  EXPECT_GT(inked, 20000);
+  EXPECT_GT(inked, 40000);
 }
 
 TEST(GdiCanvas, TextOutPutsTheCellTopLeftAtThePoint) {
