@@ -741,9 +741,10 @@ void GdiFillRect(QPainter& p, int x1, int y1, int x2, int y2, const QBrush& brus
 
 namespace {
 
-// Small ellipses (point markers and label dots, thousands per picture) are drawn once into a sprite
-// per size and colours and then copied. The raster engine's pixels do not change with a whole-pixel
-// shift, and the sprite holds only opaque and fully transparent pixels, so the copy is exact.
+// Ellipses of one-pixel pens (point markers and label dots, thousands per picture, and the circles) are
+// drawn once into a sprite per size and colours and then copied. For whole-pixel boxes the raster
+// engine lays these down by whole-pixel steps from the box, so its pixels do not change with a
+// whole-pixel shift; a sprite that holds only opaque and fully transparent pixels is then copied exactly.
 struct EllipseSpriteKey {
   int w, h;
   QRgb pen, brush;
@@ -754,26 +755,89 @@ struct EllipseSpriteKey {
 };
 
 constexpr int kSpriteMargin = 2;
-constexpr int kLargestSprite = 24;
+constexpr int kLargestSmallSprite = 24;  // larger ones that are not opaque or clear are left to the painter
+constexpr int kLargestSprite = 1024;
+
+// A sprite's opaque pixels as runs along its rows, relative to the sprite's top left.
+struct EllipseSprite {
+  EllipseSpriteKey key;
+  QImage image;  // kept for small sprites with partly covered pixels only
+  struct Run {
+    int y, x, length;
+    size_t first;  // in pixels
+  };
+  std::vector<Run> runs;
+  std::vector<QRgb> pixels;
+  QSize size;
+  bool opaqueOrClear = true;
+};
+
+EllipseSprite MakeEllipseSprite(const EllipseSpriteKey& key, const QPen& pen, const QBrush& brush) {
+  EllipseSprite made{key, QImage(key.w + 2 * kSpriteMargin + 1, key.h + 2 * kSpriteMargin + 1,
+                                 QImage::Format_ARGB32_Premultiplied), {}, {}, {}, true};
+  made.size = made.image.size();
+  made.image.fill(Qt::transparent);
+  QPainter painter(&made.image);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(pen);
+  painter.setBrush(brush);
+  painter.drawEllipse(QRect(kSpriteMargin, kSpriteMargin, key.w, key.h));
+  painter.end();
+  for (int y = 0; y < made.image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(made.image.constScanLine(y));
+    for (int x = 0; x < made.image.width();) {
+      const uint a = qAlpha(row[x]);
+      if (a != 0 && a != 255) made.opaqueOrClear = false;
+      if (a != 255) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x < made.image.width() && qAlpha(row[x]) == 255) ++x;
+      made.runs.push_back({y, from, x - from, made.pixels.size()});
+      made.pixels.insert(made.pixels.end(), row + from, row + x);
+    }
+  }
+  if (made.opaqueOrClear || key.w > kLargestSmallSprite || key.h > kLargestSmallSprite) made.image = QImage();
+  return made;
+}
+
+const EllipseSprite& FindEllipseSprite(const EllipseSpriteKey& key, const QPen& pen, const QBrush& brush) {
+  static std::vector<EllipseSprite> sprites;
+  static size_t last = 0;
+  if (last < sprites.size() && sprites[last].key == key) return sprites[last];
+  for (size_t i = 0; i < sprites.size(); ++i)
+    if (sprites[i].key == key) return sprites[last = i];
+  size_t kept = 0;
+  for (const EllipseSprite& sprite : sprites) kept += sprite.pixels.size();
+  if (sprites.size() >= 64 || kept > (size_t(1) << 20)) sprites.clear();
+  sprites.push_back(MakeEllipseSprite(key, pen, brush));
+  return sprites[last = sprites.size() - 1];
+}
 
 bool DrawEllipseSprite(QPainter& p, const QRect& outline) {
   if (outline.width() > kLargestSprite || outline.height() > kLargestSprite) return false;
   QPaintDevice* device = p.device();
   if (!device || device->devType() != QInternal::Image) return false;
-  const QImage::Format format = static_cast<QImage*>(device)->format();
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
   if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
       format != QImage::Format_ARGB32_Premultiplied)
     return false;
   if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() < 1.0) return false;
-  const QTransform& t = p.combinedTransform();
-  if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()))
+  const QTransform& t = p.viewTransformEnabled() ? p.combinedTransform() : p.worldTransform();
+  if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()) ||
+      std::fabs(t.dx()) > kCoordLimit || std::fabs(t.dy()) > kCoordLimit)
     return false;
-  if (p.hasClipping() && !(p.clipRegion().rectCount() == 1 &&
-                           p.clipRegion().boundingRect().contains(outline.adjusted(-kSpriteMargin, -kSpriteMargin,
-                                                                                    kSpriteMargin, kSpriteMargin))))
-    return false;
-  const QPen pen = p.pen();
-  const QBrush brush = p.brush();
+  const QPoint shift(int(t.dx()), int(t.dy()));
+  QRect allowed = image->rect();
+  if (p.hasClipping()) {
+    const QRegion clip = p.clipRegion();
+    if (clip.rectCount() != 1) return false;
+    allowed &= clip.boundingRect().translated(shift);
+  }
+  const QPen& pen = p.pen();
+  const QBrush& brush = p.brush();
   const bool hasPen = pen.style() != Qt::NoPen;
   const bool hasBrush = brush.style() != Qt::NoBrush;
   if (hasPen && (pen.style() != Qt::SolidLine || pen.widthF() > 1 || pen.brush().style() != Qt::SolidPattern ||
@@ -789,65 +853,33 @@ bool DrawEllipseSprite(QPainter& p, const QRect& outline) {
                              hasBrush,
                              hasPen ? pen.widthF() : 0,
                              hasPen && pen.isCosmetic()};
-  // A sprite and its opaque pixels as runs along its rows (none when a pixel is only partly covered).
-  struct Sprite {
-    EllipseSpriteKey key;
-    QImage image;
-    struct Run {
-      int y, x, length;
-    };
-    std::vector<Run> runs;
-    bool opaqueOrClear = true;
-  };
-  static std::vector<Sprite> sprites;
-  Sprite* sprite = nullptr;
-  for (Sprite& candidate : sprites)
-    if (candidate.key == key) sprite = &candidate;
-  if (!sprite) {
-    if (sprites.size() >= 64) sprites.clear();
-    Sprite made{key, QImage(outline.width() + 2 * kSpriteMargin + 1, outline.height() + 2 * kSpriteMargin + 1,
-                            QImage::Format_ARGB32_Premultiplied), {}, true};
-    made.image.fill(Qt::transparent);
-    QPainter painter(&made.image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(pen);
-    painter.setBrush(brush);
-    painter.drawEllipse(QRect(kSpriteMargin, kSpriteMargin, outline.width(), outline.height()));
-    painter.end();
-    for (int y = 0; y < made.image.height(); ++y) {
-      const auto* row = reinterpret_cast<const QRgb*>(made.image.constScanLine(y));
-      for (int x = 0; x < made.image.width();) {
-        const uint a = qAlpha(row[x]);
-        if (a != 0 && a != 255) made.opaqueOrClear = false;
-        if (a != 255) {
-          ++x;
-          continue;
-        }
-        const int from = x;
-        while (x < made.image.width() && qAlpha(row[x]) == 255) ++x;
-        made.runs.push_back({y, from, x - from});
-      }
-    }
-    sprites.push_back(std::move(made));
-    sprite = &sprites.back();
-  }
+  const EllipseSprite& sprite = FindEllipseSprite(key, pen, brush);
   const QPoint at = outline.topLeft() - QPoint(kSpriteMargin, kSpriteMargin);
-  // The sprite's opaque pixels are copied straight into the image where all of it lies inside the image
-  // and the clip: over the rest of the sprite the painter's drawImage changes nothing.
-  auto* image = static_cast<QImage*>(device);
-  const QPoint shift(int(t.dx()), int(t.dy()));
-  QRect allowed = image->rect();
-  if (p.hasClipping()) allowed &= p.clipRegion().boundingRect().translated(shift);
-  if (!sprite->opaqueOrClear || !allowed.contains(QRect(at + shift, sprite->image.size()))) {
-    p.drawImage(at, sprite->image);
+  if (!sprite.opaqueOrClear) {
+    if (sprite.image.isNull()) return false;
+    p.drawImage(at, sprite.image);
     return true;
   }
+  // The opaque pixels are copied straight into the image, as far as they lie inside it and the clip:
+  // over the rest of the sprite the painter changes nothing.
+  const QPoint corner = at + shift;
   uchar* const bits = const_cast<uchar*>(image->constBits());  // the painter's own pixels, not a copy
   const qsizetype stride = image->bytesPerLine();
-  for (const Sprite::Run& run : sprite->runs) {
-    std::memcpy(reinterpret_cast<QRgb*>(bits + (at.y() + shift.y() + run.y) * stride) + at.x() + shift.x() + run.x,
-                reinterpret_cast<const QRgb*>(sprite->image.constScanLine(run.y)) + run.x,
-                size_t(run.length) * sizeof(QRgb));
+  const bool inside = allowed.contains(QRect(corner, sprite.size));
+  for (const EllipseSprite::Run& run : sprite.runs) {
+    const int y = corner.y() + run.y;
+    int from = corner.x() + run.x, to = from + run.length;  // to excluded
+    const QRgb* source = sprite.pixels.data() + run.first;
+    if (!inside) {
+      if (y < allowed.top() || y > allowed.bottom()) continue;
+      const int left = std::max(from, allowed.left()), right = std::min(to, allowed.right() + 1);
+      if (left >= right) continue;
+      source += left - from;
+      from = left;
+      to = right;
+    }
+    QRgb* target = reinterpret_cast<QRgb*>(bits + y * stride) + from;
+    for (int x = from; x < to; ++x) *target++ = *source++;
   }
   return true;
 }

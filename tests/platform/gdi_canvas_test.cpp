@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
 namespace kv {
@@ -198,30 +199,30 @@ TEST(GdiCanvas, LinesStartingJustOutsideTheImageWriteNothingThere) {
 }
 
 TEST(GdiCanvas, SmallEllipsesFromTheSpriteCacheEqualTheDirectlyDrawnOnes) {
-  // Sizes, places (also across the edges, under a shift and a clip) and colours as the markers use them;
-  // sprites lying wholly inside are written straight into the image.
+  // Sizes, places (also across the edges, under a shift and a clip) and colours as the markers and the
+  // circles use them; sprites are written straight into the image as far as they lie inside it.
   int mismatches = 0;
+  for (const auto& [w, h, clip] : {std::tuple{40, 30, QRect(2, 3, 30, 20)}, std::tuple{260, 210, QRect(20, 9, 200, 150)}}) {
   for (const bool clipped : {false, true}) {
     for (const QColor& brush : {QColor(Qt::red), QColor(Qt::transparent)}) {
-      for (int size : {1, 2, 6, 7, 12, 24, 30}) {
-        for (const QPoint& at : {QPoint(5, 5), QPoint(-3, 10), QPoint(35, 26), QPoint(17, 2)}) {
+      for (int size : {1, 2, 6, 7, 12, 24, 30, 57, 116, 201}) {
+        for (const QPoint& at : {QPoint(5, 5), QPoint(-3, 10), QPoint(w - 5, h - 4), QPoint(17, 2), QPoint(-60, -40)}) {
           auto draw = [&](bool direct) {
             return Drawn([&](QPainter& p) {
               p.translate(1, 2);
-              if (clipped) p.setClipRect(QRect(2, 3, 30, 20));
+              if (clipped) p.setClipRect(clip);
               p.setPen(MakeGdiPen(Qt::black));
               if (brush.alpha() == 0) p.setBrush(Qt::NoBrush);
               else p.setBrush(brush);
               if (direct) p.drawEllipse(QRect(at.x(), at.y(), size - 1, size - 1));
               else GdiEllipse(p, at.x(), at.y(), at.x() + size, at.y() + size);
-            });
+            }, w, h);
           };
-          const QImage cached = draw(false);
-          const QImage reference = draw(true);
-          mismatches += Mismatches(cached, [&](int x, int y) { return reference.pixel(x, y); });
+          mismatches += int(draw(false) != draw(true));
         }
       }
     }
+  }
   }
   EXPECT_EQ(mismatches, 0);
 }
