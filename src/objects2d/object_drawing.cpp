@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "core/display_settings.h"
@@ -161,10 +162,10 @@ inline QRgb ByteMul(QRgb v, uint a) {
 }
 
 // The pixel the raster engine leaves where an antialiased glyph of an opaque colour covers `coverage`
-// 255ths of a pixel of an RGB32 or premultiplied image; `tinted` is that colour times the coverage.
-inline QRgb BlendGlyphPixel(QRgb under, QRgb colour, QRgb tinted, uint coverage) {
-  return coverage == 255 ? colour : tinted + ByteMul(under, 255 - coverage);
-}
+// 255ths of a pixel of an RGB32 or premultiplied image; `tinted` is that colour times the coverage. At
+// full coverage that is the colour itself, as ByteMul by 255 changes nothing and by 0 gives 0, so no
+// pixel needs a branch.
+inline QRgb BlendGlyphPixel(QRgb under, QRgb tinted, uint coverage) { return tinted + ByteMul(under, 255 - coverage); }
 
 struct CoveredPixel {
   qint16 dx, dy;
@@ -295,7 +296,7 @@ LabelGlyphs LayOutGlyphs(const QString& text, const QFont& font, const QStaticTe
     QRgb* const at = reinterpret_cast<QRgb*>(blended.bits()) + origin.y() * (blended.bytesPerLine() / 4) + origin.x();
     for (const CoveredPixel& c : glyphs.pixels) {
       QRgb& pixel = at[c.dy * (blended.bytesPerLine() / 4) + c.dx];
-      pixel = BlendGlyphPixel(pixel, colour, ByteMul(colour, c.coverage), c.coverage);
+      pixel = BlendGlyphPixel(pixel, ByteMul(colour, c.coverage), c.coverage);
     }
     if (painted != blended) return glyphs;
   }
@@ -303,21 +304,38 @@ LabelGlyphs LayOutGlyphs(const QString& text, const QFont& font, const QStaticTe
   return glyphs;
 }
 
+// The glyphs of each label text. Entries stay where they are until the cache is cleared, and the labels
+// of the last repaint are kept with their glyphs: a repaint writes the same label strings in the same
+// order, and a string sharing the kept one's characters is the same text, found without a lookup.
 class LabelGlyphCache {
  public:
-  LabelGlyphs& Get(const QString& text, const QFont& font, LabelTexts& texts) {
+  LabelGlyphs& Get(size_t at, const QString& text, const QFont& font, LabelTexts& texts) {
     if (font != font_ || glyphs_.size() > 8192) {
       glyphs_.clear();
+      last_.clear();
       font_ = font;
     }
+    if (at < last_.size() && last_[at].first.constData() == text.constData() && last_[at].first.size() == text.size())
+      return *last_[at].second;
     auto found = glyphs_.find(text);
-    if (found == glyphs_.end()) found = glyphs_.insert(text, LayOutGlyphs(text, font, texts.Get(text, font)));
-    return found.value();
+    if (found == glyphs_.end())
+      found = glyphs_.emplace(text, LayOutGlyphs(text, font, texts.Get(text, font))).first;
+    if (at >= last_.size()) last_.resize(at + 1);
+    last_[at] = {text, &found->second};
+    return found->second;
+  }
+  // Labels past the count of this repaint are not kept for the next.
+  void EndRepaint(size_t count) {
+    if (last_.size() > count) last_.resize(count);
   }
 
  private:
+  struct TextHash {
+    size_t operator()(const QString& text) const { return qHash(text); }
+  };
   QFont font_;
-  QHash<QString, LabelGlyphs> glyphs_;
+  std::unordered_map<QString, LabelGlyphs, TextHash> glyphs_;
+  std::vector<std::pair<QString, LabelGlyphs*>> last_;
 };
 
 // Each text with the top left of its cell at (x + 4, y - 8), as the canvas writes text, in its font
@@ -339,11 +357,12 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
   uchar* const bits = direct ? image->bits() : nullptr;
   const qsizetype stride = image->bytesPerLine();
   std::optional<QPainter> painter;
+  size_t looked = 0;
   for (const PointLabel& label : labels) {
     if (label.text.isEmpty()) continue;
     const QPoint at(label.x + 4, label.y - 8);
     if (direct && std::abs(qint64(at.x())) < (1 << 24) && std::abs(qint64(at.y())) < (1 << 24)) {
-      LabelGlyphs& glyphs = glyphCache.Get(label.text, canvas.Font, texts);
+      LabelGlyphs& glyphs = glyphCache.Get(looked++, label.text, canvas.Font, texts);
       if (glyphs.exact && allowed.contains(glyphs.box.translated(at))) {
         glyphs.ForStride(stride / 4);
         QRgb* const origin = reinterpret_cast<QRgb*>(bits + (at.y() + canvas.Origin().y()) * stride) +
@@ -353,7 +372,7 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
         const size_t count = glyphs.offsets.size();
         for (size_t i = 0; i < count; ++i) {
           QRgb& pixel = origin[offsets[i]];
-          pixel = BlendGlyphPixel(pixel, colour, tinted[cover[i]], cover[i]);
+          pixel = BlendGlyphPixel(pixel, tinted[cover[i]], cover[i]);
         }
         continue;
       }
@@ -367,6 +386,7 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
     }
     painter->drawStaticText(at, texts.Get(label.text, canvas.Font));
   }
+  glyphCache.EndRepaint(looked);
 }
 
 }  // namespace
@@ -380,7 +400,9 @@ void LabelCollector::Add(Extended sx, Extended sy, const QString& text) {
 
 std::vector<PointLabel> LabelCollector::Merged() const {
   std::vector<PointLabel> merged;
+  merged.reserve(collected_.size());
   QHash<quint64, size_t> at;
+  at.reserve(qsizetype(collected_.size()));
   for (const PointLabel& label : collected_) {
     const quint64 key = (quint64(quint32(label.x)) << 32) | quint32(label.y);
     const auto found = at.constFind(key);
