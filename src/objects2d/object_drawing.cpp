@@ -13,6 +13,10 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "core/display_settings.h"
 #include "core/numeric.h"
@@ -220,6 +224,40 @@ class GlyphCoverage {
   QHash<quint64, std::vector<CoveredPixel>> masks_;
 };
 
+// Blends `count` pixels of one row by their coverage, as BlendGlyphPixel does each of them: four at a
+// time in 16-bit lanes, where every step of ByteMul is exact (no product of two bytes passes 65407).
+void BlendGlyphSpan(QRgb* target, const quint8* cover, int count, QRgb colour, const QRgb* tinted) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i half = _mm_set1_epi16(0x80);
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i colour16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), zero);
+  const auto byteMul = [&](__m128i x, __m128i a) {
+    __m128i t = _mm_mullo_epi16(x, a);
+    t = _mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half);
+    return _mm_srli_epi16(t, 8);
+  };
+  for (; i + 4 <= count; i += 4) {
+    quint32 four;
+    std::memcpy(&four, cover + i, 4);
+    __m128i c = _mm_cvtsi32_si128(int(four));
+    c = _mm_unpacklo_epi8(c, c);
+    c = _mm_unpacklo_epi16(c, c);  // each pixel's coverage in its four bytes
+    const __m128i cLow = _mm_unpacklo_epi8(c, zero), cHigh = _mm_unpackhi_epi8(c, zero);
+    const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(target + i));
+    const __m128i low = _mm_add_epi16(byteMul(colour16, cLow),
+                                      byteMul(_mm_unpacklo_epi8(under, zero), _mm_sub_epi16(full, cLow)));
+    const __m128i high = _mm_add_epi16(byteMul(colour16, cHigh),
+                                       byteMul(_mm_unpackhi_epi8(under, zero), _mm_sub_epi16(full, cHigh)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(target + i), _mm_packus_epi16(low, high));
+  }
+#else
+  (void)colour;
+#endif
+  for (; i < count; ++i) target[i] = BlendGlyphPixel(target[i], tinted[cover[i]], cover[i]);
+}
+
 // A label as the painter lays it down: the covered pixels of each glyph, glyph after glyph, relative to
 // the top left of the text. Blending them in that order gives the painter's own pixels; each label is
 // checked against the painter's text once, and one that differs is always left to the painter.
@@ -227,6 +265,14 @@ struct LabelGlyphs {
   std::vector<CoveredPixel> pixels;
   QRect box;  // of the pixels, relative to the top left
   bool exact = false;
+  // Where no two glyphs cover one pixel the order does not matter: the coverage row by row over the
+  // stretch each row covers, where a coverage of 0 leaves the pixel as it is.
+  struct Span {
+    qint16 dy, dx, length;
+    qint32 at;
+  };
+  std::vector<Span> spans;
+  std::vector<quint8> spanCoverage;
   // The pixels as offsets in an image of `stride` pixels per row, made for the image last written to.
   qsizetype stride = 0;
   std::vector<qint32> offsets;
@@ -240,6 +286,56 @@ struct LabelGlyphs {
     for (size_t i = 0; i < pixels.size(); ++i) {
       offsets[i] = qint32(pixels[i].dy * pixelsPerRow + pixels[i].dx);
       coverage[i] = pixels[i].coverage;
+    }
+  }
+
+  void MakeSpans() {
+    const int w = box.width(), h = box.height();
+    std::vector<quint8> dense(size_t(w) * size_t(h), 0);
+    std::vector<bool> covered(dense.size(), false);
+    for (const CoveredPixel& c : pixels) {
+      const size_t at = size_t(c.dy - box.top()) * size_t(w) + size_t(c.dx - box.left());
+      if (covered[at]) return;  // overlapping glyphs keep their order
+      covered[at] = true;
+      dense[at] = c.coverage;
+    }
+    for (int y = 0; y < h; ++y) {
+      int from = w, to = -1;
+      for (int x = 0; x < w; ++x) {
+        if (!covered[size_t(y) * size_t(w) + size_t(x)]) continue;
+        from = std::min(from, x);
+        to = x;
+      }
+      if (to < 0) continue;
+      spans.push_back({qint16(y + box.top()), qint16(from + box.left()), qint16(to - from + 1), qint32(spanCoverage.size())});
+      const quint8* row = dense.data() + size_t(y) * size_t(w);
+      spanCoverage.insert(spanCoverage.end(), row + from, row + to + 1);
+    }
+  }
+
+  void Prefetch() const {
+    const auto fetch = [](const void* data, size_t bytes) {
+      for (size_t i = 0; i < bytes; i += 64) __builtin_prefetch(static_cast<const char*>(data) + i);
+    };
+    fetch(spans.data(), spans.size() * sizeof(Span));
+    fetch(spanCoverage.data(), spanCoverage.size());
+  }
+
+  // Blends the label with its top left at `origin` of an image of `pixelsPerRow` pixels per row.
+  void Blend(QRgb* origin, qsizetype pixelsPerRow, QRgb colour, const QRgb* tinted) {
+    if (!spans.empty()) {
+      for (const Span& span : spans)
+        BlendGlyphSpan(origin + span.dy * pixelsPerRow + span.dx, spanCoverage.data() + span.at, span.length, colour,
+                       tinted);
+      return;
+    }
+    ForStride(pixelsPerRow);
+    const qint32* const at = offsets.data();
+    const quint8* const cover = coverage.data();
+    const size_t count = offsets.size();
+    for (size_t i = 0; i < count; ++i) {
+      QRgb& pixel = origin[at[i]];
+      pixel = BlendGlyphPixel(pixel, tinted[cover[i]], cover[i]);
     }
   }
 };
@@ -280,6 +376,7 @@ LabelGlyphs LayOutGlyphs(const QString& text, const QFont& font, const QStaticTe
   }
   if (glyphs.pixels.empty()) return glyphs;
   glyphs.box = QRect(QPoint(left, top), QPoint(right, bottom));
+  glyphs.MakeSpans();
   // The check: the painter's text and the blended glyphs over two grounds in two colours.
   const QPoint origin = -glyphs.box.topLeft() + QPoint(4, 4);
   const QSize checkSize = glyphs.box.size() + QSize(8, 8);
@@ -293,11 +390,10 @@ LabelGlyphs LayOutGlyphs(const QString& text, const QFont& font, const QStaticTe
       painter.setPen(QColor::fromRgb(colour));
       painter.drawStaticText(origin, laidOut);
     }
-    QRgb* const at = reinterpret_cast<QRgb*>(blended.bits()) + origin.y() * (blended.bytesPerLine() / 4) + origin.x();
-    for (const CoveredPixel& c : glyphs.pixels) {
-      QRgb& pixel = at[c.dy * (blended.bytesPerLine() / 4) + c.dx];
-      pixel = BlendGlyphPixel(pixel, ByteMul(colour, c.coverage), c.coverage);
-    }
+    std::array<QRgb, 256> tinted;
+    for (uint a = 0; a < 256; ++a) tinted[a] = ByteMul(colour, a);
+    glyphs.Blend(reinterpret_cast<QRgb*>(blended.bits()) + origin.y() * (blended.bytesPerLine() / 4) + origin.x(),
+                 blended.bytesPerLine() / 4, colour, tinted.data());
     if (painted != blended) return glyphs;
   }
   glyphs.exact = true;
@@ -307,22 +403,30 @@ LabelGlyphs LayOutGlyphs(const QString& text, const QFont& font, const QStaticTe
 // The glyphs of each label text. Entries stay where they are until the cache is cleared, and the labels
 // of the last repaint are kept with their glyphs: a repaint writes the same label strings in the same
 // order, and a string sharing the kept one's characters is the same text, found without a lookup.
+// A label text's glyphs with the figures a repaint reads of every label first, kept beside the string.
+struct KeptGlyphs {
+  QString text;
+  LabelGlyphs* glyphs = nullptr;
+  QRect box;
+  bool exact = false;
+};
+
 class LabelGlyphCache {
  public:
-  LabelGlyphs& Get(size_t at, const QString& text, const QFont& font, LabelTexts& texts) {
+  const KeptGlyphs& Get(size_t at, const QString& text, const QFont& font, LabelTexts& texts) {
     if (font != font_ || glyphs_.size() > 8192) {
       glyphs_.clear();
       last_.clear();
       font_ = font;
     }
-    if (at < last_.size() && last_[at].first.constData() == text.constData() && last_[at].first.size() == text.size())
-      return *last_[at].second;
+    if (at < last_.size() && last_[at].text.constData() == text.constData() && last_[at].text.size() == text.size())
+      return last_[at];
     auto found = glyphs_.find(text);
     if (found == glyphs_.end())
       found = glyphs_.emplace(text, LayOutGlyphs(text, font, texts.Get(text, font))).first;
     if (at >= last_.size()) last_.resize(at + 1);
-    last_[at] = {text, &found->second};
-    return found->second;
+    last_[at] = {text, &found->second, found->second.box, found->second.exact};
+    return last_[at];
   }
   // Labels past the count of this repaint are not kept for the next.
   void EndRepaint(size_t count) {
@@ -335,7 +439,7 @@ class LabelGlyphCache {
   };
   QFont font_;
   std::unordered_map<QString, LabelGlyphs, TextHash> glyphs_;
-  std::vector<std::pair<QString, LabelGlyphs*>> last_;
+  std::vector<KeptGlyphs> last_;
 };
 
 // Each text with the top left of its cell at (x + 4, y - 8), as the canvas writes text, in its font
@@ -357,25 +461,43 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
   uchar* const bits = direct ? image->bits() : nullptr;
   const qsizetype stride = image->bytesPerLine();
   std::optional<QPainter> painter;
+  // The glyphs of every label first, so that the rows of the labels ahead and their glyphs are fetched
+  // from memory while a label is blended: the layer and the glyphs of thousands of labels are far
+  // larger than the caches.
+  struct Blended {
+    LabelGlyphs* glyphs = nullptr;
+    QRect box;
+    QRgb* origin = nullptr;
+  };
+  std::vector<Blended> blended(labels.size());
   size_t looked = 0;
-  for (const PointLabel& label : labels) {
+  for (size_t k = 0; k < labels.size(); ++k) {
+    const PointLabel& label = labels[k];
     if (label.text.isEmpty()) continue;
     const QPoint at(label.x + 4, label.y - 8);
-    if (direct && std::abs(qint64(at.x())) < (1 << 24) && std::abs(qint64(at.y())) < (1 << 24)) {
-      LabelGlyphs& glyphs = glyphCache.Get(looked++, label.text, canvas.Font, texts);
-      if (glyphs.exact && allowed.contains(glyphs.box.translated(at))) {
-        glyphs.ForStride(stride / 4);
-        QRgb* const origin = reinterpret_cast<QRgb*>(bits + (at.y() + canvas.Origin().y()) * stride) +
-                             (at.x() + canvas.Origin().x());
-        const qint32* const offsets = glyphs.offsets.data();
-        const quint8* const cover = glyphs.coverage.data();
-        const size_t count = glyphs.offsets.size();
-        for (size_t i = 0; i < count; ++i) {
-          QRgb& pixel = origin[offsets[i]];
-          pixel = BlendGlyphPixel(pixel, tinted[cover[i]], cover[i]);
-        }
-        continue;
-      }
+    if (!direct || std::abs(qint64(at.x())) >= (1 << 24) || std::abs(qint64(at.y())) >= (1 << 24)) continue;
+    const KeptGlyphs& kept = glyphCache.Get(looked++, label.text, canvas.Font, texts);
+    if (kept.exact && allowed.contains(kept.box.translated(at)))
+      blended[k] = {kept.glyphs, kept.box,
+                    reinterpret_cast<QRgb*>(bits + (at.y() + canvas.Origin().y()) * stride) + (at.x() + canvas.Origin().x())};
+  }
+  const qsizetype rowPixels = stride / 4;
+  constexpr size_t kRowsAhead = 8, kGlyphsAhead = 4;
+  for (size_t k = 0; k < labels.size(); ++k) {
+    const PointLabel& label = labels[k];
+    if (label.text.isEmpty()) continue;
+    if (k + kRowsAhead < labels.size() && blended[k + kRowsAhead].glyphs) {
+      const Blended& ahead = blended[k + kRowsAhead];
+      __builtin_prefetch(ahead.glyphs);
+      for (int y = ahead.box.top(); y <= ahead.box.bottom(); ++y)
+        for (int x = ahead.box.left(); x <= ahead.box.right() + 15; x += 16)
+          __builtin_prefetch(ahead.origin + y * rowPixels + x, 1);
+    }
+    if (k + kGlyphsAhead < labels.size() && blended[k + kGlyphsAhead].glyphs)
+      blended[k + kGlyphsAhead].glyphs->Prefetch();
+    if (LabelGlyphs* glyphs = blended[k].glyphs) {
+      glyphs->Blend(blended[k].origin, rowPixels, colour, tinted.data());
+      continue;
     }
     if (!painter) {
       painter.emplace(image);
@@ -384,7 +506,7 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
       painter->setFont(canvas.Font);
       painter->setPen(ToQColor(canvas.FontColor));
     }
-    painter->drawStaticText(at, texts.Get(label.text, canvas.Font));
+    painter->drawStaticText(QPoint(label.x + 4, label.y - 8), texts.Get(label.text, canvas.Font));
   }
   glyphCache.EndRepaint(looked);
 }
