@@ -523,16 +523,23 @@ void LabelCollector::Add(Extended sx, Extended sy, const QString& text) {
 std::vector<PointLabel> LabelCollector::Merged() const {
   std::vector<PointLabel> merged;
   merged.reserve(collected_.size());
-  QHash<quint64, size_t> at;
-  at.reserve(qsizetype(collected_.size()));
+  // Positions to their entry in `merged`, by open addressing over a table at least twice their count.
+  size_t size = 16;
+  while (size < 2 * collected_.size()) size *= 2;
+  struct Slot {
+    quint64 key;
+    qint64 entry;  // -1 for a free slot
+  };
+  std::vector<Slot> table(size, Slot{0, -1});
   for (const PointLabel& label : collected_) {
     const quint64 key = (quint64(quint32(label.x)) << 32) | quint32(label.y);
-    const auto found = at.constFind(key);
-    if (found == at.constEnd()) {
-      at.insert(key, merged.size());
+    size_t i = size_t((key * 0x9E3779B97F4A7C15ULL) >> 32) & (size - 1);
+    while (table[i].entry >= 0 && table[i].key != key) i = (i + 1) & (size - 1);
+    if (table[i].entry < 0) {
+      table[i] = {key, qint64(merged.size())};
       merged.push_back(label);
     } else {
-      PointLabel& entry = merged[found.value()];
+      PointLabel& entry = merged[size_t(table[i].entry)];
       entry.text += u'/' + label.text;
     }
   }
@@ -742,9 +749,31 @@ QString KeptLabel(Kind kind, qint32 index, qint32 point, const char* suffix) {
 
 QString ObjectLabel(Kind kind, qint32 index, const char* suffix) { return KeptLabel(kind, index, -1, suffix); }
 
+QString ObjectLabel(Kind kind, qint32 index, const QString& suffix) {
+  std::array<char, 8> latin{};
+  if (suffix.size() >= qsizetype(latin.size())) return ObjectLabel(kind, index) + suffix;
+  for (qsizetype i = 0; i < suffix.size(); ++i) {
+    const char16_t c = suffix[i].unicode();
+    if (c == 0 || c > 0x7F) return ObjectLabel(kind, index) + suffix;
+    latin[size_t(i)] = char(c);
+  }
+  return KeptLabel(kind, index, -1, latin.data());
+}
+
 QString ObjectPointLabel(Kind kind, qint32 index, qint32 point) {
-  return point < 0 ? ObjectLabel(kind, index) + QStringLiteral("-P") + QString::number(point)
-                   : KeptLabel(kind, index, point, "");
+  if (point < 0) return ObjectLabel(kind, index) + QStringLiteral("-P") + QString::number(point);
+  // Series and polygon points are labelled by the thousand: their texts by kind, object and point.
+  static std::array<std::vector<std::vector<QString>>, kKindCount> kept;
+  const int kindAt = KindIndex(kind);
+  if (kindAt < 0 || kindAt >= kKindCount || index < 0 || index >= (1 << 16) || point >= (1 << 10))
+    return KeptLabel(kind, index, point, "");
+  std::vector<std::vector<QString>>& objects = kept[size_t(kindAt)];
+  if (size_t(index) >= objects.size()) objects.resize(size_t(index) + 1);
+  std::vector<QString>& points = objects[size_t(index)];
+  if (size_t(point) >= points.size()) points.resize(size_t(point) + 1);
+  QString& text = points[size_t(point)];
+  if (text.isNull()) text = MakeLabel(kind, index, point, {});
+  return text;
 }
 
 std::vector<qint32> VisibleObjects(Kind kind) {

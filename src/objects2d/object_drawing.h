@@ -113,6 +113,7 @@ QPointF TurnPoint(double px, double py, double cx, double cy, double angle);
 
 // The label text: the kind's prefix, "-", the index and the suffix ("-P1"; empty for none).
 QString ObjectLabel(Kind kind, qint32 index, const char* suffix = "");
+QString ObjectLabel(Kind kind, qint32 index, const QString& suffix);
 // The label of point `point` of a series or polygon: ObjectLabel, "-P" and the number.
 QString ObjectPointLabel(Kind kind, qint32 index, qint32 point);
 

@@ -217,9 +217,42 @@ TEST_F(ObjectDrawingTest, LabelsOnOnePixelAreMerged) {
       EXPECT_EQ(merged[i].text, c.merged[i].text);
     }
   }
+  // Many positions, also negative ones, each labelled twice.
+  LabelCollector many;
+  for (int round = 0; round < 2; ++round)
+    for (int k = 0; k < 50; ++k) many.Add(k * 7 - 150, -k, QString(round == 0 ? "a" : "b") + QString::number(k));
+  const std::vector<PointLabel> merged = many.Merged();
+  ASSERT_EQ(merged.size(), 50u);
+  for (int k = 0; k < 50; ++k) {
+    EXPECT_EQ(merged[size_t(k)].x, k * 7 - 150);
+    EXPECT_EQ(merged[size_t(k)].text, "a" + QString::number(k) + "/b" + QString::number(k));
+  }
   LabelCollector far;
   far.Add(3e9, 0, "far");
   EXPECT_TRUE(far.Collected().empty());
+}
+
+TEST_F(ObjectDrawingTest, KeptLabelTextsAreTheKindsPrefixIndexAndSuffix) {
+  struct Case {
+    Kind kind;
+    qint32 index, point;
+    const char16_t* suffix;  // with point -1
+    const char* text;
+  };
+  const Case cases[] = {
+      {Kind::PLY, 2, 0, u"", "PO-2-P0"},         {Kind::PLY, 2, 100, u"", "PO-2-P100"},
+      {Kind::PLY, 70000, 3, u"", "PO-70000-P3"}, {Kind::PLY, 1, 5000, u"", "PO-1-P5000"},
+      {Kind::PLY, 4, -1, u"-M", "PO-4-M"},       {Kind::PLY, 4, -1, u"", "PO-4"},
+      {Kind::PLY, 4, -1, u"-LONGER-ONE", "PO-4-LONGER-ONE"},
+  };
+  for (int again = 0; again < 2; ++again) {
+    for (const Case& c : cases) {
+      const QString text = c.point >= 0 ? ObjectPointLabel(c.kind, c.index, c.point)
+                                        : ObjectLabel(c.kind, c.index, QString::fromUtf16(c.suffix));
+      EXPECT_EQ(text, QString::fromLatin1(c.text));
+    }
+  }
+  EXPECT_EQ(ObjectLabel(Kind::PLY, 4, QString::fromUtf16(u"-\u00C4")), QString::fromUtf16(u"PO-4-\u00C4"));
 }
 
 // Labels inside the layer are blended glyph by glyph straight into it; they must leave the pixels the

@@ -97,7 +97,7 @@ void PaintParts(Kind kind, ObjectPainter& painter) {
     if (LabelsVisible) {
       points.clear();
       PartPoints(kind, r, points);
-      for (const DefiningPoint& p : points) painter.LabelPoint(P::Sx(p.x), P::Sy(p.y), ObjectLabel(kind, n) + p.suffix);
+      for (const DefiningPoint& p : points) painter.LabelPoint(P::Sx(p.x), P::Sy(p.y), ObjectLabel(kind, n, p.suffix));
     }
   }
 }

@@ -101,7 +101,7 @@ void PaintCornerFigures(Kind kind, ObjectPainter& painter) {
     }
     painter.RelationLines(kind, n, r);
     if (LabelsVisible)
-      for (const DefiningPoint& p : points) painter.LabelPoint(P::Sx(p.x), P::Sy(p.y), ObjectLabel(kind, n) + p.suffix);
+      for (const DefiningPoint& p : points) painter.LabelPoint(P::Sx(p.x), P::Sy(p.y), ObjectLabel(kind, n, p.suffix));
   }
 }
 
@@ -135,7 +135,7 @@ void PaintEllipses(Kind kind, ObjectPainter& painter) {
     if (LabelsVisible) {
       points.clear();
       EllipsePoints(r, points);
-      for (const DefiningPoint& p : points) painter.LabelPoint(P::Sx(p.x), P::Sy(p.y), ObjectLabel(kind, n) + p.suffix);
+      for (const DefiningPoint& p : points) painter.LabelPoint(P::Sx(p.x), P::Sy(p.y), ObjectLabel(kind, n, p.suffix));
     }
   }
 }
