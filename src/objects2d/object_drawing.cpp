@@ -265,15 +265,17 @@ struct LabelGlyphs {
   std::vector<CoveredPixel> pixels;
   QRect box;  // of the pixels, relative to the top left
   bool exact = false;
-  // Where no two glyphs cover one pixel the order does not matter: the coverage row by row over the
-  // stretch each row covers, where a coverage of 0 leaves the pixel as it is.
+  // The first cover of every pixel row by row over the stretch each row covers (a coverage of 0 leaves
+  // a pixel as it is), then where glyphs overlap the later covers in their order: each pixel is still
+  // blended in the order of its covers, and pixels do not depend on each other.
   struct Span {
     qint16 dy, dx, length;
     qint32 at;
   };
   std::vector<Span> spans;
   std::vector<quint8> spanCoverage;
-  // The pixels as offsets in an image of `stride` pixels per row, made for the image last written to.
+  std::vector<CoveredPixel> later;
+  // The later covers as offsets in an image of `stride` pixels per row, made for the image last written to.
   qsizetype stride = 0;
   std::vector<qint32> offsets;
   std::vector<quint8> coverage;
@@ -281,11 +283,11 @@ struct LabelGlyphs {
   void ForStride(qsizetype pixelsPerRow) {
     if (stride == pixelsPerRow) return;
     stride = pixelsPerRow;
-    offsets.resize(pixels.size());
-    coverage.resize(pixels.size());
-    for (size_t i = 0; i < pixels.size(); ++i) {
-      offsets[i] = qint32(pixels[i].dy * pixelsPerRow + pixels[i].dx);
-      coverage[i] = pixels[i].coverage;
+    offsets.resize(later.size());
+    coverage.resize(later.size());
+    for (size_t i = 0; i < later.size(); ++i) {
+      offsets[i] = qint32(later[i].dy * pixelsPerRow + later[i].dx);
+      coverage[i] = later[i].coverage;
     }
   }
 
@@ -295,7 +297,10 @@ struct LabelGlyphs {
     std::vector<bool> covered(dense.size(), false);
     for (const CoveredPixel& c : pixels) {
       const size_t at = size_t(c.dy - box.top()) * size_t(w) + size_t(c.dx - box.left());
-      if (covered[at]) return;  // overlapping glyphs keep their order
+      if (covered[at]) {
+        later.push_back(c);
+        continue;
+      }
       covered[at] = true;
       dense[at] = c.coverage;
     }
@@ -323,12 +328,10 @@ struct LabelGlyphs {
 
   // Blends the label with its top left at `origin` of an image of `pixelsPerRow` pixels per row.
   void Blend(QRgb* origin, qsizetype pixelsPerRow, QRgb colour, const QRgb* tinted) {
-    if (!spans.empty()) {
-      for (const Span& span : spans)
-        BlendGlyphSpan(origin + span.dy * pixelsPerRow + span.dx, spanCoverage.data() + span.at, span.length, colour,
-                       tinted);
-      return;
-    }
+    for (const Span& span : spans)
+      BlendGlyphSpan(origin + span.dy * pixelsPerRow + span.dx, spanCoverage.data() + span.at, span.length, colour,
+                     tinted);
+    if (later.empty()) return;
     ForStride(pixelsPerRow);
     const qint32* const at = offsets.data();
     const quint8* const cover = coverage.data();
@@ -377,6 +380,7 @@ LabelGlyphs LayOutGlyphs(const QString& text, const QFont& font, const QStaticTe
   if (glyphs.pixels.empty()) return glyphs;
   glyphs.box = QRect(QPoint(left, top), QPoint(right, bottom));
   glyphs.MakeSpans();
+  std::vector<CoveredPixel>().swap(glyphs.pixels);  // all in the spans and the later covers now
   // The check: the painter's text and the blended glyphs over two grounds in two colours.
   const QPoint origin = -glyphs.box.topLeft() + QPoint(4, 4);
   const QSize checkSize = glyphs.box.size() + QSize(8, 8);
