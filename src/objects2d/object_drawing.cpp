@@ -241,6 +241,7 @@ void BlendGlyphSpan(QRgb* target, const quint8* cover, int count, QRgb colour, c
   for (; i + 4 <= count; i += 4) {
     quint32 four;
     std::memcpy(&four, cover + i, 4);
+    if (four == 0) continue;  // no cover leaves the pixels as they are
     __m128i c = _mm_cvtsi32_si128(int(four));
     c = _mm_unpacklo_epi8(c, c);
     c = _mm_unpacklo_epi16(c, c);  // each pixel's coverage in its four bytes
@@ -293,6 +294,7 @@ struct LabelGlyphs {
 
   void MakeSpans() {
     const int w = box.width(), h = box.height();
+    int right = box.right();
     std::vector<quint8> dense(size_t(w) * size_t(h), 0);
     std::vector<bool> covered(dense.size(), false);
     for (const CoveredPixel& c : pixels) {
@@ -304,18 +306,36 @@ struct LabelGlyphs {
       covered[at] = true;
       dense[at] = c.coverage;
     }
+    // Each row in stretches from a covered pixel to the last before a gap of eight or more, in whole
+    // groups of four, the last filled up with coverage 0 (the box takes in those pixels).
+    constexpr int kGap = 8;
     for (int y = 0; y < h; ++y) {
-      int from = w, to = -1;
-      for (int x = 0; x < w; ++x) {
-        if (!covered[size_t(y) * size_t(w) + size_t(x)]) continue;
-        from = std::min(from, x);
-        to = x;
-      }
-      if (to < 0) continue;
-      spans.push_back({qint16(y + box.top()), qint16(from + box.left()), qint16(to - from + 1), qint32(spanCoverage.size())});
       const quint8* row = dense.data() + size_t(y) * size_t(w);
-      spanCoverage.insert(spanCoverage.end(), row + from, row + to + 1);
+      const auto isCovered = [&](int x) { return bool(covered[size_t(y) * size_t(w) + size_t(x)]); };
+      for (int x = 0; x < w;) {
+        if (!isCovered(x)) {
+          ++x;
+          continue;
+        }
+        const int from = x;
+        int to = x;
+        for (int gap = 0; x < w && gap < kGap; ++x) {
+          if (isCovered(x)) {
+            to = x;
+            gap = 0;
+          } else {
+            ++gap;
+          }
+        }
+        x = to + 1;
+        const int length = (to - from + 4) / 4 * 4;
+        spans.push_back({qint16(y + box.top()), qint16(from + box.left()), qint16(length), qint32(spanCoverage.size())});
+        spanCoverage.insert(spanCoverage.end(), row + from, row + to + 1);
+        spanCoverage.resize(spanCoverage.size() + size_t(length - (to - from + 1)), 0);
+        right = std::max(right, box.left() + from + length - 1);
+      }
     }
+    box.setRight(right);
   }
 
   void Prefetch() const {
