@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 #ifdef __SSE2__
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include "core/display_settings.h"
@@ -226,8 +226,45 @@ class GlyphCoverage {
 
 // Blends `count` pixels of one row by their coverage, as BlendGlyphPixel does each of them: four at a
 // time in 16-bit lanes, where every step of ByteMul is exact (no product of two bytes passes 65407).
+#if defined(__SSE2__) && defined(__GNUC__) && defined(__x86_64__)
+#define KV_GLYPH_SPANS_AVX2 1
+__attribute__((target("avx2"))) inline __m256i ByteMulAvx2(__m256i x, __m256i a) {
+  __m256i t = _mm256_mullo_epi16(x, a);
+  t = _mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(0x80));
+  return _mm256_srli_epi16(t, 8);
+}
+
+// The same eight pixels at a time on processors with AVX2; returns the count of pixels it blended.
+__attribute__((target("avx2"))) int BlendGlyphSpanAvx2(QRgb* target, const quint8* cover, int count, QRgb colour) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i full = _mm256_set1_epi16(255);
+  const __m256i colour16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(colour)), zero);
+  const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12, 0, 0, 0, 0, 4, 4, 4, 4, 8,
+                                          8, 8, 8, 12, 12, 12, 12);
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    qint64 eight;
+    std::memcpy(&eight, cover + i, 8);
+    if (eight == 0) continue;
+    const __m256i c = _mm256_shuffle_epi8(_mm256_cvtepu8_epi32(_mm_cvtsi64_si128(eight)), spread);
+    const __m256i cLow = _mm256_unpacklo_epi8(c, zero), cHigh = _mm256_unpackhi_epi8(c, zero);
+    const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(target + i));
+    const __m256i low = _mm256_add_epi16(ByteMulAvx2(colour16, cLow),
+                                         ByteMulAvx2(_mm256_unpacklo_epi8(under, zero), _mm256_sub_epi16(full, cLow)));
+    const __m256i high = _mm256_add_epi16(ByteMulAvx2(colour16, cHigh),
+                                          ByteMulAvx2(_mm256_unpackhi_epi8(under, zero), _mm256_sub_epi16(full, cHigh)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(target + i), _mm256_packus_epi16(low, high));
+  }
+  return i;
+}
+#endif
+
 void BlendGlyphSpan(QRgb* target, const quint8* cover, int count, QRgb colour, const QRgb* tinted) {
   int i = 0;
+#ifdef KV_GLYPH_SPANS_AVX2
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2 && count >= 8) i = BlendGlyphSpanAvx2(target, cover, count, colour);
+#endif
 #ifdef __SSE2__
   const __m128i zero = _mm_setzero_si128();
   const __m128i half = _mm_set1_epi16(0x80);
