@@ -383,6 +383,25 @@ struct LabelGlyphs {
     fetch(spanCoverage.data(), spanCoverage.size());
   }
 
+  // Blends only the pixels inside `inside` (relative to the top left), as the painter leaves a label
+  // across the edges of its image or clip.
+  // The label's top left is `origin` pixels from `image`, which may lie outside it.
+  void BlendInside(QRgb* image, qint64 origin, qsizetype pixelsPerRow, QRgb colour, const QRgb* tinted,
+                   const QRect& inside) {
+    for (const Span& span : spans) {
+      if (span.dy < inside.top() || span.dy > inside.bottom()) continue;
+      const int from = std::max<int>(span.dx, inside.left()), to = std::min<int>(span.dx + span.length - 1, inside.right());
+      if (from > to) continue;
+      BlendGlyphSpan(image + (origin + span.dy * pixelsPerRow + from), spanCoverage.data() + span.at + (from - span.dx),
+                     to - from + 1, colour, tinted);
+    }
+    for (const CoveredPixel& c : later) {
+      if (!inside.contains(c.dx, c.dy)) continue;
+      QRgb& pixel = image[origin + c.dy * pixelsPerRow + c.dx];
+      pixel = BlendGlyphPixel(pixel, tinted[c.coverage], c.coverage);
+    }
+  }
+
   // Blends the label with its top left at `origin` of an image of `pixelsPerRow` pixels per row.
   void Blend(QRgb* origin, qsizetype pixelsPerRow, QRgb colour, const QRgb* tinted) {
     for (const Span& span : spans)
@@ -504,8 +523,9 @@ class LabelGlyphCache {
 };
 
 // Each text with the top left of its cell at (x + 4, y - 8), as the canvas writes text, in its font
-// and colour without background. Labels lying wholly inside the image and the clip are blended glyph by
-// glyph straight into the image; the others are written by the painter, in the same order.
+// and colour without background. Labels whose glyphs match the painter's are blended straight into the
+// image as far as they lie inside it and the clip; the others are written by the painter, in the same
+// order.
 void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
   QImage* image = canvas.Image();
   if (!image || image->isNull()) return;
@@ -528,8 +548,10 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
   struct Blended {
     LabelGlyphs* glyphs = nullptr;
     QRect box;
-    QRgb* origin = nullptr;
+    qint64 origin = 0;  // of the label's top left, in pixels from the image's first
+    std::optional<QRect> inside;  // for a label across the edges: the part inside, relative to its top left
   };
+  QRgb* const first = reinterpret_cast<QRgb*>(bits);
   std::vector<Blended> blended(labels.size());
   size_t looked = 0;
   for (size_t k = 0; k < labels.size(); ++k) {
@@ -538,26 +560,32 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
     const QPoint at(label.x + 4, label.y - 8);
     if (!direct || std::abs(qint64(at.x())) >= (1 << 24) || std::abs(qint64(at.y())) >= (1 << 24)) continue;
     const KeptGlyphs& kept = glyphCache.Get(looked++, label.text, canvas.Font, texts);
-    if (kept.exact && allowed.contains(kept.box.translated(at)))
-      blended[k] = {kept.glyphs, kept.box,
-                    reinterpret_cast<QRgb*>(bits + (at.y() + canvas.Origin().y()) * stride) + (at.x() + canvas.Origin().x())};
+    if (!kept.exact) continue;
+    const qint64 origin = (qint64(at.y()) + canvas.Origin().y()) * (stride / 4) + at.x() + canvas.Origin().x();
+    // A label wholly outside leaves nothing, as the painter's would.
+    blended[k] = {kept.glyphs, kept.box, origin,
+                  allowed.contains(kept.box.translated(at)) ? std::nullopt
+                                                            : std::optional<QRect>(allowed.translated(-at) & kept.box)};
   }
   const qsizetype rowPixels = stride / 4;
   constexpr size_t kRowsAhead = 8, kGlyphsAhead = 4;
   for (size_t k = 0; k < labels.size(); ++k) {
     const PointLabel& label = labels[k];
     if (label.text.isEmpty()) continue;
-    if (k + kRowsAhead < labels.size() && blended[k + kRowsAhead].glyphs) {
+    if (k + kRowsAhead < labels.size() && blended[k + kRowsAhead].glyphs && !blended[k + kRowsAhead].inside) {
       const Blended& ahead = blended[k + kRowsAhead];
       __builtin_prefetch(ahead.glyphs);
       for (int y = ahead.box.top(); y <= ahead.box.bottom(); ++y)
         for (int x = ahead.box.left(); x <= ahead.box.right() + 15; x += 16)
-          __builtin_prefetch(ahead.origin + y * rowPixels + x, 1);
+          __builtin_prefetch(first + (ahead.origin + y * rowPixels + x), 1);
     }
     if (k + kGlyphsAhead < labels.size() && blended[k + kGlyphsAhead].glyphs)
       blended[k + kGlyphsAhead].glyphs->Prefetch();
     if (LabelGlyphs* glyphs = blended[k].glyphs) {
-      glyphs->Blend(blended[k].origin, rowPixels, colour, tinted.data());
+      if (blended[k].inside)
+        glyphs->BlendInside(first, blended[k].origin, rowPixels, colour, tinted.data(), *blended[k].inside);
+      else
+        glyphs->Blend(first + blended[k].origin, rowPixels, colour, tinted.data());
       continue;
     }
     if (!painter) {
