@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -299,6 +300,50 @@ void BlendGlyphSpan(QRgb* target, const quint8* cover, int count, QRgb colour, c
 // A label as the painter lays it down: the covered pixels of each glyph, glyph after glyph, relative to
 // the top left of the text. Blending them in that order gives the painter's own pixels; each label is
 // checked against the painter's text once, and one that differs is always left to the painter.
+// A stretch of a label's row: its place relative to the label's top left and where its coverage begins.
+struct GlyphSpan {
+  qint16 dy, dx, length;
+  qint32 at;
+};
+
+// A label's stretches and their coverage, wherever they are kept.
+struct GlyphRows {
+  const GlyphSpan* spans = nullptr;
+  size_t count = 0;
+  const quint8* coverage = nullptr;
+
+  void Prefetch() const {
+    const auto fetch = [](const void* data, size_t bytes) {
+      for (size_t i = 0; i < bytes; i += 64) __builtin_prefetch(static_cast<const char*>(data) + i);
+    };
+    fetch(spans, count * sizeof(GlyphSpan));
+    if (count > 0) fetch(coverage, size_t(spans[count - 1].at + spans[count - 1].length));
+  }
+
+  // Blends the stretches with the label's top left at `origin` of an image of `pixelsPerRow` pixels per row.
+  void Blend(QRgb* origin, qsizetype pixelsPerRow, QRgb colour, const QRgb* tinted) const {
+    for (size_t i = 0; i < count; ++i) {
+      const GlyphSpan& span = spans[i];
+      BlendGlyphSpan(origin + span.dy * pixelsPerRow + span.dx, coverage + span.at, span.length, colour, tinted);
+    }
+  }
+
+  // Blends only the pixels inside `inside` (relative to the top left), as the painter leaves a label
+  // across the edges of its image or clip. The label's top left is `origin` pixels from `image`, which
+  // may lie outside it.
+  void BlendInside(QRgb* image, qint64 origin, qsizetype pixelsPerRow, QRgb colour, const QRgb* tinted,
+                   const QRect& inside) const {
+    for (size_t i = 0; i < count; ++i) {
+      const GlyphSpan& span = spans[i];
+      if (span.dy < inside.top() || span.dy > inside.bottom()) continue;
+      const int from = std::max<int>(span.dx, inside.left()), to = std::min<int>(span.dx + span.length - 1, inside.right());
+      if (from > to) continue;
+      BlendGlyphSpan(image + (origin + span.dy * pixelsPerRow + from), coverage + span.at + (from - span.dx),
+                     to - from + 1, colour, tinted);
+    }
+  }
+};
+
 struct LabelGlyphs {
   std::vector<CoveredPixel> pixels;
   QRect box;  // of the pixels, relative to the top left
@@ -306,12 +351,9 @@ struct LabelGlyphs {
   // The first cover of every pixel row by row over the stretch each row covers (a coverage of 0 leaves
   // a pixel as it is), then where glyphs overlap the later covers in their order: each pixel is still
   // blended in the order of its covers, and pixels do not depend on each other.
-  struct Span {
-    qint16 dy, dx, length;
-    qint32 at;
-  };
-  std::vector<Span> spans;
+  std::vector<GlyphSpan> spans;
   std::vector<quint8> spanCoverage;
+  GlyphRows rows;  // over spans and spanCoverage, or over the cache's copy of them
   std::vector<CoveredPixel> later;
   // The later covers as offsets in an image of `stride` pixels per row, made for the image last written to.
   qsizetype stride = 0;
@@ -375,38 +417,8 @@ struct LabelGlyphs {
     box.setRight(right);
   }
 
-  void Prefetch() const {
-    const auto fetch = [](const void* data, size_t bytes) {
-      for (size_t i = 0; i < bytes; i += 64) __builtin_prefetch(static_cast<const char*>(data) + i);
-    };
-    fetch(spans.data(), spans.size() * sizeof(Span));
-    fetch(spanCoverage.data(), spanCoverage.size());
-  }
-
-  // Blends only the pixels inside `inside` (relative to the top left), as the painter leaves a label
-  // across the edges of its image or clip.
-  // The label's top left is `origin` pixels from `image`, which may lie outside it.
-  void BlendInside(QRgb* image, qint64 origin, qsizetype pixelsPerRow, QRgb colour, const QRgb* tinted,
-                   const QRect& inside) {
-    for (const Span& span : spans) {
-      if (span.dy < inside.top() || span.dy > inside.bottom()) continue;
-      const int from = std::max<int>(span.dx, inside.left()), to = std::min<int>(span.dx + span.length - 1, inside.right());
-      if (from > to) continue;
-      BlendGlyphSpan(image + (origin + span.dy * pixelsPerRow + from), spanCoverage.data() + span.at + (from - span.dx),
-                     to - from + 1, colour, tinted);
-    }
-    for (const CoveredPixel& c : later) {
-      if (!inside.contains(c.dx, c.dy)) continue;
-      QRgb& pixel = image[origin + c.dy * pixelsPerRow + c.dx];
-      pixel = BlendGlyphPixel(pixel, tinted[c.coverage], c.coverage);
-    }
-  }
-
-  // Blends the label with its top left at `origin` of an image of `pixelsPerRow` pixels per row.
-  void Blend(QRgb* origin, qsizetype pixelsPerRow, QRgb colour, const QRgb* tinted) {
-    for (const Span& span : spans)
-      BlendGlyphSpan(origin + span.dy * pixelsPerRow + span.dx, spanCoverage.data() + span.at, span.length, colour,
-                     tinted);
+  // The later covers, after the stretches.
+  void BlendLater(QRgb* origin, qsizetype pixelsPerRow, const QRgb* tinted) {
     if (later.empty()) return;
     ForStride(pixelsPerRow);
     const qint32* const at = offsets.data();
@@ -416,6 +428,20 @@ struct LabelGlyphs {
       QRgb& pixel = origin[at[i]];
       pixel = BlendGlyphPixel(pixel, tinted[cover[i]], cover[i]);
     }
+  }
+
+  void BlendLaterInside(QRgb* image, qint64 origin, qsizetype pixelsPerRow, const QRgb* tinted,
+                        const QRect& inside) const {
+    for (const CoveredPixel& c : later) {
+      if (!inside.contains(c.dx, c.dy)) continue;
+      QRgb& pixel = image[origin + c.dy * pixelsPerRow + c.dx];
+      pixel = BlendGlyphPixel(pixel, tinted[c.coverage], c.coverage);
+    }
+  }
+
+  void Blend(QRgb* origin, qsizetype pixelsPerRow, QRgb colour, const QRgb* tinted) {
+    rows.Blend(origin, pixelsPerRow, colour, tinted);
+    BlendLater(origin, pixelsPerRow, tinted);
   }
 };
 
@@ -456,6 +482,7 @@ LabelGlyphs LayOutGlyphs(const QString& text, const QFont& font, const QStaticTe
   if (glyphs.pixels.empty()) return glyphs;
   glyphs.box = QRect(QPoint(left, top), QPoint(right, bottom));
   glyphs.MakeSpans();
+  glyphs.rows = {glyphs.spans.data(), glyphs.spans.size(), glyphs.spanCoverage.data()};
   std::vector<CoveredPixel>().swap(glyphs.pixels);  // all in the spans and the later covers now
   // The check: the painter's text and the blended glyphs over two grounds in two colours.
   const QPoint origin = -glyphs.box.topLeft() + QPoint(4, 4);
@@ -489,23 +516,30 @@ struct KeptGlyphs {
   LabelGlyphs* glyphs = nullptr;
   QRect box;
   bool exact = false;
+  GlyphRows rows;
+  bool hasLater = false;
 };
 
 class LabelGlyphCache {
  public:
   const KeptGlyphs& Get(size_t at, const QString& text, const QFont& font, LabelTexts& texts) {
     if (font != font_ || glyphs_.size() > 8192) {
-      glyphs_.clear();
       last_.clear();
+      glyphs_.clear();
+      blocks_.clear();
+      used_ = kBlock;
       font_ = font;
     }
     if (at < last_.size() && last_[at].text.constData() == text.constData() && last_[at].text.size() == text.size())
       return last_[at];
     auto found = glyphs_.find(text);
-    if (found == glyphs_.end())
+    if (found == glyphs_.end()) {
       found = glyphs_.emplace(text, LayOutGlyphs(text, font, texts.Get(text, font))).first;
+      Pack(found->second);
+    }
     if (at >= last_.size()) last_.resize(at + 1);
-    last_[at] = {text, &found->second, found->second.box, found->second.exact};
+    const LabelGlyphs& g = found->second;
+    last_[at] = {text, &found->second, g.box, g.exact, g.rows, !g.later.empty()};
     return last_[at];
   }
   // Labels past the count of this repaint are not kept for the next.
@@ -517,9 +551,30 @@ class LabelGlyphCache {
   struct TextHash {
     size_t operator()(const QString& text) const { return qHash(text); }
   };
+  // The stretches and coverage of the labels one after another in large blocks, in the order the
+  // labels first come: a repaint reads them nearly in that order.
+  void Pack(LabelGlyphs& g) {
+    const size_t spanBytes = g.spans.size() * sizeof(GlyphSpan), bytes = spanBytes + g.spanCoverage.size();
+    if (bytes == 0 || bytes > kBlock / 4) return;
+    if (used_ + bytes > kBlock) {
+      blocks_.push_back(std::make_unique<std::byte[]>(kBlock));
+      used_ = 0;
+    }
+    std::byte* at = blocks_.back().get() + used_;
+    std::memcpy(at, g.spans.data(), spanBytes);
+    std::memcpy(at + spanBytes, g.spanCoverage.data(), g.spanCoverage.size());
+    used_ += (bytes + alignof(GlyphSpan) - 1) / alignof(GlyphSpan) * alignof(GlyphSpan);
+    g.rows = {reinterpret_cast<const GlyphSpan*>(at), g.spans.size(), reinterpret_cast<const quint8*>(at + spanBytes)};
+    std::vector<GlyphSpan>().swap(g.spans);
+    std::vector<quint8>().swap(g.spanCoverage);
+  }
+
+  static constexpr size_t kBlock = size_t(1) << 20;
   QFont font_;
   std::unordered_map<QString, LabelGlyphs, TextHash> glyphs_;
   std::vector<KeptGlyphs> last_;
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  size_t used_ = kBlock;
 };
 
 // Each text with the top left of its cell at (x + 4, y - 8), as the canvas writes text, in its font
@@ -546,7 +601,9 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
   // from memory while a label is blended: the layer and the glyphs of thousands of labels are far
   // larger than the caches.
   struct Blended {
-    LabelGlyphs* glyphs = nullptr;
+    LabelGlyphs* glyphs = nullptr;  // read only for the later covers
+    GlyphRows rows;
+    bool hasLater = false;
     QRect box;
     qint64 origin = 0;  // of the label's top left, in pixels from the image's first
     std::optional<QRect> inside;  // for a label across the edges: the part inside, relative to its top left
@@ -563,7 +620,7 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
     if (!kept.exact) continue;
     const qint64 origin = (qint64(at.y()) + canvas.Origin().y()) * (stride / 4) + at.x() + canvas.Origin().x();
     // A label wholly outside leaves nothing, as the painter's would.
-    blended[k] = {kept.glyphs, kept.box, origin,
+    blended[k] = {kept.glyphs, kept.rows, kept.hasLater, kept.box, origin,
                   allowed.contains(kept.box.translated(at)) ? std::nullopt
                                                             : std::optional<QRect>(allowed.translated(-at) & kept.box)};
   }
@@ -574,18 +631,19 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
     if (label.text.isEmpty()) continue;
     if (k + kRowsAhead < labels.size() && blended[k + kRowsAhead].glyphs && !blended[k + kRowsAhead].inside) {
       const Blended& ahead = blended[k + kRowsAhead];
-      __builtin_prefetch(ahead.glyphs);
       for (int y = ahead.box.top(); y <= ahead.box.bottom(); ++y)
         for (int x = ahead.box.left(); x <= ahead.box.right() + 15; x += 16)
           __builtin_prefetch(first + (ahead.origin + y * rowPixels + x), 1);
     }
-    if (k + kGlyphsAhead < labels.size() && blended[k + kGlyphsAhead].glyphs)
-      blended[k + kGlyphsAhead].glyphs->Prefetch();
-    if (LabelGlyphs* glyphs = blended[k].glyphs) {
-      if (blended[k].inside)
-        glyphs->BlendInside(first, blended[k].origin, rowPixels, colour, tinted.data(), *blended[k].inside);
-      else
-        glyphs->Blend(first + blended[k].origin, rowPixels, colour, tinted.data());
+    if (k + kGlyphsAhead < labels.size() && blended[k + kGlyphsAhead].glyphs) blended[k + kGlyphsAhead].rows.Prefetch();
+    if (const Blended& b = blended[k]; b.glyphs) {
+      if (b.inside) {
+        b.rows.BlendInside(first, b.origin, rowPixels, colour, tinted.data(), *b.inside);
+        if (b.hasLater) b.glyphs->BlendLaterInside(first, b.origin, rowPixels, tinted.data(), *b.inside);
+      } else {
+        b.rows.Blend(first + b.origin, rowPixels, colour, tinted.data());
+        if (b.hasLater) b.glyphs->BlendLater(first + b.origin, rowPixels, tinted.data());
+      }
       continue;
     }
     if (!painter) {
