@@ -6,9 +6,13 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 #include <cmath>
 #include <numbers>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/formula.h"
 #include "core/shared_state.h"
@@ -90,8 +94,17 @@ int SleepPosition() {
 struct ColumnValues {
   std::vector<Extended> columns, xs, values;
   std::vector<std::uint8_t> undefined;
+  std::vector<int> pixelColumns;  // Pixel(column) of each column
 
-  void Clear() { columns.clear(), xs.clear(), values.clear(), undefined.clear(); }
+  // What the columns and their x were computed from: the members of one family share them.
+  struct Plan {
+    Extended limit, step, scaleX, scaleY, viewXL, viewYU, xShift;
+    bool curvature, inverse;
+    bool operator==(const Plan&) const = default;
+  };
+  std::optional<Plan> plan;
+
+  void Clear() { columns.clear(), xs.clear(), values.clear(), undefined.clear(), pixelColumns.clear(), plan.reset(); }
   // The value at the index-th column when the walk reached it at `column` and `x` as planned.
   bool At(size_t index, Extended column, Extended x, Extended& y, bool& bad) const {
     if (index >= xs.size() || columns[index] != column || xs[index] != x) return false;
@@ -196,11 +209,20 @@ bool ContinuousBetween(ValueAt& value, RowOf& rowOf, Extended x0, Extended row0,
   return change <= kJoinDoubtRows;
 }
 
+// The nearest whole number to d (|d| < 1e9), halves to even, as lrint gives it in the current rounding mode.
+inline int RoundedSmall(double d) {
+#if defined(__SSE2__)
+  return _mm_cvtsd_si32(_mm_set_sd(d));
+#else
+  return int(std::lrint(d));
+#endif
+}
+
 // A pixel coordinate as MovetoLn rounds it; the walk's values lie far inside the integer range, where
 // the plain conversion rounds alike (halves to even) and much faster.
 inline int Pixel(Extended v) {
   const double d = double(v);
-  return d > -1e9 && d < 1e9 ? int(std::lrint(d)) : NearestClamped(v);
+  return d > -1e9 && d < 1e9 ? RoundedSmall(d) : NearestClamped(v);
 }
 
 // The curve on the plot canvas: joined points are gathered and drawn as one polyline, which covers the
@@ -217,9 +239,10 @@ class CurvePath {
     Flush();
     GraphCanvas().MoveTo(Pixel(x), Pixel(y));
   }
-  [[gnu::always_inline]] void LineTo(Extended x, Extended y) {
+  [[gnu::always_inline]] void LineTo(Extended x, Extended y) { LineTo(Pixel(x), Pixel(y)); }
+  [[gnu::always_inline]] void LineTo(int x, int y) {
     if (points_.empty()) points_.push_back(GraphCanvas().PenPos());
-    points_.push_back(QPoint(Pixel(x), Pixel(y)));
+    points_.push_back(QPoint(x, y));
   }
   void Dot(Extended x, Extended y, TColor colour) {
     Flush();
@@ -315,38 +338,40 @@ void WalkPlainTerm(TermState& s, const QString& f, const ColumnValues& planned, 
     return v;
   };
   auto rowOf = [&](Extended value, Extended fallback) { return RowOfValue(value, fallback, w.originTop, w.scaleY); };
-  bool rowsPlanned = true;  // every column so far took its planned value, so its row is the planned one
-  for (size_t index = 0; column <= w.limit; ++index) {
-    x = w.XAt(column);
-    undefined = false;
-    if (!planned.At(index, column, x, y, undefined)) {
-      y = Value(f, x, undefined);
-      rowsPlanned = false;
-    }
+  // The walk meets the planned columns one by one: it starts at column 0 and adds PlotStep as the plan
+  // did, so every column takes its planned x, value and row.
+  const size_t n = planned.xs.size();
+  const Extended step = PlotStep;
+  int count = BracketCountValid;
+  for (size_t index = 0; index < n; ++index) {
+    column = planned.columns[index];
+    x = planned.xs[index];
+    y = planned.values[index];
+    undefined = planned.undefined[index] != 0;
     FormulaError = undefined;
 
-    previousRow = BracketCountValid == 0 ? 0 : row;
-    row = rowsPlanned && index < probes.rows.size() ? probes.rows[index] : RowOfValue(y, row, w.originTop, w.scaleY);
-    const bool previousDefined = lastDefined && BracketCountValid != 0;
+    previousRow = count == 0 ? 0 : row;
+    row = probes.rows[index];
+    const bool previousDefined = lastDefined && count != 0;
     const Extended previousX = lastX;
     lastDefined = !undefined;
     lastX = x;
 
     if (!undefined && !penUp) {
-      probe = index < probes.at.size() ? probes.at[index] : -1;
-      if (BracketCountValid == 0 || PoleJump(previousRow, row, w.boxTop, w.boxHeight)) {
+      probe = probes.at[index];
+      if (count == 0 || PoleJump(previousRow, row, w.boxTop, w.boxHeight)) {
         path.MoveTo(column, row);
       } else if (previousDefined && std::abs(row - previousRow) > kJoinDoubtRows &&
                  !ContinuousBetween(valueAt, rowOf, previousX, previousRow, x, row)) {
         path.MoveTo(column, row);  // a pole or a jump between the two
       } else {
-        path.LineTo(column, row);
+        path.LineTo(planned.pixelColumns[index], Pixel(row));
       }
     }
-    ++BracketCountValid;
+    BracketCountValid = ++count;  // the evaluator reads it
 
     if (undefined) {
-      column += PlotStep;
+      column += step;
       path.MoveTo(column, 0);
       penUp = 1;
     } else {
@@ -354,7 +379,7 @@ void WalkPlainTerm(TermState& s, const QString& f, const ColumnValues& planned, 
         path.MoveTo(column, row);
         penUp = 0;
       }
-      column += PlotStep;
+      column += step;
     }
   }
   s.column = column;
@@ -565,14 +590,21 @@ void WalkTerm(PaintCall& call) {
   // Where the walk is foreseeable (a term, not the slow pass), every column's value comes from one
   // call of the many-points entry, equal to what the single calls give.
   ColumnValues& planned = TermColumnValues();
-  planned.Clear();
-  if (!source && !slowPass) {
-    for (Extended column = 0; column <= limit; column += PlotStep) {
-      Extended x = column * scaleX + viewXL + xShift;
-      if (curvature) x = column * scaleX + viewXL - kQuotientStep;
-      if (inverse) x = column * scaleY + viewYU;
-      planned.columns.push_back(column);
-      planned.xs.push_back(x);
+  if (source || slowPass) {
+    planned.Clear();
+  } else {
+    const ColumnValues::Plan plan{limit, Extended(PlotStep), scaleX, scaleY, viewXL, viewYU, xShift, curvature, inverse};
+    if (planned.plan != plan) {
+      planned.Clear();
+      for (Extended column = 0; column <= limit; column += PlotStep) {
+        Extended x = column * scaleX + viewXL + xShift;
+        if (curvature) x = column * scaleX + viewXL - kQuotientStep;
+        if (inverse) x = column * scaleY + viewYU;
+        planned.columns.push_back(column);
+        planned.xs.push_back(x);
+        planned.pixelColumns.push_back(Pixel(column));
+      }
+      planned.plan = plan;
     }
     planned.values.resize(planned.xs.size());
     planned.undefined.resize(planned.xs.size());
