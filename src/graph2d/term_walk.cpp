@@ -123,9 +123,14 @@ ColumnValues& TermColumnValues() {
 // computed in one call with the columns: `at[column index]` is its entry, or -1.
 struct ProbeValues {
   std::vector<Extended> rows;  // the row of each column as the walk computes it, when every value is planned
+  std::vector<int> pixelRows;  // Pixel(row) of each column
   std::vector<Extended> xs, values;
   std::vector<std::uint8_t> undefined;
   std::vector<std::int32_t> at;
+  // How the walk treats column i > 0 when it is defined, the pen is down and the column before it was
+  // walked: joined, left apart, or told by the join test from its second halving on.
+  enum Join : std::uint8_t { kJoined, kApart, kAsk };
+  std::vector<std::uint8_t> join;
 };
 
 ProbeValues& TermProbeValues() {
@@ -235,12 +240,13 @@ class CurvePath {
   CurvePath(const CurvePath&) = delete;
   CurvePath& operator=(const CurvePath&) = delete;
 
-  void MoveTo(Extended x, Extended y) {
+  void MoveTo(Extended x, Extended y) { MoveToPixel(Pixel(x), Pixel(y)); }
+  void MoveToPixel(int x, int y) {
     Flush();
-    GraphCanvas().MoveTo(Pixel(x), Pixel(y));
+    GraphCanvas().MoveTo(x, y);
   }
-  [[gnu::always_inline]] void LineTo(Extended x, Extended y) { LineTo(Pixel(x), Pixel(y)); }
-  [[gnu::always_inline]] void LineTo(int x, int y) {
+  [[gnu::always_inline]] void LineTo(Extended x, Extended y) { LineToPixel(Pixel(x), Pixel(y)); }
+  [[gnu::always_inline]] void LineToPixel(int x, int y) {
     if (points_.empty()) points_.push_back(GraphCanvas().PenPos());
     points_.push_back(QPoint(x, y));
   }
@@ -313,6 +319,34 @@ void PlanProbes(const QString& f, const ColumnValues& planned, const PlainWalk& 
   const bool errorBefore = FormulaError;
   EvaluateFormulaMany(f, 0, probes.xs, probes.values, probes.undefined);
   FormulaError = errorBefore;
+
+  // The walk's tests of each column after the first, with the first halving of the join test taken from
+  // its probe as ContinuousBetween takes it.
+  probes.pixelRows.resize(n);
+  probes.join.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    const Extended r = probes.rows[i];
+    probes.pixelRows[i] = Pixel(r);
+    if (i == 0) continue;
+    const Extended r0 = probes.rows[i - 1];
+    std::uint8_t join = ProbeValues::kJoined;
+    if (PoleJump(r0, r, w.boxTop, w.boxHeight)) {
+      join = ProbeValues::kApart;
+    } else if (probes.at[i] >= 0) {
+      const size_t k = size_t(probes.at[i]);
+      const Extended x0 = planned.xs[i - 1], x1 = planned.xs[i], xm = probes.xs[k];
+      const Extended ym = probes.values[k];
+      const Extended change = std::abs(r - r0);
+      if (xm == x0 || xm == x1 || probes.undefined[k] || !std::isfinite(ym)) {
+        join = ProbeValues::kApart;
+      } else {
+        const Extended rowM = RowOfValue(ym, r0, w.originTop, w.scaleY);
+        const Extended left = std::abs(rowM - r0), right = std::abs(r - rowM);
+        join = std::max(left, right) <= kStraightShare * change ? ProbeValues::kJoined : ProbeValues::kAsk;
+      }
+    }
+    probes.join[i] = join;
+  }
 }
 
 // The walk of a term without a topic source, derivative, pieces, Fourier section, integral rules, dots,
@@ -344,19 +378,45 @@ void WalkPlainTerm(TermState& s, const QString& f, const ColumnValues& planned, 
   const Extended step = PlotStep;
   int count = BracketCountValid;
   for (size_t index = 0; index < n; ++index) {
-    column = planned.columns[index];
-    x = planned.xs[index];
-    y = planned.values[index];
     undefined = planned.undefined[index] != 0;
     FormulaError = undefined;
+    const bool previousDefined = lastDefined && count != 0;
+    lastDefined = !undefined;
 
+    if (index > 0 && count != 0) {
+      // The column before was walked: its row and x are the planned ones, and so are this column's tests.
+      if (!undefined && !penUp) {
+        std::uint8_t join = probes.join[index];
+        if (join == ProbeValues::kAsk) {
+          probe = probes.at[index];
+          join = ContinuousBetween(valueAt, rowOf, planned.xs[index - 1], probes.rows[index - 1], planned.xs[index],
+                                   probes.rows[index])
+                     ? ProbeValues::kJoined
+                     : ProbeValues::kApart;
+        }
+        if (join == ProbeValues::kApart) {
+          path.MoveToPixel(planned.pixelColumns[index], probes.pixelRows[index]);
+        } else {
+          path.LineToPixel(planned.pixelColumns[index], probes.pixelRows[index]);
+        }
+      }
+      BracketCountValid = ++count;  // the evaluator reads it
+      if (undefined) {
+        path.MoveTo(planned.columns[index] + step, 0);
+        penUp = 1;
+      } else if (penUp) {
+        path.MoveToPixel(planned.pixelColumns[index], probes.pixelRows[index]);
+        penUp = 0;
+      }
+      continue;
+    }
+
+    column = planned.columns[index];
+    x = planned.xs[index];
     previousRow = count == 0 ? 0 : row;
     row = probes.rows[index];
-    const bool previousDefined = lastDefined && count != 0;
     const Extended previousX = lastX;
-    lastDefined = !undefined;
     lastX = x;
-
     if (!undefined && !penUp) {
       probe = probes.at[index];
       if (count == 0 || PoleJump(previousRow, row, w.boxTop, w.boxHeight)) {
@@ -365,22 +425,25 @@ void WalkPlainTerm(TermState& s, const QString& f, const ColumnValues& planned, 
                  !ContinuousBetween(valueAt, rowOf, previousX, previousRow, x, row)) {
         path.MoveTo(column, row);  // a pole or a jump between the two
       } else {
-        path.LineTo(planned.pixelColumns[index], Pixel(row));
+        path.LineToPixel(planned.pixelColumns[index], probes.pixelRows[index]);
       }
     }
-    BracketCountValid = ++count;  // the evaluator reads it
-
+    BracketCountValid = ++count;
     if (undefined) {
-      column += step;
-      path.MoveTo(column, 0);
+      path.MoveTo(column + step, 0);
       penUp = 1;
-    } else {
-      if (penUp) {
-        path.MoveTo(column, row);
-        penUp = 0;
-      }
-      column += step;
+    } else if (penUp) {
+      path.MoveTo(column, row);
+      penUp = 0;
     }
+  }
+  // The state of the last column, as the walk of one column at a time leaves it.
+  if (n > 0) {
+    if (n > 1 && count - 1 != 0) previousRow = probes.rows[n - 2];  // else the last column set it
+    column = planned.columns[n - 1] + step;
+    x = planned.xs[n - 1];
+    y = planned.values[n - 1];
+    row = probes.rows[n - 1];
   }
   s.column = column;
   s.x = x;
