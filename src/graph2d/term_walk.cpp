@@ -127,6 +127,7 @@ struct ProbeValues {
   std::vector<Extended> xs, values;
   std::vector<std::uint8_t> undefined;
   std::vector<std::int32_t> at;
+  std::vector<std::int32_t> columns;  // the column of each probe
   // How the walk treats column i > 0 when it is defined, the pen is down and the column before it was
   // walked: joined, left apart, or told by the join test from its second halving on.
   enum Join : std::uint8_t { kJoined, kApart, kAsk };
@@ -297,21 +298,33 @@ struct PlainWalk {
   }
 };
 
-// Plans the first join probe of every pair of neighbouring defined columns more than kJoinDoubtRows rows
-// apart, as the walk starting at `row` meets them, and computes them in one call.
+// The rows of the columns as the walk starting at `row` meets them, and how it joins each to the one before:
+// the first join probe of every pair of neighbouring defined columns more than kJoinDoubtRows rows apart
+// (without a pole jump between them) is computed in one call and decides the pair where it can.
 void PlanProbes(const QString& f, const ColumnValues& planned, const PlainWalk& w, Extended row, ProbeValues& probes) {
   const size_t n = planned.xs.size();
   probes.xs.clear();
+  probes.columns.clear();
   probes.at.assign(n, -1);
   probes.rows.resize(n);
+  probes.pixelRows.resize(n);
+  probes.join.resize(n);
+  // The walk's tests of each column after the first as it meets them: a pole jump leaves the two apart
+  // and needs no probe.
   for (size_t i = 0; i < n; ++i) {
     const Extended next = RowOfValue(planned.values[i], row, w.originTop, w.scaleY);
     probes.rows[i] = next;
-    if (i > 0 && !planned.undefined[i] && !planned.undefined[i - 1] && std::abs(next - row) > kJoinDoubtRows) {
+    probes.pixelRows[i] = Pixel(next);
+    std::uint8_t join = ProbeValues::kJoined;
+    if (i > 0 && PoleJump(row, next, w.boxTop, w.boxHeight)) {
+      join = ProbeValues::kApart;
+    } else if (i > 0 && !planned.undefined[i] && !planned.undefined[i - 1] && std::abs(next - row) > kJoinDoubtRows) {
       const Extended x0 = planned.xs[i - 1], x1 = planned.xs[i];
       probes.at[i] = std::int32_t(probes.xs.size());
       probes.xs.push_back(x0 + (x1 - x0) / 2);
+      probes.columns.push_back(std::int32_t(i));
     }
+    probes.join[i] = join;
     row = next;
   }
   probes.values.resize(probes.xs.size());
@@ -320,32 +333,20 @@ void PlanProbes(const QString& f, const ColumnValues& planned, const PlainWalk& 
   EvaluateFormulaMany(f, 0, probes.xs, probes.values, probes.undefined);
   FormulaError = errorBefore;
 
-  // The walk's tests of each column after the first, with the first halving of the join test taken from
-  // its probe as ContinuousBetween takes it.
-  probes.pixelRows.resize(n);
-  probes.join.resize(n);
-  for (size_t i = 0; i < n; ++i) {
-    const Extended r = probes.rows[i];
-    probes.pixelRows[i] = Pixel(r);
-    if (i == 0) continue;
-    const Extended r0 = probes.rows[i - 1];
-    std::uint8_t join = ProbeValues::kJoined;
-    if (PoleJump(r0, r, w.boxTop, w.boxHeight)) {
-      join = ProbeValues::kApart;
-    } else if (probes.at[i] >= 0) {
-      const size_t k = size_t(probes.at[i]);
-      const Extended x0 = planned.xs[i - 1], x1 = planned.xs[i], xm = probes.xs[k];
-      const Extended ym = probes.values[k];
+  // The first halving of each join test, from its probe as ContinuousBetween takes it.
+  for (size_t k = 0; k < probes.xs.size(); ++k) {
+    const size_t i = size_t(probes.columns[k]);
+    const Extended r0 = probes.rows[i - 1], r = probes.rows[i];
+    const Extended x0 = planned.xs[i - 1], x1 = planned.xs[i], xm = probes.xs[k];
+    const Extended ym = probes.values[k];
+    if (xm == x0 || xm == x1 || probes.undefined[k] || !std::isfinite(ym)) {
+      probes.join[i] = ProbeValues::kApart;
+    } else {
       const Extended change = std::abs(r - r0);
-      if (xm == x0 || xm == x1 || probes.undefined[k] || !std::isfinite(ym)) {
-        join = ProbeValues::kApart;
-      } else {
-        const Extended rowM = RowOfValue(ym, r0, w.originTop, w.scaleY);
-        const Extended left = std::abs(rowM - r0), right = std::abs(r - rowM);
-        join = std::max(left, right) <= kStraightShare * change ? ProbeValues::kJoined : ProbeValues::kAsk;
-      }
+      const Extended rowM = RowOfValue(ym, r0, w.originTop, w.scaleY);
+      const Extended left = std::abs(rowM - r0), right = std::abs(r - rowM);
+      probes.join[i] = std::max(left, right) <= kStraightShare * change ? ProbeValues::kJoined : ProbeValues::kAsk;
     }
-    probes.join[i] = join;
   }
 }
 
