@@ -114,6 +114,26 @@ void NoteUniform(const QImage& layer, QRgb value) {
 
 }  // namespace
 
+namespace {
+
+// The pixels a layer gave up when it came to share another's (CopyLayerThenAnd), kept for the next clear
+// of a layer that shares its pixels: that clear then needs neither a copy nor new memory.
+QImage spareLayer;
+
+// Gives `layer` pixels of its own, of unknown values, for a pass that rewrites every one of them.
+void OwnForRewrite(QImage& layer) {
+  if (layer.isDetached()) return;
+  const double ratio = layer.devicePixelRatio();
+  if (spareLayer.size() == layer.size() && spareLayer.format() == layer.format() && spareLayer.isDetached()) {
+    layer = std::exchange(spareLayer, QImage());
+  } else {
+    layer = QImage(layer.size(), layer.format());
+  }
+  layer.setDevicePixelRatio(ratio);
+}
+
+}  // namespace
+
 void ClearLayer(QImage& layer, TColor colour) {
   if (layer.isNull()) return;
   const QRgb value = ToQColor(colour).rgb();
@@ -122,6 +142,7 @@ void ClearLayer(QImage& layer, TColor colour) {
     return;
   }
   if (UniformValue(layer) == value) return;  // nothing was written since it was cleared to this colour
+  OwnForRewrite(layer);
   uchar* const bits = layer.bits();
   const qsizetype stride = layer.bytesPerLine();
   const int width = layer.width();
@@ -269,6 +290,26 @@ void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sou
 
 namespace {
 
+// Whether every pixel of the plain layer outside `inside` is opaque.
+bool OpaqueOutside(const QImage& layer, const QRect& inside) {
+  const uchar* const bits = layer.constBits();
+  const qsizetype stride = layer.bytesPerLine();
+  QRgb alpha = 0xFF000000u;
+  auto run = [&](int y, int from, int to) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(bits + y * stride);
+    for (int x = from; x < to; ++x) alpha &= row[x];
+  };
+  for (int y = 0; y < layer.height(); ++y) {
+    if (y < inside.top() || y > inside.bottom()) {
+      run(y, 0, layer.width());
+    } else {
+      run(y, 0, std::max(inside.left(), 0));
+      run(y, std::min(inside.right() + 1, layer.width()), layer.width());
+    }
+  }
+  return (alpha & 0xFF000000u) == 0xFF000000u;
+}
+
 // The last CopyLayerThenAnd over a white target left the target holding the destination's pixels made
 // opaque, and the destination opaque in `copied`; the keys of both after it.
 struct MirrorNote {
@@ -303,8 +344,12 @@ void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPo
   // Over a target of one value its old pixels need not be read.
   const std::optional<QRgb> uniform =
       clearTargetFirst ? std::optional<QRgb>(ToQColor(*clearTargetFirst).rgb()) : UniformValue(andTarget);
+  // Over a white target, with the destination opaque beside the copy as well, the target comes out as the
+  // destination's very pixels: it shares them instead of being written.
+  const bool share = uniform == 0xFFFFFFFFu && !dest.paintingActive() && !andTarget.paintingActive() &&
+                     OpaqueOutside(dest, QRect(to, clipped));
   uchar* const destBits = dest.bits();
-  uchar* const targetBits = andTarget.bits();
+  uchar* const targetBits = share ? nullptr : andTarget.bits();
   const uchar* const srcBits = source.constBits();
   const qsizetype destStride = dest.bytesPerLine(), targetStride = andTarget.bytesPerLine();
   const qsizetype srcStride = source.bytesPerLine();
@@ -319,6 +364,7 @@ void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPo
         for (; x + kVectorPixels <= w; x += kVectorPixels) StorePixels(out + x, LoadPixels(in + x) | 0xFF000000u);
         for (; x < w; ++x) out[x] = in[x] | 0xFF000000u;
       }
+      if (share) continue;
       QRgb* const target = reinterpret_cast<QRgb*>(targetBits + y * targetStride);
       int x = 0;
       if (uniform) {
@@ -334,6 +380,10 @@ void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPo
       }
     }
   });
+  if (share) {
+    spareLayer = std::move(andTarget);
+    andTarget = dest;
+  }
   if (uniform == 0xFFFFFFFFu && !dest.paintingActive() && !andTarget.paintingActive())
     lastMirror = {&dest, &andTarget, dest.cacheKey(), andTarget.cacheKey(), QRect(to, clipped)};
 }

@@ -200,6 +200,35 @@ TEST(GraphLayersTest, CopyThenAndInOnePassMatchesTheTwoPasses) {
   }
 }
 
+// A copy whose AND target is cleared white leaves the target as the two passes do, also where the
+// destination holds a pixel that is not opaque beside the copy; clearing either layer afterwards leaves the
+// other as it was.
+TEST(GraphLayersTest, AWhiteAndTargetHoldsTheDestinationAndStaysItsOwn) {
+  for (const bool seeThrough : {false, true}) {
+    SCOPED_TRACE(seeThrough);
+    const QImage surface = Noise(280, 200, 71);
+    QImage composite = Noise(300, 200, 72), content = Noise(300, 200, 73);
+    if (seeThrough) composite.setPixel(290, 10, 0x00123456u);
+    QImage plain = composite.copy(), plainContent(300, 200, kLayerFormat);
+    CopyLayer(plain, QPoint(0, -4), surface, QPoint(0, 0), QSize(280, 195));
+    ClearLayer(plainContent, 0xFFFFFF);
+    AndLayer(plainContent, QPoint(0, 0), plain, QPoint(0, 0), plain.size());
+    CopyLayerThenAnd(composite, QPoint(0, -4), surface, QPoint(0, 0), QSize(280, 195), content, 0xFFFFFF);
+    EXPECT_TRUE(composite == plain);
+    EXPECT_EQ(composite.pixel(290, 10), plain.pixel(290, 10));
+    EXPECT_TRUE(content == plainContent);
+    ClearLayer(composite, 0x336699);
+    EXPECT_TRUE(content == plainContent);
+    EXPECT_EQ(composite.pixel(5, 5), ToQColor(0x336699).rgb());
+    CopyLayerThenAnd(composite, QPoint(0, -4), surface, QPoint(0, 0), QSize(280, 195), content, 0xFFFFFF);
+    const QImage again = composite.copy();
+    EXPECT_TRUE(content == again);
+    ClearLayer(content, 0x336699);
+    EXPECT_TRUE(composite == again);
+    EXPECT_EQ(content.pixel(5, 5), ToQColor(0x336699).rgb());
+  }
+}
+
 // After a copy whose AND target was cleared white, that target holds the copy's destination; a picture of
 // that target alone leaves the destination's copy out. Every case comes out as the steps one by one: also
 // after a write to either layer, with a second source, on another background, or placed elsewhere.
