@@ -151,22 +151,28 @@ PassEnd RunPass(PaintCall& call, BusyCursor& cursor) {
   WorldHeight = ViewYO - ViewYU;
   GraphAxisColor = SectionAxisColor;
 
-  // The frame is shown on the paint box before the axes and the curves are drawn over it.
+  // The frame is shown on the paint box before the axes and the curves are drawn over it. Before the axes,
+  // the frame's copy into AuxLayer comes in the same pass: the axes draw on the paint box only.
   bool shown = false;
-  auto show = [&shown] {
+  auto show = [&shown, background](bool withAux) {
     if (shown) return;
     EndGraphCanvases();
-    ShowCompositeOnSurface(4);
+    if (withAux) {
+      ShowCompositeOnSurfaceWithAux(4, background, QPoint(0, 4), PaintBox1Rect.size());
+    } else {
+      ShowCompositeOnSurface(4);
+    }
     shown = true;
   };
+  const bool firstPass = call.pass == 0;
   PaintScaleFrame(
-      [&show] {
-        show();
+      [&show, firstPass] {
+        show(firstPass && &AxisCanvas() == &PaintBox1Canvas());
         DrawCoordinateAxes();
       },
-      call.pass == 0 ? std::optional<TColor>(background) : std::nullopt);
+      firstPass ? std::optional<TColor>(background) : std::nullopt);
   auxCleared = true;
-  show();
+  show(false);
   if (savedComposed) {
     // The curve box is placed now.
     savedKept = QRect(QPoint(0, 0), PaintBox2Rect.size());

@@ -114,6 +114,26 @@ void NoteUniform(const QImage& layer, QRgb value) {
 
 }  // namespace
 
+namespace {
+
+// The pixels a layer gave up when it came to share another's (CopyLayerThenAnd), kept for the next clear
+// of a layer that shares its pixels: that clear then needs neither a copy nor new memory.
+QImage spareLayer;
+
+// Gives `layer` pixels of its own, of unknown values, for a pass that rewrites every one of them.
+void OwnForRewrite(QImage& layer) {
+  if (layer.isDetached()) return;
+  const double ratio = layer.devicePixelRatio();
+  if (spareLayer.size() == layer.size() && spareLayer.format() == layer.format() && spareLayer.isDetached()) {
+    layer = std::exchange(spareLayer, QImage());
+  } else {
+    layer = QImage(layer.size(), layer.format());
+  }
+  layer.setDevicePixelRatio(ratio);
+}
+
+}  // namespace
+
 void ClearLayer(QImage& layer, TColor colour) {
   if (layer.isNull()) return;
   const QRgb value = ToQColor(colour).rgb();
@@ -122,6 +142,7 @@ void ClearLayer(QImage& layer, TColor colour) {
     return;
   }
   if (UniformValue(layer) == value) return;  // nothing was written since it was cleared to this colour
+  OwnForRewrite(layer);
   uchar* const bits = layer.bits();
   const qsizetype stride = layer.bytesPerLine();
   const int width = layer.width();
@@ -267,8 +288,49 @@ void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sou
   Transfer(dest, destOrigin, source, sourceOrigin, size, [](auto, auto s) { return s | 0xFF000000u; });
 }
 
+namespace {
+
+// Whether every pixel of the plain layer outside `inside` is opaque.
+bool OpaqueOutside(const QImage& layer, const QRect& inside) {
+  const uchar* const bits = layer.constBits();
+  const qsizetype stride = layer.bytesPerLine();
+  QRgb alpha = 0xFF000000u;
+  auto run = [&](int y, int from, int to) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(bits + y * stride);
+    for (int x = from; x < to; ++x) alpha &= row[x];
+  };
+  for (int y = 0; y < layer.height(); ++y) {
+    if (y < inside.top() || y > inside.bottom()) {
+      run(y, 0, layer.width());
+    } else {
+      run(y, 0, std::max(inside.left(), 0));
+      run(y, std::min(inside.right() + 1, layer.width()), layer.width());
+    }
+  }
+  return (alpha & 0xFF000000u) == 0xFF000000u;
+}
+
+// The last CopyLayerThenAnd over a white target left the target holding the destination's pixels made
+// opaque, and the destination opaque in `copied`; the keys of both after it.
+struct MirrorNote {
+  const QImage* dest = nullptr;
+  const QImage* target = nullptr;
+  qint64 destKey = 0, targetKey = 0;
+  QRect copied;
+};
+MirrorNote lastMirror;
+
+// Whether `target` holds the pixels of `dest`, which are opaque in `rect`, with neither written since.
+bool Mirrors(const QImage& target, const QImage& dest, const QRect& rect) {
+  return lastMirror.dest == &dest && lastMirror.target == &target && lastMirror.destKey == dest.cacheKey() &&
+         lastMirror.targetKey == target.cacheKey() && lastMirror.copied.contains(rect);
+}
+
+}  // namespace
+
 void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size,
                       QImage& andTarget, std::optional<TColor> clearTargetFirst) {
+  lastMirror = {};
   QPoint to = destOrigin, from = sourceOrigin;
   QSize clipped = size;
   const bool plain = PlainLayer(dest) && PlainLayer(source) && PlainLayer(andTarget) && andTarget.size() == dest.size() &&
@@ -282,8 +344,12 @@ void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPo
   // Over a target of one value its old pixels need not be read.
   const std::optional<QRgb> uniform =
       clearTargetFirst ? std::optional<QRgb>(ToQColor(*clearTargetFirst).rgb()) : UniformValue(andTarget);
+  // Over a white target, with the destination opaque beside the copy as well, the target comes out as the
+  // destination's very pixels: it shares them instead of being written.
+  const bool share = uniform == 0xFFFFFFFFu && !dest.paintingActive() && !andTarget.paintingActive() &&
+                     OpaqueOutside(dest, QRect(to, clipped));
   uchar* const destBits = dest.bits();
-  uchar* const targetBits = andTarget.bits();
+  uchar* const targetBits = share ? nullptr : andTarget.bits();
   const uchar* const srcBits = source.constBits();
   const qsizetype destStride = dest.bytesPerLine(), targetStride = andTarget.bytesPerLine();
   const qsizetype srcStride = source.bytesPerLine();
@@ -298,6 +364,7 @@ void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPo
         for (; x + kVectorPixels <= w; x += kVectorPixels) StorePixels(out + x, LoadPixels(in + x) | 0xFF000000u);
         for (; x < w; ++x) out[x] = in[x] | 0xFF000000u;
       }
+      if (share) continue;
       QRgb* const target = reinterpret_cast<QRgb*>(targetBits + y * targetStride);
       int x = 0;
       if (uniform) {
@@ -313,6 +380,12 @@ void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPo
       }
     }
   });
+  if (share) {
+    spareLayer = std::move(andTarget);
+    andTarget = dest;
+  }
+  if (uniform == 0xFFFFFFFFu && !dest.paintingActive() && !andTarget.paintingActive())
+    lastMirror = {&dest, &andTarget, dest.cacheKey(), andTarget.cacheKey(), QRect(to, clipped)};
 }
 
 void ClearLayerOutside(QImage& layer, TColor colour, const QRect& keep) {
@@ -378,6 +451,80 @@ void ClearAndCopyLayer(QImage& dest, TColor colour, QPoint destOrigin, const QIm
   });
 }
 
+namespace {
+
+// The keys of CompositeLayer and AuxLayer after the last pass that left AuxLayer as
+// ClearAndCopyLayer(AuxLayer, background, to, CompositeLayer, (0, 0), size) leaves it.
+struct AuxCopy {
+  qint64 composite = 0, aux = 0;
+  TColor background = 0;
+  QPoint to;
+  QSize size;
+};
+AuxCopy lastAuxCopy;
+
+void NoteAuxCopy(TColor background, QPoint to, QSize size) {
+  if (CompositeLayer.paintingActive() || AuxLayer.paintingActive()) {
+    lastAuxCopy = {};
+    return;
+  }
+  lastAuxCopy = {CompositeLayer.cacheKey(), AuxLayer.cacheKey(), background, to, size};
+}
+
+}  // namespace
+
+void ShowCompositeOnSurfaceWithAux(int top, TColor auxBackground, QPoint auxTo, QSize auxSize) {
+  QPoint to = auxTo, from(0, 0);
+  QSize clipped = auxSize;
+  const QSize surface = PaintBoxSurface.size(), composite = CompositeLayer.size();
+  const QRect shown(0, 0, std::min(surface.width(), composite.width()), std::min(surface.height() - top, composite.height()));
+  const bool plain = PlainLayer(CompositeLayer) && PlainLayer(AuxLayer) && PlainLayer(PaintBoxSurface) && top >= 0;
+  if (!plain || !ClipTransfer(AuxLayer, to, CompositeLayer, from, clipped) || shown.isEmpty() ||
+      !QRect(from, clipped).contains(shown)) {
+    ShowCompositeOnSurface(top);
+    ClearAndCopyLayer(AuxLayer, auxBackground, auxTo, CompositeLayer, QPoint(0, 0), auxSize);
+    NoteAuxCopy(auxBackground, auxTo, auxSize);
+    return;
+  }
+  // One pass over the composite's rows for both copies: each Aux row as ClearAndCopyLayer writes it, and
+  // the shown composite rows onto the surface as ShowCompositeOnSurface does.
+  const QRgb value = ToQColor(auxBackground).rgb();
+  uchar* const auxBits = AuxLayer.bits();
+  uchar* const surfaceBits = PaintBoxSurface.bits();
+  const uchar* const compositeBits = std::as_const(CompositeLayer).constBits();
+  const qsizetype auxStride = AuxLayer.bytesPerLine(), surfaceStride = PaintBoxSurface.bytesPerLine();
+  const qsizetype compositeStride = CompositeLayer.bytesPerLine();
+  const int width = AuxLayer.width(), w = clipped.width();
+  auto copyRow = [](QRgb* __restrict out, const QRgb* __restrict in, int n) {
+    int x = 0;
+    for (; x + kVectorPixels <= n; x += kVectorPixels) StorePixels(out + x, LoadPixels(in + x) | 0xFF000000u);
+    for (; x < n; ++x) out[x] = in[x] | 0xFF000000u;
+  };
+  ForRowBands(AuxLayer.height(), qsizetype(width) * AuxLayer.height(), [&](int first, int end) {
+    for (int y = first; y < end; ++y) {
+      QRgb* const row = reinterpret_cast<QRgb*>(auxBits + y * auxStride);
+      if (y < to.y() || y >= to.y() + clipped.height()) {
+        FillRow(row, width, value);
+        continue;
+      }
+      const int source = from.y() + y - to.y();
+      const QRgb* const in = reinterpret_cast<const QRgb*>(compositeBits + source * compositeStride);
+      FillRow(row, to.x(), value);
+      copyRow(row + to.x(), in + from.x(), w);
+      FillRow(row + to.x() + w, width - to.x() - w, value);
+      if (source >= shown.top() && source <= shown.bottom())
+        copyRow(reinterpret_cast<QRgb*>(surfaceBits + (source + top) * surfaceStride), in, shown.width());
+    }
+  });
+  NoteAuxCopy(auxBackground, auxTo, auxSize);
+}
+
+bool AuxHoldsCompositeCopy(TColor background, QPoint to, QSize size) {
+  return lastAuxCopy.composite != 0 && lastAuxCopy.composite == CompositeLayer.cacheKey() &&
+         lastAuxCopy.aux == AuxLayer.cacheKey() && lastAuxCopy.background == background && lastAuxCopy.to == to &&
+         lastAuxCopy.size == size;
+}
+
 QPoint PaintBox2Origin() { return PaintBox2Rect.topLeft() - PaintBox1Rect.topLeft(); }
 
 void SizePaintBoxSurface(QSize size, TColor background) {
@@ -396,6 +543,23 @@ void SizePaintBoxSurface(QSize size, TColor background) {
 
 void ShowCompositeOnSurface(int top) {
   CopyLayer(PaintBoxSurface, QPoint(0, top), CompositeLayer, QPoint(0, 0), LayerSize(PaintBoxSurface));
+}
+
+void ShowCompositeOnSurfaceExcept(int top, const QRect& done) {
+  const QRect shown(QPoint(0, 0), LayerSize(PaintBoxSurface));
+  const QRect skip = done.intersected(shown);
+  if (skip.isEmpty()) {
+    ShowCompositeOnSurface(top);
+    return;
+  }
+  // The bands above and below the part left out, and the strips beside it.
+  const QRect parts[] = {QRect(QPoint(0, 0), QPoint(shown.right(), skip.top() - 1)),
+                         QRect(QPoint(0, skip.bottom() + 1), shown.bottomRight()),
+                         QRect(QPoint(0, skip.top()), QPoint(skip.left() - 1, skip.bottom())),
+                         QRect(QPoint(skip.right() + 1, skip.top()), QPoint(shown.right(), skip.bottom()))};
+  for (const QRect& part : parts)
+    if (!part.isEmpty())
+      CopyLayer(PaintBoxSurface, part.topLeft() + QPoint(0, top), CompositeLayer, part.topLeft(), part.size());
 }
 
 void CreateTextLayers() {
@@ -440,19 +604,8 @@ struct PictureStep {
 void ComposeRows(QSize size, QImage* picture, QRgb background, std::span<const PictureLayer> sources,
                  std::span<const PictureLayer> targets) {
   std::array<PictureStep, 4> ands, copies;
+  std::array<const QImage*, 4> andImages{};
   size_t andCount = 0, copyCount = 0;
-  // The destinations first: bits() parts a destination from any source that shares its pixels.
-  uchar* const bits = picture ? picture->bits() : nullptr;
-  const qsizetype stride = picture ? picture->bytesPerLine() : 0;
-  for (const PictureLayer& target : targets) {
-    PictureStep step;
-    step.to = target.to;
-    step.size = size;
-    if (!ClipToSizes(target.image->size(), step.to, size, step.from, step.size)) continue;
-    step.dest = target.image->bits();
-    step.destStride = target.image->bytesPerLine();
-    copies[copyCount++] = step;
-  }
   for (const PictureLayer& source : sources) {
     // Every pixel the picture gets is opaque, so a white source changes none.
     if (UniformValue(*source.image) == 0xFFFFFFFFu) continue;
@@ -461,10 +614,30 @@ void ComposeRows(QSize size, QImage* picture, QRgb background, std::span<const P
     step.from = source.from;
     step.size = size;
     if (!ClipToSizes(size, step.to, source.image->size(), step.from, step.size)) continue;
-    step.source = std::as_const(*source.image).constBits();
     step.sourceStride = source.image->bytesPerLine();
+    andImages[andCount] = source.image;
     ands[andCount++] = step;
   }
+  // The destinations before the sources' pixels: bits() parts a destination from any source that shares them.
+  uchar* const bits = picture ? picture->bits() : nullptr;
+  const qsizetype stride = picture ? picture->bytesPerLine() : 0;
+  for (const PictureLayer& target : targets) {
+    PictureStep step;
+    step.to = target.to;
+    step.from = target.from;
+    step.size = size;
+    if (!ClipToSizes(target.image->size(), step.to, size, step.from, step.size)) continue;
+    // A white picture ANDed with one source that holds the target's own pixels, placed where the copy puts
+    // them back, gives the target what it holds: its copy is left out.
+    const QRect written(step.to, step.size);
+    if (background == 0xFFFFFFFFu && andCount == 1 && andImages[0]->size() == target.image->size() &&
+        ands[0].from - ands[0].to == step.to - step.from && Mirrors(*andImages[0], *target.image, written))
+      continue;
+    step.dest = target.image->bits();
+    step.destStride = target.image->bytesPerLine();
+    copies[copyCount++] = step;
+  }
+  for (size_t i = 0; i < andCount; ++i) ands[i].source = std::as_const(*andImages[i]).constBits();
   const int width = size.width();
   ForRowBands(size.height(), qsizetype(width) * size.height(), [&](int first, int end) {
     std::vector<QRgb> buffer(bits ? 0 : size_t(width));
@@ -516,7 +689,7 @@ void ComposePicture(QSize size, TColor background, std::span<const PictureLayer>
   SizeLayer(image, size.width(), size.height(), background);
   const QSize logical = LayerSize(image);
   for (const PictureLayer& layer : sources) AndLayer(image, layer.to, *layer.image, layer.from, logical);
-  for (const PictureLayer& layer : targets) CopyLayer(*layer.image, layer.to, image, QPoint(0, 0), logical);
+  for (const PictureLayer& layer : targets) CopyLayer(*layer.image, layer.to, image, layer.from, logical);
 }
 
 QImage ComposeLayers(const CompositionInput& input, const std::function<void()>& redrawObjects,

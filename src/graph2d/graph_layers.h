@@ -72,6 +72,14 @@ void ClearAndCopyLayer(QImage& dest, TColor colour, QPoint destOrigin, const QIm
 void SizePaintBoxSurface(QSize size, TColor background);
 // Copies CompositeLayer from its origin onto PaintBoxSurface at (0, top), the surface's size.
 void ShowCompositeOnSurface(int top);
+// The same leaving out the part `done` of CompositeLayer, which the surface holds already.
+void ShowCompositeOnSurfaceExcept(int top, const QRect& done);
+// ShowCompositeOnSurface(top) and ClearAndCopyLayer(AuxLayer, auxBackground, auxTo, CompositeLayer, (0, 0),
+// auxSize), in one pass over the composite where they can be.
+void ShowCompositeOnSurfaceWithAux(int top, TColor auxBackground, QPoint auxTo, QSize auxSize);
+// Whether AuxLayer holds what ClearAndCopyLayer(AuxLayer, background, to, CompositeLayer, (0, 0), size) would
+// leave, from the last such copy, with neither layer written since.
+bool AuxHoldsCompositeCopy(TColor background, QPoint to, QSize size);
 
 // Creates the two text layers of a graph window (empty) and frees them.
 void CreateTextLayers();
@@ -98,7 +106,7 @@ struct CompositionInput {
 bool KeepsSavedLayer(int demoNumber);
 
 // A layer ANDed into a composed picture (its `from` placed at `to` of the picture), or one the picture is
-// copied to (at `to`).
+// copied to (the picture's `from` placed at `to` of the layer).
 struct PictureLayer {
   QImage* image = nullptr;
   QPoint to, from;

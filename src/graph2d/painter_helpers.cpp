@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "core/display_settings.h"
 #include "core/formula.h"
@@ -254,8 +255,13 @@ QPoint CompositeOrigin() {
   return QPoint(PaintBox2Rect.x() - CompositeOffsetX, PaintBox2Rect.y() - CompositeOffsetY - 28);
 }
 
-void PresentOnPaintBox() {
-  ShowCompositeOnSurface(4);
+// Shows CompositeLayer on the paint box; `done` is a part of it the surface holds already.
+void PresentOnPaintBox(const std::optional<QRect>& done = std::nullopt) {
+  if (done) {
+    ShowCompositeOnSurfaceExcept(4, *done);
+  } else {
+    ShowCompositeOnSurface(4);
+  }
   if (Form2 && Form2->Pb_PaintBox1) Form2->Pb_PaintBox1->update();
 }
 
@@ -295,14 +301,29 @@ void ComposeAsTheyStand() {
       if (GraphSteps().PaintLegend) GraphSteps().PaintLegend();
       sources[sourceCount++] = {LegendLayer.get(), QPoint(0, 0), QPoint(45, 0)};
     }
-    std::array<PictureLayer, 3> targets;
+    std::array<PictureLayer, 4> targets;
     size_t targetCount = 0;
     if (!FunctionPlotMode) targets[targetCount++] = {&PaintBoxSurface, PaintBox2Origin(), QPoint(0, 0)};
     targets[targetCount++] = {&SavedLayer, QPoint(0, 0), QPoint(0, 0)};
     targets[targetCount++] = {&CompositeLayer, CompositeOrigin(), QPoint(0, 0)};
+    // The part of the composite that the picture covers and the paint box shows 4 rows down goes onto the
+    // surface in the same pass, and the presentation copies only the rest. The surface gets no other
+    // target, and where it is no wider and no deeper than the composite the surface's own edges clip the
+    // picture as the composite's and the presentation's would.
+    std::optional<QRect> shown;
+    const QSize surface = LayerSize(PaintBoxSurface), composite = LayerSize(CompositeLayer);
+    if (FunctionPlotMode && surface.width() <= composite.width() && surface.height() - 4 <= composite.height()) {
+      const QRect covered = QRect(CompositeOrigin(), PaintBox2Rect.size())
+                                .intersected(QRect(0, 0, surface.width(), surface.height() - 4));
+      if (!covered.isEmpty()) {
+        targets[targetCount++] = {&PaintBoxSurface, covered.topLeft() + QPoint(0, 4),
+                                  covered.topLeft() - CompositeOrigin()};
+        shown = covered;
+      }
+    }
     ComposePicture(PaintBox2Rect.size(), GraphBackColor, std::span(sources.data(), sourceCount),
                    std::span(targets.data(), targetCount));
-    PresentOnPaintBox();
+    PresentOnPaintBox(shown);
     return;
   }
   static QImage picture;

@@ -419,7 +419,9 @@ void PaintScaleFrame(const std::function<void()>& drawAxes, std::optional<TColor
   EndGraphCanvases();
   UpdateGripScreenCoords();
   if (auxBackground) {
-    ClearAndCopyLayer(AuxLayer, *auxBackground, QPoint(0, 4), CompositeLayer, QPoint(0, 0), PaintBox1Rect.size());
+    // The frame's showing may have made this copy in its own pass already.
+    if (!AuxHoldsCompositeCopy(*auxBackground, QPoint(0, 4), PaintBox1Rect.size()))
+      ClearAndCopyLayer(AuxLayer, *auxBackground, QPoint(0, 4), CompositeLayer, QPoint(0, 0), PaintBox1Rect.size());
   } else {
     CopyLayer(AuxLayer, QPoint(0, 4), CompositeLayer, QPoint(0, 0), PaintBox1Rect.size());
   }

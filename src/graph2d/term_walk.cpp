@@ -6,9 +6,13 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 #include <cmath>
 #include <numbers>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/formula.h"
 #include "core/shared_state.h"
@@ -90,8 +94,17 @@ int SleepPosition() {
 struct ColumnValues {
   std::vector<Extended> columns, xs, values;
   std::vector<std::uint8_t> undefined;
+  std::vector<int> pixelColumns;  // Pixel(column) of each column
 
-  void Clear() { columns.clear(), xs.clear(), values.clear(), undefined.clear(); }
+  // What the columns and their x were computed from: the members of one family share them.
+  struct Plan {
+    Extended limit, step, scaleX, scaleY, viewXL, viewYU, xShift;
+    bool curvature, inverse;
+    bool operator==(const Plan&) const = default;
+  };
+  std::optional<Plan> plan;
+
+  void Clear() { columns.clear(), xs.clear(), values.clear(), undefined.clear(), pixelColumns.clear(), plan.reset(); }
   // The value at the index-th column when the walk reached it at `column` and `x` as planned.
   bool At(size_t index, Extended column, Extended x, Extended& y, bool& bad) const {
     if (index >= xs.size() || columns[index] != column || xs[index] != x) return false;
@@ -110,9 +123,15 @@ ColumnValues& TermColumnValues() {
 // computed in one call with the columns: `at[column index]` is its entry, or -1.
 struct ProbeValues {
   std::vector<Extended> rows;  // the row of each column as the walk computes it, when every value is planned
+  std::vector<int> pixelRows;  // Pixel(row) of each column
   std::vector<Extended> xs, values;
   std::vector<std::uint8_t> undefined;
   std::vector<std::int32_t> at;
+  std::vector<std::int32_t> columns;  // the column of each probe
+  // How the walk treats column i > 0 when it is defined, the pen is down and the column before it was
+  // walked: joined, left apart, or told by the join test from its second halving on.
+  enum Join : std::uint8_t { kJoined, kApart, kAsk };
+  std::vector<std::uint8_t> join;
 };
 
 ProbeValues& TermProbeValues() {
@@ -196,11 +215,20 @@ bool ContinuousBetween(ValueAt& value, RowOf& rowOf, Extended x0, Extended row0,
   return change <= kJoinDoubtRows;
 }
 
+// The nearest whole number to d (|d| < 1e9), halves to even, as lrint gives it in the current rounding mode.
+inline int RoundedSmall(double d) {
+#if defined(__SSE2__)
+  return _mm_cvtsd_si32(_mm_set_sd(d));
+#else
+  return int(std::lrint(d));
+#endif
+}
+
 // A pixel coordinate as MovetoLn rounds it; the walk's values lie far inside the integer range, where
 // the plain conversion rounds alike (halves to even) and much faster.
 inline int Pixel(Extended v) {
   const double d = double(v);
-  return d > -1e9 && d < 1e9 ? int(std::lrint(d)) : NearestClamped(v);
+  return d > -1e9 && d < 1e9 ? RoundedSmall(d) : NearestClamped(v);
 }
 
 // The curve on the plot canvas: joined points are gathered and drawn as one polyline, which covers the
@@ -213,13 +241,15 @@ class CurvePath {
   CurvePath(const CurvePath&) = delete;
   CurvePath& operator=(const CurvePath&) = delete;
 
-  void MoveTo(Extended x, Extended y) {
+  void MoveTo(Extended x, Extended y) { MoveToPixel(Pixel(x), Pixel(y)); }
+  void MoveToPixel(int x, int y) {
     Flush();
-    GraphCanvas().MoveTo(Pixel(x), Pixel(y));
+    GraphCanvas().MoveTo(x, y);
   }
-  [[gnu::always_inline]] void LineTo(Extended x, Extended y) {
+  [[gnu::always_inline]] void LineTo(Extended x, Extended y) { LineToPixel(Pixel(x), Pixel(y)); }
+  [[gnu::always_inline]] void LineToPixel(int x, int y) {
     if (points_.empty()) points_.push_back(GraphCanvas().PenPos());
-    points_.push_back(QPoint(Pixel(x), Pixel(y)));
+    points_.push_back(QPoint(x, y));
   }
   void Dot(Extended x, Extended y, TColor colour) {
     Flush();
@@ -268,21 +298,33 @@ struct PlainWalk {
   }
 };
 
-// Plans the first join probe of every pair of neighbouring defined columns more than kJoinDoubtRows rows
-// apart, as the walk starting at `row` meets them, and computes them in one call.
+// The rows of the columns as the walk starting at `row` meets them, and how it joins each to the one before:
+// the first join probe of every pair of neighbouring defined columns more than kJoinDoubtRows rows apart
+// (without a pole jump between them) is computed in one call and decides the pair where it can.
 void PlanProbes(const QString& f, const ColumnValues& planned, const PlainWalk& w, Extended row, ProbeValues& probes) {
   const size_t n = planned.xs.size();
   probes.xs.clear();
+  probes.columns.clear();
   probes.at.assign(n, -1);
   probes.rows.resize(n);
+  probes.pixelRows.resize(n);
+  probes.join.resize(n);
+  // The walk's tests of each column after the first as it meets them: a pole jump leaves the two apart
+  // and needs no probe.
   for (size_t i = 0; i < n; ++i) {
     const Extended next = RowOfValue(planned.values[i], row, w.originTop, w.scaleY);
     probes.rows[i] = next;
-    if (i > 0 && !planned.undefined[i] && !planned.undefined[i - 1] && std::abs(next - row) > kJoinDoubtRows) {
+    probes.pixelRows[i] = Pixel(next);
+    std::uint8_t join = ProbeValues::kJoined;
+    if (i > 0 && PoleJump(row, next, w.boxTop, w.boxHeight)) {
+      join = ProbeValues::kApart;
+    } else if (i > 0 && !planned.undefined[i] && !planned.undefined[i - 1] && std::abs(next - row) > kJoinDoubtRows) {
       const Extended x0 = planned.xs[i - 1], x1 = planned.xs[i];
       probes.at[i] = std::int32_t(probes.xs.size());
       probes.xs.push_back(x0 + (x1 - x0) / 2);
+      probes.columns.push_back(std::int32_t(i));
     }
+    probes.join[i] = join;
     row = next;
   }
   probes.values.resize(probes.xs.size());
@@ -290,6 +332,22 @@ void PlanProbes(const QString& f, const ColumnValues& planned, const PlainWalk& 
   const bool errorBefore = FormulaError;
   EvaluateFormulaMany(f, 0, probes.xs, probes.values, probes.undefined);
   FormulaError = errorBefore;
+
+  // The first halving of each join test, from its probe as ContinuousBetween takes it.
+  for (size_t k = 0; k < probes.xs.size(); ++k) {
+    const size_t i = size_t(probes.columns[k]);
+    const Extended r0 = probes.rows[i - 1], r = probes.rows[i];
+    const Extended x0 = planned.xs[i - 1], x1 = planned.xs[i], xm = probes.xs[k];
+    const Extended ym = probes.values[k];
+    if (xm == x0 || xm == x1 || probes.undefined[k] || !std::isfinite(ym)) {
+      probes.join[i] = ProbeValues::kApart;
+    } else {
+      const Extended change = std::abs(r - r0);
+      const Extended rowM = RowOfValue(ym, r0, w.originTop, w.scaleY);
+      const Extended left = std::abs(rowM - r0), right = std::abs(r - rowM);
+      probes.join[i] = std::max(left, right) <= kStraightShare * change ? ProbeValues::kJoined : ProbeValues::kAsk;
+    }
+  }
 }
 
 // The walk of a term without a topic source, derivative, pieces, Fourier section, integral rules, dots,
@@ -315,47 +373,78 @@ void WalkPlainTerm(TermState& s, const QString& f, const ColumnValues& planned, 
     return v;
   };
   auto rowOf = [&](Extended value, Extended fallback) { return RowOfValue(value, fallback, w.originTop, w.scaleY); };
-  bool rowsPlanned = true;  // every column so far took its planned value, so its row is the planned one
-  for (size_t index = 0; column <= w.limit; ++index) {
-    x = w.XAt(column);
-    undefined = false;
-    if (!planned.At(index, column, x, y, undefined)) {
-      y = Value(f, x, undefined);
-      rowsPlanned = false;
-    }
+  // The walk meets the planned columns one by one: it starts at column 0 and adds PlotStep as the plan
+  // did, so every column takes its planned x, value and row.
+  const size_t n = planned.xs.size();
+  const Extended step = PlotStep;
+  int count = BracketCountValid;
+  for (size_t index = 0; index < n; ++index) {
+    undefined = planned.undefined[index] != 0;
     FormulaError = undefined;
-
-    previousRow = BracketCountValid == 0 ? 0 : row;
-    row = rowsPlanned && index < probes.rows.size() ? probes.rows[index] : RowOfValue(y, row, w.originTop, w.scaleY);
-    const bool previousDefined = lastDefined && BracketCountValid != 0;
-    const Extended previousX = lastX;
+    const bool previousDefined = lastDefined && count != 0;
     lastDefined = !undefined;
-    lastX = x;
 
+    if (index > 0 && count != 0) {
+      // The column before was walked: its row and x are the planned ones, and so are this column's tests.
+      if (!undefined && !penUp) {
+        std::uint8_t join = probes.join[index];
+        if (join == ProbeValues::kAsk) {
+          probe = probes.at[index];
+          join = ContinuousBetween(valueAt, rowOf, planned.xs[index - 1], probes.rows[index - 1], planned.xs[index],
+                                   probes.rows[index])
+                     ? ProbeValues::kJoined
+                     : ProbeValues::kApart;
+        }
+        if (join == ProbeValues::kApart) {
+          path.MoveToPixel(planned.pixelColumns[index], probes.pixelRows[index]);
+        } else {
+          path.LineToPixel(planned.pixelColumns[index], probes.pixelRows[index]);
+        }
+      }
+      BracketCountValid = ++count;  // the evaluator reads it
+      if (undefined) {
+        path.MoveTo(planned.columns[index] + step, 0);
+        penUp = 1;
+      } else if (penUp) {
+        path.MoveToPixel(planned.pixelColumns[index], probes.pixelRows[index]);
+        penUp = 0;
+      }
+      continue;
+    }
+
+    column = planned.columns[index];
+    x = planned.xs[index];
+    previousRow = count == 0 ? 0 : row;
+    row = probes.rows[index];
+    const Extended previousX = lastX;
+    lastX = x;
     if (!undefined && !penUp) {
-      probe = index < probes.at.size() ? probes.at[index] : -1;
-      if (BracketCountValid == 0 || PoleJump(previousRow, row, w.boxTop, w.boxHeight)) {
+      probe = probes.at[index];
+      if (count == 0 || PoleJump(previousRow, row, w.boxTop, w.boxHeight)) {
         path.MoveTo(column, row);
       } else if (previousDefined && std::abs(row - previousRow) > kJoinDoubtRows &&
                  !ContinuousBetween(valueAt, rowOf, previousX, previousRow, x, row)) {
         path.MoveTo(column, row);  // a pole or a jump between the two
       } else {
-        path.LineTo(column, row);
+        path.LineToPixel(planned.pixelColumns[index], probes.pixelRows[index]);
       }
     }
-    ++BracketCountValid;
-
+    BracketCountValid = ++count;
     if (undefined) {
-      column += PlotStep;
-      path.MoveTo(column, 0);
+      path.MoveTo(column + step, 0);
       penUp = 1;
-    } else {
-      if (penUp) {
-        path.MoveTo(column, row);
-        penUp = 0;
-      }
-      column += PlotStep;
+    } else if (penUp) {
+      path.MoveTo(column, row);
+      penUp = 0;
     }
+  }
+  // The state of the last column, as the walk of one column at a time leaves it.
+  if (n > 0) {
+    if (n > 1 && count - 1 != 0) previousRow = probes.rows[n - 2];  // else the last column set it
+    column = planned.columns[n - 1] + step;
+    x = planned.xs[n - 1];
+    y = planned.values[n - 1];
+    row = probes.rows[n - 1];
   }
   s.column = column;
   s.x = x;
@@ -565,14 +654,21 @@ void WalkTerm(PaintCall& call) {
   // Where the walk is foreseeable (a term, not the slow pass), every column's value comes from one
   // call of the many-points entry, equal to what the single calls give.
   ColumnValues& planned = TermColumnValues();
-  planned.Clear();
-  if (!source && !slowPass) {
-    for (Extended column = 0; column <= limit; column += PlotStep) {
-      Extended x = column * scaleX + viewXL + xShift;
-      if (curvature) x = column * scaleX + viewXL - kQuotientStep;
-      if (inverse) x = column * scaleY + viewYU;
-      planned.columns.push_back(column);
-      planned.xs.push_back(x);
+  if (source || slowPass) {
+    planned.Clear();
+  } else {
+    const ColumnValues::Plan plan{limit, Extended(PlotStep), scaleX, scaleY, viewXL, viewYU, xShift, curvature, inverse};
+    if (planned.plan != plan) {
+      planned.Clear();
+      for (Extended column = 0; column <= limit; column += PlotStep) {
+        Extended x = column * scaleX + viewXL + xShift;
+        if (curvature) x = column * scaleX + viewXL - kQuotientStep;
+        if (inverse) x = column * scaleY + viewYU;
+        planned.columns.push_back(column);
+        planned.xs.push_back(x);
+        planned.pixelColumns.push_back(Pixel(column));
+      }
+      planned.plan = plan;
     }
     planned.values.resize(planned.xs.size());
     planned.undefined.resize(planned.xs.size());

@@ -277,6 +277,30 @@ std::optional<DirectPixels> DirectTarget(QPainter& p) {
   return direct;
 }
 
+// A solid one-pixel line from `from` towards `to` whose pixels all lie in the image, written at `origin`
+// (the painter's (0, 0)): WalkLine's pixels for a line that needs no clipping, with its setup in whole
+// numbers of the image's size.
+void WalkInsideLine(uchar* origin, qsizetype stride, QRgb value, QPoint from, QPoint to) {
+  const int dx = to.x() - from.x(), dy = to.y() - from.y();
+  const int adx = std::abs(dx), ady = std::abs(dy);
+  const bool xMajor = adx > ady;
+  const int bias = (dy > 0 ? (dx <= 0 && !xMajor) : (dx < 0 || xMajor)) ? 1 : 0;
+  const int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+  const qsizetype rows = stride / qsizetype(sizeof(QRgb));
+  const qsizetype stepX = dx > 0 ? 1 : -1, stepY = dy > 0 ? rows : -rows;
+  const qsizetype alongMajor = xMajor ? stepX : stepY, alongMinor = xMajor ? stepY : stepX;
+  QRgb* const pixels = reinterpret_cast<QRgb*>(origin);
+  qsizetype at = from.y() * rows + from.x();
+  int err = 2 * minor - major;
+  const int up = 2 * minor - 2 * major, along = 2 * minor;
+  for (int i = 0; i < major; ++i) {
+    pixels[at] = value;
+    const bool minorStep = err + bias > 0;
+    err += minorStep ? up : along;
+    at += minorStep ? alongMajor + alongMinor : alongMajor;
+  }
+}
+
 // Lines through the points (and back to the first when closed), each without its end pixel, with the
 // dashes running on from line to line. Wide pens and turned or scaled painters draw with Qt.
 void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
@@ -294,9 +318,23 @@ void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
   QVector<QPoint> pixels;
   const std::size_t count = closed ? points.size() : points.size() - 1;
   const QRect exact = direct ? direct->allowed.translated(-direct->shift) : QRect();
+  // A solid pen keeps no dash state between lines: a line inside the image is walked without clipping,
+  // and one whose box misses it writes nothing.
+  const bool solidDirect = direct && dashes.Solid() && direct->stride % qsizetype(sizeof(QRgb)) == 0;
+  uchar* const directOrigin =
+      direct ? direct->bits + direct->shift.y() * direct->stride + direct->shift.x() * 4 : nullptr;
   for (std::size_t i = 0; i < count; ++i) {
     const QPoint& a = points[i];
     const QPoint& b = points[(i + 1) % points.size()];
+    if (solidDirect) {
+      const int left = std::min(a.x(), b.x()), right = std::max(a.x(), b.x());
+      const int top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
+      if (left >= exact.left() && right <= exact.right() && top >= exact.top() && bottom <= exact.bottom()) {
+        WalkInsideLine(directOrigin, direct->stride, direct->value, a, b);
+        continue;
+      }
+      if (right < exact.left() || left > exact.right() || bottom < exact.top() || top > exact.bottom()) continue;
+    }
     const QPoint from(Limit(a.x()), Limit(a.y())), to(Limit(b.x()), Limit(b.y()));
     // A line whose minor coordinate stays inside the image needs no test per pixel: walking only the
     // image's stretch of its major axis keeps every pixel inside (grid lines from edge to edge).

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QRandomGenerator>
+#include <vector>
 
 namespace kv {
 namespace {
@@ -197,6 +198,97 @@ TEST(GraphLayersTest, CopyThenAndInOnePassMatchesTheTwoPasses) {
       EXPECT_TRUE(clearedFirst == plainCleared);
     }
   }
+}
+
+// A copy whose AND target is cleared white leaves the target as the two passes do, also where the
+// destination holds a pixel that is not opaque beside the copy; clearing either layer afterwards leaves the
+// other as it was.
+TEST(GraphLayersTest, AWhiteAndTargetHoldsTheDestinationAndStaysItsOwn) {
+  for (const bool seeThrough : {false, true}) {
+    SCOPED_TRACE(seeThrough);
+    const QImage surface = Noise(280, 200, 71);
+    QImage composite = Noise(300, 200, 72), content = Noise(300, 200, 73);
+    if (seeThrough) composite.setPixel(290, 10, 0x00123456u);
+    QImage plain = composite.copy(), plainContent(300, 200, kLayerFormat);
+    CopyLayer(plain, QPoint(0, -4), surface, QPoint(0, 0), QSize(280, 195));
+    ClearLayer(plainContent, 0xFFFFFF);
+    AndLayer(plainContent, QPoint(0, 0), plain, QPoint(0, 0), plain.size());
+    CopyLayerThenAnd(composite, QPoint(0, -4), surface, QPoint(0, 0), QSize(280, 195), content, 0xFFFFFF);
+    EXPECT_TRUE(composite == plain);
+    EXPECT_EQ(composite.pixel(290, 10), plain.pixel(290, 10));
+    EXPECT_TRUE(content == plainContent);
+    ClearLayer(composite, 0x336699);
+    EXPECT_TRUE(content == plainContent);
+    EXPECT_EQ(composite.pixel(5, 5), ToQColor(0x336699).rgb());
+    CopyLayerThenAnd(composite, QPoint(0, -4), surface, QPoint(0, 0), QSize(280, 195), content, 0xFFFFFF);
+    const QImage again = composite.copy();
+    EXPECT_TRUE(content == again);
+    ClearLayer(content, 0x336699);
+    EXPECT_TRUE(composite == again);
+    EXPECT_EQ(content.pixel(5, 5), ToQColor(0x336699).rgb());
+  }
+}
+
+// After a copy whose AND target was cleared white, that target holds the copy's destination; a picture of
+// that target alone leaves the destination's copy out. Every case comes out as the steps one by one: also
+// after a write to either layer, with a second source, on another background, or placed elsewhere.
+TEST(GraphLayersTest, CompositionOverAMirroredLayerMatchesItsSteps) {
+  enum Change { kNone, kWriteComposite, kWriteContent, kSecondSource, kGreyBackground, kOtherPlace };
+  for (const Change change : {kNone, kWriteComposite, kWriteContent, kSecondSource, kGreyBackground, kOtherPlace}) {
+    SCOPED_TRACE(int(change));
+    const QImage surface = Noise(280, 200, 61), extra = Noise(300, 200, 62);
+    QImage composite = Noise(300, 200, 63), content = Noise(300, 200, 64), saved = Noise(300, 200, 65);
+    CopyLayerThenAnd(composite, QPoint(0, -4), surface, QPoint(0, 0), QSize(280, 195), content, 0xFFFFFF);
+    if (change == kWriteComposite) composite.setPixel(60, 20, 0xFF123456u);
+    if (change == kWriteContent) content.setPixel(60, 24, 0xFF123456u);
+    const TColor background = change == kGreyBackground ? 0xF0F0F0 : 0xFFFFFF;
+    const QPoint place = change == kOtherPlace ? QPoint(46, -4) : QPoint(45, -4);
+    std::vector<PictureLayer> sources = {{&content, QPoint(0, 4), QPoint(45, 0)}};
+    if (change == kSecondSource) sources.push_back({const_cast<QImage*>(&extra), QPoint(0, 0), QPoint(0, 0)});
+    QImage picture(200, 150, kLayerFormat);
+    ClearLayer(picture, background);
+    for (const PictureLayer& layer : sources) AndLayer(picture, layer.to, *layer.image, layer.from, picture.size());
+    QImage expectedComposite = composite.copy(), expectedSaved = saved.copy();
+    CopyLayer(expectedSaved, QPoint(0, 0), picture, QPoint(0, 0), picture.size());
+    CopyLayer(expectedComposite, place, picture, QPoint(0, 0), picture.size());
+    const PictureLayer targets[] = {{&saved, QPoint(0, 0), QPoint(0, 0)}, {&composite, place, QPoint(0, 0)}};
+    ComposePicture(QSize(200, 150), background, sources, targets);
+    EXPECT_TRUE(saved == expectedSaved);
+    EXPECT_TRUE(composite == expectedComposite);
+  }
+}
+
+// The frame's showing on the paint box and its copy into AuxLayer in one pass leave both as the two passes
+// do, for paint boxes narrower, wider and deeper than the composite and copies clipped by AuxLayer; the
+// copy counts as held until either layer is written or the copy asked for differs.
+TEST(GraphLayersTest, ShowingWithTheAuxCopyMatchesTheTwoPasses) {
+  const struct {
+    QSize surface;
+    int top;
+    QPoint auxTo;
+    QSize auxSize;
+  } cases[] = {{{690, 500}, 4, {0, 4}, {690, 520}},   {{720, 500}, 4, {0, 4}, {720, 520}},
+               {{690, 640}, 4, {0, 4}, {690, 640}},   {{690, 500}, 4, {0, 4}, {300, 200}},
+               {{690, 500}, 0, {-5, 10}, {700, 590}}, {{690, 500}, 4, {0, 4}, {690, 700}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.surface.width() << "x" << c.surface.height() << " aux " << c.auxSize.width()
+                                    << "x" << c.auxSize.height());
+    CompositeLayer = Noise(699, 600, 51);
+    AuxLayer = Noise(700, 600, 52);
+    PaintBoxSurface = Noise(c.surface.width(), c.surface.height(), 53);
+    QImage surface = PaintBoxSurface.copy(), aux = AuxLayer.copy();
+    CopyLayer(surface, QPoint(0, c.top), CompositeLayer, QPoint(0, 0), surface.size());
+    ClearAndCopyLayer(aux, 0x336699, c.auxTo, CompositeLayer, QPoint(0, 0), c.auxSize);
+    ShowCompositeOnSurfaceWithAux(c.top, 0x336699, c.auxTo, c.auxSize);
+    EXPECT_TRUE(PaintBoxSurface == surface);
+    EXPECT_TRUE(AuxLayer == aux);
+    EXPECT_TRUE(AuxHoldsCompositeCopy(0x336699, c.auxTo, c.auxSize));
+    EXPECT_FALSE(AuxHoldsCompositeCopy(0x336698, c.auxTo, c.auxSize));
+    EXPECT_FALSE(AuxHoldsCompositeCopy(0x336699, c.auxTo, c.auxSize + QSize(1, 0)));
+    (c.top == 4 ? CompositeLayer : AuxLayer).setPixel(3, 3, 0xFF000000u);
+    EXPECT_FALSE(AuxHoldsCompositeCopy(0x336699, c.auxTo, c.auxSize));
+  }
+  CompositeLayer = AuxLayer = PaintBoxSurface = QImage();
 }
 
 }  // namespace

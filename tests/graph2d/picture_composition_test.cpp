@@ -106,41 +106,50 @@ TEST_F(PictureCompositionTest, TheChangeStepComposesAsItsStepsOneByOne) {
   GraphSteps().RedrawObjects = [] { ObjectLayer = SpeckledLayer(200, 150, 3); };
   GraphSteps().PaintLegend = [] { LegendLayer->setPixel(60, 30, qRgb(0, 0x80, 0)); };
   PaintBox1Rect = QRect(0, 0, 180, 130);
-  PaintBox2Rect = QRect(5, 10, 150, 110);
-  SizePaintBoxSurface(QSize(180, 130), clWhite);
-  CompositeOffsetY = -20;
-  for (const int demo : {0, 22, 57, 35, 28, 10}) {
-    for (const bool plot : {false, true}) {
-      for (const bool text : {false, true}) {
-        SCOPED_TRACE(testing::Message() << demo << plot << text);
-        DemoNumber = quint8(demo);
-        FunctionPlotMode = plot;
-        ShowGraphText = text;
-        EndGraphCanvases();
-        ContentLayer = SpeckledLayer(200, 150, 1);
-        SavedLayer = SpeckledLayer(200, 150, 2);
-        CompositeLayer = SpeckledLayer(200, 150, 4);
-        PaintBoxSurface = SpeckledLayer(180, 130, 5);
-        *DemoTextLayer = SpeckledLayer(200, 150, 6);
-        const QImage savedBefore = SavedLayer.copy(), compositeBefore = CompositeLayer.copy();
-        const QImage surfaceBefore = PaintBoxSurface.copy();
-        Scr_ZyklBewegungChangeChange(nullptr);
+  // The curve box inside the composite and the paint box; beyond the paint box's right edge with its top
+  // rows above the composite; and on a paint box wider than the composite.
+  const struct {
+    QRect box2;
+    int offsetY;
+    QSize surface;
+  } places[] = {{{5, 10, 150, 110}, -20, {180, 130}}, {{40, 10, 150, 110}, 2, {180, 130}},
+                {{60, 30, 150, 110}, -20, {210, 130}}};
+  for (const auto& place : places) {
+    for (const int demo : {0, 22, 57, 35, 28, 10}) {
+      for (const bool plot : {false, true}) {
+        for (const bool text : {false, true}) {
+          SCOPED_TRACE(testing::Message() << demo << plot << text << " at " << place.box2.x());
+          PaintBox2Rect = place.box2;
+          CompositeOffsetY = place.offsetY;
+          DemoNumber = quint8(demo);
+          FunctionPlotMode = plot;
+          ShowGraphText = text;
+          EndGraphCanvases();
+          ContentLayer = SpeckledLayer(200, 150, 1);
+          SavedLayer = SpeckledLayer(200, 150, 2);
+          CompositeLayer = SpeckledLayer(200, 150, 4);
+          PaintBoxSurface = SpeckledLayer(place.surface.width(), place.surface.height(), 5);
+          *DemoTextLayer = SpeckledLayer(200, 150, 6);
+          const QImage savedBefore = SavedLayer.copy(), compositeBefore = CompositeLayer.copy();
+          const QImage surfaceBefore = PaintBoxSurface.copy();
+          Scr_ZyklBewegungChangeChange(nullptr);
 
-        const QSize size = PaintBox2Rect.size();
-        QImage picture(size, kLayerFormat);
-        ClearLayer(picture, clWhite);
-        AndLayer(picture, plot ? QPoint(0, 4) : QPoint(), ContentLayer, plot ? QPoint(45, 0) : QPoint(), size);
-        AndLayer(picture, QPoint(), ObjectLayer, QPoint(), size);
-        if (text) AndLayer(picture, QPoint(), *DemoTextLayer, QPoint(), size);
-        if (text) AndLayer(picture, QPoint(), *LegendLayer, QPoint(45, 0), size);
-        QImage saved = savedBefore.copy(), composite = compositeBefore.copy(), surface = surfaceBefore.copy();
-        if (!plot) CopyLayer(surface, PaintBox2Origin(), picture, QPoint(), size);
-        CopyLayer(saved, QPoint(), picture, QPoint(), size);
-        CopyLayer(composite, QPoint(5, 10 + 20 - 28), saved, QPoint(), size);
-        CopyLayer(surface, QPoint(0, 4), composite, QPoint(), LayerSize(surface));
-        EXPECT_TRUE(SavedLayer == saved);
-        EXPECT_TRUE(CompositeLayer == composite);
-        EXPECT_TRUE(PaintBoxSurface == surface);
+          const QSize size = PaintBox2Rect.size();
+          QImage picture(size, kLayerFormat);
+          ClearLayer(picture, clWhite);
+          AndLayer(picture, plot ? QPoint(0, 4) : QPoint(), ContentLayer, plot ? QPoint(45, 0) : QPoint(), size);
+          AndLayer(picture, QPoint(), ObjectLayer, QPoint(), size);
+          if (text) AndLayer(picture, QPoint(), *DemoTextLayer, QPoint(), size);
+          if (text) AndLayer(picture, QPoint(), *LegendLayer, QPoint(45, 0), size);
+          QImage saved = savedBefore.copy(), composite = compositeBefore.copy(), surface = surfaceBefore.copy();
+          if (!plot) CopyLayer(surface, PaintBox2Origin(), picture, QPoint(), size);
+          CopyLayer(saved, QPoint(), picture, QPoint(), size);
+          CopyLayer(composite, QPoint(place.box2.x(), place.box2.y() - place.offsetY - 28), saved, QPoint(), size);
+          CopyLayer(surface, QPoint(0, 4), composite, QPoint(), LayerSize(surface));
+          EXPECT_TRUE(SavedLayer == saved);
+          EXPECT_TRUE(CompositeLayer == composite);
+          EXPECT_TRUE(PaintBoxSurface == surface);
+        }
       }
     }
   }

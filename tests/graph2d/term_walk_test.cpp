@@ -225,41 +225,46 @@ TEST_F(TermWalkTest, ThePlainWalkMatchesTheGeneralOne) {
   SlotNumbers = {"0"};
   FunctionTermsHandedOver = 1;
   const char* terms[] = {"1/X", "TAN(X)", "SQR(X*X-4)", "ABS(X)/X*3", "40*SIN(X)", "1/(X-1)^2", "X^9/1000", "SQR(4-X*X)"};
-  for (const double step : {1.0, 3.0}) {
-    for (const char* term : terms) {
-      SCOPED_TRACE(testing::Message() << term << ", step " << step);
-      FunctionTerms = {QString::fromLatin1(term)};
-      struct After {
-        QImage surface;
-        Extended column, x, y, row, previousRow;
-        bool undefined;
-        quint8 penUp;
-        std::int32_t bracketCount;
-        bool error;
-      };
-      auto walk = [&] {
-        ClearLayer(PaintBoxSurface, clWhite);
-        PenUp = 0;
-        Walk(step);
-        const TermState& s = CurrentTermState();
-        return After{PaintBoxSurface.copy(), s.column, s.x, s.y, s.row, s.previousRow, s.undefined, PenUp,
-                     BracketCountValid, FormulaError};
-      };
-      const After plain = walk();
-      TermWalkHooks().BetweenArea = [](PaintCall&, TermState&) { return false; };
-      const After general = walk();
-      TermWalkHooks().BetweenArea = {};
-      EXPECT_GT(RedOnSurface(), 20);
-      EXPECT_TRUE(plain.surface == general.surface);
-      EXPECT_EQ(plain.column, general.column);
-      EXPECT_EQ(plain.x, general.x);
-      EXPECT_EQ(plain.y, general.y);
-      EXPECT_EQ(plain.row, general.row);
-      EXPECT_EQ(plain.previousRow, general.previousRow);
-      EXPECT_EQ(plain.undefined, general.undefined);
-      EXPECT_EQ(plain.penUp, general.penUp);
-      EXPECT_EQ(plain.bracketCount, general.bracketCount);
-      EXPECT_EQ(plain.error, general.error);
+  // The columns of one term serve the next while the view and the step stay, and are planned anew after a change.
+  for (const double left : {-10.0, -3.0}) {
+    SetView({left, 10, -7.5, 7.5});
+    ASSERT_TRUE(ComputeScales());
+    for (const double step : {1.0, 3.0}) {
+      for (const char* term : terms) {
+        SCOPED_TRACE(testing::Message() << term << ", step " << step << ", left " << left);
+        FunctionTerms = {QString::fromLatin1(term)};
+        struct After {
+          QImage surface;
+          Extended column, x, y, row, previousRow;
+          bool undefined;
+          quint8 penUp;
+          std::int32_t bracketCount;
+          bool error;
+        };
+        auto walk = [&] {
+          ClearLayer(PaintBoxSurface, clWhite);
+          PenUp = 0;
+          Walk(step);
+          const TermState& s = CurrentTermState();
+          return After{PaintBoxSurface.copy(), s.column, s.x, s.y, s.row, s.previousRow, s.undefined, PenUp,
+                       BracketCountValid, FormulaError};
+        };
+        const After plain = walk();
+        TermWalkHooks().BetweenArea = [](PaintCall&, TermState&) { return false; };
+        const After general = walk();
+        TermWalkHooks().BetweenArea = {};
+        EXPECT_GT(RedOnSurface(), 20);
+        EXPECT_TRUE(plain.surface == general.surface);
+        EXPECT_EQ(plain.column, general.column);
+        EXPECT_EQ(plain.x, general.x);
+        EXPECT_EQ(plain.y, general.y);
+        EXPECT_EQ(plain.row, general.row);
+        EXPECT_EQ(plain.previousRow, general.previousRow);
+        EXPECT_EQ(plain.undefined, general.undefined);
+        EXPECT_EQ(plain.penUp, general.penUp);
+        EXPECT_EQ(plain.bracketCount, general.bracketCount);
+        EXPECT_EQ(plain.error, general.error);
+      }
     }
   }
 }

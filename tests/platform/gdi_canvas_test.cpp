@@ -6,11 +6,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <span>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace kv {
 namespace {
@@ -392,6 +395,67 @@ TEST(GdiCanvas, DashPatternsInkTheirPixelsAlongThePolyline) {
     }
     EXPECT_EQ(wrong, 0);
   }
+}
+
+// Polylines written straight into an RGB32 image (lines lying inside it walked without clipping, lines
+// beside it left out) against the same drawn into an RGB888 image, whose pixels go through the painter.
+TEST(GdiCanvas, PolylinesWrittenIntoTheImageEqualThoseThePainterDraws) {
+  struct Case {
+    GdiPenStyle style;
+    int width;
+    QPoint shift;
+    QRect clip;  // none when empty
+  };
+  const Case cases[] = {
+      {GdiPenStyle::Solid, 1, {0, 0}, {}},          {GdiPenStyle::Solid, 0, {3, -2}, {}},
+      {GdiPenStyle::Solid, 1, {0, 0}, {5, 4, 50, 30}}, {GdiPenStyle::Solid, 1, {-4, 6}, {0, 0, 70, 20}},
+      {GdiPenStyle::Dash, 1, {0, 0}, {}},           {GdiPenStyle::Dot, 1, {2, 1}, {5, 4, 50, 30}},
+      {GdiPenStyle::DashDot, 1, {0, 0}, {}},        {GdiPenStyle::Solid, 2, {0, 0}, {5, 4, 50, 30}},
+      {GdiPenStyle::Dash, 3, {1, 1}, {}},
+  };
+  // A steep wave leaving the image above and below, a pole, a curve wholly above the image, neighbours
+  // far apart, points far beyond GDI's range, and a star of lines in every direction through ties.
+  std::vector<std::vector<QPoint>> curves(6);
+  for (const QPoint& offset : {QPoint(6, 3), QPoint(3, 6), QPoint(-3, 6), QPoint(-6, 3), QPoint(-6, -3),
+                               QPoint(-3, -6), QPoint(3, -6), QPoint(6, -3), QPoint(1, 8), QPoint(-1, -8),
+                               QPoint(8, -1), QPoint(-8, 1), QPoint(5, 5), QPoint(0, -7), QPoint(-7, 0)}) {
+    curves[5].push_back(QPoint(35, 25));
+    curves[5].push_back(QPoint(35, 25) + offset);
+  }
+  for (int x = -5; x < 76; ++x) {
+    curves[0].push_back({x, int(std::lround(25 + 32 * std::sin(x / 5.0)))});
+    if (x != 30) curves[1].push_back({x, int(std::clamp(25 + 300.0 / (x - 30), -10000.0, 10000.0))});
+    curves[2].push_back({x, int(std::lround(-20 + 8 * std::sin(x / 3.0)))});
+  }
+  unsigned seed = 12345;
+  for (int i = 0; i < 60; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    curves[3].push_back({int(seed >> 16) % 110 - 20, int(seed >> 8) % 90 - 20});
+  }
+  curves[4] = {{-3000000, 10}, {35, 25}, {2000000000, -2000000000}, {20, 45}, {69, 0}, {0, 49}, {-1, 50}};
+  const QColor colour(0, 0, 255);
+  int mismatches = 0;
+  for (const Case& c : cases) {
+    auto draw = [&](QImage::Format format) {
+      QImage image(70, 50, format);
+      image.fill(Qt::white);
+      QPainter p(&image);
+      p.translate(c.shift);
+      if (!c.clip.isEmpty()) p.setClipRect(c.clip);
+      p.setPen(MakeGdiPen(colour, c.width, c.style));
+      for (const std::vector<QPoint>& curve : curves) GdiPolyline(p, curve);
+      p.setBrush(Qt::NoBrush);
+      GdiPolygon(p, std::span<const QPoint>(curves[3]).first(7));
+      p.end();
+      return image.convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage direct = draw(QImage::Format_RGB32);
+    const QImage painted = draw(QImage::Format_RGB888);
+    const int wrong = Mismatches(direct, [&](int x, int y) { return painted.pixel(x, y); });
+    EXPECT_EQ(wrong, 0) << "style " << int(c.style) << " width " << c.width;
+    mismatches += wrong;
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 TEST(GdiCanvas, PieRunsCounterClockwiseBetweenRaysFromTheCentre) {
