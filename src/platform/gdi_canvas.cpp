@@ -840,17 +840,37 @@ EllipseSprite MakeEllipseSprite(const EllipseSpriteKey& key, const QPen& pen, co
   return made;
 }
 
-const EllipseSprite& FindEllipseSprite(const EllipseSpriteKey& key, const QPen& pen, const QBrush& brush) {
-  static std::vector<EllipseSprite> sprites;
-  static size_t last = 0;
-  if (last < sprites.size() && sprites[last].key == key) return sprites[last];
-  for (size_t i = 0; i < sprites.size(); ++i)
-    if (sprites[i].key == key) return sprites[last = i];
-  size_t kept = 0;
-  for (const EllipseSprite& sprite : sprites) kept += sprite.pixels.size();
-  if (sprites.size() >= 64 || kept > (size_t(1) << 20)) sprites.clear();
-  sprites.push_back(MakeEllipseSprite(key, pen, brush));
-  return sprites[last = sprites.size() - 1];
+class EllipseSprites {
+ public:
+  const EllipseSprite* Find(const EllipseSpriteKey& key) {
+    if (last_ < sprites_.size() && sprites_[last_].key == key) return &sprites_[last_];
+    for (size_t i = 0; i < sprites_.size(); ++i)
+      if (sprites_[i].key == key) return &sprites_[last_ = i];
+    return nullptr;
+  }
+  const EllipseSprite& Make(const EllipseSpriteKey& key, const QPen& pen, const QBrush& brush) {
+    size_t kept = 0;
+    for (const EllipseSprite& sprite : sprites_) kept += sprite.pixels.size();
+    if (sprites_.size() >= 64 || kept > (size_t(1) << 20)) sprites_.clear();
+    sprites_.push_back(MakeEllipseSprite(key, pen, brush));
+    return sprites_[last_ = sprites_.size() - 1];
+  }
+
+ private:
+  std::vector<EllipseSprite> sprites_;
+  size_t last_ = 0;
+};
+
+// Large ellipses get a sprite from their second drawing on: one drawn once (a circle while its radius is
+// dragged) costs no more than the painter's own.
+bool SeenBefore(const EllipseSpriteKey& key) {
+  static std::array<EllipseSpriteKey, 64> seen{};
+  static size_t next = 0;
+  for (const EllipseSpriteKey& k : seen)
+    if (k == key) return true;
+  seen[next] = key;
+  next = (next + 1) % seen.size();
+  return false;
 }
 
 bool DrawEllipseSprite(QPainter& p, const QRect& outline) {
@@ -891,7 +911,13 @@ bool DrawEllipseSprite(QPainter& p, const QRect& outline) {
                              hasBrush,
                              hasPen ? pen.widthF() : 0,
                              hasPen && pen.isCosmetic()};
-  const EllipseSprite& sprite = FindEllipseSprite(key, pen, brush);
+  static EllipseSprites sprites;
+  const EllipseSprite* found = sprites.Find(key);
+  if (!found) {
+    if ((key.w > kLargestSmallSprite || key.h > kLargestSmallSprite) && !SeenBefore(key)) return false;
+    found = &sprites.Make(key, pen, brush);
+  }
+  const EllipseSprite& sprite = *found;
   const QPoint at = outline.topLeft() - QPoint(kSpriteMargin, kSpriteMargin);
   if (!sprite.opaqueOrClear) {
     if (sprite.image.isNull()) return false;

@@ -201,7 +201,7 @@ TEST(GdiCanvas, LinesStartingJustOutsideTheImageWriteNothingThere) {
   EXPECT_TRUE(Inked(image, 20, 29) || Inked(image, 19, 29));
 }
 
-TEST(GdiCanvas, SmallEllipsesFromTheSpriteCacheEqualTheDirectlyDrawnOnes) {
+TEST(GdiCanvas, EllipsesFromTheSpriteCacheEqualTheDirectlyDrawnOnes) {
   // Sizes, places (also across the edges, under a shift and a clip) and colours as the markers and the
   // circles use them; sprites are written straight into the image as far as they lie inside it.
   int mismatches = 0;
@@ -221,7 +221,9 @@ TEST(GdiCanvas, SmallEllipsesFromTheSpriteCacheEqualTheDirectlyDrawnOnes) {
               else GdiEllipse(p, at.x(), at.y(), at.x() + size, at.y() + size);
             }, w, h);
           };
-          mismatches += int(draw(false) != draw(true));
+          const QImage reference = draw(true);
+          mismatches += int(draw(false) != reference);  // large ones take their sprite from the second on
+          mismatches += int(draw(false) != reference);
         }
       }
     }
