@@ -125,6 +125,7 @@ TEST_F(ObjectPaintersTest, RegularPolygonVerticesStartBelowTheCentreAndRunCounte
       {101, 1, 0, {}},
       {0, 1, 0, {}},
   };
+  for (int again = 0; again < 2; ++again)  // the second time from the kept vertices
   for (const VertexCase& c : cases) {
     const std::vector<QPointF> got = RegularPolygonVertices(c.angle, 0, 0, c.n, c.radius);
     ASSERT_EQ(got.size(), c.vertices.size()) << c.n;

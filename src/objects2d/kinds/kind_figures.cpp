@@ -2,6 +2,8 @@
 // (TEllipse: ELL).
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
@@ -142,7 +144,39 @@ void PaintEllipses(Kind kind, ObjectPainter& painter) {
 
 }  // namespace
 
+namespace {
+
+// A repaint turns the same polygons as the one before: their vertices are kept by the exact values
+// that make them.
+struct VertexKey {
+  std::array<quint64, 5> bits;
+  bool operator==(const VertexKey&) const = default;
+};
+struct VertexKeyHash {
+  size_t operator()(const VertexKey& k) const {
+    size_t h = 0;
+    for (quint64 v : k.bits) h = (h ^ std::hash<quint64>{}(v)) * 0x9E3779B97F4A7C15ULL;
+    return h;
+  }
+};
+
+std::vector<QPointF> TurnedVertices(double angle, double cx, double cy, double count, double radius);
+
+}  // namespace
+
 std::vector<QPointF> RegularPolygonVertices(double angle, double cx, double cy, double count, double radius) {
+  static std::unordered_map<VertexKey, std::vector<QPointF>, VertexKeyHash> kept;
+  VertexKey key{};
+  const double values[5] = {angle, cx, cy, count, radius};
+  for (size_t i = 0; i < 5; ++i) std::memcpy(&key.bits[i], &values[i], sizeof(double));
+  if (const auto found = kept.find(key); found != kept.end()) return found->second;
+  if (kept.size() >= 1024) kept.clear();
+  return kept.emplace(key, TurnedVertices(angle, cx, cy, count, radius)).first->second;
+}
+
+namespace {
+
+std::vector<QPointF> TurnedVertices(double angle, double cx, double cy, double count, double radius) {
   std::vector<QPointF> vertices;
   const double rounded = NearestPixel(count);
   if (!(rounded >= 1 && rounded <= kRegularPolygonVertexLimit)) return vertices;
@@ -154,6 +188,8 @@ std::vector<QPointF> RegularPolygonVertices(double angle, double cx, double cy, 
   }
   return vertices;
 }
+
+}  // namespace
 
 namespace {
 
