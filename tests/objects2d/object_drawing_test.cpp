@@ -272,12 +272,13 @@ TEST_F(ObjectDrawingTest, LabelsBlendedIntoTheLayerMatchThePaintersText) {
   };
   const Case cases[] = {{"whole layer", QPoint(0, 0), std::nullopt}, {"shifted and clipped", QPoint(30, 12), QRect(5, 5, 300, 200)}};
   // The same strings again repaint from the glyphs kept with them, and in another order by their texts.
-  const QString texts[] = {"PO-2-P0", "SL-0-P3/PS-0-P1", "AVAW//fi", "T1", "M", "KRE-12-M/Z"};
+  // "T-0-P2/T-1-P3" and "CS-3-M/T-0-P1" have glyphs covering one pixel twice.
+  const QString texts[] = {"PO-2-P0", "SL-0-P3/PS-0-P1", "AVAW//fi", "T1", "M", "KRE-12-M/Z", "T-0-P2/T-1-P3", "CS-3-M/T-0-P1"};
   for (const Case& c : cases) {
   for (const int turn : {0, 0, 1}) {
     SCOPED_TRACE(std::string(c.name) + " turned by " + std::to_string(turn));
     LabelCollector labels;
-    for (int i = 0; i < 60; ++i) labels.Add(-6 + (i * 37) % 400, 2 + (i * 53) % 300, texts[(i + turn) % 6]);
+    for (int i = 0; i < 60; ++i) labels.Add(-6 + (i * 37) % 400, 2 + (i * 53) % 300, texts[(i + turn) % 8]);
     for (int i = 0; i < 30; ++i) labels.Add(120 + i, 140 + (i % 3), "PL-0-P" + QString::number(i));  // overlapping
     layer_ = ground.copy();
     QFont font;
