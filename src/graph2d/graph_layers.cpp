@@ -319,6 +319,7 @@ struct MirrorNote {
   const QImage* target = nullptr;
   const QImage* source = nullptr;
   qint64 destKey = 0, targetKey = 0, sourceKey = 0;
+  QSize destSize;
   QRect copied;
   QPoint sourceShift;
   bool sourceOpaque = false;
@@ -327,15 +328,20 @@ MirrorNote lastMirror;
 
 // Whether a white picture ANDed with `source` alone (a picture pixel p taking the source's p + taken),
 // copied into `target` over `written` (p landing on p + placed), gives the target the pixels it holds:
-// the source holds the destination's pixels, which lie there or were copied from the target there.
-bool CopyGivesBack(const QImage& source, QPoint taken, const QImage& target, QPoint placed, const QRect& written) {
+// the source holds the destination's pixels, which lie there or were copied from the target there. The
+// destination counts as unwritten for a copy into the copy's source only when `destUnchanged`.
+bool CopyGivesBack(const QImage& source, QPoint taken, const QImage& target, QPoint placed, const QRect& written,
+                   bool destUnchanged) {
   const MirrorNote& m = lastMirror;
-  if (m.target != &source || m.targetKey != source.cacheKey() || !m.dest || m.destKey != m.dest->cacheKey() ||
-      source.size() != m.dest->size())
-    return false;
-  if (&target == m.dest) return placed == taken && m.copied.contains(written);
-  return &target == m.source && m.sourceOpaque && m.sourceKey == target.cacheKey() &&
+  if (m.target != &source || m.targetKey != source.cacheKey() || source.size() != m.destSize) return false;
+  if (&target == m.dest) return m.destKey == target.cacheKey() && placed == taken && m.copied.contains(written);
+  return destUnchanged && &target == m.source && m.sourceOpaque && m.sourceKey == target.cacheKey() &&
          placed == taken + m.sourceShift && m.copied.translated(m.sourceShift).contains(written);
+}
+
+// Whether `image` is the destination of the last CopyLayerThenAnd over a white target, unwritten since.
+bool MirrorDestUnchanged(const QImage& image) {
+  return lastMirror.dest == &image && lastMirror.destKey == image.cacheKey();
 }
 
 }  // namespace
@@ -408,9 +414,9 @@ void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPo
     andTarget = dest;
   }
   if (uniform == 0xFFFFFFFFu && !dest.paintingActive() && !andTarget.paintingActive() && !source.paintingActive())
-    lastMirror = {&dest,           &andTarget,    &source,
-                  dest.cacheKey(), andTarget.cacheKey(), source.cacheKey(),
-                  QRect(to, clipped), from - to, (sourceAlpha.load() & 0xFF000000u) == 0xFF000000u};
+    lastMirror = {&dest,           &andTarget,           &source,          dest.cacheKey(),
+                  andTarget.cacheKey(), source.cacheKey(), dest.size(),     QRect(to, clipped),
+                  from - to,       (sourceAlpha.load() & 0xFF000000u) == 0xFF000000u};
 }
 
 void ClearLayerOutside(QImage& layer, TColor colour, const QRect& keep) {
@@ -646,6 +652,7 @@ void ComposeRows(QSize size, QImage* picture, QRgb background, std::span<const P
   // The destinations before the sources' pixels: bits() parts a destination from any source that shares them.
   uchar* const bits = picture ? picture->bits() : nullptr;
   const qsizetype stride = picture ? picture->bytesPerLine() : 0;
+  bool destLeftOut = false;  // a copy into the mirrored destination was left out, so it is known unwritten
   for (const PictureLayer& target : targets) {
     PictureStep step;
     step.to = target.to;
@@ -656,8 +663,10 @@ void ComposeRows(QSize size, QImage* picture, QRgb background, std::span<const P
     // them back, gives the target what it holds: its copy is left out.
     if (background == 0xFFFFFFFFu && andCount == 1 &&
         CopyGivesBack(*andImages[0], ands[0].from - ands[0].to, *target.image, step.to - step.from,
-                      QRect(step.to, step.size)))
+                      QRect(step.to, step.size), destLeftOut)) {
+      destLeftOut = destLeftOut || MirrorDestUnchanged(*target.image);
       continue;
+    }
     step.dest = target.image->bits();
     step.destStride = target.image->bytesPerLine();
     copies[copyCount++] = step;
