@@ -8,6 +8,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -311,19 +312,36 @@ bool OpaqueOutside(const QImage& layer, const QRect& inside) {
 }
 
 // The last CopyLayerThenAnd over a white target left the target holding the destination's pixels made
-// opaque, and the destination opaque in `copied`; the keys of both after it.
+// opaque, and the destination's rectangle `copied` holding the source's pixels `sourceShift` away (which
+// were opaque when `sourceOpaque`); the keys of the three after it.
 struct MirrorNote {
   const QImage* dest = nullptr;
   const QImage* target = nullptr;
-  qint64 destKey = 0, targetKey = 0;
+  const QImage* source = nullptr;
+  qint64 destKey = 0, targetKey = 0, sourceKey = 0;
+  QSize destSize;
   QRect copied;
+  QPoint sourceShift;
+  bool sourceOpaque = false;
 };
 MirrorNote lastMirror;
 
-// Whether `target` holds the pixels of `dest`, which are opaque in `rect`, with neither written since.
-bool Mirrors(const QImage& target, const QImage& dest, const QRect& rect) {
-  return lastMirror.dest == &dest && lastMirror.target == &target && lastMirror.destKey == dest.cacheKey() &&
-         lastMirror.targetKey == target.cacheKey() && lastMirror.copied.contains(rect);
+// Whether a white picture ANDed with `source` alone (a picture pixel p taking the source's p + taken),
+// copied into `target` over `written` (p landing on p + placed), gives the target the pixels it holds:
+// the source holds the destination's pixels, which lie there or were copied from the target there. The
+// destination counts as unwritten for a copy into the copy's source only when `destUnchanged`.
+bool CopyGivesBack(const QImage& source, QPoint taken, const QImage& target, QPoint placed, const QRect& written,
+                   bool destUnchanged) {
+  const MirrorNote& m = lastMirror;
+  if (m.target != &source || m.targetKey != source.cacheKey() || source.size() != m.destSize) return false;
+  if (&target == m.dest) return m.destKey == target.cacheKey() && placed == taken && m.copied.contains(written);
+  return destUnchanged && &target == m.source && m.sourceOpaque && m.sourceKey == target.cacheKey() &&
+         placed == taken + m.sourceShift && m.copied.translated(m.sourceShift).contains(written);
+}
+
+// Whether `image` is the destination of the last CopyLayerThenAnd over a white target, unwritten since.
+bool MirrorDestUnchanged(const QImage& image) {
+  return lastMirror.dest == &image && lastMirror.destKey == image.cacheKey();
 }
 
 }  // namespace
@@ -354,15 +372,25 @@ void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPo
   const qsizetype destStride = dest.bytesPerLine(), targetStride = andTarget.bytesPerLine();
   const qsizetype srcStride = source.bytesPerLine();
   const int width = dest.width(), w = clipped.width();
+  std::atomic<QRgb> sourceAlpha = 0xFF000000u;  // the source's copied pixels, ANDed
   ForRowBands(dest.height(), qsizetype(width) * dest.height(), [&](int first, int end) {
+    PixelVector alphas = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
+    QRgb alpha = 0xFF000000u;
     for (int y = first; y < end; ++y) {
       QRgb* const row = reinterpret_cast<QRgb*>(destBits + y * destStride);
       if (y >= to.y() && y < to.y() + clipped.height()) {
         const QRgb* in = reinterpret_cast<const QRgb*>(srcBits + (from.y() + y - to.y()) * srcStride) + from.x();
         QRgb* out = row + to.x();
         int x = 0;
-        for (; x + kVectorPixels <= w; x += kVectorPixels) StorePixels(out + x, LoadPixels(in + x) | 0xFF000000u);
-        for (; x < w; ++x) out[x] = in[x] | 0xFF000000u;
+        for (; x + kVectorPixels <= w; x += kVectorPixels) {
+          const PixelVector v = LoadPixels(in + x);
+          alphas &= v;
+          StorePixels(out + x, v | 0xFF000000u);
+        }
+        for (; x < w; ++x) {
+          alpha &= in[x];
+          out[x] = in[x] | 0xFF000000u;
+        }
       }
       if (share) continue;
       QRgb* const target = reinterpret_cast<QRgb*>(targetBits + y * targetStride);
@@ -379,13 +407,16 @@ void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPo
         for (; x < width; ++x) target[x] = (target[x] & row[x]) | 0xFF000000u;
       }
     }
+    sourceAlpha.fetch_and(alpha & alphas[0] & alphas[1] & alphas[2] & alphas[3]);
   });
   if (share) {
     spareLayer = std::move(andTarget);
     andTarget = dest;
   }
-  if (uniform == 0xFFFFFFFFu && !dest.paintingActive() && !andTarget.paintingActive())
-    lastMirror = {&dest, &andTarget, dest.cacheKey(), andTarget.cacheKey(), QRect(to, clipped)};
+  if (uniform == 0xFFFFFFFFu && !dest.paintingActive() && !andTarget.paintingActive() && !source.paintingActive())
+    lastMirror = {&dest,           &andTarget,           &source,          dest.cacheKey(),
+                  andTarget.cacheKey(), source.cacheKey(), dest.size(),     QRect(to, clipped),
+                  from - to,       (sourceAlpha.load() & 0xFF000000u) == 0xFF000000u};
 }
 
 void ClearLayerOutside(QImage& layer, TColor colour, const QRect& keep) {
@@ -621,6 +652,7 @@ void ComposeRows(QSize size, QImage* picture, QRgb background, std::span<const P
   // The destinations before the sources' pixels: bits() parts a destination from any source that shares them.
   uchar* const bits = picture ? picture->bits() : nullptr;
   const qsizetype stride = picture ? picture->bytesPerLine() : 0;
+  bool destLeftOut = false;  // a copy into the mirrored destination was left out, so it is known unwritten
   for (const PictureLayer& target : targets) {
     PictureStep step;
     step.to = target.to;
@@ -629,10 +661,12 @@ void ComposeRows(QSize size, QImage* picture, QRgb background, std::span<const P
     if (!ClipToSizes(target.image->size(), step.to, size, step.from, step.size)) continue;
     // A white picture ANDed with one source that holds the target's own pixels, placed where the copy puts
     // them back, gives the target what it holds: its copy is left out.
-    const QRect written(step.to, step.size);
-    if (background == 0xFFFFFFFFu && andCount == 1 && andImages[0]->size() == target.image->size() &&
-        ands[0].from - ands[0].to == step.to - step.from && Mirrors(*andImages[0], *target.image, written))
+    if (background == 0xFFFFFFFFu && andCount == 1 &&
+        CopyGivesBack(*andImages[0], ands[0].from - ands[0].to, *target.image, step.to - step.from,
+                      QRect(step.to, step.size), destLeftOut)) {
+      destLeftOut = destLeftOut || MirrorDestUnchanged(*target.image);
       continue;
+    }
     step.dest = target.image->bits();
     step.destStride = target.image->bytesPerLine();
     copies[copyCount++] = step;

@@ -4,10 +4,22 @@
 
 #include <QPainter>
 #include <QRandomGenerator>
+#include <cstring>
 #include <vector>
 
 namespace kv {
 namespace {
+
+// Equal bytes, the alpha byte of RGB32 pixels too (which operator== leaves out).
+bool SameBytes(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.format() != b.format()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(a.width()) * 4) != 0) return false;
+  return true;
+}
+
+// A pixel whose alpha byte is 0, which setPixel would not leave in an RGB32 image.
+void SetSeeThrough(QImage& image, int x, int y) { reinterpret_cast<QRgb*>(image.scanLine(y))[x] = 0x00123456u; }
 
 QImage Noise(int w, int h, quint32 seed) {
   QImage image(w, h, kLayerFormat);
@@ -208,39 +220,44 @@ TEST(GraphLayersTest, AWhiteAndTargetHoldsTheDestinationAndStaysItsOwn) {
     SCOPED_TRACE(seeThrough);
     const QImage surface = Noise(280, 200, 71);
     QImage composite = Noise(300, 200, 72), content = Noise(300, 200, 73);
-    if (seeThrough) composite.setPixel(290, 10, 0x00123456u);
+    if (seeThrough) SetSeeThrough(composite, 290, 10);
     QImage plain = composite.copy(), plainContent(300, 200, kLayerFormat);
     CopyLayer(plain, QPoint(0, -4), surface, QPoint(0, 0), QSize(280, 195));
     ClearLayer(plainContent, 0xFFFFFF);
     AndLayer(plainContent, QPoint(0, 0), plain, QPoint(0, 0), plain.size());
     CopyLayerThenAnd(composite, QPoint(0, -4), surface, QPoint(0, 0), QSize(280, 195), content, 0xFFFFFF);
-    EXPECT_TRUE(composite == plain);
-    EXPECT_EQ(composite.pixel(290, 10), plain.pixel(290, 10));
-    EXPECT_TRUE(content == plainContent);
+    EXPECT_TRUE(SameBytes(composite, plain));
+    EXPECT_TRUE(SameBytes(content, plainContent));
     ClearLayer(composite, 0x336699);
-    EXPECT_TRUE(content == plainContent);
+    EXPECT_TRUE(SameBytes(content, plainContent));
     EXPECT_EQ(composite.pixel(5, 5), ToQColor(0x336699).rgb());
     CopyLayerThenAnd(composite, QPoint(0, -4), surface, QPoint(0, 0), QSize(280, 195), content, 0xFFFFFF);
     const QImage again = composite.copy();
-    EXPECT_TRUE(content == again);
+    EXPECT_TRUE(SameBytes(content, again));
     ClearLayer(content, 0x336699);
-    EXPECT_TRUE(composite == again);
+    EXPECT_TRUE(SameBytes(composite, again));
     EXPECT_EQ(content.pixel(5, 5), ToQColor(0x336699).rgb());
   }
 }
 
-// After a copy whose AND target was cleared white, that target holds the copy's destination; a picture of
-// that target alone leaves the destination's copy out. Every case comes out as the steps one by one: also
-// after a write to either layer, with a second source, on another background, or placed elsewhere.
+// After a copy whose AND target was cleared white, that target holds the copy's destination, and the
+// destination the copied source; a picture of that target alone leaves out its copies into the destination
+// and the source. Every case comes out as the steps one by one: also after a write to any of the layers,
+// with a source pixel that is not opaque, a second source, another background, or placed elsewhere.
 TEST(GraphLayersTest, CompositionOverAMirroredLayerMatchesItsSteps) {
-  enum Change { kNone, kWriteComposite, kWriteContent, kSecondSource, kGreyBackground, kOtherPlace };
-  for (const Change change : {kNone, kWriteComposite, kWriteContent, kSecondSource, kGreyBackground, kOtherPlace}) {
+  enum Change { kNone, kWriteComposite, kWriteContent, kWriteSurface, kSeeThrough, kSecondSource, kGreyBackground,
+                kOtherPlace };
+  for (const Change change : {kNone, kWriteComposite, kWriteContent, kWriteSurface, kSeeThrough, kSecondSource,
+                              kGreyBackground, kOtherPlace}) {
     SCOPED_TRACE(int(change));
-    const QImage surface = Noise(280, 200, 61), extra = Noise(300, 200, 62);
+    QImage surface = Noise(280, 200, 61);
+    const QImage extra = Noise(300, 200, 62);
     QImage composite = Noise(300, 200, 63), content = Noise(300, 200, 64), saved = Noise(300, 200, 65);
+    if (change == kSeeThrough) SetSeeThrough(surface, 60, 24);
     CopyLayerThenAnd(composite, QPoint(0, -4), surface, QPoint(0, 0), QSize(280, 195), content, 0xFFFFFF);
     if (change == kWriteComposite) composite.setPixel(60, 20, 0xFF123456u);
     if (change == kWriteContent) content.setPixel(60, 24, 0xFF123456u);
+    if (change == kWriteSurface) surface.setPixel(60, 24, 0xFF123456u);
     const TColor background = change == kGreyBackground ? 0xF0F0F0 : 0xFFFFFF;
     const QPoint place = change == kOtherPlace ? QPoint(46, -4) : QPoint(45, -4);
     std::vector<PictureLayer> sources = {{&content, QPoint(0, 4), QPoint(45, 0)}};
@@ -248,13 +265,17 @@ TEST(GraphLayersTest, CompositionOverAMirroredLayerMatchesItsSteps) {
     QImage picture(200, 150, kLayerFormat);
     ClearLayer(picture, background);
     for (const PictureLayer& layer : sources) AndLayer(picture, layer.to, *layer.image, layer.from, picture.size());
-    QImage expectedComposite = composite.copy(), expectedSaved = saved.copy();
+    QImage expectedComposite = composite.copy(), expectedSaved = saved.copy(), expectedSurface = surface.copy();
     CopyLayer(expectedSaved, QPoint(0, 0), picture, QPoint(0, 0), picture.size());
     CopyLayer(expectedComposite, place, picture, QPoint(0, 0), picture.size());
-    const PictureLayer targets[] = {{&saved, QPoint(0, 0), QPoint(0, 0)}, {&composite, place, QPoint(0, 0)}};
+    CopyLayer(expectedSurface, place + QPoint(0, 8), picture, QPoint(0, 4), picture.size());
+    const PictureLayer targets[] = {{&saved, QPoint(0, 0), QPoint(0, 0)},
+                                    {&composite, place, QPoint(0, 0)},
+                                    {&surface, place + QPoint(0, 8), QPoint(0, 4)}};
     ComposePicture(QSize(200, 150), background, sources, targets);
-    EXPECT_TRUE(saved == expectedSaved);
-    EXPECT_TRUE(composite == expectedComposite);
+    EXPECT_TRUE(SameBytes(saved, expectedSaved));
+    EXPECT_TRUE(SameBytes(composite, expectedComposite));
+    EXPECT_TRUE(SameBytes(surface, expectedSurface));
   }
 }
 
