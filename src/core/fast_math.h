@@ -35,6 +35,40 @@ constexpr Extended kLn2Lo = -0xB8C21950D87131A0P-98L;
 
 namespace detail {
 
+// A constant with all 64 mantissa bits as two doubles whose sum it is exactly: a double nearest it and
+// the remainder. One load of an extended value costs several times two loads of doubles and their
+// sum. The pairs are variables, so that the compiler loads them rather than fold them back.
+struct DoublePair {
+  double high, low;
+};
+constexpr DoublePair SplitConstant(Extended v) {
+  const double high = static_cast<double>(v);
+  return {high, static_cast<double>(v - static_cast<Extended>(high))};
+}
+constexpr bool SplitsExactly(Extended v) {
+  const DoublePair p = SplitConstant(v);
+  return static_cast<Extended>(p.high) + static_cast<Extended>(p.low) == v;
+}
+static_assert(static_cast<double>(kPio2Hi) == kPio2Hi && static_cast<double>(kLn2Hi) == kLn2Hi);
+static_assert(SplitsExactly(kTwoOverPi) && SplitsExactly(kPio2Lo) && SplitsExactly(kLog2E) &&
+              SplitsExactly(kLn2Lo) && SplitsExactly(kLog10E) && SplitsExactly(kPiOver180) &&
+              SplitsExactly(k180OverPi));
+inline DoublePair kTwoOverPiPair = SplitConstant(kTwoOverPi);
+inline DoublePair kPio2LoPair = SplitConstant(kPio2Lo);
+inline DoublePair kLog2EPair = SplitConstant(kLog2E);
+inline DoublePair kLn2LoPair = SplitConstant(kLn2Lo);
+inline DoublePair kLog10EPair = SplitConstant(kLog10E);
+inline DoublePair kPiOver180Pair = SplitConstant(kPiOver180);
+inline DoublePair k180OverPiPair = SplitConstant(k180OverPi);
+// The 32-bit parts, which are doubles already.
+inline double kPio2HiDouble = static_cast<double>(kPio2Hi);
+inline double kLn2HiDouble = static_cast<double>(kLn2Hi);
+
+// The constant of a pair, exactly.
+[[gnu::always_inline]] inline Extended Joined(const DoublePair& p) {
+  return static_cast<Extended>(p.high) + static_cast<Extended>(p.low);
+}
+
 // The whole number nearest to v, for |v| < 2^62: adding 1.5 * 2^63 leaves no fraction bits in the
 // extended mantissa, so the sum is rounded to a whole number, and taking it off again is exact. This
 // stays in the x87 unit; the library's nearbyint and a plain conversion switch the control word.
@@ -52,9 +86,9 @@ constexpr Extended kTrigLimit = 1073741824.0L;  // 2^30
 
 // Reduces x to r in about [-pi/4, pi/4] with x = r + q * pi/2; valid for |x| <= 2^30.
 [[gnu::always_inline]] inline double ReduceHalfPi(Extended x, unsigned& q) {
-  const Extended k = NearestWhole(x * kTwoOverPi);
+  const Extended k = NearestWhole(x * Joined(kTwoOverPiPair));
   q = static_cast<unsigned>(WholeToInt(k)) & 3u;
-  return static_cast<double>(((x - k * kPio2Hi) - k * kPio2Mid) - k * kPio2Lo);
+  return static_cast<double>(((x - k * static_cast<Extended>(kPio2HiDouble)) - k * kPio2Mid) - k * Joined(kPio2LoPair));
 }
 
 // 2^k as a double, for |k| <= 1022.
@@ -165,8 +199,9 @@ template <typename T>
 // e^x; overflows to infinity like the library's.
 [[gnu::always_inline]] inline Extended Exp(Extended x) {
   if (!(std::fabs(x) <= 700.0L)) return std::exp(x);
-  const Extended k = detail::NearestWhole(x * kLog2E);
-  const double r = static_cast<double>((x - k * kLn2Hi) - k * kLn2Lo);  // |r| <= 0.35
+  const Extended k = detail::NearestWhole(x * detail::Joined(detail::kLog2EPair));
+  const double r = static_cast<double>((x - k * static_cast<Extended>(detail::kLn2HiDouble)) -
+                                       k * detail::Joined(detail::kLn2LoPair));  // |r| <= 0.35
   return static_cast<Extended>(detail::KernelExp(r) *
                                detail::DoublePowerOfTwo(static_cast<int>(detail::WholeToInt(k))));
 }
@@ -207,7 +242,7 @@ template <typename T>
 // ln x from ReduceLog's e and ln(1 + f).
 [[gnu::always_inline]] inline Extended FinishLog(double lnm, int e) {
   const Extended ke = static_cast<Extended>(e);
-  return ke * kLn2Hi + (ke * kLn2Lo + static_cast<Extended>(lnm));
+  return ke * static_cast<Extended>(kLn2HiDouble) + (ke * Joined(kLn2LoPair) + static_cast<Extended>(lnm));
 }
 
 }  // namespace detail

@@ -77,7 +77,7 @@ inline void CopyLanes(Extended* to, const Extended* from, int n) {
     quarter = static_cast<int>(d / 90.0L) & 3;  // d / 90 is -3 .. 3
     return 0;
   }
-  return d * fastmath::kPiOver180;
+  return d * fastmath::detail::Joined(fastmath::detail::kPiOver180Pair);
 }
 
 constexpr int kQuarterSin[4] = {0, 1, 0, -1};
@@ -106,7 +106,9 @@ constexpr int kQuarterCos[4] = {1, 0, -1, 0};
   return quarter >= 0 ? kQuarterCos[quarter] : fastmath::Cos(a);
 }
 
-Extended FromRadians(Extended a) { return RadianMode ? a : a * fastmath::k180OverPi; }
+Extended FromRadians(Extended a) {
+  return RadianMode ? a : a * fastmath::detail::Joined(fastmath::detail::k180OverPiPair);
+}
 
 // One of the 25 functions; NaN stands for a point where the function is undefined. A template per
 // function, so that the many-points path runs one loop per function over its points.
@@ -117,8 +119,8 @@ template <Fn F>
   else if constexpr (F == Fn::Sqr) return v * v;
   else if constexpr (F == Fn::Sqrt) return v < 0 ? kError : std::sqrt(v);
   else if constexpr (F == Fn::Ln) return v <= 0 ? kError : fastmath::Log(v);
-  else if constexpr (F == Fn::Ld) return v <= 0 ? kError : fastmath::Log(v) * fastmath::kLog2E;
-  else if constexpr (F == Fn::Lg) return v <= 0 ? kError : fastmath::Log(v) * fastmath::kLog10E;
+  else if constexpr (F == Fn::Ld) return v <= 0 ? kError : fastmath::Log(v) * fastmath::detail::Joined(fastmath::detail::kLog2EPair);
+  else if constexpr (F == Fn::Lg) return v <= 0 ? kError : fastmath::Log(v) * fastmath::detail::Joined(fastmath::detail::kLog10EPair);
   else if constexpr (F == Fn::Sin) return AngleSin(v);
   else if constexpr (F == Fn::Cos) return AngleCos(v);
   else if constexpr (F == Fn::Tan || F == Fn::Cot || F == Fn::Sec || F == Fn::Csc) {
@@ -174,6 +176,12 @@ inline Extended WholePower(Extended b, std::int32_t n) {
   if (n == 2) return b * b;
   if (n == 0) return 1.0L;
   if (b == 0 && n > 0) return 0.0L;
+  // The cubes and fourth powers of polynomials without the loop, with IntegerPower's products.
+  if (n == 3) return b * (b * b);
+  if (n == 4) {
+    const Extended square = b * b;
+    return square * square;
+  }
   return IntegerPower(b, n);
 }
 
@@ -260,13 +268,32 @@ struct Instr {
   Fn fn = Fn::Abs;
   std::int32_t n = 0;
   Extended c = 0;
+  bool split = false;  // c is exactly cHigh + cLow, two doubles that load faster than one extended value
+  double cHigh = 0, cLow = 0;
 };
+
+// v as the sum of two doubles, where that is exact: the double nearest v and the remainder, which
+// has at most eleven significant bits. Loading two doubles and adding them costs a fraction of one
+// load of an extended value.
+inline bool SplitExtended(Extended v, double& high, double& low) {
+  high = static_cast<double>(v);
+  low = static_cast<double>(v - static_cast<Extended>(high));
+  return std::isfinite(high) && static_cast<Extended>(high) + static_cast<Extended>(low) == v;
+}
+
+// A step's constant: from its two doubles where every constant of the program splits (Split).
+template <bool Split>
+[[gnu::always_inline]] inline Extended ConstantOf(const Instr& in) {
+  if constexpr (Split) return static_cast<Extended>(in.cHigh) + static_cast<Extended>(in.cLow);
+  else return in.c;
+}
 
 struct Program {
   bool valid = false;
   bool blank = false;  // an empty or blank text: its value is 0 without an error
   bool runs[3] = {false, false, false};  // per FormulaVariant: valid, not blank and within its token limit
   bool kernelPairs = false;  // RunTwo runs the sines, cosines and exponentials of two points together
+  bool splitConstants = true;  // every constant of the code splits into two doubles (Instr::split)
   int maxStretchTokens = 0;
   int openBrackets = 0;
   int stackDepth = 0;
@@ -721,6 +748,10 @@ void CompileInto(const QString& text, Program& p) {
     return;
   }
   p.stack.resize(2 * size_t(std::max(p.stackDepth - 2, 0)) + 2);  // room for RunTwo
+  for (Instr& in : p.code) {
+    in.split = SplitExtended(in.c, in.cHigh, in.cLow);
+    if (!in.split) p.splitConstants = false;
+  }
   // Logarithms, tangents and their kin, and sines and cosines that make up half the steps or more,
   // run faster one step over a block of points (their kernels two points at a time); the rest runs
   // two points per decoded step.
@@ -759,7 +790,7 @@ std::shared_ptr<const Program> Compile(const QString& text) {
 // an infinity or NaN, which the arithmetic carries on to the end; only the steps that could turn such
 // a value back into a finite one (a division, a power, a function) check their operands first.
 #define KV_RUN_STEPS(PUSH, POP, STEP, FPUSH, FSTEP, XSTEP)                                                 \
-  PUSH(LoadC, T = in.c)                                                                                    \
+  PUSH(LoadC, T = CONST)                                                                                   \
   PUSH(LoadX, T = X)                                                                                       \
   PUSH(LoadK, T = K)                                                                                       \
   STEP(Neg, T = -T)                                                                                        \
@@ -768,12 +799,12 @@ std::shared_ptr<const Program> Compile(const QString& text) {
   POP(Mul, T = S * T)                                                                                      \
   POP(Div, CHECK(T); T = S / T)                                                                            \
   POP(Pow, CHECK(T); CHECK(S); T = Power(S, T))                                                            \
-  STEP(AddC, T += in.c)                                                                                    \
-  STEP(SubC, T -= in.c)                                                                                    \
-  STEP(MulC, T *= in.c)                                                                                    \
-  STEP(DivC, T /= in.c)                                                                                    \
-  STEP(RSubC, T = in.c - T)                                                                                \
-  STEP(RDivC, CHECK(T); T = in.c / T)                                                                      \
+  STEP(AddC, T += CONST)                                                                                   \
+  STEP(SubC, T -= CONST)                                                                                   \
+  STEP(MulC, T *= CONST)                                                                                   \
+  STEP(DivC, T /= CONST)                                                                                   \
+  STEP(RSubC, T = CONST - T)                                                                               \
+  STEP(RDivC, CHECK(T); T = CONST / T)                                                                     \
   STEP(AddX, T += X)                                                                                       \
   STEP(SubX, T -= X)                                                                                       \
   STEP(MulX, T *= X)                                                                                       \
@@ -781,14 +812,14 @@ std::shared_ptr<const Program> Compile(const QString& text) {
   STEP(RSubX, T = X - T)                                                                                   \
   STEP(RDivX, CHECK(T); T = X / T)                                                                         \
   STEP(RPowX, CHECK(T); CHECK(X); T = Power(X, T))                                                         \
-  STEP(RPowC, CHECK(T); T = Power(in.c, T))                                                                \
+  STEP(RPowC, CHECK(T); T = Power(CONST, T))                                                               \
   STEP(PowInt, CHECK(T); T = WholePower(T, in.n))                                                          \
   PUSH(LoadXPowInt, CHECK(X); T = WholePower(X, in.n))                                                     \
   FPUSH(LoadXFunc, CHECK(X); T = ApplyFunction(in.fn, X))                                                  \
   /* b^(n + 1/2) = b^n * sqrt(b); a negative base has no such power. */                                    \
   STEP(PowHalf, CHECK(T); T = T < 0 ? kError                                                               \
                             : (T == 0 ? (in.n >= 0 ? 0.0L : kError) : WholePower(T, in.n) * std::sqrt(T))) \
-  STEP(PowC, CHECK(T); T = Power(T, in.c))                                                                 \
+  STEP(PowC, CHECK(T); T = Power(T, CONST))                                                                \
   XSTEP(Exp, CHECK(T); T = fastmath::Exp(T))                                                               \
   FSTEP(Func, CHECK(T); T = ApplyFunction(in.fn, T))                                                       \
   STEP(Fact, CHECK(T); T = FactorialOf(T))
@@ -799,7 +830,9 @@ std::shared_ptr<const Program> Compile(const QString& text) {
 #define K k_
 
 // Runs a program; false when the formula is undefined at this point.
+template <bool Split>
 [[gnu::always_inline]] inline bool Run(const Program& p, const Extended& k, const Extended& x, Extended& result) {
+  constexpr bool kSplit = Split;
   Extended* st = p.stack.data();
   int sp = 0;
   Extended top = 0, second = 0;
@@ -810,6 +843,7 @@ std::shared_ptr<const Program> Compile(const QString& text) {
     [[maybe_unused]] const Extended& x_ = x;                                                 \
     [[maybe_unused]] const Extended& k_ = k;
 #define CHECK(v) if (!Finite(v)) return false
+#define CONST ConstantOf<kSplit>(in)
 #define KV_PUSH(OP, BODY)                                             \
   case Op::OP: KV_LANE BODY; } break;                                 \
   case Op::OP##1: second = top; KV_LANE BODY; } break;                \
@@ -844,7 +878,10 @@ std::shared_ptr<const Program> Compile(const QString& text) {
     return;
   }
   unsigned qa, qb;
-  const double ra = ReduceHalfPi(a, qa), rb = ReduceHalfPi(b, qb);
+  const double ra = ReduceHalfPi(a, qa);
+  // Each reduction loads the constants anew rather than keep them, which would cost extended stores.
+  asm volatile("" ::: "memory");
+  const double rb = ReduceHalfPi(b, qb);
   if (fn == Fn::Cos) ++qa, ++qb;  // cos x = sin(x + pi/2), quadrant by quadrant
   double va, vb;
   if (((qa ^ qb) & 1) == 0) {
@@ -868,9 +905,12 @@ std::shared_ptr<const Program> Compile(const QString& text) {
     b = fastmath::Exp(b);
     return;
   }
-  const Extended ka = NearestWhole(a * fastmath::kLog2E), kb = NearestWhole(b * fastmath::kLog2E);
-  const double ra = static_cast<double>((a - ka * fastmath::kLn2Hi) - ka * fastmath::kLn2Lo);
-  const double rb = static_cast<double>((b - kb * fastmath::kLn2Hi) - kb * fastmath::kLn2Lo);
+  const Extended ka = NearestWhole(a * Joined(kLog2EPair));
+  const double ra = static_cast<double>((a - ka * static_cast<Extended>(kLn2HiDouble)) - ka * Joined(kLn2LoPair));
+  // Each reduction loads the constants anew rather than keep them, which would cost extended stores.
+  asm volatile("" ::: "memory");
+  const Extended kb = NearestWhole(b * Joined(kLog2EPair));
+  const double rb = static_cast<double>((b - kb * static_cast<Extended>(kLn2HiDouble)) - kb * Joined(kLn2LoPair));
   const __m128d e = KernelExp(_mm_set_pd(rb, ra));
   a = static_cast<Extended>(_mm_cvtsd_f64(e) * DoublePowerOfTwo(static_cast<int>(WholeToInt(ka))));
   b = static_cast<Extended>(_mm_cvtsd_f64(_mm_unpackhi_pd(e, e)) *
@@ -884,6 +924,7 @@ template <bool KernelPairs>
 [[gnu::always_inline]] inline bool RunTwo(const Program& p, const Extended& k0, const Extended& k1,
                                           const Extended& x0, const Extended& x1, Extended& result0,
                                           Extended& result1) {
+  constexpr bool kSplit = true;
   Extended* st = p.stack.data();
   int sp = 0;
   Extended top0 = 0, second0 = 0, top1 = 0, second1 = 0;
@@ -948,6 +989,7 @@ template <bool KernelPairs>
 
 #undef T
 #undef S
+#undef CONST
 #undef X
 #undef K
 #undef KV_RUN_STEPS
@@ -1048,8 +1090,8 @@ void LogLanes(const Extended* in, Extended* out, std::uint8_t* bad, int n) {
     if (!pending[i]) continue;
     const Extended ln = fastmath::detail::FinishLog(lnm[i], e[i]);
     if constexpr (F == Fn::Ln) out[i] = ln;
-    else if constexpr (F == Fn::Ld) out[i] = ln * fastmath::kLog2E;
-    else out[i] = ln * fastmath::kLog10E;
+    else if constexpr (F == Fn::Ld) out[i] = ln * fastmath::detail::Joined(fastmath::detail::kLog2EPair);
+    else out[i] = ln * fastmath::detail::Joined(fastmath::detail::kLog10EPair);
   }
 }
 
@@ -1349,7 +1391,7 @@ bool RunMany(const Program& p, const Extended* k, int kStride, const Extended* x
     }
     for (size_t j = i; j < i + 2; ++j) {
       Extended v;
-      const bool ok = Run(p, k[j * size_t(kStride)], x[j], v);
+      const bool ok = Run<true>(p, k[j * size_t(kStride)], x[j], v);
       out[j] = ok ? v : 0.0L;
       bad[j] = !ok;
       any |= !ok;
@@ -1357,7 +1399,7 @@ bool RunMany(const Program& p, const Extended* k, int kStride, const Extended* x
   }
   for (; i < n; ++i) {
     Extended v;
-    const bool ok = Run(p, k[i * size_t(kStride)], x[i], v);
+    const bool ok = Run<true>(p, k[i * size_t(kStride)], x[i], v);
     out[i] = ok ? v : 0.0L;
     bad[i] = !ok;
     any |= !ok;
@@ -1449,7 +1491,9 @@ Extended Evaluate(const QString& formula, Extended k, Extended x, FormulaVariant
   FormulaError = false;
   const Program& p = Prepare(formula);
   Extended result;
-  if (p.runs[int(variant)] && Run(p, k, x, result)) return result;
+  if (p.runs[int(variant)] &&
+      (p.splitConstants ? Run<true>(p, k, x, result) : Run<false>(p, k, x, result)))
+    return result;
   FormulaError = !p.blank;
   return 0;
 }
@@ -1483,7 +1527,17 @@ bool EvaluateMany(const QString& formula, const Extended* ks, int kStride, std::
     return !FormulaError;
   }
   bool any = false;
-  if (p->laneCode.empty()) {
+  if (!p->splitConstants) {
+    // Constants beyond the double range, which RunTwo does not load: point by point.
+    for (size_t i = 0; i < count; ++i) {
+      const Extended k = ks[i * size_t(kStride)];
+      Extended v;
+      const bool ok = Run<false>(*p, k, xs[i], v);
+      values[i] = ok ? v : 0.0L;
+      undefined[i] = !ok;
+      any |= !ok;
+    }
+  } else if (p->laneCode.empty()) {
     any = p->kernelPairs ? RunMany<true>(*p, ks, kStride, xs.data(), count, values.data(), undefined.data())
                          : RunMany<false>(*p, ks, kStride, xs.data(), count, values.data(), undefined.data());
   } else {

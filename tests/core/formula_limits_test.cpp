@@ -183,7 +183,10 @@ TEST_F(FormulaLimits, ManyPointsAgreeForDeepStacksAndExtremeArguments) {
                         "(X^2+1)^(X/3)-(2^X+(X*(X+1))^0.5)", "E^X/(X!+(1+X))", "ABS(X)^(1/3)-(SGN(X)*(X^(-2)+1))",
                         "SIN(X)+(COS(X)*(LN(ABS(X)+1)-(X^2+K)))", "TAN(X)*(COT(X)+(SEC(X)*CSC(X)))",
                         "SQRT(X)*(LN(X)+(1/X+(LG(X)*LD(X))))", "SIN(X*(X+(X*(X+1))))/(COS(X)-(X-1))",
-                        "X*SIN(X)+COS(2*X)*(X+K)-SIN(K*X)", "E^(X/2)-E^(-X)*COS(X)"}) {
+                        "X*SIN(X)+COS(2*X)*(X+K)-SIN(K*X)", "E^(X/2)-E^(-X)*COS(X)",
+                        "SGN(X)+ARCTAN(X)", "SGN(X)*2-ARCTAN(X)/3",
+                        // constants of two doubles, and constants beyond the double range
+                        "(X+0.1)*(X-PI)/(K-1/3)+E^(X*0.7)", "X*1E400-(X+1E-4000)/(K-1E-320)+SIN(X*1E-330)"}) {
     for (const std::uint8_t mode : {std::uint8_t(0), std::uint8_t(1)}) {
       RadianMode = mode;
       for (const Extended k : {Extended(2), Extended(1e400L)}) {
@@ -211,6 +214,10 @@ TEST_F(FormulaLimits, ManyPointsAgreeForDeepStacksAndExtremeArguments) {
             (x + 1) * ((x + 2) * ((x + 3) * ((x + 4) * (x + 5)))));
   EXPECT_EQ(EvaluateFormula("1/((X-1)*((X+2)*(X-3)))", k, x), 1 / ((x - 1) * ((x + 2) * (x - 3))));
   EXPECT_EQ(EvaluateFormula("(K-X)*((K+X)*(K*X-(X+K)))", k, x), (k - x) * ((k + x) * (k * x - (x + k))));
+  EXPECT_EQ(EvaluateFormula("X^3-X^4", k, x), x * (x * x) - (x * x) * (x * x));
+  // Constants keep all their extended digits, within the double range and beyond it.
+  EXPECT_EQ(EvaluateFormula("(X+0.1)*(X-PI)/(K-0.3)", k, x), (x + 0.1L) * (x - 3.1415926535897932384626L) / (k - 0.3L));
+  EXPECT_EQ(EvaluateFormula("X*1E400-(X+1E-4000)/(K-1E-320)", k, x), x * 1e400L - (x + 1e-4000L) / (k - 1e-320L));
 }
 
 TEST_F(FormulaLimits, ManyPointsReportUndefinedPointsAndTheError) {
