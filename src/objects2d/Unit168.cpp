@@ -58,9 +58,9 @@ constexpr int kCheckBoxWidth = 18;
 constexpr int kRowExtent = 1500;
 
 // Paints a row of the object lists from the key in the same row of Lb_Ident.
-class ObjectRowDelegate : public QStyledItemDelegate {
+class OperationRowDelegate : public QStyledItemDelegate {
  public:
-  ObjectRowDelegate(QListWidget* keys, ListRowVariant variant, bool checks, QObject* parent)
+  OperationRowDelegate(QListWidget* keys, ListRowVariant variant, bool checks, QObject* parent)
       : QStyledItemDelegate(parent), keys_(keys), variant_(variant), checks_(checks) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -144,11 +144,11 @@ TForm168::TForm168(QWidget* parent) : QWidget(parent) {
   Lb_Ident->hide();
   Lb_Objekte = new QListWidget(GroupBox1);
   Lb_Objekte->setObjectName(QStringLiteral("Lb_Objekte"));
-  Lb_Objekte->setItemDelegate(new ObjectRowDelegate(Lb_Ident, ListRowVariant::A, false, Lb_Objekte));
+  Lb_Objekte->setItemDelegate(new OperationRowDelegate(Lb_Ident, ListRowVariant::A, false, Lb_Objekte));
   Lb_Objekte->hide();  // covered by the check list
   CheckLb_Objekte = new QListWidget(GroupBox1);
   CheckLb_Objekte->setObjectName(QStringLiteral("CheckLb_Objekte"));
-  CheckLb_Objekte->setItemDelegate(new ObjectRowDelegate(Lb_Ident, ListRowVariant::B, true, CheckLb_Objekte));
+  CheckLb_Objekte->setItemDelegate(new OperationRowDelegate(Lb_Ident, ListRowVariant::B, true, CheckLb_Objekte));
   CheckLb_Objekte->setFixedSize(689, 225);
   CheckLb_Objekte->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   objects->addWidget(CheckLb_Objekte);
