@@ -171,7 +171,10 @@ TEST_F(FormulaLimits, ManyPointsAgreeForDeepStacksAndExtremeArguments) {
   const std::vector<Extended> special = {0, -0.0L, 1, -1, 2, -2, 3, 0.5L, 1e-300L, -1e300L, 1e400L, -1e400L,
                                          1e-1500L, 1e-4940L, 1e4000L, 710, -745, 1.5707963267948966192L,
                                          3.1415926535897932385L, 90, 180, -270, kInfinity, -kInfinity,
-                                         std::numeric_limits<Extended>::quiet_NaN()};
+                                         std::numeric_limits<Extended>::quiet_NaN(),
+                                         // next to the poles of the tangent, huge angles, double denormals
+                                         1.5707963267948966L, -4.7123889803846898577L, 89.999999999L, 1e9L,
+                                         -1e10L, 1e-310L, -1e-310L, 0.75L};
   std::vector<Extended> xs;
   for (int i = 0; i < 3; ++i) xs.insert(xs.end(), special.begin(), special.end());
   xs.push_back(1.0000000000000000001L);  // an odd count over more than one block
@@ -185,6 +188,10 @@ TEST_F(FormulaLimits, ManyPointsAgreeForDeepStacksAndExtremeArguments) {
                         "SQRT(X)*(LN(X)+(1/X+(LG(X)*LD(X))))", "SIN(X*(X+(X*(X+1))))/(COS(X)-(X-1))",
                         "X*SIN(X)+COS(2*X)*(X+K)-SIN(K*X)", "E^(X/2)-E^(-X)*COS(X)",
                         "SGN(X)+ARCTAN(X)", "SGN(X)*2-ARCTAN(X)/3",
+                        // logarithms and tangents two points at a time
+                        "LN(X)-LG(-X)*(LD(X*X)+X)", "LN(X*1E-4000)+LG(X/1E-20)-LD(X^2+1)", "LN(X^2+1)",
+                        "LG(ABS(X)+1)*X", "TAN(X/4)", "TAN(X)+COT(X/2)*(SEC(X)-CSC(X*3))",
+                        "TAN(X*1E20)-(TAN(X+PI/2)+SEC(X*4))*X",
                         // constants of two doubles, and constants beyond the double range
                         "(X+0.1)*(X-PI)/(K-1/3)+E^(X*0.7)", "X*1E400-(X+1E-4000)/(K-1E-320)+SIN(X*1E-330)"}) {
     for (const std::uint8_t mode : {std::uint8_t(0), std::uint8_t(1)}) {
