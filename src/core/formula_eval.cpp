@@ -292,7 +292,7 @@ struct Program {
   bool valid = false;
   bool blank = false;  // an empty or blank text: its value is 0 without an error
   bool runs[3] = {false, false, false};  // per FormulaVariant: valid, not blank and within its token limit
-  bool kernelPairs = false;  // RunTwo runs the function kernels and exponentials of two points together
+  bool kernelPairs = false;  // RunTwo runs the sines, cosines and exponentials of two points together
   bool splitConstants = true;  // every constant of the code splits into two doubles (Instr::split)
   int maxStretchTokens = 0;
   int openBrackets = 0;
@@ -752,24 +752,25 @@ void CompileInto(const QString& text, Program& p) {
     in.split = SplitExtended(in.c, in.cHigh, in.cLow);
     if (!in.split) p.splitConstants = false;
   }
-  // Sines and cosines that make up half the steps or more run faster one step over a block of points
-  // (their kernels two points at a time); the rest runs two points per decoded step, with the
-  // function kernels two points wide where the program has any.
-  int sinesAndCosines = 0, others = 0, kernels = 0;
+  // Logarithms, tangents and their kin, and sines and cosines that make up half the steps or more,
+  // run faster one step over a block of points (their kernels two points at a time); the rest runs
+  // two points per decoded step.
+  int sinesAndCosines = 0, others = 0, exponentials = 0;
+  bool laneKernel = false;
   for (const Instr& in : p.code) {
     const Op op = BaseOp(in.op);
     const bool function = op == Op::Func || op == Op::LoadXFunc;
-    if (op == Op::Exp) ++kernels;
+    if (op == Op::Exp) ++exponentials;
     if (function && (in.fn == Fn::Sin || in.fn == Fn::Cos)) ++sinesAndCosines;
     else ++others;
-    if (function && ((in.fn >= Fn::Sin && in.fn <= Fn::Csc) || in.fn == Fn::Ln || in.fn == Fn::Ld || in.fn == Fn::Lg))
-      ++kernels;
+    if (function && ((in.fn >= Fn::Tan && in.fn <= Fn::Csc) || in.fn == Fn::Ln || in.fn == Fn::Ld || in.fn == Fn::Lg))
+      laneKernel = true;
   }
-  if (sinesAndCosines > 0 && sinesAndCosines >= others) {
+  if (laneKernel || (sinesAndCosines > 0 && sinesAndCosines >= others)) {
     p.laneCode = p.code;
     for (Instr& in : p.laneCode) in.op = LaneOp(in.op);
   }
-  p.kernelPairs = p.laneCode.empty() && kernels > 0;
+  p.kernelPairs = p.laneCode.empty() && (sinesAndCosines > 0 || exponentials > 0);
   p.valid = true;
 }
 
@@ -916,84 +917,6 @@ template <bool Split>
                             DoublePowerOfTwo(static_cast<int>(WholeToInt(kb))));
 }
 
-// LN, LD or LG (F) of two values at once, each as ApplyFn gives it: where both lie in the kernel's
-// range, the kernel runs on both in one pair of doubles.
-template <Fn F>
-[[gnu::always_inline]] inline void LogTwo(Extended& a, Extended& b) {
-  using namespace fastmath::detail;
-  double fa, fb;
-  int ea, eb;
-  if (!ReduceLog(a, fa, ea) || !ReduceLog(b, fb, eb)) {
-    a = ApplyFn<F>(a);
-    b = ApplyFn<F>(b);
-    return;
-  }
-  const __m128d l = fastmath::detail::KernelLog1p(_mm_set_pd(fb, fa));
-  a = FinishLog(_mm_cvtsd_f64(l), ea);
-  b = FinishLog(_mm_cvtsd_f64(_mm_unpackhi_pd(l, l)), eb);
-  if constexpr (F == Fn::Ld) {
-    a *= Joined(kLog2EPair);
-    b *= Joined(kLog2EPair);
-  } else if constexpr (F == Fn::Lg) {
-    a *= Joined(kLog10EPair);
-    b *= Joined(kLog10EPair);
-  }
-}
-
-// TAN, COT, SEC or CSC (F) of two values at once, each as ApplyFn gives it: in radians, where both
-// angles lie in the kernels' range, the sine and cosine kernels run on both in one pair of doubles.
-template <Fn F>
-[[gnu::always_inline]] inline void TrigTwo(Extended& a, Extended& b) {
-  using namespace fastmath::detail;
-  if (!RadianMode || !(std::fabs(a) <= kTrigLimit) || !(std::fabs(b) <= kTrigLimit) ||
-      (F == Fn::Tan && (a == 0 || b == 0))) {
-    a = ApplyFn<F>(a);
-    b = ApplyFn<F>(b);
-    return;
-  }
-  unsigned qa, qb;
-  const double ra = ReduceHalfPi(a, qa);
-  // Each reduction loads the constants anew rather than keep them, which would cost extended stores.
-  asm volatile("" ::: "memory");
-  const double rb = ReduceHalfPi(b, qb);
-  const __m128d r = _mm_set_pd(rb, ra);
-  const __m128d s = KernelSin(r), c = KernelCos(r);
-  const double sv[2] = {_mm_cvtsd_f64(s), _mm_cvtsd_f64(_mm_unpackhi_pd(s, s))};
-  const double cv[2] = {_mm_cvtsd_f64(c), _mm_cvtsd_f64(_mm_unpackhi_pd(c, c))};
-  const unsigned q[2] = {qa, qb};
-  Extended v[2];
-  for (int i = 0; i < 2; ++i) {
-    Extended sn, cs;
-    switch (q[i]) {
-      case 0: sn = sv[i]; cs = cv[i]; break;
-      case 1: sn = cv[i]; cs = -sv[i]; break;
-      case 2: sn = -sv[i]; cs = -cv[i]; break;
-      default: sn = -cv[i]; cs = sv[i]; break;
-    }
-    if constexpr (F == Fn::Tan) v[i] = cs == 0 ? kError : sn / cs;
-    else if constexpr (F == Fn::Cot) v[i] = sn == 0 ? kError : cs / sn;
-    else if constexpr (F == Fn::Sec) v[i] = cs == 0 ? kError : 1.0L / cs;
-    else v[i] = sn == 0 ? kError : 1.0L / sn;
-  }
-  a = v[0];
-  b = v[1];
-}
-
-// A function of two values at once, with the two-wide kernels where there are any.
-[[gnu::always_inline]] inline void FunctionTwo(Fn fn, Extended& a, Extended& b) {
-  switch (fn) {
-    case Fn::Sin: case Fn::Cos: SinCosTwo(fn, a, b); return;
-    case Fn::Ln: LogTwo<Fn::Ln>(a, b); return;
-    case Fn::Ld: LogTwo<Fn::Ld>(a, b); return;
-    case Fn::Lg: LogTwo<Fn::Lg>(a, b); return;
-    case Fn::Tan: TrigTwo<Fn::Tan>(a, b); return;
-    case Fn::Cot: TrigTwo<Fn::Cot>(a, b); return;
-    case Fn::Sec: TrigTwo<Fn::Sec>(a, b); return;
-    case Fn::Csc: TrigTwo<Fn::Csc>(a, b); return;
-    default: a = ApplyFunction(fn, a); b = ApplyFunction(fn, b); return;
-  }
-}
-
 // Runs a program for two points at once, each step decoded once for both; false when either point
 // is undefined (the caller then runs each point on its own). The stack below the registers holds
 // the two points' values side by side.
@@ -1027,7 +950,7 @@ template <bool KernelPairs>
 #define KV_STEP(OP, BODY) case Op::OP: KV_LANES(BODY) break;
   // The functions take both points at once, so that the sine and cosine kernels run two points wide.
 #define KV_FUNCTION_TWO(A, B)                                                                           \
-  if (KernelPairs) FunctionTwo(in.fn, A, B);                                                            \
+  if (KernelPairs && (in.fn == Fn::Sin || in.fn == Fn::Cos)) SinCosTwo(in.fn, A, B);                    \
   else A = ApplyFunction(in.fn, A), B = ApplyFunction(in.fn, B);
 #define KV_FPUSH(OP, BODY)                                                                              \
   case Op::OP: CHECK(x0); CHECK(x1); top0 = x0; top1 = x1; KV_FUNCTION_TWO(top0, top1) break;          \
