@@ -27,6 +27,7 @@
 #include "shell/demonstration_commands.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
+#include "support/construction_window.h"
 #include "support/program_folder.h"
 
 namespace kv {
@@ -62,16 +63,10 @@ QByteArray WithoutGripPixels(const QByteArray& bytes) {
   return BuildObjectFile(content.header, content.stores, content.keys).value_or(bytes);
 }
 
-class ConstructionWindowTest : public testing_support::ProgramFolderTest {
+class ConstructionWindowTest : public testing_support::ConstructionWindowFixture {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    GraphSteps() = {};
-    GraphBackColor = clWhite;
-    BindGraphWindowState();
-    InstallGraphWindowModules();
-    InstallObjectModules();
+    ConstructionWindowFixture::SetUp();
     oldDialog_ = SetGraphFileDialogHook([this](const FileDialogRow& row, const QString&, int*) {
       titles_ << row.title;
       return names_.isEmpty() ? QString() : names_.takeFirst();
@@ -79,10 +74,7 @@ class ConstructionWindowTest : public testing_support::ProgramFolderTest {
   }
   void TearDown() override {
     SetGraphFileDialogHook(std::move(oldDialog_));
-    if (Form2) delete Form2.data();
-    GraphSteps() = {};
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
+    ConstructionWindowFixture::TearDown();
   }
 
   QString Put(const QString& name, const QByteArray& bytes) {
@@ -91,25 +83,6 @@ class ConstructionWindowTest : public testing_support::ProgramFolderTest {
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     return path;
-  }
-
-  // Runs the main menu's command and `during` while the graph window is shown.
-  void RunConstruction(const char* handler, const char* sender, const std::function<void(TForm2&)>& during) {
-    bool ran = false;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data() || ran) return;
-      ran = true;
-      during(*Form2);
-    });
-    ASSERT_TRUE(RunDemonstrationCommand(QString::fromLatin1(handler), QString::fromLatin1(sender)));
-    EXPECT_TRUE(ran);
-  }
-
-  static void Trigger(TForm2& window, const char* item) {
-    QAction* action = window.Item(QString::fromLatin1(item));
-    ASSERT_NE(action, nullptr) << item;
-    ASSERT_TRUE(action->isEnabled()) << item;
-    action->trigger();
   }
 
   QStringList names_;

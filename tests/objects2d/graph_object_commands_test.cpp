@@ -32,6 +32,7 @@
 #include "shell/demonstration_commands.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
+#include "support/construction_window.h"
 #include "support/program_folder.h"
 
 namespace kv {
@@ -52,48 +53,25 @@ QWidget* TranslateCheckedObjects() {
   return nullptr;
 }
 
-class ObjectOperationCommandsWindowTest : public testing_support::ProgramFolderTest {
+class ObjectOperationCommandsWindowTest : public testing_support::ConstructionWindowFixture {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    GraphSteps() = {};
-    GraphBackColor = clWhite;
-    BindGraphWindowState();
-    InstallGraphWindowModules();
-    InstallObjectModules();
+    ConstructionWindowFixture::SetUp();
     oldDialog_ = SetGraphFileDialogHook([this](const FileDialogRow&, const QString&, int*) {
       return names_.isEmpty() ? QString() : names_.takeFirst();
     });
   }
   void TearDown() override {
     SetGraphFileDialogHook(std::move(oldDialog_));
-    if (Form2) delete Form2.data();
-    GraphSteps() = {};
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
+    ConstructionWindowFixture::TearDown();
   }
 
   // Runs a construction; `during` acts in the graph window, `modal` on the windows it opens.
   void Construction(const char* handler, const char* sender, const std::function<void(TForm2&)>& during) {
     MessageRecorder messages(MrNo);  // closing a changed construction asks whether to save it
-    bool ran = false;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w == Form2.data() && !ran) {
-        ran = true;
-        during(*Form2);
-      } else if (modal_) {
-        modal_(w);
-      }
+    RunConstruction(handler, sender, during, [this](QWidget* w) {
+      if (modal_) modal_(w);
     });
-    ASSERT_TRUE(RunDemonstrationCommand(QString::fromLatin1(handler), QString::fromLatin1(sender)));
-    EXPECT_TRUE(ran);
-  }
-  static void Trigger(TForm2& window, const char* item) {
-    QAction* action = window.Item(QString::fromLatin1(item));
-    ASSERT_NE(action, nullptr) << item;
-    ASSERT_TRUE(action->isEnabled()) << item;
-    action->trigger();
   }
 
   std::function<void(QWidget*)> modal_;

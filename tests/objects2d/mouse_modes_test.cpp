@@ -29,6 +29,7 @@
 #include "objects2d/object_state.h"
 #include "shell/demonstration_commands.h"
 #include "support/modal_hook.h"
+#include "support/construction_window.h"
 #include "support/program_folder.h"
 
 namespace kv {
@@ -188,34 +189,12 @@ TEST_F(MouseStepsTest, TheMiddleButtonOnlyEndsAGripDrag) {
   EXPECT_EQ(CurrentView(), (ViewEdges{-10, 10, -10, 10}));
 }
 
-class MouseWindowTest : public testing_support::ProgramFolderTest {
+class MouseWindowTest : public testing_support::ConstructionWindowFixture {
  protected:
-  void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    GraphSteps() = {};
-    GraphBackColor = clWhite;
-    BindGraphWindowState();
-    InstallGraphWindowModules();
-    InstallObjectModules();
-  }
-  void TearDown() override {
-    if (Form2) delete Form2.data();
-    GraphSteps() = {};
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
-  }
 
   // "Construction with objects > Example 1", and `during` while its graph window is shown.
-  void RunExample(const std::function<void(TForm2&)>& during) {
-    bool ran = false;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data() || ran) return;
-      ran = true;
-      during(*Form2);
-    });
-    ASSERT_TRUE(RunDemonstrationCommand(QStringLiteral("Beispiel11Click"), QStringLiteral("Beispiel11")));
-    EXPECT_TRUE(ran);
+  static void RunExample(const std::function<void(TForm2&)>& during) {
+    RunConstruction("Beispiel11Click", "Beispiel11", during);
   }
 
   // The paint-box position of a circle's centre grip.

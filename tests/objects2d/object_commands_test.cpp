@@ -31,6 +31,7 @@
 #include "shell/demonstration_commands.h"
 #include "support/message_recorder.h"
 #include "support/object_dialog_driver.h"
+#include "support/construction_window.h"
 #include "support/program_folder.h"
 
 namespace kv {
@@ -53,48 +54,19 @@ QPoint ScreenPoint(double x, double y) {
   return {int(std::nearbyint(ObjectPainter::Sx(x))), int(std::nearbyint(ObjectPainter::Sy(y)))};
 }
 
-class ObjectCommandsTest : public testing_support::ProgramFolderTest {
+class ObjectCommandsTest : public testing_support::ConstructionWindowFixture {
  protected:
-  void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    GraphSteps() = {};
-    GraphBackColor = clWhite;
-    BindGraphWindowState();
-    InstallGraphWindowModules();
-    InstallObjectModules();
-  }
-  void TearDown() override {
-    if (Form2) delete Form2.data();
-    GraphSteps() = {};
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
-  }
 
   // Opens "Construction with objects", runs `during` in it and `onDialog` in each object dialog.
   void RunConstruction(const std::function<void(TForm2&)>& during,
                        const std::function<void(ObjectDialog&)>& onDialog) {
-    bool ran = false;
-    const ModalShowHook old = SetModalShowHook([&](QWidget* w) {
+    ConstructionWindowFixture::RunConstruction("Beispiel11Click", "Konstruktion1", during, [&](QWidget* w) {
       if (auto* dialog = qobject_cast<ObjectDialog*>(w)) {
         QPointer<ObjectDialog> guard(dialog);
         onDialog(*dialog);
         dialogStillOpen_ = guard && guard->isVisible();
-      } else if (w == Form2.data() && !ran) {
-        ran = true;
-        during(*Form2);
       }
     });
-    EXPECT_TRUE(RunDemonstrationCommand("Beispiel11Click", "Konstruktion1"));
-    SetModalShowHook(old);
-    EXPECT_TRUE(ran);
-  }
-
-  static void Trigger(TForm2& window, const char* item) {
-    QAction* action = window.Item(QString::fromLatin1(item));
-    ASSERT_NE(action, nullptr) << item;
-    ASSERT_TRUE(action->isEnabled()) << item;
-    action->trigger();
   }
 
   bool dialogStillOpen_ = false;

@@ -23,6 +23,7 @@
 #include "shell/demonstration_commands.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
+#include "support/construction_window.h"
 #include "support/program_folder.h"
 
 namespace kv {
@@ -35,47 +36,17 @@ int ObjectCommandsRedPixels(const QImage& image) {
   return n;
 }
 
-class ObjectCommandsWindowTest : public testing_support::ProgramFolderTest {
+class ObjectCommandsWindowTest : public testing_support::ConstructionWindowFixture {
  protected:
-  void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    GraphSteps() = {};
-    GraphBackColor = clWhite;
-    BindGraphWindowState();
-    InstallGraphWindowModules();
-    InstallObjectModules();
-  }
-  void TearDown() override {
-    if (Form2) delete Form2.data();
-    GraphSteps() = {};
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
-  }
 
   // Opens the first example construction and runs `during` while the graph window is shown; `listing`
   // acts on each listing window opened meanwhile.
   void RunExample(const std::function<void(TForm2&)>& during) {
-    bool ran = false;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (auto* form = dynamic_cast<TForm157*>(w)) {
-        if (listing) listing(*form);
-        return;
-      }
-      if (w != Form2.data() || ran) return;
-      ran = true;
-      during(*Form2);
-    });
     testing_support::MessageRecorder messages;
-    ASSERT_TRUE(RunDemonstrationCommand(QStringLiteral("Beispiel11Click"), QStringLiteral("Beispiel11")));
-    EXPECT_TRUE(ran);
-  }
-
-  static void Trigger(TForm2& window, const char* item) {
-    QAction* action = window.Item(QString::fromLatin1(item));
-    ASSERT_NE(action, nullptr) << item;
-    ASSERT_TRUE(action->isEnabled()) << item;
-    action->trigger();
+    RunConstruction("Beispiel11Click", "Beispiel11", during, [this](QWidget* w) {
+      auto* form = dynamic_cast<TForm157*>(w);
+      if (form && listing) listing(*form);
+    });
   }
   static int Hidden(const QString& key) {
     Kind kind;

@@ -22,6 +22,7 @@
 #include "shell/demonstration_commands.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
+#include "support/construction_window.h"
 #include "support/program_folder.h"
 #include "support/qt_print.h"
 
@@ -30,33 +31,12 @@ namespace {
 
 using testing_support::MessageRecorder;
 
-class ObjectDragWindowTest : public testing_support::ProgramFolderTest {
+class ObjectDragWindowTest : public testing_support::ConstructionWindowFixture {
  protected:
-  void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    GraphSteps() = {};
-    BindGraphWindowState();
-    InstallGraphWindowModules();
-    InstallObjectModules();
-  }
-  void TearDown() override {
-    if (Form2) delete Form2.data();
-    GraphSteps() = {};
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
-  }
 
   // "Construction with objects > Example 1", with `during` run while the window is shown.
-  void OpenFirstExample(const std::function<void(TForm2&)>& during) {
-    bool ran = false;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data() || ran) return;
-      ran = true;
-      during(*Form2);
-    });
-    ASSERT_TRUE(RunDemonstrationCommand(QStringLiteral("Beispiel11Click"), QStringLiteral("Beispiel11")));
-    EXPECT_TRUE(ran);
+  static void OpenFirstExample(const std::function<void(TForm2&)>& during) {
+    RunConstruction("Beispiel11Click", "Beispiel11", during);
   }
 
   static void Send(QWidget* box, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {

@@ -36,6 +36,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/object_dialog_driver.h"
+#include "support/construction_window.h"
 #include "support/program_folder.h"
 
 namespace kv {
@@ -47,33 +48,12 @@ using testing_support::ScopedFileDialogHook;
 using testing_support::TriggerItem;
 using testing_support::TypeInto;
 
-class ObjectPopupTest : public testing_support::ProgramFolderTest {
+class ObjectPopupTest : public testing_support::ConstructionWindowFixture {
  protected:
-  void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    GraphSteps() = {};
-    BindGraphWindowState();
-    InstallGraphWindowModules();
-    InstallObjectModules();
-  }
-  void TearDown() override {
-    if (Form2) delete Form2.data();
-    GraphSteps() = {};
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
-  }
 
   void RunConstruction(const std::function<void(TForm2&)>& during) {
-    bool ran = false;
     testing_support::MessageRecorder messages(MrNo);  // no saving when the window closes
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data() || ran) return;
-      ran = true;
-      during(*Form2);
-    });
-    ASSERT_TRUE(RunDemonstrationCommand("Beispiel11Click", "Konstruktion1"));
-    EXPECT_TRUE(ran);
+    ConstructionWindowFixture::RunConstruction("Beispiel11Click", "Konstruktion1", during);
   }
 
   // A circle of radius 1 with its grips, as its dialog leaves it.

@@ -17,38 +17,21 @@
 #include "objects2d/object_modules.h"
 #include "shell/demonstration_commands.h"
 #include "support/modal_hook.h"
+#include "support/construction_window.h"
 #include "support/program_folder.h"
 
 namespace kv {
 namespace {
 
-class ObjectToolboxTest : public testing_support::ProgramFolderTest {
+class ObjectToolboxTest : public testing_support::ConstructionWindowFixture {
  protected:
-  void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    GraphSteps() = {};
-    BindGraphWindowState();
-    InstallGraphWindowModules();
-    InstallObjectModules();
-  }
   void TearDown() override {
     if (Form249) delete Form249.data();
-    if (Form2) delete Form2.data();
-    GraphSteps() = {};
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
+    ConstructionWindowFixture::TearDown();
   }
 
   void RunConstruction(const std::function<void(TForm2&)>& during) {
-    bool ran = false;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data() || ran) return;
-      ran = true;
-      during(*Form2);
-    });
-    ASSERT_TRUE(RunDemonstrationCommand("Beispiel11Click", "Konstruktion1"));
-    EXPECT_TRUE(ran);
+    ConstructionWindowFixture::RunConstruction("Beispiel11Click", "Konstruktion1", during);
   }
 };
 
