@@ -1,6 +1,7 @@
 // Formula evaluation: a formula text is compiled once into a small stack program, kept in a cache of
 // recent texts, and run for each pair of values (K, X).
 #include <QString>
+#include <climits>
 #include <cmath>
 #include <charconv>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "core/decimal_separator.h"
 #include "core/fast_math.h"
 #include "core/formula.h"
+#include "core/formula_native.h"
 #include "core/numeric.h"
 
 namespace kv {
@@ -303,6 +305,10 @@ struct Program {
   // values per level): the code in the forms of LaneOp.
   std::vector<Instr> laneCode;
   mutable std::vector<Extended> laneStack;
+  // The arithmetic stretches of laneCode as machine code: at each step where a stretch starts, its
+  // number in `native`, or -1 where the step loops run it.
+  std::unique_ptr<native::Code> native;
+  std::vector<int> nativeStretch;
 };
 
 constexpr size_t kMaxFormulaLength = 1000000;
@@ -733,6 +739,8 @@ class Compiler {
 
 int TokenLimit(FormulaVariant variant) { return variant == FormulaVariant::Long ? 4999 : 99; }
 
+void BuildNativeStretches(Program& p);
+
 // The compiled form of a text into p; p stays invalid when the text is no formula.
 void CompileInto(const QString& text, Program& p) {
   if (text.size() > qsizetype(kMaxFormulaLength)) return;
@@ -752,6 +760,10 @@ void CompileInto(const QString& text, Program& p) {
     in.split = SplitExtended(in.c, in.cHigh, in.cLow);
     if (!in.split) p.splitConstants = false;
   }
+  // The constants as the single calls load them: from two doubles, the sum is the same value, except
+  // that -0 comes back as +0.
+  if (p.splitConstants)
+    for (Instr& in : p.code) in.c = static_cast<Extended>(in.cHigh) + static_cast<Extended>(in.cLow);
   // Logarithms, tangents and their kin, and sines and cosines that make up half the steps or more,
   // run faster one step over a block of points (their kernels two points at a time); the rest runs
   // two points per decoded step.
@@ -766,9 +778,13 @@ void CompileInto(const QString& text, Program& p) {
     if (function && ((in.fn >= Fn::Tan && in.fn <= Fn::Csc) || in.fn == Fn::Ln || in.fn == Fn::Ld || in.fn == Fn::Lg))
       laneKernel = true;
   }
-  if (laneKernel || (sinesAndCosines > 0 && sinesAndCosines >= others)) {
-    p.laneCode = p.code;
-    for (Instr& in : p.laneCode) in.op = LaneOp(in.op);
+  // Where the arithmetic stretches become machine code, every formula runs block-wise.
+  p.laneCode = p.code;
+  for (Instr& in : p.laneCode) in.op = LaneOp(in.op);
+  BuildNativeStretches(p);
+  if (!p.native && !laneKernel && !(sinesAndCosines > 0 && sinesAndCosines >= others)) {
+    p.laneCode.clear();
+    p.laneCode.shrink_to_fit();
   }
   p.kernelPairs = p.laneCode.empty() && (sinesAndCosines > 0 || exponentials > 0);
   p.valid = true;
@@ -999,6 +1015,7 @@ template <bool KernelPairs>
 // time. The arithmetic of every point is that of Run, step by step; bad[i] is set where Run would
 // have stopped.
 constexpr int kLanes = 64;
+static_assert(sizeof(Extended) == 16, "the machine code steps through values 16 bytes apart");
 
 // out[i] = fn(in[i]) over the points, one loop per function; a non-finite operand marks the point.
 // A trigonometric function from the sine and cosine of its angle, as ApplyFn computes it.
@@ -1093,6 +1110,31 @@ void LogLanes(const Extended* in, Extended* out, std::uint8_t* bad, int n) {
     else if constexpr (F == Fn::Ld) out[i] = ln * fastmath::detail::Joined(fastmath::detail::kLog2EPair);
     else out[i] = ln * fastmath::detail::Joined(fastmath::detail::kLog10EPair);
   }
+}
+
+// e^v over the points: every reduction first, then the kernel two points at a time, then the
+// scaling. The values are those of fastmath::Exp.
+void ExpLanes(Extended* values, std::uint8_t* bad, int n) {
+  using namespace fastmath::detail;
+  alignas(16) double r[kLanes], e[kLanes];
+  int scale[kLanes];  // the power of two; INT_MIN: the point is done
+  for (int i = 0; i < n; ++i) {
+    const Extended v = values[i];
+    if (std::fabs(v) <= 700.0L) {
+      const Extended k = NearestWhole(v * Joined(kLog2EPair));
+      r[i] = static_cast<double>((v - k * static_cast<Extended>(kLn2HiDouble)) - k * Joined(kLn2LoPair));
+      scale[i] = static_cast<int>(WholeToInt(k));
+      continue;
+    }
+    r[i] = 0;
+    scale[i] = INT_MIN;
+    if (!Finite(v)) bad[i] = 1;
+    else values[i] = std::exp(v);
+  }
+  if (n & 1) r[n] = 0;
+  for (int i = 0; i < n; i += 2) _mm_store_pd(e + i, KernelExp(_mm_load_pd(r + i)));
+  for (int i = 0; i < n; ++i)
+    if (scale[i] != INT_MIN) values[i] = static_cast<Extended>(e[i] * DoublePowerOfTwo(scale[i]));
 }
 
 template <Fn F>
@@ -1225,6 +1267,82 @@ inline int StackChange(Op op) {
   }
 }
 
+// The machine-code form of a lane step, where it has one.
+bool NativeStepOf(const Instr& in, native::StepOf& s) {
+  using native::Step;
+  auto function = [&](Step abs, Step sqr, Step sqrt) {
+    if (in.fn == Fn::Abs) s.step = abs;
+    else if (in.fn == Fn::Sqr) s.step = sqr;
+    else if (in.fn == Fn::Sqrt) s.step = sqrt;
+    else return false;
+    return true;
+  };
+  s.n = in.n;
+  s.c = in.c;
+  switch (in.op) {
+    case Op::LoadC: case Op::LoadC1: s.step = Step::LoadC; return true;
+    case Op::LoadX: case Op::LoadX1: s.step = Step::LoadX; return true;
+    case Op::LoadK: case Op::LoadK1: s.step = Step::LoadK; return true;
+    case Op::Neg: s.step = Step::Neg; return true;
+    case Op::Add: s.step = Step::Add; return true;
+    case Op::Sub: s.step = Step::Sub; return true;
+    case Op::Mul: s.step = Step::Mul; return true;
+    case Op::Div: s.step = Step::Div; return true;
+    case Op::AddC: s.step = Step::AddC; return true;
+    case Op::SubC: s.step = Step::SubC; return true;
+    case Op::MulC: s.step = Step::MulC; return true;
+    case Op::DivC: s.step = Step::DivC; return true;
+    case Op::RSubC: s.step = Step::RSubC; return true;
+    case Op::RDivC: s.step = Step::RDivC; return true;
+    case Op::AddX: s.step = Step::AddX; return true;
+    case Op::SubX: s.step = Step::SubX; return true;
+    case Op::MulX: s.step = Step::MulX; return true;
+    case Op::DivX: s.step = Step::DivX; return true;
+    case Op::RSubX: s.step = Step::RSubX; return true;
+    case Op::RDivX: s.step = Step::RDivX; return true;
+    case Op::PowInt: s.step = Step::PowInt; return true;
+    case Op::LoadXPowInt: case Op::LoadXPowInt1: s.step = Step::LoadXPowInt; return true;
+    case Op::PowHalf: s.step = Step::PowHalf; return true;
+    case Op::Func: return function(Step::Abs, Step::Sqr, Step::Sqrt);
+    case Op::LoadXFunc: case Op::LoadXFunc1: return function(Step::LoadXAbs, Step::LoadXSqr, Step::LoadXSqrt);
+    default: return false;
+  }
+}
+
+// The stretches RunLanes hands to RunSegment, as machine code where every step has a native form.
+void BuildNativeStretches(Program& p) {
+  auto code = std::make_unique<native::Code>(kLanes);
+  std::vector<int> stretch(p.laneCode.size(), -1);
+  std::vector<native::StepOf> steps;
+  bool any = false;
+  int sp = 0;
+  for (size_t j = 0; j < p.laneCode.size();) {
+    if (InSegment(p.laneCode[j])) {
+      size_t e = j + 1;
+      while (e < p.laneCode.size() && InSegment(p.laneCode[e])) ++e;
+      if (e - j >= 2) {
+        steps.clear();
+        bool ok = true;
+        for (size_t i = j; i < e && ok; ++i) {
+          native::StepOf s{native::Step::Neg};
+          ok = NativeStepOf(p.laneCode[i], s);
+          steps.push_back(s);
+        }
+        if (ok) {
+          stretch[j] = code->Add(steps, sp);
+          any |= stretch[j] >= 0;
+        }
+        for (; j < e; ++j) sp += StackChange(p.laneCode[j].op);
+        continue;
+      }
+    }
+    sp += StackChange(p.laneCode[j++].op);
+  }
+  if (!any || !code->Finish()) return;
+  p.native = std::move(code);
+  p.nativeStretch = std::move(stretch);
+}
+
 // K is k[0] for every point (kStride 0) or k[i] (kStride 1). Returns whether any point is undefined.
 bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* x, int n, Extended* out,
               std::uint8_t* bad) {
@@ -1243,7 +1361,11 @@ bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
       size_t e = j + 1;
       while (e < size && InSegment(code[e])) ++e;
       if (e - j >= 2) {
-        RunSegment(code + j, code + e, stack, sp, k, kStride, x, n, top, bad);
+        const int stretch = p.native ? p.nativeStretch[j] : -1;
+        if (stretch >= 0)
+          p.native->Run(stretch, native::Args{x, top, bad, stack, k, std::intptr_t(kStride) * 16, n});
+        else
+          RunSegment(code + j, code + e, stack, sp, k, kStride, x, n, top, bad);
         for (; j < e; ++j) sp += StackChange(code[j].op);
         continue;
       }
@@ -1345,10 +1467,7 @@ bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
         }
         break;
       case Op::Exp:
-        KV_LANES {
-          if (!Finite(top[i])) bad[i] = 1;
-          else top[i] = fastmath::Exp(top[i]);
-        }
+        ExpLanes(top, bad, n);
         break;
       case Op::Func:
         FunctionLanes(in.fn, top, top, bad, n);
@@ -1527,7 +1646,7 @@ bool EvaluateMany(const QString& formula, const Extended* ks, int kStride, std::
     return !FormulaError;
   }
   bool any = false;
-  if (!p->splitConstants) {
+  if (!p->splitConstants && p->laneCode.empty()) {
     // Constants beyond the double range, which RunTwo does not load: point by point.
     for (size_t i = 0; i < count; ++i) {
       const Extended k = ks[i * size_t(kStride)];

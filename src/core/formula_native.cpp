@@ -1,0 +1,391 @@
+// x87 machine code for the arithmetic stretches of compiled formulas (see formula_native.h).
+//
+// A stretch becomes one function `void f(const Args*)` that loops over the points. Per point, X (when
+// the stretch uses it) lies at the bottom of the register stack, the values the stretch pushes lie
+// above it, and the values that lay below the stretch's first top stay in the stack levels in memory.
+// The code is built once per formula in a writable block that is then made executable and read-only.
+#include "core/formula_native.h"
+
+#include <cmath>
+#include <cstring>
+
+#if defined(__x86_64__) && defined(__linux__)
+#include <sys/mman.h>
+#define KV_NATIVE_FORMULAS 1
+#else
+#define KV_NATIVE_FORMULAS 0
+#endif
+
+namespace kv::native {
+
+static_assert(offsetof(Args, x) == 0 && offsetof(Args, top) == 8 && offsetof(Args, bad) == 16 &&
+              offsetof(Args, stack) == 24 && offsetof(Args, k) == 32 && offsetof(Args, kStrideBytes) == 40 &&
+              offsetof(Args, count) == 48);
+
+namespace {
+
+constexpr size_t kMaxCodeBytes = 1 << 20;
+constexpr int kRegisters = 8;
+
+// Register use in the code: r8 = x, r9 = top, r10 = bad, rcx = stack, rdx = k, rsi = the stride of k,
+// rdi = the points left, r11b = whether a finiteness test failed, al = one test's outcome.
+constexpr std::uint8_t ModRm(int mod, int reg, int rm) { return std::uint8_t((mod << 6) | (reg << 3) | rm); }
+
+bool IsDouble(Extended c) {
+  const double d = static_cast<double>(c);
+  return std::isfinite(d) && static_cast<Extended>(d) == c;
+}
+
+class Emitter {
+ public:
+  Emitter(std::vector<std::uint8_t>& bytes, std::vector<Extended>& constants, int levelStride)
+      : b_(bytes), constants_(constants), levelBytes_(std::int64_t(levelStride) * 16) {}
+
+  struct Fixup {
+    size_t at, next, constant;
+  };
+  std::vector<Fixup> fixups;
+
+  bool Stretch(std::span<const StepOf> steps, int depth) {
+    bool usesX = false, checksX = false, checks = false;
+    for (const StepOf& s : steps) {
+      switch (s.step) {
+        case Step::LoadX: case Step::AddX: case Step::SubX: case Step::MulX: case Step::DivX: case Step::RSubX:
+          usesX = true;
+          break;
+        case Step::RDivX:
+          usesX = checks = true;
+          break;
+        case Step::LoadXPowInt: case Step::LoadXAbs: case Step::LoadXSqr: case Step::LoadXSqrt:
+          usesX = checksX = checks = true;
+          break;
+        case Step::Div: case Step::RDivC: case Step::PowInt: case Step::PowHalf: case Step::Abs: case Step::Sqr:
+        case Step::Sqrt:
+          checks = true;
+          break;
+        default:
+          break;
+      }
+    }
+    hasX_ = usesX;
+    depth_ = depth;
+    const bool fresh = depth == 0;
+    regs_ = fresh ? 0 : 1;
+
+    // Prologue: the arguments into registers; nothing to do for no points.
+    Put({0x4C, 0x8B, 0x07});        // mov r8, [rdi]
+    Put({0x4C, 0x8B, 0x4F, 0x08});  // mov r9, [rdi+8]
+    Put({0x4C, 0x8B, 0x57, 0x10});  // mov r10, [rdi+16]
+    Put({0x48, 0x8B, 0x4F, 0x18});  // mov rcx, [rdi+24]
+    Put({0x48, 0x8B, 0x57, 0x20});  // mov rdx, [rdi+32]
+    Put({0x48, 0x8B, 0x77, 0x28});  // mov rsi, [rdi+40]
+    Put({0x48, 0x8B, 0x7F, 0x30});  // mov rdi, [rdi+48]
+    Put({0x48, 0x85, 0xFF});        // test rdi, rdi
+    Put({0x0F, 0x8E});              // jle end
+    const size_t skip = b_.size();
+    Put32(0);
+    const size_t loop = b_.size();
+
+    if (checks) Put({0x45, 0x31, 0xDB});  // xor r11d, r11d
+    if (hasX_) {
+      Put({0x41, 0xDB, 0x28});  // fld tbyte [r8]
+      if (checksX && !Check()) return false;
+    }
+    if (!fresh) Put({0x41, 0xDB, 0x29});  // fld tbyte [r9]
+
+    for (const StepOf& s : steps)
+      if (!Emit(s)) return false;
+    if (regs_ < 1) return false;
+
+    // The top back into top[i], the values pushed below it into their levels, X off the stack.
+    Put({0x41, 0xDB, 0x39});  // fstp tbyte [r9]
+    for (int r = 1; r < regs_; ++r)
+      if (!Level(7, depth_ - r)) return false;  // fstp tbyte [rcx + level]
+    if (hasX_) Put({0xDD, 0xD8});                // fstp st(0)
+    if (checks) Put({0x45, 0x08, 0x1A});  // or byte [r10], r11b
+    Put({0x49, 0x83, 0xC0, 0x10});  // add r8, 16
+    Put({0x49, 0x83, 0xC1, 0x10});  // add r9, 16
+    Put({0x49, 0xFF, 0xC2});        // inc r10
+    Put({0x48, 0x83, 0xC1, 0x10});  // add rcx, 16
+    Put({0x48, 0x01, 0xF2});        // add rdx, rsi
+    Put({0x48, 0xFF, 0xCF});        // dec rdi
+    Put({0x0F, 0x85});              // jnz loop
+    Put32(std::int32_t(std::int64_t(loop) - std::int64_t(b_.size() + 4)));
+    Patch32(skip, std::int32_t(b_.size() - (skip + 4)));
+    Put({0xC3});  // ret
+    return b_.size() <= kMaxCodeBytes;
+  }
+
+ private:
+  void Put(std::initializer_list<std::uint8_t> bytes) { b_.insert(b_.end(), bytes); }
+  void Put32(std::int32_t v) {
+    std::uint8_t raw[4];
+    std::memcpy(raw, &v, 4);
+    b_.insert(b_.end(), raw, raw + 4);
+  }
+  void Patch32(size_t at, std::int32_t v) { std::memcpy(b_.data() + at, &v, 4); }
+
+  // Room for `more` values above those in the registers now.
+  bool Room(int more) const { return regs_ + (hasX_ ? 1 : 0) + more <= kRegisters; }
+
+  // An x87 instruction with a memory operand at a stack level: opcode DB, /reg, [rcx + disp32].
+  bool Level(int reg, int level) {
+    const std::int64_t disp = std::int64_t(level) * levelBytes_;
+    if (level < 0 || disp > INT32_MAX) return false;
+    Put({0xDB, ModRm(2, reg, 1)});
+    Put32(std::int32_t(disp));
+    return true;
+  }
+
+  // An instruction with a constant operand, addressed relative to the instruction's end.
+  void Constant(std::uint8_t opcode, int reg, Extended c) {
+    Put({opcode, ModRm(0, reg, 5)});
+    const size_t at = b_.size();
+    Put32(0);
+    fixups.push_back({at, b_.size(), constants_.size()});
+    constants_.push_back(c);
+  }
+  // Pushes the constant c.
+  void LoadConstant(Extended c) {
+    if (IsDouble(c)) Constant(0xDD, 0, c);  // fld qword
+    else Constant(0xDB, 5, c);              // fld tbyte
+  }
+
+  // Marks the point where st(0) is not finite: st(0) - st(0) is 0 exactly for finite values and NaN
+  // otherwise, and a NaN compares unordered with itself.
+  bool Check() {
+    if (!Room(1)) return false;
+    Put({0xD9, 0xC0});        // fld st(0)
+    Put({0xD8, 0xE0});        // fsub st(0), st(0)
+    Put({0xDF, 0xE8});        // fucomip st(0), st(0)
+    Put({0x0F, 0x9A, 0xC0});  // setp al
+    Put({0x41, 0x08, 0xC3});  // or r11b, al
+    return true;
+  }
+
+  bool Push() {
+    if (!Room(1)) return false;
+    ++regs_;
+    ++depth_;
+    return true;
+  }
+
+  // st(0) = st(0)^n as the whole power of the step loops: b * b for 2, 1 for 0, square and multiply
+  // from the lowest bit otherwise (with 1 / result for a negative n), and +0 for a zero base and n > 0,
+  // which adding +0 gives (it changes no other value).
+  bool WholePower(std::int32_t n) {
+    if (n == 2) {
+      Put({0xD8, 0xC8});  // fmul st(0), st(0)
+      return true;
+    }
+    if (n == 0) {
+      Put({0xDD, 0xD8, 0xD9, 0xE8});  // fstp st(0); fld1
+      return true;
+    }
+    if (n == 4) {
+      Put({0xD8, 0xC8, 0xD8, 0xC8});  // the square squared
+      return true;
+    }
+    if (!Room(1)) return false;
+    if (n == 3) {
+      Put({0xD9, 0xC0, 0xD8, 0xC8, 0xDE, 0xC9});  // fld st(0); fmul st(0), st(0); fmulp: b * (b * b)
+    } else {
+      // st(0) is the running square, st(1) the result once the first bit has set it.
+      std::uint32_t m = n < 0 ? std::uint32_t(-std::int64_t(n)) : std::uint32_t(n);
+      bool result = false;
+      while (m) {
+        if (m & 1) {
+          if (result) Put({0xDC, 0xC9});  // fmul st(1), st(0)
+          else Put({0xD9, 0xC0});         // fld st(0): 1 * b is b
+          result = true;
+        }
+        m >>= 1;
+        if (m) Put({0xD8, 0xC8});  // fmul st(0), st(0)
+      }
+      Put({0xDD, 0xD8});  // fstp st(0): the result is left
+      if (n < 0) Put({0xD9, 0xE8, 0xDE, 0xF1});  // fld1; fdivrp: 1 / result
+    }
+    if (n > 0) Put({0xD9, 0xEE, 0xDE, 0xC1});  // fldz; faddp
+    return true;
+  }
+
+  bool Emit(const StepOf& s) {
+    const int x = regs_;  // X lies at st(regs_)
+    switch (s.step) {
+      case Step::LoadC:
+        if (!Push()) return false;
+        LoadConstant(s.c);
+        return true;
+      case Step::LoadX:
+        if (!Push()) return false;
+        Put({0xD9, std::uint8_t(0xC0 + x)});  // fld st(x)
+        return true;
+      case Step::LoadK:
+        if (!Push()) return false;
+        Put({0xDB, 0x2A});  // fld tbyte [rdx]
+        return true;
+      case Step::Neg:
+        if (regs_ < 1) return false;
+        Put({0xD9, 0xE0});  // fchs
+        return true;
+      case Step::Add: case Step::Sub: case Step::Mul: case Step::Div: {
+        if (regs_ < 1) return false;
+        if (s.step == Step::Div && !Check()) return false;
+        static constexpr std::uint8_t kBelowInRegister[] = {0xC1, 0xE9, 0xC9, 0xF9};  // S op= T; pop
+        static constexpr std::uint8_t kBelowLoaded[] = {0xC1, 0xE1, 0xC9, 0xF1};      // st(0) is S
+        const int k = int(s.step) - int(Step::Add);
+        if (regs_ >= 2) {
+          Put({0xDE, kBelowInRegister[k]});
+          --regs_;
+        } else {
+          if (!Room(1) || !Level(5, depth_ - 1)) return false;  // fld tbyte [rcx + level]
+          Put({0xDE, kBelowLoaded[k]});
+        }
+        --depth_;
+        return true;
+      }
+      case Step::AddC: case Step::SubC: case Step::MulC: case Step::DivC: case Step::RSubC: case Step::RDivC: {
+        if (regs_ < 1) return false;
+        if (s.step == Step::RDivC && !Check()) return false;
+        const int k = int(s.step) - int(Step::AddC);
+        static constexpr int kWithDouble[] = {0, 4, 1, 6, 5, 7};  // fadd, fsub, fmul, fdiv, fsubr, fdivr m64
+        static constexpr std::uint8_t kWithLoaded[] = {0xC1, 0xE9, 0xC9, 0xF9, 0xE1, 0xF1};  // st(0) is C
+        if (IsDouble(s.c)) {
+          Constant(0xDC, kWithDouble[k], s.c);
+        } else {
+          if (!Room(1)) return false;
+          Constant(0xDB, 5, s.c);
+          Put({0xDE, kWithLoaded[k]});
+        }
+        return true;
+      }
+      case Step::AddX: case Step::SubX: case Step::MulX: case Step::DivX: case Step::RSubX: case Step::RDivX: {
+        if (regs_ < 1) return false;
+        if (s.step == Step::RDivX && !Check()) return false;
+        static constexpr std::uint8_t kWithX[] = {0xC0, 0xE0, 0xC8, 0xF0, 0xE8, 0xF8};  // st(0) op= st(x)
+        Put({0xD8, std::uint8_t(kWithX[int(s.step) - int(Step::AddX)] + x)});
+        return true;
+      }
+      case Step::PowInt:
+        if (regs_ < 1 || !Check()) return false;
+        return WholePower(s.n);
+      case Step::LoadXPowInt:
+        if (!Push()) return false;
+        Put({0xD9, std::uint8_t(0xC0 + x)});
+        return WholePower(s.n);
+      case Step::PowHalf:
+        // b^n * sqrt(b), plus +0: a zero base gives +0 for n >= 0 and NaN otherwise, a negative one NaN.
+        if (regs_ < 1 || !Check() || !Room(1)) return false;
+        Put({0xD9, 0xC0, 0xD9, 0xFA, 0xD9, 0xC9});  // fld st(0); fsqrt; fxch st(1)
+        ++regs_;  // the root waits below while the power is taken
+        if (!WholePower(s.n)) return false;
+        --regs_;
+        Put({0xDE, 0xC9, 0xD9, 0xEE, 0xDE, 0xC1});  // fmulp; fldz; faddp
+        return true;
+      case Step::Abs: case Step::Sqr: case Step::Sqrt:
+        if (regs_ < 1 || !Check()) return false;
+        Function(s.step);
+        return true;
+      case Step::LoadXAbs: case Step::LoadXSqr: case Step::LoadXSqrt:
+        if (!Push()) return false;
+        Put({0xD9, std::uint8_t(0xC0 + x)});
+        Function(s.step == Step::LoadXAbs ? Step::Abs : (s.step == Step::LoadXSqr ? Step::Sqr : Step::Sqrt));
+        return true;
+    }
+    return false;
+  }
+
+  void Function(Step f) {
+    if (f == Step::Abs) Put({0xD9, 0xE1});       // fabs
+    else if (f == Step::Sqr) Put({0xD8, 0xC8});  // fmul st(0), st(0)
+    else Put({0xD9, 0xFA});                      // fsqrt: NaN below 0
+  }
+
+  std::vector<std::uint8_t>& b_;
+  std::vector<Extended>& constants_;
+  std::int64_t levelBytes_;
+  bool hasX_ = false;
+  int regs_ = 0;
+  int depth_ = 0;
+};
+
+}  // namespace
+
+Code::~Code() {
+#if KV_NATIVE_FORMULAS
+  if (entry_) munmap(entry_, mapped_);
+#endif
+}
+
+int Code::Add(std::span<const StepOf> steps, int depth) {
+#if KV_NATIVE_FORMULAS
+  if (entry_ || steps.empty() || depth < 0) return -1;
+  const size_t start = bytes_.size();
+  const size_t firstConstant = constants_.size();
+  Emitter e(bytes_, constants_, levelStride_);
+  if (!e.Stretch(steps, depth)) {
+    bytes_.resize(start);
+    constants_.resize(firstConstant);
+    return -1;
+  }
+  for (const Emitter::Fixup& f : e.fixups) fixups_.push_back({f.at, f.next, f.constant});
+  starts_.push_back(start);
+  return int(starts_.size()) - 1;
+#else
+  (void)steps;
+  (void)depth;
+  return -1;
+#endif
+}
+
+bool Code::Finish() {
+#if KV_NATIVE_FORMULAS
+  if (entry_ || starts_.empty()) return entry_ != nullptr;
+  // The constants follow the code, 16 bytes each.
+  const size_t pool = (bytes_.size() + 15) & ~size_t(15);
+  const size_t total = pool + constants_.size() * 16;
+  for (const Fixup& f : fixups_) {
+    const std::int64_t disp = std::int64_t(pool + f.constant * 16) - std::int64_t(f.next);
+    const std::int32_t d32 = std::int32_t(disp);
+    std::memcpy(bytes_.data() + f.at, &d32, 4);
+  }
+  void* block = mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (block == MAP_FAILED) return false;
+  auto* out = static_cast<std::uint8_t*>(block);
+  std::memcpy(out, bytes_.data(), bytes_.size());
+  std::memset(out + bytes_.size(), 0xCC, pool - bytes_.size());  // int3 between the code and the constants
+  for (size_t i = 0; i < constants_.size(); ++i) {
+    std::memset(out + pool + i * 16, 0, 16);
+    const Extended c = constants_[i];
+    if (IsDouble(c)) {
+      const double d = static_cast<double>(c);
+      std::memcpy(out + pool + i * 16, &d, 8);
+    } else {
+      std::memcpy(out + pool + i * 16, &c, 10);
+    }
+  }
+  if (mprotect(block, total, PROT_READ | PROT_EXEC) != 0) {
+    munmap(block, total);
+    return false;
+  }
+  entry_ = out;
+  mapped_ = total;
+  bytes_.clear();
+  bytes_.shrink_to_fit();
+  fixups_.clear();
+  fixups_.shrink_to_fit();
+  return true;
+#else
+  return false;
+#endif
+}
+
+void Code::Run(int stretch, const Args& a) const {
+  using Function = void (*)(const Args*);
+  Function f;
+  const std::uint8_t* at = entry_ + starts_[size_t(stretch)];
+  std::memcpy(&f, &at, sizeof f);
+  f(&a);
+}
+
+}  // namespace kv::native

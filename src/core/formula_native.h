@@ -1,0 +1,84 @@
+// Machine code for the arithmetic stretches of compiled formulas: the many-points path runs each
+// stretch of plain steps (loads, the four operations, whole and half powers, ABS, SQR, SQRT) as x87
+// code that keeps the stretch's values in the unit's registers, where the step-by-step loops would
+// store and load every intermediate extended value, which costs several times the operation itself.
+// The code does exactly the operations of those loops in the same order, so the values are the same
+// bit for bit. On machines other than x86-64, or where the system gives no executable memory, no code
+// is built and the loops run instead.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "core/types.h"
+
+namespace kv::native {
+
+// The steps a stretch may hold. C is the step's constant, X the point's variable, K the parameter;
+// T is the top value and S the one below it.
+enum class Step : std::uint8_t {
+  LoadC, LoadX, LoadK,                                // push C, X or K
+  Neg,                                                // T = -T
+  Add, Sub, Mul, Div,                                 // T = S op T, one value fewer
+  AddC, SubC, MulC, DivC, RSubC, RDivC,               // T = T op C; RSubC: C - T, RDivC: C / T
+  AddX, SubX, MulX, DivX, RSubX, RDivX,               // the same with X
+  PowInt, LoadXPowInt, PowHalf,                       // T^n; push X^n; T^(n + 1/2)
+  Abs, Sqr, Sqrt, LoadXAbs, LoadXSqr, LoadXSqrt       // of T, or pushed from X
+};
+
+struct StepOf {
+  Step step;
+  std::int32_t n = 0;
+  Extended c = 0;
+};
+
+// What a stretch works on, for `count` points from the first: x[i], top[i] (the top value, in and
+// out), bad[i] (set where a step meets a non-finite operand it must not take), the stack levels below
+// the top (level L of point i at stack[L * levelStride + i]) and K at k[i * kStride].
+struct Args {
+  const Extended* x;
+  Extended* top;
+  std::uint8_t* bad;
+  Extended* stack;
+  const Extended* k;
+  std::intptr_t kStrideBytes;
+  std::intptr_t count;
+};
+
+// The machine code of the stretches of one formula, in one block of executable memory.
+class Code {
+ public:
+  // levelStride: the values of one stack level (points per block).
+  explicit Code(int levelStride) : levelStride_(levelStride) {}
+  ~Code();
+  Code(const Code&) = delete;
+  Code& operator=(const Code&) = delete;
+
+  // Adds a stretch that starts at the stack depth `depth` (its top in top[i], the values below in
+  // the levels; 0 for an empty stack, where the first step is a push). Returns the stretch's number,
+  // or -1 where it cannot be built (too deep for the registers, or too much code).
+  int Add(std::span<const StepOf> steps, int depth);
+  // Makes the added stretches runnable; false when the system gives no executable memory.
+  bool Finish();
+  bool Ready() const { return entry_ != nullptr; }
+  void Run(int stretch, const Args& a) const;
+
+ private:
+  int levelStride_;
+  std::vector<std::uint8_t> bytes_;
+  std::vector<size_t> starts_;
+  struct Fixup {
+    size_t at;    // the 32-bit displacement to patch
+    size_t next;  // the end of the instruction it belongs to
+    size_t constant;
+  };
+  std::vector<Fixup> fixups_;
+  std::vector<Extended> constants_;
+  std::uint8_t* entry_ = nullptr;
+  size_t mapped_ = 0;
+};
+
+}  // namespace kv::native
