@@ -103,27 +103,38 @@ constexpr Extended kTrigLimit = 1073741824.0L;  // 2^30
 // double or for two doubles at once (__m128d), with the same operations in the same order, so that
 // both evaluation paths give the same values.
 
+// The coefficients, shared with the machine code of formula_native.cpp, which repeats the kernels'
+// operations in the same order.
+inline constexpr double kSinCoefficients[6] = {-1.66666666666666324348e-01, 8.33333333332248946124e-03,
+                                               -1.98412698298579493134e-04, 2.75573137070700676789e-06,
+                                               -2.50507602534068634195e-08, 1.58969099521155010221e-10};
+inline constexpr double kCosCoefficients[6] = {4.16666666666666019037e-02, -1.38888888888741095749e-03,
+                                               2.48015872894767294178e-05, -2.75573143513906633035e-07,
+                                               2.08757232129817482790e-09, -1.13596475577881948265e-11};
+
 // sin r for |r| <= pi/4 (plus a little).
 template <typename T>
 [[gnu::always_inline]] inline T KernelSin(T r) {
   // The polynomial in z by Estrin's scheme: shorter chains of dependent steps than Horner's.
+  constexpr const double* k = kSinCoefficients;
   const T z = r * r;
   const T w = z * z;
   const T v = z * r;
-  const T a = -1.66666666666666324348e-01 + z * 8.33333333332248946124e-03;
-  const T b = -1.98412698298579493134e-04 + z * 2.75573137070700676789e-06;
-  const T c = -2.50507602534068634195e-08 + z * 1.58969099521155010221e-10;
+  const T a = k[0] + z * k[1];
+  const T b = k[2] + z * k[3];
+  const T c = k[4] + z * k[5];
   return r + v * (a + w * (b + w * c));
 }
 
 // cos r for |r| <= pi/4 (plus a little).
 template <typename T>
 [[gnu::always_inline]] inline T KernelCos(T r) {
+  constexpr const double* k = kCosCoefficients;
   const T z = r * r;
   const T w = z * z;
-  const T a = 4.16666666666666019037e-02 + z * -1.38888888888741095749e-03;
-  const T b = 2.48015872894767294178e-05 + z * -2.75573143513906633035e-07;
-  const T c = 2.08757232129817482790e-09 + z * -1.13596475577881948265e-11;
+  const T a = k[0] + z * k[1];
+  const T b = k[2] + z * k[3];
+  const T c = k[4] + z * k[5];
   const T p = z * (a + w * (b + w * c));
   const T hz = 0.5 * z;
   const T h = 1.0 - hz;
@@ -179,17 +190,21 @@ namespace detail {
 // stays below 5e-18, by Estrin's scheme, as 1 + (r + r^2 q(r)) so the result is within about one
 // unit in the last place. Inline, so that no library call empties the x87 registers around it; for a
 // double or two at once, like the sine kernel.
+inline constexpr double kExpCoefficients[12] = {1.0 / 2,        1.0 / 6,        1.0 / 24,         1.0 / 120,
+                                                1.0 / 720,      1.0 / 5040,     1.0 / 40320,      1.0 / 362880,
+                                                1.0 / 3628800,  1.0 / 39916800, 1.0 / 479001600, 1.0 / 6227020800};
 template <typename T>
 [[gnu::always_inline]] inline T KernelExp(T r) {
+  constexpr const double* k = kExpCoefficients;
   const T r2 = r * r;
   const T r4 = r2 * r2;
   const T r8 = r4 * r4;
-  const T a = 1.0 / 2 + r * (1.0 / 6);
-  const T b = 1.0 / 24 + r * (1.0 / 120);
-  const T c = 1.0 / 720 + r * (1.0 / 5040);
-  const T d = 1.0 / 40320 + r * (1.0 / 362880);
-  const T e = 1.0 / 3628800 + r * (1.0 / 39916800);
-  const T f = 1.0 / 479001600 + r * (1.0 / 6227020800);
+  const T a = k[0] + r * k[1];
+  const T b = k[2] + r * k[3];
+  const T c = k[4] + r * k[5];
+  const T d = k[6] + r * k[7];
+  const T e = k[8] + r * k[9];
+  const T f = k[10] + r * k[11];
   const T q = (a + r2 * b) + r4 * (c + r2 * d) + r8 * (e + r2 * f);
   return 1.0 + (r + r2 * q);
 }

@@ -265,6 +265,9 @@ inline Op BaseOp(Op op) {
   }
 }
 
+// The points of one block of the many-points path.
+constexpr int kLanesPerBlock = 64;
+
 struct Instr {
   Op op;
   Fn fn = Fn::Abs;
@@ -305,10 +308,29 @@ struct Program {
   // values per level): the code in the forms of LaneOp.
   std::vector<Instr> laneCode;
   mutable std::vector<Extended> laneStack;
-  // The arithmetic stretches of laneCode as machine code: at each step where a stretch starts, its
-  // number in `native`, or -1 where the step loops run it.
-  std::unique_ptr<native::Code> native;
-  std::vector<int> nativeStretch;
+  // The stretches of laneCode that run as machine code, for degrees [0] and radians [1] (one plan
+  // for both where no step depends on the angle mode); empty where no stretch could be built.
+  std::shared_ptr<const struct NativePlan> native[2];
+};
+
+// The kernel passes between machine-code stretches.
+enum class NativeKernel : std::uint8_t { None, Sin, Cos, Exp };
+
+struct NativePlan {
+  native::Code code{kLanesPerBlock};
+  // A run of lane steps in machine code: stretches, each but the last followed by a kernel pass.
+  struct Piece {
+    int stretch;
+    NativeKernel kernel;
+  };
+  struct Run {
+    std::vector<Piece> pieces;
+    int end = 0;          // the lane step after the run
+    int depthChange = 0;  // of the stack over the run
+  };
+  // Per step of laneCode: the run that starts there (an index into runs), or -1.
+  std::vector<int> runAt;
+  std::vector<Run> runs;
 };
 
 constexpr size_t kMaxFormulaLength = 1000000;
@@ -782,7 +804,7 @@ void CompileInto(const QString& text, Program& p) {
   p.laneCode = p.code;
   for (Instr& in : p.laneCode) in.op = LaneOp(in.op);
   BuildNativeStretches(p);
-  if (!p.native && !laneKernel && !(sinesAndCosines > 0 && sinesAndCosines >= others)) {
+  if (!p.native[0] && !p.native[1] && !laneKernel && !(sinesAndCosines > 0 && sinesAndCosines >= others)) {
     p.laneCode.clear();
     p.laneCode.shrink_to_fit();
   }
@@ -1014,7 +1036,7 @@ template <bool KernelPairs>
 // next step, so each step is decoded once per block and the function kernels run two points at a
 // time. The arithmetic of every point is that of Run, step by step; bad[i] is set where Run would
 // have stopped.
-constexpr int kLanes = 64;
+constexpr int kLanes = kLanesPerBlock;
 static_assert(sizeof(Extended) == 16, "the machine code steps through values 16 bytes apart");
 
 // out[i] = fn(in[i]) over the points, one loop per function; a non-finite operand marks the point.
@@ -1046,7 +1068,7 @@ void TrigLanes(const Extended* in, Extended* out, std::uint8_t* bad, int n) {
     r[i] = 0;
     q[i] = 4;
     if (!Finite(v)) {
-      bad[i] = 1;
+      bad[i] |= 1;
       continue;
     }
     if (F == Fn::Tan && v == 0) {
@@ -1097,7 +1119,7 @@ void LogLanes(const Extended* in, Extended* out, std::uint8_t* bad, int n) {
     }
     f[i] = 0;
     pending[i] = false;
-    if (!Finite(v)) bad[i] = 1;
+    if (!Finite(v)) bad[i] |= 1;
     else if (v <= 0) out[i] = kError;
     else out[i] = ApplyFn<F>(v);
   }
@@ -1128,7 +1150,7 @@ void ExpLanes(Extended* values, std::uint8_t* bad, int n) {
     }
     r[i] = 0;
     scale[i] = INT_MIN;
-    if (!Finite(v)) bad[i] = 1;
+    if (!Finite(v)) bad[i] |= 1;
     else values[i] = std::exp(v);
   }
   if (n & 1) r[n] = 0;
@@ -1148,7 +1170,7 @@ void FunctionLanesOf(const Extended* in, Extended* out, std::uint8_t* bad, int n
     return;
   }
   for (int i = 0; i < n; ++i) {
-    if (!Finite(in[i])) bad[i] = 1;
+    if (!Finite(in[i])) bad[i] |= 1;
     else out[i] = ApplyFn<F>(in[i]);
   }
 }
@@ -1267,85 +1289,159 @@ inline int StackChange(Op op) {
   }
 }
 
-// The machine-code form of a lane step, where it has one.
-bool NativeStepOf(const Instr& in, native::StepOf& s) {
+// The machine-code form of a lane step (one or two steps; 0 where it has none). `kernel` names the
+// kernel pass that a step's reduction leaves its value to. Angles only in radians.
+int NativeStepsOf(const Instr& in, bool radians, native::StepOf* out, NativeKernel& kernel) {
   using native::Step;
-  auto function = [&](Step abs, Step sqr, Step sqrt) {
-    if (in.fn == Fn::Abs) s.step = abs;
-    else if (in.fn == Fn::Sqr) s.step = sqr;
-    else if (in.fn == Fn::Sqrt) s.step = sqrt;
-    else return false;
-    return true;
+  out[0].n = in.n;
+  out[0].c = in.c;
+  Step& s = out[0].step;
+  kernel = NativeKernel::None;
+  auto function = [&](bool fromX) {
+    static constexpr Step kOfX[] = {Step::LoadXAbs, Step::LoadXSqr, Step::LoadXSqrt};
+    static constexpr Step kOfT[] = {Step::Abs, Step::Sqr, Step::Sqrt};
+    const int cheap = in.fn == Fn::Abs ? 0 : in.fn == Fn::Sqr ? 1 : in.fn == Fn::Sqrt ? 2 : -1;
+    if (cheap >= 0) {
+      s = fromX ? kOfX[cheap] : kOfT[cheap];
+      return 1;
+    }
+    if (!radians || (in.fn != Fn::Sin && in.fn != Fn::Cos)) return 0;
+    kernel = in.fn == Fn::Sin ? NativeKernel::Sin : NativeKernel::Cos;
+    if (!fromX) {
+      s = Step::ReduceTrig;
+      return 1;
+    }
+    s = Step::LoadX;  // a non-finite X is redone by the single-point runner, which reports it
+    out[1].step = Step::ReduceTrig;
+    return 2;
   };
-  s.n = in.n;
-  s.c = in.c;
   switch (in.op) {
-    case Op::LoadC: case Op::LoadC1: s.step = Step::LoadC; return true;
-    case Op::LoadX: case Op::LoadX1: s.step = Step::LoadX; return true;
-    case Op::LoadK: case Op::LoadK1: s.step = Step::LoadK; return true;
-    case Op::Neg: s.step = Step::Neg; return true;
-    case Op::Add: s.step = Step::Add; return true;
-    case Op::Sub: s.step = Step::Sub; return true;
-    case Op::Mul: s.step = Step::Mul; return true;
-    case Op::Div: s.step = Step::Div; return true;
-    case Op::AddC: s.step = Step::AddC; return true;
-    case Op::SubC: s.step = Step::SubC; return true;
-    case Op::MulC: s.step = Step::MulC; return true;
-    case Op::DivC: s.step = Step::DivC; return true;
-    case Op::RSubC: s.step = Step::RSubC; return true;
-    case Op::RDivC: s.step = Step::RDivC; return true;
-    case Op::AddX: s.step = Step::AddX; return true;
-    case Op::SubX: s.step = Step::SubX; return true;
-    case Op::MulX: s.step = Step::MulX; return true;
-    case Op::DivX: s.step = Step::DivX; return true;
-    case Op::RSubX: s.step = Step::RSubX; return true;
-    case Op::RDivX: s.step = Step::RDivX; return true;
-    case Op::PowInt: s.step = Step::PowInt; return true;
-    case Op::LoadXPowInt: case Op::LoadXPowInt1: s.step = Step::LoadXPowInt; return true;
-    case Op::PowHalf: s.step = Step::PowHalf; return true;
-    case Op::Func: return function(Step::Abs, Step::Sqr, Step::Sqrt);
-    case Op::LoadXFunc: case Op::LoadXFunc1: return function(Step::LoadXAbs, Step::LoadXSqr, Step::LoadXSqrt);
-    default: return false;
+    case Op::LoadC: case Op::LoadC1: s = Step::LoadC; return 1;
+    case Op::LoadX: case Op::LoadX1: s = Step::LoadX; return 1;
+    case Op::LoadK: case Op::LoadK1: s = Step::LoadK; return 1;
+    case Op::Neg: s = Step::Neg; return 1;
+    case Op::Add: s = Step::Add; return 1;
+    case Op::Sub: s = Step::Sub; return 1;
+    case Op::Mul: s = Step::Mul; return 1;
+    case Op::Div: s = Step::Div; return 1;
+    case Op::AddC: s = Step::AddC; return 1;
+    case Op::SubC: s = Step::SubC; return 1;
+    case Op::MulC: s = Step::MulC; return 1;
+    case Op::DivC: s = Step::DivC; return 1;
+    case Op::RSubC: s = Step::RSubC; return 1;
+    case Op::RDivC: s = Step::RDivC; return 1;
+    case Op::AddX: s = Step::AddX; return 1;
+    case Op::SubX: s = Step::SubX; return 1;
+    case Op::MulX: s = Step::MulX; return 1;
+    case Op::DivX: s = Step::DivX; return 1;
+    case Op::RSubX: s = Step::RSubX; return 1;
+    case Op::RDivX: s = Step::RDivX; return 1;
+    case Op::PowInt: s = Step::PowInt; return 1;
+    case Op::LoadXPowInt: case Op::LoadXPowInt1: s = Step::LoadXPowInt; return 1;
+    case Op::PowHalf: s = Step::PowHalf; return 1;
+    case Op::Exp: s = Step::ReduceExp; kernel = NativeKernel::Exp; return 1;
+    case Op::Func: return function(false);
+    case Op::LoadXFunc: case Op::LoadXFunc1: return function(true);
+    default: return 0;
   }
 }
 
-// The stretches RunLanes hands to RunSegment, as machine code where every step has a native form.
-void BuildNativeStretches(Program& p) {
-  auto code = std::make_unique<native::Code>(kLanes);
-  std::vector<int> stretch(p.laneCode.size(), -1);
+// The runs of lane steps with machine-code forms, each as long as it goes, built for one angle mode.
+std::shared_ptr<const NativePlan> BuildNativePlan(const Program& p, bool radians) {
+  auto plan = std::make_shared<NativePlan>();
+  const size_t size = p.laneCode.size();
+  plan->runAt.assign(size, -1);
   std::vector<native::StepOf> steps;
-  bool any = false;
+  native::StepOf two[2];
+  NativeKernel kernel;
   int sp = 0;
-  for (size_t j = 0; j < p.laneCode.size();) {
-    if (InSegment(p.laneCode[j])) {
-      size_t e = j + 1;
-      while (e < p.laneCode.size() && InSegment(p.laneCode[e])) ++e;
-      if (e - j >= 2) {
-        steps.clear();
-        bool ok = true;
-        for (size_t i = j; i < e && ok; ++i) {
-          native::StepOf s{native::Step::Neg};
-          ok = NativeStepOf(p.laneCode[i], s);
-          steps.push_back(s);
-        }
-        if (ok) {
-          stretch[j] = code->Add(steps, sp);
-          any |= stretch[j] >= 0;
-        }
-        for (; j < e; ++j) sp += StackChange(p.laneCode[j].op);
-        continue;
-      }
+  for (size_t j = 0; j < size;) {
+    size_t e = j;
+    while (e < size && NativeStepsOf(p.laneCode[e], radians, two, kernel) > 0) ++e;
+    if (e == j) {
+      sp += StackChange(p.laneCode[j++].op);
+      continue;
     }
-    sp += StackChange(p.laneCode[j++].op);
+    NativePlan::Run run;
+    bool ok = true;
+    int depth = sp, pieceDepth = sp;
+    steps.clear();
+    auto piece = [&](NativeKernel k) {
+      const int stretch = plan->code.Add(steps, pieceDepth);
+      ok &= stretch >= 0;
+      run.pieces.push_back({stretch, k});
+    };
+    for (size_t i = j; i < e; ++i) {
+      const int count = NativeStepsOf(p.laneCode[i], radians, two, kernel);
+      steps.insert(steps.end(), two, two + count);
+      depth += StackChange(p.laneCode[i].op);
+      if (kernel == NativeKernel::None) continue;
+      // The reduction takes the argument off; the next stretch pushes the kernel's value.
+      --depth;
+      piece(kernel);
+      steps.assign(1, native::StepOf{native::Step::LoadKernel});
+      pieceDepth = depth++;
+    }
+    piece(NativeKernel::None);
+    if (ok) {
+      run.end = int(e);
+      run.depthChange = depth - sp;
+      plan->runAt[j] = int(plan->runs.size());
+      plan->runs.push_back(std::move(run));
+    }
+    sp = depth;
+    j = e;
   }
-  if (!any || !code->Finish()) return;
-  p.native = std::move(code);
-  p.nativeStretch = std::move(stretch);
+  if (plan->runs.empty() || !plan->code.Finish()) return nullptr;
+  return plan;
+}
+
+void BuildNativeStretches(Program& p) {
+  bool angles = false;
+  for (const Instr& in : p.laneCode)
+    if ((BaseOp(in.op) == Op::Func || BaseOp(in.op) == Op::LoadXFunc) && DependsOnAngleMode(in.fn)) angles = true;
+  p.native[0] = BuildNativePlan(p, false);
+  p.native[1] = angles ? BuildNativePlan(p, true) : p.native[0];
+}
+
+// The kernel between two machine-code stretches over the block's kernel room (reduced arguments,
+// values, whole multiples; kLanes each): each value as fastmath's Sin, Cos or Exp makes it from
+// the reduction. The points to be redone carry meaningless reductions, bounded here.
+void KernelPass(NativeKernel kernel, double* room, int n) {
+  using namespace fastmath::detail;
+  double* r = room;
+  double* value = room + kLanes;
+  const double* wholes = room + 2 * kLanes;
+  if (n & 1) r[n] = 0;
+  const int even = (n + 1) & ~1;
+  auto whole = [&](int i) {
+    std::int64_t w;
+    std::memcpy(&w, wholes + i, 8);
+    return w;
+  };
+  if (kernel == NativeKernel::Exp) {
+    for (int i = 0; i < even; i += 2) _mm_store_pd(value + i, KernelExp(_mm_load_pd(r + i)));
+    for (int i = 0; i < n; ++i)
+      value[i] *= DoublePowerOfTwo(static_cast<int>(std::clamp<std::int64_t>(whole(i), -1022, 1022)));
+    return;
+  }
+  alignas(16) double s[kLanes], c[kLanes];
+  fastmath::KernelSinCosLanes(r, s, c, even);
+  const unsigned shift = kernel == NativeKernel::Cos ? 1 : 0;  // cos x = sin(x + pi/2)
+  for (int i = 0; i < n; ++i) {
+    switch ((static_cast<unsigned>(whole(i)) + shift) & 3u) {
+      case 0: value[i] = s[i]; break;
+      case 1: value[i] = c[i]; break;
+      case 2: value[i] = -s[i]; break;
+      default: value[i] = -c[i]; break;
+    }
+  }
 }
 
 // K is k[0] for every point (kStride 0) or k[i] (kStride 1). Returns whether any point is undefined.
 bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* x, int n, Extended* out,
               std::uint8_t* bad) {
+  const NativePlan* plan = p.native[RadianMode ? 1 : 0].get();
   if (p.laneStack.size() < size_t(p.stackDepth + 1) * kLanes) p.laneStack.resize(size_t(p.stackDepth + 1) * kLanes);
   Extended* stack = p.laneStack.data();
   Extended* top = out;
@@ -1356,16 +1452,24 @@ bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
 #define KV_LANES for (int i = 0; i < n; ++i)
   const Instr* const code = p.laneCode.data();
   const size_t size = p.laneCode.size();
+  alignas(16) double room[3 * kLanes];
   for (size_t j = 0; j < size;) {
+    if (plan && plan->runAt[j] >= 0) {
+      const NativePlan::Run& run = plan->runs[size_t(plan->runAt[j])];
+      const native::Args args{x, top, bad, stack, k, std::intptr_t(kStride) * 16, n, room};
+      for (const NativePlan::Piece& piece : run.pieces) {
+        plan->code.Run(piece.stretch, args);
+        if (piece.kernel != NativeKernel::None) KernelPass(piece.kernel, room, n);
+      }
+      sp += run.depthChange;
+      j = size_t(run.end);
+      continue;
+    }
     if (InSegment(code[j])) {
       size_t e = j + 1;
-      while (e < size && InSegment(code[e])) ++e;
+      while (e < size && InSegment(code[e]) && !(plan && plan->runAt[e] >= 0)) ++e;
       if (e - j >= 2) {
-        const int stretch = p.native ? p.nativeStretch[j] : -1;
-        if (stretch >= 0)
-          p.native->Run(stretch, native::Args{x, top, bad, stack, k, std::intptr_t(kStride) * 16, n});
-        else
-          RunSegment(code + j, code + e, stack, sp, k, kStride, x, n, top, bad);
+        RunSegment(code + j, code + e, stack, sp, k, kStride, x, n, top, bad);
         for (; j < e; ++j) sp += StackChange(code[j].op);
         continue;
       }
@@ -1415,19 +1519,19 @@ bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
         break;
       case Op::RPowX:
         KV_LANES {
-          if (!Finite(top[i]) || !Finite(x[i])) bad[i] = 1;
+          if (!Finite(top[i]) || !Finite(x[i])) bad[i] |= 1;
           else top[i] = Power(x[i], top[i]);
         }
         break;
       case Op::RPowC:
         KV_LANES {
-          if (!Finite(top[i])) bad[i] = 1;
+          if (!Finite(top[i])) bad[i] |= 1;
           else top[i] = Power(in.c, top[i]);
         }
         break;
       case Op::PowInt:
         KV_LANES {
-          if (!Finite(top[i])) bad[i] = 1;
+          if (!Finite(top[i])) bad[i] |= 1;
           else top[i] = WholePower(top[i], in.n);
         }
         break;
@@ -1435,7 +1539,7 @@ bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
         if (in.op == Op::LoadXPowInt1) CopyLanes(below(), top, n);
         ++sp;
         KV_LANES {
-          if (!Finite(x[i])) bad[i] = 1;
+          if (!Finite(x[i])) bad[i] |= 1;
           else top[i] = WholePower(x[i], in.n);
         }
         break;
@@ -1447,7 +1551,7 @@ bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
       case Op::PowHalf:
         KV_LANES {
           const Extended t = top[i];
-          if (!Finite(t)) bad[i] = 1;
+          if (!Finite(t)) bad[i] |= 1;
           else top[i] = t < 0 ? kError : (t == 0 ? (in.n >= 0 ? 0.0L : kError) : WholePower(t, in.n) * std::sqrt(t));
         }
         break;
@@ -1455,14 +1559,14 @@ bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
         --sp;
         const Extended* s = below();
         KV_LANES {
-          if (!Finite(top[i]) || !Finite(s[i])) bad[i] = 1;
+          if (!Finite(top[i]) || !Finite(s[i])) bad[i] |= 1;
           else top[i] = Power(s[i], top[i]);
         }
         break;
       }
       case Op::PowC:
         KV_LANES {
-          if (!Finite(top[i])) bad[i] = 1;
+          if (!Finite(top[i])) bad[i] |= 1;
           else top[i] = Power(top[i], in.c);
         }
         break;
@@ -1474,7 +1578,7 @@ bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
         break;
       case Op::Fact:
         KV_LANES {
-          if (!Finite(top[i])) bad[i] = 1;
+          if (!Finite(top[i])) bad[i] |= 1;
           else top[i] = FactorialOf(top[i]);
         }
         break;
@@ -1483,9 +1587,19 @@ bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
   }
 #undef KV_LANES
 #undef KV_LANE_OF
-  // The undefined points end with the value 0, as the single calls give it.
+  // The points the machine code leaves to the single-point runner, then the undefined points end
+  // with the value 0, as the single calls give it.
   bool any = false;
   for (int i = 0; i < n; ++i) {
+    if (bad[i] & native::kRedo) {
+      Extended v;
+      const Extended& ki = k[i * kStride];
+      const bool ok = p.splitConstants ? Run<true>(p, ki, x[i], v) : Run<false>(p, ki, x[i], v);
+      top[i] = ok ? v : 0.0L;
+      bad[i] = !ok;
+      any |= !ok;
+      continue;
+    }
     bad[i] |= !FiniteBits(top + i);
     if (bad[i]) {
       std::memset(static_cast<void*>(top + i), 0, sizeof(Extended));

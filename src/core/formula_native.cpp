@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/fast_math.h"
+
 #if defined(__x86_64__) && defined(__linux__)
 #include <sys/mman.h>
 #define KV_NATIVE_FORMULAS 1
@@ -20,7 +22,7 @@ namespace kv::native {
 
 static_assert(offsetof(Args, x) == 0 && offsetof(Args, top) == 8 && offsetof(Args, bad) == 16 &&
               offsetof(Args, stack) == 24 && offsetof(Args, k) == 32 && offsetof(Args, kStrideBytes) == 40 &&
-              offsetof(Args, count) == 48);
+              offsetof(Args, count) == 48 && offsetof(Args, kernel) == 56);
 
 namespace {
 
@@ -28,7 +30,8 @@ constexpr size_t kMaxCodeBytes = 1 << 20;
 constexpr int kRegisters = 8;
 
 // Register use in the code: r8 = x, r9 = top, r10 = bad, rcx = stack, rdx = k, rsi = the stride of k,
-// rdi = the points left, r11b = whether a finiteness test failed, al = one test's outcome.
+// rdi = the points left, rbx = the kernel room, r11b = the bad bits of the point, al = one test's
+// outcome.
 constexpr std::uint8_t ModRm(int mod, int reg, int rm) { return std::uint8_t((mod << 6) | (reg << 3) | rm); }
 
 bool IsDouble(Extended c) {
@@ -38,7 +41,7 @@ bool IsDouble(Extended c) {
 
 class Emitter {
  public:
-  Emitter(std::vector<std::uint8_t>& bytes, std::vector<Extended>& constants, int levelStride)
+  Emitter(std::vector<std::uint8_t>& bytes, std::vector<Code::PoolEntry>& constants, int levelStride)
       : b_(bytes), constants_(constants), levelBytes_(std::int64_t(levelStride) * 16) {}
 
   struct Fixup {
@@ -47,7 +50,7 @@ class Emitter {
   std::vector<Fixup> fixups;
 
   bool Stretch(std::span<const StepOf> steps, int depth) {
-    bool usesX = false, checksX = false, checks = false;
+    bool usesX = false, checksX = false, checks = false, usesKernel = false;
     for (const StepOf& s : steps) {
       switch (s.step) {
         case Step::LoadX: case Step::AddX: case Step::SubX: case Step::MulX: case Step::DivX: case Step::RSubX:
@@ -59,9 +62,15 @@ class Emitter {
         case Step::LoadXPowInt: case Step::LoadXAbs: case Step::LoadXSqr: case Step::LoadXSqrt:
           usesX = checksX = checks = true;
           break;
+        case Step::LoadKernel:
+          usesKernel = true;
+          break;
         case Step::Div: case Step::RDivC: case Step::PowInt: case Step::PowHalf: case Step::Abs: case Step::Sqr:
         case Step::Sqrt:
           checks = true;
+          break;
+        case Step::ReduceTrig: case Step::ReduceExp:
+          checks = usesKernel = true;
           break;
         default:
           break;
@@ -73,6 +82,7 @@ class Emitter {
     regs_ = fresh ? 0 : 1;
 
     // Prologue: the arguments into registers; nothing to do for no points.
+    if (usesKernel) Put({0x53, 0x48, 0x8B, 0x5F, 0x38});  // push rbx; mov rbx, [rdi+56]
     Put({0x4C, 0x8B, 0x07});        // mov r8, [rdi]
     Put({0x4C, 0x8B, 0x4F, 0x08});  // mov r9, [rdi+8]
     Put({0x4C, 0x8B, 0x57, 0x10});  // mov r10, [rdi+16]
@@ -95,10 +105,14 @@ class Emitter {
 
     for (const StepOf& s : steps)
       if (!Emit(s)) return false;
-    if (regs_ < 1) return false;
 
-    // The top back into top[i], the values pushed below it into their levels, X off the stack.
-    Put({0x41, 0xDB, 0x39});  // fstp tbyte [r9]
+    // The top back into top[i], the values pushed below it into their levels, X off the stack. A
+    // stretch that ends on a value below its first top (after a reduction) moves it into top[i].
+    if (regs_ == 0 && depth_ > 0) {
+      if (!Room(1) || !Level(5, depth_)) return false;
+      regs_ = 1;
+    }
+    if (regs_ > 0) Put({0x41, 0xDB, 0x39});  // fstp tbyte [r9]
     for (int r = 1; r < regs_; ++r)
       if (!Level(7, depth_ - r)) return false;  // fstp tbyte [rcx + level]
     if (hasX_) Put({0xDD, 0xD8});                // fstp st(0)
@@ -108,11 +122,13 @@ class Emitter {
     Put({0x49, 0xFF, 0xC2});        // inc r10
     Put({0x48, 0x83, 0xC1, 0x10});  // add rcx, 16
     Put({0x48, 0x01, 0xF2});        // add rdx, rsi
+    if (usesKernel) Put({0x48, 0x83, 0xC3, 0x08});  // add rbx, 8
     Put({0x48, 0xFF, 0xCF});        // dec rdi
     Put({0x0F, 0x85});              // jnz loop
     Put32(std::int32_t(std::int64_t(loop) - std::int64_t(b_.size() + 4)));
     Patch32(skip, std::int32_t(b_.size() - (skip + 4)));
-    Put({0xC3});  // ret
+    if (usesKernel) Put({0x5B});  // pop rbx
+    Put({0xC3});                  // ret
     return b_.size() <= kMaxCodeBytes;
   }
 
@@ -137,18 +153,96 @@ class Emitter {
     return true;
   }
 
-  // An instruction with a constant operand, addressed relative to the instruction's end.
-  void Constant(std::uint8_t opcode, int reg, Extended c) {
-    Put({opcode, ModRm(0, reg, 5)});
+  // An instruction with a constant operand, addressed relative to the instruction's end. A constant
+  // that is a double is kept as one (for the m64 forms and SSE), any other as an extended value.
+  void Constant(std::uint8_t opcode, int reg, Extended c) { Constant({opcode}, reg, c); }
+  void Constant(std::initializer_list<std::uint8_t> opcode, int reg, Extended c) {
+    Put(opcode);
+    Put({ModRm(0, reg, 5)});
     const size_t at = b_.size();
     Put32(0);
     fixups.push_back({at, b_.size(), constants_.size()});
-    constants_.push_back(c);
+    // fld tbyte (DB /5) reads an extended value; every other form here a double.
+    const bool extended = opcode.size() == 1 && *opcode.begin() == 0xDB && reg == 5;
+    constants_.push_back({c, !extended});
   }
-  // Pushes the constant c.
+  // An x87 instruction on the point's kernel room: opcode, /reg, [rbx + the array's offset].
+  void Kernel(std::uint8_t opcode, int reg, int array) {
+    Put({opcode, ModRm(2, reg, 3)});
+    Put32(std::int32_t(array * levelBytes_ / 2));  // doubles and 64-bit integers, levelStride each
+  }
+
+  // Sets the redo bit where the flag condition `setcc` (0x92 below, 0x94 equal) holds.
+  void Redo(std::uint8_t setcc) {
+    Put({0x0F, setcc, 0xC0});  // setcc al
+    Put({0x00, 0xC0});         // add al, al
+    Put({0x41, 0x08, 0xC3});   // or r11b, al
+  }
+  // Redo unless |st(0)| <= limit (a NaN compares unordered, which sets the carry too).
+  void RedoBeyond(double limit) {
+    Put({0xD9, 0xC0, 0xD9, 0xE1});  // fld st(0); fabs
+    Constant(0xDD, 0, limit);       // fld qword limit
+    Put({0xDF, 0xE9, 0xDD, 0xD8});  // fucomip st(0), st(1); fstp st(0)
+    Redo(0x92);
+  }
+  // st(0) = v becomes k = the whole number nearest v * `scale` (stored as an integer) and
+  // r = ((v - k * hi) - k * mid) - k * lo rounded to a double, as fastmath's reductions compute them,
+  // into the point's kernel room; v and k leave the stack. `mid` of 0 leaves its step out.
+  void Reduce(Extended scale, double hi, Extended mid, Extended lo) {
+    constexpr double kRound = 0xC000000000000000P0;  // NearestWhole's constant
+    LoadConstant(scale);
+    Put({0xD8, 0xC9});                               // fmul st(0), st(1)
+    Constant(0xDC, 0, kRound);                       // fadd qword
+    Constant(0xDC, 4, kRound);                       // fsub qword: st(0) = k, st(1) = v
+    Put({0xD9, 0xC0});                               // fld st(0)
+    Kernel(0xDF, 7, KernelRoom::kWholes);            // fistp qword [rbx + whole]
+    Put({0xD9, 0xC1, 0xD9, 0xC1});                   // fld st(1); fld st(1): v, k
+    Constant(0xDC, 1, hi);                           // fmul qword hi
+    Put({0xDE, 0xE9});                               // fsubp: v - k * hi
+    if (mid != 0) {
+      Put({0xD9, 0xC1});
+      LoadConstant(mid);
+      Put({0xDE, 0xC9, 0xDE, 0xE9});  // - k * mid
+    }
+    Put({0xD9, 0xC1});
+    LoadConstant(lo);
+    Put({0xDE, 0xC9, 0xDE, 0xE9});  // - k * lo
+    Kernel(0xDD, 3, KernelRoom::kArguments);  // fstp qword [rbx + r]
+    Put({0xDD, 0xD8, 0xDD, 0xD8});  // k and v off the stack
+  }
+
+  // The reduction of a sine or cosine argument in radians, or of an exponent, for the kernel pass:
+  // the argument leaves the stack; points beyond the kernels' range are left to be redone.
+  bool ReduceFor(Step f) {
+    using namespace fastmath;
+    using namespace fastmath::detail;
+    if (!Room(4)) return false;
+    if (f == Step::ReduceTrig) {
+      RedoBeyond(double(kTrigLimit));
+      Reduce(kTwoOverPi, double(kPio2Hi), kPio2Mid, Joined(kPio2LoPair));
+    } else {
+      RedoBeyond(700.0);
+      Reduce(Joined(kLog2EPair), double(kLn2Hi), 0, Joined(kLn2LoPair));
+    }
+    --regs_;
+    --depth_;
+    return true;
+  }
+
+  // Pushes the constant c: as a double, as the sum of two doubles where that is exact (an extended
+  // load costs several times theirs), or as an extended value.
   void LoadConstant(Extended c) {
-    if (IsDouble(c)) Constant(0xDD, 0, c);  // fld qword
-    else Constant(0xDB, 5, c);              // fld tbyte
+    const double high = static_cast<double>(c);
+    const double low = static_cast<double>(c - static_cast<Extended>(high));
+    if (IsDouble(c)) {
+      Constant(0xDD, 0, c);  // fld qword
+    } else if (std::isfinite(high) && std::isnormal(low) &&
+               static_cast<Extended>(high) + static_cast<Extended>(low) == c) {
+      Constant(0xDD, 0, high);  // fld qword high
+      Constant(0xDC, 0, low);   // fadd qword low
+    } else {
+      Constant(0xDB, 5, c);  // fld tbyte
+    }
   }
 
   // Marks the point where st(0) is not finite: st(0) - st(0) is 0 exactly for finite values and NaN
@@ -254,7 +348,7 @@ class Emitter {
           Constant(0xDC, kWithDouble[k], s.c);
         } else {
           if (!Room(1)) return false;
-          Constant(0xDB, 5, s.c);
+          LoadConstant(s.c);
           Put({0xDE, kWithLoaded[k]});
         }
         return true;
@@ -286,6 +380,13 @@ class Emitter {
         if (regs_ < 1 || !Check()) return false;
         Function(s.step);
         return true;
+      case Step::ReduceTrig: case Step::ReduceExp:
+        if (regs_ < 1) return false;
+        return ReduceFor(s.step);
+      case Step::LoadKernel:
+        if (!Push()) return false;
+        Kernel(0xDD, 0, KernelRoom::kValues);  // fld qword [rbx + value]
+        return true;
       case Step::LoadXAbs: case Step::LoadXSqr: case Step::LoadXSqrt:
         if (!Push()) return false;
         Put({0xD9, std::uint8_t(0xC0 + x)});
@@ -302,7 +403,7 @@ class Emitter {
   }
 
   std::vector<std::uint8_t>& b_;
-  std::vector<Extended>& constants_;
+  std::vector<Code::PoolEntry>& constants_;
   std::int64_t levelBytes_;
   bool hasX_ = false;
   int regs_ = 0;
@@ -356,8 +457,8 @@ bool Code::Finish() {
   std::memset(out + bytes_.size(), 0xCC, pool - bytes_.size());  // int3 between the code and the constants
   for (size_t i = 0; i < constants_.size(); ++i) {
     std::memset(out + pool + i * 16, 0, 16);
-    const Extended c = constants_[i];
-    if (IsDouble(c)) {
+    const Extended c = constants_[i].value;
+    if (constants_[i].asDouble) {
       const double d = static_cast<double>(c);
       std::memcpy(out + pool + i * 16, &d, 8);
     } else {

@@ -26,8 +26,22 @@ enum class Step : std::uint8_t {
   AddC, SubC, MulC, DivC, RSubC, RDivC,               // T = T op C; RSubC: C - T, RDivC: C / T
   AddX, SubX, MulX, DivX, RSubX, RDivX,               // the same with X
   PowInt, LoadXPowInt, PowHalf,                       // T^n; push X^n; T^(n + 1/2)
-  Abs, Sqr, Sqrt, LoadXAbs, LoadXSqr, LoadXSqrt       // of T, or pushed from X
+  Abs, Sqr, Sqrt, LoadXAbs, LoadXSqr, LoadXSqrt,      // of T, or pushed from X
+  // The kernel functions in three parts: a stretch ends with the reduction of T (a sine or cosine
+  // in radians, or e^T), which takes T off the stack and fills the kernel room; a pass over the
+  // block (outside the code) computes the kernel's values; the next stretch pushes the value.
+  ReduceTrig, ReduceExp, LoadKernel
 };
+
+// The kernel room of a block, `levelStride` entries each: the reduced arguments (doubles), the
+// kernel's values (doubles), and the whole multiples taken off (64-bit integers).
+struct KernelRoom {
+  static constexpr int kArguments = 0, kValues = 1, kWholes = 2;
+};
+
+// bad[i] bits: a step met a non-finite operand; the point lies outside what the code computes (a
+// huge or non-finite angle or exponent), so its caller evaluates it again on its own.
+constexpr std::uint8_t kBad = 1, kRedo = 2;
 
 struct StepOf {
   Step step;
@@ -36,8 +50,8 @@ struct StepOf {
 };
 
 // What a stretch works on, for `count` points from the first: x[i], top[i] (the top value, in and
-// out), bad[i] (set where a step meets a non-finite operand it must not take), the stack levels below
-// the top (level L of point i at stack[L * levelStride + i]) and K at k[i * kStride].
+// out), bad[i] (the bits above, or-ed in), the stack levels below the top (level L of point i at
+// stack[L * levelStride + i]), K at k[i * kStride] and the kernel room.
 struct Args {
   const Extended* x;
   Extended* top;
@@ -46,6 +60,7 @@ struct Args {
   const Extended* k;
   std::intptr_t kStrideBytes;
   std::intptr_t count;
+  double* kernel;  // the block's kernel room
 };
 
 // The machine code of the stretches of one formula, in one block of executable memory.
@@ -66,6 +81,12 @@ class Code {
   bool Ready() const { return entry_ != nullptr; }
   void Run(int stretch, const Args& a) const;
 
+  // A constant of the code.
+  struct PoolEntry {
+    Extended value;
+    bool asDouble;  // kept as a double (m64 and SSE operands) or as an extended value
+  };
+
  private:
   int levelStride_;
   std::vector<std::uint8_t> bytes_;
@@ -76,7 +97,7 @@ class Code {
     size_t constant;
   };
   std::vector<Fixup> fixups_;
-  std::vector<Extended> constants_;
+  std::vector<PoolEntry> constants_;
   std::uint8_t* entry_ = nullptr;
   size_t mapped_ = 0;
 };
