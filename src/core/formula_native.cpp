@@ -78,8 +78,8 @@ class Emitter {
     }
     hasX_ = usesX;
     depth_ = depth;
-    const bool fresh = depth == 0;
-    regs_ = fresh ? 0 : 1;
+    startDepth_ = depth;
+    regs_ = 0;  // the first top stays in top[i] until a step takes it
 
     // Prologue: the arguments into registers; nothing to do for no points.
     if (usesKernel) Put({0x53, 0x48, 0x8B, 0x5F, 0x38});  // push rbx; mov rbx, [rdi+56]
@@ -101,18 +101,21 @@ class Emitter {
       Put({0x41, 0xDB, 0x28});  // fld tbyte [r8]
       if (checksX && !Check()) return false;
     }
-    if (!fresh) Put({0x41, 0xDB, 0x29});  // fld tbyte [r9]
 
     for (const StepOf& s : steps)
       if (!Emit(s)) return false;
 
-    // The top back into top[i], the values pushed below it into their levels, X off the stack. A
-    // stretch that ends on a value below its first top (after a reduction) moves it into top[i].
-    if (regs_ == 0 && depth_ > 0) {
-      if (!Room(1) || !Level(5, depth_)) return false;
-      regs_ = 1;
+    // The top into top[i] and the values below it into their levels, X off the stack. Values that
+    // stayed in memory keep their place, except the first top where a register value takes top[i]
+    // (it moves to its level), and a level value that ends as the top (it moves into top[i]); both
+    // are plain copies of 16 bytes.
+    const int lowest = depth_ - regs_ + 1;  // the depth of the lowest value in a register
+    if (regs_ > 0) {
+      if (startDepth_ > 0 && startDepth_ < lowest && !Move(true, startDepth_)) return false;
+      Put({0x41, 0xDB, 0x39});  // fstp tbyte [r9]
+    } else if (depth_ > 0 && depth_ != startDepth_ && !Move(false, depth_)) {
+      return false;
     }
-    if (regs_ > 0) Put({0x41, 0xDB, 0x39});  // fstp tbyte [r9]
     for (int r = 1; r < regs_; ++r)
       if (!Level(7, depth_ - r)) return false;  // fstp tbyte [rcx + level]
     if (hasX_) Put({0xDD, 0xD8});                // fstp st(0)
@@ -150,6 +153,35 @@ class Emitter {
     if (level < 0 || disp > INT32_MAX) return false;
     Put({0xDB, ModRm(2, reg, 1)});
     Put32(std::int32_t(disp));
+    return true;
+  }
+
+  // Copies top[i] into a stack level (toLevel) or a level into top[i], through xmm0.
+  bool Move(bool toLevel, int level) {
+    const std::int64_t disp = std::int64_t(level) * levelBytes_;
+    if (level < 0 || disp > INT32_MAX) return false;
+    if (toLevel) Put({0x41, 0x0F, 0x10, 0x01, 0x0F, 0x11, 0x81});  // movups xmm0, [r9]; movups [rcx + level], xmm0
+    else Put({0x0F, 0x10, 0x81});                                  // movups xmm0, [rcx + level]
+    Put32(std::int32_t(disp));
+    if (!toLevel) Put({0x41, 0x0F, 0x11, 0x01});  // movups [r9], xmm0
+    return true;
+  }
+
+  // Pushes the value at `depth`, which lies in memory: the first top in top[i], the others in their
+  // levels.
+  bool LoadFromMemory(int depth) {
+    if (!Room(1) || depth < 1) return false;
+    if (depth == startDepth_) {
+      Put({0x41, 0xDB, 0x29});  // fld tbyte [r9]
+      return true;
+    }
+    return Level(5, depth);  // fld tbyte [rcx + level]
+  }
+  // The top value in a register.
+  bool TakeTop() {
+    if (regs_ > 0) return true;
+    if (!LoadFromMemory(depth_)) return false;
+    regs_ = 1;
     return true;
   }
 
@@ -304,6 +336,14 @@ class Emitter {
   }
 
   bool Emit(const StepOf& s) {
+    switch (s.step) {
+      case Step::LoadC: case Step::LoadX: case Step::LoadK: case Step::LoadXPowInt: case Step::LoadKernel:
+      case Step::LoadXAbs: case Step::LoadXSqr: case Step::LoadXSqrt:
+        break;
+      default:
+        if (!TakeTop()) return false;
+        break;
+    }
     const int x = regs_;  // X lies at st(regs_)
     switch (s.step) {
       case Step::LoadC:
@@ -332,7 +372,7 @@ class Emitter {
           Put({0xDE, kBelowInRegister[k]});
           --regs_;
         } else {
-          if (!Room(1) || !Level(5, depth_ - 1)) return false;  // fld tbyte [rcx + level]
+          if (!LoadFromMemory(depth_ - 1)) return false;
           Put({0xDE, kBelowLoaded[k]});
         }
         --depth_;
@@ -406,8 +446,9 @@ class Emitter {
   std::vector<Code::PoolEntry>& constants_;
   std::int64_t levelBytes_;
   bool hasX_ = false;
-  int regs_ = 0;
-  int depth_ = 0;
+  int regs_ = 0;     // the values in registers, above X
+  int depth_ = 0;    // of the whole stack
+  int startDepth_ = 0;
 };
 
 }  // namespace
