@@ -1414,15 +1414,15 @@ void KernelPass(NativeKernel kernel, double* room, int n) {
   const double* wholes = room + 2 * kLanes;
   if (n & 1) r[n] = 0;
   const int even = (n + 1) & ~1;
-  auto whole = [&](int i) {
-    std::int64_t w;
-    std::memcpy(&w, wholes + i, 8);
+  auto whole = [&](int i) {  // a 32-bit integer at the start of each entry
+    std::int32_t w;
+    std::memcpy(&w, wholes + i, 4);
     return w;
   };
   if (kernel == NativeKernel::Exp) {
     for (int i = 0; i < even; i += 2) _mm_store_pd(value + i, KernelExp(_mm_load_pd(r + i)));
     for (int i = 0; i < n; ++i)
-      value[i] *= DoublePowerOfTwo(static_cast<int>(std::clamp<std::int64_t>(whole(i), -1022, 1022)));
+      value[i] *= DoublePowerOfTwo(std::clamp(whole(i), -1022, 1022));
     return;
   }
   alignas(16) double s[kLanes], c[kLanes];

@@ -204,58 +204,60 @@ class Emitter {
     Put32(std::int32_t(array * levelBytes_ / 2));  // doubles and 64-bit integers, levelStride each
   }
 
-  // Sets the redo bit where the flag condition `setcc` (0x92 below, 0x94 equal) holds.
-  void Redo(std::uint8_t setcc) {
-    Put({0x0F, setcc, 0xC0});  // setcc al
-    Put({0x00, 0xC0});         // add al, al
-    Put({0x41, 0x08, 0xC3});   // or r11b, al
+
+  // Sets the redo bit where the whole multiple that a reduction took off (a 32-bit integer in the
+  // kernel room) reaches `limit` in magnitude: |k| < limit holds exactly where k + limit - 1, taken
+  // without sign, stays within 2 * limit - 2. A huge or non-finite argument stores the integer
+  // indefinite (-2^31), which lies beyond every limit.
+  void RedoFromWhole(std::int32_t limit) {
+    Put({0x48, 0x63, 0x83});  // movsxd rax, dword [rbx + whole]
+    Put32(std::int32_t(KernelRoom::kWholes * levelBytes_ / 2));
+    Put({0x48, 0x05});  // add rax, limit - 1
+    Put32(limit - 1);
+    Put({0x48, 0x3D});  // cmp rax, 2 * limit - 2
+    Put32(2 * limit - 2);
+    Put({0x0F, 0x97, 0xC0});  // seta al
+    Put({0x00, 0xC0});        // add al, al
+    Put({0x41, 0x08, 0xC3});  // or r11b, al
   }
-  // Redo unless |st(0)| <= limit (a NaN compares unordered, which sets the carry too).
-  void RedoBeyond(double limit) {
-    Put({0xD9, 0xC0, 0xD9, 0xE1});  // fld st(0); fabs
-    Constant(0xDD, 0, limit);       // fld qword limit
-    Put({0xDF, 0xE9, 0xDD, 0xD8});  // fucomip st(0), st(1); fstp st(0)
-    Redo(0x92);
-  }
-  // st(0) = v becomes k = the whole number nearest v * `scale` (stored as an integer) and
+
+  // st(0) = v becomes k = the whole number nearest v * `scale` (a 32-bit integer) and
   // r = ((v - k * hi) - k * mid) - k * lo rounded to a double, as fastmath's reductions compute them,
-  // into the point's kernel room; v and k leave the stack. `mid` of 0 leaves its step out.
-  void Reduce(Extended scale, double hi, Extended mid, Extended lo) {
+  // into the point's kernel room; v leaves the stack. `mid` of 0 leaves its step out. Points whose
+  // |k| reaches `limit` are redone: the limit lies just inside the kernels' range of arguments.
+  void Reduce(Extended scale, double hi, double mid, Extended lo, std::int32_t limit) {
     constexpr double kRound = 0xC000000000000000P0;  // NearestWhole's constant
     LoadConstant(scale);
-    Put({0xD8, 0xC9});                               // fmul st(0), st(1)
-    Constant(0xDC, 0, kRound);                       // fadd qword
-    Constant(0xDC, 4, kRound);                       // fsub qword: st(0) = k, st(1) = v
-    Put({0xD9, 0xC0});                               // fld st(0)
-    Kernel(0xDF, 7, KernelRoom::kWholes);            // fistp qword [rbx + whole]
-    Put({0xD9, 0xC1, 0xD9, 0xC1});                   // fld st(1); fld st(1): v, k
-    Constant(0xDC, 1, hi);                           // fmul qword hi
-    Put({0xDE, 0xE9});                               // fsubp: v - k * hi
+    Put({0xD8, 0xC9});                        // fmul st(0), st(1)
+    Constant(0xDC, 0, kRound);                // fadd qword
+    Constant(0xDC, 4, kRound);                // fsub qword: st(0) = k, st(1) = v
+    Kernel(0xDB, 2, KernelRoom::kWholes);     // fist dword [rbx + whole]
+    RedoFromWhole(limit);
+    Put({0xD9, 0xC0});                        // fld st(0)
+    Constant(0xDC, 1, hi);                    // fmul qword hi
+    Put({0xDE, 0xEA});                        // fsubp st(2), st(0): st(1) = v - k * hi
     if (mid != 0) {
-      Put({0xD9, 0xC1});
-      LoadConstant(mid);
-      Put({0xDE, 0xC9, 0xDE, 0xE9});  // - k * mid
+      Put({0xD9, 0xC0});
+      Constant(0xDC, 1, mid);
+      Put({0xDE, 0xEA});  // - k * mid
     }
-    Put({0xD9, 0xC1});
     LoadConstant(lo);
-    Put({0xDE, 0xC9, 0xDE, 0xE9});  // - k * lo
+    Put({0xD8, 0xC9, 0xDE, 0xEA});            // fmul st(0), st(1); fsubp st(2), st(0): - k * lo
+    Put({0xDD, 0xD8});                        // fstp st(0): k off the stack
     Kernel(0xDD, 3, KernelRoom::kArguments);  // fstp qword [rbx + r]
-    Put({0xDD, 0xD8, 0xDD, 0xD8});  // k and v off the stack
   }
 
   // The reduction of a sine or cosine argument in radians, or of an exponent, for the kernel pass:
-  // the argument leaves the stack; points beyond the kernels' range are left to be redone.
+  // the argument leaves the stack.
   bool ReduceFor(Step f) {
     using namespace fastmath;
     using namespace fastmath::detail;
-    if (!Room(4)) return false;
-    if (f == Step::ReduceTrig) {
-      RedoBeyond(double(kTrigLimit));
-      Reduce(kTwoOverPi, double(kPio2Hi), kPio2Mid, Joined(kPio2LoPair));
-    } else {
-      RedoBeyond(700.0);
-      Reduce(Joined(kLog2EPair), double(kLn2Hi), 0, Joined(kLn2LoPair));
-    }
+    static_assert(static_cast<double>(kPio2Mid) == kPio2Mid);
+    // |k| <= 683565275 keeps |v| below 683565275.5 * pi/2 < 2^30; |k| <= 1009 keeps |v| < 699.8.
+    static_assert(kTrigLimit == 1073741824.0L);
+    if (!Room(2)) return false;
+    if (f == Step::ReduceTrig) Reduce(kTwoOverPi, double(kPio2Hi), double(kPio2Mid), Joined(kPio2LoPair), 683565276);
+    else Reduce(Joined(kLog2EPair), double(kLn2Hi), 0, Joined(kLn2LoPair), 1010);
     --regs_;
     --depth_;
     return true;

@@ -33,8 +33,9 @@ enum class Step : std::uint8_t {
   ReduceTrig, ReduceExp, LoadKernel
 };
 
-// The kernel room of a block, `levelStride` entries each: the reduced arguments (doubles), the
-// kernel's values (doubles), and the whole multiples taken off (64-bit integers).
+// The kernel room of a block, `levelStride` entries of 8 bytes each: the reduced arguments
+// (doubles), the kernel's values (doubles), and the whole multiples taken off (32-bit integers at
+// the start of their entries).
 struct KernelRoom {
   static constexpr int kArguments = 0, kValues = 1, kWholes = 2;
 };
