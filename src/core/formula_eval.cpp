@@ -331,6 +331,7 @@ struct NativePlan {
   // Per step of laneCode: the run that starts there (an index into runs), or -1.
   std::vector<int> runAt;
   std::vector<Run> runs;
+  bool testsValues = false;  // the last run ends the program and marks its non-finite values
 };
 
 constexpr size_t kMaxFormulaLength = 1000000;
@@ -1367,7 +1368,8 @@ std::shared_ptr<const NativePlan> BuildNativePlan(const Program& p, bool radians
     int depth = sp, pieceDepth = sp;
     steps.clear();
     auto piece = [&](NativeKernel k) {
-      const int stretch = plan->code.Add(steps, pieceDepth);
+      const bool last = k == NativeKernel::None && e == size;
+      const int stretch = plan->code.Add(steps, pieceDepth, last);
       ok &= stretch >= 0;
       run.pieces.push_back({stretch, k});
     };
@@ -1384,6 +1386,7 @@ std::shared_ptr<const NativePlan> BuildNativePlan(const Program& p, bool radians
     }
     piece(NativeKernel::None);
     if (ok) {
+      plan->testsValues = e == size;
       run.end = int(e);
       run.depthChange = depth - sp;
       plan->runAt[j] = int(plan->runs.size());
@@ -1589,8 +1592,12 @@ bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
 #undef KV_LANE_OF
   // The points the machine code leaves to the single-point runner, then the undefined points end
   // with the value 0, as the single calls give it.
+  // Where the machine code ends the program, it has tested the values already.
+  const bool tested = plan && plan->testsValues;
   bool any = false;
   for (int i = 0; i < n; ++i) {
+    if (!tested) bad[i] |= !FiniteBits(top + i);
+    if (!bad[i]) continue;
     if (bad[i] & native::kRedo) {
       Extended v;
       const Extended& ki = k[i * kStride];
@@ -1600,11 +1607,8 @@ bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
       any |= !ok;
       continue;
     }
-    bad[i] |= !FiniteBits(top + i);
-    if (bad[i]) {
-      std::memset(static_cast<void*>(top + i), 0, sizeof(Extended));
-      any = true;
-    }
+    std::memset(static_cast<void*>(top + i), 0, sizeof(Extended));
+    any = true;
   }
   return any;
 }

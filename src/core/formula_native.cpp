@@ -49,8 +49,8 @@ class Emitter {
   };
   std::vector<Fixup> fixups;
 
-  bool Stretch(std::span<const StepOf> steps, int depth) {
-    bool usesX = false, checksX = false, checks = false, usesKernel = false;
+  bool Stretch(std::span<const StepOf> steps, int depth, bool testEnd) {
+    bool usesX = false, checksX = false, checks = testEnd, usesKernel = false;
     for (const StepOf& s : steps) {
       switch (s.step) {
         case Step::LoadX: case Step::AddX: case Step::SubX: case Step::MulX: case Step::DivX: case Step::RSubX:
@@ -104,6 +104,7 @@ class Emitter {
 
     for (const StepOf& s : steps)
       if (!Emit(s)) return false;
+    if (testEnd && (!TakeTop() || !Check())) return false;
 
     // The top into top[i] and the values below it into their levels, X off the stack. Values that
     // stayed in memory keep their place, except the first top where a register value takes top[i]
@@ -461,13 +462,13 @@ Code::~Code() {
 #endif
 }
 
-int Code::Add(std::span<const StepOf> steps, int depth) {
+int Code::Add(std::span<const StepOf> steps, int depth, bool testEnd) {
 #if KV_NATIVE_FORMULAS
   if (entry_ || steps.empty() || depth < 0) return -1;
   const size_t start = bytes_.size();
   const size_t firstConstant = constants_.size();
   Emitter e(bytes_, constants_, levelStride_);
-  if (!e.Stretch(steps, depth)) {
+  if (!e.Stretch(steps, depth, testEnd)) {
     bytes_.resize(start);
     constants_.resize(firstConstant);
     return -1;
@@ -478,6 +479,7 @@ int Code::Add(std::span<const StepOf> steps, int depth) {
 #else
   (void)steps;
   (void)depth;
+  (void)testEnd;
   return -1;
 #endif
 }

@@ -74,9 +74,10 @@ class Code {
   Code& operator=(const Code&) = delete;
 
   // Adds a stretch that starts at the stack depth `depth` (its top in top[i], the values below in
-  // the levels; 0 for an empty stack, where the first step is a push). Returns the stretch's number,
-  // or -1 where it cannot be built (too deep for the registers, or too much code).
-  int Add(std::span<const StepOf> steps, int depth);
+  // the levels; 0 for an empty stack, where the first step is a push). `testEnd`: the bad bit also
+  // marks a non-finite top at the end. Returns the stretch's number, or -1 where it cannot be built
+  // (too deep for the registers, or too much code).
+  int Add(std::span<const StepOf> steps, int depth, bool testEnd = false);
   // Makes the added stretches runnable; false when the system gives no executable memory.
   bool Finish();
   bool Ready() const { return entry_ != nullptr; }
