@@ -314,7 +314,7 @@ struct Program {
 };
 
 // The kernel passes between machine-code stretches.
-enum class NativeKernel : std::uint8_t { None, Sin, Cos, Exp };
+enum class NativeKernel : std::uint8_t { None, Sin, Cos, Tan, Cot, Sec, Csc, Exp };
 
 struct NativePlan {
   native::Code code{kLanesPerBlock};
@@ -1290,7 +1290,7 @@ inline int StackChange(Op op) {
   }
 }
 
-// The machine-code form of a lane step (one or two steps; 0 where it has none). `kernel` names the
+// The machine-code form of a lane step (up to three steps; 0 where it has none). `kernel` names the
 // kernel pass that a step's reduction leaves its value to. Angles only in radians.
 int NativeStepsOf(const Instr& in, bool radians, native::StepOf* out, NativeKernel& kernel) {
   using native::Step;
@@ -1306,15 +1306,15 @@ int NativeStepsOf(const Instr& in, bool radians, native::StepOf* out, NativeKern
       s = fromX ? kOfX[cheap] : kOfT[cheap];
       return 1;
     }
-    if (!radians || (in.fn != Fn::Sin && in.fn != Fn::Cos)) return 0;
-    kernel = in.fn == Fn::Sin ? NativeKernel::Sin : NativeKernel::Cos;
-    if (!fromX) {
-      s = Step::ReduceTrig;
-      return 1;
-    }
-    s = Step::LoadX;  // a non-finite X is redone by the single-point runner, which reports it
-    out[1].step = Step::ReduceTrig;
-    return 2;
+    if (!radians || in.fn < Fn::Sin || in.fn > Fn::Csc) return 0;
+    static constexpr NativeKernel kKernels[] = {NativeKernel::Sin, NativeKernel::Cos, NativeKernel::Tan,
+                                                NativeKernel::Cot, NativeKernel::Sec, NativeKernel::Csc};
+    kernel = kKernels[int(in.fn) - int(Fn::Sin)];
+    int count = 0;
+    if (fromX) out[count++].step = Step::LoadX;  // a non-finite X is redone by the single-point runner
+    if (in.fn == Fn::Tan) out[count++].step = Step::RedoAtZero;
+    out[count++].step = Step::ReduceTrig;
+    return count;
   };
   switch (in.op) {
     case Op::LoadC: case Op::LoadC1: s = Step::LoadC; return 1;
@@ -1353,7 +1353,7 @@ std::shared_ptr<const NativePlan> BuildNativePlan(const Program& p, bool radians
   const size_t size = p.laneCode.size();
   plan->runAt.assign(size, -1);
   std::vector<native::StepOf> steps;
-  native::StepOf two[2];
+  native::StepOf two[3];
   NativeKernel kernel;
   int sp = 0;
   for (size_t j = 0; j < size;) {
@@ -1381,7 +1381,8 @@ std::shared_ptr<const NativePlan> BuildNativePlan(const Program& p, bool radians
       // The reduction takes the argument off; the next stretch pushes the kernel's value.
       --depth;
       piece(kernel);
-      steps.assign(1, native::StepOf{native::Step::LoadKernel});
+      const bool quotient = kernel != NativeKernel::Sin && kernel != NativeKernel::Cos && kernel != NativeKernel::Exp;
+      steps.assign(1, native::StepOf{quotient ? native::Step::LoadQuotient : native::Step::LoadKernel});
       pieceDepth = depth++;
     }
     piece(NativeKernel::None);
@@ -1410,7 +1411,8 @@ void BuildNativeStretches(Program& p) {
 // The kernel between two machine-code stretches over the block's kernel room (reduced arguments,
 // values, whole multiples; kLanes each): each value as fastmath's Sin, Cos or Exp makes it from
 // the reduction. The points to be redone carry meaningless reductions, bounded here.
-void KernelPass(NativeKernel kernel, double* room, int n) {
+template <NativeKernel kernel>
+void KernelPassOf(double* room, int n) {
   using namespace fastmath::detail;
   double* r = room;
   double* value = room + kLanes;
@@ -1422,7 +1424,7 @@ void KernelPass(NativeKernel kernel, double* room, int n) {
     std::memcpy(&w, wholes + i, 4);
     return w;
   };
-  if (kernel == NativeKernel::Exp) {
+  if constexpr (kernel == NativeKernel::Exp) {
     for (int i = 0; i < even; i += 2) _mm_store_pd(value + i, KernelExp(_mm_load_pd(r + i)));
     for (int i = 0; i < n; ++i)
       value[i] *= DoublePowerOfTwo(std::clamp(whole(i), -1022, 1022));
@@ -1430,14 +1432,45 @@ void KernelPass(NativeKernel kernel, double* room, int n) {
   }
   alignas(16) double s[kLanes], c[kLanes];
   fastmath::KernelSinCosLanes(r, s, c, even);
-  const unsigned shift = kernel == NativeKernel::Cos ? 1 : 0;  // cos x = sin(x + pi/2)
-  for (int i = 0; i < n; ++i) {
-    switch ((static_cast<unsigned>(whole(i)) + shift) & 3u) {
-      case 0: value[i] = s[i]; break;
-      case 1: value[i] = c[i]; break;
-      case 2: value[i] = -s[i]; break;
-      default: value[i] = -c[i]; break;
+  if constexpr (kernel == NativeKernel::Sin || kernel == NativeKernel::Cos) {
+    const unsigned shift = kernel == NativeKernel::Cos ? 1 : 0;  // cos x = sin(x + pi/2)
+    for (int i = 0; i < n; ++i) {
+      switch ((static_cast<unsigned>(whole(i)) + shift) & 3u) {
+        case 0: value[i] = s[i]; break;
+        case 1: value[i] = c[i]; break;
+        case 2: value[i] = -s[i]; break;
+        default: value[i] = -c[i]; break;
+      }
     }
+    return;
+  }
+  // The quotients of the tangent's kin from the sine and cosine of the quadrant, as SinCos forms them.
+  double* denominator = room + 3 * kLanes;
+  for (int i = 0; i < n; ++i) {
+    double sine, cosine;
+    switch (static_cast<unsigned>(whole(i)) & 3u) {
+      case 0: sine = s[i]; cosine = c[i]; break;
+      case 1: sine = c[i]; cosine = -s[i]; break;
+      case 2: sine = -s[i]; cosine = -c[i]; break;
+      default: sine = -c[i]; cosine = s[i]; break;
+    }
+    if constexpr (kernel == NativeKernel::Tan) value[i] = sine, denominator[i] = cosine;
+    else if constexpr (kernel == NativeKernel::Cot) value[i] = cosine, denominator[i] = sine;
+    else if constexpr (kernel == NativeKernel::Sec) value[i] = 1, denominator[i] = cosine;
+    else value[i] = 1, denominator[i] = sine;
+  }
+}
+
+void KernelPass(NativeKernel kernel, double* room, int n) {
+  switch (kernel) {
+    case NativeKernel::Sin: KernelPassOf<NativeKernel::Sin>(room, n); return;
+    case NativeKernel::Cos: KernelPassOf<NativeKernel::Cos>(room, n); return;
+    case NativeKernel::Tan: KernelPassOf<NativeKernel::Tan>(room, n); return;
+    case NativeKernel::Cot: KernelPassOf<NativeKernel::Cot>(room, n); return;
+    case NativeKernel::Sec: KernelPassOf<NativeKernel::Sec>(room, n); return;
+    case NativeKernel::Csc: KernelPassOf<NativeKernel::Csc>(room, n); return;
+    case NativeKernel::Exp: KernelPassOf<NativeKernel::Exp>(room, n); return;
+    case NativeKernel::None: return;
   }
 }
 
@@ -1455,7 +1488,7 @@ bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
 #define KV_LANES for (int i = 0; i < n; ++i)
   const Instr* const code = p.laneCode.data();
   const size_t size = p.laneCode.size();
-  alignas(16) double room[3 * kLanes];
+  alignas(16) double room[native::KernelRoom::kArrays * kLanes];
   for (size_t j = 0; j < size;) {
     if (plan && plan->runAt[j] >= 0) {
       const NativePlan::Run& run = plan->runs[size_t(plan->runAt[j])];
@@ -1592,12 +1625,9 @@ bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
 #undef KV_LANE_OF
   // The points the machine code leaves to the single-point runner, then the undefined points end
   // with the value 0, as the single calls give it.
-  // Where the machine code ends the program, it has tested the values already.
-  const bool tested = plan && plan->testsValues;
   bool any = false;
-  for (int i = 0; i < n; ++i) {
-    if (!tested) bad[i] |= !FiniteBits(top + i);
-    if (!bad[i]) continue;
+  auto finish = [&](int i) {
+    if (!bad[i]) return;
     if (bad[i] & native::kRedo) {
       Extended v;
       const Extended& ki = k[i * kStride];
@@ -1605,11 +1635,25 @@ bool RunLanes(const Program& p, const Extended* k, int kStride, const Extended* 
       top[i] = ok ? v : 0.0L;
       bad[i] = !ok;
       any |= !ok;
-      continue;
+      return;
     }
     std::memset(static_cast<void*>(top + i), 0, sizeof(Extended));
     any = true;
+  };
+  // Where the machine code ends the program, it has tested the values already, and the marks are
+  // read eight at a time.
+  int i = 0;
+  if (plan && plan->testsValues) {
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t marks;
+      std::memcpy(&marks, bad + i, 8);
+      if (marks)
+        for (int j = i; j < i + 8; ++j) finish(j);
+    }
+  } else {
+    for (int j = 0; j < n; ++j) bad[j] |= !FiniteBits(top + j);
   }
+  for (; i < n; ++i) finish(i);
   return any;
 }
 

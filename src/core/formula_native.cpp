@@ -65,6 +65,9 @@ class Emitter {
         case Step::LoadKernel:
           usesKernel = true;
           break;
+        case Step::RedoAtZero: case Step::LoadQuotient:
+          checks = usesKernel = true;
+          break;
         case Step::Div: case Step::RDivC: case Step::PowInt: case Step::PowHalf: case Step::Abs: case Step::Sqr:
         case Step::Sqrt:
           checks = true;
@@ -341,7 +344,7 @@ class Emitter {
   bool Emit(const StepOf& s) {
     switch (s.step) {
       case Step::LoadC: case Step::LoadX: case Step::LoadK: case Step::LoadXPowInt: case Step::LoadKernel:
-      case Step::LoadXAbs: case Step::LoadXSqr: case Step::LoadXSqrt:
+      case Step::LoadXAbs: case Step::LoadXSqr: case Step::LoadXSqrt: case Step::LoadQuotient:
         break;
       default:
         if (!TakeTop()) return false;
@@ -429,6 +432,20 @@ class Emitter {
       case Step::LoadKernel:
         if (!Push()) return false;
         Kernel(0xDD, 0, KernelRoom::kValues);  // fld qword [rbx + value]
+        return true;
+      case Step::RedoAtZero:
+        if (!Room(1)) return false;
+        Put({0xD9, 0xEE, 0xDF, 0xE9});  // fldz; fucomip st(0), st(1)
+        Put({0x0F, 0x94, 0xC0});        // sete al (a NaN compares unordered, which sets it too)
+        Put({0x00, 0xC0, 0x41, 0x08, 0xC3});  // add al, al; or r11b, al
+        return true;
+      case Step::LoadQuotient:
+        if (!Push() || !Room(1)) return false;
+        Kernel(0xDD, 0, KernelRoom::kValues);        // fld qword [rbx + numerator]
+        Kernel(0xDD, 0, KernelRoom::kDenominators);  // fld qword [rbx + denominator]
+        Put({0xD9, 0xEE, 0xDF, 0xE9});               // fldz; fucomip st(0), st(1)
+        Put({0x0F, 0x94, 0xC0, 0x00, 0xC0, 0x41, 0x08, 0xC3});  // sete al; add al, al; or r11b, al
+        Put({0xDE, 0xF9});                           // fdivp: numerator / denominator
         return true;
       case Step::LoadXAbs: case Step::LoadXSqr: case Step::LoadXSqrt:
         if (!Push()) return false;

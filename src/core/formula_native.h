@@ -30,14 +30,17 @@ enum class Step : std::uint8_t {
   // The kernel functions in three parts: a stretch ends with the reduction of T (a sine or cosine
   // in radians, or e^T), which takes T off the stack and fills the kernel room; a pass over the
   // block (outside the code) computes the kernel's values; the next stretch pushes the value.
-  ReduceTrig, ReduceExp, LoadKernel
+  ReduceTrig, ReduceExp, LoadKernel,
+  // For the tangent and its kin: the redo bit where T is 0 (TAN(0) is 0 by definition), and the
+  // kernel pass's quotient, redone where its denominator is 0 (the function is undefined there).
+  RedoAtZero, LoadQuotient
 };
 
 // The kernel room of a block, `levelStride` entries of 8 bytes each: the reduced arguments
-// (doubles), the kernel's values (doubles), and the whole multiples taken off (32-bit integers at
-// the start of their entries).
+// (doubles), the kernel's values or a quotient's numerators (doubles), the whole multiples taken off
+// (32-bit integers at the start of their entries) and a quotient's denominators (doubles).
 struct KernelRoom {
-  static constexpr int kArguments = 0, kValues = 1, kWholes = 2;
+  static constexpr int kArguments = 0, kValues = 1, kWholes = 2, kDenominators = 3, kArrays = 4;
 };
 
 // bad[i] bits: a step met a non-finite operand; the point lies outside what the code computes (a
