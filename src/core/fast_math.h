@@ -237,6 +237,9 @@ template <typename T>
   return f - (hfsq - s * (hfsq + (t2 + t1)));
 }
 
+// The mantissa bits of sqrt(2) (0x3FF6A09E667F3BCD).
+inline constexpr std::uint64_t kSqrt2Mantissa = 0x6A09E667F3BCDull;
+
 // x = (1 + f) * 2^e with 1 + f in [sqrt(1/2), sqrt(2)]; false for zero, negative and non-finite
 // arguments and those beyond the double range, which go to the library.
 [[gnu::always_inline]] inline bool ReduceLog(Extended x, double& f, int& e) {
@@ -244,9 +247,8 @@ template <typename T>
   if (!(d >= 0x1P-1000 && d <= 0x1P1000)) return false;
   std::uint64_t bits;
   std::memcpy(&bits, &d, 8);
-  // A mantissa past sqrt(2)'s (0x3FF6A09E667F3BCD) takes the next power of two, decided on the bits
+  // A mantissa past sqrt(2)'s takes the next power of two, decided on the bits
   // alone; the rounding of x to d can put 1 + f a hair past the interval, which the kernel covers.
-  constexpr std::uint64_t kSqrt2Mantissa = 0x6A09E667F3BCDull;
   e = static_cast<int>(bits >> 52) - 1023 + ((bits & 0xFFFFFFFFFFFFFull) > kSqrt2Mantissa ? 1 : 0);
   // The scaling by a power of two is exact, and so is m - 1.
   const Extended m = x * static_cast<Extended>(DoublePowerOfTwo(-e));

@@ -314,7 +314,7 @@ struct Program {
 };
 
 // The kernel passes between machine-code stretches.
-enum class NativeKernel : std::uint8_t { None, Sin, Cos, Tan, Cot, Sec, Csc, Exp };
+enum class NativeKernel : std::uint8_t { None, Sin, Cos, Tan, Cot, Sec, Csc, Exp, Ln, Ld, Lg };
 
 struct NativePlan {
   native::Code code{kLanesPerBlock};
@@ -1306,6 +1306,13 @@ int NativeStepsOf(const Instr& in, bool radians, native::StepOf* out, NativeKern
       s = fromX ? kOfX[cheap] : kOfT[cheap];
       return 1;
     }
+    if (in.fn == Fn::Ln || in.fn == Fn::Ld || in.fn == Fn::Lg) {
+      kernel = in.fn == Fn::Ln ? NativeKernel::Ln : in.fn == Fn::Ld ? NativeKernel::Ld : NativeKernel::Lg;
+      int count = 0;
+      if (fromX) out[count++].step = Step::LoadX;
+      out[count++].step = Step::ReduceLog;
+      return count;
+    }
     if (!radians || in.fn < Fn::Sin || in.fn > Fn::Csc) return 0;
     static constexpr NativeKernel kKernels[] = {NativeKernel::Sin, NativeKernel::Cos, NativeKernel::Tan,
                                                 NativeKernel::Cot, NativeKernel::Sec, NativeKernel::Csc};
@@ -1381,8 +1388,19 @@ std::shared_ptr<const NativePlan> BuildNativePlan(const Program& p, bool radians
       // The reduction takes the argument off; the next stretch pushes the kernel's value.
       --depth;
       piece(kernel);
-      const bool quotient = kernel != NativeKernel::Sin && kernel != NativeKernel::Cos && kernel != NativeKernel::Exp;
-      steps.assign(1, native::StepOf{quotient ? native::Step::LoadQuotient : native::Step::LoadKernel});
+      native::StepOf load{native::Step::LoadKernel};
+      switch (kernel) {
+        case NativeKernel::Tan: case NativeKernel::Cot: case NativeKernel::Sec: case NativeKernel::Csc:
+          load.step = native::Step::LoadQuotient;
+          break;
+        case NativeKernel::Ln: case NativeKernel::Ld: case NativeKernel::Lg:
+          load.step = native::Step::LoadLog;
+          load.n = int(kernel) - int(NativeKernel::Ln);
+          break;
+        default:
+          break;
+      }
+      steps.assign(1, load);
       pieceDepth = depth++;
     }
     piece(NativeKernel::None);
@@ -1424,6 +1442,10 @@ void KernelPassOf(double* room, int n) {
     std::memcpy(&w, wholes + i, 4);
     return w;
   };
+  if constexpr (kernel == NativeKernel::Ln || kernel == NativeKernel::Ld || kernel == NativeKernel::Lg) {
+    fastmath::KernelLog1pLanes(r, value, even);
+    return;
+  }
   if constexpr (kernel == NativeKernel::Exp) {
     for (int i = 0; i < even; i += 2) _mm_store_pd(value + i, KernelExp(_mm_load_pd(r + i)));
     for (int i = 0; i < n; ++i)
@@ -1470,6 +1492,9 @@ void KernelPass(NativeKernel kernel, double* room, int n) {
     case NativeKernel::Sec: KernelPassOf<NativeKernel::Sec>(room, n); return;
     case NativeKernel::Csc: KernelPassOf<NativeKernel::Csc>(room, n); return;
     case NativeKernel::Exp: KernelPassOf<NativeKernel::Exp>(room, n); return;
+    case NativeKernel::Ln: case NativeKernel::Ld: case NativeKernel::Lg:
+      KernelPassOf<NativeKernel::Ln>(room, n);
+      return;
     case NativeKernel::None: return;
   }
 }

@@ -6,6 +6,7 @@
 // The code is built once per formula in a writable block that is then made executable and read-only.
 #include "core/formula_native.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -65,7 +66,7 @@ class Emitter {
         case Step::LoadKernel:
           usesKernel = true;
           break;
-        case Step::RedoAtZero: case Step::LoadQuotient:
+        case Step::RedoAtZero: case Step::LoadQuotient: case Step::ReduceLog: case Step::LoadLog:
           checks = usesKernel = true;
           break;
         case Step::Div: case Step::RDivC: case Step::PowInt: case Step::PowHalf: case Step::Abs: case Step::Sqr:
@@ -267,6 +268,66 @@ class Emitter {
     return true;
   }
 
+  // x = (1 + f) * 2^e as fastmath::detail::ReduceLog splits it, f and e into the kernel room; x
+  // leaves the stack. Where its double lies outside 2^-1000 .. 2^1000 (also zero, negative and
+  // non-finite x) the point is redone. The integer constants are kept as doubles of the same bits.
+  bool ReduceLog() {
+    using fastmath::detail::kSqrt2Mantissa;
+    auto bits = [](std::uint64_t b) { return static_cast<Extended>(std::bit_cast<double>(b)); };
+    constexpr std::uint64_t kLow = 23ull << 52, kHigh = 2023ull << 52;  // 2^-1000 and 2^1000
+    const std::int32_t whole = std::int32_t(KernelRoom::kWholes * levelBytes_ / 2);
+    Kernel(0xDD, 2, KernelRoom::kArguments);  // fst qword [rbx + r]: the double d of x
+    Put({0x48, 0x8B, 0x83});                  // mov rax, [rbx + r]
+    Put32(0);
+    Constant({0x48, 0x2B}, 0, bits(kLow));          // sub rax, [low]
+    Constant({0x48, 0x3B}, 0, bits(kHigh - kLow));  // cmp rax, [high - low]
+    Put({0x0F, 0x97, 0xC0, 0x00, 0xC0, 0x41, 0x08, 0xC3});  // seta al; add al, al; or r11b, al
+    // e = the exponent of d, one more where its mantissa lies past sqrt(2)'s.
+    Put({0x48, 0x8B, 0x83});  // mov rax, [rbx + r]
+    Put32(0);
+    Put({0x48, 0xC1, 0xE8, 0x34});        // shr rax, 52
+    Put({0x2D, 0xFF, 0x03, 0x00, 0x00});  // sub eax, 1023
+    Put({0x89, 0x44, 0x24, 0xF8});        // mov [rsp-8], eax
+    Put({0x48, 0x8B, 0x83});              // mov rax, [rbx + r]
+    Put32(0);
+    Put({0x48, 0xC1, 0xE0, 0x0C});                  // shl rax, 12: the mantissa alone
+    Constant({0x48, 0x3B}, 0, bits(kSqrt2Mantissa << 12));  // cmp rax, [sqrt(2)'s mantissa]
+    Put({0x0F, 0x97, 0xC0, 0x0F, 0xB6, 0xC0});     // seta al; movzx eax, al
+    Put({0x03, 0x44, 0x24, 0xF8});                  // add eax, [rsp-8]
+    Put({0x89, 0x83});                              // mov [rbx + whole], eax
+    Put32(whole);
+    // f = x * 2^-e - 1, the scaling exact.
+    Put({0xF7, 0xD8, 0x05, 0xFF, 0x03, 0x00, 0x00});  // neg eax; add eax, 1023
+    Put({0x48, 0xC1, 0xE0, 0x34});                    // shl rax, 52: 2^-e
+    Put({0x48, 0x89, 0x44, 0x24, 0xF0});              // mov [rsp-16], rax
+    Put({0xDC, 0x4C, 0x24, 0xF0});                    // fmul qword [rsp-16]
+    Put({0xD9, 0xE8, 0xDE, 0xE9});                    // fld1; fsubp: m - 1
+    Kernel(0xDD, 3, KernelRoom::kArguments);          // fstp qword [rbx + r]
+    --regs_;
+    --depth_;
+    return true;
+  }
+
+  // Pushes ln x = e * ln2hi + (e * ln2lo + ln(1 + f)) as fastmath::detail::FinishLog forms it, times
+  // log2 e for LD (n = 1) or log10 e for LG (n = 2).
+  bool LoadLog(std::int32_t n) {
+    using namespace fastmath::detail;
+    if (!Push() || !Room(3)) return false;
+    Kernel(0xDB, 0, KernelRoom::kWholes);  // fild dword [rbx + whole]: e
+    Kernel(0xDD, 0, KernelRoom::kValues);  // fld qword [rbx + value]: ln(1 + f)
+    Put({0xD9, 0xC1});                     // fld st(1)
+    LoadConstant(Joined(kLn2LoPair));
+    Put({0xDE, 0xC9, 0xDE, 0xC1});  // fmulp; faddp: e * ln2lo + ln(1 + f)
+    Put({0xD9, 0xC9});              // fxch st(1)
+    Constant(0xDC, 1, kLn2HiDouble);  // fmul qword ln2hi
+    Put({0xDE, 0xC1});              // faddp
+    if (n != 0) {
+      LoadConstant(Joined(n == 1 ? kLog2EPair : kLog10EPair));
+      Put({0xDE, 0xC9});  // fmulp
+    }
+    return true;
+  }
+
   // Pushes the constant c: as a double, as the sum of two doubles where that is exact (an extended
   // load costs several times theirs), or as an extended value.
   void LoadConstant(Extended c) {
@@ -345,6 +406,7 @@ class Emitter {
     switch (s.step) {
       case Step::LoadC: case Step::LoadX: case Step::LoadK: case Step::LoadXPowInt: case Step::LoadKernel:
       case Step::LoadXAbs: case Step::LoadXSqr: case Step::LoadXSqrt: case Step::LoadQuotient:
+      case Step::LoadLog:
         break;
       default:
         if (!TakeTop()) return false;
@@ -433,6 +495,10 @@ class Emitter {
         if (!Push()) return false;
         Kernel(0xDD, 0, KernelRoom::kValues);  // fld qword [rbx + value]
         return true;
+      case Step::ReduceLog:
+        return ReduceLog();
+      case Step::LoadLog:
+        return LoadLog(s.n);
       case Step::RedoAtZero:
         if (!Room(1)) return false;
         Put({0xD9, 0xEE, 0xDF, 0xE9});  // fldz; fucomip st(0), st(1)

@@ -33,7 +33,10 @@ enum class Step : std::uint8_t {
   ReduceTrig, ReduceExp, LoadKernel,
   // For the tangent and its kin: the redo bit where T is 0 (TAN(0) is 0 by definition), and the
   // kernel pass's quotient, redone where its denominator is 0 (the function is undefined there).
-  RedoAtZero, LoadQuotient
+  RedoAtZero, LoadQuotient,
+  // The logarithms: the reduction to ln(1 + f) and e, and the value pushed from the kernel pass's
+  // ln(1 + f): n is 0 for LN, 1 for LD, 2 for LG.
+  ReduceLog, LoadLog
 };
 
 // The kernel room of a block, `levelStride` entries of 8 bytes each: the reduced arguments
