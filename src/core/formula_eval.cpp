@@ -698,6 +698,12 @@ class Compiler {
     const bool commutes = op == Bin::Add || op == Bin::Mul;
     if (b.kind == Value::Const) {
       Materialize(a);
+      // A division by a power of two is the multiplication by its reciprocal, to the last bit.
+      int exponent;
+      if (op == Bin::Div && std::fabs(std::frexp(b.c, &exponent)) == 0.5L && std::isnormal(1.0L / b.c)) {
+        Unary(Instr{Op::MulC, Fn::Abs, 0, 1.0L / b.c});
+        return Value{Value::Code};
+      }
       Unary(Instr{kWithC[k], Fn::Abs, 0, b.c});
     } else if (b.kind == Value::X) {
       Materialize(a);
@@ -1452,20 +1458,30 @@ void KernelPassOf(double* room, int n) {
       value[i] *= DoublePowerOfTwo(std::clamp(whole(i), -1022, 1022));
     return;
   }
-  alignas(16) double s[kLanes], c[kLanes];
-  fastmath::KernelSinCosLanes(r, s, c, even);
   if constexpr (kernel == NativeKernel::Sin || kernel == NativeKernel::Cos) {
+    // Each point needs one of the two polynomials; a pair whose quadrants agree in it (nearly all,
+    // for the points of a curve) computes that one alone.
     const unsigned shift = kernel == NativeKernel::Cos ? 1 : 0;  // cos x = sin(x + pi/2)
-    for (int i = 0; i < n; ++i) {
-      switch ((static_cast<unsigned>(whole(i)) + shift) & 3u) {
-        case 0: value[i] = s[i]; break;
-        case 1: value[i] = c[i]; break;
-        case 2: value[i] = -s[i]; break;
-        default: value[i] = -c[i]; break;
+    if (n & 1) std::memcpy(static_cast<void*>(room + 2 * kLanes + n), wholes + n - 1, 4);
+    for (int i = 0; i < even; i += 2) {
+      const unsigned qa = (static_cast<unsigned>(whole(i)) + shift) & 3u;
+      const unsigned qb = (static_cast<unsigned>(whole(i + 1)) + shift) & 3u;
+      const __m128d v = _mm_load_pd(r + i);
+      __m128d sc;
+      if (((qa ^ qb) & 1) == 0) {
+        sc = (qa & 1) ? KernelCos(v) : KernelSin(v);
+      } else {
+        const __m128d sv = KernelSin(v), cv = KernelCos(v);
+        sc = (qa & 1) ? _mm_move_sd(sv, cv) : _mm_move_sd(cv, sv);  // lane a from qa's, lane b from qb's
       }
+      const __m128d signs = _mm_castsi128_pd(_mm_set_epi64x(std::int64_t(std::uint64_t(qb & 2) << 62),
+                                                            std::int64_t(std::uint64_t(qa & 2) << 62)));
+      _mm_store_pd(value + i, _mm_xor_pd(sc, signs));
     }
     return;
   }
+  alignas(16) double s[kLanes], c[kLanes];
+  fastmath::KernelSinCosLanes(r, s, c, even);
   // The quotients of the tangent's kin from the sine and cosine of the quadrant, as SinCos forms them.
   double* denominator = room + 3 * kLanes;
   for (int i = 0; i < n; ++i) {
