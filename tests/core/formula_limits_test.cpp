@@ -143,14 +143,20 @@ TEST_F(FormulaLimits, EveryWayOfEvaluatingGivesTheSameValues) {
 // angles, zero and negative logarithms, an odd count of points); each kind as the single calls.
 TEST_F(FormulaLimits, ManyPointsAgreeAtTheSpecialPointsOfEachFunction) {
   const std::vector<Extended> special = {0, 90, -90, 180, 270, 360, -720, 45, 1e-300L, -1e-20L, 1, -1, 2, 1e10L,
-                                         -1e12L, 3e9L, 1e300L, 1e-310L, 0.5L, 1.5707963267948966192L};
+                                         -1e12L, 3e9L, 1e300L, 1e-310L, 0.5L, 1.5707963267948966192L,
+                                         // the edges of the kernels' ranges: 2^30 for angles, 700 for
+                                         // exponents, 2^-1000 and 2^1000 for logarithms
+                                         1073741823.5L, 1073741824.0L, -1073741824.5L, 1073741823.0L, 699.7L,
+                                         700, -700.1L, 0x1P-1000L, 0x1.0000000000001P-1000L, 0x1P1000L,
+                                         -0x1P1000L, 0x1.FFFFFFFFFFFFFP-1001L};
   std::vector<Extended> xs;
   for (int i = 0; i < 3; ++i) xs.insert(xs.end(), special.begin(), special.end());
-  xs.push_back(7);  // 61 points
+  xs.push_back(7);  // an odd count over more than one block
   std::vector<Extended> values(xs.size());
   std::vector<std::uint8_t> undefined(xs.size());
   for (const char* f : {"SIN(X)", "COS(X)", "TAN(X)", "COT(X)", "SEC(X)", "CSC(X)", "LN(X)", "LD(X)", "LG(X)",
-                        "SIN(X*X)+COS(2*X)", "LN(ABS(X))*TAN(X/2)"}) {
+                        "SIN(X*X)+COS(2*X)", "LN(ABS(X))*TAN(X/2)", "E^X", "E^(-X)*COS(X)-X/4",
+                        "SIN(COS(X))+COS(SIN(X))", "LG(ABS(X)+1)*X-LD(X*X)"}) {
     for (const std::uint8_t mode : {std::uint8_t(0), std::uint8_t(1)}) {
       RadianMode = mode;
       EvaluateFormulaMany(f, 0, xs, values, undefined);
@@ -182,6 +188,8 @@ TEST_F(FormulaLimits, ManyPointsAgreeForDeepStacksAndExtremeArguments) {
   std::vector<std::uint8_t> undefined(xs.size());
   int defined = 0, undefinedPoints = 0;
   for (const char* f : {"(X+1)*((X+2)*((X+3)*((X+4)*(X+5))))", "1/((X-1)*((X+2)*(X-3)))",
+                        "(X+1)*((X+2)*((X+3)*((X+4)*((X+5)*((X+6)*((X+7)*(X+8)))))))",
+                        "SIN(X)*(COS(X)*(E^X*(LN(X)+(TAN(X)-(SIN(2*X)*(X+1))))))",
                         "(X*(X*(X*X)))/(X*(X*X))-X", "X*X*X*X*X*X*X*X*X*X", "(K-X)*((K+X)*(K*X-(X+K)))",
                         "(X^2+1)^(X/3)-(2^X+(X*(X+1))^0.5)", "E^X/(X!+(1+X))", "ABS(X)^(1/3)-(SGN(X)*(X^(-2)+1))",
                         "SIN(X)+(COS(X)*(LN(ABS(X)+1)-(X^2+K)))", "TAN(X)*(COT(X)+(SEC(X)*CSC(X)))",
