@@ -1,10 +1,13 @@
-// Machine code for the arithmetic stretches of compiled formulas: the many-points path runs each
-// stretch of plain steps (loads, the four operations, whole and half powers, ABS, SQR, SQRT) as x87
-// code that keeps the stretch's values in the unit's registers, where the step-by-step loops would
-// store and load every intermediate extended value, which costs several times the operation itself.
-// The code does exactly the operations of those loops in the same order, so the values are the same
-// bit for bit. On machines other than x86-64, or where the system gives no executable memory, no code
-// is built and the loops run instead.
+// Machine code for compiled formulas in the many-points path: each stretch of plain steps (loads,
+// the four operations, whole and half powers, ABS, SQR, SQRT) runs as x87 code that keeps the
+// stretch's values in the unit's registers, where the step-by-step loops would store and load every
+// intermediate extended value, which costs several times the operation itself. The sine, cosine,
+// tangent family, exponential and logarithms end a stretch with their reduction; a pass over the
+// block runs their double kernels two points at a time, and the next stretch takes the values on.
+// The code does exactly the operations of the single-point runner in the same order, so the values
+// are the same bit for bit; points it does not cover are marked to be evaluated again on their own.
+// On machines other than x86-64 Linux, or where the system gives no executable memory, no code is
+// built and the step loops run instead.
 #pragma once
 
 #include <cstddef>
@@ -27,9 +30,9 @@ enum class Step : std::uint8_t {
   AddX, SubX, MulX, DivX, RSubX, RDivX,               // the same with X
   PowInt, LoadXPowInt, PowHalf,                       // T^n; push X^n; T^(n + 1/2)
   Abs, Sqr, Sqrt, LoadXAbs, LoadXSqr, LoadXSqrt,      // of T, or pushed from X
-  // The kernel functions in three parts: a stretch ends with the reduction of T (a sine or cosine
-  // in radians, or e^T), which takes T off the stack and fills the kernel room; a pass over the
-  // block (outside the code) computes the kernel's values; the next stretch pushes the value.
+  // The kernel functions in three parts: a stretch ends with the reduction of T (a sine, cosine or
+  // tangent's kin in radians, or e^T), which takes T off the stack and fills the kernel room; a pass
+  // over the block (outside the code) computes the kernel's values; the next stretch pushes them.
   ReduceTrig, ReduceExp, LoadKernel,
   // For the tangent and its kin: the redo bit where T is 0 (TAN(0) is 0 by definition), and the
   // kernel pass's quotient, redone where its denominator is 0 (the function is undefined there).
@@ -47,7 +50,8 @@ struct KernelRoom {
 };
 
 // bad[i] bits: a step met a non-finite operand; the point lies outside what the code computes (a
-// huge or non-finite angle or exponent), so its caller evaluates it again on its own.
+// huge or non-finite argument of a kernel, a pole, TAN(0)), so its caller evaluates it again on its
+// own.
 constexpr std::uint8_t kBad = 1, kRedo = 2;
 
 struct StepOf {
@@ -86,7 +90,6 @@ class Code {
   int Add(std::span<const StepOf> steps, int depth, bool testEnd = false);
   // Makes the added stretches runnable; false when the system gives no executable memory.
   bool Finish();
-  bool Ready() const { return entry_ != nullptr; }
   void Run(int stretch, const Args& a) const;
 
   // A constant of the code.
