@@ -793,9 +793,9 @@ void CompileInto(const QString& text, Program& p) {
   // that -0 comes back as +0.
   if (p.splitConstants)
     for (Instr& in : p.code) in.c = static_cast<Extended>(in.cHigh) + static_cast<Extended>(in.cLow);
-  // Logarithms, tangents and their kin, and sines and cosines that make up half the steps or more,
-  // run faster one step over a block of points (their kernels two points at a time); the rest runs
-  // two points per decoded step.
+  // Without machine code, logarithms, tangents and their kin, and sines and cosines that make up half
+  // the steps or more run faster one step over a block of points (their kernels two points at a
+  // time); the rest runs two points per decoded step.
   int sinesAndCosines = 0, others = 0, exponentials = 0;
   bool laneKernel = false;
   for (const Instr& in : p.code) {
@@ -1366,12 +1366,12 @@ std::shared_ptr<const NativePlan> BuildNativePlan(const Program& p, bool radians
   const size_t size = p.laneCode.size();
   plan->runAt.assign(size, -1);
   std::vector<native::StepOf> steps;
-  native::StepOf two[3];
+  native::StepOf forms[3];
   NativeKernel kernel;
   int sp = 0;
   for (size_t j = 0; j < size;) {
     size_t e = j;
-    while (e < size && NativeStepsOf(p.laneCode[e], radians, two, kernel) > 0) ++e;
+    while (e < size && NativeStepsOf(p.laneCode[e], radians, forms, kernel) > 0) ++e;
     if (e == j) {
       sp += StackChange(p.laneCode[j++].op);
       continue;
@@ -1387,8 +1387,8 @@ std::shared_ptr<const NativePlan> BuildNativePlan(const Program& p, bool radians
       run.pieces.push_back({stretch, k});
     };
     for (size_t i = j; i < e; ++i) {
-      const int count = NativeStepsOf(p.laneCode[i], radians, two, kernel);
-      steps.insert(steps.end(), two, two + count);
+      const int count = NativeStepsOf(p.laneCode[i], radians, forms, kernel);
+      steps.insert(steps.end(), forms, forms + count);
       depth += StackChange(p.laneCode[i].op);
       if (kernel == NativeKernel::None) continue;
       // The reduction takes the argument off; the next stretch pushes the kernel's value.
@@ -1432,9 +1432,9 @@ void BuildNativeStretches(Program& p) {
   p.native[1] = angles ? BuildNativePlan(p, true) : p.native[0];
 }
 
-// The kernel between two machine-code stretches over the block's kernel room (reduced arguments,
-// values, whole multiples; kLanes each): each value as fastmath's Sin, Cos or Exp makes it from
-// the reduction. The points to be redone carry meaningless reductions, bounded here.
+// The kernel between two machine-code stretches over the block's kernel room (see KernelRoom;
+// kLanes entries each): each value as fastmath's Sin, Cos, SinCos, Exp or Log makes it from the
+// reduction. The points to be redone carry meaningless reductions, bounded here.
 template <NativeKernel kernel>
 void KernelPassOf(double* room, int n) {
   using namespace fastmath::detail;
