@@ -298,19 +298,22 @@ struct Program {
   bool blank = false;  // an empty or blank text: its value is 0 without an error
   bool runs[3] = {false, false, false};  // per FormulaVariant: valid, not blank and within its token limit
   bool kernelPairs = false;  // RunTwo runs the sines, cosines and exponentials of two points together
+  bool preferLanes = false;  // without machine code, the many-points path still runs block-wise
   bool splitConstants = true;  // every constant of the code splits into two doubles (Instr::split)
   int maxStretchTokens = 0;
   int openBrackets = 0;
   int stackDepth = 0;
   std::vector<Instr> code;
   mutable std::vector<Extended> stack;  // the stack below its two top values
-  // For programs that the many-points path runs one step over a block of points at a time (kLanes
-  // values per level): the code in the forms of LaneOp.
-  std::vector<Instr> laneCode;
+  // Made at the first many-points call (PrepareMany), so that formulas evaluated point by point pay
+  // nothing for them. For programs that the many-points path runs one step over a block of points
+  // at a time (kLanes values per level): the code in the forms of LaneOp.
+  mutable bool manyPrepared = false;
+  mutable std::vector<Instr> laneCode;
   mutable std::vector<Extended> laneStack;
   // The stretches of laneCode that run as machine code, for degrees [0] and radians [1] (one plan
   // for both where no step depends on the angle mode); empty where no stretch could be built.
-  std::shared_ptr<const struct NativePlan> native[2];
+  mutable std::shared_ptr<const struct NativePlan> native[2];
 };
 
 // The kernel passes between machine-code stretches.
@@ -768,8 +771,6 @@ class Compiler {
 
 int TokenLimit(FormulaVariant variant) { return variant == FormulaVariant::Long ? 4999 : 99; }
 
-void BuildNativeStretches(Program& p);
-
 // The compiled form of a text into p; p stays invalid when the text is no formula.
 void CompileInto(const QString& text, Program& p) {
   if (text.size() > qsizetype(kMaxFormulaLength)) return;
@@ -807,15 +808,8 @@ void CompileInto(const QString& text, Program& p) {
     if (function && ((in.fn >= Fn::Tan && in.fn <= Fn::Csc) || in.fn == Fn::Ln || in.fn == Fn::Ld || in.fn == Fn::Lg))
       laneKernel = true;
   }
-  // Where the arithmetic stretches become machine code, every formula runs block-wise.
-  p.laneCode = p.code;
-  for (Instr& in : p.laneCode) in.op = LaneOp(in.op);
-  BuildNativeStretches(p);
-  if (!p.native[0] && !p.native[1] && !laneKernel && !(sinesAndCosines > 0 && sinesAndCosines >= others)) {
-    p.laneCode.clear();
-    p.laneCode.shrink_to_fit();
-  }
-  p.kernelPairs = p.laneCode.empty() && (sinesAndCosines > 0 || exponentials > 0);
+  p.preferLanes = laneKernel || (sinesAndCosines > 0 && sinesAndCosines >= others);
+  p.kernelPairs = sinesAndCosines > 0 || exponentials > 0;
   p.valid = true;
 }
 
@@ -1424,12 +1418,22 @@ std::shared_ptr<const NativePlan> BuildNativePlan(const Program& p, bool radians
   return plan;
 }
 
-void BuildNativeStretches(Program& p) {
+// The lane code and the machine code of a program, once. Where machine code is built, every formula
+// runs block-wise.
+void PrepareMany(const Program& p) {
+  if (p.manyPrepared) return;
+  p.manyPrepared = true;
+  p.laneCode = p.code;
+  for (Instr& in : p.laneCode) in.op = LaneOp(in.op);
   bool angles = false;
   for (const Instr& in : p.laneCode)
     if ((BaseOp(in.op) == Op::Func || BaseOp(in.op) == Op::LoadXFunc) && DependsOnAngleMode(in.fn)) angles = true;
   p.native[0] = BuildNativePlan(p, false);
   p.native[1] = angles ? BuildNativePlan(p, true) : p.native[0];
+  if (!p.native[0] && !p.native[1] && !p.preferLanes) {
+    p.laneCode.clear();
+    p.laneCode.shrink_to_fit();
+  }
 }
 
 // The kernel between two machine-code stretches over the block's kernel room (see KernelRoom;
@@ -1848,6 +1852,7 @@ bool EvaluateMany(const QString& formula, const Extended* ks, int kStride, std::
     FormulaError = !p->blank && count > 0;
     return !FormulaError;
   }
+  PrepareMany(*p);
   bool any = false;
   if (!p->splitConstants && p->laneCode.empty()) {
     // Constants beyond the double range, which RunTwo does not load: point by point.

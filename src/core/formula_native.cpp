@@ -21,6 +21,8 @@
 
 namespace kv::native {
 
+bool MachineCodeEnabled = true;
+
 static_assert(offsetof(Args, x) == 0 && offsetof(Args, top) == 8 && offsetof(Args, bad) == 16 &&
               offsetof(Args, stack) == 24 && offsetof(Args, k) == 32 && offsetof(Args, kStrideBytes) == 40 &&
               offsetof(Args, count) == 48 && offsetof(Args, kernel) == 56);
@@ -547,7 +549,7 @@ Code::~Code() {
 
 int Code::Add(std::span<const StepOf> steps, int depth, bool testEnd) {
 #if KV_NATIVE_FORMULAS
-  if (entry_ || steps.empty() || depth < 0) return -1;
+  if (!MachineCodeEnabled || entry_ || steps.empty() || depth < 0) return -1;
   const size_t start = bytes_.size();
   const size_t firstConstant = constants_.size();
   Emitter e(bytes_, constants_, levelStride_);

@@ -49,6 +49,10 @@ struct KernelRoom {
   static constexpr int kArguments = 0, kValues = 1, kWholes = 2, kDenominators = 3, kArrays = 4;
 };
 
+// Off: no machine code is built, and the portable loops of every other machine run; for the tests
+// that hold both ways to the same values. Read when a formula is compiled.
+extern bool MachineCodeEnabled;
+
 // bad[i] bits: a step met a non-finite operand; the point lies outside what the code computes (a
 // huge or non-finite argument of a kernel, a pole, TAN(0)), so its caller evaluates it again on its
 // own.

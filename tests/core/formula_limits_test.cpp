@@ -11,6 +11,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/formula.h"
+#include "core/formula_native.h"
 #include "support/formula_generator.h"
 
 namespace kv {
@@ -35,6 +36,21 @@ QString Chain(const QString& operand, const QString& op, int terms) {
 }
 
 bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+
+// The agreement of the ways of evaluating, with the many-points path in machine code (true) and in
+// the portable loops that other machines run (false).
+class FormulaAgreement : public FormulaLimits, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    native::MachineCodeEnabled = GetParam();
+    FormulaLimits::SetUp();
+  }
+  void TearDown() override {
+    FormulaLimits::TearDown();
+    native::MachineCodeEnabled = true;
+  }
+};
+INSTANTIATE_TEST_SUITE_P(MachineCode, FormulaAgreement, ::testing::Bool());
 
 TEST_F(FormulaLimits, LongChainsEndWithTheErrorAtOnce) {
   struct Case {
@@ -99,7 +115,7 @@ TEST_F(FormulaLimits, TheLongestTextIsTakenAndALongerOneRefused) {
   EXPECT_TRUE(FormulaError);
 }
 
-TEST_F(FormulaLimits, EveryWayOfEvaluatingGivesTheSameValues) {
+TEST_P(FormulaAgreement, EveryWayOfEvaluatingGivesTheSameValues) {
   testing_support::FormulaGenerator generator(20261217);
   std::vector<Extended> xs(70), many(70), single(70);
   std::vector<std::uint8_t> undefined(70);
@@ -141,7 +157,7 @@ TEST_F(FormulaLimits, EveryWayOfEvaluatingGivesTheSameValues) {
 
 // The many-points kernels split their work by the kind of point (whole quarters in degrees, huge
 // angles, zero and negative logarithms, an odd count of points); each kind as the single calls.
-TEST_F(FormulaLimits, ManyPointsAgreeAtTheSpecialPointsOfEachFunction) {
+TEST_P(FormulaAgreement, ManyPointsAgreeAtTheSpecialPointsOfEachFunction) {
   const std::vector<Extended> special = {0, 90, -90, 180, 270, 360, -720, 45, 1e-300L, -1e-20L, 1, -1, 2, 1e10L,
                                          -1e12L, 3e9L, 1e300L, 1e-310L, 0.5L, 1.5707963267948966192L,
                                          // the edges of the kernels' ranges: 2^30 for angles, 700 for
@@ -172,7 +188,7 @@ TEST_F(FormulaLimits, ManyPointsAgreeAtTheSpecialPointsOfEachFunction) {
 // Deep stacks (values kept in memory below the two top ones), formulas with and without the kernel
 // functions (the two ways the many-points path runs) and arguments beyond the double range, tiny,
 // undefined, infinite and next to poles: every point as its single call, for K fixed and for curves.
-TEST_F(FormulaLimits, ManyPointsAgreeForDeepStacksAndExtremeArguments) {
+TEST_P(FormulaAgreement, ManyPointsAgreeForDeepStacksAndExtremeArguments) {
   constexpr Extended kInfinity = std::numeric_limits<Extended>::infinity();
   const std::vector<Extended> special = {0, -0.0L, 1, -1, 2, -2, 3, 0.5L, 1e-300L, -1e300L, 1e400L, -1e400L,
                                          1e-1500L, 1e-4940L, 1e4000L, 710, -745, 1.5707963267948966192L,
