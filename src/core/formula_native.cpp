@@ -208,9 +208,8 @@ class Emitter {
   // An x87 instruction on the point's kernel room: opcode, /reg, [rbx + the array's offset].
   void Kernel(std::uint8_t opcode, int reg, int array) {
     Put({opcode, ModRm(2, reg, 3)});
-    Put32(std::int32_t(array * levelBytes_ / 2));  // doubles and 64-bit integers, levelStride each
+    Put32(std::int32_t(array * levelBytes_ / 2));  // entries of 8 bytes, levelStride each
   }
-
 
   // Sets the redo bit where the whole multiple that a reduction took off (a 32-bit integer in the
   // kernel room) reaches `limit` in magnitude: |k| < limit holds exactly where k + limit - 1, taken
@@ -278,6 +277,7 @@ class Emitter {
     auto bits = [](std::uint64_t b) { return static_cast<Extended>(std::bit_cast<double>(b)); };
     constexpr std::uint64_t kLow = 23ull << 52, kHigh = 2023ull << 52;  // 2^-1000 and 2^1000
     const std::int32_t whole = std::int32_t(KernelRoom::kWholes * levelBytes_ / 2);
+    if (!Room(1)) return false;  // for the 1 taken off m
     Kernel(0xDD, 2, KernelRoom::kArguments);  // fst qword [rbx + r]: the double d of x
     Put({0x48, 0x8B, 0x83});                  // mov rax, [rbx + r]
     Put32(0);
@@ -508,7 +508,7 @@ class Emitter {
         Put({0x00, 0xC0, 0x41, 0x08, 0xC3});  // add al, al; or r11b, al
         return true;
       case Step::LoadQuotient:
-        if (!Push() || !Room(1)) return false;
+        if (!Push() || !Room(2)) return false;  // the denominator and the 0 it is compared with
         Kernel(0xDD, 0, KernelRoom::kValues);        // fld qword [rbx + numerator]
         Kernel(0xDD, 0, KernelRoom::kDenominators);  // fld qword [rbx + denominator]
         Put({0xD9, 0xEE, 0xDF, 0xE9});               // fldz; fucomip st(0), st(1)

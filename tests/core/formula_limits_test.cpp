@@ -206,6 +206,11 @@ TEST_P(FormulaAgreement, ManyPointsAgreeForDeepStacksAndExtremeArguments) {
   for (const char* f : {"(X+1)*((X+2)*((X+3)*((X+4)*(X+5))))", "1/((X-1)*((X+2)*(X-3)))",
                         "(X+1)*((X+2)*((X+3)*((X+4)*((X+5)*((X+6)*((X+7)*(X+8)))))))",
                         "SIN(X)*(COS(X)*(E^X*(LN(X)+(TAN(X)-(SIN(2*X)*(X+1))))))",
+                        // every register taken when a kernel's reduction or value needs one more
+                        "(X+1)*((X+2)*((X+3)*((X+4)*((X+5)*((X+6)*LN(X))))))",
+                        "(X+1)*((X+2)*((X+3)*((X+4)*((X+5)*(X+6+TAN(X))))))",
+                        "(X+1)*((X+2)*((X+3)*((X+4)*((X+5)*(2*LN(X+1))))))",
+                        "(X+1)-((X+2)-((X+3)-((X+4)-((X+5)-LG(X)/TAN(X)))))",
                         "(X*(X*(X*X)))/(X*(X*X))-X", "X*X*X*X*X*X*X*X*X*X", "(K-X)*((K+X)*(K*X-(X+K)))",
                         "(X^2+1)^(X/3)-(2^X+(X*(X+1))^0.5)", "E^X/(X!+(1+X))", "ABS(X)^(1/3)-(SGN(X)*(X^(-2)+1))",
                         "SIN(X)+(COS(X)*(LN(ABS(X)+1)-(X^2+K)))", "TAN(X)*(COT(X)+(SEC(X)*CSC(X)))",
