@@ -247,8 +247,8 @@ inline constexpr std::uint64_t kSqrt2Mantissa = 0x6A09E667F3BCDull;
   if (!(d >= 0x1P-1000 && d <= 0x1P1000)) return false;
   std::uint64_t bits;
   std::memcpy(&bits, &d, 8);
-  // A mantissa past sqrt(2)'s takes the next power of two, decided on the bits
-  // alone; the rounding of x to d can put 1 + f a hair past the interval, which the kernel covers.
+  // A mantissa past sqrt(2)'s takes the next power of two, decided on the bits alone; the rounding
+  // of x to d can put 1 + f a hair past the interval, which the kernel covers.
   e = static_cast<int>(bits >> 52) - 1023 + ((bits & 0xFFFFFFFFFFFFFull) > kSqrt2Mantissa ? 1 : 0);
   // The scaling by a power of two is exact, and so is m - 1.
   const Extended m = x * static_cast<Extended>(DoublePowerOfTwo(-e));
