@@ -209,16 +209,21 @@ template <typename T>
   return 1.0 + (r + r2 * q);
 }
 
+// Reduces x to r with x = r + k * ln 2 and |r| <= 0.35; valid for |x| <= 700.
+[[gnu::always_inline]] inline double ReduceExp(Extended x, int& k) {
+  const Extended whole = NearestWhole(x * Joined(kLog2EPair));
+  k = static_cast<int>(WholeToInt(whole));
+  return static_cast<double>((x - whole * static_cast<Extended>(kLn2HiDouble)) - whole * Joined(kLn2LoPair));
+}
+
 }  // namespace detail
 
 // e^x; overflows to infinity like the library's.
 [[gnu::always_inline]] inline Extended Exp(Extended x) {
   if (!(std::fabs(x) <= 700.0L)) return std::exp(x);
-  const Extended k = detail::NearestWhole(x * detail::Joined(detail::kLog2EPair));
-  const double r = static_cast<double>((x - k * static_cast<Extended>(detail::kLn2HiDouble)) -
-                                       k * detail::Joined(detail::kLn2LoPair));  // |r| <= 0.35
-  return static_cast<Extended>(detail::KernelExp(r) *
-                               detail::DoublePowerOfTwo(static_cast<int>(detail::WholeToInt(k))));
+  int k;
+  const double r = detail::ReduceExp(x, k);
+  return static_cast<Extended>(detail::KernelExp(r) * detail::DoublePowerOfTwo(k));
 }
 
 namespace detail {

@@ -944,16 +944,14 @@ template <bool Split>
     b = fastmath::Exp(b);
     return;
   }
-  const Extended ka = NearestWhole(a * Joined(kLog2EPair));
-  const double ra = static_cast<double>((a - ka * static_cast<Extended>(kLn2HiDouble)) - ka * Joined(kLn2LoPair));
+  int ka, kb;
+  const double ra = ReduceExp(a, ka);
   // Each reduction loads the constants anew rather than keep them, which would cost extended stores.
   asm volatile("" ::: "memory");
-  const Extended kb = NearestWhole(b * Joined(kLog2EPair));
-  const double rb = static_cast<double>((b - kb * static_cast<Extended>(kLn2HiDouble)) - kb * Joined(kLn2LoPair));
+  const double rb = ReduceExp(b, kb);
   const __m128d e = KernelExp(_mm_set_pd(rb, ra));
-  a = static_cast<Extended>(_mm_cvtsd_f64(e) * DoublePowerOfTwo(static_cast<int>(WholeToInt(ka))));
-  b = static_cast<Extended>(_mm_cvtsd_f64(_mm_unpackhi_pd(e, e)) *
-                            DoublePowerOfTwo(static_cast<int>(WholeToInt(kb))));
+  a = static_cast<Extended>(_mm_cvtsd_f64(e) * DoublePowerOfTwo(ka));
+  b = static_cast<Extended>(_mm_cvtsd_f64(_mm_unpackhi_pd(e, e)) * DoublePowerOfTwo(kb));
 }
 
 // Runs a program for two points at once, each step decoded once for both; false when either point
@@ -1144,9 +1142,7 @@ void ExpLanes(Extended* values, std::uint8_t* bad, int n) {
   for (int i = 0; i < n; ++i) {
     const Extended v = values[i];
     if (std::fabs(v) <= 700.0L) {
-      const Extended k = NearestWhole(v * Joined(kLog2EPair));
-      r[i] = static_cast<double>((v - k * static_cast<Extended>(kLn2HiDouble)) - k * Joined(kLn2LoPair));
-      scale[i] = static_cast<int>(WholeToInt(k));
+      r[i] = ReduceExp(v, scale[i]);
       continue;
     }
     r[i] = 0;
