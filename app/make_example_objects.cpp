@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "objects2d/example_blocks.h"
-#include "objects2d/example_objects.h"
+#include "objects2d/files/example_blocks.h"
+#include "objects2d/files/example_objects.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

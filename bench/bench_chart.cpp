@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "tools/chart_view.h"
+#include "tools/diagrams/chart_view.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

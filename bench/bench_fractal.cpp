@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "tools/fractals.h"
+#include "tools/quantities/fractals.h"
 
 int main() {
   const auto picture = [] {

@@ -10,8 +10,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "tools/min_max_paths.h"
-#include "tools/peg_board.h"
+#include "tools/games/min_max_paths.h"
+#include "tools/games/peg_board.h"
 
 namespace {
 

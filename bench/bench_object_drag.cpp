@@ -14,10 +14,10 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
 #include "graph2d/view_transform.h"
-#include "objects2d/grip_drag_slots.h"
-#include "objects2d/grips.h"
+#include "objects2d/mouse/grip_drag_slots.h"
+#include "objects2d/mouse/grips.h"
 #include "objects2d/object_modules.h"
-#include "objects2d/object_state.h"
+#include "objects2d/model/object_state.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
-#include "objects2d/Unit168.h"
-#include "objects2d/object_files.h"
+#include "objects2d/operations/Unit168.h"
+#include "objects2d/files/object_files.h"
 #include "objects2d/object_modules.h"
 #include "objects2d/object_pass.h"
-#include "objects2d/object_state.h"
+#include "objects2d/model/object_state.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "graph2d/view_transform.h"
 #include "objects2d/object_drawing.h"
 #include "objects2d/object_modules.h"
-#include "objects2d/object_state.h"
+#include "objects2d/model/object_state.h"
 
 namespace {
 

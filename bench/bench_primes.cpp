@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "tools/long_arithmetic.h"
-#include "tools/prime_numbers.h"
+#include "tools/numbers/long_arithmetic.h"
+#include "tools/numbers/prime_numbers.h"
 
 namespace {
 

@@ -47,8 +47,6 @@ namespace kv {
 
 QPointer<TForm2> Form2;
 
-QFont GraphWindowFont() { return Form2 ? Form2->font() : QApplication::font(); }
-
 namespace {
 
 constexpr int kMenuBarHeight = 22;
@@ -435,6 +433,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   setObjectName("Form2");
   setWindowTitle("Graph");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  SetGraphWindowFontSource(this);
   setAutoFillBackground(true);
   BuildMenus();
   BuildButtons();

@@ -150,7 +150,4 @@ class TForm2 : public QWidget {
 
 extern QPointer<TForm2> Form2;
 
-// The graph window's font, or the application's while the window is closed.
-QFont GraphWindowFont();
-
 }  // namespace kv

@@ -9,7 +9,6 @@
 #include "core/display_settings.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
-#include "graph2d/Unit2.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"

@@ -1,5 +1,9 @@
 #include "graph2d/graph_state.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
 #include "core/shared_state.h"
 
 namespace kv {
@@ -262,6 +266,15 @@ void ResetGraphState() {
 
 namespace {
 [[maybe_unused]] const bool graphStateResetRegistered = RegisterStateReset(ResetGraphState);
+
+QPointer<QWidget>& GraphFontSource() {
+  static QPointer<QWidget> source;
+  return source;
+}
 }  // namespace
+
+QFont GraphWindowFont() { return GraphFontSource() ? GraphFontSource()->font() : QApplication::font(); }
+
+void SetGraphWindowFontSource(QWidget* window) { GraphFontSource() = window; }
 
 }  // namespace kv

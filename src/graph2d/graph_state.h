@@ -2,12 +2,15 @@
 // for one opening (mouse, pickers, layout). Byte flags hold 0 or 1.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 #include <array>
 
 #include "graph2d/view_transform.h"  // FixedDrawingSize, MouseZoomExact, ZoomRectActive
+
+class QWidget;
 
 namespace kv {
 
@@ -108,5 +111,10 @@ extern qint32 SumsStripCount;  // strips chosen on the "Upper and lower sums" pa
 
 // Puts every variable above back to its start value.
 void ResetGraphState();
+
+// The graph window's font, or the application's while the window is closed. The window names itself
+// as the source while it lives, so the modules below it read its font without depending on it.
+QFont GraphWindowFont();
+void SetGraphWindowFontSource(QWidget* window);
 
 }  // namespace kv

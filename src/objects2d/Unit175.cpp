@@ -18,8 +18,8 @@
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
 #include "graph2d/scaling_dialog.h"
-#include "objects2d/object_state.h"
-#include "objects2d/object_window_frame.h"
+#include "objects2d/model/object_state.h"
+#include "objects2d/listing/object_window_frame.h"
 #include "platform/help_viewer.h"
 
 namespace kv {

@@ -23,7 +23,7 @@
 #include "core/numeric.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
-#include "objects2d/object_state.h"
+#include "objects2d/model/object_state.h"
 
 namespace kv {
 

@@ -12,8 +12,8 @@
 
 #include "core/canvas.h"
 #include "core/types.h"
-#include "objects2d/object_kinds.h"
-#include "objects2d/object_records.h"
+#include "objects2d/model/object_kinds.h"
+#include "objects2d/model/object_records.h"
 
 namespace kv {
 

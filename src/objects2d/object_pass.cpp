@@ -7,7 +7,7 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/world_drawing.h"
 #include "objects2d/object_drawing.h"
-#include "objects2d/object_state.h"
+#include "objects2d/model/object_state.h"
 
 namespace kv {
 

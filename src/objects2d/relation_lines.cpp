@@ -6,7 +6,7 @@
 #include "core/display_settings.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
-#include "objects2d/object_state.h"
+#include "objects2d/model/object_state.h"
 
 namespace kv {
 

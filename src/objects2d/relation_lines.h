@@ -6,8 +6,8 @@
 #include <span>
 
 #include "objects2d/object_drawing.h"
-#include "objects2d/object_kinds.h"
-#include "objects2d/object_records.h"
+#include "objects2d/model/object_kinds.h"
+#include "objects2d/model/object_records.h"
 
 namespace kv {
 

@@ -55,7 +55,7 @@
 #include "shell/Info.h"
 #include "shell/biography_table.h"
 #include "shell/my_label3d.h"
-#include "shell/program_start.h"
+#include "shell/start_values.h"
 #include "shell/special_commands.h"
 #include "shell/topic_commands.h"
 #include "shell/topic_icons.h"

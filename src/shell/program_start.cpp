@@ -37,7 +37,7 @@
 #include "shell/demonstration_commands.h"
 #include "shell/topic_commands.h"
 #include "shell/Unit106.h"
-#include "tools/diagram_data.h"
+#include "tools/diagrams/diagram_data.h"
 #include "tools/tools_commands.h"
 #include "tools/tools_state.h"
 
@@ -64,26 +64,6 @@ class QuitAfterFirstPaint : public QObject {
 
 }  // namespace
 
-QString NarrowScreenMessage() {
-  return QStringLiteral("KALVENOR needs a 800 x 600 pixel resolution or higher !");
-}
-
-QString HighDpiWarningText() {
-  const QStringList lines = {
-      QStringLiteral("An error free running of this program is only possible with   "),
-      QStringLiteral("  "),
-      QStringLiteral("font size configuration of 96 dpi! Please read in the help file  "),
-      QStringLiteral("  "),
-      QStringLiteral("under the item <Using notes> how this problem can be handled.  "),
-      QStringLiteral("  "),
-      QStringLiteral("You can ran this menu item by pressing F1 after starting the program. ")};
-  return lines.join(u'\n');
-}
-
-bool ScreenAbove96Dpi(const ScreenInfo& screen) {
-  return std::lround(screen.pixelsPerInch * screen.devicePixelRatio) > 96;
-}
-
 InstanceMark::InstanceMark() {
   const QString path = LockPath();
   if (path.isEmpty()) return;
@@ -108,20 +88,6 @@ QString InstanceMark::LockPath() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (folder.isEmpty()) folder = QDir::tempPath();
   return folder.isEmpty() ? QString() : folder + QStringLiteral("/Kalvenor.lock");
-}
-
-bool LocaleUsesDecimalComma(const QLocale& locale) {
-  QLocale strict = locale;
-  strict.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
-  bool ok = false;
-  strict.toDouble(QStringLiteral("1,5"), &ok);
-  return ok;
-}
-
-void SetStartValues() {
-  RadianMode = 0;
-  BracketCountValid = 0;
-  BracketCount = 0;
 }
 
 bool StartProgram() {

@@ -7,19 +7,9 @@
 #include <exception>
 
 #include "platform/screen_info.h"
+#include "shell/start_values.h"
 
 namespace kv {
-
-inline constexpr int kMinimumScreenWidth = 800;
-
-// The message of a screen narrower than kMinimumScreenWidth.
-QString NarrowScreenMessage();
-
-// The warning of a screen above 96 pixels per inch, its seven lines joined by line breaks.
-QString HighDpiWarningText();
-// True when the screen runs above 96 pixels per inch: its logical resolution times the platform's
-// screen scaling (at a scaling of 1.5 the logical 96 dpi stand for 144 on the screen).
-bool ScreenAbove96Dpi(const ScreenInfo& screen);
 
 // Marks the running instance with a lock on the file "Kalvenor.lock" in the user's runtime folder,
 // held while the mark lives. A mark that another instance holds already is not taken, and the start
@@ -37,13 +27,6 @@ class InstanceMark {
  private:
   int fd_ = -1;
 };
-
-// True when "1,5" is a number in `locale` (its decimal separator is a comma).
-bool LocaleUsesDecimalComma(const QLocale& locale);
-
-// The start values of the shared state that the main window's creation step gives (those of the
-// formula evaluator); the state of the other subsystems starts from its own module's reset.
-void SetStartValues();
 
 // The start up to the message loop: false, after the message, when the screen is too narrow; else
 // the main window is created (its creation step runs) and shown maximized.

@@ -11,7 +11,7 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
 #include "objects2d/object_modules.h"
-#include "objects2d/object_state.h"
+#include "objects2d/model/object_state.h"
 
 namespace kv {
 namespace {

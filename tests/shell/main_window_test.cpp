@@ -52,10 +52,10 @@
 #include "support/program_folder.h"
 #include "support/qt_print.h"
 #include "support/report_preview_hook.h"
-#include "tools/Unit109.h"
-#include "tools/Unit332.h"
-#include "tools/Unit333.h"
-#include "tools/number_logic_commands.h"
+#include "tools/numbers/Unit109.h"
+#include "tools/numbers/Unit332.h"
+#include "tools/numbers/Unit333.h"
+#include "tools/numbers/number_logic_commands.h"
 
 namespace kv {
 namespace {

@@ -15,8 +15,8 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
-#include "tools/Unit12.h"
-#include "tools/Unit125.h"
+#include "tools/calculators/Unit12.h"
+#include "tools/calculators/Unit125.h"
 
 namespace kv {
 namespace {

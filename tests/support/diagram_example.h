@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "tools/diagram_data.h"
+#include "tools/diagrams/diagram_data.h"
 
 namespace kv::testing_support {
 

@@ -20,8 +20,8 @@
 
 #include "core/decimal_separator.h"
 #include "core/window_helpers.h"
-#include "objects2d/object_dialog.h"
-#include "objects2d/object_dialog_protocol.h"
+#include "objects2d/dialogs/object_dialog.h"
+#include "objects2d/dialogs/object_dialog_protocol.h"
 #include "platform/mask_edit.h"
 
 namespace kv::testing_support {

@@ -7,13 +7,13 @@
 #include "platform/help_viewer.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
-#include "tools/Unit109.h"
-#include "tools/Unit231.h"
-#include "tools/Unit332.h"
-#include "tools/Unit333.h"
-#include "tools/Unit337.h"
-#include "tools/Unit339.h"
-#include "tools/Unit5.h"
+#include "tools/numbers/Unit109.h"
+#include "tools/numbers/Unit231.h"
+#include "tools/numbers/Unit332.h"
+#include "tools/numbers/Unit333.h"
+#include "tools/numbers/Unit337.h"
+#include "tools/numbers/Unit339.h"
+#include "tools/numbers/Unit5.h"
 
 namespace kv {
 namespace {

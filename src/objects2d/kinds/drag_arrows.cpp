@@ -1,6 +1,6 @@
 // Dragging the grips of line segments, arrows and double arrows (TPfeil: STR PFE PFD), their release,
 // block moves and object trap points.
-#include "objects2d/grip_drag.h"
+#include "objects2d/mouse/grip_drag.h"
 #include "objects2d/kinds/drag_fields.h"
 #include "objects2d/kinds/drag_modules.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "objects2d/grip_drag.h"
+#include "objects2d/mouse/grip_drag.h"
 #include "objects2d/kinds/drag_fields.h"
 #include "objects2d/kinds/drag_modules.h"
 #include "objects2d/object_drawing.h"

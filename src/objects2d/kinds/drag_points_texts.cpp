@@ -1,6 +1,6 @@
 // Dragging points, texts and text fields (PKT TEE TME) and the ranges (TRange: BHO BVE): their one or
 // two independent grips, the release, block moves and object trap points.
-#include "objects2d/grip_drag.h"
+#include "objects2d/mouse/grip_drag.h"
 #include "objects2d/kinds/drag_fields.h"
 #include "objects2d/kinds/drag_modules.h"
 

@@ -1,7 +1,7 @@
 // Dragging the grips of polylines (POL), polygons (PLY), series of points (PUF), of lines (LFO) and of
 // arrows (PFO): the centre moves the whole object with its first point under the mouse, a point or
 // segment-end grip moves that point alone. Their release, block moves and object trap points.
-#include "objects2d/grip_drag.h"
+#include "objects2d/mouse/grip_drag.h"
 #include "objects2d/kinds/drag_fields.h"
 #include "objects2d/kinds/drag_modules.h"
 #include "objects2d/kinds/kind_modules.h"

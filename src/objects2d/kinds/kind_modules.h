@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <vector>
 
-#include "objects2d/object_kinds.h"
+#include "objects2d/model/object_kinds.h"
 
 namespace kv {
 

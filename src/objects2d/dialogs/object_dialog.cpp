@@ -1,0 +1,629 @@
+#include "objects2d/dialogs/object_dialog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/canvas_helpers.h"
+#include "core/edit_masks.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/shared_state.h"
+#include "core/text_files.h"
+#include "core/window_helpers.h"
+#include "core/window_picture.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/scaling_dialog.h"
+#include "objects2d/model/object_state.h"
+#include "platform/help_viewer.h"
+#include "platform/mask_edit.h"
+
+namespace kv {
+
+namespace {
+
+// A row from its marks, one per option control in the table's column order: x present, - absent.
+constexpr DialogOptionRow OptionRow(std::string_view dialog, std::string_view marks, std::string_view inputs) {
+  return {dialog,          marks[0] == 'x', marks[1] == 'x', marks[2] == 'x', marks[3] == 'x',
+          marks[4] == 'x', marks[5] == 'x', marks[6] == 'x', inputs};
+}
+
+// Combo1, Pan_Col, Chb_Fuell, CbBoxBer, Pan_ColFuell, Chb_Mittellinien, Btn_Col1.
+constexpr DialogOptionRow kDialogOptions[] = {
+    OptionRow("TForm135", "xx-----", "Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow("TForm136", "xx-----", "Ed_A"),
+    OptionRow("TForm137", "xx-----", "Ed_A"),
+    OptionRow("TForm138", "xx-----", "Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow("TForm139", "xx-----", "Ed_A Ed_B"),
+    OptionRow("TForm140", "xxxxx--", "Ed_A Ed_B"),
+    OptionRow("TForm160", "xxxxx--", "Ed_A Ed_B"),
+    OptionRow("TForm141", "xxxxxx-", "Ed_A Ed_C Ed_B Ed_D Ed_Dreh"),
+    OptionRow("TForm142", "xxxxx--", "Ed_A Ed_C Ed_B Ed_D Ed_E Ed_F"),
+    OptionRow("TForm143", "xxxxxx-", "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"),
+    OptionRow("TForm146", "xxxxxx-", "Ed_A Ed_B Ed_C"),
+    OptionRow("TForm147", "xxxxxx-", "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"),
+    OptionRow("TForm148", "-xx-x--", "Ed_A Ed_B Sp_DM"),
+    OptionRow("TForm150", "xxxxxx-", "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"),
+    OptionRow("TForm155", "xxxxxx-", "Ed_A Ed_B Ed_D Ed_E Ed_C Ed_Dreh Rb_Hoehe Rb_Winkel"),
+    OptionRow("TForm154", "xxx-x--", "Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow("TForm151", "xxxxxx-", "Ed_Ax Ed_Bx Ed_Ay Ed_By Ed_Cx Ed_Cy"),
+    OptionRow("TForm152", "xxxxxx-", "Ed_A Ed_B Ed_C"),
+    OptionRow("TForm153", "xxxxxx-", "Ed_A Ed_B Ed_C"),
+    OptionRow("TForm161", "xx-----", "Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow("TForm149", "------x", "Ed_Text Ed_Dreh Ed_A Ed_B"),
+    OptionRow("TForm156", "------x", "Ed_A Ed_B"),
+    OptionRow("TForm144", "xx-----", "Lb_Koord Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow("TForm162", "xxx-x--", "Lb_Koord Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow("TForm163", "xxx-x--", "Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow("TForm145", "xx-----", "Lb_Koord Ed_A Ed_B"),
+    OptionRow("TForm164", "xxxxx--", "Lb_Koord Ed_A Ed_B"),
+    OptionRow("TForm158", "-xx-x--", "Lb_Koord Ed_A Ed_B Sp_DM"),
+    OptionRow("TForm165", "xx---x-", "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"),
+};
+constexpr DialogOptionRow kNoOptions = OptionRow("", "-------", "");
+
+ObjectColourHook& ObjectColourHookSlot() {
+  static ObjectColourHook hook;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(hook);
+  return hook;
+}
+
+ObjectFontHook& ObjectFontHookSlot() {
+  static ObjectFontHook hook;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(hook);
+  return hook;
+}
+
+int ClampFontSize(int size) { return std::clamp(size, 1, 255); }
+
+QPushButton* FrameButton(const char* name, const char* caption, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLabel* FrameLabel(const char* name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  if (name) label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+}  // namespace
+
+std::span<const DialogOptionRow> DialogOptionTable() { return kDialogOptions; }
+
+const DialogOptionRow* FindDialogOptions(std::string_view dialog) {
+  for (const DialogOptionRow& row : kDialogOptions)
+    if (row.dialog == dialog) return &row;
+  return nullptr;
+}
+
+int PenStyleItemOf(quint8 penStyle, quint8 penWidth) {
+  switch (penStyle) {
+    case 1: return 1;
+    case 3: return 2;
+    case 2: return 3;
+    case 0: return penWidth == 1 ? 0 : 4;
+    default: return 0;
+  }
+}
+
+int BrushItemOf(quint8 brushStyle) {
+  const auto* it = std::find(kBrushStyleOfItem.begin(), kBrushStyleOfItem.end(), brushStyle);
+  return it == kBrushStyleOfItem.end() ? 0 : int(it - kBrushStyleOfItem.begin());
+}
+
+ObjectColourHook SetObjectColourHook(ObjectColourHook hook) { return std::exchange(ObjectColourHookSlot(), std::move(hook)); }
+
+std::optional<TColor> PickObjectColour(QWidget* parent, TColor start) {
+  if (ObjectColourHookSlot()) return ObjectColourHookSlot()(start);
+  const QColor colour = QColorDialog::getColor(ToQColor(start), parent, "Colours");
+  if (!colour.isValid()) return std::nullopt;
+  return FromQColor(colour);
+}
+
+ObjectFontHook SetObjectFontHook(ObjectFontHook hook) { return std::exchange(ObjectFontHookSlot(), std::move(hook)); }
+
+std::optional<ObjectFont> PickObjectFont(QWidget* parent, const ObjectFont& start) {
+  std::optional<ObjectFont> chosen;
+  if (ObjectFontHookSlot()) {
+    chosen = ObjectFontHookSlot()(start);
+  } else {
+    QFont font(start.name);
+    font.setPointSize(ClampFontSize(start.size));
+    font.setBold(start.style & 1);
+    font.setItalic(start.style & 2);
+    font.setUnderline(start.style & 4);
+    font.setStrikeOut(start.style & 8);
+    bool ok = false;
+    const QFont picked = QFontDialog::getFont(&ok, font, parent, "Font");
+    if (!ok) return std::nullopt;
+    ObjectFont result;
+    result.name = picked.family();
+    result.size = picked.pointSize() > 0 ? picked.pointSize() : start.size;
+    result.style = quint8((picked.bold() ? 1 : 0) | (picked.italic() ? 2 : 0) | (picked.underline() ? 4 : 0) |
+                          (picked.strikeOut() ? 8 : 0));
+    // Qt's font dialog has no colour: it is chosen after the font.
+    result.colour = PickObjectColour(parent, start.colour).value_or(start.colour);
+    chosen = result;
+  }
+  if (chosen) chosen->size = ClampFontSize(chosen->size);
+  return chosen;
+}
+
+// ---- Frame ---------------------------------------------------------------------------------------
+
+ObjectDialog::ObjectDialog(Kind kind, const QString& countText, QWidget* parent)
+    : QDialog(parent), kind_(kind) {
+  const KindRow& row = Row(kind);
+  const DialogOptionRow* options = FindDialogOptions(row.dialog);
+  options_ = options ? options : &kNoOptions;
+  setObjectName(QString::fromLatin1(row.dialog.data(), qsizetype(row.dialog.size())));
+  setWindowTitle(QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size())));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  BuildFrame(countText);
+}
+
+ObjectDialog::~ObjectDialog() {
+  // A dialog released without OK or Cancel must not leave its record behind.
+  if (created_ && !finished_) CancelSteps();
+}
+
+void ObjectDialog::BuildFrame(const QString& countText) {
+  auto* root = new QVBoxLayout(this);
+  root->setSizeConstraint(QLayout::SetFixedSize);
+  bsSkinMainMenuBar1 = new QMenuBar(this);
+  bsSkinMainMenuBar1->setObjectName("bsSkinMainMenuBar1");
+  Beenden1 = bsSkinMainMenuBar1->addAction("&Cancel");
+  Beenden1->setObjectName("Beenden1");
+  QMenu* print = bsSkinMainMenuBar1->addMenu("&Print");
+  print->setObjectName("Drucken1");
+  InZwischenablagekopieren1 = print->addAction("Copy to clipboard");
+  InZwischenablagekopieren1->setObjectName("InZwischenablagekopieren1");
+  Fensterausdrucken1 = print->addAction("Print window");
+  Fensterausdrucken1->setObjectName("Fensterausdrucken1");
+  Hilfe1 = bsSkinMainMenuBar1->addAction("&Help");
+  Hilfe1->setObjectName("Hilfe1");
+  root->setMenuBar(bsSkinMainMenuBar1);
+  connect(Beenden1, &QAction::triggered, this, [this] { Beenden1Click(); });
+  connect(InZwischenablagekopieren1, &QAction::triggered, this, [this] { InZwischenablagekopieren1Click(); });
+  connect(Fensterausdrucken1, &QAction::triggered, this, [this] { Fensterausdrucken1Click(); });
+  connect(Hilfe1, &QAction::triggered, this, [this] { Hilfe1Click(); });
+
+  Groupbox1 = new QGroupBox(windowTitle(), this);
+  Groupbox1->setObjectName("Groupbox1");
+  InputGrid = new QGridLayout(Groupbox1);
+  root->addWidget(Groupbox1);
+
+  Groupbox2 = new QGroupBox("Object options ", this);
+  Groupbox2->setObjectName("Groupbox2");
+  auto* options = new QGridLayout(Groupbox2);
+  OptionGrid = options;
+  int r = 0;
+  if (options_->Combo1) {
+    options->addWidget(FrameLabel("Label_Linie", "Line style:", Groupbox2), r, 0);
+    Combo1 = new QComboBox(Groupbox2);
+    Combo1->setObjectName("Combo1");
+    penDelegate_ = InstallStyleItemDelegate(Combo1, StyleItemKind::Pen);
+    options->addWidget(Combo1, r++, 1, 1, 2);
+  }
+  if (options_->Pan_Col) {
+    SpeedButton2 = FrameButton("SpeedButton2", "&Colour", Groupbox2);
+    Pan_Col = new ColourPanel("Pan_Col", Groupbox2);
+    options->addWidget(SpeedButton2, r, 0);
+    options->addWidget(Pan_Col, r++, 1);
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    Pan_Col->clicked = [this] { SpeedButton2Click(); };
+  }
+  if (options_->Chb_Fuell) {
+    Chb_Fuell = new QCheckBox("Fill", Groupbox2);
+    Chb_Fuell->setObjectName("Chb_Fuell");
+    options->addWidget(Chb_Fuell, r, 0);
+    if (options_->CbBoxBer) {
+      CbBoxBer = new QComboBox(Groupbox2);
+      CbBoxBer->setObjectName("CbBoxBer");
+      brushDelegate_ = InstallStyleItemDelegate(CbBoxBer, StyleItemKind::Brush);
+      options->addWidget(CbBoxBer, r, 1, 1, 2);
+    }
+    ++r;
+  }
+  if (options_->Pan_ColFuell) {
+    SpeedButton3 = FrameButton("SpeedButton3", "&Brush colour", Groupbox2);
+    Pan_ColFuell = new ColourPanel("Pan_ColFuell", Groupbox2);
+    options->addWidget(SpeedButton3, r, 0);
+    options->addWidget(Pan_ColFuell, r++, 1);
+    connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
+    Pan_ColFuell->clicked = [this] { SpeedButton3Click(); };
+  }
+  if (options_->Chb_Mittellinien) {
+    Chb_Mittellinien = new QCheckBox("Centre lines", Groupbox2);
+    Chb_Mittellinien->setObjectName("Chb_Mittellinien");
+    options->addWidget(Chb_Mittellinien, r++, 0, 1, 2);
+  }
+  if (options_->Btn_Col1) {
+    Btn_Col1 = FrameButton("Btn_Col1", "&Font", Groupbox2);
+    options->addWidget(Btn_Col1, r++, 0);
+    connect(Btn_Col1, &QPushButton::clicked, this, [this] { Btn_Col1Click(); });
+  }
+  root->addWidget(Groupbox2);
+
+  Groupbox3 = new QGroupBox("Display", this);
+  Groupbox3->setObjectName("Groupbox3");
+  auto* display = new QGridLayout(Groupbox3);
+  Lbl_NameCaption = FrameLabel("Label_Name", "Name:", Groupbox3);
+  Lbl_Nr = FrameLabel("Lbl_Nr", QString(), Groupbox3);
+  Lbl_AnzCaption = FrameLabel("Label_Anzahl", countText, Groupbox3);
+  Lbl_Anz = FrameLabel("Lbl_Anz", QString(), Groupbox3);
+  Lbl_Ges = FrameLabel("Lbl_Ges", QString(), Groupbox3);
+  display->addWidget(Lbl_NameCaption, 0, 0);
+  display->addWidget(Lbl_Nr, 0, 1);
+  display->addWidget(FrameLabel("Label_Gesamt", "Total number of objects:", Groupbox3), 1, 0);
+  display->addWidget(Lbl_Ges, 1, 1);
+  display->addWidget(Lbl_AnzCaption, 2, 0);
+  display->addWidget(Lbl_Anz, 2, 1);
+  root->addWidget(Groupbox3);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  Btn_Ok = FrameButton("Btn_Ok", "&OK", this);
+  Btn_Abbruch = FrameButton("Btn_Abbruch", "C&ancel", this);
+  buttons->addWidget(Btn_Ok);
+  buttons->addWidget(Btn_Abbruch);
+  root->addLayout(buttons);
+  connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
+  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
+}
+
+MaskEdit* ObjectDialog::NumberEdit(const QString& name) {
+  auto* edit = new MaskEdit(Groupbox1);
+  edit->setObjectName(name);
+  edit->installEventFilter(this);
+  return edit;
+}
+
+QLabel* ObjectDialog::InputLabel(const char* text) { return new QLabel(QString::fromUtf8(text), Groupbox1); }
+
+void ObjectDialog::AddPointRow(int row, const char* caption, MaskEdit* x, MaskEdit* y) {
+  InputGrid->addWidget(InputLabel(caption), row, 0);
+  InputGrid->addWidget(x, row, 1);
+  InputGrid->addWidget(InputLabel(";"), row, 2);
+  InputGrid->addWidget(y, row, 3);
+}
+
+void ObjectDialog::AddGeometryInput(QWidget* input, const char* mask) {
+  geometry_ << input;
+  if (auto* edit = qobject_cast<MaskEdit*>(input); edit && mask) masks_.append({edit, QString::fromLatin1(mask)});
+  input->installEventFilter(this);
+}
+
+ObjectRecord& ObjectDialog::Record() {
+  KindStore& store = Store(kind_);
+  const qint32 index = created_ ? index_ : store.high;
+  if (index < 0 || size_t(index) >= store.objects.size()) {
+    static ObjectRecord none;
+    none = ObjectRecord(store.type);
+    return none;
+  }
+  return store.objects[size_t(index)];
+}
+
+bool ObjectDialog::LockApplies() {
+  if (!locksInputs_ || !AuxLinesVisible || !PropertiesMode) return false;
+  const KindStore& store = Store(kind_);
+  if (store.high < 0 || size_t(store.high) >= store.objects.size()) return false;
+  const ObjectRecord& record = store.objects[size_t(store.high)];
+  const qint32 isOriginal = record.Layout().isOriginal;
+  if (isOriginal < 0) return false;
+  if (record.ByteAt(isOriginal) == 0 || SourceIndexOf(record, 0) != 0) return true;
+  const qint32 last = std::min<qint32>(SavedHigh, qint32(store.objects.size()) - 1);
+  for (qint32 i = 0; i <= last; ++i) {
+    if (i == store.high) continue;
+    const ObjectRecord& other = store.objects[size_t(i)];
+    if (other.ByteAt(isOriginal) == 0 && SourceIndexOf(other, 0) == store.high) return true;
+  }
+  return false;
+}
+
+void ObjectDialog::CreateNewRecord() {
+  KindStore& store = Store(kind_);
+  store.SetHigh(store.high + 1);
+  ObjectRecord& record = store.objects[size_t(store.high)];
+  record = ObjectRecord(store.type);
+  const RecordLayout& layout = record.Layout();
+  record.SetByteAt(layout.hidden, 0);
+  if (const FieldInfo* width = FindField(store.type, "PenWidth")) record.SetByteAt(qint32(width->offset), 1);
+  if (const FieldInfo* brush = FindField(store.type, "BrushColor"))
+    record.Set(Field<qint32>{brush->offset}, qint32(clBlue));
+  record.SetByteAt(layout.isOriginal, 1);
+  record.SetByteAt(layout.showAuxLines, 1);
+  if (layout.originLetter >= 0) record.SetText(StringField{quint32(layout.originLetter), 2}, "N");
+  NewRecordDefaults(record);
+}
+
+void ObjectDialog::FormCreate() {
+  // 1
+  AdjustFormLayout(this, 0, 20, 2, {"Groupbox1", "Groupbox2", "Groupbox3"});
+  editing_ = EditMode != 0;
+  KindStore& store = Store(kind_);
+  // 2
+  locked_ = editing_ && LockApplies();
+  // 3
+  const QString prefix = QString::fromLatin1(Row(kind_).labelPrefix.data(), qsizetype(Row(kind_).labelPrefix.size()));
+  if (PropertiesMode) {
+    Lbl_Anz->setText(QString::number(SavedHigh + 1));
+    Lbl_Nr->setText(prefix + "-" + QString::number(store.high));
+  } else {
+    Lbl_Anz->setText(QString::number(store.high + 1));
+    Lbl_Nr->setText(prefix + "-" + QString::number(store.high + 1));
+  }
+  Lbl_Ges->setText(QString::number(ObjectList.size()));
+  // 4
+  if (!editing_) CreateNewRecord();
+  index_ = store.high;
+  created_ = true;
+  ObjectRecord& record = Record();
+  // 5
+  if (Combo1) {
+    Combo1->clear();
+    for (int i = 0; i < int(kPenStyleItems.size()); ++i) Combo1->addItem(QStringLiteral(" "));
+  }
+  if (CbBoxBer) {
+    CbBoxBer->clear();
+    for (int i = 0; i < int(kBrushStyleOfItem.size()); ++i) CbBoxBer->addItem(QStringLiteral(" "));
+  }
+  // 6
+  const FieldInfo* filled = FindField(record.Type(), "Filled");
+  const FieldInfo* brushStyle = FindField(record.Type(), "BrushStyle");
+  const FieldInfo* centreLines = FindField(record.Type(), "CentreLines");
+  if (editing_) {
+    if (Chb_Mittellinien && centreLines) Chb_Mittellinien->setChecked(record.ByteAt(qint32(centreLines->offset)) == 1);
+    if (Combo1) Combo1->setCurrentIndex(PenStyleItemOf(record.ByteAt(4), record.ByteAt(5)));
+    if (CbBoxBer) CbBoxBer->setCurrentIndex(0);
+    if (filled && record.ByteAt(qint32(filled->offset)) == 1) {
+      if (CbBoxBer && brushStyle) CbBoxBer->setCurrentIndex(BrushItemOf(record.ByteAt(qint32(brushStyle->offset))));
+      if (Chb_Fuell) Chb_Fuell->setChecked(true);
+    }
+  } else {
+    if (Combo1) Combo1->setCurrentIndex(0);
+    if (CbBoxBer) CbBoxBer->setCurrentIndex(0);
+    if (Chb_Fuell && filled) Chb_Fuell->setChecked(record.ByteAt(qint32(filled->offset)) == 1);
+  }
+  // 7
+  if (Pan_Col) Pan_Col->SetColour(record.Get(Field<qint32>{0}));
+  if (Pan_ColFuell) {
+    if (const FieldInfo* brush = FindField(record.Type(), "BrushColor"))
+      Pan_ColFuell->SetColour(record.Get(Field<qint32>{brush->offset}));
+  }
+  RepaintStyleCombos();
+  // 8
+  for (const auto& [edit, mask] : std::as_const(masks_)) SetDecimalEditMasks({edit}, mask);
+  // 9
+  if (editing_) {
+    ShowRecord(record);
+    kept_ = record;
+  }
+  // 10
+  QList<MaskEdit*> numbers;
+  for (const auto& entry : std::as_const(masks_)) numbers << entry.first;
+  AlignMaskEditTexts(numbers);
+  // 11
+  openingTexts_.clear();
+  for (const QWidget* input : std::as_const(geometry_)) openingTexts_ << InputText(input);
+  if (locked_) SetControlsEnabled(geometry_, {}, false);
+
+  if (Combo1) connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1Exit(); });
+  if (CbBoxBer) connect(CbBoxBer, &QComboBox::currentIndexChanged, this, [this] { CbBoxBerExit(); });
+  if (!geometry_.isEmpty() && geometry_.first()->isEnabled()) geometry_.first()->setFocus();
+}
+
+QString ObjectDialog::InputText(const QWidget* input) const {
+  if (const auto* mask = qobject_cast<const MaskEdit*>(input)) return mask->Text().trimmed();
+  if (const auto* line = qobject_cast<const QLineEdit*>(input)) return line->text().trimmed();
+  if (const auto* memo = qobject_cast<const QPlainTextEdit*>(input)) return memo->toPlainText();
+  if (const auto* spin = qobject_cast<const QSpinBox*>(input)) return QString::number(spin->value());
+  if (const auto* button = qobject_cast<const QAbstractButton*>(input)) return button->isChecked() ? "1" : "0";
+  return QString();
+}
+
+void ObjectDialog::RepaintStyleCombos() {
+  ObjectRecord& record = Record();
+  if (penDelegate_) penDelegate_->SetPenColour(ToQColor(record.Get(Field<qint32>{0})));
+  if (brushDelegate_) {
+    if (const FieldInfo* brush = FindField(record.Type(), "BrushColor"))
+      brushDelegate_->SetBrushColour(ToQColor(record.Get(Field<qint32>{brush->offset})));
+  }
+  if (Combo1) Combo1->update();
+  if (CbBoxBer) CbBoxBer->update();
+}
+
+std::optional<double> ObjectDialog::NumberOrMessage(const QString& text) {
+  const std::optional<double> value = NumberFromText(text);
+  if (!value) ShowInvalidNumberMessage(text);
+  return value;
+}
+
+double ObjectDialog::Value(const MaskEdit* edit) const {
+  const QString text = stripsBlanks_ ? StripBlanks(edit->Text()) : edit->Text().trimmed();
+  return NumberFromText(text).value_or(0.0);
+}
+
+void ObjectDialog::ShowValue(MaskEdit* edit, double value, int decimals) {
+  edit->SetText(FixedText(Extended(value), decimals, 12));
+}
+
+bool ObjectDialog::NumbersValid() {
+  for (const auto& entry : std::as_const(masks_)) {
+    MaskEdit* edit = entry.first;
+    const QString text = stripsBlanks_ ? StripBlanks(edit->Text()) : edit->Text().trimmed();
+    if (!NumberOrMessage(text)) {
+      if (edit->isEnabled()) edit->setFocus();
+      return false;
+    }
+  }
+  return true;
+}
+
+void ObjectDialog::Btn_OkClick() {
+  if (finished_) return;
+  // Pressing OK leaves the field being typed in.
+  for (const auto& entry : std::as_const(masks_))
+    if (entry.first->IsMasked()) AlignMaskEditTexts({entry.first});
+  // 1
+  if (!NumbersValid() || !CheckInputs()) return;
+  ObjectRecord& record = Record();
+  // 2
+  if (Chb_Mittellinien) {
+    if (const FieldInfo* centreLines = FindField(record.Type(), "CentreLines"))
+      record.SetByteAt(qint32(centreLines->offset), Chb_Mittellinien->isChecked() ? 1 : 0);
+  }
+  StoreInputs(record);
+  // 3
+  if (!editing_) ObjectList << ObjectKey(kind_, index_);
+  // 4
+  if (Chb_Fuell) {
+    if (const FieldInfo* filled = FindField(record.Type(), "Filled"))
+      record.SetByteAt(qint32(filled->offset), Chb_Fuell->isChecked() ? 1 : 0);
+  }
+  // 5
+  if (reportsChanges_) {
+    bool changed = false;
+    for (qsizetype i = 0; i < geometry_.size(); ++i) changed |= InputText(geometry_[i]) != openingTexts_.value(i);
+    ObjectDialogAccepted = changed ? 1 : 0;
+  }
+  // 6
+  ObjectsChanged = 1;
+  // 7
+  WriteGrips(record);
+  // 8
+  finished_ = true;
+  accept();
+}
+
+void ObjectDialog::CancelSteps() {
+  if (finished_) return;
+  finished_ = true;
+  KindStore& store = Store(kind_);
+  if (!editing_ && store.high == index_) store.SetHigh(index_ - 1);
+  DialogCancelled = 1;
+  if (editing_) Record() = kept_;
+}
+
+void ObjectDialog::reject() {
+  CancelSteps();
+  QDialog::reject();
+}
+
+void ObjectDialog::Btn_AbbruchClick() { reject(); }
+void ObjectDialog::Beenden1Click() { reject(); }
+void ObjectDialog::Hilfe1Click() { OpenHelpContext(kObjectDialogHelpContext, this); }
+void ObjectDialog::InZwischenablagekopieren1Click() { CopyFormImageToClipboard(this); }
+void ObjectDialog::Fensterausdrucken1Click() { PrintFormImage(this); }
+
+void ObjectDialog::SpeedButton2Click() {
+  ObjectRecord& record = Record();
+  const std::optional<TColor> colour = PickObjectColour(this, record.Get(Field<qint32>{0}));
+  if (!colour) return;
+  record.Set(Field<qint32>{0}, qint32(*colour));
+  if (Pan_Col) Pan_Col->SetColour(*colour);
+  RepaintStyleCombos();
+}
+
+void ObjectDialog::SpeedButton3Click() {
+  ObjectRecord& record = Record();
+  const FieldInfo* brush = FindField(record.Type(), "BrushColor");
+  if (!brush) return;
+  const Field<qint32> field{brush->offset};
+  const std::optional<TColor> colour = PickObjectColour(this, record.Get(field));
+  if (!colour) return;
+  record.Set(field, qint32(*colour));
+  if (Pan_ColFuell) Pan_ColFuell->SetColour(*colour);
+  RepaintStyleCombos();
+}
+
+void ObjectDialog::Btn_Col1Click() {
+  ObjectRecord& record = Record();
+  const FieldInfo* name = FindField(record.Type(), "FontName");
+  const FieldInfo* size = FindField(record.Type(), "FontSize");
+  const FieldInfo* style = FindField(record.Type(), "FontStyle");
+  if (!name || !size || !style) return;
+  const StringField nameField{name->offset, name->capacity};
+  ObjectFont start;
+  start.name = record.Text(nameField);
+  start.size = record.ByteAt(qint32(size->offset));
+  start.style = record.ByteAt(qint32(style->offset));
+  start.colour = record.Get(Field<qint32>{0});
+  const std::optional<ObjectFont> font = PickObjectFont(this, start);
+  if (!font) return;
+  record.Set(Field<qint32>{0}, qint32(font->colour));
+  record.SetText(nameField, font->name.left(int(name->capacity)));
+  record.SetByteAt(qint32(size->offset), quint8(font->size));
+  record.SetByteAt(qint32(style->offset), font->style);
+  FontChanged();
+}
+
+void ObjectDialog::Combo1Exit() {
+  if (!Combo1 || Combo1->currentIndex() < 0) return;
+  ObjectRecord& record = Record();
+  const PenStyleItemRow& item = kPenStyleItems[size_t(std::min<int>(Combo1->currentIndex(), 4))];
+  record.SetByteAt(5, 1);
+  record.SetByteAt(4, item.penStyle);
+  record.SetByteAt(5, item.penWidth);
+}
+
+void ObjectDialog::CbBoxBerExit() {
+  if (!CbBoxBer || CbBoxBer->currentIndex() < 0) return;
+  ObjectRecord& record = Record();
+  if (const FieldInfo* brushStyle = FindField(record.Type(), "BrushStyle"))
+    record.SetByteAt(qint32(brushStyle->offset), kBrushStyleOfItem[size_t(std::min<int>(CbBoxBer->currentIndex(), 6))]);
+}
+
+bool ObjectDialog::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget && qobject_cast<MaskEdit*>(widget)) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      SelectAllMaskEdit(widget);
+    } else if (event->type() == QEvent::FocusOut) {
+      if (auto* edit = qobject_cast<MaskEdit*>(widget); edit && edit->IsMasked()) AlignMaskEditTexts({edit});
+    }
+  }
+  if (widget && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !qobject_cast<QPlainTextEdit*>(widget)) {
+      const qsizetype at = enterOrder_.indexOf(widget);
+      if (at >= 0) {
+        QWidget* next = at + 1 < enterOrder_.size() ? enterOrder_[at + 1] : enterOrder_.first();
+        if (next->isEnabled()) next->setFocus(Qt::TabFocusReason);
+      }
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void ObjectDialog::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape: reject(); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return;  // never the default button
+    case Qt::Key_F1: Hilfe1Click(); return;
+    default: QDialog::keyPressEvent(event);
+  }
+}
+
+}  // namespace kv

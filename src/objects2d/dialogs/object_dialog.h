@@ -1,0 +1,219 @@
+// The frame every object dialog shares: window, menu, option controls, count and name labels, the
+// creation step that grows the store, the input lock, the OK tail and Cancel.
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "core/types.h"
+#include "objects2d/model/object_kinds.h"
+#include "objects2d/model/object_records.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+
+namespace kv {
+
+class ColourPanel;
+class MaskEdit;
+class StyleItemDelegate;
+
+inline constexpr int kObjectDialogHelpContext = 1990;
+
+// ---- Tables --------------------------------------------------------------------------------------
+
+// Which option controls a dialog has, and its inputs.
+struct DialogOptionRow {
+  std::string_view dialog;  // "TForm152"
+  bool Combo1, Pan_Col, Chb_Fuell, CbBoxBer, Pan_ColFuell, Chb_Mittellinien, Btn_Col1;
+  std::string_view inputs;  // "Ed_A Ed_B Ed_C"
+};
+std::span<const DialogOptionRow> DialogOptionTable();
+// The row of a dialog class; null when the table has none.
+const DialogOptionRow* FindDialogOptions(std::string_view dialog);
+
+// Line-style item i stores PenStyle and PenWidth.
+struct PenStyleItemRow {
+  quint8 penStyle;
+  quint8 penWidth;
+};
+inline constexpr std::array<PenStyleItemRow, 5> kPenStyleItems = {{{0, 1}, {1, 1}, {3, 1}, {2, 1}, {0, 2}}};
+// The item a record's PenStyle and PenWidth select (an unknown style gives item 0).
+int PenStyleItemOf(quint8 penStyle, quint8 penWidth);
+
+// Brush item i stores BrushStyle kBrushStyleOfItem[i].
+inline constexpr std::array<quint8, 7> kBrushStyleOfItem = {0, 2, 3, 5, 4, 6, 7};
+// The item of a BrushStyle (an unknown style gives item 0).
+int BrushItemOf(quint8 brushStyle);
+
+// Edit masks of the numeric inputs (the "," becomes "." without a decimal comma).
+inline constexpr char kCoordinateMask[] = "#99999,999;1; ";
+inline constexpr char kLengthMask[] = "99999,999;1; ";
+inline constexpr char kSignedAngleMask[] = "#999,999;1; ";
+inline constexpr char kAngleMask[] = "999,999;1; ";
+
+// ---- Colour and font dialogs ---------------------------------------------------------------------
+
+// Answers the colour dialog "Colours" of the object dialogs instead of the user: the colour chosen, or
+// nothing for a cancelled dialog. Returns the hook it replaces; an empty hook shows the real dialog.
+using ObjectColourHook = std::function<std::optional<TColor>(TColor start)>;
+ObjectColourHook SetObjectColourHook(ObjectColourHook hook);
+std::optional<TColor> PickObjectColour(QWidget* parent, TColor start);
+
+// A font as the text records keep it: FontStyle bits 1 bold, 2 italic, 4 underline, 8 strike-out.
+struct ObjectFont {
+  QString name;
+  int size = 8;
+  quint8 style = 0;
+  TColor colour = 0;
+};
+// Answers the font dialog "Font" in the same way.
+using ObjectFontHook = std::function<std::optional<ObjectFont>(const ObjectFont& start)>;
+ObjectFontHook SetObjectFontHook(ObjectFontHook hook);
+// The font chosen, its size kept within 1 to 255 (the record keeps it in one byte).
+std::optional<ObjectFont> PickObjectFont(QWidget* parent, const ObjectFont& start);
+
+// ---- The frame -----------------------------------------------------------------------------------
+
+class ObjectDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `countText` is the caption in front of the count label ("Quantity of circles with center:").
+  ObjectDialog(Kind kind, const QString& countText, QWidget* parent = nullptr);
+  ~ObjectDialog() override;
+
+  // The creation step; runs once the dialog's variable holds it.
+  void FormCreate();
+
+  Kind DialogKind() const { return kind_; }
+  const DialogOptionRow& Options() const { return *options_; }
+  // The record the dialog works on (at the kind's HighX).
+  ObjectRecord& Record();
+  bool Editing() const { return editing_; }
+  // True when the geometry inputs are locked because other objects depend on the object.
+  bool InputsLocked() const { return locked_; }
+
+  // Handlers.
+  void Btn_OkClick();
+  void Btn_AbbruchClick();
+  void Beenden1Click();
+  void Hilfe1Click();
+  void InZwischenablagekopieren1Click();
+  void Fensterausdrucken1Click();
+  void SpeedButton2Click();  // "&Colour" and its panel
+  void SpeedButton3Click();  // "&Brush colour" and its panel
+  void Btn_Col1Click();      // "&Font"
+  void Combo1Exit();
+  void CbBoxBerExit();
+
+  QMenuBar* bsSkinMainMenuBar1 = nullptr;
+  QAction* Beenden1 = nullptr;
+  QAction* InZwischenablagekopieren1 = nullptr;
+  QAction* Fensterausdrucken1 = nullptr;
+  QAction* Hilfe1 = nullptr;
+  QGroupBox* Groupbox1 = nullptr;  // the kind's inputs
+  QGroupBox* Groupbox2 = nullptr;  // "Object options "
+  QGroupBox* Groupbox3 = nullptr;  // "Display"
+  QGridLayout* InputGrid = nullptr;   // the inputs' layout in Groupbox1
+  QGridLayout* OptionGrid = nullptr;  // the option controls' layout in Groupbox2
+  QComboBox* Combo1 = nullptr;
+  QPushButton* SpeedButton2 = nullptr;
+  ColourPanel* Pan_Col = nullptr;
+  QCheckBox* Chb_Fuell = nullptr;
+  QComboBox* CbBoxBer = nullptr;
+  QPushButton* SpeedButton3 = nullptr;
+  ColourPanel* Pan_ColFuell = nullptr;
+  QCheckBox* Chb_Mittellinien = nullptr;
+  QPushButton* Btn_Col1 = nullptr;
+  QLabel* Lbl_NameCaption = nullptr;
+  QLabel* Lbl_Nr = nullptr;
+  QLabel* Lbl_Ges = nullptr;
+  QLabel* Lbl_AnzCaption = nullptr;
+  QLabel* Lbl_Anz = nullptr;
+  QPushButton* Btn_Ok = nullptr;
+  QPushButton* Btn_Abbruch = nullptr;
+
+ protected:
+  // ---- What a dialog gives -------------------------------------------------------------------
+  // Extra values of a new record, after the common ones.
+  virtual void NewRecordDefaults(ObjectRecord& record) { (void)record; }
+  // Edit: the record's values into the inputs.
+  virtual void ShowRecord(const ObjectRecord& record) { (void)record; }
+  // After the numbers converted: false (with its message shown) when the input defines no object.
+  virtual bool CheckInputs() { return true; }
+  // The inputs and the derived fields into the record (OK step 2).
+  virtual void StoreInputs(ObjectRecord& record) = 0;
+  // The grips from the geometry (OK step 7).
+  virtual void WriteGrips(ObjectRecord& record) { (void)record; }
+  // Text dialogs: the record's font changed.
+  virtual void FontChanged() {}
+
+  // ---- Helpers for the dialogs -----------------------------------------------------------------
+  // A numeric field of the input group: a click selects its text, leaving it aligns it.
+  MaskEdit* NumberEdit(const QString& name);
+  // A caption in the input group.
+  QLabel* InputLabel(const char* text);
+  // A point row of the input group: caption, x field, ";", y field.
+  void AddPointRow(int row, const char* caption, MaskEdit* x, MaskEdit* y);
+  // The inputs the lock disables and the change test compares, in tab order, with their masks.
+  void AddGeometryInput(QWidget* input, const char* mask = nullptr);
+  // Enter moves from each of these to the next and from the last back to the first.
+  void SetEnterOrder(const QList<QWidget*>& order) { enterOrder_ = order; }
+  // The trimmed text of a numeric field as a number (0 where it is none; OK checks first).
+  double Value(const MaskEdit* edit) const;
+  // The number converted from `text`, or the invalid-number message.
+  static std::optional<double> NumberOrMessage(const QString& text);
+  // A value into a field: fixed notation, 12 significant digits, `decimals` decimals.
+  static void ShowValue(MaskEdit* edit, double value, int decimals = 4);
+
+  // Behaviour the family Parts change.
+  bool locksInputs_ = true;     // the lock of objects others depend on
+  bool reportsChanges_ = true;  // OK sets ObjectDialogAccepted
+  bool stripsBlanks_ = false;   // numbers read without any blank instead of trimmed
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void reject() override;
+
+ private:
+  void BuildFrame(const QString& countText);
+  void CreateNewRecord();
+  bool LockApplies();
+  void RepaintStyleCombos();
+  QString InputText(const QWidget* input) const;
+  bool NumbersValid();
+  void CancelSteps();
+
+  Kind kind_;
+  const DialogOptionRow* options_;
+  StyleItemDelegate* penDelegate_ = nullptr;
+  StyleItemDelegate* brushDelegate_ = nullptr;
+  QList<QWidget*> geometry_;
+  QList<QPair<MaskEdit*, QString>> masks_;
+  QList<QWidget*> enterOrder_;
+  QStringList openingTexts_;
+  ObjectRecord kept_;
+  qint32 index_ = -1;  // the record's index once the creation step has run
+  bool editing_ = false;
+  bool created_ = false;
+  bool finished_ = false;
+  bool locked_ = false;
+};
+
+}  // namespace kv

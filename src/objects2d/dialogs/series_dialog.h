@@ -1,0 +1,73 @@
+// The frame the five series dialogs share: the point list built row by row with Add, Replace, Delete
+// and Delete all, the "File" menu that opens and saves it as a point list file, and OK into the record.
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include "objects2d/dialogs/object_dialog.h"
+#include "objects2d/dialogs/series_rows.h"
+
+class QListWidget;
+class QMenu;
+class QSpinBox;
+
+namespace kv {
+
+class SeriesDialog : public ObjectDialog {
+ public:
+  SeriesDialog(Kind kind, QWidget* parent);
+
+  // The frame's creation step, then the list and its commands.
+  void FormCreate();
+
+  const SeriesRows& Rows() const { return rows_; }
+
+  // Handlers.
+  void Btn_UebernehmenClick();   // "&Add"
+  void Btn_ErsetzenClick();      // "&Replace"
+  void Btn_LoeschenClick();      // "&Delete"
+  void Btn_Alles_LoeschClick();  // "D&elete all"
+  void ffnen1Click();            // "Open"
+  void M_SpeichernClick();       // "Save"
+
+  // Replaces the rows by the file's; false, with the rows and the caption kept, when it is refused.
+  bool LoadPointListFile(const QString& fileName);
+  // Writes the rows; false (reported) when the file cannot be written.
+  bool SavePointListFile(const QString& fileName);
+
+  MaskEdit* Ed_A;
+  MaskEdit* Ed_B;
+  MaskEdit* Ed_C = nullptr;  // segment rows: end x
+  MaskEdit* Ed_D = nullptr;  // segment rows: end y
+  QListWidget* Lb_Koord;
+  QPushButton* Btn_Uebernehmen;
+  QPushButton* Btn_Loeschen;
+  QPushButton* Btn_Ersetzen;
+  QPushButton* Btn_Alles_Loesch;
+  QLabel* Lbl_Anz_Pkt;
+  QSpinBox* Sp_DM = nullptr;  // series of points: the dot diameter
+  QMenu* M_Datei;
+  QAction* ffnen1;
+  QAction* M_Speichern;
+
+ protected:
+  void NewRecordDefaults(ObjectRecord& record) override;
+  void ShowRecord(const ObjectRecord& record) override;
+  bool CheckInputs() override;
+  void StoreInputs(ObjectRecord& record) override;
+  bool event(QEvent* event) override;
+
+ private:
+  QList<MaskEdit*> Fields() const;
+  // The fields aligned to their masks, then their texts without blanks.
+  QStringList FieldTexts();
+  void ShowRows(int select);
+  void SyncCommands();
+
+  const SeriesMember& member_;
+  SeriesRows rows_;
+  QList<QStringList> opening_;
+};
+
+}  // namespace kv

@@ -1,0 +1,351 @@
+#include "objects2d/model/object_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/numeric.h"
+
+namespace kv {
+
+// ---- Circles, lines, ranges, arrows, texts and points --------------------------------------------
+
+namespace {
+
+constexpr int kTextLineLength = 100;
+constexpr int kTextFieldLineCount = 21;
+
+// A chord's perpendicular bisector: through its midpoint, vertical chords and horizontal chords apart.
+struct Bisector {
+  double midX, midY;
+  bool chordVertical, chordHorizontal;
+  double slope;  // of the bisector, for a chord that is neither
+};
+
+Bisector BisectorOf(double x1, double y1, double x2, double y2) {
+  Bisector b{(x1 + x2) / 2, (y1 + y2) / 2, x1 == x2, y1 == y2, 0};
+  if (!b.chordVertical && !b.chordHorizontal) {
+    const double alpha = std::atan((y2 - y1) / (x2 - x1)) * 180 / M_PI;
+    b.slope = -std::tan((90 - alpha) * M_PI / 180);
+  }
+  return b;
+}
+
+// x on a bisector at height y, and y at position x.
+double XAt(const Bisector& b, double y) { return b.midX + (y - b.midY) / b.slope; }
+double YAt(const Bisector& b, double x) { return b.midY + b.slope * (x - b.midX); }
+
+}  // namespace
+
+std::optional<CircleFigure> CircleFromCoordinateForm(double a, double b, double c) {
+  const double r2 = (a / 2) * (a / 2) + (b / 2) * (b / 2) + c;
+  if (r2 < 0 || (a == 0 && b == 0 && c == 0)) return std::nullopt;
+  return CircleFigure{-a / 2, -b / 2, std::sqrt(r2)};
+}
+
+std::optional<CircleFigure> CircleThroughPoints(double ax, double ay, double bx, double by, double cx, double cy) {
+  const Bisector ac = BisectorOf(ax, ay, cx, cy);
+  const Bisector bc = BisectorOf(bx, by, cx, cy);
+  const bool acFree = !ac.chordVertical && !ac.chordHorizontal;
+  const bool bcFree = !bc.chordVertical && !bc.chordHorizontal;
+  double mx = 0, my = 0;
+  if (ac.chordVertical && ac.chordHorizontal) return std::nullopt;  // A = C
+  if (bc.chordVertical && bc.chordHorizontal) return std::nullopt;  // B = C
+  if (ac.chordVertical && bcFree) {
+    my = ac.midY;
+    mx = XAt(bc, my);
+  } else if (bc.chordVertical && acFree) {
+    my = bc.midY;
+    mx = XAt(ac, my);
+  } else if (ac.chordHorizontal && bcFree) {
+    mx = ac.midX;
+    my = YAt(bc, mx);
+  } else if (bc.chordHorizontal && acFree) {
+    mx = bc.midX;
+    my = YAt(ac, mx);
+  } else if (ac.chordVertical && bc.chordHorizontal) {
+    my = ac.midY;
+    mx = bc.midX;
+  } else if (ac.chordHorizontal && bc.chordVertical) {
+    my = bc.midY;
+    mx = ac.midX;
+  } else if (acFree && bcFree) {
+    const double f = ac.slope, g = bc.slope;
+    mx = (bc.midY - g * bc.midX - ac.midY + f * ac.midX) / (f - g);
+    my = ac.midY + f * (mx - ac.midX);
+  } else {
+    return std::nullopt;  // both chords vertical or both horizontal
+  }
+  const double c = std::hypot(bx - ax, by - ay);
+  const double a = std::hypot(cx - bx, cy - by);
+  const double b = std::hypot(cx - ax, cy - ay);
+  const double s = (a + b + c) / 2;
+  const double area2 = s * (s - a) * (s - b) * (s - c);
+  const double r = a * b * c / (4 * std::sqrt(area2));
+  if (!std::isfinite(mx) || !std::isfinite(my) || !std::isfinite(r) || area2 <= 0) return std::nullopt;
+  return CircleFigure{mx, my, std::fabs(r)};
+}
+
+void StoreCircleFigure(ObjectRecord& record, const CircleFigure& circle) {
+  const double x = circle.centreX, y = circle.centreY, r = circle.radius;
+  record.Set(TKreis::CentreX, x);
+  record.Set(TKreis::CentreY, y);
+  record.Set(TKreis::Radius, r);
+  record.Set(TKreis::CentreLineX1, x);
+  record.Set(TKreis::CentreLineY1, y + r);
+  record.Set(TKreis::CentreLineX2, x);
+  record.Set(TKreis::CentreLineY2, y - r);
+  record.Set(TKreis::CentreGripX, x);
+  record.Set(TKreis::CentreGripY, y);
+  const double gx[4] = {x + r, x, x - r, x};
+  const double gy[4] = {y, y + r, y, y - r};
+  for (int i = 0; i < 4; ++i) {
+    record.Set(TKreis::GripX, gx[i], i);
+    record.Set(TKreis::GripY, gy[i], i);
+  }
+}
+
+LinePoints SlopeFormPoints(double m, double b) { return {1, m * 1 + b, 2, m * 2 + b}; }
+
+LinePoints TwoPointsOf(const ObjectRecord& record) {
+  auto at = [&record](const char* name) {
+    const FieldInfo* field = FindField(record.Type(), name);
+    return field ? record.DoubleAt(field->offset) : 0.0;
+  };
+  return {at("X1"), at("Y1"), at("X2"), at("Y2")};
+}
+
+void StoreTwoPoints(ObjectRecord& record, const LinePoints& points) {
+  auto put = [&record](const char* name, double value) {
+    if (const FieldInfo* field = FindField(record.Type(), name)) record.SetDoubleAt(field->offset, value);
+  };
+  put("X1", points.x1);
+  put("Y1", points.y1);
+  put("X2", points.x2);
+  put("Y2", points.y2);
+}
+
+void StoreTwoPointGrips(ObjectRecord& record) {
+  const LinePoints p = TwoPointsOf(record);
+  const FieldInfo* gx = FindField(record.Type(), "GripX");
+  const FieldInfo* gy = FindField(record.Type(), "GripY");
+  if (!gx || !gy) return;
+  record.Set(Field<double>{gx->offset, 2}, p.x1, 0);
+  record.Set(Field<double>{gx->offset, 2}, p.x2, 1);
+  record.Set(Field<double>{gy->offset, 2}, p.y1, 0);
+  record.Set(Field<double>{gy->offset, 2}, p.y2, 1);
+}
+
+double StoredTextAngle(double angle) { return angle >= 360 ? std::fabs(360 - angle) : angle; }
+
+QString StoredTextLine(const QString& text) { return text.trimmed().left(kTextLineLength); }
+
+QStringList StoredTextFieldLines(const QStringList& lines) {
+  QStringList stored;
+  for (int n = 0; n < kTextFieldLineCount; ++n) stored << lines.value(n).left(kTextLineLength);
+  return stored;
+}
+
+bool TextFieldLinesEmpty(const QStringList& lines) {
+  for (int n = 0; n < kTextFieldLineCount && n < lines.size(); ++n)
+    if (!lines[n].trimmed().isEmpty()) return false;
+  return true;
+}
+
+// ---- Figures and circle parts -----------------------------------------------------------------------
+
+namespace {
+
+constexpr Extended kGeometryPi = std::numbers::pi_v<Extended>;
+
+InputRefusal Refuse(int message, QString argument = {}, bool error = true) {
+  return InputRefusal{message, std::move(argument), error};
+}
+
+void SetPoint(ObjectRecord& r, Field<double> x, Field<double> y, const FigurePoint& p, qint64 i = 0) {
+  r.Set(x, double(p.x), i);
+  r.Set(y, double(p.y), i);
+}
+
+}  // namespace
+
+FigurePoint TurnAboutCentre(Extended x, Extended y, Extended cx, Extended cy, Extended degrees) {
+  Extended d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
+  if (d == 0) d = 1e-9L;
+  Extended theta = SafeArcCos((x - cx) / d) * 180 / kGeometryPi;
+  if (!(y > cy)) theta = -theta;
+  const Extended phi = (theta + degrees) * kGeometryPi / 180;
+  return {cx + d * std::cos(phi), cy + d * std::sin(phi)};
+}
+
+InputRefusal CheckRectangle(const RectangleInput& in) {
+  if (in.x1 == in.x2 || in.y1 == in.y2) return Refuse(171, "rectangle");
+  if (in.angle > 360) return Refuse(182, {}, false);
+  return {};
+}
+
+void ApplyRectangle(ObjectRecord& r, const RectangleInput& in) {
+  const Extended cx = (in.x1 + in.x2) / 2, cy = (in.y1 + in.y2) / 2;
+  const Extended beta = 2 * in.angle;
+  const FigurePoint p1{in.x1, in.y1}, p2{in.x2, in.y2};
+  const FigurePoint p3 = TurnAboutCentre(in.x2, in.y1, cx, cy, beta);
+  const FigurePoint p4 = TurnAboutCentre(in.x1, in.y2, cx, cy, beta);
+  SetPoint(r, TRechteck::X1, TRechteck::Y1, p1);
+  SetPoint(r, TRechteck::X2, TRechteck::Y2, p2);
+  SetPoint(r, TRechteck::X3, TRechteck::Y3, p3);
+  SetPoint(r, TRechteck::X4, TRechteck::Y4, p4);
+  r.Set(TRechteck::SelfRotationAngle, double(beta / 2));
+  r.Set(TRechteck::CentreGripX, double(cx));
+  r.Set(TRechteck::CentreGripY, double(cy));
+  const FigurePoint corners[4] = {p1, p2, p3, p4};
+  for (int k = 0; k < 4; ++k) {
+    SetPoint(r, TRechteck::GripX, TRechteck::GripY, corners[k], k);
+    r.Set(TRechteck::CornerOffsetX, double(corners[k].x - cx), k);
+    r.Set(TRechteck::CornerOffsetY, double(corners[k].y - cy), k);
+  }
+}
+
+bool TriangleHasArea(const TriangleInput& in) {
+  const Extended a = std::hypot(in.x3 - in.x2, in.y3 - in.y2);
+  const Extended b = std::hypot(in.x3 - in.x1, in.y3 - in.y1);
+  const Extended c = std::hypot(in.x2 - in.x1, in.y2 - in.y1);
+  const Extended s = (a + b + c) / 2;
+  const Extended heron = s * (s - a) * (s - b) * (s - c);
+  // Heron's product can stay a hair above 0 for points on one line; the cross product cannot.
+  const Extended cross = (in.x2 - in.x1) * (in.y3 - in.y1) - (in.y2 - in.y1) * (in.x3 - in.x1);
+  return std::isfinite(heron) && heron > 0 && cross != 0;
+}
+
+void ApplyTriangle(ObjectRecord& r, const TriangleInput& in) {
+  const FigurePoint p[3] = {{in.x1, in.y1}, {in.x2, in.y2}, {in.x3, in.y3}};
+  SetPoint(r, TDreieck::X1, TDreieck::Y1, p[0]);
+  SetPoint(r, TDreieck::X2, TDreieck::Y2, p[1]);
+  SetPoint(r, TDreieck::X3, TDreieck::Y3, p[2]);
+  TriangleCentres(in.x1, in.y1, in.x2, in.y2, in.x3, in.y3);
+  r.Set(TDreieck::CentreGripX, double(IncentreX));
+  r.Set(TDreieck::CentreGripY, double(IncentreY));
+  for (int k = 0; k < 3; ++k) SetPoint(r, TDreieck::GripX, TDreieck::GripY, p[k], k);
+}
+
+InputRefusal CheckRegularPolygon(const RegularPolygonInput& in) {
+  if (in.angle > 360) return Refuse(182, {}, false);
+  bool ok = false;
+  const double count = in.countText.toDouble(&ok);
+  if (in.countText.isEmpty() || !ok || count < 3) return Refuse(102);
+  if (in.radius == 0) return Refuse(166);
+  return {};
+}
+
+void ApplyRegularPolygon(ObjectRecord& r, const RegularPolygonInput& in) {
+  const Extended cx = in.cx, cy = in.cy, rr = in.radius;
+  r.Set(TVieleck::EdgeCount, in.countText.toDouble());
+  r.Set(TVieleck::Radius, double(rr));
+  r.Set(TVieleck::CentreX, double(cx));
+  r.Set(TVieleck::CentreY, double(cy));
+  r.Set(TVieleck::SelfRotationAngle, double(in.angle));
+  r.Set(TVieleck::FillRefX, double(cx));
+  r.Set(TVieleck::FillRefY, double(cy));
+  r.Set(TVieleck::CentreGripX, double(cx));
+  r.Set(TVieleck::CentreGripY, double(cy));
+  const FigurePoint grips[4] = {{cx + rr, cy}, {cx, cy + rr}, {cx - rr, cy}, {cx, cy - rr}};
+  for (int k = 0; k < 4; ++k) SetPoint(r, TVieleck::GripX, TVieleck::GripY, grips[k], k);
+}
+
+InputRefusal CheckEllipse(const EllipseInput& in) {
+  if (in.angle > 360) return Refuse(182, {}, false);
+  if (in.a == 0 || in.b == 0) return Refuse(170, "ellipse");
+  return {};
+}
+
+std::array<FigurePoint, 4> EllipseAxisEnds(const EllipseInput& in) {
+  const FigurePoint unturned[4] = {
+      {in.cx - in.a, in.cy}, {in.cx + in.a, in.cy}, {in.cx, in.cy + in.b}, {in.cx, in.cy - in.b}};
+  std::array<FigurePoint, 4> ends;
+  for (int k = 0; k < 4; ++k) ends[size_t(k)] = TurnAboutCentre(unturned[k].x, unturned[k].y, in.cx, in.cy, in.angle);
+  return ends;
+}
+
+void ApplyEllipse(ObjectRecord& r, const EllipseInput& in) {
+  r.Set(TEllipse::CentreX, double(in.cx));
+  r.Set(TEllipse::CentreY, double(in.cy));
+  r.Set(TEllipse::SemiAxisA, double(in.a));
+  r.Set(TEllipse::SemiAxisB, double(in.b));
+  r.Set(TEllipse::SelfRotationAngle, double(in.angle));
+  r.Set(TEllipse::ReferencePoints.RotationCentreX, double(in.cx));
+  r.Set(TEllipse::ReferencePoints.RotationCentreY, double(in.cy));
+  const auto ends = EllipseAxisEnds(in);
+  SetPoint(r, TEllipse::VertexX1, TEllipse::VertexY1, ends[0]);
+  SetPoint(r, TEllipse::VertexX2, TEllipse::VertexY2, ends[1]);
+  SetPoint(r, TEllipse::VertexX3, TEllipse::VertexY3, ends[2]);
+  SetPoint(r, TEllipse::VertexX4, TEllipse::VertexY4, ends[3]);
+  r.Set(TEllipse::CentreGripX, double(in.cx));
+  r.Set(TEllipse::CentreGripY, double(in.cy));
+  const FigurePoint grips[4] = {ends[1], ends[2], ends[0], ends[3]};
+  for (int k = 0; k < 4; ++k) SetPoint(r, TEllipse::GripX, TEllipse::GripY, grips[k], k);
+}
+
+InputRefusal CheckCirclePart(const CirclePartInput& in) {
+  const bool segment = in.part == CirclePart::Segment;
+  const QString none = in.part == CirclePart::Sector   ? QStringLiteral("no circle section")
+                       : segment                       ? QStringLiteral("no circle segment")
+                                                       : QStringLiteral("no circular arc");
+  if (in.selfAngle > 360) return Refuse(182, {}, false);
+  if (in.radius == 0) return Refuse(168, none);
+  if (segment && in.byHeight ? in.height == 0 : in.angle == 0) return Refuse(168, none);
+  if (!segment) {
+    const QString name =
+        in.part == CirclePart::Sector ? QStringLiteral("circle section") : QStringLiteral("circular arc");
+    if (in.angle > 180) return Refuse(183, name, false);
+  } else if (in.byHeight) {
+    if (in.height > in.radius) return Refuse(108, {}, false);
+  } else if (in.angle > 180) {
+    return Refuse(173, {}, false);
+  }
+  return {};
+}
+
+Extended SegmentAngleFromHeight(Extended r, Extended h) {
+  const Extended chord = 2 * std::sqrt(std::max<Extended>(0, 2 * h * r - h * h));
+  return 2 * std::asin(std::clamp<Extended>(chord / (2 * r), -1, 1)) * 180 / kGeometryPi;
+}
+
+CirclePartEnds ComputeCirclePart(const CirclePartInput& in) {
+  CirclePartEnds e;
+  const Extended r = in.radius;
+  e.angle = in.part == CirclePart::Segment && in.byHeight ? SegmentAngleFromHeight(r, in.height) : in.angle;
+  e.chord = 2 * r * std::sin(e.angle / 2 * kGeometryPi / 180);
+  e.height = r - std::sqrt(std::max<Extended>(0, 4 * r * r - e.chord * e.chord)) * 0.5L;
+  const Extended y = in.cy + r - e.height;
+  e.p1 = TurnAboutCentre(in.cx - e.chord / 2, y, in.cx, in.cy, in.selfAngle);
+  e.p2 = TurnAboutCentre(in.cx + e.chord / 2, y, in.cx, in.cy, in.selfAngle);
+  return e;
+}
+
+void ApplyCirclePart(ObjectRecord& r, const CirclePartInput& in) {
+  const CirclePartEnds e = ComputeCirclePart(in);
+  const bool segment = in.part == CirclePart::Segment;
+  // Both circle part records keep the shared fields at the same offsets.
+  r.Set(TKreisAusschnitt::CentreX, double(in.cx));
+  r.Set(TKreisAusschnitt::CentreY, double(in.cy));
+  r.Set(TKreisAusschnitt::Radius, double(in.radius));
+  r.Set(TKreisAusschnitt::Angle, double(e.angle));
+  r.Set(TKreisAusschnitt::SelfRotationAngle, double(in.selfAngle));
+  SetPoint(r, TKreisAusschnitt::ArcX1, TKreisAusschnitt::ArcY1, e.p1);
+  SetPoint(r, TKreisAusschnitt::ArcX2, TKreisAusschnitt::ArcY2, e.p2);
+  const FigurePoint top{in.cx, in.cy + in.radius};
+  const FigurePoint second{in.cx, segment ? in.cy + in.radius - e.height : e.p2.y};
+  if (segment) {
+    r.Set(TKreisAbschnitt::Height, double(e.height));
+    r.Set(TKreisAbschnitt::CentreGripX, double(in.cx));
+    r.Set(TKreisAbschnitt::CentreGripY, double(in.cy));
+    SetPoint(r, TKreisAbschnitt::GripX, TKreisAbschnitt::GripY, top, 0);
+    SetPoint(r, TKreisAbschnitt::GripX, TKreisAbschnitt::GripY, second, 1);
+  } else {
+    r.Set(TKreisAusschnitt::CentreGripX, double(in.cx));
+    r.Set(TKreisAusschnitt::CentreGripY, double(in.cy));
+    SetPoint(r, TKreisAusschnitt::GripX, TKreisAusschnitt::GripY, top, 0);
+    SetPoint(r, TKreisAusschnitt::GripX, TKreisAusschnitt::GripY, second, 1);
+  }
+}
+
+}  // namespace kv

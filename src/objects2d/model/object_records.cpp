@@ -1,0 +1,131 @@
+#include "objects2d/model/object_records.h"
+
+#include <algorithm>
+
+#include "platform/code_page.h"
+
+namespace kv {
+
+namespace {
+
+#define KV_R_I32(n, o, c) FieldInfo{#n, o, FieldType::Int32, c, 0},
+#define KV_R_U8(n, o, c) FieldInfo{#n, o, FieldType::UInt8, c, 0},
+#define KV_R_F64(n, o, c) FieldInfo{#n, o, FieldType::Float64, c, 0},
+#define KV_R_STR(n, o, cap, c) FieldInfo{#n, o, FieldType::ShortString, c, cap},
+#define KV_R_RAW(n, o, len) FieldInfo{#n, o, FieldType::Bytes, len, 0},
+#define KV_R_STATE(o) FieldInfo{"StateFlags", o, FieldType::StateFlags, 1, 0},
+#define KV_R_RFLAGS(o) FieldInfo{"ReferenceFlags", o, FieldType::ReferenceFlags, 1, 0},
+#define KV_R_REL(o) FieldInfo{"Relation", o, FieldType::Relation, 1, 0},
+#define KV_R_RPTS(o) FieldInfo{"ReferencePoints", o, FieldType::ReferencePoints, 1, 0},
+#define KV_R_LABELS(o) FieldInfo{"ReferenceLabels", o, FieldType::ReferenceLabels, 1, 0},
+#define KV_R_MEMBER(o) FieldInfo{"BlockMembership", o, FieldType::BlockMembership, 1, 0},
+
+#define KV_TABLES(Name, Size, List)                                                                        \
+  constexpr FieldInfo k##Name##Fields[] = {List(KV_R_I32, KV_R_U8, KV_R_F64, KV_R_STR, KV_R_RAW,           \
+                                                KV_R_STATE, KV_R_RFLAGS, KV_R_REL, KV_R_RPTS, KV_R_LABELS, \
+                                                KV_R_MEMBER)};                                             \
+  constexpr FieldInfo k##Name##Aliases[] = {List##_ALIASES(KV_R_I32, KV_R_U8, KV_R_F64, KV_R_STR)          \
+                                                FieldInfo{}};
+KV_RECORD_TYPES(KV_TABLES)
+#undef KV_TABLES
+
+constexpr qint32 OffsetOf(std::span<const FieldInfo> fields, std::string_view name) {
+  for (const FieldInfo& f : fields)
+    if (f.name == name) return qint32(f.offset);
+  return -1;
+}
+
+constexpr RecordLayout MakeLayout(RecordType type, std::string_view name, quint32 size,
+                                  std::span<const FieldInfo> fields, std::span<const FieldInfo> aliases) {
+  return RecordLayout{type,
+                      name,
+                      size,
+                      fields,
+                      aliases.first(aliases.size() - 1),  // the table ends with an empty row
+                      OffsetOf(fields, "Hidden"),
+                      OffsetOf(fields, "StateFlags"),
+                      OffsetOf(fields, "IsOriginal"),
+                      OffsetOf(fields, "ShowAuxLines"),
+                      OffsetOf(fields, "OriginLetter"),
+                      OffsetOf(fields, "ReferenceFlags"),
+                      OffsetOf(fields, "Relation"),
+                      OffsetOf(fields, "ReferencePoints"),
+                      OffsetOf(fields, "ReferenceLabels"),
+                      OffsetOf(fields, "BlockMembership")};
+}
+
+#define KV_LAYOUT(Name, Size, List) MakeLayout(RecordType::Name, #Name, Size, k##Name##Fields, k##Name##Aliases),
+constexpr RecordLayout kLayouts[] = {KV_RECORD_TYPES(KV_LAYOUT)};
+#undef KV_LAYOUT
+static_assert(std::size(kLayouts) == kRecordTypeCount);
+
+constexpr bool LayoutsCover() {
+  for (const RecordLayout& layout : kLayouts) {
+    quint32 end = 0;
+    for (const FieldInfo& f : layout.fields) {
+      if (f.offset != end) return false;
+      end += f.Width();
+    }
+    if (end != layout.size) return false;
+  }
+  return true;
+}
+static_assert(LayoutsCover(), "every record field follows the one before it and the last ends the record");
+
+}  // namespace
+
+const RecordLayout& Layout(RecordType type) { return kLayouts[int(type)]; }
+
+const FieldInfo* FindField(RecordType type, std::string_view name) {
+  const RecordLayout& layout = Layout(type);
+  for (const auto& list : {layout.fields, layout.aliases})
+    for (const FieldInfo& f : list)
+      if (f.name == name) return &f;
+  return nullptr;
+}
+
+ObjectRecord::ObjectRecord(RecordType type) : type_(type), bytes_(kv::Layout(type).size, 0) {}
+
+QString ObjectRecord::Text(StringField field, qint64 i) const {
+  if (i < 0 || i >= qint64(field.count)) return {};
+  const quint8* at = bytes_.data() + field.offset + i * (field.capacity + 1);
+  const int length = std::min<int>(at[0], int(field.capacity));
+  return FromWindows1252(QByteArrayView(reinterpret_cast<const char*>(at + 1), length));
+}
+
+void ObjectRecord::SetText(StringField field, const QString& text, qint64 i) {
+  if (i < 0 || i >= qint64(field.count)) return;
+  quint8* at = bytes_.data() + field.offset + i * (field.capacity + 1);
+  const QByteArray encoded = ToWindows1252(text).left(field.capacity);
+  at[0] = quint8(encoded.size());
+  std::memcpy(at + 1, encoded.constData(), size_t(encoded.size()));
+}
+
+void ObjectRecord::WriteImage(char* out) const {
+  std::memcpy(out, bytes_.data(), bytes_.size());
+  const qint32 labels = Layout().referenceLabels;
+  if (labels >= 0) std::memset(out + labels, 0, 24);
+}
+
+ObjectRecord ObjectRecord::FromImage(RecordType type, const char* image) {
+  ObjectRecord record(type);
+  std::memcpy(record.bytes_.data(), image, record.bytes_.size());
+  const qint32 labels = record.Layout().referenceLabels;
+  if (labels >= 0) std::memset(record.bytes_.data() + labels, 0, 24);
+  return record;
+}
+
+bool IsInBlock(const ObjectRecord& r) { return r.ByteAt(r.Layout().blockMembership) != 0; }
+
+QString BlockNameOf(const ObjectRecord& r) {
+  const qint32 at = r.Layout().blockMembership;
+  if (at < 0) return {};
+  return r.Text(BlockMembershipBlock(quint32(at)).BlockName);
+}
+
+qint32 SourceIndexOf(const ObjectRecord& r, qint32 none) {
+  const qint32 at = r.Layout().relation;
+  return at < 0 ? none : r.Get(Field<qint32>{quint32(at)});
+}
+
+}  // namespace kv

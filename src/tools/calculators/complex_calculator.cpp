@@ -1,0 +1,315 @@
+#include "tools/calculators/complex_calculator.h"
+
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "tools/calculators/pocket_calculator.h"
+
+namespace kv {
+
+double PolarAngle(double re, double im) {
+  constexpr double pi = std::numbers::pi;
+  if (re > 0 && im > 0) return std::atan(im / re) * 180 / pi;
+  if (re < 0 && im != 0) return (std::atan(im / re) + pi) * 180 / pi;
+  if (re > 0 && im < 0) return (std::atan(im / re) + 2 * pi) * 180 / pi;
+  if (re == 0 && im > 0) return 90;
+  if (re == 0 && im < 0) return 270;
+  if (re < 0) return 180;
+  return 0;
+}
+
+ComplexCalculator::ComplexCalculator(bool commaLocale) : commaLocale_(commaLocale) {}
+
+Extended ComplexCalculator::FieldValue(const QString& field) const {
+  std::string plain = field.toStdString();
+  if (!plain.empty() && plain.back() == '.') plain.pop_back();
+  if (plain.empty() || plain == "-") return 0;
+  Extended value = 0;
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  return error == std::errc() ? value : 0;
+}
+
+QString ComplexCalculator::PartText(Extended v) const {
+  return TrimDisplayNumber(CalculatorNumberText(v, 8, 14, Separator_()), Separator_());
+}
+
+QString ComplexCalculator::FieldText(Extended v) const {
+  if (v == 0) return QStringLiteral("0.");
+  return TrimDisplayNumber(CalculatorNumberText(v, 8, 14, u'.'), u'.');
+}
+
+void ComplexCalculator::ResetFields() {
+  realField_ = imagField_ = QStringLiteral("0.");
+}
+
+void ComplexCalculator::WriteRows() {
+  const QChar s = Separator_();
+  valueText_ = TrimDisplayNumber(CalculatorNumberText(ValueModulus, 6, 10, s), s);
+  angleText_ = ValueRe == 0 && ValueIm == 0
+                   ? QStringLiteral("---")
+                   : TrimDisplayNumber(CalculatorNumberText(ValueAngle, 3, 10, s), s) + QStringLiteral(" °");
+}
+
+void ComplexCalculator::RefreshPolar() {
+  ValueModulus = std::sqrt(ValueRe * ValueRe + ValueIm * ValueIm);
+  ValueAngle = PolarAngle(double(ValueRe), double(ValueIm));
+  WriteRows();
+}
+
+void ComplexCalculator::ShowZ() {
+  resultLine_ = QStringLiteral("Z = ") + PartText(ValueRe) +
+                (ValueIm >= 0 ? QStringLiteral(" + j ") + PartText(ValueIm)
+                              : QStringLiteral(" - j ") + PartText(std::fabs(ValueIm)));
+  resultVisible_ = true;
+  resultWritten_ = true;
+}
+
+void ComplexCalculator::ShowError() {
+  resultLine_ = QStringLiteral("ERROR");
+  resultVisible_ = true;
+}
+
+void ComplexCalculator::AppendDigit(int d) {
+  QString& field = ActiveField();
+  const QString digit = QString::number(d);
+  if (pointTyped_) {
+    field += field.contains(u'.') ? digit : u'.' + digit;
+    return;
+  }
+  if (field == QLatin1String("0.")) field.clear();
+  field += digit;
+}
+
+void ComplexCalculator::Digit(int d) { DigitSteps(d, true); }
+
+void ComplexCalculator::DigitSteps(int d, bool append) {
+  resultLineOn_ = false;
+  rowsVisible_ = true;
+  resultVisible_ = false;
+  resultWritten_ = true;
+  if (pending_ == None && operandStarted_) Clear();
+  QString& field = ActiveField();
+  if (field.size() > 15) field.truncate(15);
+  Extended& part = realActive_ ? ValueRe : ValueIm;
+  if (pending_ == None && !operandStarted_) {
+    if (append) AppendDigit(d);
+    part = FieldValue(ActiveField());
+    RefreshPolar();
+    ShowZ();
+    return;
+  }
+  ++digitCount_;
+  operandStarted_ = true;
+  if (append) {
+    if (digitCount_ == 1) ActiveField() = QStringLiteral("0.");
+    AppendDigit(d);
+  }
+  if (pending_ == Multiply || pending_ == Divide) return;
+  const Extended typed = FieldValue(ActiveField());
+  Extended& operand = realActive_ ? operandRe_ : operandIm_;
+  Extended& last = realActive_ ? lastTypedRe_ : lastTypedIm_;
+  operand = digitCount_ == 1 ? typed : typed - last;
+  last = typed;
+  part += pending_ == Add ? operand : -operand;
+  RefreshPolar();
+  resultVisible_ = false;
+}
+
+void ComplexCalculator::Separator() {
+  pointTyped_ = true;
+  if (!ActiveField().contains(u'.')) ActiveField() += u'.';
+}
+
+void ComplexCalculator::PlusMinus() {
+  QString& field = ActiveField();
+  if (field == QLatin1String("0.")) return;
+  const Extended v = FieldValue(field);
+  if (v > 0)
+    field.prepend(u'-');
+  else if (v < 0)
+    field.remove(0, 1);
+  DigitSteps(0, false);
+}
+
+void ComplexCalculator::ChoosePart(bool real) {
+  resultLineOn_ = false;
+  if (pending_ == Add || pending_ == Subtract) RunOperatorStep(pending_);
+  resultLineOn_ = true;
+  realActive_ = real;
+  pointTyped_ = false;
+  operandStarted_ = false;
+}
+
+void ComplexCalculator::OperatorKey(Operator op) {
+  resultLineOn_ = true;
+  RunOperatorStep(op);
+}
+
+void ComplexCalculator::RunOperatorStep(Operator op) {
+  if (pending_ == Multiply || pending_ == Divide) Equals();
+  if (resultLineOn_)
+    ShowZ();
+  else
+    resultVisible_ = false;
+  resultWritten_ = true;
+  if (pending_ != op) {
+    ResetFields();
+    realActive_ = true;
+  }
+  pending_ = op;
+  if (!realActive_) {
+    realActive_ = true;
+    ResetFields();
+  }
+  pointTyped_ = false;
+  digitCount_ = 0;
+  WriteRows();
+  realField_.replace(u',', u'.');
+  imagField_.replace(u',', u'.');
+  if (errorPending_) {
+    Clear();
+    ShowError();
+    errorPending_ = false;
+  }
+}
+
+bool ComplexCalculator::ApplyMulDiv(Extended a, Extended b) {
+  const Extended x = ValueRe, y = ValueIm;
+  Extended re = 0, im = 0;
+  if (pending_ == Divide) {
+    const Extended d = a * a + b * b;
+    if (d == 0) {
+      errorPending_ = true;
+      return false;
+    }
+    re = (x * a + y * b) / d;
+    im = (a * y - x * b) / d;
+  } else {
+    re = x * a - y * b;
+    im = x * b + y * a;
+  }
+  if (!std::isfinite(re) || !std::isfinite(im)) {
+    errorPending_ = true;
+    return false;
+  }
+  ValueRe = re;
+  ValueIm = im;
+  RefreshPolar();
+  ShowZ();
+  ResetFields();
+  return true;
+}
+
+void ComplexCalculator::Equals() {
+  if (!resultWritten_) return;
+  bool ok = true;
+  if (pending_ == Add || pending_ == Subtract)
+    OperatorKey(pending_);
+  else if (pending_ == Multiply || pending_ == Divide)
+    ok = ApplyMulDiv(FieldValue(realField_), FieldValue(imagField_));
+  pending_ = None;
+  ResetFields();
+  if (!ok) {
+    Clear();
+    ShowError();
+    errorPending_ = false;
+  }
+}
+
+void ComplexCalculator::Clear() {
+  ResetFields();
+  resultLine_.clear();
+  pending_ = None;
+  realActive_ = true;
+  pointTyped_ = operandStarted_ = false;
+  ValueRe = ValueIm = operandRe_ = operandIm_ = lastTypedRe_ = lastTypedIm_ = 0;
+  ValueModulus = ValueAngle = 0;
+  digitCount_ = 0;
+  valueText_.clear();
+  angleText_.clear();
+  resultWritten_ = true;
+}
+
+void ComplexCalculator::Square() {
+  resultVisible_ = true;
+  resultWritten_ = true;
+  ValueModulus = std::sqrt(ValueRe * ValueRe + ValueIm * ValueIm);
+  const Extended phi = ValueAngle * std::numbers::pi_v<Extended> / 180;
+  const Extended m = ValueModulus * ValueModulus;
+  const Extended re = m * std::cos(2 * phi), im = m * std::sin(2 * phi);
+  if (!std::isfinite(re) || !std::isfinite(im)) {
+    Clear();
+    return;
+  }
+  ValueRe = re;
+  ValueIm = im;
+  ShowZ();
+  RefreshPolar();
+  ResetFields();
+  realActive_ = true;
+}
+
+void ComplexCalculator::Root() {
+  resultVisible_ = true;
+  resultWritten_ = true;
+  ValueModulus = std::sqrt(ValueRe * ValueRe + ValueIm * ValueIm);
+  const Extended phi = ValueAngle * std::numbers::pi_v<Extended> / 180;
+  const Extended r = std::sqrt(ValueModulus);
+  ValueRe = r * std::cos(phi / 2);
+  ValueIm = r * std::sin(phi / 2);
+  ShowZ();
+  RefreshPolar();
+  ResetFields();
+  realActive_ = true;
+}
+
+void ComplexCalculator::MemoryIn() {
+  MemoryRe = FieldValue(realField_);
+  MemoryIm = FieldValue(imagField_);
+}
+
+void ComplexCalculator::MemoryAdd() {
+  MemoryRe += FieldValue(realField_);
+  MemoryIm += FieldValue(imagField_);
+}
+
+void ComplexCalculator::MemoryRecall() {
+  resultWritten_ = true;
+  if (pending_ == None) {
+    Clear();
+    realField_ = FieldText(MemoryRe);
+    imagField_ = FieldText(MemoryIm);
+    ValueRe = MemoryRe;
+    ValueIm = MemoryIm;
+    RefreshPolar();
+    ShowZ();
+    realActive_ = true;
+    return;
+  }
+  realField_ = FieldText(MemoryRe);
+  imagField_ = FieldText(MemoryIm);
+  bool ok = true;
+  if (pending_ == Add) {
+    ValueRe += MemoryRe;
+    ValueIm += MemoryIm;
+  } else if (pending_ == Subtract) {
+    ValueRe -= MemoryRe;
+    ValueIm -= MemoryIm;
+  } else {
+    ok = ApplyMulDiv(MemoryRe, MemoryIm);
+  }
+  pending_ = None;
+  realActive_ = true;
+  if (!ok) {
+    Clear();
+    ShowError();
+    errorPending_ = false;
+    return;
+  }
+  RefreshPolar();
+  ShowZ();
+}
+
+}  // namespace kv

@@ -1,0 +1,218 @@
+#include "tools/calculators/formula_library.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "core/text_files.h"
+
+namespace kv {
+
+namespace {
+
+bool NameBefore(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
+
+void PadTo(QStringList& list, qsizetype size) {
+  while (list.size() < size) list.append(QString());
+}
+
+}  // namespace
+
+QString LibraryExtension(int list) {
+  static const char* const extensions[kLibraryListCount] = {"fmv", "fmw", "fmt", "fmf", "fmk"};
+  return list >= 0 && list < kLibraryListCount ? QString::fromLatin1(extensions[list]) : QString();
+}
+
+QString LibraryFilePath(const QString& path, int list) {
+  return path.left(std::max<qsizetype>(0, path.size() - 3)) + LibraryExtension(list);
+}
+
+QStringList& FormulaLibraryData::List(int list) {
+  switch (list) {
+    case kConstantNames: return names;
+    case kConstantValues: return values;
+    case kConstantTexts: return texts;
+    case kFormulaEntries: return formulas;
+    default: return designations;
+  }
+}
+
+const QStringList& FormulaLibraryData::List(int list) const {
+  return const_cast<FormulaLibraryData*>(this)->List(list);
+}
+
+void FormulaLibraryData::Clear() {
+  for (int list = 0; list < kLibraryListCount; ++list) List(list).clear();
+}
+
+void FormulaLibraryData::Repair() {
+  const qsizetype constants = std::max({names.size(), values.size(), texts.size()});
+  PadTo(names, constants);
+  PadTo(values, constants);
+  PadTo(texts, constants);
+  const qsizetype formulaCount = std::max(formulas.size(), designations.size());
+  PadTo(formulas, formulaCount);
+  PadTo(designations, formulaCount);
+  if (std::is_sorted(names.begin(), names.end(), NameBefore)) return;
+  std::vector<qsizetype> order(static_cast<std::size_t>(constants));
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [this](qsizetype a, qsizetype b) { return NameBefore(names[a], names[b]); });
+  QStringList n, v, t;
+  for (qsizetype i : order) {
+    n << names[i];
+    v << values[i];
+    t << texts[i];
+  }
+  names = n;
+  values = v;
+  texts = t;
+}
+
+int FormulaLibraryData::ConstantIndex(const QString& name) const { return int(names.indexOf(name)); }
+
+int FormulaLibraryData::InsertConstant(const QString& name, const QString& value, const QString& text) {
+  const auto at = std::upper_bound(names.begin(), names.end(), name, NameBefore);
+  const qsizetype index = at - names.begin();
+  names.insert(index, name);
+  values.insert(std::min(index, values.size()), value);
+  texts.insert(std::min(index, texts.size()), text);
+  return int(index);
+}
+
+void FormulaLibraryData::RemoveConstant(int index) {
+  for (QStringList* list : {&names, &values, &texts})
+    if (index >= 0 && index < list->size()) list->removeAt(index);
+}
+
+void FormulaLibraryData::AppendFormula(const QString& entry, const QString& designation) {
+  formulas << entry;
+  designations << designation;
+}
+
+void FormulaLibraryData::RemoveFormula(int index) {
+  for (QStringList* list : {&formulas, &designations})
+    if (index >= 0 && index < list->size()) list->removeAt(index);
+}
+
+QString MakeFormulaEntry(const QString& name, const QString& formula) {
+  return name + QStringLiteral(" = \t") + formula;
+}
+
+QString FormulaNamePart(const QString& entry) {
+  const qsizetype equals = entry.indexOf(u'=');
+  return (equals < 0 ? entry : entry.left(equals)).trimmed();
+}
+
+QString FormulaTextPart(const QString& entry) {
+  const qsizetype equals = entry.indexOf(u'=');
+  return equals < 0 ? QString() : entry.mid(equals + 1).trimmed();
+}
+
+QList<int> ReadLibraryFiles(const QString& path, FormulaLibraryData& library) {
+  QList<int> failed;
+  for (int list = 0; list < kLibraryListCount; ++list)
+    if (!LoadTextLines(LibraryFilePath(path, list), library.List(list))) failed << list;
+  return failed;
+}
+
+void ReadLibraryFilesCreatingMissing(const QString& path, FormulaLibraryData& library, bool* createFailed) {
+  bool failed = false;
+  for (int list = 0; list < kLibraryListCount; ++list) {
+    const QString file = LibraryFilePath(path, list);
+    const bool existed = QFileInfo::exists(file);
+    if (!LoadTextLines(file, library.List(list)) && !existed && !SaveTextLines(file, {})) failed = true;
+  }
+  if (createFailed) *createFailed = failed;
+}
+
+bool WriteLibraryFiles(const QString& path, const FormulaLibraryData& library, const QList<int>& lists) {
+  bool ok = true;
+  for (int list = 0; list < kLibraryListCount; ++list) {
+    if (!lists.isEmpty() && !lists.contains(list)) continue;
+    if (!SaveTextLines(LibraryFilePath(path, list), library.List(list))) ok = false;
+  }
+  return ok;
+}
+
+void PushRecentFile(RecentLibraries& recent, const QString& path) {
+  const auto same = [&path](const QString& entry) { return QString::compare(entry, path, Qt::CaseInsensitive) == 0; };
+  std::size_t from = 3;  // the entry that leaves its place: the path's own, or the last
+  for (std::size_t i = 0; i < 3; ++i)
+    if (same(recent[i])) {
+      from = i;
+      break;
+    }
+  if (from == 0) return;
+  for (std::size_t i = from; i > 0; --i) recent[i] = recent[i - 1];
+  recent[0] = path;
+}
+
+namespace {
+
+struct ConstantRow {
+  const char* name;
+  const char* value;
+  const char* text;
+};
+struct FormulaRow {
+  const char* name;
+  const char* formula;
+  const char* designation;
+};
+
+// Values and formulas are written with the comma; the point locale gets points.
+FormulaLibraryData Example(std::initializer_list<ConstantRow> constants, std::initializer_list<FormulaRow> formulas,
+                           bool comma) {
+  const auto local = [comma](const char* text) {
+    QString s = QString::fromUtf8(text);
+    if (!comma) s.replace(u',', u'.');
+    return s;
+  };
+  FormulaLibraryData library;
+  for (const ConstantRow& row : constants)
+    library.InsertConstant(QString::fromUtf8(row.name), local(row.value), QString::fromUtf8(row.text));
+  for (const FormulaRow& row : formulas)
+    library.AppendFormula(MakeFormulaEntry(QString::fromUtf8(row.name), local(row.formula)),
+                          QString::fromUtf8(row.designation));
+  return library;
+}
+
+}  // namespace
+
+FormulaLibraryData PhysicsExample(bool comma) {
+  return Example({{"ALPHA", "30", "Angle [°]"},
+                  {"F", "700", "Working force [N]"},
+                  {"G", "9,81", "Acceleration of fall [m/s^2]"},
+                  {"H", "100", "Height [m]"},
+                  {"I", "0,4", "Current [I]"},
+                  {"M", "990", "Mass [kg]"},
+                  {"R", "2,55", "Radius [m]"},
+                  {"U", "24", "Voltage [V]"},
+                  {"V", "12", "Velocity [m/s]"}},
+                 {{"R", "U/I", "Resistor [Ohm]"},
+                  {"M", "F*R*SIN(ALPHA)", "Torque [Nm]"},
+                  {"V", "(2*G*H)^0,5", "Velocity of fall [m/s]"},
+                  {"E", "1/2*M*V^2", "Energy [J]"}},
+                 comma);
+}
+
+FormulaLibraryData MathematicsExample(bool comma) {
+  return Example({{"A", "5", "Length a"},
+                  {"AX", "10", "Component ax"},
+                  {"AY", "30", "Component ay"},
+                  {"AZ", "40", "Component az"},
+                  {"B", "3", "Length b"},
+                  {"P", "6", " "},
+                  {"Q", "3", " "},
+                  {"X", "3,35", " "}},
+                 {{"C^2", "A^2+B^2", "Pythagoras"},
+                  {"Y ", "-P/2+((P/2)^2-Q)^0,5", "1st result of quadr. equation"},
+                  {"|A|", "SQRT((AX)^2+(AY)^2+(AZ)^2)", "Abs. value of vector"},
+                  {"Y ", "(-(A)-((-B)^A)+(A-(-B)^3)^2)/(B*(-1))-(2*(-2/(2+(-5*A))))",
+                   "Operations with parenthesis"},
+                  {"Y ", "-(SINH(X))+LOG(A^(COS(X)^2))-5*ARCTAN(X)", ""}},
+                 comma);
+}
+
+}  // namespace kv

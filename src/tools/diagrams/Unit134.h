@@ -1,0 +1,61 @@
+// The window "Diagrams" (and "Pie diagram"): the table of values with its row and column names that
+// the chart windows show.
+#pragma once
+
+#include <QPointer>
+
+#include "tools/diagrams/chart_view.h"
+#include "tools/numbers/number_window_frame.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace kv {
+
+class MaskEdit;
+class StringGrid;
+
+class TForm134 : public NumberWindowFrame {
+  Q_OBJECT
+
+ public:
+  explicit TForm134(QWidget* parent = nullptr);
+
+  bool PieMode() const { return pie_; }
+  void Ed_ZeileExit();
+  void Btn_LoeschenClick();
+  // Reads the table and opens the chart window of this kind.
+  void Button3Click(SeriesKind kind);
+  void M_Bsp_TorteClick(SeriesKind kind);
+
+  StringGrid* Stringgrid1 = nullptr;  // values
+  StringGrid* StringGrid2 = nullptr;  // names of the table rows
+  StringGrid* StringGrid3 = nullptr;  // names of the table columns
+  MaskEdit* Ed_Zeile = nullptr;
+  MaskEdit* Ed_Spalte = nullptr;
+  QLabel* Lbl_Zeile = nullptr;
+  QLabel* Lbl_Spalte = nullptr;
+  QGroupBox* GroupBox1 = nullptr;  // "Columns designation"
+  QGroupBox* GroupBox4 = nullptr;  // "Display"
+  QGroupBox* GroupBox3 = nullptr;  // "Row designation" / "Designation"
+  QPushButton* Button3 = nullptr;  // "&Pie"
+  QPushButton* Btn_Loeschen = nullptr;
+  QPushButton* Btn_Fertig = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void AlignValues();
+  void SizeGrids(int rows, int columns);
+
+  bool pie_ = false;
+  QString lastRows_ = QStringLiteral("5");
+  QString lastColumns_ = QStringLiteral("5");
+};
+
+extern QPointer<TForm134> Form134;
+
+}  // namespace kv

@@ -1,0 +1,44 @@
+#include "tools/games/game_window.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWidget>
+
+#include "core/window_picture.h"
+#include "platform/help_viewer.h"
+
+namespace kv {
+
+QMenuBar* MakeGameMenuBar(QWidget* form, int helpContext, const std::function<void()>& close) {
+  auto* bar = new QMenuBar(form);
+  bar->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
+  QAction* closing = bar->addAction(QStringLiteral("&Close"));
+  closing->setObjectName(QStringLiteral("Beenden1"));
+  QObject::connect(closing, &QAction::triggered, form, [close] { close(); });
+  QMenu* print = bar->addMenu(QStringLiteral("&Print"));
+  QAction* copy = print->addAction(QStringLiteral("Copy to clipboard"));
+  copy->setObjectName(QStringLiteral("InZwischenablagekopieren1"));
+  QObject::connect(copy, &QAction::triggered, form, [form] { CopyFormImageToClipboard(form); });
+  QAction* window = print->addAction(QStringLiteral("Print window"));
+  window->setObjectName(QStringLiteral("Fensterausdrucken1"));
+  QObject::connect(window, &QAction::triggered, form, [form] { PrintFormImage(form); });
+  QAction* help = bar->addAction(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("Hilfe1"));
+  QObject::connect(help, &QAction::triggered, form, [form, helpContext] { OpenHelpContext(helpContext, form); });
+  return bar;
+}
+
+bool HandleGameKey(QWidget* form, QKeyEvent* event, int helpContext) {
+  if (event->key() == Qt::Key_Escape) {
+    if (!event->isAutoRepeat()) form->close();
+    return true;
+  }
+  if (event->key() == Qt::Key_F1) {
+    OpenHelpContext(helpContext, form);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kv

@@ -1,0 +1,88 @@
+// The window "Fraction - Decimal number - Continued fraction": periodic and terminating decimal
+// numbers to fractions, numbers to continued fractions and back.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QStringList>
+
+#include "tools/numbers/number_window_frame.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kv {
+
+class MaskEdit;
+struct DecimalFraction;
+
+// A result picture of 417 by 49 pixels; it remembers the texts drawn into it, in drawing order.
+class FractionPicture : public QWidget {
+  Q_OBJECT
+
+ public:
+  FractionPicture(const QString& name, QWidget* parent);
+  void Clear();
+  // Writes a text with its top left at (x, y) in bold.
+  void Text(int x, int y, const QString& text);
+  void Line(int x1, int y1, int x2, int y2);
+  const QStringList& Texts() const { return texts_; }
+  const QImage& Image() const { return image_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage image_;
+  QStringList texts_;
+};
+
+class TForm337 : public NumberWindowFrame {
+  Q_OBJECT
+
+ public:
+  explicit TForm337(QWidget* parent = nullptr);
+
+  void FormCreate();
+  void Button1Click();  // period -> fraction
+  void Button2Click();  // decimal number -> fraction
+  void Button3Click();  // number -> continued fraction
+  void Button4Click();  // continued fraction -> decimal number
+  // The five examples, in menu order.
+  void RunExample(int index);
+
+  QLineEdit* Ed_Vorne = nullptr;
+  QLineEdit* Ed_Periode = nullptr;
+  QLineEdit* Ed_DezBruch = nullptr;
+  FractionPicture* Image1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;  // "Fraction"
+  QRadioButton* RadioButton1 = nullptr;  // "Decimal number"
+  MaskEdit* Ed_Zaehler = nullptr;
+  MaskEdit* Ed_Nenner = nullptr;
+  QLabel* Lbl_Dezi = nullptr;
+  QLineEdit* Ed_Dezi = nullptr;
+  QLineEdit* Edit5 = nullptr;
+  QLineEdit* Edit4 = nullptr;
+  FractionPicture* Image2 = nullptr;
+  QFrame* Panel1 = nullptr;
+  QPushButton* Btn_Per_Bruch = nullptr;
+  QPushButton* BitBtn2 = nullptr;
+  QPushButton* BitBtn3 = nullptr;
+  QPushButton* BitBtn4 = nullptr;
+  QPushButton* Btn_Fertig = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  int TextWidth(const QString& text) const;
+  // The fraction part of both fraction conversions, right of a number text of width `w`.
+  void DrawFractionPart(int w, const DecimalFraction& f);
+};
+
+extern QPointer<TForm337> Form337;
+
+}  // namespace kv

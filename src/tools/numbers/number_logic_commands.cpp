@@ -1,0 +1,37 @@
+#include "tools/numbers/number_logic_commands.h"
+
+#include "core/window_helpers.h"
+#include "tools/numbers/Unit109.h"
+#include "tools/numbers/Unit231.h"
+#include "tools/numbers/Unit332.h"
+#include "tools/numbers/Unit337.h"
+#include "tools/numbers/Unit339.h"
+#include "tools/numbers/Unit333.h"
+#include "tools/numbers/Unit5.h"
+
+namespace kv {
+
+namespace {
+
+template <class T>
+NumberLogicWindow WindowRow(const char* windowClass, QPointer<T>& variable) {
+  return {QString::fromLatin1(windowClass), [&variable]() -> QWidget* {
+            CreateFormOnce(variable);
+            return variable.data();
+          }};
+}
+
+}  // namespace
+
+std::vector<NumberLogicWindow> NumberLogicWindows() {
+  return {WindowRow("TForm5", Form5),     WindowRow("TForm109", Form109), WindowRow("TForm231", Form231),
+          WindowRow("TForm337", Form337), WindowRow("TForm339", Form339), WindowRow("TForm332", Form332),
+          WindowRow("TForm333", Form333)};
+}
+
+void RegisterNumberLogicCommands() {
+  RegisterTruthTableReport();
+  RegisterPrimeTableReport();
+}
+
+}  // namespace kv

@@ -1,0 +1,43 @@
+// The window "Roman numbers": a Roman numeral checked and read as a decimal number, or a decimal
+// number of up to four digits written as a numeral.
+#pragma once
+
+#include "tools/numbers/number_window_frame.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace kv {
+
+class MaskEdit;
+
+class TForm353 : public NumberWindowFrame {
+  Q_OBJECT
+
+ public:
+  explicit TForm353(QWidget* parent = nullptr);
+
+  void FormCreate();
+  void Button1Click();
+  void Beispiel11Click();
+  void Beispiel21Click();
+
+  QRadioButton* RadioButton1 = nullptr;  // Roman - Arabian
+  QRadioButton* RadioButton2 = nullptr;  // Arabian - Roman
+  MaskEdit* ED_1 = nullptr;
+  MaskEdit* Ed_2 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label4 = nullptr;
+  QPushButton* bsSkinButton1 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+extern QPointer<TForm353> Form353;
+
+}  // namespace kv

@@ -1,0 +1,228 @@
+// The series dialogs with their point list files, driven as a user would.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "core/decimal_separator.h"
+#include "core/program_dir.h"
+#include "core/shared_state.h"
+#include "graph2d/graph_state.h"
+#include "objects2d/dialogs/object_dialog_protocol.h"
+#include "objects2d/object_modules.h"
+#include "objects2d/model/object_state.h"
+#include "objects2d/dialogs/series_dialog.h"
+#include "support/file_dialog_hook.h"
+#include "support/message_recorder.h"
+#include "support/object_dialog_driver.h"
+
+namespace kv {
+namespace {
+
+using testing_support::MessageRecorder;
+using testing_support::Press;
+using testing_support::ScopedDialogHand;
+using testing_support::ScopedFileDialogHook;
+using testing_support::TriggerItem;
+using testing_support::TypeInto;
+
+class SeriesDialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSharedState();
+    oldComma_ = DecimalComma;
+    DecimalComma = false;
+    oldProgramDir_ = ProgramDir;
+    ProgramDir = dir_.path();
+    InstallObjectModules();
+  }
+  void TearDown() override {
+    ResetSharedState();
+    DecimalComma = oldComma_;
+    ProgramDir = oldProgramDir_;
+  }
+  QString Home(const QString& rel) const {
+    QDir().mkpath(QFileInfo(dir_.filePath(rel)).path());
+    return dir_.filePath(rel);
+  }
+  void Put(const QString& rel, const QByteArray& bytes) {
+    QFile f(Home(rel));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+  QByteArray Bytes(const QString& rel) const {
+    QFile f(dir_.filePath(rel));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+  QTemporaryDir dir_;
+  bool oldComma_ = false;
+  QString oldProgramDir_;
+
+  // Runs `during` in a new object's dialog of the kind.
+  static void InDialog(Kind kind, const std::function<void(SeriesDialog&)>& during) {
+    ScopedDialogHand hand([&](ObjectDialog& dialog) { during(static_cast<SeriesDialog&>(dialog)); });
+    OpenNewObjectDialog(kind);
+    EXPECT_EQ(hand.Shown(), 1);
+  }
+  static void AddPoint(SeriesDialog& d, const char* x, const char* y) {
+    TypeInto(&d, "Ed_A", x);
+    TypeInto(&d, "Ed_B", y);
+    Press(&d, "Btn_Uebernehmen");
+  }
+  static QStringList Shown(SeriesDialog& d) {
+    QStringList lines;
+    for (int k = 0; k < d.Lb_Koord->count(); ++k) lines << d.Lb_Koord->item(k)->text();
+    return lines;
+  }
+};
+
+TEST_F(SeriesDialogsTest, APolygonSavedClearedAndOpenedAgain) {
+  const QString file = Home("Objects/square.obn");
+  InDialog(Kind::PLY, [&](SeriesDialog& d) {
+    EXPECT_FALSE(d.M_Speichern->isEnabled());
+    AddPoint(d, "1", "2");
+    AddPoint(d, "3.5", "-4");
+    AddPoint(d, "0", "0");
+    EXPECT_EQ(d.Lbl_Anz_Pkt->text(), "3");
+    EXPECT_TRUE(d.M_Speichern->isEnabled());
+    {
+      ScopedFileDialogHook files({file});
+      TriggerItem(&d, "M_Speichern");
+      ASSERT_EQ(files.Requests().size(), 1);
+      EXPECT_EQ(files.Requests()[0].title, "Save file");
+      EXPECT_EQ(files.Requests()[0].filter, "Polygon file *.obn|*.obn");
+    }
+    EXPECT_EQ(Bytes("Objects/square.obn"), QByteArray(" 1.000 2.000 \r\n 3.500 -4.000 \r\n 0.000 0.000 \r\n"));
+    EXPECT_EQ(d.windowTitle(), " Polygon   [ square.obn ]");
+    Press(&d, "Btn_Alles_Loesch");
+    EXPECT_EQ(d.Lbl_Anz_Pkt->text(), "0");
+    EXPECT_FALSE(d.M_Speichern->isEnabled());
+    {
+      ScopedFileDialogHook files({file});
+      TriggerItem(&d, "ffnen1");
+      EXPECT_EQ(files.Requests()[0].title, "Open polygon file");
+    }
+    EXPECT_EQ(Shown(d), (QStringList{" P0 : (1.000 | 2.000)", " P1 : (3.500 | -4.000)", " P2 : (0.000 | 0.000)"}));
+    Press(&d, "Btn_Ok");
+  });
+  ASSERT_EQ(ObjectList, QStringList{"PLY-0"});
+  const ObjectRecord& r = Objects(Kind::PLY)[0];
+  EXPECT_EQ(r.Get(TPolygon::PointCount), 3);
+  EXPECT_EQ(r.Get(TPolygon::PointY, 1), -4.0);
+  EXPECT_EQ(ObjectDialogAccepted, 1);
+}
+
+TEST_F(SeriesDialogsTest, OverwritingAsksAndADamagedFileChangesNothing) {
+  Put("Objects/two.oby", " 9 9 \r\n");
+  Put("Objects/bad.oby", " 1 2 \r\n 3 \r\n");
+  InDialog(Kind::POL, [&](SeriesDialog& d) {
+    AddPoint(d, "1", "2");
+    {
+      MessageRecorder messages(MrNo);
+      ScopedFileDialogHook files({Home("Objects/two.oby")});
+      TriggerItem(&d, "M_Speichern");
+      EXPECT_EQ(messages.Indices(), QList<int>{26});
+    }
+    EXPECT_EQ(Bytes("Objects/two.oby"), QByteArray(" 9 9 \r\n"));
+    const QString caption = d.windowTitle();
+    {
+      MessageRecorder messages;
+      ScopedFileDialogHook files({Home("Objects/bad.oby")});
+      TriggerItem(&d, "ffnen1");
+      ASSERT_EQ(messages.Texts().size(), 1);
+      EXPECT_TRUE(messages.Texts()[0].contains("Line 2")) << messages.Texts()[0].toStdString();
+    }
+    EXPECT_EQ(Shown(d), QStringList{" P0 : (1.000 | 2.000)"});
+    EXPECT_EQ(d.windowTitle(), caption);
+    {
+      MessageRecorder messages;
+      ScopedFileDialogHook files({Home("Objects/two.oby/in.oby")});
+      TriggerItem(&d, "M_Speichern");
+      EXPECT_EQ(messages.Texts().size(), 1);
+    }
+    EXPECT_EQ(d.windowTitle(), caption);
+    MessageRecorder messages;
+    Press(&d, "Btn_Ok");
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0].trimmed(), "With these input values no polyline is defined !");
+    Press(&d, "Btn_Abbruch");
+  });
+  EXPECT_TRUE(ObjectList.isEmpty());
+  EXPECT_EQ(High(Kind::POL), -1);
+}
+
+TEST_F(SeriesDialogsTest, LinesWithEqualEndsAndTheDefaultsOfTheMembers) {
+  InDialog(Kind::LFO, [&](SeriesDialog& d) {
+    MessageRecorder messages;
+    for (const char* f : {"Ed_A", "Ed_C"}) TypeInto(&d, f, "2");
+    for (const char* f : {"Ed_B", "Ed_D"}) TypeInto(&d, f, "3");
+    Press(&d, "Btn_Uebernehmen");
+    EXPECT_EQ(messages.Indices(), QList<int>{205});
+    EXPECT_EQ(d.Lb_Koord->count(), 0);
+    TypeInto(&d, "Ed_D", "7");
+    Press(&d, "Btn_Uebernehmen");
+    EXPECT_EQ(Shown(d), QStringList{"Line from P0 : (2.000 | 3.000)\t   to P1:  (2.000 | 7.000)"});
+    Press(&d, "Btn_Ok");
+  });
+  EXPECT_EQ(Objects(Kind::LFO)[0].Get(TLinienfolge::LastIndex), 0);
+  EXPECT_EQ(Objects(Kind::LFO)[0].Get(TLinienfolge::EndGripY, 0), 7.0);
+  InDialog(Kind::PFO, [&](SeriesDialog& d) {
+    EXPECT_TRUE(d.Chb_Fuell->isChecked());
+    Press(&d, "Btn_Abbruch");
+  });
+  InDialog(Kind::PUF, [&](SeriesDialog& d) {
+    EXPECT_TRUE(d.Chb_Fuell->isChecked());
+    EXPECT_EQ(d.Sp_DM->value(), 3);
+    AddPoint(d, "1", "1");
+    MessageRecorder messages;
+    AddPoint(d, "1", "1");
+    EXPECT_EQ(messages.Indices(), QList<int>{206});
+    Press(&d, "Btn_Ok");
+  });
+  const ObjectRecord& points = Objects(Kind::PUF)[0];
+  EXPECT_EQ(points.Get(TPunktFolge::Diameter), 3.0);
+  EXPECT_EQ(points.Get(TPunktFolge::Filled), 1);
+  EXPECT_EQ(points.Get(TPunktFolge::PointCount), 1);
+}
+
+TEST_F(SeriesDialogsTest, ALockedObjectKeepsItsPoints) {
+  InDialog(Kind::PLY, [&](SeriesDialog& d) {
+    AddPoint(d, "0", "0");
+    AddPoint(d, "1", "0");
+    AddPoint(d, "0", "1");
+    Press(&d, "Btn_Ok");
+  });
+  // PLY-1 is an image of PLY-0, and the auxiliary lines are shown.
+  const qint32 image = Store(Kind::PLY).Append();
+  ObjectList << ObjectKey(Kind::PLY, image);
+  ObjectRecord& r = Objects(Kind::PLY)[size_t(image)];
+  r.SetByteAt(r.Layout().isOriginal, 0);
+  r.Set(RelationBlock(quint32(r.Layout().relation)).SourceIndex, qint32(0));
+  AuxLinesVisible = 1;
+  bool locked = false;
+  ScopedDialogHand hand([&](ObjectDialog& dialog) {
+    auto& d = static_cast<SeriesDialog&>(dialog);
+    locked = d.InputsLocked();
+    EXPECT_FALSE(d.Ed_A->isVisibleTo(&d));
+    EXPECT_FALSE(d.Btn_Uebernehmen->isVisibleTo(&d));
+    EXPECT_FALSE(d.Lb_Koord->isEnabled());
+    EXPECT_FALSE(d.M_Datei->isEnabled());
+    EXPECT_EQ(d.Lb_Koord->count(), 3);
+    Press(&d, "Btn_Ok");
+  });
+  ASSERT_TRUE(OpenObjectDialogForEdit("PLY-0"));
+  EXPECT_TRUE(locked);
+  EXPECT_EQ(Objects(Kind::PLY)[0].Get(TPolygon::PointCount), 3);
+  EXPECT_EQ(ObjectDialogAccepted, 0);
+}
+
+}  // namespace
+}  // namespace kv

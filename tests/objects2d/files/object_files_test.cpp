@@ -1,0 +1,295 @@
+#include "objects2d/files/object_files.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <cstring>
+
+#include "core/program_dir.h"
+#include "graph2d/graph_picture_commands.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/painter_helpers.h"
+#include "objects2d/model/object_state.h"
+#include "support/message_recorder.h"
+#include "support/program_folder.h"
+
+namespace kv {
+namespace {
+
+using testing_support::MessageRecorder;
+
+QByteArray Fixture(const char* name) {
+  QFile file(QStringLiteral(KV_OBJECTS2D_FIXTURES "/") + QLatin1StringView(name));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+  return file.readAll();
+}
+
+void PutInt(QByteArray& bytes, qsizetype at, qint32 value) { std::memcpy(bytes.data() + at, &value, 4); }
+
+class ObjectFilesTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    InstallObjectFileCommands();
+    oldHook_ = SetGraphFileDialogHook([this](const FileDialogRow& row, const QString& folder, int*) {
+      rows_ << row;
+      folders_ << folder;
+      return answers_.isEmpty() ? QString() : answers_.takeFirst();
+    });
+  }
+  void TearDown() override {
+    SetGraphFileDialogHook(std::move(oldHook_));
+    ProgramFolderTest::TearDown();
+  }
+
+  QString Write(const QString& name, const QByteArray& bytes) {
+    const QString path = QDir(ProgramDir).filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+  static QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QStringList answers_;
+  QList<FileDialogRow> rows_;
+  QStringList folders_;
+  FileDialogHook oldHook_;
+};
+
+struct FixtureCase {
+  const char* file;
+  qsizetype size;
+  const char* keys;
+};
+
+TEST_F(ObjectFilesTest, FixturesRoundTripByteForByte) {
+  const FixtureCase cases[] = {
+      {"empty.obo", 132, ""},
+      {"one_circle.obo", 1076, "KRE-0"},
+      {"mixed.obo", 2088, "GSE-0 PFE-0 STR-0 PFE-1"},
+  };
+  for (const FixtureCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QByteArray bytes = Fixture(c.file);
+    ASSERT_EQ(bytes.size(), c.size);
+    ASSERT_TRUE(LoadObjectFile(Write("in.obo", bytes)));
+    EXPECT_EQ(ObjectList.join(u' '), QString::fromLatin1(c.keys));
+    const QString out = QDir(ProgramDir).filePath("out.obo");
+    ASSERT_TRUE(SaveObjectFile(out));
+    EXPECT_EQ(Read(out), bytes);
+  }
+}
+
+TEST_F(ObjectFilesTest, LoadedObjectsKeepTheirIndicesFieldsAndFlags) {
+  ASSERT_TRUE(LoadObjectFile(Write("m.obo", Fixture("mixed.obo"))));
+  EXPECT_EQ(High(Kind::PFE), 1);
+  EXPECT_EQ(Objects(Kind::PFE).size(), 3u);
+  EXPECT_EQ(Objects(Kind::PFE)[1].Text(TPfeil::OriginLetter), QStringLiteral("D"));
+  EXPECT_EQ(Objects(Kind::PFE)[1].Get(TPfeil::X2), -2.0);
+  EXPECT_TRUE(Objects(Kind::PFE)[1].Labels()[0].isEmpty());
+  EXPECT_EQ(Objects(Kind::STR)[0].Text(TPfeil::BlockMembership.BlockName), QStringLiteral("TRIANGLE"));
+  EXPECT_EQ(GetBlockState(), 3);
+  EXPECT_EQ(ReferencePointsHidden, 1);
+  EXPECT_EQ(AuxLinesHidden, 0);
+  EXPECT_EQ(LabelsVisible, 0);
+  // A label set in memory is never written: the file stays as it was.
+  Objects(Kind::PFE)[1].Labels()[0] = QStringLiteral("Z");
+  const QString out = QDir(ProgramDir).filePath("out.obo");
+  ASSERT_TRUE(SaveObjectFile(out));
+  EXPECT_EQ(Read(out), Fixture("mixed.obo"));
+}
+
+// The graph window's ClearAllObjects(ResetCommands): 0 empties the store alone, 1 also sets the undo
+// point of the empty store.
+TEST_F(ObjectFilesTest, ClearAllObjectsHonoursItsResetArgument) {
+  const size_t kre = size_t(KindIndex(Kind::KRE));
+  ASSERT_TRUE(LoadObjectFile(Write("c.obo", Fixture("one_circle.obo"))));
+  SavedHighIndex.fill(5);
+  ObjectsChanged = 1;
+  ClearAllObjects(false);
+  EXPECT_TRUE(ObjectList.isEmpty());
+  EXPECT_EQ(High(Kind::KRE), -1);
+  EXPECT_EQ(SavedHighIndex[kre], 5) << "the store alone";
+  EXPECT_EQ(ObjectsChanged, 1);
+  ASSERT_TRUE(LoadObjectFile(Write("c.obo", Fixture("one_circle.obo"))));
+  ClearAllObjects(true);
+  EXPECT_TRUE(ObjectList.isEmpty());
+  EXPECT_EQ(SavedHighIndex[kre], -1) << "the undo point of the empty store";
+}
+
+struct DamageCase {
+  const char* name;
+  const char* fixture;
+  std::function<void(QByteArray&)> damage;
+};
+
+TEST_F(ObjectFilesTest, DamagedFilesAreRefusedAndChangeNothing) {
+  const DamageCase cases[] = {
+      {"one byte short", "one_circle.obo", [](QByteArray& b) { b.chop(1); }},
+      {"one byte long", "one_circle.obo", [](QByteArray& b) { b.append('\0'); }},
+      {"count -2", "empty.obo", [](QByteArray& b) { PutInt(b, 16, -2); }},
+      {"huge count", "one_circle.obo", [](QByteArray& b) { PutInt(b, 25, 0x7FFFFFFF); }},
+      {"huge key count", "empty.obo", [](QByteArray& b) { PutInt(b, 12, 0x7FFFFFFF); }},
+      {"9-character key", "one_circle.obo", [](QByteArray& b) { b[16] = 9; }},
+      {"key naming nothing", "one_circle.obo", [](QByteArray& b) { b[21] = '1'; }},
+      {"more keys than objects", "one_circle.obo",
+       [](QByteArray& b) {
+         PutInt(b, 12, 2);
+         b.insert(16, QByteArray("\x05KKO-0\0\0\0", 9));
+       }},
+      {"series count beyond its arrays", "empty.obo",
+       [](QByteArray& b) {
+         // One polyline POL-0 (block 24) with 102 points.
+         QByteArray record(13324, '\0');
+         PutInt(record, 1623, 102);
+         PutInt(b, 12, 1);
+         b.insert(16, QByteArray("\x05POL-0\0\0\0", 9));
+         const qsizetype block = 16 + 9 + 23 * 4;
+         PutInt(b, block, 0);
+         b.insert(block + 4, record);
+       }},
+  };
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(LoadObjectFile(Write("loaded.obo", Fixture("mixed.obo"))));
+    const KindStores stores = ObjectStores;
+    const QStringList keys = ObjectList;
+    QByteArray bytes = Fixture(c.fixture);
+    c.damage(bytes);
+    answers_ = {Write("damaged.obo", bytes)};
+    MessageRecorder messages(MrYes);
+    M_ObjekteladenClick(nullptr);
+    EXPECT_EQ(messages.Indices(), (QList<int>{188, 187}));
+    ASSERT_EQ(messages.Texts().size(), 2);
+    EXPECT_TRUE(messages.Texts()[1].contains(QStringLiteral("Error while  Load  file. File could not be  loaded  !")));
+    EXPECT_TRUE(messages.Texts()[1].contains(QStringLiteral("damaged.obo")));
+    EXPECT_EQ(ObjectList, keys);
+    EXPECT_TRUE(ObjectStores[size_t(KindIndex(Kind::PFE))].objects == stores[size_t(KindIndex(Kind::PFE))].objects);
+    EXPECT_EQ(High(Kind::KRE), -1);
+  }
+}
+
+TEST_F(ObjectFilesTest, LoadAsksBeforeReplacingObjectsAndNoKeepsThem) {
+  ASSERT_TRUE(LoadObjectFile(Write("loaded.obo", Fixture("mixed.obo"))));
+  answers_ = {Write("circle.obo", Fixture("one_circle.obo"))};
+  {
+    MessageRecorder messages(MrNo);
+    M_ObjekteladenClick(nullptr);
+    EXPECT_EQ(messages.Indices(), QList<int>{188});
+  }
+  EXPECT_EQ(ObjectList.size(), 4);
+  ASSERT_EQ(rows_.size(), 1);
+  EXPECT_EQ(rows_[0].filter, QStringLiteral("Object file *.obo|*.obo|Object file *.obm|*.obm"));
+  EXPECT_EQ(folders_[0], DataPath("Graphics"));
+  answers_ = {Write("circle.obo", Fixture("one_circle.obo"))};
+  {
+    MessageRecorder messages(MrYes);
+    M_ObjekteladenClick(nullptr);
+    EXPECT_EQ(messages.Indices(), QList<int>{188});
+  }
+  EXPECT_EQ(ObjectList, QStringList{"KRE-0"});
+  EXPECT_EQ(LoadedObjectFile, QDir(ProgramDir).filePath("circle.obo"));
+  EXPECT_EQ(SavedHighIndex[size_t(KindIndex(Kind::KRE))], 0);
+  // A missing file: message 156, nothing loaded.
+  answers_ = {QDir(ProgramDir).filePath("missing.obo")};
+  MessageRecorder messages(MrYes);
+  M_ObjekteladenClick(nullptr);
+  EXPECT_EQ(messages.Indices(), (QList<int>{188, 156}));
+  EXPECT_EQ(ObjectList, QStringList{"KRE-0"});
+}
+
+TEST_F(ObjectFilesTest, SaveWritesTheConstructionAndClearsTheChangeFlag) {
+  ASSERT_TRUE(LoadObjectFile(Write("loaded.obo", Fixture("mixed.obo"))));
+  ObjectsChanged = 1;
+  const QString target = QDir(ProgramDir).filePath("copy.obo");
+  answers_ = {target};
+  MessageRecorder messages;
+  EXPECT_TRUE(M_ObjektdateispeichernunterClick(nullptr));
+  EXPECT_TRUE(messages.Indices().isEmpty());
+  EXPECT_EQ(Read(target), Fixture("mixed.obo"));
+  EXPECT_EQ(ObjectsChanged, 0);
+  EXPECT_EQ(LoadedObjectFile, target);
+  ASSERT_EQ(rows_.size(), 1);
+  EXPECT_EQ(rows_[0].title, QStringLiteral("Save object file"));
+  EXPECT_EQ(rows_[0].filter, QStringLiteral("Object file *.obo|*.obo"));
+  // The file exists now: message 26, and No writes nothing.
+  ObjectList.move(0, 1);
+  answers_ = {target};
+  MessageRecorder ask(MrNo);
+  EXPECT_FALSE(M_ObjektdateispeichernunterClick(nullptr));
+  EXPECT_EQ(ask.Indices(), QList<int>{26});
+  EXPECT_EQ(Read(target), Fixture("mixed.obo"));
+}
+
+TEST_F(ObjectFilesTest, ExampleNamesAreRefusedAndTheDialogComesBack) {
+  QDir(ProgramDir).mkpath("Graphics");
+  const QString example = "  " + DataPath("Graphics/EXAMPLE2.OBO") + " ";
+  const QString other = QDir(ProgramDir).filePath("mine.obo");
+  answers_ = {example, other};
+  QFile shipped(DataPath("Graphics/Example2.obo"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const QByteArray before = shipped.readAll();
+  shipped.close();
+  Store(Kind::KRE).Append();
+  ObjectList << "KRE-0";
+  MessageRecorder messages;
+  EXPECT_TRUE(M_ObjektdateispeichernunterClick(nullptr));
+  EXPECT_EQ(messages.Indices(), QList<int>{203});
+  EXPECT_EQ(rows_.size(), 2);
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  EXPECT_EQ(shipped.readAll(), before);  // the example is left as shipped
+  EXPECT_TRUE(QFile::exists(other));
+  // An .obm example is refused only in the construction with auxiliary lines: here it is replaced.
+  answers_ = {DataPath("Graphics/Example1.obm")};
+  MessageRecorder plain(MrYes);
+  EXPECT_TRUE(M_ObjektdateispeichernunterClick(nullptr));
+  EXPECT_FALSE(plain.Indices().contains(203));
+  QFile replaced(DataPath("Graphics/Example1.obm"));
+  ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
+  EXPECT_EQ(replaced.readAll(), BuildObjectFile(CurrentObjectFileHeader(), ObjectStores, ObjectList).value());
+}
+
+TEST_F(ObjectFilesTest, ConstructionWithAuxiliaryLinesOffersObmFilesFirst) {
+  AuxLinesVisible = 1;
+  MessageRecorder messages;
+  M_ObjekteladenClick(nullptr);  // cancelled
+  M_ObjektdateispeichernunterClick(nullptr);
+  ASSERT_EQ(rows_.size(), 2);
+  EXPECT_EQ(rows_[0].filter, QStringLiteral("Object file *.obm|*.obm"));
+  EXPECT_EQ(rows_[0].defaultName, QStringLiteral("*.obm"));
+  EXPECT_EQ(rows_[1].filter, QStringLiteral("Object file *.obm|*.obm|Object file *.obo|*.obo"));
+  EXPECT_EQ(rows_[1].defaultName, QStringLiteral("*.obm"));
+  EXPECT_TRUE(messages.Indices().isEmpty());
+  // The labels word is written only in this construction.
+  LabelsVisible = 1;
+  EXPECT_EQ(CurrentObjectFileHeader().labelsOn, 1);
+  AuxLinesVisible = 0;
+  EXPECT_EQ(CurrentObjectFileHeader().labelsOn, 0);
+}
+
+TEST_F(ObjectFilesTest, UnwritableConstructionsAndTargetsKeepTheOldFile) {
+  const QString target = Write("old.obo", Fixture("one_circle.obo"));
+  LoadedObjectFile = QStringLiteral("before.obo");
+  // An index of five digits would be cut to another object's key.
+  Store(Kind::KRE).SetHigh(10000);
+  for (qint32 i = 0; i <= 10000; ++i) ObjectList << ObjectKey(Kind::KRE, i);
+  answers_ = {target};
+  MessageRecorder messages(MrYes);
+  EXPECT_FALSE(M_ObjektdateispeichernunterClick(nullptr));
+  EXPECT_EQ(messages.Indices(), (QList<int>{26, 187}));
+  EXPECT_TRUE(messages.Texts()[1].contains(QStringLiteral("Error while  Save  file. File could not be  saved  !")));
+  EXPECT_EQ(Read(target), Fixture("one_circle.obo"));
+  EXPECT_EQ(LoadedObjectFile, QStringLiteral("before.obo"));
+  // A folder that does not exist.
+  ClearObjectStores();
+  EXPECT_FALSE(SaveObjectFile(QDir(ProgramDir).filePath("no/such/folder/x.obo")));
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/decimal_separator.h"
+#include "core/program_dir.h"
+#include "core/window_helpers.h"
+#include "platform/help_viewer.h"
+#include "tools/calculators/Unit12.h"
+#include "tools/calculators/Unit85.h"
+#include "tools/tools_commands.h"
+
+namespace kv {
+namespace {
+
+class CalculatorWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CreateFormOnce(Form12);
+    ASSERT_TRUE(Form12);
+    Form12->show();
+    Form12->FormActivate();
+    QApplication::processEvents();
+  }
+  void TearDown() override { delete Form12.data(); }
+
+  void Click(const char* name) {
+    QToolButton* key = Form12->Key(QString::fromLatin1(name));
+    ASSERT_NE(key, nullptr) << name;
+    key->click();
+  }
+  QString Shown() const { return Form12->Lbl_Anzeig->text(); }
+};
+
+TEST_F(CalculatorWindowTest, KeyboardComputesWithBrackets) {
+  QTest::keyClicks(Form12, "2*(3+4)=");
+  EXPECT_EQ(Shown(), "14");
+  QTest::keyClicks(Form12, "2+3*4");
+  QTest::keyClick(Form12, Qt::Key_Return);
+  EXPECT_EQ(Shown(), "14");
+  QTest::keyClicks(Form12, "2^3^2=");
+  EXPECT_EQ(Shown(), "64");
+  QTest::keyClick(Form12, Qt::Key_8, Qt::ShiftModifier);  // a shifted digit is no digit
+  EXPECT_EQ(Shown(), "64");
+  QTest::keyClick(Form12, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(Form12 && Form12->isVisible());
+}
+
+TEST_F(CalculatorWindowTest, ButtonsShowStepsIndicatorsAndErrors) {
+  for (const char* key : {"Btn_Zahl_2", "Btn_Multi", "Btn_Zahl_3", "Btn_Addi"}) Click(key);
+  EXPECT_EQ(Shown(), "6");
+  for (const char* key : {"Btn_Zahl_4", "Btn_Multi", "Btn_Zahl_5", "Btn_Gleich"}) Click(key);
+  EXPECT_EQ(Shown(), "26");
+  EXPECT_EQ(Form12->Lbl_Exakt->text(), Form12->Calculator().Exact());
+  EXPECT_FALSE(Form12->Lbl_Exakt->isVisible());
+
+  Click("Btn_Multi");
+  Click("Btn_Klamm_Auf");
+  EXPECT_TRUE(Form12->Lbl_Klamm->isVisible());
+  Click("Btn_Zahl_1");
+  Click("Btn_Klamm_Zu");
+  EXPECT_FALSE(Form12->Lbl_Klamm->isVisible());
+  EXPECT_EQ(Shown(), "26");
+
+  Click("Btn_Mem_In");
+  EXPECT_TRUE(Form12->Lbl_M->isVisible());
+  for (const char* key : {"Btn_Zahl_1", "Btn_Divi", "Btn_Zahl_0", "Btn_Gleich"}) Click(key);
+  EXPECT_EQ(Shown(), "ERROR");
+  Click("Btn_Zahl_7");
+  EXPECT_EQ(Shown(), "ERROR");
+  Click("Btn_Loesch_Eingabe");
+  Click("Btn_Mem_R");
+  EXPECT_EQ(Shown(), "26");
+  Click("Btn_Mem_Clear");
+  EXPECT_FALSE(Form12->Lbl_M->isVisible());
+}
+
+TEST_F(CalculatorWindowTest, FunctionKeysFollowTheAngleUnit) {
+  QTest::keyClicks(Form12, "30");
+  Click("Btn_SIN");
+  EXPECT_EQ(Shown(), QStringLiteral("0") + Form12->Calculator().SeparatorChar() + QStringLiteral("5"));
+  Form12->Chb_Rad->click();
+  Click("Btn_Loesch_Alles");
+  Click("Btn_Pi");
+  Click("Btn_COS");
+  EXPECT_EQ(Shown(), "-1");
+  EXPECT_EQ(Form12->Key("Btn_Pi")->text(), QStringLiteral("π"));
+}
+
+TEST(ComplexCalculatorWindowTest, KeysAndKeyboard) {
+  CreateFormOnce(Form85);
+  ASSERT_TRUE(Form85);
+  Form85->show();
+  QApplication::processEvents();
+  const auto click = [](const char* name) {
+    QAbstractButton* key = Form85->Key(QString::fromLatin1(name));
+    ASSERT_NE(key, nullptr) << name;
+    key->click();
+  };
+  click("Btn_Zahl_3");
+  click("Btn_Im");
+  EXPECT_EQ(Form85->Lbl_Im_Akt->text(), "active");
+  EXPECT_EQ(Form85->Lbl_Real_Akt->text(), "");
+  click("Btn_Zahl_4");
+  EXPECT_TRUE(Form85->Lbl_Ergebnis->isVisible());
+  EXPECT_EQ(Form85->Lbl_Ergebnis->text(), "Z = 3 + j 4");
+  EXPECT_EQ(Form85->Lbl_Betrag->text(), "5");
+  EXPECT_EQ(Form85->Lbl_Phi->text(), QStringLiteral("53") + DecimalSeparatorChar() + QStringLiteral("13 °"));
+  click("Btn_Multi");
+  EXPECT_TRUE(Form85->Key("Btn_Multi")->isChecked());
+  QTest::keyClicks(Form85, "1i2");
+  click("Btn_Pos_Neg");
+  QTest::keyClick(Form85, Qt::Key_Equal);
+  EXPECT_EQ(Form85->Lbl_Ergebnis->text(), "Z = 11 - j 2");
+  EXPECT_FALSE(Form85->Key("Btn_Multi")->isChecked());
+  QTest::keyClicks(Form85, "5/0");
+  QTest::keyClick(Form85, Qt::Key_Equal);
+  EXPECT_EQ(Form85->Lbl_Ergebnis->text(), "ERROR");
+  QTest::keyClick(Form85, Qt::Key_Delete);
+  EXPECT_EQ(Form85->Lbl_Ergebnis->text(), "");
+  EXPECT_EQ(Form85->Lbl_Real->text(), "0.");
+  QTest::keyClick(Form85, Qt::Key_5, Qt::KeypadModifier);
+  EXPECT_EQ(Form85->Lbl_Real->text(), "0.");
+  QTest::keyClick(Form85, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(Form85 && Form85->isVisible());
+  delete Form85.data();
+}
+
+TEST(ToolsCommandsTest, RegistersTheWindows) {
+  QStringList classes;
+  RegisterToolsCommands([&](const QString& windowClass, std::function<QWidget*()> factory) {
+    classes << windowClass;
+    EXPECT_TRUE(factory);
+  });
+  EXPECT_TRUE(classes.contains("TForm12"));
+  EXPECT_TRUE(classes.contains("TForm85"));
+}
+
+TEST(ToolsHelpTest, EveryWindowHasItsPage) {
+  const QString folder = InstalledDataDir() + QStringLiteral("/Help");
+  for (const int context : {2830, 4900, 5000}) EXPECT_TRUE(QFileInfo::exists(HelpPageFile(folder, context))) << context;
+}
+
+}  // namespace
+}  // namespace kv

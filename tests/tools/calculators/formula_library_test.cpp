@@ -1,0 +1,149 @@
+#include "tools/calculators/formula_library.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/decimal_separator.h"
+#include "support/message_recorder.h"
+#include "support/program_folder.h"
+
+namespace kv {
+namespace {
+
+class FormulaLibraryTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    ASSERT_TRUE(QDir().mkpath(Home("Formulas")));
+  }
+  QString Library(const char* name) const { return Home(QStringLiteral("Formulas/%1.fmv").arg(name)); }
+  QByteArray FileBytes(const QString& path, int list) const { return Bytes(QDir(home_.path()).relativeFilePath(LibraryFilePath(path, list))); }
+  testing_support::MessageRecorder messages_;
+};
+
+TEST_F(FormulaLibraryTest, FilesAreNamedByTheirLastThreeCharacters) {
+  EXPECT_EQ(LibraryFilePath("/a/Physik.fmv", kConstantValues), "/a/Physik.fmw");
+  EXPECT_EQ(LibraryFilePath("/a/Physik.fmv", kDesignations), "/a/Physik.fmk");
+  EXPECT_EQ(LibraryFilePath("/a/mylib", kConstantTexts), "/a/myfmt");
+  EXPECT_EQ(LibraryFilePath("/a/x.abc", kFormulaEntries), "/a/x.fmf");
+}
+
+TEST_F(FormulaLibraryTest, ExamplesEndAsTheListsShowThem) {
+  const FormulaLibraryData physics = PhysicsExample(true);
+  EXPECT_EQ(physics.names, QStringList({"ALPHA", "F", "G", "H", "I", "M", "R", "U", "V"}));
+  EXPECT_EQ(physics.values[2], "9,81");
+  EXPECT_EQ(physics.texts[0], QString::fromUtf8("Angle [°]"));
+  EXPECT_EQ(physics.formulas.last(), "E = \t1/2*M*V^2");
+  EXPECT_EQ(PhysicsExample(false).formulas[2], "V = \t(2*G*H)^0.5");
+  const FormulaLibraryData maths = MathematicsExample(false);
+  EXPECT_EQ(maths.names, QStringList({"A", "AX", "AY", "AZ", "B", "P", "Q", "X"}));
+  EXPECT_EQ(maths.values.last(), "3.35");
+  EXPECT_EQ(maths.texts[5], " ");
+  EXPECT_EQ(maths.formulas[1], "Y  = \t-P/2+((P/2)^2-Q)^0.5");
+  EXPECT_EQ(FormulaTextPart(maths.formulas[2]), "SQRT((AX)^2+(AY)^2+(AZ)^2)");
+  EXPECT_EQ(maths.designations.last(), "");
+}
+
+TEST_F(FormulaLibraryTest, EntriesSplitAtTheirFirstEqualsSign) {
+  EXPECT_EQ(MakeFormulaEntry("R", "U/I"), "R = \tU/I");
+  EXPECT_EQ(FormulaNamePart("C^2 = \tA^2+B^2"), "C^2");
+  EXPECT_EQ(FormulaTextPart("C^2 = \tA^2+B^2"), "A^2+B^2");
+  EXPECT_EQ(FormulaNamePart("no sign"), "no sign");
+  EXPECT_EQ(FormulaTextPart("no sign"), "");
+}
+
+TEST_F(FormulaLibraryTest, PhysicsFilesReadAndWrittenAgainAreIdentical) {
+  for (const bool comma : {true, false}) {
+    DecimalComma = comma;
+    const QString path = Library("Physik");
+    const FormulaLibraryData example = PhysicsExample(comma);
+    ASSERT_TRUE(WriteLibraryFiles(path, example));
+    QList<QByteArray> first;
+    for (int list = 0; list < kLibraryListCount; ++list) first << FileBytes(path, list);
+    EXPECT_EQ(first[0], "ALPHA\r\nF\r\nG\r\nH\r\nI\r\nM\r\nR\r\nU\r\nV\r\n");
+    FormulaLibraryData read;
+    EXPECT_TRUE(ReadLibraryFiles(path, read).isEmpty());
+    EXPECT_EQ(read, example);
+    const QString copy = Library("Copy");
+    ASSERT_TRUE(WriteLibraryFiles(copy, read));
+    for (int list = 0; list < kLibraryListCount; ++list) EXPECT_EQ(FileBytes(copy, list), first[list]) << list;
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(FormulaLibraryTest, MissingFileIsReportedOnceAndCreatedEmpty) {
+  const QString path = Library("Physik");
+  ASSERT_TRUE(WriteLibraryFiles(path, PhysicsExample(true)));
+  ASSERT_TRUE(QFile::remove(LibraryFilePath(path, kConstantTexts)));
+  FormulaLibraryData read;
+  bool failed = true;
+  ReadLibraryFilesCreatingMissing(path, read, &failed);
+  EXPECT_FALSE(failed);
+  ASSERT_EQ(messages_.Requests().size(), 1);
+  EXPECT_TRUE(messages_.Texts()[0].contains(LibraryFilePath(path, kConstantTexts).toUpper()));
+  EXPECT_EQ(FileBytes(path, kConstantTexts), QByteArray());
+  EXPECT_EQ(read.names.size(), 9);
+  EXPECT_TRUE(read.texts.isEmpty());
+  read.Repair();
+  EXPECT_EQ(read.texts, QStringList(9, QString()));
+}
+
+TEST_F(FormulaLibraryTest, FileThatCannotBeReadIsNeverReplaced) {
+  const QString path = Library("Mathe");
+  ASSERT_TRUE(WriteLibraryFiles(path, MathematicsExample(true)));
+  const QString values = LibraryFilePath(path, kConstantValues);
+  ASSERT_TRUE(QFile::remove(values));
+  ASSERT_TRUE(QDir().mkpath(values));
+  FormulaLibraryData read;
+  ReadLibraryFilesCreatingMissing(path, read, nullptr);
+  EXPECT_EQ(messages_.Requests().size(), 1);
+  EXPECT_TRUE(QFileInfo(values).isDir());
+  EXPECT_TRUE(read.values.isEmpty());
+}
+
+TEST_F(FormulaLibraryTest, ConstantsKeepTheirNameOrder) {
+  FormulaLibraryData library = PhysicsExample(true);
+  EXPECT_EQ(library.InsertConstant("BETA", "45,000000", "Angle 2"), 1);
+  EXPECT_EQ(library.names.mid(0, 3), QStringList({"ALPHA", "BETA", "F"}));
+  EXPECT_EQ(library.values.mid(0, 3), QStringList({"30", "45,000000", "700"}));
+  EXPECT_EQ(library.texts[1], "Angle 2");
+  EXPECT_EQ(library.InsertConstant("am", "1", ""), 1);
+  library.RemoveConstant(1);
+  EXPECT_EQ(library.names[1], "BETA");
+
+  FormulaLibraryData uneven;
+  uneven.names = {"B", "A", "C"};
+  uneven.values = {"2", "1"};
+  uneven.formulas = {"Y = \tA"};
+  uneven.Repair();
+  EXPECT_EQ(uneven.names, QStringList({"A", "B", "C"}));
+  EXPECT_EQ(uneven.values, QStringList({"1", "2", ""}));
+  EXPECT_EQ(uneven.texts, QStringList({"", "", ""}));
+  EXPECT_EQ(uneven.designations, QStringList({""}));
+}
+
+TEST_F(FormulaLibraryTest, RecentListOrder) {
+  const struct {
+    const char* pushed;
+    RecentLibraries after;
+  } cases[] = {
+      {"a", {"a", "b", "c", "d"}},
+      {"B", {"B", "a", "c", "d"}},
+      {"c", {"c", "a", "b", "d"}},
+      {"d", {"d", "a", "b", "c"}},
+      {"e", {"e", "a", "b", "c"}},
+  };
+  for (const auto& c : cases) {
+    RecentLibraries recent = {"a", "b", "c", "d"};
+    PushRecentFile(recent, c.pushed);
+    EXPECT_EQ(recent, c.after) << c.pushed;
+  }
+  RecentLibraries fresh;
+  PushRecentFile(fresh, "x");
+  EXPECT_EQ(fresh, (RecentLibraries{"x", "", "", ""}));
+}
+
+}  // namespace
+}  // namespace kv

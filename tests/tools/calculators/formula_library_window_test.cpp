@@ -1,0 +1,444 @@
+#include "tools/calculators/Unit125.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/decimal_separator.h"
+#include "core/ini_access.h"
+#include "core/settings.h"
+#include "core/window_helpers.h"
+#include "platform/file_dialogs.h"
+#include "platform/help_viewer.h"
+#include "core/program_dir.h"
+#include <QToolButton>
+#include "platform/mask_edit.h"
+#include "reports/Unit7.h"
+#include "support/message_recorder.h"
+#include "support/modal_hook.h"
+#include "support/program_folder.h"
+#include "support/report_preview_hook.h"
+#include "tools/calculators/Unit126.h"
+#include "tools/calculators/Unit127.h"
+#include "tools/calculators/Unit128.h"
+#include "tools/tools_commands.h"
+
+namespace kv {
+namespace {
+
+using testing_support::MessageRecorder;
+using testing_support::ScopedModalHook;
+
+QStringList ItemsOf(const QListWidget* box) {
+  QStringList items;
+  for (int i = 0; i < box->count(); ++i) items << box->item(i)->text();
+  return items;
+}
+
+class FormulaLibraryWindowTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    InitGlobalSettings();
+    RegisterToolsCommands({});
+    oldDialog_ = SetFileDialogHook([this](const FileDialogRequest& request) {
+      requests_ << request;
+      return chosen_;
+    });
+  }
+  void TearDown() override {
+    delete Form125.data();
+    testing_support::DeletePendingWindows();
+    SetFileDialogHook(oldDialog_);
+    CloseGlobalSettings();
+    ProgramFolderTest::TearDown();
+  }
+
+  TForm125* Open() {
+    CreateFormOnce(Form125);
+    return Form125.data();
+  }
+  TForm125* OpenPhysics() {
+    TForm125* w = Open();
+    w->BeispieldateiPhysik1Click();
+    return w;
+  }
+  void ClickFormula(int row) {
+    Form125->Lb_Formel->setCurrentRow(row);
+    Form125->Lb_FormelClick();
+  }
+  QString Result() const { return Form125->Ed_Erg->text(); }
+  QString Local(QString text) const { return text.replace(u',', DecimalSeparatorChar()); }
+  QByteArray LibraryFile(const char* name) const { return Bytes(QStringLiteral("Formulas/%1").arg(name)); }
+
+  MessageRecorder messages_{MrYes};
+  QList<FileDialogRequest> requests_;
+  QString chosen_;
+  FileDialogAnswer oldDialog_;
+};
+
+TEST_F(FormulaLibraryWindowTest, PhysicsExampleComputesItsFormulas) {
+  TForm125* w = OpenPhysics();
+  EXPECT_EQ(Result(), "R = 60");
+  EXPECT_TRUE(w->Ed_Links->isHidden());
+  EXPECT_TRUE(w->windowTitle().endsWith("[ Physik.fmv ]"));
+  EXPECT_EQ(ItemsOf(w->Lb_Variable).size(), 9);
+  EXPECT_EQ(w->Lb_Formel->item(1)->text(), "M = \tF*R*SIN(ALPHA)");
+  ClickFormula(1);
+  EXPECT_EQ(Result(), Local("M = 892,5"));
+  EXPECT_EQ(w->Lbl_Links->text(), "M");
+  EXPECT_EQ(w->Lbl_Text_Unten->text(), "Designation:  Torque [Nm]");
+  ClickFormula(2);
+  EXPECT_TRUE(Result().startsWith(Local("V = 44,29")));
+  EXPECT_EQ(LibraryFile("Physik.fmv"), "ALPHA\r\nF\r\nG\r\nH\r\nI\r\nM\r\nR\r\nU\r\nV\r\n");
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+
+  w->Chb_rad->setChecked(true);
+  w->Btn_Def_FormelClick();
+  w->Ed_Formel->setText("SIN(PI/2)");
+  w->Btn_Berechnen->click();
+  EXPECT_EQ(Result(), "Y = 1");
+  w->Btn_Def_FormelClick();
+  w->Ed_Formel->setText("b*z");
+  EXPECT_EQ(w->Ed_Formel->text(), "B*Z");
+  w->Btn_Berechnen->click();
+  EXPECT_EQ(Result(), " Error in formula !");
+  ASSERT_EQ(messages_.Indices(), QList<int>({151}));
+
+  w->BeispieldateiMathematik1Click();
+  EXPECT_EQ(Result(), "C^2 = 34");
+  EXPECT_TRUE(w->windowTitle().endsWith("[ Mathe.fmv ]"));
+}
+
+TEST_F(FormulaLibraryWindowTest, PrintCommandsListFormulasAndConstants) {
+  TForm125* w = OpenPhysics();
+  ReportDocument doc;
+  testing_support::ScopedPreviewHook hook([&](Report& r) { doc = r.Run(); });
+  w->Formelausdrucken1Click();
+  ASSERT_FALSE(doc.pages.empty());
+  const ReportPage& page = doc.pages[0];
+  ASSERT_NE(page.Find("QRLabel1"), nullptr);
+  EXPECT_EQ(page.Find("QRLabel1")->text, "Formula library - Saved formulae");
+  ASSERT_NE(page.Find("QRLabel6"), nullptr);
+  EXPECT_EQ(page.Find("QRLabel6")->text, "Formula");
+  EXPECT_EQ(page.Find("QRLabel7"), nullptr);
+  QStringList names, formulas;
+  for (const PlacedText& t : page.texts) {
+    if (t.itemName == "QRLabel2") names << t.text;
+    if (t.itemName == "QRLabel4") formulas << t.text;
+  }
+  EXPECT_EQ(names, QStringList({" R = ", " M = ", " V = ", " E = "}));
+  EXPECT_EQ(formulas, QStringList({" U/I", " F*R*SIN(ALPHA)", Local(" (2*G*H)^0,5"), " 1/2*M*V^2"}));
+  testing_support::DeletePendingWindows();
+
+  w->Variablenausdrucken1Click();
+  ASSERT_FALSE(doc.pages.empty());
+  const ReportPage& constants = doc.pages[0];
+  EXPECT_EQ(constants.Find("QRLabel1")->text, "Formula library - Definined variables");
+  EXPECT_EQ(constants.Find("QRLabel6")->text, "Variable");
+  EXPECT_EQ(constants.Find("QRLabel7")->text, "Value");
+  EXPECT_EQ(constants.Find("QRLabel8")->text, "Text");
+  QStringList rows;
+  for (const PlacedText& t : constants.texts)
+    if (t.itemName == "QRLabel2" || t.itemName == "QRLabel4" || t.itemName == "QRLabel5") rows << t.text;
+  ASSERT_EQ(rows.size(), 27);
+  EXPECT_EQ(rows.mid(0, 3), QStringList({" ALPHA", " 30", QString::fromUtf8(" Angle [°]")}));
+}
+
+TEST_F(FormulaLibraryWindowTest, VariableDialogRefusesReservedAndTakenNames) {
+  TForm125* w = OpenPhysics();
+  QStringList seen;
+  ScopedModalHook modal([&](QWidget* shown) {
+    auto* dialog = qobject_cast<TForm126*>(shown);
+    ASSERT_NE(dialog, nullptr);
+    for (const char* name : {"E", "ALPHA", ""}) {
+      dialog->Ed_Bez->SetText(name);
+      dialog->Btn_Uebernehmen->click();
+      seen << (Form126 && Form126->isVisible() ? "open" : "closed");
+    }
+    dialog->Ed_Bez->SetText("beta");
+    dialog->Ed_Wert->SetText("45");
+    dialog->Ed_Text->setText("Angle 2");
+    dialog->Btn_Uebernehmen->click();
+  });
+  w->Btn_Def->click();
+  EXPECT_EQ(seen, QStringList({"open", "open", "open"}));
+  EXPECT_EQ(messages_.Indices(), QList<int>({149, 152}));
+  EXPECT_TRUE(messages_.Texts()[1].contains("[ ALPHA ]"));
+  EXPECT_EQ(ItemsOf(w->Lb_Variable).mid(0, 3), QStringList({"ALPHA", "BETA", "F"}));
+  const QString value = Local("45,000000");
+  EXPECT_EQ(ItemsOf(w->Lb_Wert).mid(0, 3), QStringList({"30", value, "700"}));
+  EXPECT_EQ(ItemsOf(w->Lb_Variable_Text)[1], "Angle 2");
+  EXPECT_TRUE(LibraryFile("Physik.fmv").startsWith("ALPHA\r\nBETA\r\nF\r\n"));
+  EXPECT_TRUE(LibraryFile("Physik.fmw").startsWith("30\r\n" + value.toUtf8() + "\r\n700\r\n"));
+  EXPECT_TRUE(LibraryFile("Physik.fmt").contains("\r\nAngle 2\r\nWorking force [N]\r\n"));
+  EXPECT_FALSE(Form126);
+}
+
+TEST_F(FormulaLibraryWindowTest, ChangingAConstantKeepsItsName) {
+  TForm125* w = OpenPhysics();
+  w->Lb_Variable->setCurrentRow(1);  // F
+  ScopedModalHook modal([&](QWidget* shown) {
+    auto* dialog = qobject_cast<TForm126*>(shown);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Ed_Bez->Text().trimmed(), "F");
+    EXPECT_EQ(dialog->Ed_Bez->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(dialog->Ed_Text->text(), "Working force [N]");
+    dialog->Ed_Wert->SetText("800");
+    dialog->Btn_Uebernehmen->click();
+  });
+  w->Btn_Aendern->click();
+  EXPECT_EQ(w->Library().names[1], "F");
+  EXPECT_EQ(w->Library().values[1], Local("800,000000"));
+  w->Ed_Formel->setText("F*R*SIN(ALPHA)");
+  w->Btn_BerechnenClick(w->Btn_Berechnen);
+  EXPECT_EQ(Result(), "Y = 1020");
+}
+
+TEST_F(FormulaLibraryWindowTest, DeletingAConstantAsksAboutItsFormulas) {
+  TForm125* w = OpenPhysics();
+  w->Lb_Variable->setCurrentRow(w->Library().names.indexOf("R"));
+  messages_.Answer({MrYes, MrNo});
+  w->Btn_Var_Loeschen->click();
+  EXPECT_EQ(messages_.Indices(), QList<int>({147, 148}));
+  EXPECT_FALSE(w->Library().names.contains("R"));
+  EXPECT_EQ(w->Lb_Formel->count(), 4);
+  ClickFormula(1);
+  EXPECT_EQ(Result(), " Constant not defined");
+  EXPECT_EQ(messages_.Indices().size(), 2);
+
+  messages_.Clear();
+  w->Lb_Variable->setCurrentRow(w->Library().names.indexOf("M"));
+  messages_.Answer({MrYes, MrYes});
+  w->Btn_Var_Loeschen->click();
+  EXPECT_EQ(ItemsOf(w->Lb_Formel), QStringList({"R = \tU/I", "M = \tF*R*SIN(ALPHA)", Local("V = \t(2*G*H)^0,5")}));
+  EXPECT_EQ(ItemsOf(w->Lb_Formel_Text), QStringList({"Resistor [Ohm]", "Torque [Nm]", "Velocity of fall [m/s]"}));
+  EXPECT_EQ(LibraryFile("Physik.fmk"), "Resistor [Ohm]\r\nTorque [Nm]\r\nVelocity of fall [m/s]\r\n");
+}
+
+TEST_F(FormulaLibraryWindowTest, SavingFormulas) {
+  TForm125* w = OpenPhysics();
+  w->Btn_Def_FormelClick();
+  EXPECT_FALSE(w->Ed_Links->isHidden());
+  w->Ed_Links->SetText("P");
+  w->Ed_Formel->setText("U*I");
+  w->Btn_Form_Speichern->click();
+  EXPECT_EQ(w->Lb_Formel->count(), 5);
+  EXPECT_EQ(w->Lb_Formel->item(4)->text(), "P = \tU*I");
+  EXPECT_EQ(w->Lb_Formel->currentRow(), 4);
+  EXPECT_EQ(w->Lb_Formel_Text->item(4)->text(), " ");
+  w->Btn_Form_Speichern->click();
+  EXPECT_EQ(messages_.Indices(), QList<int>({75}));
+  w->Btn_Def_FormelClick();
+  w->Ed_Formel->setText("U+I");
+  w->Btn_Form_Speichern->click();
+  EXPECT_EQ(w->Lb_Formel->item(5)->text(), "Y = \tU+I");
+  w->Ed_Formel->setText("U+Q");
+  w->Btn_Form_Speichern->click();
+  EXPECT_EQ(messages_.Indices(), QList<int>({75, 151}));
+  EXPECT_TRUE(LibraryFile("Physik.fmf").endsWith("P = \tU*I\r\nY = \tU+I\r\n"));
+
+  w->Lb_Formel->setCurrentRow(5);
+  messages_.Answer({MrYes});
+  w->Btn_Form_Loeschen->click();
+  EXPECT_EQ(w->Lb_Formel->count(), 5);
+  EXPECT_EQ(w->Lb_Formel->currentRow(), 4);
+}
+
+TEST_F(FormulaLibraryWindowTest, DesignationDialog) {
+  TForm125* w = OpenPhysics();
+  w->Lb_Formel->setCurrentRow(0);
+  QString text = "Moment";
+  ScopedModalHook modal([&](QWidget* shown) {
+    auto* dialog = qobject_cast<TForm127*>(shown);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Ed_Text->setText(text);
+    dialog->Btn_Uebernehmen->click();
+  });
+  w->Btn_Formel_Text->click();
+  EXPECT_EQ(w->Lb_Formel_Text->item(0)->text(), "Moment");
+  EXPECT_EQ(w->Lbl_Text_Unten->text(), "Designation:  Moment");
+  EXPECT_TRUE(LibraryFile("Physik.fmk").startsWith("Moment\r\nTorque [Nm]\r\n"));
+  text = " ";
+  w->Btn_Formel_Text->click();
+  EXPECT_EQ(w->Lbl_Text_Unten->text(), "Designation:  ------------");
+}
+
+TEST_F(FormulaLibraryWindowTest, OptionsChooseTheLayout) {
+  TForm125* w = Open();
+  int preselected = -2;
+  int choice = 0;
+  ScopedModalHook modal([&](QWidget* shown) {
+    auto* dialog = qobject_cast<TForm128*>(shown);
+    ASSERT_NE(dialog, nullptr);
+    preselected = dialog->SelectedOption();
+    dialog->SelectOption(choice);
+    dialog->Btn_Ok->click();
+  });
+  EXPECT_FALSE(w->Gb_Rechts->isHidden());
+  w->Einstellungen1Click();
+  EXPECT_EQ(preselected, 2);
+  EXPECT_TRUE(w->Gb_Rechts->isHidden());
+  EXPECT_EQ(w->Lb_Formel->width(), 665);
+  QString stored;
+  IniReadStr(GlobalIni, "Formeleditor", "Darstellung", stored);
+  EXPECT_EQ(stored, "0");
+  delete Form125.data();
+  w = Open();
+  EXPECT_TRUE(w->Gb_Rechts->isHidden());
+
+  choice = 4;
+  w->Einstellungen1Click();
+  EXPECT_FALSE(w->Gb_Rechts->isHidden());
+  EXPECT_TRUE(w->Lb_Variable_Text->isHidden());
+  EXPECT_EQ(w->Lbl_4->text(), "Value");
+  EXPECT_EQ(w->Lb_Wert->width(), 90);
+
+  for (const char* value : {"8", "none"}) {
+    IniWriteStr(GlobalIni, "Formeleditor", "Darstellung", value);
+    delete Form125.data();
+    w = Open();
+    EXPECT_FALSE(w->Gb_Rechts->isHidden()) << value;
+    EXPECT_FALSE(w->Lb_Wert->isHidden()) << value;
+    choice = -1;
+    w->Einstellungen1Click();
+    EXPECT_EQ(preselected, -1) << value;
+    stored.clear();
+    IniReadStr(GlobalIni, "Formeleditor", "Darstellung", stored);
+    EXPECT_EQ(stored, value);
+  }
+}
+
+TEST_F(FormulaLibraryWindowTest, MissingFileOfTheOpenLibraryIsCreated) {
+  ASSERT_TRUE(QFile::remove(Home("Formulas/Formbibl.fmt")));
+  TForm125* w = Open();
+  ASSERT_EQ(messages_.Requests().size(), 1);
+  EXPECT_TRUE(messages_.Texts()[0].contains("FORMBIBL.FMT"));
+  EXPECT_EQ(Bytes("Formulas/Formbibl.fmt"), QByteArray());
+  EXPECT_TRUE(w->windowTitle().endsWith("[ Formbibl.fmv ]"));
+}
+
+TEST_F(FormulaLibraryWindowTest, WriteFailureIsReportedOnceAndListsStay) {
+  TForm125* w = OpenPhysics();
+  ASSERT_TRUE(QFile::remove(Home("Formulas/Physik.fmw")));
+  ASSERT_TRUE(QDir().mkpath(Home("Formulas/Physik.fmw")));
+  w->Btn_Def_FormelClick();
+  w->Ed_Formel->setText("U*I");
+  w->Btn_Form_Speichern->click();
+  EXPECT_EQ(messages_.Indices(), QList<int>({187}));
+  EXPECT_TRUE(messages_.Texts()[0].contains("writing"));
+  EXPECT_EQ(w->Lb_Formel->count(), 5);
+  EXPECT_TRUE(LibraryFile("Physik.fmf").endsWith("Y = \tU*I\r\n"));
+}
+
+TEST_F(FormulaLibraryWindowTest, FileCommandsAndRecentLibraries) {
+  TForm125* w = OpenPhysics();
+  chosen_ = Home("Formulas/Mine.fmv");
+  w->M_NeuClick();
+  ASSERT_EQ(requests_.size(), 1);
+  EXPECT_EQ(requests_[0].title, "New formula library file");
+  EXPECT_EQ(requests_[0].folder, Home("Formulas"));
+  EXPECT_EQ(FormulaLibraryFile, chosen_);
+  EXPECT_EQ(w->Lb_Variable->count(), 0);
+  EXPECT_EQ(Bytes("Formulas/Mine.fmk"), QByteArray());
+  EXPECT_TRUE(w->windowTitle().endsWith("[ Mine.fmv ]"));
+  EXPECT_TRUE(w->Btn_Def_Formel->isEnabled());
+  EXPECT_FALSE(w->Btn_Bearbeiten->isEnabled());
+  EXPECT_FALSE(w->Btn_Aendern->isEnabled());
+
+  // An existing file is overwritten only after Yes.
+  chosen_ = Home("Formulas/Physik.fmv");
+  messages_.Answer({MrNo});
+  w->Speichernunter1Click();
+  EXPECT_EQ(messages_.Indices(), QList<int>({26}));
+  EXPECT_EQ(FormulaLibraryFile, Home("Formulas/Mine.fmv"));
+
+  w->ffnen1Click();
+  EXPECT_EQ(requests_.last().title, "Load formula library file");
+  EXPECT_EQ(w->Lb_Variable->count(), 9);
+  EXPECT_EQ(FormulaLibraryFile, chosen_);
+  EXPECT_EQ(w->RecentFiles()[0], Home("Formulas/Physik.fmv"));
+  EXPECT_EQ(w->RecentFiles()[1], Home("Formulas/Mine.fmv"));
+
+  // A recent library whose files are gone: its message, then the open library again.
+  for (const char* ext : {"fmv", "fmw", "fmt", "fmf", "fmk"}) QFile::remove(Home(QStringLiteral("Formulas/Mine.") + ext));
+  QAction* recent = nullptr;
+  for (QAction* item : w->File1->actions())
+    if (item->text() == "&2 " + Home("Formulas/Mine.fmv")) recent = item;
+  ASSERT_NE(recent, nullptr);
+  messages_.Clear();
+  recent->trigger();
+  EXPECT_EQ(messages_.Requests().size(), 1);
+  EXPECT_EQ(FormulaLibraryFile, Home("Formulas/Physik.fmv"));
+  EXPECT_TRUE(w->windowTitle().endsWith("[ Physik.fmv ]"));
+  EXPECT_EQ(w->Lb_Variable->count(), 9);
+  EXPECT_EQ(w->RecentFiles()[0], Home("Formulas/Physik.fmv"));
+
+  w->close();
+  QString first;
+  IniReadStr(GlobalIni, "Formelbibliothek", "Datei 1", first);
+  EXPECT_EQ(first, Home("Formulas/Physik.fmv"));
+}
+
+TEST_F(FormulaLibraryWindowTest, FormulaLineTakesCapitalsAndThePoint) {
+  DecimalComma = false;
+  TForm125* w = Open();
+  w->show();
+  w->Ed_Formel->setFocus();
+  QTest::keyClicks(w->Ed_Formel, "2,5*sin(");
+  EXPECT_EQ(w->Ed_Formel->text(), "2.5*SIN(");
+  w->Ed_Erg->setText("R = 60");
+  QFocusEvent toMessage(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(w->Ed_Formel, &toMessage);
+  EXPECT_EQ(w->Ed_Erg->text(), "R = 60");
+  QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(w->Ed_Formel, &leaving);
+  EXPECT_EQ(w->Ed_Erg->text(), "");
+}
+
+TEST_F(FormulaLibraryWindowTest, HelpOpensItsPage) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(InstalledDataDir() + QStringLiteral("/Help"));
+  TForm125* w = Open();
+  w->Image3->click();
+  ASSERT_NE(HelpWindow(), nullptr);
+  EXPECT_EQ(HelpWindow()->CurrentContext(), 2830);
+  delete HelpWindow();
+  SetHelpFolder(oldFolder);
+}
+
+TEST_F(FormulaLibraryWindowTest, ConstantsGoIntoTheFormulaLine) {
+  TForm125* w = OpenPhysics();
+  w->Lb_Variable->setCurrentRow(1);
+  w->Lb_VariableClick();
+  EXPECT_EQ(w->Lbl_Wert->text(), "F = 700");
+  EXPECT_EQ(w->Lbl_Text->text(), "Working force [N]");
+  w->Ed_Formel->setText("2*");
+  w->Lb_VariableDblClick();
+  EXPECT_EQ(w->Ed_Formel->text(), "2*F");
+  w->Lb_VariableDblClick();
+  EXPECT_EQ(w->Ed_Formel->text(), "2*F");
+  w->PopupMenu1Popup();
+  EXPECT_EQ(w->Item("P1_Wert")->text(), "F = 700");
+  w->PopupMenu2Popup();
+  EXPECT_EQ(w->Item("P2_Text")->text(), "Text:  Resistor [Ohm]");
+  w->Lb_Formel->setCurrentRow(2);
+  w->Btn_BearbeitenClick(w->Btn_Bearbeiten);
+  EXPECT_FALSE(w->Ed_Links->isHidden());
+  EXPECT_EQ(w->Ed_Links->Text().trimmed(), "V");
+  EXPECT_TRUE(Result().startsWith("V = "));
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "core/program_dir.h"
+#include "core/window_helpers.h"
+#include "platform/picture_files.h"
+#include "platform/help_viewer.h"
+#include "platform/mask_edit.h"
+#include "platform/printer.h"
+#include "platform/string_grid.h"
+#include "shell/topic_commands.h"
+#include "support/diagram_example.h"
+#include "support/file_dialog_hook.h"
+#include "support/message_recorder.h"
+#include "support/modal_hook.h"
+#include "support/program_folder.h"
+#include "support/report_preview_hook.h"
+#include "tools/diagrams/Unit134.h"
+#include "tools/diagrams/Unit203.h"
+#include "tools/diagrams/Unit204.h"
+#include "tools/diagrams/Unit205.h"
+#include "tools/diagrams/Unit206.h"
+#include "tools/diagrams/Unit207.h"
+#include "tools/diagrams/Unit208.h"
+#include "tools/diagrams/Unit209.h"
+#include "tools/diagrams/diagram_data.h"
+#include "tools/tools_commands.h"
+
+namespace kv {
+namespace {
+
+class DiagramWindowTest : public testing_support::ProgramFolderTest {
+ protected:
+  void TearDown() override {
+    delete Form205.data();
+    for (QWidget* w : std::initializer_list<QWidget*>{Form203, Form204, Form206, Form207, Form208, Form209, Form134}) delete w;
+    if (HelpViewer* help = HelpWindow()) delete help;
+    testing_support::DeletePendingWindows();
+    ProgramFolderTest::TearDown();
+  }
+  static void OpenData(bool pie) {
+    PieDiagramMode = pie ? 1 : 0;
+    CreateFormOnce(Form134);
+    Form134->show();
+  }
+  static QString Cell(int c, int r) { return Form134->Stringgrid1->Cells(c, r).trimmed(); }
+};
+
+TEST_F(DiagramWindowTest, AsANewUserWould) {
+  testing_support::MessageRecorder messages;
+  RegisterToolsCommands([](const QString& windowClass, std::function<QWidget*()> factory) {
+    RegisterTopicWindow(windowClass, std::move(factory));
+  });
+  BindCommandFlag(CommandFlag::PieDiagramMode, &PieDiagramMode);
+  ASSERT_TRUE(CommandAvailable("SonstigeDiagramme1Click"));
+  ASSERT_TRUE(CommandAvailable("M92Click"));
+  ASSERT_TRUE(CommandAvailable("M93Click"));
+  const QString file = DataPath(QStringLiteral("WMF/chart.wmf"));
+  testing_support::ScopedFileDialogHook dialogs({file});
+  QImage saved;
+  QStringList seen;
+  QString cellAfterwards;
+  testing_support::ScopedModalHook hook([&](QWidget* form) {
+    seen << form->windowTitle();
+    if (auto* data = qobject_cast<TForm134*>(form)) {
+      EXPECT_FALSE(data->PieMode());
+      data->Item("M_Bsp_Balken")->trigger();
+      cellAfterwards = data->Stringgrid1->Cells(4, 0).trimmed();
+    } else if (auto* bars = qobject_cast<TForm203*>(form)) {
+      EXPECT_TRUE(bars->Chart1->Model().view3D);
+      bars->CheckBox2->click();
+      EXPECT_FALSE(bars->Chart1->Model().view3D);
+      bars->RadioButton3->click();
+      const std::vector<BarShape> shapes = BarShapes(bars->Chart1->Model(), LayoutChart(bars->Chart1->Model(), bars->Chart1->size()));
+      // Every series stacks on the one before, though the mode was set on the first.
+      for (const BarShape& s : shapes) {
+        for (const BarShape& below : shapes) {
+          if (s.series > 0 && s.point == 0 && below.series == s.series - 1 && below.point == 0) {
+            EXPECT_NEAR(s.rect.bottom(), below.rect.top(), 1e-9);
+          }
+        }
+      }
+      bars->Btn_Uebernehmen->click();
+      EXPECT_EQ(bars->Chart1->Model().title.lines, QStringList({"Exports"}));
+      bars->Item("Speichernwmf1")->trigger();
+      saved = bars->Chart1->Picture();
+      bars->close();
+    } else if (auto* text = qobject_cast<TForm205*>(form)) {
+      EXPECT_FALSE(text->PieVariant());
+      text->Ed_Titel->selectAll();
+      QTest::keyClicks(text->Ed_Titel, "Exports");
+      text->BitBtn1->click();
+    }
+  });
+  RunCommand("SonstigeDiagramme1Click");
+  EXPECT_EQ(seen, QStringList({"Diagrams", "Bar diagrams", "Options text"}));
+  EXPECT_EQ(cellAfterwards, "16,000");
+  EXPECT_EQ(PieDiagramMode, 0);
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  QFile in(file);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const QImage back = DecodeMetafile(in.readAll());
+  ASSERT_FALSE(back.isNull());
+  EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), saved.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(DiagramWindowTest, BadCellGivesTheMessageAndNoChart) {
+  testing_support::MessageRecorder messages;
+  OpenData(false);
+  int charts = 0;
+  testing_support::ScopedModalHook hook([&](QWidget*) { ++charts; });
+  Form134->Stringgrid1->SetCells(2, 3, QStringLiteral("   ,   "));
+  DiagramRowCount = 7;
+  Form134->findChild<QPushButton*>("Button4")->click();
+  EXPECT_EQ(charts, 0);
+  ASSERT_EQ(messages.Requests().size(), 1);
+  EXPECT_TRUE(messages.Texts().first().contains("is not a valid floating point value"));
+  EXPECT_EQ(DiagramRowCount, 7);
+
+  Form134->Stringgrid1->SetCells(2, 3, QString());
+  Form134->findChild<QPushButton*>("Button4")->click();
+  EXPECT_EQ(charts, 1);
+  EXPECT_EQ(DiagramRowCount, 5);
+  EXPECT_EQ(DiagramValues[3][2], 0);
+}
+
+TEST_F(DiagramWindowTest, CountFieldsAreBroughtIntoRange) {
+  testing_support::MessageRecorder messages;
+  SetHelpFolder(DataPath(QStringLiteral("Help/")));
+  OpenData(false);
+  QTest::keyClick(Form134, Qt::Key_F1);
+  ASSERT_NE(HelpWindow(), nullptr);
+  EXPECT_EQ(HelpWindow()->CurrentContext(), 10000);
+  const struct {
+    const char* rows;
+    const char* columns;
+    const char* rowsShown;
+    const char* columnsShown;
+    int gridRows, gridColumns;
+  } cases[] = {{"0", "150", "1", "100", 1, 100}, {"3", "2", "3", "2", 3, 2}, {"", "4", "3", "2", 3, 2}};
+  for (const auto& c : cases) {
+    Form134->Ed_Zeile->SetText(QString::fromLatin1(c.rows));
+    Form134->Ed_Spalte->SetText(QString::fromLatin1(c.columns));
+    Form134->Ed_ZeileExit();
+    EXPECT_EQ(Form134->Ed_Zeile->Text().trimmed(), c.rowsShown);
+    EXPECT_EQ(Form134->Ed_Spalte->Text().trimmed(), c.columnsShown);
+    EXPECT_EQ(Form134->Stringgrid1->RowCount(), c.gridRows);
+    EXPECT_EQ(Form134->Stringgrid1->ColCount(), c.gridColumns);
+  }
+  EXPECT_EQ(messages.Requests().size(), 1);  // the empty field
+  EXPECT_EQ(Cell(1, 2), "0,000");
+  Form134->Btn_LoeschenClick();
+  EXPECT_EQ(Form134->Stringgrid1->RowCount(), 3);
+  EXPECT_EQ(Cell(0, 0), "0,000");
+}
+
+TEST_F(DiagramWindowTest, PieModeStretchRotateAndHelp) {
+  testing_support::MessageRecorder messages;
+  SetHelpFolder(DataPath(QStringLiteral("Help/")));
+  OpenData(true);
+  EXPECT_EQ(Form134->windowTitle(), "Pie diagram");
+  EXPECT_FALSE(Form134->Ed_Zeile->isVisible());
+  EXPECT_EQ(Form134->Ed_Zeile->Text().trimmed(), "5");
+  EXPECT_TRUE(Form134->Button3->isVisible());
+  Form134->Item("Hilfe1")->trigger();
+  ASSERT_NE(HelpWindow(), nullptr);
+  EXPECT_EQ(HelpWindow()->CurrentContext(), 9000);
+  bool checked = false;
+  testing_support::ScopedModalHook hook([&](QWidget* form) {
+    auto* pie = qobject_cast<TForm204*>(form);
+    ASSERT_NE(pie, nullptr);
+    checked = true;
+    std::vector<double> slices;
+    for (const ChartPoint& p : pie->Chart1->Model().series[0].points) slices.push_back(p.value);
+    EXPECT_EQ(slices, (std::vector<double>{1, 8, 12, 1, 16}));
+    EXPECT_EQ(DiagramRowCount, 5);
+    pie->Chart1->Model().customXRadius = 62;
+    std::vector<int> radii;
+    for (int i = 0; i < 9; ++i) {
+      pie->Button3->click();
+      radii.push_back(pie->Chart1->XRadius());
+    }
+    EXPECT_EQ(radii, (std::vector<int>{58, 54, 50, 46, 42, 38, 34, 30, 34}));
+    pie->Button4->click();
+    EXPECT_EQ(pie->Chart1->Model().pieRotation, 5);
+    pie->CheckBox4->click();
+    EXPECT_TRUE(pie->Chart1->Model().usePatterns);
+    pie->CheckBox5->click();
+    EXPECT_TRUE(pie->Chart1->Model().series[0].marks.visible);
+    // The slice under the pointer shows its colour.
+    const PieGeometry shape = PieShape(pie->Chart1->Model(), LayoutChart(pie->Chart1->Model(), pie->Chart1->size()));
+    const double mid = (shape.slices[2].first + shape.slices[2].second / 2) * 3.14159265358979 / 180;
+    const QPoint inside = (shape.centre + QPointF(std::cos(mid) * shape.xRadius / 2, -std::sin(mid) * shape.yRadius / 2)).toPoint();
+    pie->Chart1MouseMove(inside);
+    EXPECT_FALSE(pie->Shape1->isHidden());
+    EXPECT_EQ(pie->Shape1->Colour(), pie->Chart1->Model().series[0].points[2].colour);
+    const ChartColourHook old = SetChartColourHook([](const QColor&) { return QColor(1, 2, 3); });
+    pie->PieSeries1Click(inside);
+    SetChartColourHook(old);
+    EXPECT_EQ(pie->Chart1->Model().series[0].points[2].colour, QColor(1, 2, 3));
+    pie->Chart1MouseMove(QPoint(2, 2));
+    EXPECT_TRUE(pie->Shape1->isHidden());
+  });
+  Form134->Item("M_Bsp_Torte")->trigger();
+  EXPECT_TRUE(checked);
+}
+
+TEST_F(DiagramWindowTest, ValuesSwitchAllSeriesAndPrintIsOneLandscapePage) {
+  testing_support::MessageRecorder messages;
+  SetHelpFolder(DataPath(QStringLiteral("Help/")));
+  testing_support::FillDiagramExample();
+  CreateFormOnce(Form209);
+  ASSERT_TRUE(Form209);
+  Form209->Item("Hilfe1")->trigger();
+  ASSERT_NE(HelpWindow(), nullptr);
+  EXPECT_EQ(HelpWindow()->CurrentContext(), 10000);
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  ChartModel& m = Form209->Chart1->Model();
+  ASSERT_EQ(m.series.size(), 5u);
+  EXPECT_EQ(Form209->ComboBox1->count(), 5);
+  EXPECT_EQ(Form209->ComboBox1->itemText(4), "Germany");
+  Form209->CheckBox5->click();
+  for (const ChartSeries& s : m.series) EXPECT_TRUE(s.marks.visible);
+  Form209->CheckBox5->click();
+  for (const ChartSeries& s : m.series) EXPECT_FALSE(s.marks.visible);
+  Form209->SpinEdit1->stepUp();
+  for (const ChartSeries& s : m.series) EXPECT_EQ(s.barWidthPercent, 61);
+  Form209->RadioGroup3->ClickItem(2);
+  for (const ChartSeries& s : m.series) EXPECT_EQ(s.multiBar, MultiBar::Stacked);
+
+  const QString pdf = DataPath(QStringLiteral("chart.pdf"));
+  QPrinter& printer = SharedPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  printer.setPageOrientation(QPageLayout::Portrait);
+  Form209->Item("Ausdrucken1")->trigger();
+  EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+  printer.setOutputFileName(QString());
+  QFile in(pdf);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const QByteArray bytes = in.readAll();
+  EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+  const qsizetype box = bytes.indexOf("/MediaBox [");
+  ASSERT_GE(box, 0);
+  const QList<QByteArray> numbers = bytes.mid(box + 11, 40).split(']').first().trimmed().split(' ');
+  ASSERT_EQ(numbers.size(), 4);
+  EXPECT_GT(numbers[2].toDouble(), numbers[3].toDouble());  // wider than high
+}
+
+TEST_F(DiagramWindowTest, OptionsTextCloseRestoresTheTitle) {
+  testing_support::FillDiagramExample();
+  CreateFormOnce(Form203);
+  ASSERT_TRUE(Form203);
+  ChartModel& m = Form203->Chart1->Model();
+  m.title.lines = QStringList{"Old"};
+  m.foot.lines = QStringList{"Foot"};
+  m.foot.alignment = Qt::AlignRight;
+  bool opened = false;
+  testing_support::ScopedModalHook hook([&](QWidget* form) {
+    auto* text = qobject_cast<TForm205*>(form);
+    ASSERT_NE(text, nullptr);
+    opened = true;
+    EXPECT_EQ(text->Cb_Ausricht2->currentText(), "Right");
+    EXPECT_EQ(text->Ed_Titel->text(), "Old");
+    text->Ed_Titel->setText("New");
+    EXPECT_EQ(m.title.lines, QStringList({"New"}));
+    text->Cb_MarkStil->setCurrentIndex(5);
+    text->Cb_MarkStilClick();
+    for (const ChartSeries& s : m.series) EXPECT_EQ(s.marks.style, MarkStyle::PercentTotal);
+    text->Item("Abbrechen1")->trigger();
+  });
+  Form203->Btn_Uebernehmen->click();
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(OptionsSeriesCount, 5);
+  EXPECT_EQ(m.title.lines, QStringList({"Old"}));
+  for (const ChartSeries& s : m.series) EXPECT_EQ(s.marks.style, MarkStyle::Value);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include "core/window_helpers.h"
+#include "support/message_recorder.h"
+#include "support/program_folder.h"
+#include "support/report_preview_hook.h"
+#include "tools/games/Unit344.h"
+
+namespace kv {
+namespace {
+
+class MinMaxWindowTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    CreateFormOnce(Form344);
+    Form344->show();
+  }
+  void TearDown() override {
+    if (Form344) delete Form344.data();
+    testing_support::DeletePendingWindows();
+    SetMinMaxDraw({});
+    ProgramFolderTest::TearDown();
+  }
+  void Calculate() { QTest::mouseClick(Form344->Btn_Berechnen, Qt::LeftButton); }
+  testing_support::MessageRecorder messages_;
+};
+
+TEST_F(MinMaxWindowTest, OpensWithThirteenByThirteen) {
+  EXPECT_EQ(Form344->GridSize(), 13);
+  EXPECT_EQ(Form344->Label9->text(), "Number of grids : 12");
+  EXPECT_EQ(Form344->StringGrid1->geometry(), QRect(33, 35, 300, 305));
+  EXPECT_EQ(Form344->CellText(0, 6), "S");
+  EXPECT_EQ(Form344->CellText(12, 6), "E");
+  EXPECT_EQ(Form344->CellText(0, 0), "");
+  EXPECT_EQ(Form344->CellText(1, 6).size(), 2);
+  EXPECT_FALSE(Form344->animatebtn->isVisibleTo(Form344));
+}
+
+TEST_F(MinMaxWindowTest, EverySizeWalksAllItsPaths) {
+  struct Case {
+    int slider;
+    int grid;
+    const char* paths;
+  };
+  for (const Case& c : {Case{4, 5, "19"}, Case{5, 7, "141"}, Case{6, 9, "1107"}, Case{7, 11, "8953"},
+                        Case{8, 13, "73789"}}) {
+    Form344->speedbar->setValue(c.slider == 8 ? 7 : 8);
+    Form344->speedbar->setValue(c.slider);
+    EXPECT_EQ(Form344->GridSize(), c.grid);
+    EXPECT_EQ(Form344->Label9->text(), QStringLiteral("Number of grids : %1").arg(2 * c.slider - 4));
+    Calculate();
+    EXPECT_EQ(Form344->Label1->text(), c.paths);
+    EXPECT_FALSE(Form344->Searching());
+  }
+}
+
+TEST_F(MinMaxWindowTest, EqualSumsShowTheFirstPathAsBoth) {
+  SetMinMaxDraw([] { return 5; });
+  Form344->speedbar->setValue(4);
+  Calculate();
+  EXPECT_EQ(Form344->Label3->text(), " 5 5 5 (Sum = 15)");
+  EXPECT_EQ(Form344->Label4->text(), " 5 5 5 (Sum = 15)");
+}
+
+TEST_F(MinMaxWindowTest, ShowPathsAnimatesUntilStop) {
+  Form344->speedbar->setValue(4);
+  QTest::mouseClick(Form344->CheckBox1, Qt::LeftButton);
+  EXPECT_TRUE(Form344->AnimatePaths());
+  EXPECT_TRUE(Form344->animatebtn->isVisibleTo(Form344));
+  EXPECT_EQ(Form344->animatebtn->text(), "Stop");
+  Calculate();
+  EXPECT_TRUE(Form344->AnimationTimer->isActive());
+  EXPECT_EQ(Form344->AnimationTimer->interval(), 50);
+  EXPECT_FALSE(Form344->Btn_Berechnen->isEnabled());
+  Form344->AnimationTick();
+  Form344->AnimationTick();
+  EXPECT_TRUE(Form344->CellBlue(0, 2));  // S, entered
+  EXPECT_TRUE(Form344->CellBlue(1, 1));  // the row above comes first
+  QTest::mouseClick(Form344->animatebtn, Qt::LeftButton);
+  EXPECT_FALSE(Form344->AnimatePaths());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Form344->Searching());
+  EXPECT_EQ(Form344->Label1->text(), "19");
+  EXPECT_FALSE(Form344->CellBlue(0, 2));
+}
+
+TEST_F(MinMaxWindowTest, AnAnimatedRunToTheEndTurnsTheAnimationOff) {
+  Form344->speedbar->setValue(4);
+  QTest::mouseClick(Form344->CheckBox1, Qt::LeftButton);
+  Calculate();
+  for (int i = 0; i < 1000 && Form344->Searching(); ++i) Form344->AnimationTick();
+  EXPECT_FALSE(Form344->Searching());
+  EXPECT_EQ(Form344->Label1->text(), "19");
+  EXPECT_FALSE(Form344->AnimatePaths());
+}
+
+TEST_F(MinMaxWindowTest, ClosingDuringASearchStopsItFirst) {
+  QMetaObject::invokeMethod(Form344.data(), "close", Qt::QueuedConnection);
+  Calculate();
+  EXPECT_LT(Form344->Label1->text().toInt(), 73789);
+  EXPECT_FALSE(Form344->Searching());
+  QCoreApplication::processEvents();
+  testing_support::DeletePendingWindows();
+  EXPECT_FALSE(Form344);
+}
+
+}  // namespace
+}  // namespace kv

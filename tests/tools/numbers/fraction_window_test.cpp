@@ -1,0 +1,96 @@
+#include "tools/numbers/Unit337.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "core/decimal_separator.h"
+#include "core/shared_state.h"
+#include "core/window_helpers.h"
+#include "platform/mask_edit.h"
+#include "support/message_recorder.h"
+#include "support/qt_print.h"
+
+namespace kv {
+namespace {
+
+class FractionWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetSharedState();
+    oldComma_ = DecimalComma;
+    DecimalComma = true;
+    CreateFormOnce(Form337);
+    ASSERT_TRUE(Form337);
+  }
+  void TearDown() override {
+    delete Form337.data();
+    DecimalComma = oldComma_;
+    ResetSharedState();
+  }
+  bool oldComma_ = true;
+};
+
+TEST_F(FractionWindowTest, ExamplesShowTheirResults) {
+  Form337->Item(QStringLiteral("Beispiell11"))->trigger();
+  EXPECT_EQ(Form337->Image1->Texts(), QStringList({"0,15557", "=", "15542", "99900", "=", "7771", "49950"}));
+  Form337->Item(QStringLiteral("Beispiel21"))->trigger();
+  EXPECT_EQ(Form337->Image1->Texts(), QStringList({"2,2415", "=", "2", "2415", "10000", "=", "2", "483", "2000"}));
+  Form337->Item(QStringLiteral("BeispielMultiplikation1"))->trigger();
+  EXPECT_EQ(Form337->Edit5->text(), "3;6;1;4;5");
+  EXPECT_EQ(Form337->Lbl_Dezi->text(), " = 3,1468926554");
+  EXPECT_FALSE(Form337->Lbl_Dezi->isHidden());
+  Form337->Item(QStringLiteral("BeispielDivision1"))->trigger();
+  EXPECT_TRUE(Form337->RadioButton1->isChecked());
+  EXPECT_EQ(Form337->Edit5->text(), "2;4;7;9;1;2;2");
+  Form337->Item(QStringLiteral("BeispielKettenbruchDezaimalzahl1"))->trigger();
+  EXPECT_EQ(Form337->Image2->Texts(), QStringList({"1,43312102", "=", "225", "157"}));
+}
+
+TEST_F(FractionWindowTest, TypedInputsAndTheirRefusals) {
+  testing_support::MessageRecorder messages;
+  Form337->Ed_DezBruch->setText(QStringLiteral("0,3"));
+  Form337->BitBtn2->click();
+  EXPECT_EQ(Form337->Image1->Texts(), QStringList({"0,3", "=", "3", "10"}));  // already in lowest terms
+
+  Form337->Ed_DezBruch->setText(QStringLiteral("5"));
+  Form337->BitBtn2->click();
+  EXPECT_EQ(Form337->Image1->Texts().value(0), "0,3");  // a refusal keeps the picture
+
+  Form337->RadioButton1->setChecked(true);
+  Form337->Ed_Dezi->setText(QStringLiteral("-2,5"));
+  Form337->BitBtn3->click();
+  EXPECT_EQ(Form337->Edit5->text(), "-2;-2");
+  Form337->Ed_Dezi->setText(QStringLiteral("2,2 5"));
+  Form337->BitBtn3->click();
+  EXPECT_EQ(Form337->Edit5->text(), "");
+
+  Form337->Edit4->setText(QStringLiteral("7"));
+  Form337->BitBtn4->click();
+  Form337->Ed_Vorne->setText(QStringLiteral("0,12345"));
+  Form337->Ed_Periode->setText(QStringLiteral("6789"));
+  Form337->Btn_Per_Bruch->click();
+
+  Form337->RadioButton2->setChecked(true);
+  Form337->Ed_Zaehler->SetText(QStringLiteral("5"));
+  Form337->Ed_Nenner->SetText(QStringLiteral("0"));
+  Form337->BitBtn3->click();
+  EXPECT_EQ(Form337->Ed_Zaehler->text().trimmed(), "");
+  EXPECT_EQ(messages.Indices(), QList<int>({230, 230, 230, 231, 230}));
+}
+
+TEST_F(FractionWindowTest, EnteringTheFractionFieldsChoosesFraction) {
+  Form337->show();
+  Form337->RadioButton1->setChecked(true);
+  QTest::mouseClick(Form337->Ed_Nenner, Qt::LeftButton);
+  EXPECT_TRUE(Form337->RadioButton2->isChecked());
+  QTest::mouseClick(Form337->Ed_Dezi, Qt::LeftButton);
+  EXPECT_TRUE(Form337->RadioButton1->isChecked());
+}
+
+}  // namespace
+}  // namespace kv

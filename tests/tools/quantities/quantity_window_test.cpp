@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/window_helpers.h"
+#include "platform/help_viewer.h"
+#include "platform/mask_edit.h"
+#include "support/message_recorder.h"
+#include "support/program_folder.h"
+#include "tools/quantities/Unit79.h"
+#include "tools/tools_commands.h"
+
+namespace kv {
+namespace {
+
+class QuantityWindowTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    CreateFormOnce(Form79);
+    ASSERT_TRUE(Form79);
+    Form79->show();
+    Form79->FormActivate();
+  }
+  void TearDown() override {
+    delete Form79.data();
+    if (HelpViewer* help = HelpWindow()) delete help;
+    ProgramFolderTest::TearDown();
+  }
+  static QString Factor() { return Form79->StaticText1->text(); }
+  static QString Relation() { return Form79->StaticText2->text(); }
+  static void Pick(int left, int right) {
+    Form79->Lb_Links->setCurrentRow(left);
+    Form79->Lb_Rechts->setCurrentRow(right);
+  }
+  static void Type(const QString& text) {
+    Form79->Ed_Faktor->setFocus();
+    Form79->Ed_Faktor->selectAll();
+    QTest::keyClicks(Form79->Ed_Faktor, text);
+  }
+};
+
+TEST_F(QuantityWindowTest, ExamplesShowTheirRatios) {
+  const struct {
+    const char* item;
+    int kind;
+    const char* factor;
+    const char* relation;
+  } cases[] = {
+      {"BeispielMasse1", 1, "1 : 1000", "1000 : 1"},
+      {"BeispielLnge1", 2, "1 : 10", "10 : 1"},
+      {"BeispielWinkel1", 10, "1 : 0,508", "0,508 : 1"},
+  };
+  for (const auto& c : cases) {
+    Form79->Item(QString::fromLatin1(c.item))->trigger();
+    EXPECT_EQ(Form79->QuantityKind(), c.kind);
+    EXPECT_EQ(Factor(), c.factor) << c.item;
+    EXPECT_EQ(Relation(), c.relation) << c.item;
+    EXPECT_TRUE(Form79->StaticText1->isVisible());
+    EXPECT_TRUE(Form79->StaticText2->isVisible());
+  }
+}
+
+TEST_F(QuantityWindowTest, KindButtonsListsAndTypedNumber) {
+  Form79->KindButton(2)->click();
+  ASSERT_EQ(Form79->Lb_Links->count(), 57);
+  EXPECT_EQ(Form79->Lb_Rechts->item(1)->text(), "Angstrom");
+  Pick(1, 27);
+  EXPECT_EQ(Factor(), "1 : 1E10");
+  Pick(27, 27);
+  EXPECT_EQ(Factor(), "1 : 1");
+  Type(QStringLiteral("3"));
+  EXPECT_EQ(Form79->NumericValue(), 3);
+  EXPECT_EQ(Relation(), "3 : 1");
+  Type(QStringLiteral("0"));
+  EXPECT_EQ(Relation(), "0 : 1");
+
+  Form79->KindButton(3)->click();
+  EXPECT_FALSE(Form79->StaticText1->isVisible());
+  EXPECT_EQ(Form79->Lb_Links->currentRow(), -1);
+  Form79->Lb_Links->setCurrentRow(2);
+  EXPECT_FALSE(Form79->StaticText1->isVisible());
+  EXPECT_EQ(Factor(), "1 : 0");
+  Form79->Lb_Rechts->setCurrentRow(20);
+  EXPECT_TRUE(Form79->StaticText1->isVisible());
+  EXPECT_EQ(Factor(), "1 : 365");
+}
+
+TEST_F(QuantityWindowTest, UnconvertibleFieldKeepsTheRelation) {
+  testing_support::MessageRecorder messages;
+  Form79->Item(QStringLiteral("BeispielMasse1"))->trigger();
+  Form79->Ed_Faktor->SetText(QStringLiteral(" ,"));
+  ASSERT_FALSE(messages.Requests().isEmpty());
+  EXPECT_TRUE(messages.Texts().last().contains(QStringLiteral("is not a valid floating point value")));
+  EXPECT_EQ(Relation(), "1000 : 1");
+  EXPECT_EQ(Factor(), "1 : 1000");
+}
+
+TEST_F(QuantityWindowTest, HelpStatusAndRegistration) {
+  QString status;
+  const StatusPanelSink old = SetStatusPanelSink([&status](const QString& text) { status = text; });
+  Form79->hide();
+  Form79->show();
+  QApplication::processEvents();
+  SetStatusPanelSink(old);
+  EXPECT_EQ(status, " Conversion of important physical quantities");
+
+  testing_support::MessageRecorder messages;
+  SetHelpFolder(DataPath(QStringLiteral("Help/")));
+  Form79->Item(QStringLiteral("Hilfe1"))->trigger();
+  ASSERT_NE(HelpWindow(), nullptr);
+  EXPECT_EQ(HelpWindow()->CurrentContext(), 7900);
+  EXPECT_TRUE(messages.Requests().isEmpty());
+
+  QStringList registered;
+  RegisterToolsCommands([&registered](const QString& windowClass, std::function<QWidget*()>) { registered << windowClass; });
+  EXPECT_TRUE(registered.contains("TForm79"));
+
+  QTest::keyClick(Form79, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(Form79 && Form79->isVisible());
+}
+
+}  // namespace
+}  // namespace kv

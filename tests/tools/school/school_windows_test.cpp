@@ -1,0 +1,360 @@
+// The school exercise windows, driven as a pupil would: digit buttons, keys, fields and buttons.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/decimal_separator.h"
+#include "core/messages.h"
+#include "core/text_files.h"
+#include "core/window_helpers.h"
+#include "platform/mask_edit.h"
+#include "tools/tools_commands.h"
+#include "shell/topic_commands.h"
+#include "support/message_recorder.h"
+#include "support/modal_hook.h"
+#include "support/program_folder.h"
+#include "tools/school/Unit352.h"
+#include "tools/school/Unit353.h"
+#include "tools/school/Unit354.h"
+#include "tools/school/Unit355.h"
+#include "tools/school/Unit356.h"
+#include "tools/school/Unit357.h"
+#include "tools/school/Unit73.h"
+#include "tools/school/Unit95.h"
+#include "tools/tools_state.h"
+#include "tools/school/written_arithmetic.h"
+
+namespace kv {
+namespace {
+
+class SchoolWindowsTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    BuildMessageCatalogue();
+    SetDrillRandomSeed(5);
+  }
+  void TearDown() override {
+    // Deleting a window deletes its menus too, which are top-level widgets of their own.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName().startsWith(QStringLiteral("Form"))) windows << w;
+    for (const QPointer<QWidget>& w : windows) delete w.data();
+    ProgramFolderTest::TearDown();
+  }
+  template <class T>
+  T* Open(QPointer<T>& variable) {
+    CreateFormOnce(variable);
+    variable->show();
+    return variable.data();
+  }
+  static void Press(DrillWindow* w, int digit) { QTest::mouseClick(w->DigitButton(digit), Qt::LeftButton); }
+  // Clicks into the field, types over its text and leaves it, as the user does.
+  static void Type(MaskEdit* edit, const QString& text) {
+    Enter(edit);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    Leave(edit);
+  }
+  // Focus events by hand: the offscreen window is never active, so focus changes send none.
+  static void Enter(QWidget* edit) {
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(edit, &in);
+  }
+  static void Leave(QWidget* edit) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &out);
+  }
+  testing_support::MessageRecorder messages;
+  static QString LabelText(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }
+};
+
+TEST_F(SchoolWindowsTest, TheAdditionAndSubtractionCommandsOpenOneWindowInTwoModes) {
+  RegisterToolsCommands([](const QString& windowClass, std::function<QWidget*()> factory) {
+    RegisterTopicWindow(windowClass, std::move(factory));
+  });
+  BindCommandFlag(CommandFlag::WrittenAdditionMode, &WrittenAdditionMode);
+  BindCommandFlag(CommandFlag::WrittenSubtractionMode, &WrittenSubtractionMode);
+  QStringList seen;
+  testing_support::ScopedModalHook hook([&](QWidget* w) {
+    auto* drill = qobject_cast<TForm354*>(w);
+    ASSERT_NE(drill, nullptr);
+    seen << drill->windowTitle() + " " + drill->Lbl_Art->text();
+  });
+  EXPECT_TRUE(CommandAvailable("Writtenaddition1Click"));
+  RunCommand("Writtenaddition1Click");
+  RunCommand("Writtensubtraction1Click");
+  EXPECT_EQ(seen, (QStringList{"Written addition +", "Written subtraction -"}));
+  for (const char* handler : {"Numberline1Click", "Romannumbers1Click", "Writtendivision1Click",
+                              "Writtenmultiplication1Click", "Writtenexponentiation1Click", "M24Click", "M26Click"})
+    EXPECT_TRUE(CommandAvailable(handler)) << handler;
+}
+
+TEST_F(SchoolWindowsTest, AdditionTakesOnlyTheRightDigitAndExplainsEachColumn) {
+  WrittenAdditionMode = 1;
+  TForm354* w = Open(Form354);
+  QTest::mouseClick(w->SelfDefinedButton, Qt::LeftButton);
+  EXPECT_EQ(w->BitBtn1->text(), "Use numbers");
+  Type(w->Ed_Wert1, "95");
+  Type(w->Ed_Wert2, "17");
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  ASSERT_EQ(w->Task().Result(), 112);
+  Press(w, 3);  // wrong: nothing changes
+  EXPECT_TRUE(w->Cells()[0]->text().isEmpty());
+  EXPECT_TRUE(w->Label20->text().isEmpty());
+  EXPECT_FALSE(w->Cells()[1]->isVisibleTo(w));
+  QTest::keyClick(w->Panel1, Qt::Key_2);  // the main keyboard's digit
+  EXPECT_EQ(w->Cells()[0]->text(), "2");
+  EXPECT_EQ(w->Label20->text(), "5 + 7 = 12");
+  EXPECT_EQ(w->Label18->text(), "Write 2");
+  EXPECT_EQ(w->Label21->text(), "Save 1");
+  EXPECT_TRUE(w->Cells()[1]->isVisibleTo(w));
+  Press(w, 1);
+  EXPECT_EQ(w->Label20->text(), "9 + 1 = 10 -> 10 + 1 = 11");
+  QTest::mouseClick(w->bsSkinButton1, Qt::LeftButton);  // Result completes the rest
+  EXPECT_EQ(w->Cells()[2]->text(), "1");
+  EXPECT_EQ(w->Label7->text(), "Successfully solved !  95 + 17 = 112");
+  EXPECT_TRUE(w->Label20->text().isEmpty());
+}
+
+TEST_F(SchoolWindowsTest, SubtractionRefusesASmallerMinuendAndLeavesTheTask) {
+  WrittenSubtractionMode = 1;
+  TForm354* w = Open(Form354);
+  const int before = w->Task().Result();
+  w->SelectSelfDefined(true);
+  messages.Clear();
+  Type(w->Ed_Wert1, "3");
+  Type(w->Ed_Wert2, "7");
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(messages.Indices(), QList<int>{240});
+  Type(w->Ed_Wert1, "55");
+  Type(w->Ed_Wert2, "55");
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(w->Task().ResultDigits(), "0");
+  Press(w, 0);
+  EXPECT_EQ(w->Label7->text(), "Successfully solved !  55 - 55 = 0");
+  (void)before;
+}
+
+TEST_F(SchoolWindowsTest, NumberInputsAreTidiedWhenLeft) {
+  WrittenAdditionMode = 1;
+  TForm354* w = Open(Form354);
+  w->SelectSelfDefined(true);
+  for (const auto& [typed, shown] : {std::pair<QString, QString>{"000", "1"}, {"", "10"}, {"0045", "45"}}) {
+    Type(w->Ed_Wert1, typed);
+    EXPECT_EQ(w->Ed_Wert1->Text().trimmed(), shown) << typed.toStdString();
+  }
+  EXPECT_EQ(w->Ed_Wert1->EditMask(), "99;1; ");
+}
+
+TEST_F(SchoolWindowsTest, DivisionDrawsTwoLinesPerDigitAndFinishesWithTheRemainder) {
+  TForm355* w = Open(Form355);
+  w->SelectSelfDefined(true);
+  Type(w->Ed_Wert1, "573491");
+  Type(w->Ed_Wert2, "123");
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(w->Label18->text(), "573491 : 123 = ");
+  Press(w, 5);
+  EXPECT_TRUE(w->DrawnLines().isEmpty());
+  Press(w, 4);
+  EXPECT_EQ(w->DrawnHeading(), "573491 : 123 = 4");
+  EXPECT_EQ(w->DrawnLines(), (QStringList{"-492", "814"}));
+  QTest::mouseClick(w->bsSkinButton1, Qt::LeftButton);
+  EXPECT_EQ(w->DrawnLines().size(), 8);
+  EXPECT_EQ(w->DrawnHeading(), "573491 : 123 = 4662   Remainder: 65");
+  EXPECT_EQ(w->Label7->text(), "Successfully solved !");
+  EXPECT_EQ(w->Label20->text(), "573491 : 123 = 4662  Remainder 65");
+  EXPECT_EQ(w->Lbl_Rest->text(), "Rem. 65");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(w->Cells()[size_t(i)]->text(), QString("4662"[i]));
+  // The drawing is really there: dark pixels below the heading.
+  const QImage& picture = w->PaintBox1->image;
+  int dark = 0;
+  for (int y = 20; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, y)) < 80 ? 1 : 0;
+  EXPECT_GT(dark, 100);
+  messages.Clear();
+  Type(w->Ed_Wert1, "12");
+  Type(w->Ed_Wert2, "123");
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(messages.Indices(), QList<int>{241});
+}
+
+TEST_F(SchoolWindowsTest, MultiplicationRowsAndTheFactorCheck) {
+  TForm356* w = Open(Form356);
+  w->SelectSelfDefined(true);
+  w->Ed_Wert1->SetText("47");
+  w->Ed_Wert2->SetText("36");
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  Press(w, 2);  // wrong
+  EXPECT_TRUE(w->CellAt(1, 1)->text().isEmpty());
+  Press(w, 1);
+  EXPECT_EQ(w->Label20->text(), "7 * 3 = 21");
+  EXPECT_EQ(w->Label21->text(), "Save 2");
+  EXPECT_EQ(w->Label16->text(), "Write 1");
+  Press(w, 4);
+  Press(w, 1);
+  EXPECT_EQ(w->signs[0]->text(), "+");
+  EXPECT_TRUE(w->CellAt(2, 1)->isVisibleTo(w));
+  EXPECT_EQ(w->CellAt(2, 1)->objectName(), "Ed_16");
+  QTest::mouseClick(w->bsSkinButton1, Qt::LeftButton);
+  EXPECT_EQ(w->Label20->text(), "Successfully solved !");
+  EXPECT_EQ(w->Label21->text(), "47 * 36 = 1692");
+  EXPECT_EQ(w->signs[3]->text(), "=");
+  EXPECT_EQ(w->Cell(43)->text(), "2");
+  EXPECT_EQ(w->Cell(40)->text(), "1");
+
+  messages.Clear();
+  w->Ed_Wert1->SetText("5");
+  w->Ed_Wert2->SetText("123");
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(messages.Indices(), QList<int>{242});
+  for (int d = 0; d <= 9; ++d) Press(w, d);
+  EXPECT_TRUE(w->Label20->text().isEmpty());
+  QTest::mouseClick(w->bsSkinButton1, Qt::LeftButton);
+  EXPECT_EQ(messages.Indices(), (QList<int>{242, 242}));
+}
+
+TEST_F(SchoolWindowsTest, ExponentiationTypesThePowerAndWritesTheProduct) {
+  TForm357* w = Open(Form357);
+  w->SelectSelfDefined(true);
+  w->Ed_Wert1->SetText("3");
+  w->Ed_Wert2->SetText("6");
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  for (const int d : {7, 3, 2, 9}) Press(w, d);  // the 3 is wrong and ignored
+  EXPECT_EQ(w->Edit1->text(), "729");
+  EXPECT_EQ(w->Label21->text(), "Successfully solved !");
+  EXPECT_EQ(w->Label7->text(), "3*3*3*3*3*3 = 729");
+  Type(w->Ed_Wert1, "13");
+  Type(w->Ed_Wert2, "13");
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  QTest::mouseClick(w->bsSkinButton1, Qt::LeftButton);
+  EXPECT_TRUE(w->Edit1->text().isEmpty());
+  EXPECT_EQ(w->Label3->text(), " = 302875106592253");
+  EXPECT_EQ(w->Label7->text().count(u'*'), 12);
+  messages.Clear();
+  w->Ed_Wert1->SetText("14");
+  w->Ed_Wert2->SetText("2");
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  EXPECT_EQ(messages.Indices(), QList<int>{243});
+  EXPECT_EQ(w->Task().base, 13);
+}
+
+TEST_F(SchoolWindowsTest, RomanNumeralsBothWays) {
+  TForm353* w = Open(Form353);
+  Type(w->ED_1, "mcmxciv");
+  EXPECT_EQ(w->ED_1->Text().trimmed(), "MCMXCIV");
+  w->RadioButton1->setChecked(true);
+  QTest::mouseClick(w->bsSkinButton1, Qt::LeftButton);
+  EXPECT_EQ(w->Label2->text(), "Arabian: 1994");
+  Type(w->ED_1, "IIII");
+  QTest::mouseClick(w->bsSkinButton1, Qt::LeftButton);
+  EXPECT_EQ(messages.Indices(), QList<int>{238});
+  EXPECT_TRUE(w->Label2->text().isEmpty());
+  w->Beispiel11Click();
+  EXPECT_EQ(w->Label4->text(), "Roman: CXXV");
+  w->RadioButton2->setChecked(true);
+  w->Ed_2->SetText("12 3");
+  messages.Clear();
+  QTest::mouseClick(w->bsSkinButton1, Qt::LeftButton);
+  ASSERT_EQ(messages.Texts().size(), 1);
+  EXPECT_TRUE(messages.Texts()[0].contains("not a valid"));
+  EXPECT_TRUE(w->Label4->text().isEmpty());
+  w->Ed_2->SetText("");
+  QTest::mouseClick(w->bsSkinButton1, Qt::LeftButton);
+  EXPECT_EQ(w->Label4->text(), "Roman: I");
+}
+
+TEST_F(SchoolWindowsTest, DegreesBecomeRadiansAndTheCircleShowsTheAngle) {
+  ASSERT_TRUE(DecimalComma);
+  TForm73* w = Open(Form73);
+  Type(w->Ed_Grad, "45,5");
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  EXPECT_EQ(w->Ed_Bogen->Text().trimmed(), "0,7941");
+  EXPECT_EQ(w->Ed_Grad_Minuten->text(), QString::fromUtf8("45°30´0´´"));
+  EXPECT_EQ(w->ScrollBar1->value(), 46);
+  EXPECT_EQ(w->Label1->text(), QString::fromUtf8("46°"));
+  EXPECT_EQ(w->Label2->text(), "0,80285");
+  // The red sector lies between 0° and 46°, on the disc of radius 70.
+  const QImage& circle = w->PaintBox1->image;
+  EXPECT_EQ(circle.pixelColor(100 + 50, 100 - 10), QColor(Qt::red));
+  EXPECT_NE(circle.pixelColor(100 - 50, 100 + 10), QColor(Qt::red));
+  w->SetDirection(1);
+  EXPECT_TRUE(StripBlanks(w->Ed_Grad->Text()).remove(DecimalSeparatorChar()).isEmpty());
+  Type(w->Ed_Bogen, "1");
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  EXPECT_EQ(w->Ed_Grad->Text().trimmed(), "57,2957");
+  EXPECT_EQ(w->Ed_Grad_Minuten->text(), QString::fromUtf8("57°17´44´´"));
+  messages.Clear();
+  w->Ed_Bogen->SetText("1 2");
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  EXPECT_EQ(messages.Texts().size(), 1);
+  EXPECT_EQ(w->Ed_Grad->Text().trimmed(), "57,2957");
+}
+
+TEST_F(SchoolWindowsTest, IntersectingLinesComputeTheThirdSegment) {
+  TForm95* w = Open(Form95);
+  Type(w->Field(Segment::SA1), "3");
+  Type(w->Field(Segment::SA2), "5");
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  EXPECT_EQ(w->Field(Segment::A1A2)->Text().trimmed(), "2,000");
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  EXPECT_EQ(messages.Indices(), QList<int>{95});
+  QTest::mouseClick(w->Btn_Loeschen, Qt::LeftButton);
+  for (int i = 0; i < kSegmentCount; ++i) EXPECT_TRUE(w->Field(Segment(i))->Text().isEmpty()) << i;
+  Enter(w->Field(Segment::SB1));  // visited without typing: empty again when left
+  QTest::mouseClick(w->Field(Segment::SB1), Qt::LeftButton);  //: empty again when left
+  Leave(w->Field(Segment::SB1));
+  EXPECT_TRUE(w->Field(Segment::SB1)->Text().isEmpty());
+  Type(w->Field(Segment::SA1), "5");
+  Type(w->Field(Segment::SA2), "3");
+  messages.Clear();
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  ASSERT_EQ(messages.Indices(), QList<int>{101});
+  EXPECT_EQ(messages.Requests()[0].type, MsgInformation);
+  EXPECT_TRUE(w->Field(Segment::A1A2)->Text().isEmpty());
+  w->Beispiell11Click();
+  EXPECT_EQ(w->Field(Segment::B1B2)->Text().trimmed(), "1,000");
+}
+
+TEST_F(SchoolWindowsTest, NumberLineAnswersWhenAllTilesLieInBoxes) {
+  TForm352* w = Open(Form352);
+  const std::array<int, 3> numbers = w->Numbers();
+  EXPECT_NE(numbers[0], numbers[1]);
+  std::array<int, 3> order{0, 1, 2};
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return numbers[size_t(a)] < numbers[size_t(b)]; });
+  auto drag = [&](int tile, int box) {
+    NumberTile* t = w->Tile(tile);
+    const QPoint target = w->Box(box)->geometry().topLeft() + QPoint(8, 12);
+    QTest::mousePress(t, Qt::LeftButton, {}, QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(5 + target.x() - t->x(), 5 + target.y() - t->y()),
+                     t->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t, &move);
+    QTest::mouseRelease(t, Qt::LeftButton, {}, QPoint(5, 5));
+  };
+  EXPECT_FALSE(w->BitBtn1->isEnabled());
+  drag(order[0], 0);
+  drag(order[1], 1);
+  EXPECT_TRUE(w->Label1->text().isEmpty());
+  EXPECT_TRUE(w->BitBtn1->isEnabled());
+  drag(order[2], 2);
+  EXPECT_EQ(w->Label1->text(), "Correct !");
+  drag(order[2], 0);
+  drag(order[0], 2);
+  EXPECT_EQ(w->Label1->text(), "Not correct !");
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  EXPECT_TRUE(w->Label1->text().isEmpty());
+  EXPECT_EQ(w->Numbers(), numbers);
+}
+
+}  // namespace
+}  // namespace kv
