@@ -90,16 +90,7 @@ QString InstanceMark::LockPath() {
   return folder.isEmpty() ? QString() : folder + QStringLiteral("/Kalvenor.lock");
 }
 
-bool StartProgram() {
-  if (CurrentScreen().width < kMinimumScreenWidth) {
-    MessageBoxRequest request;
-    request.text = NarrowScreenMessage();
-    request.type = MsgInformation;
-    request.buttons = MbOK;
-    ShowMessageBox(request);
-    return false;
-  }
-  PreloadStartPicture();
+void RegisterProgramModules() {
   // The topic commands write the graph window's hand-over state.
   BindGraphWindowState();
   InstallGraphWindowModules();
@@ -132,6 +123,19 @@ bool StartProgram() {
   RegisterTopicWindow("TForm241", Form241);
   RegisterTopicWindow("TForm55", Form55);
   RegisterTopicWindow("TForm67", Form67);
+}
+
+bool StartProgram() {
+  if (CurrentScreen().width < kMinimumScreenWidth) {
+    MessageBoxRequest request;
+    request.text = NarrowScreenMessage();
+    request.type = MsgInformation;
+    request.buttons = MbOK;
+    ShowMessageBox(request);
+    return false;
+  }
+  PreloadStartPicture();
+  RegisterProgramModules();
   CreateFormOnce(Form106);
   if (!Form106) return false;
   QCoreApplication::setApplicationName(QStringLiteral("KALVENOR"));

@@ -28,6 +28,10 @@ class InstanceMark {
   int fd_ = -1;
 };
 
+// Puts every module of the program in place: the graph window's modules, the object modules and the
+// commands and topic windows of each subsystem, so the main menu's entries find what is built.
+void RegisterProgramModules();
+
 // The start up to the message loop: false, after the message, when the screen is too narrow; else
 // the main window is created (its creation step runs) and shown maximized.
 bool StartProgram();
