@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "algebra/algebra_commands.h"
+#include "calculus/calculus_commands.h"
 #include "core/formula.h"
 #include "core/window_helpers.h"
 #include "graph2d/Unit121.h"
@@ -97,6 +98,7 @@ void RegisterProgramModules() {
   InstallObjectModules();
   RegisterConstructionCommands();
   RegisterPlottingCommands();
+  RegisterCalculusWindows();
   RegisterGraph3dCommands(
       [](const QString& handler, std::function<void()> run) {
         RegisterCommandHandler(handler, [run = std::move(run)](const QString&) {
