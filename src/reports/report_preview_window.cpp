@@ -99,8 +99,10 @@ ReportPreviewWindow::ReportPreviewWindow(Report& report, QWidget* parent)
   layout->addWidget(tools);
   layout->addWidget(scroll_, 1);
 
+  // Most of the screen, so the whole page shows as large as it can.
   const QSize screen = CurrentScreenSize();
-  resize(std::min(900, screen.width() - 40), std::min(700, screen.height() - 60));
+  resize(std::min(screen.width() - 40, std::max(900, screen.width() * 4 / 5)),
+         std::min(screen.height() - 60, std::max(700, screen.height() * 17 / 20)));
   FitZoom();
   Render();
 }

@@ -123,7 +123,7 @@ TEST_F(ReportPreviewWindowTest, PageAtAFittingZoomKeepsItsOnePixelLines) {
       auto* view = preview.findChild<QLabel*>("PageView");
       ASSERT_TRUE(view);
       if (c.mode == ReportPreviewWindow::ZoomMode::WholePage) {
-        EXPECT_LT(zoom, 0.8);
+        EXPECT_LT(zoom, 0.9);
         const QSize room = preview.findChild<QScrollArea*>()->viewport()->size();
         EXPECT_LE(view->width(), room.width());
         EXPECT_LE(view->height(), room.height());
