@@ -3,8 +3,14 @@
 #include "platform/fonts.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -57,6 +63,28 @@ int FirstOffered(unsigned buttons) {
   return MrNone;
 }
 
+// The widest a line of text stands before the box wraps it (about 90 characters of the box's font).
+constexpr int kWidestTextLine = 720;
+
+// A text brings its own line breaks; QMessageBox alone wraps every line wider than 500 pixels a second
+// time, which leaves a word or two on a line of their own. The text is given the width of its widest
+// line, as far as the box can grow on the screen, so its lines break where the text breaks them.
+void FitTextLines(QMessageBox& box) {
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!label || !box.layout()) return;
+  const QFontMetricsF metrics(label->font());
+  qreal widest = 0;
+  for (const QString& line : label->text().split(u'\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+  // What the box needs beside the text: icon, spacing and margins.
+  label->setWordWrap(false);
+  box.layout()->activate();
+  const int besides = box.layout()->totalMinimumSize().width() - label->minimumSizeHint().width();
+  // QMessageBox never grows wider than this.
+  const int screenWidth = box.screen() ? box.screen()->availableGeometry().width() : 1024;
+  const int boxLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+  label->setMinimumWidth(std::max(0, std::min({int(std::ceil(widest)) + 1, kWidestTextLine, boxLimit - besides})));
+}
+
 }  // namespace
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) { return std::exchange(Hook(), std::move(hook)); }
@@ -92,6 +120,7 @@ int ShowMessageBox(const MessageBoxRequest& request) {
     button->setFont(buttonFont);
     results.append({button, row.result});
   }
+  FitTextLines(box);
   box.exec();
   for (const auto& [button, result] : results)
     if (box.clickedButton() == button) return result;

@@ -6,14 +6,14 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
 
 #include "core/shared_state.h"
+#include "core/window_helpers.h"
 #include "platform/fonts.h"
-#include "platform/printer.h"
+#include "reports/report_preview_window.h"
 
 namespace kv {
 
@@ -153,6 +153,41 @@ class Layout {
   int y_ = 0, pageBodyTop_ = 0;
 };
 
+// A picture shown on fewer device pixels than it holds is first averaged down to the pixels it covers:
+// drawn reduced as it is, it would keep only every n-th row and column and lose its thin lines.
+void DrawPlacedImage(QPainter& painter, const PlacedImage& image) {
+  const QImage& picture = image.picture;
+  if (picture.isNull()) return;
+  const QSizeF natural = picture.deviceIndependentSize();
+  const QSizeF shown(std::min(natural.width(), qreal(image.rect.width())),
+                     std::min(natural.height(), qreal(image.rect.height())));
+  const qreal pictureRatio = picture.devicePixelRatio();
+  const QRect source(0, 0, int(std::lround(shown.width() * pictureRatio)),
+                     int(std::lround(shown.height() * pictureRatio)));
+  const QTransform world = painter.worldTransform();
+  const qreal deviceRatio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+  const QRectF target = world.mapRect(QRectF(image.rect.topLeft(), shown));
+  const int left = int(std::lround(target.left() * deviceRatio));
+  const int top = int(std::lround(target.top() * deviceRatio));
+  const int width = int(std::lround(target.right() * deviceRatio)) - left;
+  const int height = int(std::lround(target.bottom() * deviceRatio)) - top;
+  const bool reduced = world.type() <= QTransform::TxScale && world.m11() > 0 && world.m22() > 0 &&
+                       (width < source.width() || height < source.height());
+  if (!reduced || width < 1 || height < 1 || source.isEmpty()) {
+    painter.save();
+    painter.setClipRect(image.rect);
+    painter.drawImage(image.rect.topLeft(), picture);
+    painter.restore();
+    return;
+  }
+  QImage pixels = picture.copy(source).scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  pixels.setDevicePixelRatio(deviceRatio);
+  painter.save();
+  painter.resetTransform();
+  painter.drawImage(QPointF(left / deviceRatio, top / deviceRatio), pixels);
+  painter.restore();
+}
+
 void SetUpPrinter(QPrinter& printer, const ReportPageSetup& setup) {
   printer.setFullPage(true);
   printer.setPageLayout(QPageLayout(QPageSize(setup.paper), setup.orientation, QMarginsF(0, 0, 0, 0),
@@ -257,12 +292,7 @@ void DrawReportPage(QPainter& painter, const ReportDocument& document, int pageI
   const ReportPage& page = document.pages[size_t(pageIndex)];
   painter.save();
   painter.scale(scale, scale);
-  for (const PlacedImage& image : page.images) {
-    painter.save();
-    painter.setClipRect(image.rect);
-    painter.drawImage(image.rect.topLeft(), image.picture);
-    painter.restore();
-  }
+  for (const PlacedImage& image : page.images) DrawPlacedImage(painter, image);
   for (const PlacedText& text : page.texts) {
     painter.setFont(text.font);
     painter.setPen(text.color);
@@ -307,22 +337,8 @@ void Report::ShowPreview() {
     const ReportPreviewHook hook = PreviewHook();
     hook(*this);
   } else {
-    QPrinter& printer = SharedPrinter();
-    SetUpPrinter(printer, setup);
-    QPrintPreviewDialog dialog(&printer);
-    dialog.setWindowTitle(QStringLiteral("Print preview"));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [this](QPrinter* target) {
-      // Each request, for the preview or for the printer, runs the report from the start.
-      SetUpPrinter(*target, setup);
-      const ReportDocument doc = Run();
-      QPainter painter;
-      if (painter.begin(target)) {
-        DrawReportDocument(*target, painter, doc);
-        painter.end();
-      }
-    });
-    dialog.resize(900, 700);
-    dialog.exec();
+    ReportPreviewWindow window(*this);
+    ShowForm(&window, 1);
   }
   if (after) after();
 }

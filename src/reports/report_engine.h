@@ -163,7 +163,8 @@ class Report : public ReportPreview {
   ReportDocument last_;
 };
 
-// Draws one page of a document; the painter's device pixels per report pixel are `scale`.
+// Draws one page of a document; the painter's device pixels per report pixel are `scale`. A picture
+// drawn smaller than its own pixels is averaged down, so its thin lines stay visible.
 void DrawReportPage(QPainter& painter, const ReportDocument& document, int pageIndex, double scale);
 
 // Draws every page on a paged device (a printer or a PDF writer), one device page per report page.

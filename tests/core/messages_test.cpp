@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
 #include "support/message_recorder.h"
 
 namespace kv {
@@ -114,6 +121,42 @@ TEST(Messages, BoxReceivesTypeButtonsAndReturnsTheAnswer) {
   EXPECT_EQ(recorder.Requests()[1].type, MsgError);
   EXPECT_EQ(recorder.Requests()[1].buttons, unsigned(MbOK));
   EXPECT_EQ(recorder.Requests()[2].buttons, unsigned(MbYes | MbNo));
+}
+
+TEST(Messages, BoxBreaksTheLinesWhereTheTextBreaksThem) {
+  struct Case {
+    int index;
+    int lines;  // the lines the text gives, the empty ones included
+    bool wrapped;  // a line too wide for a readable box is wrapped all the same
+  };
+  const Case cases[] = {{160, 5, false}, {161, 4, false}, {26, 2, false}, {208, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    int shownHeight = -1, unwrappedHeight = -1, oneLineHeight = -1, boxWidth = -1;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        const QLabel* label = box->findChild<QLabel*>("qt_msgbox_label");
+        if (label) {
+          shownHeight = label->height();
+          unwrappedHeight = label->heightForWidth(100000);
+          oneLineHeight = QFontMetrics(label->font()).height();
+        }
+        boxWidth = box->width();
+        box->buttons().first()->click();
+      }
+    });
+    AskCatalogMessage(c.index, {"file.txt"}, MsgConfirmation, MbYes | MbNo);
+    ASSERT_GT(shownHeight, 0);
+    // The text begins with a line break, so it shows one line more than it gives.
+    EXPECT_EQ(unwrappedHeight / oneLineHeight, c.lines + 1);
+    if (c.wrapped)
+      EXPECT_GT(shownHeight, unwrappedHeight);
+    else
+      EXPECT_EQ(shownHeight, unwrappedHeight);
+    EXPECT_LE(boxWidth, QApplication::primaryScreen()->availableGeometry().width());
+  }
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "reports/report_preview_window.h"
+#include "support/modal_hook.h"
 #include "support/qt_print.h"
 
 namespace kv {
@@ -213,14 +213,15 @@ TEST(ReportEngine, RealPreviewRunsTheReportAndReturnsWhenClosed) {
   bool after = false;
   t.report.afterPreview = [&] { after = true; };
   int pagesShown = -1;
-  QTimer::singleShot(0, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* dialog = qobject_cast<QPrintPreviewDialog*>(w); dialog && dialog->isVisible()) {
-        pagesShown = int(t.report.LastDocument().pages.size());
-        dialog->reject();
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (auto* preview = qobject_cast<ReportPreviewWindow*>(w); preview && preview->isVisible()) {
+        pagesShown = preview->PageCount();
+        preview->reject();
       }
-  });
-  t.report.ShowPreview();
+    });
+    t.report.ShowPreview();
+  }
   EXPECT_TRUE(after);
   EXPECT_GE(runs, 1);
   EXPECT_EQ(pagesShown, 1);
