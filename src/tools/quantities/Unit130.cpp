@@ -41,7 +41,7 @@ constexpr int kFractalHelpContext = 8000;
   FractalLimit = 4;
 });
 
-std::optional<double> FieldNumber(const MaskEdit* field) { return NumberFromText(StripBlanks(field->Text())); }
+std::optional<double> FractalFieldNumber(const MaskEdit* field) { return NumberFromText(StripBlanks(field->Text())); }
 
 // The decimal text in the locale's notation ("-0,8" or "-0.8").
 QString LocaleText(const char* pointText) { return DecimalToLocale(QString::fromLatin1(pointText)); }
@@ -151,23 +151,23 @@ void TForm130::Rb_JuliaClick() {
 
 void TForm130::Chb_FarbigClick() { Chb_SW->setEnabled(!Chb_Farbig->isChecked()); }
 
-std::optional<double> TForm130::Resolution() const { return FieldNumber(Ed_Aufloes); }
-std::optional<Extended> TForm130::JuliaStartReal() const { return FieldNumber(Ed_Grenz_Jul_Unt); }
-std::optional<Extended> TForm130::JuliaStartImaginary() const { return FieldNumber(Ed_Grenz_Jul_Ob); }
+std::optional<double> TForm130::Resolution() const { return FractalFieldNumber(Ed_Aufloes); }
+std::optional<Extended> TForm130::JuliaStartReal() const { return FractalFieldNumber(Ed_Grenz_Jul_Unt); }
+std::optional<Extended> TForm130::JuliaStartImaginary() const { return FractalFieldNumber(Ed_Grenz_Jul_Ob); }
 bool TForm130::BlackWhite() const { return Chb_Farbig->isChecked(); }
 bool TForm130::CentralBodyBlack() const { return Chb_SW->isChecked(); }
 
 void TForm130::Btn_GraphClick() {
   // Every field that the picture needs converts before the drawing window opens.
   for (MaskEdit* field : {Ed_Iter, Ed_Grenzwert, Ed_Aufloes}) {
-    if (!FieldNumber(field)) {
+    if (!FractalFieldNumber(field)) {
       ShowInvalidNumberMessage(StripBlanks(field->Text()));
       return;
     }
   }
   FractalKind = Rb_Julia->isChecked() ? kJuliaKind : kMandelbrotKind;
-  FractalIterations = int(std::nearbyint(*FieldNumber(Ed_Iter)));
-  FractalLimit = *FieldNumber(Ed_Grenzwert);
+  FractalIterations = int(std::nearbyint(*FractalFieldNumber(Ed_Iter)));
+  FractalLimit = *FractalFieldNumber(Ed_Grenzwert);
   CreateFormOnce(Form131);
   ShowForm(Form131, 1);
 }
@@ -198,7 +198,7 @@ void TForm130::FieldLeft(MaskEdit* field) {
     return;
   }
   if (field == Ed_Aufloes) {
-    const std::optional<double> value = FieldNumber(field);
+    const std::optional<double> value = FractalFieldNumber(field);
     if (value && *value == 0) field->SetText(QStringLiteral("2"));
   }
   AlignMaskEditTexts({field});

@@ -23,7 +23,7 @@ QStringList PiecesLines(const QList<QPair<QPoint, QList<QPoint>>>& pieces, int t
 const QList<QPoint> kSquare = {{-2, -2}, {2, -2}, {2, 2}, {-2, 2}};
 
 // A field with two 4 x 4 squares and one figure: a 8 x 4 bar of both, centres at (10,10) and (14,10).
-TangramField TwoSquares() {
+TangramField TwoSquareField() {
   TangramField field(532);
   const QStringList figure = {QStringLiteral("figures"), QStringLiteral("Two.pvv"), QStringLiteral("1"),
                               QStringLiteral("bar"), QStringLiteral("1 0 10 10 0 0"),
@@ -115,7 +115,7 @@ TEST(Tangram, Segments) {
 }
 
 TEST(Tangram, APressOnTheOutlineDoesNotPickUp) {
-  TangramField field = TwoSquares();
+  TangramField field = TwoSquareField();
   const TangramPiece& home = field.Pieces()[0];
   EXPECT_EQ(field.Press(home.PixelPoints[0], false), TangramPress::Nothing);
   EXPECT_EQ(field.Press((home.PixelPoints[0] + home.PixelPoints[1]) / 2, false), TangramPress::Nothing);
@@ -125,7 +125,7 @@ TEST(Tangram, APressOnTheOutlineDoesNotPickUp) {
 }
 
 TEST(Tangram, EdgeToEdgeIsAcceptedCrossingIsRefused) {
-  TangramField field = TwoSquares();
+  TangramField field = TwoSquareField();
   EXPECT_EQ(Lay(field, 0, {10, 10}), TangramPress::Dropped);
   // Half across the first square: edges cross, the drop is refused and the piece stays selected.
   EXPECT_EQ(Lay(field, 1, {12, 11}), TangramPress::Refused);
@@ -137,7 +137,7 @@ TEST(Tangram, EdgeToEdgeIsAcceptedCrossingIsRefused) {
 }
 
 TEST(Tangram, OutsideTheOutlineRefusedOrSentHome) {
-  TangramField field = TwoSquares();
+  TangramField field = TwoSquareField();
   EXPECT_EQ(Lay(field, 0, {30, 30}), TangramPress::Refused);
   const QPoint home = field.HomePieces()[0].PixelCenter;
   EXPECT_EQ(Lay(field, 0, home / field.UnitSize() + QPoint(1, 0)), TangramPress::ReturnedHome);
@@ -146,7 +146,7 @@ TEST(Tangram, OutsideTheOutlineRefusedOrSentHome) {
 }
 
 TEST(Tangram, TheSelectedPieceFollowsTheMouseInGridSteps) {
-  TangramField field = TwoSquares();
+  TangramField field = TwoSquareField();
   const QPoint c = field.Pieces()[0].PixelCenter;
   ASSERT_EQ(field.Press(c, false), TangramPress::PickedUp);
   EXPECT_FALSE(field.Move(c + QPoint(9, -9)));
@@ -155,7 +155,7 @@ TEST(Tangram, TheSelectedPieceFollowsTheMouseInGridSteps) {
 }
 
 TEST(Tangram, AfterTheSolutionPlacedPiecesAreCounted) {
-  TangramField field = TwoSquares();
+  TangramField field = TwoSquareField();
   field.ShowSolution();
   EXPECT_EQ(field.PlacedCount(), 2);
   EXPECT_EQ(field.Pieces()[1].PixelCenter, QPoint(14 * 9, 10 * 9));
@@ -165,7 +165,7 @@ TEST(Tangram, AfterTheSolutionPlacedPiecesAreCounted) {
 }
 
 TEST(Tangram, MalformedFilesChangeNothing) {
-  TangramField field = TwoSquares();
+  TangramField field = TwoSquareField();
   for (const QStringList& bad : {QStringList{}, QStringList{"x", "two"}, QStringList{"x", "1", "p", "0 0 0 0", "6"},
                                  QStringList{"x", "1", "p", "0 0 0 0", "3", "1 1", "2 2"}})
     EXPECT_FALSE(field.LoadPieces(bad));
