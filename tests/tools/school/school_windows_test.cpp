@@ -301,6 +301,27 @@ TEST_F(SchoolWindowsTest, DegreesBecomeRadiansAndTheCircleShowsTheAngle) {
   EXPECT_EQ(w->Ed_Grad->Text().trimmed(), "57,2957");
 }
 
+TEST_F(SchoolWindowsTest, TinyAnglesShowTheirRadiansInFixedForm) {
+  ASSERT_TRUE(DecimalComma);
+  TForm73* w = Open(Form73);
+  struct Case {
+    const char* degrees;
+    const char* radians;
+    const char* minutesAndSeconds;
+  };
+  for (const Case& c : {Case{"0,0001", "0,0000", "0°0´0´´"}, Case{"0,0003", "0,0000", "0°0´1´´"},
+                        Case{"0,0005", "0,0000", "0°0´1´´"}, Case{"0,0006", "0,0000", "0°0´2´´"},
+                        Case{"0,0573", "0,0010", "0°3´26´´"}}) {
+    SCOPED_TRACE(c.degrees);
+    Type(w->Ed_Grad, QString::fromUtf8(c.degrees));
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {},
+                      w->Btn_Berechnen->mapTo(w->window(), w->Btn_Berechnen->rect().center()));
+    EXPECT_EQ(w->Ed_Bogen->Text().trimmed(), QString::fromUtf8(c.radians));
+    EXPECT_EQ(w->Ed_Grad_Minuten->text(), QString::fromUtf8(c.minutesAndSeconds));
+    EXPECT_EQ(w->ScrollBar1->value(), 0);
+  }
+}
+
 TEST_F(SchoolWindowsTest, IntersectingLinesComputeTheThirdSegment) {
   TForm95* w = Open(Form95);
   Type(w->Field(Segment::SA1), "3");
