@@ -370,7 +370,9 @@ TEST_F(FormulaLibraryWindowTest, SaveAsWritesAllFiveOrNone) {
     for (const QString& ext : extensions) {
       if (ext == QLatin1String(c.blocked)) continue;
       EXPECT_EQ(QFileInfo::exists(Home(base + ext)), before.contains(ext)) << ext.toStdString();
-      if (before.contains(ext)) EXPECT_EQ(Bytes(base + ext), before[ext]) << ext.toStdString();
+      if (before.contains(ext)) {
+        EXPECT_EQ(Bytes(base + ext), before[ext]) << ext.toStdString();
+      }
     }
     EXPECT_EQ(QDir(Home("Formulas")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), folder);
     EXPECT_EQ(FormulaLibraryFile, Home("Formulas/Physik.fmv"));
