@@ -129,6 +129,9 @@ bool GetsLayoutColour(const QWidget* w) {
          qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w) || IsPanel(w);
 }
 
+// A background colour set on the control itself, not inherited from its parent.
+bool HasOwnBackground(const QWidget* w) { return w->palette().isBrushSet(QPalette::Active, w->backgroundRole()); }
+
 bool IsQtInternal(const QWidget* w) { return w->objectName().startsWith(QLatin1String("qt_")); }
 
 // Controls placed by hand: their parent is the window, a panel, a group box or a plain container,
@@ -225,7 +228,7 @@ void AdjustFormLayout(QWidget* form, quint8 Mode, int ShiftY, int ExtraHeight, c
   const QColor colour = ToQColor(kFormLayoutColour);
   for (QWidget* w : form->findChildren<QWidget*>()) {
     if (!InForm(w, form)) continue;
-    if (GetsLayoutColour(w)) {
+    if (GetsLayoutColour(w) && !HasOwnBackground(w)) {
       QPalette palette = w->palette();
       palette.setColor(w->backgroundRole(), colour);
       w->setPalette(palette);

@@ -98,8 +98,9 @@ void PreviewReport(QWidget* form, ReportPreview* report);
 inline constexpr TColor kFormLayoutColour = 14606302;
 
 // The uniform look of a topic window: labels, panels (frames of our own, not Qt's framed views), group
-// boxes, radio buttons and check boxes get kFormLayoutColour as background; line edits and spin boxes
-// lose their frame. Pixel layout applies only where no layout manages the geometry: the window grows
+// boxes, radio buttons and check boxes get kFormLayoutColour as background, unless they were given a
+// background colour of their own (coloured tiles, boxes and samples keep theirs); line edits and spin
+// boxes lose their frame. Pixel layout applies only where no layout manages the geometry: the window grows
 // by ShiftY + ExtraHeight when it has no layout, and a control whose parent has no layout moves down
 // by ShiftY when it is named (Mode other than 1) or when it is not named (Mode 1). A control is named
 // when its object name, trimmed and in capitals, equals an entry of Names treated the same way; a

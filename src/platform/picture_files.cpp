@@ -421,8 +421,84 @@ bool SavePictureFile(const QImage& picture, const QString& fileName, PictureForm
   return true;
 }
 
+namespace {
+
+// Whether an RLE8 or RLE4 stream from `at` reaches its end-of-bitmap mark inside the data.
+bool RunLengthStreamEnds(const QByteArray& data, qsizetype at, bool fourBits) {
+  const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
+  const qsizetype size = data.size();
+  while (at + 2 <= size) {
+    const uchar count = bytes[at];
+    const uchar code = bytes[at + 1];
+    at += 2;
+    if (count != 0 || code == 0) continue;  // a run, or the end of a line
+    if (code == 1) return true;
+    if (code == 2) {
+      at += 2;
+      continue;
+    }
+    const qsizetype literal = fourBits ? (code + 1) / 2 : code;
+    at += literal + (literal & 1);  // literal runs are padded to whole words
+  }
+  return false;
+}
+
+// Qt decodes a short or damaged bitmap without complaint and makes up the missing rows, so the file's
+// own header is checked against its length first.
+bool BitmapHeaderFitsData(const QByteArray& data) {
+  constexpr qint64 kFileHeaderSize = 14;
+  LeReader in(data, 2);
+  const quint32 fileSize = in.U32();
+  in.U32();
+  const qint64 pixelOffset = in.U32();
+  const quint32 infoSize = in.U32();
+  qint64 width = 0;
+  qint64 height = 0;
+  quint16 planes = 0;
+  quint16 bits = 0;
+  quint32 compression = 0;
+  if (infoSize == 12) {
+    width = in.U16();
+    height = in.U16();
+    planes = in.U16();
+    bits = in.U16();
+  } else if (infoSize == 40 || infoSize == 52 || infoSize == 56 || infoSize == 64 || infoSize == 108 ||
+             infoSize == 124) {
+    width = in.I32();
+    height = in.I32();
+    planes = in.U16();
+    bits = in.U16();
+    compression = in.U32();
+  } else {
+    return false;
+  }
+  const qint64 size = data.size();
+  if (!in.Ok() || (fileSize != 0 && fileSize > size) || kFileHeaderSize + infoSize > size) return false;
+  const qint64 rows = height < 0 ? -height : height;
+  if (planes != 1 || width <= 0 || rows == 0 || width * rows > kMaxDecodedPixels) return false;
+  if (pixelOffset < kFileHeaderSize + infoSize || pixelOffset > size) return false;
+  switch (compression) {
+    case 0:
+    case 3: {
+      if (compression == 3 ? bits != 16 && bits != 32
+                           : bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return false;
+      const qint64 rowBytes = (width * bits + 31) / 32 * 4;
+      return rowBytes * rows <= size - pixelOffset;
+    }
+    case 1:
+    case 2:
+      if (height < 0 || bits != (compression == 1 ? 8 : 4)) return false;
+      return RunLengthStreamEnds(data, pixelOffset, compression == 2);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 QImage DecodeBitmap(const QByteArray& data) {
-  if (data.size() < 26 || !data.startsWith("BM")) return {};
+  if (data.size() < 26 || !data.startsWith("BM") || !BitmapHeaderFitsData(data)) return {};
   QImage image;
   if (!image.loadFromData(data, "BMP")) return {};
   return image.convertToFormat(QImage::Format_RGB32);

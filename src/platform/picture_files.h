@@ -32,7 +32,8 @@ QByteArray EncodePicture(const QImage& picture, PictureFormat format, QString* e
 bool SavePictureFile(const QImage& picture, const QString& fileName, PictureFormat format,
                      QString* error = nullptr);
 
-// Reads bitmap file contents (the "BM" file form); a null image when the data is no readable bitmap.
+// Reads bitmap file contents (the "BM" file form); a null image when the data is no readable bitmap,
+// or is shorter than its header's file size, pixel offset, dimensions and bit depth call for.
 QImage DecodeBitmap(const QByteArray& data);
 // Reads a placeable metafile of the kind EncodePicture writes: one stretched device-independent bitmap
 // (24 or 32 bits per pixel, uncompressed) placed in the metafile's bounds. Any other metafile, and data

@@ -437,6 +437,34 @@ TEST(AdjustFormLayout, ColoursAndFlattensControlsInALayoutWindowWithoutMovingThe
   EXPECT_FALSE(spin->hasFrame());
 }
 
+TEST(AdjustFormLayout, ControlsWithAColourOfTheirOwnKeepIt) {
+  QWidget form;
+  auto* group = new QGroupBox(QStringLiteral("g"), &form);
+  auto* plain = new QLabel(QStringLiteral("p"), group);
+  auto* tile = new QLabel(QStringLiteral("t"), group);
+  auto* box = new QFrame(group);
+  auto* text = new QLabel(QStringLiteral("r"), group);  // a colour of its own for the text only
+  const QList<std::pair<QWidget*, QColor>> own = {{tile, Qt::red}, {box, Qt::yellow}};
+  for (const auto& [w, colour] : own) {
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, colour);
+    w->setPalette(palette);
+  }
+  QPalette red = text->palette();
+  red.setColor(QPalette::WindowText, Qt::red);
+  text->setPalette(red);
+  for (int pass = 0; pass < 2; ++pass) {
+    AdjustFormLayout(&form, 0, 0, 0, {});
+    const QColor layout(222, 223, 222);
+    for (QWidget* w : {static_cast<QWidget*>(group), static_cast<QWidget*>(plain), static_cast<QWidget*>(text)}) {
+      EXPECT_TRUE(w->autoFillBackground()) << pass;
+      EXPECT_EQ(w->palette().color(w->backgroundRole()), layout) << pass;
+    }
+    for (const auto& [w, colour] : own) EXPECT_EQ(w->palette().color(QPalette::Window), colour) << pass;
+    EXPECT_EQ(text->palette().color(QPalette::WindowText), QColor(Qt::red));
+  }
+}
+
 class MaskEditStub : public QLineEdit {};
 
 TEST(ClearNamedControls, EmptiesLabelsAndEditsWhoseNameMatchesExactly) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -238,6 +239,85 @@ TEST_F(PictureFilesTest, LoadingRefusesWhatItCannotRead) {
     EXPECT_FALSE(error.isEmpty());
   }
   EXPECT_EQ(DifferentPixels(LoadPictureFile(Path("real.bmp"), PictureFormat::Bitmap), picture), 0);
+}
+
+void PutU32(QByteArray& data, qsizetype at, quint32 value) {
+  for (int i = 0; i < 4; ++i) data[at + i] = char((value >> (8 * i)) & 0xFF);
+}
+
+// A 4 x 2 bitmap of 8 bits per pixel and two colours, run-length coded: a red row above a white one.
+QByteArray RunLengthBitmap() {
+  QByteArray data("BM", 2);
+  data.append(QByteArray(52, '\0'));
+  PutU32(data, 10, 14 + 40 + 8);
+  PutU32(data, 14, 40);
+  PutU32(data, 18, 4);
+  PutU32(data, 22, 2);
+  data[26] = 1;
+  data[28] = 8;
+  PutU32(data, 30, 1);
+  PutU32(data, 46, 2);
+  data.append(QByteArray::fromHex("ffffff00" "0000ff00"));
+  const QByteArray stream = QByteArray::fromHex("04000000" "04010001");
+  PutU32(data, 34, quint32(stream.size()));
+  data.append(stream);
+  PutU32(data, 2, quint32(data.size()));
+  return data;
+}
+
+TEST_F(PictureFilesTest, ShortOrDamagedBitmapsAreRefused) {
+  const QImage picture = GraphLikePicture();
+  const QByteArray colour = EncodePicture(picture, PictureFormat::Bitmap);
+  QByteArray indexed, mono;
+  {
+    QBuffer b1(&indexed), b2(&mono);
+    ASSERT_TRUE(picture.convertToFormat(QImage::Format_Indexed8).save(&b1, "BMP"));
+    ASSERT_TRUE(picture.convertToFormat(QImage::Format_Mono).save(&b2, "BMP"));
+  }
+  QByteArray topDown = colour;
+  PutU32(topDown, 22, quint32(-203));
+  const QByteArray runLength = RunLengthBitmap();
+  const QImage runs = DecodeBitmap(runLength);
+  ASSERT_EQ(runs.size(), QSize(4, 2));
+  EXPECT_EQ(runs.pixel(0, 0), qRgb(0xFF, 0, 0));
+  EXPECT_EQ(runs.pixel(3, 1), qRgb(0xFF, 0xFF, 0xFF));
+  for (const QByteArray& whole : {colour, indexed, mono, topDown, runLength}) {
+    SCOPED_TRACE(whole.size());
+    ASSERT_EQ(DecodeBitmap(whole).width(), whole == runLength ? 4 : picture.width());
+    for (const qsizetype length : {whole.size() - 1, whole.size() / 2, qsizetype(60), qsizetype(54), qsizetype(30)})
+      EXPECT_TRUE(DecodeBitmap(whole.left(length)).isNull()) << length;
+  }
+  struct Field {
+    const char* what;
+    qsizetype at;
+    quint32 value;
+  };
+  for (const Field& f : {Field{"file size", 2, quint32(colour.size() + 1)}, Field{"pixel offset past the end", 10, quint32(colour.size())},
+                         Field{"pixel offset inside the header", 10, 20}, Field{"header size", 14, 41},
+                         Field{"width", 18, 0}, Field{"wider than the data", 18, 302}, Field{"height", 22, 0},
+                         Field{"higher than the data", 22, 204}, Field{"planes", 26, 2}, Field{"bit count", 28, 7},
+                         Field{"deeper than the data", 28, 32}, Field{"run-length coding of 24 bits", 30, 1},
+                         Field{"embedded JPEG", 30, 4}}) {
+    SCOPED_TRACE(f.what);
+    QByteArray bad = colour;
+    if (f.at == 26 || f.at == 28)
+      bad[f.at] = char(f.value);
+    else
+      PutU32(bad, f.at, f.value);
+    EXPECT_TRUE(DecodeBitmap(bad).isNull());
+  }
+  QByteArray unended = runLength;
+  unended[unended.size() - 1] = 0;  // the end-of-bitmap mark becomes an end of line
+  EXPECT_TRUE(DecodeBitmap(unended).isNull());
+  const QString cut = Path("cut.bmp");
+  {
+    QFile file(cut);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(colour.left(colour.size() / 2));
+  }
+  QString error;
+  EXPECT_TRUE(LoadPictureFile(cut, PictureFormat::Bitmap, &error).isNull());
+  EXPECT_FALSE(error.isEmpty());
 }
 
 TEST_F(PictureFilesTest, FailedWriteKeepsTheOldFile) {

@@ -568,7 +568,7 @@ bool TForm125::ReadFormulaLibrary(const QString& Path) {
 
 bool TForm125::SaveFormulaLibrary(const QString& Path) {
   const bool ok = WriteLibraryFiles(Path, library_);
-  PushRecentFile(Path);
+  if (ok) PushRecentFile(Path);
   if (QAction* item = Item("M_Neu")) item->setEnabled(true);
   if (!ok) ShowCatalogMessage(187, {QStringLiteral("writing"), QStringLiteral("written")}, MsgError);
   return ok;
@@ -836,11 +836,16 @@ void TForm125::M_NeuClick() {
   request.folder = DataPath(QStringLiteral("Formulas"));
   const QString path = RunFileDialog(request, this);
   if (!path.isEmpty() && MayOverwrite(path)) {
+    // The open library stays when the new one cannot be written: its files would get the emptied lists.
+    const FormulaLibraryData open = library_;
     ClearFormulaLibrary();
-    FillLists();
-    FormulaLibraryFile = path;
-    SaveFormulaLibrary(path);
-    SetCaptionFor(path);
+    if (SaveFormulaLibrary(path)) {
+      FillLists();
+      FormulaLibraryFile = path;
+      SetCaptionFor(path);
+    } else {
+      library_ = open;
+    }
   }
   Ed_Links->setVisible(true);
   Ed_Erg->clear();
@@ -876,8 +881,7 @@ void TForm125::Speichernunter1Click() {
   request.filter = LibraryFilter();
   request.folder = DataPath(QStringLiteral("Formulas"));
   const QString path = RunFileDialog(request, this);
-  if (path.isEmpty() || !MayOverwrite(path)) return;
-  SaveFormulaLibrary(path);
+  if (path.isEmpty() || !MayOverwrite(path) || !SaveFormulaLibrary(path)) return;
   FormulaLibraryFile = path;
   SetCaptionFor(path);
 }

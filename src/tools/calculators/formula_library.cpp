@@ -1,10 +1,16 @@
 #include "tools/calculators/formula_library.h"
 
+#include <unistd.h>
+
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <filesystem>
 #include <numeric>
+#include <system_error>
 #include <vector>
 
+#include "core/text_codec.h"
 #include "core/text_files.h"
 
 namespace kv {
@@ -126,11 +132,97 @@ void ReadLibraryFilesCreatingMissing(const QString& path, FormulaLibraryData& li
   if (createFailed) *createFailed = failed;
 }
 
+namespace {
+
+std::filesystem::path NativePath(const QString& file) {
+  return std::filesystem::path(QFile::encodeName(file).toStdString());
+}
+
+// One rename(2): a file already at `to` is replaced in the same step.
+bool RenameOver(const QString& from, const QString& to) {
+  std::error_code error;
+  std::filesystem::rename(NativePath(from), NativePath(to), error);
+  return !error;
+}
+
+// A name beside `file` that nothing has taken; empty when none is found.
+QString FreeNameBeside(const QString& file, const char* tag) {
+  for (int n = 0; n < 1000; ++n) {
+    const QString name = QStringLiteral("%1.%2%3").arg(file, QLatin1String(tag)).arg(n);
+    const QFileInfo info(name);
+    if (!info.exists() && !info.isSymLink()) return name;
+  }
+  return {};
+}
+
+// The bytes in a new file beside `file`, on disk and with the permissions of `file` when it exists;
+// the new file's name, or empty when it could not be written whole.
+QString WriteBeside(const QString& file, const QByteArray& bytes) {
+  const QString name = FreeNameBeside(file, "new");
+  if (name.isEmpty()) return {};
+  QFile out(name);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return {};
+  bool written = out.write(bytes) == bytes.size() && out.flush() && ::fsync(out.handle()) == 0;
+  if (written && QFileInfo::exists(file)) written = out.setPermissions(QFile::permissions(file));
+  out.close();
+  if (written && out.error() == QFileDevice::NoError) return name;
+  out.remove();
+  return {};
+}
+
+}  // namespace
+
 bool WriteLibraryFiles(const QString& path, const FormulaLibraryData& library, const QList<int>& lists) {
+  struct Replacement {
+    QString target;
+    QString fresh;  // the new contents, until they take the target's name
+    QString old;    // the old file, set aside until every new one is in place
+  };
+  std::vector<Replacement> files;
   bool ok = true;
-  for (int list = 0; list < kLibraryListCount; ++list) {
+  for (int list = 0; list < kLibraryListCount && ok; ++list) {
     if (!lists.isEmpty() && !lists.contains(list)) continue;
-    if (!SaveTextLines(LibraryFilePath(path, list), library.List(list))) ok = false;
+    QFileInfo info(LibraryFilePath(path, list));
+    if (info.isSymLink()) info.setFile(info.symLinkTarget());
+    Replacement r{info.absoluteFilePath(), {}, {}};
+    if (info.exists() && (!info.isFile() || !info.isWritable()))
+      ok = false;
+    else if ((r.fresh = WriteBeside(r.target, EncodeTextLines(library.List(list)))).isEmpty())
+      ok = false;
+    else
+      files.push_back(r);
+  }
+  std::size_t placed = 0;
+  for (; ok && placed < files.size(); ++placed) {
+    Replacement& r = files[placed];
+    if (QFileInfo::exists(r.target)) {
+      r.old = FreeNameBeside(r.target, "old");
+      if (r.old.isEmpty() || !RenameOver(r.target, r.old)) {
+        r.old.clear();
+        ok = false;
+        break;
+      }
+    }
+    if (!RenameOver(r.fresh, r.target)) {
+      if (!r.old.isEmpty()) RenameOver(r.old, r.target);
+      r.old.clear();
+      ok = false;
+      break;
+    }
+    r.fresh.clear();
+  }
+  if (!ok) {
+    for (std::size_t i = 0; i < placed; ++i) {
+      const Replacement& r = files[i];
+      if (r.old.isEmpty())
+        QFile::remove(r.target);
+      else
+        RenameOver(r.old, r.target);
+    }
+  }
+  for (const Replacement& r : files) {
+    if (!r.fresh.isEmpty()) QFile::remove(r.fresh);
+    if (ok && !r.old.isEmpty()) QFile::remove(r.old);
   }
   return ok;
 }

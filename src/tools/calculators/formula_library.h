@@ -63,8 +63,8 @@ QList<int> ReadLibraryFiles(const QString& path, FormulaLibraryData& library);
 // whether creating a missing file failed.
 void ReadLibraryFilesCreatingMissing(const QString& path, FormulaLibraryData& library, bool* createFailed);
 
-// Writes the given lists (all five when `lists` is empty) as the files of `path`, each whole or not at
-// all. False when any of them could not be written.
+// Writes the given lists (all five when `lists` is empty) as the files of `path`: all of them, or none,
+// the old files then staying as they were. False when any of them could not be written.
 bool WriteLibraryFiles(const QString& path, const FormulaLibraryData& library, const QList<int>& lists = {});
 
 // The four most recent libraries, entry 0 the most recent; an unused entry is empty.

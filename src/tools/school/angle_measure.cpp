@@ -30,7 +30,10 @@ QString FirstTwoDigits(const QString& text) {
 QString GeneralAngleText(double value) { return ShortText(value, 15); }
 
 QString CutToFourDecimals(double value) {
-  const QString text = GeneralAngleText(value);
+  QString text = GeneralAngleText(value);
+  // The field's mask would keep the mantissa of a tiny value's scientific text and drop its exponent;
+  // the general text is scientific only below 0.00001, whose four decimals are zeros cut or rounded.
+  if (text.contains(u'E') && std::abs(value) < 1) text = FixedText(value, 4);
   const qsizetype sep = text.indexOf(DecimalSeparatorChar());
   if (sep < 0 || text.contains(u'E')) return text;
   return text.left(sep + 5);

@@ -10,7 +10,7 @@ namespace kv {
 QString GeneralAngleText(double value);
 
 // What a field with four decimal places shows of a value: its general text cut (not rounded) after the
-// fourth decimal.
+// fourth decimal; a value too small for the fixed general text shows its four zero decimals.
 QString CutToFourDecimals(double value);
 
 // Degrees, minutes and seconds of a degree text as the degree field holds it (mask blanks allowed):

@@ -143,7 +143,12 @@ void DrillWindow::BuildBottom() {
   row->addWidget(bsSkinButton1);
   row->addStretch(1);
   row->addWidget(Btn_Fertig);
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { NewTask(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] {
+    // A click leaves the focus where it was: in a number input the pupil's digits would go there. Leaving
+    // the input first tidies its number before the task reads it.
+    Panel1->setFocus(Qt::OtherFocusReason);
+    NewTask();
+  });
   connect(bsSkinButton1, &QPushButton::clicked, this, [this] { ShowResult(); });
   connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
   layout_->addWidget(bottom);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -339,6 +340,75 @@ TEST_F(FormulaLibraryWindowTest, WriteFailureIsReportedOnceAndListsStay) {
   EXPECT_EQ(messages_.Indices(), QList<int>({187}));
   EXPECT_TRUE(messages_.Texts()[0].contains("writing"));
   EXPECT_EQ(w->Lb_Formel->count(), 5);
+  // None of the five files takes the new formula when one of them cannot be written.
+  EXPECT_TRUE(LibraryFile("Physik.fmf").endsWith("E = \t1/2*M*V^2\r\n"));
+}
+
+TEST_F(FormulaLibraryWindowTest, SaveAsWritesAllFiveOrNone) {
+  TForm125* w = OpenPhysics();
+  Put("Formulas/Mathe.fmv", "A\r\nB\r\n");
+  Put("Formulas/Mathe.fmt", "Length a\r\nLength b\r\n");
+  const QStringList extensions = {"fmv", "fmw", "fmt", "fmf", "fmk"};
+  struct Case {
+    const char* library;
+    const char* blocked;  // the file that is a folder
+  };
+  for (const Case& c : {Case{"Copy", "fmt"}, Case{"Copy", "fmk"}, Case{"Mathe", "fmw"}}) {
+    SCOPED_TRACE(std::string(c.library) + "." + c.blocked);
+    const QString base = QStringLiteral("Formulas/%1.").arg(QLatin1String(c.library));
+    QFile::remove(Home(base + QLatin1String(c.blocked)));
+    ASSERT_TRUE(QDir().mkpath(Home(base + QLatin1String(c.blocked))));
+    QMap<QString, QByteArray> before;
+    for (const QString& ext : extensions)
+      if (QFileInfo(Home(base + ext)).isFile()) before[ext] = Bytes(base + ext);
+    const QStringList folder = QDir(Home("Formulas")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const RecentLibraries recent = w->RecentFiles();
+    messages_.Clear();
+    chosen_ = Home(base + "fmv");
+    w->Item("Speichernunter1")->trigger();
+    EXPECT_EQ(messages_.Indices().count(187), 1);
+    for (const QString& ext : extensions) {
+      if (ext == QLatin1String(c.blocked)) continue;
+      EXPECT_EQ(QFileInfo::exists(Home(base + ext)), before.contains(ext)) << ext.toStdString();
+      if (before.contains(ext)) {
+        EXPECT_EQ(Bytes(base + ext), before[ext]) << ext.toStdString();
+      }
+    }
+    EXPECT_EQ(QDir(Home("Formulas")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), folder);
+    EXPECT_EQ(FormulaLibraryFile, Home("Formulas/Physik.fmv"));
+    EXPECT_TRUE(w->windowTitle().endsWith("[ Physik.fmv ]"));
+    EXPECT_EQ(w->RecentFiles(), recent);
+    EXPECT_EQ(w->Lb_Variable->count(), 9);
+    QDir(Home(base + QLatin1String(c.blocked))).removeRecursively();
+  }
+  // With the way free all five are written and the window takes the new library.
+  chosen_ = Home("Formulas/Copy.fmv");
+  messages_.Clear();
+  w->Item("Speichernunter1")->trigger();
+  EXPECT_TRUE(messages_.Indices().isEmpty());
+  for (const QString& ext : extensions)
+    EXPECT_EQ(Bytes("Formulas/Copy." + ext), Bytes("Formulas/Physik." + ext)) << ext.toStdString();
+  EXPECT_EQ(FormulaLibraryFile, chosen_);
+  EXPECT_TRUE(w->windowTitle().endsWith("[ Copy.fmv ]"));
+  EXPECT_EQ(w->RecentFiles()[0], chosen_);
+}
+
+TEST_F(FormulaLibraryWindowTest, NewLibraryThatCannotBeWrittenKeepsTheOpenOne) {
+  TForm125* w = OpenPhysics();
+  ASSERT_TRUE(QDir().mkpath(Home("Formulas/Empty.fmf")));
+  const QByteArray constants = LibraryFile("Physik.fmv");
+  chosen_ = Home("Formulas/Empty.fmv");
+  w->Item("M_Neu")->trigger();
+  EXPECT_EQ(messages_.Indices().count(187), 1);
+  EXPECT_FALSE(QFileInfo::exists(Home("Formulas/Empty.fmv")));
+  EXPECT_EQ(FormulaLibraryFile, Home("Formulas/Physik.fmv"));
+  EXPECT_TRUE(w->windowTitle().endsWith("[ Physik.fmv ]"));
+  EXPECT_EQ(w->Lb_Variable->count(), 9);
+  // The next change still goes to the open library, with its constants.
+  w->Btn_Def_FormelClick();
+  w->Ed_Formel->setText("U*I");
+  w->Btn_Form_Speichern->click();
+  EXPECT_EQ(LibraryFile("Physik.fmv"), constants);
   EXPECT_TRUE(LibraryFile("Physik.fmf").endsWith("Y = \tU*I\r\n"));
 }
 

@@ -184,6 +184,34 @@ TEST_F(FractalWindowTest, SavedPictureLoadsBackPixelForPixel) {
   });
 }
 
+TEST_F(FractalWindowTest, ATruncatedBitmapIsRefusedAndThePictureStays) {
+  testing_support::MessageRecorder messages(MrYes);
+  const QString whole = DataPath(QStringLiteral("Bitmaps/whole.bmp"));
+  const QString cut = DataPath(QStringLiteral("Bitmaps/cut.bmp"));
+  Graph([&](TForm131* f) {
+    testing_support::ScopedFileDialogHook dialogs({whole});
+    f->Item("Speichern2")->trigger();
+    QFile in(whole);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    ASSERT_GT(bytes.size(), 1000);
+    for (const qsizetype length : {bytes.size() - 1, bytes.size() / 2, qsizetype(100)}) {
+      SCOPED_TRACE(length);
+      QFile out(cut);
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      out.write(bytes.left(length));
+      out.close();
+      f->Picture().fill(Qt::green);
+      const QImage before = f->Picture().copy();
+      messages.Clear();
+      dialogs.Answer({cut});
+      f->Item("Laden1")->trigger();
+      EXPECT_EQ(messages.Requests().size(), 1);
+      EXPECT_EQ(f->Picture(), before);
+    }
+  });
+}
+
 TEST_F(FractalWindowTest, PrintFillsThePicturePage) {
   Graph([&](TForm131* f) {
     ReportDocument doc;

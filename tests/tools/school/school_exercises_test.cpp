@@ -48,6 +48,9 @@ TEST(AngleMeasure, DegreesMinutesSecondsAndThePictureInEitherSeparator) {
     EXPECT_EQ(CutToFourDecimals(45.5 * 3.14159265358979323846 / 180), s("0,7941"));
     EXPECT_EQ(CutToFourDecimals(180 / 3.14159265358979323846), s("57,2957"));
     EXPECT_EQ(CutToFourDecimals(2), "2");
+    for (const double tiny : {0.0001, -0.0001, 0.0005, 0.0006})
+      EXPECT_EQ(CutToFourDecimals(tiny * 3.14159265358979323846 / 180), s("0,0000")) << tiny;
+    EXPECT_EQ(CutToFourDecimals(0.0573 * 3.14159265358979323846 / 180), s("0,0010"));
   }
   DecimalComma = false;
   EXPECT_EQ(ZeroAngleText(), QString::fromUtf8("0°0`0``"));

@@ -127,6 +127,36 @@ TEST_F(SchoolWindowsTest, AdditionTakesOnlyTheRightDigitAndExplainsEachColumn) {
   EXPECT_TRUE(w->Label20->text().isEmpty());
 }
 
+TEST_F(SchoolWindowsTest, AfterUseNumbersTheDigitKeysWriteTheAnswer) {
+  struct Case {
+    quint8 subtraction;
+    const char* upper;
+    const char* lower;
+    int units;  // the first digit of the answer
+  };
+  for (const Case& c : {Case{0, "95", "17", 2}, Case{1, "95", "17", 8}}) {
+    SCOPED_TRACE(int(c.subtraction));
+    WrittenAdditionMode = 1 - c.subtraction;
+    WrittenSubtractionMode = c.subtraction;
+    TForm354* w = Open(Form354);
+    QWindow* window = w->window()->windowHandle();
+    const auto click = [&](QWidget* target) {
+      QTest::mouseClick(window, Qt::LeftButton, {}, target->mapTo(w->window(), target->rect().center()));
+    };
+    click(w->SelfDefinedButton);
+    ASSERT_EQ(w->BitBtn1->text(), "Use numbers");
+    Type(w->Ed_Wert1, c.upper);
+    Type(w->Ed_Wert2, c.lower);
+    click(w->Ed_Wert2);
+    ASSERT_EQ(w->focusWidget(), w->Ed_Wert2);
+    click(w->BitBtn1);
+    QTest::keyClick(window, Qt::Key(Qt::Key_0 + c.units));
+    EXPECT_EQ(w->Cells()[0]->text(), QString::number(c.units));
+    EXPECT_EQ(StripBlanks(w->Ed_Wert2->Text()), QString::fromUtf8(c.lower));
+    delete w;
+  }
+}
+
 TEST_F(SchoolWindowsTest, SubtractionRefusesASmallerMinuendAndLeavesTheTask) {
   WrittenSubtractionMode = 1;
   TForm354* w = Open(Form354);
@@ -301,6 +331,27 @@ TEST_F(SchoolWindowsTest, DegreesBecomeRadiansAndTheCircleShowsTheAngle) {
   EXPECT_EQ(w->Ed_Grad->Text().trimmed(), "57,2957");
 }
 
+TEST_F(SchoolWindowsTest, TinyAnglesShowTheirRadiansInFixedForm) {
+  ASSERT_TRUE(DecimalComma);
+  TForm73* w = Open(Form73);
+  struct Case {
+    const char* degrees;
+    const char* radians;
+    const char* minutesAndSeconds;
+  };
+  for (const Case& c : {Case{"0,0001", "0,0000", "0°0´0´´"}, Case{"0,0003", "0,0000", "0°0´1´´"},
+                        Case{"0,0005", "0,0000", "0°0´1´´"}, Case{"0,0006", "0,0000", "0°0´2´´"},
+                        Case{"0,0573", "0,0010", "0°3´26´´"}}) {
+    SCOPED_TRACE(c.degrees);
+    Type(w->Ed_Grad, QString::fromUtf8(c.degrees));
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {},
+                      w->Btn_Berechnen->mapTo(w->window(), w->Btn_Berechnen->rect().center()));
+    EXPECT_EQ(w->Ed_Bogen->Text().trimmed(), QString::fromUtf8(c.radians));
+    EXPECT_EQ(w->Ed_Grad_Minuten->text(), QString::fromUtf8(c.minutesAndSeconds));
+    EXPECT_EQ(w->ScrollBar1->value(), 0);
+  }
+}
+
 TEST_F(SchoolWindowsTest, IntersectingLinesComputeTheThirdSegment) {
   TForm95* w = Open(Form95);
   Type(w->Field(Segment::SA1), "3");
@@ -324,6 +375,18 @@ TEST_F(SchoolWindowsTest, IntersectingLinesComputeTheThirdSegment) {
   EXPECT_TRUE(w->Field(Segment::A1A2)->Text().isEmpty());
   w->Beispiell11Click();
   EXPECT_EQ(w->Field(Segment::B1B2)->Text().trimmed(), "1,000");
+}
+
+TEST_F(SchoolWindowsTest, NumberLineTilesAndBoxesShowTheirColours) {
+  TForm352* w = Open(Form352);
+  const QImage shot = w->grab().toImage();
+  const auto colourAt = [&](QWidget* part) { return shot.pixelColor(part->mapTo(w, QPoint(6, 6))); };
+  const QColor tiles[3] = {QColor(0xA6, 0xCA, 0xF0), QColor(Qt::red), QColor(Qt::magenta)};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(colourAt(w->Tile(i)), tiles[i]) << i;
+    EXPECT_EQ(colourAt(w->Box(i)), QColor(Qt::yellow)) << i;
+  }
+  EXPECT_EQ(colourAt(w->Label1), QColor(222, 223, 222));
 }
 
 TEST_F(SchoolWindowsTest, NumberLineAnswersWhenAllTilesLieInBoxes) {
