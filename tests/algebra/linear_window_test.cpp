@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTest>
 
@@ -220,6 +221,28 @@ TEST_F(LinearWindowTest, ArrowKeysRealignTheGrids) {
   w->StGd_Links->SetCells(1, 1, QStringLiteral("      2,5     "));
   QTest::keyClick(w->StGd_Links, Qt::Key_Down);
   EXPECT_EQ(Cell(w->StGd_Links, 1, 1), QStringLiteral("      2,500000"));
+}
+
+TEST_F(LinearWindowTest, TabRunsThroughTheValueCellsOnly) {
+  TForm15* w = OpenLinear();
+  StringGrid* grid = w->StGd_Links;
+  w->activateWindow();
+  grid->setFocus();
+  grid->setCurrentCell(1, 1);
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    QSet<QPoint> visited;
+    for (int i = 0; i < 9; ++i) {
+      QTest::keyClick(w->windowHandle(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      QCoreApplication::processEvents();  // the closed editor commits through a queued call
+      const QPoint cell(grid->currentColumn(), grid->currentRow());
+      EXPECT_GE(cell.x(), 1) << i;
+      EXPECT_GE(cell.y(), 1) << i;
+      visited << cell;
+    }
+    EXPECT_EQ(visited.size(), 9) << key;
+    EXPECT_EQ(QPoint(grid->currentColumn(), grid->currentRow()), QPoint(1, 1)) << key;
+  }
+  testing_support::DeletePendingWindows();
 }
 
 TEST_F(LinearWindowTest, FailedWriteKeepsTheOldFile) {
