@@ -196,9 +196,9 @@ TEST_F(LinearWindowTest, OrderTwentyFileRestoresEveryValue) {
   int restored = 0;
   for (int r = 1; r <= 20; ++r)
     for (int c = 1; c <= 20; ++c)
-      restored += Cell(w->StGd_Links, c, r).trimmed() == QStringLiteral("%1,5").arg(r * 100 + c);
+      restored += Cell(w->StGd_Links, c, r).trimmed() == QStringLiteral("%1,500000").arg(r * 100 + c);
   EXPECT_EQ(restored, 400);
-  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 20), QStringLiteral("    -20,25"));
+  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 20), QStringLiteral("    -20,250000"));
 }
 
 TEST_F(LinearWindowTest, OrderAboveTheRangeLoadsAsFarAsTheGridReaches) {
@@ -211,9 +211,34 @@ TEST_F(LinearWindowTest, OrderAboveTheRangeLoadsAsFarAsTheGridReaches) {
   EXPECT_TRUE(messages_->Requests().isEmpty());
   EXPECT_EQ(w->Sp_Anz_Unbekannt->value(), 20);
   EXPECT_EQ(w->StGd_Links->ColCount(), 21);
-  EXPECT_EQ(Cell(w->StGd_Links, 20, 1), QStringLiteral("     19,5"));
-  EXPECT_EQ(Cell(w->StGd_Links, 1, 2), QStringLiteral("     25,5"));
-  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 1), QStringLiteral("    625,5"));
+  EXPECT_EQ(Cell(w->StGd_Links, 20, 1), QStringLiteral("     19,500000"));
+  EXPECT_EQ(Cell(w->StGd_Links, 1, 2), QStringLiteral("     25,500000"));
+  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 1), QStringLiteral("    625,500000"));
+}
+
+TEST_F(LinearWindowTest, LoadedValuesShowInTheLayoutOfTheCells) {
+  // A file written by hand: a decimal comma, an integer, a short and a long fraction.
+  Put(QStringLiteral("Files/hand.lga"), "2\r\n2\r\n1,5\r\n-2\r\n0.25\r\n-0,125\r\n3\r\n12.3456789\r\n");
+  for (const bool comma : {false, true}) {
+    DecimalComma = comma;
+    if (Form15) delete Form15.data();
+    TForm15* w = OpenLinear();
+    dialogs_->Answer({Home(QStringLiteral("Files/hand.lga"))});
+    w->Item(QStringLiteral("Laden1"))->trigger();
+    const QString s = comma ? QStringLiteral(",") : QStringLiteral(".");
+    const QStringList shown = {Cell(w->StGd_Links, 1, 1), Cell(w->StGd_Links, 2, 1), Cell(w->StGd_Links, 1, 2),
+                               Cell(w->StGd_Links, 2, 2), Cell(w->StdG_Rechts, 0, 1), Cell(w->StdG_Rechts, 0, 2)};
+    EXPECT_EQ(shown, (QStringList{"      1" + s + "500000", "     -2" + s + "000000", "      0" + s + "250000",
+                                  "     -0" + s + "125000", "      3" + s + "000000", "     12" + s + "3456789"}))
+        << comma;
+    // A click into the grid aligns it: the loaded cells stay as they are.
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {},
+                      w->StGd_Links->viewport()->mapTo(w, w->StGd_Links->visualItemRect(w->StGd_Links->item(1, 1)).center()));
+    EXPECT_EQ(Cell(w->StGd_Links, 1, 1), "      1" + s + "500000") << comma;
+    EXPECT_EQ(Cell(w->StdG_Rechts, 0, 2), "     12" + s + "3456789") << comma;
+    testing_support::DeletePendingWindows();
+  }
+  EXPECT_TRUE(messages_->Requests().isEmpty());
 }
 
 TEST_F(LinearWindowTest, ArrowKeysRealignTheGrids) {
