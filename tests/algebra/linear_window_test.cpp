@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
@@ -11,12 +12,55 @@
 
 #include "algebra/Unit15.h"
 #include "algebra/Unit16.h"
+#include "algebra/equation_grid.h"
 #include "core/decimal_separator.h"
 #include "core/linear_system.h"
 #include "support/algebra_window_test.h"
 
 namespace kv {
 namespace {
+
+// The bounds of what is drawn on a white image.
+QRect InkBounds(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+// Checks on the drawn pages that every constant (the tenth column) shows its whole text, inside the
+// band; gives the number of constants seen.
+int CheckConstantsInsideTheBand(const ReportDocument& listing) {
+  const int bandRight = MmToReportPixels(listing.setup.marginsMm.left()) + listing.setup.BandWidth();
+  const QSize size(listing.setup.PageWidth(), listing.setup.PageHeight());
+  int seen = 0;
+  for (int p = 0; p < int(listing.pages.size()); ++p) {
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+      QPainter painter(&page);
+      DrawReportPage(painter, listing, p, 1.0);
+    }
+    for (const PlacedText& t : listing.pages[size_t(p)].texts) {
+      if (t.itemName != QLatin1String("QRLabel35") || t.text.trimmed().isEmpty()) continue;
+      ++seen;
+      QImage alone(size, QImage::Format_RGB32);
+      alone.fill(Qt::white);
+      {
+        QPainter painter(&alone);
+        painter.setFont(t.font);
+        painter.setPen(t.color);
+        painter.drawText(QRect(t.rect.topLeft(), QSize(2000, 200)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                         t.text);
+      }
+      const QRect ink = InkBounds(alone);
+      EXPECT_LE(ink.right(), bandRight) << t.text.toStdString();
+      EXPECT_TRUE(page.copy(ink) == alone.copy(ink)) << t.text.toStdString();
+    }
+  }
+  return seen;
+}
 
 class LinearWindowTest : public testing_support::AlgebraWindowTest {
  protected:
@@ -127,6 +171,28 @@ TEST_F(LinearWindowTest, PrintPreviewListsTheSystemAndItsResults) {
   EXPECT_TRUE(texts.contains(QStringLiteral("  = ")));
   EXPECT_TRUE(texts.contains(QStringLiteral("  X 1  =  -8.250000")));
   for (const QStringList& column : EquationPrintColumns) EXPECT_TRUE(column.isEmpty());
+}
+
+TEST_F(LinearWindowTest, ListingShowsEveryConstantWholeInsideTheBand) {
+  onModal_ = [](QWidget* window) {
+    if (auto* results = qobject_cast<TForm16*>(window)) results->Item(QStringLiteral("Drucken1"))->trigger();
+  };
+  const QString s = DecimalComma ? QStringLiteral(",") : QStringLiteral(".");
+  // The cells' whole range: a sign or digit and six digits before the separator, six after it.
+  const QStringList constants = {"      4" + s + "000000", "-999999" + s + "999999", "9999999" + s + "999999",
+                                 "     -0" + s + "000001"};
+  for (const char* windowClass : {"TForm15", "TForm202", "TForm232"}) {
+    auto* w = qobject_cast<EquationGridWindow*>(Open(QString::fromLatin1(windowClass)));
+    ASSERT_NE(w, nullptr) << windowClass;
+    w->Item(QStringLiteral("Beispiel1"))->trigger();
+    EXPECT_EQ(CheckConstantsInsideTheBand(listing_), w->StdG_Rechts->RowCount() - 1) << windowClass;
+    for (int r = 1; r < w->StdG_Rechts->RowCount(); ++r)
+      w->StdG_Rechts->SetCells(0, r, constants[(r - 1) % constants.size()]);
+    listing_ = {};
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->Btn_Berechnen->mapTo(w, w->Btn_Berechnen->rect().center()));
+    EXPECT_EQ(CheckConstantsInsideTheBand(listing_), w->StdG_Rechts->RowCount() - 1) << windowClass;
+    delete w;
+  }
 }
 
 TEST_F(LinearWindowTest, SavedFileLoadsBackAndBadFilesChangeNothing) {
