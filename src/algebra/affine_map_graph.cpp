@@ -294,6 +294,7 @@ void PaintAffineMapLegend(Canvas& canvas) {
     LineRow(canvas, 0, 1, QStringLiteral("Origin"));
     LineRow(canvas, 1, 3, QStringLiteral("Transf. object"));
   }
+  if (!TopicChecked(kSingleForm, QStringLiteral("Chb_Werte"))) return;
 
   font.setBold(true);
   canvas.Font = font;

@@ -12,7 +12,8 @@ void PaintAffineMapTopic(Canvas& canvas);
 // The same on the graph canvas.
 void PaintAffineMapTopic();
 
-// Legend block 50: the figure rows and, for one map, the matrix, the vector and the window's list.
+// Legend block 50: the figure rows and, for one map while its "Show values" is checked, the matrix, the
+// vector and the window's list.
 void PaintAffineMapLegend(Canvas& canvas);
 
 // The painter section and the legend block of the affine map windows.

@@ -12,6 +12,7 @@ namespace kv {
 namespace {
 
 constexpr int kMaxFileCount = 255;
+constexpr int kCellDecimals = 6;
 
 std::optional<Extended> PointNumber(const QString& text) {
   static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
@@ -46,11 +47,19 @@ QString CellValueLine(const QString& cellText) {
 }
 
 QString LoadedCellText(const QString& line) {
-  const QString t = DecimalToLocale(line.trimmed());
+  QString t = DecimalToLocale(line.trimmed());
   if (t.isEmpty()) return QString();
   const std::optional<Extended> v = PointNumber(t);
   QString integer = v ? QString::number(qint64(std::trunc(*v))) : t;
   if (v && *v < 0 && std::trunc(*v) == 0) integer = QStringLiteral("-0");
+  // Aligning a cell fills only the places its text has, so a short value gets its six places here.
+  const QChar separator = DecimalSeparatorChar();
+  static const QRegularExpression plain(QStringLiteral("^[+-]?\\d*([.,]\\d*)?$"));
+  if (v && plain.match(t).hasMatch() && !t.contains(separator == u'.' ? u',' : u'.')) {
+    if (!t.contains(separator)) t += separator;
+    const qsizetype places = t.size() - t.indexOf(separator) - 1;
+    if (places < kCellDecimals) t += QString(int(kCellDecimals - places), u'0');
+  }
   return QString(int(std::max<qsizetype>(0, 7 - integer.size())), u' ') + t;
 }
 

@@ -27,7 +27,8 @@ Extended CellValue(const QString& cellText);
 QString CellValueLine(const QString& cellText);
 
 // The cell text of a loaded value line: the line with the locale's separator, trimmed, with blanks in
-// front so that the sign and integer part fill 7 characters. An empty line gives an empty cell.
+// front so that the sign and integer part fill 7 characters and, for a plain decimal number, zeros
+// after it up to six decimal places (more places stay as they are). An empty line gives an empty cell.
 QString LoadedCellText(const QString& line);
 
 // A file's contents: the grid shape it asks for and its value lines, coefficients row by row.

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -308,7 +309,7 @@ void TForm42::BuildControls() {
   panel->addWidget(Label5, 2, 0);
   panel->addWidget(ScrollBar3, 2, 1);
   top->addLayout(panel);
-  top->setSizeConstraint(QLayout::SetFixedSize);
+  top->addStretch(1);
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -427,7 +428,7 @@ void TForm42::FormCreate() {
     Form41->showMaximized();
     WatchKeys(Form41);
   }
-  adjustSize();
+  ApplyWindowSize();
   const QSize screen = CurrentScreenSize();
   move(screen.width() - frameGeometry().width(), screen.height() - frameGeometry().height());
   FitPicture();
@@ -466,6 +467,23 @@ void TForm42::ApplyPanelSetup() {
   Label3->setVisible(p.Label3Visible);
   Label4->setVisible(p.Label4Visible);
   Label5->setVisible(p.Label5Visible);
+  windowHeight_ = p.WindowHeight;
+}
+
+void TForm42::ApplyWindowSize() {
+  layout()->activate();
+  const QSize needed = layout()->minimumSize();
+  // The scene's height is that of the whole window; the frame, where the window system has one, is its.
+  const int frame = frameGeometry().height() - geometry().height();
+  setFixedSize(std::max(needed.width(), kClientWidth), std::max(needed.height(), windowHeight_ - frame));
+  sized_ = true;
+}
+
+bool TForm42::event(QEvent* event) {
+  const bool done = QWidget::event(event);
+  // A caption that grows, or a control shown later, widens the window as far as it needs.
+  if (event->type() == QEvent::LayoutRequest && sized_) ApplyWindowSize();
+  return done;
 }
 
 void TForm42::SyncBarPositions() {
@@ -787,8 +805,10 @@ void TForm42::Speichern1Click() {
       AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes)
     return;
   const PictureFormat format = PictureFormatOfFilterIndex(filterIndex).value_or(PictureFormat::Bitmap);
-  QString error;
-  if (!SavePictureFile(ViewerPicture, name, format, &error)) ShowPlainMessage(error, MsgError);
+  if (SavePictureFile(ViewerPicture, name, format)) return;
+  // Message 187 fills its two places with the operation words; the file name follows on its own line.
+  const QString text = ComposeCatalogMessage(CatalogueTemplate(187), {QStringLiteral(" Save "), QStringLiteral(" saved ")});
+  ShowMessageBox({text + u'\n' + u' ' + QDir::toNativeSeparators(name) + u' ', MsgError, MbOK, 187});
 }
 
 void TForm42::DarstellunginZwischenablagekopieren1Click() {

@@ -68,6 +68,7 @@ class TForm42 : public QWidget {
   int HelpContext() const { return helpContext_; }
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -79,6 +80,9 @@ class TForm42 : public QWidget {
   void ConnectMotionButton(QPushButton* button, int code, bool rotation);
   void ConnectObjectButton(QPushButton* button, int code);
   void ApplyPanelSetup();
+  // The designed width and the scene's height with the frame, or more where the controls need it.
+  void ApplyWindowSize();
+  static constexpr int kClientWidth = 203;
   void ShowRelativeButtons(bool relative);
   void SyncBarPositions();
   void FitPicture();
@@ -95,6 +99,8 @@ class TForm42 : public QWidget {
   bool fadedOut_ = false;
   double initialCubeHalfSize_ = 0;
   int helpContext_ = 30061;
+  int windowHeight_ = 297;  // of the scene's panel, frame included
+  bool sized_ = false;
   QList<QPointer<QWidget>> disabledWhileFaded_;
 };
 

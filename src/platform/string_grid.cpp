@@ -88,6 +88,30 @@ void StringGrid::SetCells(int col, int row, const QString& text) {
   if (QTableWidgetItem* cell = item(row, col)) cell->setText(text);
 }
 
+QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const int cols = columnCount(), rows = rowCount();
+  const int valueCols = cols - fixedCols_, valueRows = rows - fixedRows_;
+  if (valueCols <= 0 || valueRows <= 0) return QTableWidget::moveCursor(action, modifiers);
+  if (action != MoveNext && action != MovePrevious) {
+    const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
+    if (!next.isValid() || !IsFixedCell(next.column(), next.row())) return next;
+    return model()->index(std::max(next.row(), fixedRows_), std::max(next.column(), fixedCols_));
+  }
+  const QModelIndex current = currentIndex();
+  const int row = std::clamp(current.isValid() ? current.row() : 0, fixedRows_, rows - 1);
+  const int col = std::clamp(current.isValid() ? current.column() : 0, fixedCols_, cols - 1);
+  const int total = valueCols * valueRows;
+  int k = (row - fixedRows_) * valueCols + (col - fixedCols_);
+  // From a fixed cell the first move lands on the nearest value cell itself.
+  const bool fromValueCell = current.isValid() && !IsFixedCell(current.column(), current.row());
+  for (int step = 0; step < total; ++step) {
+    if (fromValueCell || step > 0) k = (k + (action == MoveNext ? 1 : total - 1)) % total;
+    const int r = fixedRows_ + k / valueCols, c = fixedCols_ + k % valueCols;
+    if (!isRowHidden(r) && !isColumnHidden(c)) return model()->index(r, c);
+  }
+  return current;
+}
+
 void StringGrid::RefreshCells() {
   const QBrush fixedBackground = palette().brush(QPalette::Button);
   const Qt::ItemFlags editable = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;

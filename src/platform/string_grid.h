@@ -37,6 +37,11 @@ class StringGrid : public QTableWidget {
   QString EditMask() const { return editMask_; }
   void SetEditMask(const QString& mask) { editMask_ = mask; }
 
+ protected:
+  // The keys move among the value cells only: Tab and Backtab run through them row by row and wrap
+  // around, the other moves stop at the fixed rows and columns.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
  private:
   // Gives every cell an item with the flags and background of its kind.
   void RefreshCells();

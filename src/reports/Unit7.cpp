@@ -193,6 +193,8 @@ void TForm7::BuildRep2() {
       {"QRLabel32", 632, 17, &TForm7::QRLabel32Print}, {"QRLabel33", 736, 17, &TForm7::QRLabel33Print},
       {"QRLabel34", 840, 17, &TForm7::QRLabel34Print}, {"QRLabel35", 936, 17, &TForm7::QRLabel35Print}};
   for (const Column& c : columns) AddCell(detail, this, Cell(c.name, c.left, 73, c.height), c.print);
+  // The last column starts 111 pixels before the band's edge, too little for a number cell of 14 places.
+  detail.Item(QStringLiteral("QRLabel35"))->keepInsideBand = true;
   detail.beforePrint = [this](bool& print) { QRBand8BeforePrint(print); };
   Rep2.AddBand(std::move(detail));
 

@@ -125,9 +125,12 @@ class Layout {
     QRect rect(x, y, item.width, item.height);
     if (item.autoSize && !item.alignToBand) {
       // Grows to the text, wrapping at the band's right edge.
-      const int room = std::max(1, left_ + bandWidth_ - x);
       const QRectF natural = metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, text);
-      const int width = std::min(room, int(std::ceil(natural.width())));
+      const int needed = int(std::ceil(natural.width()));
+      if (item.keepInsideBand && !text.contains(u'\n') && x + needed > left_ + bandWidth_)
+        rect.moveLeft(std::max(left_, left_ + bandWidth_ - needed));
+      const int room = std::max(1, left_ + bandWidth_ - rect.left());
+      const int width = std::min(room, needed);
       const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, std::max(width, 1), 1e6),
                                                   TextFlags(ReportAlignment::Left, item.wordWrap), text);
       rect.setWidth(std::max(width, 1));

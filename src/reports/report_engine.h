@@ -70,6 +70,9 @@ struct ReportItem {
   ReportAlignment alignment = ReportAlignment::Left;  // the text inside the item
   bool alignToBand = false;  // centred on the band (its left follows from the band width)
   bool autoSize = true;      // grows to its text (width and, when wrapping, height)
+  // A grown text of one line that would pass the band's right edge moves left to end there (at most
+  // to the band's left edge) instead of being wrapped or cut.
+  bool keepInsideBand = false;
   bool wordWrap = true;
   bool enabled = true;
   // Called just before the item prints, with its caption as the text; may replace the text.

@@ -32,7 +32,7 @@ TColor SlotColour(int k) { return kSlotBase + TColor(k); }
 std::unique_ptr<QWidget> FakeWindow(const char* name) {
   auto form = std::make_unique<QWidget>();
   form->setObjectName(QString::fromLatin1(name));
-  for (const char* box : {"Chb_Punkt", "Chb_Hilfslinie", "Chb_Fuell", "Chb_Kontur"})
+  for (const char* box : {"Chb_Punkt", "Chb_Hilfslinie", "Chb_Fuell", "Chb_Kontur", "Chb_Werte"})
     (new QCheckBox(form.get()))->setObjectName(QString::fromLatin1(box));
   return form;
 }
@@ -230,6 +230,7 @@ class AffineMapLegendTest : public AffineMapGraphTest {
 
 TEST_F(AffineMapLegendTest, OneMapShowsItsRowsMatrixVectorAndList) {
   maps_->setCurrentRow(0);
+  Check(single_.get(), "Chb_Werte", true);
   PaintAffineMapLegend(*canvas_);
   canvas_->End();
   EXPECT_TRUE(Shows(100, 12, QStringLiteral("Origin"), font_, SlotColour(1)));
@@ -250,6 +251,7 @@ TEST_F(AffineMapLegendTest, OneMapShowsItsRowsMatrixVectorAndList) {
 TEST_F(AffineMapLegendTest, RotationAndFilledRows) {
   maps_->setCurrentRow(kAffineRotationPreset);
   Check(single_.get(), "Chb_Kontur", true);
+  Check(single_.get(), "Chb_Werte", true);
   PaintAffineMapLegend(*canvas_);
   canvas_->End();
   EXPECT_TRUE(Shows(70, 12, QStringLiteral("Origin"), font_, FillColours[6]));
@@ -257,6 +259,16 @@ TEST_F(AffineMapLegendTest, RotationAndFilledRows) {
   EXPECT_EQ(image_.pixel(55, 19), Rgb(FillColours[6]));
   EXPECT_TRUE(Shows(65, 53, QStringLiteral("COS(45)  -SIN(-45)"), bold_, clBlack));
   EXPECT_TRUE(Shows(65, 83, QStringLiteral("SIN(45)  COS(45)"), bold_, clBlack));
+}
+
+TEST_F(AffineMapLegendTest, WithoutShowValuesOnlyTheRowsAreWritten) {
+  maps_->setCurrentRow(0);
+  PaintAffineMapLegend(*canvas_);
+  canvas_->End();
+  EXPECT_TRUE(Shows(100, 12, QStringLiteral("Origin"), font_, SlotColour(1)));
+  EXPECT_TRUE(Shows(100, 27, QStringLiteral("Transf. object"), font_, SlotColour(3)));
+  EXPECT_EQ(Count(QRect(50, 45, 700, 175), clBlack), 0);  // no matrix, vector or list
+  EXPECT_FALSE(canvas_->Font.bold());
 }
 
 TEST_F(AffineMapLegendTest, ChainRowsNameEachShownStep) {

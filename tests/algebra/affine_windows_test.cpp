@@ -199,6 +199,36 @@ TEST_F(AffineWindowsTest, GraphicalExampleShowsFigureAndImageInTheExampleView) {
   EXPECT_EQ(picture.pixel(55, 34), ToQColor(FillColours[7]).rgb());
 }
 
+TEST_F(AffineWindowsTest, ShowValuesAddsTheMapAndThePointListToTheLegendKeys) {
+  InstallContentPainter();
+  InstallLegendPainter();
+  TForm99* w = OpenAffine();
+  w->Item(QStringLiteral("Beispiell11"))->trigger();
+  ASSERT_FALSE(w->Chb_Werte->isChecked());
+  const auto click = [](QWidget* widget, QPoint at) {
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, widget->mapTo(widget->window(), at));
+  };
+  for (const bool values : {false, true}) {
+    if (values) click(w->Chb_Werte, QPoint(8, w->Chb_Werte->height() / 2));
+    ASSERT_EQ(w->Chb_Werte->isChecked(), values);
+    QImage legend;
+    const int shown = WhileShown(
+        Form2, [&] { click(w->Btn_Graph, w->Btn_Graph->rect().center()); },
+        [&] {
+          if (!ShowGraphText) Form2->Button("Btn_Text")->click();
+          ASSERT_TRUE(LegendLayer);
+          legend = LegendLayer->copy();
+        });
+    ASSERT_EQ(shown, 1) << values;
+    // the keys of both figures in any case
+    EXPECT_EQ(legend.pixel(55, 19), ToQColor(FillColours[6]).rgb()) << values;
+    EXPECT_EQ(legend.pixel(55, 34), ToQColor(FillColours[7]).rgb()) << values;
+    // the matrix's left bracket and the first point line only with "Show values"
+    EXPECT_EQ(legend.pixel(55, 70) == ToQColor(clBlack).rgb(), values);
+    EXPECT_EQ(testing_support::ColourCount(legend, QRect(55, 110, 300, 15), clBlack) > 0, values);
+  }
+}
+
 TEST_F(AffineWindowsTest, DeleteEmptiesThePointsOnly) {
   TForm99* w = OpenAffine();
   w->Item(QStringLiteral("Beispiell11"))->trigger();

@@ -28,11 +28,21 @@ TEST_P(EquationFileTest, CellsLinesAndLoadedTexts) {
   EXPECT_EQ(double(CellValue("     -3" + s + "500000")), -3.5);
   EXPECT_EQ(double(CellValue("   ")), 0);
   EXPECT_EQ(double(CellValue("abc")), 0);
-  EXPECT_EQ(LoadedCellText("3.5"), "      3" + s + "5");
-  EXPECT_EQ(LoadedCellText("-12.25"), "    -12" + s + "25");
-  EXPECT_EQ(LoadedCellText("-0.5"), "     -0" + s + "5");
-  EXPECT_EQ(LoadedCellText("12345678.5"), "12345678" + s + "5");
-  EXPECT_EQ(LoadedCellText(""), QString());
+  // The sign and integer part fill 7 characters, the decimals six places.
+  const struct {
+    const char* line;
+    QString cell;
+  } loaded[] = {{"3.5", "      3" + s + "500000"},
+                {"-12.25", "    -12" + s + "250000"},
+                {"-0.5", "     -0" + s + "500000"},
+                {"12345678.5", "12345678" + s + "500000"},
+                {"7", "      7" + s + "000000"},
+                {"2.", "      2" + s + "000000"},
+                {"-3.000000", "     -3" + s + "000000"},
+                {"0.1234567", "      0" + s + "1234567"},
+                {"1e3", "   1e3"},
+                {"", QString()}};
+  for (const auto& row : loaded) EXPECT_EQ(LoadedCellText(QString::fromLatin1(row.line)), row.cell) << row.line;
 }
 
 TEST_P(EquationFileTest, OrderTwentyRoundTripThroughAFile) {

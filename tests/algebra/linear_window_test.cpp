@@ -4,18 +4,63 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTest>
 
 #include "algebra/Unit15.h"
 #include "algebra/Unit16.h"
+#include "algebra/equation_grid.h"
 #include "core/decimal_separator.h"
 #include "core/linear_system.h"
 #include "support/algebra_window_test.h"
 
 namespace kv {
 namespace {
+
+// The bounds of what is drawn on a white image.
+QRect InkBounds(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+// Checks on the drawn pages that every constant (the tenth column) shows its whole text, inside the
+// band; gives the number of constants seen.
+int CheckConstantsInsideTheBand(const ReportDocument& listing) {
+  const int bandRight = MmToReportPixels(listing.setup.marginsMm.left()) + listing.setup.BandWidth();
+  const QSize size(listing.setup.PageWidth(), listing.setup.PageHeight());
+  int seen = 0;
+  for (int p = 0; p < int(listing.pages.size()); ++p) {
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+      QPainter painter(&page);
+      DrawReportPage(painter, listing, p, 1.0);
+    }
+    for (const PlacedText& t : listing.pages[size_t(p)].texts) {
+      if (t.itemName != QLatin1String("QRLabel35") || t.text.trimmed().isEmpty()) continue;
+      ++seen;
+      QImage alone(size, QImage::Format_RGB32);
+      alone.fill(Qt::white);
+      {
+        QPainter painter(&alone);
+        painter.setFont(t.font);
+        painter.setPen(t.color);
+        painter.drawText(QRect(t.rect.topLeft(), QSize(2000, 200)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                         t.text);
+      }
+      const QRect ink = InkBounds(alone);
+      EXPECT_LE(ink.right(), bandRight) << t.text.toStdString();
+      EXPECT_TRUE(page.copy(ink) == alone.copy(ink)) << t.text.toStdString();
+    }
+  }
+  return seen;
+}
 
 class LinearWindowTest : public testing_support::AlgebraWindowTest {
  protected:
@@ -128,6 +173,28 @@ TEST_F(LinearWindowTest, PrintPreviewListsTheSystemAndItsResults) {
   for (const QStringList& column : EquationPrintColumns) EXPECT_TRUE(column.isEmpty());
 }
 
+TEST_F(LinearWindowTest, ListingShowsEveryConstantWholeInsideTheBand) {
+  onModal_ = [](QWidget* window) {
+    if (auto* results = qobject_cast<TForm16*>(window)) results->Item(QStringLiteral("Drucken1"))->trigger();
+  };
+  const QString s = DecimalComma ? QStringLiteral(",") : QStringLiteral(".");
+  // The cells' whole range: a sign or digit and six digits before the separator, six after it.
+  const QStringList constants = {"      4" + s + "000000", "-999999" + s + "999999", "9999999" + s + "999999",
+                                 "     -0" + s + "000001"};
+  for (const char* windowClass : {"TForm15", "TForm202", "TForm232"}) {
+    auto* w = qobject_cast<EquationGridWindow*>(Open(QString::fromLatin1(windowClass)));
+    ASSERT_NE(w, nullptr) << windowClass;
+    w->Item(QStringLiteral("Beispiel1"))->trigger();
+    EXPECT_EQ(CheckConstantsInsideTheBand(listing_), w->StdG_Rechts->RowCount() - 1) << windowClass;
+    for (int r = 1; r < w->StdG_Rechts->RowCount(); ++r)
+      w->StdG_Rechts->SetCells(0, r, constants[(r - 1) % constants.size()]);
+    listing_ = {};
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, w->Btn_Berechnen->mapTo(w, w->Btn_Berechnen->rect().center()));
+    EXPECT_EQ(CheckConstantsInsideTheBand(listing_), w->StdG_Rechts->RowCount() - 1) << windowClass;
+    delete w;
+  }
+}
+
 TEST_F(LinearWindowTest, SavedFileLoadsBackAndBadFilesChangeNothing) {
   for (const bool comma : {true, false}) {
     DecimalComma = comma;
@@ -195,9 +262,9 @@ TEST_F(LinearWindowTest, OrderTwentyFileRestoresEveryValue) {
   int restored = 0;
   for (int r = 1; r <= 20; ++r)
     for (int c = 1; c <= 20; ++c)
-      restored += Cell(w->StGd_Links, c, r).trimmed() == QStringLiteral("%1,5").arg(r * 100 + c);
+      restored += Cell(w->StGd_Links, c, r).trimmed() == QStringLiteral("%1,500000").arg(r * 100 + c);
   EXPECT_EQ(restored, 400);
-  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 20), QStringLiteral("    -20,25"));
+  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 20), QStringLiteral("    -20,250000"));
 }
 
 TEST_F(LinearWindowTest, OrderAboveTheRangeLoadsAsFarAsTheGridReaches) {
@@ -210,9 +277,34 @@ TEST_F(LinearWindowTest, OrderAboveTheRangeLoadsAsFarAsTheGridReaches) {
   EXPECT_TRUE(messages_->Requests().isEmpty());
   EXPECT_EQ(w->Sp_Anz_Unbekannt->value(), 20);
   EXPECT_EQ(w->StGd_Links->ColCount(), 21);
-  EXPECT_EQ(Cell(w->StGd_Links, 20, 1), QStringLiteral("     19,5"));
-  EXPECT_EQ(Cell(w->StGd_Links, 1, 2), QStringLiteral("     25,5"));
-  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 1), QStringLiteral("    625,5"));
+  EXPECT_EQ(Cell(w->StGd_Links, 20, 1), QStringLiteral("     19,500000"));
+  EXPECT_EQ(Cell(w->StGd_Links, 1, 2), QStringLiteral("     25,500000"));
+  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 1), QStringLiteral("    625,500000"));
+}
+
+TEST_F(LinearWindowTest, LoadedValuesShowInTheLayoutOfTheCells) {
+  // A file written by hand: a decimal comma, an integer, a short and a long fraction.
+  Put(QStringLiteral("Files/hand.lga"), "2\r\n2\r\n1,5\r\n-2\r\n0.25\r\n-0,125\r\n3\r\n12.3456789\r\n");
+  for (const bool comma : {false, true}) {
+    DecimalComma = comma;
+    if (Form15) delete Form15.data();
+    TForm15* w = OpenLinear();
+    dialogs_->Answer({Home(QStringLiteral("Files/hand.lga"))});
+    w->Item(QStringLiteral("Laden1"))->trigger();
+    const QString s = comma ? QStringLiteral(",") : QStringLiteral(".");
+    const QStringList shown = {Cell(w->StGd_Links, 1, 1), Cell(w->StGd_Links, 2, 1), Cell(w->StGd_Links, 1, 2),
+                               Cell(w->StGd_Links, 2, 2), Cell(w->StdG_Rechts, 0, 1), Cell(w->StdG_Rechts, 0, 2)};
+    EXPECT_EQ(shown, (QStringList{"      1" + s + "500000", "     -2" + s + "000000", "      0" + s + "250000",
+                                  "     -0" + s + "125000", "      3" + s + "000000", "     12" + s + "3456789"}))
+        << comma;
+    // A click into the grid aligns it: the loaded cells stay as they are.
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {},
+                      w->StGd_Links->viewport()->mapTo(w, w->StGd_Links->visualItemRect(w->StGd_Links->item(1, 1)).center()));
+    EXPECT_EQ(Cell(w->StGd_Links, 1, 1), "      1" + s + "500000") << comma;
+    EXPECT_EQ(Cell(w->StdG_Rechts, 0, 2), "     12" + s + "3456789") << comma;
+    testing_support::DeletePendingWindows();
+  }
+  EXPECT_TRUE(messages_->Requests().isEmpty());
 }
 
 TEST_F(LinearWindowTest, ArrowKeysRealignTheGrids) {
@@ -220,6 +312,28 @@ TEST_F(LinearWindowTest, ArrowKeysRealignTheGrids) {
   w->StGd_Links->SetCells(1, 1, QStringLiteral("      2,5     "));
   QTest::keyClick(w->StGd_Links, Qt::Key_Down);
   EXPECT_EQ(Cell(w->StGd_Links, 1, 1), QStringLiteral("      2,500000"));
+}
+
+TEST_F(LinearWindowTest, TabRunsThroughTheValueCellsOnly) {
+  TForm15* w = OpenLinear();
+  StringGrid* grid = w->StGd_Links;
+  w->activateWindow();
+  grid->setFocus();
+  grid->setCurrentCell(1, 1);
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    QSet<QPoint> visited;
+    for (int i = 0; i < 9; ++i) {
+      QTest::keyClick(w->windowHandle(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+      QCoreApplication::processEvents();  // the closed editor commits through a queued call
+      const QPoint cell(grid->currentColumn(), grid->currentRow());
+      EXPECT_GE(cell.x(), 1) << i;
+      EXPECT_GE(cell.y(), 1) << i;
+      visited << cell;
+    }
+    EXPECT_EQ(visited.size(), 9) << key;
+    EXPECT_EQ(QPoint(grid->currentColumn(), grid->currentRow()), QPoint(1, 1)) << key;
+  }
+  testing_support::DeletePendingWindows();
 }
 
 TEST_F(LinearWindowTest, FailedWriteKeepsTheOldFile) {

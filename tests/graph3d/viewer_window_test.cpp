@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QAbstractButton>
+#include <QTextBrowser>
+#include <QSet>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
@@ -345,7 +349,10 @@ TEST_F(ViewerWindowTest, SaveGraphicWritesEachFormatAndAsksBeforeOverwriting) {
     recorder.Clear();
     answers = {{Home("missing/folder/b.bmp"), 1}};
     form.Speichern1Click();
-    EXPECT_EQ(recorder.Requests().size(), 1);
+    EXPECT_EQ(recorder.Indices(), QList<int>{187});
+    ASSERT_EQ(recorder.Texts().size(), 1);
+    EXPECT_TRUE(recorder.Texts()[0].contains("Error while  Save  file. File could not be  saved  !"));
+    EXPECT_TRUE(recorder.Texts()[0].contains(QDir::toNativeSeparators(Home("missing/folder/b.bmp"))));
     EXPECT_FALSE(QFile::exists(Home("missing/folder/b.bmp")));
     // Cancelling writes nothing either.
     answers.clear();
@@ -419,6 +426,34 @@ TEST_F(ViewerWindowTest, CreationFollowsTheIntegralWindowAndTheRegisteredWindows
   delete integral.data();
 }
 
+TEST_F(ViewerWindowTest, TheWindowTakesTheHeightOfItsScene) {
+  SceneRow row;
+  RegisterSceneRow(9100, row);
+  const struct {
+    int scene;
+    int height;
+  } scenes[] = {{kRotationParaboloidScene, 372}, {100, 372}, {305, 350}, {112, 330}, {9100, 297}};
+  for (const auto& s : scenes) {
+    SceneCode = s.scene;
+    QSize size;
+    QRect frame;
+    ScopedModalHook hook([&](QWidget* w) {
+      QCoreApplication::processEvents();
+      size = w->frameGeometry().size();
+      frame = w->frameGeometry();
+      QTest::keyClick(w, Qt::Key_Escape);
+    });
+    if (s.scene == kRotationParaboloidScene)
+      Rotationsparaboloid1Click();
+    else
+      OpenViewer();
+    EXPECT_EQ(size.height(), s.height) << s.scene;
+    EXPECT_GE(size.width(), 203) << s.scene;
+    // still in the bottom right corner of the screen
+    EXPECT_EQ(frame.bottomRight(), QPoint(1023, 767)) << s.scene;
+  }
+}
+
 TEST_F(ViewerWindowTest, TheFirstPictureRunsTheScenesFirstPictureStep) {
   QList<bool> calls;
   SceneRow row;
@@ -480,6 +515,20 @@ TEST_F(ViewerWindowTest, F1ShowsTheParaboloidsHelpPage) {
     QTest::keyClick(&form, Qt::Key_F1);
     ASSERT_TRUE(HelpWindow());
     EXPECT_EQ(HelpWindow()->CurrentContext(), 30061);
+    // The page names no control by its caption that this scene hides.
+    const QString page = HelpWindow()->Browser()->toPlainText();
+    QSet<QString> shown, hidden;
+    for (QWidget* control : form.findChildren<QWidget*>()) {
+      QString caption;
+      if (auto* button = qobject_cast<QAbstractButton*>(control)) caption = button->text();
+      if (auto* label = qobject_cast<QLabel*>(control)) caption = label->text();
+      if (caption.trimmed().isEmpty()) continue;
+      (control->isVisibleTo(&form) ? shown : hidden) << caption;
+    }
+    for (const QString& caption : std::as_const(hidden)) {
+      if (shown.contains(caption)) continue;
+      EXPECT_FALSE(page.contains(u'"' + caption + u'"')) << caption.toStdString();
+    }
   });
   EXPECT_TRUE(missing.isEmpty());
   SetMissingHelpPageHandler(old);

@@ -35,5 +35,32 @@ TEST(StringGrid, MaskedCellsAreEditedThroughTheMask) {
   }
 }
 
+TEST(StringGrid, KeysMoveAmongTheValueCellsOnly) {
+  StringGrid grid;
+  grid.SetColCount(4);
+  grid.SetRowCount(3);
+  grid.setTabKeyNavigation(true);
+  grid.show();
+  grid.activateWindow();
+  grid.setFocus();
+  grid.setCurrentCell(1, 1);
+  const auto press = [&grid](Qt::Key key) {
+    QTest::keyClick(grid.windowHandle(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    return QPoint(grid.currentColumn(), grid.currentRow());
+  };
+  // (column, row) after each key, from the first value cell: Tab wraps past the last value cell to the
+  // first, Backtab the other way, and the arrows stop at the header row and column.
+  const struct {
+    Qt::Key key;
+    QPoint cell;
+  } steps[] = {{Qt::Key_Tab, {2, 1}},     {Qt::Key_Tab, {3, 1}},    {Qt::Key_Tab, {1, 2}},
+               {Qt::Key_Tab, {2, 2}},     {Qt::Key_Tab, {3, 2}},    {Qt::Key_Tab, {1, 1}},
+               {Qt::Key_Backtab, {3, 2}}, {Qt::Key_Backtab, {2, 2}}, {Qt::Key_Backtab, {1, 2}},
+               {Qt::Key_Backtab, {3, 1}}, {Qt::Key_Left, {2, 1}},   {Qt::Key_Left, {1, 1}},
+               {Qt::Key_Left, {1, 1}},    {Qt::Key_Up, {1, 1}},     {Qt::Key_Home, {1, 1}},
+               {Qt::Key_Down, {1, 2}},    {Qt::Key_End, {3, 2}}};
+  for (size_t i = 0; i < std::size(steps); ++i) EXPECT_EQ(press(steps[i].key), steps[i].cell) << i;
+}
+
 }  // namespace
 }  // namespace kv

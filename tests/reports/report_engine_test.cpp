@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "reports/report_preview_window.h"
 #include "support/modal_hook.h"
@@ -153,6 +155,32 @@ TEST(ReportEngine, AutoSizeGrowsAndWrapsAtTheBandEdge) {
   EXPECT_LT(shortText->rect.width(), 40);
   EXPECT_LE(longText->rect.right(), 38 + 718);
   EXPECT_GT(longText->rect.height(), 40);
+}
+
+TEST(ReportEngine, ALabelKeptInsideTheBandMovesLeftOnlyAsFarAsItsTextNeeds) {
+  const QFont font = ReportFont("Courier New", 10, true);
+  const QFontMetricsF metrics(font);
+  const int bandLeft = 38, bandRight = 38 + 718;
+  const struct {
+    QString text;
+    int left;  // expected on the page; -1: ending at the band's right edge
+  } rows[] = {{" 4.000000", 38 + 600}, {"       -999999.999999", -1}, {QString("9").repeated(120), bandLeft}};
+  for (const auto& row : rows) {
+    Report report;
+    ReportBand band{"B", BandKind::Title, 100};
+    band.Add({.name = "cell", .caption = row.text, .left = 600, .top = 8, .width = 73, .height = 17, .font = font});
+    band.items.back().keepInsideBand = true;
+    report.AddBand(std::move(band));
+    const ReportDocument doc = report.Run();
+    const PlacedText* t = doc.pages[0].Find("cell");
+    ASSERT_TRUE(t) << row.text.toStdString();
+    const int needed = int(std::ceil(metrics.horizontalAdvance(row.text)));
+    EXPECT_EQ(t->rect.left(), row.left < 0 ? bandRight - needed : row.left) << row.text.toStdString();
+    EXPECT_LE(t->rect.right(), bandRight) << row.text.toStdString();
+    if (needed <= 718) {
+      EXPECT_GE(t->rect.width(), needed) << row.text.toStdString();
+    }
+  }
 }
 
 TEST(ReportEngine, SymbolTextsBecomeUnicodeLetters) {
