@@ -15,6 +15,7 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -56,6 +57,13 @@
 
 namespace kv {
 namespace {
+
+// A left click on `widget` (at `at`, else its middle), through the window system as a user's click comes.
+void ClickThroughWindow(QWidget* widget, std::optional<QPoint> at = {}) {
+  ASSERT_TRUE(widget->isVisible());
+  QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                    widget->mapTo(widget->window(), at.value_or(widget->rect().center())));
+}
 
 class FunctionBuildingWindowTest : public testing_support::ProgramFolderTest {
  protected:
@@ -574,7 +582,7 @@ TEST_F(FourierWindowTest, TheGraphDrawsFunctionAndSumAndMarksThePeriod) {
   Open();
   int shown = 0;
   QStringList terms, slotTexts;
-  bool marks = false, sumBeyond = false, sumInside = false;
+  bool marks = false, sumBefore = false, sumBeyond = false, sumInside = false;
   Form115->Chb_Mark->setChecked(true);
   shown = WhileGraphShown([] { Form115->Item("Beispiel21")->trigger(); }, [&] {
     terms = FunctionTerms;
@@ -589,7 +597,7 @@ TEST_F(FourierWindowTest, TheGraphDrawsFunctionAndSumAndMarksThePeriod) {
   EXPECT_EQ(FourierTermCount, 4);
   EXPECT_TRUE(FunctionTerms.isEmpty());
 
-  // The sum in the pen of entry 2, inside and, unless limited to the period, beyond 2π.
+  // The sum in the pen of entry 2, inside and, unless limited to the period, left of 0 and beyond 2π.
   const auto inkedAt = [](double x) {
     const double y = double(EvaluateFourierSum(x));
     const QPoint at = PaintBox2Origin() + QPoint(int(std::lround((x - ViewXL) / ScaleX)),
@@ -601,15 +609,25 @@ TEST_F(FourierWindowTest, TheGraphDrawsFunctionAndSumAndMarksThePeriod) {
           return true;
     return false;
   };
+  const auto inkedInColumn = [](double x) {
+    const int column = PaintBox2Origin().x() + int(std::lround((x - ViewXL) / ScaleX));
+    for (int y = 0; y < PaintBoxSurface.height(); ++y)
+      if (PaintBoxSurface.pixel(column, y) == qRgb(255, 0, 0)) return true;
+    return false;
+  };
   for (const bool section : {false, true}) {
     SCOPED_TRACE(section);
-    Form115->Chb_Bereich->setChecked(section);
-    EXPECT_EQ(WhileGraphShown([] { Form115->Btn_Graph->click(); }, [&] {
-                sumInside = inkedAt(2.0);
+    if (Form115->Chb_Bereich->isChecked() != section) ClickThroughWindow(Form115->Chb_Bereich, QPoint(8, Form115->Chb_Bereich->height() / 2));
+    ASSERT_EQ(Form115->Chb_Bereich->isChecked(), section);
+    EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form115->Btn_Graph); }, [&] {
+                ASSERT_LT(ViewXL, -1.5);
+                sumInside = inkedAt(2.0) && inkedAt(0.3) && inkedAt(6.0);
+                sumBefore = inkedInColumn(-0.5) || inkedInColumn(-1.5);
                 sumBeyond = inkedAt(6.5) || inkedAt(7.5);
               }),
               1);
     EXPECT_TRUE(sumInside);
+    EXPECT_EQ(sumBefore, !section);
     EXPECT_EQ(sumBeyond, !section);
   }
 }
