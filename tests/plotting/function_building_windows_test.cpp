@@ -15,7 +15,6 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
-#include <optional>
 
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -47,10 +46,12 @@
 #include "plotting/Unit25.h"
 #include "plotting/plotting_commands.h"
 #include "plotting/plotting_windows.h"
+#include "support/ink_columns.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/shown_text.h"
+#include "support/system_click.h"
 #include "platform/fonts.h"
 #include "support/report_preview_hook.h"
 #include "reports/Unit21.h"
@@ -58,12 +59,7 @@
 namespace kv {
 namespace {
 
-// A left click on `widget` (at `at`, else its middle), through the window system as a user's click comes.
-void ClickThroughWindow(QWidget* widget, std::optional<QPoint> at = {}) {
-  ASSERT_TRUE(widget->isVisible());
-  QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
-                    widget->mapTo(widget->window(), at.value_or(widget->rect().center())));
-}
+using testing_support::ClickThroughWindow;
 
 class FunctionBuildingWindowTest : public testing_support::ProgramFolderTest {
  protected:
@@ -561,6 +557,20 @@ TEST_F(FourierWindowTest, ARefusedInputChangesNothing) {
   EXPECT_TRUE(messages_.Texts()[0].contains("Function f1(x) is defined incorrectly"));
 }
 
+TEST_F(FourierWindowTest, TheCoefficientsStandUnderTheirHeadings) {
+  Open();
+  Input("X", "3");
+  ClickThroughWindow(Form115->Btn_Berechnen);
+  ASSERT_EQ(Form115->Lines().size(), 4);
+  for (const int row : {0, 1, 3}) {
+    SCOPED_TRACE(row);
+    const testing_support::HeadedColumns columns = testing_support::HeadingAndRowColumns(Form115->Lb_Ausgabe, row);
+    ASSERT_EQ(columns.headings.size(), 3);
+    ASSERT_EQ(columns.row.size(), row == 0 ? 2 : 3);  // a0 has no b
+    for (qsizetype c = 0; c < columns.row.size(); ++c) EXPECT_NEAR(columns.row[c], columns.headings[c], 5) << c;
+  }
+}
+
 TEST_F(FourierWindowTest, AKeyDuringTheLoopAbortsIt) {
   Open();
   Input("X", "10");
@@ -617,7 +627,8 @@ TEST_F(FourierWindowTest, TheGraphDrawsFunctionAndSumAndMarksThePeriod) {
   };
   for (const bool section : {false, true}) {
     SCOPED_TRACE(section);
-    if (Form115->Chb_Bereich->isChecked() != section) ClickThroughWindow(Form115->Chb_Bereich, QPoint(8, Form115->Chb_Bereich->height() / 2));
+    if (Form115->Chb_Bereich->isChecked() != section)
+      ClickThroughWindow(Form115->Chb_Bereich, QPoint(8, Form115->Chb_Bereich->height() / 2));  // its box
     ASSERT_EQ(Form115->Chb_Bereich->isChecked(), section);
     EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form115->Btn_Graph); }, [&] {
                 ASSERT_LT(ViewXL, -1.5);

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTest>
 
 #include "core/types.h"
 #include "core/style_sections.h"
@@ -19,6 +18,7 @@
 #include "support/construction_window.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
+#include "support/system_click.h"
 
 namespace kv {
 namespace example_object_file_test {
@@ -26,11 +26,7 @@ namespace {
 
 using testing_support::MessageRecorder;
 
-// Clicks `widget` at `at` through the window system, as the user's mouse does.
-void ClickThroughWindow(QWidget* widget, QPoint at) {
-  ASSERT_TRUE(widget->isVisible());
-  QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, widget->mapTo(widget->window(), at));
-}
+using testing_support::ClickThroughWindow;
 
 // Opens the menu `menuName` of the window's menu bar and chooses its item `itemName`, both by mouse.
 void ChooseFromMenu(QMenuBar* bar, const char* menuName, const char* itemName) {
