@@ -176,6 +176,7 @@ struct GraphWindowSteps {
   std::function<void(int)> UpdateObjectCommands;
   std::function<void()> LoadExampleObjectFile;
   std::function<bool(const QString&)> LoadObjectFile;  // true when read without error
+  std::function<bool(const QString&)> LoadObjectFileOrReport;  // as LoadObjectFile; a failure shows its message
   std::function<void()> PlaceConstructionPoints;
   std::function<void()> VectorPicture;       // the vector topics' "draw" handler
   std::function<void()> ScrPunkteChange;     // tangent - secant points

@@ -649,6 +649,7 @@ void WalkTerm(PaintCall& call) {
     return IntegralGraph ? std::clamp(row, Extended(0), box1Height) : row;
   };
   bool lastDefined = false;  // the column of s.row had a value, at world x lastX
+  bool sectionEntered = false;  // the Fourier section mode reached 0
   Extended lastX = 0;
 
   // Where the walk is foreseeable (a term, not the slow pass), every column's value comes from one
@@ -745,12 +746,17 @@ void WalkTerm(PaintCall& call) {
     if (order > 0 && !s.undefined) s.y = DerivedValue(f, s.x, s.y, order, IntegralGraph, s.undefined);
     FormulaError = s.undefined;
 
-    // Fourier section mode: the analysed period only.
-    if (fourierSection && s.x >= 2 * std::numbers::pi_v<Extended>) {
-      lastDefined = false;
-      ++BracketCountValid;
-      s.column += PlotStep;
-      continue;
+    // Fourier section mode: the analysed period only; its first column is a move.
+    bool sectionStart = false;
+    if (fourierSection) {
+      if (s.x < 0 || s.x >= 2 * std::numbers::pi_v<Extended>) {
+        lastDefined = false;
+        ++BracketCountValid;
+        s.column += PlotStep;
+        continue;
+      }
+      sectionStart = !sectionEntered;
+      sectionEntered = true;
     }
 
     // The values of the integral areas.
@@ -773,7 +779,7 @@ void WalkTerm(PaintCall& call) {
     if (!s.undefined && !PenUp) {
       const Extended row = s.row;
       const bool inInterval = integralInterval && integral.lower <= s.x && s.x <= integral.upper;
-      if (BracketCountValid == 0) {
+      if (BracketCountValid == 0 || sectionStart) {
         path.MoveTo(column, row);
       } else if (IsPoleJump(s.previousRow, row, boxTop, boxHeight)) {
         path.MoveTo(column, row);

@@ -42,6 +42,7 @@
 #include "graph2d/term_walk.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
+#include "platform/tab_stop_list.h"
 #include "plotting/fourier.h"
 #include "plotting/plotting_windows.h"
 #include "reports/Unit21.h"
@@ -54,6 +55,7 @@ QPointer<TForm115> Form115;
 namespace {
 
 constexpr int kFourierHelp = 2730;
+constexpr int kFourierTabWidth = 90;  // dialog units between the columns of the result list
 constexpr double kTwoPiMark = 6.283185307179586;
 
 FourierLoopStep& LoopStep() {
@@ -112,11 +114,14 @@ void TForm115::BuildControls() {
   auto* results = new QGroupBox(QStringLiteral("Results / Options"), Pan_Oben);
   results->setObjectName(QStringLiteral("Groupbox2"));
   auto* resultsLayout = new QGridLayout(results);
-  const char* const headings[] = {"Coeff. No: (i)", "a[i]", "b[i]"};
-  for (int c = 0; c < 3; ++c) resultsLayout->addWidget(new QLabel(QString::fromLatin1(headings[c]), results), 0, c);
   Lb_Ausgabe = new QListWidget(results);
   Lb_Ausgabe->setObjectName(QStringLiteral("Lb_Ausgabe"));
   Lb_Ausgabe->setMinimumHeight(160);
+  SetListTabWidth(Lb_Ausgabe, kFourierTabWidth);
+  auto* headings = new ListColumnHeadings(Lb_Ausgabe, {QStringLiteral("Coeff. No: (i)"), QStringLiteral("a[i]"),
+                                                       QStringLiteral("b[i]")}, results);
+  headings->setObjectName(QStringLiteral("Lb_Ausgabe_Headings"));
+  resultsLayout->addWidget(headings, 0, 0, 1, 3);
   resultsLayout->addWidget(Lb_Ausgabe, 1, 0, 1, 3);
   Chb_Bereich = new QCheckBox(QStringLiteral("Only section from 0 to 2") + QChar(0x03C0), results);
   Chb_Bereich->setObjectName(QStringLiteral("Chb_Bereich"));
@@ -279,6 +284,7 @@ void TForm115::Button1Click(bool graph) {
   if (!CheckedInput(QStringLiteral("Function f(x)"), f, n)) return;
   ClearFourierCoefficients();
   Lb_Ausgabe->clear();
+  SetListTabWidth(Lb_Ausgabe, kFourierTabWidth);
   abortRequested_ = false;
   calculationRunning_ = true;
   BracketCountValid = 0;

@@ -43,6 +43,7 @@
 #include "graph2d/graph_state.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
+#include "platform/tab_stop_list.h"
 #include "plotting/Unit1.h"
 #include "plotting/formula_list.h"
 #include "plotting/formula_picker.h"
@@ -71,6 +72,7 @@ const char kCurveMask[] = "#99999,999999;1; ";
 const char kSpecialMask[] = "999,999;1; ";
 const char kOrderMask[] = "99;1; ";
 const char* const kSteps[] = {"0.5", "0.2", "0.1", "0.05", "0.02", "0.01", "0.005", "0.002", "0.001"};
+constexpr int kValueTableTabWidth = 100;  // dialog units between the columns of the result lists
 // The rows added to a list at once: one repaint per batch instead of one per row.
 constexpr int kRowBatch = 500;
 
@@ -118,6 +120,7 @@ void TForm67::BuildControls() {
   top->setContentsMargins(0, 0, 0, 0);
   PageControl1 = new QTabWidget(Pan_Oben);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  PageControl1->setUsesScrollButtons(false);  // all four tabs in sight: the window is as wide as they need
   top->addWidget(PageControl1);
   root->addWidget(Pan_Oben, 1);
 
@@ -152,13 +155,17 @@ void TForm67::BuildControls() {
     list->setEditable(false);
     return list;
   };
-  const auto resultList = [](QWidget* parent, const char* name, const char* heads) {
-    auto* box = new QGroupBox(QString::fromLatin1(heads), parent);
+  const auto resultList = [](QWidget* parent, const char* name, const QStringList& heads) {
+    auto* box = new QGroupBox(parent);
     auto* layout = new QVBoxLayout(box);
     auto* list = new QListWidget(box);
     list->setObjectName(QString::fromLatin1(name));
     list->setMinimumHeight(220);
     list->setUniformItemSizes(true);
+    SetListTabWidth(list, kValueTableTabWidth);
+    auto* headings = new ListColumnHeadings(list, heads, box);
+    headings->setObjectName(QString::fromLatin1(name) + QStringLiteral("_Headings"));
+    layout->addWidget(headings);
     layout->addWidget(list);
     return std::pair{box, list};
   };
@@ -193,7 +200,7 @@ void TForm67::BuildControls() {
   Chb_Ableit_1->setObjectName(QStringLiteral("Chb_Ableit_1"));
   p1.grid->addWidget(Chb_Funktion, 2, 1);
   p1.grid->addWidget(Chb_Ableit_1, 2, 2, 1, 3);
-  auto [b1, l1] = resultList(p1.page, "Lb_Werte", "Position x    f(x)    f'(x)");
+  auto [b1, l1] = resultList(p1.page, "Lb_Werte", {"Position x", "f(x)", "f'(x)"});
   lists_[0] = l1;
   p1.grid->addWidget(b1, 3, 0, 1, 6);
 
@@ -220,7 +227,7 @@ void TForm67::BuildControls() {
   p2.grid->addWidget(rangeEdit(p2.page, "Ed_PAramK_Bis"), 2, 4);
   stepLists_[1] = stepList(p2.page, "Cbb_Param");
   p2.grid->addWidget(stepLists_[1], 2, 5);
-  auto [b2, l2] = resultList(p2.page, "Lb_Werte_Param", "k    f(k) = x    f(k) = y");
+  auto [b2, l2] = resultList(p2.page, "Lb_Werte_Param", {"k", "f(k) = x", "f(k) = y"});
   lists_[1] = l2;
   p2.grid->addWidget(b2, 3, 0, 1, 6);
 
@@ -234,7 +241,7 @@ void TForm67::BuildControls() {
   p3.grid->addWidget(rangeEdit(p3.page, "Ed_PolarK_Bis"), 1, 3);
   stepLists_[2] = stepList(p3.page, "Cbb_Polar");
   p3.grid->addWidget(stepLists_[2], 1, 5);
-  auto [b3, l3] = resultList(p3.page, "Lb_Werte_Polar", "w    x-value    y-value");
+  auto [b3, l3] = resultList(p3.page, "Lb_Werte_Polar", {"w", "x-value", "y-value"});
   lists_[2] = l3;
   p3.grid->addWidget(b3, 2, 0, 1, 6);
 
@@ -257,7 +264,7 @@ void TForm67::BuildControls() {
   p4.grid->addWidget(rangeEdit(p4.page, "Ed_Sonder_Bis"), 1, 3);
   stepLists_[3] = stepList(p4.page, "Cbb_Sonder");
   p4.grid->addWidget(stepLists_[3], 1, 5);
-  auto [b4, l4] = resultList(p4.page, "Lb_Sonderfkt", "x-value    y-value");
+  auto [b4, l4] = resultList(p4.page, "Lb_Sonderfkt", {"x-value", "y-value"});
   lists_[3] = l4;
   p4.grid->addWidget(b4, 2, 0, 1, 6);
 
@@ -503,6 +510,7 @@ void TForm67::Btn_OkClick() {
   TableSecondTexts.clear();
   withDerivative_ = false;
   BracketCountValid = 0;
+  for (QListWidget* list : lists_) SetListTabWidth(list, kValueTableTabWidth);
   RadianMode = 1;
   switch (ActivePage()) {
     case 0:
@@ -888,10 +896,14 @@ void TForm67::SpezielleFunktionen1Click() {
 void TForm67::Speichern1Click() {
   if (calculating_) return;
   const FileDialogRow row{QStringLiteral("SaveDialog1"), QStringLiteral("Save file"), QStringLiteral("Files *.txt|*.txt"),
-                          QStringLiteral("*.txt"), true};
+                          QStringLiteral("Value table.txt"), true};
   int filter = 1;
-  const QString name = RunGraphFileDialog(row, DataPath(QStringLiteral("Files")), &filter);
+  QString name = RunGraphFileDialog(row, DataPath(QStringLiteral("Files")), &filter);
   if (name.isEmpty()) return;
+  // A name typed without an extension is a text file.
+  const QFileInfo typed(name);
+  if (!typed.fileName().isEmpty() && typed.suffix().isEmpty())
+    name += name.endsWith(u'.') ? QStringLiteral("txt") : QStringLiteral(".txt");
   if (QFileInfo::exists(name) &&
       AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes)
     return;

@@ -33,9 +33,9 @@ void LoadExampleObjectFile() {
     if (ExampleObjectFileNo == 1) {
       const QString path = DataPath(QStringLiteral("Graphics/Example4.obo"));
       if (QFileInfo::exists(path)) {
-        const std::function<bool(const QString&)> load = GraphSteps().LoadObjectFile;
+        const std::function<bool(const QString&)> load = GraphSteps().LoadObjectFileOrReport;
         read = bool(load);
-        loaded = load && load(path);  // the reader reports a damaged file itself
+        loaded = load && load(path);
         if (loaded) LoadedObjectFile = QStringLiteral("Example4.obo");
       } else {
         loaded = false;

@@ -46,16 +46,20 @@
 #include "plotting/Unit25.h"
 #include "plotting/plotting_commands.h"
 #include "plotting/plotting_windows.h"
+#include "support/ink_columns.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/shown_text.h"
+#include "support/system_click.h"
 #include "platform/fonts.h"
 #include "support/report_preview_hook.h"
 #include "reports/Unit21.h"
 
 namespace kv {
 namespace {
+
+using testing_support::ClickThroughWindow;
 
 class FunctionBuildingWindowTest : public testing_support::ProgramFolderTest {
  protected:
@@ -553,6 +557,20 @@ TEST_F(FourierWindowTest, ARefusedInputChangesNothing) {
   EXPECT_TRUE(messages_.Texts()[0].contains("Function f1(x) is defined incorrectly"));
 }
 
+TEST_F(FourierWindowTest, TheCoefficientsStandUnderTheirHeadings) {
+  Open();
+  Input("X", "3");
+  ClickThroughWindow(Form115->Btn_Berechnen);
+  ASSERT_EQ(Form115->Lines().size(), 4);
+  for (const int row : {0, 1, 3}) {
+    SCOPED_TRACE(row);
+    const testing_support::HeadedColumns columns = testing_support::HeadingAndRowColumns(Form115->Lb_Ausgabe, row);
+    ASSERT_EQ(columns.headings.size(), 3);
+    ASSERT_EQ(columns.row.size(), row == 0 ? 2 : 3);  // a0 has no b
+    for (qsizetype c = 0; c < columns.row.size(); ++c) EXPECT_NEAR(columns.row[c], columns.headings[c], 5) << c;
+  }
+}
+
 TEST_F(FourierWindowTest, AKeyDuringTheLoopAbortsIt) {
   Open();
   Input("X", "10");
@@ -574,7 +592,7 @@ TEST_F(FourierWindowTest, TheGraphDrawsFunctionAndSumAndMarksThePeriod) {
   Open();
   int shown = 0;
   QStringList terms, slotTexts;
-  bool marks = false, sumBeyond = false, sumInside = false;
+  bool marks = false, sumBefore = false, sumBeyond = false, sumInside = false;
   Form115->Chb_Mark->setChecked(true);
   shown = WhileGraphShown([] { Form115->Item("Beispiel21")->trigger(); }, [&] {
     terms = FunctionTerms;
@@ -589,7 +607,7 @@ TEST_F(FourierWindowTest, TheGraphDrawsFunctionAndSumAndMarksThePeriod) {
   EXPECT_EQ(FourierTermCount, 4);
   EXPECT_TRUE(FunctionTerms.isEmpty());
 
-  // The sum in the pen of entry 2, inside and, unless limited to the period, beyond 2π.
+  // The sum in the pen of entry 2, inside and, unless limited to the period, left of 0 and beyond 2π.
   const auto inkedAt = [](double x) {
     const double y = double(EvaluateFourierSum(x));
     const QPoint at = PaintBox2Origin() + QPoint(int(std::lround((x - ViewXL) / ScaleX)),
@@ -601,15 +619,26 @@ TEST_F(FourierWindowTest, TheGraphDrawsFunctionAndSumAndMarksThePeriod) {
           return true;
     return false;
   };
+  const auto inkedInColumn = [](double x) {
+    const int column = PaintBox2Origin().x() + int(std::lround((x - ViewXL) / ScaleX));
+    for (int y = 0; y < PaintBoxSurface.height(); ++y)
+      if (PaintBoxSurface.pixel(column, y) == qRgb(255, 0, 0)) return true;
+    return false;
+  };
   for (const bool section : {false, true}) {
     SCOPED_TRACE(section);
-    Form115->Chb_Bereich->setChecked(section);
-    EXPECT_EQ(WhileGraphShown([] { Form115->Btn_Graph->click(); }, [&] {
-                sumInside = inkedAt(2.0);
+    if (Form115->Chb_Bereich->isChecked() != section)
+      ClickThroughWindow(Form115->Chb_Bereich, QPoint(8, Form115->Chb_Bereich->height() / 2));  // its box
+    ASSERT_EQ(Form115->Chb_Bereich->isChecked(), section);
+    EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form115->Btn_Graph); }, [&] {
+                ASSERT_LT(ViewXL, -1.5);
+                sumInside = inkedAt(2.0) && inkedAt(0.3) && inkedAt(6.0);
+                sumBefore = inkedInColumn(-0.5) || inkedInColumn(-1.5);
                 sumBeyond = inkedAt(6.5) || inkedAt(7.5);
               }),
               1);
     EXPECT_TRUE(sumInside);
+    EXPECT_EQ(sumBefore, !section);
     EXPECT_EQ(sumBeyond, !section);
   }
 }

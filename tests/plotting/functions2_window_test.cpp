@@ -637,7 +637,7 @@ TEST_F(FunctionsIIWindowTest, ADamagedExampleObjectFileLeavesTheStoreEmpty) {
                  {"read", [&](const QString&) { objects = 3; return true; }}};
   for (const auto& r : readers) {
     SCOPED_TRACE(r.name);
-    GraphSteps().LoadObjectFile = r.load;
+    GraphSteps().LoadObjectFileOrReport = r.load;
     LoadedObjectFile = "before.obo";
     updates = 0;
     ExampleRunning = ExampleWithObjects = ExampleObjectFileNo = 1;

@@ -4,15 +4,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -35,13 +39,17 @@
 #include "plotting/plotting_commands.h"
 #include "reports/Unit21.h"
 #include "reports/formula_list_report.h"
+#include "support/ink_columns.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
+#include "support/system_click.h"
 
 namespace kv {
 namespace {
+
+using testing_support::ClickThroughWindow;
 
 class ValueTableWindowTest : public testing_support::ProgramFolderTest {
  protected:
@@ -262,6 +270,50 @@ TEST_F(ValueTableWindowTest, EnterMovesOnAndCommasBecomePoints) {
   EXPECT_TRUE(Form67->Rb_Y->isChecked());
 }
 
+TEST_F(ValueTableWindowTest, AllFourTabsAreInSightAndEveryTableStandsUnderItsHeadings) {
+  Open();
+  QTabBar* tabs = Form67->PageControl1->tabBar();
+  for (int page = 0; page < 4; ++page) EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(page))) << page;
+  for (const QToolButton* arrow : tabs->findChildren<QToolButton*>()) EXPECT_FALSE(arrow->isVisible());
+  EXPECT_LE(Form67->frameGeometry().width(), 1024);
+  const struct {
+    int page;
+    std::function<void()> input;
+    qsizetype columns;
+  } cases[] = {{0, [this] {
+                  FunctionTable("X^2-10", "0", "1", 0);
+                  Form67->Chb_Ableit_1->setChecked(true);
+                }, 3},
+               {1, [this] {
+                  Form67->Ed_Formel_X->setText("COS(K)");
+                  Form67->Ed_Formel_Y->setText("-SIN(K)");
+                  Range("Ed_PAramK_Von", "Ed_PAramK_Bis", "-1", "1");
+                  Form67->stepLists_[1]->setCurrentIndex(0);
+                }, 3},
+               {2, [this] {
+                  Form67->Ed_Formel_Polar->setText("W");
+                  Range("Ed_PolarK_Von", "Ed_PolarK_Bis", "0", "2");
+                  Form67->stepLists_[2]->setCurrentIndex(0);
+                }, 3},
+               {3, [this] {
+                  Form67->Cbb_Sonderfkt->setCurrentIndex(1);
+                  Range("Ed_Sonder_Von", "Ed_Sonder_Bis", "1", "2");
+                  Form67->stepLists_[3]->setCurrentIndex(0);
+                }, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    ClickThroughWindow(tabs, tabs->tabRect(c.page).center());
+    ASSERT_EQ(Form67->ActivePage(), c.page);
+    c.input();
+    ClickThroughWindow(Form67->Btn_Berechnen);
+    ASSERT_GE(Rows(c.page).size(), 2);
+    const testing_support::HeadedColumns columns = testing_support::HeadingAndRowColumns(Form67->lists_[std::size_t(c.page)], 1);
+    ASSERT_EQ(columns.headings.size(), c.columns);
+    ASSERT_EQ(columns.row.size(), c.columns);
+    for (qsizetype k = 0; k < c.columns; ++k) EXPECT_NEAR(columns.row[k], columns.headings[k], 5) << k;
+  }
+}
+
 // ---- Curves --------------------------------------------------------------------------------------------
 
 TEST_F(ValueTableWindowTest, ParametricAndPolarCurvesListTheirPoints) {
@@ -321,6 +373,47 @@ TEST_F(ValueTableWindowTest, SpecialFunctionsListTheirValuesAndTheOrderFieldKeep
 }
 
 // ---- Saving, print, help ----------------------------------------------------------------------------------
+
+TEST_F(ValueTableWindowTest, SaveProposesANameAndAddsTxtToANameTypedWithout) {
+  Open();
+  FunctionTable("X", "0", "1", 0);
+  ClickThroughWindow(Form67->Btn_Berechnen);
+  Put("Files/old.txt", "keep me\r\n");
+  SetGraphFileDialogHook({});  // the real dialog, as the user sees it
+  const struct {
+    const char* typed;
+    const char* saved;
+    QList<int> messages;
+  } cases[] = {{"results", "Files/results.txt", {}}, {"notes.csv", "Files/notes.csv", {}}, {"old", "Files/old.txt", {26}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QString offered;
+    const FileDialogExecHook before = SetGraphFileDialogExecHook([&](QFileDialog& dialog) {
+      auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      auto* buttons = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+      if (!name || !buttons || !buttons->button(QDialogButtonBox::Save)) return int(QDialog::Rejected);
+      offered = name->text();
+      name->selectAll();  // typing replaces the offered name
+      QTest::keyClicks(name, QString::fromLatin1(c.typed));
+      buttons->button(QDialogButtonBox::Save)->click();
+      return dialog.result();
+    });
+    messages_.Clear();
+    messages_.Answer({MrNo});
+    Form67->Item("Speichern1")->trigger();
+    SetGraphFileDialogExecHook(before);
+    EXPECT_EQ(offered, "Value table.txt");
+    EXPECT_EQ(messages_.Indices(), c.messages);
+    if (c.messages.isEmpty()) {
+      EXPECT_EQ(Bytes(c.saved).trimmed().split('\n').size(), 3);
+    } else {
+      EXPECT_TRUE(messages_.Texts()[0].contains(QDir::toNativeSeparators(Home(c.saved))));
+      EXPECT_EQ(Bytes(c.saved), "keep me\r\n");
+    }
+  }
+  EXPECT_EQ(QDir(Home("Files")).entryList({"results*", "notes*", "old*"}, QDir::Files),
+            QStringList({"notes.csv", "old.txt", "results.txt"}));
+}
 
 TEST_F(ValueTableWindowTest, SavingOverAFileAsksAndNoKeepsItByteForByte) {
   Open();

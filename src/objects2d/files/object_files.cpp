@@ -124,10 +124,7 @@ void ShowBlockMenu() {
 }
 
 bool LoadAndReport(const QString& fileName) {
-  if (!LoadObjectFile(fileName)) {
-    ShowFileError(fileName, true);
-    return false;
-  }
+  if (!LoadObjectFileOrReport(fileName)) return false;
   ObjectFileLoading = 1;
   if (GraphSteps().UpdateObjectCommands) GraphSteps().UpdateObjectCommands(ObjectCount() - 1);
   ObjektHolenDeaktivieren();
@@ -261,6 +258,12 @@ bool LoadObjectFile(const QString& fileName) {
   return true;
 }
 
+bool LoadObjectFileOrReport(const QString& fileName) {
+  if (LoadObjectFile(fileName)) return true;
+  ShowFileError(fileName, true);
+  return false;
+}
+
 bool SaveObjectFile(const QString& fileName) {
   const std::optional<QByteArray> bytes = BuildObjectFile(CurrentObjectFileHeader(), ObjectStores, ObjectList);
   return bytes && WriteFileAtomically(fileName, *bytes);
@@ -346,6 +349,7 @@ void InstallObjectFileCommands() {
   steps.ClearAllObjects = ClearObjectStores;
   steps.ClearAllObjectsWith = ClearAllObjectsWith;
   steps.LoadObjectFile = LoadObjectFile;
+  steps.LoadObjectFileOrReport = LoadObjectFileOrReport;
   steps.SaveObjectFile = [] { return M_ObjektdateispeichernunterClick(nullptr); };
 }
 

@@ -42,6 +42,8 @@ ObjectFileHeader CurrentObjectFileHeader();
 
 // Replaces the construction by the file's; true on success. On failure nothing has changed.
 bool LoadObjectFile(const QString& fileName);
+// The same, and on failure message 187 naming the file.
+bool LoadObjectFileOrReport(const QString& fileName);
 // Writes the construction whole; false (and the old file kept) when it cannot be written.
 bool SaveObjectFile(const QString& fileName);
 
