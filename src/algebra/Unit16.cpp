@@ -61,7 +61,7 @@ TForm16::TForm16(QWidget* parent) : QWidget(parent) {
   AddItem(Drucken2, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
           [this] { CopyFormImageToClipboard(this); });
   AddItem(Drucken2, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintFormImage(this); });
+          [this] { PrintWindowCommand(this); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
   AdjustFormLayout(this, 0, 20, 3,
                    {QStringLiteral("Groupbox1"), QStringLiteral("Lb_Varwerte"), QStringLiteral("Groupbox3"),

@@ -206,7 +206,7 @@ void TForm33::BuildMenus() {
   AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
           [this] { CopyFormImageToClipboard(this); });
   AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintFormImage(this); });
+          [this] { PrintWindowCommand(this); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
 }
 

@@ -115,7 +115,7 @@ TForm34::TForm34(QWidget* parent) : QWidget(parent) {
   AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
           [this] { CopyFormImageToClipboard(this); });
   AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintFormImage(this); });
+          [this] { PrintWindowCommand(this); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"),
           [this] { ShowAlgebraHelp(kResultHelpContext, this); });
   AdjustFormLayout(this, 0, 20, 0,

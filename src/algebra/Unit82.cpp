@@ -128,7 +128,7 @@ TForm82::TForm82(QWidget* parent) : QWidget(parent) {
   AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
           [this] { CopyFormImageToClipboard(this); });
   AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintFormImage(this); });
+          [this] { PrintWindowCommand(this); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
   AdjustFormLayout(this, 0, 20, 0,
                    {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Gb_Links")});

@@ -71,7 +71,7 @@ TForm121::TForm121(QWidget* parent) : QWidget(parent) {
   connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
   QAction* window = print->addAction("Print window");
   window->setObjectName("Fensterausdrucken1");
-  connect(window, &QAction::triggered, this, [this] { PrintFormImage(this); });
+  connect(window, &QAction::triggered, this, [this] { PrintWindowCommand(this); });
   QAction* help = menu->addAction("&Help");
   help->setObjectName("Hilfe1");
   connect(help, &QAction::triggered, this, [this] { Hilfe1Click(); });

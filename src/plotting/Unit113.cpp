@@ -262,7 +262,7 @@ void TForm113::BspBib_SpeichernClick() {
 
 void TForm113::Drucken1Click() { PreviewPrintMode(kFormulaLibraryPrintMode); }
 void TForm113::InZwischenablagekopieren1Click() { CopyFormImageToClipboard(this); }
-void TForm113::Fensterausdrucken1Click() { PrintFormImage(this); }
+void TForm113::Fensterausdrucken1Click() { PrintWindowCommand(this); }
 void TForm113::Hilfe1Click() { OpenHelpContext(kFormulaLibraryHelp, this); }
 
 void TForm113::keyPressEvent(QKeyEvent* event) {

@@ -533,7 +533,7 @@ void ObjectDialog::Btn_AbbruchClick() { reject(); }
 void ObjectDialog::Beenden1Click() { reject(); }
 void ObjectDialog::Hilfe1Click() { OpenHelpContext(kObjectDialogHelpContext, this); }
 void ObjectDialog::InZwischenablagekopieren1Click() { CopyFormImageToClipboard(this); }
-void ObjectDialog::Fensterausdrucken1Click() { PrintFormImage(this); }
+void ObjectDialog::Fensterausdrucken1Click() { PrintWindowCommand(this); }
 
 void ObjectDialog::SpeedButton2Click() {
   ObjectRecord& record = Record();

@@ -102,7 +102,7 @@ TForm157::TForm157(QWidget* parent) : QWidget(parent) {
   connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
   QAction* window = print->addAction("Print window");
   window->setObjectName("Fensterausdrucken1");
-  connect(window, &QAction::triggered, this, [this] { PrintFormImage(this); });
+  connect(window, &QAction::triggered, this, [this] { PrintWindowCommand(this); });
   QAction* help = bsSkinMainMenuBar1->addAction("&Help");
   help->setObjectName("Hilfe1");
   connect(help, &QAction::triggered, this, [this] { Hilfe1Click(); });

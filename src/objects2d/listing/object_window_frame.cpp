@@ -27,7 +27,7 @@ ManagementMenu BuildManagementMenu(QWidget* form, std::function<void()> cancel, 
   QObject::connect(copy, &QAction::triggered, form, [form] { CopyFormImageToClipboard(form); });
   QAction* print = menu.print->addAction(QStringLiteral("Print window"));
   print->setObjectName(QStringLiteral("Fensterausdrucken1"));
-  QObject::connect(print, &QAction::triggered, form, [form] { PrintFormImage(form); });
+  QObject::connect(print, &QAction::triggered, form, [form] { PrintWindowCommand(form); });
   QAction* help = menu.bar->addAction(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Hilfe1"));
   QObject::connect(help, &QAction::triggered, form,

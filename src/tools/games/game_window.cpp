@@ -22,7 +22,7 @@ QMenuBar* MakeGameMenuBar(QWidget* form, int helpContext, const std::function<vo
   QObject::connect(copy, &QAction::triggered, form, [form] { CopyFormImageToClipboard(form); });
   QAction* window = print->addAction(QStringLiteral("Print window"));
   window->setObjectName(QStringLiteral("Fensterausdrucken1"));
-  QObject::connect(window, &QAction::triggered, form, [form] { PrintFormImage(form); });
+  QObject::connect(window, &QAction::triggered, form, [form] { PrintWindowCommand(form); });
   QAction* help = bar->addAction(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Hilfe1"));
   QObject::connect(help, &QAction::triggered, form, [form, helpContext] { OpenHelpContext(helpContext, form); });

@@ -55,7 +55,7 @@ void NumberWindowFrame::AddHelpAndClose() {
 
 void NumberWindowFrame::InZwischenablagekopieren1Click() { CopyFormImageToClipboard(this); }
 
-void NumberWindowFrame::Fensterausdrucken1Click() { PrintFormImage(this); }
+void NumberWindowFrame::Fensterausdrucken1Click() { PrintWindowCommand(this); }
 
 void NumberWindowFrame::Hilfe1Click() {
   if (helpContext_) OpenHelpContext(helpContext_, this);

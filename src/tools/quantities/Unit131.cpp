@@ -125,7 +125,7 @@ TForm131::TForm131(QWidget* parent) : QWidget(parent) {
   connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
   QAction* printWindow = print->addAction(QStringLiteral("Print window"));
   printWindow->setObjectName(QStringLiteral("Fensterausdrucken1"));
-  connect(printWindow, &QAction::triggered, this, [this] { PrintFormImage(this); });
+  connect(printWindow, &QAction::triggered, this, [this] { PrintWindowCommand(this); });
   items_ << copy << printWindow;
   QAction* help = bsSkinMainMenuBar1->addAction(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("M_Hilfe"));

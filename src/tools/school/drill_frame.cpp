@@ -172,7 +172,7 @@ void DrillWindow::BuildMenus(const QString& examplesCaption, const QStringList& 
   connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
   QAction* printWindow = print->addAction(QStringLiteral("Print window"));
   printWindow->setObjectName(QStringLiteral("Fensterausdrucken1"));
-  connect(printWindow, &QAction::triggered, this, [this] { PrintFormImage(this); });
+  connect(printWindow, &QAction::triggered, this, [this] { PrintWindowCommand(this); });
   QAction* help = bsSkinMainMenuBar1->addAction(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Hilfe1"));
   connect(help, &QAction::triggered, this, [this] { OpenHelpContext(HelpContext(), this); });
