@@ -58,6 +58,7 @@ QString ChainExampleText(double v) { return ShortText(v); }
 TForm100::TForm100(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form100"));
   setWindowTitle(QStringLiteral("Operations with affine maps"));
+  SetFormHelpContext(this, kChainHelpContext);
   BuildControls();
   BuildMenus();
   AdjustFormLayout(this, 0, 20, 17,

@@ -73,6 +73,7 @@ class TabbedLineDelegate : public QStyledItemDelegate {
 TForm235::TForm235(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form235"));
   setWindowTitle(QStringLiteral("Gaussian algorithm"));
+  SetFormHelpContext(this, kGaussHelpContext);
   auto* root = new QVBoxLayout(this);
   GroupBox2 = new QGroupBox(QStringLiteral("Creation of the trapezoidal form of matrix"), this);
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
@@ -165,10 +166,6 @@ void TForm235::showEvent(QShowEvent* event) {
 void TForm235::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     if (!event->isAutoRepeat()) close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    ShowAlgebraHelp(kGaussHelpContext, this);
     return;
   }
   QWidget::keyPressEvent(event);

@@ -50,6 +50,7 @@ QString Header(int k) { return QString::number(k); }
 TForm33::TForm33(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form33"));
   setWindowTitle(QStringLiteral("Matrices"));
+  SetFormHelpContext(this, kMatricesHelpContext);
   BuildControls();
   BuildMenus();
   AdjustFormLayout(this, 0, 20, 0,
@@ -428,10 +429,6 @@ bool TForm33::eventFilter(QObject* watched, QEvent* event) {
 void TForm33::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     if (!event->isAutoRepeat()) close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    Hilfe1Click();
     return;
   }
   if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) AlignBoth();

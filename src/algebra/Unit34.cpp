@@ -59,6 +59,7 @@ void AddMatrixRows(ListingColumns& columns, const StringGrid* grid, int n) {
 TForm34::TForm34(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form34"));
   setWindowTitle(QStringLiteral("Matrices"));
+  SetFormHelpContext(this, kResultHelpContext);
   auto* root = new QVBoxLayout(this);
   Pan_Oben = new QFrame(this);
   Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
@@ -224,10 +225,6 @@ void TForm34::Drucken1Click() {
 void TForm34::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     if (!event->isAutoRepeat()) close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    ShowAlgebraHelp(kResultHelpContext, this);
     return;
   }
   QWidget::keyPressEvent(event);

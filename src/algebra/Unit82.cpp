@@ -45,6 +45,7 @@ void AddDeterminantTextRow(ListingColumns& columns, const QString& text) {
 TForm82::TForm82(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form82"));
   setWindowTitle(QStringLiteral("Determinants"));
+  SetFormHelpContext(this, kDeterminantsHelpContext);
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
   Pan_Oben = new QFrame(this);
@@ -237,10 +238,6 @@ bool TForm82::eventFilter(QObject* watched, QEvent* event) {
 void TForm82::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     if (!event->isAutoRepeat()) close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    Hilfe1Click();
     return;
   }
   QWidget::keyPressEvent(event);

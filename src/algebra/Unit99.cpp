@@ -68,6 +68,7 @@ std::optional<double> FieldValue(const MaskEdit* edit) {
 TForm99::TForm99(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form99"));
   setWindowTitle(QStringLiteral("Affine maps"));
+  SetFormHelpContext(this, kAffineHelpContext);
   BuildControls();
   BuildMenus();
   AdjustFormLayout(this, 0, 20, 38,

@@ -58,6 +58,7 @@ FontPickHook SetFontPickHook(FontPickHook hook) {
 
 TForm121::TForm121(QWidget* parent) : QWidget(parent) {
   setWindowTitle("Global settings 2D graph");
+  SetFormHelpContext(this, kGlobalSettingsHelp);
   auto* root = new QVBoxLayout(this);
   root->setSizeConstraint(QLayout::SetFixedSize);
   auto* menu = new QMenuBar(this);
@@ -243,10 +244,6 @@ void TForm121::Hilfe1Click() { OpenHelpContext(kGlobalSettingsHelp, this); }
 void TForm121::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    Hilfe1Click();
     return;
   }
   QWidget::keyPressEvent(event);

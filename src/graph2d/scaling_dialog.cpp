@@ -116,6 +116,7 @@ void OwnerDrawnList::SetRows(int count) {
 
 ScalingSettingsDialog::ScalingSettingsDialog(ScalingDialog kind, QWidget* parent) : QWidget(parent), kind_(kind) {
   BuildControls();
+  SetFormHelpContext(this, [this] { return KeyHelpContext(); });
 }
 
 void ScalingSettingsDialog::BuildControls() {
@@ -550,10 +551,6 @@ void ScalingSettingsDialog::Btn_OkClick() {
 void ScalingSettingsDialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     Btn_AbbruchClick();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpContext(KeyHelpContext(), this);
     return;
   }
   QWidget::keyPressEvent(event);

@@ -34,6 +34,7 @@ QPointer<TForm113> Form113;
 TForm113::TForm113(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form113"));
   setWindowTitle(QStringLiteral("Formula library"));
+  SetFormHelpContext(this, kFormulaLibraryHelp);
   BuildControls();
 }
 

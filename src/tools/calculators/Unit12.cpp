@@ -75,6 +75,7 @@ constexpr KeyboardRow kKeyboard[] = {
 TForm12::TForm12(QWidget* parent) : QWidget(parent), calculator_(DecimalComma) {
   setObjectName(QStringLiteral("Form12"));
   setWindowTitle(QStringLiteral("Calculator"));
+  SetFormHelpContext(this, kHelpContext);
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
 

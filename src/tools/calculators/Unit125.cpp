@@ -107,6 +107,7 @@ QString OrNoText(const QString& text) { return text.trimmed().isEmpty() ? QStrin
 TForm125::TForm125(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form125"));
   setWindowTitle(QStringLiteral("Formula library for self-defined functions"));
+  SetFormHelpContext(this, kLibraryHelpContext);
   BuildControls();
   BuildMenus();
 }

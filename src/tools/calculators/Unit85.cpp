@@ -51,6 +51,7 @@ constexpr ComplexKeyRow kComplexKeyboard[] = {
 TForm85::TForm85(QWidget* parent) : QWidget(parent), calculator_(DecimalComma) {
   setObjectName(QStringLiteral("Form85"));
   setWindowTitle(QStringLiteral("Complex Calculator"));
+  SetFormHelpContext(this, kComplexHelpContext);
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
 

@@ -106,6 +106,7 @@ ChartWindow::ChartWindow(const QString& objectName, const QString& caption, Seri
     : QWidget(parent), kind_(kind), helpContext_(helpContext) {
   setObjectName(objectName);
   setWindowTitle(caption);
+  SetFormHelpContext(this, helpContext);
   const bool pie = kind == SeriesKind::Pie;
   auto* root = new QVBoxLayout(this);
   bsSkinMainMenuBar1 = new QMenuBar(this);

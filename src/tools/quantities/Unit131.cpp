@@ -85,6 +85,7 @@ void FractalPaintBox::resizeEvent(QResizeEvent* event) {
 
 TForm131::TForm131(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form131"));
+  SetFormHelpContext(this, kFractalPictureHelpContext);
   setFocusPolicy(Qt::StrongFocus);
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(0, 0, 0, 0);
