@@ -58,6 +58,7 @@ QString ChainExampleText(double v) { return ShortText(v); }
 TForm100::TForm100(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form100"));
   setWindowTitle(QStringLiteral("Operations with affine maps"));
+  SetFormHelpContext(this, kChainHelpContext);
   BuildControls();
   BuildMenus();
   AdjustFormLayout(this, 0, 20, 17,
@@ -223,7 +224,7 @@ void TForm100::BuildMenus() {
   AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
           [this] { CopyFormImageToClipboard(this); });
   AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintFormImage(this); });
+          [this] { PrintWindowCommand(this); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
 }
 

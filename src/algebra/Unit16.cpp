@@ -27,6 +27,10 @@ QPointer<TForm16> Form16;
 TForm16::TForm16(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form16"));
   setWindowTitle(QStringLiteral("Results linear set of equations"));
+  SetFormHelpContext(this, [] {
+    const EquationGridWindow* opener = OpenEquationWindow();
+    return opener ? opener->Settings().helpContext : 0;
+  });
   auto* root = new QVBoxLayout(this);
   Pan_Oben = new QFrame(this);
   Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
@@ -61,7 +65,7 @@ TForm16::TForm16(QWidget* parent) : QWidget(parent) {
   AddItem(Drucken2, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
           [this] { CopyFormImageToClipboard(this); });
   AddItem(Drucken2, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintFormImage(this); });
+          [this] { PrintWindowCommand(this); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
   AdjustFormLayout(this, 0, 20, 3,
                    {QStringLiteral("Groupbox1"), QStringLiteral("Lb_Varwerte"), QStringLiteral("Groupbox3"),
@@ -90,10 +94,6 @@ void TForm16::showEvent(QShowEvent* event) {
 }
 
 void TForm16::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    Hilfe1Click();
-    return;
-  }
   if (event->key() == Qt::Key_Escape) {
     if (!event->isAutoRepeat()) close();
     return;

@@ -73,6 +73,7 @@ class TabbedLineDelegate : public QStyledItemDelegate {
 TForm235::TForm235(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form235"));
   setWindowTitle(QStringLiteral("Gaussian algorithm"));
+  SetFormHelpContext(this, kGaussHelpContext);
   auto* root = new QVBoxLayout(this);
   GroupBox2 = new QGroupBox(QStringLiteral("Creation of the trapezoidal form of matrix"), this);
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
@@ -115,7 +116,7 @@ TForm235::TForm235(QWidget* parent) : QWidget(parent) {
   AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
           [this] { CopyFormImageToClipboard(this); });
   AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintFormImage(this); });
+          [this] { PrintWindowCommand(this); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"),
           [this] { ShowAlgebraHelp(kGaussHelpContext, this); });
   AdjustFormLayout(this, 0, 20, 0, {QStringLiteral("Groupbox2")});
@@ -165,10 +166,6 @@ void TForm235::showEvent(QShowEvent* event) {
 void TForm235::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     if (!event->isAutoRepeat()) close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    ShowAlgebraHelp(kGaussHelpContext, this);
     return;
   }
   QWidget::keyPressEvent(event);

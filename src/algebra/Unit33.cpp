@@ -50,6 +50,7 @@ QString Header(int k) { return QString::number(k); }
 TForm33::TForm33(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form33"));
   setWindowTitle(QStringLiteral("Matrices"));
+  SetFormHelpContext(this, kMatricesHelpContext);
   BuildControls();
   BuildMenus();
   AdjustFormLayout(this, 0, 20, 0,
@@ -206,7 +207,7 @@ void TForm33::BuildMenus() {
   AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
           [this] { CopyFormImageToClipboard(this); });
   AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintFormImage(this); });
+          [this] { PrintWindowCommand(this); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
 }
 
@@ -428,10 +429,6 @@ bool TForm33::eventFilter(QObject* watched, QEvent* event) {
 void TForm33::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     if (!event->isAutoRepeat()) close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    Hilfe1Click();
     return;
   }
   if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) AlignBoth();

@@ -59,6 +59,7 @@ void AddMatrixRows(ListingColumns& columns, const StringGrid* grid, int n) {
 TForm34::TForm34(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form34"));
   setWindowTitle(QStringLiteral("Matrices"));
+  SetFormHelpContext(this, kResultHelpContext);
   auto* root = new QVBoxLayout(this);
   Pan_Oben = new QFrame(this);
   Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
@@ -115,7 +116,7 @@ TForm34::TForm34(QWidget* parent) : QWidget(parent) {
   AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
           [this] { CopyFormImageToClipboard(this); });
   AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintFormImage(this); });
+          [this] { PrintWindowCommand(this); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"),
           [this] { ShowAlgebraHelp(kResultHelpContext, this); });
   AdjustFormLayout(this, 0, 20, 0,
@@ -224,10 +225,6 @@ void TForm34::Drucken1Click() {
 void TForm34::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     if (!event->isAutoRepeat()) close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    ShowAlgebraHelp(kResultHelpContext, this);
     return;
   }
   QWidget::keyPressEvent(event);

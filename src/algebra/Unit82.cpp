@@ -45,6 +45,7 @@ void AddDeterminantTextRow(ListingColumns& columns, const QString& text) {
 TForm82::TForm82(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form82"));
   setWindowTitle(QStringLiteral("Determinants"));
+  SetFormHelpContext(this, kDeterminantsHelpContext);
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
   Pan_Oben = new QFrame(this);
@@ -128,7 +129,7 @@ TForm82::TForm82(QWidget* parent) : QWidget(parent) {
   AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
           [this] { CopyFormImageToClipboard(this); });
   AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintFormImage(this); });
+          [this] { PrintWindowCommand(this); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
   AdjustFormLayout(this, 0, 20, 0,
                    {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Gb_Links")});
@@ -237,10 +238,6 @@ bool TForm82::eventFilter(QObject* watched, QEvent* event) {
 void TForm82::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     if (!event->isAutoRepeat()) close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    Hilfe1Click();
     return;
   }
   QWidget::keyPressEvent(event);

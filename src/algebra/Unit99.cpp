@@ -68,6 +68,7 @@ std::optional<double> FieldValue(const MaskEdit* edit) {
 TForm99::TForm99(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form99"));
   setWindowTitle(QStringLiteral("Affine maps"));
+  SetFormHelpContext(this, kAffineHelpContext);
   BuildControls();
   BuildMenus();
   AdjustFormLayout(this, 0, 20, 38,
@@ -286,7 +287,7 @@ void TForm99::BuildMenus() {
   AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
           [this] { CopyFormImageToClipboard(this); });
   AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintFormImage(this); });
+          [this] { PrintWindowCommand(this); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
 }
 

@@ -190,6 +190,7 @@ EquationGridWindow::EquationGridWindow(const EquationWindowSettings& settings, Q
   OpenWindows() << this;
   setObjectName(settings_.objectName);
   setWindowTitle(settings_.caption);
+  SetFormHelpContext(this, settings_.helpContext);
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
 
@@ -296,7 +297,7 @@ void EquationGridWindow::BuildMenus() {
   AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
           [this] { CopyFormImageToClipboard(this); });
   AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintFormImage(this); });
+          [this] { PrintWindowCommand(this); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { HelpClick(); });
 }
 
@@ -401,10 +402,6 @@ bool EquationGridWindow::eventFilter(QObject* watched, QEvent* event) {
 void EquationGridWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     if (!event->isAutoRepeat()) close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    HelpClick();
     return;
   }
   if (settings_.alignOnUpDown && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down))

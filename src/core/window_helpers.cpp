@@ -10,11 +10,13 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPalette>
 #include <QRadioButton>
 #include <QSet>
@@ -26,6 +28,7 @@
 #include <utility>
 
 #include "core/shared_state.h"
+#include "platform/help_viewer.h"
 
 namespace kv {
 
@@ -307,6 +310,128 @@ StatusPanelSink SetStatusPanelSink(StatusPanelSink sink) {
 void SetStatusPanelText(const QString& text) {
   const StatusPanelSink sink = StatusSink();
   if (sink) sink(text);
+}
+
+namespace {
+
+constexpr char kHelpContextName[] = "kvHelpContext";
+constexpr char kDisabledForNoItemProperty[] = "kvDisabledForNoItem";
+
+class HelpContextHolder : public QObject {
+ public:
+  HelpContextHolder(QWidget* form, HelpContextSource source) : QObject(form), source_(std::move(source)) {
+    setObjectName(QLatin1String(kHelpContextName));
+  }
+  int Context() const { return source_ ? source_() : 0; }
+  void SetSource(HelpContextSource source) { source_ = std::move(source); }
+
+ private:
+  HelpContextSource source_;
+};
+
+HelpContextHolder* HolderOf(const QWidget* form) {
+  for (QObject* child : form->children())
+    if (child->objectName() == QLatin1String(kHelpContextName))
+      if (auto* holder = dynamic_cast<HelpContextHolder*>(child)) return holder;
+  return nullptr;
+}
+
+bool IsPlainF1(const QKeyEvent* key) {
+  return key->key() == Qt::Key_F1 &&
+         !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// True while the rule itself sets a menu's item, so that the change is not taken for the program's.
+bool settingMenuItem = false;
+
+// The menu's own item follows the rule; an item the program disabled itself is left as it is.
+void ApplyMenuRule(QMenu* menu) {
+  QAction* own = menu->menuAction();
+  const bool any = MenuHasEnabledItem(menu);
+  const bool byRule = own->property(kDisabledForNoItemProperty).toBool();
+  if (any == own->isEnabled() || (any && !byRule)) return;
+  own->setProperty(kDisabledForNoItemProperty, !any);
+  const bool wasSetting = std::exchange(settingMenuItem, true);
+  own->setEnabled(any);  // the menus that hold this one follow through their own change event
+  settingMenuItem = wasSetting;
+}
+
+// What every window of the program does alike: F1 opens the window's help page, and menus follow the
+// enabled state of their items.
+class SharedWindowBehaviour : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        return OpenHelp(watched, static_cast<QKeyEvent*>(event));
+      case QEvent::ActionAdded:
+      case QEvent::ActionChanged:
+      case QEvent::ActionRemoved:
+        FollowItems(watched, static_cast<QActionEvent*>(event));
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  static bool OpenHelp(QObject* watched, QKeyEvent* key) {
+    if (!IsPlainF1(key) || !watched->isWidgetType()) return false;
+    QWidget* form = static_cast<QWidget*>(watched)->window();
+    const int context = FormHelpContext(form);
+    if (context <= 0) return false;
+    if (!key->isAutoRepeat()) OpenHelpContext(context, form);
+    key->accept();
+    return true;
+  }
+
+  static void FollowItems(QObject* watched, const QActionEvent* event) {
+    QAction* action = event->action();
+    // A submenu that the program enabled itself still needs an enabled item; one that it disabled
+    // itself stays disabled.
+    if (event->type() == QEvent::ActionChanged && action && !settingMenuItem && action->isEnabled()) {
+      if (QMenu* sub = action->menu()) {
+        action->setProperty(kDisabledForNoItemProperty, false);
+        ApplyMenuRule(sub);
+      }
+    }
+    if (auto* menu = qobject_cast<QMenu*>(watched)) ApplyMenuRule(menu);
+  }
+};
+
+void InstallSharedWindowBehaviour() {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(new SharedWindowBehaviour(app));
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallSharedWindowBehaviour)
+
+void SetFormHelpContext(QWidget* form, int context) {
+  SetFormHelpContext(form, HelpContextSource([context] { return context; }));
+}
+
+void SetFormHelpContext(QWidget* form, HelpContextSource context) {
+  if (!form) return;
+  if (HelpContextHolder* holder = HolderOf(form))
+    holder->SetSource(std::move(context));
+  else
+    new HelpContextHolder(form, std::move(context));
+}
+
+int FormHelpContext(const QWidget* widget) {
+  if (!widget) return 0;
+  const HelpContextHolder* holder = HolderOf(widget->window());
+  return holder ? holder->Context() : 0;
+}
+
+bool MenuHasEnabledItem(const QMenu* menu) {
+  if (!menu) return false;
+  for (const QAction* action : menu->actions())
+    if (!action->isSeparator() && action->isEnabled()) return true;
+  return false;
 }
 
 }  // namespace kv

@@ -23,6 +23,7 @@
 
 class QAction;
 class QListWidget;
+class QMenu;
 
 namespace kv {
 
@@ -126,5 +127,20 @@ void SetListBoxScrollWidthNarrow(bool Bold, const QList<QListWidget*>& boxes);
 
 // The extent last given to the box by SetListBoxScrollWidth(Narrow), 0 when none was.
 int ListBoxScrollExtent(const QListWidget* box);
+
+// The help page of a window: F1 anywhere in the window opens the page of its help context. The key is
+// handled once for every window of the program, before the window or its controls see it; a window
+// without a help context, or whose source gives 0 at that moment, gets F1 as any other key. A source
+// is asked on every F1, for windows whose context follows their mode.
+using HelpContextSource = std::function<int()>;
+void SetFormHelpContext(QWidget* form, int context);
+void SetFormHelpContext(QWidget* form, HelpContextSource context);
+// The context F1 would open in the window of `widget` now; 0 when it has none.
+int FormHelpContext(const QWidget* widget);
+
+// A menu with no enabled item is disabled, so that no menu opens onto greyed entries only. The rule
+// holds for every menu of every window (submenus and menu bars) and follows its items as they change
+// state; a menu that the program disables itself stays disabled. True when `menu` has an enabled item.
+bool MenuHasEnabledItem(const QMenu* menu);
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/messages.h"
 #include "platform/printer.h"
 
 namespace kv {
@@ -62,6 +63,11 @@ bool PrintFormImage(QWidget* form) {
   } catch (...) {
     return false;
   }
+}
+
+void PrintWindowCommand(QWidget* form) {
+  if (!form) return;
+  if (!PrintFormImage(form)) ShowPlainMessage(QStringLiteral("The printer cannot be started."), MsgError);
 }
 
 bool CopyFormImageToClipboard(QWidget* form) {

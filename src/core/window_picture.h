@@ -24,6 +24,10 @@ QImage FormPrintPicture(QWidget* form);
 // start or finish the document.
 bool PrintFormImage(QWidget* form);
 
+// The "Print window" command of the windows: PrintFormImage of `form`, and the message "The printer
+// cannot be started." when it prints nothing. Nothing for a null form.
+void PrintWindowCommand(QWidget* form);
+
 // Puts the picture of the window's contents (without frame and caption) on the clipboard as an image.
 // Returns false when the window has nothing to show.
 bool CopyFormImageToClipboard(QWidget* form);

@@ -58,6 +58,7 @@ FontPickHook SetFontPickHook(FontPickHook hook) {
 
 TForm121::TForm121(QWidget* parent) : QWidget(parent) {
   setWindowTitle("Global settings 2D graph");
+  SetFormHelpContext(this, kGlobalSettingsHelp);
   auto* root = new QVBoxLayout(this);
   root->setSizeConstraint(QLayout::SetFixedSize);
   auto* menu = new QMenuBar(this);
@@ -71,7 +72,7 @@ TForm121::TForm121(QWidget* parent) : QWidget(parent) {
   connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
   QAction* window = print->addAction("Print window");
   window->setObjectName("Fensterausdrucken1");
-  connect(window, &QAction::triggered, this, [this] { PrintFormImage(this); });
+  connect(window, &QAction::triggered, this, [this] { PrintWindowCommand(this); });
   QAction* help = menu->addAction("&Help");
   help->setObjectName("Hilfe1");
   connect(help, &QAction::triggered, this, [this] { Hilfe1Click(); });
@@ -243,10 +244,6 @@ void TForm121::Hilfe1Click() { OpenHelpContext(kGlobalSettingsHelp, this); }
 void TForm121::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    Hilfe1Click();
     return;
   }
   QWidget::keyPressEvent(event);

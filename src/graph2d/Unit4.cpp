@@ -24,6 +24,7 @@ QPointer<TForm4> Form4;
 
 TForm4::TForm4(QWidget* parent) : QWidget(parent) {
   setWindowTitle("Mouse - Pick range");
+  SetFormHelpContext(this, [this] { return helpContext_; });
   auto* root = new QVBoxLayout(this);
   root->setSizeConstraint(QLayout::SetFixedSize);
   auto* menu = new QMenuBar(this);
@@ -110,10 +111,6 @@ void TForm4::Hilfe1Click() {
 void TForm4::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    Hilfe1Click();
     return;
   }
   QWidget::keyPressEvent(event);

@@ -116,6 +116,7 @@ void OwnerDrawnList::SetRows(int count) {
 
 ScalingSettingsDialog::ScalingSettingsDialog(ScalingDialog kind, QWidget* parent) : QWidget(parent), kind_(kind) {
   BuildControls();
+  SetFormHelpContext(this, [this] { return KeyHelpContext(); });
 }
 
 void ScalingSettingsDialog::BuildControls() {
@@ -134,7 +135,7 @@ void ScalingSettingsDialog::BuildControls() {
   connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
   QAction* window = print->addAction("Print window");
   window->setObjectName("Fensterausdrucken1");
-  connect(window, &QAction::triggered, this, [this] { PrintFormImage(this); });
+  connect(window, &QAction::triggered, this, [this] { PrintWindowCommand(this); });
   QAction* help = bsSkinMainMenuBar1->addAction("&Help");
   help->setObjectName("Hilfe1");
   connect(help, &QAction::triggered, this, [this] { Hilfe1Click(); });
@@ -550,10 +551,6 @@ void ScalingSettingsDialog::Btn_OkClick() {
 void ScalingSettingsDialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     Btn_AbbruchClick();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpContext(KeyHelpContext(), this);
     return;
   }
   QWidget::keyPressEvent(event);

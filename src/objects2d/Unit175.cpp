@@ -20,7 +20,6 @@
 #include "graph2d/scaling_dialog.h"
 #include "objects2d/model/object_state.h"
 #include "objects2d/listing/object_window_frame.h"
-#include "platform/help_viewer.h"
 
 namespace kv {
 
@@ -202,10 +201,6 @@ void TForm175::Btn_UrzustandClick() {
 void TForm175::Beenden1Click() { close(); }
 
 void TForm175::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpContext(kObjectOptionsHelp, this);
-    return;
-  }
   if (event->key() == Qt::Key_Escape) {
     Btn_AbbruchClick();
     return;

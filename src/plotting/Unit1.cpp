@@ -106,6 +106,7 @@ struct TForm1::Example {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Mathematical functions I"));
+  SetFormHelpContext(this, kHelpContext);
   BuildControls();
   BuildMenus();
 }

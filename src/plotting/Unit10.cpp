@@ -139,6 +139,7 @@ struct TForm10::Example {
 TForm10::TForm10(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form10"));
   setWindowTitle(QStringLiteral("Mathematical functions II"));
+  SetFormHelpContext(this, kFunctionsIIHelp);
   BuildControls();
   BuildMenus();
 }

@@ -34,6 +34,7 @@ QPointer<TForm113> Form113;
 TForm113::TForm113(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form113"));
   setWindowTitle(QStringLiteral("Formula library"));
+  SetFormHelpContext(this, kFormulaLibraryHelp);
   BuildControls();
 }
 
@@ -262,7 +263,7 @@ void TForm113::BspBib_SpeichernClick() {
 
 void TForm113::Drucken1Click() { PreviewPrintMode(kFormulaLibraryPrintMode); }
 void TForm113::InZwischenablagekopieren1Click() { CopyFormImageToClipboard(this); }
-void TForm113::Fensterausdrucken1Click() { PrintFormImage(this); }
+void TForm113::Fensterausdrucken1Click() { PrintWindowCommand(this); }
 void TForm113::Hilfe1Click() { OpenHelpContext(kFormulaLibraryHelp, this); }
 
 void TForm113::keyPressEvent(QKeyEvent* event) {

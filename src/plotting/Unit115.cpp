@@ -71,6 +71,7 @@ FourierLoopStep SetFourierLoopStep(FourierLoopStep step) { return std::exchange(
 TForm115::TForm115(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form115"));
   setWindowTitle(QStringLiteral("Fourier Series"));
+  SetFormHelpContext(this, [this] { return calculationRunning_ ? 0 : kFourierHelp; });
   BuildControls();
   BuildMenus();
 }
@@ -436,10 +437,6 @@ void TForm115::keyPressEvent(QKeyEvent* event) {
   QApplication::restoreOverrideCursor();
   if (event->key() == Qt::Key_Escape) {
     if (!calculationRunning_ && !event->isAutoRepeat()) close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    Hilfe1Click();
     return;
   }
   QWidget::keyPressEvent(event);

@@ -80,6 +80,7 @@ struct TForm117::Example {
 TForm117::TForm117(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form117"));
   setWindowTitle(QStringLiteral("Piecewise defined functions"));
+  SetFormHelpContext(this, kPiecewiseHelp);
   BuildControls();
   BuildMenus();
 }
@@ -465,10 +466,6 @@ bool TForm117::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm117::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    Hilfe1Click();
-    return;
-  }
   if (event->key() == Qt::Key_Escape) {
     if (!event->isAutoRepeat()) close();
     return;

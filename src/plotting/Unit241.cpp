@@ -66,6 +66,7 @@ std::optional<int> IndexOf(MaskEdit* edit) {
 TForm241::TForm241(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form241"));
   setWindowTitle(QStringLiteral("Harmonic synthesis"));
+  SetFormHelpContext(this, kSynthesisHelp);
   BuildControls();
   BuildMenus();
 }
@@ -419,10 +420,6 @@ bool TForm241::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm241::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    Hilfe1Click();
-    return;
-  }
   if (event->key() == Qt::Key_Escape) {
     if (!event->isAutoRepeat()) close();
     return;

@@ -87,6 +87,7 @@ struct TForm25::Example {
 TForm25::TForm25(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form25"));
   setWindowTitle(QStringLiteral("Curve families - Functions with parameters"));
+  SetFormHelpContext(this, kCurveFamilyHelp);
   BuildControls();
   BuildMenus();
 }
@@ -656,10 +657,6 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm25::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    Hilfe1Click();
-    return;
-  }
   if (event->key() == Qt::Key_Escape) {
     if (!event->isAutoRepeat()) close();
     return;

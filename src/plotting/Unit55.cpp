@@ -95,6 +95,7 @@ struct TForm55::Example {
 TForm55::TForm55(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form55"));
   setWindowTitle(QStringLiteral("Tangent - Normal - Secant"));
+  SetFormHelpContext(this, kTangentHelp);
   BuildControls();
   BuildMenus();
 }

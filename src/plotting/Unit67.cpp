@@ -93,6 +93,7 @@ QString CannotBeSaved() { return QStringLiteral(". This formula cannot be saved"
 TForm67::TForm67(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form67"));
   setWindowTitle(QStringLiteral("Value tables"));
+  SetFormHelpContext(this, [this] { return calculating_ ? 0 : kValueTableHelp; });
   BuildControls();
   BuildMenus();
   qApp->installEventFilter(this);

@@ -63,7 +63,7 @@ QMenu* AddPrintMenu(QWidget* owner, NamedActions& items, QMenuBar* bar, const QS
   items.Add(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
             [owner] { CopyFormImageToClipboard(owner); });
   items.Add(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-            [owner] { PrintFormImage(owner); });
+            [owner] { PrintWindowCommand(owner); });
   return print;
 }
 

@@ -148,18 +148,6 @@ bool SeparatorAfter(int index) {
   }
 }
 
-// Enables each submenu below `menu` that has an enabled item and disables the others, so that no
-// menu opens onto greyed entries only; true when `menu` itself has an enabled item.
-bool EnableMenusWithItems(QMenu* menu) {
-  bool any = false;
-  for (QAction* action : menu->actions()) {
-    if (action->isSeparator()) continue;
-    if (QMenu* sub = action->menu()) action->setEnabled(EnableMenusWithItems(sub));
-    any = any || action->isEnabled();
-  }
-  return any;
-}
-
 }  // namespace
 
 // The paint box of the start screen: it shows the start picture; the title labels lie on it.
@@ -563,7 +551,6 @@ void TForm106::UpdateCommandStates() {
   const QList<TopicButton>& buttons = TopicButtons();
   for (int i = 0; i < TopicButtonList.size() && i < buttons.size(); ++i)
     TopicButtonList[i]->setEnabled(CommandAvailable(buttons[i].handler, buttons[i].sender));
-  for (QMenu* menu : topMenus_) menu->menuAction()->setEnabled(EnableMenusWithItems(menu));
 }
 
 QMenu* TForm106::TopMenu(const QString& caption) const {

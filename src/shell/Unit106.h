@@ -69,8 +69,8 @@ class TForm106 : public QMainWindow {
   void SetStatusPanel(int panel, const QString& text);
   QString StatusPanel(int panel) const;
 
-  // Enables each menu item and topic button whose command is available, disables the others, and
-  // disables each menu (top menus too) that has no enabled item.
+  // Enables each menu item and topic button whose command is available and disables the others; a
+  // menu (top menus too) that is left with no enabled item is disabled by the program-wide menu rule.
   void UpdateCommandStates();
 
   // The menu item at the end of `path` (captions from the top menu down), or null.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/help_viewer.h"
 #include "support/modal_hook.h"
 
 #include <QAction>
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -22,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -573,6 +577,74 @@ TEST(ListBoxScrollWidth, BoxScrollsSidewaysExactlyWhenTheExtentExceedsItsViewpor
   box.clear();
   SetListBoxScrollWidth(false, {&box});
   EXPECT_EQ(ListBoxScrollExtent(&box), 15);
+}
+
+// A window that records the modifiers of each F1 that reaches it.
+class KeyWindow : public QWidget {
+ public:
+  KeyWindow() : edit(new QLineEdit(this)) {}
+  QLineEdit* edit;
+  QList<int> keys;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_F1) keys << int(event->modifiers());
+  }
+};
+
+TEST(FormHelpContext, F1InAnyControlOpensThePageOfTheWindowsContextNow) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(QString());  // every page is missing: the missing-page hook hears each context asked for
+  QList<int> asked;
+  const MissingHelpPageHandler oldHandler = SetMissingHelpPageHandler([&](int context) { asked << context; });
+  KeyWindow window;
+  window.show();
+  window.edit->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  int context = 0;
+  QTest::keyClick(window.windowHandle(), Qt::Key_F1);  // no context: the window gets the key
+  SetFormHelpContext(&window, [&context] { return context; });
+  QTest::keyClick(window.windowHandle(), Qt::Key_F1);  // a source giving 0 passes it on too
+  context = 2100;
+  EXPECT_EQ(FormHelpContext(window.edit), 2100);
+  QTest::keyClick(window.windowHandle(), Qt::Key_F1);
+  QTest::keyClick(window.windowHandle(), Qt::Key_F1, Qt::ShiftModifier);  // Shift+F1 is a key of its own
+  SetFormHelpContext(&window, 2200);
+  QTest::keyClick(window.windowHandle(), Qt::Key_F1);
+  EXPECT_EQ(asked, QList<int>({2100, 2200}));
+  EXPECT_EQ(window.keys, QList<int>({Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier}));
+  EXPECT_EQ(FormHelpContext(nullptr), 0);
+  SetMissingHelpPageHandler(oldHandler);
+  SetHelpFolder(oldFolder);
+}
+
+TEST(MenuRule, AMenuWithoutEnabledItemsIsDisabledUpToTheMenuBar) {
+  QMainWindow window;
+  QMenu* top = window.menuBar()->addMenu("&Top");
+  QMenu* sub = top->addMenu("&Sub");
+  QAction* item = sub->addAction("Item");
+  top->addSeparator();
+  EXPECT_TRUE(top->menuAction()->isEnabled());
+  item->setEnabled(false);
+  EXPECT_FALSE(MenuHasEnabledItem(sub));
+  EXPECT_FALSE(sub->menuAction()->isEnabled());
+  EXPECT_FALSE(top->menuAction()->isEnabled());  // its separator is no item
+  item->setEnabled(true);
+  EXPECT_TRUE(sub->menuAction()->isEnabled());
+  EXPECT_TRUE(top->menuAction()->isEnabled());
+
+  // A menu the program disables itself stays disabled; one it enables still needs an enabled item.
+  sub->menuAction()->setEnabled(false);
+  item->setEnabled(false);
+  item->setEnabled(true);
+  EXPECT_FALSE(sub->menuAction()->isEnabled());
+  item->setEnabled(false);
+  sub->menuAction()->setEnabled(true);
+  EXPECT_FALSE(sub->menuAction()->isEnabled());
+  QAction* later = sub->addAction("Later");
+  EXPECT_TRUE(sub->menuAction()->isEnabled());
+  sub->removeAction(later);
+  EXPECT_FALSE(sub->menuAction()->isEnabled());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
@@ -194,6 +196,20 @@ TEST_F(FormulaPickerWindowTest, CallersAreAskedInTheOrderOfTheirPlace) {
   UnregisterFormulaPickerCaller("TEarly");
   EXPECT_EQ(CurrentFormulaPickerCaller()->windowClass, "TLate");
   UnregisterFormulaPickerCaller("TLate");
+}
+
+TEST_F(FormulaPickerWindowTest, F1OpensItsPageFromTheList) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(QString());  // every page is missing: the missing-page hook hears each context asked for
+  QList<int> asked;
+  const MissingHelpPageHandler oldHandler = SetMissingHelpPageHandler([&](int context) { asked << context; });
+  PickFromValueTables(0, [](TForm113& picker) {
+    picker.Lb_Formeln->setFocus();
+    QTest::keyClick(picker.windowHandle(), Qt::Key_F1);
+  });
+  SetMissingHelpPageHandler(oldHandler);
+  SetHelpFolder(oldFolder);
+  EXPECT_EQ(asked, QList<int>({1500}));
 }
 
 TEST_F(FormulaPickerWindowTest, HelpOpensItsPage) {

@@ -9,10 +9,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 #include <functional>
 
@@ -275,6 +277,31 @@ TEST_F(CurveFamilyWindowTest, TheDemonstrationWaitsForItsModuleAndThePickerIsThe
   EXPECT_EQ(rows[1].second(), Form25->Ed_Y);
   EXPECT_TRUE(rows[1].exampleLine("P*COS(K)"));
   EXPECT_FALSE(rows[1].exampleLine("SIN(X)"));
+}
+
+TEST_F(CurveFamilyWindowTest, AMenuWithoutAnEnabledItemIsDisabledAndFollowsItsItems) {
+  Open();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form25.data()));
+  auto* bar = Form25->findChild<QMenuBar*>();
+  auto* examples = Form25->findChild<QMenu*>("BeispieleII1");
+  ASSERT_TRUE(bar && examples);
+  const auto clickTitle = [&] {
+    const QRect title = bar->actionGeometry(examples->menuAction());
+    QTest::mouseClick(Form25->windowHandle(), Qt::LeftButton, {}, bar->mapTo(Form25.data(), title.center()));
+  };
+  // Without its demonstration every item of "Examples II" is disabled, and the menu does not open.
+  EXPECT_FALSE(examples->menuAction()->isEnabled());
+  clickTitle();
+  EXPECT_FALSE(examples->isVisible());
+  EXPECT_TRUE(Form25->findChild<QMenu*>("BeispieleI1")->menuAction()->isEnabled());
+
+  Form25->Item("Beispiell11_II")->setEnabled(true);
+  EXPECT_TRUE(examples->menuAction()->isEnabled());
+  clickTitle();
+  EXPECT_TRUE(examples->isVisible());
+  examples->close();
+  Form25->Item("Beispiell11_II")->setEnabled(false);
+  EXPECT_FALSE(examples->menuAction()->isEnabled());
 }
 
 TEST_F(CurveFamilyWindowTest, ThePickerListsTheParameterFormulasAndFillsTheField) {

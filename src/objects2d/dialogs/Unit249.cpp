@@ -8,10 +8,10 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "core/window_helpers.h"
 #include "graph2d/Unit2.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
-#include "platform/help_viewer.h"
 
 namespace kv {
 
@@ -33,6 +33,7 @@ const QStringList& TForm249::ButtonHandlers() {
 TForm249::TForm249(QWidget* parent) : QWidget(parent) {
   setObjectName("Form249");
   setWindowTitle("Objects");
+  SetFormHelpContext(this, kObjectToolboxHelpContext);
   setAutoFillBackground(true);
   QPalette panel = palette();
   panel.setColor(QPalette::Window, QColor(0xDE, 0xDE, 0xDE));  // colour 14606302
@@ -82,10 +83,6 @@ void TForm249::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     event->accept();
     if (Form2) Form2->close();  // the graph window's own closing steps run
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpContext(kObjectToolboxHelpContext, this);
     return;
   }
   QWidget::keyPressEvent(event);

@@ -176,6 +176,7 @@ ObjectDialog::ObjectDialog(Kind kind, const QString& countText, QWidget* parent)
   options_ = options ? options : &kNoOptions;
   setObjectName(QString::fromLatin1(row.dialog.data(), qsizetype(row.dialog.size())));
   setWindowTitle(QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size())));
+  SetFormHelpContext(this, kObjectDialogHelpContext);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   BuildFrame(countText);
 }
@@ -533,7 +534,7 @@ void ObjectDialog::Btn_AbbruchClick() { reject(); }
 void ObjectDialog::Beenden1Click() { reject(); }
 void ObjectDialog::Hilfe1Click() { OpenHelpContext(kObjectDialogHelpContext, this); }
 void ObjectDialog::InZwischenablagekopieren1Click() { CopyFormImageToClipboard(this); }
-void ObjectDialog::Fensterausdrucken1Click() { PrintFormImage(this); }
+void ObjectDialog::Fensterausdrucken1Click() { PrintWindowCommand(this); }
 
 void ObjectDialog::SpeedButton2Click() {
   ObjectRecord& record = Record();
@@ -621,7 +622,6 @@ void ObjectDialog::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape: reject(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter: return;  // never the default button
-    case Qt::Key_F1: Hilfe1Click(); return;
     default: QDialog::keyPressEvent(event);
   }
 }

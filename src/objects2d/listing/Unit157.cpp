@@ -89,6 +89,7 @@ QListWidget* ListingRowList(QWidget* parent, const char* name) {
 
 TForm157::TForm157(QWidget* parent) : QWidget(parent) {
   setWindowTitle("Listing of all visible objects");
+  SetFormHelpContext(this, [this] { return HelpContext(); });
   auto* root = new QVBoxLayout(this);
   root->setSizeConstraint(QLayout::SetFixedSize);
   bsSkinMainMenuBar1 = new QMenuBar(this);
@@ -102,7 +103,7 @@ TForm157::TForm157(QWidget* parent) : QWidget(parent) {
   connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
   QAction* window = print->addAction("Print window");
   window->setObjectName("Fensterausdrucken1");
-  connect(window, &QAction::triggered, this, [this] { PrintFormImage(this); });
+  connect(window, &QAction::triggered, this, [this] { PrintWindowCommand(this); });
   QAction* help = bsSkinMainMenuBar1->addAction("&Help");
   help->setObjectName("Hilfe1");
   connect(help, &QAction::triggered, this, [this] { Hilfe1Click(); });
@@ -279,10 +280,6 @@ void TForm157::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     // The changes made stay, so the caller must take them in as after OK.
     close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    Hilfe1Click();
     return;
   }
   QWidget::keyPressEvent(event);

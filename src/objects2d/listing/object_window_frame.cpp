@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include "core/window_helpers.h"
 #include "core/window_picture.h"
 #include "platform/help_viewer.h"
 
@@ -27,11 +28,11 @@ ManagementMenu BuildManagementMenu(QWidget* form, std::function<void()> cancel, 
   QObject::connect(copy, &QAction::triggered, form, [form] { CopyFormImageToClipboard(form); });
   QAction* print = menu.print->addAction(QStringLiteral("Print window"));
   print->setObjectName(QStringLiteral("Fensterausdrucken1"));
-  QObject::connect(print, &QAction::triggered, form, [form] { PrintFormImage(form); });
+  QObject::connect(print, &QAction::triggered, form, [form] { PrintWindowCommand(form); });
   QAction* help = menu.bar->addAction(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Hilfe1"));
-  QObject::connect(help, &QAction::triggered, form,
-                   [form, helpContext = std::move(helpContext)] { OpenHelpContext(helpContext(), form); });
+  QObject::connect(help, &QAction::triggered, form, [form, helpContext] { OpenHelpContext(helpContext(), form); });
+  SetFormHelpContext(form, std::move(helpContext));
   return menu;
 }
 

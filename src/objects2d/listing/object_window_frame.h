@@ -16,7 +16,8 @@ struct ManagementMenu {
   QMenu* print = nullptr;
 };
 // A menu bar on `form`: "&Cancel" (runs `cancel`), "&Print" with "Copy to clipboard" and "Print
-// window", and "&Help" (the help page of `helpContext()`); `insertBeforePrint` may add menus in between.
+// window", and "&Help" (the help page of `helpContext()`, which F1 opens too); `insertBeforePrint` may add
+// menus in between.
 ManagementMenu BuildManagementMenu(QWidget* form, std::function<void()> cancel, std::function<int()> helpContext,
                                    const std::function<void(QMenuBar*)>& insertBeforePrint = {});
 

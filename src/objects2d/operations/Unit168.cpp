@@ -27,7 +27,6 @@
 #include "objects2d/model/object_snapshot.h"
 #include "objects2d/model/object_state.h"
 #include "objects2d/listing/object_window_frame.h"
-#include "platform/help_viewer.h"
 
 namespace kv {
 
@@ -329,10 +328,6 @@ void TForm168::Btn_AbbruchClick() {
 void TForm168::Beenden1Click() { Btn_AbbruchClick(); }
 
 void TForm168::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpContext(kObjectOperationsHelp, this);
-    return;
-  }
   if (event->key() == Qt::Key_Escape) {
     Btn_OkClick();  // the results stay, and the graph window takes them as confirmed
     return;

@@ -18,7 +18,6 @@
 #include "objects2d/model/block_operations.h"
 #include "objects2d/model/object_state.h"
 #include "objects2d/listing/object_window_frame.h"
-#include "platform/help_viewer.h"
 
 namespace kv {
 
@@ -195,10 +194,6 @@ void TForm219::Btn_AbbruchClick() {
 void TForm219::Abbrechen1Click() { CloseKeeping(); }
 
 void TForm219::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpContext(kBlockOperationsHelp, this);
-    return;
-  }
   if (event->key() == Qt::Key_Escape) {
     CloseKeeping();
     return;

@@ -156,10 +156,6 @@ void TForm54::Btn_AlleLoesenClick() {
 void TForm54::Hilfe1Click() { OpenHelpContext(extract_ ? kExtractBlocksHelp : kDeleteBlocksHelp, this); }
 
 void TForm54::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpContext(extract_ ? kExtractBlocksHelp : kDeleteBlocksHelp, this);
-    return;
-  }
   if (event->key() == Qt::Key_Escape) {
     close();
     return;

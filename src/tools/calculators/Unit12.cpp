@@ -75,6 +75,7 @@ constexpr KeyboardRow kKeyboard[] = {
 TForm12::TForm12(QWidget* parent) : QWidget(parent), calculator_(DecimalComma) {
   setObjectName(QStringLiteral("Form12"));
   setWindowTitle(QStringLiteral("Calculator"));
+  SetFormHelpContext(this, kHelpContext);
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
 
@@ -87,7 +88,7 @@ TForm12::TForm12(QWidget* parent) : QWidget(parent), calculator_(DecimalComma) {
   connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
   QAction* printWindow = print->addAction(QStringLiteral("Print window"));
   printWindow->setObjectName(QStringLiteral("Fensterausdrucken1"));
-  connect(printWindow, &QAction::triggered, this, [this] { PrintFormImage(this); });
+  connect(printWindow, &QAction::triggered, this, [this] { PrintWindowCommand(this); });
   QAction* help = bsSkinMainMenuBar1->addAction(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Hilfe1"));
   connect(help, &QAction::triggered, this, [this] { Hilfe1Click(); });

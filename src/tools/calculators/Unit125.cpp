@@ -107,6 +107,7 @@ QString OrNoText(const QString& text) { return text.trimmed().isEmpty() ? QStrin
 TForm125::TForm125(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form125"));
   setWindowTitle(QStringLiteral("Formula library for self-defined functions"));
+  SetFormHelpContext(this, kLibraryHelpContext);
   BuildControls();
   BuildMenus();
 }
@@ -326,7 +327,7 @@ void TForm125::BuildMenus() {
   AddItem(print, "Variablenausdrucken1", "Print variables", [this] { Variablenausdrucken1Click(); });
   print->addSeparator();
   AddItem(print, "InZwischenablagekopieren1", "Copy to clipboard", [this] { CopyFormImageToClipboard(this); });
-  AddItem(print, "Fensterausdrucken1", "Print window", [this] { PrintFormImage(this); });
+  AddItem(print, "Fensterausdrucken1", "Print window", [this] { PrintWindowCommand(this); });
 
   bsSkinMainMenuBar1->addAction(AddItem(nullptr, "Hilfe1", "&Help", [this] { Hilfe1Click(); }));
 

@@ -29,6 +29,7 @@ QPointer<TForm126> Form126;
 TForm126::TForm126(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form126"));
   setWindowTitle(QStringLiteral("Definition of variables"));
+  SetFormHelpContext(this, 2830);
   auto* root = new QVBoxLayout(this);
   auto* menu = new QMenuBar(this);
   menu->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));

@@ -22,6 +22,7 @@ QPointer<TForm127> Form127;
 TForm127::TForm127(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form127"));
   setWindowTitle(QStringLiteral("Formula designation"));
+  SetFormHelpContext(this, 2830);
   auto* root = new QVBoxLayout(this);
   auto* menu = new QMenuBar(this);
   menu->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));

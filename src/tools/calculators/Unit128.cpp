@@ -25,6 +25,7 @@ QPointer<TForm128> Form128;
 TForm128::TForm128(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form128"));
   setWindowTitle(QStringLiteral("Options formula library"));
+  SetFormHelpContext(this, 2830);
   auto* root = new QVBoxLayout(this);
   auto* menu = new QMenuBar(this);
   menu->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));

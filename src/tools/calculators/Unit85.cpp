@@ -51,6 +51,7 @@ constexpr ComplexKeyRow kComplexKeyboard[] = {
 TForm85::TForm85(QWidget* parent) : QWidget(parent), calculator_(DecimalComma) {
   setObjectName(QStringLiteral("Form85"));
   setWindowTitle(QStringLiteral("Complex Calculator"));
+  SetFormHelpContext(this, kComplexHelpContext);
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
 
@@ -63,7 +64,7 @@ TForm85::TForm85(QWidget* parent) : QWidget(parent), calculator_(DecimalComma) {
   connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
   QAction* printWindow = print->addAction(QStringLiteral("Print window"));
   printWindow->setObjectName(QStringLiteral("Fensterausdrucken1"));
-  connect(printWindow, &QAction::triggered, this, [this] { PrintFormImage(this); });
+  connect(printWindow, &QAction::triggered, this, [this] { PrintWindowCommand(this); });
   QAction* help = bsSkinMainMenuBar1->addAction(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Hilfe1"));
   connect(help, &QAction::triggered, this, [this] { Hilfe1Click(); });

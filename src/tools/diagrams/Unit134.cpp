@@ -283,14 +283,6 @@ void TForm134::M_Bsp_TorteClick(SeriesKind kind) {
   Button3Click(kind);
 }
 
-void TForm134::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    Hilfe1Click();
-    return;
-  }
-  NumberWindowFrame::keyPressEvent(event);
-}
-
 bool TForm134::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == Ed_Zeile || watched == Ed_Spalte) && event->type() == QEvent::FocusOut) Ed_ZeileExit();
   if ((watched == Ed_Zeile || watched == Ed_Spalte) && event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
@@ -298,10 +290,6 @@ bool TForm134::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) AlignValues();
-    if (key == Qt::Key_F1) {
-      Hilfe1Click();
-      return true;
-    }
   }
   return NumberWindowFrame::eventFilter(watched, event);
 }

@@ -45,7 +45,6 @@ class TForm134 : public NumberWindowFrame {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void AlignValues();

@@ -69,6 +69,7 @@ ChartFontChoice PickChartFont(QWidget* parent, const ChartFontChoice& start) {
 TForm205::TForm205(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form205"));
   setWindowTitle(QStringLiteral("Options text"));
+  SetFormHelpContext(this, [] { return PieDiagramMode ? 9000 : 10000; });
   auto* root = new QVBoxLayout(this);
   bsSkinMainMenuBar1 = new QMenuBar(this);
   bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
@@ -82,7 +83,7 @@ TForm205::TForm205(QWidget* parent) : QWidget(parent) {
   connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
   QAction* printWindow = print->addAction(QStringLiteral("Print window"));
   printWindow->setObjectName(QStringLiteral("Fensterausdrucken1"));
-  connect(printWindow, &QAction::triggered, this, [this] { PrintFormImage(this); });
+  connect(printWindow, &QAction::triggered, this, [this] { PrintWindowCommand(this); });
   QAction* help = bsSkinMainMenuBar1->addAction(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Hilfe1"));
   connect(help, &QAction::triggered, this, [this] { Hilfe1Click(); });
@@ -350,10 +351,6 @@ void TForm205::Hilfe1Click() { OpenHelpContext(PieDiagramMode ? 9000 : 10000, th
 void TForm205::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    Hilfe1Click();
     return;
   }
   QWidget::keyPressEvent(event);

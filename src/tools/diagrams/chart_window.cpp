@@ -106,6 +106,7 @@ ChartWindow::ChartWindow(const QString& objectName, const QString& caption, Seri
     : QWidget(parent), kind_(kind), helpContext_(helpContext) {
   setObjectName(objectName);
   setWindowTitle(caption);
+  SetFormHelpContext(this, helpContext);
   const bool pie = kind == SeriesKind::Pie;
   auto* root = new QVBoxLayout(this);
   bsSkinMainMenuBar1 = new QMenuBar(this);
@@ -121,7 +122,7 @@ ChartWindow::ChartWindow(const QString& objectName, const QString& caption, Seri
   QMenu* print = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
   add(print, "Ausdrucken1", "Print", [this] { Drucken1Click(); });
   add(print, "InZwischenablagekopieren1", "Copy to clipboard", [this] { CopyFormImageToClipboard(this); });
-  add(print, "Fensterausdrucken1", "Print window", [this] { PrintFormImage(this); });
+  add(print, "Fensterausdrucken1", "Print window", [this] { PrintWindowCommand(this); });
   add(nullptr, "Hilfe1", "&Help", [this] { Hilfe1Click(); });
 
   auto* middle = new QHBoxLayout;

@@ -146,6 +146,7 @@ void tTangram::mouseMoveEvent(QMouseEvent* event) {
 TForm340::TForm340(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form340"));
   setWindowTitle(QStringLiteral("Tangram"));
+  SetFormHelpContext(this, kTangramHelp);
   setFixedSize(675, 427);
   BottomPanel = new QWidget(this);
   BottomPanel->setObjectName(QStringLiteral("Panel2"));
@@ -273,7 +274,7 @@ void TForm340::keyPressEvent(QKeyEvent* event) {
     tangram_->FlipPiece();
     return;
   }
-  if (!HandleGameKey(this, event, kTangramHelp)) QWidget::keyPressEvent(event);
+  if (!HandleGameKey(this, event)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace kv

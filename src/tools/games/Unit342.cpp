@@ -236,7 +236,7 @@ void TForm342::PaintTowers() {
 void TForm342::UpdateButtons() { Button1->setEnabled(!Running()); }
 
 void TForm342::keyPressEvent(QKeyEvent* event) {
-  if (!HandleGameKey(this, event, kHanoiHelp)) QWidget::keyPressEvent(event);
+  if (!HandleGameKey(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm342::closeEvent(QCloseEvent* event) {

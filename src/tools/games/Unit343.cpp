@@ -240,7 +240,7 @@ bool TForm343::event(QEvent* event) {
 }
 
 void TForm343::keyPressEvent(QKeyEvent* event) {
-  if (!HandleGameKey(this, event, kPuzzleHelp)) QWidget::keyPressEvent(event);
+  if (!HandleGameKey(this, event)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace kv

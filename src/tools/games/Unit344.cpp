@@ -322,7 +322,7 @@ bool TForm344::event(QEvent* event) {
 }
 
 void TForm344::keyPressEvent(QKeyEvent* event) {
-  if (!HandleGameKey(this, event, kMinMaxHelp)) QWidget::keyPressEvent(event);
+  if (!HandleGameKey(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm344::closeEvent(QCloseEvent* event) {

@@ -427,7 +427,7 @@ bool TForm345::event(QEvent* event) {
 }
 
 void TForm345::keyPressEvent(QKeyEvent* event) {
-  if (!HandleGameKey(this, event, kSolitaireHelp)) QWidget::keyPressEvent(event);
+  if (!HandleGameKey(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm345::closeEvent(QCloseEvent* event) {

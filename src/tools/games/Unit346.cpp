@@ -91,6 +91,7 @@ QImage CheckerPicture(CheckerPiece kind) {
 TForm346::TForm346(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form346"));
   setWindowTitle(QStringLiteral("Checker board"));
+  SetFormHelpContext(this, kCheckersHelp);
   auto* root = new QVBoxLayout(this);
   auto* boardGroup = new QGroupBox(QStringLiteral("Checker board"), this);
   boardGroup->setObjectName(QStringLiteral("Groupbox1"));
@@ -336,7 +337,7 @@ bool TForm346::event(QEvent* event) {
 }
 
 void TForm346::keyPressEvent(QKeyEvent* event) {
-  if (!HandleGameKey(this, event, kCheckersHelp)) QWidget::keyPressEvent(event);
+  if (!HandleGameKey(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm346::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "core/window_helpers.h"
 #include "core/window_picture.h"
 #include "platform/help_viewer.h"
 
@@ -22,23 +23,18 @@ QMenuBar* MakeGameMenuBar(QWidget* form, int helpContext, const std::function<vo
   QObject::connect(copy, &QAction::triggered, form, [form] { CopyFormImageToClipboard(form); });
   QAction* window = print->addAction(QStringLiteral("Print window"));
   window->setObjectName(QStringLiteral("Fensterausdrucken1"));
-  QObject::connect(window, &QAction::triggered, form, [form] { PrintFormImage(form); });
+  QObject::connect(window, &QAction::triggered, form, [form] { PrintWindowCommand(form); });
   QAction* help = bar->addAction(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Hilfe1"));
   QObject::connect(help, &QAction::triggered, form, [form, helpContext] { OpenHelpContext(helpContext, form); });
+  SetFormHelpContext(form, helpContext);
   return bar;
 }
 
-bool HandleGameKey(QWidget* form, QKeyEvent* event, int helpContext) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) form->close();
-    return true;
-  }
-  if (event->key() == Qt::Key_F1) {
-    OpenHelpContext(helpContext, form);
-    return true;
-  }
-  return false;
+bool HandleGameKey(QWidget* form, QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) return false;
+  if (!event->isAutoRepeat()) form->close();
+  return true;
 }
 
 }  // namespace kv

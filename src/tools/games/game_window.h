@@ -1,4 +1,4 @@
-// What the game windows share: their menu bar, their help key and their status text.
+// What the game windows share: their menu bar, their closing key and their status text.
 #pragma once
 
 #include <QMenuBar>
@@ -10,10 +10,11 @@ class QWidget;
 
 namespace kv {
 
-// "&Close", "&Print" with "Copy to clipboard" and "Print window", and "&Help" (opening `helpContext`).
+// "&Close", "&Print" with "Copy to clipboard" and "Print window", and "&Help" (opening `helpContext`,
+// which becomes the window's help context for F1).
 QMenuBar* MakeGameMenuBar(QWidget* form, int helpContext, const std::function<void()>& close);
 
-// Escape closes the window, F1 opens its help page; true when the key was one of them.
-bool HandleGameKey(QWidget* form, QKeyEvent* event, int helpContext);
+// Escape closes the window; true when the key was Escape.
+bool HandleGameKey(QWidget* form, QKeyEvent* event);
 
 }  // namespace kv

@@ -22,6 +22,7 @@ NumberWindowFrame::NumberWindowFrame(const QString& objectName, const QString& c
     : QWidget(parent), root_(new QVBoxLayout(this)), statusText_(statusText), helpContext_(helpContext) {
   setObjectName(objectName);
   setWindowTitle(caption);
+  if (helpContext) SetFormHelpContext(this, helpContext);
   bsSkinMainMenuBar1 = new QMenuBar(this);
   bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
   root_->setMenuBar(bsSkinMainMenuBar1);
@@ -55,7 +56,7 @@ void NumberWindowFrame::AddHelpAndClose() {
 
 void NumberWindowFrame::InZwischenablagekopieren1Click() { CopyFormImageToClipboard(this); }
 
-void NumberWindowFrame::Fensterausdrucken1Click() { PrintFormImage(this); }
+void NumberWindowFrame::Fensterausdrucken1Click() { PrintWindowCommand(this); }
 
 void NumberWindowFrame::Hilfe1Click() {
   if (helpContext_) OpenHelpContext(helpContext_, this);
@@ -69,10 +70,6 @@ bool NumberWindowFrame::event(QEvent* event) {
 void NumberWindowFrame::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     if (!event->isAutoRepeat() && EscapeCloses()) close();  // a held key closes one window
-    return;
-  }
-  if (event->key() == Qt::Key_F1 && helpContext_) {
-    Hilfe1Click();
     return;
   }
   QWidget::keyPressEvent(event);

@@ -85,6 +85,7 @@ void FractalPaintBox::resizeEvent(QResizeEvent* event) {
 
 TForm131::TForm131(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form131"));
+  SetFormHelpContext(this, kFractalPictureHelpContext);
   setFocusPolicy(Qt::StrongFocus);
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(0, 0, 0, 0);
@@ -125,7 +126,7 @@ TForm131::TForm131(QWidget* parent) : QWidget(parent) {
   connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
   QAction* printWindow = print->addAction(QStringLiteral("Print window"));
   printWindow->setObjectName(QStringLiteral("Fensterausdrucken1"));
-  connect(printWindow, &QAction::triggered, this, [this] { PrintFormImage(this); });
+  connect(printWindow, &QAction::triggered, this, [this] { PrintWindowCommand(this); });
   items_ << copy << printWindow;
   QAction* help = bsSkinMainMenuBar1->addAction(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("M_Hilfe"));

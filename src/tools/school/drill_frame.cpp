@@ -177,10 +177,11 @@ void DrillWindow::BuildMenus(const QString& examplesCaption, const QStringList& 
   connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
   QAction* printWindow = print->addAction(QStringLiteral("Print window"));
   printWindow->setObjectName(QStringLiteral("Fensterausdrucken1"));
-  connect(printWindow, &QAction::triggered, this, [this] { PrintFormImage(this); });
+  connect(printWindow, &QAction::triggered, this, [this] { PrintWindowCommand(this); });
   QAction* help = bsSkinMainMenuBar1->addAction(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Hilfe1"));
   connect(help, &QAction::triggered, this, [this] { OpenHelpContext(HelpContext(), this); });
+  SetFormHelpContext(this, [this] { return HelpContext(); });
 }
 
 void DrillWindow::Btn_Zahl_7Click(QObject* Sender) {
@@ -215,10 +216,6 @@ void DrillWindow::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Escape) {
     if (!event->isAutoRepeat()) close();
-    return;
-  }
-  if (key == Qt::Key_F1) {
-    OpenHelpContext(HelpContext(), this);
     return;
   }
   if (key >= Qt::Key_0 && key <= Qt::Key_9 && !(event->modifiers() & Qt::KeypadModifier)) {

@@ -5,7 +5,10 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QSpinBox>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -14,6 +17,8 @@
 #include "objects2d/dialogs/object_dialog.h"
 #include "objects2d/dialogs/object_dialog_protocol.h"
 #include "objects2d/model/object_state.h"
+#include "platform/help_viewer.h"
+#include "platform/printer.h"
 #include "support/message_recorder.h"
 #include "support/object_dialog_driver.h"
 
@@ -86,6 +91,36 @@ TEST_F(ObjectDialogsTest, EachDialogHasTheOptionControlsOfItsRowAndItsCaption) {
     EXPECT_EQ(hand.Shown(), 1) << row.code;
     EXPECT_EQ(High(kind), -1);
   }
+}
+
+TEST_F(ObjectDialogsTest, EachDialogOpensItsHelpPageOnF1AndSaysWhenItCannotPrint) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(QString());  // every page is missing: the missing-page hook hears each context asked for
+  QList<int> asked;
+  const MissingHelpPageHandler oldHandler = SetMissingHelpPageHandler([&](int context) { asked << context; });
+  QTemporaryDir dir;
+  const QPrinter::OutputFormat oldFormat = SharedPrinter().outputFormat();
+  SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
+  SharedPrinter().setOutputFileName(dir.filePath("missing/folder/dialog.pdf"));
+  const Kind kinds[] = {Kind::KRE, Kind::KRV, Kind::KDP, Kind::KKO, Kind::GPE, Kind::GHE, Kind::GVE, Kind::GSE, Kind::GTE,
+                        Kind::BHO, Kind::BVE, Kind::PFE, Kind::PFD, Kind::STR, Kind::TEE, Kind::TME, Kind::PKT};
+  for (Kind kind : kinds) {
+    SCOPED_TRACE(Row(kind).code);
+    asked.clear();
+    messages_.Clear();
+    ScopedDialogHand hand([](ObjectDialog& d) {
+      QTest::keyClick(d.windowHandle(), Qt::Key_F1);
+      d.Fensterausdrucken1->trigger();
+    });
+    OpenNewObjectDialog(kind);
+    EXPECT_EQ(hand.Shown(), 1);
+    EXPECT_EQ(asked, QList<int>({kObjectDialogHelpContext}));
+    EXPECT_EQ(Shown(), QStringList({"The printer cannot be started."}));
+  }
+  SharedPrinter().setOutputFileName(QString());
+  SharedPrinter().setOutputFormat(oldFormat);
+  SetMissingHelpPageHandler(oldHandler);
+  SetHelpFolder(oldFolder);
 }
 
 TEST_F(ObjectDialogsTest, CircleDialogsComputeCentreAndRadius) {

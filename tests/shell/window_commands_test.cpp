@@ -1,0 +1,133 @@
+// The commands that every topic window offers alike, walked over every window the main window opens:
+// F1 and "Print window".
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <functional>
+#include <utility>
+
+#include "core/window_helpers.h"
+#include "platform/help_viewer.h"
+#include "platform/printer.h"
+#include "shell/Unit106.h"
+#include "shell/program_start.h"
+#include "shell/topic_commands.h"
+#include "support/message_recorder.h"
+#include "support/modal_hook.h"
+#include "support/program_folder.h"
+#include "support/qt_print.h"
+
+namespace kv {
+namespace {
+
+class WindowCommandsTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    ASSERT_TRUE(StartProgram());
+    // Without a help folder every page is missing, so the missing-page hook hears each context asked for.
+    oldFolder_ = HelpFolder();
+    SetHelpFolder(QString());
+    oldMissing_ = SetMissingHelpPageHandler([this](int context) { asked_ << context; });
+  }
+  void TearDown() override {
+    SetMissingHelpPageHandler(oldMissing_);
+    SetHelpFolder(oldFolder_);
+    delete Form106.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ProgramFolderTest::TearDown();
+  }
+
+  // Opens each registered topic window once through its menu command and runs `act` while it is shown.
+  static int ForEveryTopicWindow(const std::function<void(const QString& windowClass, QWidget* window)>& act) {
+    QSet<QString> done;
+    for (const TopicCommand& command : TopicCommands()) {
+      const QString key = command.windowClass.toUpper();
+      if (done.contains(key) || !TopicWindowRegistered(command.windowClass)) continue;
+      done.insert(key);
+      bool first = true;  // the topic window; what it shows modally in turn is not walked
+      testing_support::ScopedModalHook hook([&](QWidget* window) {
+        if (std::exchange(first, false)) act(command.windowClass, window);
+      });
+      RunCommand(command.handler, command.sender);
+    }
+    return int(done.size());
+  }
+
+  // The items of the window's own menu bar, submenus included.
+  static QList<QAction*> MenuItems(QWidget* window) {
+    QList<QAction*> items;
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+      for (QAction* action : actions) {
+        items << action;
+        if (action->menu()) walk(action->menu()->actions());
+      }
+    };
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+      if (bar->window() == window) walk(bar->actions());
+    return items;
+  }
+
+  QList<int> asked_;
+  testing_support::MessageRecorder messages_;
+
+ private:
+  QString oldFolder_;
+  MissingHelpPageHandler oldMissing_;
+};
+
+TEST_F(WindowCommandsTest, F1AsksForThePageOfTheHelpCommandInEveryWindow) {
+  // Windows without a "&Help" item (the games help through their picture) and the page F1 opens there.
+  const QHash<QString, int> withoutHelpItem = {{"TfoInfo", 0}, {"TForm340", 27200}, {"TForm346", 27300}};
+  int tried = 0;
+  const int windows = ForEveryTopicWindow([&](const QString& windowClass, QWidget* window) {
+    SCOPED_TRACE(windowClass.toStdString());
+    ++tried;
+    int expected = withoutHelpItem.value(windowClass, -1);
+    for (QAction* item : MenuItems(window)) {
+      if (item->text() != QLatin1String("&Help") || item->menu()) continue;
+      asked_.clear();
+      item->trigger();
+      ASSERT_EQ(asked_.size(), 1);
+      expected = asked_.first();
+    }
+    ASSERT_GE(expected, 0) << "no help item";
+    asked_.clear();
+    QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+    EXPECT_EQ(asked_, expected ? QList<int>{expected} : QList<int>{});
+  });
+  EXPECT_EQ(tried, windows);
+  EXPECT_GT(windows, 40);
+}
+
+TEST_F(WindowCommandsTest, PrintWindowSaysWhenThePrinterCannotBeStarted) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QPrinter::OutputFormat oldFormat = SharedPrinter().outputFormat();
+  SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
+  SharedPrinter().setOutputFileName(dir.filePath("missing/folder/window.pdf"));
+  int printed = 0;
+  ForEveryTopicWindow([&](const QString& windowClass, QWidget* window) {
+    SCOPED_TRACE(windowClass.toStdString());
+    for (QAction* item : MenuItems(window)) {
+      if (item->text() != QLatin1String("Print window")) continue;
+      ++printed;
+      messages_.Clear();
+      item->trigger();
+      EXPECT_EQ(messages_.Texts(), QStringList({"The printer cannot be started."}));
+    }
+  });
+  SharedPrinter().setOutputFileName(QString());
+  SharedPrinter().setOutputFormat(oldFormat);
+  EXPECT_GT(printed, 30);
+}
+
+}  // namespace
+}  // namespace kv
