@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -177,7 +178,8 @@ TForm134::TForm134(QWidget* parent)
     Lbl_Zeile->hide();
     Ed_Zeile->hide();
     GroupBox4->hide();
-    Stringgrid1->setFixedHeight(25);
+    // One row of values above the grid's own scroll bar.
+    Stringgrid1->setFixedHeight(2 * Stringgrid1->frameWidth() + 20 + Stringgrid1->horizontalScrollBar()->sizeHint().height());
   }
   Stringgrid1->installEventFilter(this);
   connect(Stringgrid1, &QTableWidget::cellClicked, this, [this] { AlignValues(); });

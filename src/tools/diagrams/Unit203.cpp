@@ -1,6 +1,7 @@
 // The window "Bar diagrams".
 #include "tools/diagrams/Unit203.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -19,12 +20,12 @@ const QStringList kBarStyleItems = {QStringLiteral("Rectangle"), QStringLiteral(
 
 TForm203::TForm203(QWidget* parent)
     : ChartWindow(QStringLiteral("Form203"), QStringLiteral("Bar diagrams"), SeriesKind::Bar, 10000, parent) {
-  RadioGroup2 = new RadioGroupBox(QStringLiteral("RadioGroup2"), QStringLiteral("Bar style"), kBarStyleItems, 0, this);
+  RadioGroup2 = new RadioGroupBox(QStringLiteral("RadioGroup2"), QStringLiteral("Bar style"), kBarStyleItems, 0, this, 2);
   connect(RadioGroup2, &RadioGroupBox::Clicked, this, [this] { RadioGroup2Click(); });
   Options()->insertWidget(2, RadioGroup2);
   auto* position = new QGroupBox(QStringLiteral("Bar position"), this);
   position->setObjectName(QStringLiteral("GroupBox5"));
-  auto* layout = new QVBoxLayout(position);
+  auto* layout = new QGridLayout(position);
   RadioButton2 = new QRadioButton(QStringLiteral("Side to side"), position);
   RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
   RadioButton3 = new QRadioButton(QStringLiteral("Stacked"), position);
@@ -32,7 +33,11 @@ TForm203::TForm203(QWidget* parent)
   RadioButton4 = new QRadioButton(QStringLiteral("Stacked 100%"), position);
   RadioButton4->setObjectName(QStringLiteral("RadioButton4"));
   RadioButton2->setChecked(true);
-  for (QRadioButton* b : {RadioButton2, RadioButton3, RadioButton4}) layout->addWidget(b);
+  layout->addWidget(RadioButton2, 0, 0);
+  layout->addWidget(RadioButton3, 1, 0);
+  layout->addWidget(RadioButton4, 0, 1);
+  CompactChartBox(position);
+  layout->setVerticalSpacing(0);
   connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
   connect(RadioButton3, &QRadioButton::clicked, this, [this] { RadioButton3Click(); });
   connect(RadioButton4, &QRadioButton::clicked, this, [this] { RadioButton4Click(); });

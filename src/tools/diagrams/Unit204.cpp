@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,8 +18,9 @@ TForm204::TForm204(QWidget* parent)
   ChartModel& m = Chart1->Model();
   m.gradientVisible = CurrentScreen().bitsPerPixel >= 15;
   m.title.colour = m.gradientVisible ? QColor(Qt::white) : QColor(Qt::blue);
+  // Dark at the top, where the white title stands, fading into the chart's colour.
+  m.gradientStart = QColor(0, 0, 128);
   m.gradientEnd = m.colour;
-  m.gradientStart = Qt::white;
 
   auto* stretch = new QGroupBox(QStringLiteral("Rotation - Stretching"), this);
   stretch->setObjectName(QStringLiteral("GroupBox5"));
@@ -33,11 +35,12 @@ TForm204::TForm204(QWidget* parent)
   Button4 = button("Button4", "&Rotate", &TForm204::Button3Click);
   Button3 = button("Button3", "Stretch in &x-pos.", &TForm204::Button2Click);
   Button2 = button("Button2", "Stretch in &y-pos.", &TForm204::Button144Click);
+  CompactChartBox(stretch);
   Options()->insertWidget(2, stretch);
 
   auto* effects = new QGroupBox(QStringLiteral("Effects"), this);
   effects->setObjectName(QStringLiteral("GroupBox6"));
-  auto* effectLayout = new QVBoxLayout(effects);
+  auto* effectLayout = new QHBoxLayout(effects);
   CheckBox3 = new QCheckBox(QStringLiteral("Circle"), effects);
   CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
   CheckBox4 = new QCheckBox(QStringLiteral("Fill"), effects);
@@ -46,6 +49,7 @@ TForm204::TForm204(QWidget* parent)
   CheckBox4->setChecked(true);
   effectLayout->addWidget(CheckBox3);
   effectLayout->addWidget(CheckBox4);
+  CompactChartBox(effects);
   connect(CheckBox3, &QCheckBox::clicked, this, [this] { CheckBox3Click(); });
   connect(CheckBox4, &QCheckBox::clicked, this, [this] { CheckBox4Click(); });
   Options()->insertWidget(3, effects);

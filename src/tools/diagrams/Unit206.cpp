@@ -13,7 +13,7 @@ TForm206::TForm206(QWidget* parent)
                                   {QStringLiteral("Rectangle"), QStringLiteral("Circle"), QStringLiteral("Triangle  1"),
                                    QStringLiteral("Triangle 2"), QStringLiteral("Cross 1"), QStringLiteral("Cross 2"),
                                    QStringLiteral("Star")},
-                                  0, this);
+                                  0, this, 2);
   connect(RadioGroup2, &RadioGroupBox::Clicked, this, [this] { RadioGroup2Click(); });
   Options()->insertWidget(2, RadioGroup2);
 }

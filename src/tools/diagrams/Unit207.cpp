@@ -10,7 +10,7 @@ QPointer<TForm207> Form207;
 TForm207::TForm207(QWidget* parent)
     : ChartWindow(QStringLiteral("Form207"), QStringLiteral("Area diagram"), SeriesKind::Area, 10000, parent) {
   RadioGroup2 = new RadioGroupBox(QStringLiteral("RadioGroup2"), QStringLiteral("Style"),
-                                  {QStringLiteral("Behind"), QStringLiteral("Side to side"), QStringLiteral("Stacked")}, 0, this);
+                                  {QStringLiteral("Behind"), QStringLiteral("Side to side"), QStringLiteral("Stacked")}, 0, this, 2);
   connect(RadioGroup2, &RadioGroupBox::Clicked, this, [this] { RadioGroup2Click(); });
   Options()->insertWidget(2, RadioGroup2);
 }

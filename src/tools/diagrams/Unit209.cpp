@@ -18,13 +18,13 @@ TForm209::TForm209(QWidget* parent)
                                   {QStringLiteral("Rectangle"), QStringLiteral("Pyramid 1"), QStringLiteral("Pyramid 2"),
                                    QStringLiteral("Cylinder"), QStringLiteral("Ellipse"), QStringLiteral("Arrow"),
                                    QStringLiteral("Gradient")},
-                                  0, this);
+                                  0, this, 2);
   connect(RadioGroup2, &RadioGroupBox::Clicked, this, [this] { RadioGroup2Click(); });
   Options()->insertWidget(2, RadioGroup2);
   RadioGroup3 = new RadioGroupBox(QStringLiteral("RadioGroup3"), QStringLiteral("Style"),
                                   {QStringLiteral("Behind"), QStringLiteral("Side by side"), QStringLiteral("Stacked"),
                                    QStringLiteral("Stacked 100%")},
-                                  0, this);
+                                  0, this, 2);
   connect(RadioGroup3, &RadioGroupBox::Clicked, this, [this] { RadioGroup3Click(); });
   Options()->insertWidget(3, RadioGroup3);
   SpinEdit1 = new QSpinBox(OptionsBox());
@@ -35,8 +35,8 @@ TForm209::TForm209(QWidget* parent)
   SpinEdit1->findChild<QLineEdit*>()->setReadOnly(true);
   connect(SpinEdit1, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
   if (auto* grid = qobject_cast<QGridLayout*>(OptionsBox()->layout())) {
-    grid->addWidget(new QLabel(QStringLiteral("Bar width:"), OptionsBox()), 3, 0);
-    grid->addWidget(SpinEdit1, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Bar width:"), OptionsBox()), 2, 0);
+    grid->addWidget(SpinEdit1, 2, 1, 1, 2);
   }
 }
 

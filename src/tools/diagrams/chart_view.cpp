@@ -90,6 +90,16 @@ QString ChartPercentText(double value) {
   return text + QStringLiteral(" %");
 }
 
+// The room left of the plot for the category labels of a horizontal bar chart: the widest label, up
+// to a third of the chart's width.
+double CategoryLabelWidth(const ChartModel& model, double chartWidth) {
+  if (model.series.empty()) return 0;
+  const QFontMetricsF metrics{QFont()};
+  double widest = 0;
+  for (const ChartPoint& p : model.series.front().points) widest = std::max(widest, metrics.horizontalAdvance(p.label));
+  return std::min(std::ceil(widest) + 2, std::floor(chartWidth / 3));
+}
+
 double ChartTextHeight(const ChartText& text) {
   if (!text.visible || text.lines.isEmpty()) return 0;
   return QFontMetricsF(text.font).height() * text.lines.size() + 4;
@@ -157,13 +167,18 @@ ChartLayout LayoutChart(const ChartModel& model, QSize size) {
   }
   const bool pie = !model.series.empty() && model.series.front().kind == SeriesKind::Pie;
   if (model.axesVisible && !pie) {
-    const double labelWidth = model.leftAxisTitle.isEmpty() ? 36 : 52;
-    area.adjust(labelWidth, 0, 0, -20);
+    const bool horizontal = model.series.front().kind == SeriesKind::HorizBar;
+    const double titleWidth = model.leftAxisTitle.isEmpty() ? 0 : 16;
+    if (horizontal) l.categoryLabelWidth = CategoryLabelWidth(model, size.width());
+    const double labelWidth = horizontal ? std::max(36.0, l.categoryLabelWidth + 4) : 36;
+    area.adjust(labelWidth + titleWidth, 0, 0, -20);
   }
   if (model.view3D) {
     const double percent = pie ? std::min(model.depthPercent, 100) : model.depthPercent;
     l.depth = std::floor(std::min(area.width(), area.height()) * percent / 100.0 * (pie ? 0.25 : 0.5));
-    area.adjust(0, l.depth, -l.depth, 0);
+    // The pie's rim hangs below it; the other charts reach back up and to the right.
+    if (pie) area.adjust(0, 0, 0, -l.depth);
+    else area.adjust(0, l.depth, -l.depth, 0);
   }
   l.plotRect = area.width() > 1 && area.height() > 1 ? area : QRectF(area.topLeft(), QSizeF(1, 1));
 
@@ -484,12 +499,14 @@ void DrawChartAxes(QPainter& p, const ChartModel& model, const ChartLayout& l, b
     const double length = horizontal ? r.height() : r.width();
     const double width = length / groups;
     const int every = std::max(1, int(std::ceil(m.horizontalAdvance(QStringLiteral("Germany")) / std::max(width, 1.0))));
+    const double labelWidth = l.categoryLabelWidth;
     for (int i = 0; i < int(s.points.size()); i += horizontal ? 1 : every) {
       const QString& label = s.points[std::size_t(i)].label;
       if (horizontal) {
         const double y = r.bottom() - (i + 0.5) * width;
         if (width >= m.height() * 0.8)
-          p.drawText(QRectF(r.left() - 50, y - m.height() / 2, 46, m.height()), Qt::AlignRight | Qt::AlignVCenter, label);
+          p.drawText(QRectF(r.left() - 4 - labelWidth, y - m.height() / 2, labelWidth, m.height()),
+                     Qt::AlignRight | Qt::AlignVCenter, m.elidedText(label, Qt::ElideRight, labelWidth));
       } else {
         const double x = r.left() + (i + 0.5) * width;
         p.drawText(QRectF(x - width * every / 2, r.bottom() + 3, width * every, m.height()), Qt::AlignHCenter | Qt::AlignTop, label);
@@ -500,7 +517,7 @@ void DrawChartAxes(QPainter& p, const ChartModel& model, const ChartLayout& l, b
     p.save();
     p.setFont(model.leftAxisFont);
     p.setPen(model.leftAxisColour);
-    p.translate(r.left() - 40, r.center().y());
+    p.translate(r.left() - (horizontal ? std::max(36.0, l.categoryLabelWidth + 4) + 4 : 40), r.center().y());
     p.rotate(-90);
     p.drawText(QRectF(-r.height() / 2, -QFontMetricsF(model.leftAxisFont).height() / 2, r.height(),
                       QFontMetricsF(model.leftAxisFont).height()),

@@ -101,7 +101,8 @@ struct ChartLayout {
   QRectF footRect;
   QRectF legendRect;
   QRectF plotRect;  // the front face of the plot area, without the 3D depth
-  double depth = 0;  // the oblique depth, to the right and up
+  double depth = 0;  // the oblique depth, to the right and up (for a pie: its rim, down)
+  double categoryLabelWidth = 0;  // horizontal bars: the room of the labels left of the plot
   double axisMin = 0;
   double axisMax = 1;
 };

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,17 +58,26 @@ std::optional<QColor> PickChartColour(QWidget* parent, const QColor& start) {
   return chosen;
 }
 
+void CompactChartBox(QGroupBox* box) {
+  if (QLayout* layout = box->layout()) {
+    layout->setContentsMargins(6, 2, 6, 4);
+    layout->setSpacing(2);
+  }
+}
+
 RadioGroupBox::RadioGroupBox(const QString& name, const QString& caption, const QStringList& items, int start,
-                             QWidget* parent)
+                             QWidget* parent, int columns)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this)) {
   setObjectName(name);
-  auto* layout = new QVBoxLayout(this);
-  layout->setSpacing(1);
+  auto* layout = new QGridLayout(this);
+  const int rows = (int(items.size()) + std::max(columns, 1) - 1) / std::max(columns, 1);
   for (int i = 0; i < items.size(); ++i) {
     auto* button = new QRadioButton(items[i], this);
     group_->addButton(button, i);
-    layout->addWidget(button);
+    layout->addWidget(button, i % rows, i / rows);
   }
+  CompactChartBox(this);
+  layout->setVerticalSpacing(0);
   SetItemIndex(start);
   connect(group_, &QButtonGroup::idClicked, this, &RadioGroupBox::Clicked);
 }
@@ -109,6 +119,9 @@ ChartWindow::ChartWindow(const QString& objectName, const QString& caption, Seri
   SetFormHelpContext(this, helpContext);
   const bool pie = kind == SeriesKind::Pie;
   auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(6, 2, 6, 6);
+  root->setSpacing(6);
+  root->setSizeConstraint(QLayout::SetFixedSize);
   bsSkinMainMenuBar1 = new QMenuBar(this);
   bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
   root->setMenuBar(bsSkinMainMenuBar1);
@@ -133,11 +146,13 @@ ChartWindow::ChartWindow(const QString& objectName, const QString& caption, Seri
   Chart1->Model() = DiagramChartModel(kind);
   Chart1->Model().colour = QColor(0xDE, 0xDF, 0xDE);
   diagramLayout->addWidget(Chart1);
-  middle->addWidget(diagram);
+  CompactChartBox(diagram);
+  middle->addWidget(diagram, 0, Qt::AlignTop);
 
   auto* column = new QWidget(this);
   options_ = new QVBoxLayout(column);
   options_->setContentsMargins(0, 0, 0, 0);
+  options_->setSpacing(2);
   optionsBox_ = new QGroupBox(QStringLiteral("Options"), column);
   optionsBox_->setObjectName(QStringLiteral("GroupBox2"));
   auto* checks = new QGridLayout(optionsBox_);
@@ -155,12 +170,14 @@ ChartWindow::ChartWindow(const QString& objectName, const QString& caption, Seri
   CheckBox9 = check("CheckBox9", footLine ? "Foot line" : "Foot text", true);
   checks->addWidget(CheckBox2, 0, 0);
   checks->addWidget(CheckBox5, 0, 1);
-  checks->addWidget(CheckBox7, 1, 0);
-  checks->addWidget(CheckBox8, 1, 1);
-  checks->addWidget(CheckBox9, 2, 0);
+  checks->addWidget(CheckBox7, 0, 2);
+  checks->addWidget(CheckBox8, 1, 0);
+  checks->addWidget(CheckBox9, 1, 1);
+  CompactChartBox(optionsBox_);
+  checks->setVerticalSpacing(0);
   if (!pie) {
     CheckBox10 = check("CheckBox10", "Axes", true);
-    checks->addWidget(CheckBox10, 2, 1);
+    checks->addWidget(CheckBox10, 1, 2);
     connect(CheckBox10, &QCheckBox::clicked, this, [this] {
       Chart1->Model().axesVisible = CheckBox10->isChecked();
       Chart1->Changed();
@@ -184,7 +201,7 @@ ChartWindow::ChartWindow(const QString& objectName, const QString& caption, Seri
 
   RadioGroup1 = new RadioGroupBox(QStringLiteral("RadioGroup1"), QStringLiteral("Legend position"),
                                   {QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Top"), QStringLiteral("Bottom")}, 1,
-                                  column);
+                                  column, 2);
   connect(RadioGroup1, &RadioGroupBox::Clicked, this, [this] { RadioGroup1Click(); });
   options_->addWidget(RadioGroup1);
 
@@ -193,9 +210,15 @@ ChartWindow::ChartWindow(const QString& objectName, const QString& caption, Seri
   auto* colourLayout = new QHBoxLayout(colours);
   Shape1 = new ColourShape(QStringLiteral("Shape1"), colours);
   Shape1->setToolTip(QStringLiteral("Colors"));
+  // The box keeps its height while the shape is hidden.
+  QSizePolicy shapePolicy = Shape1->sizePolicy();
+  shapePolicy.setRetainSizeWhenHidden(true);
+  Shape1->setSizePolicy(shapePolicy);
   if (!pie) {
     ComboBox1 = new QComboBox(colours);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBox1->setMinimumContentsLength(4);
     colourLayout->addWidget(ComboBox1, 1);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     connect(Shape1, &ColourShape::Released, this, [this] { Shape1MouseUp(); });
@@ -203,7 +226,7 @@ ChartWindow::ChartWindow(const QString& objectName, const QString& caption, Seri
     Shape1->hide();
   }
   colourLayout->addWidget(Shape1);
-  options_->addWidget(colours);
+  CompactChartBox(colours);
 
   auto* text = new QGroupBox(QStringLiteral("Values - Text"), column);
   text->setObjectName(QStringLiteral("GroupBox4"));
@@ -212,7 +235,11 @@ ChartWindow::ChartWindow(const QString& objectName, const QString& caption, Seri
   Btn_Uebernehmen->setObjectName(QStringLiteral("Btn_Uebernehmen"));
   connect(Btn_Uebernehmen, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
   textLayout->addWidget(Btn_Uebernehmen);
-  options_->addWidget(text);
+  CompactChartBox(text);
+  auto* lowRow = new QHBoxLayout;
+  lowRow->addWidget(colours, 1);
+  lowRow->addWidget(text);
+  options_->addLayout(lowRow);
   options_->addStretch();
   middle->addWidget(column);
   root->addLayout(middle);

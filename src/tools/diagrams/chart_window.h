@@ -22,12 +22,14 @@ class QVBoxLayout;
 
 namespace kv {
 
-// A box of radio buttons with an item index, as the chart windows' option groups are.
+// A box of radio buttons with an item index, as the chart windows' option groups are; the items fill
+// `columns` columns from the top down.
 class RadioGroupBox : public QGroupBox {
   Q_OBJECT
 
  public:
-  RadioGroupBox(const QString& name, const QString& caption, const QStringList& items, int start, QWidget* parent);
+  RadioGroupBox(const QString& name, const QString& caption, const QStringList& items, int start, QWidget* parent,
+                int columns = 1);
   int ItemIndex() const;
   void SetItemIndex(int index);  // without running the click handler
   // Chooses the item as a click does.
@@ -64,6 +66,9 @@ class ColourShape : public QWidget {
 using ChartColourHook = std::function<std::optional<QColor>(const QColor& start)>;
 ChartColourHook SetChartColourHook(ChartColourHook hook);
 std::optional<QColor> PickChartColour(QWidget* parent, const QColor& start);
+
+// Close margins and spacing, so the option boxes of a chart window stand beside the chart in its height.
+void CompactChartBox(QGroupBox* box);
 
 class ChartWindow : public QWidget {
   Q_OBJECT

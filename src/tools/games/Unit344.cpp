@@ -301,7 +301,11 @@ void TForm344::animatebtnClick() {
 
 void TForm344::SpeedbarChange() {
   if (walk_) return;
-  CheckBox1->setChecked(false);
+  // Clearing "Show paths" runs its handler, as a click does: the animation and its controls go.
+  if (CheckBox1->isChecked()) {
+    CheckBox1->setChecked(false);
+    animatebtnClick();
+  }
   ClearResults();
   field_.gridSize = 2 * speedbar->value() - 4;
   NewField();

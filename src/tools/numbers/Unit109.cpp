@@ -2,6 +2,7 @@
 // responsive and stops on any key.
 #include "tools/numbers/Unit109.h"
 
+#include <QAbstractListModel>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,7 +12,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringListModel>
 #include <QToolButton>
 #include <optional>
 
@@ -88,6 +88,36 @@ int PrimeReportParts(PrimeKind kind) {
 
 PrimeRunTick SetPrimeRunTickHook(PrimeRunTick hook) { return std::exchange(PrimeTickHook(), std::move(hook)); }
 
+// The lines of the result list. A run adds the lines it has found at every progress point, in one
+// insertion, so the list shows them while the run goes on.
+class PrimeLinesModel : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(lines_.size()); }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= lines_.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+      return {};
+    return lines_[index.row()];
+  }
+  const QStringList& Lines() const { return lines_; }
+  void SetLines(QStringList lines) {
+    beginResetModel();
+    lines_ = std::move(lines);
+    endResetModel();
+  }
+  // The lines of `found` beyond those held already.
+  void AddFound(const QStringList& found) {
+    if (found.size() <= lines_.size()) return;
+    beginInsertRows({}, int(lines_.size()), int(found.size()) - 1);
+    for (qsizetype i = lines_.size(); i < found.size(); ++i) lines_.append(found[i]);
+    endInsertRows();
+  }
+
+ private:
+  QStringList lines_;
+};
+
 TForm109::TForm109(QWidget* parent)
     : NumberWindowFrame(QStringLiteral("Form109"), QStringLiteral("Prime numbers"), QStringLiteral(" Prime numbers"),
                         kPrimesHelpContext, parent) {
@@ -146,7 +176,7 @@ TForm109::TForm109(QWidget* parent)
   auto* result = new QGroupBox(QStringLiteral("Result"), this);
   result->setObjectName(QStringLiteral("Groupbox3"));
   auto* resultLayout = new QGridLayout(result);
-  model_ = new QStringListModel(this);
+  model_ = new PrimeLinesModel(this);
   Lb_Prim = new QListView(result);
   Lb_Prim->setObjectName(QStringLiteral("Lb_Prim"));
   Lb_Prim->setModel(model_);
@@ -214,7 +244,7 @@ void TForm109::KindClicked(PrimeKind kind) {
   Label4->setVisible(kind == PrimeKind::Euler);
 }
 
-QStringList TForm109::ResultLines() const { return model_->stringList(); }
+QStringList TForm109::ResultLines() const { return model_->Lines(); }
 
 int TForm109::TabStops() const { return delegate_->TabStops(); }
 
@@ -242,7 +272,7 @@ void TForm109::SetRunning(bool running) {
 
 void TForm109::Btn_BerechnenClick() {
   if (busy_) return;
-  model_->setStringList({});
+  model_->SetLines({});
   Lbl_Prim->clear();
   delegate_->SetTextMap({});
   const std::optional<qint32> from = ParsePrimeBound(Ed_Von->text());
@@ -284,7 +314,7 @@ void TForm109::Btn_BerechnenClick() {
       Lbl_Count->hide();
       Lbl_Untersuch->hide();
     }
-    model_->setStringList(std::move(run.lines));
+    model_->SetLines(std::move(run.lines));
   }
   if (closeRequested_) {
     closeRequested_ = false;
@@ -298,7 +328,9 @@ void TForm109::Progress(qint64 examined, const QStringList& lines) {
   Lbl_Count->setText(QString::number(examined));
   Lbl_Prim->setText(QString::number(lines.size()));
   Lbl_Prim->show();
-  model_->setStringList(lines);
+  model_->AddFound(lines);
+  // Laid out now: a layout left to the event loop would come after the paint and show nothing.
+  Lb_Prim->doItemsLayout();
   if (tick) tick(*this);
   QCoreApplication::processEvents();
   sinceEvents_.restart();

@@ -18,11 +18,11 @@ class QLabel;
 class QListView;
 class QPushButton;
 class QRadioButton;
-class QStringListModel;
 
 namespace kv {
 
 class MaskEdit;
+class PrimeLinesModel;
 
 class TForm109 : public NumberWindowFrame {
   Q_OBJECT
@@ -69,7 +69,7 @@ class TForm109 : public NumberWindowFrame {
   void Progress(qint64 examined, const QStringList& lines);
   void SetRunning(bool running);
 
-  QStringListModel* model_ = nullptr;
+  PrimeLinesModel* model_ = nullptr;
   TabStopDelegate* delegate_ = nullptr;
   QList<QAction*> exampleItems_;
   bool busy_ = false;

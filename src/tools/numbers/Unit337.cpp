@@ -158,6 +158,10 @@ TForm337::TForm337(QWidget* parent)
   g2->addWidget(Ed_Nenner, 2, 1);
   Lbl_Dezi = new QLabel(continued);
   Lbl_Dezi->setObjectName(QStringLiteral("Lbl_Dezi"));
+  // Its row keeps the label's height while it is hidden, so showing the value moves nothing.
+  QSizePolicy deziPolicy = Lbl_Dezi->sizePolicy();
+  deziPolicy.setRetainSizeWhenHidden(true);
+  Lbl_Dezi->setSizePolicy(deziPolicy);
   Lbl_Dezi->hide();
   g2->addWidget(Lbl_Dezi, 1, 2, 1, 2);
   RadioButton1 = new QRadioButton(QStringLiteral("Decimal number"), continued);

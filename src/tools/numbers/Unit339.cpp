@@ -69,6 +69,12 @@ TForm339::TForm339(QWidget* parent)
   g2->addWidget(Lbl_Rest, 1, 0);
   Ed_Rest = edit(results, "Ed_Rest", true);
   g2->addWidget(Ed_Rest, 1, 1);
+  // The remainder row keeps its room while hidden, so the keys below stay where they are.
+  for (QWidget* w : std::initializer_list<QWidget*>{Lbl_Rest, Ed_Rest}) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+  }
   Lbl_Rest->hide();
   Ed_Rest->hide();
   Root()->addWidget(results);

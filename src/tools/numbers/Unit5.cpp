@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
 
 #include "core/messages.h"
@@ -26,6 +28,7 @@ QPointer<TForm5> Form5;
 namespace {
 
 constexpr int kLogicHelpContext = 7710;
+constexpr int kTruthTabStops = 30;  // dialog units
 
 std::array<QStringList*, 5> TruthColumns() {
   return {&TruthValuesA, &TruthValuesB, &TruthValuesC, &TruthValuesD, &TruthValuesE};
@@ -109,26 +112,27 @@ TForm5::TForm5(QWidget* parent)
   bold.setBold(true);
   Lb_Logik->setFont(bold);
   auto* delegate = new TabStopDelegate(Lb_Logik);
-  delegate->SetTabStops(30);
+  delegate->SetTabStops(kTruthTabStops);
   Lb_Logik->setItemDelegate(delegate);
   Lb_Logik->setUniformItemSizes(true);
   const char* heads[] = {"Lbl_A", "Lbl_B", "Lbl_C", "Lbl_D", "Lbl_E"};
-  auto* headRow = new QHBoxLayout;
-  const int stop = 30 * QFontMetrics(bold).averageCharWidth() / 4;
+  // The heads stand over the columns the list draws, placed by PlaceColumnHeads.
+  headStrip_ = new QWidget(table);
   for (int k = 0; k < 5; ++k) {
-    QLabel* head = new QLabel(QString(QChar(u'A' + k)), table);
+    QLabel* head = new QLabel(QString(QChar(u'A' + k)), headStrip_);
     head->setObjectName(QString::fromLatin1(heads[k]));
     head->setFont(bold);
-    head->setFixedWidth(stop);
+    head->adjustSize();
     columnHeads_[std::size_t(k)] = head;
-    headRow->addWidget(head);
   }
-  headRow->addStretch(1);
-  Lbl_Erg = new QLabel(QStringLiteral("F (Result)"), table);
+  Lbl_Erg = new QLabel(QStringLiteral("F (Result)"), headStrip_);
   Lbl_Erg->setObjectName(QStringLiteral("Lbl_Erg"));
   Lbl_Erg->setFont(bold);
-  headRow->addWidget(Lbl_Erg);
-  tableLayout->addLayout(headRow, 0, 0);
+  Lbl_Erg->adjustSize();
+  headStrip_->setFixedHeight(Lbl_Erg->height());
+  headStrip_->installEventFilter(this);
+  Lb_Logik->installEventFilter(this);
+  tableLayout->addWidget(headStrip_, 0, 0);
   tableLayout->addWidget(Lb_Logik, 1, 0);
   middle->addWidget(table, 1);
   Root()->addLayout(middle, 1);
@@ -173,6 +177,44 @@ void TForm5::Btn_BerechnenClick() {
   Lb_Logik->addItems(table->lines);
   for (int k = 0; k < 5; ++k) *TruthColumns()[std::size_t(k)] = table->values[std::size_t(k)];
   TruthResults = table->results;
+  PlaceColumnHeads();
+}
+
+void TForm5::PlaceColumnHeads() {
+  const QFont font = Lb_Logik->font();
+  const QFontMetrics metrics(font);
+  const int stop = std::max(1, kTruthTabStops * metrics.averageCharWidth() / 4);
+  // A row as the list shows it; before the first table, one of five columns.
+  const QString line = Lb_Logik->count() > 0 ? Lb_Logik->item(0)->text() : TruthRowText(5, 0, 1);
+  // Where the list's text starts: the text area the style gives an item.
+  QStyleOptionViewItem item;
+  item.initFrom(Lb_Logik);
+  item.widget = Lb_Logik;
+  item.font = font;
+  item.text = line;
+  item.features = QStyleOptionViewItem::HasDisplay;
+  item.rect = Lb_Logik->count() > 0 ? Lb_Logik->visualItemRect(Lb_Logik->item(0))
+                                    : QRect(0, 0, Lb_Logik->viewport()->width(), metrics.height());
+  const int areaLeft = Lb_Logik->style()->subElementRect(QStyle::SE_ItemViewItemText, &item, Lb_Logik).left();
+  const int textLeft = headStrip_->mapFrom(this, Lb_Logik->viewport()->mapTo(this, QPoint(areaLeft, 0))).x();
+  const QStringList parts = line.split(u'\t');
+  int x = 0;
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (i > 0) x = (x / stop + 1) * stop;
+    if (parts[i].isEmpty()) continue;
+    // The digit ends the part; its head is centred over it.
+    const int centre = x + metrics.horizontalAdvance(parts[i].chopped(1)) + metrics.horizontalAdvance(parts[i].right(1)) / 2;
+    QLabel* head = i + 1 == parts.size() ? Lbl_Erg : i < 5 ? columnHeads_[std::size_t(i)] : nullptr;
+    if (head) head->move(textLeft + centre - head->width() / 2, 0);
+    x += metrics.horizontalAdvance(parts[i]);
+  }
+}
+
+bool TForm5::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == headStrip_ || watched == Lb_Logik) &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show))
+    PlaceColumnHeads();
+  return NumberWindowFrame::eventFilter(watched, event);
 }
 
 void TForm5::AppendSign(QChar sign) { Ed_Formel->setText(Ed_Formel->text().trimmed() + sign); }

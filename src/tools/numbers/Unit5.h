@@ -39,6 +39,12 @@ class TForm5 : public NumberWindowFrame {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Puts each head over its column as the list draws the rows, the result head centred over the result.
+  void PlaceColumnHeads();
+  QWidget* headStrip_ = nullptr;
 };
 
 extern QPointer<TForm5> Form5;

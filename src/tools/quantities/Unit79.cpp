@@ -76,7 +76,8 @@ TForm79::TForm79(QWidget* parent)
     auto* box = new QListWidget(quantity);
     box->setObjectName(QString::fromLatin1(name));
     box->setFixedSize(300, 145);
-    box->setFocusPolicy(Qt::NoFocus);
+    // Not a tab stop, but a clicked list takes the arrow keys.
+    box->setFocusPolicy(Qt::ClickFocus);
     return box;
   };
   Lb_Links = list("Lb_Links");

@@ -197,12 +197,23 @@ void TForm355::NewTask() {
 void TForm355::DrawHeadingOnly() {
   PaintBox1->image.fill(kPictureColour);
   QPainter painter(&PaintBox1->image);
+  DrawHeading(painter);
+  PaintBox1->update();
+}
+
+// The heading in bold, made smaller where the complete heading with its remainder would run past the
+// picture's right edge.
+void TForm355::DrawHeading(QPainter& painter) const {
   QFont bold = font();
   bold.setBold(true);
+  const int room = PaintBox1->image.width() - 5 - 2;
+  for (int pixels = QFontInfo(bold).pixelSize(); pixels > 6 && QFontMetrics(bold).horizontalAdvance(heading_) > room;)
+    bold.setPixelSize(--pixels);
+  painter.save();
   painter.setFont(bold);
   painter.setPen(Qt::black);
   painter.drawText(QPoint(5, QFontMetrics(bold).ascent()), heading_);
-  PaintBox1->update();
+  painter.restore();
 }
 
 void TForm355::DrawDivisionSteps() {
@@ -217,10 +228,10 @@ void TForm355::DrawDivisionSteps() {
   const QFontMetrics measure(font());  // widths in the window's own font, text drawn bold
   QFont bold = font();
   bold.setBold(true);
+  DrawHeading(painter);
   painter.setFont(bold);
   painter.setPen(Qt::black);
   const int ascent = QFontMetrics(bold).ascent();
-  painter.drawText(QPoint(5, ascent), heading_);
   const QString d = QString::number(task_.dividend);
   auto prefixWidth = [&](int digits) {
     if (digits <= d.size()) return measure.horizontalAdvance(d.left(digits));

@@ -68,6 +68,7 @@ class TForm355 : public DrillWindow {
   bool ReadSelfDefined(WrittenDivisionTask& task);
   void DrawDivisionSteps();
   void DrawHeadingOnly();
+  void DrawHeading(QPainter& painter) const;
   void ShowSolved();
   int CurrentCell() const;
   WrittenDivisionTask task_;

@@ -21,6 +21,7 @@ QPointer<TForm357> Form357;
 namespace {
 
 constexpr int kMaxTyped = 13;
+constexpr int kLongestPower = 15;  // the digits of 13 to the power 13
 
 
 }  // namespace
@@ -29,24 +30,28 @@ TForm357::TForm357(QWidget* parent) : DrillWindow(parent) {
   setObjectName(QStringLiteral("Form357"));
   setWindowTitle(QStringLiteral("Written exponentiation"));
   auto* grid = new QGridLayout(Panel1);
+  // The answer box holds the longest power whole; the task and result groups widen with it.
+  const int answerWidth =
+      std::max(177, QFontMetrics(DrillDigitFont()).horizontalAdvance(QString(kLongestPower, u'0')) + 8);
+  const int groupWidth = std::max(289, 104 + answerWidth + 8);
   auto* taskGroup = new QGroupBox(QStringLiteral("Task"), Panel1);
   taskGroup->setObjectName(QStringLiteral("GroupBox3"));
-  taskGroup->setFixedSize(289, 65);
+  taskGroup->setFixedSize(groupWidth, 65);
   Label18 = DrillDigitLabel(taskGroup, QStringLiteral("Label18"), 24, 28);
   Label19 = DrillDigitLabel(taskGroup, QStringLiteral("Label19"), 48, 20);
   DrillDigitLabel(taskGroup, QStringLiteral("Label14"), 80, 28)->setText(QStringLiteral("="));
   Edit1 = new DisplayCell(taskGroup, QStringLiteral("Edit1"), Panel1);
-  Edit1->setGeometry(104, 20, 177, 30);
+  Edit1->setGeometry(104, 20, answerWidth, 30);
   Edit1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grid->addWidget(taskGroup, 0, 0, 1, 2);
   grid->addWidget(BuildDigitGroup(QStringLiteral("GroupBox2")), 0, 2, 2, 1);
 
   GroupBox4 = new QGroupBox(QStringLiteral("Result"), Panel1);
   GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-  GroupBox4->setFixedSize(289, 81);
-  Label21 = DrillTextLine(GroupBox4, QStringLiteral("Label21"), 16, 20, 265);
-  Label7 = DrillTextLine(GroupBox4, QStringLiteral("Label7"), 16, 40, 265);
-  Label3 = DrillTextLine(GroupBox4, QStringLiteral("Label3"), 16, 60, 265);
+  GroupBox4->setFixedSize(groupWidth, 81);
+  Label21 = DrillTextLine(GroupBox4, QStringLiteral("Label21"), 16, 20, groupWidth - 24);
+  Label7 = DrillTextLine(GroupBox4, QStringLiteral("Label7"), 16, 40, groupWidth - 24);
+  Label3 = DrillTextLine(GroupBox4, QStringLiteral("Label3"), 16, 60, groupWidth - 24);
   grid->addWidget(GroupBox4, 1, 0, 1, 2);
 
   auto* choice = new QGroupBox(QStringLiteral("Selection"), Panel1);

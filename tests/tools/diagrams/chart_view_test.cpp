@@ -112,6 +112,26 @@ TEST(ChartViewTest, PieSlicesAndHitTest) {
   EXPECT_EQ(image.pixelColor(custom.centre.toPoint() + QPoint(0, 45)), m.colour);
 }
 
+TEST(ChartViewTest, ThePieWithItsRimLiesInsideTheChart) {
+  ChartModel m;
+  m.depthPercent = 60;
+  m.axesVisible = false;
+  ChartSeries s;
+  s.kind = SeriesKind::Pie;
+  s.colourEachPoint = true;
+  for (const double v : {1.0, 8.0, 12.0}) s.points.push_back({v, {}, AutomaticChartColour(int(s.points.size()))});
+  m.series.push_back(s);
+  const QSize size(545, 385);
+  const ChartLayout layout = LayoutChart(m, size);
+  const PieGeometry pie = PieShape(m, layout);
+  ASSERT_GT(layout.depth, 4);
+  EXPECT_LE(pie.centre.y() + pie.yRadius + layout.depth, size.height() - 1);
+  EXPECT_GE(pie.centre.y() - pie.yRadius, 0);
+  // The chart's last row shows the background only.
+  const QImage image = RenderChart(m, size);
+  for (int x = 0; x < size.width(); ++x) ASSERT_EQ(image.pixelColor(x, size.height() - 1), m.colour) << x;
+}
+
 TEST(ChartViewTest, HiddenMarksAndPaintedBars) {
   ChartModel m = TwoBarSeries(MultiBar::Side);
   const QSize size(545, 385);

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 
@@ -56,7 +57,20 @@ class DiagramWindowTest : public testing_support::ProgramFolderTest {
     Form134->show();
   }
   static QString Cell(int c, int r) { return Form134->Stringgrid1->Cells(c, r).trimmed(); }
+  // A click through the window system, which modality filters.
+  static void Click(QWidget* w) {
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, w->mapTo(w->window(), w->rect().center()));
+  }
 };
+
+// Dark pixels of a picture inside a rectangle.
+int DarkPixels(const QImage& picture, const QRect& area) {
+  int dark = 0;
+  for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), picture.height() - 1); ++y)
+    for (int x = std::max(area.left(), 0); x <= std::min(area.right(), picture.width() - 1); ++x)
+      dark += qGray(picture.pixel(x, y)) < 100 ? 1 : 0;
+  return dark;
+}
 
 TEST_F(DiagramWindowTest, AsANewUserWould) {
   testing_support::MessageRecorder messages;
@@ -286,6 +300,103 @@ TEST_F(DiagramWindowTest, OptionsTextCloseRestoresTheTitle) {
   EXPECT_EQ(OptionsSeriesCount, 5);
   EXPECT_EQ(m.title.lines, QStringList({"Old"}));
   for (const ChartSeries& s : m.series) EXPECT_EQ(s.marks.style, MarkStyle::Value);
+}
+
+TEST_F(DiagramWindowTest, PieModeShowsItsWholeValueRow) {
+  OpenData(true);
+  QCoreApplication::processEvents();
+  StringGrid* values = Form134->Stringgrid1;
+  ASSERT_EQ(values->RowCount(), 1);
+  const QRect row = values->visualRect(values->model()->index(0, 0));
+  EXPECT_GE(row.top(), 0);
+  EXPECT_LT(row.bottom(), values->viewport()->height());
+  EXPECT_FALSE(values->horizontalScrollBar()->isHidden());
+}
+
+TEST_F(DiagramWindowTest, PieTitleStandsOutOnTheGradient) {
+  OpenData(true);
+  QImage picture;
+  QRect title;
+  testing_support::ScopedModalHook hook([&](QWidget* form) {
+    if (auto* pie = qobject_cast<TForm204*>(form)) {
+      ASSERT_TRUE(pie->Chart1->Model().gradientVisible);
+      Click(pie->Btn_Uebernehmen);
+      picture = pie->Chart1->Picture();
+      // Its lowest rows touch the legend's frame.
+      title = LayoutChart(pie->Chart1->Model(), pie->Chart1->size()).titleRect.toRect().adjusted(0, 0, 0, -3);
+    } else if (auto* text = qobject_cast<TForm205*>(form)) {
+      text->Ed_Titel->selectAll();
+      QTest::keyClicks(text->Ed_Titel, "Exports");
+      Click(text->BitBtn1);
+    }
+  });
+  Click(Form134->Button3);
+  ASSERT_FALSE(picture.isNull());
+  ASSERT_FALSE(title.isEmpty());
+  // The white letters differ clearly from the background beside them.
+  int standing = 0;
+  for (int y = title.top(); y <= title.bottom(); ++y) {
+    const int background = qGray(picture.pixel(title.left() + 1, y));
+    for (int x = title.left(); x <= title.right(); ++x) standing += std::abs(qGray(picture.pixel(x, y)) - background) > 100 ? 1 : 0;
+  }
+  EXPECT_GT(standing, 30);
+}
+
+TEST_F(DiagramWindowTest, HorizontalBarLabelsAreWhole) {
+  testing_support::FillDiagramExample();
+  DiagramColLabels[1] = QStringLiteral("Great Britain");
+  CreateFormOnce(Form209);
+  ASSERT_TRUE(Form209);
+  const ChartModel& m = Form209->Chart1->Model();
+  const QImage picture = Form209->Chart1->Picture();
+  const QRectF plot = LayoutChart(m, Form209->Chart1->size()).plotRect;
+  const QFontMetricsF metrics{QFont()};
+  const std::vector<ChartPoint>& points = m.series.front().points;
+  const double slot = plot.height() / double(points.size());
+  for (int i = 0; i < int(points.size()); ++i) {
+    const double y = plot.bottom() - (i + 0.5) * slot;
+    const QRect band(0, int(y - metrics.height() / 2), int(plot.left()) - 2, int(metrics.height()));
+    int left = -1, right = -1;
+    for (int x = band.left(); x <= band.right(); ++x)
+      if (DarkPixels(picture, QRect(x, band.top(), 1, band.height())) > 0) {
+        if (left < 0) left = x;
+        right = x;
+      }
+    SCOPED_TRACE(points[std::size_t(i)].label.toStdString());
+    ASSERT_GE(left, 1);
+    EXPECT_GE(right - left + 1, metrics.horizontalAdvance(points[std::size_t(i)].label) - 3);
+  }
+}
+
+TEST_F(DiagramWindowTest, ChartWindowsHaveTheirSizeAndKeepIt) {
+  testing_support::FillDiagramExample();
+  const auto check = [](QWidget* w) {
+    SCOPED_TRACE(w->windowTitle().toStdString());
+    w->show();
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(w->height(), 485, 20);
+    EXPECT_NEAR(w->width(), 790, 45);
+  };
+  CreateFormOnce(Form203);
+  check(Form203);
+  CreateFormOnce(Form206);
+  check(Form206);
+  CreateFormOnce(Form207);
+  check(Form207);
+  CreateFormOnce(Form208);
+  check(Form208);
+  CreateFormOnce(Form209);
+  check(Form209);
+  CreateFormOnce(Form204);
+  check(Form204);
+  // The slice under the pointer shows its colour without the window growing.
+  const QSize before = Form204->size();
+  const PieGeometry shape = PieShape(Form204->Chart1->Model(), LayoutChart(Form204->Chart1->Model(), Form204->Chart1->size()));
+  EXPECT_TRUE(Form204->Shape1->isHidden());
+  QTest::mouseMove(Form204->windowHandle(), Form204->Chart1->mapTo(Form204, shape.centre.toPoint() + QPoint(0, 10)));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Form204->Shape1->isHidden());
+  EXPECT_EQ(Form204->size(), before);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/window_helpers.h"
 #include "support/message_recorder.h"
@@ -101,6 +102,24 @@ TEST_F(MinMaxWindowTest, AnAnimatedRunToTheEndTurnsTheAnimationOff) {
   EXPECT_FALSE(Form344->Searching());
   EXPECT_EQ(Form344->Label1->text(), "19");
   EXPECT_FALSE(Form344->AnimatePaths());
+}
+
+TEST_F(MinMaxWindowTest, MovingTheSizeBarClearsShowPathsWithItsControls) {
+  QWindow* window = Form344->windowHandle();
+  QTest::mouseClick(window, Qt::LeftButton, {}, Form344->CheckBox1->mapTo(Form344, QPoint(8, Form344->CheckBox1->height() / 2)));
+  ASSERT_TRUE(Form344->CheckBox1->isChecked());
+  ASSERT_TRUE(Form344->animatebtn->isVisibleTo(Form344));
+  Form344->speedbar->setFocus();
+  QTest::keyClick(window, Qt::Key_Left);
+  EXPECT_EQ(Form344->GridSize(), 11);
+  EXPECT_FALSE(Form344->CheckBox1->isChecked());
+  EXPECT_FALSE(Form344->AnimatePaths());
+  for (QWidget* w : std::initializer_list<QWidget*>{Form344->animatebtn, Form344->DelayLabel, Form344->ScrollBar1})
+    EXPECT_FALSE(w->isVisibleTo(Form344)) << w->metaObject()->className();
+  // A calculation then runs to its end at once, without animation.
+  Calculate();
+  EXPECT_FALSE(Form344->Searching());
+  EXPECT_EQ(Form344->Label1->text(), "8953");
 }
 
 TEST_F(MinMaxWindowTest, ClosingDuringASearchStopsItFirst) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 #include "core/decimal_separator.h"
 #include "core/shared_state.h"
@@ -49,6 +50,28 @@ TEST_F(FractionWindowTest, ExamplesShowTheirResults) {
   EXPECT_EQ(Form337->Edit5->text(), "2;4;7;9;1;2;2");
   Form337->Item(QStringLiteral("BeispielKettenbruchDezaimalzahl1"))->trigger();
   EXPECT_EQ(Form337->Image2->Texts(), QStringList({"1,43312102", "=", "225", "157"}));
+}
+
+TEST_F(FractionWindowTest, TheDecimalValueOfAFractionMovesNothing) {
+  Form337->show();
+  QCoreApplication::processEvents();
+  QWindow* window = Form337->windowHandle();
+  const auto places = [] {
+    QList<QRect> rects;
+    for (QWidget* w : Form337->findChildren<QWidget*>())
+      if (w != Form337->Lbl_Dezi && w->isVisible()) rects << QRect(w->mapTo(Form337, QPoint(0, 0)), w->size());
+    return rects;
+  };
+  const QList<QRect> before = places();
+  const QSize size = Form337->size();
+  Form337->Ed_Zaehler->SetText(QStringLiteral("557"));
+  Form337->Ed_Nenner->SetText(QStringLiteral("177"));
+  QTest::mouseClick(window, Qt::LeftButton, {}, Form337->BitBtn3->mapTo(Form337, Form337->BitBtn3->rect().center()));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(Form337->Lbl_Dezi->isVisible());
+  EXPECT_EQ(Form337->Lbl_Dezi->text(), " = 3,1468926554");
+  EXPECT_EQ(Form337->size(), size);
+  EXPECT_EQ(places(), before);
 }
 
 TEST_F(FractionWindowTest, TypedInputsAndTheirRefusals) {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
@@ -16,6 +17,7 @@
 #include "support/qt_print.h"
 #include "support/report_preview_hook.h"
 #include "tools/numbers/number_logic_commands.h"
+#include "tools/numbers/truth_tables.h"
 
 namespace kv {
 namespace {
@@ -46,6 +48,48 @@ class LogicWindowTest : public ::testing::Test {
     return heads;
   }
 };
+
+// The runs of columns with dark pixels in a band of an image, left to right.
+QList<std::pair<int, int>> InkRuns(const QImage& image, int top, int bottom) {
+  QList<std::pair<int, int>> runs;
+  for (int x = 0; x < image.width(); ++x) {
+    bool dark = false;
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height()) && !dark; ++y) dark = qGray(image.pixel(x, y)) < 100;
+    if (!dark) continue;
+    if (!runs.isEmpty() && x - runs.last().second <= 2) runs.last().second = x;
+    else runs << std::pair{x, x};
+  }
+  return runs;
+}
+
+TEST_F(LogicWindowTest, HeadsStandOverTheirColumns) {
+  Form5->show();
+  QCoreApplication::processEvents();
+  QWindow* window = Form5->windowHandle();
+  for (const char* formula : {"A", "B+C", "B+C/A#D%A", "E"}) {
+    SCOPED_TRACE(formula);
+    Form5->Ed_Formel->clear();
+    QTest::keyClicks(Form5->Ed_Formel, QString::fromLatin1(formula));
+    QTest::mouseClick(window, Qt::LeftButton, {}, Form5->Btn_Berechnen->mapTo(Form5, Form5->Btn_Berechnen->rect().center()));
+    QCoreApplication::processEvents();
+    const int columns = LogicColumnCount(QString::fromLatin1(formula));
+    ASSERT_EQ(Form5->Lb_Logik->count(), 1 << columns);
+    QWidget* viewport = Form5->Lb_Logik->viewport();
+    const QRect row = Form5->Lb_Logik->visualItemRect(Form5->Lb_Logik->item(0));
+    const QList<std::pair<int, int>> digits = InkRuns(viewport->grab().toImage(), row.top(), row.bottom() + 1);
+    ASSERT_EQ(digits.size(), columns + 1);  // the values and the result
+    const auto centre = [viewport](QLabel* head) {
+      const int text = QFontMetrics(head->font()).horizontalAdvance(head->text());
+      return viewport->mapFrom(Form5, head->mapTo(Form5, QPoint(head->contentsRect().left() + text / 2, 0))).x();
+    };
+    for (int k = 0; k < columns; ++k) {
+      const int middle = (digits[k].first + digits[k].second) / 2;
+      EXPECT_NEAR(centre(Form5->columnHeads_[std::size_t(k)]), middle, 3) << "column " << k;
+    }
+    const int result = (digits.last().first + digits.last().second) / 2;
+    EXPECT_NEAR(centre(Form5->Lbl_Erg), result, 3);
+  }
+}
 
 TEST_F(LogicWindowTest, TypedFormulaGivesItsTableInCapitals) {
   Calculate(QStringLiteral("a+b+c"));

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
@@ -44,6 +45,34 @@ TEST_F(LongWindowTest, ExamplesGiveTheExactSumQuotientAndRemainder) {
   EXPECT_EQ(Form339->Ed_Rest->text(), "1069896698");
   EXPECT_FALSE(Form339->Ed_Rest->isHidden());
   EXPECT_FALSE(Form339->Lbl_Rest->isHidden());
+}
+
+TEST_F(LongWindowTest, TheKeysStayInPlaceWhenTheRemainderAppearsAndGoes) {
+  Form339->show();
+  QCoreApplication::processEvents();
+  QWindow* window = Form339->windowHandle();
+  const auto click = [window](QWidget* w) { QTest::mouseClick(window, Qt::LeftButton, {}, w->mapTo(Form339, w->rect().center())); };
+  const auto keyPlaces = [] {
+    QList<QPoint> places;
+    for (QWidget* w : Form339->findChildren<QPushButton*>()) places << w->mapTo(Form339, QPoint(0, 0));
+    return places;
+  };
+  const QList<QPoint> before = keyPlaces();
+  const QSize size = Form339->size();
+  Form339->Edit5->setText(QStringLiteral("100"));
+  Form339->Edit6->setText(QStringLiteral("7"));
+  click(Form339->operationButtons_[std::size_t(LongButton::Divide)]);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Form339->Ed_Rest->text(), "2");
+  EXPECT_TRUE(Form339->Ed_Rest->isVisible());
+  EXPECT_EQ(keyPlaces(), before);
+  EXPECT_EQ(Form339->size(), size);
+  click(Form339->operationButtons_[std::size_t(LongButton::Add)]);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Form339->Edit1->text(), "107");
+  EXPECT_TRUE(Form339->Ed_Rest->isHidden());
+  EXPECT_EQ(keyPlaces(), before);
+  EXPECT_EQ(Form339->size(), size);
 }
 
 TEST_F(LongWindowTest, DivisionByZeroIsRefusedAndLeavesTheOperandsAsTyped) {

@@ -109,6 +109,30 @@ TEST_F(PrimeWindowTest, AnyKeyEndsALongRunWithCalculationAborted) {
   EXPECT_EQ(PageTexts(doc, "QRLabel2").value(0), " 2");
 }
 
+TEST_F(PrimeWindowTest, TheListShowsTheRowsFoundSoFarDuringARun) {
+  Form109->show();
+  int ticks = 0;
+  QString top;
+  int dark = 0;
+  int rowsAtTick = 0;
+  SetPrimeRunTickHook([&](TForm109& form) {
+    if (++ticks < 3) return;
+    rowsAtTick = int(form.ResultLines().size());
+    // What the list paints now, before anything asks it for its rows.
+    const QImage shown = form.Lb_Prim->viewport()->grab().toImage();
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) dark += qGray(shown.pixel(x, y)) < 100 ? 1 : 0;
+    top = form.Lb_Prim->indexAt(QPoint(4, 4)).data().toString();
+    QTest::keyClick(form.Lb_Prim, Qt::Key_Escape);
+  });
+  Run(PrimeKind::Primes, "1", "9999999");
+  EXPECT_EQ(ticks, 3);
+  EXPECT_GT(rowsAtTick, 100);
+  EXPECT_EQ(top.trimmed(), "2");
+  EXPECT_GT(dark, 200);  // the digits of the first rows
+  EXPECT_EQ(Form109->ResultLines().last(), "Calculation aborted");
+}
+
 TEST_F(PrimeWindowTest, ClosingDuringARunEndsTheRunFirst) {
   bool stillThere = false;
   SetPrimeRunTickHook([&](TForm109& form) {

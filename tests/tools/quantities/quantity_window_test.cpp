@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include "core/window_helpers.h"
 #include "platform/help_viewer.h"
@@ -89,6 +90,27 @@ TEST_F(QuantityWindowTest, KindButtonsListsAndTypedNumber) {
   Form79->Lb_Rechts->setCurrentRow(20);
   EXPECT_TRUE(Form79->StaticText1->isVisible());
   EXPECT_EQ(Factor(), "1 : 365");
+}
+
+TEST_F(QuantityWindowTest, ArrowKeysMoveThroughAClickedList) {
+  QWindow* window = Form79->windowHandle();
+  const auto click = [window](QWidget* w, QPoint at) { QTest::mouseClick(window, Qt::LeftButton, {}, w->mapTo(Form79, at)); };
+  click(Form79->KindButton(2), Form79->KindButton(2)->rect().center());
+  ASSERT_EQ(Form79->Lb_Links->count(), 57);
+  for (QListWidget* list : {Form79->Lb_Links, Form79->Lb_Rechts}) {
+    QWidget* viewport = list->viewport();
+    click(viewport, list->visualItemRect(list->item(1)).center());
+    ASSERT_EQ(list->currentRow(), 1);
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 3);
+    QTest::keyClick(window, Qt::Key_Up);
+    EXPECT_EQ(list->currentRow(), 2);
+  }
+  // The same unit on both sides, both chosen with the keys.
+  EXPECT_EQ(Form79->Lb_Links->currentItem()->text(), Form79->Lb_Rechts->currentItem()->text());
+  EXPECT_EQ(Factor(), "1 : 1");
+  EXPECT_TRUE(Form79->StaticText1->isVisible());
 }
 
 TEST_F(QuantityWindowTest, UnconvertibleFieldKeepsTheRelation) {
