@@ -212,6 +212,8 @@ QStringList IniFile::Keys(const QString& section) const {
 
 bool IniFile::Commit() {
   if (batchDepth_ > 0) return true;
+  // The unnamed section has no line of its own: without keys it would leave only blank lines.
+  if (store_->ini.GetSectionSize("") == 0) store_->ini.Delete("", nullptr);
   std::string data;
   bool ok = store_->ini.Save(data, false) >= 0;
   // A first name that begins with U+FEFF keeps it behind a byte order mark of the file.

@@ -273,6 +273,12 @@ TEST_F(IniFileTest, ASectionLineWithoutItsBracketEndsAtTheLineEnd) {
   }
 }
 
+TEST_F(IniFileTest, AnUnnamedSectionWithoutKeysLeavesNoBlankLines) {
+  Put("[]\n[Graph]\nSW=3\n");
+  ASSERT_TRUE(IniFile(Path()).WriteString("Graph", "SW", "4"));
+  EXPECT_EQ(Bytes(), "[Graph]\nSW=4\n");
+}
+
 TEST_F(IniFileTest, AByteOrderMarkInsideNamesAndValuesIsKept) {
   const QString mark(QChar(0xFEFF));
   const QByteArray utf8Mark("\xEF\xBB\xBF");
