@@ -26,8 +26,8 @@ QString FromUtf8(QByteArrayView bytes);
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, no cut-off sequence.
 bool IsValidUtf8(QByteArrayView bytes);
 
-// The text of a file's bytes: one leading UTF-8 byte order mark is dropped (a second one is text); bytes that are valid UTF-8 are
-// read as UTF-8, anything else as Windows-1252.
+// The text of a file's bytes: one leading UTF-8 byte order mark is dropped (a second one is text);
+// bytes that are valid UTF-8 are read as UTF-8, anything else as Windows-1252.
 QString DecodeText(QByteArrayView bytes);
 
 }  // namespace kv
