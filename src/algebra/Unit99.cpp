@@ -542,8 +542,9 @@ void TForm99::ffnen1Click() {
   if (!LoadTextLinesQuiet(name, lines)) return;
   const auto figure = ParseAffineFile(lines);
   if (!figure) {
-    ShowPlainMessage(QStringLiteral("The file %1 is no figure file of 25 lines with 24 coordinates and a point "
-                                    "count from 1 to 12. Nothing was changed !")
+    ShowPlainMessage(QStringLiteral("The file %1 is no figure file of 25 lines with 24 coordinates from "
+                                    "-99999.999 to 999999.999 and a point count from 1 to 12. Nothing was "
+                                    "changed !")
                          .arg(QFileInfo(name).fileName()),
                      MsgError);
     return;

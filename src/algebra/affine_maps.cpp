@@ -214,10 +214,18 @@ void ClearAffineSteps() {
   ShownStep = 0;
 }
 
+std::optional<double> AffineFieldValue(double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  const double rounded = std::nearbyint(value * 1000) / 1000 + 0.0;  // + 0.0: no negative zero
+  if (!(rounded >= kAffineFieldLowest && rounded <= kAffineFieldHighest)) return std::nullopt;
+  return rounded;
+}
+
 std::optional<QStringList> AffineFileText(const std::array<QString, 24>& points, int count, QString* badText) {
   QStringList lines;
   for (const QString& text : points) {
-    const auto v = NumberFromText(StripBlanks(text));
+    const auto number = NumberFromText(StripBlanks(text));
+    const auto v = number ? AffineFieldValue(*number) : std::nullopt;
     if (!v) {
       if (badText) *badText = text;
       return std::nullopt;
@@ -234,12 +242,10 @@ std::optional<AffineFigure> ParseAffineFile(const QStringList& lines) {
   if (used != kAffineFileLines) return std::nullopt;
   AffineFigure figure;
   for (int i = 0; i < 24; ++i) {
-    const QString text = lines[i].trimmed();
-    if (!PlainNumber(text)) return std::nullopt;
-    QString local = text;
-    local.replace(QLatin1Char(','), QLatin1Char('.'));
-    local.replace(QLatin1Char('.'), DecimalSeparatorChar());
-    figure.points[std::size_t(i)] = local;
+    const auto number = PlainNumber(lines[i]);
+    const auto v = number ? AffineFieldValue(*number) : std::nullopt;
+    if (!v) return std::nullopt;
+    figure.points[std::size_t(i)] = ShortText(*v, 15);
   }
   bool ok = false;
   const int count = lines[24].trimmed().toInt(&ok);

@@ -107,9 +107,14 @@ void ClearAffineSteps();
 // ---- Files -----------------------------------------------------------------------------------------
 
 inline constexpr int kAffineFileLines = 25;
+// The values the number fields' mask "#99999,999" holds.
+inline constexpr double kAffineFieldLowest = -99999.999, kAffineFieldHighest = 999999.999;
+
+// `value` rounded to the fields' three decimals, or nothing when the fields cannot hold it.
+std::optional<double> AffineFieldValue(double value);
 
 // The 25 lines of a figure file from the 24 point texts (x of A..L, then y of A..L) and the count; nothing,
-// with the text that failed, when a point text is no number.
+// with the text that failed, when a point text is no number the fields can hold.
 std::optional<QStringList> AffineFileText(const std::array<QString, 24>& points, int count,
                                           QString* badText = nullptr);
 
@@ -118,7 +123,8 @@ struct AffineFigure {
   int count = 0;
 };
 // A figure file's lines checked whole: 25 lines (blank lines after them ignored), 24 numbers in either
-// separator and a whole count from 1 to 12; nothing for any other file.
+// separator that the fields can hold once rounded to their decimals, and a whole count from 1 to 12;
+// nothing for any other file.
 std::optional<AffineFigure> ParseAffineFile(const QStringList& lines);
 
 }  // namespace kv

@@ -366,8 +366,9 @@ class Emitter {
   }
 
   // st(0) = st(0)^n as the whole power of the step loops: b * b for 2, 1 for 0, square and multiply
-  // from the lowest bit otherwise (with 1 / result for a negative n), and +0 for a zero base and n > 0,
-  // which adding +0 gives (it changes no other value).
+  // from the lowest bit otherwise (with 1 / result for a negative n), and +0 for a zero base and n > 0.
+  // An even power is never -0; an odd one takes the base plus +0, which turns -0 into +0 and changes no
+  // other base, so a power that underflows keeps its sign as the single point's does.
   bool WholePower(std::int32_t n) {
     if (n == 2) {
       Put({0xD8, 0xC8});  // fmul st(0), st(0)
@@ -382,6 +383,7 @@ class Emitter {
       return true;
     }
     if (!Room(1)) return false;
+    if (n > 0 && n % 2 != 0) Put({0xD9, 0xEE, 0xDE, 0xC1});  // fldz; faddp
     if (n == 3) {
       Put({0xD9, 0xC0, 0xD8, 0xC8, 0xDE, 0xC9});  // fld st(0); fmul st(0), st(0); fmulp: b * (b * b)
     } else {
@@ -400,7 +402,6 @@ class Emitter {
       Put({0xDD, 0xD8});  // fstp st(0): the result is left
       if (n < 0) Put({0xD9, 0xE8, 0xDE, 0xF1});  // fld1; fdivrp: 1 / result
     }
-    if (n > 0) Put({0xD9, 0xEE, 0xDE, 0xC1});  // fldz; faddp
     return true;
   }
 

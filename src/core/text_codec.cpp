@@ -73,7 +73,10 @@ bool WriteFileAtomically(const QString& fileName, QByteArrayView bytes) {
 }
 
 bool WriteTextFile(const QString& fileName, const QStringList& lines) {
-  return WriteFileAtomically(fileName, EncodeTextLines(lines));
+  QByteArray bytes = EncodeTextLines(lines);
+  // The readers drop one byte order mark, so a first line that begins with U+FEFF gets one before it.
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.prepend("\xEF\xBB\xBF");
+  return WriteFileAtomically(fileName, bytes);
 }
 
 }  // namespace kv

@@ -34,7 +34,8 @@ bool ReadTextFile(const QString& fileName, QStringList& lines);
 // stays as it was and false is returned.
 bool WriteFileAtomically(const QString& fileName, QByteArrayView bytes);
 
-// WriteFileAtomically with EncodeTextLines(lines).
+// WriteFileAtomically with EncodeTextLines(lines), behind a byte order mark when the first line begins
+// with U+FEFF (which the readers would otherwise take for the mark).
 bool WriteTextFile(const QString& fileName, const QStringList& lines);
 
 }  // namespace kv

@@ -133,12 +133,13 @@ bool AppendTextLines(const QString& fileName, const QStringList& texts) {
   if (!ReadTextFileBytes(fileName, bytes)) return false;
   if (texts.isEmpty()) return true;
   const QByteArrayView body = bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : bytes;
+  if (body.isEmpty()) return WriteTextFile(fileName, texts);
   if (!IsValidUtf8(body)) {
     // A Windows-1252 file is rewritten as UTF-8, so that it keeps one encoding.
-    return WriteTextFile(fileName, SplitTextLines(FromWindows1252(bytes)) + texts);
+    return WriteTextFile(fileName, SplitTextLines(FromWindows1252(body)) + texts);
   }
   // Without its final line end the last line would swallow the first new text.
-  if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r')) bytes += "\r\n";
+  if (!body.endsWith('\n') && !body.endsWith('\r')) bytes += "\r\n";
   bytes += EncodeTextLines(texts);
   return WriteFileAtomically(fileName, bytes);
 }

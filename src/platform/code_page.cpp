@@ -1,5 +1,6 @@
 #include "platform/code_page.h"
 
+#include <QStringDecoder>
 #include <array>
 
 namespace kv {
@@ -54,6 +55,12 @@ bool FitsWindows1252(QStringView text) {
   return true;
 }
 
+QString FromUtf8(QByteArrayView bytes) {
+  QStringDecoder decoder(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  return decoder.decode(bytes);
+}
+
 bool IsValidUtf8(QByteArrayView bytes) {
   const qsizetype n = bytes.size();
   qsizetype i = 0;
@@ -90,7 +97,7 @@ bool IsValidUtf8(QByteArrayView bytes) {
 
 QString DecodeText(QByteArrayView bytes) {
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes = bytes.sliced(3);
-  return IsValidUtf8(bytes) ? QString::fromUtf8(bytes) : FromWindows1252(bytes);
+  return IsValidUtf8(bytes) ? FromUtf8(bytes) : FromWindows1252(bytes);
 }
 
 }  // namespace kv

@@ -20,11 +20,14 @@ QByteArray ToWindows1252(QStringView text, char replacement = '?');
 // True when every character of `text` has a Windows-1252 byte.
 bool FitsWindows1252(QStringView text);
 
+// UTF-8 bytes as text; a U+FEFF at the start is a character of the text (QString::fromUtf8 drops it).
+QString FromUtf8(QByteArrayView bytes);
+
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, no cut-off sequence.
 bool IsValidUtf8(QByteArrayView bytes);
 
-// The text of a file's bytes: a leading UTF-8 byte order mark is dropped; bytes that are valid UTF-8 are
-// read as UTF-8, anything else as Windows-1252.
+// The text of a file's bytes: one leading UTF-8 byte order mark is dropped (a second one is text);
+// bytes that are valid UTF-8 are read as UTF-8, anything else as Windows-1252.
 QString DecodeText(QByteArrayView bytes);
 
 }  // namespace kv

@@ -59,7 +59,7 @@ QString FileForm(QString value) {
 // The value a file's spelling stands for: one pair of outer quotes is dropped (values written by hand
 // as "x" have always read as x).
 QString Unquoted(const char* fileForm) {
-  const QString text = QString::fromUtf8(fileForm);
+  const QString text = FromUtf8(fileForm);
   if (text.size() >= 2 && text.front() == u'"' && text.back() == u'"') return text.mid(1, text.size() - 2);
   return text;
 }
@@ -69,10 +69,12 @@ std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 // The file's lines as the store reads them, all in UTF-8: each line is decoded on its own (UTF-8, else
 // Windows-1252), so names are listed and looked up in one spelling; a byte order mark at the start is
 // dropped. A line holding a zero byte is damaged and left out, a damaged section line with its keys.
+// A section line without "]" names the section up to its line end.
 QByteArray ReadableLines(QByteArrayView data) {
   if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
   QByteArray out;
-  out.reserve(data.size() + data.size() / 8);
+  out.reserve(data.size() + data.size() / 8 + 1);
+  out += '\n';  // the store would take a U+FEFF that begins the first line for a byte order mark
   bool damagedSection = false;
   qsizetype start = 0;
   while (start < data.size()) {
@@ -83,9 +85,11 @@ QByteArray ReadableLines(QByteArrayView data) {
     qsizetype first = 0;
     while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
     const bool damaged = line.contains('\0');
-    if (first < line.size() && line[first] == '[') damagedSection = damaged;
+    const bool section = first < line.size() && line[first] == '[';
+    if (section) damagedSection = damaged;
     if (damaged || damagedSection) continue;
     out += IsValidUtf8(line) ? line.toByteArray() : FromWindows1252(line).toUtf8();
+    if (section && !line.contains(']')) out += ']';
     out += '\n';
   }
   return out;
@@ -101,7 +105,7 @@ bool IsAscii(const QString& text) {
 // regard to case, so names with other letters ("Grüße", "GRÜßE") are compared here.
 std::string MatchingName(const Names& names, const QString& name) {
   for (const auto& entry : names)
-    if (QString::fromUtf8(entry.pItem).compare(name, Qt::CaseInsensitive) == 0) return entry.pItem;
+    if (FromUtf8(entry.pItem).compare(name, Qt::CaseInsensitive) == 0) return entry.pItem;
   return Utf8(name);
 }
 
@@ -124,7 +128,7 @@ std::string StoredKeyName(const CSimpleIniA& ini, const std::string& section, co
 QStringList InLoadOrder(Names names) {
   names.sort(CSimpleIniA::Entry::LoadOrder());
   QStringList out;
-  for (const auto& entry : names) out << QString::fromUtf8(entry.pItem);
+  for (const auto& entry : names) out << FromUtf8(entry.pItem);
   return out;
 }
 
@@ -208,8 +212,12 @@ QStringList IniFile::Keys(const QString& section) const {
 
 bool IniFile::Commit() {
   if (batchDepth_ > 0) return true;
+  // The unnamed section has no line of its own: without keys it would leave only blank lines.
+  if (store_->ini.GetSectionSize("") == 0) store_->ini.Delete("", nullptr);
   std::string data;
   bool ok = store_->ini.Save(data, false) >= 0;
+  // A first name that begins with U+FEFF keeps it behind a byte order mark of the file.
+  if (ok && data.starts_with("\xEF\xBB\xBF")) data.insert(0, "\xEF\xBB\xBF");
   if (ok) {
     QSaveFile file(fileName_);
     ok = file.open(QIODevice::WriteOnly) && file.write(data.data(), qint64(data.size())) == qint64(data.size()) &&

@@ -180,7 +180,7 @@ void TForm55::BuildControls() {
   auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   display->setObjectName(QStringLiteral("Groupbox4"));
   auto* displayGrid = new QGridLayout(display);
-  const auto makeBox = [this, display](const char* name, const char* caption, bool checked) {
+  const auto makeBox = [display](const char* name, const char* caption, bool checked) {
     auto* box = new QCheckBox(QString::fromLatin1(caption), display);
     box->setObjectName(QString::fromLatin1(name));
     box->setChecked(checked);

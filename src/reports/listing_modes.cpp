@@ -94,8 +94,8 @@ ListingMode TruthTableListingMode(std::function<int()> rowCount) {
   const std::pair<const char*, const QStringList*> cells[] = {
       {"QRLabel12", &TruthValuesA}, {"QRLabel13", &TruthValuesB}, {"QRLabel14", &TruthValuesC},
       {"QRLabel15", &TruthValuesD}, {"QRLabel24", &TruthValuesE}, {"QRLabel25", &TruthResults}};
-  for (const auto& [label, list] : cells)
-    m.cells[label] = [list](int row, QString& text) {
+  for (const auto& [label, values] : cells)
+    m.cells[label] = [list = values](int row, QString& text) {
       if (!list->isEmpty()) text = ListingCell(*list, row);
     };
   return m;

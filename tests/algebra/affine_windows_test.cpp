@@ -283,6 +283,56 @@ TEST_F(AffineWindowsTest, FigureFilesRoundTripAndBadFilesChangeNothing) {
   EXPECT_EQ(Bytes(QStringLiteral("Files/one.abb")), saved);
 }
 
+// A value of a figure file is rounded into the field's mask or the file is refused; whatever Open puts
+// into the fields, Save writes a file that opens to the same fields.
+TEST_F(AffineWindowsTest, FileValuesAreRoundedIntoTheFieldsOrTheFileIsRefused) {
+  struct Case {
+    const char* line;   // the first point's x in the file
+    const char* shown;  // what its field then shows, nullptr when the file is refused
+  };
+  const Case cases[] = {
+      {"5,06382315", "5.064"},       {"5.06382315", "5.064"},       {"4.E264", nullptr},
+      {"-99999.999", "-99999.999"},  {"999999.9994", "999999.999"}, {"-99999.9996", nullptr},
+      {"1e-7", "0.000"},             {"-0.0004", "0.000"},          {"2.5E2", "250.000"},
+      {"1000000", nullptr},          {"0.0005", "0.000"},           {"0.0015", "0.002"},
+  };
+  TForm99* w = OpenAffine();
+  QByteArray rest;
+  for (int i = 1; i < 24; ++i) rest += "1\r\n";
+  rest += "3\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    w->Ed_X[0]->SetText(QStringLiteral("7"));
+    AlignMaskEditTexts({w->Ed_X[0]});
+    Put(QStringLiteral("Files/damaged.abb"), QByteArray(c.line) + "\r\n" + rest);
+    const qsizetype before = messages_->Texts().size();
+    dialogs_->Answer({Home(QStringLiteral("Files/damaged.abb"))});
+    w->Item(QStringLiteral("ffnen1"))->trigger();
+    if (!c.shown) {
+      EXPECT_EQ(messages_->Texts().size(), before + 1);
+      EXPECT_EQ(w->Ed_X[0]->Text().trimmed(), QStringLiteral("7.000"));
+      continue;
+    }
+    EXPECT_EQ(messages_->Texts().size(), before);
+    EXPECT_EQ(w->Ed_X[0]->Text().trimmed(), QLatin1StringView(c.shown));
+    EXPECT_EQ(w->Ed_Y[11]->Text().trimmed(), QStringLiteral("1.000"));
+    QFile::remove(Home(QStringLiteral("Files/saved.abb")));
+    dialogs_->Answer({Home(QStringLiteral("Files/saved.abb"))});
+    w->Item(QStringLiteral("Speichern1"))->trigger();
+    const QByteArray saved = Bytes(QStringLiteral("Files/saved.abb"));
+    w->Btn_Loeschen->click();
+    dialogs_->Answer({Home(QStringLiteral("Files/saved.abb"))});
+    w->Item(QStringLiteral("ffnen1"))->trigger();
+    EXPECT_EQ(messages_->Texts().size(), before);
+    EXPECT_EQ(w->Ed_X[0]->Text().trimmed(), QLatin1StringView(c.shown));
+    EXPECT_EQ(w->Sp_Punktezahl->value(), 3);
+    QFile::remove(Home(QStringLiteral("Files/again.abb")));
+    dialogs_->Answer({Home(QStringLiteral("Files/again.abb"))});
+    w->Item(QStringLiteral("Speichern1"))->trigger();
+    EXPECT_EQ(Bytes(QStringLiteral("Files/again.abb")), saved);
+  }
+}
+
 TEST_F(AffineWindowsTest, MultipleTransformationExampleChainsThreeStepsAndDrawsThem) {
   InstallContentPainter();
   TForm99* w = OpenAffine();

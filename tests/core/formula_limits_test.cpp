@@ -196,7 +196,9 @@ TEST_P(FormulaAgreement, ManyPointsAgreeForDeepStacksAndExtremeArguments) {
                                          std::numeric_limits<Extended>::quiet_NaN(),
                                          // next to the poles of the tangent, huge angles, double denormals
                                          1.5707963267948966L, -4.7123889803846898577L, 89.999999999L, 1e9L,
-                                         -1e10L, 1e-310L, -1e-310L, 0.75L};
+                                         -1e10L, 1e-310L, -1e-310L, 0.75L,
+                                         // odd powers that underflow keep the sign of their base
+                                         -1e-2000L, -1e-1300L, 1e-2000L};
   std::vector<Extended> xs;
   for (int i = 0; i < 3; ++i) xs.insert(xs.end(), special.begin(), special.end());
   xs.push_back(1.0000000000000000001L);  // an odd count over more than one block
@@ -217,6 +219,8 @@ TEST_P(FormulaAgreement, ManyPointsAgreeForDeepStacksAndExtremeArguments) {
                         "SQRT(X)*(LN(X)+(1/X+(LG(X)*LD(X))))", "SIN(X*(X+(X*(X+1))))/(COS(X)-(X-1))",
                         "X*SIN(X)+COS(2*X)*(X+K)-SIN(K*X)", "E^(X/2)-E^(-X)*COS(X)",
                         "SGN(X)+ARCTAN(X)", "SGN(X)*2-ARCTAN(X)/3",
+                        // whole powers, a zero base and an underflow among them
+                        "X^3", "X^5", "X^7*K", "(X*K)^3", "(X-K)^9+X^2", "X^4-X^6", "X^(-3)", "(X*2)^(7/2)",
                         // logarithms and tangents two points at a time
                         "LN(X)-LG(-X)*(LD(X*X)+X)", "LN(X*1E-4000)+LG(X/1E-20)-LD(X^2+1)", "LN(X^2+1)",
                         "LG(ABS(X)+1)*X", "TAN(X/4)", "TAN(X)+COT(X/2)*(SEC(X)-CSC(X*3))",

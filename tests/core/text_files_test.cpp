@@ -251,6 +251,36 @@ TEST_F(TextFilesTest, AppendTextLinesKeepsTheLastLineAndOneEncoding) {
   EXPECT_EQ(S(lines), (Lines{"Größe", "Maß"}));
 }
 
+TEST_F(TextFilesTest, AppendedLinesReadBackAsWrittenWhateverMarkTheFileBegins) {
+  const QString mark(QChar(0xFEFF));
+  struct Case {
+    QByteArray file;
+    QStringList appended;
+    QStringList read;  // every line after the append
+  };
+  const Case cases[] = {
+      {"\xEF\xBB\xBFGr\xF6\xDF" "e\r\n", {"Maß"}, {"Größe", "Maß"}},  // a mark before Windows-1252 text
+      {"\xEF\xBB\xBF\xE4", {mark + "x"}, {"ä", mark + "x"}},
+      {"\xEF\xBB\xBF", {"c"}, {"c"}},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF" "a", {"b"}, {mark + "a", "b"}},  // U+FEFF that begins the first line
+      {"", {mark + "c", "d"}, {mark + "c", "d"}},
+      {"\xEF\xBB\xBF", {mark + "c"}, {mark + "c"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.toHex().constData());
+    Write("list.txt", c.file);
+    ASSERT_TRUE(AppendTextLines(Path("list.txt"), c.appended));
+    EXPECT_TRUE(IsValidUtf8(Read("list.txt")));
+    QStringList lines;
+    ASSERT_TRUE(LoadTextLines(Path("list.txt"), lines));
+    EXPECT_EQ(lines, c.read);
+  }
+  QStringList lines;
+  ASSERT_TRUE(SaveTextLines(Path("saved.txt"), {mark + "first", "second"}));
+  ASSERT_TRUE(LoadTextLines(Path("saved.txt"), lines));
+  EXPECT_EQ(lines, QStringList({mark + "first", "second"}));
+}
+
 TEST_F(TextFilesTest, AppendTextLinesDoesNotCreateAMissingFile) {
   EXPECT_FALSE(AppendTextLines(Path("none.txt"), {"c"}));
   EXPECT_FALSE(QFileInfo::exists(Path("none.txt")));

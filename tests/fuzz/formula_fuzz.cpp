@@ -1,5 +1,6 @@
 // Fuzz target of the formula engine: any text goes through the syntax check and every evaluator;
-// none may crash, and the single calls of the three variants and the many-points entry must agree.
+// none may crash, and the single calls of the three variants and the many-points entry must agree bit
+// for bit, the sign of zero included (the points hold both zeros and bases whose powers underflow).
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -19,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
   kv::RadianMode = size % 2;
   kv::FormulaSyntaxOk({"X", "Y", "K", "W", "?"}, text);
-  const std::array<long double, 5> xs = {-2.5L, 0, 1, 3, 1e6L};
-  std::array<long double, 5> many{};
-  std::array<std::uint8_t, 5> undefined{};
+  const std::array<long double, 8> xs = {-2.5L, 0, 1, 3, 1e6L, -0.0L, -1e-2000L, 1e-1300L};
+  std::array<long double, 8> many{};
+  std::array<std::uint8_t, 8> undefined{};
   kv::EvaluateFormulaMany(text, 0.5L, xs, many, undefined);
   for (std::size_t i = 0; i < xs.size(); ++i) {
     const long double single = kv::EvaluateFormula(text, 0.5L, xs[i]);

@@ -66,8 +66,8 @@ TEST(GraphLayersTest, LargePassesMatchThePixelRule) {
 // A clear is left out only while the layer still holds the colour: any write since (a painter, even one
 // begun before the clear, or the pixels taken for writing) makes the next clear fill it again.
 TEST(GraphLayersTest, ClearsAgainWhateverWroteSince) {
-  const QRgb red = qRgb(255, 0, 0);
-  auto allRed = [red](const QImage& layer) {
+  constexpr QRgb red = qRgb(255, 0, 0);
+  auto allRed = [](const QImage& layer) {
     for (int y = 0; y < layer.height(); ++y)
       for (int x = 0; x < layer.width(); ++x)
         if (layer.pixel(x, y) != red) return false;

@@ -140,7 +140,7 @@ TEST_F(GraphWindowTest, ScrollBarsStandBesideTheCurveBoxAndHideNoScaleValue) {
         const QRect box = f->Pb_PaintBox2->geometry();
         const QRect hor = f->Scb_ScrollBar_Hor->geometry();
         const QRect ver = f->Scb_ScrollBar_Ver->geometry();
-        EXPECT_EQ(QPair(hor.left(), hor.width()), QPair(box.left(), box.width()));
+        EXPECT_EQ(std::pair(hor.left(), hor.width()), std::pair(box.left(), box.width()));
         EXPECT_EQ(ver.top(), f->pan_buttons->geometry().bottom() + 1);  // below the strip, beside the frame
         EXPECT_EQ(ver.bottom(), box.bottom());
         EXPECT_GT(ver.left(), box.right());

@@ -241,5 +241,70 @@ TEST_F(IniFileTest, HeldReadsSeeOneContentAndWritesKeepOtherWritersChanges) {
   const IniReadHold none(nullptr);  // a missing file object is no error
 }
 
+TEST_F(IniFileTest, ASectionLineWithoutItsBracketEndsAtTheLineEnd) {
+  struct Case {
+    QByteArray file;
+    QStringList sections;
+    const char* redSection;  // the section that holds Red=1, "-" for none
+  };
+  const Case cases[] = {
+      {"[Colour\nRed=1\n[Graph]\nSW=3\n", {"Colour", "Graph"}, "Colour"},
+      {"[Graph]\nSW=3\r\n[ Colour \t\r\nRed=1", {"Graph", "Colour"}, "Colour"},
+      {"[Graph]\nSW=3\n[Colour", {"Graph", "Colour"}, "-"},
+      {"[Graph]\nSW=3\n[Colour\r[Lost\rRed=1\r", {"Graph", "Colour", "Lost"}, "Lost"},
+      {"[ \nRed=1\n[Graph]\nSW=3\n", {"", "Graph"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.constData());
+    Put(c.file);
+    IniFile ini(Path());
+    EXPECT_EQ(ini.Sections(), c.sections);
+    EXPECT_EQ(ini.ReadString("Graph", "SW", ""), "3");
+    for (const QString& section : c.sections)
+      EXPECT_EQ(ini.ValueExists(section, "Red"), section == c.redSection) << qPrintable(section);
+    // Saves write the section lines closed, so the file keeps its size from the second save on.
+    ASSERT_TRUE(ini.WriteString("Graph", "SW", "4"));
+    const QByteArray saved = Bytes();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(IniFile(Path()).WriteString("Graph", "SW", "4"));
+    EXPECT_EQ(Bytes(), saved);
+    IniFile again(Path());
+    EXPECT_EQ(again.Sections(), c.sections);
+    EXPECT_EQ(again.ReadString("Graph", "SW", ""), "4");
+  }
+}
+
+TEST_F(IniFileTest, AnUnnamedSectionWithoutKeysLeavesNoBlankLines) {
+  Put("[]\n[Graph]\nSW=3\n");
+  ASSERT_TRUE(IniFile(Path()).WriteString("Graph", "SW", "4"));
+  EXPECT_EQ(Bytes(), "[Graph]\nSW=4\n");
+}
+
+TEST_F(IniFileTest, AByteOrderMarkInsideNamesAndValuesIsKept) {
+  const QString mark(QChar(0xFEFF));
+  const QByteArray utf8Mark("\xEF\xBB\xBF");
+  // A file mark first, then a section, a key and a value that each begin with U+FEFF.
+  Put(utf8Mark + "[A]\nk=1\n[" + utf8Mark + "A]\n" + utf8Mark + "k=" + utf8Mark + "v\n");
+  IniFile ini(Path());
+  EXPECT_EQ(ini.Sections(), QStringList({"A", mark + "A"}));
+  EXPECT_EQ(ini.Keys(mark + "A"), QStringList({mark + "k"}));
+  EXPECT_EQ(ini.ReadString(mark + "A", mark + "k", ""), mark + "v");
+  EXPECT_EQ(ini.ReadString("A", "k", ""), "1");
+  ASSERT_TRUE(ini.WriteString("A", "k", "2"));
+  IniFile again(Path());
+  EXPECT_EQ(again.Sections(), QStringList({"A", mark + "A"}));
+  EXPECT_EQ(again.ReadString(mark + "A", mark + "k", ""), mark + "v");
+
+  // The same written through the class, also as the very first key of a file without a section.
+  QFile::remove(Path());
+  IniFile fresh(Path());
+  ASSERT_TRUE(fresh.WriteString("", mark + "first", mark));
+  ASSERT_TRUE(fresh.WriteString(mark + "S", mark + "k", mark + "x" + mark));
+  IniFile read(Path());
+  EXPECT_EQ(read.Keys(""), QStringList({mark + "first"}));
+  EXPECT_EQ(read.ReadString("", mark + "first", ""), mark);
+  EXPECT_EQ(read.ReadString(mark + "S", mark + "k", ""), mark + "x" + mark);
+  EXPECT_FALSE(read.SectionExists("S"));
+}
+
 }  // namespace
 }  // namespace kv

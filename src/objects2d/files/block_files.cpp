@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QToolButton>
-#include <algorithm>
 #include <cstring>
 
 #include "core/messages.h"
@@ -76,27 +75,6 @@ bool IsExampleBlockFile(const QString& chosen) {
     if (name.compare(path, Qt::CaseInsensitive) == 0) return true;
   }
   return false;
-}
-
-// The appended key numbers of one kind: the saved numbers moved up by `oldHigh` + 1 when they are
-// exactly 0 ... count - 1, else the order of appearance.
-QList<qint32> AppendedNumbers(const QStringList& keys, qint32 oldHigh) {
-  QList<qint32> saved;
-  bool exact = true;
-  for (const QString& key : keys) {
-    bool ok = false;
-    const qint32 n = key.mid(key.indexOf(u'-') + 1).toInt(&ok);
-    exact = exact && key.indexOf(u'-') == 3 && ok;
-    saved << n;
-  }
-  if (exact) {
-    QList<qint32> sorted = saved;
-    std::sort(sorted.begin(), sorted.end());
-    for (qsizetype i = 0; i < sorted.size(); ++i) exact = exact && sorted[i] == qint32(i);
-  }
-  QList<qint32> numbers;
-  for (qsizetype i = 0; i < saved.size(); ++i) numbers << oldHigh + 1 + (exact ? saved[i] : qint32(i));
-  return numbers;
 }
 
 }  // namespace block_files_detail
@@ -212,20 +190,13 @@ bool LoadBlockFile(const QString& fileName) {
       store.objects[size_t(store.high + 1 + n)] = loaded.objects[size_t(n)];
     store.high += loaded.high + 1;
   }
-  std::array<QStringList, kKindCount> keysOfKind;
-  for (const QString& key : content.keys) {
-    Kind kind;
-    KindOfCode(KeyKindCode(key), &kind);
-    keysOfKind[size_t(KindIndex(kind))] << key;
-  }
-  std::array<QList<qint32>, kKindCount> numbers;
-  for (int i = 0; i < kKindCount; ++i) numbers[size_t(i)] = AppendedNumbers(keysOfKind[size_t(i)], oldHigh[size_t(i)]);
-  std::array<qsizetype, kKindCount> next{};
+  // The keys are numbered anew, per kind in their saved order behind the objects already there.
+  std::array<qint32, kKindCount> counter{};
   for (const QString& key : content.keys) {
     Kind kind;
     KindOfCode(KeyKindCode(key), &kind);
     const size_t k = size_t(KindIndex(kind));
-    ObjectList << ObjectKey(kind, numbers[k][next[k]++]);
+    ObjectList << ObjectKey(kind, oldHigh[k] + ++counter[k]);
   }
   return true;
 }

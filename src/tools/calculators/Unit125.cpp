@@ -277,10 +277,10 @@ void TForm125::BuildControls() {
   root->addLayout(bottom);
 
   // The side lists have no selection of their own; they scroll with the list they stand beside.
-  const auto follow = [this](QListWidget* leader, std::initializer_list<QListWidget*> followers) {
+  const auto follow = [](QListWidget* leader, std::initializer_list<QListWidget*> followers) {
     for (QListWidget* follower : followers)
-      connect(leader->verticalScrollBar(), &QScrollBar::valueChanged, follower->verticalScrollBar(),
-              &QScrollBar::setValue);
+      QObject::connect(leader->verticalScrollBar(), &QScrollBar::valueChanged, follower->verticalScrollBar(),
+                       &QScrollBar::setValue);
   };
   follow(Lb_Variable, {Lb_Wert, Lb_Variable_Text});
   follow(Lb_Formel, {Lb_Formel_Text});

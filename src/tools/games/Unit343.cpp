@@ -215,7 +215,7 @@ void TForm343::SizeGrpClick() {
 }
 
 void TForm343::PlayBtnClick() {
-  QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
+  QRandomGenerator random{quint32(QDateTime::currentMSecsSinceEpoch())};
   SizeGrp->setEnabled(false);
   board_->BeginFastMode();
   board_->Logic().Scramble(30, [&random] { return int(random.bounded(4)); });

@@ -40,7 +40,7 @@ MinMaxDraw& DrawHook() {
 
 int DrawNumber() {
   if (DrawHook()) return DrawHook()();
-  static QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
+  static QRandomGenerator random{quint32(QDateTime::currentMSecsSinceEpoch())};
   return int(random.bounded(1, 25));
 }
 

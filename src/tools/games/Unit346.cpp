@@ -39,7 +39,7 @@ CheckerRandom& RandomHook() {
 int Random(int n) {
   if (n <= 0) return 0;
   if (RandomHook()) return std::clamp(RandomHook()(n), 0, n - 1);
-  static QRandomGenerator generator(quint32(QDateTime::currentMSecsSinceEpoch()));
+  static QRandomGenerator generator{quint32(QDateTime::currentMSecsSinceEpoch())};
   return int(generator.bounded(n));
 }
 

@@ -131,11 +131,13 @@ struct NumberingCase {
   QStringList expected;   // after appending to KRE-0
 };
 
-TEST_F(BlockFilesTest, KeysKeepTheirObjectsWhenTheSavedNumbersAreWhole) {
+// The appended keys are numbered anew in their saved order; the saved numbers are never read.
+TEST_F(BlockFilesTest, AppendedKeysAreNumberedAnewInTheirSavedOrder) {
   const NumberingCase cases[] = {
       {"rising", {"KRE-0", "KRE-1"}, {"KRE-0", "KRE-1", "KRE-2"}},
-      {"brought to front", {"KRE-1", "KRE-0"}, {"KRE-0", "KRE-2", "KRE-1"}},
+      {"brought to front", {"KRE-1", "KRE-0"}, {"KRE-0", "KRE-1", "KRE-2"}},
       {"numbers with gaps", {"KRE-5", "KRE-3"}, {"KRE-0", "KRE-1", "KRE-2"}},
+      {"numbers of another kind's keys", {"KRE-9", "KRE"}, {"KRE-0", "KRE-1", "KRE-2"}},
   };
   for (const NumberingCase& c : cases) {
     SCOPED_TRACE(c.name);
