@@ -1083,7 +1083,7 @@ void TForm2::FormShow() {
       const PanelRow* row = FindPanelRow(cls);
       QWidget* panel = PanelForm(cls);
       if (!row || !panel || row->demoNumber != demo) continue;
-      panel->move(width() - panel->width() - 17, ScrollBarBaseTop() - panel->height() + 37);
+      PlacePanel(panel, QPoint(width() - panel->width() - 17, ScrollBarBaseTop() - panel->height() + 37));
     }
   }
 }
@@ -1200,7 +1200,7 @@ void TForm2::FormResize() {
   // 11, 12: floating panels
   if (DemoActive) {
     for (QWidget* panel : OpenPanels()) {
-      panel->move(width() - panel->width() + 10, ScrollBarBaseTop() - panel->height() + 70);
+      PlacePanel(panel, QPoint(width() - panel->width() + 10, ScrollBarBaseTop() - panel->height() + 70));
       ShowForm(panel, 0);
     }
   }

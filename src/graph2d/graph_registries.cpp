@@ -4,11 +4,14 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_text.h"
 #include "core/shared_state.h"
+#include "graph2d/Unit2.h"
 #include "graph2d/graph_state.h"
+#include "platform/screen_info.h"
 
 namespace kv {
 
@@ -455,6 +458,26 @@ bool PanelWindowRegistered(const QString& windowClass) { return PanelWindows().c
 QWidget* PanelForm(const QString& windowClass) {
   auto it = PanelWindows().constFind(Key(windowClass));
   return (it != PanelWindows().constEnd() && it->current) ? it->current() : nullptr;
+}
+
+void AdoptPanelWindow(QWidget* panel) {
+  if (!panel) return;
+  const bool visible = panel->isVisible();
+  panel->setParent(Form2 ? static_cast<QWidget*>(Form2.data()) : nullptr, Qt::Tool);
+  if (visible) panel->show();
+}
+
+void PlacePanel(QWidget* panel, QPoint at) {
+  if (!panel) return;
+  if (Form2) at = Form2->mapToGlobal(at);
+  const QRect screen(QPoint(0, 0), CurrentScreenSize());
+  QSize frame = panel->frameGeometry().size();
+  // Before its first show the window system has told nothing of the frame: the graph window's stands in.
+  if (!panel->isVisible() && Form2) frame = panel->size() + (Form2->frameGeometry().size() - Form2->size());
+  frame = frame.expandedTo(panel->size());
+  at.setX(std::max(std::min(at.x(), screen.right() + 1 - frame.width()), screen.left()));
+  at.setY(std::max(std::min(at.y(), screen.bottom() + 1 - frame.height()), screen.top()));
+  panel->move(at);
 }
 
 QStringList PanelsWanted() {
