@@ -1139,6 +1139,11 @@ int TForm2::FittingEqualDrawWidth(int drawWidth) const {
   return std::clamp(widest, 1, std::max(drawWidth, 1));
 }
 
+bool TForm2::DrawingSizeFixedByScreen() const {
+  const int screenWidth = CurrentScreenSize().width();
+  return FixedDrawingSize && (screenWidth == 800 || screenWidth == 1024);
+}
+
 void TForm2::FormResize() {
   if (!Form2 || Form2 != this) return;
   const QSize screen = CurrentScreenSize();
@@ -1244,7 +1249,7 @@ void TForm2::FormResize() {
     if (FixedDrawingSize && w800) w = 800 - coy;
     if (FixedDrawingSize && w1024) w = 1000 - coy;
     DrawWidth = std::max(w - coy, 1);
-    if (!FixedDrawingSize) DrawWidth = FittingEqualDrawWidth(DrawWidth);
+    if (!DrawingSizeFixedByScreen()) DrawWidth = FittingEqualDrawWidth(DrawWidth);
     DrawHeight = DrawWidth;
     ComputeScales();
   }
@@ -1394,7 +1399,7 @@ void TForm2::Sp_Btn_Zoom_UrsprungClick() {
   input.screen = CurrentScreenSize();
   const QSize drawingBefore(DrawWidth, DrawHeight);
   bool changed = ResetView(input, [] { ApplyResetViewRows(EqualScaling); });
-  if (EqualScaling && !FixedDrawingSize) {
+  if (EqualScaling && !DrawingSizeFixedByScreen()) {
     DrawWidth = DrawHeight = FittingEqualDrawWidth(DrawWidth);
     ComputeScales();
     changed = changed || QSize(DrawWidth, DrawHeight) != drawingBefore;

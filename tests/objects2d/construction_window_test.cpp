@@ -245,6 +245,33 @@ TEST_F(ConstructionWindowTest, OptionMenuWithAuxiliaryLinesHoldsOnlyItsAuxiliary
   }
 }
 
+// On a wide screen the equal-scaling frame with its scale values fits between the bars: nothing of the
+// picture lies behind the horizontal scroll bar or right of the vertical one.
+TEST_F(ConstructionWindowTest, WideScreenPictureKeepsClearOfTheScrollBars) {
+  SetScreenSize(1920, 1080);
+  ScalingType = 3;
+  for (const char* example : {"Beispiel11", "Beispiel21"}) {
+    RunConstruction("Beispiel11Click", example, [&](TForm2& window) {
+      ASSERT_TRUE(EqualScaling);
+      const QPoint origin = window.Pb_PaintBox1->pos();
+      const QRect horizontal = window.Scb_ScrollBar_Hor->geometry(), vertical = window.Scb_ScrollBar_Ver->geometry();
+      ASSERT_GT(vertical.right(), window.width() / 2);
+      int drawn = 0, hidden = 0, beyond = 0;
+      for (int y = 0; y < PaintBoxSurface.height(); ++y)
+        for (int x = 0; x < PaintBoxSurface.width(); ++x) {
+          if (PaintBoxSurface.pixel(x, y) == qRgb(255, 255, 255)) continue;
+          const QPoint at = origin + QPoint(x, y);
+          ++drawn;
+          hidden += horizontal.contains(at);
+          beyond += at.x() > vertical.right();
+        }
+      EXPECT_GT(drawn, 1000) << example;
+      EXPECT_EQ(hidden, 0) << example;
+      EXPECT_EQ(beyond, 0) << example;
+    });
+  }
+}
+
 TEST_F(ConstructionWindowTest, SixthFunctionExampleDrawsItsCurvesWithTheExampleObjects) {
   RegisterPlottingCommands();
   CreateFormOnce(Form1);
