@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QSet>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -467,14 +468,23 @@ void AdoptPanelWindow(QWidget* panel) {
   if (visible) panel->show();
 }
 
+namespace {
+
+QSize PanelFrameSize(QWidget* panel) {
+  if (panel->isVisible()) return panel->frameGeometry().size().expandedTo(panel->size());
+  panel->winId();  // a created window knows its frame before it is shown on most window systems
+  QMargins margins = panel->windowHandle() ? panel->windowHandle()->frameMargins() : QMargins();
+  if (margins.isNull() && Form2 && Form2->windowHandle()) margins = Form2->windowHandle()->frameMargins();
+  return panel->size().grownBy(margins);
+}
+
+}  // namespace
+
 void PlacePanel(QWidget* panel, QPoint at) {
   if (!panel) return;
   if (Form2) at = Form2->mapToGlobal(at);
   const QRect screen(QPoint(0, 0), CurrentScreenSize());
-  QSize frame = panel->frameGeometry().size();
-  // Before its first show the window system has told nothing of the frame: the graph window's stands in.
-  if (!panel->isVisible() && Form2) frame = panel->size() + (Form2->frameGeometry().size() - Form2->size());
-  frame = frame.expandedTo(panel->size());
+  const QSize frame = PanelFrameSize(panel);
   at.setX(std::max(std::min(at.x(), screen.right() + 1 - frame.width()), screen.left()));
   at.setY(std::max(std::min(at.y(), screen.bottom() + 1 - frame.height()), screen.top()));
   panel->move(at);
