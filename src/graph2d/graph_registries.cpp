@@ -470,11 +470,11 @@ void AdoptPanelWindow(QWidget* panel) {
 
 namespace {
 
-QSize PanelFrameSize(QWidget* panel) {
+QSize PanelFrameSize(const QWidget* panel) {
   if (panel->isVisible()) return panel->frameGeometry().size().expandedTo(panel->size());
-  panel->winId();  // a created window knows its frame before it is shown on most window systems
-  QMargins margins = panel->windowHandle() ? panel->windowHandle()->frameMargins() : QMargins();
-  if (margins.isNull() && Form2 && Form2->windowHandle()) margins = Form2->windowHandle()->frameMargins();
+  // Before its first show a window has no frame yet; the graph window's stands in. (Creating the panel's
+  // native window here would turn every widget of the graph window native.)
+  const QMargins margins = Form2 && Form2->windowHandle() ? Form2->windowHandle()->frameMargins() : QMargins();
   return panel->size().grownBy(margins);
 }
 

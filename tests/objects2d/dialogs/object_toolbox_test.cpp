@@ -10,13 +10,15 @@
 
 #include "core/settings.h"
 #include "core/window_helpers.h"
-#include "platform/screen_info.h"
 #include "graph2d/Unit2.h"
 #include "graph2d/graph_modules.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/view_transform.h"
 #include "objects2d/dialogs/Unit249.h"
+#include "objects2d/mouse/mouse_modes.h"
 #include "objects2d/object_modules.h"
+#include "platform/screen_info.h"
 #include "shell/demonstration_commands.h"
 #include "support/modal_hook.h"
 #include "support/construction_window.h"
@@ -67,6 +69,12 @@ TEST_F(ObjectToolboxTest, ShowHideAndShowAgainAtItsPlaceInsideTheScreen) {
     EXPECT_LT(at.y(), corner.y());  // the corner alone would put part of it below the screen
     EXPECT_EQ(Form249->pos(), at);
     EXPECT_TRUE(screen.contains(Form249->frameGeometry()));
+    // The graph window beneath still follows the mouse, and its widgets stay its own (none made native).
+    const QPoint hover(245, 105);
+    QTest::mouseMove(window.windowHandle(), window.Pb_PaintBox1->mapTo(&window, hover));
+    EXPECT_EQ(window.CoordinatesCaption(), CoordinateReadout(ViewXL + (hover.x() - 45) * ScaleX,
+                                                             ViewYO - (hover.y() - 5) * ScaleY, CurrentView()));
+    EXPECT_FALSE(window.Pb_PaintBox1->internalWinId());
     QPointer<TForm249> same = Form249;
     Click(Form249->bsSkinSpeedButton2);
     EXPECT_FALSE(Form249->isVisible());

@@ -224,6 +224,7 @@ TEST_F(ObjectTrapTest, OperationFormButtonShowsTheToolbox) {
   RegisterPanelWindow("TForm249", PanelWindow{[] {}, [&toolbox]() -> QWidget* { return toolbox.get(); }});
   EXPECT_TRUE(GraphCommandAvailable("Btn_OperationsformularClick"));
   Form2->resize(900, 700);
+  Form2->show();  // the button is pressed on the shown graph window
   QToolButton* button = Form2->Button("Btn_Operationsformular");
   button->setEnabled(true);
   RunGraphCommand("Btn_OperationsformularClick", button);
