@@ -259,7 +259,7 @@ void ZoomOutByRightClick() {
 }
 
 // The rounded edges of an equal-scaling zoom, moved out again where they would cut off part of the band
-// (XL, XR, YU, YO) from the share of the view that the frame shows.
+// (XL, XR, YU, YO) from the share of the view that the frame shows, and the view made square again.
 ViewEdges KeepBandShown(ViewEdges v, const ViewEdges& band, double shownX, double shownY) {
   auto down = [](double edge, double range) { return range >= 1 ? std::floor(edge) : std::floor(edge * 10) / 10; };
   auto up = [](double edge, double range) { return range >= 1 ? std::ceil(edge) : std::ceil(edge * 10) / 10; };
@@ -267,6 +267,10 @@ ViewEdges KeepBandShown(ViewEdges v, const ViewEdges& band, double shownX, doubl
   if (v.YO < band.YO) v.YO = up(band.YO, v.YO - v.YU);
   if (v.XL + shownX * (v.XR - v.XL) < band.XR) v.XR = up(v.XL + (band.XR - v.XL) / shownX, v.XR - v.XL);
   if (v.YO - shownY * (v.YO - v.YU) > band.YU) v.YU = down(v.YO - (v.YO - band.YU) / shownY, v.YO - v.YU);
+  // Both axes take the larger span, away from the press corner's top left.
+  const double span = std::max(v.XR - v.XL, v.YO - v.YU);
+  v.XR = v.XL + span;
+  v.YU = v.YO - span;
   return v;
 }
 

@@ -311,10 +311,12 @@ TEST_F(MouseWindowTest, EqualScalingBandLiesInsideTheNewViewAtItsPressCorner) {
           const double top = ViewYO - (b.from.y() - kMouseOffsetY) * ScaleY;
           const double bottom = top - side * ScaleY;
           const double pressX = b.from.x() < b.to.x() ? left : right;
+          const double widthBefore = ViewXR - ViewXL;
           QTest::mousePress(window, Qt::LeftButton, {}, at(b.from));
           QTest::mouseMove(window, at(b.to));
           QTest::mouseRelease(window, Qt::LeftButton, {}, at(b.to));
-          ASSERT_LT(ViewXR - ViewXL, 2 * side * ScaleX * 10);  // zoomed in
+          ASSERT_LT(ViewXR - ViewXL, widthBefore / 2);  // zoomed in
+          EXPECT_NEAR(ScaleX, ScaleY, 1e-12 * ScaleX);  // still equal scaling
           // What the frame shows now, in world units: from its first row and column to its last.
           const QRect frame = w.Pb_PaintBox2->geometry().translated(-w.Pb_PaintBox1->pos());
           const double shownLeft = ViewXL, shownRight = ViewXL + (frame.right() + 1 - kMouseOffsetX) * ScaleX;
