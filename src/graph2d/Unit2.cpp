@@ -206,10 +206,10 @@ const std::vector<MenuRow>& MenuRows() {
       {1, "Show reference points", "M_Referenz", "", "Btn_ReferenzClick"},
       {0, "Optio&n", "M_Optionen", "", ""},
       {1, "Auxiliary lines", "M_Hilfslinien_Option", "Ctrl+F1", "Button3Click"},
-      {1, "Extract block", "M_Blockloesen", "Ctrl+F2", "M_BlockloesenClick"},
-      {1, "Blo&ck operation", "M_BlockOperation", "", "M_BlockOperationClick"},
-      {1, "-", "", "", ""},
-      {1, "Delete block", "M_Blockloeschen", "Ctrl+F3", "M_BlockloeschenClick"},
+      {1, "Extract block", "M_Blockloesen", "Ctrl+F2", "M_BlockloesenClick", true},
+      {1, "Blo&ck operation", "M_BlockOperation", "", "M_BlockOperationClick", true},
+      {1, "-", "N11", "", "", true},
+      {1, "Delete block", "M_Blockloeschen", "Ctrl+F3", "M_BlockloeschenClick", true},
       {0, "Pri&nt", "M_Drucken", "", ""},
       {1, "Print with preview", "DruckenmitVorschau1", "Ctrl+D", "DruckenmitVorschau1Click"},
       {1, "-", "", "", ""},
@@ -1083,7 +1083,7 @@ void TForm2::FormShow() {
       const PanelRow* row = FindPanelRow(cls);
       QWidget* panel = PanelForm(cls);
       if (!row || !panel || row->demoNumber != demo) continue;
-      panel->move(width() - panel->width() - 17, ScrollBarBaseTop() - panel->height() + 37);
+      PlacePanel(panel, QPoint(width() - panel->width() - 17, ScrollBarBaseTop() - panel->height() + 37));
     }
   }
 }
@@ -1137,6 +1137,11 @@ int TForm2::FittingEqualDrawWidth(int drawWidth) const {
       ScrollBarBaseTop() - kBarGap - ScaleValueHeight() - kScaleValueGap - 5 - Pb_PaintBox1->y();
   const int widest = int(std::floor((lowestRow - 1.5) * 20 / rows));
   return std::clamp(widest, 1, std::max(drawWidth, 1));
+}
+
+bool TForm2::DrawingSizeFixedByScreen() const {
+  const int screenWidth = CurrentScreenSize().width();
+  return FixedDrawingSize && (screenWidth == 800 || screenWidth == 1024);
 }
 
 void TForm2::FormResize() {
@@ -1200,7 +1205,7 @@ void TForm2::FormResize() {
   // 11, 12: floating panels
   if (DemoActive) {
     for (QWidget* panel : OpenPanels()) {
-      panel->move(width() - panel->width() + 10, ScrollBarBaseTop() - panel->height() + 70);
+      PlacePanel(panel, QPoint(width() - panel->width() + 10, ScrollBarBaseTop() - panel->height() + 70));
       ShowForm(panel, 0);
     }
   }
@@ -1244,7 +1249,7 @@ void TForm2::FormResize() {
     if (FixedDrawingSize && w800) w = 800 - coy;
     if (FixedDrawingSize && w1024) w = 1000 - coy;
     DrawWidth = std::max(w - coy, 1);
-    if (!FixedDrawingSize) DrawWidth = FittingEqualDrawWidth(DrawWidth);
+    if (!DrawingSizeFixedByScreen()) DrawWidth = FittingEqualDrawWidth(DrawWidth);
     DrawHeight = DrawWidth;
     ComputeScales();
   }
@@ -1394,7 +1399,7 @@ void TForm2::Sp_Btn_Zoom_UrsprungClick() {
   input.screen = CurrentScreenSize();
   const QSize drawingBefore(DrawWidth, DrawHeight);
   bool changed = ResetView(input, [] { ApplyResetViewRows(EqualScaling); });
-  if (EqualScaling && !FixedDrawingSize) {
+  if (EqualScaling && !DrawingSizeFixedByScreen()) {
     DrawWidth = DrawHeight = FittingEqualDrawWidth(DrawWidth);
     ComputeScales();
     changed = changed || QSize(DrawWidth, DrawHeight) != drawingBefore;

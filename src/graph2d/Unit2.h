@@ -126,6 +126,8 @@ class TForm2 : public QWidget {
   void LayOutFrame();
   // The widest drawing with equal scaling whose rows, scale values and horizontal bar fit the window.
   int FittingEqualDrawWidth(int drawWidth) const;
+  // A fixed drawing size on a screen 800 or 1024 pixels wide, where the drawing's size is given.
+  bool DrawingSizeFixedByScreen() const;
   // The close step; false when the window stays open.
   bool FormClose();
   // Enables the items and buttons; one whose handler is not registered stays disabled.

@@ -87,18 +87,13 @@ void Disk(QPainter& p, const QColor& colour) {
   p.drawRect(QRectF(4.5, 9, 7, 5));
 }
 
-void Folder(QPainter& p) {
+void ObjectFileDisk(QPainter& p) { Disk(p, kIconBlue); }
+
+void BlockDisk(QPainter& p) {
+  Disk(p, kIconGreen);
   p.setPen(Pen(kInk, 1));
-  p.setBrush(QColor(240, 200, 90));
-  QPainterPath path;
-  path.moveTo(1.5, 4);
-  path.lineTo(6, 4);
-  path.lineTo(7.5, 5.5);
-  path.lineTo(14.5, 5.5);
-  path.lineTo(14.5, 13.5);
-  path.lineTo(1.5, 13.5);
-  path.closeSubpath();
-  p.drawPath(path);
+  p.setBrush(QColor(255, 250, 210));
+  p.drawRect(QRectF(8.5, 8.5, 6, 6));
 }
 
 void Printer(QPainter& p) {
@@ -354,15 +349,11 @@ const Drawing* ImageListDrawing(int index) {
         Gear(p, QColor(200, 200, 200));
         Padlock(p);
       },
-      Folder,
-      [](QPainter& p) { Disk(p, kIconBlue); },
-      Printer,
-      [](QPainter& p) {
-        Disk(p, kIconGreen);
-        p.setPen(Pen(kInk, 1));
-        p.setBrush(QColor(255, 250, 210));
-        p.drawRect(QRectF(8.5, 8.5, 6, 6));
-      },
+      // "Save object file" and "Save block" keep their pictures whether objects exist (2, 4) or not (3, 5).
+      ObjectFileDisk,
+      ObjectFileDisk,
+      BlockDisk,
+      BlockDisk,
   };
   return index >= 0 && index < kGraphImageListCount ? &drawings[index] : nullptr;
 }

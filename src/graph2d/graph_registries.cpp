@@ -4,11 +4,15 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QSet>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_text.h"
 #include "core/shared_state.h"
+#include "graph2d/Unit2.h"
 #include "graph2d/graph_state.h"
+#include "platform/screen_info.h"
 
 namespace kv {
 
@@ -455,6 +459,35 @@ bool PanelWindowRegistered(const QString& windowClass) { return PanelWindows().c
 QWidget* PanelForm(const QString& windowClass) {
   auto it = PanelWindows().constFind(Key(windowClass));
   return (it != PanelWindows().constEnd() && it->current) ? it->current() : nullptr;
+}
+
+void AdoptPanelWindow(QWidget* panel) {
+  if (!panel) return;
+  const bool visible = panel->isVisible();
+  panel->setParent(Form2 ? static_cast<QWidget*>(Form2.data()) : nullptr, Qt::Tool);
+  if (visible) panel->show();
+}
+
+namespace {
+
+QSize PanelFrameSize(const QWidget* panel) {
+  if (panel->isVisible()) return panel->frameGeometry().size().expandedTo(panel->size());
+  // Before its first show a window has no frame yet; the graph window's stands in. (Creating the panel's
+  // native window here would turn every widget of the graph window native.)
+  const QMargins margins = Form2 && Form2->windowHandle() ? Form2->windowHandle()->frameMargins() : QMargins();
+  return panel->size().grownBy(margins);
+}
+
+}  // namespace
+
+void PlacePanel(QWidget* panel, QPoint at) {
+  if (!panel) return;
+  if (Form2) at = Form2->mapToGlobal(at);
+  const QRect screen(QPoint(0, 0), CurrentScreenSize());
+  const QSize frame = PanelFrameSize(panel);
+  at.setX(std::max(std::min(at.x(), screen.right() + 1 - frame.width()), screen.left()));
+  at.setY(std::max(std::min(at.y(), screen.bottom() + 1 - frame.height()), screen.top()));
+  panel->move(at);
 }
 
 QStringList PanelsWanted() {

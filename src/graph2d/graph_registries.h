@@ -129,6 +129,13 @@ bool PanelWindowRegistered(const QString& windowClass);
 // The open panel of that class, or null.
 QWidget* PanelForm(const QString& windowClass);
 
+// Makes a newly created panel a tool window of the graph window (when one is open): the graph window is
+// shown modally, and Qt blocks every window that is not one of its own.
+void AdoptPanelWindow(QWidget* panel);
+// Moves a floating window of the graph window to `at` (in the graph window's coordinates), shifted as
+// little as needed to lie whole on the screen.
+void PlacePanel(QWidget* panel, QPoint at);
+
 // The rows whose panel the show step creates now (the object toolbox with ConstructionMode, the rest
 // only with DemoActive).
 QStringList PanelsWanted();
@@ -202,7 +209,7 @@ void RegisterPanelWindow(const QString& windowClass, QPointer<T>& variable) {
                       PanelWindow{[&variable] {
                                     if (variable) return;
                                     CreateFormOnce(variable);
-                                    variable->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint);
+                                    AdoptPanelWindow(variable);
                                   },
                                   [&variable]() -> QWidget* { return variable.data(); }});
 }

@@ -320,7 +320,9 @@ void FramePainter::EqualFrame() {
     });
   } else if (ShowScaleValues && !ownAxesMode) {
     Guarded([&] {
-      for (int k = 0; k <= 10; ++k) InsideXText(X10(k), Px10(k), 0);
+      // A fixed drawing's frame ends a tenth of the view short of its right edge: no value beyond it.
+      const int last = FixedDrawingSize ? 9 : 10;
+      for (int k = 0; k <= last; ++k) InsideXText(X10(k), Px10(k), 0);
     });
   }
   if (DemoNumber == 37 || !ShowScaleValues) return;

@@ -379,8 +379,13 @@ TEST_F(GraphWindowTest, DemonstrationProtocol) {
     EXPECT_EQ(FunctionTerms, QStringList{"(X)"});
     ASSERT_TRUE(Form245);
     EXPECT_TRUE(Form245->isVisible());
-    EXPECT_EQ(Form245->x(), f->width() - Form245->width() + 10);
-    EXPECT_EQ(Form245->y(), f->Scb_ScrollBar_Hor->y() - Form245->height() + 70);
+    // The lower right corner of the graph window, moved back onto the screen.
+    const QRect screen(QPoint(0, 0), CurrentScreenSize());
+    const QSize frame = Form245->frameGeometry().size();
+    EXPECT_EQ(Form245->x(), std::min(f->width() - Form245->width() + 10, screen.width() - frame.width()));
+    EXPECT_EQ(Form245->y(),
+              std::min(f->Scb_ScrollBar_Hor->y() - Form245->height() + 70, screen.height() - frame.height()));
+    EXPECT_TRUE(screen.contains(Form245->frameGeometry()));
     QToolButton* op = f->Button("Btn_Operationsformular");
     EXPECT_TRUE(op->isVisibleTo(f));
     EXPECT_FALSE(op->isEnabled());

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QMenu>
 #include <functional>
 
 #include "core/display_settings.h"
@@ -210,6 +212,64 @@ TEST_F(ConstructionWindowTest, FirstAuxiliaryLineExampleShowsRelationAndMirrorLi
     EXPECT_GT(CountColour(ObjectLayer, qRgb(255, 0, 255)), 100);
   });
   EXPECT_TRUE(messages.Indices().isEmpty());
+}
+
+TEST_F(ConstructionWindowTest, SaveCommandsKeepTheirPicturesOnceObjectsExist) {
+  auto image = [](TForm2& window, const char* item) { return window.Item(item)->icon().pixmap(16, 16).toImage(); };
+  const char* const items[] = {"M_Objektdateispeichernunter", "M_Blockspeichern"};
+  QList<QImage> empty;
+  RunConstruction("Beispiel11Click", "Konstruktion1", [&](TForm2& window) {
+    for (const char* item : items) empty << image(window, item);
+  });
+  ASSERT_EQ(empty.size(), 2);
+  RunConstruction("Beispiel11Click", "Beispiel11", [&](TForm2& window) {
+    ASSERT_FALSE(ObjectList.isEmpty());
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_TRUE(window.Item(items[k])->isEnabled()) << items[k];
+      EXPECT_EQ(image(window, items[k]), empty[k]) << items[k];
+    }
+  });
+}
+
+TEST_F(ConstructionWindowTest, OptionMenuWithAuxiliaryLinesHoldsOnlyItsAuxiliaryLinesItem) {
+  for (const char* sender : {"Konstruktion2", "Beispiel12"}) {
+    RunConstruction("Konstruktion2Click", sender, [&](TForm2& window) {
+      EXPECT_TRUE(window.Item("M_Optionen")->isVisible()) << sender;
+      auto* menu = window.findChild<QMenu*>("M_Optionen");
+      ASSERT_NE(menu, nullptr);
+      QStringList shown;
+      for (QAction* action : menu->actions())
+        if (action->isVisible()) shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
+      EXPECT_EQ(shown, QStringList{"Auxiliary lines"}) << sender;
+    });
+  }
+}
+
+// On a wide screen the equal-scaling frame with its scale values fits between the bars: nothing of the
+// picture lies behind the horizontal scroll bar or right of the vertical one.
+TEST_F(ConstructionWindowTest, WideScreenPictureKeepsClearOfTheScrollBars) {
+  SetScreenSize(1920, 1080);
+  ScalingType = 3;
+  for (const char* example : {"Beispiel11", "Beispiel21"}) {
+    RunConstruction("Beispiel11Click", example, [&](TForm2& window) {
+      ASSERT_TRUE(EqualScaling);
+      const QPoint origin = window.Pb_PaintBox1->pos();
+      const QRect horizontal = window.Scb_ScrollBar_Hor->geometry(), vertical = window.Scb_ScrollBar_Ver->geometry();
+      ASSERT_GT(vertical.right(), window.width() / 2);
+      int drawn = 0, hidden = 0, beyond = 0;
+      for (int y = 0; y < PaintBoxSurface.height(); ++y)
+        for (int x = 0; x < PaintBoxSurface.width(); ++x) {
+          if (PaintBoxSurface.pixel(x, y) == qRgb(255, 255, 255)) continue;
+          const QPoint at = origin + QPoint(x, y);
+          ++drawn;
+          hidden += horizontal.contains(at);
+          beyond += at.x() > vertical.right();
+        }
+      EXPECT_GT(drawn, 1000) << example;
+      EXPECT_EQ(hidden, 0) << example;
+      EXPECT_EQ(beyond, 0) << example;
+    });
+  }
 }
 
 TEST_F(ConstructionWindowTest, SixthFunctionExampleDrawsItsCurvesWithTheExampleObjects) {

@@ -106,8 +106,7 @@ void ShowObjectToolbox() {
 void PlaceObjectToolbox(QWidget* toolbox) {
   if (!Form2 || !toolbox) return;
   const int top = Form2->Scb_ScrollBar_Hor ? Form2->Scb_ScrollBar_Hor->y() : Form2->height();
-  const QPoint at(Form2->width() - toolbox->width() + 10, top - toolbox->height() + 70);
-  toolbox->move(Form2->mapToGlobal(at));
+  PlacePanel(toolbox, QPoint(Form2->width() - toolbox->width() + 10, top - toolbox->height() + 70));
 }
 
 void InstallObjectToolbox() {

@@ -5,6 +5,7 @@
 
 #include "core/types.h"
 #include "objects2d/files/object_files.h"
+#include "objects2d/model/object_geometry.h"
 #include "objects2d/model/object_state.h"
 
 namespace kv {
@@ -77,16 +78,7 @@ void MakeCircle(Construction& c, double cx, double cy, double radius, TColor pen
 
 void MakeTriangle(Construction& c, const double (&x)[3], const double (&y)[3], TColor pen, TColor fill, bool filled) {
   ObjectRecord& r = c.Add(Kind::DRE, pen, 2);
-  const Field<double> xs[3] = {TDreieck::X1, TDreieck::X2, TDreieck::X3};
-  const Field<double> ys[3] = {TDreieck::Y1, TDreieck::Y2, TDreieck::Y3};
-  for (int k = 0; k < 3; ++k) {
-    r.Set(xs[k], x[k]);
-    r.Set(ys[k], y[k]);
-    r.Set(TDreieck::GripX, x[k], k);
-    r.Set(TDreieck::GripY, y[k], k);
-  }
-  r.Set(TDreieck::CentreGripX, (x[0] + x[1] + x[2]) / 3);
-  r.Set(TDreieck::CentreGripY, (y[0] + y[1] + y[2]) / 3);
+  ApplyTriangle(r, TriangleInput{x[0], y[0], x[1], y[1], x[2], y[2]});
   r.Set(TDreieck::BrushColor, qint32(fill));
   r.Set(TDreieck::Filled, quint8(filled ? 1 : 0));
 }
@@ -175,43 +167,16 @@ void MakeRegularPolygon(Construction& c, double cx, double cy, double n, double 
 
 void MakeSector(Construction& c, Kind kind, double cx, double cy, double radius, double angle, TColor pen, TColor fill) {
   ObjectRecord& r = c.Add(kind, pen, 2);
-  const double half = angle / 2 * kExamplePi / 180;
-  const double x1 = cx - radius * std::sin(half), x2 = cx + radius * std::sin(half), y = cy + radius * std::cos(half);
-  if (kind == Kind::KRS) {
-    r.Set(TKreisAbschnitt::CentreX, cx);
-    r.Set(TKreisAbschnitt::CentreY, cy);
-    r.Set(TKreisAbschnitt::CentreGripX, cx);
-    r.Set(TKreisAbschnitt::CentreGripY, cy);
-    r.Set(TKreisAbschnitt::Radius, radius);
-    r.Set(TKreisAbschnitt::Angle, angle);
-    r.Set(TKreisAbschnitt::ArcX1, x1);
-    r.Set(TKreisAbschnitt::ArcY1, y);
-    r.Set(TKreisAbschnitt::ArcX2, x2);
-    r.Set(TKreisAbschnitt::ArcY2, y);
-    r.Set(TKreisAbschnitt::GripX, x1, 0);
-    r.Set(TKreisAbschnitt::GripY, y, 0);
-    r.Set(TKreisAbschnitt::GripX, x2, 1);
-    r.Set(TKreisAbschnitt::GripY, y, 1);
-    r.Set(TKreisAbschnitt::BrushColor, qint32(fill));
-    r.Set(TKreisAbschnitt::Filled, quint8(1));
-    return;
-  }
-  r.Set(TKreisAusschnitt::CentreX, cx);
-  r.Set(TKreisAusschnitt::CentreY, cy);
-  r.Set(TKreisAusschnitt::CentreGripX, cx);
-  r.Set(TKreisAusschnitt::CentreGripY, cy);
-  r.Set(TKreisAusschnitt::Radius, radius);
-  r.Set(TKreisAusschnitt::Angle, angle);
-  r.Set(TKreisAusschnitt::ArcX1, x1);
-  r.Set(TKreisAusschnitt::ArcY1, y);
-  r.Set(TKreisAusschnitt::ArcX2, x2);
-  r.Set(TKreisAusschnitt::ArcY2, y);
-  r.Set(TKreisAusschnitt::GripX, x1, 0);
-  r.Set(TKreisAusschnitt::GripY, y, 0);
-  r.Set(TKreisAusschnitt::GripX, x2, 1);
-  r.Set(TKreisAusschnitt::GripY, y, 1);
+  CirclePartInput in;
+  in.part = kind == Kind::KRS ? CirclePart::Segment : kind == Kind::KRB ? CirclePart::Arc : CirclePart::Sector;
+  in.cx = cx;
+  in.cy = cy;
+  in.radius = radius;
+  in.angle = angle;
+  ApplyCirclePart(r, in);
+  // Both circle part records keep brush colour and fill at the same offsets.
   r.Set(TKreisAusschnitt::BrushColor, qint32(fill));
-  r.Set(TKreisAusschnitt::Filled, quint8(kind == Kind::KRA ? 1 : 0));
+  r.Set(TKreisAusschnitt::Filled, quint8(kind == Kind::KRB ? 0 : 1));
 }
 
 void MakePolygon(Construction& c, const std::vector<std::pair<double, double>>& points, TColor pen, TColor fill) {

@@ -13,6 +13,7 @@
 #include "core/topic_forms.h"
 #include "demos/demo_points.h"
 #include "graph2d/Unit2.h"
+#include "graph2d/graph_axes.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -21,6 +22,7 @@
 #include "objects2d/mouse/grip_drag_slots.h"
 #include "objects2d/mouse/grips.h"
 #include "objects2d/model/object_state.h"
+#include "platform/screen_info.h"
 
 namespace kv {
 
@@ -256,6 +258,22 @@ void ZoomOutByRightClick() {
   Repaint();
 }
 
+// The rounded edges of an equal-scaling zoom, moved out again where they would cut off part of the band
+// (XL, XR, YU, YO) from the share of the view that the frame shows, and the view made square again.
+ViewEdges KeepBandShown(ViewEdges v, const ViewEdges& band, double shownX, double shownY) {
+  auto down = [](double edge, double range) { return range >= 1 ? std::floor(edge) : std::floor(edge * 10) / 10; };
+  auto up = [](double edge, double range) { return range >= 1 ? std::ceil(edge) : std::ceil(edge * 10) / 10; };
+  if (v.XL > band.XL) v.XL = down(band.XL, v.XR - v.XL);
+  if (v.YO < band.YO) v.YO = up(band.YO, v.YO - v.YU);
+  if (v.XL + shownX * (v.XR - v.XL) < band.XR) v.XR = up(v.XL + (band.XR - v.XL) / shownX, v.XR - v.XL);
+  if (v.YO - shownY * (v.YO - v.YU) > band.YU) v.YU = down(v.YO - (v.YO - band.YU) / shownY, v.YO - v.YU);
+  // Both axes take the larger span, away from the press corner's top left.
+  const double span = std::max(v.XR - v.XL, v.YO - v.YU);
+  v.XR = v.XL + span;
+  v.YU = v.YO - span;
+  return v;
+}
+
 // Zoom to the band from the press to (x, y); false when the release ends here.
 bool ZoomToBand(int x, int y, const ViewEdges& remembered) {
   ViewEdges v = CurrentView();
@@ -278,23 +296,25 @@ bool ZoomToBand(int x, int y, const ViewEdges& remembered) {
     SetView(v);
     RecomputeScales(DrawWidth, DrawHeight);
   } else {
-    // The new view is 5/3 of the band, anchored at the press corner; leftwards or upwards, mirrored.
-    const double s = std::abs(RubberBandX1 - RubberBandX2), h = std::abs(RubberBandY1 - RubberBandY2);
-    if (RubberBandY1 <= y) {
-      v.YO = v.YO - (RubberBandY1 - kMouseOffsetY) * ScaleY;
-      v.YU = v.YO - 5.0 / 3.0 * h * ScaleY;
-    } else {
-      v.YU = v.YO - (RubberBandY1 - kMouseOffsetY) * ScaleY;
-      v.YO = v.YU + 5.0 / 3.0 * h * ScaleY;
+    // The band is the square that hangs down from the press row to the side of the mouse. The new view is
+    // 5/3 of it, or more where the frame shows fewer than 12 of its 20 rows or only 18 of its columns, so
+    // that the band lies inside what the frame shows with the press corner at a corner of it.
+    const double side = std::abs(RubberBandX1 - RubberBandX2);
+    const int rows = std::max(EqualScalingRows(CurrentScreenSize(), FixedDrawingSize), 1);
+    const double shownX = FixedDrawingSize ? 0.9 : 1.0, shownY = std::min(rows / 20.0, 1.0);
+    const double factor = std::max({5.0 / 3.0, 1 / shownX, 1 / shownY});
+    const double pressX = v.XL + (RubberBandX1 - kMouseOffsetX) * ScaleX;
+    const double pressY = v.YO - (RubberBandY1 - kMouseOffsetY) * ScaleY;
+    const double width = factor * side * ScaleX;
+    v.YO = pressY;
+    v.YU = pressY - factor * side * ScaleY;
+    v.XL = RubberBandX1 <= x ? pressX : pressX - shownX * width;
+    v.XR = v.XL + width;
+    if (!MouseZoomExact) {
+      const double bandLeft = RubberBandX1 <= x ? pressX : pressX - side * ScaleX;
+      v = KeepBandShown(RoundZoomEdges(v), {bandLeft, bandLeft + side * ScaleX, pressY - side * ScaleY, pressY},
+                        shownX, shownY);
     }
-    if (RubberBandX1 <= x) {
-      v.XL = v.XL + (RubberBandX1 - kMouseOffsetX) * ScaleX;
-      v.XR = v.XL + 5.0 / 3.0 * s * ScaleX;
-    } else {
-      v.XR = v.XL + (RubberBandX1 - kMouseOffsetX) * ScaleX;
-      v.XL = v.XR - 5.0 / 3.0 * s * ScaleX;
-    }
-    if (!MouseZoomExact) v = RoundZoomEdges(v);
     SetView(v);
     DrawWidth = DrawHeight;
     RecomputeScales(DrawHeight, DrawHeight);

@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
 #include <cstring>
 
 #include "core/program_dir.h"
+#include "objects2d/files/example_objects.h"
 #include "graph2d/graph_picture_commands.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -289,6 +291,72 @@ TEST_F(ObjectFilesTest, UnwritableConstructionsAndTargetsKeepTheOldFile) {
   // A folder that does not exist.
   ClearObjectStores();
   EXPECT_FALSE(SaveObjectFile(QDir(ProgramDir).filePath("no/such/folder/x.obo")));
+}
+
+// Every triangle and circle part of the shipped examples, read by the loader, has its grips where the
+// figure puts them: a triangle's centre grip on its incentre; the apex grip of a sector, segment or arc at
+// the top of its circle and the chord grip on the chord's middle below it, a segment's height that of its
+// chord.
+TEST_F(ObjectFilesTest, ShippedExamplesKeepTheirGripsOnTheFigures) {
+  constexpr double kTolerance = 1e-6;  // the arc ends of a half circle are clamped onto its diameter
+  int triangles = 0, circleParts = 0;
+  for (const QString& name : ExampleObjectFileNames()) {
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_TRUE(LoadObjectFile(DataPath("Graphics/" + name)));
+    const KindStore& triangleStore = Store(Kind::DRE);
+    for (qint32 i = 0; i <= triangleStore.high; ++i) {
+      const ObjectRecord& r = triangleStore.objects[size_t(i)];
+      const double x[3] = {r.Get(TDreieck::X1), r.Get(TDreieck::X2), r.Get(TDreieck::X3)};
+      const double y[3] = {r.Get(TDreieck::Y1), r.Get(TDreieck::Y2), r.Get(TDreieck::Y3)};
+      double side[3], perimeter = 0, ix = 0, iy = 0;
+      for (int k = 0; k < 3; ++k) {
+        side[k] = std::hypot(x[(k + 1) % 3] - x[(k + 2) % 3], y[(k + 1) % 3] - y[(k + 2) % 3]);
+        perimeter += side[k];
+        ix += side[k] * x[k];
+        iy += side[k] * y[k];
+      }
+      EXPECT_NEAR(r.Get(TDreieck::CentreGripX), ix / perimeter, kTolerance);
+      EXPECT_NEAR(r.Get(TDreieck::CentreGripY), iy / perimeter, kTolerance);
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_DOUBLE_EQ(r.Get(TDreieck::GripX, k), x[k]);
+        EXPECT_DOUBLE_EQ(r.Get(TDreieck::GripY, k), y[k]);
+      }
+      ++triangles;
+    }
+    for (Kind kind : {Kind::KRA, Kind::KRS, Kind::KRB}) {
+      const KindStore& store = Store(kind);
+      for (qint32 i = 0; i <= store.high; ++i) {
+        const ObjectRecord& r = store.objects[size_t(i)];
+        // Both circle part records keep these fields at the same offsets.
+        const double cx = r.Get(TKreisAusschnitt::CentreX), cy = r.Get(TKreisAusschnitt::CentreY);
+        const double radius = r.Get(TKreisAusschnitt::Radius);
+        const double x1 = r.Get(TKreisAusschnitt::ArcX1), y1 = r.Get(TKreisAusschnitt::ArcY1);
+        const double x2 = r.Get(TKreisAusschnitt::ArcX2), y2 = r.Get(TKreisAusschnitt::ArcY2);
+        EXPECT_NEAR(std::hypot(x1 - cx, y1 - cy), radius, kTolerance);
+        EXPECT_NEAR(std::hypot(x2 - cx, y2 - cy), radius, kTolerance);
+        const double height = radius - std::hypot((x1 + x2) / 2 - cx, (y1 + y2) / 2 - cy);
+        ASSERT_GT(height, 0.01);
+        const bool segment = kind == Kind::KRS;
+        const double gripX[3] = {segment ? r.Get(TKreisAbschnitt::CentreGripX) : r.Get(TKreisAusschnitt::CentreGripX),
+                                 segment ? r.Get(TKreisAbschnitt::GripX, 0) : r.Get(TKreisAusschnitt::GripX, 0),
+                                 segment ? r.Get(TKreisAbschnitt::GripX, 1) : r.Get(TKreisAusschnitt::GripX, 1)};
+        const double gripY[3] = {segment ? r.Get(TKreisAbschnitt::CentreGripY) : r.Get(TKreisAusschnitt::CentreGripY),
+                                 segment ? r.Get(TKreisAbschnitt::GripY, 0) : r.Get(TKreisAusschnitt::GripY, 0),
+                                 segment ? r.Get(TKreisAbschnitt::GripY, 1) : r.Get(TKreisAusschnitt::GripY, 1)};
+        const double expectedY[3] = {cy, cy + radius, (y1 + y2) / 2};
+        for (int g = 0; g < 3; ++g) {
+          EXPECT_NEAR(gripX[g], cx, kTolerance) << g;
+          EXPECT_NEAR(gripY[g], expectedY[g], kTolerance) << g;
+        }
+        if (segment) {
+          EXPECT_NEAR(r.Get(TKreisAbschnitt::Height), height, kTolerance);
+        }
+        ++circleParts;
+      }
+    }
+  }
+  EXPECT_EQ(triangles, 5);
+  EXPECT_EQ(circleParts, 3);
 }
 
 }  // namespace

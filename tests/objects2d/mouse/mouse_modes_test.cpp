@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QTest>
+#include <QWindow>
+#include <cstdlib>
 #include <functional>
 
 #include "core/decimal_separator.h"
@@ -107,19 +109,21 @@ TEST_F(MouseStepsTest, RightClicksDoubleTheEdgesUpToAMillion) {
 TEST_F(MouseStepsTest, EqualScalingZoomsToFiveThirdsOfTheSquareFromThePressCorner) {
   EqualScaling = 1;
   MouseZoomExact = true;
-  // Right and down, then the mirror image: left and up from the opposite corner.
+  // Right and down, then left and up from the opposite corner: the band hangs down from the press row
+  // whichever way the mouse goes, so the view does too.
   const struct {
     QPoint from, to;
-  } cases[] = {{{65, 25}, {125, 200}}, {{165, 125}, {105, 60}}};
+    ViewEdges view;
+  } cases[] = {{{65, 25}, {125, 200}, {-8, 2, -2, 8}}, {{165, 125}, {105, 60}, {-8, 2, -12, -2}}};
   for (const auto& c : cases) {
     SetView({-10, 10, -10, 10});
     ScaleX = ScaleY = 0.1;
     Band(c.from, c.to);
     const ViewEdges v = CurrentView();
-    EXPECT_NEAR(v.XL, -8, 1e-9);
-    EXPECT_NEAR(v.XR, 2, 1e-9);
-    EXPECT_NEAR(v.YU, -2, 1e-9);
-    EXPECT_NEAR(v.YO, 8, 1e-9);
+    EXPECT_NEAR(v.XL, c.view.XL, 1e-9);
+    EXPECT_NEAR(v.XR, c.view.XR, 1e-9);
+    EXPECT_NEAR(v.YU, c.view.YU, 1e-9);
+    EXPECT_NEAR(v.YO, c.view.YO, 1e-9);
     EXPECT_NEAR(ScaleX, 0.05, 1e-12);
   }
   // Without exact zooming the edges snap outward.
@@ -278,6 +282,58 @@ TEST_F(MouseWindowTest, HoverZoomAndZoomOut) {
     EXPECT_TRUE(w.Item("M_Zoom_Kleiner")->isEnabled());
     EXPECT_EQ(CurrentView(), (ViewEdges{-1000000, 1000000, -1000000, 1000000}));
   });
+}
+
+// Under equal scaling the band, drawn whichever way round, lies inside what the frame shows after the
+// zoom, its press corner at the frame's corner when the zoom is exact.
+TEST_F(MouseWindowTest, EqualScalingBandLiesInsideTheNewViewAtItsPressCorner) {
+  const struct {
+    QPoint from, to;
+  } bands[] = {{{400, 150}, {550, 300}}, {{550, 150}, {400, 300}}, {{400, 300}, {550, 150}}, {{550, 300}, {400, 150}}};
+  for (const QSize screen : {QSize(1920, 1080), QSize(1024, 768)}) {
+    SetScreenSize(screen.width(), screen.height());
+    ScalingType = 3;
+    RunExample([&](TForm2& w) {
+      ASSERT_TRUE(EqualScaling);
+      QWindow* window = w.windowHandle();
+      ASSERT_NE(window, nullptr);
+      auto at = [&w](QPoint p) { return w.Pb_PaintBox1->mapTo(&w, p); };
+      for (const bool exact : {true, false}) {
+        MouseZoomExact = exact;
+        for (const auto& b : bands) {
+          SCOPED_TRACE(testing::Message() << screen.width() << " exact " << exact << " from " << b.from.x() << ","
+                                          << b.from.y() << " to " << b.to.x() << "," << b.to.y());
+          w.Sp_Btn_Zoom_UrsprungClick();
+          // The band as drawn: a square hanging down from the press row, to the side of the mouse.
+          const int side = std::abs(b.to.x() - b.from.x());
+          const double left = ViewXL + (std::min(b.from.x(), b.to.x()) - kMouseOffsetX) * ScaleX;
+          const double right = left + side * ScaleX;
+          const double top = ViewYO - (b.from.y() - kMouseOffsetY) * ScaleY;
+          const double bottom = top - side * ScaleY;
+          const double pressX = b.from.x() < b.to.x() ? left : right;
+          const double widthBefore = ViewXR - ViewXL;
+          QTest::mousePress(window, Qt::LeftButton, {}, at(b.from));
+          QTest::mouseMove(window, at(b.to));
+          QTest::mouseRelease(window, Qt::LeftButton, {}, at(b.to));
+          ASSERT_LT(ViewXR - ViewXL, widthBefore / 2);  // zoomed in
+          EXPECT_NEAR(ScaleX, ScaleY, 1e-12 * ScaleX);  // still equal scaling
+          // What the frame shows now, in world units: from its first row and column to its last.
+          const QRect frame = w.Pb_PaintBox2->geometry().translated(-w.Pb_PaintBox1->pos());
+          const double shownLeft = ViewXL, shownRight = ViewXL + (frame.right() + 1 - kMouseOffsetX) * ScaleX;
+          const double shownTop = ViewYO, shownBottom = ViewYO - (frame.bottom() + 1 - kMouseOffsetY) * ScaleY;
+          const double pixel = ScaleX;
+          EXPECT_LE(shownLeft, left + pixel);
+          EXPECT_GE(shownRight, right - pixel);
+          EXPECT_GE(shownTop, top - pixel);
+          EXPECT_LE(shownBottom, bottom + pixel);
+          if (exact) {
+            EXPECT_NEAR(top, shownTop, pixel);
+            EXPECT_NEAR(pressX, b.from.x() < b.to.x() ? shownLeft : shownRight, 2 * pixel);
+          }
+        }
+      }
+    });
+  }
 }
 
 TEST_F(MouseWindowTest, GripsAreDraggedAndReleasedThroughTheirSteps) {

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "objects2d/model/object_kinds.h"
 #include "objects2d/model/object_state.h"
 #include "objects2d/mouse/object_trap.h"
+#include "platform/screen_info.h"
 
 namespace kv {
 namespace {
@@ -222,13 +224,20 @@ TEST_F(ObjectTrapTest, OperationFormButtonShowsTheToolbox) {
   RegisterPanelWindow("TForm249", PanelWindow{[] {}, [&toolbox]() -> QWidget* { return toolbox.get(); }});
   EXPECT_TRUE(GraphCommandAvailable("Btn_OperationsformularClick"));
   Form2->resize(900, 700);
+  Form2->show();  // the button is pressed on the shown graph window
   QToolButton* button = Form2->Button("Btn_Operationsformular");
   button->setEnabled(true);
   RunGraphCommand("Btn_OperationsformularClick", button);
   EXPECT_EQ(DemoActive, 1);
   EXPECT_FALSE(button->isEnabled());
   EXPECT_TRUE(toolbox->isVisible());
-  EXPECT_EQ(toolbox->pos(), Form2->mapToGlobal(QPoint(900 - 120 + 10, Form2->Scb_ScrollBar_Hor->y() - 300 + 70)));
+  // The graph window's lower right corner, moved back onto the screen.
+  const QPoint corner = Form2->mapToGlobal(QPoint(900 - 120 + 10, Form2->Scb_ScrollBar_Hor->y() - 300 + 70));
+  const QRect screen(QPoint(0, 0), CurrentScreenSize());
+  const QSize frame = toolbox->frameGeometry().size();
+  EXPECT_EQ(toolbox->pos(), QPoint(std::clamp(corner.x(), 0, screen.width() - frame.width()),
+                                   std::clamp(corner.y(), 0, screen.height() - frame.height())));
+  EXPECT_TRUE(screen.contains(toolbox->frameGeometry()));
   UnregisterPanelWindow("TForm249");
 
   // A demonstration without a panel and no mode: nothing changes.
