@@ -19,7 +19,7 @@
 #include "objects2d/mouse/picker_commands.h"
 #include "objects2d/operations/popup_operations.h"
 #include "objects2d/listing/Unit157.h"
-#include "objects2d/dialogs/Unit249.h"
+#include "objects2d/Unit249.h"
 
 namespace kv {
 

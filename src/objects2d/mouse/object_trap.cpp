@@ -12,7 +12,7 @@
 #include "graph2d/painter_helpers.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
-#include "objects2d/dialogs/Unit249.h"
+#include "objects2d/Unit249.h"
 #include "objects2d/mouse/grip_drag.h"
 #include "objects2d/mouse/grips.h"
 #include "objects2d/model/object_state.h"

@@ -22,7 +22,7 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
 #include "graph2d/view_transform.h"
-#include "objects2d/dialogs/Unit249.h"
+#include "objects2d/Unit249.h"
 #include "objects2d/mouse/grips.h"
 #include "objects2d/dialogs/object_dialog.h"
 #include "objects2d/model/object_kinds.h"

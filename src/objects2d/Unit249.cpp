@@ -1,4 +1,4 @@
-#include "objects2d/dialogs/Unit249.h"
+#include "objects2d/Unit249.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -15,7 +15,7 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
-#include "objects2d/dialogs/Unit249.h"
+#include "objects2d/Unit249.h"
 #include "objects2d/mouse/mouse_modes.h"
 #include "objects2d/object_modules.h"
 #include "platform/screen_info.h"
