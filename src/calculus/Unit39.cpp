@@ -599,6 +599,10 @@ bool TForm39::eventFilter(QObject* watched, QEvent* event) {
     if (!calculating_ && !key->isAutoRepeat()) close();
     return true;
   }
+  if (key->key() == Qt::Key_F1) {
+    if (!key->isAutoRepeat()) Hilfe1Click();
+    return true;
+  }
   if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
       (watched == Ed_Von || watched == Ed_Bis || watched == ED_Anzahl)) {
     if (watched == ED_Anzahl) Ed_Formel->setFocus(Qt::TabFocusReason);

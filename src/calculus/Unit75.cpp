@@ -632,6 +632,10 @@ bool TForm75::eventFilter(QObject* watched, QEvent* event) {
     if (!calculating_ && !key->isAutoRepeat()) close();
     return true;
   }
+  if (key->key() == Qt::Key_F1) {
+    if (!key->isAutoRepeat()) Hilfe1Click();
+    return true;
+  }
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
     if (watched == Ed_Bis) {
       Ed_Gl_Links->setFocus(Qt::TabFocusReason);

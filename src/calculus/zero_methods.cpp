@@ -116,7 +116,9 @@ ZeroMethodRun Bisection(const ZeroFunction& f, Extended x1, Extended x2, Extende
     fm = Value(f, m);
     list.Add(m, fm);
     const Extended product = fm * fa;
-    if (product == 0 || ReadsZero(IterateText(fm))) break;
+    // A value that reads zero is not listed again, but the interval still narrows to the tolerance:
+    // on a flat function the value reads zero well before x is that close.
+    if (product == 0) break;
     if (product < 0) {
       b = m;
     } else {
