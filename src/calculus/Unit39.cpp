@@ -75,7 +75,11 @@ QString ZeroExampleText(const char* pointText) {
   return text;
 }
 
-QString ZeroRangeText(const MaskEdit* edit) { return TrimDecimals(StripBlanks(edit->Text())); }
+QString ZeroRangeText(const MaskEdit* edit) {
+  QString text = StripBlanks(edit->Text());
+  if (text.endsWith(DecimalSeparatorChar())) text.chop(1);  // a mask without decimals typed
+  return TrimDecimals(text);
+}
 
 void ShowZeroFunctionMessage74(const QString& second) {
   ShowCatalogMessage(74, {QStringLiteral("Function f(x)"), second}, MsgError);
@@ -493,8 +497,8 @@ void TForm39::Speichern1Click() {
   };
   header(QStringLiteral("f(x) = ") + Ed_Formel->text().trimmed());
   header(QStringLiteral(" "));
-  header(QStringLiteral("Section interval from x = ") + StripBlanks(Ed_Von->Text()) + QStringLiteral(" to x = ") +
-         StripBlanks(Ed_Bis->Text()));
+  header(QStringLiteral("Section interval from x = ") + ZeroRangeText(Ed_Von) + QStringLiteral(" to x = ") +
+         ZeroRangeText(Ed_Bis));
   const std::array<QComboBox*, 2> combos = {Cbb_Links, Cbb_Rechts};
   for (std::size_t side = 0; side < 2; ++side) {
     header(QStringLiteral(" "));
@@ -756,6 +760,8 @@ void RegisterZerosWindow() {
                                }});
 
   RegisterLegendBlock({19, [] { return !Form39.isNull(); }, [](Canvas& canvas) {
+                         // Black, not the colour the canvas kept from the last method row of the paint before.
+                         canvas.FontColor = clBlack;
                          WriteLegendText(canvas, 0,
                                          QStringLiteral("Analysis range : ") + ZeroRangeText(Form39->Ed_Von) +
                                              QStringLiteral(" <= x <= ") + ZeroRangeText(Form39->Ed_Bis));

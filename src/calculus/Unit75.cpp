@@ -72,7 +72,11 @@ QString LeftCaption() { return QStringLiteral("Left side of equation"); }
 QString RightCaption() { return QStringLiteral("Right side of equation"); }
 
 // The range text of the legend and the report: blanks removed, trailing decimal zeros cut.
-QString EquationRangeText(const MaskEdit* edit) { return TrimDecimals(StripBlanks(edit->Text())); }
+QString EquationRangeText(const MaskEdit* edit) {
+  QString text = StripBlanks(edit->Text());
+  if (text.endsWith(DecimalSeparatorChar())) text.chop(1);  // a mask without decimals typed
+  return TrimDecimals(text);
+}
 
 }  // namespace
 
