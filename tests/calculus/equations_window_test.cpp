@@ -34,7 +34,11 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
+#include "plotting/Unit113.h"
 #include "plotting/formula_list.h"
+#include "plotting/plotting_windows.h"
+#include "graph2d/example_presets.h"
+#include <QGroupBox>
 #include "reports/Unit21.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
@@ -45,6 +49,9 @@
 
 namespace kv {
 namespace {
+
+// A plain click on a button of a window shown through the modal hook.
+void PressInModalWindow(QPushButton* button) { button->click(); }
 
 // A click through the window system, which modality filters.
 void ClickOn(QWidget* widget) {
@@ -64,6 +71,9 @@ class EquationsWindowTest : public testing_support::ProgramFolderTest {
     RegisterCalculusWindows();
   }
   void TearDown() override {
+    if (Form113) delete Form113.data();
+    RegisterPlottingWindow("TForm113", {});
+    RegisterPlottingWindow("TForm14", {});
     if (Form2) delete Form2.data();
     if (Form75) delete Form75.data();
     if (Form21) delete Form21.data();
@@ -237,7 +247,8 @@ TEST_F(EquationsWindowTest, AKeyOrTheCloseButtonDuringAVeryFineScanAbortsIt) {
                   QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
                   QApplication::sendEvent(Form75->Lb_Schnittpunkte, &key);
                 }},
-               {"Close button", [] { Form75->Btn_Fertig->click(); }}};
+               {"Close button", [] { Form75->Btn_Fertig->click(); }},
+               {"Close item", [] { Form75->Item("Beenden1")->trigger(); }}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Open();
@@ -254,6 +265,11 @@ TEST_F(EquationsWindowTest, AKeyOrTheCloseButtonDuringAVeryFineScanAbortsIt) {
         Qt::QueuedConnection);
     ClickOn(Form75->Btn_Berechnen);
     EXPECT_TRUE(ranDuring);
+    testing_support::DeletePendingWindows();
+    if (std::string(c.name) == "Close item") {
+      EXPECT_TRUE(Form75.isNull());  // closed once the scan had stopped
+      continue;
+    }
     ASSERT_TRUE(Form75);
     EXPECT_EQ(Results(), QStringList({"Calculation aborted"}));
     EXPECT_FALSE(Form75->Calculating());
@@ -414,6 +430,55 @@ TEST_F(EquationsWindowTest, PrintPreviewPutsALongEquationOnTwoLines) {
   for (const PlacedText& t : documents[0].pages[0].texts) rows += t.itemName == "QRLabel2";
   EXPECT_EQ(rows, 0);
   EXPECT_EQ(documents[0].pages[0].Find("QRLabel1")->text, "Results of equations");
+}
+
+TEST_F(EquationsWindowTest, GetFormulaOffersBothSidesAndPreselectsTheFocusedOne) {
+  Put("Formulas/fornorm.fxx", "SIN(X)\r\nCOS(K)\r\nP*X\r\n");
+  Open();
+  EXPECT_FALSE(Form75->Item("Formelholen1")->isEnabled());
+  EXPECT_FALSE(Form75->Item("AlleFormeln1")->isEnabled());
+  RegisterFormulaPicker();
+  Form75->RefreshLaterItems();
+  ASSERT_TRUE(Form75->Item("Formelholen1")->isEnabled());
+  EXPECT_FALSE(Form75->Item("AlleFormeln1")->isEnabled());  // until its window is built
+  Type("X", "1");
+  Form75->Ed_Gl_Rechts->setFocus();
+  int shown = 0;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != Form113.data()) return;
+      ++shown;
+      EXPECT_TRUE(Form113->Gb_Auswahl2->isVisibleTo(Form113));
+      EXPECT_EQ(Form113->Rb_Links->text(), "Left side of equation");
+      EXPECT_EQ(Form113->Rb_Rechts->text(), "Right side of equation");
+      EXPECT_TRUE(Form113->Rb_Rechts->isChecked());
+      ASSERT_EQ(Form113->Lb_Formeln->count(), 1);  // no K, no bare P
+      PressInModalWindow(Form113->Btn_Uebernehmen);
+    });
+    Form75->Item("Formelholen1")->trigger();
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(Form75->Ed_Gl_Links->text(), "X");
+  EXPECT_EQ(Form75->Ed_Gl_Rechts->text(), "SIN(X)");
+}
+
+TEST_F(EquationsWindowTest, TheLayoutItemsShowTheThirdExampleInTheirPreset) {
+  Open();
+  const TColor before = SectionStyles[kEquationsSection].Colours[1];
+  int shown = 0;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != Form2.data()) return;
+      ++shown;
+      EXPECT_EQ(SectionStyles[kEquationsSection].Colours[1], clBlue);
+      EXPECT_EQ(SectionStyles[kEquationsSection].Colours[2], clFuchsia);
+      EXPECT_EQ(FunctionTerms, QStringList({"SIN(-5*COS(X^3)/3)+SINH(-X)/10", "X/3-SIN(X)^3"}));
+    });
+    Form75->Item("GraphLayout11")->trigger();
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(Results().size(), 9);
+  EXPECT_EQ(SectionStyles[kEquationsSection].Colours[1], before);
 }
 
 TEST_F(EquationsWindowTest, HelpAndF1OpenItsPage) {
