@@ -66,6 +66,14 @@ namespace {
   for (QStringList& list : ZeroIterationTexts) list.clear();
 });
 
+// Aligns a number field as it is left; one without a digit (emptied, a lone sign) stays as it is, so
+// that Calculate reports it instead of reading 0.
+void AlignLeftStartField(QObject* watched) {
+  auto* edit = static_cast<MaskEdit*>(watched);
+  const QString text = edit->Text();
+  if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) AlignMaskEditTexts({edit});
+}
+
 const char kStartMask[] = "#99999,999;1; ";
 const char kStepsMask[] = "999;1; ";
 
@@ -591,7 +599,7 @@ bool TForm39::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
     if (event->type() == QEvent::FocusOut) {
       if (watched == ED_Anzahl) ED_AnzahlExit();
-      AlignMaskEditTexts({static_cast<MaskEdit*>(watched)});
+      AlignLeftStartField(watched);
     }
   }
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);

@@ -65,6 +65,14 @@ namespace {
   EquationRootsY.clear();
 });
 
+// Aligns a number field as it is left; one without a digit (emptied, a lone sign) stays as it is, so
+// that Calculate reports it instead of reading 0.
+void AlignLeftRangeField(QObject* watched) {
+  auto* edit = static_cast<MaskEdit*>(watched);
+  const QString text = edit->Text();
+  if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) AlignMaskEditTexts({edit});
+}
+
 const char kRangeMask[] = "#999999,999;1; ";
 constexpr Extended kPoleStep = 5e-6L;
 
@@ -624,7 +632,7 @@ void TForm75::GraphLayout11Click(QObject* Sender) {
 bool TForm75::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Ed_Von || watched == Ed_Bis) {
     if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
-    if (event->type() == QEvent::FocusOut) AlignMaskEditTexts({static_cast<MaskEdit*>(watched)});
+    if (event->type() == QEvent::FocusOut) AlignLeftRangeField(watched);
   }
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   auto* widget = qobject_cast<QWidget*>(watched);

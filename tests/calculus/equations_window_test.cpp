@@ -214,6 +214,8 @@ TEST_F(EquationsWindowTest, EqualSidesOrARangeFieldThatIsNoNumberStopBeforeTheSc
   for (const char* to : {"", "-"}) {
     SCOPED_TRACE(to);
     messages_.Clear();
+    ClickOn(Form75->Ed_Bis);
+    ASSERT_TRUE(Form75->Ed_Bis->hasFocus());
     Form75->Ed_Bis->SetText(to);
     ClickOn(Form75->Btn_Berechnen);
     ASSERT_EQ(messages_.Texts().size(), 1);

@@ -152,6 +152,8 @@ TEST_F(ZerosWindowTest, NoSignChangeOrBadStartValuesListNothing) {
   for (const char* x2 : {"", "-"}) {
     SCOPED_TRACE(x2);
     messages_.Clear();
+    ZerosClickOn(Form39->Ed_Bis);
+    ASSERT_TRUE(Form39->Ed_Bis->hasFocus());
     Form39->Ed_Bis->SetText(x2);
     ZerosClickOn(Form39->Btn_Berechnen);
     ASSERT_EQ(messages_.Texts().size(), 1);
