@@ -431,11 +431,19 @@ void TForm39::Btn_GraphClick() {
   MarkLineX2Value = double(x2);
   SlotNumbers = {QStringLiteral("0")};
   FunctionTermsHandedOver = 0;
-  CurrentFunctionTerm = formula;
-  ShowGraphWindowModally([] {
+  const auto cleanUp = [] {
     SlotNumbers.clear();
     MarkLineX1 = MarkLineX2 = 0;
-  });
+  };
+  // The graph window clears the current term when it is created, so the term is given after that.
+  try {
+    CreateFormOnce(Form2);
+  } catch (...) {
+    cleanUp();
+    throw;
+  }
+  CurrentFunctionTerm = formula;
+  ShowGraphWindowModally(cleanUp);
 }
 
 // ---- Commands -------------------------------------------------------------------------------------------

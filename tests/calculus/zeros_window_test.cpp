@@ -187,7 +187,8 @@ TEST_F(ZerosWindowTest, MarkedIterationPointsAreCircledInTheMethodColoursAndNumb
   SectionStyles[kZerosSection].RasterZeig = false;
   SectionStyles[kZerosSection].KoordZeig = false;
   Open();
-  Enter("X^2-4", "1.5", "3", ZeroMethod::Newton, ZeroMethod::Newton);
+  // Newton's iterates of X^2-4 on a curve flat enough on the screen to pass above the numbers.
+  Enter("0.01*X^2-0.04", "1.5", "3", ZeroMethod::Newton, ZeroMethod::Newton);
   Form39->ED_Anzahl->SetText("3");
   ZerosClickOn(Form39->Btn_Berechnen);
   ASSERT_EQ(ZeroIterationTexts[0].size(), 8);  // four points, stored once per side
@@ -208,6 +209,25 @@ TEST_F(ZerosWindowTest, MarkedIterationPointsAreCircledInTheMethodColoursAndNumb
                                                      bold, clPurple, GraphBackColor));
               EXPECT_FALSE(testing_support::ShowsText(PaintBoxSurface, PaintBoxSurface.rect(), "5", bold, clPurple,
                                                       GraphBackColor));
+            }),
+            1);
+}
+
+TEST_F(ZerosWindowTest, TheGraphDrawsTheFunction) {
+  InstallContentPainter();
+  SectionStyles[kZerosSection].RasterZeig = false;
+  SectionStyles[kZerosSection].KoordZeig = false;
+  SectionStyles[kZerosSection].Colours[1] = clGreen;
+  Open();
+  Enter("X^2-2", "-2", "-0.5", ZeroMethod::Brent, ZeroMethod::Bisection);
+  ZerosClickOn(Form39->Btn_Berechnen);
+  EXPECT_EQ(PressGraph([&] {
+              EXPECT_EQ(CurrentFunctionTerm, "X^2-2");
+              for (double x : {-1.0, 0.0, 1.0}) {
+                const QPoint p = ZeroMarkPixel(x, x * x - 2);
+                EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, QRect(p.x() - 2, p.y() - 2, 5, 5), clGreen), 0)
+                    << x;
+              }
             }),
             1);
 }
