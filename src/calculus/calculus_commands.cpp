@@ -1,8 +1,14 @@
 #include "calculus/calculus_commands.h"
 
+#include "calculus/Unit39.h"
+#include "calculus/Unit75.h"
+
 namespace kv {
 
 // Each calculus window adds its registration here when it is built.
-void RegisterCalculusWindows() {}
+void RegisterCalculusWindows() {
+  RegisterEquationsWindow();
+  RegisterZerosWindow();
+}
 
 }  // namespace kv

@@ -61,6 +61,11 @@ void DrawLegendCircleKey(Canvas& canvas, int row) {
   canvas.Ellipse(72, 15 * row + 12, 81, 15 * row + 21);
 }
 
+void DrawLegendMethodKey(Canvas& canvas, int row) {
+  canvas.Brush.Style = GdiBrushStyle::Clear;
+  canvas.Ellipse(72, 15 * row + 15, 78, 15 * row + 21);
+}
+
 void DrawLegendTriangleKey(Canvas& canvas) {
   const std::array<QPoint, 3> corners = {QPoint(75, 24), QPoint(85, 24), QPoint(80, 14)};
   canvas.Polygon(corners);

@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include "algebra/algebra_commands.h"
+#include "calculus/Unit39.h"
+#include "calculus/Unit75.h"
 #include "calculus/calculus_commands.h"
 #include "core/formula.h"
 #include "core/window_helpers.h"
@@ -125,6 +127,8 @@ void RegisterProgramModules() {
   RegisterTopicWindow("TForm241", Form241);
   RegisterTopicWindow("TForm55", Form55);
   RegisterTopicWindow("TForm67", Form67);
+  RegisterTopicWindow("TForm39", Form39);
+  RegisterTopicWindow("TForm75", Form75);
 }
 
 bool StartProgram() {

@@ -1,0 +1,47 @@
+#include "calculus/root_scan.h"
+
+#include <cmath>
+
+#include "core/formula.h"
+
+namespace kv {
+
+namespace {
+
+Extended EvaluateEnd(const RootFunction& f, Extended x, bool& undefined) {
+  FormulaError = false;
+  const Extended y = f(x);
+  undefined = FormulaError || !std::isfinite(y);
+  return y;
+}
+
+}  // namespace
+
+bool ScanRoots(const RootFunction& f, Extended from, Extended to, Extended step, const ScanVisit& visit,
+               const ScanPoll& poll, Extended tol, int maxIterations) {
+  if (!(step > 0) || !std::isfinite(from) || !std::isfinite(to) || to < from) return true;
+  // A root converged onto a range end may lie a search tolerance outside it.
+  const Extended slack = 10 * tol * (1 + std::fmax(std::fabs(from), std::fabs(to)));
+  // The last interval is the one that starts at `to` or just before it; a hair of rounding in the
+  // quotient must not lose the one that starts at `to` itself.
+  const long long last = static_cast<long long>(std::floor((to - from) / step + 1e-9L));
+  bool leftUndefined = false;
+  Extended left = from - step;
+  Extended fLeft = EvaluateEnd(f, left, leftUndefined);
+  for (long long i = -1; i <= last; ++i) {
+    if (poll && poll()) return false;
+    const Extended right = from + Extended(i + 1) * step;
+    bool rightUndefined = false;
+    const Extended fRight = EvaluateEnd(f, right, rightUndefined);
+    const RootSearchResult r =
+        FindRootBrentFromEnds(f, left, fLeft, leftUndefined, right, fRight, rightUndefined, tol, maxIterations);
+    if (r.status == kRootFound && r.iterations >= 1 && r.root >= from - slack && r.root <= to + slack && visit)
+      visit(r.root, r.fRoot);
+    left = right;
+    fLeft = fRight;
+    leftUndefined = rightUndefined;
+  }
+  return true;
+}
+
+}  // namespace kv

@@ -1,0 +1,43 @@
+// Brent's root search on a bracketing interval: inverse quadratic interpolation and secant steps,
+// falling back to bisection, in extended precision.
+#pragma once
+
+#include <functional>
+
+#include "core/types.h"
+
+namespace kv {
+
+// The function searched. It reports a point where it is undefined through FormulaError (the formula
+// engine's flag), which the search clears before it evaluates an interval end.
+using RootFunction = std::function<Extended(Extended x)>;
+// Hears every new estimate b with its value; returning false ends the search (status kRootStopped).
+using RootEstimateListener = std::function<bool(Extended b, Extended fb)>;
+
+enum RootStatus : int {
+  kRootFound = 0,
+  kRootNoBracket = 1,  // the end values have the same strict sign, or an end is undefined
+  kRootIterationLimit = 2,
+  kRootArithmeticFault = 3,  // a step or a value that is not finite
+  kRootStopped = 4,          // the listener ended the search
+};
+
+struct RootSearchResult {
+  int status = kRootNoBracket;
+  Extended root = 0;   // meaningful with kRootFound only
+  Extended fRoot = 0;  // f at the root, evaluated once more; kRootFound only
+  int iterations = 0;  // estimates computed after the two end values
+};
+
+// Searches [x1, x2] (x1 < x2) for a zero with the absolute tolerance `tol` and at most `maxIterations`
+// new estimates.
+RootSearchResult FindRootBrent(const RootFunction& f, Extended x1, Extended x2, Extended tol, int maxIterations,
+                               const RootEstimateListener& onEstimate = {});
+
+// The same with the end values known already (a scan evaluates each end once for two intervals); an
+// undefined end gives kRootNoBracket.
+RootSearchResult FindRootBrentFromEnds(const RootFunction& f, Extended x1, Extended f1, bool undefined1, Extended x2,
+                                       Extended f2, bool undefined2, Extended tol, int maxIterations,
+                                       const RootEstimateListener& onEstimate = {});
+
+}  // namespace kv

@@ -1,0 +1,504 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "calculus/Unit75.h"
+#include "calculus/calculus_commands.h"
+#include "core/display_settings.h"
+#include "core/formula.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/style_sections.h"
+#include "core/window_helpers.h"
+#include "graph2d/Unit2.h"
+#include "graph2d/content_painter.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
+#include "graph2d/view_transform.h"
+#include "graph2d/world_drawing.h"
+#include "platform/fonts.h"
+#include "platform/help_viewer.h"
+#include "platform/mask_edit.h"
+#include "platform/message_box.h"
+#include "plotting/Unit113.h"
+#include "plotting/formula_list.h"
+#include "plotting/plotting_windows.h"
+#include "graph2d/example_presets.h"
+#include <QGroupBox>
+#include "reports/Unit21.h"
+#include "support/message_recorder.h"
+#include "support/modal_hook.h"
+#include "support/painter_checks.h"
+#include "support/program_folder.h"
+#include "support/report_preview_hook.h"
+#include "support/shown_text.h"
+
+namespace kv {
+namespace {
+
+// A plain click on a button of a window shown through the modal hook.
+void PressInModalWindow(QPushButton* button) { button->click(); }
+
+// A click through the window system, which modality filters.
+void ClickOn(QWidget* widget) {
+  QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                    widget->mapTo(widget->window(), widget->rect().center()));
+}
+
+class EquationsWindowTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    DecimalComma = false;
+    InitGlobalSettings();
+    LoadDisplaySettings();
+    ScalingType = 3;
+    GraphSteps() = {};
+    RegisterCalculusWindows();
+  }
+  void TearDown() override {
+    if (Form113) delete Form113.data();
+    RegisterPlottingWindow("TForm113", {});
+    RegisterPlottingWindow("TForm14", {});
+    if (Form2) delete Form2.data();
+    if (Form75) delete Form75.data();
+    if (Form21) delete Form21.data();
+    testing_support::DeletePendingWindows();
+    RegisterGraphTopicForm("TForm75", FormLookup());
+    RegisterGraphTopicForm("TForm39", FormLookup());
+    for (int mode : {6, 68, 69}) UnregisterPrintMode(mode);
+    GraphSteps() = {};
+    ResetGraphCanvases();
+    CloseGlobalSettings();
+    ProgramFolderTest::TearDown();
+  }
+
+  TForm75* Open() {
+    CreateFormOnce(Form75);
+    Form75->show();
+    QCoreApplication::processEvents();
+    return Form75.data();
+  }
+  // Types both sides into emptied fields.
+  static void Type(const QString& left, const QString& right) {
+    for (auto [field, text] : {std::pair{Form75->Ed_Gl_Links, left}, std::pair{Form75->Ed_Gl_Rechts, right}}) {
+      field->clear();
+      QTest::keyClicks(field, text);
+    }
+  }
+  static void Range(const QString& from, const QString& to) {
+    Form75->Ed_Von->SetText(from);
+    Form75->Ed_Bis->SetText(to);
+  }
+  static QStringList Results() {
+    QStringList rows;
+    for (int i = 0; i < Form75->Lb_Schnittpunkte->count(); ++i) rows << Form75->Lb_Schnittpunkte->item(i)->text();
+    return rows;
+  }
+  // Presses Graph; `during` runs while the graph window is shown. Returns how often it was shown.
+  static int PressGraph(const std::function<void()>& during = {}) {
+    int shown = 0;
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != Form2.data()) return;
+      ++shown;
+      if (during) during();
+    });
+    ClickOn(Form75->Btn_Graph);
+    return shown;
+  }
+
+  testing_support::MessageRecorder messages_{MrYes};
+};
+
+// An independent bisection of left - right on [a, b], in long double down to 1e-15.
+long double EquationBisect(const QString& difference, long double a, long double b) {
+  RadianMode = 1;
+  const auto f = [&difference](long double x) {
+    BracketCountValid = 0;
+    return EvaluateFormulaPrecise(difference, 0, x);
+  };
+  long double fa = f(a);
+  while (b - a > 1e-15L) {
+    const long double m = (a + b) / 2, fm = f(m);
+    if ((fm < 0) == (fa < 0)) {
+      a = m;
+      fa = fm;
+    } else {
+      b = m;
+    }
+  }
+  return (a + b) / 2;
+}
+
+QPoint EquationMarkPixel(double x, double y) {
+  return PaintBox2Origin() + QPoint(int(std::nearbyint(x / ScaleX + OriginX)),
+                                    int(std::nearbyint(OriginY - y / ScaleY)) + ScreenOffsetY);
+}
+
+// ---- Calculate -------------------------------------------------------------------------------------------
+
+TEST_F(EquationsWindowTest, TheSolutionsInsideTheRangeAreListedOnce) {
+  const struct {
+    const char* left;
+    const char* right;
+    const char* from;
+    const char* to;
+    QStringList rows;
+  } cases[] = {
+      {"X^2-3", "1", "-10", "10", {"x1 = -2", "x2 = 2"}},
+      {"1/X", "0", "-10", "10", {"None resluts"}},
+      {"X", "1", "1", "10", {"x1 = 1"}},      // a solution at the start of the range
+      {"X", "3", "-10", "3", {"x1 = 3"}},     // and at its end
+      {"X", "0.99", "1", "3", {"None resluts"}},
+      {"X", "3.01", "1", "3", {"None resluts"}},
+      {"", "X^2-1", "-10", "10", {"x1 = -1", "x2 = 1"}},  // the empty side counts as 0
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString("%1 = %2").arg(c.left, c.right).toStdString());
+    Type(c.left, c.right);
+    Range(c.from, c.to);
+    ClickOn(Form75->Btn_Berechnen);
+    EXPECT_EQ(Results(), c.rows);
+    EXPECT_TRUE(messages_.Requests().isEmpty());
+  }
+  Type("X^2-3", "1");
+  Range("-10", "10");
+  ClickOn(Form75->Btn_Berechnen);
+  EXPECT_EQ(EquationRootsX, QStringList({"  -2", "  2"}));
+  EXPECT_EQ(EquationRootsY, QStringList({"  1", "  1"}));
+}
+
+TEST_F(EquationsWindowTest, TheNumericalExamplesFindTheZerosOfAnIndependentBisection) {
+  Open();
+  Form75->Item("Beispiel2numerisch1")->trigger();
+  const QString second = "X^2+2*X-(COS(X))";
+  EXPECT_EQ(Results(), QStringList({"x1 = " + FormatFixed5(EquationBisect(second, -2, -1.8L)),
+                                    "x2 = " + FormatFixed5(EquationBisect(second, 0.3L, 0.4L))}));
+  EXPECT_EQ(Results(), QStringList({"x1 = -1.85072", "x2 = 0.38772"}));
+
+  Form75->Item("Beispiel3numerisch1")->trigger();
+  const QStringList expected = {"-2.36433", "-2.26039", "-1.97561", "-1.66368", "-1.20011",
+                                "1.12799",  "1.68763",  "2.00216",  "2.19435"};
+  const QString third = "SIN(-5*COS(X^3)/3)+SINH(-(X))/10-(X/3-SIN(X)^3)";
+  const QStringList rows = Results();
+  ASSERT_EQ(rows.size(), expected.size());
+  for (int i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i], QString("x%1 = %2").arg(i + 1).arg(expected[i]));
+    const long double x = expected[i].toDouble();
+    EXPECT_EQ(FormatFixed5(EquationBisect(third, x - 0.001L, x + 0.001L)), expected[i]);
+  }
+  EXPECT_TRUE(Form75->Chb_Pkt->isChecked());
+  EXPECT_TRUE(Form75->Chb_SP->isChecked());
+}
+
+TEST_F(EquationsWindowTest, EqualSidesOrARangeFieldThatIsNoNumberStopBeforeTheScan) {
+  Open();
+  Type("X^2-3", "1");
+  ClickOn(Form75->Btn_Berechnen);
+  ASSERT_EQ(Results().size(), 2);
+  for (const char* to : {"", "-"}) {
+    SCOPED_TRACE(to);
+    messages_.Clear();
+    ClickOn(Form75->Ed_Bis);
+    ASSERT_TRUE(Form75->Ed_Bis->hasFocus());
+    Form75->Ed_Bis->SetText(to);
+    ClickOn(Form75->Btn_Berechnen);
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
+    EXPECT_EQ(Results(), QStringList({"x1 = -2", "x2 = 2"}));
+    EXPECT_EQ(EquationRootsX.size(), 2);
+  }
+  Range("-10", "10");
+  messages_.Clear();
+  Type("X", "X");
+  ClickOn(Form75->Btn_Berechnen);
+  EXPECT_EQ(messages_.Indices(), QList<int>({99}));
+  EXPECT_TRUE(Results().isEmpty());
+  messages_.Clear();
+  Type("", "");
+  ClickOn(Form75->Btn_Berechnen);
+  EXPECT_EQ(messages_.Indices(), QList<int>({76}));
+  messages_.Clear();
+  Type("X+", "1");
+  ClickOn(Form75->Btn_Berechnen);
+  EXPECT_EQ(messages_.Indices(), QList<int>({74}));
+  EXPECT_TRUE(messages_.Texts()[0].contains("Left side of equation"));
+}
+
+TEST_F(EquationsWindowTest, AKeyOrTheCloseButtonDuringAVeryFineScanAbortsIt) {
+  const struct {
+    const char* name;
+    std::function<void()> stop;
+  } cases[] = {{"key",
+                [] {
+                  QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+                  QApplication::sendEvent(Form75->Lb_Schnittpunkte, &key);
+                }},
+               {"Close button", [] { Form75->Btn_Fertig->click(); }},
+               {"Close item", [] { Form75->Item("Beenden1")->trigger(); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    Type("SIN(X)", "0.5");
+    Range("-100", "100");
+    Form75->Rb_Sehrfein->setChecked(true);
+    bool ranDuring = false;
+    QMetaObject::invokeMethod(
+        Form75.data(),
+        [&] {
+          ranDuring = Form75->Calculating();
+          c.stop();
+        },
+        Qt::QueuedConnection);
+    ClickOn(Form75->Btn_Berechnen);
+    EXPECT_TRUE(ranDuring);
+    testing_support::DeletePendingWindows();
+    if (std::string(c.name) == "Close item") {
+      EXPECT_TRUE(Form75.isNull());  // closed once the scan had stopped
+      continue;
+    }
+    ASSERT_TRUE(Form75);
+    EXPECT_EQ(Results(), QStringList({"Calculation aborted"}));
+    EXPECT_FALSE(Form75->Calculating());
+    delete Form75.data();
+  }
+}
+
+// ---- Graph -----------------------------------------------------------------------------------------------
+
+TEST_F(EquationsWindowTest, EditingASideAfterCalculateUnchecksMarkResults) {
+  Open();
+  Type("X^2-3", "1");
+  ClickOn(Form75->Btn_Berechnen);
+  QStringList terms, slotList;
+  EXPECT_EQ(PressGraph([&] {
+              terms = FunctionTerms;
+              slotList = SlotNumbers;
+            }),
+            1);
+  EXPECT_EQ(terms, QStringList({"X^2-3", "1"}));
+  EXPECT_EQ(slotList, QStringList({"1", "2"}));
+  EXPECT_TRUE(Form75->Chb_SP->isChecked());
+  EXPECT_TRUE(FunctionTerms.isEmpty());
+  QTest::keyClicks(Form75->Ed_Gl_Rechts, "+1");
+  EXPECT_EQ(PressGraph(), 1);
+  EXPECT_FALSE(Form75->Chb_SP->isChecked());
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(EquationsWindowTest, TheGraphMarksAndNumbersTheSolutionsAndTheLegendNamesTheSides) {
+  InstallContentPainter();
+  InstallLegendPainter();
+  SectionStyles[kEquationsSection].RasterZeig = false;
+  SectionStyles[kEquationsSection].KoordZeig = false;
+  SectionStyles[kEquationsSection].Colours[1] = clGreen;
+  SectionStyles[kEquationsSection].Colours[2] = clBlue;
+  SectionStyles[kEquationsSection].Colours[3] = clPurple;
+  Open();
+  Type("X^2-3", "1");
+  ClickOn(Form75->Btn_Berechnen);
+  ClickOn(Form75->Chb_Pkt);
+  ASSERT_TRUE(Form75->Chb_SP->isChecked());
+  Form75->Chb_Beide->setChecked(true);
+  const QFont font = ProgramFont(QStringLiteral("MS Sans Serif"), 11, GraphTextBold);
+  const auto shows = [&](int row, const QString& text, TColor colour) {
+    return LegendLayer && testing_support::ShowsText(*LegendLayer, QRect(kLegendTextX, LegendTextY(row) - 2, 1, 5),
+                                                    text, font, colour, GraphBackColor);
+  };
+  EXPECT_EQ(PressGraph([&] {
+              for (double x : {-2.0, 2.0}) {
+                const QPoint p = EquationMarkPixel(x, 1);
+                EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, QRect(p.x() - 3, p.y() - 3, 7, 7), clRed), 6)
+                    << x;
+                EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, QRect(p.x() - 2, p.y() + 3, 16, 14), clRed), 4)
+                    << x;  // "S 1", "S 2"
+              }
+              ShowGraphText = 0;
+              Form2->Button("Btn_Text")->click();
+              EXPECT_TRUE(shows(0, "Analysis range : -10 <= x <= 10", clBlack));
+              EXPECT_TRUE(shows(1, "f(x) = X^2-3-(1)", clGreen));
+              EXPECT_TRUE(shows(2, "f(x) = X^2-3", clBlue));
+              EXPECT_TRUE(shows(3, "f(x) = 1", clPurple));
+            }),
+            1);
+}
+
+TEST_F(EquationsWindowTest, ASolutionBeyond10000IsNotMarkedAndTheNextKeepsItsNumber) {
+  InstallContentPainter();
+  SectionStyles[kEquationsSection].RasterZeig = false;
+  SectionStyles[kEquationsSection].KoordZeig = false;
+  Open();
+  Form75->Ed_Gl_Links->setText("5");
+  Form75->Ed_Gl_Rechts->setText("0");
+  Form75->Chb_Re->setChecked(false);
+  Form75->Chb_Pkt->setChecked(true);
+  Form75->Chb_SP->setChecked(true);
+  EquationRootsX = {"  20000", "  1"};
+  EquationRootsY = {"  0", "  0"};
+  EXPECT_EQ(PressGraph([&] {
+              QFont bold = GraphCanvas().Font;
+              bold.setBold(true);
+              const QPoint p = EquationMarkPixel(1, 0);
+              const QRect labels(p.x() - 5, p.y() + 1, 8, 8);
+              EXPECT_TRUE(testing_support::ShowsText(PaintBoxSurface, labels, "S 2", bold, clRed, GraphBackColor));
+              EXPECT_FALSE(testing_support::ShowsText(PaintBoxSurface, labels, "S 1", bold, clRed, GraphBackColor));
+            }),
+            1);
+}
+
+// ---- Formulas, print, help -------------------------------------------------------------------------------
+
+TEST_F(EquationsWindowTest, SaveFormulaStoresTheSidesOnceAndReportsAFailedWrite) {
+  QFile::remove(Home("Formulas/fornorm.fxx"));
+  Open();
+  Type("X^2-3", "COS(X)");
+  Form75->Item("Normalform1")->trigger();
+  EXPECT_EQ(messages_.Indices(), QList<int>({142}));  // no side has the focus
+  messages_.Clear();
+  Form75->Ed_Gl_Links->setFocus();
+  Form75->Item("Normalform1")->trigger();
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(LoadFormulaListFile(SavedFormulaFile()), QStringList({"X^2-3", "COS(X)"}));
+  Form75->Item("P_Polarform1")->trigger();
+  Form75->Item("Normalform1")->trigger();
+  EXPECT_EQ(messages_.Indices(), QList<int>({75, 75}));
+  EXPECT_TRUE(Bytes("Formulas/fornorm.fxx").contains("W^2-3"));
+  messages_.Clear();
+  QFile::remove(Home("Formulas/fornorm.fxx"));
+  ASSERT_TRUE(QDir().mkpath(Home("Formulas/fornorm.fxx")));
+  Form75->Item("Normalform1")->trigger();
+  ASSERT_EQ(messages_.Texts().size(), 1);
+  EXPECT_TRUE(messages_.Texts()[0].contains("could not be written"));
+  EXPECT_EQ(Form75->Ed_Gl_Links->text(), "X^2-3");
+  EXPECT_EQ(Form75->Ed_Gl_Rechts->text(), "COS(X)");
+}
+
+TEST_F(EquationsWindowTest, PrintPreviewPutsALongEquationOnTwoLines) {
+  const QString left48 = QString("X+") + QString("1+").repeated(22) + "11";
+  const QString left49 = left48 + "1";
+  ASSERT_EQ(left48.size() + 1, 49);  // with the right side "1"
+  const struct {
+    QString left, right;
+    QStringList head;
+  } cases[] = {
+      {"X^2-3", "1", {" Equation : X^2-3 = 1", " ", " Analysis range : -10 <= x <= 10", " ", " Results :"}},
+      {left48, "1", {" Equation : " + left48 + " = 1", " "}},
+      {left49, "1", {" Equation : " + left49 + " = ", " 1", " "}},
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.left.toStdString());
+    Form75->Ed_Gl_Links->setText(c.left);
+    Form75->Ed_Gl_Rechts->setText(c.right);
+    ClickOn(Form75->Btn_Berechnen);
+    ASSERT_FALSE(Results().isEmpty());
+    std::vector<ReportDocument> documents;
+    testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
+    Form75->Item("Drucken1")->trigger();
+    testing_support::DeletePendingWindows();
+    ASSERT_EQ(documents.size(), 1u);
+    const ReportPage& page = documents[0].pages[0];
+    ASSERT_TRUE(page.Find("QRLabel1"));
+    EXPECT_EQ(page.Find("QRLabel1")->text, "Results of equations");
+    QStringList rows;
+    for (const PlacedText& t : page.texts)
+      if (t.itemName == "QRLabel2") rows << t.text;
+    ASSERT_GE(rows.size(), c.head.size());
+    EXPECT_EQ(rows.mid(0, c.head.size()), c.head);
+    EXPECT_EQ(rows.last(), QString(" X%1 :  ").arg(Results().size()) + Results().last());
+  }
+  Form75->Ed_Gl_Rechts->setText("");
+  std::vector<ReportDocument> documents;
+  testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
+  Form75->Item("Drucken1")->trigger();
+  testing_support::DeletePendingWindows();
+  ASSERT_EQ(documents.size(), 1u);
+  int rows = 0;
+  for (const PlacedText& t : documents[0].pages[0].texts) rows += t.itemName == "QRLabel2";
+  EXPECT_EQ(rows, 0);
+  EXPECT_EQ(documents[0].pages[0].Find("QRLabel1")->text, "Results of equations");
+}
+
+TEST_F(EquationsWindowTest, GetFormulaOffersBothSidesAndPreselectsTheFocusedOne) {
+  Put("Formulas/fornorm.fxx", "SIN(X)\r\nCOS(K)\r\nP*X\r\n");
+  Open();
+  EXPECT_FALSE(Form75->Item("Formelholen1")->isEnabled());
+  EXPECT_FALSE(Form75->Item("AlleFormeln1")->isEnabled());
+  RegisterFormulaPicker();
+  Form75->RefreshLaterItems();
+  ASSERT_TRUE(Form75->Item("Formelholen1")->isEnabled());
+  EXPECT_FALSE(Form75->Item("AlleFormeln1")->isEnabled());  // until its window is built
+  Type("X", "1");
+  Form75->Ed_Gl_Rechts->setFocus();
+  int shown = 0;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != Form113.data()) return;
+      ++shown;
+      EXPECT_TRUE(Form113->Gb_Auswahl2->isVisibleTo(Form113));
+      EXPECT_EQ(Form113->Rb_Links->text(), "Left side of equation");
+      EXPECT_EQ(Form113->Rb_Rechts->text(), "Right side of equation");
+      EXPECT_TRUE(Form113->Rb_Rechts->isChecked());
+      ASSERT_EQ(Form113->Lb_Formeln->count(), 1);  // no K, no bare P
+      PressInModalWindow(Form113->Btn_Uebernehmen);
+    });
+    Form75->Item("Formelholen1")->trigger();
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(Form75->Ed_Gl_Links->text(), "X");
+  EXPECT_EQ(Form75->Ed_Gl_Rechts->text(), "SIN(X)");
+}
+
+TEST_F(EquationsWindowTest, TheLayoutItemsShowTheThirdExampleInTheirPreset) {
+  Open();
+  const TColor before = SectionStyles[kEquationsSection].Colours[1];
+  int shown = 0;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != Form2.data()) return;
+      ++shown;
+      EXPECT_EQ(SectionStyles[kEquationsSection].Colours[1], clBlue);
+      EXPECT_EQ(SectionStyles[kEquationsSection].Colours[2], clFuchsia);
+      EXPECT_EQ(FunctionTerms, QStringList({"SIN(-5*COS(X^3)/3)+SINH(-X)/10", "X/3-SIN(X)^3"}));
+    });
+    Form75->Item("GraphLayout11")->trigger();
+  }
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(Results().size(), 9);
+  EXPECT_EQ(SectionStyles[kEquationsSection].Colours[1], before);
+}
+
+TEST_F(EquationsWindowTest, HelpAndF1OpenItsPage) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(Home("Help/"));
+  Open();
+  for (const std::function<void()>& ask :
+       std::vector<std::function<void()>>{[] { Form75->Item("Hilfe1")->trigger(); },
+                                          [] { QTest::keyClick(Form75->Ed_Gl_Links, Qt::Key_F1); }}) {
+    ask();
+    ASSERT_TRUE(HelpWindow());
+    EXPECT_EQ(HelpWindow()->CurrentContext(), kEquationsHelp);
+    EXPECT_EQ(HelpWindow()->CurrentTitle(), "Equations");
+    delete HelpWindow();
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  SetHelpFolder(oldFolder);
+}
+
+}  // namespace
+}  // namespace kv

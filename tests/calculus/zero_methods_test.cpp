@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calculus/zero_methods.h"
+#include "core/decimal_separator.h"
+#include "core/formula.h"
+
+namespace kv {
+namespace {
+
+ZeroFunction ZeroFormula(const QString& text) {
+  RadianMode = 1;
+  return [text](Extended x) {
+    BracketCountValid = 0;
+    return EvaluateFormulaPrecise(text, 0, x);
+  };
+}
+
+// An independent bisection in long double down to 1e-15.
+long double Bisect(const QString& f, long double a, long double b) {
+  const ZeroFunction g = ZeroFormula(f);
+  long double fa = g(a);
+  while (b - a > 1e-15L) {
+    const long double m = (a + b) / 2, fm = g(m);
+    if ((fm < 0) == (fa < 0)) {
+      a = m;
+      fa = fm;
+    } else {
+      b = m;
+    }
+  }
+  return (a + b) / 2;
+}
+
+class ZeroMethodsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    comma_ = DecimalComma;
+    DecimalComma = false;
+  }
+  void TearDown() override { DecimalComma = comma_; }
+  bool comma_ = false;
+};
+
+// The x of a numbered line: number, ten blanks, x, tab, y.
+double LineX(const QString& line) { return line.section('\t', 0, 0).section("          ", 1).toDouble(); }
+
+// The last iterate: for bisection the line of the last midpoint, which ends its list.
+double LastX(const ZeroMethodRun& run, ZeroMethod method) {
+  return method == ZeroMethod::Bisection ? LineX(run.lines.last()) : run.xTexts.last().toDouble();
+}
+
+TEST_F(ZeroMethodsTest, EachMethodEndsAtTheZeroWithinItsTolerance) {
+  const struct {
+    const char* f;
+    double x1, x2;
+    ZeroMethod method;
+    double tolerance;
+  } cases[] = {
+      {"X^2-2", -2, -0.5, ZeroMethod::Brent, 1e-6},         {"X^2-2", -2, -0.5, ZeroMethod::Bisection, 1e-6},
+      {"3*SIN(X)-0.3", -1, 1, ZeroMethod::Newton, 1e-6},    {"3*SIN(X)-0.3", -1, 1, ZeroMethod::RegulaFalsi, 1e-6},
+      {"2+LN(0.1*X)-1", 0.5, 6, ZeroMethod::Secant, 0.001}, {"2+LN(0.1*X)-1", 0.5, 6, ZeroMethod::Bisection, 1e-6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString("%1 %2").arg(c.f).arg(int(c.method)).toStdString());
+    const ZeroMethodRun run = RunZeroMethod(c.method, ZeroFormula(c.f), c.x1, c.x2, 100);
+    ASSERT_FALSE(run.xTexts.isEmpty());
+    EXPECT_EQ(run.xTexts.size(), run.yTexts.size());
+    EXPECT_NEAR(LastX(run, c.method), double(Bisect(c.f, c.x1, c.x2)), c.tolerance + 5e-7);
+    EXPECT_FALSE(run.lines.contains("Calculation aborted"));
+  }
+}
+
+TEST_F(ZeroMethodsTest, BrentEndsAtTheSixDecimalsOfTheClosedFormsAndBisectionNeedsMoreLines) {
+  const ZeroMethodRun brent = RunZeroMethod(ZeroMethod::Brent, ZeroFormula("X^2-2"), -2, -0.5L, 100);
+  const ZeroMethodRun bisection = RunZeroMethod(ZeroMethod::Bisection, ZeroFormula("X^2-2"), -2, -0.5L, 100);
+  EXPECT_EQ(brent.xTexts.last(), "-1.414214");  // six significant digits would read -1.414210
+  EXPECT_TRUE(brent.lines.last().startsWith(QString::number(brent.lines.size()) + "          -1.414214\t"));
+  EXPECT_GT(bisection.lines.size(), brent.lines.size() + 5);
+  EXPECT_EQ(bisection.lines[0], "1          -2.000000\t2.000000");
+  EXPECT_EQ(bisection.lines[1], "2          -1.250000\t-0.437500");
+  const ZeroMethodRun newton = RunZeroMethod(ZeroMethod::Newton, ZeroFormula("3*SIN(X)-0.3"), -1, 1, 100);
+  EXPECT_EQ(newton.xTexts.last(), "0.100167");  // arcsin 0.1
+  const ZeroMethodRun secant = RunZeroMethod(ZeroMethod::Brent, ZeroFormula("2+LN(0.1*X)-1"), 0.5L, 6, 100);
+  EXPECT_EQ(secant.xTexts.last(), "3.678794");  // 10/e
+}
+
+TEST_F(ZeroMethodsTest, EndsWithoutASignChangeOrWhereFIsUndefinedListANoteOnly) {
+  const struct {
+    const char* f;
+    double x1, x2;
+    QStringList lines;
+  } cases[] = {{"X^2+1", -1, 1, {"No sign change"}},
+               {"X-1", 1, 2, {"No sign change"}},
+               {"SQRT(X)-0.5", -1, 1, {"Function not defined at x0"}},
+               {"LN(1-X)", -1, 2, {"Function not defined at x1"}}};
+  for (const auto& c : cases)
+    for (int m = 0; m < kZeroMethodCount; ++m) {
+      SCOPED_TRACE(QString("%1 %2").arg(c.f).arg(m).toStdString());
+      const ZeroMethodRun run = RunZeroMethod(ZeroMethod(m), ZeroFormula(c.f), c.x1, c.x2, 100);
+      EXPECT_EQ(run.lines, c.lines);
+      EXPECT_TRUE(run.xTexts.isEmpty());
+    }
+}
+
+TEST_F(ZeroMethodsTest, NewtonStopsAtAFlatStartWithALargeValue) {
+  const ZeroMethodRun flat = RunZeroMethod(ZeroMethod::Newton, ZeroFormula("X^2-1"), 0, 2, 100);
+  EXPECT_EQ(flat.lines, QStringList({"1          0.000000\t-1.000000", "Calculation aborted",
+                                     QString::fromUtf8("Derivation f\u00b4(x)= 0")}));
+  // A start value whose text reads zero is the zero already; the same text is listed once.
+  const ZeroMethodRun zero = RunZeroMethod(ZeroMethod::Newton, ZeroFormula("X^3"), -0.001L, 1, 100);
+  EXPECT_EQ(zero.lines, QStringList({"1          -0.001000\t0.000000"}));
+}
+
+TEST_F(ZeroMethodsTest, TheCopyLimitCutsALongListWithCalculationAborted) {
+  const ZeroMethodRun run = RunZeroMethod(ZeroMethod::Bisection, ZeroFormula("X^2-2"), -2, -0.5L, 5);
+  ASSERT_EQ(run.lines.size(), 8);
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(run.lines[i].startsWith(QString::number(i + 1) + "          "));
+  EXPECT_EQ(run.lines[6], "Calculation aborted");
+  // The last midpoint, numbered after all work lines.
+  EXPECT_NEAR(LineX(run.lines[7]), -std::sqrt(2.0), 1e-6);
+  EXPECT_GT(run.lines[7].section("          ", 0, 0).toInt(), 8);
+  const ZeroMethodRun newton = RunZeroMethod(ZeroMethod::Newton, ZeroFormula("X^3-X-1"), 1, 2, 2);
+  EXPECT_EQ(newton.lines.last(), "Iteration method does not converge ");
+}
+
+TEST_F(ZeroMethodsTest, TextsFollowTheDecimalComma) {
+  DecimalComma = true;
+  EXPECT_EQ(IterateText(-std::sqrt(2.0L)), "-1,414214");
+  EXPECT_TRUE(ReadsZero("0,000000"));
+  EXPECT_TRUE(ReadsZero("-0,000000"));
+  EXPECT_FALSE(ReadsZero("0.000000"));
+  DecimalComma = false;
+  EXPECT_TRUE(ReadsZero("-0.000000"));
+  EXPECT_FALSE(ReadsZero("0.000001"));
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "calculus/Unit39.h"
+#include "calculus/calculus_commands.h"
+#include "core/display_settings.h"
+#include "core/formula.h"
+#include "core/settings.h"
+#include "core/text_files.h"
+#include "core/style_sections.h"
+#include "core/window_helpers.h"
+#include "graph2d/Unit2.h"
+#include "graph2d/content_painter.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
+#include "graph2d/view_transform.h"
+#include "graph2d/world_drawing.h"
+#include "platform/fonts.h"
+#include "platform/help_viewer.h"
+#include "platform/mask_edit.h"
+#include "platform/message_box.h"
+#include "reports/Unit21.h"
+#include "support/file_dialog_hook.h"
+#include "support/message_recorder.h"
+#include "support/modal_hook.h"
+#include "support/painter_checks.h"
+#include "support/program_folder.h"
+#include "support/report_preview_hook.h"
+#include "support/shown_text.h"
+
+namespace kv {
+namespace {
+
+void ZerosClickOn(QWidget* widget) {
+  QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                    widget->mapTo(widget->window(), widget->rect().center()));
+}
+
+class ZerosWindowTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    DecimalComma = false;
+    InitGlobalSettings();
+    LoadDisplaySettings();
+    ScalingType = 3;
+    GraphSteps() = {};
+    RegisterCalculusWindows();
+  }
+  void TearDown() override {
+    if (Form2) delete Form2.data();
+    if (Form39) delete Form39.data();
+    if (Form21) delete Form21.data();
+    testing_support::DeletePendingWindows();
+    RegisterGraphTopicForm("TForm75", FormLookup());
+    RegisterGraphTopicForm("TForm39", FormLookup());
+    for (int mode : {6, 68, 69}) UnregisterPrintMode(mode);
+    GraphSteps() = {};
+    ResetGraphCanvases();
+    CloseGlobalSettings();
+    ProgramFolderTest::TearDown();
+  }
+
+  TForm39* Open() {
+    CreateFormOnce(Form39);
+    Form39->show();
+    QCoreApplication::processEvents();
+    return Form39.data();
+  }
+  static void Enter(const QString& f, const QString& x1, const QString& x2, ZeroMethod m1, ZeroMethod m2) {
+    Form39->Ed_Formel->clear();
+    QTest::keyClicks(Form39->Ed_Formel, f);
+    Form39->Ed_Von->SetText(x1);
+    Form39->Ed_Bis->SetText(x2);
+    Form39->Cbb_Links->setCurrentIndex(int(m1));
+    Form39->Cbb_Rechts->setCurrentIndex(int(m2));
+  }
+  static QStringList Lines(const QListWidget* list) {
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+    return rows;
+  }
+  static int PressGraph(const std::function<void()>& during = {}) {
+    int shown = 0;
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != Form2.data()) return;
+      ++shown;
+      if (during) during();
+    });
+    ZerosClickOn(Form39->Btn_Graph);
+    return shown;
+  }
+  std::vector<ReportDocument> Print(const char* item) {
+    std::vector<ReportDocument> documents;
+    testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
+    Form39->Item(item)->trigger();
+    testing_support::DeletePendingWindows();
+    return documents;
+  }
+
+  testing_support::MessageRecorder messages_{MrYes};
+};
+
+QPoint ZeroMarkPixel(double x, double y) {
+  return PaintBox2Origin() + QPoint(int(std::nearbyint(x / ScaleX + OriginX)),
+                                    int(std::nearbyint(OriginY - y / ScaleY)) + ScreenOffsetY);
+}
+
+TEST_F(ZerosWindowTest, TheFirstExampleComparesBrentWithBisection) {
+  Open();
+  EXPECT_EQ(Form39->Cbb_Links->currentIndex(), 1);
+  EXPECT_EQ(Form39->Cbb_Rechts->currentIndex(), 0);
+  Form39->Item("Bsp1_Num")->trigger();
+  const QStringList brent = Lines(Form39->Lb_Links), bisection = Lines(Form39->Lb_Rechts);
+  ASSERT_FALSE(brent.isEmpty());
+  EXPECT_TRUE(brent.last().endsWith(QString::number(brent.size()) + "          -1.414214\t0.000000") ||
+              brent.last().contains("          -1.414214\t"));
+  EXPECT_GT(bisection.size(), brent.size() + 5);
+  EXPECT_EQ(bisection[0], "1          -2.000000\t2.000000");
+  EXPECT_NEAR(bisection.last().section('\t', 0, 0).section("          ", 1).toDouble(), -std::sqrt(2.0), 1e-6);
+  EXPECT_EQ(ZeroIterationTexts[2 * 4].size(), brent.size());  // Brent's x texts
+  EXPECT_EQ(ZeroIterationTexts[2 * 1].size(), bisection.size() - 1);
+  EXPECT_TRUE(Form39->Chb_Bereich->isChecked());
+  EXPECT_TRUE(Form39->Chb_Pkt_Zeigen1->isChecked());
+  EXPECT_FALSE(Form39->Chb_Pkt_Zeigen2->isChecked());
+}
+
+TEST_F(ZerosWindowTest, NoSignChangeOrBadStartValuesListNothing) {
+  Open();
+  Enter("X^2+1", "-1", "1", ZeroMethod::Newton, ZeroMethod::Brent);
+  ZerosClickOn(Form39->Btn_Berechnen);
+  EXPECT_EQ(Lines(Form39->Lb_Links), QStringList({"No sign change"}));
+  EXPECT_EQ(Lines(Form39->Lb_Rechts), QStringList({"No sign change"}));
+  Enter("X^2-2", "-2", "-0.5", ZeroMethod::Brent, ZeroMethod::Bisection);
+  ZerosClickOn(Form39->Btn_Berechnen);
+  const QStringList before = Lines(Form39->Lb_Links);
+  for (const char* x2 : {"", "-"}) {
+    SCOPED_TRACE(x2);
+    messages_.Clear();
+    ZerosClickOn(Form39->Ed_Bis);
+    ASSERT_TRUE(Form39->Ed_Bis->hasFocus());
+    Form39->Ed_Bis->SetText(x2);
+    ZerosClickOn(Form39->Btn_Berechnen);
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
+    EXPECT_EQ(Lines(Form39->Lb_Links), before);
+  }
+  messages_.Clear();
+  Form39->Ed_Bis->SetText("-3");
+  ZerosClickOn(Form39->Btn_Berechnen);
+  EXPECT_EQ(messages_.Indices(), QList<int>({85}));
+  EXPECT_TRUE(Lines(Form39->Lb_Links).isEmpty());
+}
+
+TEST_F(ZerosWindowTest, TheMaximumStepCountCutsTheBisection) {
+  Open();
+  Enter("X^2-2", "-2", "-0.5", ZeroMethod::Bisection, ZeroMethod::Brent);
+  Form39->ED_Anzahl->SetText("5");
+  ZerosClickOn(Form39->Btn_Berechnen);
+  const QStringList lines = Lines(Form39->Lb_Links);
+  ASSERT_EQ(lines.size(), 8);
+  EXPECT_EQ(lines[6], "Calculation aborted");
+  Form39->ED_Anzahl->SetText("");
+  Form39->ED_Anzahl->setFocus();
+  Form39->Ed_Formel->setFocus();
+  Form39->ED_AnzahlExit();
+  EXPECT_EQ(StripBlanks(Form39->ED_Anzahl->Text()), "100");
+}
+
+TEST_F(ZerosWindowTest, MarkedIterationPointsAreCircledInTheMethodColoursAndNumbered) {
+  InstallContentPainter();
+  SectionStyles[kZerosSection].RasterZeig = false;
+  SectionStyles[kZerosSection].KoordZeig = false;
+  Open();
+  // Newton's iterates of X^2-4 on a curve flat enough on the screen to pass above the numbers.
+  Enter("0.01*X^2-0.04", "1.5", "3", ZeroMethod::Newton, ZeroMethod::Newton);
+  Form39->ED_Anzahl->SetText("3");
+  ZerosClickOn(Form39->Btn_Berechnen);
+  ASSERT_EQ(ZeroIterationTexts[0].size(), 8);  // four points, stored once per side
+  ZerosClickOn(Form39->Chb_Pkt_Text1);
+  ZerosClickOn(Form39->Chb_Pkt_Zeigen2);
+  ASSERT_TRUE(Form39->Chb_Pkt_Zeigen1->isChecked());
+  EXPECT_EQ(PressGraph([&] {
+              QFont bold = GraphCanvas().Font;
+              bold.setBold(true);
+              for (int i = 0; i < 4; ++i) {
+                const double x = ZeroIterationTexts[0][i].toDouble(), y = ZeroIterationTexts[1][i].toDouble();
+                const QPoint p = ZeroMarkPixel(x, y);
+                EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, QRect(p.x() - 4, p.y() - 4, 9, 9), clPurple), 5)
+                    << i;
+              }
+              const QPoint first = ZeroMarkPixel(ZeroIterationTexts[0][0].toDouble(), ZeroIterationTexts[1][0].toDouble());
+              EXPECT_TRUE(testing_support::ShowsText(PaintBoxSurface, QRect(first.x() - 5, first.y() + 1, 6, 6), "1",
+                                                     bold, clPurple, GraphBackColor));
+              EXPECT_FALSE(testing_support::ShowsText(PaintBoxSurface, PaintBoxSurface.rect(), "5", bold, clPurple,
+                                                      GraphBackColor));
+            }),
+            1);
+}
+
+TEST_F(ZerosWindowTest, TheGraphDrawsTheFunction) {
+  InstallContentPainter();
+  SectionStyles[kZerosSection].RasterZeig = false;
+  SectionStyles[kZerosSection].KoordZeig = false;
+  SectionStyles[kZerosSection].Colours[1] = clGreen;
+  Open();
+  Enter("X^2-2", "-2", "-0.5", ZeroMethod::Brent, ZeroMethod::Bisection);
+  ZerosClickOn(Form39->Btn_Berechnen);
+  EXPECT_EQ(PressGraph([&] {
+              EXPECT_EQ(CurrentFunctionTerm, "X^2-2");
+              for (double x : {-1.0, 0.0, 1.0}) {
+                const QPoint p = ZeroMarkPixel(x, x * x - 2);
+                EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, QRect(p.x() - 2, p.y() - 2, 5, 5), clGreen), 0)
+                    << x;
+              }
+            }),
+            1);
+}
+
+TEST_F(ZerosWindowTest, TheLegendNamesTheMarkedMethodsInTheirColours) {
+  InstallContentPainter();
+  InstallLegendPainter();
+  SectionStyles[kZerosSection].Colours[1] = clGreen;
+  Open();
+  Enter("X^2-2", "-2", "-0.5", ZeroMethod::RegulaFalsi, ZeroMethod::RegulaFalsi);
+  ZerosClickOn(Form39->Btn_Berechnen);
+  Form39->Chb_Pkt_Zeigen1->setChecked(true);
+  Form39->Chb_Pkt_Zeigen2->setChecked(true);
+  const QFont font = ProgramFont(QStringLiteral("MS Sans Serif"), 11, GraphTextBold);
+  const auto shows = [&](int row, const QString& text, TColor colour) {
+    return LegendLayer && testing_support::ShowsText(*LegendLayer, QRect(kLegendTextX, LegendTextY(row) - 2, 1, 5),
+                                                    text, font, colour, GraphBackColor);
+  };
+  EXPECT_EQ(PressGraph([&] {
+              ShowGraphText = 0;
+              Form2->Button("Btn_Text")->click();
+              EXPECT_TRUE(shows(0, "Analysis range : -2 <= x <= -0.5", clBlack));
+              EXPECT_TRUE(shows(1, "f(x) = X^2-2", clGreen));
+              EXPECT_TRUE(shows(2, "Regula falsi", clRed));
+              EXPECT_TRUE(shows(3, "Regula falsi", clRed));
+              // The method key: a red circle in x 72..78 of rows 2 and 3.
+              for (int row : {2, 3})
+                EXPECT_GT(testing_support::ColourCount(*LegendLayer, QRect(72, 15 * row + 15, 7, 7), clRed), 8) << row;
+            }),
+            1);
+}
+
+TEST_F(ZerosWindowTest, TheTableFileIsWrittenWholeOnlyAfterYes) {
+  Open();
+  Form39->Item("Bsp3_Num")->trigger();
+  const QString target = Home("Files/zeros.txt");
+  testing_support::ScopedFileDialogHook dialogs({target});
+  Form39->Item("Speichern1")->trigger();
+  ASSERT_EQ(dialogs.Requests().size(), 1);
+  EXPECT_EQ(dialogs.Requests()[0].title, "Save file");
+  EXPECT_EQ(dialogs.Requests()[0].filter, "Files *.txt|*.txt");
+  EXPECT_TRUE(dialogs.Requests()[0].folder.endsWith("Files"));
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  const QByteArray written = Bytes("Files/zeros.txt");
+  const QList<QByteArray> lines = written.split('\n');
+  ASSERT_GT(lines.size(), 10);
+  const QString blanks(13, ' ');
+  const auto line = [&lines](int i) { return QString(lines[i]).remove('\r'); };
+  EXPECT_EQ(line(0), " f(x) = 2+LN(0.1*X)-1" + blanks + " ");
+  EXPECT_EQ(line(2), " Section interval from x = 0.5 to x = 6" + blanks + " ");
+  EXPECT_EQ(line(4), " Secant method" + blanks + " ");
+  EXPECT_EQ(line(6), " 0.500000" + blanks + "-1.995732");
+  EXPECT_TRUE(written.contains("Bisections method"));
+
+  // Anything but Yes on the question writes nothing; a failed write is reported and leaves the target.
+  dialogs.Answer({target});
+  messages_.Answer({MrNo});
+  Form39->Item("Bsp1_Num")->trigger();
+  Form39->Item("Speichern1")->trigger();
+  EXPECT_EQ(messages_.Indices(), QList<int>({26}));
+  EXPECT_EQ(Bytes("Files/zeros.txt"), written);
+  messages_.Clear();
+  ASSERT_TRUE(QDir().mkpath(Home("Files/taken.txt")));
+  dialogs.Answer({Home("Files/taken.txt")});
+  Form39->Item("Speichern1")->trigger();
+  ASSERT_EQ(messages_.Texts().size(), 2);
+  EXPECT_TRUE(messages_.Texts()[1].contains("could not be written"));
+  EXPECT_TRUE(QFileInfo(Home("Files/taken.txt")).isDir());
+}
+
+TEST_F(ZerosWindowTest, PrintMethodSplitsTheLinesIntoNumberAndXAndTheYColumn) {
+  Open();
+  Enter("X^2+1", "-1", "1", ZeroMethod::Newton, ZeroMethod::Brent);
+  ZerosClickOn(Form39->Btn_Berechnen);
+  std::vector<ReportDocument> documents = Print("Verfahren11");
+  ASSERT_EQ(documents.size(), 1u);
+  const ReportPage& page = documents[0].pages[0];
+  EXPECT_EQ(page.Find("QRLabel1")->text, "Zeros");
+  EXPECT_EQ(page.Find("QRLabel34")->text, "Method : Newton method");
+  QStringList first, third;
+  for (const PlacedText& t : page.texts) {
+    if (t.itemName == "QRLabel2") first << t.text;
+    if (t.itemName == "QRLabel5") third << t.text;
+  }
+  EXPECT_EQ(first, QStringList({" "}));
+  EXPECT_EQ(third, QStringList({" No sign change"}));
+
+  Form39->Item("Bsp1_Num")->trigger();
+  documents = Print("Verfahren21");
+  ASSERT_EQ(documents.size(), 1u);
+  const ReportPage& second = documents[0].pages[0];
+  EXPECT_EQ(second.Find("QRLabel34")->text, "Method : Bisections method");
+  EXPECT_EQ(second.Find("QRLabel157")->text, "Range from x = -2  to x =  -0.5");
+  QStringList cells;
+  for (const PlacedText& t : second.texts)
+    if (t.itemName == "QRLabel2" || t.itemName == "QRLabel5") cells << t.text;
+  ASSERT_GE(cells.size(), 2);
+  EXPECT_EQ(cells[0], " 1          -2.000000");
+  EXPECT_EQ(cells[1], " 2.000000");
+}
+
+TEST_F(ZerosWindowTest, TheFirstGraphicalExampleMarksBrentsEstimates) {
+  InstallContentPainter();
+  SectionStyles[kZerosSection].RasterZeig = false;
+  Open();
+  QStringList xs;
+  EXPECT_EQ(PressGraph(), 0);  // the empty formula: message 76
+  EXPECT_EQ(messages_.Indices(), QList<int>({76}));
+  testing_support::ScopedModalHook hook([&](QWidget* w) {
+    if (w != Form2.data()) return;
+    xs = ZeroIterationTexts[8];
+    EXPECT_EQ(MarkLineX1, 1);
+    EXPECT_EQ(MarkLineX1Value, -2);
+    const QPoint p = ZeroMarkPixel(xs.last().toDouble(), ZeroIterationTexts[9].last().toDouble());
+    EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, QRect(p.x() - 4, p.y() - 4, 9, 9), clBlack), 5);
+  });
+  Form39->Item("Bsp1_Graph")->trigger();
+  EXPECT_FALSE(xs.isEmpty());
+}
+
+TEST_F(ZerosWindowTest, HelpAndF1OpenItsPage) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(Home("Help/"));
+  Open();
+  for (const std::function<void()>& ask :
+       std::vector<std::function<void()>>{[] { Form39->Item("Hilfe1")->trigger(); },
+                                          [] { QTest::keyClick(Form39->Ed_Formel, Qt::Key_F1); }}) {
+    ask();
+    ASSERT_TRUE(HelpWindow());
+    EXPECT_EQ(HelpWindow()->CurrentContext(), kZerosHelp);
+    EXPECT_EQ(HelpWindow()->CurrentTitle(), "Calculation of zeros");
+    delete HelpWindow();
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  SetHelpFolder(oldFolder);
+}
+
+}  // namespace
+}  // namespace kv
