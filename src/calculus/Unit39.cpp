@@ -227,6 +227,7 @@ void TForm39::BuildControls() {
   setTabOrder(Ed_Formel, Ed_Von);
   setTabOrder(Ed_Von, Ed_Bis);
   setTabOrder(Ed_Bis, ED_Anzahl);
+  SetFormHelpContext(this, [this] { return calculating_ ? 0 : kZerosHelp; });
   qApp->installEventFilter(this);
 }
 
@@ -617,10 +618,6 @@ bool TForm39::eventFilter(QObject* watched, QEvent* event) {
   abortRequested_ = true;
   if (key->key() == Qt::Key_Escape) {
     if (!calculating_ && !key->isAutoRepeat()) close();
-    return true;
-  }
-  if (key->key() == Qt::Key_F1) {
-    if (!key->isAutoRepeat()) Hilfe1Click();
     return true;
   }
   if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&

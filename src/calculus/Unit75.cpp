@@ -233,6 +233,7 @@ void TForm75::BuildControls() {
   setTabOrder(Ed_Von, Ed_Bis);
   setTabOrder(Ed_Bis, Ed_Gl_Links);
   setTabOrder(Ed_Gl_Links, Ed_Gl_Rechts);
+  SetFormHelpContext(this, [this] { return calculating_ ? 0 : kEquationsHelp; });
   qApp->installEventFilter(this);
 }
 
@@ -642,10 +643,6 @@ bool TForm75::eventFilter(QObject* watched, QEvent* event) {
   QApplication::restoreOverrideCursor();
   if (key->key() == Qt::Key_Escape) {
     if (!calculating_ && !key->isAutoRepeat()) close();
-    return true;
-  }
-  if (key->key() == Qt::Key_F1) {
-    if (!key->isAutoRepeat()) Hilfe1Click();
     return true;
   }
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
