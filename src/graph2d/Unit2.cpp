@@ -1006,7 +1006,9 @@ void TForm2::FormCreate() {
     const ExampleFileRow* row = FindExampleFile(ExampleFileIndex);
     const QString path = row ? DataPath(row->file) : QString();
     if (row && QFileInfo::exists(path)) {
-      const bool read = GraphSteps().LoadObjectFile ? GraphSteps().LoadObjectFile(path) : false;
+      // A damaged example is named in its message; the construction then opens without its objects.
+      const auto& load = GraphSteps().LoadObjectFileOrReport;
+      const bool read = load ? load(path) : false;
       if (!read) {
         ExampleFileLoaded = 0;  // the caption stays the plain construction's
       } else {

@@ -231,6 +231,21 @@ TEST_F(ConstructionWindowTest, SaveCommandsKeepTheirPicturesOnceObjectsExist) {
   });
 }
 
+TEST_F(ConstructionWindowTest, ADamagedExampleFileIsNamedAndTheConstructionOpensWithoutIt) {
+  QFile shipped(DataPath("Graphics/Example2.obo"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  const QByteArray whole = shipped.readAll();
+  shipped.close();
+  Put("Graphics/Example2.obo", whole.left(whole.size() / 2));
+  MessageRecorder messages;
+  RunConstruction("Beispiel11Click", "Beispiel21", [&](TForm2& window) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Construction with objects"));
+    EXPECT_TRUE(ObjectList.isEmpty());
+  });
+  ASSERT_EQ(messages.Indices(), QList<int>{187});
+  EXPECT_TRUE(messages.Texts().first().contains(QStringLiteral("Example2.obo")));
+}
+
 TEST_F(ConstructionWindowTest, OptionMenuWithAuxiliaryLinesHoldsOnlyItsAuxiliaryLinesItem) {
   for (const char* sender : {"Konstruktion2", "Beispiel12"}) {
     RunConstruction("Konstruktion2Click", sender, [&](TForm2& window) {
