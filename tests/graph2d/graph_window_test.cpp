@@ -847,7 +847,7 @@ TEST_F(GraphWindowTest, ExampleFileThatFailsToLoadKeepsThePlainCaption) {
     SCOPED_TRACE(reads);
     ConstructionWithAuxLines = 1;
     ExampleFileIndex = 4;
-    GraphSteps().LoadObjectFile = [reads](const QString&) { return reads; };
+    GraphSteps().LoadObjectFileOrReport = [reads](const QString&) { return reads; };
     Open([&](TForm2* f) {
       EXPECT_EQ(ExampleFileLoaded, reads ? 1 : 0);
       EXPECT_EQ(LoadedObjectFile, reads ? "Example1.obm" : "");
