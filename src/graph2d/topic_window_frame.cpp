@@ -273,6 +273,11 @@ void TopicWindowFrame::LeaveFocusedField() {
 }
 
 bool TopicWindowFrame::FieldEvent(MaskEdit* field, const NumberFieldRow& row, QEvent* event) {
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    // A menu, a message box or another window taking the focus for a while neither enters nor leaves.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+  }
   switch (event->type()) {
     case QEvent::MouseButtonRelease:
       if (row.click)

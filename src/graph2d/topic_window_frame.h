@@ -75,7 +75,8 @@ struct TopicWindowRow {
 
 enum class MaskMoment : quint8 { Creation, Entering };
 
-// How a window's masked number fields behave. The mask is written with "," and follows the locale.
+// How a window's masked number fields behave. The mask is written with "," and follows the locale. The
+// focus going to a menu, a message box or another window for a while neither enters nor leaves a field.
 struct NumberFieldRow {
   QList<MaskEdit*> fields;
   QString mask;
