@@ -36,16 +36,21 @@ QPointer<TForm71> Form71;
 namespace {
 
 const QString kAngleMask = QStringLiteral("999,999;1; ");
-constexpr int kFieldWidth = 48;
+// Wide enough for "179.999"; the circle fields other than the centre angle stay below 90.
+constexpr int kFieldWidth = 58;
+constexpr int kNarrowFieldWidth = 48;
 constexpr int kFieldHeight = 20;
 
 // Where each triangle field sits over the picture (top left), Ed_1 first.
 constexpr QPoint kTrianglePlaces[] = {
-    {136, 28},  {82, 64},   {180, 64},  {90, 96},   {186, 96},  {140, 136}, {20, 196},
-    {98, 196},  {10, 226},  {88, 226},  {196, 196}, {280, 196}, {216, 226}, {298, 226},
+    {131, 20},  {80, 64},   {180, 64},  {86, 96},   {186, 96},  {136, 136}, {10, 196},
+    {98, 196},  {10, 226},  {88, 226},  {194, 196}, {284, 196}, {212, 226}, {290, 226},
 };
 // The circle fields, Ed_Kreis_1 first.
-constexpr QPoint kCirclePlaces[] = {{76, 105}, {76, 158}, {54, 198}, {128, 198}};
+constexpr QRect kCirclePlaces[] = {{77, 95, kNarrowFieldWidth, kFieldHeight},
+                                   {71, 148, kFieldWidth, kFieldHeight},
+                                   {86, 214, kNarrowFieldWidth, kFieldHeight},
+                                   {148, 184, kNarrowFieldWidth, kFieldHeight}};
 // Tab order of the triangle fields (numbers) and of the circle fields.
 constexpr int kTriangleTabOrder[] = {1, 7, 2, 4, 3, 5, 6, 8, 9, 10, 11, 12, 13, 14};
 constexpr int kCircleTabOrder[] = {1, 2, 4, 3};
@@ -82,8 +87,8 @@ class TrianglePicture : public QWidget {
     QFont font = this->font();
     font.setBold(true);
     p.setFont(font);
-    p.drawText(QPointF(a.x() - 12, a.y() - 4), QStringLiteral("A"));
-    p.drawText(QPointF(b.x() + 6, b.y() - 4), QStringLiteral("B"));
+    p.drawText(QPointF(a.x() - 10, a.y() - 6), QStringLiteral("A"));
+    p.drawText(QPointF(b.x() + 4, b.y() - 6), QStringLiteral("B"));
     p.drawText(QPointF(c.x() + 10, c.y() - 4), QStringLiteral("C"));
   }
 };
@@ -102,15 +107,15 @@ class CirclePicture : public QWidget {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), Qt::white);
-    const QPointF m(100, 140), left(31.3, 190), right(168.7, 190), top(100, 55);
+    const QPointF m(100, 130), left(37.6, 180), right(162.4, 180), top(100, 50);
     p.setPen(QPen(QColor(0, 0, 128), 1.5));
-    p.drawEllipse(m, 85, 85);
+    p.drawEllipse(m, 80, 80);
     p.setPen(QPen(Qt::black, 1.5));
     p.drawPolygon(QPolygonF{top, left, right});
     p.drawLine(m, left);
     p.drawLine(m, right);
-    p.drawLine(QPointF(2, 190), QPointF(198, 190));
-    const QPointF along(0.588, 0.809);  // the tangent at the left end point, square to the radius
+    p.drawLine(QPointF(2, 180), QPointF(198, 180));
+    const QPointF along(0.625, 0.78);  // the tangent at the left end point, square to the radius
     p.setPen(QPen(QColor(128, 0, 0), 1.5));
     p.drawLine(left - along * 62, left + along * 100);
     p.setPen(Qt::black);
@@ -120,9 +125,9 @@ class CirclePicture : public QWidget {
     font.setBold(true);
     p.setFont(font);
     p.drawText(QPointF(m.x() + 6, m.y() + 2), QStringLiteral("M"));
-    p.drawText(QPointF(188, 184), QStringLiteral("s"));
+    p.drawText(QPointF(188, 176), QStringLiteral("s"));
     p.setPen(QColor(128, 0, 0));
-    p.drawText(QPointF(6, 132), QStringLiteral("t"));
+    p.drawText(QPointF(12, 132), QStringLiteral("t"));
   }
 };
 
@@ -142,11 +147,15 @@ TopicWindowRow AnglesInCircleRow() {
   return row;
 }
 
-MaskEdit* NewAngleField(QWidget* picture, const QString& name, QPoint at, int tag) {
+MaskEdit* NewAngleField(QWidget* picture, const QString& name, QRect place, int tag) {
   auto* field = new MaskEdit(picture);
   field->setObjectName(name);
-  field->setGeometry(QRect(at, QSize(kFieldWidth, kFieldHeight)));
+  field->setGeometry(place);
   field->setAlignment(Qt::AlignRight);
+  // The fields have no frame: a pale ground sets them off from the white picture.
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, QColor(255, 255, 225));
+  field->setPalette(palette);
   SetFieldTag(field, tag);
   return field;
 }
@@ -176,9 +185,10 @@ void TForm71::BuildControls() {
   triangleLayout->addWidget(Rb_Dreieck);
   Image3 = new TrianglePicture(triangleBox);
   triangleLayout->addWidget(Image3);
-  for (int n = 1; n <= 14; ++n)
-    triangle_[std::size_t(n - 1)] =
-        NewAngleField(Image3, QStringLiteral("Ed_%1").arg(n), kTrianglePlaces[n - 1], n);
+  for (int n = 1; n <= 14; ++n) {
+    const QRect place(kTrianglePlaces[n - 1], QSize(kFieldWidth, kFieldHeight));
+    triangle_[std::size_t(n - 1)] = NewAngleField(Image3, QStringLiteral("Ed_%1").arg(n), place, n);
+  }
   const char* rules[] = {"- The sum of angles in a triangle is 180\u00b0", "- The sum of all interior angles is 180 \u00b0",
                          "- Each pair of alternate interior angles are congruent"};
   for (int i = 0; i < 3; ++i) {
