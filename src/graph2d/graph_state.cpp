@@ -67,6 +67,8 @@ quint8 IntegralGraph{};
 quint8 RecursiveSequence = 0;
 quint8 ConicSectionIndex = 0;
 quint8 OnlyFCurves{};
+quint8 AnglesInCircleGraph{};
+double TriangleAngleBeta{};
 quint8 ExampleRunning{};
 quint8 ExampleViewRange{};
 quint8 ExampleFileIndex{};
@@ -144,6 +146,8 @@ qint32 SumsStripCount{};
 
 void ResetGraphState() {
   RecursiveSequence = {};
+  AnglesInCircleGraph = {};
+  TriangleAngleBeta = {};
   ConicSectionIndex = {};
   DemoNumber = {};
   DemoActive = {};

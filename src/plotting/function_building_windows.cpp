@@ -6,15 +6,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <utility>
 
 #include "core/messages.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
-#include "core/window_picture.h"
-#include "graph2d/Unit2.h"
 #include "plotting/plotting_windows.h"
 
 namespace kv {
@@ -30,46 +27,6 @@ QLineEdit* NewUpperCaseEdit(QWidget* parent, const QString& name) {
     edit->setCursorPosition(cursor);
   });
   return edit;
-}
-
-void ShowGraphWindowModally(const std::function<void()>& cleanUp) {
-  try {
-    CreateFormOnce(Form2);
-    ShowForm(Form2, 1);
-  } catch (...) {
-    if (cleanUp) cleanUp();
-    throw;
-  }
-  if (cleanUp) cleanUp();
-}
-
-QMenu* AddLayoutMenu(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& caption,
-                     const QString& name, std::function<void(QObject* sender)> run) {
-  QMenu* layouts = bar->addMenu(caption);
-  layouts->setObjectName(name);
-  for (int n = 1; n <= 4; ++n) {
-    const QString itemName = QStringLiteral("GraphLayout%1").arg(n) + u'1';
-    QAction* item = items.Add(layouts, itemName, QStringLiteral("Graph - Layout &%1").arg(n), {});
-    QObject::connect(item, &QAction::triggered, owner, [run, item] { run(item); });
-  }
-  return layouts;
-}
-
-QMenu* AddPrintMenu(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& printName,
-                    std::function<void()> preview) {
-  QMenu* print = bar->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(printName);
-  if (preview) items.Add(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), std::move(preview));
-  items.Add(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-            [owner] { CopyFormImageToClipboard(owner); });
-  items.Add(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-            [owner] { PrintWindowCommand(owner); });
-  return print;
-}
-
-void AddHelpAndClose(NamedActions& items, QMenuBar* bar, std::function<void()> help, std::function<void()> close) {
-  items.Add(bar, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), std::move(help));
-  items.Add(bar, QStringLiteral("Beenden1"), QStringLiteral("&Close"), std::move(close));
 }
 
 void AddPrintHelpAndClose(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& printName,

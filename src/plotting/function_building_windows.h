@@ -1,6 +1,6 @@
 // What the windows on how functions are built (curve families, piecewise functions, Fourier series,
-// harmonic synthesis) share: upper-case formula fields, the modal graph show, the formula picker slot
-// and the saving of a formula line.
+// harmonic synthesis) share: upper-case formula fields, the formula picker slot and the saving of a
+// formula line.
 #pragma once
 
 #include <QString>
@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/named_actions.h"
+#include "graph2d/topic_window_frame.h"  // AddLayoutMenu, AddPrintMenu, AddHelpAndClose, ShowGraphWindowModally
 #include "plotting/formula_letters.h"
 #include "plotting/formula_list.h"
 
@@ -22,21 +23,9 @@ namespace kv {
 // A line edit that turns what is typed into capital letters.
 QLineEdit* NewUpperCaseEdit(QWidget* parent, const QString& name);
 
-// The menu of the four layout items "Graph - Layout &1" to "&4" (GraphLayout11 … GraphLayout41); each
-// item runs `run` with itself as the sender.
-QMenu* AddLayoutMenu(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& caption,
-                     const QString& name, std::function<void(QObject* sender)> run);
-// "&Print" with "Print preview" (when `preview` is given), "Copy to clipboard" and "Print window".
-QMenu* AddPrintMenu(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& printName,
-                    std::function<void()> preview);
-// "&Help" and "&Close" on the menu bar.
-void AddHelpAndClose(NamedActions& items, QMenuBar* bar, std::function<void()> help, std::function<void()> close);
 // The print menu, then help and close.
 void AddPrintHelpAndClose(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& printName,
                           std::function<void()> preview, std::function<void()> help, std::function<void()> close);
-
-// Shows the graph window modally; `cleanUp` runs afterwards, also when the show throws.
-void ShowGraphWindowModally(const std::function<void()>& cleanUp);
 
 // The formula picker of its own module: "Get formula" waits until it registers.
 bool FormulaPickerAvailable();

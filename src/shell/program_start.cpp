@@ -21,6 +21,7 @@
 #include "calculus/calculus_commands.h"
 #include "core/formula.h"
 #include "core/window_helpers.h"
+#include "geometry/geometry_commands.h"
 #include "graph2d/Unit121.h"
 #include "graph2d/graph_state.h"
 #include "graph3d/Unit42.h"
@@ -111,6 +112,9 @@ void RegisterProgramModules() {
       [](quint8* integralForm) { BindCommandFlag(CommandFlag::IntegralFunctionForm, integralForm); });
   RegisterTopicWindow("TForm1", Form1);
   RegisterAlgebraCommands([](const QString& windowClass, AlgebraWindowFactory factory) {
+    RegisterTopicWindow(windowClass, std::move(factory));
+  });
+  RegisterGeometryCommands([](const QString& windowClass, GeometryWindowFactory factory) {
     RegisterTopicWindow(windowClass, std::move(factory));
   });
   RegisterToolsCommands([](const QString& windowClass, std::function<QWidget*()> factory) {

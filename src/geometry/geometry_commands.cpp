@@ -1,0 +1,27 @@
+#include "geometry/geometry_commands.h"
+
+#include <QPointer>
+
+#include "core/window_helpers.h"
+#include "geometry/Unit71.h"
+
+namespace kv {
+
+namespace {
+
+template <class T>
+GeometryWindowFactory Factory(QPointer<T>& variable) {
+  return [&variable]() -> QWidget* {
+    CreateFormOnce(variable);
+    return variable.data();
+  };
+}
+
+}  // namespace
+
+void RegisterGeometryCommands(const GeometryWindowRegistration& registerWindow) {
+  if (registerWindow) registerWindow(QStringLiteral("TForm71"), Factory(Form71));
+  RegisterAnglesInCircleWindow();
+}
+
+}  // namespace kv

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QStringList>
+#include <utility>
+
+#include "core/window_helpers.h"
+#include "geometry/Unit71.h"
+#include "geometry/geometry_commands.h"
+#include "platform/help_viewer.h"
+#include "shell/Unit106.h"
+#include "shell/special_commands.h"
+#include "shell/topic_commands.h"
+#include "support/message_recorder.h"
+#include "support/modal_hook.h"
+#include "support/program_folder.h"
+
+namespace kv {
+namespace {
+
+class GeometryMenuTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    tables_ = SaveTables();
+    RegisterGeometryCommands([](const QString& windowClass, GeometryWindowFactory factory) {
+      RegisterTopicWindow(windowClass, std::move(factory));
+    });
+    CreateFormOnce(Form106);
+    ASSERT_TRUE(Form106);
+  }
+  void TearDown() override {
+    delete Form106.data();
+    if (HelpWindow()) delete HelpWindow();
+    UnregisterTopicWindow(QStringLiteral("TForm71"));
+    RestoreTables(tables_);
+    ProgramFolderTest::TearDown();
+  }
+
+  TableSnapshot tables_;
+  testing_support::MessageRecorder messages_;
+};
+
+TEST_F(GeometryMenuTest, TheAnglesItemOpensItsWindowWithItsStatusText) {
+  QAction* action = Form106->MenuItem({QStringLiteral("&Geometry"), QStringLiteral("Angles and triangles in a circle"),
+                                       QStringLiteral("Angles and triangles in a circle")});
+  ASSERT_NE(action, nullptr);
+  EXPECT_TRUE(action->isEnabled());
+  QStringList shown;
+  QString status;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* window) {
+      shown << window->objectName() << window->windowTitle();
+      status = Form106->StatusPanel(1);
+    });
+    action->trigger();
+  }
+  EXPECT_EQ(shown, (QStringList{"Form71", "Angles and triangles in a circle"}));
+  EXPECT_EQ(status, " Angles and triangles in a circle");
+  EXPECT_EQ(Form106->StatusPanel(1), "") << "emptied after closing";
+  EXPECT_TRUE(Form71.isNull());
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(GeometryMenuTest, HelpWithoutItsPageSaysSo) {
+  InstallProgramHelp();
+  SetHelpFolder(Home("NoHelp/"));
+  testing_support::ScopedModalHook hook([&](QWidget* window) {
+    if (window != Form71.data()) return;
+    Form71->Item(QStringLiteral("Hilfe1"))->trigger();
+  });
+  RunCommand(QStringLiteral("M25Click"));
+  EXPECT_EQ(messages_.Indices(), QList<int>({197}));
+  EXPECT_FALSE(HelpWindow());
+}
+
+}  // namespace
+}  // namespace kv
