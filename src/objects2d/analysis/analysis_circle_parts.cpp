@@ -21,12 +21,11 @@ struct CirclePartFields {
 CirclePartFields PartOf(const ObjectRecord& r) {
   if (r.Type() == RecordType::TKreisAbschnitt) {
     namespace T = TKreisAbschnitt;
-    return {r.Get(T::CentreX), r.Get(T::CentreY), r.Get(T::Radius), r.Get(T::ArcAngle),
-            r.Get(T::SelfRotationAngle), r.Get(T::ChordX1), r.Get(T::ChordY1), r.Get(T::ChordX2),
-            r.Get(T::ChordY2), r.Get(T::SegmentHeight)};
+    return {r.Get(T::CentreX), r.Get(T::CentreY), r.Get(T::Radius),  r.Get(T::ArcAngle), r.Get(T::SelfRotationAngle),
+            r.Get(T::ChordX1), r.Get(T::ChordY1), r.Get(T::ChordX2), r.Get(T::ChordY2),  r.Get(T::SegmentHeight)};
   }
   namespace T = TKreisAusschnitt;
-  return {r.Get(T::CentreX), r.Get(T::CentreY), r.Get(T::Radius), r.Get(T::ArcAngle), r.Get(T::SelfRotationAngle),
+  return {r.Get(T::CentreX), r.Get(T::CentreY), r.Get(T::Radius),  r.Get(T::ArcAngle), r.Get(T::SelfRotationAngle),
           r.Get(T::ChordX1), r.Get(T::ChordY1), r.Get(T::ChordX2), r.Get(T::ChordY2)};
 }
 
@@ -90,7 +89,8 @@ void ArcDetails(const AnalysisObject& o, AnalysisLines& out) {
   const CirclePartFields p = PartOf(o.record);
   const CirclePartValues v = ValuesOf(p);
   AddEndPoints(p, "Edge points : T1 ", out);
-  out.Add(AnalysisLine() << "Arc length a = " << 2 * kCirclePartPi * v.r * p.gamma / 360 << "  Chord length c = " << v.chord);
+  out.Add(AnalysisLine() << "Arc length a = " << 2 * kCirclePartPi * v.r * p.gamma / 360
+                         << "  Chord length c = " << v.chord);
   out.Add(AnalysisLine() << "Circle perimeter p = " << v.perimeter << "  Circle area A = " << v.area);
 }
 
@@ -98,8 +98,8 @@ void EllipseFigure(const AnalysisObject& o, AnalysisLines& out) {
   const ObjectRecord& r = o.record;
   namespace T = TEllipse;
   out.Add(AnalysisLine() << "M " << At(r.Get(T::CentreX), r.Get(T::CentreY)) << "  Axis a = " << r.Get(T::SemiAxisA)
-                         << "  Axis b = " << r.Get(T::SemiAxisB) << "  Self-rotation angle alpha = "
-                         << r.Get(T::SelfRotationAngle) << " °");
+                         << "  Axis b = " << r.Get(T::SemiAxisB)
+                         << "  Self-rotation angle alpha = " << r.Get(T::SelfRotationAngle) << " °");
 }
 
 void EllipseDetails(const AnalysisObject& o, AnalysisLines& out) {
@@ -149,7 +149,8 @@ void InstallCirclePartAnalysis() {
   ellipse.coordinates = EllipseFigure;
   ellipse.details = EllipseDetails;
 
-  for (Kind kind : {Kind::KRA, Kind::KRS, Kind::KRB, Kind::ELL}) Capabilities(kind).analysis.similarityAngle = "RotationAngle";
+  for (Kind kind : {Kind::KRA, Kind::KRS, Kind::KRB, Kind::ELL})
+    Capabilities(kind).analysis.similarityAngle = "RotationAngle";
 }
 
 }  // namespace kv

@@ -17,8 +17,8 @@ Extended CircleValue(const ObjectRecord& r, Field<double> field, int i = 0) { re
 AnalysisLineWriter CircleCoordinates(bool definingPoints) {
   return [definingPoints](const AnalysisObject& o, AnalysisLines& out) {
     const ObjectRecord& r = o.record;
-    out.Add(AnalysisLine() << "M " << At(CircleValue(r, T::CentreX), CircleValue(r, T::CentreY)) << "  Radius r = "
-                           << CircleValue(r, T::Radius));
+    out.Add(AnalysisLine() << "M " << At(CircleValue(r, T::CentreX), CircleValue(r, T::CentreY))
+                           << "  Radius r = " << CircleValue(r, T::Radius));
     if (!definingPoints) return;
     out.Add(AnalysisLine() << "P1 " << At(CircleValue(r, T::PointX, 0), CircleValue(r, T::PointY, 0)) << "   P2 "
                            << At(CircleValue(r, T::PointX, 1), CircleValue(r, T::PointY, 1)) << "   P3 "
@@ -31,10 +31,12 @@ AnalysisLineWriter CircleDetails(const char* perimeterWords, bool equation) {
     const ObjectRecord& r = o.record;
     // The tangent points of the relation lines to the source, which its painter keeps in both records.
     if (const ObjectRecord* s = o.previous) {
-      out.Add(AnalysisLine() << "Tangential points origin circle U1 " << At(CircleValue(*s, T::CentreLineX1), CircleValue(*s, T::CentreLineY1))
-                             << "   U2 " << At(CircleValue(*s, T::CentreLineX2), CircleValue(*s, T::CentreLineY2)));
-      out.Add(AnalysisLine() << "Tangential points circle T1 " << At(CircleValue(r, T::CentreLineX1), CircleValue(r, T::CentreLineY1))
-                             << "   T2 " << At(CircleValue(r, T::CentreLineX2), CircleValue(r, T::CentreLineY2)));
+      out.Add(AnalysisLine() << "Tangential points origin circle U1 "
+                             << At(CircleValue(*s, T::CentreLineX1), CircleValue(*s, T::CentreLineY1)) << "   U2 "
+                             << At(CircleValue(*s, T::CentreLineX2), CircleValue(*s, T::CentreLineY2)));
+      out.Add(AnalysisLine() << "Tangential points circle T1 "
+                             << At(CircleValue(r, T::CentreLineX1), CircleValue(r, T::CentreLineY1)) << "   T2 "
+                             << At(CircleValue(r, T::CentreLineX2), CircleValue(r, T::CentreLineY2)));
     }
     const Extended radius = std::fabs(CircleValue(r, T::Radius));
     const Extended pi = std::numbers::pi_v<Extended>;

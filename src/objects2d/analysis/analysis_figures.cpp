@@ -29,7 +29,8 @@ struct TriangleCorners {
 };
 TriangleCorners TriangleOf(const ObjectRecord& r) {
   namespace T = TDreieck;
-  return {FigureValue(r, T::X1), FigureValue(r, T::Y1), FigureValue(r, T::X2), FigureValue(r, T::Y2), FigureValue(r, T::X3), FigureValue(r, T::Y3)};
+  return {FigureValue(r, T::X1), FigureValue(r, T::Y1), FigureValue(r, T::X2),
+          FigureValue(r, T::Y2), FigureValue(r, T::X3), FigureValue(r, T::Y3)};
 }
 
 void TriangleCoordinates(const AnalysisObject& o, AnalysisLines& out) {
@@ -64,8 +65,9 @@ void TriangleDetails(const AnalysisObject& o, AnalysisLines& out) {
   const Extended ha = std::sin(beta * kDegree) * c, hb = std::sin(alpha * kDegree) * c,
                  hc = std::sin(alpha * kDegree) * b;
   out.Add(AnalysisLine() << "Side lengths :  a = P1-P2 = " << a << "  b  = P1-P3 = " << b << "  c = P2-P3 = " << c);
-  out.Add(AnalysisLine() << "Angle : alpha = " << alpha << " °" << "  beta = " << beta << " °" << "  gamma = " << gamma
-                         << " °");
+  out.Add(AnalysisLine() << "Angle : alpha = " << alpha << " °"
+                         << "  beta = " << beta << " °"
+                         << "  gamma = " << gamma << " °");
   out.Add(AnalysisLine() << "Medians : ma = " << ma << "  mb = " << mb << "  mc = " << mc);
   out.Add(AnalysisLine() << "Bisectors : ba = " << ba << "  bb = " << bb << "  bc = " << bc);
   out.Add(AnalysisLine() << "Altitudes : ha = " << ha << "  hb = " << hb << "  hc = " << hc);
@@ -97,7 +99,8 @@ void RectangleDetails(const AnalysisObject& o, AnalysisLines& out) {
   namespace T = TRechteck;
   std::vector<Extended>& sides = o.carried;
   if (sides.empty()) {
-    sides = {std::fabs(FigureValue(r, T::X1) - FigureValue(r, T::X2)), std::fabs(FigureValue(r, T::Y1) - FigureValue(r, T::Y2))};
+    sides = {std::fabs(FigureValue(r, T::X1) - FigureValue(r, T::X2)),
+             std::fabs(FigureValue(r, T::Y1) - FigureValue(r, T::Y2))};
   } else {
     const QString letter = r.Text(T::OriginLetter);
     const Extended factor = letter == "S"    ? std::fabs(FigureValue(r, T::StretchFactor))
@@ -106,8 +109,9 @@ void RectangleDetails(const AnalysisObject& o, AnalysisLines& out) {
     for (Extended& side : sides) side *= factor;
   }
   const Extended a = sides[0], b = sides[1];
-  out.Add(AnalysisLine() << "P1 " << At(FigureValue(r, T::X1), FigureValue(r, T::Y1)) << "   P2 " << At(FigureValue(r, T::X2), FigureValue(r, T::Y2))
-                         << "   P3 " << At(FigureValue(r, T::X3), FigureValue(r, T::Y3)) << "   P4 "
+  out.Add(AnalysisLine() << "P1 " << At(FigureValue(r, T::X1), FigureValue(r, T::Y1)) << "   P2 "
+                         << At(FigureValue(r, T::X2), FigureValue(r, T::Y2)) << "   P3 "
+                         << At(FigureValue(r, T::X3), FigureValue(r, T::Y3)) << "   P4 "
                          << At(FigureValue(r, T::X4), FigureValue(r, T::Y4)));
   out.Add(AnalysisLine() << "Self rotation angle alpha = " << FigureValue(r, T::SelfRotationAngle) << " °");
   out.Add(AnalysisLine() << "Sides   a =  " << a << "  b =  " << b);
@@ -120,8 +124,9 @@ void RectangleDetails(const AnalysisObject& o, AnalysisLines& out) {
 void RegularPolygonCoordinates(const AnalysisObject& o, AnalysisLines& out) {
   const ObjectRecord& r = o.record;
   namespace T = TVieleck;
-  out.Add(AnalysisLine() << "M " << At(FigureValue(r, T::CentreX), FigureValue(r, T::CentreY)) << "  Count of edges n = "
-                         << Whole(FigureValue(r, T::EdgeCount)) << "  Circumradius R = " << FigureValue(r, T::Circumradius)
+  out.Add(AnalysisLine() << "M " << At(FigureValue(r, T::CentreX), FigureValue(r, T::CentreY))
+                         << "  Count of edges n = " << Whole(FigureValue(r, T::EdgeCount))
+                         << "  Circumradius R = " << FigureValue(r, T::Circumradius)
                          << "  Self-rotation angle alpha = " << FigureValue(r, T::SelfRotationAngle) << " °");
 }
 

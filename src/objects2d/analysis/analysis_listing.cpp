@@ -13,9 +13,9 @@ namespace {
 
 // The points of the reference-point block, in the order the block holds them.
 constexpr std::array<std::string_view, 12> kReferencePointNames = {
-    "RotationCentreX", "RotationCentreY",   "MirrorX1",       "MirrorY1",       "MirrorX2",          "MirrorY2",
-    "ReflectionCentreX", "ReflectionCentreY", "StretchCentreX", "StretchCentreY", "SimilarityCentreX",
-    "SimilarityCentreY"};
+    "RotationCentreX", "RotationCentreY", "MirrorX1",          "MirrorY1",
+    "MirrorX2",        "MirrorY2",        "ReflectionCentreX", "ReflectionCentreY",
+    "StretchCentreX",  "StretchCentreY",  "SimilarityCentreX", "SimilarityCentreY"};
 
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
@@ -26,15 +26,15 @@ struct OperationPiece {
 };
 
 std::vector<OperationPiece> OperationPieces(const QString& letter, const ObjectAnalysis& block) {
-  if (letter == "V")
-    return {{"Operation :   Translation by dx = ", "TranslationX"}, {" and dy = ", "TranslationY"}};
+  if (letter == "V") return {{"Operation :   Translation by dx = ", "TranslationX"}, {" and dy = ", "TranslationY"}};
   if (letter == "D")
     return {{"Operation :   Rotation about point P (", "RotationCentreX"},
             {"/", "RotationCentreY"},
             {")  Rotation angle alpha = ", "RotationAngle"},
             {" °", {}}};
   if (letter == "P")
-    return {{"Operation :   Point reflection at point P (", "ReflectionCentreX"}, {"/", "ReflectionCentreY"}, {")", {}}};
+    return {
+        {"Operation :   Point reflection at point P (", "ReflectionCentreX"}, {"/", "ReflectionCentreY"}, {")", {}}};
   if (letter == "G")
     return {{"Operation :   Line reflection at line through P1 (", "MirrorX1"},
             {"/", "MirrorY1"},

@@ -16,20 +16,22 @@ struct SeriesPoints {
 };
 SeriesPoints PointsOf(RecordType type) {
   switch (type) {
-    case RecordType::TPolygon: return {TPolygon::PointX, TPolygon::PointY, TPolygon::PointCount};
-    case RecordType::TPoly: return {TPoly::PointX, TPoly::PointY, TPoly::PointCount};
-    default: return {TPunktFolge::PointX, TPunktFolge::PointY, TPunktFolge::PointCount};
+    case RecordType::TPolygon:
+      return {TPolygon::PointX, TPolygon::PointY, TPolygon::PointCount};
+    case RecordType::TPoly:
+      return {TPoly::PointX, TPoly::PointY, TPoly::PointCount};
+    default:
+      return {TPunktFolge::PointX, TPunktFolge::PointY, TPunktFolge::PointCount};
   }
 }
-int UsedPoints(const ObjectRecord& r, const SeriesPoints& p) {
-  return UsedEntries(r.Get(p.count), qint32(p.x.count));
-}
+int UsedPoints(const ObjectRecord& r, const SeriesPoints& p) { return UsedEntries(r.Get(p.count), qint32(p.x.count)); }
 AnalysisPoint PointAt(const ObjectRecord& r, const SeriesPoints& p, int i) { return At(r.Get(p.x, i), r.Get(p.y, i)); }
 
 // "  Length line segment  P1 - P2 = 5.000  Angle of inclination beta = 53.130 °"
 void AddSegmentValues(AnalysisLine& line, int from, int to, AnalysisPoint a, AnalysisPoint b) {
-  line << "  Length line segment  " << PointName(from) << " - " << PointName(to) << " = " << SegmentLength(a.x, a.y, b.x, b.y)
-       << "  Angle of inclination beta = " << Inclination(a.x, a.y, b.x, b.y) << " °";
+  line << "  Length line segment  " << PointName(from) << " - " << PointName(to) << " = "
+       << SegmentLength(a.x, a.y, b.x, b.y) << "  Angle of inclination beta = " << Inclination(a.x, a.y, b.x, b.y)
+       << " °";
 }
 
 // Points named from `first` on: P0, P1, ... for polygons and series of points, P1, P2, ... for polylines.

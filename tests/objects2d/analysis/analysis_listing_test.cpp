@@ -91,32 +91,38 @@ struct KindExample {
 
 TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
   const KindExample examples[] = {
-      {"triangle", Kind::DRE,
+      {"triangle",
+       Kind::DRE,
        [](ObjectRecord& r) {
          r.Set(TDreieck::X1, 4.0);
          r.Set(TDreieck::X3, 4.0);
          r.Set(TDreieck::Y3, 3.0);
        },
        true,
-       {"P1 (4.000/0.000)   P2 (0.000/0.000)   P3 (4.000/3.000)",
-        "Angle of inclination  side a = P1-P2 = 0.000 °", "Angle of inclination  side b = P1-P3 = 90.000 °",
-        "Angle of inclination  side c = P2-P3 = 36.870 °",
+       {"P1 (4.000/0.000)   P2 (0.000/0.000)   P3 (4.000/3.000)", "Angle of inclination  side a = P1-P2 = 0.000 °",
+        "Angle of inclination  side b = P1-P3 = 90.000 °", "Angle of inclination  side c = P2-P3 = 36.870 °",
         "Side lengths :  a = P1-P2 = 4.000  b  = P1-P3 = 3.000  c = P2-P3 = 5.000",
         "Angle : alpha = 53.130 °  beta = 36.870 °  gamma = 90.000 °", "Medians : ma = 3.606  mb = 4.272  mc = 2.500",
         "Bisectors : ba = 3.354  bb = 4.216  bc = 2.424", "Altitudes : ha = 3.000  hb = 4.000  hc = 2.400",
         "Area A = 6.000  Perimeter p = 12.000  Inradius r = 1.000  Circumradius R = 2.500",
         "Incentre (3.000/1.000)   Circumcentre (2.000/1.500)"}},
-      {"triangle without details", Kind::DRE, [](ObjectRecord& r) { r.Set(TDreieck::X1, 4.0); }, false,
+      {"triangle without details",
+       Kind::DRE,
+       [](ObjectRecord& r) { r.Set(TDreieck::X1, 4.0); },
+       false,
        {"P1 (4.000/0.000)   P2 (0.000/0.000)   P3 (0.000/0.000)"}},
-      {"line", Kind::GSE,
+      {"line",
+       Kind::GSE,
        [](ObjectRecord& r) {
          r.Set(TGerade::X1, 1.0);
          r.Set(TGerade::Y1, 1.0);
          r.Set(TGerade::X2, 4.0);
          r.Set(TGerade::Y2, 5.0);
        },
-       true, {"P1 (1.000/1.000)   P2 (4.000/5.000)", "Length  a = P1-P2 = 5.000", "Angle of inclination alpha =  53.130 °"}},
-      {"vertical arrow", Kind::PFE,
+       true,
+       {"P1 (1.000/1.000)   P2 (4.000/5.000)", "Length  a = P1-P2 = 5.000", "Angle of inclination alpha =  53.130 °"}},
+      {"vertical arrow",
+       Kind::PFE,
        [](ObjectRecord& r) {
          r.Set(TPfeil::X1, 2.0);
          r.Set(TPfeil::Y1, -1.0);
@@ -126,7 +132,8 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        true,
        {"P1 (2.000/-1.000)   P2 (2.000/6.000)", "Length straight line  a = P1-P2 = 7.000",
         "Angle of inclination alpha =  90.000 °"}},
-      {"falling arrow", Kind::PFE,
+      {"falling arrow",
+       Kind::PFE,
        [](ObjectRecord& r) {
          r.Set(TPfeil::X2, -3.0);
          r.Set(TPfeil::Y2, 3.0);
@@ -134,15 +141,25 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        true,
        {"P1 (0.000/0.000)   P2 (-3.000/3.000)", "Length straight line  a = P1-P2 = 4.243",
         "Angle of inclination alpha =  -45.000 °"}},
-      {"line segment", Kind::STR, [](ObjectRecord& r) { r.Set(TPfeil::Y2, 2.0); }, true,
+      {"line segment",
+       Kind::STR,
+       [](ObjectRecord& r) { r.Set(TPfeil::Y2, 2.0); },
+       true,
        {"A (0.000/0.000)   B (0.000/2.000)", "Length straight line  a = A-B = 2.000",
         "Angle of inclination alpha =  90.000 °"}},
       {"point", Kind::PKT, [](ObjectRecord& r) { r.Set(TPunkt::X, 1.0); }, true, {"P (1.000/0.000)"}},
-      {"circle", Kind::KRE, [](ObjectRecord& r) { r.Set(TKreis::Radius, 1.0); }, true,
+      {"circle",
+       Kind::KRE,
+       [](ObjectRecord& r) { r.Set(TKreis::Radius, 1.0); },
+       true,
        {"M (0.000/0.000)  Radius r = 1.000", "Circle perimeter p = 6.283  Circle area A = 3.142"}},
-      {"circle in vector form", Kind::KRV, [](ObjectRecord& r) { r.Set(TKreis::Radius, -1.0); }, true,
+      {"circle in vector form",
+       Kind::KRV,
+       [](ObjectRecord& r) { r.Set(TKreis::Radius, -1.0); },
+       true,
        {"M (0.000/0.000)  Radius r = -1.000", "Circle perimater U = 6.283  Circle area A = 3.142"}},
-      {"circle in coordinate form", Kind::KKO,
+      {"circle in coordinate form",
+       Kind::KKO,
        [](ObjectRecord& r) {
          r.Set(TKreis::CentreX, 2.0);
          r.Set(TKreis::CentreY, -3.0);
@@ -154,19 +171,24 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        true,
        {"M (2.000/-3.000)  Radius r = 5.000", "Circle perimeter p = 31.416  Circle area A = 78.540",
         "Circle equation   K : X^2 + Y^2 -4.000*X+6.000*Y = 12.000"}},
-      {"circle in coordinate form about the origin", Kind::KKO, [](ObjectRecord& r) { r.Set(TKreis::FormConstant, 4.0); },
+      {"circle in coordinate form about the origin",
+       Kind::KKO,
+       [](ObjectRecord& r) { r.Set(TKreis::FormConstant, 4.0); },
        true,
        {"M (0.000/0.000)  Radius r = 0.000", "Circle perimeter p = 0.000  Circle area A = 0.000",
         "Circle equation   K : X^2 + Y^2 +0.000*X+0.000*Y = 4.000"}},
-      {"circle through three points", Kind::KDP,
+      {"circle through three points",
+       Kind::KDP,
        [](ObjectRecord& r) {
          r.Set(TKreis::Radius, 1.0);
          r.Set(TKreis::PointX, 1.0, 0);
          r.Set(TKreis::PointY, 1.0, 1);
          r.Set(TKreis::PointX, -1.0, 2);
        },
-       false, {"M (0.000/0.000)  Radius r = 1.000", "P1 (1.000/0.000)   P2 (0.000/1.000)   P3 (-1.000/0.000)"}},
-      {"sector", Kind::KRA,
+       false,
+       {"M (0.000/0.000)  Radius r = 1.000", "P1 (1.000/0.000)   P2 (0.000/1.000)   P3 (-1.000/0.000)"}},
+      {"sector",
+       Kind::KRA,
        [](ObjectRecord& r) {
          r.Set(TKreisAusschnitt::Radius, 2.0);
          r.Set(TKreisAusschnitt::Angle, 90.0);
@@ -178,7 +200,8 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
         "Chord points : T1 (2.000/0.000)   T2 (0.000/2.000)",
         "Arc length a = 3.142  Chord length c = 2.828  Area circular sector  Aext = 3.142",
         "Circle perimeter p = 12.566  Circle area A = 12.566  Area circle segment Aseg = 1.142"}},
-      {"segment", Kind::KRS,
+      {"segment",
+       Kind::KRS,
        [](ObjectRecord& r) {
          r.Set(TKreisAbschnitt::Radius, 2.0);
          r.Set(TKreisAbschnitt::Angle, 60.0);
@@ -191,7 +214,8 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
         "Arc length a = 2.094  Chord length c = 2.000  Height circular section h = 0.250  Area circle section Aext = "
         "0.362",
         "Circle perimeter p = 12.566  Circle area A = 12.566"}},
-      {"arc", Kind::KRB,
+      {"arc",
+       Kind::KRB,
        [](ObjectRecord& r) {
          r.Set(TKreisAusschnitt::Radius, 2.0);
          r.Set(TKreisAusschnitt::Angle, 90.0);
@@ -200,7 +224,8 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        {"M (0.000/0.000)  Section angle gamma = 90.000 °  Circle radius r = 2.000  Self-rotation angle alpha = 0.000 °",
         "Edge points : T1 (0.000/0.000)   T2 (0.000/0.000)", "Arc length a = 3.142  Chord length c = 2.828",
         "Circle perimeter p = 12.566  Circle area A = 12.566"}},
-      {"ellipse", Kind::ELL,
+      {"ellipse",
+       Kind::ELL,
        [](ObjectRecord& r) {
          r.Set(TEllipse::SemiAxisA, 5.0);
          r.Set(TEllipse::SemiAxisB, 3.0);
@@ -211,7 +236,8 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
         "Edge points : P1 (5.000/0.000)   P2 (0.000/0.000)   P3 (0.000/0.000)   P4 (0.000/0.000)",
         "Linear eccentricity e = 4.000  Num. eccentricity eta = 0.800  Half-parameter p = 1.800",
         "Perimeter p = 25.527  Area A = 47.124"}},
-      {"ellipse on its minor axis, negative", Kind::ELL,
+      {"ellipse on its minor axis, negative",
+       Kind::ELL,
        [](ObjectRecord& r) {
          r.Set(TEllipse::SemiAxisA, -3.0);
          r.Set(TEllipse::SemiAxisB, 5.0);
@@ -221,7 +247,8 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
         "Edge points : P1 (0.000/0.000)   P2 (0.000/0.000)   P3 (0.000/0.000)   P4 (0.000/0.000)",
         "Linear eccentricity e = 4.000  Num. eccentricity eta = 0.800  Half-parameter p = 1.800",
         "Perimeter p = 25.527  Area A = 47.124"}},
-      {"hexagon", Kind::VIE,
+      {"hexagon",
+       Kind::VIE,
        [](ObjectRecord& r) {
          r.Set(TVieleck::CentreX, 1.0);
          r.Set(TVieleck::CentreY, 1.0);
@@ -232,7 +259,8 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        {"M (1.000/1.000)  Count of edges n = 6  Circumradius R = 2.000  Self-rotation angle alpha = 0.000 °",
         "Inradius r = 1.732  Side length s = 2.000  Interior angle phi = 120.000 °  Sum of angles = 720.000 °",
         "Sum of diagonals n = 9  Area A = 10.392  Perimeter p = 12.000"}},
-      {"square", Kind::VIE,
+      {"square",
+       Kind::VIE,
        [](ObjectRecord& r) {
          r.Set(TVieleck::EdgeCount, 4.0);
          r.Set(TVieleck::Circumradius, 1.0);
@@ -241,7 +269,8 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        {"M (0.000/0.000)  Count of edges n = 4  Circumradius R = 1.000  Self-rotation angle alpha = 0.000 °",
         "Inradius r = 0.707  Side length s = 1.414  Interior angle phi = 90.000 °  Sum of angles = 360.000 °",
         "Sum of diagonals n = 2  Area A = 2.000  Perimeter p = 5.657"}},
-      {"equilateral triangle", Kind::VIE,
+      {"equilateral triangle",
+       Kind::VIE,
        [](ObjectRecord& r) {
          r.Set(TVieleck::EdgeCount, 3.0);
          r.Set(TVieleck::Circumradius, 1.0);
@@ -250,7 +279,8 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        {"M (0.000/0.000)  Count of edges n = 3  Circumradius R = 1.000  Self-rotation angle alpha = 0.000 °",
         "Inradius r = 0.500  Side length s = 1.732  Interior angle phi = 60.000 °  Sum of angles = 180.000 °",
         "Sum of diagonals n = 0  Area A = 1.299  Perimeter p = 5.196"}},
-      {"polygon", Kind::PLY,
+      {"polygon",
+       Kind::PLY,
        [](ObjectRecord& r) {
          r.Set(TPolygon::PointCount, 3);
          r.Set(TPolygon::PointX, 4.0, 1);
@@ -261,13 +291,16 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        {"P0 (0.000/0.000)  Length line segment  P0 - P1 = 4.000  Angle of inclination beta = 0.000 °",
         "P1 (4.000/0.000)  Length line segment  P1 - P2 = 3.000  Angle of inclination beta = 90.000 °",
         "P2 (4.000/3.000)  Length line segment  P2 - P0 = 5.000  Angle of inclination beta = 36.870 °"}},
-      {"polygon without details", Kind::PLY,
+      {"polygon without details",
+       Kind::PLY,
        [](ObjectRecord& r) {
          r.Set(TPolygon::PointCount, 3);
          r.Set(TPolygon::PointX, 4.0, 1);
        },
-       false, {"P0 (0.000/0.000)", "P1 (4.000/0.000)", "P2 (0.000/0.000)"}},
-      {"polyline", Kind::POL,
+       false,
+       {"P0 (0.000/0.000)", "P1 (4.000/0.000)", "P2 (0.000/0.000)"}},
+      {"polyline",
+       Kind::POL,
        [](ObjectRecord& r) {
          r.Set(TPoly::PointCount, 3);
          r.Set(TPoly::PointX, 4.0, 1);
@@ -278,28 +311,38 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        {"P1 (0.000/0.000)  P2 (4.000/0.000)  Length line segment  P1 - P2 = 4.000  Angle of inclination beta = 0.000 °",
         "P2 (4.000/0.000)  P3 (4.000/3.000)  Length line segment  P2 - P3 = 3.000  Angle of inclination beta = 90.000 "
         "°"}},
-      {"polyline without details", Kind::POL, [](ObjectRecord& r) { r.Set(TPoly::PointCount, 2); }, false,
+      {"polyline without details",
+       Kind::POL,
+       [](ObjectRecord& r) { r.Set(TPoly::PointCount, 2); },
+       false,
        {"P1 (0.000/0.000)", "P2 (0.000/0.000)"}},
-      {"series of lines", Kind::LFO,
+      {"series of lines",
+       Kind::LFO,
        [](ObjectRecord& r) {
          r.Set(TLinienfolge::StartX, 1.0);
          r.Set(TLinienfolge::StartY, 1.0);
          r.Set(TLinienfolge::EndX, 3.0);
          r.Set(TLinienfolge::EndY, 3.0);
        },
-       true, {"P0 (1.000/1.000)  P1 (3.000/3.000)  Length line segment  P0 - P1 = 2.828  Angle of inclination beta = 45.000 °"}},
-      {"series of arrows", Kind::PFO,
+       true,
+       {"P0 (1.000/1.000)  P1 (3.000/3.000)  Length line segment  P0 - P1 = 2.828  Angle of inclination beta = 45.000 "
+        "°"}},
+      {"series of arrows",
+       Kind::PFO,
        [](ObjectRecord& r) {
          r.Set(TPfeilfolge::SegmentHigh, 1);
          r.Set(TPfeilfolge::EndX, 2.0, 1);
        },
-       false, {"P0 (0.000/0.000)  P1 (0.000/0.000)", "P2 (0.000/0.000)  P3 (2.000/0.000)"}},
-      {"series of points", Kind::PUF,
+       false,
+       {"P0 (0.000/0.000)  P1 (0.000/0.000)", "P2 (0.000/0.000)  P3 (2.000/0.000)"}},
+      {"series of points",
+       Kind::PUF,
        [](ObjectRecord& r) {
          r.Set(TPunktFolge::PointCount, 2);
          r.Set(TPunktFolge::PointY, 1.0, 1);
        },
-       true, {"P0 (0.000/0.000)", "P1 (0.000/1.000)"}},
+       true,
+       {"P0 (0.000/0.000)", "P1 (0.000/1.000)"}},
   };
   for (const KindExample& example : examples) {
     SCOPED_TRACE(example.name);
@@ -345,11 +388,27 @@ TEST_F(AnalysisListingTest, TheChainListsTheRootFirstWithTheOperationsBetween) {
 
   EXPECT_EQ(OriginChain(Kind::PKT, 7, true), (std::vector<qint32>{7, 4, 1}));
   EXPECT_EQ(AnalysisListing(Kind::PKT, 7, true, true),
-            QStringList({"Object :  Point No. 1   (P-1)", "", "P (0.000/0.000)", "", "",
-                         "Operation :   Translation by dx = 2.000 and dy = 1.000", "", "",
-                         "Object :  Point No. 4   (P-4)", "", "P (2.000/1.000)", "", "",
-                         "Operation :   Point reflection at point P (1.000/-1.000)", "", "",
-                         "Object :  Point No. 7   (P-7)", "", "P (0.000/-3.000)", "", ""}));
+            QStringList({"Object :  Point No. 1   (P-1)",
+                         "",
+                         "P (0.000/0.000)",
+                         "",
+                         "",
+                         "Operation :   Translation by dx = 2.000 and dy = 1.000",
+                         "",
+                         "",
+                         "Object :  Point No. 4   (P-4)",
+                         "",
+                         "P (2.000/1.000)",
+                         "",
+                         "",
+                         "Operation :   Point reflection at point P (1.000/-1.000)",
+                         "",
+                         "",
+                         "Object :  Point No. 7   (P-7)",
+                         "",
+                         "P (0.000/-3.000)",
+                         "",
+                         ""}));
   // Without the auxiliary lines the object stands alone, whatever its origin.
   EXPECT_EQ(AnalysisListing(Kind::PKT, 7, false, true),
             QStringList({"Object :  Point No. 7   (P-7)", "", "P (0.000/-3.000)", "", ""}));
@@ -371,7 +430,7 @@ TEST_F(AnalysisListingTest, TheWalkEndsAtARepeatedOrMissingSource) {
     r.SetText(TKreis::OriginLetter, "V");
     r.Set(TKreis::Relation.SourceIndex, source);
   };
-  made(1, 1);    // mapped in place: its own source
+  made(1, 1);  // mapped in place: its own source
   made(2, 1);
   made(3, 999);  // a source that no longer exists
   made(4, 5);    // two objects naming each other
@@ -434,15 +493,29 @@ TEST_F(AnalysisListingTest, RectangleSidesCarryAlongTheChain) {
       },
       "S", 0);
   EXPECT_EQ(AnalysisListing(Kind::REC, 1, true, true),
-            QStringList({"Object :  Rectangle No. 0   (R-0)", "", "Relation points P1 (0.000/0.000)   P2 (4.000/2.000)",
+            QStringList({"Object :  Rectangle No. 0   (R-0)",
+                         "",
+                         "Relation points P1 (0.000/0.000)   P2 (4.000/2.000)",
                          "P1 (0.000/0.000)   P2 (4.000/2.000)   P3 (4.000/0.000)   P4 (0.000/2.000)",
-                         "Self rotation angle alpha = 0.000 °", "Sides   a =  4.000  b =  2.000",
-                         "Diagonal length  e =  4.472", "Area A =  8.000  Perimeter p =  12.000", "", "",
-                         "Operation :   Stretching at point P (0.000/0.000)  Stretch factor : 2.000", "", "",
-                         "Object :  Rectangle No. 1   (R-1)", "", "Relation points P1 (1.000/1.000)   P2 (2.000/2.000)",
+                         "Self rotation angle alpha = 0.000 °",
+                         "Sides   a =  4.000  b =  2.000",
+                         "Diagonal length  e =  4.472",
+                         "Area A =  8.000  Perimeter p =  12.000",
+                         "",
+                         "",
+                         "Operation :   Stretching at point P (0.000/0.000)  Stretch factor : 2.000",
+                         "",
+                         "",
+                         "Object :  Rectangle No. 1   (R-1)",
+                         "",
+                         "Relation points P1 (1.000/1.000)   P2 (2.000/2.000)",
                          "P1 (1.000/1.000)   P2 (2.000/2.000)   P3 (0.000/0.000)   P4 (0.000/0.000)",
-                         "Self rotation angle alpha = 0.000 °", "Sides   a =  8.000  b =  4.000",
-                         "Diagonal length  e =  8.944", "Area A =  32.000  Perimeter p =  24.000", "", ""}));
+                         "Self rotation angle alpha = 0.000 °",
+                         "Sides   a =  8.000  b =  4.000",
+                         "Diagonal length  e =  8.944",
+                         "Area A =  32.000  Perimeter p =  24.000",
+                         "",
+                         ""}));
   // Listed alone, a stretched rectangle's corners already hold its stretch; a negative factor stretches
   // the sides by its magnitude.
   Add(
@@ -480,8 +553,7 @@ TEST_F(AnalysisListingTest, AFlatTriangleLosesOnlyTheLinesWithoutAValue) {
   EXPECT_TRUE(flat.contains("Side lengths :  a = P1-P2 = 2.000  b  = P1-P3 = 5.000  c = P2-P3 = 3.000"));
   EXPECT_TRUE(flat.contains("Angle : alpha = 0.000 °  beta = 180.000 °  gamma = 0.000 °"));
   EXPECT_TRUE(flat.contains("Altitudes : ha = 0.000  hb = 0.000  hc = 0.000"));
-  for (const char* gone : {"Area A", "Incentre"})
-    EXPECT_FALSE(flat.join('\n').contains(gone)) << gone;
+  for (const char* gone : {"Area A", "Incentre"}) EXPECT_FALSE(flat.join('\n').contains(gone)) << gone;
   EXPECT_TRUE(flat.contains("Operation :   Translation by dx = 0.000 and dy = 0.000"));
   EXPECT_TRUE(proper.contains("Area A = 6.000  Perimeter p = 12.000  Inradius r = 1.000  Circumradius R = 2.500"));
   EXPECT_TRUE(proper.contains("Incentre (3.000/1.000)   Circumcentre (2.000/1.500)"));
@@ -497,7 +569,8 @@ struct OperationCase {
 TEST_F(AnalysisListingTest, OperationLinesFollowTheLetterAndTheKindsFields) {
   const OperationCase cases[] = {
       {"translation", Kind::DRE, "V", "Operation :   Translation by dx = 1.000 and dy = 2.000"},
-      {"rotation", Kind::DRE, "D", "Operation :   Rotation about point P (3.000/4.000)  Rotation angle alpha = 5.000 °"},
+      {"rotation", Kind::DRE, "D",
+       "Operation :   Rotation about point P (3.000/4.000)  Rotation angle alpha = 5.000 °"},
       {"point reflection", Kind::DRE, "P", "Operation :   Point reflection at point P (9.000/10.000)"},
       {"line reflection", Kind::DRE, "G",
        "Operation :   Line reflection at line through P1 (-1.000/-2.000)   and  P2 (-3.000/-4.000)"},
@@ -561,16 +634,26 @@ TEST_F(AnalysisListingTest, EveryKindHasItsHeaderOrNoBlock) {
   const struct {
     Kind kind;
     const char* header;
-  } headers[] = {{Kind::DRE, "Triangle No. 0   (T-0)"},         {Kind::REC, "Rectangle No. 0   (R-0)"},
-                 {Kind::GSE, "Line No. 0   (L-0)"},             {Kind::STR, "Line segment No. 0   (S-0)"},
-                 {Kind::PFE, "Arrow No. 0   (AR-0)"},           {Kind::PFD, "Double arrow No. 0   (DA-0)"},
-                 {Kind::PKT, "Point No. 0   (P-0)"},            {Kind::KRA, "Circular section No. 0   (CS-0)"},
-                 {Kind::KRS, "Circle segment No. 0   (CG-0)"},  {Kind::KRB, "Circle arc No. 0   (CA-0)"},
-                 {Kind::ELL, "Ellipse No. 0   (E-0)"},          {Kind::KRE, "Circle No. 0   (CM-0)"},
-                 {Kind::KRV, "Circle (vect.) No. 0   (CV-0)"},  {Kind::KKO, "Circle (coord.) No. 0   (CC-0)"},
-                 {Kind::KDP, "Circle (3 Pt.) No. 0   (CP-0)"},  {Kind::VIE, "Polygon No. 0   (PG-0)"},
-                 {Kind::PLY, "Polygon No. 0   (PO-0)"},         {Kind::POL, "Polyline No. 0   (PL-0)"},
-                 {Kind::LFO, "Serie of lines No. 0   (SL-0)"},  {Kind::PFO, "Serie of arrows No. 0   (SA-0)"},
+  } headers[] = {{Kind::DRE, "Triangle No. 0   (T-0)"},
+                 {Kind::REC, "Rectangle No. 0   (R-0)"},
+                 {Kind::GSE, "Line No. 0   (L-0)"},
+                 {Kind::STR, "Line segment No. 0   (S-0)"},
+                 {Kind::PFE, "Arrow No. 0   (AR-0)"},
+                 {Kind::PFD, "Double arrow No. 0   (DA-0)"},
+                 {Kind::PKT, "Point No. 0   (P-0)"},
+                 {Kind::KRA, "Circular section No. 0   (CS-0)"},
+                 {Kind::KRS, "Circle segment No. 0   (CG-0)"},
+                 {Kind::KRB, "Circle arc No. 0   (CA-0)"},
+                 {Kind::ELL, "Ellipse No. 0   (E-0)"},
+                 {Kind::KRE, "Circle No. 0   (CM-0)"},
+                 {Kind::KRV, "Circle (vect.) No. 0   (CV-0)"},
+                 {Kind::KKO, "Circle (coord.) No. 0   (CC-0)"},
+                 {Kind::KDP, "Circle (3 Pt.) No. 0   (CP-0)"},
+                 {Kind::VIE, "Polygon No. 0   (PG-0)"},
+                 {Kind::PLY, "Polygon No. 0   (PO-0)"},
+                 {Kind::POL, "Polyline No. 0   (PL-0)"},
+                 {Kind::LFO, "Serie of lines No. 0   (SL-0)"},
+                 {Kind::PFO, "Serie of arrows No. 0   (SA-0)"},
                  {Kind::PUF, "Serie of points No. 0   (PS-0)"}};
   for (const auto& h : headers) {
     SCOPED_TRACE(h.header);

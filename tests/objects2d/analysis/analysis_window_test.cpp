@@ -1,7 +1,5 @@
 // The window "Numerical analysis of object characters" as a user meets it: a triangle drawn with its
 // dialog, right-clicked and analysed, the list read and previewed as a report, and Escape.
-#include "objects2d/analysis/Unit177.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,6 +11,7 @@
 #include "core/window_helpers.h"
 #include "graph2d/Unit2.h"
 #include "graph2d/view_transform.h"
+#include "objects2d/analysis/Unit177.h"
 #include "objects2d/dialogs/object_dialog.h"
 #include "objects2d/model/object_state.h"
 #include "objects2d/mouse/grips.h"
