@@ -13,12 +13,10 @@
 #include <QVBoxLayout>
 
 #include "core/window_helpers.h"
-#include "core/window_picture.h"
 #include "graph2d/Unit2.h"
 #include "graph2d/graph_state.h"
 #include "objects2d/analysis/analysis_listing.h"
 #include "objects2d/listing/object_window_frame.h"
-#include "objects2d/model/object_state.h"
 #include "objects2d/operations/object_popup.h"
 #include "objects2d/operations/object_visibility_commands.h"
 #include "platform/fonts.h"
@@ -140,10 +138,6 @@ void TForm177::Drucken1Click() {
   CreateFormOnceMode(Form7, kNumericalAnalysisPrintMode);
   if (Form7) PreviewReport(Form7, &Form7->Rep2);
 }
-
-void TForm177::InZwischenablagekopieren1Click() { CopyFormImageToClipboard(this); }
-
-void TForm177::Fensterausdrucken1Click() { PrintWindowCommand(this); }
 
 void TForm177::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {

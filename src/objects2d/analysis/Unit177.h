@@ -25,8 +25,6 @@ class TForm177 : public QWidget {
 
   void Beenden1Click();
   void Drucken1Click();  // "Print preview"
-  void InZwischenablagekopieren1Click();
-  void Fensterausdrucken1Click();
 
   QStringList Lines() const;
   // In the middle of its screen.

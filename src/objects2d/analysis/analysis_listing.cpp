@@ -1,7 +1,6 @@
 #include "objects2d/analysis/analysis_listing.h"
 
 #include <array>
-#include <cmath>
 
 #include "objects2d/analysis/analysis_format.h"
 #include "objects2d/analysis/origin_chain.h"
