@@ -103,6 +103,22 @@ struct GroupMoveRule {
   }
 };
 
+struct AnalysisObject;  // objects2d/analysis/analysis_listing.h
+class AnalysisLines;    // objects2d/analysis/analysis_format.h
+using AnalysisLineWriter = std::function<void(const AnalysisObject&, AnalysisLines&)>;
+// What the numerical analysis lists of each object of the kind; a kind without header words has no block.
+struct ObjectAnalysis {
+  std::string_view words;   // "Triangle", in the header "Object :  Triangle No. 3   (T-3)"
+  std::string_view prefix;  // "T"
+  AnalysisLineWriter coordinates;
+  AnalysisLineWriter details;  // only in the detailed analysis
+  bool detailsReplaceCoordinates = false;
+  // The field that holds the angle of a similarity map, and the words before it in its operation line.
+  std::string_view similarityAngle = "SimilarityAngle";
+  std::string_view similarityAngleText = "  Rotation angle alpha = ";
+  bool Listed() const { return !words.empty(); }
+};
+
 // What a record family's module supplies for its kinds; an empty slot does nothing.
 struct KindCapabilities {
   // Draws every object of the kind (the per-object steps included).
@@ -126,6 +142,8 @@ struct KindCapabilities {
   std::function<void(const ObjectRecord&, std::vector<QPointF>&)> trapPoints;
   // Where the kind keeps its grips and how they are numbered.
   GripVocabulary grips;
+  // The lines of the numerical analysis of one object.
+  ObjectAnalysis analysis;
 };
 // The slots of a kind; the table is enrolled, so what a test fills in is put back after it.
 KindCapabilities& Capabilities(Kind kind);

@@ -230,7 +230,7 @@
 // capacity, count).
 #define KV_TGERADE_ALIASES(I32, U8, F64, STR)                                                            \
   F64(BlockOffsetGripX, 176, 2) F64(BlockOffsetGripY, 192, 2) I32(BlockOffsetGripPixels, 208, 4)         \
-  U8(Marked, 227, 1)
+  U8(Marked, 227, 1) F64(ShearFactorY, 120, 1)
 #define KV_TKREIS_ALIASES(I32, U8, F64, STR)                                                             \
   F64(PointAnchorX, 37, 3) F64(PointAnchorY, 61, 3) F64(RadiusAnchor, 85, 1) F64(CentreAnchorX, 93, 1)  \
   F64(CentreAnchorY, 101, 1) F64(CirclePointX, 481, 3) F64(CirclePointY, 505, 3)                        \

@@ -119,7 +119,7 @@ TEST_F(ObjectPopupTest, ACircleOffersItsCommandsAndDeletingRenumbersTheRest) {
     EXPECT_TRUE(Shown(window, "PopMenu16"));
     EXPECT_FALSE(Shown(window, "PopMenu17"));
     EXPECT_FALSE(Shown(window, "PopMenu26"));
-    EXPECT_FALSE(window.Item("PopMenu2")->isEnabled());   // the analysis window is not built
+    EXPECT_TRUE(window.Item("PopMenu2")->isEnabled());    // the analysis window is built
     EXPECT_FALSE(window.Item("PopMenu11")->isEnabled());  // nor the transformation windows
     Choose(window, "PopMenu6");
     EXPECT_EQ(High(Kind::KRE), 2);

@@ -1,0 +1,169 @@
+// The analysis blocks of triangles, rectangles and regular polygons.
+#include <cmath>
+#include <numbers>
+
+#include "objects2d/analysis/analysis_format.h"
+#include "objects2d/analysis/analysis_listing.h"
+
+namespace kv {
+
+namespace {
+
+constexpr Extended kDegree = std::numbers::pi_v<Extended> / 180;
+
+Extended FigureValue(const ObjectRecord& r, Field<double> field) { return r.Get(field); }
+
+// The arc cosine in degrees, kept off the ends where the cosine of a flat angle is rounded past 1.
+Extended ClampedArcCos(Extended q) {
+  if (q >= 0.9999999L)
+    q = 0.99999999999999L;
+  else if (q <= -0.9999999L)
+    q = -0.9999999999999L;
+  return std::acos(q) / kDegree;
+}
+
+// ---- Triangle -----------------------------------------------------------------------------------------
+
+struct TriangleCorners {
+  Extended x1, y1, x2, y2, x3, y3;
+};
+TriangleCorners TriangleOf(const ObjectRecord& r) {
+  namespace T = TDreieck;
+  return {FigureValue(r, T::X1), FigureValue(r, T::Y1), FigureValue(r, T::X2),
+          FigureValue(r, T::Y2), FigureValue(r, T::X3), FigureValue(r, T::Y3)};
+}
+
+void TriangleCoordinates(const AnalysisObject& o, AnalysisLines& out) {
+  const TriangleCorners t = TriangleOf(o.record);
+  out.Add(AnalysisLine() << "P1 " << At(t.x1, t.y1) << "   P2 " << At(t.x2, t.y2) << "   P3 " << At(t.x3, t.y3));
+}
+
+void TriangleDetails(const AnalysisObject& o, AnalysisLines& out) {
+  const auto [x1, y1, x2, y2, x3, y3] = TriangleOf(o.record);
+  out.Add(AnalysisLine() << "Angle of inclination  side a = P1-P2 = " << Inclination(x1, y1, x2, y2) << " °");
+  out.Add(AnalysisLine() << "Angle of inclination  side b = P1-P3 = " << Inclination(x1, y1, x3, y3) << " °");
+  out.Add(AnalysisLine() << "Angle of inclination  side c = P2-P3 = " << Inclination(x2, y2, x3, y3) << " °");
+  const Extended a = SegmentLength(x1, y1, x2, y2), b = SegmentLength(x1, y1, x3, y3),
+                 c = SegmentLength(x2, y2, x3, y3);
+  const Extended alpha = ClampedArcCos((a * a - b * b - c * c) / (-2 * b * c));
+  const Extended beta = ClampedArcCos((b * b - a * a - c * c) / (-2 * a * c));
+  const Extended gamma = 180 - alpha - beta;
+  const Extended area = std::sin(alpha * kDegree) * c * 0.5L * b;
+  const Extended p = a + b + c, s = p / 2;
+  // s(s-a)(s-b)(s-c), the squared area, taken from the cross product: exactly 0 when the vertices lie on
+  // one line, where Heron's product may round to either side of 0.
+  const Extended cross = (x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1);
+  const Extended heron = cross * cross / 4;
+  const Extended inradius = std::sqrt(heron) / s;
+  const Extended circumradius = a * b * c / (4 * std::sqrt(heron));
+  const Extended ma = 0.5L * std::sqrt(2 * (b * b + c * c) - a * a);
+  const Extended mb = 0.5L * std::sqrt(2 * (a * a + c * c) - b * b);
+  const Extended mc = 0.5L * std::sqrt(2 * (a * a + b * b) - c * c);
+  const Extended ba = std::cos(alpha / 2 * kDegree) * 2 * b * c / (b + c);
+  const Extended bb = std::cos(beta / 2 * kDegree) * 2 * a * c / (a + c);
+  const Extended bc = std::cos(gamma / 2 * kDegree) * 2 * a * b / (a + b);
+  const Extended ha = std::sin(beta * kDegree) * c, hb = std::sin(alpha * kDegree) * c,
+                 hc = std::sin(alpha * kDegree) * b;
+  out.Add(AnalysisLine() << "Side lengths :  a = P1-P2 = " << a << "  b  = P1-P3 = " << b << "  c = P2-P3 = " << c);
+  out.Add(AnalysisLine() << "Angle : alpha = " << alpha << " °"
+                         << "  beta = " << beta << " °"
+                         << "  gamma = " << gamma << " °");
+  out.Add(AnalysisLine() << "Medians : ma = " << ma << "  mb = " << mb << "  mc = " << mc);
+  out.Add(AnalysisLine() << "Bisectors : ba = " << ba << "  bb = " << bb << "  bc = " << bc);
+  out.Add(AnalysisLine() << "Altitudes : ha = " << ha << "  hb = " << hb << "  hc = " << hc);
+  out.Add(AnalysisLine() << "Area A = " << area << "  Perimeter p = " << p << "  Inradius r = " << inradius
+                         << "  Circumradius R = " << circumradius);
+  // The incentre weighs each vertex with the side opposite it; the circumcentre divides by twice the
+  // signed area, so a flat triangle has none.
+  const AnalysisPoint incentre = At((c * x1 + b * x2 + a * x3) / p, (c * y1 + b * y2 + a * y3) / p);
+  const Extended d = 2 * (x1 * (y2 - y3) + x2 * (y3 - y1) + x3 * (y1 - y2));
+  const Extended q1 = x1 * x1 + y1 * y1, q2 = x2 * x2 + y2 * y2, q3 = x3 * x3 + y3 * y3;
+  const AnalysisPoint circumcentre = At((q1 * (y2 - y3) + q2 * (y3 - y1) + q3 * (y1 - y2)) / d,
+                                        (q1 * (x3 - x2) + q2 * (x1 - x3) + q3 * (x2 - x1)) / d);
+  out.Add(AnalysisLine() << "Incentre " << incentre << "   Circumcentre " << circumcentre);
+}
+
+// ---- Rectangle ----------------------------------------------------------------------------------------
+
+void RectangleCoordinates(const AnalysisObject& o, AnalysisLines& out) {
+  const ObjectRecord& r = o.record;
+  namespace T = TRechteck;
+  out.Add(AnalysisLine() << "Relation points P1 " << At(FigureValue(r, T::X1), FigureValue(r, T::Y1)) << "   P2 "
+                         << At(FigureValue(r, T::X2), FigureValue(r, T::Y2)));
+}
+
+// The sides come from the first rectangle listed and follow the stretchings and similarity maps of the
+// chain; the first rectangle's own corners already show its maps.
+void RectangleDetails(const AnalysisObject& o, AnalysisLines& out) {
+  const ObjectRecord& r = o.record;
+  namespace T = TRechteck;
+  std::vector<Extended>& sides = o.carried;
+  if (sides.empty()) {
+    sides = {std::fabs(FigureValue(r, T::X1) - FigureValue(r, T::X2)),
+             std::fabs(FigureValue(r, T::Y1) - FigureValue(r, T::Y2))};
+  } else {
+    const QString letter = r.Text(T::OriginLetter);
+    const Extended factor = letter == "S"    ? std::fabs(FigureValue(r, T::StretchFactor))
+                            : letter == "DS" ? std::fabs(FigureValue(r, T::SimilarityFactor))
+                                             : 1;
+    for (Extended& side : sides) side *= factor;
+  }
+  const Extended a = sides[0], b = sides[1];
+  out.Add(AnalysisLine() << "P1 " << At(FigureValue(r, T::X1), FigureValue(r, T::Y1)) << "   P2 "
+                         << At(FigureValue(r, T::X2), FigureValue(r, T::Y2)) << "   P3 "
+                         << At(FigureValue(r, T::X3), FigureValue(r, T::Y3)) << "   P4 "
+                         << At(FigureValue(r, T::X4), FigureValue(r, T::Y4)));
+  out.Add(AnalysisLine() << "Self rotation angle alpha = " << FigureValue(r, T::SelfRotationAngle) << " °");
+  out.Add(AnalysisLine() << "Sides   a =  " << a << "  b =  " << b);
+  out.Add(AnalysisLine() << "Diagonal length  e =  " << std::sqrt(a * a + b * b));
+  out.Add(AnalysisLine() << "Area A =  " << a * b << "  Perimeter p =  " << 2 * a + 2 * b);
+}
+
+// ---- Regular polygon ----------------------------------------------------------------------------------
+
+void RegularPolygonCoordinates(const AnalysisObject& o, AnalysisLines& out) {
+  const ObjectRecord& r = o.record;
+  namespace T = TVieleck;
+  out.Add(AnalysisLine() << "M " << At(FigureValue(r, T::CentreX), FigureValue(r, T::CentreY))
+                         << "  Count of edges n = " << Whole(FigureValue(r, T::EdgeCount))
+                         << "  Circumradius R = " << FigureValue(r, T::Circumradius)
+                         << "  Self-rotation angle alpha = " << FigureValue(r, T::SelfRotationAngle) << " °");
+}
+
+void RegularPolygonDetails(const AnalysisObject& o, AnalysisLines& out) {
+  const ObjectRecord& r = o.record;
+  namespace T = TVieleck;
+  const Extended n = FigureValue(r, T::EdgeCount), radius = std::fabs(FigureValue(r, T::Circumradius));
+  const Extended t = 180 / n * kDegree;
+  const Extended side = std::sin(t) * 2 * radius;
+  out.Add(AnalysisLine() << "Inradius r = " << std::cos(t) * radius << "  Side length s = " << side
+                         << "  Interior angle phi = " << (n - 2) * 180 / n << " °"
+                         << "  Sum of angles = " << (2 * n - 4) * 90 << " °");
+  out.Add(AnalysisLine() << "Sum of diagonals n = " << Whole((n - 3) * n / 2)
+                         << "  Area A = " << side * side * n / (4 * std::tan(t)) << "  Perimeter p = " << n * side);
+}
+
+}  // namespace
+
+void InstallFigureAnalysis() {
+  ObjectAnalysis& triangle = Capabilities(Kind::DRE).analysis;
+  triangle.words = "Triangle";
+  triangle.prefix = "T";
+  triangle.coordinates = TriangleCoordinates;
+  triangle.details = TriangleDetails;
+
+  ObjectAnalysis& rectangle = Capabilities(Kind::REC).analysis;
+  rectangle.words = "Rectangle";
+  rectangle.prefix = "R";
+  rectangle.coordinates = RectangleCoordinates;
+  rectangle.details = RectangleDetails;
+
+  ObjectAnalysis& polygon = Capabilities(Kind::VIE).analysis;
+  polygon.words = "Polygon";
+  polygon.prefix = "PG";
+  polygon.coordinates = RegularPolygonCoordinates;
+  polygon.details = RegularPolygonDetails;
+  polygon.similarityAngle = "RotationAngle";
+}
+
+}  // namespace kv
