@@ -54,7 +54,9 @@ SymbolicAnswer ReadReply(const QByteArray& output) {
   return Failure(SymbolicStatus::OutsideLanguage);
 }
 
-SymbolicAnswer RunHelper(const QString& command, int timeLimitMs) {
+}  // namespace
+
+SymbolicAnswer RunSymbolicHelper(const QString& command, int timeLimitMs) {
   if (command.size() > kSymbolicTextLimit) return Failure(SymbolicStatus::TooLong);
   if (!ParseSymbolicCommand(command)) return Failure(SymbolicStatus::NotUnderstood);
   const QString path = SymbolicHelperPath();
@@ -95,11 +97,9 @@ SymbolicAnswer RunHelper(const QString& command, int timeLimitMs) {
   return ReadReply(process.readAllStandardOutput());
 }
 
-}  // namespace
-
 SymbolicAnswer SymbolicCalculate(const QString& command, int timeLimitMs) {
   if (const SymbolicBackend backend = Backend()) return backend(command, timeLimitMs);
-  return RunHelper(command, timeLimitMs);
+  return RunSymbolicHelper(command, timeLimitMs);
 }
 
 SymbolicBackend SetSymbolicBackend(SymbolicBackend backend) { return std::exchange(Backend(), std::move(backend)); }

@@ -23,6 +23,10 @@ struct SymbolicAnswer {
 // gives NoHelper and, once per run, the message that says so.
 SymbolicAnswer SymbolicCalculate(const QString& command, int timeLimitMs = 5000);
 
+// The helper's own answer, whatever backend is set (a test's backend that records the commands hands
+// them on to it).
+SymbolicAnswer RunSymbolicHelper(const QString& command, int timeLimitMs);
+
 // Answers in place of the helper (window tests); an empty backend puts the helper back. Returns the
 // backend it replaces.
 using SymbolicBackend = std::function<SymbolicAnswer(const QString& command, int timeLimitMs)>;
