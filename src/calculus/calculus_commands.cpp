@@ -1,12 +1,14 @@
 #include "calculus/calculus_commands.h"
 
 #include "calculus/Unit184.h"
+#include "calculus/Unit240.h"
 
 namespace kv {
 
 // Each calculus window adds its registration here when it is built.
 void RegisterCalculusWindows() {
   RegisterSymbolicWindow();
+  RegisterTaylorWindow();
 }
 
 }  // namespace kv

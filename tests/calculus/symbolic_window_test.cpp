@@ -39,28 +39,14 @@ namespace {
 
 using testing_support::ClickThroughWindow;
 
-QStringList Lines(const QPlainTextEdit* memo) {
-  const QString text = memo->toPlainText();
-  return text.isEmpty() ? QStringList() : text.split('\n');
-}
+using testing_support::MemoLines;
 
 // The value of a shown formula (locale notation) at x.
-long double ValueOf(const QString& shown, long double x) {
+long double ShownValue(const QString& shown, long double x) {
   FormulaError = false;
   const long double y = EvaluateFormula(shown, 0, x);
   EXPECT_FALSE(FormulaError) << shown.toStdString() << " at " << double(x);
   return y;
-}
-
-void ExpectCloseTo(const QString& shown, const std::function<long double(long double)>& closed, long double from,
-                   long double to) {
-  ASSERT_TRUE(FormulaSyntaxOk({"X"}, shown)) << shown.toStdString();
-  for (int i = 0; i < 10; ++i) {
-    const long double x = from + (to - from) * i / 9;
-    const long double want = closed(x);
-    EXPECT_NEAR(double(ValueOf(shown, x)), double(want), 1e-9 * std::max(1.0L, std::fabs(want)))
-        << shown.toStdString() << " at " << double(x);
-  }
 }
 
 // The integrals window as far as this window reads it: that it is open, and its first function.
@@ -164,12 +150,12 @@ TEST_F(SymbolicWindowTest, BothDerivativesOfTheFunctionFromMathematicalFunctions
         ClickThroughWindow(form->Btn_Berechnen);
         ASSERT_EQ(sent_.size(), 2);
         EXPECT_EQ(sent_[0], "diff(ATAN(X),x)");
-        const QStringList first = Lines(form->Memo1), second = Lines(form->Memo2);
+        const QStringList first = MemoLines(form->Memo1), second = MemoLines(form->Memo2);
         ASSERT_EQ(first.size(), 1);
         ASSERT_EQ(second.size(), 1);
         EXPECT_EQ(sent_[1], "diff(" + first[0] + ",x)");
-        ExpectCloseTo(first[0], [](long double x) { return 1 / (1 + x * x); }, -3, 3);
-        ExpectCloseTo(second[0], [](long double x) { return -2 * x / ((1 + x * x) * (1 + x * x)); }, -3, 3);
+        testing_support::ExpectClosedForm(first[0], [](long double x) { return 1 / (1 + x * x); }, -3, 3);
+        testing_support::ExpectClosedForm(second[0], [](long double x) { return -2 * x / ((1 + x * x) * (1 + x * x)); }, -3, 3);
         EXPECT_TRUE(form->Memo2->isVisible());
 
         const ReportDocument doc = Print(form);
@@ -185,13 +171,13 @@ TEST_F(SymbolicWindowTest, TheCommaLocaleSendsPointsAndShowsCommas) {
   OpenWith("", [this](TForm184* form) {
     Calculate(form, "LOG(X)+SGN(X)");
     ASSERT_EQ(sent_.value(0), "diff(LG(X)+SIGN(X),x)");
-    EXPECT_EQ(Lines(form->Memo1), QStringList({"1/(X*LN(10))"}));
-    ExpectCloseTo(Lines(form->Memo1).value(0), [](long double x) { return 1 / (x * std::log(10.0L)); }, 0.5L, 5);
+    EXPECT_EQ(MemoLines(form->Memo1), QStringList({"1/(X*LN(10))"}));
+    testing_support::ExpectClosedForm(MemoLines(form->Memo1).value(0), [](long double x) { return 1 / (x * std::log(10.0L)); }, 0.5L, 5);
     sent_.clear();
     Calculate(form, "0,5*X^3-2*X");
     EXPECT_EQ(sent_, QStringList({"diff(0.5*X^3-2*X,x)", "diff(1.5*X^2-2,x)"}));
-    EXPECT_EQ(Lines(form->Memo1), QStringList({"1,5*X^2-2"}));
-    EXPECT_EQ(Lines(form->Memo2), QStringList({"3*X"}));
+    EXPECT_EQ(MemoLines(form->Memo1), QStringList({"1,5*X^2-2"}));
+    EXPECT_EQ(MemoLines(form->Memo2), QStringList({"3*X"}));
   });
 }
 
@@ -200,8 +186,8 @@ TEST_F(SymbolicWindowTest, RefusedFormulasAndFailedAnswersWriteTheRefusalLines) 
   OpenWith("", [&](TForm184* form) {
     for (const char* f : {"SQRT(X)", "LD(X)", "SEC(X)"}) {
       Calculate(form, f);
-      EXPECT_EQ(Lines(form->Memo1), refusal) << f;
-      EXPECT_EQ(Lines(form->Memo2), refusal) << f;
+      EXPECT_EQ(MemoLines(form->Memo1), refusal) << f;
+      EXPECT_EQ(MemoLines(form->Memo2), refusal) << f;
     }
     EXPECT_TRUE(sent_.isEmpty());
     // Answers the window does not take, whatever the library's result says.
@@ -212,19 +198,19 @@ TEST_F(SymbolicWindowTest, RefusedFormulasAndFailedAnswersWriteTheRefusalLines) 
     for (const auto& a : answers) {
       SetSymbolicBackend([&a](const QString&, int) { return SymbolicAnswer{a.result, a.text, SymbolicStatus::Ok}; });
       Calculate(form, "X^2");
-      EXPECT_EQ(Lines(form->Memo1), refusal) << a.text;
-      EXPECT_EQ(Lines(form->Memo2), refusal) << a.text;
+      EXPECT_EQ(MemoLines(form->Memo1), refusal) << a.text;
+      EXPECT_EQ(MemoLines(form->Memo2), refusal) << a.text;
     }
     // A first derivative that came is kept above the refusal.
     SetSymbolicBackend([](const QString& command, int) {
       return command == "diff(X^2,x)" ? SymbolicAnswer{1, "2*X", SymbolicStatus::Ok} : SymbolicAnswer{};
     });
     Calculate(form, "X^2");
-    EXPECT_EQ(Lines(form->Memo1), QStringList({"2*X", kSymbolicDerivativeRefusal}));
-    EXPECT_EQ(Lines(form->Memo2), refusal);
+    EXPECT_EQ(MemoLines(form->Memo1), QStringList({"2*X", kSymbolicDerivativeRefusal}));
+    EXPECT_EQ(MemoLines(form->Memo2), refusal);
     // No formula: message 74, nothing written.
     Calculate(form, "2*");
-    EXPECT_TRUE(Lines(form->Memo1).isEmpty());
+    EXPECT_TRUE(MemoLines(form->Memo1).isEmpty());
     EXPECT_EQ(messages_.Indices(), QList<int>({74}));
   });
 }
@@ -234,7 +220,7 @@ TEST_F(SymbolicWindowTest, TheTimeLimitEndsTheHelperAndTheWindowRefuses) {
   OpenWith("SIN(X)", [this](TForm184* form) {
     ClickThroughWindow(form->Btn_Berechnen);
     EXPECT_EQ(sent_, QStringList({"diff(SIN(X),x)"}));
-    EXPECT_EQ(Lines(form->Memo1), QStringList({kSymbolicDerivativeRefusal}));
+    EXPECT_EQ(MemoLines(form->Memo1), QStringList({kSymbolicDerivativeRefusal}));
     const qint64 pid = LastSymbolicHelperProcessId();
     ASSERT_GT(pid, 0);
     errno = 0;
@@ -253,12 +239,12 @@ TEST_F(SymbolicWindowTest, WithTheIntegralsWindowOpenItShowsOnePrimitive) {
     EXPECT_EQ(FormHelpContext(form), kSymbolicPrimitiveHelp);
     Calculate(form, "COS(X)+X^2-3*SIN(X)");
     EXPECT_EQ(sent_, QStringList({"int(COS(X)+X^2-3*SIN(X),x)"}));
-    const QStringList primitive = Lines(form->Memo1);
+    const QStringList primitive = MemoLines(form->Memo1);
     ASSERT_EQ(primitive.size(), 1);
     // F' = f at ten points, by the centred difference.
     for (int i = 0; i < 10; ++i) {
       const long double x = -3 + 6.0L * i / 9, h = 1e-5L;
-      const long double slope = (ValueOf(primitive[0], x + h) - ValueOf(primitive[0], x - h)) / (2 * h);
+      const long double slope = (ShownValue(primitive[0], x + h) - ShownValue(primitive[0], x - h)) / (2 * h);
       EXPECT_NEAR(double(slope), double(std::cos(x) + x * x - 3 * std::sin(x)), 1e-6) << double(x);
     }
     const ReportDocument doc = Print(form);
@@ -267,8 +253,8 @@ TEST_F(SymbolicWindowTest, WithTheIntegralsWindowOpenItShowsOnePrimitive) {
 
     for (const char* f : {"E^(-X^2)", "SIN(X)/X"}) {
       Calculate(form, f);
-      EXPECT_EQ(Lines(form->Memo1), QStringList({kSymbolicPrimitiveRefusal})) << f;
-      EXPECT_TRUE(Lines(form->Memo2).isEmpty());
+      EXPECT_EQ(MemoLines(form->Memo1), QStringList({kSymbolicPrimitiveRefusal})) << f;
+      EXPECT_TRUE(MemoLines(form->Memo2).isEmpty());
     }
   });
 }
@@ -281,7 +267,7 @@ TEST_F(SymbolicWindowTest, ExamplesOfTheOpeningWindowsAreCalculatedAtOnce) {
   Run([] { Form55->Item("BeispielAbleitunganalytisch1")->trigger(); },
       [this](TForm184* form) {
         EXPECT_EQ(sent_.value(0), "diff(0.5*X^3-2*X,x)");
-        EXPECT_EQ(Lines(form->Memo1), QStringList({"1,5*X^2-2"}));
+        EXPECT_EQ(MemoLines(form->Memo1), QStringList({"1,5*X^2-2"}));
         EXPECT_FALSE(form->Memo2->isVisible());
         EXPECT_EQ(Rows(Print(form)), QStringList({" ", " f`(x) = 1,5*X^2-2"}));
       });
@@ -298,7 +284,7 @@ TEST_F(SymbolicWindowTest, ExamplesOfTheOpeningWindowsAreCalculatedAtOnce) {
   sent_.clear();
   OpenWith("COS(X)", [this](TForm184* form) {
     EXPECT_EQ(sent_, QStringList({"int(COS(X),x)"}));
-    EXPECT_EQ(Lines(form->Memo1), QStringList({"SIN(X)"}));
+    EXPECT_EQ(MemoLines(form->Memo1), QStringList({"SIN(X)"}));
   });
   primitiveExample = false;
   sent_.clear();
