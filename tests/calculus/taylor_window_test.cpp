@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -123,6 +124,13 @@ class TaylorWindowTest : public testing_support::ProgramFolderTest {
 
 TEST_F(TaylorWindowTest, SixPolynomialsOfTheSineAtZero) {
   EXPECT_EQ(FormHelpContext(Form240), kTaylorHelp);
+  QString status;
+  const StatusPanelSink old = SetStatusPanelSink([&status](const QString& text) { status = text; });
+  Form240->hide();
+  Form240->show();
+  QApplication::processEvents();
+  SetStatusPanelSink(old);
+  EXPECT_EQ(status, " Taylor Series");
   Enter("SIN(X)", "0");
   ClickThroughWindow(Form240->Btn_Berechnen);
   EXPECT_EQ(sent_, TaylorCommands("SIN(X)", "0"));
