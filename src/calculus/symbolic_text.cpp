@@ -149,7 +149,8 @@ class FormulaReader {
     return node;
   }
 
-  // Digits with at most one ".": the numerator without the point over a power of ten.
+  // Digits with at most one ".": the numerator without the point over a power of ten, trailing zeros
+  // of the decimals dropped so that one value is one node ("1.50" as "1.5", ".0" as "0").
   std::optional<SymbolicNode> Number() {
     QString digits;
     int decimals = 0;
@@ -165,6 +166,11 @@ class FormulaReader {
       ++pos_;
     }
     if (digits.isEmpty()) return std::nullopt;
+    while (decimals > 0 && digits.endsWith(u'0')) {
+      digits.chop(1);
+      --decimals;
+    }
+    if (digits.isEmpty()) digits = QStringLiteral("0");
     return SymbolicNumber(WithoutLeadingZeros(digits), QStringLiteral("1") + QString(decimals, u'0'));
   }
 
@@ -315,7 +321,9 @@ class Printer {
       case SymbolicOp::Sub: {
         Child(n.args[0], kSum, atStart);
         const SymbolicNode& b = n.args[1];
-        const bool negated = b.op == SymbolicOp::Neg;
+        // One sign is folded into the operator; a doubled one stays as written, so reading it back
+        // gives the same text.
+        const bool negated = b.op == SymbolicOp::Neg && b.args[0].op != SymbolicOp::Neg;
         out += (n.op == SymbolicOp::Add) != negated ? u'+' : u'-';
         Child(negated ? b.args[0] : b, kProduct, false);
         return;
@@ -470,6 +478,9 @@ QString PrintSymbolic(const SymbolicNode& node) {
 }
 
 int SymbolicPolynomialDegree(const SymbolicNode& n) {
+  // Degrees beyond any the windows ask stay at this bound, so that towers of powers cannot overflow.
+  static constexpr qint64 kHighest = 1 << 20;
+  const auto bounded = [](qint64 d) { return int(std::min(d, kHighest)); };
   const auto degree = [](const SymbolicNode& child) { return SymbolicPolynomialDegree(child); };
   switch (n.op) {
     case SymbolicOp::Number:
@@ -490,7 +501,7 @@ int SymbolicPolynomialDegree(const SymbolicNode& n) {
     }
     case SymbolicOp::Mul: {
       const int a = degree(n.args[0]), b = degree(n.args[1]);
-      return a < 0 || b < 0 ? -1 : a + b;
+      return a < 0 || b < 0 ? -1 : bounded(qint64(a) + b);
     }
     case SymbolicOp::Div:
       return degree(n.args[1]) == 0 ? degree(n.args[0]) : -1;
@@ -499,7 +510,7 @@ int SymbolicPolynomialDegree(const SymbolicNode& n) {
       if (base == 0) return degree(n.args[1]) == 0 ? 0 : -1;
       const SymbolicNode& e = n.args[1];
       if (base < 0 || !IsWholeNumber(e) || e.numerator.size() > 4) return -1;
-      return base * WithoutLeadingZeros(e.numerator).toInt();
+      return bounded(qint64(base) * WithoutLeadingZeros(e.numerator).toInt());
     }
   }
   return -1;

@@ -96,6 +96,7 @@ QString PrintSymbolic(const SymbolicNode& node);
 
 // The degree of the tree as a polynomial in X (an upper bound: terms that cancel are counted), or -1
 // when it is none: X only in sums, products, quotients by constants and whole non-negative powers.
+// Degrees above 2^20 are given as 2^20.
 int SymbolicPolynomialDegree(const SymbolicNode& node);
 
 }  // namespace kv

@@ -111,11 +111,17 @@ TEST_F(SymbolicTextTest, FormulasAreReadWithTheLanguagesPrecedence) {
       {"0.125*X+.5", "0.125*X+0.5", 0.625},
       {"ARCTAN(X)+SGN(X)+LOG(X)", "ATAN(X)+SIGN(X)+LG(X)", std::atan(1.0) + 1},
       {"+X", "X", 1},
+      {"2+-(-X)", "2+(-(-X))", 3},
+      {"2-(-X)", "2+X", 3},
+      {"-(-X)", "-(-X)", 1},
   };
   for (const auto& c : cases) {
     const std::optional<SymbolicNode> tree = ParseSymbolicFormula(QString::fromLatin1(c.text));
     ASSERT_TRUE(tree) << c.text;
     EXPECT_EQ(PrintSymbolic(*tree), QString::fromLatin1(c.printed)) << c.text;
+    const std::optional<SymbolicNode> again = ParseSymbolicFormula(QString::fromLatin1(c.printed));
+    ASSERT_TRUE(again) << c.printed;
+    EXPECT_EQ(PrintSymbolic(*again), QString::fromLatin1(c.printed)) << c.text;
     EXPECT_NEAR(double(Value(*tree, 1)), c.valueAtOne, 1e-15) << c.text;
   }
   for (const char* bad : {"", "X+", "2X", "(X", "X)", "FOO(X)", "Y", "x", "1.2.3", "X^^2", "SIN X", "EXP(X)",
@@ -219,6 +225,7 @@ TEST_F(SymbolicTextTest, PolynomialsAreRecognisedWithTheirDegree) {
       {"X^0.5", -1},
       {"2^X", -1},
       {"X^(-1)", -1},
+      {"X^9999^9999^9999*X^9999^9999", 1 << 20},
   };
   for (const auto& c : cases) {
     const std::optional<SymbolicNode> tree = ParseSymbolicFormula(QString::fromLatin1(c.text));
