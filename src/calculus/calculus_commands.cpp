@@ -2,6 +2,8 @@
 
 #include "calculus/Unit39.h"
 #include "calculus/Unit75.h"
+#include "calculus/Unit184.h"
+#include "calculus/Unit240.h"
 
 namespace kv {
 
@@ -9,6 +11,8 @@ namespace kv {
 void RegisterCalculusWindows() {
   RegisterEquationsWindow();
   RegisterZerosWindow();
+  RegisterSymbolicWindow();
+  RegisterTaylorWindow();
 }
 
 }  // namespace kv

@@ -18,6 +18,7 @@
 #include "algebra/algebra_commands.h"
 #include "calculus/Unit39.h"
 #include "calculus/Unit75.h"
+#include "calculus/Unit240.h"
 #include "calculus/calculus_commands.h"
 #include "core/formula.h"
 #include "core/window_helpers.h"
@@ -133,6 +134,7 @@ void RegisterProgramModules() {
   RegisterTopicWindow("TForm67", Form67);
   RegisterTopicWindow("TForm39", Form39);
   RegisterTopicWindow("TForm75", Form75);
+  RegisterTopicWindow("TForm240", Form240);
 }
 
 bool StartProgram() {

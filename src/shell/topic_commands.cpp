@@ -66,6 +66,7 @@ QList<TopicCommand> BuildTopicCommands() {
     << Graph("M12Click", "TForm55", "Tangent - Normal - Secant")
     << Graph("M13Click", "TForm115", "Fourier Series")
     << Graph("M101Click", "TForm241", "Harmonic synthesis", 1, NoClearing)
+    << Graph("TaylorSeries1Click", "TForm240", "Taylor Series")
     << Plain("M18Click", "TForm67", "Value tables");
   // Graph settings dialogs.
   t << Plain("Optionen1Click", "TForm121", "Global settings 2D graph");
@@ -299,6 +300,7 @@ constexpr MenuRow kMenuRows[] = {
     {"&Analysis"},
     {"&Analysis|&Fourier Series", "F10", "M13Click"},
     {"&Analysis|Harmonic synthesis", nullptr, "M101Click"},
+    {"&Analysis|Taylor series", nullptr, "TaylorSeries1Click"},
     {"&Analysis"},
     {"&Analysis|Value tables", "F11", "M18Click"},
     {"&Analysis"},

@@ -42,6 +42,7 @@
 #include "graph3d/Unit42.h"
 #include "graph3d/graph3d_state.h"
 #include "plotting/Unit241.h"
+#include "calculus/Unit240.h"
 #include "shell/biography_table.h"
 #include "shell/my_label3d.h"
 #include "shell/program_start.h"
@@ -291,6 +292,29 @@ TEST_F(MainWindowTest, HarmonicSynthesisOpensFromTheAnalysisMenuBelowTheFourierS
   UnregisterTopicWindow("TForm241");
   EXPECT_EQ(shownTitle, "Harmonic synthesis");
   EXPECT_FALSE(Form241);
+}
+
+TEST_F(MainWindowTest, TaylorSeriesOpensFromTheAnalysisMenuBelowTheHarmonicSynthesis) {
+  CreateShown();
+  RegisterTopicWindow("TForm240", Form240);
+  QMenu* analysis = nullptr;
+  for (QAction* top : Form106->menuBar()->actions())
+    if (top->text() == "&Analysis") analysis = top->menu();
+  ASSERT_TRUE(analysis);
+  QStringList captions;
+  for (QAction* item : analysis->actions()) captions << item->text();
+  const qsizetype synthesis = captions.indexOf("Harmonic synthesis");
+  ASSERT_GE(synthesis, 0);
+  EXPECT_EQ(captions.value(synthesis + 1), "Taylor series");
+  ASSERT_TRUE(Item("&Analysis|Taylor series")->isEnabled());
+  QString shownTitle;
+  SetModalShowHook([&](QWidget* window) {
+    if (qobject_cast<TForm240*>(window)) shownTitle = window->windowTitle();
+  });
+  Item("&Analysis|Taylor series")->trigger();
+  UnregisterTopicWindow("TForm240");
+  EXPECT_EQ(shownTitle, "Taylor Series");
+  EXPECT_FALSE(Form240);
 }
 
 TEST_F(MainWindowTest, NumberWindowItemsAreEnabledAndTheBitWindowsChangeTheirValuesAtOnce) {

@@ -238,6 +238,7 @@ TEST_F(TopicCommandsTest, VariantCSetsTheGraphFlagsAroundTheWindow) {
                         {"M3Click", "TForm20", 0, 1},
                         {"M114Click", "TForm132", 1, 0},
                         {"M101Click", "TForm241", 1, 0},
+                        {"TaylorSeries1Click", "TForm240", 1, 1},
                         {"ZusammenhangvonMewerten1Click", "TForm304", 1, 0},
                         {"Binomialverteilung1Click", "TForm26", 1, 1}};
   for (const Case& c : cases) {

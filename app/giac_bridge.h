@@ -1,0 +1,20 @@
+// The computer algebra of kv-symbolic: a command's tree handed to giac and the result read back into
+// a tree of the formula language.
+#pragma once
+
+#include "calculus/symbolic_text.h"
+
+namespace kv {
+
+struct SymbolicResult {
+  SymbolicStatus status = SymbolicStatus::OutsideLanguage;
+  SymbolicNode answer;  // with Ok
+};
+
+// The derivative (brought to one fraction, its constant denominator shared out over the terms), one
+// primitive, or the Taylor polynomial of the command. A result the language cannot write (an
+// unevaluated integral, erf, Si, a complex or undefined value) is OutsideLanguage. giac's own
+// exceptions reach the caller.
+SymbolicResult ComputeSymbolic(const SymbolicCommand& command);
+
+}  // namespace kv

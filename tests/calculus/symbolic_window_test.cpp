@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cerrno>
+#include <cmath>
+#include <functional>
+#include <signal.h>
+
+#include "calculus/Unit184.h"
+#include "calculus/calculus_commands.h"
+#include "calculus/symbolic_library.h"
+#include "core/decimal_separator.h"
+#include "core/formula.h"
+#include "core/settings.h"
+#include "core/topic_forms.h"
+#include "core/window_helpers.h"
+#include "graph2d/graph_state.h"
+#include "plotting/Unit10.h"
+#include "plotting/Unit55.h"
+#include "plotting/plotting_commands.h"
+#include "plotting/plotting_windows.h"
+#include "reports/Unit7.h"
+#include "reports/report_engine.h"
+#include "support/message_recorder.h"
+#include "support/modal_hook.h"
+#include "support/program_folder.h"
+#include "support/report_preview_hook.h"
+#include "support/system_click.h"
+#include "symbolic_test_support.h"
+
+namespace kv {
+namespace {
+
+using testing_support::ClickThroughWindow;
+
+using testing_support::MemoLines;
+
+// The value of a shown formula (locale notation) at x.
+long double ShownValue(const QString& shown, long double x) {
+  FormulaError = false;
+  const long double y = EvaluateFormula(shown, 0, x);
+  EXPECT_FALSE(FormulaError) << shown.toStdString() << " at " << double(x);
+  return y;
+}
+
+// The integrals window as far as this window reads it: that it is open, and its first function.
+class IntegralsStandIn : public QWidget {
+ public:
+  IntegralsStandIn() {
+    auto* f1 = new QLineEdit(this);
+    f1->setObjectName("Ed_Oben");
+  }
+};
+
+class SymbolicWindowTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    InitGlobalSettings();
+    RadianMode = 1;
+    RegisterPlottingCommands();
+    RegisterCalculusWindows();
+    SetSymbolicBackend([this](const QString& command, int limit) {
+      sent_ << command;
+      return RunSymbolicHelper(command, timeLimit_ < 0 ? limit : timeLimit_);
+    });
+  }
+  void TearDown() override {
+    for (QWidget* w : std::initializer_list<QWidget*>{Form10.data(), Form55.data(), Form184.data(), Form7.data()})
+      delete w;
+    delete integrals_.data();
+    testing_support::DeletePendingWindows();
+    CloseGlobalSettings();
+    ProgramFolderTest::TearDown();
+  }
+
+  // Opens the symbolic window as the integrals window, the tangent window and "Mathematical functions II"
+  // do: created, the formula written into its field, shown modally; `during` acts in it.
+  void OpenWith(const QString& formula, const std::function<void(TForm184*)>& during) {
+    QWidget* window = CreatePlottingWindow("TForm184");
+    ASSERT_TRUE(window);
+    window->findChild<QLineEdit*>("Ed_Formel")->setText(formula);
+    Run([window] { ShowForm(window, 1); }, during);
+  }
+  // Runs `command`; `during` acts in the symbolic window while it is shown.
+  void Run(const std::function<void()>& command, const std::function<void(TForm184*)>& during) {
+    int shown = 0;
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      auto* form = qobject_cast<TForm184*>(w);
+      if (!form) return;
+      ++shown;
+      during(form);
+    });
+    command();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(Form184);
+  }
+  void OpenIntegrals() {
+    integrals_ = new IntegralsStandIn;
+    RegisterGraphTopicForm("TForm108", integrals_);
+  }
+  // Types the formula and presses Calculate.
+  static void Calculate(TForm184* form, const QString& formula) {
+    form->Ed_Formel->clear();
+    QTest::keyClicks(form->Ed_Formel, formula);
+    ClickThroughWindow(form->Btn_Berechnen);
+  }
+  static ReportDocument Print(TForm184* form) {
+    ReportDocument doc;
+    testing_support::ScopedPreviewHook preview([&](Report& report) { doc = report.Run(); });
+    form->Item("Drucken1")->trigger();
+    return doc;
+  }
+  static QStringList Rows(const ReportDocument& doc) {
+    QStringList rows;
+    for (const ReportPage& page : doc.pages)
+      for (const PlacedText& text : page.texts)
+        if (text.itemName == "QRLabel2") rows << text.text;
+    return rows;
+  }
+  static QString Printed(const ReportDocument& doc, const char* item) {
+    const PlacedText* text = doc.pages.empty() ? nullptr : doc.pages[0].Find(item);
+    return text ? text->text : QString("<none>");
+  }
+
+  QStringList sent_;
+  int timeLimit_ = -1;
+  QPointer<IntegralsStandIn> integrals_;
+  testing_support::SymbolicHelperEnvironment helper_;
+  testing_support::MessageRecorder messages_;
+};
+
+TEST_F(SymbolicWindowTest, BothDerivativesOfTheFunctionFromMathematicalFunctionsII) {
+  DecimalComma = false;
+  CreateFormOnce(Form10);
+  Form10->show();
+  Form10->Ed_1->setText("ARCTAN(X)");
+  Run([] { Form10->Item("Ableitungalgebraisch1")->trigger(); },
+      [this](TForm184* form) {
+        EXPECT_EQ(form->windowTitle(), "Symbolic differentiation");
+        EXPECT_EQ(form->Ed_Formel->text(), "ARCTAN(X)");
+        EXPECT_EQ(FormHelpContext(form), kSymbolicDerivativeHelp);
+        EXPECT_TRUE(sent_.isEmpty());
+        ClickThroughWindow(form->Btn_Berechnen);
+        ASSERT_EQ(sent_.size(), 2);
+        EXPECT_EQ(sent_[0], "diff(ATAN(X),x)");
+        const QStringList first = MemoLines(form->Memo1), second = MemoLines(form->Memo2);
+        ASSERT_EQ(first.size(), 1);
+        ASSERT_EQ(second.size(), 1);
+        EXPECT_EQ(sent_[1], "diff(" + first[0] + ",x)");
+        testing_support::ExpectClosedForm(first[0], [](long double x) { return 1 / (1 + x * x); }, -3, 3);
+        testing_support::ExpectClosedForm(second[0], [](long double x) { return -2 * x / ((1 + x * x) * (1 + x * x)); }, -3, 3);
+        EXPECT_TRUE(form->Memo2->isVisible());
+
+        const ReportDocument doc = Print(form);
+        EXPECT_EQ(Printed(doc, "QRLabel1"), "Function and derivatives");
+        EXPECT_EQ(Printed(doc, "QRLabel6"), "f(x) = ARCTAN(X)");
+        EXPECT_EQ(Rows(doc), QStringList({" ", " f`(x) = " + first[0], " ", " f``(x) = " + second[0]}));
+      });
+  EXPECT_TRUE(messages_.Texts().isEmpty());
+}
+
+TEST_F(SymbolicWindowTest, TheCommaLocaleSendsPointsAndShowsCommas) {
+  ASSERT_TRUE(DecimalComma);
+  OpenWith("", [this](TForm184* form) {
+    Calculate(form, "LOG(X)+SGN(X)");
+    ASSERT_EQ(sent_.value(0), "diff(LG(X)+SIGN(X),x)");
+    EXPECT_EQ(MemoLines(form->Memo1), QStringList({"1/(X*LN(10))"}));
+    testing_support::ExpectClosedForm(MemoLines(form->Memo1).value(0), [](long double x) { return 1 / (x * std::log(10.0L)); }, 0.5L, 5);
+    sent_.clear();
+    Calculate(form, "0,5*X^3-2*X");
+    EXPECT_EQ(sent_, QStringList({"diff(0.5*X^3-2*X,x)", "diff(1.5*X^2-2,x)"}));
+    EXPECT_EQ(MemoLines(form->Memo1), QStringList({"1,5*X^2-2"}));
+    EXPECT_EQ(MemoLines(form->Memo2), QStringList({"3*X"}));
+  });
+}
+
+TEST_F(SymbolicWindowTest, RefusedFormulasAndFailedAnswersWriteTheRefusalLines) {
+  const QStringList refusal{kSymbolicDerivativeRefusal};
+  OpenWith("", [&](TForm184* form) {
+    for (const char* f : {"SQRT(X)", "LD(X)", "SEC(X)"}) {
+      Calculate(form, f);
+      EXPECT_EQ(MemoLines(form->Memo1), refusal) << f;
+      EXPECT_EQ(MemoLines(form->Memo2), refusal) << f;
+    }
+    EXPECT_TRUE(sent_.isEmpty());
+    // Answers the window does not take, whatever the library's result says.
+    const struct {
+      int result;
+      const char* text;
+    } answers[] = {{1, "0/0"}, {0, "2*X"}, {1, "diff(X^2,x)"}};
+    for (const auto& a : answers) {
+      SetSymbolicBackend([&a](const QString&, int) { return SymbolicAnswer{a.result, a.text, SymbolicStatus::Ok}; });
+      Calculate(form, "X^2");
+      EXPECT_EQ(MemoLines(form->Memo1), refusal) << a.text;
+      EXPECT_EQ(MemoLines(form->Memo2), refusal) << a.text;
+    }
+    // A first derivative that came is kept above the refusal.
+    SetSymbolicBackend([](const QString& command, int) {
+      return command == "diff(X^2,x)" ? SymbolicAnswer{1, "2*X", SymbolicStatus::Ok} : SymbolicAnswer{};
+    });
+    Calculate(form, "X^2");
+    EXPECT_EQ(MemoLines(form->Memo1), QStringList({"2*X", kSymbolicDerivativeRefusal}));
+    EXPECT_EQ(MemoLines(form->Memo2), refusal);
+    // No formula: message 74, nothing written.
+    Calculate(form, "2*");
+    EXPECT_TRUE(MemoLines(form->Memo1).isEmpty());
+    EXPECT_EQ(messages_.Indices(), QList<int>({74}));
+  });
+}
+
+TEST_F(SymbolicWindowTest, TheTimeLimitEndsTheHelperAndTheWindowRefuses) {
+  timeLimit_ = 0;
+  OpenWith("SIN(X)", [this](TForm184* form) {
+    ClickThroughWindow(form->Btn_Berechnen);
+    EXPECT_EQ(sent_, QStringList({"diff(SIN(X),x)"}));
+    EXPECT_EQ(MemoLines(form->Memo1), QStringList({kSymbolicDerivativeRefusal}));
+    const qint64 pid = LastSymbolicHelperProcessId();
+    ASSERT_GT(pid, 0);
+    errno = 0;
+    EXPECT_EQ(::kill(pid_t(pid), 0), -1);
+    EXPECT_EQ(errno, ESRCH);
+  });
+}
+
+TEST_F(SymbolicWindowTest, WithTheIntegralsWindowOpenItShowsOnePrimitive) {
+  OpenIntegrals();
+  OpenWith("", [this](TForm184* form) {
+    EXPECT_EQ(form->windowTitle(), "Analytical analysis of a primitive");
+    EXPECT_EQ(form->Label1->text(), "Primitive F(x)");
+    EXPECT_FALSE(form->Memo2->isVisible());
+    EXPECT_FALSE(form->Label2->isVisible());
+    EXPECT_EQ(FormHelpContext(form), kSymbolicPrimitiveHelp);
+    Calculate(form, "COS(X)+X^2-3*SIN(X)");
+    EXPECT_EQ(sent_, QStringList({"int(COS(X)+X^2-3*SIN(X),x)"}));
+    const QStringList primitive = MemoLines(form->Memo1);
+    ASSERT_EQ(primitive.size(), 1);
+    // F' = f at ten points, by the centred difference.
+    for (int i = 0; i < 10; ++i) {
+      const long double x = -3 + 6.0L * i / 9, h = 1e-5L;
+      const long double slope = (ShownValue(primitive[0], x + h) - ShownValue(primitive[0], x - h)) / (2 * h);
+      EXPECT_NEAR(double(slope), double(std::cos(x) + x * x - 3 * std::sin(x)), 1e-6) << double(x);
+    }
+    const ReportDocument doc = Print(form);
+    EXPECT_EQ(Printed(doc, "QRLabel1"), "Function and primitive");
+    EXPECT_EQ(Rows(doc), QStringList({" ", " F(x) = " + primitive[0], " "}));
+
+    for (const char* f : {"E^(-X^2)", "SIN(X)/X"}) {
+      Calculate(form, f);
+      EXPECT_EQ(MemoLines(form->Memo1), QStringList({kSymbolicPrimitiveRefusal})) << f;
+      EXPECT_TRUE(MemoLines(form->Memo2).isEmpty());
+    }
+  });
+}
+
+TEST_F(SymbolicWindowTest, ExamplesOfTheOpeningWindowsAreCalculatedAtOnce) {
+  // The tangent window's example: first derivative only.
+  CreateFormOnce(Form55);
+  Form55->show();
+  Form55->RefreshLaterItems();
+  Run([] { Form55->Item("BeispielAbleitunganalytisch1")->trigger(); },
+      [this](TForm184* form) {
+        EXPECT_EQ(sent_.value(0), "diff(0.5*X^3-2*X,x)");
+        EXPECT_EQ(MemoLines(form->Memo1), QStringList({"1,5*X^2-2"}));
+        EXPECT_FALSE(form->Memo2->isVisible());
+        EXPECT_EQ(Rows(Print(form)), QStringList({" ", " f`(x) = 1,5*X^2-2"}));
+      });
+  delete Form55.data();
+
+  // The integrals window's example hands over its first function.
+  OpenIntegrals();
+  integrals_->findChild<QLineEdit*>("Ed_Oben")->setText(" COS(X) ");
+  bool primitiveExample = true;
+  RegisterSymbolicFormulaSource(4, [&]() -> std::optional<QString> {
+    if (!primitiveExample) return std::nullopt;
+    return TopicText("TForm108", "Ed_Oben");
+  });
+  sent_.clear();
+  OpenWith("COS(X)", [this](TForm184* form) {
+    EXPECT_EQ(sent_, QStringList({"int(COS(X),x)"}));
+    EXPECT_EQ(MemoLines(form->Memo1), QStringList({"SIN(X)"}));
+  });
+  primitiveExample = false;
+  sent_.clear();
+  OpenWith("COS(X)", [this](TForm184*) { EXPECT_TRUE(sent_.isEmpty()); });
+}
+
+TEST_F(SymbolicWindowTest, TheSecondFunctionOfMathematicalFunctionsIIIsCalledG) {
+  CreateFormOnce(Form10);
+  Form10->show();
+  Form10->SetSelectedFunction(1);
+  Form10->Ed_2->setText("X^3");
+  Run([] { Form10->Item("Ableitungalgebraisch1")->trigger(); },
+      [](TForm184* form) {
+        EXPECT_EQ(form->Ed_Formel->text(), "X^3");
+        EXPECT_EQ(form->Label17->text(), "Y = g(x) =");
+        EXPECT_EQ(form->Label1->text(), "1st derivative g`(x)");
+        EXPECT_EQ(form->Label2->text(), "2nd derivative g``(x)");
+      });
+}
+
+}  // namespace
+}  // namespace kv

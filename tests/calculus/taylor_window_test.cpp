@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cmath>
+#include <functional>
+
+#include "calculus/Unit240.h"
+#include "calculus/calculus_commands.h"
+#include "calculus/symbolic_library.h"
+#include "core/canvas.h"
+#include "core/decimal_separator.h"
+#include "core/display_settings.h"
+#include "core/edit_masks.h"
+#include "core/formula.h"
+#include "core/settings.h"
+#include "core/style_sections.h"
+#include "core/window_helpers.h"
+#include "graph2d/Unit2.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/world_drawing.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
+#include "graph2d/term_walk.h"
+#include "platform/fonts.h"
+#include "platform/mask_edit.h"
+#include "plotting/plotting_commands.h"
+#include "support/message_recorder.h"
+#include "support/modal_hook.h"
+#include "support/program_folder.h"
+#include "support/report_preview_hook.h"
+#include "support/shown_text.h"
+#include "support/system_click.h"
+#include "symbolic_test_support.h"
+
+namespace kv {
+namespace {
+
+using testing_support::ClickThroughWindow;
+using Closed = testing_support::ClosedForm;
+
+using testing_support::MemoLines;
+
+void ExpectTaylorCloseTo(const QString& shown, const Closed& closed) { testing_support::ExpectClosedForm(shown, closed, -2, 2); }
+
+class TaylorWindowTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    InitGlobalSettings();
+    LoadDisplaySettings();
+    ScalingType = 3;
+    RadianMode = 1;
+    GraphSteps() = {};
+    RegisterPlottingCommands();
+    RegisterCalculusWindows();
+    SetSymbolicBackend([this](const QString& command, int limit) {
+      sent_ << command;
+      if (answer_) return answer_(command);
+      return RunSymbolicHelper(command, limit);
+    });
+    CreateFormOnce(Form240);
+    Form240->show();
+  }
+  void TearDown() override {
+    delete Form2.data();
+    delete Form240.data();
+    testing_support::DeletePendingWindows();
+    GraphSteps() = {};
+    ResetGraphCanvases();
+    CloseGlobalSettings();
+    ProgramFolderTest::TearDown();
+  }
+
+  void Enter(const QString& formula, const QString& start) {
+    Form240->Ed_Formel->clear();
+    QTest::keyClicks(Form240->Ed_Formel, formula);
+    Form240->Ed_Start->SetText(start);
+    AlignMaskEditTexts({Form240->Ed_Start});
+  }
+  // Runs `command`; `during` runs while the graph window is shown. Returns how often it was shown.
+  int WhileGraphShown(const std::function<void()>& command, const std::function<void()>& during = {}) {
+    int shown = 0;
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != Form2.data()) return;
+      ++shown;
+      if (during) during();
+    });
+    command();
+    return shown;
+  }
+  static QStringList TaylorCommands(const QString& f, const QString& x0) {
+    QStringList commands;
+    for (int n = 1; n <= 6; ++n) commands << QStringLiteral("TAYLOR(%1,x,%2,%3)").arg(f, x0).arg(n);
+    return commands;
+  }
+
+  // The legend of the open window, written as the graph window writes it.
+  static QImage Legend() {
+    GraphTextBold = false;
+    QImage layer(900, 200, QImage::Format_RGB32);
+    layer.fill(Qt::white);
+    Canvas canvas(&layer);
+    canvas.Font = LegendFont();
+    PaintLegend(canvas);
+    return layer;
+  }
+  static QFont LegendFont() { return ProgramFont(QStringLiteral("MS Sans Serif"), 11); }
+  static bool Shows(const QImage& legend, int x, int y, const QString& text, TColor colour = 0) {
+    return testing_support::ShowsText(legend, QRect(x, y, 1, 1), text, LegendFont(), colour, 16777215);
+  }
+
+  QStringList sent_;
+  std::function<SymbolicAnswer(const QString&)> answer_;
+  testing_support::SymbolicHelperEnvironment helper_;
+  testing_support::MessageRecorder messages_;
+};
+
+TEST_F(TaylorWindowTest, SixPolynomialsOfTheSineAtZero) {
+  EXPECT_EQ(FormHelpContext(Form240), kTaylorHelp);
+  QString status;
+  const StatusPanelSink old = SetStatusPanelSink([&status](const QString& text) { status = text; });
+  Form240->hide();
+  Form240->show();
+  QApplication::processEvents();
+  SetStatusPanelSink(old);
+  EXPECT_EQ(status, " Taylor Series");
+  Enter("SIN(X)", "0");
+  ClickThroughWindow(Form240->Btn_Berechnen);
+  EXPECT_EQ(sent_, TaylorCommands("SIN(X)", "0"));
+  const QStringList lines = MemoLines(Form240->Memo1);
+  ASSERT_EQ(lines.size(), 6);
+  EXPECT_EQ(lines[0], "X");
+  EXPECT_EQ(lines[1], "X");
+  EXPECT_EQ(lines[2], "X-1/6*X^3");
+  const Closed sine[] = {[](long double x) { return x; }, [](long double x) { return x - x * x * x / 6; },
+                         [](long double x) { return x - x * x * x / 6 + std::pow(x, 5) / 120; }};
+  for (int n = 1; n <= 6; ++n) ExpectTaylorCloseTo(lines[n - 1], sine[(n - 1) / 2]);
+  EXPECT_TRUE(messages_.Texts().isEmpty());
+}
+
+TEST_F(TaylorWindowTest, TheNumericalExamplesAndTheLayoutFunction) {
+  const long double c1 = std::cos(1.0L), s1 = std::sin(1.0L);
+  Form240->Item("Beispiel1numerisch1")->trigger();
+  ASSERT_EQ(MemoLines(Form240->Memo1).size(), 6);
+  ExpectTaylorCloseTo(MemoLines(Form240->Memo1)[5], [=](long double x) {
+    return c1 * x + s1 * x * x - 2 * c1 * std::pow(x, 3) / 3 - s1 * std::pow(x, 4) / 3 + 2 * c1 * std::pow(x, 5) / 15 +
+           2 * s1 * std::pow(x, 6) / 45;
+  });
+  Form240->Item("Beispiel2numerisch1")->trigger();
+  ASSERT_EQ(MemoLines(Form240->Memo1).size(), 6);
+  ExpectTaylorCloseTo(MemoLines(Form240->Memo1)[5], [](long double x) {
+    return -0.125L + x / 8 + 2 * x * x - 2 * std::pow(x, 4) / 3 + 4 * std::pow(x, 6) / 45;
+  });
+  Enter("(SIN(X)+COS(X))/5", "0");
+  ClickThroughWindow(Form240->Btn_Berechnen);
+  const QStringList lines = MemoLines(Form240->Memo1);
+  ASSERT_EQ(lines.size(), 6);
+  const long double coefficients[] = {1.0L / 5, 1.0L / 5, -1.0L / 10, -1.0L / 30, 1.0L / 120, 1.0L / 600, -1.0L / 3600};
+  for (int n = 1; n <= 6; ++n)
+    ExpectTaylorCloseTo(lines[n - 1], [&](long double x) {
+      long double sum = 0;
+      for (int k = 0; k <= n; ++k) sum += coefficients[k] * std::pow(x, k);
+      return sum;
+    });
+}
+
+TEST_F(TaylorWindowTest, TheExpansionPointAndTheNamesGoThroughTheMapping) {
+  ASSERT_TRUE(DecimalComma);
+  Enter("ARCTAN(X)", "1,5");
+  ClickThroughWindow(Form240->Btn_Berechnen);
+  EXPECT_EQ(sent_, TaylorCommands("ATAN(X)", "1.5"));
+  ASSERT_EQ(MemoLines(Form240->Memo1).size(), 6);
+  EXPECT_TRUE(MemoLines(Form240->Memo1)[0].startsWith("ARCTAN(1,5)")) << MemoLines(Form240->Memo1)[0].toStdString();
+  ExpectTaylorCloseTo(MemoLines(Form240->Memo1)[0], [](long double x) { return std::atan(1.5L) + (x - 1.5L) / 3.25L; });
+  sent_.clear();
+  Enter("ARCTAN(X)", "2");
+  ClickThroughWindow(Form240->Btn_Berechnen);
+  EXPECT_EQ(sent_, TaylorCommands("ATAN(X)", "2"));
+  EXPECT_TRUE(MemoLines(Form240->Memo1).value(0).contains("ARCTAN(2)"));
+  Enter("E^X", "2");
+  ClickThroughWindow(Form240->Btn_Berechnen);
+  ASSERT_EQ(MemoLines(Form240->Memo1).size(), 6);
+  EXPECT_TRUE(MemoLines(Form240->Memo1)[0].contains("E^(2)"));
+  ExpectTaylorCloseTo(MemoLines(Form240->Memo1)[1], [](long double x) {
+    const long double d = x - 2;
+    return std::exp(2.0L) * (1 + d + d * d / 2);
+  });
+  // A point that is no number: the message, nothing asked.
+  sent_.clear();
+  Form240->Ed_Start->SetText("-");
+  Form240->Memo1->setPlainText("old");
+  ClickThroughWindow(Form240->Btn_Berechnen);
+  EXPECT_TRUE(sent_.isEmpty());
+  EXPECT_FALSE(Form240->CalculationOk());
+  EXPECT_EQ(messages_.Texts().size(), 1);
+  EXPECT_TRUE(MemoLines(Form240->Memo1).isEmpty());
+}
+
+TEST_F(TaylorWindowTest, GraphHandsOverTheFunctionAndItsPolynomials) {
+  Enter("SIN(X)", "0");
+  QStringList terms, slotTexts;
+  EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form240->Btn_Graph); },
+                            [&] {
+                              terms = FunctionTerms;
+                              slotTexts = SlotNumbers;
+                              EXPECT_EQ(FunctionTermsHandedOver, 1);
+                              EXPECT_EQ(DefaultTermColour(6), TColor(128));
+                            }),
+            1);
+  ASSERT_EQ(terms.size(), 7);
+  EXPECT_EQ(terms[0], "SIN(X)");
+  EXPECT_EQ(terms.mid(1), MemoLines(Form240->Memo1));
+  EXPECT_EQ(slotTexts, QStringList(6, "0"));
+  EXPECT_TRUE(FunctionTerms.isEmpty());
+  EXPECT_EQ(FunctionTermsHandedOver, 0);
+
+  // "Show Taylor functions" off: the function alone, nothing calculated.
+  Form240->Chb_Alles->setChecked(false);
+  sent_.clear();
+  EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form240->Btn_Graph); }, [&] {
+              terms = FunctionTerms;
+              const QImage legend = Legend();
+              EXPECT_TRUE(Shows(legend, 55, 12, "Initial position x = " + Form240->Ed_Start->Text().trimmed()));
+              EXPECT_TRUE(Shows(legend, kLegendTextX, LegendTextY(1), "f(x) = SIN(X)"));
+              EXPECT_FALSE(Shows(legend, kLegendTextX, LegendTextY(3), "f(x) = X", 0xFF0000));
+            }),
+            1);
+  EXPECT_TRUE(sent_.isEmpty());
+  EXPECT_EQ(terms, QStringList({"SIN(X)"}));
+
+  // A degree that cannot be given ends the list; Graph draws the function alone.
+  Form240->Chb_Alles->setChecked(true);
+  Enter("LN(X)", "0");
+  EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form240->Btn_Graph); }, [&] { terms = FunctionTerms; }), 1);
+  EXPECT_EQ(sent_, TaylorCommands("LN(X)", "0").mid(0, 1));
+  EXPECT_EQ(MemoLines(Form240->Memo1), QStringList({kTaylorRefusal}));
+  EXPECT_EQ(terms, QStringList({"LN(X)"}));
+
+  // A refused formula: the one line, and no graph.
+  Enter("SQRT(X)", "0");
+  sent_.clear();
+  EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form240->Btn_Graph); }), 0);
+  EXPECT_TRUE(sent_.isEmpty());
+  EXPECT_EQ(MemoLines(Form240->Memo1), QStringList({kTaylorRefusal}));
+}
+
+TEST_F(TaylorWindowTest, TheLegendWritesThePolynomialsInTheRowColoursUpToALongLine) {
+  const TColor colours[] = {0xFF0000, 0x008000, 0x800080, 0xFF00FF, 0x800000, 0x000080};
+  const QString longLine = "X+" + QStringList(200, "X").join('+');
+  ASSERT_GT(longLine.size(), kTaylorDrawnLineLimit);
+  for (const int longDegree : {6, 3, 0}) {
+    SCOPED_TRACE(longDegree);
+    answer_ = [&](const QString& command) {
+      const int n = command.section(',', -1).chopped(1).toInt();
+      return SymbolicAnswer{1, n == longDegree ? longLine : QStringLiteral("%1*X").arg(n), SymbolicStatus::Ok};
+    };
+    Enter("X", "0");
+    QStringList terms;
+    WhileGraphShown([] { Form240->Btn_Graph->click(); }, [&] {
+      terms = FunctionTerms;
+      const QImage legend = Legend();
+      for (int n = 1; n <= 6; ++n) {
+        const bool written = longDegree == 0 || n < longDegree;
+        EXPECT_EQ(Shows(legend, kLegendTextX, LegendTextY(n + 2), QStringLiteral("f(x) = %1*X").arg(n), colours[n - 1]),
+                  written)
+            << n;
+      }
+      EXPECT_FALSE(Shows(legend, kLegendTextX, LegendTextY(2), "f(x) = 1*X", 0));
+    });
+    EXPECT_EQ(terms.size(), longDegree == 0 ? 7 : longDegree);
+  }
+}
+
+TEST_F(TaylorWindowTest, TheGraphicalExamplesAndTheLayouts) {
+  QStringList terms;
+  quint8 running = 0, text = 9;
+  EXPECT_EQ(WhileGraphShown([] { Form240->Item("Beispiel1graphisch1")->trigger(); },
+                            [&] {
+                              terms = FunctionTerms;
+                              running = ExampleRunning;
+                              EXPECT_EQ(SectionStyles[kTaylorSection].Colours[1], TColor(16711680));
+                            }),
+            1);
+  EXPECT_EQ(terms.value(0), "SIN(X)+X");
+  EXPECT_EQ(terms.size(), 7);
+  EXPECT_EQ(running, 1);
+  EXPECT_EQ(WhileGraphShown([] { Form240->Item("GraphLayout11")->trigger(); },
+                            [&] {
+                              terms = FunctionTerms;
+                              text = ShowGraphText;
+                            }),
+            1);
+  EXPECT_EQ(terms.value(0), "(SIN(X)+COS(X))/5");
+  EXPECT_EQ(terms.size(), 7);
+  EXPECT_EQ(text, 1);
+  EXPECT_EQ(ShowGraphText, 0);
+}
+
+}  // namespace
+}  // namespace kv
