@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -33,6 +34,7 @@
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
 #include "graph2d/parametric_painter.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
@@ -105,6 +107,59 @@ QString RangeText(double value) {
   QString text = QString::number(value, 'f', 5);
   if (DecimalComma) text.replace(u'.', u',');
   return text;
+}
+
+void LegendKey(Canvas& canvas, int y) {
+  canvas.MoveTo(55, y);
+  canvas.LineTo(95, y);
+}
+
+// The legend of the curve and its derivative; a slot that was not handed over leaves its rows out.
+void WriteCurveLegend(Canvas& canvas) {
+  const bool parametric = Form20->Rb_Param->isChecked();
+  if (!parametric && !Form20->Rb_Polar->isChecked()) return;
+  const bool curve = Form20->Chb_Funktion->isChecked();
+  const QString letter = parametric ? QStringLiteral(" <= k <= ") : QStringLiteral(" <= w <= ");
+  const QString range = TrimDecimals(StripBlanks(Form20->Ed_Von->Text())) + letter +
+                        TrimDecimals(StripBlanks(Form20->Ed_Bis->Text()));
+  const QString x = QStringLiteral("X(k) = ") + Form20->Ed_X->text().trimmed();
+  const QString y = QStringLiteral("Y(k) = ") + Form20->Ed_Y->text().trimmed();
+  const QString r = QStringLiteral("f(w) = ") + Form20->Ed_Polar->text().trimmed();
+  const auto slotStyle = [&canvas](int entry) {
+    if (entry >= SlotNumbers.size()) return false;
+    SetLegendSlotStyle(canvas, kCurveFormsSection, std::clamp(SlotNumbers[entry].toInt(), 0, 23) + 1);
+    return true;
+  };
+  if (curve && slotStyle(0)) {
+    const TColor pen = canvas.Pen.Color;
+    canvas.FontColor = clBlack;
+    WriteLegendText(canvas, 0, range);
+    canvas.FontColor = pen;
+    if (parametric) {
+      LegendKey(canvas, 56);
+      WriteLegendText(canvas, 2, x);
+      WriteLegendText(canvas, 3, y);
+    } else {
+      DrawLegendLineKey(canvas, 2);
+      WriteLegendText(canvas, 2, r);
+    }
+  }
+  if (Form20->Chb_Ableit->isChecked() && slotStyle(curve ? 1 : 0)) {
+    const TColor pen = canvas.Pen.Color;
+    canvas.FontColor = clBlack;
+    if (!curve) WriteLegendText(canvas, 0, range);
+    canvas.FontColor = pen;
+    const int first = parametric ? (curve ? 4 : 2) : (curve ? 3 : 2);
+    WriteLegendText(canvas, first, QStringLiteral("1st derivative of :"));
+    if (parametric) {
+      WriteLegendText(canvas, first + 1, x);
+      WriteLegendText(canvas, first + 2, y);
+      LegendKey(canvas, curve ? 101 : 71);
+    } else {
+      DrawLegendLineKey(canvas, first + 1);
+      WriteLegendText(canvas, first + 1, r);
+    }
+  }
 }
 
 }  // namespace
@@ -749,6 +804,8 @@ void RegisterCurveFormsWindow() {
   colours.solidTo = 2;
   colours.flags = QStringLiteral("ASL.G..");
   RegisterExampleColourRow(std::move(colours));
+
+  RegisterLegendBlock({44, [] { return Form20 != nullptr; }, WriteCurveLegend});
 }
 
 }  // namespace kv
