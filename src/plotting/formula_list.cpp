@@ -164,7 +164,8 @@ bool EmptyFormulaFile(const QString& fileName) { return SaveTextLines(fileName, 
 
 void RegisterFormulaListRefill(const QString& windowClass, std::function<FormulaLetterTest()> currentTest) {
   QList<RefillRow>& rows = RefillRows();
-  rows.removeIf([&windowClass](const RefillRow& r) { return r.windowClass.compare(windowClass, Qt::CaseInsensitive) == 0; });
+  rows.removeIf(
+      [&windowClass](const RefillRow& r) { return r.windowClass.compare(windowClass, Qt::CaseInsensitive) == 0; });
   if (currentTest) rows.append({windowClass, std::move(currentTest)});
 }
 

@@ -24,9 +24,16 @@
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
 #include "graph2d/world_drawing.h"
+#include "platform/fonts.h"
+#include "support/shown_text.h"
 #include "platform/mask_edit.h"
+#include "analysis/Unit14.h"
+#include "plotting/Unit1.h"
+#include "plotting/Unit67.h"
 #include "plotting/formula_list.h"
+#include "plotting/plotting_commands.h"
 #include "reports/Unit21.h"
 #include "reports/report_engine.h"
 #include "support/message_recorder.h"
@@ -275,6 +282,102 @@ TEST_F(CurveFormsWindowTest, PrintPreviewTitleFollowsTheForm) {
     EXPECT_EQ(rows, QStringList({polar ? " COS(W)" : " SIN(K)"}));
     if (Form21) delete Form21.data();
   }
+}
+
+TEST_F(CurveFormsWindowTest, ValueTablesDrawTheirParametricAndPolarCurvesThroughTheWindow) {
+  CreateFormOnce(Form67);
+  Form67->show();
+  QApplication::setActiveWindow(Form67);
+  struct Case {
+    int page;
+    const char* from;
+    const char* to;
+    QStringList terms;
+  };
+  const Case cases[] = {{1, "Ed_PAramK_Von", "Ed_PAramK_Bis", {"SIN(K)", "K^2"}},
+                        {2, "Ed_PolarK_Von", "Ed_PolarK_Bis", {"(2*K)", ""}}};
+  for (const Case& c : cases) {
+    Form67->SetActivePage(c.page);
+    Form67->Ed_Formel_X->setText("SIN(K)");
+    Form67->Ed_Formel_Y->setText("K^2");
+    Form67->Ed_Formel_Polar->setText("2*W");
+    Form67->NumberEdit(c.from)->SetText("-1");
+    Form67->NumberEdit(c.to)->SetText("2");
+    ASSERT_TRUE(Form67->Btn_Graph->isEnabled());
+    HandedOver h;
+    {
+      testing_support::ScopedModalHook hook([&](QWidget* w) {
+        if (w != Form2.data()) return;
+        ++h.shown;
+        h.terms = FunctionTerms;
+        h.from = ParamRangeFrom;
+        h.to = ParamRangeTo;
+        Form2->close();
+      });
+      ClickThroughWindow(Form67->Btn_Graph);
+    }
+    EXPECT_EQ(h.shown, 1) << c.page;
+    EXPECT_EQ(h.terms, c.terms);
+    EXPECT_DOUBLE_EQ(h.from, -1);
+    EXPECT_DOUBLE_EQ(h.to, 2);
+    EXPECT_FALSE(Form20);
+  }
+  delete Form67.data();
+}
+
+TEST_F(CurveFormsWindowTest, AllFormulaeOfTheFunctionWindowsOpensTheListing) {
+  Put("Formulas/fornorm.fxx", "SIN(X)\r\nW^2\r\n");
+  CreateFormOnce(Form1);
+  Form1->show();
+  TForm20* w = Open();
+  int listed = -1;
+  testing_support::ScopedModalHook hook([&](QWidget* shown) {
+    if (auto* listing = qobject_cast<TForm14*>(shown)) {
+      listed = listing->Lb_Formeln->count();
+      listing->close();
+    }
+  });
+  for (QAction* item : {Form1->Item("AlleFormeln1"), w->Item("AlleFormeln1")}) {
+    listed = -1;
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(listed, 2);
+  }
+  delete Form1.data();
+}
+
+TEST_F(CurveFormsWindowTest, LegendNamesTheCurveAndItsDerivative) {
+  TForm20* w = Open();
+  Type(w->Ed_X, "SIN(K)");
+  Type(w->Ed_Y, "COS(K)");
+  w->Chb_Funktion->setChecked(true);
+  w->Chb_Ableit->setChecked(true);
+  SlotNumbers = {QStringLiteral("0"), QStringLiteral("1")};
+  GraphTextBold = false;
+  const QFont font = ProgramFont(QStringLiteral("MS Sans Serif"), 11);
+  QImage layer(600, 200, QImage::Format_RGB32);
+  layer.fill(Qt::white);
+  {
+    Canvas canvas(&layer);
+    canvas.Font = font;
+    PaintLegend(canvas);
+  }
+  SlotNumbers.clear();
+  const auto shows = [&](int row, const char* text, TColor colour) {
+    return testing_support::ShowsText(layer, QRect(kLegendTextX, LegendTextY(row), 1, 1), QString::fromLatin1(text),
+                                      font, colour, 16777215);
+  };
+  const QRgb curveKey = layer.pixel(75, 56);
+  const QRgb derivativeKey = layer.pixel(75, 101);
+  EXPECT_NE(curveKey, qRgb(255, 255, 255));
+  EXPECT_NE(derivativeKey, qRgb(255, 255, 255));
+  EXPECT_EQ(layer.pixel(75, LegendKeyY(2)), qRgb(255, 255, 255));  // no key on the row grid
+  const auto colour = [](QRgb c) { return TColor(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16)); };
+  EXPECT_TRUE(shows(0, "-3.14159 <= k <= 3.14159", 0));
+  EXPECT_TRUE(shows(2, "X(k) = SIN(K)", colour(curveKey)));
+  EXPECT_TRUE(shows(3, "Y(k) = COS(K)", colour(curveKey)));
+  EXPECT_TRUE(shows(4, "1st derivative of :", colour(derivativeKey)));
+  EXPECT_TRUE(shows(6, "Y(k) = COS(K)", colour(derivativeKey)));
 }
 
 }  // namespace
