@@ -708,8 +708,8 @@ void TForm20::Btn_Form_LoeschenClick() {
 void TForm20::BspBib_LadenClick(QObject* Sender) {
   const bool load = Sender == Item(QStringLiteral("BspBib_Laden"));
   if (Lb_Formeln->count() > 0) {
-    const int answer =
-        load ? AskCatalogMessage(160, {}, MsgConfirmation, MbYes | MbNo) : AskCatalogMessage(161, {}, MsgWarning, MbYes | MbNo);
+    const int answer = load ? AskCatalogMessage(160, {}, MsgConfirmation, MbYes | MbNo)
+                            : AskCatalogMessage(161, {}, MsgWarning, MbYes | MbNo);
     if (answer != MrYes) return;
   }
   if (!load) {

@@ -160,7 +160,8 @@ TEST_F(CurveFormsWindowTest, WrongInputIsRefusedWithoutTheGraphWindow) {
   HandedOver h = PressGraph();
   EXPECT_EQ(h.shown, 0);
   ASSERT_EQ(messages_.Indices(), QList<int>({74}));
-  EXPECT_TRUE(messages_.Texts()[0].contains("Function f(w) is defined incorrectly  !")) << messages_.Texts()[0].toStdString();
+  EXPECT_TRUE(messages_.Texts()[0].contains("Function f(w) is defined incorrectly  !"))
+      << messages_.Texts()[0].toStdString();
   messages_.Clear();
   Type(w->Ed_Polar, "");
   EXPECT_EQ(PressGraph().shown, 0);
@@ -344,6 +345,28 @@ TEST_F(CurveFormsWindowTest, AllFormulaeOfTheFunctionWindowsOpensTheListing) {
     EXPECT_EQ(listed, 2);
   }
   delete Form1.data();
+}
+
+TEST_F(CurveFormsWindowTest, SecondLayoutRunsThePolarShowcaseAndTheSectionComesBack) {
+  const TSectionStyle stored = SectionStyles[std::size_t(kCurveFormsSection)];
+  TForm20* w = Open();
+  TSectionStyle during;
+  HandedOver h;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* shown) {
+      if (shown != Form2.data()) return;
+      ++h.shown;
+      h.terms = FunctionTerms;
+      during = SectionStyles[std::size_t(kCurveFormsSection)];
+      Form2->close();
+    });
+    w->Item("GraphLayout21")->trigger();
+  }
+  EXPECT_EQ(h.shown, 1);
+  EXPECT_EQ(h.terms, QStringList({"(20*COS(K)*SIN(K+PI))", ""}));
+  EXPECT_EQ(during.Colours[1], TColor(32768));
+  EXPECT_EQ(SectionStyles[std::size_t(kCurveFormsSection)], stored);
+  EXPECT_TRUE(w->Rb_Polar->isChecked());
 }
 
 TEST_F(CurveFormsWindowTest, LegendNamesTheCurveAndItsDerivative) {
