@@ -427,6 +427,8 @@ void TForm20::StartState() {
   Ed_Einzel->SetText(QStringLiteral("1"));
   AlignMaskEditTexts({Ed_Einzel});
   Rb_Param->setChecked(true);
+  // The caption names the mark until the form is changed.
+  Chb_Einzel->setText(QStringLiteral("Mark at position k ="));
   LoadFilteredFormulas(SavedFormulaFile(), CurrentListTest(), Lb_Formeln);
   FormActivate();
 }

@@ -147,8 +147,11 @@ TEST_F(CurveFormsWindowTest, ParametricTermsAndSlotsAreHandedOver) {
 
 TEST_F(CurveFormsWindowTest, PolarFormulaIsOneBracketedTermInK) {
   TForm20* w = Open();
+  EXPECT_EQ(w->Chb_Einzel->text(), "Mark at position k =");
   Type(w->Ed_Polar, "20*COS(W)*SIN(W+PI)");
   EXPECT_TRUE(w->Rb_Polar->isChecked());
+  EXPECT_EQ(w->Chb_Einzel->text(), "Text at position w =");
+  EXPECT_EQ(w->Label3->text(), "                Angle from w =");
   const HandedOver h = PressGraph();
   EXPECT_EQ(h.shown, 1);
   EXPECT_EQ(h.terms, QStringList({"(20*COS(K)*SIN(K+PI))", ""}));
