@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -218,6 +220,18 @@ TEST_F(CurveFormsWindowTest, SaveCommandsTurnTheLettersAndRefuseDuplicates) {
   EXPECT_EQ(lines.count("SIN(K)"), 1);
   EXPECT_EQ(CurveFormulaForSave("W^2+X", false, CurveSaveTarget::Other), "K^2+K");
   EXPECT_EQ(CurveFormulaForSave("K+X", true, CurveSaveTarget::Other), "W+W");
+}
+
+TEST_F(CurveFormsWindowTest, SaveThatCannotWriteKeepsTheList) {
+  Put("Formulas/fornorm.fxx", "TAN(K)\r\n");
+  TForm20* w = Open();
+  QFile::remove(SavedFormulaFile());
+  ASSERT_TRUE(QDir().mkpath(SavedFormulaFile()));
+  Type(w->Ed_X, "SIN(K)");
+  w->Item("M_Normal1")->trigger();
+  ASSERT_EQ(messages_.Texts().size(), 1);
+  EXPECT_EQ(messages_.Texts()[0], FormulaFileWriteFailedText(SavedFormulaFile()));
+  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"TAN(K)"}));
 }
 
 TEST_F(CurveFormsWindowTest, ExampleLibraryIsShownWithoutFormulaMenu) {

@@ -266,5 +266,17 @@ TEST_F(FormulaListingTest, PrintPreviewListsTheListingsOwnLines) {
   EXPECT_EQ(rows, QStringList({" SIN(X)", " W^2"}));
 }
 
+TEST_F(FormulaListingTest, PrintPreviewOfAnEmptyListHasTheTitleAlone) {
+  PutSaved("");
+  std::vector<ReportDocument> documents;
+  testing_support::ScopedPreviewHook preview([&](Report& report) { documents.push_back(report.Run()); });
+  WithListing([&](TForm14* listing) { listing->Drucken1Click(); });
+  ASSERT_EQ(documents.size(), 1u);
+  const ReportPage& page = documents[0].pages.at(0);
+  ASSERT_TRUE(page.Find("QRLabel1"));
+  EXPECT_EQ(page.Find("QRLabel1")->text, "Saved formulae");
+  EXPECT_EQ(page.Count("QRLabel2"), 0);
+}
+
 }  // namespace
 }  // namespace kv
