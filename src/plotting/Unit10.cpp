@@ -1082,6 +1082,7 @@ QString FunctionsIILegendText(int s, const QString& f, const QString& g) {
 
 void RegisterFunctionsIIWindow() {
   RegisterGraphTopicForm("TForm10", Form10);
+  RegisterFormulaListRefill(QStringLiteral("TForm10"), [] { return FormulaLetterTest{true, QStringLiteral("KWY")}; });
   RegisterSavedFormulaListMode(
       kFormulasIIPrintMode, []() -> const QListWidget* { return Form10 ? Form10->Lb_Formeln : nullptr; },
       ExplicitFormulaListTitle);

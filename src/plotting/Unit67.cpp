@@ -724,7 +724,7 @@ void TForm67::Btn_GraphClick() {
   }
   set("Ed_Von", NumberEdit(parametric ? "Ed_PAramK_Von" : "Ed_PolarK_Von")->Text().trimmed());
   set("Ed_Bis", NumberEdit(parametric ? "Ed_PAramK_Bis" : "Ed_PolarK_Bis")->Text().trimmed());
-  if (auto* graph = curves->findChild<QPushButton*>(QStringLiteral("Btn_Graph"))) graph->click();
+  if (auto* graph = curves->findChild<QPushButton*>(QStringLiteral("Btn_Darstellen"))) graph->click();
   delete curves;
 }
 

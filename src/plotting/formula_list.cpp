@@ -2,10 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
+#include <utility>
 
 #include "core/formula.h"
+#include "core/messages.h"
 #include "core/program_dir.h"
+#include "core/shared_state.h"
 #include "core/text_files.h"
+#include "core/topic_forms.h"
 
 namespace kv {
 
@@ -14,6 +19,21 @@ namespace {
 bool CreateEmptyFormulaFile(const QString& fileName) {
   QDir().mkpath(QFileInfo(fileName).absolutePath());
   return SaveTextLines(fileName, {});
+}
+
+struct RefillRow {
+  QString windowClass;
+  std::function<FormulaLetterTest()> currentTest;
+};
+
+QList<RefillRow>& RefillRows() {
+  static QList<RefillRow> rows;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(rows);
+  return rows;
+}
+
+QListWidget* OpenFormulaList(const QString& windowClass) {
+  return TopicControl<QListWidget>(windowClass, QStringLiteral("Lb_Formeln"));
 }
 
 }  // namespace
@@ -100,6 +120,63 @@ bool CopyExampleFormulaList(const QString& exampleFile, const QString& savedFile
 
 QString FormulaFileWriteFailedText(const QString& fileName) {
   return QStringLiteral("File ") + fileName.toUpper() + QStringLiteral(" could not be written !");
+}
+
+bool FormulaPiRuleOk(const QString& line) { return WithoutBareP(line); }
+
+QStringList LoadAllFormulas(const QString& fileName) {
+  QStringList lines;
+  if (LoadTextLines(fileName, lines)) return lines;
+  if (!QFileInfo::exists(fileName)) CreateEmptyFormulaFile(fileName);
+  return {};
+}
+
+void LoadFilteredFormulas(const QString& fileName, const FormulaLetterTest& test, QListWidget* box) {
+  if (!box) return;
+  box->clear();
+  for (const QString& line : LoadAllFormulas(fileName))
+    if ((!test.noBareP || FormulaPiRuleOk(line)) && WithoutLetters(line, test.without)) box->addItem(line);
+}
+
+FormulaSaveResult AppendUniqueFormula(const QString& fileName, const QString& formula,
+                                      const std::function<bool(const QString&)>& valid,
+                                      const std::function<QString(const QString&)>& convert, QString* stored) {
+  const FormulaSaveResult result = SaveFormulaLine(fileName, formula, valid, convert, stored);
+  if (result == FormulaSaveResult::Duplicate) ShowCatalogMessage(75, {}, MsgInformation);
+  return result;
+}
+
+bool DeleteFormulaLines(const QString& fileName, const QStringList& texts) {
+  QStringList lines;
+  if (!LoadTextLinesQuiet(fileName, lines)) return false;
+  for (const QString& text : texts) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (lines[i].compare(text, Qt::CaseInsensitive) == 0) {
+        lines.removeAt(i);
+        break;
+      }
+    }
+  }
+  return SaveTextLines(fileName, lines);
+}
+
+bool EmptyFormulaFile(const QString& fileName) { return SaveTextLines(fileName, {}); }
+
+void RegisterFormulaListRefill(const QString& windowClass, std::function<FormulaLetterTest()> currentTest) {
+  QList<RefillRow>& rows = RefillRows();
+  rows.removeIf(
+      [&windowClass](const RefillRow& r) { return r.windowClass.compare(windowClass, Qt::CaseInsensitive) == 0; });
+  if (currentTest) rows.append({windowClass, std::move(currentTest)});
+}
+
+void RefillFormulaLists(const QString& fileName) {
+  for (const RefillRow& row : RefillRows())
+    if (QListWidget* box = OpenFormulaList(row.windowClass)) LoadFilteredFormulas(fileName, row.currentTest(), box);
+}
+
+void EmptyFormulaLists() {
+  for (const RefillRow& row : RefillRows())
+    if (QListWidget* box = OpenFormulaList(row.windowClass)) box->clear();
 }
 
 }  // namespace kv

@@ -10,6 +10,10 @@
 #include <QStringList>
 #include <functional>
 
+#include "plotting/formula_letters.h"
+
+class QListWidget;
+
 namespace kv {
 
 // "Formulas/fornorm.fxx" and "Examples/fornorm.bsb" below the program folder.
@@ -57,5 +61,36 @@ bool CopyExampleFormulaList(const QString& exampleFile, const QString& savedFile
 
 // The message for a list file that could not be written.
 QString FormulaFileWriteFailedText(const QString& fileName);
+
+// ---- The protocol of the windows that list and save formulas ---------------------------------------
+
+// Every "P" of the line belongs to PI.
+bool FormulaPiRuleOk(const QString& line);
+
+// Fills `box` with the lines of the file that keep the PI rule (when the test asks for it) and hold
+// none of the test's letters. A missing file is created empty; an unreadable one shows the reader's
+// message and leaves the box empty.
+void LoadFilteredFormulas(const QString& fileName, const FormulaLetterTest& test, QListWidget* box);
+// Every line of the file, unfiltered, read as LoadFilteredFormulas reads it.
+QStringList LoadAllFormulas(const QString& fileName);
+
+// SaveFormulaLine that shows message 75 on a duplicate; the other results go back to the caller.
+FormulaSaveResult AppendUniqueFormula(const QString& fileName, const QString& formula,
+                                      const std::function<bool(const QString&)>& valid,
+                                      const std::function<QString(const QString&)>& convert,
+                                      QString* stored = nullptr);
+
+// Removes, for each text, the first line equal to it regardless of letter case, and writes the file
+// once, whole. False, with the file unchanged, when it cannot be read or written.
+bool DeleteFormulaLines(const QString& fileName, const QStringList& texts);
+// Writes the file empty in one write. False, with the file unchanged, when that fails.
+bool EmptyFormulaFile(const QString& fileName);
+
+// The windows whose formula list box "Lb_Formeln" shows lines of the saved file: after a deletion in
+// the listing of all formulae each open one is emptied or refilled with its current letter test. The
+// window is looked up as a graph topic form by its class; an empty test unregisters.
+void RegisterFormulaListRefill(const QString& windowClass, std::function<FormulaLetterTest()> currentTest);
+void RefillFormulaLists(const QString& fileName);
+void EmptyFormulaLists();
 
 }  // namespace kv

@@ -18,6 +18,7 @@
 #include "plotting/Unit55.h"
 #include "plotting/Unit67.h"
 #include "plotting/Unit113.h"
+#include "plotting/formula_list.h"
 #include "reports/formula_list_report.h"
 
 namespace kv {
@@ -59,6 +60,7 @@ void LoadExampleObjectFile() {
 
 void RegisterPlottingCommands() {
   RegisterGraphTopicForm("TForm1", Form1);
+  RegisterFormulaListRefill(QStringLiteral("TForm1"), [] { return FormulaLetterTest{true, QStringLiteral("KWY")}; });
   RegisterSavedFormulaListMode(
       kFormulasIPrintMode, []() -> const QListWidget* { return Form1 ? Form1->Lb_Formeln : nullptr; },
       ExplicitFormulaListTitle);

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "algebra/algebra_commands.h"
+#include "analysis/analysis_commands.h"
 #include "calculus/Unit39.h"
 #include "calculus/Unit75.h"
 #include "calculus/Unit240.h"
@@ -118,6 +119,13 @@ void RegisterProgramModules() {
   RegisterGeometryCommands([](const QString& windowClass, GeometryWindowFactory factory) {
     RegisterTopicWindow(windowClass, std::move(factory));
   });
+  RegisterAnalysisCommands(
+      [](const QString& windowClass, AnalysisWindowFactory factory) {
+        RegisterTopicWindow(windowClass, std::move(factory));
+      },
+      [](const QString& windowClass, AnalysisWindowFactory factory) {
+        RegisterDemonstrationWindow(windowClass, std::move(factory));
+      });
   RegisterToolsCommands([](const QString& windowClass, std::function<QWidget*()> factory) {
     RegisterTopicWindow(windowClass, std::move(factory));
   });

@@ -1,0 +1,23 @@
+#include "analysis/analysis_commands.h"
+
+#include "analysis/Unit14.h"
+#include "analysis/Unit20.h"
+
+#include <QPointer>
+
+#include "core/window_helpers.h"
+
+namespace kv {
+
+void RegisterAnalysisCommands(const AnalysisWindowRegistration& topicRegistration,
+                              const AnalysisWindowRegistration& demonstrationRegistration) {
+  (void)demonstrationRegistration;
+  if (topicRegistration) topicRegistration(QStringLiteral("TForm20"), [] {
+      CreateFormOnce(Form20);
+      return static_cast<QWidget*>(Form20.data());
+    });
+  RegisterFormulaListingWindow();
+  RegisterCurveFormsWindow();
+}
+
+}  // namespace kv
