@@ -100,6 +100,7 @@ void RegisterProgramModules() {
   InstallGraphWindowModules();
   InstallObjectModules();
   RegisterConstructionCommands();
+  RegisterSineCosineCommand();
   RegisterPlottingCommands();
   RegisterCalculusWindows();
   RegisterGraph3dCommands(
