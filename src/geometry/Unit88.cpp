@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -272,7 +273,8 @@ void TForm88::StartState() {
 void TForm88::changeEvent(QEvent* event) {
   TopicWindowFrame::changeEvent(event);
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-  FocusTopPanel();
+  // A click that activated the window has already put the focus where the user clicked.
+  if (QGuiApplication::mouseButtons() == Qt::NoButton) FocusTopPanel();
   AlignMaskEditTextsBlankZero(CoordinateFields());
   AlignMaskEditTextsBlankZero(TriangleFields());
 }
