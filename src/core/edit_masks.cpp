@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -73,6 +74,32 @@ void SetDecimalEditMasks(const QList<MaskEdit*>& Edits, const QString& Mask) {
   }
   for (MaskEdit* edit : Edits)
     if (edit != nullptr) edit->SetEditMask(mask);
+}
+
+bool SetMaskedNumber(MaskEdit* Edit, Extended Value) {
+  if (Edit == nullptr || !std::isfinite(Value)) return false;
+  const QString mask = Edit->EditMask().section(u';', 0, 0);
+  if (mask.isEmpty()) {
+    Edit->SetText(ShortText(Value));
+    return true;
+  }
+  const qsizetype separator = mask.indexOf(DecimalSeparatorChar());
+  const auto isPlace = [](QChar c) { return c == u'9' || c == u'0' || c == u'#'; };
+  const qsizetype whole = separator < 0 ? mask.size() : separator;
+  const int integerPlaces = int(std::count_if(mask.begin(), mask.begin() + whole, isPlace));
+  const int decimals = separator < 0 ? 0 : int(std::count_if(mask.begin() + separator + 1, mask.end(), isPlace));
+  const QString text = FixedText(Value, decimals);
+  const qsizetype point = text.indexOf(DecimalSeparatorChar());
+  const qsizetype integerChars = point < 0 ? text.size() : point;
+  const bool signFits = !text.startsWith(u'-') || mask.startsWith(u'#');
+  if (integerChars > integerPlaces || !signFits) {
+    Edit->SetEditMask(QString());
+    Edit->SetText(ShortText(Value));
+    return true;
+  }
+  Edit->SetText(text);
+  Edit->SetText(AlignNumberText(Edit->Text()));
+  return true;
 }
 
 void AlignMaskEditTexts(const QList<MaskEdit*>& Edits) {

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include "core/types.h"
+
 class QObject;
 
 namespace kv {
@@ -30,6 +32,12 @@ void AlignFilledMaskEditTexts(const QList<MaskEdit*>& Edits);
 // As AlignFilledMaskEditTexts; an edit that then reads "0" + separator + "000" between blanks loses its
 // mask and its text.
 void AlignMaskEditTextsBlankZero(const QList<MaskEdit*>& Edits);
+
+// Writes Value into a masked field rounded to the mask's decimals and aligned. A value whose integer
+// part (with its sign) does not fit the mask's places before the separator is written in full and the
+// field loses its mask; a field without a mask gets the value's general text. A value that is not
+// finite is not written: the result is then false.
+bool SetMaskedNumber(MaskEdit* Edit, Extended Value);
 
 // Click and enter handlers of number fields: select the whole text when Sender is a mask edit;
 // SelectAllNumberEdit first gives an emptied field the mask "999999,9999;1; " for the locale.

@@ -4,6 +4,7 @@
 
 #include "core/window_helpers.h"
 #include "geometry/Unit71.h"
+#include "geometry/Unit88.h"
 
 namespace kv {
 
@@ -22,6 +23,8 @@ GeometryWindowFactory Factory(QPointer<T>& variable) {
 void RegisterGeometryCommands(const GeometryWindowRegistration& registerWindow) {
   if (registerWindow) registerWindow(QStringLiteral("TForm71"), Factory(Form71));
   RegisterAnglesInCircleWindow();
+  if (registerWindow) registerWindow(QStringLiteral("TForm88"), Factory(Form88));
+  RegisterCoordinateWindow();
 }
 
 }  // namespace kv

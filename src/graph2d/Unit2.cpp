@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -630,17 +631,56 @@ void TForm2::BuildPanels() {
   auto* scroll1 = new QScrollBar(Qt::Horizontal, Pan_Trigon);
   scroll1->setObjectName("Scroll_1");
   scroll1->setRange(0, 360);
-  for (const char* name :
-       {"Lbl_Sinus", "Lbl_Cosinus", "Lbl_Tangens", "Lbl_Cotangens", "Lbl_Grad", "Lbl_Bogen", "Label10",
-        "Label11", "Label18", "Label21", "Label34", "Label35", "Label69", "Label70", "Image25", "Image26",
-        "Lbl_Keg_Winkel", "Lbl_Schnitt_Winkel", "Lbl_Art"}) {
-    auto* label = new QLabel(Pan_Trigon);
-    label->setObjectName(name);
+  scroll1->setSingleStep(1);
+  scroll1->setPageStep(1);
+  scroll1->setGeometry(28, 46, 121, 19);
+  connect(scroll1, &QScrollBar::valueChanged, this, [] {
+    if (SineCosineGraph && GraphSteps().Scroll1Change) GraphSteps().Scroll1Change();
+  });
+  auto* hide = new QToolButton(Pan_Trigon);
+  hide->setObjectName("Btn_Einblend");
+  hide->setText("&Hide");
+  hide->setGeometry(28, 8, 100, 25);
+  connect(hide, &QToolButton::clicked, this, [this] { RunGraphCommand("Btn_EinblendClick", Control("Btn_Einblend")); });
+  struct PanelLabel {
+    const char* name;
+    int left, top;
+    const char* caption;
+  };
+  for (const PanelLabel& l : {PanelLabel{"Label34", 160, 8, "Degree:"}, PanelLabel{"Label35", 160, 25, "Radian:"},
+                              PanelLabel{"Lbl_Grad", 296, 8, ""}, PanelLabel{"Lbl_Bogen", 296, 25, ""},
+                              PanelLabel{"Label10", 400, 8, "Sine:"}, PanelLabel{"Label11", 400, 25, "Cosine:"},
+                              PanelLabel{"Label18", 400, 41, "Tangent:"}, PanelLabel{"Label21", 400, 58, "Cotangent:"},
+                              PanelLabel{"Lbl_Sinus", 480, 8, ""}, PanelLabel{"Lbl_Cosinus", 480, 25, ""},
+                              PanelLabel{"Lbl_Tangens", 480, 41, ""}, PanelLabel{"Lbl_Cotangens", 480, 58, ""},
+                              PanelLabel{"Label69", 584, 8, "Sine:"}, PanelLabel{"Label70", 584, 24, "Cosine:"},
+                              PanelLabel{"Lbl_Keg_Winkel", 304, 13, ""}, PanelLabel{"Lbl_Schnitt_Winkel", 460, 13, ""},
+                              PanelLabel{"Lbl_Art", 592, 13, ""}, PanelLabel{"Label24", 224, 13, "Cone angle:"},
+                              PanelLabel{"Label43", 360, 13, "Intersect. angle:"}, PanelLabel{"Label44", 552, 13, "Type:"}}) {
+    auto* label = new QLabel(l.caption, Pan_Trigon);
+    label->setObjectName(l.name);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    label->move(l.left, l.top);
+    if (*l.caption == '\0')
+      label->resize(100, 17);
+    else
+      label->adjustSize();
   }
-  for (auto [name, text] : {std::pair{"Label24", "Cone angle:"}, std::pair{"Label43", "Intersect. angle:"},
-                            std::pair{"Label44", "Type:"}}) {
-    auto* label = new QLabel(text, Pan_Trigon);
-    label->setObjectName(name);
+  // The key pictures: a stroke in the colour of each curve.
+  for (auto [name, top, height, colour] :
+       {std::tuple{"Image25", 9, 9, QColor(0, 128, 0)}, std::tuple{"Image26", 26, 10, QColor(0, 0, 255)}}) {
+    QPixmap key(48, height);
+    key.fill(Qt::transparent);
+    QPainter painter(&key);
+    painter.setPen(QPen(colour, 2));
+    painter.drawLine(0, height / 2, 47, height / 2);
+    painter.end();
+    auto* picture = new QLabel(Pan_Trigon);
+    picture->setObjectName(name);
+    picture->setPixmap(key);
+    picture->setGeometry(644, top, 48, height);
   }
   auto* fill = new QCheckBox(Pan_Trigon);
   fill->setObjectName("Chb_Fuell");

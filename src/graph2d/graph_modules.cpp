@@ -11,6 +11,7 @@
 #include "graph2d/graph_picture_commands.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/parametric_painter.h"
+#include "graph2d/sine_cosine_picture.h"
 
 namespace kv {
 
@@ -22,6 +23,7 @@ void InstallGraphWindowModules() {
   InstallParametricPainter();
   InstallGraphSettingsDialogs();
   InstallLegendPainter();
+  InstallSineCosinePicture();
 }
 
 void InstallGraphSettingsDialogs() {

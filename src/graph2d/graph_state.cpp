@@ -141,7 +141,7 @@ std::array<double, 4> CreationView{};
 qint32 LayerWidth{};
 qint32 LayerHeight{};
 quint8 ImagePlacementPending{};
-std::array<double, 17> TrigPanelValues{};
+SineCosineMarks TrigPanelValues{};
 qint32 SumsStripCount{};
 
 void ResetGraphState() {

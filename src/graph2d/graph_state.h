@@ -109,7 +109,18 @@ extern std::array<QString, 12> PolygonResultTexts;
 extern std::array<double, 4> CreationView;  // ViewYO, ViewXR, ViewXL, ViewYU
 extern qint32 LayerWidth, LayerHeight;
 extern quint8 ImagePlacementPending;
-extern std::array<double, 17> TrigPanelValues;
+// Pixel places of the moving parts of the sine and cosine picture at the angle drawn last (all 0: none).
+struct SineCosinePoint {
+  double x = 0, y = 0;
+};
+struct SineCosineMarks {
+  SineCosinePoint PrevRadiusEnd, SineArrowTop, CosineArrowTop, SineArrowFoot, CosineArrowFoot, SineLineStart;
+  double PrevArcGap = 0;
+  SineCosinePoint CosineLineStart;
+  SineCosinePoint PrevAngleMark;  // 0.3·cosine and 0.3·sine of the angle
+  SineCosinePoint PrevCosineFoot;
+};
+extern SineCosineMarks TrigPanelValues;
 extern qint32 SumsStripCount;  // strips chosen on the "Upper and lower sums" panel
 
 // Puts every variable above back to its start value.

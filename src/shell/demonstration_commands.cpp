@@ -525,6 +525,11 @@ void RegisterConstructionCommands() {
   }
 }
 
+void RegisterSineCosineCommand() {
+  const QString handler = QStringLiteral("M36Click");
+  RegisterCommandHandler(handler, [handler](const QString& sender) { RunDemonstrationCommand(handler, sender); });
+}
+
 void UnregisterDemonstrationCommands() {
   for (const DemonstrationCommand& command : DemonstrationCommands())
     UnregisterCommandHandler(command.handler);

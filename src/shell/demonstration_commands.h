@@ -106,5 +106,7 @@ void RegisterDemonstrationCommands();
 void UnregisterDemonstrationCommands();
 // Registers only the two constructions with objects, which need no demonstration of their own.
 void RegisterConstructionCommands();
+// Registers only "Sine - Cosine graphically", whose picture the graph window draws itself.
+void RegisterSineCosineCommand();
 
 }  // namespace kv

@@ -102,6 +102,7 @@ void RegisterProgramModules() {
   InstallGraphWindowModules();
   InstallObjectModules();
   RegisterConstructionCommands();
+  RegisterSineCosineCommand();
   RegisterPlottingCommands();
   RegisterCalculusWindows();
   RegisterGraph3dCommands(

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace kv {
@@ -338,6 +339,39 @@ TEST_P(EditMasks, SetPiMultipleValueKeepsTheValueForAnotherItem) {
   SetPiMultipleValue(edit.get(), nullptr);
   EXPECT_EQ(edit->Text(), L("    12,50000"));
   SetPiMultipleValue(nullptr, &other);
+}
+
+TEST_P(EditMasks, SetMaskedNumberRoundsToTheMasksDecimals) {
+  const struct {
+    const char* mask;
+    Extended value;
+    const char* shown;
+    const char* maskAfter;
+  } cases[] = {
+      {"999999,999;1; ", 1.6275953626987474L, "     1,628", "999999,999;1; "},
+      {"#999999,999;1; ", -1.7320508L, "     -1,732", "#999999,999;1; "},
+      {"#999999,999;1; ", -0.0001L, "      0,000", "#999999,999;1; "},
+      {"#999999,999;1; ", 135, "    135,000", "#999999,999;1; "},
+      {"999999,999;1; ", 999999.9996L, "999999,9996", ""},
+      {"999999,999;1; ", -2.5L, "-2,5", ""},
+  };
+  for (const auto& c : cases) {
+    MaskEdit edit;
+    SetDecimalEditMasks({&edit}, QString::fromLatin1(c.mask));
+    EXPECT_TRUE(SetMaskedNumber(&edit, c.value)) << c.shown;
+    EXPECT_EQ(edit.Text(), L(c.shown));
+    QString mask = QString::fromLatin1(c.maskAfter);
+    if (!DecimalComma) mask.replace(u',', u'.');
+    EXPECT_EQ(edit.EditMask(), mask) << c.shown;
+  }
+}
+
+TEST_P(EditMasks, SetMaskedNumberLeavesANonFiniteValueUnwritten) {
+  auto edit = TypedField("999999,999;1; ", "12,5");
+  const QString before = edit->Text();
+  EXPECT_FALSE(SetMaskedNumber(edit.get(), std::numeric_limits<Extended>::quiet_NaN()));
+  EXPECT_FALSE(SetMaskedNumber(edit.get(), std::numeric_limits<Extended>::infinity()));
+  EXPECT_EQ(edit->Text(), before);
 }
 
 }  // namespace

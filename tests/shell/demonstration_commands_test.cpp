@@ -433,6 +433,15 @@ TEST_F(DemonstrationCommandsTest, RegistrationEnablesTheCommands) {
   EXPECT_FALSE(CommandAvailable("Hypozykloide1Click"));
 }
 
+TEST_F(DemonstrationCommandsTest, TheSineCosineRegistrationEnablesOnlyItsCommand) {
+  RegisterSineCosineCommand();
+  QStringList available;
+  for (const DemonstrationCommand& row : DemonstrationCommands())
+    if (CommandAvailable(row.handler)) available << row.handler;
+  UnregisterDemonstrationCommands();
+  EXPECT_EQ(available, QStringList({"M36Click"}));
+}
+
 TEST_F(DemonstrationCommandsTest, BindsTheCommandFlagsToTheGraphState) {
   struct Case {
     CommandFlag flag;

@@ -4,9 +4,12 @@
 #include <QStringList>
 #include <utility>
 
+#include "core/decimal_separator.h"
 #include "core/window_helpers.h"
 #include "geometry/Unit71.h"
+#include "geometry/Unit88.h"
 #include "geometry/geometry_commands.h"
+#include "platform/mask_edit.h"
 #include "platform/help_viewer.h"
 #include "shell/Unit106.h"
 #include "shell/special_commands.h"
@@ -33,6 +36,7 @@ class GeometryMenuTest : public testing_support::ProgramFolderTest {
     delete Form106.data();
     if (HelpWindow()) delete HelpWindow();
     UnregisterTopicWindow(QStringLiteral("TForm71"));
+    UnregisterTopicWindow(QStringLiteral("TForm88"));
     RestoreTables(tables_);
     ProgramFolderTest::TearDown();
   }
@@ -59,6 +63,28 @@ TEST_F(GeometryMenuTest, TheAnglesItemOpensItsWindowWithItsStatusText) {
   EXPECT_EQ(status, " Angles and triangles in a circle");
   EXPECT_EQ(Form106->StatusPanel(1), "") << "emptied after closing";
   EXPECT_TRUE(Form71.isNull());
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(GeometryMenuTest, TheCoordinatesItemOpensItsWindow) {
+  const bool oldComma = DecimalComma;
+  DecimalComma = false;
+  QAction* action = Form106->MenuItem({QStringLiteral("&Geometry"), QStringLiteral("Coordinate systems - Eulers' triangle")});
+  ASSERT_NE(action, nullptr);
+  EXPECT_TRUE(action->isEnabled());
+  QStringList shown;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* window) {
+      shown << window->objectName() << window->windowTitle();
+      ASSERT_TRUE(Form88);
+      Form88->Item(QStringLiteral("Beispiell11"))->trigger();
+      shown << Form88->Ed(1)->Text().trimmed();
+    });
+    action->trigger();
+  }
+  DecimalComma = oldComma;
+  EXPECT_EQ(shown, (QStringList{"Form88", "Coordinate systems - Eulers' triangle", "1.628"}));
+  EXPECT_TRUE(Form88.isNull());
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 

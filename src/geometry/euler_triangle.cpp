@@ -1,0 +1,242 @@
+#include "geometry/euler_triangle.h"
+
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "core/numeric.h"
+#include "core/types.h"
+
+namespace kv {
+
+namespace {
+
+constexpr Extended kEulerRad = std::numbers::pi_v<Extended> / 180;
+
+Extended SinDeg(Extended degrees) { return std::sin(degrees * kEulerRad); }
+Extended CosDeg(Extended degrees) { return std::cos(degrees * kEulerRad); }
+Extended ClampedArcCos(Extended x) { return SafeArcCos(x) / kEulerRad; }
+
+// Side x from the sides y, z and the angle X between them.
+Extended SideFromSides(Extended y, Extended z, Extended X) {
+  return ClampedArcCos(CosDeg(y) * CosDeg(z) + SinDeg(y) * SinDeg(z) * CosDeg(X));
+}
+// Angle X opposite x from the three sides.
+Extended AngleFromSides(Extended x, Extended y, Extended z) {
+  return ClampedArcCos((CosDeg(x) - CosDeg(y) * CosDeg(z)) / (SinDeg(y) * SinDeg(z)));
+}
+// Angle X from the side x between the angles Y and Z.
+Extended AngleFromAngles(Extended x, Extended Y, Extended Z) {
+  return ClampedArcCos(CosDeg(x) * SinDeg(Y) * SinDeg(Z) - CosDeg(Y) * CosDeg(Z));
+}
+// Side x opposite X from the three angles.
+Extended SideFromAngles(Extended X, Extended Y, Extended Z) {
+  return ClampedArcCos((CosDeg(X) + CosDeg(Y) * CosDeg(Z)) / (SinDeg(Y) * SinDeg(Z)));
+}
+// The third angle from two sides p, q and the angles P, Q opposite them.
+Extended ThirdAngle(Extended p, Extended P, Extended q, Extended Q) {
+  return ClampedArcCos((CosDeg(p) * CosDeg(q) * SinDeg(P) * SinDeg(Q) - CosDeg(P) * CosDeg(Q)) /
+                       (1 - SinDeg(p) * SinDeg(q) * SinDeg(P) * SinDeg(Q)));
+}
+
+struct Fault {};
+
+// The principal arc sine in degrees; an argument beyond ±1 is a fault.
+Extended ArcSin(Extended x) {
+  if (!std::isfinite(x) || x > 1 || x < -1) throw Fault{};
+  return std::asin(x) / kEulerRad;
+}
+
+// Sides at 0..2 and each side's opposite angle at index + 3.
+using Parts = std::array<Extended, 6>;
+
+// Fills the one missing part of five known ones: a side by R1 from the other two, an angle by R2.
+void CompleteLast(Parts& p, int missing) {
+  if (missing < 3) {
+    const int y = (missing + 1) % 3, z = (missing + 2) % 3;
+    p[std::size_t(missing)] = SideFromSides(p[std::size_t(y)], p[std::size_t(z)], p[std::size_t(missing + 3)]);
+  } else {
+    const int x = missing - 3, y = (x + 1) % 3, z = (x + 2) % 3;
+    p[std::size_t(missing)] = AngleFromSides(p[std::size_t(x)], p[std::size_t(y)], p[std::size_t(z)]);
+  }
+}
+
+// A row whose first part comes from the sine rule, sin(found) = sin(from) · sin(known) / sin(partner),
+// where from and partner are a side and its opposite angle; then the part `third` by R5 and the part
+// `last` by a cosine rule.
+struct SineRow {
+  int row;
+  int given[3];
+  int found;
+  int from;
+  int known;
+  int partner;
+  int third;
+  int last;
+};
+
+constexpr SineRow kSineRows[] = {
+    {1, {0, 2, 3}, 5, 2, 3, 0, 4, 1},    // a, c, alpha: gamma
+    {3, {0, 2, 5}, 3, 0, 5, 2, 4, 1},    // a, c, gamma: alpha
+    {4, {0, 3, 4}, 1, 0, 4, 3, 5, 2},    // a, alpha, beta: b
+    {5, {0, 3, 5}, 2, 0, 5, 3, 4, 1},    // a, alpha, gamma: c
+    {6, {1, 3, 4}, 0, 1, 3, 4, 5, 2},    // b, alpha, beta: a
+    {7, {1, 4, 5}, 2, 1, 5, 4, 3, 0},    // b, beta, gamma: c
+    {10, {0, 1, 3}, 4, 1, 3, 0, 5, 2},   // a, b, alpha: beta
+    {11, {0, 1, 4}, 3, 0, 4, 1, 5, 2},   // a, b, beta: alpha
+    {14, {1, 2, 4}, 5, 2, 4, 1, 3, 0},   // b, c, beta: gamma
+    {15, {1, 2, 5}, 4, 1, 5, 2, 3, 0},   // b, c, gamma: beta
+    {17, {2, 3, 5}, 0, 2, 3, 5, 4, 1},   // c, alpha, gamma: a
+    {19, {2, 4, 5}, 1, 2, 4, 5, 3, 0},   // c, beta, gamma: b
+};
+
+// The angle at `third` by R5 from the two known side-angle pairs.
+Extended ThirdByR5(const Parts& p, int third) {
+  const int x = third - 3, s1 = (x + 1) % 3, s2 = (x + 2) % 3;
+  return ThirdAngle(p[std::size_t(s1)], p[std::size_t(s1 + 3)], p[std::size_t(s2)], p[std::size_t(s2 + 3)]);
+}
+
+bool AllGiven(const std::array<bool, 6>& given, std::initializer_list<int> which) {
+  for (int i : which)
+    if (!given[std::size_t(i)]) return false;
+  return true;
+}
+
+std::array<double, 6> ToDouble(const Parts& p) {
+  std::array<double, 6> d{};
+  for (std::size_t i = 0; i < 6; ++i) d[i] = double(p[i]);
+  return d;
+}
+
+bool Finite(const Parts& p) {
+  for (Extended v : p)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+// The sine rule rows: the principal value first, then its supplement.
+EulerResult SolveSineRow(const SineRow& row, Parts p) {
+  const Extended s = SinDeg(p[std::size_t(row.from)]) * SinDeg(p[std::size_t(row.known)]) / SinDeg(p[std::size_t(row.partner)]);
+  const Extended principal = ArcSin(s);
+  EulerResult result;
+  result.row = row.row;
+  bool faulted = false;
+  for (Extended candidate : {principal, 180 - principal}) {
+    Parts q = p;
+    q[std::size_t(row.found)] = candidate;
+    q[std::size_t(row.third)] = ThirdByR5(q, row.third);
+    CompleteLast(q, row.last);
+    if (!Finite(q)) {
+      faulted = true;
+      continue;
+    }
+    const auto parts = ToDouble(q);
+    if (IsEulerTriangle(parts)) {
+      result.outcome = EulerOutcome::Solved;
+      result.parts = parts;
+      return result;
+    }
+  }
+  result.outcome = faulted ? EulerOutcome::Failure : EulerOutcome::NoResult;
+  return result;
+}
+
+// The rows the given parts fix uniquely. Returns the row number, 0 when the given parts are not one.
+int SolveUniqueRow(const std::array<bool, 6>& g, Parts& p) {
+  auto& [a, b, c, alpha, beta, gamma] = p;
+  if (AllGiven(g, {0, 2, 4})) {  // 2: a, c, beta
+    b = SideFromSides(a, c, beta);
+    alpha = AngleFromSides(a, b, c);
+    gamma = AngleFromSides(c, a, b);
+    return 2;
+  }
+  if (AllGiven(g, {1, 3, 5})) {  // 8: b, alpha, gamma
+    beta = AngleFromAngles(b, alpha, gamma);
+    a = SideFromAngles(alpha, beta, gamma);
+    c = SideFromAngles(gamma, alpha, beta);
+    return 8;
+  }
+  if (AllGiven(g, {0, 1, 2})) {  // 9
+    alpha = AngleFromSides(a, b, c);
+    beta = AngleFromSides(b, a, c);
+    gamma = AngleFromSides(c, a, b);
+    return 9;
+  }
+  if (AllGiven(g, {0, 1, 5})) {  // 12: a, b, gamma
+    c = SideFromSides(a, b, gamma);
+    alpha = AngleFromSides(a, b, c);
+    beta = AngleFromSides(b, a, c);
+    return 12;
+  }
+  if (AllGiven(g, {1, 2, 3})) {  // 13: b, c, alpha
+    a = SideFromSides(b, c, alpha);
+    beta = AngleFromSides(b, a, c);
+    gamma = AngleFromSides(c, a, b);
+    return 13;
+  }
+  if (AllGiven(g, {2, 3, 4})) {  // 16: c, alpha, beta
+    gamma = AngleFromAngles(c, alpha, beta);
+    a = SideFromAngles(alpha, beta, gamma);
+    b = SideFromAngles(beta, alpha, gamma);
+    return 16;
+  }
+  if (AllGiven(g, {3, 4, 5})) {  // 18
+    a = SideFromAngles(alpha, beta, gamma);
+    b = SideFromAngles(beta, alpha, gamma);
+    c = SideFromAngles(gamma, alpha, beta);
+    return 18;
+  }
+  if (AllGiven(g, {0, 4, 5})) {  // 20: a, beta, gamma
+    alpha = AngleFromAngles(a, beta, gamma);
+    b = SideFromAngles(beta, alpha, gamma);
+    c = SideFromAngles(gamma, alpha, beta);
+    return 20;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool IsEulerTriangle(const std::array<double, 6>& parts) {
+  for (double v : parts)
+    if (!std::isfinite(v) || v <= 0) return false;
+  const double a = parts[0], b = parts[1], c = parts[2], alpha = parts[3], beta = parts[4], gamma = parts[5];
+  if (alpha >= 180 || beta >= 180 || gamma >= 180) return false;
+  if (a + b + c >= 360) return false;
+  const double angles = alpha + beta + gamma;
+  if (angles <= 180 || angles >= 540) return false;
+  auto rule = [](Extended x, Extended y, Extended z, Extended X) {
+    return std::fabs(CosDeg(x) - (CosDeg(y) * CosDeg(z) + SinDeg(y) * SinDeg(z) * CosDeg(X))) <= 1e-9L;
+  };
+  return rule(a, b, c, alpha) && rule(b, c, a, beta) && rule(c, a, b, gamma);
+}
+
+EulerResult SolveEulerTriangle(const std::array<double, 6>& parts, const std::array<bool, 6>& given) {
+  Parts p{};
+  for (std::size_t i = 0; i < 6; ++i) p[i] = given[i] ? Extended(parts[i]) : 0;
+  EulerResult result;
+  try {
+    for (const SineRow& row : kSineRows) {
+      if (AllGiven(given, {row.given[0], row.given[1], row.given[2]})) {
+        result = SolveSineRow(row, p);
+        break;
+      }
+    }
+    if (result.row == 0) {
+      result.row = SolveUniqueRow(given, p);
+      if (result.row == 0) return result;
+      if (!Finite(p)) throw Fault{};
+      result.parts = ToDouble(p);
+      result.outcome = IsEulerTriangle(result.parts) ? EulerOutcome::Solved : EulerOutcome::NoResult;
+    }
+  } catch (const Fault&) {
+    result.outcome = EulerOutcome::Failure;
+  }
+  if (result.outcome == EulerOutcome::Solved)
+    result.excess = result.parts[3] + result.parts[4] + result.parts[5] - 180;
+  else
+    result.parts = {};
+  return result;
+}
+
+}  // namespace kv

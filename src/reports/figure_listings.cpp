@@ -1,0 +1,34 @@
+#include "reports/figure_listings.h"
+
+#include "reports/Unit21.h"
+#include "reports/print_modes.h"
+#include "reports/report_engine.h"
+
+namespace kv {
+
+void RegisterFigureListing(int mode, std::function<QString()> title, std::function<QStringList()> entries) {
+  PrintModeRow print;
+  print.mode = mode;
+  print.report = ReportKind::Rep_1;
+  print.fill = [entries](TForm21& form) {
+    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 60;
+    if (entries) ReportList1 += entries();
+  };
+  print.rowCount = RowsOf(ReportList1);
+  print.pageHeader = [title](TForm21& form) {
+    if (ReportItem* label = form.Label(QStringLiteral("QRLabel1"))) {
+      label->alignToBand = true;
+      label->alignment = ReportAlignment::Center;
+      label->caption = title ? title() : QString();
+    }
+    if (ReportItem* heading = form.Label(QStringLiteral("QRLabel6"))) heading->caption.clear();
+    form.SetLabelsEnabled({"QRLabel4", "QRLabel5", "QRLabel7", "QRLabel8", "QRLabel9", "QRLabel10", "QRLabel31",
+                           "QRLabel32", "QRLabel33", "QRLabel34", "QRLabel35"},
+                          false);
+    form.SetLabelsEnabled({"QRLabel2", "QRLabel6"}, true);
+  };
+  print.c1 = ListCell(ReportList1);
+  RegisterPrintMode(std::move(print));
+}
+
+}  // namespace kv

@@ -1,0 +1,196 @@
+// The window "Coordinate systems - Eulers' triangle", driven as the user drives it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "core/display_settings.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/window_helpers.h"
+#include "geometry/Unit88.h"
+#include "geometry/geometry_commands.h"
+#include "platform/mask_edit.h"
+#include "reports/Unit21.h"
+#include "reports/print_modes.h"
+#include "reports/report_engine.h"
+#include "support/message_recorder.h"
+#include "support/modal_hook.h"
+#include "support/program_folder.h"
+#include "support/report_preview_hook.h"
+#include "support/system_click.h"
+
+namespace kv {
+namespace {
+
+using testing_support::ClickThroughWindow;
+
+class CoordinatesWindowTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    InitGlobalSettings();
+    LoadDisplaySettings();
+    DecimalComma = false;
+    RegisterGeometryCommands({});
+  }
+  void TearDown() override {
+    if (Form88) delete Form88.data();
+    if (Form21) delete Form21.data();
+    testing_support::DeletePendingWindows();
+    UnregisterPrintMode(kCoordinatesPrintMode);
+    CloseGlobalSettings();
+    ProgramFolderTest::TearDown();
+  }
+
+  TForm88* Open() {
+    CreateFormOnce(Form88);
+    Form88->show();
+    QApplication::setActiveWindow(Form88);
+    return Form88.data();
+  }
+  // Clicks into the field and types, then Enter, as the user does.
+  static void Type(MaskEdit* field, const char* text) {
+    ClickThroughWindow(field);
+    QTest::keyClicks(field, QString::fromLatin1(text));
+  }
+  static double Value(const MaskEdit* field) { return NumberFromText(field->Text().trimmed()).value_or(-999); }
+  // The nine coordinate values: x, r, rho, y, alpha, alpha, z, beta, z.
+  static std::array<double, 9> Coordinates() {
+    std::array<double, 9> values{};
+    for (int n = 1; n <= 9; ++n) values[std::size_t(n - 1)] = Value(Form88->Ed(n));
+    return values;
+  }
+  static std::vector<QString> Listing() {
+    std::vector<ReportDocument> documents;
+    testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
+    Form88->Item(QStringLiteral("Drucken1"))->trigger();
+    testing_support::DeletePendingWindows();
+    std::vector<QString> lines;
+    if (documents.size() != 1 || documents[0].pages.empty()) return lines;
+    const ReportPage& page = documents[0].pages[0];
+    if (const auto* title = page.Find("QRLabel1")) lines.push_back(title->text);
+    for (const PlacedText& t : page.texts)
+      if (t.itemName == "QRLabel2") lines.push_back(t.text);
+    return lines;
+  }
+
+  testing_support::MessageRecorder messages_;
+};
+
+TEST_F(CoordinatesWindowTest, ATypedPointIsConvertedIntoTheOtherRows) {
+  const struct {
+    const char* name;
+    int first;  // the row's first field: 1 Cartesian, 2 polar, 3 cylindrical
+    const char* typed[3];
+    std::array<double, 9> shown;
+  } cases[] = {
+      {"cartesian -1 1 0", 1, {"-1", "1", "0"}, {-1, 1.414, 1.414, 1, 135, 135, 0, 0, 0}},
+      {"cartesian 0 0 3", 1, {"0", "0", "3"}, {0, 3, 0, 0, 0, 0, 3, 90, 3}},
+      {"polar 2 30 20", 2, {"2", "30", "20"}, {1.628, 2, 1.879, 0.940, 30, 30, 0.684, 20, 0.684}},
+      {"polar 2 120 0", 2, {"2", "120", "0"}, {-1, 2, 2, 1.732, 120, 120, 0, 0, 0}},
+      {"cylindrical 2 -30 0", 3, {"2", "-30", "0"}, {1.732, 2, 2, -1, -30, -30, 0, 0, 0}},
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int k = 0; k < 3; ++k) {
+      MaskEdit* field = Form88->Ed(c.first + 3 * k);
+      Type(field, c.typed[k]);
+      QTest::keyClick(field, Qt::Key_Return);
+      // The fields run column by column: Enter goes on to the next system's field, from the last back to x.
+      EXPECT_TRUE(Form88->Ed((c.first + 3 * k) % 9 + 1)->hasFocus());
+    }
+    ClickThroughWindow(Form88->Btn_Berechnen);
+    const auto shown = Coordinates();
+    for (std::size_t i = 0; i < 9; ++i) EXPECT_NEAR(shown[i], c.shown[i], 1e-9) << i;
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(CoordinatesWindowTest, ClickingAFieldOfAnotherRowClearsTheTwoOtherRows) {
+  Open();
+  Form88->Item(QStringLiteral("Beispiell11"))->trigger();
+  EXPECT_EQ(Form88->Ed(1)->Text().trimmed(), "1.628");
+  ClickThroughWindow(Form88->Ed(5));  // the polar row already selected
+  EXPECT_EQ(Form88->Ed(1)->Text().trimmed(), "1.628");
+  ClickThroughWindow(Form88->Ed(9));
+  EXPECT_EQ(Form88->KoordIndex(), 2);
+  for (int n : {1, 2, 4, 5, 7, 8}) EXPECT_TRUE(Form88->Ed(n)->Text().isEmpty()) << n;
+  EXPECT_EQ(Form88->Ed(3)->Text().trimmed(), "1.879");
+}
+
+TEST_F(CoordinatesWindowTest, TheExamplesShowTheirResults) {
+  Open();
+  Form88->Item(QStringLiteral("Beispiell11"))->trigger();
+  EXPECT_EQ(Coordinates(), (std::array<double, 9>{1.628, 2, 1.879, 0.940, 30, 30, 0.684, 20, 0.684}));
+  Form88->Item(QStringLiteral("Beispiel21"))->trigger();
+  EXPECT_TRUE(Form88->Rb_Kugel->isChecked());
+  EXPECT_EQ(Form88->Ed_B->Text().trimmed(), "5.038");
+  EXPECT_EQ(Form88->Ed_Alpha->Text().trimmed(), "170.075");
+  EXPECT_EQ(Form88->Ed_Gamma->Text().trimmed(), "4.963");
+  EXPECT_EQ(Form88->Lbl_Exzess->text(), "0.0380");
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(CoordinatesWindowTest, TheTriangleNeedsExactlyThreeParts) {
+  const struct {
+    std::vector<std::pair<MaskEdit* TForm88::*, const char*>> typed;
+    int message;
+  } cases[] = {
+      {{{&TForm88::Ed_A, "40"}, {&TForm88::Ed_B, "50"}}, 95},
+      {{{&TForm88::Ed_A, "40"}, {&TForm88::Ed_B, "50"}, {&TForm88::Ed_C, "0"}}, 95},
+      {{{&TForm88::Ed_A, "40"}, {&TForm88::Ed_B, "50"}, {&TForm88::Ed_C, "60"}, {&TForm88::Ed_Alpha, "30"}}, 96},
+      {{{&TForm88::Ed_Alpha, "60"}, {&TForm88::Ed_Beta, "60"}, {&TForm88::Ed_Gamma, "60"}}, 101},
+      {{{&TForm88::Ed_A, "10"}, {&TForm88::Ed_C, "80"}, {&TForm88::Ed_Alpha, "60"}}, 104},
+  };
+  Open();
+  for (const auto& c : cases) {
+    messages_.Clear();
+    ClickThroughWindow(Form88->Ed_A);
+    ClickThroughWindow(Form88->Btn_Loeschen);
+    for (const auto& [field, text] : c.typed) Type(Form88->*field, text);
+    ClickThroughWindow(Form88->Btn_Berechnen);
+    ASSERT_EQ(messages_.Indices(), QList<int>({c.message}));
+    if (c.message < 100) {
+      EXPECT_EQ(messages_.Requests()[0].text.count(u'3'), 1) << messages_.Texts()[0].toStdString();
+    }
+    EXPECT_TRUE(Form88->Lbl_Exzess->text().isEmpty());
+  }
+  messages_.Clear();
+  ClickThroughWindow(Form88->Btn_Loeschen);
+  Type(Form88->Ed_C, "80");
+  Type(Form88->Ed_Alpha, "118.977");
+  Type(Form88->Ed_Beta, "95.843");
+  ClickThroughWindow(Form88->Btn_Berechnen);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(Form88->Ed_A->Text().trimmed(), "120.000");
+  EXPECT_EQ(Form88->Ed_B->Text().trimmed(), "100.000");
+  EXPECT_EQ(Form88->Ed_Gamma->Text().trimmed(), "84.157");
+  EXPECT_EQ(Form88->Lbl_Exzess->text(), "118.9771");
+}
+
+TEST_F(CoordinatesWindowTest, ThePrintPreviewListsTheShownValues) {
+  Open();
+  Form88->Item(QStringLiteral("Beispiell11"))->trigger();
+  auto lines = Listing();
+  ASSERT_EQ(lines.size(), 15u);
+  EXPECT_EQ(lines[0], "Coordinates");
+  EXPECT_EQ(lines[1], " Cartesian coordinates: ");
+  EXPECT_EQ(lines[2], " X: 1.628");
+  EXPECT_EQ(lines[8], QString::fromUtf8(" alpha: 30.000\u00b0"));
+  EXPECT_EQ(lines[14], " z: 0.684");
+  Form88->Item(QStringLiteral("Beispiel21"))->trigger();
+  lines = Listing();
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[0], "Eulers` triangle");
+  EXPECT_EQ(lines[3], QString::fromUtf8(" b: 5.038\u00b0"));
+  EXPECT_EQ(lines[11], " Spherical excess: 0.0380");
+}
+
+}  // namespace
+}  // namespace kv
