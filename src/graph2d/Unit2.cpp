@@ -1244,6 +1244,14 @@ void TForm2::FormResize() {
     }
   }
 
+  // The row table does not list every screen (at 1920 x 1080 its row lies below the window): a panel
+  // that would reach past the drawing is moved up into it.
+  if (ConeSectionGraph || PyramidSectionGraph || SineCosineGraph) {
+    const int bottom = Pb_PaintBox1->mapTo(this, QPoint(0, Pb_PaintBox1->height())).y();
+    if (Pan_Trigon->geometry().bottom() >= bottom)
+      Pan_Trigon->move(Pan_Trigon->x(), std::max(bottom - Pan_Trigon->height() - 4, 0));
+  }
+
   // 11, 12: floating panels
   if (DemoActive) {
     for (QWidget* panel : OpenPanels()) {

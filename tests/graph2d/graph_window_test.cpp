@@ -201,6 +201,23 @@ TEST_F(GraphWindowTest, SectionPanelRowOn1024) {
   EXPECT_EQ(PanelRowTop(QSize(1024, 768), 932), 607);
 }
 
+TEST_F(GraphWindowTest, TopicPanelsLieInsideTheDrawingOnEveryScreen) {
+  for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024), QSize(1600, 900), QSize(1920, 1080)}) {
+    for (quint8* mode : {&SineCosineGraph, &ConeSectionGraph}) {
+      SCOPED_TRACE(screen.width());
+      SetScreenSize(screen.width(), screen.height());
+      SineCosineGraph = ConeSectionGraph = 0;
+      *mode = 1;
+      Open([](TForm2* f) {
+        ASSERT_TRUE(f->Pan_Trigon->isVisible());
+        const QRect drawing(f->Pb_PaintBox1->mapTo(f, QPoint(0, 0)), f->Pb_PaintBox1->size());
+        EXPECT_TRUE(drawing.contains(f->Pan_Trigon->geometry())) << f->Pan_Trigon->y();
+      });
+    }
+  }
+  SineCosineGraph = ConeSectionGraph = 0;
+}
+
 TEST_F(GraphWindowTest, SineCosinePanelOnlyAtFullWidth) {
   SineCosineGraph = 1;
   Open([](TForm2* f) {
