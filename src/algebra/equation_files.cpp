@@ -1,6 +1,7 @@
 #include "algebra/equation_files.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "core/decimal_separator.h"
@@ -50,7 +51,8 @@ QString LoadedCellText(const QString& line) {
   QString t = DecimalToLocale(line.trimmed());
   if (t.isEmpty()) return QString();
   const std::optional<Extended> v = PointNumber(t);
-  QString integer = v ? QString::number(qint64(std::trunc(*v))) : t;
+  // Only the length of the integer part counts: a value beyond 64 bits is clamped before it is converted.
+  QString integer = v ? QString::number(qint64(std::clamp(std::trunc(*v), -9e18L, 9e18L))) : t;
   if (v && *v < 0 && std::trunc(*v) == 0) integer = QStringLiteral("-0");
   // Aligning a cell fills only the places its text has, so a short value gets its six places here.
   const QChar separator = DecimalSeparatorChar();

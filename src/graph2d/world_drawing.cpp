@@ -97,8 +97,15 @@ GdiPenStyle PenStyleOf(int style) {
 // The standard transform; Pfeil2 leaves ScreenOffsetY out.
 QPoint WorldPixel(Extended x, Extended y, bool withOffset) {
   const int px = NearestClamped(x / ScaleX + OriginX);
-  const int py = NearestClamped(OriginY - y / ScaleY) + (withOffset ? ScreenOffsetY : 0);
+  const Extended v = OriginY - y / ScaleY;
+  const int offset = withOffset ? ScreenOffsetY : 0;
+  const int py = std::isnan(v) ? offset : NearestClamped(std::nearbyint(v) + offset);
   return QPoint(px, py);
+}
+
+// A tip clamped to the edge of the int range keeps its head inside the range.
+QPoint Shifted(QPoint p, int dx, int dy) {
+  return QPoint(NearestClamped(Extended(p.x()) + dx), NearestClamped(Extended(p.y()) + dy));
 }
 
 void ArrowMoveTo(Canvas& canvas, Extended X, Extended Y) {
@@ -144,14 +151,14 @@ void DrawArrow(bool withOffset, bool DoubleHead, bool BarEnds, Canvas& canvas, d
     Extended gamma1 = alpha - beta;
     if (!forward) gamma1 = -gamma1;
     const int dx1 = NearestClamped(L * std::cos(gamma1)), dy1 = NearestClamped(L * std::sin(gamma1));
-    const QPoint P1 = forward ? QPoint(P0.x() - dx1, P0.y() + dy1) : QPoint(P0.x() + dx1, P0.y() - dy1);
+    const QPoint P1 = forward ? Shifted(P0, -dx1, dy1) : Shifted(P0, dx1, -dy1);
     ArrowHeadPoints[1] = P1;
     if (DrawHeadLines) ArrowLineTo(canvas, P1.x(), P1.y());
 
     Extended gamma2 = alpha + beta;
     if (!forward) gamma2 = -gamma2;
     const int dx2 = NearestClamped(-L * std::cos(gamma2)), dy2 = NearestClamped(L * std::sin(gamma2));
-    const QPoint P2 = forward ? QPoint(P0.x() + dx2, P0.y() + dy2) : QPoint(P0.x() - dx2, P0.y() - dy2);
+    const QPoint P2 = forward ? Shifted(P0, dx2, dy2) : Shifted(P0, -dx2, -dy2);
     ArrowHeadPoints[2] = P2;
     if (DrawHeadLines) {
       ArrowMoveTo(canvas, P0.x(), P0.y());

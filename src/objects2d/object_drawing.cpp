@@ -581,6 +581,11 @@ class LabelGlyphCache {
 // and colour without background. Labels whose glyphs match the painter's are blended straight into the
 // image as far as they lie inside it and the clip; the others are written by the painter, in the same
 // order.
+// A label whose text would start this far from the layer lies on no picture.
+bool FarOff(const PointLabel& label) {
+  return std::abs(qint64(label.x) + 4) >= (1 << 24) || std::abs(qint64(label.y) - 8) >= (1 << 24);
+}
+
 void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
   QImage* image = canvas.Image();
   if (!image || image->isNull()) return;
@@ -614,8 +619,8 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
   for (size_t k = 0; k < labels.size(); ++k) {
     const PointLabel& label = labels[k];
     if (label.text.isEmpty()) continue;
+    if (!direct || FarOff(label)) continue;
     const QPoint at(label.x + 4, label.y - 8);
-    if (!direct || std::abs(qint64(at.x())) >= (1 << 24) || std::abs(qint64(at.y())) >= (1 << 24)) continue;
     const KeptGlyphs& kept = glyphCache.Get(looked++, label.text, canvas.Font, texts);
     if (!kept.exact) continue;
     const qint64 origin = (qint64(at.y()) + canvas.Origin().y()) * (stride / 4) + at.x() + canvas.Origin().x();
@@ -646,6 +651,7 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
       }
       continue;
     }
+    if (FarOff(label)) continue;
     if (!painter) {
       painter.emplace(image);
       painter->translate(canvas.Origin());

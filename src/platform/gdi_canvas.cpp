@@ -997,8 +997,13 @@ void GdiLine(QPainter& p, int x1, int y1, int x2, int y2) {
 QRect GdiTextOut(QPainter& p, int x, int y, const QString& text, GdiBackground mode,
                  const QColor& background) {
   const QFontMetrics metrics = p.fontMetrics();
-  const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
-  if (text.isEmpty()) return cell;
+  // Far off the page the cell ends at the edge of the int range and nothing is drawn.
+  const auto at = [](int from, int distance) {
+    return int(std::clamp<qint64>(qint64(from) + distance, INT_MIN, INT_MAX));
+  };
+  const QRect cell(QPoint(x, y),
+                   QPoint(at(x, metrics.horizontalAdvance(text) - 1), at(y, metrics.height() - 1)));
+  if (text.isEmpty() || Limit(x) != x || Limit(y) != y) return cell;
   if (mode == GdiBackground::Opaque) p.fillRect(cell, background);
   p.drawText(QPoint(x, y + metrics.ascent()), text);
   return cell;

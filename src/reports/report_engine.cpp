@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
@@ -324,14 +325,22 @@ bool Report::Print(QPrinter& printer) {
 
 bool Report::WritePdf(const QString& fileName) {
   const ReportDocument doc = Run();
-  QPdfWriter writer(fileName);
-  writer.setResolution(300);
-  writer.setPageLayout(QPageLayout(QPageSize(setup.paper), setup.orientation, QMarginsF(0, 0, 0, 0),
-                                   QPageLayout::Millimeter));
-  QPainter painter;
-  if (!painter.begin(&writer)) return false;
-  const bool drawn = DrawReportDocument(writer, painter, doc);
-  return painter.end() && drawn;
+  // The old file stays until the new one is written whole.
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  bool drawn = false;
+  {
+    QPdfWriter writer(&file);
+    writer.setResolution(300);
+    writer.setPageLayout(QPageLayout(QPageSize(setup.paper), setup.orientation, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Millimeter));
+    QPainter painter;
+    if (painter.begin(&writer)) {
+      drawn = DrawReportDocument(writer, painter, doc);
+      drawn = painter.end() && drawn;
+    }
+  }
+  return drawn && file.commit();
 }
 
 void Report::ShowPreview() {

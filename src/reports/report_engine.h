@@ -156,7 +156,8 @@ class Report : public ReportPreview {
   // Runs the report and draws it on `printer` (no dialog). False when the printer cannot start.
   bool Print(QPrinter& printer);
 
-  // Runs the report and writes it as a PDF file. False when the file cannot be written.
+  // Runs the report and writes it as a PDF file, whole or not at all: false, with the old file kept,
+  // when it cannot be written.
   bool WritePdf(const QString& fileName);
 
   // The last document a run laid out.

@@ -41,6 +41,11 @@ TEST_P(EquationFileTest, CellsLinesAndLoadedTexts) {
                 {"-3.000000", "     -3" + s + "000000"},
                 {"0.1234567", "      0" + s + "1234567"},
                 {"1e3", "   1e3"},
+                // Beyond 64 bits the integer part still only decides the blanks in front.
+                {"1e19", "1e19"},
+                {"-1e19", "-1e19"},
+                {"12345678901234567890.5", "12345678901234567890" + s + "500000"},
+                {"-99999999999999999999", "-99999999999999999999" + s + "000000"},
                 {"", QString()}};
   for (const auto& row : loaded) EXPECT_EQ(LoadedCellText(QString::fromLatin1(row.line)), row.cell) << row.line;
 }

@@ -307,6 +307,19 @@ TEST_F(LinearWindowTest, LoadedValuesShowInTheLayoutOfTheCells) {
   EXPECT_TRUE(messages_->Requests().isEmpty());
 }
 
+TEST_F(LinearWindowTest, ValuesBeyondSixtyFourBitsLoadAsTheyStand) {
+  Put(QStringLiteral("Files/huge.lga"), "2\r\n2\r\n1e19\r\n-1e19\r\n12345678901234567890\r\n1\r\n2\r\n3\r\n");
+  DecimalComma = false;
+  TForm15* w = OpenLinear();
+  dialogs_->Answer({Home(QStringLiteral("Files/huge.lga"))});
+  w->Item(QStringLiteral("Laden1"))->trigger();
+  EXPECT_EQ(Cell(w->StGd_Links, 1, 1), "1e19");
+  EXPECT_EQ(Cell(w->StGd_Links, 2, 1), "-1e19");
+  EXPECT_EQ(Cell(w->StGd_Links, 1, 2), "12345678901234567890.000000");
+  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 2), "      3.000000");
+  EXPECT_TRUE(messages_->Requests().isEmpty());
+}
+
 TEST_F(LinearWindowTest, ArrowKeysRealignTheGrids) {
   TForm15* w = OpenLinear();
   w->StGd_Links->SetCells(1, 1, QStringLiteral("      2,5     "));

@@ -151,6 +151,30 @@ TEST_F(WorldDrawingTest, ArrowHeadsStandBehindTheTip) {
   }
 }
 
+TEST_F(WorldDrawingTest, ArrowToATipBeyondThePixelRangeKeepsItsHeadAtTheClampedTip) {
+  ScreenOffsetY = 5;
+  const struct {
+    double x2, y2;
+  } tips[] = {
+      {1e15, 1e14},  {1e15, -1e14}, {-1e15, 1e14}, {-1e15, -1e14}, {1e14, 1e15}, {-1e14, 1e15},
+      {1e14, -1e15}, {-1e14, -1e15}, {1e300, 0.5}, {-0.5, -1e300}, {1e300, 1e290}, {-1e300, 1e299},
+  };
+  Canvas canvas(nullptr);
+  for (const auto& tip : tips) {
+    for (const bool offset : {true, false}) {
+      SCOPED_TRACE(testing::Message() << tip.x2 << ", " << tip.y2 << (offset ? "" : " without the offset"));
+      (offset ? Pfeil : Pfeil2)(false, false, canvas, 1, tip.x2, 1, tip.y2, 5, 15, 0, 0, 1, true, true, 0);
+      const QPoint P0 = ArrowHeadPoints[0];
+      EXPECT_EQ(P0, QPoint(NearestClamped(tip.x2 / ScaleX + OriginX),
+                           NearestClamped(OriginY - tip.y2 / ScaleY + (offset ? 5 : 0))));
+      for (const QPoint& barb : {ArrowHeadPoints[1], ArrowHeadPoints[2]}) {
+        EXPECT_LE(std::abs(qint64(barb.x()) - P0.x()), 15);
+        EXPECT_LE(std::abs(qint64(barb.y()) - P0.y()), 15);
+      }
+    }
+  }
+}
+
 TEST_F(WorldDrawingTest, DoubleHeadDrawsBothHeadsAndTheShaftOnce) {
   QImage image = WhiteImage();
   {

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QPointF>
 #include <functional>
+#include <optional>
 
 #include "core/display_settings.h"
 #include "core/settings.h"
@@ -138,6 +140,55 @@ TEST_F(ConstructionWindowTest, LoadDrawsTheObjectsReloadAsksAndSaveWritesTheSame
     Trigger(window, "M_Objektdateispeichernunter");
     EXPECT_EQ(messages.Indices(), QList<int>{203});
     EXPECT_EQ(titles_.count(QStringLiteral("Save object file")), 3);
+  });
+}
+
+TEST_F(ConstructionWindowTest, ObjectsBeyondThePixelRangeLoadAndWhatIsNearIsDrawn) {
+  ObjectFileContent content;
+  ASSERT_TRUE(ParseObjectFile(FixtureBytes("mixed.obo"), content));
+  content.header.labelsOn = 1;
+  // Copies of the green arrow PFE-0 from (1, 1) point far beyond every pixel in all directions; three
+  // texts lie far off as well.
+  KindStore& arrows = content.stores[size_t(KindIndex(Kind::PFE))];
+  const ObjectRecord arrow = arrows.objects[0];
+  for (const QPointF tip : {QPointF(1e15, 1e14), QPointF(1e15, -1e14), QPointF(-1e15, 1e14), QPointF(-1e15, -1e14),
+                            QPointF(1e14, 1e15), QPointF(-1e14, 1e15), QPointF(1e14, -1e15), QPointF(-1e14, -1e15),
+                            QPointF(1e300, 1e290)}) {
+    const qint32 n = arrows.Append();
+    ObjectRecord& far = arrows.objects[size_t(n)];
+    far = arrow;
+    far.Set(TPfeil::X2, tip.x());
+    far.Set(TPfeil::Y2, tip.y());
+    far.Set(TPfeil::GripX, tip.x(), 1);
+    far.Set(TPfeil::GripY, tip.y(), 1);
+    content.keys << QStringLiteral("PFE-%1").arg(n);
+  }
+  KindStore& texts = content.stores[size_t(KindIndex(Kind::TEE))];
+  for (const QPointF at : {QPointF(1e300, 1), QPointF(1, -1e19), QPointF(-2e9, 3e9)}) {
+    const qint32 n = texts.Append();
+    ObjectRecord& t = texts.objects[size_t(n)];
+    t.SetText(TTextLine::FontName, QStringLiteral("Arial"));
+    t.Set(TTextLine::FontSize, quint8(10));
+    t.SetText(TTextLine::Text, QStringLiteral("far"));
+    t.Set(TTextLine::TextX, at.x());
+    t.Set(TTextLine::TextY, at.y());
+    t.Set(TTextLine::GripX, at.x());
+    t.Set(TTextLine::GripY, at.y());
+    content.keys << QStringLiteral("TEE-%1").arg(n);
+  }
+  const std::optional<QByteArray> bytes = BuildObjectFile(content.header, content.stores, content.keys);
+  ASSERT_TRUE(bytes);
+  const QString file = Put("far.obo", *bytes);
+  RunConstruction("Beispiel11Click", "Konstruktion1", [&](TForm2& window) {
+    names_ = {file};
+    MessageRecorder messages;
+    Trigger(window, "M_Objekteladen");
+    EXPECT_TRUE(messages.Indices().isEmpty());
+    EXPECT_EQ(ObjectList.size(), 16);
+    EXPECT_EQ(LabelsVisible, 1);
+    // The red line and the green arrows' shafts are on the picture.
+    EXPECT_GT(CountColour(PaintBoxSurface, qRgb(255, 0, 0)), 100);
+    EXPECT_GT(CountColour(PaintBoxSurface, qRgb(0, 128, 0)), 200);
   });
 }
 

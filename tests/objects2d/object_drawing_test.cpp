@@ -232,6 +232,32 @@ TEST_F(ObjectDrawingTest, LabelsOnOnePixelAreMerged) {
   EXPECT_TRUE(far.Collected().empty());
 }
 
+TEST_F(ObjectDrawingTest, LabelsAtTheEdgeOfThePixelRangeLeaveNothingAndTheOthersAreWritten) {
+  // Blended into the layer's pixels, and drawn by the painter on a layer of another format.
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+    SCOPED_TRACE(int(format));
+    layer_ = QImage(400, 300, format);
+    layer_.fill(Qt::white);
+    LabelCollector labels;
+    labels.Add(2147483645, 100, "FAR-0");
+    labels.Add(100, -2147483647, "FAR-1");
+    labels.Add(-2147483647, 2147483647, "FAR-2");
+    labels.Add(100, 100, "P-0");
+    {
+      Canvas canvas(&layer_);
+      DrawReferencePoints(canvas, labels);
+    }
+    // The label of (100, 100) stands right of and above it; nothing else is written.
+    const QRect near(104, 88, 60, 20);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < layer_.height(); ++y)
+      for (int x = 0; x < layer_.width(); ++x)
+        if (layer_.pixel(x, y) != qRgb(255, 255, 255)) ++(near.contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 10);
+    EXPECT_EQ(outside, 0);
+  }
+}
+
 TEST_F(ObjectDrawingTest, KeptLabelTextsAreTheKindsPrefixIndexAndSuffix) {
   struct Case {
     Kind kind;

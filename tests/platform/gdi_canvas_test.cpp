@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSet>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -630,6 +631,31 @@ TEST(GdiCanvas, TextOutPutsTheCellTopLeftAtThePoint) {
   EXPECT_EQ(
       Mismatches(opaque, [&](int x, int y) { return cell.contains(x, y) ? opaque.pixel(x, y) : kWhite; }), 0);
   EXPECT_EQ(opaque.pixel(cell.right(), cell.top()), QColor(Qt::red).rgb());
+}
+
+TEST(GdiCanvas, TextOutFarOffThePageEndsItsCellAtTheIntRange) {
+  QFont font("DejaVu Sans");
+  font.setPixelSize(14);
+  const struct {
+    int x, y;
+  } cases[] = {{INT_MAX - 3, 10}, {10, INT_MAX - 3}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {-(1 << 28), 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+    QRect cell;
+    int width = 0;
+    const QImage image = Drawn(
+        [&](QPainter& p) {
+          p.setFont(font);
+          p.setPen(Qt::black);
+          width = p.fontMetrics().horizontalAdvance("Hgy");
+          cell = GdiTextOut(p, c.x, c.y, "Hgy", GdiBackground::Opaque, Qt::red);
+        },
+        60, 40);
+    EXPECT_EQ(cell.topLeft(), QPoint(c.x, c.y));
+    EXPECT_EQ(cell.right(), int(std::min<qint64>(qint64(c.x) + width - 1, INT_MAX)));
+    EXPECT_GE(cell.bottom(), cell.top());
+    EXPECT_EQ(Mismatches(image, [](int, int) { return kWhite; }), 0);
+  }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -18,6 +20,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QWindow>
+#include <iterator>
 
 #include "support/key_events.h"
 #include "support/message_recorder.h"
@@ -128,6 +131,64 @@ TEST_F(HelpViewerTest, IndexReadsTitlesAndKeywordsAndSkipsOtherFiles) {
   EXPECT_EQ(pages[2].keywords, (QStringList{"decimal", "tenth"}));
   EXPECT_TRUE(ReadHelpIndex(dir_.path() + "/missing").isEmpty());
   EXPECT_TRUE(ReadHelpIndex("").isEmpty());
+}
+
+TEST_F(HelpViewerTest, IndexReadsTitlesKeywordsAndTextOfAnyMarkup) {
+  const struct {
+    const char* page;
+    const char* title;
+    QStringList keywords;
+    const char* text;
+  } cases[] = {
+      {"<title>A &lt;b&gt; &#228;&#xE4;&auml; &amp;&nbsp;B</title>", "A <b> \xc3\xa4\xc3\xa4\xc3\xa4 & B", {}, ""},
+      {"<title>T <i>x</i></title><!-- <p>hidden</p> --><script>var s = \"</b>\";</script>"
+       "<STYLE>p { }</STYLE><p>shown</p>",
+       "T x", {}, "shown"},
+      {"<title>T</title><body>a<br>b<p>c</p>d<b>e</b>f&foo; &amp &#0; a < b</body>", "T", {},
+       "a b c def&foo; &amp &#0; a < b"},
+      {"<META NAME='Keywords' CONTENT='x &amp; y, <b>z</b>'><meta name=author content=\"me, you\">"
+       "<meta content=\"late, order\" name=\"keywords\">",
+       "Help page 103", {"x & y", "z", "late", "order"}, ""},
+      {"<title>Open and <a title=\"1>2\">link</a>", "Help page 104", {}, "Open and link"},
+      {"<title>  </title><p title='<title>x</title>'>Body</p><title>Second</title>", "Help page 105", {},
+       "Body"},
+      {"<meta name=\"keywords\" content=\"unclosed, <title>in</title>", "Help page 106", {"unclosed", "in"}, ""},
+  };
+  for (int k = 0; k < int(std::size(cases)); ++k) Put(QStringLiteral("%1.htm").arg(100 + k), cases[k].page);
+  const QList<HelpPage> pages = ReadHelpIndex(dir_.path());
+  ASSERT_EQ(pages.size(), 3 + int(std::size(cases)));
+  for (int k = 0; k < int(std::size(cases)); ++k) {
+    SCOPED_TRACE(cases[k].page);
+    const HelpPage& page = pages[2 + k];
+    ASSERT_EQ(page.context, 100 + k);
+    EXPECT_EQ(page.title, QString::fromUtf8(cases[k].title));
+    EXPECT_EQ(page.keywords, cases[k].keywords);
+    EXPECT_EQ(page.text, QString::fromUtf8(cases[k].text));
+  }
+}
+
+TEST_F(HelpViewerTest, DeeplyNestedPageIsIndexedAtOnce) {
+  constexpr int kDepth = 18666;
+  QByteArray body;
+  for (int k = 0; k < kDepth; ++k) body += "<b>level ";
+  for (int k = 0; k < kDepth; ++k) body += "</b>";
+  Put("30.htm", Page("Nested page", "nesting, bold", body));
+  ASSERT_GT(QFileInfo(dir_.filePath("30.htm")).size(), 224000);
+  QElapsedTimer clock;
+  clock.start();
+  OpenHelpSearch("nest", nullptr);
+  // Reading it as a rich text document took most of a minute.
+  EXPECT_LT(clock.elapsed(), 10000);
+  HelpViewer* help = HelpWindow();
+  ASSERT_NE(help, nullptr);
+  ASSERT_EQ(help->SearchResults()->count(), 1);
+  EXPECT_EQ(help->SearchResults()->item(0)->text(), "Nested page");
+  ASSERT_EQ(help->ContentsList()->count(), 4);
+  EXPECT_EQ(help->ContentsList()->item(0)->text(), "Page ten");
+  EXPECT_EQ(help->ContentsList()->item(2)->text(), "Nested page");
+  const QList<HelpPage> pages = ReadHelpIndex(dir_.path());
+  ASSERT_EQ(pages.size(), 4);
+  EXPECT_EQ(pages[2].text.count(QStringLiteral("level")), kDepth);
 }
 
 TEST(HelpSearch, RanksKeywordThenTitleThenText) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPrinter>
@@ -13,6 +14,7 @@
 #include <cmath>
 
 #include "reports/report_preview_window.h"
+#include "support/full_disk.h"
 #include "support/modal_hook.h"
 #include "support/qt_print.h"
 
@@ -203,6 +205,41 @@ TEST(ReportEngine, PreviewGoesThroughTheHookThenAfterPreview) {
   asPreview.ShowPreview();
   SetReportPreviewHook(old);
   EXPECT_EQ(order, QStringList({"preview", "after"}));
+}
+
+TEST(ReportEngine, PdfThatCannotBeWrittenWholeKeepsTheOldFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  TableReport t;
+  for (int i = 1; i <= 200; ++i) t.rows << QString("Line %1").arg(i);
+  const QString pdf = dir.filePath("listing.pdf");
+  const QByteArray old = "%PDF-1.4 the old listing";
+  {
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(old);
+  }
+  const auto oldBytes = [&] {
+    QFile file(pdf);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  };
+  for (const int room : {0, 100, 4000}) {
+    SCOPED_TRACE(room);
+    bool written = true;
+    {
+      testing_support::ScopedFullDisk disk{rlim_t(room)};
+      ASSERT_TRUE(disk.Active());
+      written = t.report.WritePdf(pdf);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(oldBytes(), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"listing.pdf"});
+  }
+  EXPECT_FALSE(t.report.WritePdf(dir.filePath("missing/listing.pdf")));
+  // With room the new listing replaces the old file.
+  ASSERT_TRUE(t.report.WritePdf(pdf));
+  EXPECT_TRUE(oldBytes().startsWith("%PDF-"));
+  EXPECT_GT(oldBytes().size(), 4000);
 }
 
 TEST(ReportEngine, PdfOfALongListingHoldsHeaderAndPageNumberOnEveryPage) {

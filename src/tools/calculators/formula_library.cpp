@@ -148,7 +148,7 @@ bool RenameOver(const QString& from, const QString& to) {
 // A name beside `file` that nothing has taken; empty when none is found.
 QString FreeNameBeside(const QString& file, const char* tag) {
   for (int n = 0; n < 1000; ++n) {
-    const QString name = QStringLiteral("%1.%2%3").arg(file, QLatin1String(tag)).arg(n);
+    const QString name = file + u'.' + QLatin1String(tag) + QString::number(n);
     const QFileInfo info(name);
     if (!info.exists() && !info.isSymLink()) return name;
   }

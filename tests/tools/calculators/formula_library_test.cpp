@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "core/decimal_separator.h"
+#include "support/full_disk.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
 
@@ -101,6 +102,48 @@ TEST_F(FormulaLibraryTest, FileThatCannotBeReadIsNeverReplaced) {
   EXPECT_EQ(messages_.Requests().size(), 1);
   EXPECT_TRUE(QFileInfo(values).isDir());
   EXPECT_TRUE(read.values.isEmpty());
+}
+
+TEST_F(FormulaLibraryTest, DiskFullWhileAnyFileIsWrittenKeepsTheWholeOldLibrary) {
+  const QString path = Library("Mathe");
+  const FormulaLibraryData old = MathematicsExample(true);
+  ASSERT_TRUE(WriteLibraryFiles(path, old));
+  QList<QByteArray> oldBytes;
+  for (int list = 0; list < kLibraryListCount; ++list) oldBytes << FileBytes(path, list);
+  const QStringList folder = QDir(Home("Formulas")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  // List k of the new library is one line of 10 (k + 1) letters, so its file is the first to pass 10 k + 5 bytes.
+  FormulaLibraryData fresh;
+  for (int list = 0; list < kLibraryListCount; ++list) fresh.List(list) = {QString(10 * (list + 1), u'A')};
+  for (int full = 0; full < kLibraryListCount; ++full) {
+    SCOPED_TRACE(LibraryExtension(full).toStdString());
+    bool written = true;
+    {
+      testing_support::ScopedFullDisk disk{rlim_t(10 * full + 5)};
+      ASSERT_TRUE(disk.Active());
+      written = WriteLibraryFiles(path, fresh);
+    }
+    EXPECT_FALSE(written);
+    for (int list = 0; list < kLibraryListCount; ++list) EXPECT_EQ(FileBytes(path, list), oldBytes[list]) << list;
+    EXPECT_EQ(QDir(Home("Formulas")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), folder);
+    FormulaLibraryData read;
+    EXPECT_TRUE(ReadLibraryFiles(path, read).isEmpty());
+    EXPECT_EQ(read, old);
+  }
+  ASSERT_TRUE(WriteLibraryFiles(path, fresh));
+  FormulaLibraryData read;
+  EXPECT_TRUE(ReadLibraryFiles(path, read).isEmpty());
+  EXPECT_EQ(read, fresh);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(FormulaLibraryTest, LibraryInAFolderNamedLikeAPlaceholderIsWritten) {
+  const QString path = Home("Formulas/%1 and %2/Lib.fmv");
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+  ASSERT_TRUE(WriteLibraryFiles(path, PhysicsExample(true)));
+  FormulaLibraryData read;
+  EXPECT_TRUE(ReadLibraryFiles(path, read).isEmpty());
+  EXPECT_EQ(read, PhysicsExample(true));
+  EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files).size(), kLibraryListCount);
 }
 
 TEST_F(FormulaLibraryTest, ConstantsKeepTheirNameOrder) {

@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include "platform/mask_edit.h"
 #include "reports/Unit7.h"
+#include "support/full_disk.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -391,6 +392,42 @@ TEST_F(FormulaLibraryWindowTest, SaveAsWritesAllFiveOrNone) {
   EXPECT_EQ(FormulaLibraryFile, chosen_);
   EXPECT_TRUE(w->windowTitle().endsWith("[ Copy.fmv ]"));
   EXPECT_EQ(w->RecentFiles()[0], chosen_);
+}
+
+TEST_F(FormulaLibraryWindowTest, SaveAsOntoAFullDiskLeavesTheOldLibraryForTheNextOpen) {
+  TForm125* w = Open();
+  w->BeispieldateiMathematik1Click();
+  const QStringList extensions = {"fmv", "fmw", "fmt", "fmf", "fmk"};
+  QMap<QString, QByteArray> old;
+  for (const QString& ext : extensions) old[ext] = Bytes("Formulas/Mathe." + ext);
+  w->BeispieldateiPhysik1Click();
+  // The disk fills while the second file is written: the names fit, the values do not.
+  constexpr int kRoom = 40;
+  ASSERT_LE(Bytes("Formulas/Physik.fmv").size(), kRoom);
+  ASSERT_GT(Bytes("Formulas/Physik.fmw").size(), kRoom);
+  const RecentLibraries recent = w->RecentFiles();
+  messages_.Clear();
+  chosen_ = Home("Formulas/Mathe.fmv");
+  {
+    testing_support::ScopedFullDisk disk(kRoom);
+    ASSERT_TRUE(disk.Active());
+    w->Item("Speichernunter1")->trigger();
+  }
+  EXPECT_EQ(messages_.Indices().count(187), 1);
+  for (const QString& ext : extensions) EXPECT_EQ(Bytes("Formulas/Mathe." + ext), old[ext]) << ext.toStdString();
+  EXPECT_TRUE(w->windowTitle().endsWith("[ Physik.fmv ]"));
+  EXPECT_EQ(w->RecentFiles(), recent);
+
+  // Opened again it is the old library, every constant with its own value and text.
+  messages_.Clear();
+  w->Item("ffnen1")->trigger();
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_TRUE(w->windowTitle().endsWith("[ Mathe.fmv ]"));
+  const FormulaLibraryData maths = MathematicsExample(true);
+  EXPECT_EQ(ItemsOf(w->Lb_Variable), maths.names);
+  EXPECT_EQ(ItemsOf(w->Lb_Wert), maths.values);
+  EXPECT_EQ(ItemsOf(w->Lb_Variable_Text), maths.texts);
+  EXPECT_EQ(ItemsOf(w->Lb_Formel), maths.formulas);
 }
 
 TEST_F(FormulaLibraryWindowTest, NewLibraryThatCannotBeWrittenKeepsTheOpenOne) {
