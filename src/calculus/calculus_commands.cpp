@@ -1,8 +1,12 @@
 #include "calculus/calculus_commands.h"
 
+#include "calculus/Unit108.h"
+
 namespace kv {
 
 // Each calculus window adds its registration here when it is built.
-void RegisterCalculusWindows() {}
+void RegisterCalculusWindows() {
+  RegisterIntegralsWindow();
+}
 
 }  // namespace kv

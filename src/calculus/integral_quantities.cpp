@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "core/formula.h"
@@ -178,7 +179,22 @@ int EvenSteps(int steps) {
 
 QString FixedValue(Extended v) { return FixedText(v, 3, 15); }
 
+CalculationStepHook& StepHook() {
+  static CalculationStepHook hook;
+  return hook;
+}
+
 }  // namespace
+
+CalculationStepHook SetCalculationStepHook(CalculationStepHook hook) {
+  CalculationStepHook old = std::move(StepHook());
+  StepHook() = std::move(hook);
+  return old;
+}
+
+void RunCalculationStepHook() {
+  if (StepHook()) StepHook()();
+}
 
 FormulaValues StandardFormulaValues() {
   return [](const QString& formula, std::span<const Extended> x, std::span<Extended> y,

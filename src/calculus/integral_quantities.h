@@ -24,6 +24,12 @@ namespace kv {
 // the calculation.
 using CalculationPoll = std::function<bool()>;
 
+// What the calculus windows run at every step of a calculation before they process their messages;
+// empty unless a test presses a key there. Returns the hook it replaces.
+using CalculationStepHook = std::function<void()>;
+CalculationStepHook SetCalculationStepHook(CalculationStepHook hook);
+void RunCalculationStepHook();
+
 // Values of a formula at many points: y[i] the value and undefined[i] 0, or y[i] 0 and undefined[i] 1
 // where the formula is undefined (as EvaluateFormulaMany gives them).
 using FormulaValues = std::function<void(const QString& formula, std::span<const Extended> x, std::span<Extended> y,

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "algebra/algebra_commands.h"
+#include "calculus/Unit108.h"
 #include "calculus/calculus_commands.h"
 #include "core/formula.h"
 #include "core/window_helpers.h"
@@ -125,6 +126,7 @@ void RegisterProgramModules() {
   RegisterTopicWindow("TForm241", Form241);
   RegisterTopicWindow("TForm55", Form55);
   RegisterTopicWindow("TForm67", Form67);
+  RegisterTopicWindow("TForm108", Form108);
 }
 
 bool StartProgram() {
