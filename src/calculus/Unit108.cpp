@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculus/calculus_fields.h"
 #include "calculus/integral_quantities.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
@@ -79,14 +80,6 @@ QString F1Caption() { return QStringLiteral("Function f1(x)"); }
 QString F2Caption() { return QStringLiteral("Function f2(x)"); }
 QString PolarCaption() { return QStringLiteral("Function f(w)"); }
 
-// A typed number: blanks removed; the invalid-number message when it does not convert.
-std::optional<double> ReadNumber(const MaskEdit* edit) {
-  const QString text = StripBlanks(edit->Text());
-  const std::optional<double> v = NumberFromText(text);
-  if (!v) ShowInvalidNumberMessage(text);
-  return v;
-}
-
 QString LocaleNumber(double v) { return ShortText(Extended(v)); }
 
 // The polar formula in the letter K (every W and X), or nothing when it holds a K already.
@@ -128,14 +121,7 @@ bool TForm108::ExplicitPage() const { return PageControl1->currentWidget() == Ta
 
 namespace {
 
-MaskEdit* NumberField(QWidget* parent, const char* name) {
-  auto* edit = new MaskEdit(parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  edit->setFixedWidth(100);
-  return edit;
-}
-
-QScrollBar* StepBar(QWidget* parent, const char* name, int minimum) {
+QScrollBar* IntegralStepBar(QWidget* parent, const char* name, int minimum) {
   auto* bar = new QScrollBar(Qt::Horizontal, parent);
   bar->setObjectName(QString::fromLatin1(name));
   bar->setRange(minimum, 20000);
@@ -146,13 +132,7 @@ QScrollBar* StepBar(QWidget* parent, const char* name, int minimum) {
   return bar;
 }
 
-QListWidget* ResultList(QWidget* parent, const char* name) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(QString::fromLatin1(name));
-  list->setMinimumHeight(230);
-  SetListTabWidth(list, 180);
-  return list;
-}
+QListWidget* IntegralResultList(QWidget* parent, const char* name) { return NewResultList(parent, name, 180, 230); }
 
 }  // namespace
 
@@ -198,10 +178,10 @@ QWidget* TForm108::BuildExplicitPage() {
   auto* range = new QGroupBox(QStringLiteral("Integration range"), Pan_Oben);
   range->setObjectName(QStringLiteral("GroupBox2"));
   auto* rangeGrid = new QGridLayout(range);
-  Ed_Von = NumberField(range, "Ed_Von");
-  Ed_Bis = NumberField(range, "Ed_Bis");
-  Ed_Darst_Von = NumberField(range, "Ed_Darst_Von");
-  Ed_Darst_Bis = NumberField(range, "Ed_Darst_Bis");
+  Ed_Von = NewNumberField(range, "Ed_Von");
+  Ed_Bis = NewNumberField(range, "Ed_Bis");
+  Ed_Darst_Von = NewNumberField(range, "Ed_Darst_Von");
+  Ed_Darst_Bis = NewNumberField(range, "Ed_Darst_Bis");
   rangeGrid->addWidget(new QLabel(QStringLiteral("from x1 ="), range), 0, 0);
   rangeGrid->addWidget(Ed_Von, 0, 1);
   rangeGrid->addWidget(new QLabel(QStringLiteral("to x2 ="), range), 0, 2);
@@ -216,7 +196,7 @@ QWidget* TForm108::BuildExplicitPage() {
   Lbl_Anz->setObjectName(QStringLiteral("Lbl_Anz"));
   Lbl_Anz->setMinimumWidth(40);
   steps->addWidget(Lbl_Anz);
-  Scr_Bar_Int = StepBar(range, "Scr_Bar_Int", 250);
+  Scr_Bar_Int = IntegralStepBar(range, "Scr_Bar_Int", 250);
   connect(Scr_Bar_Int, &QScrollBar::valueChanged, this, [this](int v) { Lbl_Anz->setText(QString::number(v)); });
   steps->addWidget(Scr_Bar_Int, 1);
   rangeGrid->addLayout(steps, 2, 0, 1, 4);
@@ -248,7 +228,7 @@ QWidget* TForm108::BuildExplicitPage() {
   auto* results = new QGroupBox(QStringLiteral("Results"), page);
   results->setObjectName(QStringLiteral("GroupBox4"));
   auto* resultsLayout = new QVBoxLayout(results);
-  Lb_Ausgabe = ResultList(results, "Lb_Ausgabe");
+  Lb_Ausgabe = IntegralResultList(results, "Lb_Ausgabe");
   resultsLayout->addWidget(Lb_Ausgabe);
   layout->addWidget(results, 1);
 
@@ -273,10 +253,10 @@ QWidget* TForm108::BuildPolarPage() {
   auto* range = new QGroupBox(QStringLiteral("Integration range"), page);
   range->setObjectName(QStringLiteral("GroupBox6"));
   auto* rangeGrid = new QGridLayout(range);
-  Ed_Von_Polar = NumberField(range, "Ed_Von_Polar");
-  Ed_Bis_Polar = NumberField(range, "Ed_Bis_Polar");
-  Ed_Darst_Von_Polar = NumberField(range, "Ed_Darst_Von_Polar");
-  Ed_Darst_Bis_Polar = NumberField(range, "Ed_Darst_Bis_Polar");
+  Ed_Von_Polar = NewNumberField(range, "Ed_Von_Polar");
+  Ed_Bis_Polar = NewNumberField(range, "Ed_Bis_Polar");
+  Ed_Darst_Von_Polar = NewNumberField(range, "Ed_Darst_Von_Polar");
+  Ed_Darst_Bis_Polar = NewNumberField(range, "Ed_Darst_Bis_Polar");
   rangeGrid->addWidget(new QLabel(QStringLiteral("from w1 ="), range), 0, 0);
   rangeGrid->addWidget(Ed_Von_Polar, 0, 1);
   rangeGrid->addWidget(new QLabel(QStringLiteral("to w2 ="), range), 0, 2);
@@ -291,7 +271,7 @@ QWidget* TForm108::BuildPolarPage() {
   Lbl_Polar_Anz->setObjectName(QStringLiteral("Lbl_Polar_Anz"));
   Lbl_Polar_Anz->setMinimumWidth(40);
   steps->addWidget(Lbl_Polar_Anz);
-  Scr_bar_Polar = StepBar(range, "Scr_bar_Polar", 500);
+  Scr_bar_Polar = IntegralStepBar(range, "Scr_bar_Polar", 500);
   connect(Scr_bar_Polar, &QScrollBar::valueChanged, this,
           [this](int v) { Lbl_Polar_Anz->setText(QString::number(v)); });
   steps->addWidget(Scr_bar_Polar, 1);
@@ -322,7 +302,7 @@ QWidget* TForm108::BuildPolarPage() {
   auto* results = new QGroupBox(QStringLiteral("Results"), page);
   results->setObjectName(QStringLiteral("GroupBox8"));
   auto* resultsLayout = new QVBoxLayout(results);
-  Lb_Polar = ResultList(results, "Lb_Polar");
+  Lb_Polar = IntegralResultList(results, "Lb_Polar");
   resultsLayout->addWidget(Lb_Polar);
   layout->addWidget(results, 1);
   return page;
@@ -579,9 +559,9 @@ void TForm108::CalculateExplicit() {
     ShowCatalogMessage(74, {QStringLiteral("Function f(x)"), QString()}, MsgError);
     return;
   }
-  const std::optional<double> x1 = ReadNumber(Ed_Von);
+  const std::optional<double> x1 = ReadFieldNumber(Ed_Von);
   if (!x1) return;
-  const std::optional<double> x2 = ReadNumber(Ed_Bis);
+  const std::optional<double> x2 = ReadFieldNumber(Ed_Bis);
   if (!x2) return;
   Lb_Ausgabe->clear();
   if (*x2 <= *x1) {
@@ -623,9 +603,9 @@ void TForm108::CalculateExplicit() {
 
 void TForm108::CalculatePolar() {
   Lb_Polar->clear();
-  const std::optional<double> w1 = ReadNumber(Ed_Von_Polar);
+  const std::optional<double> w1 = ReadFieldNumber(Ed_Von_Polar);
   if (!w1) return;
-  const std::optional<double> w2 = ReadNumber(Ed_Bis_Polar);
+  const std::optional<double> w2 = ReadFieldNumber(Ed_Bis_Polar);
   if (!w2) return;
   if (*w2 <= *w1) {
     ShowCatalogMessage(85, {QStringLiteral("w"), QStringLiteral("w")}, MsgError);
@@ -701,7 +681,7 @@ void TForm108::GraphExplicit() {
   std::optional<double> values[4];
   MaskEdit* fields[4] = {Ed_Von, Ed_Bis, Ed_Darst_Von, Ed_Darst_Bis};
   for (int i = 0; i < 4; ++i)
-    if (!(values[i] = ReadNumber(fields[i]))) return;
+    if (!(values[i] = ReadFieldNumber(fields[i]))) return;
   const double x1 = *values[0], x2 = *values[1];
   if (x2 <= x1 || *values[3] <= *values[2]) {
     ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
@@ -755,7 +735,7 @@ void TForm108::GraphPolar() {
   std::optional<double> values[4];
   MaskEdit* fields[4] = {Ed_Von_Polar, Ed_Bis_Polar, Ed_Darst_Von_Polar, Ed_Darst_Bis_Polar};
   for (int i = 0; i < 4; ++i)
-    if (!(values[i] = ReadNumber(fields[i]))) return;
+    if (!(values[i] = ReadFieldNumber(fields[i]))) return;
   const double w1 = *values[0], w2 = *values[1], from = *values[2], to = *values[3];
   if ((w1 < from || w2 > to) && AskCatalogMessage(218, {}, MsgConfirmation, MbYes | MbNo) != MrYes) return;
   if (w2 <= w1 || to <= from) {
@@ -1238,11 +1218,7 @@ PrintModeRow IntegralsPrintMode() {
   print.report = ReportKind::Rep_1;
   print.fill = [](TForm21&) {
     if (!Form108) return;
-    const auto lines = [](const QListWidget* list) {
-      QStringList out;
-      for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-      return out;
-    };
+    const auto lines = ListWidgetLines;
     if (Form108->ExplicitPage()) {
       const QString f1 = Form108->Ed_Oben->text().trimmed(), f2 = Form108->Ed_Unten->text().trimmed();
       if (f1.isEmpty() && f2.isEmpty()) return;

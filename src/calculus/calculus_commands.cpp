@@ -1,12 +1,14 @@
 #include "calculus/calculus_commands.h"
 
 #include "calculus/Unit108.h"
+#include "calculus/Unit32.h"
 
 namespace kv {
 
 // Each calculus window adds its registration here when it is built.
 void RegisterCalculusWindows() {
   RegisterIntegralsWindow();
+  RegisterSumsWindow();
 }
 
 }  // namespace kv

@@ -55,6 +55,7 @@ std::vector<StripBound> StripBounds(const QString& formula, Extended a, Extended
     const std::size_t first = j * kSubSteps;
     StripBound& s = strips[j];
     s.leftDefined = undefined[first] == 0;
+    s.left = ys[first];
     s.lower = s.upper = ys[first];
     for (std::size_t q = first; q <= first + kSubSteps; ++q) {
       s.lower = std::min(s.lower, ys[q]);

@@ -21,6 +21,7 @@ namespace kv {
 // 16-point sub-grid and refined on the centred slope). `leftDefined`: f is defined at the left end.
 struct StripBound {
   Extended lower = 0, upper = 0;
+  Extended left = 0;  // the value at the left end
   bool leftDefined = true;
 };
 

@@ -17,6 +17,7 @@
 
 #include "algebra/algebra_commands.h"
 #include "calculus/Unit108.h"
+#include "calculus/Unit32.h"
 #include "calculus/calculus_commands.h"
 #include "core/formula.h"
 #include "core/window_helpers.h"
@@ -127,6 +128,7 @@ void RegisterProgramModules() {
   RegisterTopicWindow("TForm55", Form55);
   RegisterTopicWindow("TForm67", Form67);
   RegisterTopicWindow("TForm108", Form108);
+  RegisterTopicWindow("TForm32", Form32);
 }
 
 bool StartProgram() {
