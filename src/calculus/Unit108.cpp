@@ -712,6 +712,7 @@ void TForm108::GraphExplicit() {
     FunctionTerms = {f1, f2};
     SlotNumbers = {QStringLiteral("0"), QStringLiteral("1")};
   } else {
+    CreateFormOnce(Form2);  // its creation clears the hand-over term
     FunctionTermsHandedOver = 0;
     FunctionTerms.clear();
     SlotNumbers = {QStringLiteral("0")};

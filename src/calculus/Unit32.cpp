@@ -37,6 +37,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "graph2d/Unit2.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/legend_painter.h"
@@ -469,6 +470,7 @@ void TForm32::FixedGraph() {
   if (Rb_Oben->isChecked() || Rb_Beide->isChecked()) SlotNumbers << QStringLiteral("1");
   if (Rb_Unten->isChecked() || Rb_Beide->isChecked()) SlotNumbers << QStringLiteral("2");
   RadianMode = 1;
+  CreateFormOnce(Form2);  // its creation clears the hand-over term
   FunctionTermsHandedOver = 0;
   CurrentFunctionTerm = f;
   ShowGraphWindowModally([] { SlotNumbers.clear(); });

@@ -1,6 +1,7 @@
 #include "calculus/calculus_commands.h"
 
 #include "calculus/Unit108.h"
+#include "calculus/Unit223.h"
 #include "calculus/Unit32.h"
 
 namespace kv {
@@ -9,6 +10,7 @@ namespace kv {
 void RegisterCalculusWindows() {
   RegisterIntegralsWindow();
   RegisterSumsWindow();
+  RegisterMethodsWindow();
 }
 
 }  // namespace kv

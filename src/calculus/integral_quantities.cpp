@@ -193,7 +193,9 @@ CalculationStepHook SetCalculationStepHook(CalculationStepHook hook) {
 }
 
 void RunCalculationStepHook() {
-  if (StepHook()) StepHook()();
+  // A copy, so the hook may replace itself while it runs.
+  const CalculationStepHook hook = StepHook();
+  if (hook) hook();
 }
 
 FormulaValues StandardFormulaValues() {

@@ -17,6 +17,7 @@
 
 #include "algebra/algebra_commands.h"
 #include "calculus/Unit108.h"
+#include "calculus/Unit223.h"
 #include "calculus/Unit32.h"
 #include "calculus/calculus_commands.h"
 #include "core/formula.h"
@@ -129,6 +130,7 @@ void RegisterProgramModules() {
   RegisterTopicWindow("TForm67", Form67);
   RegisterTopicWindow("TForm108", Form108);
   RegisterTopicWindow("TForm32", Form32);
+  RegisterTopicWindow("TForm223", Form223);
 }
 
 bool StartProgram() {
