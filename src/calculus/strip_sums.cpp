@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calculus/pooled_work.h"
 #include "core/number_text.h"
 
 namespace kv {
@@ -28,6 +29,13 @@ struct Sampler {
 
 QString Tab() { return QStringLiteral("\t"); }
 
+// The sub-grid of the strips.
+struct StripWork {
+  std::vector<Extended> xs, ys;
+  std::vector<std::uint8_t> undefined;
+  std::size_t Nodes() const { return xs.capacity(); }
+};
+
 }  // namespace
 
 std::vector<StripBound> StripBounds(const QString& formula, Extended a, Extended b, int n, const FormulaValues& valuesIn) {
@@ -35,8 +43,13 @@ std::vector<StripBound> StripBounds(const QString& formula, Extended a, Extended
   const Sampler f{valuesIn ? valuesIn : StandardFormulaValues(), formula};
   const Extended w = std::fabs(a - b) / n;
   const std::size_t points = std::size_t(n) * kSubSteps + 1;
-  std::vector<Extended> xs(points), ys(points);
-  std::vector<std::uint8_t> undefined(points);
+  PooledWork<StripWork> work;
+  std::vector<Extended>& xs = work->xs;
+  std::vector<Extended>& ys = work->ys;
+  std::vector<std::uint8_t>& undefined = work->undefined;
+  xs.resize(points);
+  ys.resize(points);
+  undefined.resize(points);
   for (std::size_t q = 0; q < points; ++q) {
     const std::size_t j = q / kSubSteps, k = q % kSubSteps;
     xs[q] = a + j * w + k * (w / kSubSteps);
