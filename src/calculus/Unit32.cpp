@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,8 +19,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -216,6 +219,14 @@ void TForm32::BuildControls() {
   areaResults->setObjectName(QStringLiteral("GroupBox7"));
   auto* areaResultsLayout = new QVBoxLayout(areaResults);
   Lb_Ausgabe = SumsResultList(areaResults, "Lb_Ausgabe");
+  {
+    // The area line's label passes the first tab stop: room for its value at the second one.
+    const QFontMetrics metrics(Lb_Ausgabe->font());
+    const int stop = std::max(1, 120 * metrics.averageCharWidth() / 4);
+    const int column = (metrics.horizontalAdvance(OrientedAreaLine(0).section(QLatin1Char('\t'), 0, 0)) / stop + 1) * stop;
+    const int chrome = 2 * Lb_Ausgabe->frameWidth() + Lb_Ausgabe->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+    Lb_Ausgabe->setMinimumWidth(column + metrics.horizontalAdvance(QStringLiteral("-999999.999")) + chrome);
+  }
   areaResultsLayout->addWidget(Lb_Ausgabe);
   results->addWidget(areaResults, 1);
   root->addLayout(results, 1);

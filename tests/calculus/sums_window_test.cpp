@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QFocusEvent>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <cmath>
 
 #include "calculus/strip_sums.h"
@@ -67,6 +69,9 @@ TEST_F(SumsWindowTest, TheSquareGivesItsSumsForFourAndFiftyStripsBesideItsArea) 
   }
   EXPECT_EQ(Value(Lines(Form32->Lb_Oben), " Upper sum O: "), "2.747200");
   EXPECT_TRUE(messages_.Requests().isEmpty());
+  // The area's value, at the tab stop after its long label, is in sight without scrolling.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Form32->Lb_Ausgabe->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(SumsWindowTest, TheSumsTakeTheGreatestAndLeastValueInsideEachStrip) {
