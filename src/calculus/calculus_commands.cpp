@@ -4,6 +4,9 @@
 #include "calculus/Unit75.h"
 #include "calculus/Unit184.h"
 #include "calculus/Unit240.h"
+#include "calculus/Unit108.h"
+#include "calculus/Unit223.h"
+#include "calculus/Unit32.h"
 
 namespace kv {
 
@@ -13,6 +16,9 @@ void RegisterCalculusWindows() {
   RegisterZerosWindow();
   RegisterSymbolicWindow();
   RegisterTaylorWindow();
+  RegisterIntegralsWindow();
+  RegisterSumsWindow();
+  RegisterMethodsWindow();
 }
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 #include <array>
 
+#include "core/types.h"
 #include "graph2d/view_transform.h"  // FixedDrawingSize, MouseZoomExact, ZoomRectActive
 
 class QWidget;
@@ -44,7 +45,13 @@ extern quint8 TangentSecantMode;
 extern quint8 LawOfGreatNumbersMode, HypothesisTestGraph;
 extern quint8 ConstructionMode, ConstructionWithAuxLines, AuxLinesVisible;
 extern quint8 SimulationActive, FunctionCourseDemo;
-extern quint8 IntegralGraph;
+extern quint8 IntegralGraph;  // the explicit graph of "Integrals" is open
+// The integration interval of "Integrals" and its switches: the graph flag (its curves and areas are
+// drawn) and "Only plot integration interval".
+extern double IntegralLowerBound, IntegralUpperBound;
+extern quint8 IntegralGraphFlag, IntegralIntervalOnly;
+// The strip heights the painter adds up for "Upper and lower sums" (function values, not areas).
+extern Extended UpperSumTotal, LowerSumTotal;
 extern quint8 RecursiveSequence;  // a recursively defined sequence is drawn
 extern quint8 ConicSectionIndex;  // 0, 1 or 2: which conic-section topic window's mode runs
 extern quint8 TrianglePickMode;   // a triangle figure takes its pick range from "FangDreieck"

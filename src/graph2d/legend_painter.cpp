@@ -80,6 +80,13 @@ void DrawLegendSquareKey(Canvas& canvas, bool filled, TColor fill) {
   canvas.Brush.Style = GdiBrushStyle::Clear;
 }
 
+void DrawLegendSmallSquareKey(Canvas& canvas, int row, TColor fill) {
+  canvas.Brush.Color = fill;
+  canvas.Brush.Style = GdiBrushStyle::Solid;
+  canvas.FillRect(QRect(70, 15 * row + 14, 10, 10));
+  canvas.Brush.Style = GdiBrushStyle::Clear;
+}
+
 void SetLegendSlotStyle(Canvas& canvas, int section, int entry, bool solid) {
   if (section < 0 || section >= kSectionStyleCount) return;
   const TSectionStyle& style = SectionStyles[size_t(section)];

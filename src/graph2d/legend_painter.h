@@ -28,6 +28,9 @@ void DrawLegendMethodKey(Canvas& canvas, int row);
 void DrawLegendTriangleKey(Canvas& canvas);
 // The square of row 0, filled with `fill` when given; the brush ends clear.
 void DrawLegendSquareKey(Canvas& canvas, bool filled, TColor fill);
+// The small square of a row, x 70..80 and y 15 row + 14..15 row + 24, filled with `fill` and not
+// outlined; the brush ends clear.
+void DrawLegendSmallSquareKey(Canvas& canvas, int row, TColor fill);
 
 // Pen and font colour of slot `entry` (1 to 24) of style section `section`: its colour, its pen style
 // (solid when `solid`) and width 2 when bold.

@@ -20,6 +20,9 @@
 #include "calculus/Unit39.h"
 #include "calculus/Unit75.h"
 #include "calculus/Unit240.h"
+#include "calculus/Unit108.h"
+#include "calculus/Unit223.h"
+#include "calculus/Unit32.h"
 #include "calculus/calculus_commands.h"
 #include "core/formula.h"
 #include "core/window_helpers.h"
@@ -144,6 +147,9 @@ void RegisterProgramModules() {
   RegisterTopicWindow("TForm39", Form39);
   RegisterTopicWindow("TForm75", Form75);
   RegisterTopicWindow("TForm240", Form240);
+  RegisterTopicWindow("TForm108", Form108);
+  RegisterTopicWindow("TForm32", Form32);
+  RegisterTopicWindow("TForm223", Form223);
 }
 
 bool StartProgram() {

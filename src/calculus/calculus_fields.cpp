@@ -1,0 +1,41 @@
+#include "calculus/calculus_fields.h"
+
+#include <QListWidget>
+
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/text_files.h"
+#include "platform/mask_edit.h"
+#include "platform/tab_stop_list.h"
+
+namespace kv {
+
+std::optional<double> ReadFieldNumber(const MaskEdit* edit) {
+  const QString text = StripBlanks(edit->Text());
+  const std::optional<double> v = NumberFromText(text);
+  if (!v) ShowInvalidNumberMessage(text);
+  return v;
+}
+
+MaskEdit* NewNumberField(QWidget* parent, const char* name, int width) {
+  auto* edit = new MaskEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setFixedWidth(width);
+  return edit;
+}
+
+QListWidget* NewResultList(QWidget* parent, const char* name, int tabWidth, int minimumHeight) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setMinimumHeight(minimumHeight);
+  SetListTabWidth(list, tabWidth);
+  return list;
+}
+
+QStringList ListWidgetLines(const QListWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+  return out;
+}
+
+}  // namespace kv

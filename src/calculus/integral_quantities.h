@@ -1,0 +1,110 @@
+// The integral quantities of "Integrals": areas, volumes of rotation, curve lengths, surface area, first
+// moments and centre of mass of one function, of the region between two functions and of a polar curve;
+// the Simpson frame the sums and the integration methods share; and the lines of the result lists.
+//
+// Every integral is right to the decimals shown: the composite Simpson rule starts at the step count
+// asked for and doubles it (up to 16 times) while Simpson on all nodes and on every second node still
+// differ by more than a quarter unit of the last decimal. Integrands with an absolute value are taken
+// piece by piece: a double strip where the inner expression changes sign is split at its zeros and
+// each piece is integrated by 5-point Gauss-Legendre. Derivatives are centred differences.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "core/types.h"
+
+namespace kv {
+
+// Asked between the steps of a long calculation (the window processes its messages there); true stops
+// the calculation.
+using CalculationPoll = std::function<bool()>;
+
+// What the calculus windows run at every step of a calculation before they process their messages;
+// empty unless a test presses a key there. Returns the hook it replaces.
+using CalculationStepHook = std::function<void()>;
+CalculationStepHook SetCalculationStepHook(CalculationStepHook hook);
+void RunCalculationStepHook();
+
+// Values of a formula at many points: y[i] the value and undefined[i] 0, or y[i] 0 and undefined[i] 1
+// where the formula is undefined (as EvaluateFormulaMany gives them).
+using FormulaValues = std::function<void(const QString& formula, std::span<const Extended> x, std::span<Extended> y,
+                                         std::span<std::uint8_t> undefined)>;
+// EvaluateFormulaMany with K = 0 and the angles of RadianMode.
+FormulaValues StandardFormulaValues();
+
+// The step of the centred differences.
+inline constexpr Extended kDerivativeStep = 1e-5L;
+
+// A zero of f in [a, b] whose end values fa and fb have opposite signs (Brent's search, absolute
+// tolerance `tolerance`); an end when one of the values is 0.
+Extended RefineZero(const std::function<Extended(Extended)>& f, Extended a, Extended fa, Extended b, Extended fb,
+                    Extended tolerance = 1e-12L);
+
+// ---- Simpson frame -------------------------------------------------------------------------------
+
+// A spike beside a pole: the node's magnitude exceeds 1000 times that of each neighbour it has.
+bool JumpNode(std::span<const Extended> values, std::size_t i);
+
+// The integral of a formula over [from, to] by the composite Simpson rule with at least `steps` steps
+// (lowered to even), right to `decimals` decimals; spikes beside poles add nothing.
+struct SimpsonResult {
+  bool aborted = false;
+  Extended value = 0;
+  int steps = 0;  // the step count used
+  // Of the nodes at the step count asked for: values that were undefined, whether two neighbouring
+  // values have opposite signs, whether a value is below 0.
+  int undefinedCount = 0;
+  bool signChange = false;
+  bool negative = false;
+};
+SimpsonResult SimpsonIntegral(const QString& formula, Extended from, Extended to, int steps, int decimals,
+                              const CalculationPoll& poll = {}, const FormulaValues& values = {});
+
+// ---- Integrals of functions of x -----------------------------------------------------------------
+
+struct ExplicitIntegrals {
+  bool twoFunctions = false;
+  Extended areaAbsolute = 0, areaOriented = 0;  // A(a), A(o) (two functions: the integral of f1 − f2)
+  Extended volumeX = 0, volumeY = 0;            // V(x), V(y)
+  Extended length1 = 0, length2 = 0;            // s, or s1 and s2
+  Extended surface = 0;                         // A(x), one function only
+  Extended momentX = 0, momentY = 0;            // M(x), M(y)
+  bool centreShown = false;                     // no function changes sign and A(o) divides
+  Extended centreX = 0, centreY = 0;
+  int steps = 0;
+};
+
+// One function when one of f1 and f2 is empty (the other one is taken), two when both are given.
+// Nothing when the poll stopped the calculation.
+std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1, const QString& f2, Extended from,
+                                                            Extended to, int steps, const CalculationPoll& poll = {},
+                                                            const FormulaValues& values = {});
+
+// The lines of the explicit result list; the range texts are the fields' texts without blanks.
+QStringList ExplicitResultLines(const ExplicitIntegrals& r, const QString& fromText, const QString& toText);
+
+// ---- Integrals of a polar curve ------------------------------------------------------------------
+
+struct PolarIntegrals {
+  Extended area = 0;
+  Extended volumeX = 0, volumeY = 0;
+  Extended length = 0;
+  Extended surface = 0;
+  int steps = 0;
+};
+
+// r = f(w) given with the letter X, w from `from` to `to`.
+std::optional<PolarIntegrals> CalculatePolarIntegrals(const QString& r, Extended from, Extended to, int steps,
+                                                      const CalculationPoll& poll = {},
+                                                      const FormulaValues& values = {});
+QStringList PolarResultLines(const PolarIntegrals& r, const QString& fromText, const QString& toText);
+
+// A value after its label: the fixed text with 3 decimals, or "OVERFLOW" when |v| reaches `limit`.
+QString IntegralValueText(Extended v, Extended limit);
+
+}  // namespace kv

@@ -1,0 +1,85 @@
+// Strips of numerical integration: the least and the greatest value of a function on each strip (the
+// upper and lower sums of "Upper and lower sums", their strips in the graph and the rectangle tables of
+// "Integration methods"), the rectangle, trapezoid and Simpson rules of "Integration methods" with
+// their result lines, and its tables for 2 to 2000 steps.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "calculus/integral_quantities.h"
+#include "core/types.h"
+
+namespace kv {
+
+// ---- Strip bounds --------------------------------------------------------------------------------
+
+// The infimum and the supremum of f on one strip: its end values and any extremum inside (found on a
+// 16-point sub-grid and refined on the centred slope). `leftDefined`: f is defined at the left end.
+struct StripBound {
+  Extended lower = 0, upper = 0;
+  Extended left = 0;  // the value at the left end
+  bool leftDefined = true;
+};
+
+// The n strips of width |b − a| / n from a; n below 1 counts as 1.
+std::vector<StripBound> StripBounds(const QString& formula, Extended a, Extended b, int n,
+                                    const FormulaValues& values = {});
+
+// ---- Upper and lower sums ------------------------------------------------------------------------
+
+struct StripSums {
+  Extended upper = 0, lower = 0;  // O and U
+  Extended Mean() const { return (upper + lower) / 2; }
+  Extended Difference() const { return upper - lower; }
+};
+StripSums UpperLowerSums(const QString& formula, Extended a, Extended b, int n);
+
+// The lines of the sums list (values with 6 decimals after a tab) and the four lines of the
+// demonstration ("Upper sum O: " and the value, no leading blank, no tab).
+QStringList StripSumListLines(const StripSums& sums);
+QStringList StripSumResultTexts(const StripSums& sums);
+
+// The line of the numerical integration: the oriented area with 3 decimals, or "OVERFLOW" from 120000.
+QString OrientedAreaLine(Extended area);
+
+// ---- Integration methods, page I -----------------------------------------------------------------
+
+// Simpson, rectangles (left ends) and trapezoid with exactly n steps; spikes beside poles add nothing.
+struct MethodValues {
+  Extended simpson = 0, rectangle = 0, trapezoid = 0;
+};
+std::optional<MethodValues> PageOneMethods(const QString& formula, Extended a, Extended b, int n,
+                                           const CalculationPoll& poll = {});
+
+// |v − reference| / |reference| · 100.
+Extended RelativeError(Extended v, Extended reference);
+
+// The check run's lines: the range and step count, an empty line, " Integral : " and the value.
+QStringList CheckRunLines(const QString& fromText, const QString& toText, int stepCount, Extended integral);
+// The three method lines, each after a line " ", with their relative errors.
+QStringList MethodResultLines(const MethodValues& values, Extended reference);
+
+// ---- Integration methods, page II ----------------------------------------------------------------
+
+// The items of the method boxes, in their order.
+enum class TableMethod { UpperRectangles = 0, LowerRectangles = 1, Trapezoid = 2, Simpson = 3 };
+inline constexpr std::array<int, 10> kMethodTableSteps = {2, 4, 10, 20, 50, 100, 200, 500, 1000, 2000};
+
+Extended TableMethodValue(TableMethod method, const QString& formula, Extended a, Extended b, int n);
+// The value text of a table line: 6 decimals, "Overflow" from 10000000.
+QString TableValueText(Extended v);
+// The step text of the table file: the count padded with blanks to four characters.
+QString TableStepText(int n);
+
+// One table: for each step count the line count + tab + value text, and the same as step and value
+// texts.
+struct MethodTable {
+  QStringList lines, stepTexts, valueTexts;
+};
+MethodTable MethodTableFor(TableMethod method, const QString& formula, Extended a, Extended b);
+
+}  // namespace kv

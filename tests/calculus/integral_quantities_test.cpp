@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "calculus/integral_quantities.h"
+#include "core/decimal_separator.h"
+#include "core/formula.h"
+#include "core/number_text.h"
+
+namespace kv {
+namespace {
+
+constexpr long double kPiL = std::numbers::pi_v<long double>;
+
+// The text the result lists show for a closed-form value.
+QString Shown(long double v) { return FixedText(v, 3, 15); }
+
+class IntegralQuantitiesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldComma_ = DecimalComma;
+    DecimalComma = false;
+    RadianMode = 1;
+  }
+  void TearDown() override { DecimalComma = oldComma_; }
+  bool oldComma_ = false;
+};
+
+// The complete elliptic integral of the second kind E(m) by the arithmetic-geometric mean.
+long double EllipticE(long double m) {
+  long double a = 1, b = std::sqrt(1 - m), c = std::sqrt(m), sum = c * c / 2, power = 0.5L;
+  while (std::fabs(c) > 1e-18L) {
+    const long double an = (a + b) / 2;
+    c = (a - b) / 2;
+    b = std::sqrt(a * b);
+    a = an;
+    power *= 2;
+    sum += power * c * c;
+  }
+  return kPiL / (2 * a) * (1 - sum);
+}
+
+TEST_F(IntegralQuantitiesTest, OneFunctionGivesEveryQuantityToTheDigitsShown) {
+  const auto r = CalculateExplicitIntegrals("3*SIN(X)", "", -3, 3, 250);
+  ASSERT_TRUE(r);
+  EXPECT_FALSE(r->twoFunctions);
+  const long double s3 = std::sin(3.0L), c3 = std::cos(3.0L), s6 = std::sin(6.0L);
+  // s = 2 ∫0..3 √(1 + 9 cos² x) dx = 2 √10 E(3 | 0.9): the integral over [0, π] is 2 √10 E(0.9), less
+  // the part from 3 to π.
+  long double tail = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const long double x = 3 + (kPiL - 3) * (i + 0.5L) / 20000;
+    tail += std::sqrt(1 + 9 * std::cos(x) * std::cos(x)) * (kPiL - 3) / 20000;
+  }
+  const long double length = 2 * (std::sqrt(10.0L) * 2 * EllipticE(0.9L) - tail);
+  const struct {
+    const char* name;
+    long double got, want;
+  } rows[] = {
+      {"A(a)", r->areaAbsolute, 6 * (1 - c3)},
+      {"A(o)", r->areaOriented, 0},
+      {"V(x)", r->volumeX, 9 * kPiL * (3 - s6 / 2) / 1},
+      {"M(x)", r->momentX, 9 * (3 - s6 / 2) / 2},
+      {"M(y)", r->momentY, 6 * (s3 - 3 * c3)},
+      {"s", r->length1, length},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Shown(row.got), Shown(row.want));
+  }
+  // V(y) = 2π ∫0..3 x² |3 cos x| dx, A(x) = 2π ∫ |3 sin x| √(1 + 9 cos² x) dx: closed forms of their pieces.
+  const long double z = kPiL / 2;
+  const auto primitive = [](long double x) { return 3 * (x * x * std::sin(x) + 2 * x * std::cos(x) - 2 * std::sin(x)); };
+  const long double volumeY = 2 * kPiL * ((primitive(z) - primitive(0)) - (primitive(3) - primitive(z)));
+  EXPECT_EQ(Shown(r->volumeY), Shown(volumeY));
+  const auto surfacePart = [](long double u) {  // ∫ √(1 + 9 u²) du with u = cos x
+    return (u * std::sqrt(1 + 9 * u * u) + std::asinh(3 * u) / 3) / 2;
+  };
+  const long double surface = 2 * 2 * kPiL * 3 * (surfacePart(1) - surfacePart(c3));
+  EXPECT_EQ(Shown(r->surface), Shown(surface));
+  EXPECT_EQ(Shown(r->surface), "140.879");
+  EXPECT_EQ(Shown(r->volumeY), "110.966");
+  EXPECT_FALSE(r->centreShown);
+}
+
+TEST_F(IntegralQuantitiesTest, TwoFunctionsGiveTheRegionBetweenThemAndItsCentre) {
+  const auto r = CalculateExplicitIntegrals("X^2/5", "2", -5, 5, 250);
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->twoFunctions);
+  const long double q = std::sqrt(10.0L);
+  const long double inside = 4 * q - 4 * q / 3, outside = 2 * ((125 - 10 * q) / 15 - 2 * (5 - q));
+  const long double vInside = 8 * q - 2 * 100 * q / 125, vOutside = 2 * ((3125 - 100 * q) / 125 - 4 * (5 - q));
+  const long double s1 = 5 * std::sqrt(5.0L) + 2.5L * std::asinh(2.0L);  // ∫ √(1 + 4x²/25) over [-5, 5]
+  const struct {
+    const char* name;
+    long double got, want;
+  } rows[] = {
+      {"A(a)", r->areaAbsolute, inside + outside}, {"A(o)", r->areaOriented, 250.0L / 15 - 20},
+      {"V(x)", r->volumeX, kPiL * (vInside + vOutside)}, {"V(y)", r->volumeY, 125 * kPiL},
+      {"s1", r->length1, s1},                       {"s2", r->length2, 10},
+      {"M(x)", r->momentX, 5},                      {"M(y)", r->momentY, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Shown(row.got), Shown(row.want));
+  }
+  EXPECT_EQ(Shown(r->areaAbsolute), "13.532");
+  ASSERT_TRUE(r->centreShown);
+  EXPECT_EQ(Shown(r->centreX), "0.000");
+  EXPECT_EQ(Shown(r->centreY), "-1.500");
+  const QStringList lines = ExplicitResultLines(*r, "-5", "5");
+  EXPECT_EQ(lines.first(), " Integration from x1 = -5   to   x2 = 5");
+  EXPECT_EQ(lines[3], " Absolute content of the area  A(a): \t13.532");
+  EXPECT_TRUE(lines.contains(" Length of curve of function f2(x) s2: \t10.000"));
+  EXPECT_EQ(lines.last(), " Centre of mass S : \t(0.000/-1.500)");
+}
+
+TEST_F(IntegralQuantitiesTest, APolarCurveGivesItsSectorAreaAndLength) {
+  const auto r = CalculatePolarIntegrals("2*(1+COS(X))", -1, 3.14159L, 500);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(Shown(r->area), Shown(3 * kPiL + 3 + 4 * std::sin(1.0L) + std::sin(2.0L) / 2));
+  EXPECT_EQ(Shown(r->length), Shown(8 * (1 + std::sin(0.5L))));
+  const QStringList lines = PolarResultLines(*r, "-1", "3.14159");
+  EXPECT_EQ(lines.first(), " Integration from w1 = -1 to w2 = 3.14159");
+  EXPECT_EQ(lines[3], " Area A: \t16.245");
+  ASSERT_EQ(lines.size(), 13);
+  EXPECT_EQ(lines[9], " Length of curve of function s: \t11.835");
+}
+
+TEST_F(IntegralQuantitiesTest, AnOddStepCountIsLoweredAndTheLinesFollowTheLayout) {
+  const auto even = CalculateExplicitIntegrals("3*SIN(X)", "", -3, 3, 250);
+  const auto odd = CalculateExplicitIntegrals("3*SIN(X)", "", -3, 3, 251);
+  ASSERT_TRUE(even && odd);
+  EXPECT_EQ(odd->steps, even->steps);
+  const QStringList lines = ExplicitResultLines(*odd, "-3", "3");
+  const QStringList expected = {" Integration from x1 = -3   to   x2 = 3",
+                                "",
+                                QString(171, '-'),
+                                " Absolute content of the area A(a): \t11.940",
+                                " Oriented content of the area A(o): \t0.000",
+                                QString(171, '-'),
+                                "",
+                                " Vol. of rotation around x-axis V(x): \t88.773",
+                                " Vol. of rotation around y-axis V(y): \t110.966",
+                                "",
+                                " Length of curve of function s: \t13.082",
+                                "",
+                                " Surface area of bodies A(x): \t140.879",
+                                "",
+                                " First moment of mass M(x): \t14.129",
+                                " First moment of mass M(y): \t18.667",
+                                ""};
+  EXPECT_EQ(lines, expected);
+}
+
+TEST_F(IntegralQuantitiesTest, ValuesBeyondTheirLimitsReadOverflow) {
+  const auto r = CalculateExplicitIntegrals("1000*X", "", 0, 20, 250);
+  ASSERT_TRUE(r);
+  const QStringList lines = ExplicitResultLines(*r, "0", "20");
+  EXPECT_EQ(lines[3], " Absolute content of the area A(a):\tOVERFLOW");
+  EXPECT_EQ(lines[4], " Oriented content of the area A(o): \tOVERFLOW");
+  ExplicitIntegrals two = *r;
+  two.twoFunctions = true;
+  two.centreShown = true;
+  two.centreX = 1e6L;
+  const QStringList twoLines = ExplicitResultLines(two, "0", "20");
+  EXPECT_EQ(twoLines[3], " Absolute content of the area A(a): \tOVERFLOW");
+  EXPECT_EQ(twoLines.last(), " Centre of mass : S\tOVERFLOW");
+}
+
+TEST_F(IntegralQuantitiesTest, TheStepCountDoublesOnlyUntilTheDigitsShownAgree) {
+  const auto smooth = CalculateExplicitIntegrals("X^2", "", 0, 2, 250);
+  ASSERT_TRUE(smooth);
+  EXPECT_EQ(smooth->steps, 250);
+  const auto fast = CalculateExplicitIntegrals("SIN(40*X)", "", 0, 10, 250);
+  ASSERT_TRUE(fast);
+  EXPECT_GT(fast->steps, 500);
+  EXPECT_LE(fast->steps, 16 * 250);
+  EXPECT_EQ(Shown(fast->areaOriented), Shown((1 - std::cos(400.0L)) / 40));
+  const auto wide = CalculateExplicitIntegrals("X^2", "", 0, 2, 20000);
+  ASSERT_TRUE(wide);
+  EXPECT_EQ(wide->steps, 20000);
+}
+
+TEST_F(IntegralQuantitiesTest, ANodeNextToAnExactZeroCountsAndASpikeBesideAPoleDoesNot) {
+  const struct {
+    std::vector<Extended> values;
+    std::size_t node;
+    bool dropped;
+  } cases[] = {
+      {{1e-20L, 2, 3}, 1, false},   // beside an exact zero
+      {{1e-20L, 2, 3}, 0, false},   // the zero itself
+      {{3, 5000, 6}, 1, false},     // not 1000 times the right neighbour
+      {{1, 2e6L, 1}, 1, true},      // a spike beside a pole
+      {{5e9L, 1}, 0, true},         // at an end, against its one neighbour
+  };
+  for (const auto& c : cases) EXPECT_EQ(JumpNode(c.values, c.node), c.dropped) << c.values[c.node];
+  // A node of "3*SIN(X)" lies on the zero at 0: the area stays whole.
+  const auto r = CalculateExplicitIntegrals("3*SIN(X)", "", -3, 3, 250);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(Shown(r->areaAbsolute), "11.940");
+}
+
+TEST_F(IntegralQuantitiesTest, APollThatAsksToStopEndsTheCalculation) {
+  int polls = 0;
+  const CalculationPoll stopSecond = [&polls] { return ++polls >= 2; };
+  EXPECT_FALSE(CalculateExplicitIntegrals("3*SIN(X)", "", -3, 3, 250, stopSecond));
+  polls = 0;
+  EXPECT_FALSE(CalculatePolarIntegrals("2*(1+COS(X))", -1, 3, 500, stopSecond));
+  EXPECT_TRUE(SimpsonIntegral("X", 0, 1, 250, 3, [] { return true; }).aborted);
+}
+
+TEST_F(IntegralQuantitiesTest, TheSimpsonFrameReportsUndefinedAndNegativeNodes) {
+  const SimpsonResult a = SimpsonIntegral("(COS(X)-(X/10)^2)/3+3", 0, 20, 5000, 4);
+  EXPECT_EQ(FixedText(a.value, 4, 15), FixedText(std::sin(20.0L) / 3 - 80.0L / 9 + 60, 4, 15));
+  EXPECT_FALSE(a.negative);
+  EXPECT_FALSE(a.signChange);
+  EXPECT_EQ(a.undefinedCount, 0);
+  const SimpsonResult b = SimpsonIntegral("X-1", 0, 2, 5000, 4);
+  EXPECT_TRUE(b.negative);
+  EXPECT_FALSE(b.signChange);  // the node at 1 reads 0: no two neighbours have opposite signs
+  EXPECT_TRUE(SimpsonIntegral("X-0.99999", 0, 2, 5000, 4).signChange);
+  const SimpsonResult c = SimpsonIntegral("SQRT(X)", -1, 1, 4, 3);
+  EXPECT_EQ(c.undefinedCount, 2);
+}
+
+TEST_F(IntegralQuantitiesTest, RefineZeroFindsTheZeroToItsTolerance) {
+  const long double r = RefineZero([](Extended x) { return x * x - 2; }, 0, -2, 2, 2);
+  EXPECT_NEAR(double(r), std::sqrt(2.0), 1e-12);
+  EXPECT_EQ(RefineZero([](Extended x) { return x; }, 0, 0, 1, 1), 0);
+}
+
+}  // namespace
+}  // namespace kv

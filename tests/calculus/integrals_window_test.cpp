@@ -1,0 +1,268 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <cmath>
+#include <numbers>
+
+#include "calculus_window_fixture.h"
+#include "core/number_text.h"
+#include "core/program_dir.h"
+#include "core/style_sections.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/view_transform.h"
+#include "platform/help_viewer.h"
+#include "plotting/plotting_windows.h"
+#include "reports/report_engine.h"
+
+namespace kv {
+namespace {
+
+constexpr long double kWindowPi = std::numbers::pi_v<long double>;
+
+QString ShownValue(long double v) { return FixedText(v, 3, 15); }
+
+class IntegralsWindowTest : public testing_support::CalculusWindowTest {
+ protected:
+  TForm108* OpenIntegrals() { return Open(Form108); }
+  void Explicit(const QString& f1, const QString& f2, const QString& from, const QString& to) {
+    Type(Form108->Ed_Oben, f1);
+    Type(Form108->Ed_Unten, f2);
+    SetNumber(Form108->Ed_Von, from);
+    SetNumber(Form108->Ed_Bis, to);
+  }
+};
+
+TEST_F(IntegralsWindowTest, ExampleOneGivesTheQuantitiesOfOneFunctionWithoutACentre) {
+  OpenIntegrals();
+  Form108->Item("Beispiel11")->trigger();
+  const QStringList lines = Lines(Form108->Lb_Ausgabe);
+  const long double s3 = std::sin(3.0L), c3 = std::cos(3.0L), s6 = std::sin(6.0L);
+  for (const QString& line : QStringList{
+           " Absolute content of the area A(a): \t" + ShownValue(6 * (1 - c3)), " Oriented content of the area A(o): \t0.000",
+        " Vol. of rotation around x-axis V(x): \t" + ShownValue(9 * kWindowPi * (3 - s6 / 2)),
+        " First moment of mass M(x): \t" + ShownValue(9 * (3 - s6 / 2) / 2),
+        " First moment of mass M(y): \t" + ShownValue(6 * (s3 - 3 * c3))})
+    EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+  EXPECT_TRUE(lines.contains(" Length of curve of function s: \t13.082"));
+  EXPECT_FALSE(lines.join('\n').contains("Centre of mass"));
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  // An odd step count is lowered to the even one below.
+  Form108->Scr_Bar_Int->setValue(251);
+  Click(Form108->Btn_Berechnen);
+  EXPECT_EQ(Lines(Form108->Lb_Ausgabe), lines);
+}
+
+TEST_F(IntegralsWindowTest, TwoTypedFunctionsGiveTheRegionBetweenThemShadedOnlyInsideTheInterval) {
+  OpenIntegrals();
+  Explicit("X^2/5", "2", "-5", "5");
+  SetNumber(Form108->Ed_Darst_Von, "-6");
+  SetNumber(Form108->Ed_Darst_Bis, "6");
+  Form108->Chb_NurBereich->setChecked(false);
+  Click(Form108->Btn_Berechnen);
+  const QStringList lines = Lines(Form108->Lb_Ausgabe);
+  EXPECT_TRUE(lines.contains(" Absolute content of the area  A(a): \t13.532"));
+  EXPECT_TRUE(lines.contains(" Oriented content of the area A(o): \t" + ShownValue(250.0L / 15 - 20)));
+  EXPECT_TRUE(lines.contains(" Vol. of rotation around y-axis V(y): \t" + ShownValue(125 * kWindowPi)));
+  EXPECT_EQ(lines.last(), " Centre of mass S : \t(0.000/-1.500)");
+
+  int shadedInside = 0, shadedOutside = 0;
+  bool legendShown = false;
+  const int shown = WithGraph([] { Click(Form108->Btn_Graph); }, [&] {
+    EXPECT_EQ(IntegralGraph, 1);
+    const QImage surface = PaintBoxSurface.convertToFormat(QImage::Format_RGB32);
+    const QRgb shade = ToQColor(GraphObjectColor).rgb() & 0xFFFFFF;
+    for (int c = 0; c < surface.width(); ++c) {
+      bool shaded = false;
+      for (int r = 0; r < surface.height() && !shaded; ++r) shaded = (surface.pixel(c, r) & 0xFFFFFF) == shade;
+      if (!shaded) continue;
+      const double x = (c - PaintBox2Origin().x()) * ScaleX + ViewXL;
+      (x >= -5 - 2 * ScaleX && x <= 5 + 2 * ScaleX ? shadedInside : shadedOutside)++;
+    }
+    const QImage legend = Legend();
+    const TSectionStyle& style = SectionStyles[kIntegralsSection];
+    legendShown = Shows(legend, 0, "Integration range : -5 <= x <= 5", clBlack) &&
+                  Shows(legend, 1, "f1(x) = X^2/5", style.Colours[1]) && Shows(legend, 2, "f2(x) = 2", style.Colours[2]);
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_GT(shadedInside, 100);
+  EXPECT_EQ(shadedOutside, 0);
+  EXPECT_TRUE(legendShown);
+  EXPECT_EQ(IntegralGraph, 0);
+}
+
+TEST_F(IntegralsWindowTest, TheLowerFunctionAloneIsRowOneInItsColour) {
+  OpenIntegrals();
+  Explicit("", "X^2", "0", "1");
+  bool rowOne = false, noSecondRow = false;
+  int curve = 0;
+  WithGraph([] { Click(Form108->Btn_Graph); }, [&] {
+    // The one function is drawn in the lower function's pen.
+    const QImage surface = PaintBoxSurface.convertToFormat(QImage::Format_RGB32);
+    const QRgb pen = ToQColor(SectionStyles[kIntegralsSection].Colours[2]).rgb() & 0xFFFFFF;
+    for (int y = 0; y < surface.height(); ++y)
+      for (int x = 0; x < surface.width(); ++x) curve += (surface.pixel(x, y) & 0xFFFFFF) == pen;
+    const QImage legend = Legend();
+    rowOne = Shows(legend, 1, "f(x) = X^2", SectionStyles[kIntegralsSection].Colours[2]);
+    noSecondRow = !Shows(legend, 2, "f2(x) = X^2", SectionStyles[kIntegralsSection].Colours[2]);
+  });
+  EXPECT_GT(curve, 200);
+  EXPECT_TRUE(rowOne);
+  EXPECT_TRUE(noSecondRow);
+}
+
+TEST_F(IntegralsWindowTest, PolarExamplesGiveTheSectorAreaAndTheLength) {
+  OpenIntegrals();
+  Form108->Item("Beispiel1polar1")->trigger();
+  EXPECT_EQ(Form108->PageControl1->currentWidget(), Form108->TabSheet2);
+  const QStringList lines = Lines(Form108->Lb_Polar);
+  EXPECT_TRUE(lines.contains(" Area A: \t" + ShownValue(3 * kWindowPi + 3 + 4 * std::sin(1.0L) + std::sin(2.0L) / 2)));
+  EXPECT_TRUE(lines.contains(" Length of curve of function s: \t" + ShownValue(8 * (1 + std::sin(0.5L)))));
+  // The graph of the polar page writes its curve in the pen of the polar section.
+  bool polarRow = false;
+  const int shown = WithGraph([] { Form108->Item("Beispiel1mitGraph1_polar")->trigger(); }, [&] {
+    const QImage legend = Legend();
+    polarRow = Shows(legend, 1, "r = f(w) = 2*(1+COS(W))", SlotPen(2, SlotNumbers.value(1)).Color);
+  });
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(polarRow);
+}
+
+TEST_F(IntegralsWindowTest, WrongRangesAndAKeyStopTheCalculation) {
+  OpenIntegrals();
+  const struct {
+    const char* name;
+    const char* from;
+    const char* to;
+    bool pressKey;
+    int message;
+    QStringList lines;
+  } cases[] = {
+      {"x1 = x2", "2", "2", false, 85, {}},
+      {"x1 > x2", "5", "-5", false, 85, {}},
+      {"a key", "-3", "3", true, -1, {" Calculation aborted"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages_.Clear();
+    Explicit("3*SIN(X)", "", c.from, c.to);
+    if (c.pressKey) PressKeyAtFirstStep(Form108->Lb_Ausgabe);
+    Click(Form108->Btn_Berechnen);
+    EXPECT_EQ(messages_.Indices(), c.message < 0 ? QList<int>{} : QList<int>{c.message});
+    EXPECT_EQ(Lines(Form108->Lb_Ausgabe), c.lines);
+    EXPECT_FALSE(Form108->Calculating());
+  }
+  // A range that is no number computes nothing and hands nothing to the graph.
+  messages_.Clear();
+  Form108->Ed_Von->SetEditMask(QString());
+  Form108->Ed_Von->SetText("-");
+  EXPECT_EQ(WithGraph([] { Click(Form108->Btn_Graph); }), 0);
+  EXPECT_EQ(messages_.Requests().size(), 1);
+  EXPECT_EQ(IntegralGraph, 0);
+}
+
+TEST_F(IntegralsWindowTest, TheVariableRangeWaitsForItsDemonstrationAndThePolarPageGoesBackToFix) {
+  OpenIntegrals();
+  EXPECT_FALSE(Form108->RadioButton2->isEnabled());
+  EXPECT_FALSE(Form108->Item("Beispiel4graphisch1")->isEnabled());
+  SetDemonstrationAvailable(kIntegralsDemo, true);
+  Form108->RefreshLaterItems();
+  ASSERT_TRUE(Form108->RadioButton2->isEnabled());
+  EXPECT_TRUE(Form108->Item("Beispiel5graphisch1")->isEnabled());
+  Form108->Chb_NurBereich->setChecked(false);
+  Click(Form108->RadioButton2);
+  EXPECT_TRUE(Form108->RadioButton2->isChecked());
+  for (QCheckBox* box : {Form108->Chb_0, Form108->Chb_NurBereich}) {
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_FALSE(box->isEnabled());
+  }
+  EXPECT_FALSE(Form108->Ed_Darst_Von->isEnabled());
+  EXPECT_NE(Form108->Ed_Darst_Bis->palette().color(QPalette::Base), Form108->Ed_Oben->palette().color(QPalette::Base));
+  QTabBar* tabs = Form108->PageControl1->tabBar();
+  testing_support::ClickThroughWindow(tabs, tabs->tabRect(1).center());
+  EXPECT_EQ(Form108->PageControl1->currentWidget(), Form108->TabSheet2);
+  EXPECT_TRUE(Form108->RadioButton1->isChecked());
+  EXPECT_TRUE(Form108->Chb_0->isEnabled());
+  SetDemonstrationAvailable(kIntegralsDemo, false);
+}
+
+TEST_F(IntegralsWindowTest, APolarRangeBeyondTheDisplayAsksFirst) {
+  OpenIntegrals();
+  Form108->PageControl1->setCurrentWidget(Form108->TabSheet2);
+  Type(Form108->Ed_Polar, "2*(1+COS(W))");
+  SetNumber(Form108->Ed_Von_Polar, "-4");
+  messages_.Answer({MrNo});
+  EXPECT_EQ(WithGraph([] { Click(Form108->Btn_Graph); }), 0);
+  EXPECT_EQ(messages_.Indices(), QList<int>({218}));
+  messages_.Clear();
+  EXPECT_EQ(WithGraph([] { Click(Form108->Btn_Graph); }), 1);
+  EXPECT_EQ(messages_.Indices(), QList<int>({218}));
+}
+
+class PrimitiveStandIn : public QWidget {
+ public:
+  PrimitiveStandIn() { (new QLineEdit(this))->setObjectName("Ed_Formel"); }
+};
+QPointer<PrimitiveStandIn> primitiveStandIn;
+
+TEST_F(IntegralsWindowTest, ThePrimitiveWaitsForItsWindow) {
+  RegisterPlottingWindow("TForm184", PlottingWindowFactory());  // as before the symbolic window is built
+  OpenIntegrals();
+  EXPECT_FALSE(Form108->Item("Stammfunktion1")->isEnabled());
+  EXPECT_FALSE(Form108->Item("BeispielStammfunktion1")->isEnabled());
+  RegisterPlottingWindow("TForm184", primitiveStandIn);
+  Form108->RefreshLaterItems();
+  ASSERT_TRUE(Form108->Item("Stammfunktion1")->isEnabled());
+  QString formula;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w == primitiveStandIn.data()) formula = w->findChild<QLineEdit*>("Ed_Formel")->text();
+    });
+    Type(Form108->Ed_Oben, "X^3");
+    Form108->Item("Stammfunktion1")->trigger();
+  }
+  EXPECT_EQ(formula, "X^3");
+  RegisterPlottingWindow("TForm184", PlottingWindowFactory());
+}
+
+TEST_F(IntegralsWindowTest, ThePrintJoinsCaptionAndValueAndEmptyFieldsPrintTheTitleAlone) {
+  OpenIntegrals();
+  std::vector<ReportDocument> documents;
+  testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
+  Form108->Item("Drucken1")->trigger();
+  Form108->Item("Beispiel11")->trigger();
+  Form108->Item("Drucken1")->trigger();
+  testing_support::DeletePendingWindows();
+  ASSERT_EQ(documents.size(), 2u);
+  QList<QStringList> cells;
+  for (const ReportDocument& doc : documents) {
+    const ReportPage& page = doc.pages[0];
+    ASSERT_TRUE(page.Find("QRLabel1"));
+    EXPECT_EQ(page.Find("QRLabel1")->text, "Integrals");
+    QStringList texts;
+    for (const PlacedText& t : page.texts)
+      if (t.itemName == "QRLabel2") texts << t.text;
+    cells << texts;
+  }
+  EXPECT_TRUE(cells[0].isEmpty());
+  EXPECT_EQ(cells[1].value(1), "  f(x) = 3*SIN(X)");
+  EXPECT_TRUE(cells[1].contains("  Absolute content of the area A(a): 11.940"));
+}
+
+TEST_F(IntegralsWindowTest, F1OpensItsPage) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(DataPath(QStringLiteral("Help/")));
+  OpenIntegrals();
+  QTest::keyClick(Form108->windowHandle(), Qt::Key_F1);
+  ASSERT_TRUE(HelpWindow());
+  EXPECT_EQ(HelpWindow()->CurrentContext(), kIntegralsHelp);
+  EXPECT_EQ(HelpWindow()->CurrentTitle(), "Integrals");
+  delete HelpWindow();
+  SetHelpFolder(oldFolder);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calculus/integral_quantities.h"
+#include "calculus/strip_sums.h"
+#include "core/decimal_separator.h"
+#include "core/formula.h"
+#include "core/number_text.h"
+
+namespace kv {
+namespace {
+
+QString Six(long double v) { return FixedText(v, 6, 15); }
+QString Four(long double v) { return FixedText(v, 4, 15); }
+
+class StripSumsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldComma_ = DecimalComma;
+    DecimalComma = false;
+    RadianMode = 1;
+  }
+  void TearDown() override { DecimalComma = oldComma_; }
+  bool oldComma_ = false;
+};
+
+TEST_F(StripSumsTest, UpperAndLowerSumsTakeTheBoundsOfEachStrip) {
+  const struct {
+    const char* f;
+    long double a, b;
+    int n;
+    long double upper, lower;
+  } cases[] = {
+      {"X^2", 0, 2, 4, 3.75L, 1.75L},
+      {"X^2", 0, 2, 50, 2.7472L, 2.5872L},
+      {"-X^2", -1, 1, 1, 0, -2},  // the maximum inside the strip, not at its ends
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const StripSums s = UpperLowerSums(c.f, c.a, c.b, c.n);
+    EXPECT_EQ(Six(s.upper), Six(c.upper));
+    EXPECT_EQ(Six(s.lower), Six(c.lower));
+  }
+  const StripSums s = UpperLowerSums("X^2", 0, 2, 4);
+  EXPECT_EQ(StripSumListLines(s), QStringList({" Upper sum O: \t3.750000", " Lower sum U: \t1.750000", " ",
+                                               " Mean value M: \t2.750000", " ", " Error on interval D = O - U: \t2.000000"}));
+  EXPECT_EQ(StripSumResultTexts(s), QStringList({"Upper sum O: 3.750000", "Lower sum U: 1.750000",
+                                                 "Mean value M: 2.750000", "Error on interval D = O - U: 2.000000"}));
+}
+
+TEST_F(StripSumsTest, TheSumsEncloseTheIntegralAndCloseInAsTheStripsGrow) {
+  const long double area = 2 * (std::sin(5.0L) - 5 * std::cos(5.0L));
+  const StripSums fifty = UpperLowerSums("SIN(X)*X", -5, 5, 50);
+  const StripSums hundred = UpperLowerSums("SIN(X)*X", -5, 5, 100);
+  for (const StripSums& s : {fifty, hundred}) {
+    EXPECT_GE(s.upper, area);
+    EXPECT_LE(s.lower, area);
+  }
+  EXPECT_LT(hundred.Difference(), fifty.Difference());
+  const SimpsonResult simpson = SimpsonIntegral("SIN(X)*X", -5, 5, 250, 3);
+  EXPECT_EQ(OrientedAreaLine(simpson.value), " Oriented content of the area: \t" + FixedText(area, 3, 15));
+  EXPECT_EQ(FixedText(area, 3, 15), "-4.754");
+}
+
+TEST_F(StripSumsTest, EveryStripBoundHoldsTheFunctionOnItsSubGrid) {
+  const auto strips = StripBounds("SIN(X)*X", -5, 5, 37);
+  ASSERT_EQ(strips.size(), 37u);
+  const long double w = 10.0L / 37;
+  for (std::size_t j = 0; j < strips.size(); ++j) {
+    for (int k = 0; k <= 200; ++k) {
+      const long double x = -5 + j * w + k * w / 200;
+      const long double y = std::sin(x) * x;
+      EXPECT_GE(strips[j].upper, y - 1e-12L) << j;
+      EXPECT_LE(strips[j].lower, y + 1e-12L) << j;
+    }
+  }
+  EXPECT_FALSE(StripBounds("SQRT(X)", -1, 1, 2)[0].leftDefined);
+  EXPECT_TRUE(StripBounds("SQRT(X)", -1, 1, 2)[1].leftDefined);
+}
+
+TEST_F(StripSumsTest, TheThreeRulesKeepTheStepCountAndGiveTheirErrors) {
+  const auto m = PageOneMethods("(COS(X)-(X/10)^2)/3+3", 0, 20, 10);
+  ASSERT_TRUE(m);
+  const long double integral = std::sin(20.0L) / 3 - 80.0L / 9 + 60;
+  EXPECT_EQ(Four(m->simpson), "51.4645");
+  EXPECT_EQ(Four(m->rectangle), "52.7927");
+  EXPECT_EQ(Four(m->trapezoid), "51.2621");
+  const QStringList lines = MethodResultLines(*m, integral);
+  EXPECT_EQ(lines, QStringList({" ", " Simpson method: \t51.4645\t(Rel. error = 0.09543 %)", " ",
+                                " Rectangular method: \t52.7927\t(Rel. error = 2.67873 %)", " ",
+                                " Trapezoidal method : \t51.2621\t(Rel. error = 0.29828 %)"}));
+  EXPECT_EQ(CheckRunLines("0", "20", 10, integral),
+            QStringList({" Interval limit from x1 = 0 to x2 = 20\tStep count : 10", "", " Integral : \t51.4154"}));
+  const auto squares = PageOneMethods("X^2/100", 0, 20, 10);
+  ASSERT_TRUE(squares);
+  EXPECT_EQ(Four(squares->simpson), Four(80.0L / 3));
+  EXPECT_EQ(Four(squares->rectangle), "22.8000");
+  EXPECT_EQ(Four(squares->trapezoid), "26.8000");
+}
+
+TEST_F(StripSumsTest, TheTablesRunFromTwoToTwoThousandSteps) {
+  const QString f = "COS(X)-X^2";
+  const MethodTable upper = MethodTableFor(TableMethod::UpperRectangles, f, 0, 2);
+  const MethodTable lower = MethodTableFor(TableMethod::LowerRectangles, f, 0, 2);
+  const MethodTable simpson = MethodTableFor(TableMethod::Simpson, f, 0, 2);
+  const MethodTable trapezoid = MethodTableFor(TableMethod::Trapezoid, f, 0, 2);
+  ASSERT_EQ(upper.lines.size(), 10);
+  EXPECT_EQ(upper.lines[0], "2\t" + Six(std::cos(1.0L)));
+  EXPECT_EQ(lower.lines[0], "2\t" + Six(std::cos(1.0L) - 1 + std::cos(2.0L) - 4));
+  EXPECT_EQ(lower.lines[0], "2\t-4.875845");
+  EXPECT_EQ(simpson.lines[0], "2\t-1.751646");
+  EXPECT_EQ(simpson.lines[9], "2000\t" + Six(std::sin(2.0L) - 8.0L / 3));
+  EXPECT_EQ(trapezoid.lines[0], "2\t" + Six(0.5L + std::cos(1.0L) - 1 + (std::cos(2.0L) - 4) / 2));
+  EXPECT_EQ(simpson.stepTexts, QStringList({"2   ", "4   ", "10  ", "20  ", "50  ", "100 ", "200 ", "500 ", "1000",
+                                            "2000"}));
+  EXPECT_EQ(TableValueText(1e7L), "Overflow");
+  for (int i = 0; i < 10; ++i) EXPECT_GE(upper.valueTexts[i].toDouble(), lower.valueTexts[i].toDouble());
+}
+
+TEST_F(StripSumsTest, TheRelativeErrorIsTheDistanceFromTheReference) {
+  EXPECT_DOUBLE_EQ(double(RelativeError(110, 100)), 10.0);
+  EXPECT_DOUBLE_EQ(double(RelativeError(90, 100)), 10.0);
+  EXPECT_DOUBLE_EQ(double(RelativeError(-90, -100)), 10.0);
+}
+
+}  // namespace
+}  // namespace kv
