@@ -1,5 +1,7 @@
 #include "calculus/calculus_commands.h"
 
+#include "calculus/Unit111.h"
+#include "calculus/Unit22.h"
 #include "calculus/Unit39.h"
 #include "calculus/Unit75.h"
 
@@ -9,6 +11,8 @@ namespace kv {
 void RegisterCalculusWindows() {
   RegisterEquationsWindow();
   RegisterZerosWindow();
+  RegisterDifferentiationWindow();
+  RegisterRationalFunctionsWindow();
 }
 
 }  // namespace kv

@@ -193,6 +193,7 @@ DerivativeScanResult ScanDerivatives(const AnalysedFunction& f, Extended from, E
   DerivativeScanResult result;
   Scan scan(f, h, options, result);
   for (int order = 0; order <= 2; ++order) {
+    if (options.scanStarts) options.scanStarts(order);
     const RootFunction g = [&f, order](Extended x) { return DerivativeSearchValue(f, order, x); };
     const bool done = ScanRoots(
         g, from, to, h, [&scan, order](Extended r, Extended fr) { scan.Root(order, r, fr); }, poll);

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "calculus/root_scan.h"
 #include "core/root_search.h"
@@ -38,6 +39,7 @@ struct DerivativeScanOptions {
   // The differentiation window never lists a minimum found by the curvature at
   // 9.31321e-11 ≤ x ≤ 9.31323e-11.
   bool skipMinimumArtefact = true;
+  std::function<void(int order)> scanStarts;  // told before the scan of f (0), f' (1) and f'' (2)
 };
 
 struct DerivativeScanResult {

@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include "algebra/algebra_commands.h"
+#include "calculus/Unit111.h"
+#include "calculus/Unit22.h"
 #include "calculus/Unit39.h"
 #include "calculus/Unit75.h"
 #include "calculus/calculus_commands.h"
@@ -129,6 +131,8 @@ void RegisterProgramModules() {
   RegisterTopicWindow("TForm67", Form67);
   RegisterTopicWindow("TForm39", Form39);
   RegisterTopicWindow("TForm75", Form75);
+  RegisterTopicWindow("TForm111", Form111);
+  RegisterTopicWindow("TForm22", Form22);
 }
 
 bool StartProgram() {
