@@ -965,8 +965,8 @@ PrintModeRow PointAnalysisPrintMode() {
     form.MoveLabel(QStringLiteral("QRLabel133"), 450, 56);
     form.SetLabelsEnabled(on, true);
     QStringList off = {QStringLiteral("QRLabel128"), QStringLiteral("QRLabel131"), QStringLiteral("QRLabel132")};
-    for (int n = 141; n <= 150; ++n) off << QStringLiteral("QRLabel%1").arg(n);
-    for (int n : {134, 135, 136, 137, 151, 152, 153, 154, 155}) off << QStringLiteral("QRLabel%1").arg(n);
+    for (int n : {141, 142, 143, 144, 146, 147, 148, 149, 150, 134, 135, 136, 137, 151, 152, 153, 154, 155})
+      off << QStringLiteral("QRLabel%1").arg(n);
     form.SetLabelsEnabled(off, false);
   };
   return print;
