@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -63,6 +64,53 @@ QStringList Rows(const QListWidget* list) {
   QStringList rows;
   for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
   return rows;
+}
+
+// True when the blue of `image` somewhere in `area` is that of the texts written over each other in bold
+// blue, on the rows the letters take; where a red curve crosses them, red may stand for blue.
+bool ShowsLabelsOverEachOther(const QImage& image, const QRect& area, const QStringList& texts, const QFont& font) {
+  QImage cell;
+  {
+    QImage probe(1, 1, QImage::Format_RGB32);
+    Canvas measure(&probe);
+    measure.Font = font;
+    int width = 0;
+    for (const QString& t : texts) width = std::max(width, measure.TextWidth(t));
+    cell = QImage(width, measure.TextHeight(), QImage::Format_RGB32);
+  }
+  cell.fill(Qt::white);
+  {
+    Canvas c(&cell);
+    c.Font = font;
+    c.FontColor = clBlue;
+    c.TransparentText = true;
+    for (const QString& t : texts) c.TextOut(0, 0, t);
+  }
+  const QRgb blue = ToQColor(clBlue).rgb() & 0xFFFFFF, red = ToQColor(clRed).rgb() & 0xFFFFFF;
+  int top = cell.height(), bottom = -1;
+  for (int r = 0; r < cell.height(); ++r) {
+    for (int c = 0; c < cell.width(); ++c) {
+      if ((cell.pixel(c, r) & 0xFFFFFF) != blue) continue;
+      top = std::min(top, r);
+      bottom = std::max(bottom, r);
+    }
+  }
+  const auto matchesAt = [&](int x, int y) {
+    for (int r = top; r <= bottom; ++r) {
+      for (int c = 0; c < cell.width(); ++c) {
+        const bool want = (cell.pixel(c, r) & 0xFFFFFF) == blue;
+        const QRgb got = image.pixel(x + c, y + r) & 0xFFFFFF;
+        if (want ? got != blue && got != red : got == blue) return false;
+      }
+    }
+    return true;
+  };
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (matchesAt(x, y)) return true;
+    }
+  }
+  return false;
 }
 
 const char kExample2File[] = "0\n-1\n1\n3\n1\n1\n0\n0\n0\n3\n2\n-1\n";
@@ -448,6 +496,26 @@ TEST_F(RationalWindowTest, Example2GraphicallyDrawsFunctionAsymptoteAndPoleLines
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(Form22->Chb_Pol->isChecked());
   EXPECT_FALSE(Form22->Chb_Ab_1->isChecked());
+}
+
+TEST_F(RationalWindowTest, AMaximumOnAZeroIsLabelledMaxZ) {
+  InstallContentPainter();
+  TSectionStyle& style = SectionStyles[kRationalSection];
+  style.RasterZeig = style.KoordZeig = style.KoordSkal = false;
+  style.Colours[1] = clRed;
+  Open();
+  TypeCoefficients({"", "", "", "-1", "", "", "", "", "", "1", "", "1"});  // -x² / (x² + 1)
+  for (QCheckBox* box : {Form22->Chb_Funktion, Form22->Chb_Punkte, Form22->Chb_Pkt}) box->setChecked(true);
+  EXPECT_EQ(PressGraph([&] {
+              EXPECT_EQ(Rows(Form22->Lb_Hochpunkte), QStringList({"   Max  ( 0 / 0 )"}));
+              QFont bold = GraphCanvas().Font;
+              bold.setBold(true);
+              const QPoint p = CurvePixel(0, 0);
+              const QRect at(p.x() - 4, p.y() + 1, 5, 5);
+              EXPECT_TRUE(ShowsLabelsOverEachOther(PaintBoxSurface, at, {"Z", "Max/Z"}, bold));
+              EXPECT_FALSE(ShowsLabelsOverEachOther(PaintBoxSurface, at, {"Z", "Z/Max"}, bold));
+            }),
+            1);
 }
 
 TEST_F(RationalWindowTest, TheLayoutItemsShowTheSecondExampleGraphicallyInTheirPreset) {
