@@ -1,5 +1,7 @@
 #include "calculus/calculus_commands.h"
 
+#include "calculus/Unit111.h"
+#include "calculus/Unit22.h"
 #include "calculus/Unit39.h"
 #include "calculus/Unit75.h"
 #include "calculus/Unit184.h"
@@ -19,6 +21,8 @@ void RegisterCalculusWindows() {
   RegisterIntegralsWindow();
   RegisterSumsWindow();
   RegisterMethodsWindow();
+  RegisterDifferentiationWindow();
+  RegisterRationalFunctionsWindow();
 }
 
 }  // namespace kv

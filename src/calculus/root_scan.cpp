@@ -28,15 +28,23 @@ bool ScanRoots(const RootFunction& f, Extended from, Extended to, Extended step,
   bool leftUndefined = false;
   Extended left = from - step;
   Extended fLeft = EvaluateEnd(f, left, leftUndefined);
+  bool beforeDefined = false;  // the end before `left`
+  Extended before = 0, fBefore = 0;
   for (long long i = -1; i <= last; ++i) {
     if (poll && poll()) return false;
     const Extended right = from + Extended(i + 1) * step;
     bool rightUndefined = false;
     const Extended fRight = EvaluateEnd(f, right, rightUndefined);
-    const RootSearchResult r =
+    RootSearchResult r =
         FindRootBrentFromEnds(f, left, fLeft, leftUndefined, right, fRight, rightUndefined, tol, maxIterations);
+    // A pole or gap right on an interval end: the search spans the two intervals around it.
+    if (r.status == kRootNoBracket && leftUndefined && !rightUndefined && beforeDefined)
+      r = FindRootBrentFromEnds(f, before, fBefore, false, right, fRight, false, tol, maxIterations);
     if (r.status == kRootFound && r.iterations >= 1 && r.root >= from - slack && r.root <= to + slack && visit)
       visit(r.root, r.fRoot);
+    before = left;
+    fBefore = fLeft;
+    beforeDefined = !leftUndefined;
     left = right;
     fLeft = fRight;
     leftUndefined = rightUndefined;

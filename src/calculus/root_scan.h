@@ -21,7 +21,8 @@ using ScanPoll = std::function<bool()>;
 // that starts at or before `to`, so the intervals cover from - step … to + step. Every interval end is evaluated
 // once. A root is accepted when the search finds it after at least one estimate (a zero at an
 // interval's right end is found again by the next interval, which it starts) and it lies in
-// from … to. Returns false when the poll stopped the scan.
+// from … to. An end where f is undefined between two defined ends is searched across: the two
+// intervals around it are searched as one. Returns false when the poll stopped the scan.
 bool ScanRoots(const RootFunction& f, Extended from, Extended to, Extended step, const ScanVisit& visit,
                const ScanPoll& poll = {}, Extended tol = kScanTolerance, int maxIterations = kScanIterations);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/number_text.h"
 #include "core/shared_state.h"
 #include "graph2d/Unit2.h"
 #include "graph2d/content_painter.h"
@@ -173,6 +174,92 @@ void DrawFunctionPoints(Canvas& c) {
     c.TextOut(x0 + 9, y0 - 9, PointInscription(point));
     c.Font.setBold(false);
     c.FontColor = clBlack;
+    c.Pen.Color = kept;
+  }
+}
+
+void AnalysisPointLists::Clear() {
+  for (QStringList* list : {&zerosX, &zerosY, &maximaX, &maximaY, &minimaX, &minimaY, &extremaX, &extremaY,
+                            &inflectionX, &inflectionY, &polesX})
+    list->clear();
+}
+
+namespace {
+
+struct AnalysisPoint {
+  Extended x = 0, y = 0;
+};
+
+// The points of two parallel lists whose texts both read as numbers.
+QList<AnalysisPoint> PointsOf(const QStringList& xs, const QStringList& ys) {
+  QList<AnalysisPoint> points;
+  const qsizetype count = std::min(xs.size(), ys.size());
+  for (qsizetype i = 0; i < count; ++i) {
+    const std::optional<double> x = NumberFromText(xs[i]), y = NumberFromText(ys[i]);
+    if (x && y) points.append({*x, *y});
+  }
+  return points;
+}
+
+bool OnZero(const AnalysisPoint& p, const QList<AnalysisPoint>& zeros, int decimals) {
+  const QString x = FixedText(p.x, decimals, 10), y = FixedText(p.y, decimals, 10);
+  for (const AnalysisPoint& z : zeros) {
+    if (FixedText(z.x, decimals, 10) == x && FixedText(z.y, decimals, 10) == y) return true;
+  }
+  return false;
+}
+
+constexpr int kEllipseLimit = 32767;
+
+void AnalysisCircle(Canvas& c, const AnalysisPoint& p) {
+  const int x = WorldToPixelX(p.x, kEllipseLimit), y = WorldToPixelY(p.y, kEllipseLimit);
+  c.Ellipse(x - 2, y + 3, x + 3, y - 2);
+}
+
+void AnalysisLabel(Canvas& c, const AnalysisPoint& p, const QString& text) {
+  c.Font.setBold(true);
+  c.FontColor = clBlue;
+  c.TransparentText = true;
+  c.TextOut(WorldToPixelX(p.x, kEllipseLimit) - 2, WorldToPixelY(p.y, kEllipseLimit) + 3, text);
+  c.Font.setBold(false);
+  c.FontColor = clBlack;
+}
+
+}  // namespace
+
+void DrawAnalysisPointMarks(Canvas& c, const AnalysisPointLists& lists, const AnalysisMarkOptions& options) {
+  const TColor kept = c.Pen.Color;
+  if (options.points) {
+    c.Brush.Style = GdiBrushStyle::Clear;
+    c.Pen.Color = clBlue;
+    const QList<AnalysisPoint> zeros = PointsOf(lists.zerosX, lists.zerosY);
+    for (const AnalysisPoint& z : zeros) {
+      if (!(std::fabs(z.x) < 10000) || !(std::fabs(z.y) < 10000)) continue;
+      AnalysisCircle(c, z);
+      if (options.labels) AnalysisLabel(c, z, QStringLiteral("Z"));
+    }
+    if (options.labels) {
+      for (const AnalysisPoint& p : PointsOf(lists.maximaX, lists.maximaY))
+        AnalysisLabel(c, p, OnZero(p, zeros, 4) ? options.maximumOnZero : QStringLiteral("Max"));
+      for (const AnalysisPoint& p : PointsOf(lists.minimaX, lists.minimaY))
+        AnalysisLabel(c, p, OnZero(p, zeros, 4) ? QStringLiteral("Z/Min") : QStringLiteral("Min"));
+    }
+    for (const AnalysisPoint& p : PointsOf(lists.extremaX, lists.extremaY)) AnalysisCircle(c, p);
+    for (const AnalysisPoint& p : PointsOf(lists.inflectionX, lists.inflectionY)) {
+      AnalysisCircle(c, p);
+      if (options.labels) AnalysisLabel(c, p, OnZero(p, zeros, 3) ? QStringLiteral("Z/IP") : QStringLiteral("IP"));
+    }
+    c.Pen.Color = kept;
+  }
+  if (options.poles) {
+    c.Pen = options.polePen;
+    c.Brush.Style = GdiBrushStyle::Clear;
+    for (const QString& text : lists.polesX) {
+      const std::optional<double> x = NumberFromText(text);
+      if (!x) continue;
+      Line(c, WorldToPixelX(*x), 5, WorldToPixelX(*x), options.height);
+    }
+    c.Pen.Style = GdiPenStyle::Solid;
     c.Pen.Color = kept;
   }
 }

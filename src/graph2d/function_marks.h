@@ -1,9 +1,11 @@
 // The marks that the function windows hand to the content painter: dashed marking lines at x and y
-// values, hatched x and y ranges, and the labelled points P1 and P2 of "Mathematical functions I".
+// values, hatched x and y ranges, the labelled points P1 and P2 of "Mathematical functions I", and the
+// analysis points (zeros, extrema, inflection points, poles) of the analysing windows.
 #pragma once
 
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
@@ -48,6 +50,34 @@ QString PointInscription(int point);
 // Blue circles at the checked points with their inscriptions in bold blue; the pen colour is kept, the
 // font ends regular black and the brush clear.
 void DrawFunctionPoints(Canvas& canvas);
+
+// The result lists of one analysing window: numbers as decimal texts in the locale's separator, one
+// entry per point, the x and y lists of a kind in parallel. The extrema hold maxima and minima together.
+struct AnalysisPointLists {
+  QStringList zerosX, zerosY;
+  QStringList maximaX, maximaY;
+  QStringList minimaX, minimaY;
+  QStringList extremaX, extremaY;
+  QStringList inflectionX, inflectionY;
+  QStringList polesX;
+  void Clear();
+};
+
+// What one window's analysis marks show.
+struct AnalysisMarkOptions {
+  bool points = false;    // circles at the zeros, extrema and inflection points
+  bool labels = false;    // their labels ("Z", "Max", "Min", "IP")
+  QString maximumOnZero;  // the label of a maximum that lies on a zero ("Max/Z", "Z/Max")
+  bool poles = false;     // vertical lines at the poles
+  CanvasPen polePen;
+  int height = 0;         // the curve box's height: where the pole lines end
+};
+
+// The analysis marks: blue circles (brush clear) at the zeros (none beyond ±10000), extrema and
+// inflection points, the labels in bold blue with the font put back to regular black, a point on a zero
+// (same x and y to 4 decimals, 3 for inflection points) labelled as both, then the pole lines from row 5
+// down in the pole pen. The pen colour is kept and the pen ends solid.
+void DrawAnalysisPointMarks(Canvas& canvas, const AnalysisPointLists& lists, const AnalysisMarkOptions& options);
 
 // Registers the marking row of "Mathematical functions I" and the painter sections of the marks.
 void InstallFunctionMarks();

@@ -17,6 +17,8 @@
 
 #include "algebra/algebra_commands.h"
 #include "analysis/analysis_commands.h"
+#include "calculus/Unit111.h"
+#include "calculus/Unit22.h"
 #include "calculus/Unit39.h"
 #include "calculus/Unit75.h"
 #include "calculus/Unit240.h"
@@ -150,6 +152,8 @@ void RegisterProgramModules() {
   RegisterTopicWindow("TForm108", Form108);
   RegisterTopicWindow("TForm32", Form32);
   RegisterTopicWindow("TForm223", Form223);
+  RegisterTopicWindow("TForm111", Form111);
+  RegisterTopicWindow("TForm22", Form22);
 }
 
 bool StartProgram() {

@@ -60,5 +60,16 @@ TEST(RootScanTest, ThePollStopsTheScanBetweenIntervals) {
   EXPECT_EQ(visits, 1);  // -3π lies in the first three steps of 1, the next zero is beyond
 }
 
+TEST(RootScanTest, AnUndefinedIntervalEndBetweenDefinedOnesIsSearchedAcross) {
+  // 1 is an interval end of the steps 0.5 and 0.25: the sign change through the pole lies on it.
+  for (Extended step : {0.5L, 0.25L}) {
+    SCOPED_TRACE(double(step));
+    const std::vector<Extended> roots = Roots("1/(X-1)", 0, 2, step);
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_NEAR(double(roots[0]), 1, 1e-9);
+  }
+  EXPECT_TRUE(Roots("SQRT(X-1)+1", 0, 2, 0.5L).empty());  // no sign change across the gap
+}
+
 }  // namespace
 }  // namespace kv

@@ -167,6 +167,92 @@ TEST_F(FunctionMarksTest, UncheckedPointWithBadTextDrawsNothingAndSaysNothing) {
   EXPECT_TRUE(messages.Requests().isEmpty());
 }
 
+// The picture of labels written where the analysis marks write the label of a point at (2, 0).
+QImage AnalysisLabels(const QStringList& texts, const QFont& font) {
+  QImage image(400, 210, kLayerFormat);
+  image.fill(Qt::white);
+  Canvas c(&image);
+  c.Font = font;
+  c.Font.setBold(true);
+  c.FontColor = clBlue;
+  c.TransparentText = true;
+  for (const QString& t : texts) c.TextOut(238, 107, t);
+  c.End();
+  return image;
+}
+
+TEST_F(FunctionMarksTest, AMaximumOnAZeroToFourDecimalsGetsTheWindowsLabel) {
+  const struct {
+    const char* maximumX;
+    const char* label;
+    QStringList shown;
+  } cases[] = {
+      {"2.00001", "Max/Z", {"Z", "Max/Z"}},
+      {"2.00001", "Z/Max", {"Z", "Z/Max"}},
+      {"2.001", "Max/Z", {"Z", "Max"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.maximumX) + " " + c.label);
+    image_.fill(Qt::white);
+    canvas_ = std::make_unique<Canvas>(&image_);
+    canvas_->Font = ProgramFont(QStringLiteral("Arial"), 11);
+    canvas_->Pen.Color = 0x00FF00;
+    AnalysisPointLists lists;
+    lists.zerosX = {"2"};
+    lists.zerosY = {"0"};
+    lists.maximaX = lists.extremaX = {c.maximumX};
+    lists.maximaY = lists.extremaY = {"0.00002"};
+    AnalysisMarkOptions options;
+    options.points = options.labels = true;
+    options.maximumOnZero = c.label;
+    DrawAnalysisPointMarks(*canvas_, lists, options);
+    EXPECT_FALSE(canvas_->Font.bold());
+    EXPECT_EQ(canvas_->FontColor, TColor(0));
+    EXPECT_EQ(canvas_->Pen.Color, TColor(0x00FF00));
+    const QImage& image = Pixels();
+    EXPECT_GT(Count(image, QRect(237, 101, 7, 6), kBlueRgb), 6);  // the circles
+    const QImage expected = AnalysisLabels(c.shown, ProgramFont(QStringLiteral("Arial"), 11));
+    const QRect labels(200, 107, 200, 30);
+    EXPECT_EQ(image.copy(labels), expected.copy(labels));
+  }
+}
+
+TEST_F(FunctionMarksTest, AZeroBeyond10000IsNotCircledAndPolesNeedTheirOptionOnly) {
+  ScaleX = 50;  // sx(x) = x / 50
+  OriginX = 0;
+  AnalysisPointLists lists;
+  lists.zerosX = {"9000", "12000"};  // columns 180 and 240
+  lists.zerosY = {"0", "0"};
+  lists.polesX = {"5000"};  // column 100
+  AnalysisMarkOptions options;
+  options.points = true;
+  options.polePen.Color = clPurple;
+  options.polePen.Style = GdiPenStyle::Dash;
+  options.height = 200;
+  DrawAnalysisPointMarks(*canvas_, lists, options);
+  EXPECT_EQ(canvas_->Pen.Color, TColor(0x00FF00));
+  const QImage& image = Pixels();
+  EXPECT_GT(Count(image, QRect(177, 101, 7, 6), kBlueRgb), 6);
+  EXPECT_EQ(Count(image, QRect(220, 0, 180, 210), kBlueRgb), 0);
+  EXPECT_EQ(Count(image, image.rect(), ToQColor(clPurple).rgb()), 0);  // no pole lines unless asked
+
+  image_.fill(Qt::white);
+  canvas_ = std::make_unique<Canvas>(&image_);
+  canvas_->Pen.Color = 0x00FF00;
+  options.points = false;
+  options.poles = true;
+  DrawAnalysisPointMarks(*canvas_, lists, options);
+  EXPECT_EQ(canvas_->Pen.Color, TColor(0x00FF00));
+  EXPECT_EQ(canvas_->Pen.Style, GdiPenStyle::Solid);
+  const QImage& poles = Pixels();
+  const int line = Count(poles, QRect(100, 5, 1, 195), ToQColor(clPurple).rgb());
+  EXPECT_GT(line, 60);  // dashed, from row 5 down to the box's height
+  EXPECT_LT(line, 195);
+  EXPECT_EQ(Count(poles, QRect(0, 0, 400, 5), ToQColor(clPurple).rgb()), 0);
+  EXPECT_EQ(Count(poles, QRect(0, 201, 400, 9), ToQColor(clPurple).rgb()), 0);
+  EXPECT_EQ(Count(poles, poles.rect(), kBlueRgb), 0);
+}
+
 TEST_F(FunctionMarksTest, SectionsRunWhileMathematicalFunctionsIIsOpen) {
   InstallFunctionMarks();
   const PainterSection* vertical = nullptr;

@@ -1,0 +1,74 @@
+// Speed of the analysis scans of f, f' and f'': "SIN(X/2)*3+0.8" of "Differentiation" at "Very fine"
+// (step 0.005) over -8 … 8 and example 2 of "Rational functions" at "Very fine" over -10 … 10, beside the
+// bare evaluations of the three search functions at all interval ends in the same run. Prints the
+// milliseconds and the ratio; the goal is three scans of at most 2.5 × the bare ends.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "calculus/derivative_scan.h"
+#include "calculus/rational_function.h"
+#include "core/decimal_separator.h"
+#include "core/formula.h"
+
+namespace {
+
+using namespace kv;
+
+template <class Work>
+double Milliseconds(const Work& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+void Run(const char* name, const AnalysedFunction& f, Extended from, Extended to, const DerivativeScanOptions& options,
+         int runs) {
+  constexpr Extended h = 0.005L;
+  const long long last = static_cast<long long>(std::floor((to - from) / h + 1e-9L));
+  std::vector<double> scan, ends;
+  qsizetype points = 0;
+  volatile Extended sink = 0;
+  for (int r = 0; r < runs; ++r) {
+    ends.push_back(Milliseconds([&] {
+      Extended sum = 0;
+      for (int order = 0; order <= 2; ++order) {
+        for (long long i = -1; i <= last + 1; ++i) sum += DerivativeSearchValue(f, order, from + Extended(i) * h);
+      }
+      sink = sum;
+    }));
+    scan.push_back(Milliseconds([&] {
+      const DerivativeScanResult result = ScanDerivatives(f, from, to, h, options);
+      points = result.zeroEntries.size() + result.poleEntries.size() + result.extremumEntries.size() +
+               result.inflectionEntries.size();
+    }));
+  }
+  const double s = Median(scan), e = Median(ends);
+  std::printf("%s, %g to %g, step 0.005: 3 x %lld intervals, %lld entries; three scans %.2f ms, bare ends %.2f ms, "
+              "ratio %.2f (goal at most 2.5)\n",
+              name, double(from), double(to), last + 2, static_cast<long long>(points), s, e, s / e);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  DecimalComma = false;
+  RadianMode = 1;
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+  Run("Differentiation \"SIN(X/2)*3+0.8\"", FormulaFunction(QStringLiteral("SIN(X/2)*3+0.8+1-1")), -8, 8, {}, runs);
+  DerivativeScanOptions rational;
+  rational.polesWithZeros = false;
+  rational.symmetry = false;
+  rational.skipMinimumArtefact = false;
+  const PolynomialCoefficients n = {0, -1, 1, 3, 1, 1}, d = {0, 0, 0, 3, 2, -1};
+  Run("Rational functions example 2", RationalFunction(n, d), -10, 10, rational, runs);
+  return 0;
+}

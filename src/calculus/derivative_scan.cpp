@@ -1,0 +1,247 @@
+#include "calculus/derivative_scan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/decimal_separator.h"
+#include "core/formula.h"
+#include "core/number_text.h"
+
+namespace kv {
+
+namespace {
+
+// F at x with the undefined state of this evaluation or-ed into `bad`.
+Extended At(const AnalysedFunction& f, Extended x, bool& bad) {
+  FormulaError = false;
+  const Extended y = f(x);
+  bad = bad || FormulaError || !std::isfinite(y);
+  return y;
+}
+
+// F at x as it comes, undefined points included (their value is the engine's 0).
+Extended Raw(const AnalysedFunction& f, Extended x) {
+  FormulaError = false;
+  return f(x);
+}
+
+// The forward second difference quotient of the tests, with step k.
+Extended ForwardCurvature(const AnalysedFunction& f, Extended x, Extended k) {
+  const Extended y0 = Raw(f, x), y1 = Raw(f, x + k), y2 = Raw(f, x + 2 * k);
+  return ((y2 - y1) - (y1 - y0)) / k / k;
+}
+
+// The same towards smaller x.
+Extended BackwardCurvature(const AnalysedFunction& f, Extended x, Extended k) {
+  const Extended y0 = Raw(f, x), y1 = Raw(f, x - k), y2 = Raw(f, x - 2 * k);
+  return ((y2 - y1) - (y1 - y0)) / k / k;
+}
+
+QString PointText(Extended v) { return ShortText(v, 15); }
+
+SymmetryKind JudgeSymmetry(const AnalysedFunction& f, Extended from, Extended to, Extended h, const ScanPoll& poll) {
+  const long long last = static_cast<long long>(std::floor((to - from) / h + 1e-9L));
+  bool even = true, odd = true;
+  int compared = 0;
+  for (long long i = 0; i <= last && (even || odd); ++i) {
+    if (poll && (i & 255) == 0 && poll()) break;
+    const Extended x = from + Extended(i) * h;
+    bool badA = false, badB = false;
+    const Extended a = At(f, -x, badA), b = At(f, x, badB);
+    if (badA && badB) continue;
+    if (badA || badB) return SymmetryKind::Asymmetrical;  // defined on one side only
+    ++compared;
+    const Extended tolerance = 1e-9L * std::max(std::fabs(a), std::fabs(b));
+    if (!(std::fabs(a - b) <= tolerance)) even = false;
+    if (!(std::fabs(a + b) <= tolerance)) odd = false;
+  }
+  if (compared == 0) return SymmetryKind::Asymmetrical;
+  if (odd) return SymmetryKind::Odd;
+  return even ? SymmetryKind::Even : SymmetryKind::Asymmetrical;
+}
+
+class Scan {
+ public:
+  Scan(const AnalysedFunction& f, Extended h, const DerivativeScanOptions& options, DerivativeScanResult& result)
+      : f_(f), h_(h), options_(options), r_(result) {}
+
+  void Root(int order, Extended r, Extended fr) {
+    const Extended slope = (Raw(f_, r + kPoleStep) - Raw(f_, r)) / kPoleStep;
+    if (!(std::fabs(slope) < 10000)) {
+      Pole(r);
+      return;
+    }
+    if (order == 0) Zero(r, fr);
+    if (order == 1) Extremum(r);
+    if (order == 2) Inflection(r);
+  }
+
+ private:
+  static constexpr Extended kPoleStep = 5e-6L;
+
+  void Pole(Extended r) {
+    const QString p = FixedText(r, 3, 10);
+    for (const std::vector<Extended>* listed : {&zeros_, &poles_}) {
+      for (Extended v : *listed) {
+        if (FixedText(v, 3, 10) == p) return;
+      }
+    }
+    const QString entry = QStringLiteral(" Pole : ") + FormatFixed5(r);
+    QStringList& list = options_.polesWithZeros ? r_.zeroEntries : r_.poleEntries;
+    if (list.contains(entry)) return;
+    list << entry;
+    poles_.push_back(r);
+    r_.points.polesX << PointText(r);
+    if (options_.polesWithZeros) r_.zerosPolesX << PointText(r);
+  }
+
+  void Zero(Extended r, Extended fr) {
+    const QString t = FormatFixed5(r);
+    if (t == QLatin1String("0") && !(std::fabs(fr) < 1e-7L)) return;
+    const QString entry = QStringLiteral("   ( ") + t + QStringLiteral(" / 0 )");
+    if (r_.zeroEntries.contains(entry)) return;
+    r_.zeroEntries << entry;
+    zeros_.push_back(r);
+    r_.points.zerosX << PointText(r);
+    r_.points.zerosY << QStringLiteral("0");
+    r_.zerosPolesX << PointText(r);
+  }
+
+  void Extremum(Extended r) {
+    const Extended y = Raw(f_, r);
+    const Extended c2 = ForwardCurvature(f_, r, 5e-5L);
+    const Extended yl = Raw(f_, r - h_), yr = Raw(f_, r + h_);
+    const bool minimumShape = yl > y && yr > y;
+    const bool maximumShape = yl < y && yr < y;
+    if (!minimumShape && !maximumShape) return;
+    const bool maximum = c2 != 0 ? c2 < 0 : maximumShape;
+    if (options_.skipMinimumArtefact && !maximum && c2 > 0 && r >= 9.31321e-11L && r <= 9.31323e-11L) return;
+    const QString entry = (maximum ? QStringLiteral("   Max  ( ") : QStringLiteral("   Min  ( ")) + FormatFixed5(r) +
+                          QStringLiteral(" / ") + FormatFixed5(y) + QStringLiteral(" )");
+    if (r_.extremumEntries.contains(entry)) return;
+    r_.extremumEntries << entry;
+    AnalysisPointLists& p = r_.points;
+    p.extremaX << PointText(r);
+    p.extremaY << PointText(y);
+    (maximum ? p.maximaX : p.minimaX) << PointText(r);
+    (maximum ? p.maximaY : p.minimaY) << PointText(y);
+  }
+
+  void Inflection(Extended r) {
+    constexpr Extended k = 5e-4L;
+    const Extended cl = BackwardCurvature(f_, r - h_, k);
+    const Extended cr = ForwardCurvature(f_, r + h_, k);
+    const bool opposite = (cl < 0 && cr > 0) || (cl > 0 && cr < 0);
+    if (!opposite || !(std::fabs(cl) > 1e-6L) || !(std::fabs(cr) > 1e-6L)) return;
+    const Extended y = Raw(f_, r);
+    const QString entry = QStringLiteral("   ( ") + FormatFixed5(r) + QStringLiteral(" / ") + FormatFixed5(y) +
+                          QStringLiteral(" )");
+    if (r_.inflectionEntries.contains(entry)) return;
+    r_.inflectionEntries << entry;
+    r_.points.inflectionX << PointText(r);
+    r_.points.inflectionY << PointText(y);
+  }
+
+  const AnalysedFunction& f_;
+  Extended h_;
+  const DerivativeScanOptions& options_;
+  DerivativeScanResult& r_;
+  std::vector<Extended> zeros_, poles_;
+};
+
+}  // namespace
+
+AnalysedFunction FormulaFunction(const QString& formula) {
+  return [formula](Extended x) {
+    BracketCountValid = 0;
+    return EvaluateFormulaPrecise(formula, 0, x);
+  };
+}
+
+Extended DerivativeSearchValue(const AnalysedFunction& f, int order, Extended x) {
+  if (order <= 0) return f(x);
+  bool bad = false;
+  Extended value = 0;
+  if (order == 1) {
+    const Extended d = 1e-6L * std::max<Extended>(1, std::fabs(x));
+    const Extended up = x + d, down = x - d;
+    value = (At(f, up, bad) - At(f, down, bad)) / (up - down);
+  } else {
+    const Extended k = 1e-4L * std::max<Extended>(1, std::fabs(x));
+    const Extended up = At(f, x + k, bad), mid = At(f, x, bad), down = At(f, x - k, bad);
+    value = (up - 2 * mid + down) / (k * k);
+  }
+  FormulaError = bad || !std::isfinite(value);
+  return FormulaError ? 0 : value;
+}
+
+QString SymmetryText(SymmetryKind kind) {
+  switch (kind) {
+    case SymmetryKind::Even:
+      return QStringLiteral("Even");
+    case SymmetryKind::Odd:
+      return QStringLiteral("Not even");
+    case SymmetryKind::Asymmetrical:
+      break;
+  }
+  return QStringLiteral("Asymmetrical");
+}
+
+DerivativeScanResult ScanDerivatives(const AnalysedFunction& f, Extended from, Extended to, Extended h,
+                                     const DerivativeScanOptions& options, const ScanPoll& poll) {
+  DerivativeScanResult result;
+  Scan scan(f, h, options, result);
+  for (int order = 0; order <= 2; ++order) {
+    if (options.scanStarts) options.scanStarts(order);
+    const RootFunction g = [&f, order](Extended x) { return DerivativeSearchValue(f, order, x); };
+    const bool done = ScanRoots(
+        g, from, to, h, [&scan, order](Extended r, Extended fr) { scan.Root(order, r, fr); }, poll);
+    if (!done) return result;
+    if (order == 0 && options.symmetry) result.symmetry = JudgeSymmetry(f, from, to, h, poll);
+    result.scansDone = order + 1;
+  }
+  return result;
+}
+
+PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0) {
+  const Extended y0 = Raw(f, x0);
+  const Extended d = 1e-6L * std::max<Extended>(1, std::fabs(x0));
+  const Extended k = 1e-4L * std::max<Extended>(1, std::fabs(x0));
+  const Extended m = (Raw(f, x0 + d) - Raw(f, x0 - d)) / (2 * d);
+  const Extended c2 = (Raw(f, x0 + k) - 2 * y0 + Raw(f, x0 - k)) / (k * k);
+  const Extended curvature = c2 / std::pow(1 + m * m, Extended(1.5));
+  Extended xm = 0, ym = 0;
+  if (c2 != 0) {
+    xm = x0 - (1 + m * m) * m / c2;
+    ym = y0 + (1 + m * m) / c2;
+  }
+  PointAnalysis a;
+  a.curvature = FormatFixed5(curvature);
+  if (a.curvature == QLatin1String("0")) {
+    a.centre = QStringLiteral(" ");
+  } else {
+    a.curvatureKind = curvature < 0 ? QStringLiteral("convex") : QStringLiteral("concave");
+    a.centre = QStringLiteral("M ( ") + FormatFixed5(xm) + QStringLiteral(" / ") + FormatFixed5(ym) + QStringLiteral(" )");
+  }
+  a.slope = FormatFixed5(m);
+  const QString ms = a.slope;
+  const QString ns = FormatFixed5(y0 - m * x0);
+  const bool flat = ms == QLatin1String("0");
+  if (ns == QLatin1String("0")) {
+    a.tangent = flat ? QStringLiteral("Y = 0") : QStringLiteral("Y = ") + ms + QStringLiteral("*X");
+  } else if (NumberFromText(ns).value_or(0) < 0) {
+    a.tangent = flat ? QStringLiteral("Y = ") + ns : QStringLiteral("Y = ") + ms + QStringLiteral("*X") + ns;
+  } else {
+    a.tangent = flat ? QStringLiteral("Y = ") + ns : QStringLiteral("Y = ") + ms + QStringLiteral("*X+") + ns;
+  }
+  return a;
+}
+
+QString PoleCoordinateText(Extended x) {
+  const QString text = FormatFixed5(x);
+  const qsizetype separator = text.indexOf(DecimalSeparatorChar());
+  return separator < 0 ? text : text.left(separator + 5);
+}
+
+}  // namespace kv

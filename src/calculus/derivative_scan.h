@@ -1,0 +1,85 @@
+// The analysis of a function over a range: three scans for the roots of f, f' and f'', which give its
+// zeros and poles, extrema and inflection points as list entries and point lists, and the analysis of
+// one point (slope, tangent, curvature, centre of curvature).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "calculus/root_scan.h"
+#include "core/root_search.h"
+#include "core/types.h"
+#include "graph2d/function_marks.h"
+
+namespace kv {
+
+// The analysed function F; it reports a point where it is undefined through FormulaError.
+using AnalysedFunction = RootFunction;
+
+// F of a formula of x (evaluated in full precision).
+AnalysedFunction FormulaFunction(const QString& formula);
+
+// The function each scan searches: F itself (order 0), its first (1) or second (2) derivative as
+// centred difference quotients, with steps 1e-6·max(1, |x|) and 1e-4·max(1, |x|). Undefined where an
+// evaluation is.
+Extended DerivativeSearchValue(const AnalysedFunction& f, int order, Extended x);
+
+// f is even (odd) when f(-x) equals f(x) (-f(x)) to 1e-9 relative at every scan point of the range;
+// a point where both are undefined is skipped, one where only one of them is makes f asymmetrical.
+enum class SymmetryKind { Asymmetrical = 0, Even = 1, Odd = 2 };
+// "Asymmetrical", "Even", "Not even".
+QString SymmetryText(SymmetryKind kind);
+
+// How a window lists what the scans find.
+struct DerivativeScanOptions {
+  // The differentiation window lists poles among the zeros; the rational functions window apart.
+  bool polesWithZeros = true;
+  bool symmetry = true;  // judge whether f is even or odd
+  // The differentiation window never lists a minimum found by the curvature at
+  // 9.31321e-11 ≤ x ≤ 9.31323e-11.
+  bool skipMinimumArtefact = true;
+  std::function<void(int order)> scanStarts;  // told before the scan of f (0), f' (1) and f'' (2)
+};
+
+struct DerivativeScanResult {
+  QStringList zeroEntries;        // "   ( x / 0 )", and " Pole : x" when poles are listed with the zeros
+  QStringList poleEntries;        // " Pole : x" when they are listed apart
+  QStringList extremumEntries;    // "   Max  ( x / y )", "   Min  ( x / y )"
+  QStringList inflectionEntries;  // "   ( x / y )"
+  AnalysisPointLists points;
+  QStringList zerosPolesX;  // the x of every zero entry (zeros and poles listed with them), in order
+  SymmetryKind symmetry = SymmetryKind::Asymmetrical;
+  int scansDone = 0;       // 3 when the three scans ran to their end
+  bool Completed() const { return scansDone == 3; }
+};
+
+// The three scans of f, f' and f'' over from … to with the step h (Brent's search on every interval):
+// a root where F is steeper than 10000 is a pole, one of f a zero, one of f' an extremum when F has a
+// maximum or minimum shape there, one of f'' an inflection point when the curvature changes its sign.
+// Every point is listed once; a pole is dropped when a zero or pole of the same x to 3 decimals is
+// listed. `poll` is asked before every interval; true stops the scans (the result keeps what they found).
+DerivativeScanResult ScanDerivatives(const AnalysedFunction& f, Extended from, Extended to, Extended h,
+                                     const DerivativeScanOptions& options = {}, const ScanPoll& poll = {});
+
+// The list lines of empty results.
+inline constexpr char kNoZerosText[] = "None zeros were found ";
+inline constexpr char kNoExtremaText[] = "None extrema were found";
+inline constexpr char kNoInflectionsText[] = "None inflection points were found ";
+inline constexpr char kCalculationAbortedText[] = "Calculation aborted";
+
+// The analysis of one point x0 of F: the texts of its slope, tangent, curvature, kind of curvature and
+// centre of curvature.
+struct PointAnalysis {
+  QString slope;          // FormatFixed5 of f'(x0)
+  QString tangent;        // "Y = m*X+n", "Y = m*X", "Y = n", "Y = 0"
+  QString curvature;      // FormatFixed5 of k = f'' / (1 + f'^2)^1.5
+  QString curvatureKind;  // "convex" (k < 0), "concave" (k > 0), empty for a curvature shown as "0"
+  QString centre;         // "M ( xm / ym )", a single blank for a curvature shown as "0"
+};
+PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0);
+
+// A pole's x as the point analysis shows it: FormatFixed5 cut after its fourth decimal.
+QString PoleCoordinateText(Extended x);
+
+}  // namespace kv

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+#include "calculus/derivative_scan.h"
+#include "calculus/rational_function.h"
+#include "core/decimal_separator.h"
+#include "core/formula.h"
+#include "core/number_text.h"
+
+namespace kv {
+namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+
+class DerivativeScanTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldComma_ = DecimalComma;
+    DecimalComma = false;
+    RadianMode = 1;
+  }
+  void TearDown() override { DecimalComma = oldComma_; }
+
+  static DerivativeScanResult Scan(const QString& formula, Extended from, Extended to, Extended h = 0.1L) {
+    return ScanDerivatives(FormulaFunction(formula + "+1-1"), from, to, h);
+  }
+
+  bool oldComma_ = false;
+};
+
+QString Zero(long double x) { return "   ( " + FormatFixed5(x) + " / 0 )"; }
+QString Point(long double x, long double y) { return "   ( " + FormatFixed5(x) + " / " + FormatFixed5(y) + " )"; }
+QString Max(long double x, long double y) { return "   Max  ( " + FormatFixed5(x) + " / " + FormatFixed5(y) + " )"; }
+QString Min(long double x, long double y) { return "   Min  ( " + FormatFixed5(x) + " / " + FormatFixed5(y) + " )"; }
+
+TEST_F(DerivativeScanTest, TheExamplesListTheirClosedFormPoints) {
+  const long double s = std::asin(4.0L / 15);
+  const struct {
+    const char* f;
+    double from, to;
+    QStringList zeros, extrema, inflections;
+    SymmetryKind symmetry;
+  } cases[] = {
+      {"COS(X+1)",
+       -4,
+       4,
+       {Zero(-kPi / 2 - 1), Zero(kPi / 2 - 1), Zero(3 * kPi / 2 - 1)},
+       {"   Max  ( -1 / 1 )", "   Min  ( 2.14159 / -1 )"},
+       {Point(-kPi / 2 - 1, 0), Point(kPi / 2 - 1, 0), Point(3 * kPi / 2 - 1, 0)},
+       SymmetryKind::Asymmetrical},
+      {"X-0.2*X^2", -1, 5, {"   ( 0 / 0 )", "   ( 5 / 0 )"}, {"   Max  ( 2.50000 / 1.25000 )"}, {},
+       SymmetryKind::Asymmetrical},
+      {"SIN(X/2)*3+0.8",
+       -8,
+       8,
+       {Zero(-2 * kPi + 2 * s), Zero(-2 * s), Zero(2 * kPi + 2 * s)},
+       {Min(-kPi, -2.2L), Max(kPi, 3.8L)},
+       {"   ( -6.28319 / 0.80000 )", "   ( 0 / 0.80000 )", "   ( 6.28319 / 0.80000 )"},
+       SymmetryKind::Asymmetrical},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const DerivativeScanResult r = Scan(c.f, c.from, c.to);
+    EXPECT_TRUE(r.Completed());
+    EXPECT_EQ(r.zeroEntries, c.zeros);
+    EXPECT_EQ(r.extremumEntries, c.extrema);
+    EXPECT_EQ(r.inflectionEntries, c.inflections);
+    EXPECT_EQ(r.symmetry, c.symmetry);
+    EXPECT_EQ(r.points.zerosX.size(), c.zeros.size());
+    EXPECT_EQ(r.zerosPolesX, r.points.zerosX);
+    EXPECT_EQ(r.points.extremaX.size(), c.extrema.size());
+    EXPECT_EQ(r.points.maximaX.size() + r.points.minimaX.size(), c.extrema.size());
+  }
+  EXPECT_EQ(Zero(-2 * kPi + 2 * s), "   ( -5.74332 / 0 )");
+  EXPECT_EQ(Zero(-2 * s), "   ( -0.53987 / 0 )");
+  EXPECT_EQ(Zero(2 * kPi + 2 * s), "   ( 6.82305 / 0 )");
+}
+
+TEST_F(DerivativeScanTest, ThePointsOfTheRangeEndsAreFoundAndNoneBeyond) {
+  // The zeros 0 and 5 lie on the range ends; cut one step shorter, the range loses them.
+  EXPECT_EQ(Scan("X-0.2*X^2", 0, 5).zeroEntries, QStringList({"   ( 0 / 0 )", "   ( 5 / 0 )"}));
+  EXPECT_TRUE(Scan("X-0.2*X^2", 0.1L, 4.9L).zeroEntries.isEmpty());
+  EXPECT_TRUE(Scan("X-0.2*X^2", 2.6L, 4).extremumEntries.isEmpty());
+}
+
+TEST_F(DerivativeScanTest, APoleIsListedOnceAtEveryAccuracyAndNotAsAZero) {
+  for (long double h : {0.1L, 0.05L, 0.01L, 0.005L}) {
+    SCOPED_TRACE(double(h));
+    for (const char* f : {"1/X", "1/X^2", "1/(X-1)"}) {
+      SCOPED_TRACE(f);
+      const bool atOne = QString(f) == "1/(X-1)";
+      const DerivativeScanResult r = Scan(f, atOne ? 0 : -1, atOne ? 2 : 1, h);
+      EXPECT_EQ(r.zeroEntries, QStringList({atOne ? " Pole : 1" : " Pole : 0"}));
+      EXPECT_EQ(r.points.polesX.size(), 1);
+      EXPECT_TRUE(r.points.zerosX.isEmpty());
+      EXPECT_EQ(r.zerosPolesX, r.points.polesX);
+      EXPECT_TRUE(r.extremumEntries.isEmpty());
+      EXPECT_TRUE(r.inflectionEntries.isEmpty());
+    }
+  }
+}
+
+TEST_F(DerivativeScanTest, EvenAndOddAreJudgedAtEveryScanPointWithinRounding) {
+  const struct {
+    const char* f;
+    double from, to;
+    SymmetryKind kind;
+  } cases[] = {
+      {"X^2", -2, 2, SymmetryKind::Even},           {"SIN(X)", -5, 5, SymmetryKind::Odd},
+      {"X^3+1", -2, 2, SymmetryKind::Asymmetrical}, {"1/X", -1, 1, SymmetryKind::Odd},
+      {"COS(X)*0.1+X^4", -3, 3, SymmetryKind::Even}, {"TAN(X)^3", -1, 1, SymmetryKind::Odd},
+      {"X^2", 1, 2, SymmetryKind::Even},  // f(-x) is known beyond the range as well
+      {"SQRT(X)", 0, 4, SymmetryKind::Asymmetrical},  // f(-x) undefined where f(x) is not
+      {"SQRT(1-X^2)", -2, 2, SymmetryKind::Even},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    EXPECT_EQ(Scan(c.f, c.from, c.to).symmetry, c.kind);
+  }
+  EXPECT_EQ(SymmetryText(SymmetryKind::Asymmetrical), "Asymmetrical");
+  EXPECT_EQ(SymmetryText(SymmetryKind::Even), "Even");
+  EXPECT_EQ(SymmetryText(SymmetryKind::Odd), "Not even");
+}
+
+TEST_F(DerivativeScanTest, ACommaLocaleWritesTheEntriesWithCommas) {
+  DecimalComma = true;
+  const DerivativeScanResult r = Scan("X-0,2*X^2", -1, 5);
+  EXPECT_EQ(r.extremumEntries, QStringList({"   Max  ( 2,50000 / 1,25000 )"}));
+  EXPECT_EQ(r.points.maximaX, QStringList({"2,5"}));
+}
+
+TEST_F(DerivativeScanTest, ThePollStopsTheScansAndTheResultKeepsWhatWasFound) {
+  int polls = 0;
+  // Stops in the second scan: the first asks before its 82 intervals and once for the symmetry.
+  const DerivativeScanResult r =
+      ScanDerivatives(FormulaFunction("COS(X+1)+1-1"), -4, 4, 0.1L, {}, [&] { return ++polls == 100; });
+  EXPECT_EQ(polls, 100);
+  EXPECT_FALSE(r.Completed());
+  EXPECT_EQ(r.scansDone, 1);
+  EXPECT_EQ(r.zeroEntries.size(), 3);
+  EXPECT_TRUE(r.inflectionEntries.isEmpty());
+}
+
+TEST_F(DerivativeScanTest, TheSearchFunctionsAreCentredQuotients) {
+  const AnalysedFunction f = FormulaFunction("SIN(X/2)*3+0.8");
+  for (long double x : {-7.0L, 0.3L, 2.0L, 6.0L}) {
+    EXPECT_NEAR(double(DerivativeSearchValue(f, 1, x)), double(1.5L * std::cos(x / 2)), 1e-9);
+    EXPECT_NEAR(double(DerivativeSearchValue(f, 2, x)), double(-0.75L * std::sin(x / 2)), 1e-6);
+  }
+  // The root of f'' at 2π is not shifted by the step: shown 6.28319, not 6.28318.
+  const RootSearchResult r = FindRootBrent([&](Extended x) { return DerivativeSearchValue(f, 2, x); }, 6.2L, 6.3L,
+                                           kScanTolerance, kScanIterations);
+  EXPECT_NEAR(double(r.root), double(2 * kPi), 1e-8);
+  FormulaError = false;
+  DerivativeSearchValue(FormulaFunction("SQRT(X)"), 1, 0);
+  EXPECT_TRUE(FormulaError);
+}
+
+TEST_F(DerivativeScanTest, ThePointAnalysisGivesSlopeTangentAndCurvature) {
+  const struct {
+    const char* f;
+    long double x0;
+    PointAnalysis expected;
+  } cases[] = {
+      {"X-0.2*X^2", 2.5L, {"0", "Y = 1.25000", "-0.40000", "convex", "M ( 2.50000 / -1.25000 )"}},
+      {"COS(X+1)", kPi / 2 - 1, {"-1", "Y = -1*X+0.57080", "0", "", " "}},
+      {"X^2", 0, {"0", "Y = 0", "2", "concave", "M ( 0 / 0.50000 )"}},
+      {"2*X-1", 3, {"2", "Y = 2*X-1", "0", "", " "}},
+      {"2*X", 1, {"2", "Y = 2*X", "0", "", " "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const PointAnalysis a = AnalysePointOf(FormulaFunction(c.f), c.x0);
+    EXPECT_EQ(a.slope, c.expected.slope);
+    EXPECT_EQ(a.tangent, c.expected.tangent);
+    EXPECT_EQ(a.curvature, c.expected.curvature);
+    EXPECT_EQ(a.curvatureKind, c.expected.curvatureKind);
+    EXPECT_EQ(a.centre, c.expected.centre);
+  }
+  EXPECT_EQ(PoleCoordinateText(1.0L / 3), "0.3333");
+  EXPECT_EQ(PoleCoordinateText(-1), "-1");
+  DecimalComma = true;
+  EXPECT_EQ(PoleCoordinateText(-2.123456L), "-2,1234");
+}
+
+// ---- Rational functions -----------------------------------------------------------------------------------
+
+// An independent solver: the polynomial's real roots in [a, b] by sign changes on a grid of 1e-4 and
+// bisection to 1e-15 (coefficients lowest power first).
+using Poly = std::vector<long double>;
+long double Eval(const Poly& p, long double x) {
+  long double y = 0;
+  for (auto it = p.rbegin(); it != p.rend(); ++it) y = y * x + *it;
+  return y;
+}
+Poly Derivative(const Poly& p) {
+  Poly d;
+  for (std::size_t i = 1; i < p.size(); ++i) d.push_back(p[i] * static_cast<long double>(i));
+  return d;
+}
+Poly Times(const Poly& a, const Poly& b) {
+  Poly c(a.size() + b.size() - 1, 0);
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (std::size_t j = 0; j < b.size(); ++j) c[i + j] += a[i] * b[j];
+  return c;
+}
+Poly Minus(Poly a, const Poly& b) {
+  a.resize(std::max(a.size(), b.size()), 0);
+  for (std::size_t i = 0; i < b.size(); ++i) a[i] -= b[i];
+  return a;
+}
+std::vector<long double> RealRoots(const Poly& p, long double a, long double b) {
+  std::vector<long double> roots;
+  const long double step = 1e-4L;
+  for (long double x = a; x < b; x += step) {
+    long double lo = x, hi = x + step, flo = Eval(p, lo), fhi = Eval(p, hi);
+    if (flo == 0) {
+      roots.push_back(lo);
+      continue;
+    }
+    if ((flo < 0) == (fhi < 0) || fhi == 0) continue;
+    while (hi - lo > 1e-15L) {
+      const long double m = (lo + hi) / 2, fm = Eval(p, m);
+      if ((fm < 0) == (flo < 0)) {
+        lo = m;
+        flo = fm;
+      } else {
+        hi = m;
+      }
+    }
+    roots.push_back((lo + hi) / 2);
+  }
+  return roots;
+}
+
+PolynomialCoefficients Coefficients(const Poly& lowFirst) {
+  PolynomialCoefficients c{};
+  for (std::size_t i = 0; i < lowFirst.size(); ++i) c[5 - i] = lowFirst[i];
+  return c;
+}
+
+TEST_F(DerivativeScanTest, TheRationalExamplesListTheRootsOfAnIndependentSolver) {
+  const struct {
+    Poly n, d;
+    QStringList zeros, poles;
+  } cases[] = {
+      {{-4, 0, 1.6L}, {2, 0, 0.4L}, {"   ( -1.58114 / 0 )", "   ( 1.58114 / 0 )"}, {}},
+      {{1, 1, 3, 1, -1}, {-1, 2, 3}, {"   ( -1.25708 / 0 )", "   ( 2.45529 / 0 )"}, {" Pole : -1", " Pole : 0.33333"}},
+      {{0, 1, 2, -4, 1},
+       {-1, 2, 3},
+       {"   ( -0.30278 / 0 )", "   ( 0 / 0 )", "   ( 1 / 0 )", "   ( 3.30278 / 0 )"},
+       {" Pole : -1", " Pole : 0.33333"}},
+  };
+  DerivativeScanOptions options;
+  options.polesWithZeros = false;
+  options.symmetry = false;
+  options.skipMinimumArtefact = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.n.size()));
+    const PolynomialCoefficients n = Coefficients(c.n), d = Coefficients(c.d);
+    const DerivativeScanResult r = ScanDerivatives(RationalFunction(n, d), -10, 10, 0.1L, options);
+    ASSERT_TRUE(r.Completed());
+    EXPECT_EQ(r.zeroEntries, c.zeros);
+    EXPECT_EQ(r.poleEntries, c.poles);
+    // The zeros are roots of N, the extrema those of N'D - ND', the inflection points f'' = 0.
+    QStringList zeros, extrema;
+    for (long double x : RealRoots(c.n, -10, 10)) zeros << Zero(x);
+    EXPECT_EQ(r.zeroEntries, zeros);
+    const auto R = [&](long double x) { return Eval(c.n, x) / Eval(c.d, x); };
+    for (long double x : RealRoots(Minus(Times(Derivative(c.n), c.d), Times(c.n, Derivative(c.d))), -10, 10)) {
+      const long double k = 1e-3L;
+      const long double curvature = R(x + k) - 2 * R(x) + R(x - k);
+      extrema << (curvature < 0 ? Max(x, R(x)) : Min(x, R(x)));
+    }
+    EXPECT_EQ(r.extremumEntries, extrema);
+  }
+  EXPECT_EQ(ScanDerivatives(RationalFunction(Coefficients({-4, 0, 1.6L}), Coefficients({2, 0, 0.4L})), -10, 10, 0.1L,
+                            options)
+                .inflectionEntries,
+            QStringList({"   ( -1.29099 / -0.50000 )", "   ( 1.29099 / -0.50000 )"}));
+  EXPECT_EQ(FormatFixed5(std::sqrt(5.0L / 3)), "1.29099");
+}
+
+TEST_F(DerivativeScanTest, TheAsymptoteIsThePolynomialPartOfTheDivision) {
+  const struct {
+    Poly n, d;
+    const char* text;
+  } cases[] = {
+      {{-4, 0, 1.6L}, {2, 0, 0.4L}, "4"},
+      {{1, 1, 3, 1, -1}, {-1, 2, 3}, "-0.3333*X^2+0.5556*X+0.5185"},
+      {{0, 0, 0, 2}, {0, 0, 0, 4}, "0.5"},
+      {{5}, {2}, "2.5"},
+      {{1, 0, 1}, {2}, "0.5*X^2+0.5"},
+      {{0, 1}, {-1, 0, 1}, "0"},
+      {{1}, {2, -3, 1}, "0"},
+      {{0, 1, 0, 1}, {1, 0, 1}, "1*X"},
+      {{1, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 2}, "0.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Asymptote a = AsymptoteOf(Coefficients(c.n), Coefficients(c.d));
+    EXPECT_EQ(a.text, c.text);
+  }
+  const Asymptote a = AsymptoteOf(Coefficients({1, 1, 3, 1, -1}), Coefficients({-1, 2, 3}));
+  EXPECT_DOUBLE_EQ(a.coefficients[0], -1.0 / 3);
+  EXPECT_DOUBLE_EQ(a.exponents[0], 2);
+  EXPECT_DOUBLE_EQ(a.coefficients[1], 5.0 / 9);
+  EXPECT_DOUBLE_EQ(a.coefficients[2], 14.0 / 27);
+  EXPECT_DOUBLE_EQ(a.exponents[2], 0);
+  EXPECT_EQ(a.coefficients[3], 0);
+  EXPECT_NEAR(double(AsymptoteValue(a, 2)), -4.0 / 3 + 10.0 / 9 + 14.0 / 27, 1e-12);
+  DecimalComma = true;
+  EXPECT_EQ(AsymptoteOf(Coefficients({1, 1, 3, 1, -1}), Coefficients({-1, 2, 3})).text, "-0,3333*X^2+0,5556*X+0,5185");
+}
+
+TEST_F(DerivativeScanTest, TheFunctionTextsTakeTheFieldsAsTyped) {
+  DecimalComma = true;
+  const std::array<QString, 6> n = {"", "", "", "   1,60", "", "  -4,00"};
+  const std::array<QString, 6> d = {"", "", "", "   0,40", "", "   2,00"};
+  EXPECT_EQ(PolynomialFieldsText(n), "1,6*X^2-4");
+  EXPECT_EQ(RationalFunctionText(PolynomialFieldsText(n), PolynomialFieldsText(d), false), "(1,6*X^2-4) / (0,4*X^2+2)");
+  EXPECT_EQ(RationalFunctionText(PolynomialFieldsText(n), PolynomialFieldsText(d), true), "(1,6*X^2-4)/(0,4*X^2+2)");
+  EXPECT_EQ(PolynomialFieldsText({"", "3", "", "", "", "2"}), "3*X^4+2");
+  EXPECT_EQ(PolynomialFieldsText({"2", "", "", "", "0", "-1"}), "2*X^5+0*X-1");
+  EXPECT_EQ(PolynomialFieldsText({"", "", "", "2", "", "-3"}), "2*X^2-3");
+}
+
+TEST_F(DerivativeScanTest, TheCoefficientFileHasTwelveNumbers) {
+  const std::array<QString, 12> fields = {"", "-1", "1", "3", "1", "1", "", "", "", "3", "2", "-1"};
+  const std::optional<QStringList> lines = RationalFileLines(fields);
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(*lines, QStringList({"0", "-1", "1", "3", "1", "1", "0", "0", "0", "3", "2", "-1"}));
+  const std::optional<std::array<double, 12>> values = RationalFileValues(*lines);
+  ASSERT_TRUE(values);
+  EXPECT_EQ((*values)[1], -1);
+  EXPECT_EQ((*values)[11], -1);
+  EXPECT_FALSE(RationalFileValues(lines->mid(0, 11)));
+  QStringList bad = *lines;
+  bad[4] = "one";
+  EXPECT_FALSE(RationalFileValues(bad));
+  std::array<QString, 12> typo = fields;
+  typo[3] = "3-";
+  EXPECT_FALSE(RationalFileLines(typo));
+  DecimalComma = true;
+  EXPECT_EQ(RationalFileLines({"   1,60"})->value(0), "1,6");
+}
+
+}  // namespace
+}  // namespace kv

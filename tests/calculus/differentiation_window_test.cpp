@@ -1,0 +1,532 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+#include "calculus/Unit111.h"
+#include "calculus/calculus_commands.h"
+#include "core/display_settings.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/style_sections.h"
+#include "core/topic_forms.h"
+#include "core/window_helpers.h"
+#include "graph2d/Unit2.h"
+#include "graph2d/content_painter.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
+#include "graph2d/term_walk.h"
+#include "graph2d/view_transform.h"
+#include "graph2d/world_drawing.h"
+#include "platform/fonts.h"
+#include "platform/help_viewer.h"
+#include "platform/mask_edit.h"
+#include "platform/message_box.h"
+#include "plotting/plotting_windows.h"
+#include "reports/Unit21.h"
+#include "reports/print_modes.h"
+#include "support/message_recorder.h"
+#include "support/modal_hook.h"
+#include "support/painter_checks.h"
+#include "support/program_folder.h"
+#include "support/qt_print.h"
+#include "support/report_preview_hook.h"
+#include "support/shown_text.h"
+
+namespace kv {
+namespace differentiation_window {
+namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+
+void ClickOn(QWidget* widget) {
+  QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                    widget->mapTo(widget->window(), widget->rect().center()));
+}
+
+// A check box takes a click on its box or caption, at its left.
+void ClickOnBox(QCheckBox* box) {
+  QTest::mouseClick(box->window()->windowHandle(), Qt::LeftButton, {},
+                    box->mapTo(box->window(), QPoint(8, box->height() / 2)));
+}
+
+void ClickOnRow(QListWidget* list, int row) {
+  const QRect rect = list->visualItemRect(list->item(row));
+  QTest::mouseClick(list->window()->windowHandle(), Qt::LeftButton, {},
+                    list->viewport()->mapTo(list->window(), rect.center()));
+}
+
+QStringList Rows(const QListWidget* list) {
+  QStringList rows;
+  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  return rows;
+}
+
+QString Zero(long double x) { return "   ( " + FormatFixed5(x) + " / 0 )"; }
+
+// Stands in for the symbolic differentiation window: the field it is given and its Calculate presses.
+class SymbolicStandIn : public QWidget {
+ public:
+  SymbolicStandIn() {
+    field = new QLineEdit(this);
+    field->setObjectName(QStringLiteral("Ed_Formel"));
+    auto* button = new QPushButton(this);
+    button->setObjectName(QStringLiteral("Btn_Berechnen"));
+    connect(button, &QPushButton::clicked, this, [this] { calculated << field->text(); });
+  }
+  QLineEdit* field = nullptr;
+  QStringList calculated;
+};
+
+class DifferentiationWindowTest : public testing_support::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    DecimalComma = false;
+    InitGlobalSettings();
+    LoadDisplaySettings();
+    ScalingType = 3;
+    GraphSteps() = {};
+    RegisterCalculusWindows();
+  }
+  void TearDown() override {
+    RegisterPlottingWindow("TForm184", {});
+    RegisterGraphTopicForm("TForm184", FormLookup());
+    if (symbolic_) delete symbolic_.data();
+    if (Form2) delete Form2.data();
+    if (Form111) delete Form111.data();
+    if (Form21) delete Form21.data();
+    testing_support::DeletePendingWindows();
+    RegisterGraphTopicForm("TForm111", FormLookup());
+    RegisterGraphTopicForm("TForm22", FormLookup());
+    for (int mode : {52, 57, 60}) UnregisterPrintMode(mode);
+    GraphSteps() = {};
+    ResetGraphCanvases();
+    CloseGlobalSettings();
+    ProgramFolderTest::TearDown();
+  }
+
+  static TForm111* Open() {
+    CreateFormOnce(Form111);
+    Form111->resize(1000, 760);
+    Form111->show();
+    QCoreApplication::processEvents();
+    return Form111.data();
+  }
+  static void Type(const QString& formula, const QString& from, const QString& to) {
+    Form111->Ed_Formel->clear();
+    QTest::keyClicks(Form111->Ed_Formel, formula);
+    Form111->Ed_Von->SetText(from);
+    Form111->Ed_Bis->SetText(to);
+  }
+  static QStringList Labels() {
+    QStringList texts;
+    for (QLabel* l : {Form111->Lbl_Art, Form111->Lbl_Koord, Form111->Lbl_Steig, Form111->Lbl_Tang, Form111->Lbl_MP,
+                      Form111->Lbl_Kruemm, Form111->Lbl_Kruemm_art})
+      texts << l->text();
+    return texts;
+  }
+  // Presses Graph; `during` runs while the graph window is shown. Returns how often it was shown.
+  static int PressGraph(const std::function<void()>& during = {}) {
+    int shown = 0;
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      if (w != Form2.data()) return;
+      ++shown;
+      if (during) during();
+    });
+    ClickOn(Form111->Btn_Graph);
+    return shown;
+  }
+  SymbolicStandIn* RegisterSymbolicStandIn() {
+    RegisterPlottingWindow("TForm184", [this]() -> QWidget* {
+      if (!symbolic_) symbolic_ = new SymbolicStandIn;
+      return symbolic_.data();
+    });
+    RegisterGraphTopicForm("TForm184", [this]() -> QWidget* { return symbolic_.data(); });
+    Form111->RefreshLaterItems();
+    return nullptr;
+  }
+
+  QPointer<SymbolicStandIn> symbolic_;
+  testing_support::MessageRecorder messages_{MrYes};
+};
+
+QPoint CurvePixel(double x, double y) {
+  return PaintBox2Origin() + QPoint(int(std::nearbyint(x / ScaleX + OriginX)),
+                                    int(std::nearbyint(OriginY - y / ScaleY)) + ScreenOffsetY);
+}
+
+// ---- Calculate and the point analysis --------------------------------------------------------------------
+
+TEST_F(DifferentiationWindowTest, TheNumericExamplesListTheirPointsAndAnalyseTheChosenOne) {
+  const long double s = std::asin(4.0L / 15);
+  const struct {
+    const char* item;
+    QStringList zeros, extrema, inflections, labels;
+  } cases[] = {
+      {"Beispiel1numerisch1",
+       {Zero(-kPi / 2 - 1), Zero(kPi / 2 - 1), Zero(3 * kPi / 2 - 1)},
+       {"   Max  ( -1 / 1 )", "   Min  ( 2.14159 / -1 )"},
+       {"   ( -2.57080 / 0 )", "   ( 0.57080 / 0 )", "   ( 3.71239 / 0 )"},
+       {"Zero", "( 0.57080 / 0 )", "-1", "Y = -1*X+0.57080", " ", "0", ""}},
+      {"Beispiel2numerisch1",
+       {"   ( 0 / 0 )", "   ( 5 / 0 )"},
+       {"   Max  ( 2.50000 / 1.25000 )"},
+       {"None inflection points were found "},
+       {"Maximum", "Max  ( 2.50000 / 1.25000 )", "0", "Y = 1.25000", "M ( 2.50000 / -1.25000 )", "-0.40000",
+        "convex"}},
+      {"Beispiel3numerisch1",
+       {Zero(-2 * kPi + 2 * s), Zero(-2 * s), Zero(2 * kPi + 2 * s)},
+       {"   Min  ( -3.14159 / -2.20000 )", "   Max  ( 3.14159 / 3.80000 )"},
+       {"   ( -6.28319 / 0.80000 )", "   ( 0 / 0.80000 )", "   ( 6.28319 / 0.80000 )"},
+       {"Minimum", "Min  ( -3.14159 / -2.20000 )", "0", "Y = -2.20000", "M ( -3.14159 / -0.86667 )", "0.75000",
+        "concave"}},
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    Form111->Item(c.item)->trigger();
+    EXPECT_EQ(Rows(Form111->Lb_Nullstellen), c.zeros);
+    EXPECT_EQ(Rows(Form111->Lb_Hochpunkte), c.extrema);
+    EXPECT_EQ(Rows(Form111->Lb_Wendepunkte), c.inflections);
+    EXPECT_EQ(Form111->Lbl_Eigenschaft->text(), "Asymmetrical");
+    EXPECT_EQ(Labels(), c.labels);
+    EXPECT_TRUE(Form111->Rb_Grob->isChecked());
+  }
+  EXPECT_EQ(Zero(-2 * kPi + 2 * s), "   ( -5.74332 / 0 )");
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(DifferentiationWindowTest, TypedFormulasShowTheirPolesAndWhetherTheyAreEvenOrOdd) {
+  const struct {
+    const char* f;
+    const char* from;
+    const char* to;
+    QStringList zeros;
+    const char* symmetry;
+  } cases[] = {
+      {"1/X", "-1", "1", {" Pole : 0"}, "Not even"},
+      {"X^2+1", "-5", "5", {"None zeros were found "}, "Even"},
+      {"SIN(X)", "-5", "5", {Zero(-kPi), "   ( 0 / 0 )", Zero(kPi)}, "Not even"},
+      {"X^3+1", "-5", "5", {"   ( -1 / 0 )"}, "Asymmetrical"},
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Type(c.f, c.from, c.to);
+    ClickOn(Form111->Btn_Berechnen);
+    EXPECT_EQ(Rows(Form111->Lb_Nullstellen), c.zeros);
+    EXPECT_EQ(Form111->Lbl_Eigenschaft->text(), c.symmetry);
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(DifferentiationWindowTest, ClickingAListedPointAnalysesItAndAPoleShowsItsPlaceCutToFourDecimals) {
+  Open();
+  Type("1/(3*X-1)+X", "-3", "3");
+  ClickOn(Form111->Btn_Berechnen);
+  const QStringList zeros = Rows(Form111->Lb_Nullstellen);
+  const int pole = int(zeros.indexOf(" Pole : 0.33333"));
+  ASSERT_GE(pole, 0) << zeros.join('|').toStdString();
+  ClickOnRow(Form111->Lb_Nullstellen, pole);
+  EXPECT_EQ(Labels(), QStringList({"Pole", "0.3333", "", "", "", "", ""}));
+
+  Form111->Item("Beispiel2numerisch1")->trigger();
+  ClickOnRow(Form111->Lb_Hochpunkte, 0);
+  EXPECT_EQ(Form111->Lbl_Art->text(), "Extremum - Maximum");
+  EXPECT_EQ(Form111->Lbl_Steig->text(), "0");
+  ClickOnRow(Form111->Lb_Nullstellen, 1);
+  EXPECT_EQ(Form111->Lb_Hochpunkte->currentRow(), -1);
+  EXPECT_EQ(Labels().mid(0, 4), QStringList({"Zero", "( 5 / 0 )", "-1", "Y = -1*X+5"}));
+  ClickOnRow(Form111->Lb_Wendepunkte, 0);  // "None inflection points were found "
+  EXPECT_EQ(Labels(), QStringList({"", "", "", "", "", "", ""}));
+}
+
+TEST_F(DifferentiationWindowTest, ACommaLocaleShowsTheExampleWithCommas) {
+  DecimalComma = true;
+  Open();
+  Form111->Item("Beispiel2numerisch1")->trigger();
+  EXPECT_EQ(Form111->Ed_Formel->text(), "X-0,2*X^2");
+  EXPECT_EQ(Rows(Form111->Lb_Hochpunkte), QStringList({"   Max  ( 2,50000 / 1,25000 )"}));
+  EXPECT_EQ(Form111->Lbl_Kruemm->text(), "-0,40000");
+  EXPECT_EQ(Form111->Lbl_MP->text(), "M ( 2,50000 / -1,25000 )");
+}
+
+TEST_F(DifferentiationWindowTest, AKeyDuringTheDerivativeScanAbortsAllThreeLists) {
+  Open();
+  Type("SIN(X)*COS(X/3)", "-100", "100");
+  Form111->Rb_Sehrfein->setChecked(true);
+  bool sent = false;
+  std::function<void()> keyInDerivativeScan = [&] {
+    if (!Form111->Calculating()) return;
+    if (Form111->ScanRunning() < 1) {
+      QMetaObject::invokeMethod(Form111.data(), keyInDerivativeScan, Qt::QueuedConnection);
+      return;
+    }
+    EXPECT_EQ(Form111->ScanRunning(), 1);
+    sent = true;
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(Form111->Lb_Nullstellen, &key);
+  };
+  QMetaObject::invokeMethod(Form111.data(), keyInDerivativeScan, Qt::QueuedConnection);
+  ClickOn(Form111->Btn_Berechnen);
+  ASSERT_TRUE(sent);
+  const QStringList aborted = {"Calculation aborted"};
+  EXPECT_EQ(Rows(Form111->Lb_Nullstellen), aborted);
+  EXPECT_EQ(Rows(Form111->Lb_Hochpunkte), aborted);
+  EXPECT_EQ(Rows(Form111->Lb_Wendepunkte), aborted);
+  EXPECT_FALSE(Form111->Calculating());
+  EXPECT_EQ(Form111->ScanRunning(), -1);
+  EXPECT_FALSE(Form111->Chb_1->isChecked());
+  ClickOnRow(Form111->Lb_Hochpunkte, 0);  // an aborted list analyses nothing
+  EXPECT_EQ(Labels(), QStringList({"", "", "", "", "", "", ""}));
+}
+
+TEST_F(DifferentiationWindowTest, ARangeFieldThatIsNoNumberShowsTheMessageAndNothingIsComputed) {
+  Open();
+  Form111->Item("Beispiel1numerisch1")->trigger();
+  const QStringList zeros = Rows(Form111->Lb_Nullstellen);
+  ASSERT_EQ(zeros.size(), 3);
+  Form111->Ed_Von->SetText("-");
+  ClickOn(Form111->Btn_Berechnen);
+  ASSERT_EQ(messages_.Texts().size(), 1);
+  EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
+  EXPECT_EQ(Rows(Form111->Lb_Nullstellen), zeros);
+  EXPECT_EQ(Form111->DiffZerosPolesX.size(), 3);
+  messages_.Clear();
+  EXPECT_EQ(PressGraph(), 0);
+  EXPECT_EQ(messages_.Texts().size(), 1);
+}
+
+// ---- Graph -----------------------------------------------------------------------------------------------
+
+TEST_F(DifferentiationWindowTest, GraphHandsOverTheCheckedDerivativesWithTheirOperationsAndSlots) {
+  Open();
+  Type("X-0.2*X^2", "-1", "5");
+  ClickOn(Form111->Btn_Berechnen);
+  QStringList terms, operations, slotList;
+  QString current;
+  const auto record = [&] {
+    terms = FunctionTerms;
+    operations = CurveOperations;
+    slotList = SlotNumbers;
+    current = CurrentFunctionTerm;
+  };
+  EXPECT_EQ(PressGraph(record), 1);
+  EXPECT_TRUE(terms.isEmpty());
+  EXPECT_EQ(current, "X-0.2*X^2");
+  EXPECT_EQ(slotList, QStringList({"0"}));
+  EXPECT_TRUE(Form111->Chb_1->isChecked());
+
+  for (QCheckBox* box : {Form111->Chb_2, Form111->Chb_3, Form111->Chb_4, Form111->Chb_Pole}) ClickOnBox(box);
+  QTest::keyClicks(Form111->Ed_Formel, "+1");
+  EXPECT_EQ(PressGraph(record), 1);
+  EXPECT_EQ(terms, QStringList(4, "X-0.2*X^2+1"));
+  EXPECT_EQ(operations, QStringList({"0", "1", "2", "9"}));
+  EXPECT_EQ(slotList, QStringList({"0", "1", "2", "3", "4"}));
+  EXPECT_FALSE(Form111->Chb_1->isChecked());  // the points belong to the formula before
+  EXPECT_TRUE(FunctionTerms.isEmpty());
+  EXPECT_TRUE(CurveOperations.isEmpty());
+  EXPECT_EQ(FunctionTermsHandedOver, 0);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(DifferentiationWindowTest, TheGraphDrawsTheDerivativesAndTheLegendNamesThem) {
+  InstallContentPainter();
+  InstallLegendPainter();
+  TSectionStyle& style = SectionStyles[kDifferentiationSection];
+  style.RasterZeig = false;
+  style.KoordZeig = false;
+  style.Colours[1] = clGreen;
+  style.Colours[2] = clRed;
+  style.Colours[3] = clBlue;
+  style.Colours[4] = clPurple;
+  Open();
+  Type("X-0.2*X^2", "-1", "5");
+  ClickOn(Form111->Btn_Berechnen);
+  for (QCheckBox* box : {Form111->Chb_2, Form111->Chb_3, Form111->Chb_4}) box->setChecked(true);
+  const QFont font = ProgramFont(QStringLiteral("MS Sans Serif"), 11, GraphTextBold);
+  const auto shows = [&](int row, const QString& text, TColor colour) {
+    return LegendLayer && testing_support::ShowsText(*LegendLayer, QRect(kLegendTextX, LegendTextY(row) - 2, 1, 5),
+                                                    text, font, colour, GraphBackColor);
+  };
+  EXPECT_EQ(PressGraph([&] {
+              // f' = 1 - 0.4x, f'' = -0.4, f''' = 0 at x = 2.5 (f = 1.25, f' = 0).
+              const auto colourNear = [](double x, double y, TColor colour) {
+                const QPoint p = CurvePixel(x, y);
+                return testing_support::ColourCount(PaintBoxSurface, QRect(p.x() - 2, p.y() - 2, 5, 5), colour);
+              };
+              EXPECT_GT(colourNear(1, 0.8, clGreen), 0);
+              EXPECT_GT(colourNear(-0.5, 1.2, clRed), 0);
+              EXPECT_GT(colourNear(1.5, -0.4, clBlue), 0);
+              EXPECT_GT(colourNear(3.5, 0, clPurple), 0);
+              EXPECT_EQ(colourNear(1.5, -0.4, clRed), 0);
+              ShowGraphText = 0;
+              Form2->Button("Btn_Text")->click();
+              EXPECT_TRUE(shows(0, "Analysis range : -1 <= x <= 5", clBlack));
+              EXPECT_TRUE(shows(1, "f(x) = X-0.2*X^2", clGreen));
+              EXPECT_TRUE(shows(2, "1st derivative of f(x) = X-0.2*X^2", clRed));
+              EXPECT_TRUE(shows(3, "2nd derivative of f(x) = X-0.2*X^2", clBlue));
+              EXPECT_TRUE(shows(4, "3rd derivative of f(x) = X-0.2*X^2", clPurple));
+            }),
+            1);
+  EXPECT_EQ(CurveDerivativeOrder, 0);
+}
+
+TEST_F(DifferentiationWindowTest, PoleLinesNeedPointsAndPolesAndAMaximumOnAZeroIsLabelledZMax) {
+  InstallContentPainter();
+  TSectionStyle& style = SectionStyles[kDifferentiationSection];
+  style.RasterZeig = false;
+  style.KoordZeig = false;
+  style.Colours[1] = clGreen;
+  style.Colours[5] = clPurple;
+  Open();
+  Type("1/X", "-2", "2");
+  ClickOn(Form111->Btn_Berechnen);
+  ASSERT_EQ(Rows(Form111->Lb_Nullstellen), QStringList({" Pole : 0"}));
+  ASSERT_EQ(Form111->DifferentiationAnalysis.polesX.size(), 1);
+  Form111->Chb_Pole->setChecked(true);
+  const auto poleColumn = [] {
+    const int x = PaintBox2Origin().x() + int(std::nearbyint(0 / ScaleX + OriginX));
+    return testing_support::ColourCount(PaintBoxSurface, QRect(x - 1, PaintBox2Origin().y() + 20, 3, 200), clPurple);
+  };
+  int withPoints = 0, withoutPoints = 0;
+  EXPECT_EQ(PressGraph([&] { withPoints = poleColumn(); }), 1);
+  Form111->Chb_1->setChecked(false);
+  EXPECT_EQ(PressGraph([&] { withoutPoints = poleColumn(); }), 1);
+  EXPECT_GT(withPoints, 40);
+  EXPECT_EQ(withoutPoints, 0);
+
+  // A maximum on a zero, away from the curve and the axis marks.
+  Type("5-X^2", "-3", "3");
+  ClickOn(Form111->Btn_Berechnen);
+  AnalysisPointLists& points = Form111->DifferentiationAnalysis;
+  points.Clear();
+  points.zerosX = points.maximaX = points.extremaX = {"-15"};
+  points.zerosY = points.maximaY = points.extremaY = {"0"};
+  Form111->Chb_Pkt->setChecked(true);
+  Form111->Chb_1->setChecked(true);
+  Form111->Chb_Pole->setChecked(false);
+  EXPECT_EQ(PressGraph([&] {
+              QFont bold = GraphCanvas().Font;
+              bold.setBold(true);
+              const QPoint p = CurvePixel(-15, 0);
+              const QRect at(p.x() - 4, p.y() + 1, 5, 5);
+              EXPECT_TRUE(testing_support::ShowsText(PaintBoxSurface, at, "Z/Max", bold, clBlue, GraphBackColor));
+            }),
+            1);
+}
+
+// ---- Derivatives, formulas, print, help ------------------------------------------------------------------
+
+TEST_F(DifferentiationWindowTest, DerivativesWaitForTheSymbolicWindowAndHandItTheFormula) {
+  RegisterPlottingWindow("TForm184", {});  // as before the symbolic window is built
+  Open();
+  EXPECT_FALSE(Form111->Btn_Ableitung->isEnabled());
+  EXPECT_FALSE(Form111->Item("Beispiel1Ableitung1")->isEnabled());
+  EXPECT_FALSE(Form111->Item("AlleFormeln1")->isEnabled());
+  RegisterSymbolicStandIn();
+  ASSERT_TRUE(Form111->Btn_Ableitung->isEnabled());
+  EXPECT_TRUE(Form111->Item("Beispiel2Ableitung1")->isEnabled());
+  QStringList shown;
+  testing_support::ScopedModalHook hook([&](QWidget* w) {
+    if (w == symbolic_.data()) shown << symbolic_->field->text();
+  });
+  Type("X^3", "-5", "5");
+  ClickOn(Form111->Btn_Ableitung);
+  ASSERT_TRUE(symbolic_);
+  EXPECT_EQ(shown, QStringList({"X^3"}));
+  EXPECT_TRUE(symbolic_->calculated.isEmpty());
+  Form111->Item("Beispiel1Ableitung1")->trigger();
+  EXPECT_EQ(shown, QStringList({"X^3", "0.5*X^3-2*X"}));
+  EXPECT_EQ(symbolic_->calculated, QStringList({"0.5*X^3-2*X"}));  // the example calculates at once
+  EXPECT_EQ(DerivativeExampleRunning, 0);
+}
+
+TEST_F(DifferentiationWindowTest, PrintIndividualValueAnalysisShowsThePrefixesWithTheAnalysis) {
+  Open();
+  const auto print = [] {
+    std::vector<ReportDocument> documents;
+    testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
+    Form111->Item("Einzelwertanalyse1")->trigger();
+    testing_support::DeletePendingWindows();
+    QStringList texts;
+    if (documents.size() != 1) return texts;
+    for (const char* name : {"QRLabel124", "QRLabel129", "QRLabel133", "QRLabel125", "QRLabel127", "QRLabel139",
+                             "QRLabel140", "QRLabel130", "QRLabel145", "QRLabel126"}) {
+      const PlacedText* t = documents[0].pages[0].Find(name);
+      texts << (t ? t->text : QStringLiteral("<off>"));
+    }
+    for (const char* name : {"QRLabel131", "QRLabel141", "QRLabel134"})
+      if (documents[0].pages[0].Find(name)) texts << name;
+    return texts;
+  };
+  EXPECT_EQ(print(), QStringList({"Differentiation - Individual value analysis", "f(x) = ", "Coordinates : ",
+                                  "Function property : ", "Curvature : ", "Kind : ", "Slope : ",
+                                  "Centre of curvature : ", "Tangent : ", "Type of curvature : "}));
+  Form111->Item("Beispiel2numerisch1")->trigger();
+  EXPECT_EQ(print(), QStringList({"Differentiation - Individual value analysis", "f(x) = X-0.2*X^2",
+                                  "Coordinates : Max  ( 2.50000 / 1.25000 )", "Function property : Asymmetrical",
+                                  "Curvature : -0.40000", "Kind : Maximum", "Slope : 0",
+                                  "Centre of curvature : M ( 2.50000 / -1.25000 )", "Tangent : Y = 1.25000",
+                                  "Type of curvature : convex"}));
+  EXPECT_FALSE(Form111->Item("Werte1")->isEnabled());  // until "Print values" has its mode
+  RegisterPrintMode({52});
+  Form111->RefreshLaterItems();
+  EXPECT_TRUE(Form111->Item("Werte1")->isEnabled());
+}
+
+TEST_F(DifferentiationWindowTest, TheLayoutItemsShowTheThirdExampleGraphicallyInTheirPreset) {
+  Open();
+  const TColor before = SectionStyles[kDifferentiationSection].Colours[1];
+  QStringList terms, operations;
+  bool marked = false;
+  testing_support::ScopedModalHook hook([&](QWidget* w) {
+    if (w != Form2.data()) return;
+    terms = FunctionTerms;
+    operations = CurveOperations;
+    marked = MarkLineX1 == 1 && MarkLineX1Value == -8 && MarkLineX2Value == 8;
+  });
+  Form111->Item("GraphLayout11")->trigger();
+  EXPECT_EQ(terms, QStringList(2, "SIN(X/2)*3+0.8"));
+  EXPECT_EQ(operations, QStringList({"0", "1"}));
+  EXPECT_TRUE(marked);
+  EXPECT_EQ(Rows(Form111->Lb_Wendepunkte).size(), 3);
+  EXPECT_EQ(SectionStyles[kDifferentiationSection].Colours[1], before);
+  EXPECT_EQ(ExampleRunning, 0);
+}
+
+TEST_F(DifferentiationWindowTest, HelpAndF1OpenItsPage) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(Home("Help/"));
+  Open();
+  for (const std::function<void()>& ask :
+       std::vector<std::function<void()>>{[] { Form111->Item("Hilfe1")->trigger(); },
+                                          [] { QTest::keyClick(Form111->Ed_Formel, Qt::Key_F1); }}) {
+    ask();
+    ASSERT_TRUE(HelpWindow());
+    EXPECT_EQ(HelpWindow()->CurrentContext(), kDifferentiationHelp);
+    EXPECT_EQ(HelpWindow()->CurrentTitle(), "Differentiation");
+    delete HelpWindow();
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  SetHelpFolder(oldFolder);
+}
+
+}  // namespace
+}  // namespace differentiation_window
+}  // namespace kv
