@@ -750,7 +750,7 @@ void TForm20::RunExample(int index, QObject* Sender) {
   } else {
     Ed_Polar->setText(QString::fromLatin1(e.first));
   }
-  const auto finish = [this] {
+  const auto finish = [] {
     ExampleRunning = 0;
     RestoreSectionStyles();
   };

@@ -1258,11 +1258,10 @@ void WriteIntegralLegend(Canvas& canvas) {
     WriteLegendText(canvas, 0,
                     QStringLiteral("Integration range : ") + TrimmedNumber(Form108->Ed_Von) +
                         QStringLiteral(" <= x <= ") + TrimmedNumber(Form108->Ed_Bis));
-    const TSectionStyle& style = SectionStyles[std::size_t(kIntegralsSection)];
-    const auto row = [&canvas, &style](int r, int entry, const QString& text) {
+    const auto row = [&canvas](int r, int entry, const QString& text) {
       canvas.Pen.Width = 1;
       canvas.Pen.Style = GdiPenStyle::Solid;
-      canvas.Pen.Color = style.Colours[std::size_t(entry)];
+      canvas.Pen.Color = SectionStyles[std::size_t(kIntegralsSection)].Colours[std::size_t(entry)];
       canvas.FontColor = canvas.Pen.Color;
       DrawLegendLineKey(canvas, r);
       WriteLegendText(canvas, r, text);

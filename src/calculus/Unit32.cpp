@@ -144,7 +144,7 @@ void TForm32::BuildControls() {
   display->setObjectName(QStringLiteral("GroupBox3"));
   auto* displayGrid = new QGridLayout(display);
   auto* displayGroup = new QButtonGroup(this);
-  const auto radio = [this](QRadioButton*& r, QWidget* parent, QButtonGroup* group, const char* name,
+  const auto radio = [](QRadioButton*& r, QWidget* parent, QButtonGroup* group, const char* name,
                             const char* caption) {
     r = new QRadioButton(QString::fromLatin1(caption), parent);
     r->setObjectName(QString::fromLatin1(name));
