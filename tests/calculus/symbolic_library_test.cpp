@@ -33,21 +33,24 @@ class SymbolicLibraryTest : public ::testing::Test {
   }
 
   // The shown answer against the closed form at ten points, to 1e-9 relative.
-  static void ExpectCloseTo(const QString& command, const Closed& closed, long double from, long double to) {
+  static ::testing::AssertionResult CloseTo(const QString& command, const Closed& closed, long double from,
+                                            long double to) {
+    const std::string name = command.toStdString();
     const SymbolicAnswer answer = SymbolicCalculate(command);
-    ASSERT_EQ(answer.status, SymbolicStatus::Ok) << command.toStdString();
-    ASSERT_EQ(answer.result, 1);
+    if (answer.status != SymbolicStatus::Ok || answer.result != 1)
+      return ::testing::AssertionFailure() << name << " was refused";
     const QString shown = Shown(answer);
-    ASSERT_TRUE(FormulaSyntaxOk({"X"}, shown)) << shown.toStdString();
+    if (!FormulaSyntaxOk({"X"}, shown)) return ::testing::AssertionFailure() << name << " -> " << shown.toStdString();
     for (int i = 0; i < 10; ++i) {
       const long double x = from + (to - from) * i / 9;
       FormulaError = false;
       const long double got = EvaluateFormula(shown, 0, x);
-      ASSERT_FALSE(FormulaError) << shown.toStdString() << " at " << double(x);
       const long double want = closed(x);
-      EXPECT_NEAR(double(got), double(want), 1e-9 * std::max(1.0L, std::fabs(want)))
-          << command.toStdString() << " -> " << shown.toStdString() << " at " << double(x);
+      if (FormulaError || !(std::fabs(got - want) <= 1e-9L * std::max(1.0L, std::fabs(want))))
+        return ::testing::AssertionFailure() << name << " -> " << shown.toStdString() << " at " << double(x)
+                                             << ": " << double(got) << ", want " << double(want);
     }
+    return ::testing::AssertionSuccess();
   }
 
   testing_support::SymbolicHelperEnvironment helper_;
@@ -58,37 +61,37 @@ class SymbolicLibraryTest : public ::testing::Test {
 
 TEST_F(SymbolicLibraryTest, DerivativesPrimitivesAndTaylorPolynomialsMatchTheirClosedForms) {
   const long double ln10 = std::log(10.0L);
-  ExpectCloseTo("diff(ATAN(X),x)", [](long double x) { return 1 / (1 + x * x); }, -3, 3);
-  ExpectCloseTo("diff(1/(X^2+1),x)", [](long double x) { return -2 * x / ((1 + x * x) * (1 + x * x)); }, -3, 3);
-  ExpectCloseTo("diff(LG(X)+SIGN(X),x)", [ln10](long double x) { return 1 / (x * ln10); }, 0.1L, 5);
-  ExpectCloseTo("int(COS(X)+X^2-3*SIN(X),x)", [](long double x) { return std::sin(x) + x * x * x / 3 + 3 * std::cos(x); },
-                -3, 3);
+  EXPECT_TRUE(CloseTo("diff(ATAN(X),x)", [](long double x) { return 1 / (1 + x * x); }, -3, 3));
+  EXPECT_TRUE(CloseTo("diff(1/(X^2+1),x)", [](long double x) { return -2 * x / ((1 + x * x) * (1 + x * x)); }, -3, 3));
+  EXPECT_TRUE(CloseTo("diff(LG(X)+SIGN(X),x)", [ln10](long double x) { return 1 / (x * ln10); }, 0.1L, 5));
+  EXPECT_TRUE(CloseTo("int(COS(X)+X^2-3*SIN(X),x)", [](long double x) { return std::sin(x) + x * x * x / 3 + 3 * std::cos(x); },
+                -3, 3));
   const long double c1 = std::cos(1.0L), s1 = std::sin(1.0L);
-  ExpectCloseTo("TAYLOR(SIN(X)*COS(X-1),x,0,6)",
+  EXPECT_TRUE(CloseTo("TAYLOR(SIN(X)*COS(X-1),x,0,6)",
                 [=](long double x) {
                   return c1 * x + s1 * x * x - 2 * c1 * std::pow(x, 3) / 3 - s1 * std::pow(x, 4) / 3 +
                          2 * c1 * std::pow(x, 5) / 15 + 2 * s1 * std::pow(x, 6) / 45;
                 },
-                -2, 2);
-  ExpectCloseTo("TAYLOR(2*SIN(X)^2+(X-1)/8,x,0,6)",
+                -2, 2));
+  EXPECT_TRUE(CloseTo("TAYLOR(2*SIN(X)^2+(X-1)/8,x,0,6)",
                 [](long double x) { return -0.125L + x / 8 + 2 * x * x - 2 * std::pow(x, 4) / 3 + 4 * std::pow(x, 6) / 45; },
-                -2, 2);
+                -2, 2));
   const long double coefficients[] = {1.0L / 5, 1.0L / 5, -1.0L / 10, -1.0L / 30, 1.0L / 120, 1.0L / 600, -1.0L / 3600};
   for (int n = 1; n <= 6; ++n) {
-    ExpectCloseTo(QStringLiteral("TAYLOR((SIN(X)+COS(X))/5,x,0,%1)").arg(n),
+    EXPECT_TRUE(CloseTo(QStringLiteral("TAYLOR((SIN(X)+COS(X))/5,x,0,%1)").arg(n),
                   [&](long double x) {
                     long double sum = 0;
                     for (int k = 0; k <= n; ++k) sum += coefficients[k] * std::pow(x, k);
                     return sum;
                   },
-                  -2, 2);
+                  -2, 2));
   }
-  ExpectCloseTo("TAYLOR(ATAN(X),x,1.5,2)",
+  EXPECT_TRUE(CloseTo("TAYLOR(ATAN(X),x,1.5,2)",
                 [](long double x) {
                   const long double d = x - 1.5L;
                   return std::atan(1.5L) + d / 3.25L - 1.5L * d * d / (3.25L * 3.25L);
                 },
-                0, 3);
+                0, 3));
 }
 
 TEST_F(SymbolicLibraryTest, AnswersAreWrittenExactlyInTheLanguage) {
