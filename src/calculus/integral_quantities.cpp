@@ -11,6 +11,7 @@
 #include "calculus/pooled_work.h"
 #include "core/formula.h"
 #include "core/number_text.h"
+#include "core/root_search.h"
 
 namespace kv {
 
@@ -321,50 +322,10 @@ Extended RefineZero(const std::function<Extended(Extended)>& f, Extended a, Exte
                     Extended tolerance) {
   if (fa == 0) return a;
   if (fb == 0) return b;
-  if ((fa > 0) == (fb > 0)) return std::fabs(fa) < std::fabs(fb) ? a : b;
-  Extended c = a, fc = fa, d = b - a, e = d;
-  for (int iteration = 0; iteration < 200; ++iteration) {
-    if ((fb > 0) == (fc > 0)) {
-      c = a;
-      fc = fa;
-      d = e = b - a;
-    }
-    if (std::fabs(fc) < std::fabs(fb)) {
-      a = b, b = c, c = a;
-      fa = fb, fb = fc, fc = fa;
-    }
-    const Extended tol = 2 * std::numeric_limits<Extended>::epsilon() * std::fabs(b) + tolerance / 2;
-    const Extended m = (c - b) / 2;
-    if (std::fabs(m) <= tol || fb == 0) return b;
-    if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
-      const Extended s = fb / fa;
-      Extended p, q;
-      if (a == c) {
-        p = 2 * m * s;
-        q = 1 - s;
-      } else {
-        const Extended qa = fa / fc, r = fb / fc;
-        p = s * (2 * m * qa * (qa - r) - (b - a) * (r - 1));
-        q = (qa - 1) * (r - 1) * (s - 1);
-      }
-      if (p > 0) q = -q;
-      p = std::fabs(p);
-      if (2 * p < std::min(3 * m * q - std::fabs(tol * q), std::fabs(e * q))) {
-        e = d;
-        d = p / q;
-      } else {
-        d = e = m;
-      }
-    } else {
-      d = e = m;
-    }
-    a = b;
-    fa = fb;
-    b += std::fabs(d) > tol ? d : (m > 0 ? tol : -tol);
-    fb = f(b);
-    if (!std::isfinite(fb)) return b;
-  }
-  return b;
+  const Extended nearer = std::fabs(fa) < std::fabs(fb) ? a : b;
+  if ((fa > 0) == (fb > 0)) return nearer;
+  const RootSearchResult found = FindRootBrentFromEnds(f, a, fa, false, b, fb, false, tolerance, 200);
+  return found.status == kRootFound ? found.root : nearer;
 }
 
 bool JumpNode(std::span<const Extended> values, std::size_t i) {

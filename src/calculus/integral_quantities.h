@@ -40,7 +40,7 @@ FormulaValues StandardFormulaValues();
 // The step of the centred differences.
 inline constexpr Extended kDerivativeStep = 1e-5L;
 
-// A zero of f in [a, b] whose end values fa and fb have opposite signs (Brent's search, absolute
+// A zero of f in [a, b] whose end values fa and fb have opposite signs (FindRootBrent, absolute
 // tolerance `tolerance`); an end when one of the values is 0.
 Extended RefineZero(const std::function<Extended(Extended)>& f, Extended a, Extended fa, Extended b, Extended fb,
                     Extended tolerance = 1e-12L);
