@@ -56,14 +56,18 @@ void SetSlotPen(Canvas& canvas, int slot) {
   canvas.Pen.Width = style.Bold[size_t(slot)] ? 2 : 1;
 }
 
-// One curve walked column by column; pen lifted at undefined values and across a pole jump.
-void WalkCurve(Canvas& canvas, const QString& f, int step) {
+// One curve walked column by column; pen lifted at undefined values and across a pole jump. The
+// graph window draws no curves of its own under this demonstration, so "Only integration section"
+// keeps the curve inside the open range here.
+void WalkCurve(Canvas& canvas, const QString& f, int step, double x1, double x2) {
   bool lifted = true;
   int previous = 0;
   const int height = PaintBox2Rect.height();
+  const bool onlyInside = IntegralGraphFlag && IntegralIntervalOnly;
   for (int px = 0; px <= DrawWidth + 2; px += step) {
-    const std::optional<Extended> y = Value(f, Extended(px) * ScaleX + ViewXL);
-    if (!y) {
+    const Extended x = Extended(px) * ScaleX + ViewXL;
+    const std::optional<Extended> y = Value(f, x);
+    if (!y || (onlyInside && !(x1 < x && x < x2))) {
       lifted = true;
       continue;
     }
@@ -109,10 +113,10 @@ BlockResult DrawIntegralRange() {
   }
   // The curves once more, then the hatching in the fill colour.
   SetSlotPen(canvas, two ? 1 : single);
-  WalkCurve(canvas, f1, step);
+  WalkCurve(canvas, f1, step, x1, x2);
   if (two) {
     SetSlotPen(canvas, 2);
-    WalkCurve(canvas, f2, step);
+    WalkCurve(canvas, f2, step, x1, x2);
   }
   if (IntegralGraph) {
     SetSlotPen(canvas, two ? 2 : single);

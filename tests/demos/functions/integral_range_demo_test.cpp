@@ -137,6 +137,23 @@ TEST_F(IntegralRangeDemoTest, TwoFunctionsAreHatchedBetweenTheirCurves) {
   }
 }
 
+TEST_F(IntegralRangeDemoTest, OnlyTheIntegrationSectionKeepsTheCurveInsideTheRange) {
+  Form323->Chb_Bereich->setChecked(false);
+  Form108->Ed_Oben->setText("X");
+  CurrentFunctionTerm = "X";
+  IntegralGraph = 0;  // the curve alone, without hatching
+  Range(0, 2);
+  IntegralGraphFlag = 1;
+  for (bool only : {false, true}) {
+    Form323->Chb_NurIntBereich->setChecked(only);
+    Draw();
+    EXPECT_EQ(IntegralIntervalOnly, only ? 1 : 0);
+    EXPECT_TRUE(Ink(QPoint(320, 185), kRangeF1, 1));  // x = 1
+    EXPECT_EQ(Ink(QPoint(360, 145), kRangeF1, 1), !only) << only;  // x = 3
+    EXPECT_EQ(Ink(QPoint(280, 225), kRangeF1, 1), !only) << only;  // x = -1
+  }
+}
+
 TEST_F(IntegralRangeDemoTest, TheIntegralsWindowOffersTheVariableRange) {
   EXPECT_TRUE(DemonstrationAvailable(72));
   EXPECT_TRUE(Form108->RadioButton2->isEnabled());
