@@ -119,10 +119,12 @@ BlockResult DrawTangentSecant() {
   }
 
   // The tangent at P by the forward difference the tangent window uses; its values go to that window.
+  // The difference is off by about the step times f'' / 2, so the slope is kept to the six decimals the
+  // window shows: at a turning point it reads 0, not the 1E-7 that X^2 gives at 0.
   TangentDerivativeValue = TangentSlope = TangentIntercept = NormalSlope = NormalIntercept = 0;
   Extended mt = 0, nt = 0;
   if (const std::optional<Extended> ahead = GuardedValue(f, xP + kTangentStep)) {
-    mt = (*ahead - *yP) / kTangentStep;
+    mt = std::nearbyint((*ahead - *yP) / kTangentStep * 1000000) / 1000000;
     nt = *yP - mt * xP;
     if (!std::isfinite(double(mt)) || !std::isfinite(double(nt))) mt = nt = 0;
   }

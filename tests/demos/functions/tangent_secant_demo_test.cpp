@@ -93,6 +93,23 @@ TEST_F(TangentSecantDemoTest, QOntoPHorizontalSecantsAndUndefinedPoints) {
   }
 }
 
+TEST_F(TangentSecantDemoTest, AtATurningPointTheTangentIsLevel) {
+  // The forward difference alone would give 1E-7 for X^2 at 0 and 3E-7 for X^3-3*X at 1.
+  struct Case {
+    const char* f;
+    double xP;
+    const char* tangent;
+  };
+  for (const Case& c : {Case{"X^2", 0, "Tangent : Y = 0"}, Case{"X^3-3*X", 1, "Tangent : Y = -2"}}) {
+    SCOPED_TRACE(c.f);
+    Points(c.f, c.xP, 2);
+    EXPECT_EQ(At(150), "Slope of tangent mt = 0");
+    EXPECT_EQ(At(170), "Angle of tangent = 0.000 °");
+    EXPECT_EQ(At(190), c.tangent);
+    EXPECT_EQ(TangentSlope, 0);
+  }
+}
+
 TEST_F(TangentSecantDemoTest, TheTrianglesAndAuxiliaryLinesFollowThePanel) {
   Form252->Chb_Dreieck_Sekante->setChecked(true);
   Form252->Chb_Hilfslinien->setChecked(true);
