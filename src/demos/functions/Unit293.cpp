@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
 
 #include "core/topic_forms.h"
 #include "graph2d/graph_state.h"
@@ -16,6 +18,8 @@ namespace kv {
 QPointer<TForm293> Form293;
 
 namespace {
+
+constexpr int kSumsDemonstration = 44;
 
 // The strip count into the sums window's field and its calculation.
 void RecomputeSums(int count) {
@@ -38,6 +42,15 @@ TForm293::TForm293()
   Rb_Beidesummen = AddRadio("Rb_Beidesummen", "Upper and lower sums", false, 1, 3, change);
   Rb_Obersumme = AddRadio("Rb_Obersumme", "Upper sums", true, 2, 3, change);
   Grid()->addWidget(bsSkinSpeedButton2, 2, 1);
+  // Opened by the sums window's Graph: start at that window's strip count (within the bar's range) and
+  // let the window calculate for it, so the first picture, its step count and the window's results agree.
+  if (DemoNumber == kSumsDemonstration && TopicFormExists(QStringLiteral("TForm32"))) {
+    {
+      const QSignalBlocker quiet(Scr_Summen);
+      Scr_Summen->setValue(std::clamp<int>(SumsStripCount, Scr_Summen->minimum(), Scr_Summen->maximum()));
+    }
+    RecomputeSums(Scr_Summen->value());
+  }
 }
 
 void TForm293::Scr_SummenChange(QObject* sender) {

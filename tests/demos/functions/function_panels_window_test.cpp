@@ -365,6 +365,31 @@ TEST_F(CalculusPanelsTest, StepCountsStayEvenAndReachTheSumsWindow) {
   EXPECT_EQ(DemoPointCount, 2);
 }
 
+TEST_F(CalculusPanelsTest, TheSumsPanelStartsAtTheWindowsCount) {
+  RegisterSumsWindow();
+  CreateFormOnce(Form32);
+  Form32->Ed_Oben->setText(QStringLiteral("X^2"));
+  DemoNumber = 44;
+  struct Case {
+    int count, bar;
+    const char* field;
+  };
+  for (const Case& c : {Case{4, 4, "4"}, Case{1, 3, "3"}, Case{250, 100, "100"}}) {
+    SCOPED_TRACE(c.count);
+    SumsStripCount = c.count;
+    Form293 = new TForm293();
+    EXPECT_EQ(Form293->Scr_Summen->value(), c.bar);
+    EXPECT_EQ(Form32->Ed_Anzahl->Text().trimmed(), c.field);
+    ASSERT_FALSE(SumsResultLines.isEmpty());
+    delete Form293.data();
+  }
+  // X^2 on [0, 2] in four strips: O = 0.5 · (0.25 + 1 + 2.25 + 4).
+  SumsStripCount = 4;
+  Form293 = new TForm293();
+  EXPECT_TRUE(SumsResultLines.value(0).startsWith("Upper sum O: 3.75")) << SumsResultLines.value(0).toStdString();
+  DemoNumber = 0;
+}
+
 TEST_F(CalculusPanelsTest, RangePanelsCountTheirStepsAndRefuseWrongRanges) {
   EXPECT_EQ(RangeStepCount(-5, 5, 1), 10);
   EXPECT_EQ(RangeStepCount(5, -5, 1), 0);
