@@ -14,22 +14,25 @@
 namespace kv {
 namespace {
 
-void ExpectEnds(const CubeLineStore& s, std::array<double, 3> a, std::array<double, 3> b) {
-  EXPECT_TRUE(s.Complete());
-  EXPECT_NEAR(s.X[0], a[0], 1e-12);
-  EXPECT_NEAR(s.Y[0], a[1], 1e-12);
-  EXPECT_NEAR(s.Z[0], a[2], 1e-12);
-  EXPECT_NEAR(s.X[1], b[0], 1e-12);
-  EXPECT_NEAR(s.Y[1], b[1], 1e-12);
-  EXPECT_NEAR(s.Z[1], b[2], 1e-12);
+// The two stored ends of a clipped line, each within 1e-12 of a and b.
+testing::AssertionResult EndsAre(const CubeLineStore& s, std::array<double, 3> a, std::array<double, 3> b) {
+  if (!s.Complete()) return testing::AssertionFailure() << "no complete line stored";
+  const double got[2][3] = {{s.X[0], s.Y[0], s.Z[0]}, {s.X[1], s.Y[1], s.Z[1]}};
+  const std::array<double, 3> want[2] = {a, b};
+  for (int e = 0; e < 2; ++e)
+    for (int k = 0; k < 3; ++k)
+      if (std::fabs(got[e][k] - want[e][k]) > 1e-12)
+        return testing::AssertionFailure() << "end " << e + 1 << ", coordinate " << k + 1 << ": " << got[e][k]
+                                           << " instead of " << want[e][k];
+  return testing::AssertionSuccess();
 }
 
 TEST(CubeClipping, PointDirectionLineLeavesTheCubeAtTwoFaces) {
   CubeHalfSize = 7;
   const double x[] = {-1, -3}, y[] = {-1, 4}, z[] = {3, 1};
   ClipLinesToCube(false, false, 1, x, y, z);
-  ExpectEnds(CubeLineEnd, {3.5, -7, 1.5}, {-7, 7, 5});
-  ExpectEnds(CubeLineEndCopy, {3.5, -7, 1.5}, {-7, 7, 5});
+  EXPECT_TRUE(EndsAre(CubeLineEnd, {3.5, -7, 1.5}, {-7, 7, 5}));
+  EXPECT_TRUE(EndsAre(CubeLineEndCopy, {3.5, -7, 1.5}, {-7, 7, 5}));
   EXPECT_FALSE(CubeSecondLineEnd.Complete());
   EXPECT_EQ(RangeInput, 7);
   EXPECT_DOUBLE_EQ(CubeScale, 2.0 / 7);
@@ -40,14 +43,14 @@ TEST(CubeClipping, AxisLineHitsOnlyTheZFaces) {
   CubeHalfSize = 3;
   const double x[] = {0, 0}, y[] = {0, 0}, z[] = {0, 1};
   ClipLinesToCube(false, false, 1, x, y, z);
-  ExpectEnds(CubeLineEnd, {0, 0, 3}, {0, 0, -3});
+  EXPECT_TRUE(EndsAre(CubeLineEnd, {0, 0, 3}, {0, 0, -3}));
 }
 
 TEST(CubeClipping, EqualPointsWriteNothingAndAStaleLineCountsAsNone) {
   CubeHalfSize = 3;
   const double x[] = {0, 0}, y[] = {0, 0}, z[] = {0, 1};
   ClipLinesToCube(true, true, 1, x, y, z);
-  ExpectEnds(CubeLineEnd2P, {0, 0, 3}, {0, 0, -3});
+  EXPECT_TRUE(EndsAre(CubeLineEnd2P, {0, 0, 3}, {0, 0, -3}));
   const double same[] = {1, 1};
   ClipLinesToCube(true, true, 1, same, same, same);
   EXPECT_FALSE(CubeLineEnd2P.Complete());
@@ -62,8 +65,8 @@ TEST(CubeClipping, SecondLineGoesOnlyToItsOwnSet) {
   CubeHalfSize = 3;
   const double x[] = {0, 0, 0, 1}, y[] = {0, 0, 0, 0}, z[] = {0, 1, 0, 0};
   ClipLinesToCube(false, false, 2, x, y, z);
-  ExpectEnds(CubeLineEnd, {0, 0, 3}, {0, 0, -3});
-  ExpectEnds(CubeSecondLineEnd, {3, 0, 0}, {-3, 0, 0});
+  EXPECT_TRUE(EndsAre(CubeLineEnd, {0, 0, 3}, {0, 0, -3}));
+  EXPECT_TRUE(EndsAre(CubeSecondLineEnd, {3, 0, 0}, {-3, 0, 0}));
   EXPECT_FALSE(CubeLineEnd2P.Written1);
   EXPECT_FALSE(CubeSecondLineEnd2P.Written1);
 }
@@ -89,7 +92,7 @@ TEST(CubeClipping, SphereLineWindowKeepsItsScale) {
   ClipLinesToCube(false, false, 1, x, y, z);
   EXPECT_EQ(RangeInput, 5);
   EXPECT_EQ(PointScale, 0.3);
-  ExpectEnds(CubeLineEnd, {0, 0, 5}, {0, 0, -5});
+  EXPECT_TRUE(EndsAre(CubeLineEnd, {0, 0, 5}, {0, 0, -5}));
 }
 
 TEST(CubeClipping, RandomLinesEndOnTheLineAndOnTheCube) {

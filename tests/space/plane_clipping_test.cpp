@@ -15,9 +15,14 @@ namespace {
 
 using Corner = std::array<double, 3>;
 
-void ExpectCorners(const PlaneCorners& c, const std::array<Corner, 4>& want) {
+// The four corners of a section, each coordinate within 1e-12 of the wanted one.
+testing::AssertionResult CornersAre(const PlaneCorners& c, const std::array<Corner, 4>& want) {
   for (std::size_t i = 0; i < 4; ++i)
-    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(double(c[i][k]), want[i][k], 1e-12) << "corner " << i + 1;
+    for (std::size_t k = 0; k < 3; ++k)
+      if (std::fabs(double(c[i][k]) - want[i][k]) > 1e-12)
+        return testing::AssertionFailure() << "corner " << i + 1 << ", coordinate " << k + 1 << ": "
+                                           << double(c[i][k]) << " instead of " << want[i][k];
+  return testing::AssertionSuccess();
 }
 
 struct SectionCase {
@@ -47,7 +52,7 @@ TEST(PlaneSection, TableOfSections) {
   };
   for (const SectionCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ExpectCorners(PlaneSectionCorners(c.n, c.r1, c.R), c.corners);
+    EXPECT_TRUE(CornersAre(PlaneSectionCorners(c.n, c.r1, c.R), c.corners));
   }
 }
 

@@ -296,6 +296,7 @@ class CalculusPanelsTest : public ::testing::Test {
   void SetUp() override { DecimalComma = false; }
   void TearDown() override {
     for (QWidget* w : std::initializer_list<QWidget*>{Form293, Form294, Form319, Form322, Form323, Form32}) delete w;
+    DemoNumber = 0;
   }
 };
 
@@ -387,7 +388,6 @@ TEST_F(CalculusPanelsTest, TheSumsPanelStartsAtTheWindowsCount) {
   SumsStripCount = 4;
   Form293 = new TForm293();
   EXPECT_TRUE(SumsResultLines.value(0).startsWith("Upper sum O: 3.75")) << SumsResultLines.value(0).toStdString();
-  DemoNumber = 0;
 }
 
 TEST_F(CalculusPanelsTest, RangePanelsCountTheirStepsAndRefuseWrongRanges) {
