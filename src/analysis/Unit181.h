@@ -43,7 +43,7 @@ class TForm181 : public TopicWindowFrame {
 
   void Btn_BerechnenClick();
   void Btn_FertigClick();
-  void Drucken1Click();
+  void Drucken1Click() override;
 
   QGroupBox* Groupbox1 = nullptr;  // "Function"
   QLineEdit* Ed_Formel = nullptr;

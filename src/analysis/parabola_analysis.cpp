@@ -58,7 +58,7 @@ void IntersectQuadratic(Steps& steps, const ParabolaCoefficients& k, ParabolaAna
                   steps.Store(s, (p / 2) * (p / 2) - q);
   if (ok && s >= 0) {
     const Extended root = std::sqrt(s);
-    const auto on2 = [&](Extended x) { return a2 * x * x + b2 * x + c2; };
+    const auto on2 = [a2 = a2, b2 = b2, c2 = c2](Extended x) { return a2 * x * x + b2 * x + c2; };
     if (steps.Store(r.IntersectionX1, -p / 2 + root) && steps.Store(r.IntersectionX2, -p / 2 - root) &&
         steps.Store(r.IntersectionY1, on2(r.IntersectionX1)) && steps.Store(r.IntersectionY2, on2(r.IntersectionX2)))
       return;

@@ -337,7 +337,7 @@ void TForm223::BuildMenus() {
   for (const auto& [name, caption, mode] : {std::tuple{"Verfahren11", "Print method &1", 1},
                                             std::tuple{"Verfahren12", "Print method &2", 2}}) {
     QAction* item = items_.Add(nullptr, QString::fromLatin1(name), QString::fromLatin1(caption),
-                               [this, mode] { mode == 1 ? Verfahren11Click() : Verfahren12Click(); });
+                               [this, mode = mode] { mode == 1 ? Verfahren11Click() : Verfahren12Click(); });
     print->insertAction(first, item);
   }
   print->insertSeparator(first);

@@ -42,7 +42,7 @@ class SurfacePlotTest : public testing::Test {
 TEST_F(SurfacePlotTest, AnglesAreKeptWithinAFullTurn) {
   const std::pair<double, double> cases[] = {{-1, 359}, {0, 0}, {361, 1}, {720, 0}, {-361, 359}};
   for (const auto& [set, kept] : cases) {
-    plot_.Change([set](SurfacePlotSettings& s) { s.ViewAngleZ = set; s.ViewAngleX = set; });
+    plot_.Change([set = set](SurfacePlotSettings& s) { s.ViewAngleZ = set; s.ViewAngleX = set; });
     EXPECT_DOUBLE_EQ(plot_.Settings().ViewAngleZ, kept) << set;
     EXPECT_DOUBLE_EQ(plot_.Settings().ViewAngleX, kept) << set;
   }

@@ -206,7 +206,9 @@ TEST(GdiCanvas, EllipsesFromTheSpriteCacheEqualTheDirectlyDrawnOnes) {
   // Sizes, places (also across the edges, under a shift and a clip) and colours as the markers and the
   // circles use them; sprites are written straight into the image as far as they lie inside it.
   int mismatches = 0;
-  for (const auto& [w, h, clip] : {std::tuple{40, 30, QRect(2, 3, 30, 20)}, std::tuple{260, 210, QRect(20, 9, 200, 150)}}) {
+  for (const auto& [width, height, clipRect] : {std::tuple{40, 30, QRect(2, 3, 30, 20)}, std::tuple{260, 210, QRect(20, 9, 200, 150)}}) {
+  const int w = width, h = height;
+  const QRect clip = clipRect;
   for (const bool clipped : {false, true}) {
     for (const QColor& brush : {QColor(Qt::red), QColor(Qt::transparent)}) {
       for (int size : {1, 2, 6, 7, 12, 24, 30, 57, 116, 201}) {
@@ -561,10 +563,13 @@ TEST(GdiCanvas, ArcsPiesAndChordsFromTheirOwnBoxEqualThoseTheImageClipDraws) {
   for (const Case& c : cases) {
     for (const GdiPenStyle style : {GdiPenStyle::Solid, GdiPenStyle::Dash, GdiPenStyle::DashDot}) {
       for (const QPoint& shift : {QPoint(0, 0), QPoint(3, -2)}) {
-      for (const auto& [shape, brush] : {std::pair{0, GdiBrushStyle::Clear}, std::pair{1, GdiBrushStyle::Solid},
+      for (const auto& [shapeKind, brushStyle] : {std::pair{0, GdiBrushStyle::Clear}, std::pair{1, GdiBrushStyle::Solid},
                                          std::pair{1, GdiBrushStyle::Clear}, std::pair{2, GdiBrushStyle::Solid},
                                          std::pair{2, GdiBrushStyle::Cross}}) {
-      for (const auto& [ground, pen] : colourings) {
+      for (const auto& [groundColour, penColour] : colourings) {
+        const int shape = shapeKind;
+        const GdiBrushStyle brush = brushStyle;
+        const QColor ground = groundColour, pen = penColour;
         auto draw = [&](bool clipped) {
           QImage image(80, 70, QImage::Format_RGB32);
           image.fill(ground);

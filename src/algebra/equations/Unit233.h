@@ -23,6 +23,7 @@ class TForm233 : public TopicWindowFrame {
 
  public:
   explicit TForm233(QWidget* parent = nullptr);
+  ~TForm233() override;
 
   void Btn_BerechnenClick();
   void Formelspeichern1Click();

@@ -42,7 +42,7 @@ class TForm182 : public TopicWindowFrame {
 
   void Btn_BerechnenClick();
   void Btn_FertigClick();
-  void Drucken1Click();
+  void Drucken1Click() override;
 
   QGroupBox* GroupBox1 = nullptr;
   QLabel* Lbl_Oben = nullptr;
