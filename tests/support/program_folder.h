@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +20,13 @@
 #include "platform/screen_info.h"
 
 namespace kv::testing_support {
+
+// The installed data files as the program's first start copies them, made once per test process.
+inline QString FilledProgramFolderTemplate() {
+  static QTemporaryDir folder;
+  static const bool filled = folder.isValid() && CopyMissingFiles(InstalledDataDir(), folder.path()) > 0;
+  return filled ? folder.path() : QString();
+}
 
 class ProgramFolderTest : public ::testing::Test {
  protected:
@@ -36,6 +46,13 @@ class ProgramFolderTest : public ::testing::Test {
     DecimalComma = true;
     oldProgramDir_ = ProgramDir;
     ResetSharedState();
+    // A plain copy of the filled template is several times cheaper than the start's copy file by file;
+    // the start then finds every file in place.
+    if (const QString filled = FilledProgramFolderTemplate(); !filled.isEmpty()) {
+      std::error_code ignored;
+      std::filesystem::copy(filled.toStdString(), home_.path().toStdString(),
+                            std::filesystem::copy_options::recursive, ignored);
+    }
     ASSERT_TRUE(InitProgramDir());
   }
   void TearDown() override {
