@@ -33,9 +33,9 @@ class ProgramFolderTest : public ::testing::Test {
       return info;
     });
     oldComma_ = DecimalComma;
-    DecimalComma = true;
     oldProgramDir_ = ProgramDir;
     ResetSharedState();
+    DecimalComma = true;
     ASSERT_TRUE(InitProgramDir());
   }
   void TearDown() override {
