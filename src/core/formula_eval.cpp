@@ -17,6 +17,7 @@
 #include "core/formula.h"
 #include "core/formula_native.h"
 #include "core/numeric.h"
+#include "core/shared_state.h"
 
 namespace kv {
 
@@ -26,6 +27,8 @@ std::int32_t BracketCount = 0;
 std::int32_t BracketCountValid = 0;
 
 namespace {
+
+[[maybe_unused]] const bool radianModeResetRegistered = RegisterStateReset([] { RadianMode = 0; });
 
 using fastmath::kPi;
 

@@ -17,13 +17,16 @@ class NonlinearSystemTest : public ::testing::Test {
   void SetUp() override {
     ResetSharedState();
     oldComma_ = DecimalComma;
+    oldRadian_ = RadianMode;
     DecimalComma = false;
   }
   void TearDown() override {
     DecimalComma = oldComma_;
+    RadianMode = oldRadian_;
     ResetSharedState();
   }
   bool oldComma_ = false;
+  std::uint8_t oldRadian_ = 0;
 };
 
 // An independent check of a result: every row (read back from its 4-decimal texts and refined by a
@@ -181,6 +184,7 @@ namespace {
 
 // The points the solver accepts solve their systems far more tightly than its acceptance limit.
 TEST_F(NonlinearSystemTest, AcceptedPointsHaveTinyResiduals) {
+  RadianMode = 1;  // as the solver sets it before it evaluates the fields
   const std::array<const char*, 3> systems[] = {{"SIN(U+W)-V", "W+V^2", "V^2-2*W"},
                                                 {"U^2+V^2-25", "U*V-12", ""},
                                                 {"U^2+2*U*V-W", "W^2-2*U", "U+V"},

@@ -43,9 +43,9 @@ class ProgramFolderTest : public ::testing::Test {
       return info;
     });
     oldComma_ = DecimalComma;
-    DecimalComma = true;
     oldProgramDir_ = ProgramDir;
     ResetSharedState();
+    DecimalComma = true;
     // A plain copy of the filled template is several times cheaper than the start's copy file by file;
     // the start then finds every file in place.
     if (const QString filled = FilledProgramFolderTemplate(); !filled.isEmpty()) {
