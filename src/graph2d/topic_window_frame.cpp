@@ -203,7 +203,11 @@ TopicWindowFrame::TopicWindowFrame(TopicWindowRow row, QWidget* parent)
   connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
 }
 
-TopicWindowFrame::~TopicWindowFrame() = default;
+TopicWindowFrame::~TopicWindowFrame() {
+  // QWidget's destructor closes the window, and the focus change that sends must not reach handlers
+  // of the topic window, whose own destructor has already run.
+  disconnect(qApp, nullptr, this, nullptr);
+}
 
 void TopicWindowFrame::FormCreate() {
   AdjustFormLayout(this, row_.layoutMode, row_.layoutShift, row_.layoutExtraHeight, row_.layoutNames);

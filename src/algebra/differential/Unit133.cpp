@@ -98,8 +98,6 @@ TForm133::TForm133(QWidget* parent) : TopicWindowFrame(SystemRow(), parent) {
 }
 
 TForm133::~TForm133() {
-  // The base destructor closes the window, and the focus change it sends must not reach this window.
-  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   SystemXTexts.clear();
   SystemY1Texts.clear();
   SystemY2Texts.clear();

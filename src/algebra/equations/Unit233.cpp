@@ -51,11 +51,6 @@ TForm233::TForm233(QWidget* parent) : TopicWindowFrame(SystemRow(), parent) {
   BuildMenus();
 }
 
-TForm233::~TForm233() {
-  // The base destructor closes the window, and the focus change it sends must not reach this window.
-  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
-}
-
 void TForm233::BuildControls() {
   Pan_Oben = new QFrame(this);
   Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));

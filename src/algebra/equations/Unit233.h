@@ -23,7 +23,6 @@ class TForm233 : public TopicWindowFrame {
 
  public:
   explicit TForm233(QWidget* parent = nullptr);
-  ~TForm233() override;
 
   void Btn_BerechnenClick();
   void Formelspeichern1Click();
