@@ -3,13 +3,13 @@
 // (data/Graph3D).
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
 
 #include "objects2d/files/example_blocks.h"
 #include "objects2d/files/example_objects.h"
 #include "objects3d/files/example_scenes3d.h"
+#include "platform/atomic_write.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -19,8 +19,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto write = [](const QString& path, const std::optional<QByteArray>& bytes) {
-    QSaveFile file(path);
-    if (!bytes || !file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+    if (!bytes || !kv::WriteFileAtomically(path, *bytes)) {
       std::fprintf(stderr, "kv-make-examples: cannot write %s\n", qUtf8Printable(path));
       return false;
     }
@@ -35,11 +34,7 @@ int main(int argc, char** argv) {
   for (const QString& name : kv::ExampleObjectFileNames() + kv::ExampleBlockFileNames()) {
     const std::optional<QByteArray> bytes =
         name.endsWith(".blk") ? kv::ExampleBlockFile(name) : kv::ExampleObjectFile(name);
-    QSaveFile file(folder.filePath(name));
-    if (!bytes || !file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
-      std::fprintf(stderr, "kv-make-examples: cannot write %s\n", qUtf8Printable(folder.filePath(name)));
-      return 1;
-    }
+    if (!write(folder.filePath(name), bytes)) return 1;
   }
   return 0;
 }

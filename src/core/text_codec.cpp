@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kv {
 
@@ -61,17 +60,6 @@ bool ReadTextFile(const QString& fileName, QStringList& lines) {
   if (!ReadTextFileBytes(fileName, bytes)) return false;
   lines = SplitTextLines(DecodeText(bytes));
   return true;
-}
-
-bool WriteFileAtomically(const QString& fileName, QByteArrayView bytes) {
-  if (fileName.isEmpty()) return false;
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  // An uncommitted QSaveFile removes its temporary file and leaves the target alone.
-  if (file.write(bytes.data(), bytes.size()) != bytes.size()) return false;
-  // A buffered write that the disk cut short still flushes without an error: the size tells.
-  if (!file.flush() || file.size() != bytes.size()) return false;
-  return file.commit();
 }
 
 bool WriteTextFile(const QString& fileName, const QStringList& lines) {

@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <QStringView>
 
-#include "platform/code_page.h"  // the 1252 and UTF-8 conversions
+#include "platform/atomic_write.h"  // WriteFileAtomically
+#include "platform/code_page.h"     // the 1252 and UTF-8 conversions
 
 namespace kv {
 
@@ -29,10 +30,6 @@ bool ReadTextFileBytes(const QString& fileName, QByteArray& bytes);
 
 // ReadTextFileBytes, decoded and split into lines. `lines` is replaced only on success.
 bool ReadTextFile(const QString& fileName, QStringList& lines);
-
-// Writes to a temporary file beside the target and renames it over the target; on failure the old file
-// stays as it was and false is returned.
-bool WriteFileAtomically(const QString& fileName, QByteArrayView bytes);
 
 // WriteFileAtomically with EncodeTextLines(lines), behind a byte order mark when the first line begins
 // with U+FEFF (which the readers would otherwise take for the mark).

@@ -6,10 +6,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <string>
 #include <sys/stat.h>
 
+#include "platform/atomic_write.h"
 #include "platform/code_page.h"
 
 namespace kv {
@@ -219,9 +219,7 @@ bool IniFile::Commit() {
   // A first name that begins with U+FEFF keeps it behind a byte order mark of the file.
   if (ok && data.starts_with("\xEF\xBB\xBF")) data.insert(0, "\xEF\xBB\xBF");
   if (ok) {
-    QSaveFile file(fileName_);
-    ok = file.open(QIODevice::WriteOnly) && file.write(data.data(), qint64(data.size())) == qint64(data.size()) &&
-         file.commit();
+    ok = WriteFileAtomically(fileName_, QByteArrayView(data.data(), qsizetype(data.size())));
   }
   // After a failed write the object holds again what the file holds.
   loaded_ = FileStamp{-2, -2, 0, 0};

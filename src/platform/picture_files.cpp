@@ -8,10 +8,11 @@
 #include <QHash>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+#include "platform/atomic_write.h"
 
 namespace kv {
 
@@ -404,21 +405,7 @@ QByteArray EncodePicture(const QImage& picture, PictureFormat format, QString* e
 bool SavePictureFile(const QImage& picture, const QString& fileName, PictureFormat format, QString* error) {
   const QByteArray bytes = EncodePicture(picture, format, error);
   if (bytes.isEmpty()) return false;
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) {
-    SetError(error, file.errorString());
-    return false;
-  }
-  if (file.write(bytes) != bytes.size()) {
-    SetError(error, file.errorString());
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    SetError(error, file.errorString());
-    return false;
-  }
-  return true;
+  return WriteFileAtomically(fileName, bytes, error);
 }
 
 namespace {

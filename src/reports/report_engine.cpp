@@ -1,5 +1,6 @@
 #include "reports/report_engine.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -7,12 +8,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
+#include "platform/atomic_write.h"
 #include "platform/fonts.h"
 #include "reports/report_preview_window.h"
 
@@ -332,12 +333,11 @@ bool Report::Print(QPrinter& printer) {
 
 bool Report::WritePdf(const QString& fileName) {
   const ReportDocument doc = Run();
-  // The old file stays until the new one is written whole.
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
   bool drawn = false;
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&pdf);
     writer.setResolution(300);
     writer.setPageLayout(QPageLayout(QPageSize(setup.paper), setup.orientation, QMarginsF(0, 0, 0, 0),
                                      QPageLayout::Millimeter));
@@ -347,7 +347,8 @@ bool Report::WritePdf(const QString& fileName) {
       drawn = painter.end() && drawn;
     }
   }
-  return drawn && file.commit();
+  // The old file stays until the new one is written whole.
+  return drawn && WriteFileAtomically(fileName, pdf.data());
 }
 
 void Report::ShowPreview() {

@@ -6,13 +6,12 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QTemporaryDir>
-#include <unistd.h>
 
 #include "analysis/polynomial_arithmetic.h"
 #include "analysis/polynomial_files.h"
 #include "core/decimal_separator.h"
 #include "core/text_files.h"
-#include "support/full_disk.h"
+#include "support/failing_disk.h"
 
 namespace kv {
 namespace polynomial_arithmetic {
@@ -242,21 +241,13 @@ TEST_F(PolynomialFileTest, AShortOrMalformedFileIsRefusedWhole) {
 }
 
 TEST_F(PolynomialFileTest, AFailedWriteKeepsTheOldFile) {
-  ASSERT_TRUE(QDir(dir_.path()).mkdir("locked"));
-  const QString locked = dir_.filePath("locked");
-  const QString file = locked + "/old.pnm";
+  const QString file = dir_.filePath("old.pnm");
   ASSERT_TRUE(SaveTextLines(file, {"old"}));
-  QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   bool written = false;
-  if (::geteuid() != 0) {
-    written = WritePolynomialFile(file, PolynomialFileText({1}, {2}));
-  } else {
-    // Root writes into a read-only folder; a full disk fails the write instead.
-    testing_support::ScopedFullDisk full(4);
-    if (!full.Active()) GTEST_SKIP() << "no way to make the write fail here";
+  {
+    testing_support::ScopedDiskFailure disk(testing_support::DiskFailure::SyncError, 0);
     written = WritePolynomialFile(file, PolynomialFileText({1}, {2}));
   }
-  QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   EXPECT_FALSE(written);
   QStringList lines;
   ASSERT_TRUE(LoadTextLinesQuiet(file, lines));

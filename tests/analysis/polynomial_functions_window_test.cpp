@@ -385,7 +385,7 @@ TEST_F(PolynomialFunctionsWindowTest, AFailedSaveIsReportedAndTheOldFileStays) {
   messages_.Answer({MrYes});
   {
     testing_support::ScopedFullDisk full(8);
-    if (!full.Active()) GTEST_SKIP() << "the disk cannot be filled here";
+    ASSERT_TRUE(full.Active());
     Form87->Item("Speichern1")->trigger();
   }
   ASSERT_EQ(messages_.Texts().size(), 2);

@@ -118,7 +118,7 @@ TEST_F(PolygonFilesTest, AFailedWriteKeepsTheOldFile) {
   ASSERT_TRUE(SaveTextLines(name, Lines()));
   {
     testing_support::ScopedFullDisk disk(40);
-    if (!disk.Active()) GTEST_SKIP() << "no file size limit";
+    ASSERT_TRUE(disk.Active());
     EXPECT_FALSE(WritePolygonFile(name, PolygonFileText({}, 3)));
   }
   EXPECT_EQ(messages_.Indices(), QList<int>({187}));

@@ -7,6 +7,8 @@
 #include <QFileDevice>
 #include <QTemporaryDir>
 
+#include "support/failing_disk.h"
+
 namespace kv {
 namespace {
 
@@ -88,13 +90,21 @@ TEST_F(IniFileTest, ARefusedWriteKeepsTheOldFileAndReportsFailure) {
   EXPECT_FALSE(blocked.WriteString("A", "k", "new"));
   EXPECT_EQ(blocked.ReadString("A", "k", "none"), "none");
 
-  ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-  const bool refused = !ini.WriteString("A", "k", "new");
-  QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  if (refused) {  // root may write anyway
+  // A settings file is far smaller than a buffered writer's buffer: the disk fails at the last step.
+  for (const testing_support::DiskFailure failure : testing_support::AllDiskFailures()) {
+    SCOPED_TRACE(testing_support::DiskFailureName(failure));
+    {
+      testing_support::ScopedDiskFailure disk(failure, 10);
+      ASSERT_TRUE(disk.Active());
+      EXPECT_FALSE(ini.WriteString("A", "k", "new"));
+      EXPECT_FALSE(ini.WriteBool("B", "b", true));
+    }
     EXPECT_EQ(Bytes(), "[A]\nk=old\n");
     EXPECT_EQ(ini.ReadString("A", "k", ""), "old");
+    EXPECT_FALSE(ini.SectionExists("B"));
   }
+  EXPECT_TRUE(ini.WriteString("A", "k", "new"));
+  EXPECT_EQ(Bytes(), "[A]\nk=new\n");
 }
 
 TEST_F(IniFileTest, BatchWritesOnceAndFailsWhole) {

@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "stochastics/statistics/defined_pairs.h"
 #include "stochastics/statistics/measured_values_file.h"
+#include "support/failing_disk.h"
 
 namespace kv {
 namespace {
@@ -93,17 +94,20 @@ TEST_F(StatisticsFilesTest, BadMeasuredValuesFileKeepsTheSeries) {
 }
 
 TEST_F(StatisticsFilesTest, FailedWriteKeepsTheOldFile) {
-  const QString sub = dir_.filePath("locked");
-  ASSERT_TRUE(QDir().mkdir(sub));
-  const QString path = sub + "/old.mwd";
+  const QString path = dir_.filePath("old.mwd");
   ASSERT_TRUE(WriteMeasuredValues(path, {"1"}, {"2"}));
-  QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  const bool written = WriteMeasuredValues(path, {"7"}, {"8"});
-  QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  if (written) GTEST_SKIP() << "the folder cannot be locked here";
-  EXPECT_EQ(Read(path), QByteArray(" 1 2 \r\n"));
-  ASSERT_EQ(messages_.size(), 1);
-  EXPECT_TRUE(messages_[0].text.contains("could not be written."));
+  for (const testing_support::DiskFailure failure : testing_support::AllDiskFailures()) {
+    SCOPED_TRACE(testing_support::DiskFailureName(failure));
+    messages_.clear();
+    {
+      testing_support::ScopedDiskFailure disk(failure, 7);
+      ASSERT_TRUE(disk.Active());
+      EXPECT_FALSE(WriteMeasuredValues(path, {"7"}, {"8"}));
+    }
+    EXPECT_EQ(Read(path), QByteArray(" 1 2 \r\n"));
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].text.contains("could not be written."));
+  }
 }
 
 QStringList EmptyFields() { return QStringList(kDefinedPairLines, QString()); }

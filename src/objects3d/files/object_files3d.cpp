@@ -1,11 +1,11 @@
 #include "objects3d/files/object_files3d.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <set>
 
 #include "graph3d/graph3d_state.h"
+#include "platform/atomic_write.h"
 
 namespace kv {
 
@@ -39,15 +39,7 @@ void AppendInt32(QByteArray& out, qint32 v) {
   out.append(b, 4);
 }
 
-bool WriteWhole(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
-}
+bool WriteWhole(const QString& path, const QByteArray& bytes) { return WriteFileAtomically(path, bytes); }
 
 std::optional<QByteArray> ReadWhole(const QString& path) {
   // No object file holds more than 10,000 objects of each kind and a key for every one.

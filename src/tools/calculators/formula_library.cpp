@@ -12,6 +12,7 @@
 
 #include "core/text_codec.h"
 #include "core/text_files.h"
+#include "platform/atomic_write.h"
 
 namespace kv {
 
@@ -134,16 +135,7 @@ void ReadLibraryFilesCreatingMissing(const QString& path, FormulaLibraryData& li
 
 namespace {
 
-std::filesystem::path NativePath(const QString& file) {
-  return std::filesystem::path(QFile::encodeName(file).toStdString());
-}
-
-// One rename(2): a file already at `to` is replaced in the same step.
-bool RenameOver(const QString& from, const QString& to) {
-  std::error_code error;
-  std::filesystem::rename(NativePath(from), NativePath(to), error);
-  return !error;
-}
+bool RenameOver(const QString& from, const QString& to) { return RenameFileOver(from, to); }
 
 // A name beside `file` that nothing has taken; empty when none is found.
 QString FreeNameBeside(const QString& file, const char* tag) {
@@ -160,14 +152,7 @@ QString FreeNameBeside(const QString& file, const char* tag) {
 QString WriteBeside(const QString& file, const QByteArray& bytes) {
   const QString name = FreeNameBeside(file, "new");
   if (name.isEmpty()) return {};
-  QFile out(name);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return {};
-  bool written = out.write(bytes) == bytes.size() && out.flush() && ::fsync(out.handle()) == 0;
-  if (written && QFileInfo::exists(file)) written = out.setPermissions(QFile::permissions(file));
-  out.close();
-  if (written && out.error() == QFileDevice::NoError) return name;
-  out.remove();
-  return {};
+  return WriteNewFile(name, bytes, file) ? name : QString();
 }
 
 }  // namespace
