@@ -179,6 +179,7 @@ TEST_F(SymbolicLibraryTest, BrokenHelpersGiveNoAnswer) {
       {"exit 3 after a good answer", R"(printf 'OK 2*X\n'; exit 3)", SymbolicStatus::HelperFailed},
       {"killed by a signal", R"(printf 'OK 2*X\n'; kill -KILL $$)", SymbolicStatus::HelperFailed},
       {"abort", R"(printf 'OK 2*X\n'; kill -ABRT $$)", SymbolicStatus::HelperFailed},
+      {"says it failed", R"(printf 'ERR HelperFailed\n')", SymbolicStatus::HelperFailed},
   };
   for (const auto& c : cases) {
     testing_support::MessageRecorder messages;
