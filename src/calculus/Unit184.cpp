@@ -216,6 +216,8 @@ void TForm184::Btn_BerechnenClick() {
     working = MapSymbolicNames(working, SymbolicNames::Outbound);
     const SymbolicAnswer answer =
         SymbolicCalculate((integrating ? QStringLiteral("int(") : QStringLiteral("diff(")) + working + QStringLiteral(",x)"));
+    // The call has shown that the helper failed; the formula itself was not refused.
+    if (answer.status == SymbolicStatus::HelperFailed) return;
     if (!AnswerAccepted(answer, integrating)) {
       WriteRefusal();
       return;

@@ -215,6 +215,8 @@ void TForm240::Btn_BerechnenClick() {
   for (int n = 1; n <= kTaylorDegrees; ++n) {
     const SymbolicAnswer answer =
         SymbolicCalculate(QStringLiteral("TAYLOR(%1,x,%2,%3)").arg(working, x0, QString::number(n)));
+    // The call has shown that the helper failed; the formula itself was not refused.
+    if (answer.status == SymbolicStatus::HelperFailed) return;
     if (answer.result <= 0 || answer.status != SymbolicStatus::Ok || answer.text.trimmed().isEmpty()) {
       Memo1->appendPlainText(QString::fromLatin1(kTaylorRefusal));
       return;

@@ -39,16 +39,29 @@ SymbolicAnswer NoHelper() {
   return Failure(SymbolicStatus::NoHelper);
 }
 
-// "OK <answer>" or "ERR <status>"; anything else means the helper failed.
+// Unlike a missing helper, reported at every failure: the next call may succeed.
+SymbolicAnswer HelperFailed() {
+  ShowPlainMessage(QString::fromLatin1(kSymbolicHelperFailedText), MsgError);
+  return Failure(SymbolicStatus::HelperFailed);
+}
+
+// One formula of the language once the windows have upper-cased it and mapped its names inbound.
+bool InLanguage(const QString& text) {
+  return !text.isEmpty() && text.size() <= kSymbolicTextLimit &&
+         ParseSymbolicFormula(MapSymbolicNames(text.toUpper(), SymbolicNames::Inbound)).has_value();
+}
+
+// "OK <answer>" or "ERR <status>"; anything else, and an answer that is no formula of the language, is refused.
 SymbolicAnswer ReadReply(const QByteArray& output) {
   const QString reply = QString::fromUtf8(output).trimmed();
   if (reply.startsWith(QLatin1String("OK "))) {
     const QString text = reply.mid(3).trimmed();
-    if (text.isEmpty() || text.size() > kSymbolicTextLimit) return Failure(SymbolicStatus::OutsideLanguage);
+    if (!InLanguage(text)) return Failure(SymbolicStatus::OutsideLanguage);
     return {1, text, SymbolicStatus::Ok};
   }
   if (reply.startsWith(QLatin1String("ERR "))) {
     const std::optional<SymbolicStatus> status = SymbolicStatusFromName(reply.mid(4).trimmed());
+    if (status == SymbolicStatus::HelperFailed) return HelperFailed();
     if (status && *status != SymbolicStatus::Ok) return Failure(*status);
   }
   return Failure(SymbolicStatus::OutsideLanguage);
@@ -93,7 +106,7 @@ SymbolicAnswer RunSymbolicHelper(const QString& command, int timeLimitMs) {
     return Failure(SymbolicStatus::TimeLimit);
   }
   if (process.state() != QProcess::NotRunning) process.waitForFinished(kStartWaitMs);
-  if (process.exitStatus() != QProcess::NormalExit) return Failure(SymbolicStatus::OutsideLanguage);
+  if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return HelperFailed();
   return ReadReply(process.readAllStandardOutput());
 }
 

@@ -20,7 +20,9 @@ struct SymbolicAnswer {
 
 // Waits for the answer in a local event loop that takes no user input (the windows repaint; the cursor
 // shows the hourglass) and stops the helper after `timeLimitMs` (at once for 0). A missing helper
-// gives NoHelper and, once per run, the message that says so.
+// gives NoHelper and, once per run, the message that says so; a helper that crashes or ends with a
+// status other than 0 gives HelperFailed and its message. An answer that is not one formula of the
+// language is refused as OutsideLanguage.
 SymbolicAnswer SymbolicCalculate(const QString& command, int timeLimitMs = 5000);
 
 // The helper's own answer, whatever backend is set (a test's backend that records the commands hands
@@ -45,5 +47,7 @@ enum class SymbolicNames : quint8 { Outbound, Inbound };
 QString MapSymbolicNames(const QString& text, SymbolicNames direction);
 
 inline constexpr char kSymbolicHelperMissingText[] = "The program kv-symbolic is missing: no symbolic results.";
+// Shown whenever the helper crashes or ends with a status other than 0; the windows then write nothing.
+inline constexpr char kSymbolicHelperFailedText[] = "The program kv-symbolic failed: no symbolic result.";
 
 }  // namespace kv

@@ -9,7 +9,7 @@ namespace kv {
 
 namespace {
 
-constexpr std::array<std::pair<const char*, SymbolicStatus>, 7> kStatusNames = {{
+constexpr std::array<std::pair<const char*, SymbolicStatus>, 8> kStatusNames = {{
     {"Ok", SymbolicStatus::Ok},
     {"NotUnderstood", SymbolicStatus::NotUnderstood},
     {"OutsideLanguage", SymbolicStatus::OutsideLanguage},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<const char*, SymbolicStatus>, 7> kStatusNames = {
     {"TooLong", SymbolicStatus::TooLong},
     {"TimeLimit", SymbolicStatus::TimeLimit},
     {"NoHelper", SymbolicStatus::NoHelper},
+    {"HelperFailed", SymbolicStatus::HelperFailed},
 }};
 
 // The names a formula may call, and the library name each is read as.

@@ -21,6 +21,7 @@ enum class SymbolicStatus : quint8 {
   TooLong,          // command or answer longer than kSymbolicTextLimit
   TimeLimit,        // stopped at the time limit
   NoHelper,         // the program kv-symbolic is missing or cannot start
+  HelperFailed,     // the helper crashed or ended with a status other than 0
 };
 // The status's name in the helper's answers ("OutsideLanguage"); nothing for an unknown name.
 QString SymbolicStatusName(SymbolicStatus status);

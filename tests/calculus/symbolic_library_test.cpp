@@ -166,6 +166,34 @@ TEST_F(SymbolicLibraryTest, AMissingHelperIsReportedOncePerRun) {
   EXPECT_EQ(messages.Texts(), QStringList({kSymbolicHelperMissingText}));
 }
 
+TEST_F(SymbolicLibraryTest, BrokenHelpersGiveNoAnswer) {
+  const struct {
+    const char* name;
+    const char* body;
+    SymbolicStatus status;
+  } cases[] = {
+      {"good answer", R"(printf 'OK 2*x\n')", SymbolicStatus::Ok},
+      {"two lines", R"(printf 'OK 2*X\nX\n')", SymbolicStatus::OutsideLanguage},
+      {"NUL", R"(printf 'OK 2*X\000+1\n')", SymbolicStatus::OutsideLanguage},
+      {"no formula", R"(printf 'OK 2*X+\n')", SymbolicStatus::OutsideLanguage},
+      {"exit 3 after a good answer", R"(printf 'OK 2*X\n'; exit 3)", SymbolicStatus::HelperFailed},
+      {"killed by a signal", R"(printf 'OK 2*X\n'; kill -KILL $$)", SymbolicStatus::HelperFailed},
+      {"abort", R"(printf 'OK 2*X\n'; kill -ABRT $$)", SymbolicStatus::HelperFailed},
+      {"says it failed", R"(printf 'ERR HelperFailed\n')", SymbolicStatus::HelperFailed},
+  };
+  for (const auto& c : cases) {
+    testing_support::MessageRecorder messages;
+    const testing_support::FakeSymbolicHelper helper(c.body);
+    const SymbolicAnswer answer = SymbolicCalculate(QStringLiteral("diff(X^2,x)"));
+    EXPECT_EQ(answer.status, c.status) << c.name;
+    const bool ok = c.status == SymbolicStatus::Ok;
+    EXPECT_EQ(answer.result, ok ? 1 : 0) << c.name;
+    EXPECT_EQ(answer.text, ok ? "2*x" : "") << c.name;
+    const QStringList failed{kSymbolicHelperFailedText};
+    EXPECT_EQ(messages.Texts(), c.status == SymbolicStatus::HelperFailed ? failed : QStringList()) << c.name;
+  }
+}
+
 TEST_F(SymbolicLibraryTest, EveryFunctionOfTheLanguageDifferentiatesToItsCentredDifference) {
   // 60 formulas over the 25 functions; X stays inside every domain on 0.2 .. 0.9.
   const char* const formulas[] = {

@@ -1,13 +1,15 @@
 // What the symbolic tests share: the real helper program, found as CTest names it or as the build
-// put it, and the formula language's evaluation of the answers.
+// put it, helpers that misbehave, and the formula language's evaluation of the answers.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -37,6 +39,28 @@ class SymbolicHelperEnvironment {
  private:
   QByteArray old_;
   bool had_;
+};
+
+// A shell script in place of the helper while it lives: it reads the command, then runs `body`.
+class FakeSymbolicHelper {
+ public:
+  explicit FakeSymbolicHelper(const QByteArray& body) : old_(qgetenv("KALVENOR_SYMBOLIC")) {
+    const QString path = dir_.filePath(QStringLiteral("kv-symbolic"));
+    QFile script(path);
+    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+    // No core file from the cases that crash.
+    script.write("#!/bin/sh\nulimit -c 0\nread -r command\n" + body + "\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("KALVENOR_SYMBOLIC", QFile::encodeName(path));
+  }
+  ~FakeSymbolicHelper() { qputenv("KALVENOR_SYMBOLIC", old_); }
+  FakeSymbolicHelper(const FakeSymbolicHelper&) = delete;
+  FakeSymbolicHelper& operator=(const FakeSymbolicHelper&) = delete;
+
+ private:
+  QTemporaryDir dir_;
+  QByteArray old_;
 };
 
 // The lines of a result memo.

@@ -229,6 +229,17 @@ TEST_F(SymbolicWindowTest, TheTimeLimitEndsTheHelperAndTheWindowRefuses) {
   });
 }
 
+TEST_F(SymbolicWindowTest, AFailedHelperIsReportedAndNothingIsWritten) {
+  const testing_support::FakeSymbolicHelper helper(R"(printf 'OK 2*X\n'; kill -ABRT $$)");
+  OpenWith("X^2", [this](TForm184* form) {
+    ClickThroughWindow(form->Btn_Berechnen);
+    EXPECT_EQ(sent_, QStringList({"diff(X^2,x)"}));
+    EXPECT_TRUE(MemoLines(form->Memo1).isEmpty());
+    EXPECT_TRUE(MemoLines(form->Memo2).isEmpty());
+  });
+  EXPECT_EQ(messages_.Texts(), QStringList({kSymbolicHelperFailedText}));
+}
+
 TEST_F(SymbolicWindowTest, WithTheIntegralsWindowOpenItShowsOnePrimitive) {
   OpenIntegrals();
   OpenWith("", [this](TForm184* form) {
