@@ -1,6 +1,9 @@
 #include "reports/number_table_report.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "reports/Unit21.h"
 
@@ -31,6 +34,38 @@ void FillNumberTableLists(const QStringList& lines, int parts) {
     const QStringList cut = TabCut(trimmed, parts);
     for (int i = 0; i < parts && i < 4; ++i) *PartLists()[std::size_t(i)] << cut.value(i);
   }
+}
+
+void FillWrappedNumberTableLists(const QStringList& lines, int width) {
+  width = std::max(1, width);
+  for (const QString& line : lines) {
+    const QString trimmed = line.trimmed();
+    ReportList1 << trimmed;
+    const QStringList cut = TabCut(trimmed, 2);
+    const QString& value = cut[1];
+    ReportList2 << cut[0];
+    ReportList3 << value.left(width);
+    for (qsizetype from = width; from < value.size(); from += width) {
+      ReportList2 << QString();
+      ReportList3 << value.mid(from, width);
+    }
+  }
+}
+
+int NumberTableCellDigits(TForm21& form, const QString& label) {
+  const ReportItem* item = form.Label(label);
+  if (!item) return 1;
+  const int room = form.Rep_1.setup.BandWidth() - item->left;
+  const QFontMetricsF metrics(item->font);
+  // Measured as the report engine measures a growing label.
+  const auto fits = [&](int digits) {
+    const QString text = CellText(QString(digits, u'0'));
+    return std::ceil(metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, text).width()) <=
+           room;
+  };
+  int digits = 1;
+  while (fits(digits + 1)) ++digits;
+  return digits;
 }
 
 void ApplyNumberTableHeader(TForm21& form, const NumberTableHeader& header) {

@@ -28,6 +28,15 @@ struct NumberTableHeader {
 // get the trimmed lines cut at their tabs into that many parts (TabCut).
 void FillNumberTableLists(const QStringList& lines, int parts);
 
+// As FillNumberTableLists with two parts, except that a second part longer than `width` characters is
+// cut into pieces of at most `width` characters, each printed in a row of its own: the first piece
+// beside its first part, the others below it with an empty first part.
+void FillWrappedNumberTableLists(const QStringList& lines, int width);
+
+// How many digits a cell of the detail label `label` prints after its blank without passing the
+// band's right edge (at least 1).
+int NumberTableCellDigits(TForm21& form, const QString& label);
+
 // The title band step: the title centred on the band, the captions set, every label of the title and
 // detail bands switched off except the title and the shown ones.
 void ApplyNumberTableHeader(TForm21& form, const NumberTableHeader& header);

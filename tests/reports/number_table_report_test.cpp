@@ -46,6 +46,13 @@ class NumberTableReportTest : public ::testing::Test {
   }
 };
 
+TEST_F(NumberTableReportTest, ASecondPartWiderThanItsColumnGoesOnInTheRowsBelow) {
+  FillWrappedNumberTableLists({" k = 2\t1234 ", "k = 1\t12345", "k\t123456789", "", "x"}, 4);
+  EXPECT_EQ(ReportList1, QStringList({"k = 2\t1234", "k = 1\t12345", "k\t123456789", "", "x"}));
+  EXPECT_EQ(ReportList2, QStringList({"k = 2", "k = 1", "", "k", "", "", "", ""}));
+  EXPECT_EQ(ReportList3, QStringList({"1234", "1234", "5", "1234", "5678", "9", "", "x"}));
+}
+
 TEST_F(NumberTableReportTest, UncutLinesAreTrimmedIntoTheFirstColumn) {
   const ReportDocument doc = Preview(1, {"     2", "  3\t4 "});
   ASSERT_EQ(doc.pages.size(), 1u);

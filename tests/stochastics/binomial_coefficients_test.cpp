@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <optional>
 
 #include "core/decimal_separator.h"
@@ -117,6 +119,45 @@ TEST_F(BinomialWindowTest, ExampleTableAndItsPrint) {
   w->Item("Beispiel21")->trigger();
   EXPECT_TRUE(Lines().isEmpty());
   EXPECT_EQ(w->Lbl_Erg->text(), "77520");
+}
+
+TEST_F(BinomialWindowTest, EveryDigitOfALongCoefficientIsPrintedInsideThePage) {
+  Type(w->Ed_n, "999");
+  ClickThroughWindow(w->Btn_Tabelle);
+  ASSERT_EQ(Lines().size(), 998);
+
+  std::vector<ReportDocument> documents;
+  {
+    testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
+    w->Item("Drucken1")->trigger();
+    testing_support::DeletePendingWindows();
+  }
+  ASSERT_EQ(documents.size(), 1u);
+  const ReportDocument& doc = documents[0];
+  const int left = MmToReportPixels(doc.setup.marginsMm.left());
+  const int right = left + doc.setup.BandWidth();
+  QStringList printed;  // "k = …" and its value, gathered from the value's rows
+  int cut = 0, overlapping = 0;
+  for (const ReportPage& page : doc.pages) {
+    QRect above;
+    for (const PlacedText& t : page.texts) {
+      if (t.bandName != "QRBand2") continue;
+      const QRectF natural =
+          QFontMetricsF(t.font).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, t.text);
+      if (t.rect.left() + std::ceil(natural.width()) > right || t.rect.right() >= right) ++cut;
+      if (t.itemName == "QRLabel4") {
+        if (above.intersects(t.rect)) ++overlapping;
+        above = t.rect;
+      }
+      if (t.itemName == "QRLabel2" && !t.text.trimmed().isEmpty()) printed << t.text.trimmed() + u'\t';
+      if (t.itemName == "QRLabel4" && !printed.isEmpty()) printed.last() += t.text.trimmed();
+    }
+  }
+  EXPECT_EQ(cut, 0);
+  EXPECT_EQ(overlapping, 0);
+  EXPECT_EQ(printed, BinomialTableLines(999));
+  ASSERT_GE(doc.pages.size(), 15u);
+  EXPECT_EQ(doc.pages[0].Find("QRLabel4")->text, " 999");
 }
 
 TEST_F(BinomialWindowTest, F1OpensItsHelpPage) {

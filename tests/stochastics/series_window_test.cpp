@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -25,6 +27,7 @@
 #include "reports/Unit7.h"
 #include "reports/report_engine.h"
 #include "support/program_folder.h"
+#include "support/system_click.h"
 
 namespace kv {
 namespace {
@@ -237,6 +240,60 @@ TEST_F(SeriesWindowTest, EnterInTheLastFieldOfASeriesReturnsToItsFirst) {
   w->Ed_B->setFocus();
   QTest::keyClick(w->Ed_B, Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), w->Ed_A);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+using testing_support::ClickThroughWindow;
+
+// Opens the menu `menuName` of the window's menu bar and chooses its item `itemName`, both by mouse.
+void ChooseFromMenu(QWidget* window, const char* menuName, const char* itemName) {
+  auto* bar = window->findChild<QMenuBar*>();
+  QMenu* menu = window->findChild<QMenu*>(QString::fromLatin1(menuName));
+  ASSERT_TRUE(bar && menu) << menuName;
+  ClickThroughWindow(bar, bar->actionGeometry(menu->menuAction()).center());
+  ASSERT_TRUE(menu->isVisible()) << menuName;
+  QAction* item = nullptr;
+  for (QAction* a : menu->actions())
+    if (a->objectName() == QLatin1StringView(itemName)) item = a;
+  ASSERT_NE(item, nullptr) << itemName;
+  ClickThroughWindow(menu, menu->actionGeometry(item).center());
+}
+
+TEST_F(SeriesWindowTest, APairTypedAfterAnExampleIsAddedInEitherSeparator) {
+  const struct {
+    bool comma;
+    const char* x;
+    const char* stored;
+  } cases[] = {{false, "2.5", "2.500000"}, {true, "2,5", "2,500000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    DecimalComma = c.comma;
+    TForm179* w = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    testing_support::MessageRecorder messages;
+    ChooseFromMenu(w, "Beispiele1", "Beispiel11");
+    ASSERT_EQ(w->Lbl_Anz_Pkt->text(), "8");
+    ClickThroughWindow(w->Ed_C);
+    QTest::keyClicks(w->Ed_C, QString::fromLatin1(c.x));
+    ClickThroughWindow(w->Ed_D);
+    QTest::keyClicks(w->Ed_D, QStringLiteral("4"));
+    ASSERT_TRUE(w->Rb_2->isChecked());
+    ClickThroughWindow(w->Btn_Uebernehmen);
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+    const QString y = QStringLiteral("4") + DecimalSeparatorChar() + QStringLiteral("000000");
+    EXPECT_EQ(Series2XValues, QStringList{QString::fromLatin1(c.stored)});
+    EXPECT_EQ(Series2YValues, QStringList{y});
+    ASSERT_EQ(w->Lb_Koord2->count(), 1);
+    EXPECT_EQ(w->Lb_Koord2->item(0)->text(), "         " + QString::fromLatin1(c.stored) + u'\t' + y);
+    EXPECT_EQ(w->Lbl_Anz_Pkt2->text(), "1");
+    EXPECT_EQ(Series1XValues.size(), 8);
+    delete w;
+  }
 }
 
 }  // namespace

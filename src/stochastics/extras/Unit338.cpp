@@ -197,14 +197,8 @@ void TForm338::Beispiel21Click() {
 }
 
 void RegisterBinomialCoefficientsReport() {
-  RegisterPrintMode(NumberTableMode(
-      kBinomialCoefficientsPrintMode, [] { return 2; },
-      [] {
-        if (!Form338) return;
-        QStringList lines;
-        for (int i = 0; i < Form338->ListBox1->count(); ++i) lines << Form338->ListBox1->item(i)->text();
-        FillNumberTableLists(lines, 2);
-      },
+  PrintModeRow row = NumberTableMode(
+      kBinomialCoefficientsPrintMode, [] { return 2; }, {},
       [] {
         NumberTableHeader header;
         header.title = QStringLiteral("Binomial coefficients");
@@ -212,7 +206,15 @@ void RegisterBinomialCoefficientsReport() {
         header.captions = {{QStringLiteral("QRLabel31"), QStringLiteral("n = ") + n}};
         header.shown = {QStringLiteral("QRLabel31"), QStringLiteral("QRLabel2"), QStringLiteral("QRLabel4")};
         return header;
-      }));
+      });
+  // A coefficient wider than its column goes on in the rows below it.
+  row.fill = [](TForm21& form) {
+    if (!Form338) return;
+    QStringList lines;
+    for (int i = 0; i < Form338->ListBox1->count(); ++i) lines << Form338->ListBox1->item(i)->text();
+    FillWrappedNumberTableLists(lines, NumberTableCellDigits(form, QStringLiteral("QRLabel4")));
+  };
+  RegisterPrintMode(std::move(row));
 }
 
 }  // namespace kv

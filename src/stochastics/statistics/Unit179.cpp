@@ -474,10 +474,8 @@ void TForm179::FillExample(int number) {
     XValues(s).clear();
     YValues(s).clear();
   }
-  for (MaskEdit* e : {Ed_A, Ed_B, Ed_C, Ed_D}) {
-    e->SetEditMask(kExampleMask);
-    e->SetText(QStringLiteral("0"));
-  }
+  SetDecimalEditMasks({Ed_A, Ed_B, Ed_C, Ed_D}, kExampleMask);
+  for (MaskEdit* e : {Ed_A, Ed_B, Ed_C, Ed_D}) e->SetText(QStringLiteral("0"));
   AlignEdits();
   const auto fill = [this](int s, const std::vector<double>& x, const std::vector<double>& y) {
     for (size_t i = 0; i < x.size(); ++i) {
