@@ -86,8 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString opened = kv::fuzz::PathOf("opened.lga");
   const QString saved = kv::fuzz::PathOf("saved.lga");
   kv::fuzz::WriteBytes(opened, QByteArrayView(reinterpret_cast<const char*>(data) + 1, qsizetype(size) - 1));
+  // A file that is no text is refused by the reader of text files.
   QStringList lines;
-  if (!kv::LoadTextLinesQuiet(opened, lines)) std::abort();
+  if (!kv::LoadTextLinesQuiet(opened, lines)) return 0;
   int badLine = 0;
   const std::optional<kv::EquationFileContents> contents = kv::ReadEquationFile(kind, lines, &badLine);
   if (!contents) {
