@@ -1,6 +1,6 @@
 // Fuzz target of the self-build files: any bytes are read as the window opens a lines file and a points
 // file, in both notations; what is accepted goes into the table, and what Save then writes from it must
-// open again to the same texts and numbers.
+// open again to the same texts and numbers, and saves again to the same bytes.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
@@ -33,6 +33,19 @@ bool Same(const std::vector<kv::SelfBuildEntry>& a, const std::vector<kv::SelfBu
   return true;
 }
 
+// What the window's Save writes from the table's lists.
+bool Save(const QString& path, bool points) {
+  return points ? kv::SaveColumnLists3(path, {kv::SelfBuildX1, kv::SelfBuildY1, kv::SelfBuildZ1})
+                : kv::SaveColumnLists6(path, {kv::SelfBuildX1, kv::SelfBuildY1, kv::SelfBuildZ1, kv::SelfBuildX2,
+                                              kv::SelfBuildY2, kv::SelfBuildZ2});
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) std::abort();
+  return file.readAll();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -40,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static QTemporaryDir dir;
   const QString opened = dir.filePath(QStringLiteral("opened.sbf"));
   const QString saved = dir.filePath(QStringLiteral("saved.sbf"));
+  const QString resaved = dir.filePath(QStringLiteral("resaved.sbf"));
   {
     QFile file(opened);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
@@ -59,15 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       kv::SelfBuildTable table(points);
       table.Fill(first.entries, kv::EntryLineForm::File);
       if (table.Count() != int(first.entries.size()) || table.Lines().size() != table.Count()) std::abort();
-      const bool written =
-          points ? kv::SaveColumnLists3(saved, {kv::SelfBuildX1, kv::SelfBuildY1, kv::SelfBuildZ1})
-                 : kv::SaveColumnLists6(saved, {kv::SelfBuildX1, kv::SelfBuildY1, kv::SelfBuildZ1, kv::SelfBuildX2,
-                                                kv::SelfBuildY2, kv::SelfBuildZ2});
-      if (!written) std::abort();
+      if (!Save(saved, points)) std::abort();
       QStringList again;
       if (!kv::LoadTextLinesQuiet(saved, again)) std::abort();
       const kv::ParsedSelfBuildFile second = kv::ParseSelfBuildFile(again, points);
       if (second.badLine != 0 || !Same(first.entries, second.entries)) std::abort();
+      table.DeleteAll();
+      table.Fill(second.entries, kv::EntryLineForm::File);
+      if (!Save(resaved, points) || FileBytes(resaved) != FileBytes(saved)) std::abort();
       table.DeleteAll();
     }
   }

@@ -217,6 +217,22 @@ TEST_F(ValueFilesTest, ValuesFilesAreReadWholeOrNotAtAll) {
   EXPECT_EQ(y, (QStringList{"3", "4"}));
 }
 
+// A value of more than 18 integer digits has no line in the value lists: the file is refused.
+TEST_F(ValueFilesTest, ValuesTooLargeForTheListsAreRefused) {
+  testing_support::MessageRecorder messages;
+  QStringList texts{"7"};
+  EXPECT_FALSE(ReadValuesFile(Write("big.anf", "0.21\r\n10000050000000050000\r\n"), texts));
+  EXPECT_EQ(texts, QStringList{"7"});
+  QStringList x{"1"}, y{"2"};
+  EXPECT_FALSE(ReadRegressionFile(Write("big.rgf", " 7777777777777777777777770 1010 \r\n 0 1 \r\n"), x, y));
+  EXPECT_FALSE(ReadRegressionFile(Write("bigy.rgf", " 1 -1E19 \r\n"), x, y));
+  EXPECT_EQ(x, QStringList{"1"});
+  EXPECT_EQ(y, QStringList{"2"});
+  EXPECT_EQ(messages.Indices(), (QList<int>{116, 116, 116}));
+  EXPECT_TRUE(ReadValuesFile(Write("edge.anf", "12345678901234567\r\n1E5\r\n"), texts));
+  EXPECT_EQ(texts, (QStringList{"12345678901234567", "1E5"}));
+}
+
 TEST_F(ValueFilesTest, RecentFilesKeepTheLastFourMostRecentFirst) {
   RecentFiles recent(QStringLiteral("Analyse"));
   recent.Load();

@@ -9,6 +9,21 @@
 
 namespace kv {
 
+namespace {
+
+// The value lists line a text up at its separator, or its value with six decimals; a value of more
+// than 18 integer digits has neither form and would be missing from the list.
+bool ListShows(const QString& text) {
+  bool ok = false;
+  AlignedNumberLine(text, 10, 6, &ok);
+  if (ok) return true;
+  const std::optional<double> v = NumberFromText(text);
+  if (v) AlignedNumberLine(FixedText(*v, 6), 10, 6, &ok);
+  return ok;
+}
+
+}  // namespace
+
 bool ReadValuesFile(const QString& fileName, QStringList& texts) {
   QStringList lines;
   if (!LoadTextLines(fileName, lines)) return false;
@@ -16,7 +31,7 @@ bool ReadValuesFile(const QString& fileName, QStringList& texts) {
   for (const QString& line : lines) {
     const QString text = StripBlanks(line);
     if (text.isEmpty()) continue;
-    if (!NumberFromText(text)) {
+    if (!NumberFromText(text) || !ListShows(DecimalToLocale(text))) {
       ShowCatalogMessage(116, {text}, MsgError);
       return false;
     }
@@ -43,6 +58,12 @@ bool ReadRegressionFile(const QString& fileName, QStringList& x, QStringList& y)
     ShowCatalogMessage(63, {}, MsgError);
     return false;
   }
+  for (const QStringList* texts : {&readX, &readY})
+    for (const QString& text : *texts)
+      if (!ListShows(text)) {
+        ShowCatalogMessage(116, {text}, MsgError);
+        return false;
+      }
   x = readX;
   y = readY;
   return true;

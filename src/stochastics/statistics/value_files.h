@@ -10,13 +10,14 @@ namespace kv {
 inline constexpr int kMostMeasuredValues = 1000;
 
 // Reads the values of an ".anf" file (empty lines skipped) as texts in the locale's separator. A file
-// that cannot be read shows the core's message, a line that is no number message 116, more than 1000
-// values message 63; then `texts` keeps what it held and the result is false.
+// that cannot be read shows the core's message, a line that is no number (or one too large for the
+// value list, more than 18 integer digits) message 116, more than 1000 values message 63; then `texts` keeps what it held and the result is false.
 bool ReadValuesFile(const QString& fileName, QStringList& texts);
 // Writes one value a line, whole or not at all; a failed write is reported and keeps the old file.
 bool WriteValuesFile(const QString& fileName, const QStringList& texts);
 
-// Reads the pairs of an ".rgf" file as ReadMeasuredValues does, refusing more than 1000 pairs (63).
+// Reads the pairs of an ".rgf" file as ReadMeasuredValues does, refusing more than 1000 pairs (63) and
+// a value too large for the value lists (116).
 bool ReadRegressionFile(const QString& fileName, QStringList& x, QStringList& y);
 // Writes the pairs (x and y of equal length) " x y ", whole or not at all; failures are reported.
 bool WriteRegressionFile(const QString& fileName, const QStringList& x, const QStringList& y);
