@@ -160,13 +160,15 @@ TEST(MaterialList, AddGoesAfterTheLastWholeEntryAndDeleteFindsIt) {
 }
 
 TEST(MaterialList, DeleteFindsAnEntryWhoseStoredDesignationHoldsATab) {
-  const QStringList original = {"[1]", "Air", "343", "Steel\tcast", "5000"};
+  const QStringList original = {"[1]", "Air", "343", "Steel\tcast", "5000", "Cast \tiron", "7000"};
   const QStringList shown = MaterialEntries(original);
-  ASSERT_EQ(shown, QStringList({"Air\t343", "Steel\tcast\t5000"}));
-  QStringList lines = original;
-  const QStringList parts = TabCut(shown[1], 2);
-  EXPECT_TRUE(DeleteMaterialEntry(lines, 1, parts[0], parts[1]));
-  EXPECT_EQ(lines, original.first(3));
+  ASSERT_EQ(shown, QStringList({"Air\t343", "Steel\tcast\t5000", "Cast \tiron\t7000"}));
+  for (int entry = 1; entry <= 2; ++entry) {
+    QStringList lines = original;
+    const QStringList parts = TabCut(shown[entry], 2);
+    EXPECT_TRUE(DeleteMaterialEntry(lines, 1, parts[0], parts[1])) << entry;
+    EXPECT_EQ(MaterialEntries(lines), QStringList(shown).mid(0, 1) + shown.mid(3 - entry, 1)) << entry;
+  }
 }
 
 TEST(MaterialList, EntriesThatWouldBreakTheFileAreRefused) {

@@ -138,8 +138,10 @@ bool DeleteMaterialEntry(QStringList& lines, int section, const QString& designa
   for (const MaterialSection& s : MaterialSections(lines)) {
     if (s.number != section) continue;
     for (qsizetype i = s.header + 1; i + 1 < s.end; i += 2) {
-      // Compared as shown, so an entry whose stored designation holds a tab is found too.
-      if (lines[i].trimmed() + u'\t' + lines[i + 1].trimmed() == designation.trimmed() + u'\t' + value.trimmed()) {
+      const QString shown = lines[i].trimmed() + u'\t' + lines[i + 1].trimmed();
+      // Also as shown: a stored designation may hold a tab, and the window cuts its line at the first.
+      if ((lines[i].trimmed() == designation.trimmed() && lines[i + 1].trimmed() == value.trimmed()) ||
+          shown == designation + u'\t' + value) {
         lines.remove(i, 2);
         return true;
       }

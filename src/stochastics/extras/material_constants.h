@@ -48,8 +48,8 @@ int MaterialEntryRefusal(const QString& designation, const QString& value);
 // designation that has no value line); a section that is missing is added at the end of the lines.
 void AddMaterialEntry(QStringList& lines, int section, const QString& designation, const QString& value);
 
-// Removes the first entry of section `section` that shows as the given designation and value (all
-// trimmed, joined by a tab). False when there is none.
+// Removes the first entry of section `section` whose designation and value equal the given ones (all
+// trimmed), or that shows as the given designation, a tab and the given value. False when there is none.
 bool DeleteMaterialEntry(QStringList& lines, int section, const QString& designation, const QString& value);
 
 }  // namespace kv
