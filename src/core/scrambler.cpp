@@ -109,7 +109,10 @@ char ShiftCharBack(quint8 shift, char c) {
 QByteArray EncodeScrambledList(const QStringList& entries) {
   QByteArray bytes;
   for (const QString& entry : entries) {
-    bytes += EncodeLine(entry.toUtf8(), kListKey);
+    QByteArray plain = entry.toUtf8();
+    // The reader drops one byte order mark from each decoded line, so a line that begins with U+FEFF gets one.
+    if (plain.startsWith("\xEF\xBB\xBF")) plain.prepend("\xEF\xBB\xBF");
+    bytes += EncodeLine(plain, kListKey);
     bytes += "\r\n";
   }
   return bytes;

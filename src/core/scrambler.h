@@ -46,7 +46,8 @@ char ShiftCharForward(quint8 shift, char c);
 char ShiftCharBack(quint8 shift, char c);
 
 // The bytes of an encoded list file holding `entries`, and the entries of such bytes, unchanged
-// otherwise (no comma conversion).
+// otherwise (no comma conversion). A decoded line loses one leading byte order mark, so an entry that
+// begins with U+FEFF is encoded behind one.
 QByteArray EncodeScrambledList(const QStringList& entries);
 QStringList DecodeScrambledList(QByteArrayView fileBytes);
 

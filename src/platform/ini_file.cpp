@@ -68,10 +68,11 @@ std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 // The file's lines as the store reads them, all in UTF-8: each line is decoded on its own (UTF-8, else
 // Windows-1252), so names are listed and looked up in one spelling; a byte order mark at the start is
-// dropped. A line holding a zero byte is damaged and left out, a damaged section line with its keys.
+// dropped, and a U+FEFF anywhere else is kept. A line holding a zero byte is damaged and left out, a damaged section line with its keys.
 // A section line without "]" names the section up to its line end.
 QByteArray ReadableLines(QByteArrayView data) {
-  if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
+  constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
+  if (data.startsWith(kUtf8Mark)) data = data.sliced(3);
   QByteArray out;
   out.reserve(data.size() + data.size() / 8 + 1);
   out += '\n';  // the store would take a U+FEFF that begins the first line for a byte order mark
@@ -82,14 +83,26 @@ QByteArray ReadableLines(QByteArrayView data) {
     while (end < data.size() && data[end] != '\n' && data[end] != '\r') ++end;
     const QByteArrayView line = data.sliced(start, end - start);
     start = end + ((end + 1 < data.size() && data[end] == '\r' && data[end + 1] == '\n') ? 2 : 1);
-    qsizetype first = 0;
-    while (first < line.size() && (line[first] == ' ' || line[first] == '\t')) ++first;
+    const QByteArray text = IsValidUtf8(line) ? line.toByteArray() : FromWindows1252(line).toUtf8();
+    // A U+FEFF before the "[" is a character of the line, not a byte order mark: it begins the name.
+    QByteArray marks;
+    qsizetype bracket = 0;
+    for (;;) {
+      if (QByteArrayView(text).sliced(bracket).startsWith(kUtf8Mark)) {
+        marks += kUtf8Mark;
+        bracket += 3;
+      } else if (bracket < text.size() && (text[bracket] == ' ' || text[bracket] == '\t')) {
+        ++bracket;
+      } else {
+        break;
+      }
+    }
     const bool damaged = line.contains('\0');
-    const bool section = first < line.size() && line[first] == '[';
+    const bool section = bracket < text.size() && text[bracket] == '[';
     if (section) damagedSection = damaged;
     if (damaged || damagedSection) continue;
-    out += IsValidUtf8(line) ? line.toByteArray() : FromWindows1252(line).toUtf8();
-    if (section && !line.contains(']')) out += ']';
+    out += section && !marks.isEmpty() ? '[' + marks + text.sliced(bracket + 1) : text;
+    if (section && !text.contains(']')) out += ']';
     out += '\n';
   }
   return out;

@@ -410,22 +410,34 @@ bool SavePictureFile(const QImage& picture, const QString& fileName, PictureForm
 
 namespace {
 
-// Whether an RLE8 or RLE4 stream from `at` reaches its end-of-bitmap mark inside the data.
-bool RunLengthStreamEnds(const QByteArray& data, qsizetype at, bool fourBits) {
+// Whether an RLE8 or RLE4 stream from `at` sets every pixel of a `width` x `rows` bitmap, each row whole
+// and ended, before its end-of-bitmap mark: Qt leaves the pixels a stream skips or never reaches unset,
+// and cuts a run that passes its row's end, which puts the rest of the stream out of step.
+bool RunLengthStreamFillsBitmap(const QByteArray& data, qsizetype at, qint64 width, qint64 rows, bool fourBits) {
   const auto* bytes = reinterpret_cast<const uchar*>(data.constData());
   const qsizetype size = data.size();
+  qint64 x = 0;
+  qint64 y = 0;
   while (at + 2 <= size) {
     const uchar count = bytes[at];
     const uchar code = bytes[at + 1];
     at += 2;
-    if (count != 0 || code == 0) continue;  // a run, or the end of a line
-    if (code == 1) return true;
-    if (code == 2) {
-      at += 2;
+    if (count != 0) {
+      if (y >= rows || x + count > width) return false;
+      x += count;
       continue;
     }
+    if (code == 0) {  // the end of a line
+      if (y >= rows || x != width) return false;
+      x = 0;
+      ++y;
+      continue;
+    }
+    if (code == 1) return (y == rows && x == 0) || (y == rows - 1 && x == width);
+    if (code == 2 || y >= rows || x + code > width) return false;  // a jump skips pixels
     const qsizetype literal = fourBits ? (code + 1) / 2 : code;
     at += literal + (literal & 1);  // literal runs are padded to whole words
+    x += code;
   }
   return false;
 }
@@ -474,9 +486,15 @@ bool BitmapHeaderFitsData(const QByteArray& data) {
       return rowBytes * rows <= size - pixelOffset;
     }
     case 1:
-    case 2:
-      if (height < 0 || bits != (compression == 1 ? 8 : 4)) return false;
-      return RunLengthStreamEnds(data, pixelOffset, compression == 2);
+    case 2: {
+      if (height < 0 || bits != (compression == 1 ? 8 : 4) || infoSize < 40) return false;
+      // Qt reads the stream from the end of the colour table when the pixel offset points into it.
+      LeReader colours(data, kFileHeaderSize + 32);
+      const quint32 used = colours.U32();
+      const qint64 tableEnd = kFileHeaderSize + infoSize + 4 * qint64(used != 0 ? used : 1u << bits);
+      if (!colours.Ok() || used > 256 || tableEnd > size) return false;
+      return RunLengthStreamFillsBitmap(data, std::max(pixelOffset, tableEnd), width, rows, compression == 2);
+    }
     default:
       return false;
   }

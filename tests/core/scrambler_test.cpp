@@ -172,6 +172,16 @@ TEST_F(ScramblerFilesTest, SavedLinesAreEncodedOneByOneAndReadBack) {
   EXPECT_EQ(DecodeScrambledList(bytes), lines);
 }
 
+TEST_F(ScramblerFilesTest, LinesThatBeginWithUFeffReadBack) {
+  const QString mark(QChar(0xFEFF));
+  const QStringList lines = {mark + "Eisen", "Kupfer", mark, mark + mark + "Blei", "Zinn" + mark};
+  EXPECT_EQ(DecodeScrambledList(EncodeScrambledList(lines)), lines);
+  ASSERT_TRUE(SaveScrambledLines(Path("m.lst"), lines));
+  QStringList back;
+  ASSERT_TRUE(LoadScrambledLines(Path("m.lst"), back));
+  EXPECT_EQ(back, lines);
+}
+
 TEST_F(ScramblerFilesTest, CommasBecomePointsUnlessTheLocaleUsesTheComma) {
   WriteEncoded("m.lst", {"Eisen 7,874", "1,5,2"});
   QStringList lines;

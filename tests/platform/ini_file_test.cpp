@@ -316,5 +316,32 @@ TEST_F(IniFileTest, AByteOrderMarkInsideNamesAndValuesIsKept) {
   EXPECT_FALSE(read.SectionExists("S"));
 }
 
+TEST_F(IniFileTest, ASectionLineThatBeginsWithUFeffKeepsItsKeysAndItsLine) {
+  const QString mark(QChar(0xFEFF));
+  const QByteArray utf8Mark("\xEF\xBB\xBF");
+  struct Case {
+    QByteArray file;
+    QStringList sections;
+  };
+  // Only the first mark of the file is a byte order mark; a later one begins the section's name.
+  const Case cases[] = {
+      {"[A]\nk=1\n" + utf8Mark + "[B]\nj=2\n", {"A", mark + "B"}},
+      {"[A]\r\nk=1\r\n \t" + utf8Mark + " " + utf8Mark + "[B\r\nj=2", {"A", mark + mark + "B"}},
+      {utf8Mark + utf8Mark + "[B]\nj=2\n[A]\nk=1\n", {mark + "B", "A"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.constData());
+    Put(c.file);
+    for (int save = 0; save < 3; ++save) {
+      IniFile ini(Path());
+      EXPECT_EQ(ini.Sections(), c.sections);
+      EXPECT_EQ(ini.Keys(c.sections.last() == "A" ? c.sections.first() : c.sections.last()), QStringList({"j"}));
+      EXPECT_EQ(ini.Keys("A"), QStringList({"k"}));
+      ASSERT_TRUE(ini.WriteString("A", "k", QString::number(save)));
+    }
+    EXPECT_TRUE(Bytes().contains("[" + utf8Mark)) << Bytes().constData();
+  }
+}
+
 }  // namespace
 }  // namespace kv

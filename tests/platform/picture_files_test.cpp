@@ -245,8 +245,9 @@ void PutU32(QByteArray& data, qsizetype at, quint32 value) {
   for (int i = 0; i < 4; ++i) data[at + i] = char((value >> (8 * i)) & 0xFF);
 }
 
-// A 4 x 2 bitmap of 8 bits per pixel and two colours, run-length coded: a red row above a white one.
-QByteArray RunLengthBitmap() {
+// A 4 x 2 bitmap of 8 (or 4) bits per pixel and two colours, run-length coded: by default a red row
+// above a white one.
+QByteArray RunLengthBitmap(const char* hexStream = "04000000" "04010001", int bits = 8) {
   QByteArray data("BM", 2);
   data.append(QByteArray(52, '\0'));
   PutU32(data, 10, 14 + 40 + 8);
@@ -254,11 +255,11 @@ QByteArray RunLengthBitmap() {
   PutU32(data, 18, 4);
   PutU32(data, 22, 2);
   data[26] = 1;
-  data[28] = 8;
-  PutU32(data, 30, 1);
+  data[28] = char(bits);
+  PutU32(data, 30, bits == 8 ? 1 : 2);
   PutU32(data, 46, 2);
   data.append(QByteArray::fromHex("ffffff00" "0000ff00"));
-  const QByteArray stream = QByteArray::fromHex("04000000" "04010001");
+  const QByteArray stream = QByteArray::fromHex(hexStream);
   PutU32(data, 34, quint32(stream.size()));
   data.append(stream);
   PutU32(data, 2, quint32(data.size()));
@@ -318,6 +319,48 @@ TEST_F(PictureFilesTest, ShortOrDamagedBitmapsAreRefused) {
   QString error;
   EXPECT_TRUE(LoadPictureFile(cut, PictureFormat::Bitmap, &error).isNull());
   EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(PictureFilesTest, RunLengthBitmapsThatLeavePixelsUnsetAreRefused) {
+  const struct {
+    const char* what;
+    const char* stream;
+    int bits;
+    bool whole;
+  } cases[] = {
+      {"ends after the first row", "04000000" "0001", 8, false},
+      {"a row ends early", "02000000" "04010001", 8, false},
+      {"the last row ends early", "04000000" "02010001", 8, false},
+      {"a jump over two pixels", "04000000" "0201" "00020200" "0001", 8, false},
+      {"a run past its row", "05000000" "04010001", 8, false},
+      {"a literal past its row", "04000000" "0005010101010100" "0001", 8, false},
+      {"four bits, ends after the first row", "04000000" "0001", 4, false},
+      {"the last row ended by its line end", "04000000" "04010000" "0001", 8, true},
+      {"a literal row", "04000000" "000401010101" "0001", 8, true},
+      {"four bits", "04000000" "04110001", 4, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray data = RunLengthBitmap(c.stream, c.bits);
+    const QString name = Path("runs.bmp");
+    {
+      QFile file(name);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(data);
+    }
+    QString error;
+    const QImage image = LoadPictureFile(name, PictureFormat::Bitmap, &error);
+    if (!c.whole) {
+      EXPECT_TRUE(image.isNull());
+      EXPECT_FALSE(error.isEmpty());
+      continue;
+    }
+    ASSERT_EQ(image.size(), QSize(4, 2));
+    for (int x = 0; x < 4; ++x) {
+      EXPECT_EQ(image.pixel(x, 0), qRgb(0xFF, 0, 0)) << x;
+      EXPECT_EQ(image.pixel(x, 1), qRgb(0xFF, 0xFF, 0xFF)) << x;
+    }
+  }
 }
 
 TEST_F(PictureFilesTest, FailedWriteKeepsTheOldFile) {

@@ -361,6 +361,36 @@ TEST_F(ReferenceWindowsTest, MaterialConstantsRefuseAndDelete) {
   EXPECT_EQ(Bytes(QStringLiteral("Lists/Matconst.emm")), broken);
 }
 
+TEST_F(ReferenceWindowsTest, MaterialConstantsAddAfterADesignationWithoutValueIsShownAndDeleted) {
+  // Sections 1 and 2 each end with a designation whose value line is missing.
+  const QStringList list = {"[1] Acoustic velocity", "Air", "343", "Oil", "[2] Air restince coefficient", "Ball", "0.45",
+                            "Cube"};
+  const QString file = QStringLiteral("Lists/Matconst.emm");
+  Put(file, EncodeScrambledList(list));
+  TForm331* w = Open(Form331);
+  const struct {
+    int row;
+    QStringList shown;
+  } cases[] = {{0, {"Air\t343"}}, {1, {"Ball\t0.45"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    ClickRow(w->Lb_Links, c.row);
+    EXPECT_EQ(w->Lines(), c.shown);
+    TypeInto(w->Edit1, "Iron");
+    TypeInto(w->Ed_Wert, "5120");
+    ClickThroughWindow(w->Btn_Uebernehmen);
+    EXPECT_EQ(w->Lines(), c.shown + QStringList{"Iron\t5120"});
+    w->Edit1->clear();
+    w->Ed_Wert->clear();
+    const int added = Row(w->Lb_Rechts, QStringLiteral("Iron\t5120"));
+    ASSERT_GE(added, 0);
+    ClickRow(w->Lb_Rechts, added);
+    ClickThroughWindow(w->Btn_Loeschen);
+    EXPECT_EQ(w->Lines(), c.shown);
+    EXPECT_EQ(DecodeScrambledList(Bytes(file)), list);
+  }
+}
+
 TEST_F(ReferenceWindowsTest, MaterialConstantsPrintTheChosenTable) {
   TForm331* w = Open(Form331);
   ClickRow(w->Lb_Links, Row(w->Lb_Links, QStringLiteral("Density")));

@@ -6,6 +6,7 @@
 #include "core/program_dir.h"
 #include "core/scrambler.h"
 #include "core/text_codec.h"
+#include "reports/print_modes.h"
 #include "stochastics/extras/ciphers.h"
 #include "stochastics/extras/material_constants.h"
 #include "stochastics/extras/term_list.h"
@@ -133,6 +134,43 @@ TEST(MaterialList, DeleteRemovesTheFirstMatchingPairOfItsSection) {
   EXPECT_EQ(lines.first(2), QStringList({"[1]", "[2]"}));
 }
 
+TEST(MaterialList, AddGoesAfterTheLastWholeEntryAndDeleteFindsIt) {
+  // Each list ends its section with a designation that has no value line.
+  const QStringList cases[] = {
+      {"[1]", "Air", "343", "Oil", "[2]", "Gold", "3240"},
+      {"[1]", "Oil", "[2]"},
+      {"[2]", "Gold", "3240", "[1]", "Air", "343", "Oil"},
+      {"[1]", "Oil"},
+  };
+  // Section 1 of such a list, from its header to "Oil".
+  const auto first = [](const QStringList& lines) {
+    const qsizetype header = lines.indexOf("[1]");
+    return MaterialEntries(lines.mid(header, lines.indexOf("Oil") - header + 1));
+  };
+  for (const QStringList& original : cases) {
+    SCOPED_TRACE(original.join(u' ').toStdString());
+    QStringList lines = original;
+    AddMaterialEntry(lines, 1, "Iron", "7874");
+    ASSERT_EQ(lines.size(), original.size() + 2);
+    EXPECT_EQ(lines[lines.indexOf("Oil") - 2], "Iron");
+    EXPECT_EQ(first(lines), first(original) + QStringList{"Iron\t7874"});
+    EXPECT_TRUE(DeleteMaterialEntry(lines, 1, "Iron", "7874"));
+    EXPECT_EQ(lines, original);
+  }
+}
+
+TEST(MaterialList, DeleteFindsAnEntryWhoseStoredDesignationHoldsATab) {
+  const QStringList original = {"[1]", "Air", "343", "Steel\tcast", "5000", "Cast \tiron", "7000"};
+  const QStringList shown = MaterialEntries(original);
+  ASSERT_EQ(shown, QStringList({"Air\t343", "Steel\tcast\t5000", "Cast \tiron\t7000"}));
+  for (int entry = 1; entry <= 2; ++entry) {
+    QStringList lines = original;
+    const QStringList parts = TabCut(shown[entry], 2);
+    EXPECT_TRUE(DeleteMaterialEntry(lines, 1, parts[0], parts[1])) << entry;
+    EXPECT_EQ(MaterialEntries(lines), QStringList(shown).mid(0, 1) + shown.mid(3 - entry, 1)) << entry;
+  }
+}
+
 TEST(MaterialList, EntriesThatWouldBreakTheFileAreRefused) {
   EXPECT_EQ(MaterialEntryRefusal("Iron", "7874"), 0);
   EXPECT_EQ(MaterialEntryRefusal("  ", "7874"), 229);
@@ -140,6 +178,10 @@ TEST(MaterialList, EntriesThatWouldBreakTheFileAreRefused) {
   EXPECT_EQ(MaterialEntryRefusal("[x", "1"), 116);
   EXPECT_EQ(MaterialEntryRefusal("a\tb", "1"), 116);
   EXPECT_EQ(MaterialEntryRefusal("a", "1\t2"), 116);
+  // A value line "[5]" would start a section, a zero character makes the whole file unreadable.
+  EXPECT_EQ(MaterialEntryRefusal("a", "[5]"), 116);
+  EXPECT_EQ(MaterialEntryRefusal(QStringLiteral("Ir") + QChar(0) + "on", "1"), 116);
+  EXPECT_EQ(MaterialEntryRefusal("a", QStringLiteral("7") + QChar(0)), 116);
 }
 
 // ---- The shipped lists --------------------------------------------------------------------------------

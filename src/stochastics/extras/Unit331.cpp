@@ -14,7 +14,6 @@
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/scrambler.h"
-#include "core/text_codec.h"
 #include "platform/tab_stop_list.h"
 #include "reports/Unit21.h"
 #include "reports/number_table_report.h"
@@ -127,18 +126,15 @@ int TForm331::Section() const { return std::max(Lb_Links->currentRow(), 0) + 1; 
 void TForm331::Lb_LinksClick() {
   Lb_Rechts->clear();
   QStringList lines;
-  if (LoadScrambledSection(ListFilePath, lines, Section())) Lb_Rechts->addItems(MaterialEntries(lines));
+  // Read whole and cut by the module that Add and Delete use, so all three find the same section.
+  if (ReadMaterialList(ListFilePath, lines)) Lb_Rechts->addItems(MaterialSectionEntries(lines, Section()));
   Lbl_Einheit->setText(MaterialUnitLabel(Section() - 1));
 }
 
 bool TForm331::ReadWholeList(QStringList& lines) const {
-  QByteArray bytes;
-  if (!ReadTextFileBytes(ListFilePath, bytes)) {
-    ShowPlainMessage("File " + ListFilePath.toUpper() + " is missed oder defect !");
-    return false;
-  }
-  lines = DecodeScrambledList(bytes);
-  return true;
+  if (ReadMaterialList(ListFilePath, lines)) return true;
+  ShowPlainMessage("File " + ListFilePath.toUpper() + " is missed oder defect !");
+  return false;
 }
 
 void TForm331::WriteWholeList(const QStringList& lines) {

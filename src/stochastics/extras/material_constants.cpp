@@ -1,5 +1,8 @@
 #include "stochastics/extras/material_constants.h"
 
+#include "core/scrambler.h"
+#include "core/text_codec.h"
+
 namespace kv {
 
 namespace {
@@ -44,8 +47,9 @@ constexpr QuantityRow kQuantityRows[kMaterialQuantityCount] = {
     {"Work for datachment of electrons", "V"},
 };
 
+// A zero byte would make the whole file unreadable.
 bool BreaksMaterialLine(const QString& text) {
-  return text.contains(u'\t') || text.contains(u'\n') || text.contains(u'\r');
+  return text.contains(u'\t') || text.contains(u'\n') || text.contains(u'\r') || text.contains(QChar(0));
 }
 
 }  // namespace
@@ -96,19 +100,35 @@ QStringList MaterialEntries(const QStringList& sectionLines) {
   return entries;
 }
 
+QStringList MaterialSectionEntries(const QStringList& lines, int section) {
+  for (const MaterialSection& s : MaterialSections(lines))
+    if (s.number == section) return MaterialEntries(lines.mid(s.header, s.end - s.header));
+  return {};
+}
+
+bool ReadMaterialList(const QString& fileName, QStringList& lines) {
+  QByteArray bytes;
+  if (!ReadTextFileBytes(fileName, bytes)) return false;
+  lines = DecodeScrambledList(bytes);
+  return true;
+}
+
 int MaterialEntryRefusal(const QString& designation, const QString& value) {
   const QString name = designation.trimmed();
   const QString number = value.trimmed();
   if (name.isEmpty() || number.isEmpty()) return 229;
-  if (name.startsWith(u'[') || BreaksMaterialLine(name) || BreaksMaterialLine(number)) return 116;
+  if (name.startsWith(u'[') || number.startsWith(u'[') || BreaksMaterialLine(name) || BreaksMaterialLine(number))
+    return 116;
   return 0;
 }
 
 void AddMaterialEntry(QStringList& lines, int section, const QString& designation, const QString& value) {
   for (const MaterialSection& s : MaterialSections(lines)) {
     if (s.number != section) continue;
-    lines.insert(s.end, value.trimmed());
-    lines.insert(s.end, designation.trimmed());
+    // A designation left without its value stays last, so the pairs before it keep their places.
+    const qsizetype at = s.header + 1 + (s.end - s.header - 1) / 2 * 2;
+    lines.insert(at, value.trimmed());
+    lines.insert(at, designation.trimmed());
     return;
   }
   lines << QStringLiteral("[%1]").arg(section) << designation.trimmed() << value.trimmed();
@@ -118,7 +138,10 @@ bool DeleteMaterialEntry(QStringList& lines, int section, const QString& designa
   for (const MaterialSection& s : MaterialSections(lines)) {
     if (s.number != section) continue;
     for (qsizetype i = s.header + 1; i + 1 < s.end; i += 2) {
-      if (lines[i].trimmed() == designation.trimmed() && lines[i + 1].trimmed() == value.trimmed()) {
+      const QString shown = lines[i].trimmed() + u'\t' + lines[i + 1].trimmed();
+      // Also as shown: a stored designation may hold a tab, and the window cuts its line at the first.
+      if ((lines[i].trimmed() == designation.trimmed() && lines[i + 1].trimmed() == value.trimmed()) ||
+          shown == designation + u'\t' + value) {
         lines.remove(i, 2);
         return true;
       }

@@ -33,16 +33,23 @@ std::vector<MaterialSection> MaterialSections(const QStringList& lines);
 // designation without a value line is left out.
 QStringList MaterialEntries(const QStringList& sectionLines);
 
-// The catalogue message that refuses an entry: 229 when a field is empty after trimming, 116 when the
-// designation starts with "[" or a field holds a tab or a line break; 0 when the entry can be added.
+// The entries of the first section numbered `section` of the whole list, as the window shows them.
+QStringList MaterialSectionEntries(const QStringList& lines, int section);
+
+// Replaces `lines` with the decoded lines of the list file; false, with `lines` unchanged, when it
+// cannot be read.
+bool ReadMaterialList(const QString& fileName, QStringList& lines);
+
+// The catalogue message that refuses an entry: 229 when a field is empty after trimming, 116 when a
+// field starts with "[" or holds a tab, a line break or a zero character; 0 when the entry can be added.
 int MaterialEntryRefusal(const QString& designation, const QString& value);
 
-// Appends the trimmed designation and value as the last entry of section `section`; a section that is
-// missing is added at the end of the lines.
+// Appends the trimmed designation and value after the last whole entry of section `section` (before a
+// designation that has no value line); a section that is missing is added at the end of the lines.
 void AddMaterialEntry(QStringList& lines, int section, const QString& designation, const QString& value);
 
 // Removes the first entry of section `section` whose designation and value equal the given ones (all
-// trimmed). False when there is none.
+// trimmed), or that shows as the given designation, a tab and the given value. False when there is none.
 bool DeleteMaterialEntry(QStringList& lines, int section, const QString& designation, const QString& value);
 
 }  // namespace kv

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -23,6 +25,8 @@ bool NameBefore(const QString& a, const QString& b) { return QString::compare(a,
 void PadTo(QStringList& list, qsizetype size) {
   while (list.size() < size) list.append(QString());
 }
+
+void ClearSaveLeftovers(const QString& path);
 
 }  // namespace
 
@@ -117,6 +121,7 @@ QString FormulaTextPart(const QString& entry) {
 }
 
 QList<int> ReadLibraryFiles(const QString& path, FormulaLibraryData& library) {
+  ClearSaveLeftovers(path);
   QList<int> failed;
   for (int list = 0; list < kLibraryListCount; ++list)
     if (!LoadTextLines(LibraryFilePath(path, list), library.List(list))) failed << list;
@@ -124,6 +129,7 @@ QList<int> ReadLibraryFiles(const QString& path, FormulaLibraryData& library) {
 }
 
 void ReadLibraryFilesCreatingMissing(const QString& path, FormulaLibraryData& library, bool* createFailed) {
+  ClearSaveLeftovers(path);
   bool failed = false;
   for (int list = 0; list < kLibraryListCount; ++list) {
     const QString file = LibraryFilePath(path, list);
@@ -155,6 +161,78 @@ QString WriteBeside(const QString& file, const QByteArray& bytes) {
   return WriteNewFile(name, bytes, file) ? name : QString();
 }
 
+// The file a save of the list replaces: the list's file, or the file its symbolic link names.
+QString SaveTarget(const QString& path, int list) {
+  QFileInfo info(LibraryFilePath(path, list));
+  if (info.isSymLink()) info.setFile(info.symLinkTarget());
+  return info.absoluteFilePath();
+}
+
+// The bytes of a list's file; a first entry that begins with U+FEFF gets a byte order mark before it,
+// as WriteTextFile does, since the reader drops one.
+QByteArray LibraryFileBytes(const QStringList& lines) {
+  QByteArray bytes = EncodeTextLines(lines);
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.prepend("\xEF\xBB\xBF");
+  return bytes;
+}
+
+// Whether `name` is `file` + "." + `tag` + a number FreeNameBeside gives.
+bool IsNameBeside(const QString& name, const QString& file, const char* tag) {
+  const QString stem = file + u'.' + QLatin1String(tag);
+  if (!name.startsWith(stem)) return false;
+  const QStringView number = QStringView(name).sliced(stem.size());
+  if (number.isEmpty() || number.size() > 3 || (number.size() > 1 && number[0] == u'0')) return false;
+  return std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// What a save killed on its way left beside one file: its new contents and the old file set aside.
+struct SaveLeftovers {
+  QString target;
+  QStringList fresh;
+  QStringList old;
+};
+
+// A save writes every ".new" file before it sets any old file aside, and removes the ".old" files only
+// once every new file is in place: ".new" and ".old" files together mean it stopped between its renames,
+// and putting each ".old" file back gives the whole old library again. An ".old" file whose file is
+// missing is put back in any case; every other leftover is removed.
+void ClearSaveLeftovers(const QString& path) {
+  std::vector<SaveLeftovers> files;
+  for (int list = 0; list < kLibraryListCount; ++list) {
+    SaveLeftovers f{SaveTarget(path, list), {}, {}};
+    if (std::any_of(files.begin(), files.end(), [&f](const SaveLeftovers& o) { return o.target == f.target; }))
+      continue;
+    const QFileInfo target(f.target);
+    const QDir folder = target.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+      const bool fresh = IsNameBeside(name, target.fileName(), "new");
+      if (!fresh && !IsNameBeside(name, target.fileName(), "old")) continue;
+      const QFileInfo info(folder.filePath(name));
+      if (!info.isFile() || info.isSymLink()) continue;  // no save makes these
+      (fresh ? f.fresh : f.old) << info.absoluteFilePath();
+    }
+    if (!f.fresh.isEmpty() || !f.old.isEmpty()) files.push_back(f);
+  }
+  const auto has = [&files](QStringList SaveLeftovers::*which) {
+    return std::any_of(files.begin(), files.end(), [which](const SaveLeftovers& f) { return !(f.*which).isEmpty(); });
+  };
+  const bool betweenRenames = has(&SaveLeftovers::fresh) && has(&SaveLeftovers::old);
+  for (SaveLeftovers& f : files) {
+    if (f.old.isEmpty() || (!betweenRenames && QFileInfo::exists(f.target))) continue;
+    // The newest old file is the last one set aside.
+    const QString back = *std::max_element(f.old.begin(), f.old.end(), [](const QString& a, const QString& b) {
+      return QFileInfo(a).lastModified() < QFileInfo(b).lastModified();
+    });
+    if (!RenameOver(back, f.target)) return;  // every leftover stays while the old library is not whole
+    f.old.removeOne(back);
+  }
+  for (const SaveLeftovers& f : files) {
+    for (const QString& fresh : f.fresh) QFile::remove(fresh);
+    if (QFileInfo::exists(f.target))
+      for (const QString& old : f.old) QFile::remove(old);
+  }
+}
+
 }  // namespace
 
 bool WriteLibraryFiles(const QString& path, const FormulaLibraryData& library, const QList<int>& lists) {
@@ -163,16 +241,16 @@ bool WriteLibraryFiles(const QString& path, const FormulaLibraryData& library, c
     QString fresh;  // the new contents, until they take the target's name
     QString old;    // the old file, set aside until every new one is in place
   };
+  ClearSaveLeftovers(path);
   std::vector<Replacement> files;
   bool ok = true;
   for (int list = 0; list < kLibraryListCount && ok; ++list) {
     if (!lists.isEmpty() && !lists.contains(list)) continue;
-    QFileInfo info(LibraryFilePath(path, list));
-    if (info.isSymLink()) info.setFile(info.symLinkTarget());
-    Replacement r{info.absoluteFilePath(), {}, {}};
+    Replacement r{SaveTarget(path, list), {}, {}};
+    const QFileInfo info(r.target);
     if (info.exists() && (!info.isFile() || !info.isWritable()))
       ok = false;
-    else if ((r.fresh = WriteBeside(r.target, EncodeTextLines(library.List(list)))).isEmpty())
+    else if ((r.fresh = WriteBeside(r.target, LibraryFileBytes(library.List(list)))).isEmpty())
       ok = false;
     else
       files.push_back(r);

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "core/decimal_separator.h"
+#include "core/text_codec.h"
 #include "support/full_disk.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
@@ -134,6 +135,97 @@ TEST_F(FormulaLibraryTest, DiskFullWhileAnyFileIsWrittenKeepsTheWholeOldLibrary)
   EXPECT_TRUE(ReadLibraryFiles(path, read).isEmpty());
   EXPECT_EQ(read, fresh);
   EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(FormulaLibraryTest, FirstEntriesThatBeginWithUFeffReadBack) {
+  const QString mark(QChar(0xFEFF));
+  FormulaLibraryData library;
+  library.names = {mark + "A", "B"};
+  library.values = {mark, "2"};
+  library.texts = {mark + mark + "Length", ""};
+  library.formulas = {mark + MakeFormulaEntry("Y", "A*B")};
+  library.designations = {mark + "Area"};
+  const QString path = Library("Marks");
+  ASSERT_TRUE(WriteLibraryFiles(path, library));
+  EXPECT_TRUE(FileBytes(path, kConstantNames).startsWith("\xEF\xBB\xBF\xEF\xBB\xBF" "A\r\n"));
+  FormulaLibraryData read;
+  EXPECT_TRUE(ReadLibraryFiles(path, read).isEmpty());
+  EXPECT_EQ(read, library);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(FormulaLibraryTest, LeftoversOfAnInterruptedSaveAreClearedByTheNextOpenOrSave) {
+  const QString path = Library("Lib");
+  const FormulaLibraryData old = MathematicsExample(true), fresh = PhysicsExample(true);
+  const auto file = [](int list, const char* tail = "") {
+    return QStringLiteral("Formulas/Lib.") + LibraryExtension(list) + QLatin1String(tail);
+  };
+  const auto bytes = [](const FormulaLibraryData& library, int list) { return EncodeTextLines(library.List(list)); };
+  // What a save leaves when it is killed: ".new<n>" copies of the new files, ".old<n>" the old files set aside.
+  struct Leftover {
+    int list;
+    const char* tail;
+    char content;  // 'o' the old file, 'n' the new one, 'p' the first half of the new one, '-' the file goes
+  };
+  struct Case {
+    const char* when;
+    bool newLibrary;  // the library before the leftovers are made
+    std::vector<Leftover> leftovers;
+    bool opensNew;
+  };
+  const Case cases[] = {
+      {"while writing the new files", false, {{0, ".new0", 'n'}, {1, ".new0", 'p'}}, false},
+      {"between the renames",
+       true,
+       {{0, ".old0", 'o'}, {1, ".old0", 'o'}, {1, "", '-'}, {1, ".new0", 'n'}, {2, "", 'o'}, {2, ".new0", 'n'},
+        {3, "", 'o'}, {3, ".new1", 'n'}, {4, "", 'o'}, {4, ".new0", 'n'}},
+       false},
+      {"while the old files were removed", true, {{2, ".old0", 'o'}, {4, ".old3", 'o'}}, true},
+      {"with an old file left alone in place of its file", false, {{3, "", '-'}, {3, ".old1", 'o'}}, false},
+  };
+  // Names that are no save's leftovers of this library.
+  const QStringList others = {"Formulas/Lib.fmv.new",   "Formulas/Lib.fmv.new01", "Formulas/Lib.fmv.new1000",
+                              "Formulas/Lib.fmv.newx0", "Formulas/Lib.fmw.old0x", "Formulas/Other.fmv.new0",
+                              "Formulas/Lib.fmx.new0",  "Formulas/Lib.fmv.new0.old0"};
+  for (const Case& c : cases) {
+    for (const bool save : {false, true}) {
+      SCOPED_TRACE(std::string(c.when) + (save ? ", then saved" : ", then opened"));
+      messages_.Clear();
+      ASSERT_TRUE(QDir(Home("Formulas")).removeRecursively());
+      ASSERT_TRUE(QDir().mkpath(Home("Formulas")));
+      ASSERT_TRUE(WriteLibraryFiles(path, c.newLibrary ? fresh : old));
+      for (const Leftover& l : c.leftovers) {
+        if (l.content == '-') {
+          ASSERT_TRUE(QFile::remove(Home(file(l.list))));
+          continue;
+        }
+        const QByteArray content = l.content == 'o' ? bytes(old, l.list) : bytes(fresh, l.list);
+        Put(file(l.list, l.tail), l.content == 'p' ? content.left(content.size() / 2) : content);
+      }
+      for (const QString& other : others) Put(other, other.toUtf8());
+      ASSERT_TRUE(QDir().mkpath(Home(file(kFormulaEntries, ".new2"))));
+      ASSERT_TRUE(QFile::link(Home(others[0]), Home(file(kDesignations, ".old1"))));
+
+      FormulaLibraryData read;
+      if (save) {
+        ASSERT_TRUE(WriteLibraryFiles(path, fresh));
+        EXPECT_TRUE(ReadLibraryFiles(path, read).isEmpty());
+        EXPECT_EQ(read, fresh);
+      } else {
+        ReadLibraryFilesCreatingMissing(path, read, nullptr);
+        EXPECT_EQ(read, c.opensNew ? fresh : old);
+      }
+      EXPECT_TRUE(messages_.Requests().isEmpty());
+      QStringList expected = others;
+      for (int list = 0; list < kLibraryListCount; ++list) expected << file(list);
+      expected << file(kFormulaEntries, ".new2") << file(kDesignations, ".old1");
+      for (QString& name : expected) name = name.mid(9);
+      expected.sort();
+      EXPECT_EQ(QDir(Home("Formulas")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+                expected);
+      for (const QString& other : others) EXPECT_EQ(Bytes(other), other.toUtf8());
+    }
+  }
 }
 
 TEST_F(FormulaLibraryTest, LibraryInAFolderNamedLikeAPlaceholderIsWritten) {
