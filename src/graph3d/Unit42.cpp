@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cmath>
 
 #include "core/messages.h"
@@ -433,6 +434,12 @@ void TForm42::FormCreate() {
   SceneBuilt = 0;
   Btn_Option->setEnabled(bool(ViewerOptionsWindow().Open));
 
+  // The drawing window is shown before this window's modal show; through this window's transient parent it
+  // belongs to the modal window that opens the viewer, so that window's modality does not block its keys.
+  if (QWidget* opener = QApplication::activeModalWidget(); opener && opener != this && opener->windowHandle()) {
+    winId();
+    windowHandle()->setTransientParent(opener->windowHandle());
+  }
   CreateFormOnce(Form41, this);
   if (Form41) {
     // Without a window manager nothing maximises the window, so it starts at the screen's size.

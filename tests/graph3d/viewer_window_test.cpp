@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -37,11 +38,13 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/scene_texts.h"
+#include "support/system_click.h"
 
 namespace kv {
 namespace {
 
 using testing_support::MessageRecorder;
+using testing_support::ClickThroughWindow;
 using testing_support::ScopedModalHook;
 
 class ViewerWindowTest : public testing_support::ProgramFolderTest {
@@ -214,6 +217,40 @@ TEST_F(ViewerWindowTest, KeysSetTheirCodesOnBothWindows) {
         EXPECT_EQ(MotionCode, 0);
       }
     }
+  });
+}
+
+// The user's path: the viewer opened from a modal window, a click into the picture, then keys through the
+// window system, which modality filters.
+TEST_F(ViewerWindowTest, KeysReachTheViewerAfterAClickIntoThePicture) {
+  SetHelpFolder(DataPath(QStringLiteral("Help/")));
+  QWidget opener;
+  opener.setWindowModality(Qt::ApplicationModal);
+  opener.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&opener));
+  RunViewer([](TForm42& form) {
+    ASSERT_TRUE(Form41);
+    QWindow* picture = Form41->windowHandle();
+    ASSERT_NE(picture, nullptr);
+    ClickThroughWindow(Form41.data());
+    const QImage before = form.ViewerPicture;
+    QTest::keyPress(picture, Qt::Key_Left);
+    EXPECT_EQ(MotionCode, 10);
+    Ticks(form, 1);
+    EXPECT_NE(form.ViewerPicture, before);
+    QTest::keyRelease(picture, Qt::Key_Left);
+    EXPECT_EQ(MotionCode, 0);
+    // With the panel faded out the picture still takes the keys, Insert among them.
+    QTest::keyClick(picture, Qt::Key_Delete);
+    EXPECT_FALSE(form.isVisible());
+    QTest::keyPress(picture, Qt::Key_Up);
+    EXPECT_EQ(MotionCode, 9);
+    QTest::keyRelease(picture, Qt::Key_Up);
+    QTest::keyClick(picture, Qt::Key_Insert);
+    EXPECT_TRUE(form.isVisible());
+    QTest::keyClick(picture, Qt::Key_F1);
+    ASSERT_TRUE(HelpWindow());
+    EXPECT_EQ(HelpWindow()->CurrentContext(), 30061);
   });
 }
 
