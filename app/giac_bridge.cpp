@@ -115,6 +115,8 @@ class Bridge {
 
   SymbolicResult Compute(const SymbolicCommand& command) {
     const gen f = ToGiac(command.f);
+    // A formula without a value (X/0, LN(0)*X) has no derivative, primitive or Taylor polynomial.
+    if (giac::has_inf_or_undef(f) || giac::has_inf_or_undef(giac::simplify(f, &ct_))) return {};
     gen r;
     switch (command.kind) {
       case SymbolicCommand::Kind::Derivative: {

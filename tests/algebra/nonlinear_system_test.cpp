@@ -112,7 +112,7 @@ TEST_F(NonlinearSystemTest, TableOfSystems) {
       {"5", "", "", 0, {"None results were found"}},
       {"2+3", "", "", 0, {"None results were found"}},
       {"", "", "", 0, {QString::fromUtf8("Keine Lösung gefunden")}},
-      {"U^2+2*U*V-W", "W^2-2*U", "U+V", 0, {"0.0000\t0.0000\t0.0000"}},
+      {"U^2+2*U*V-W", "W^2-2*U", "U+V", 0, {"0.0000\t0.0000\t0.0000", "1.2599\t-1.2599\t-1.5874"}},
       {"U^2+V^2-25", "U*V-12", "", 0, {"-3.0000\t-4.0000", "-4.0000\t-3.0000", "4.0000\t3.0000", "3.0000\t4.0000"}},
   };
   for (const auto& c : cases) {
@@ -125,21 +125,62 @@ TEST_F(NonlinearSystemTest, TableOfSystems) {
   }
 }
 
-// Example 1 has the solutions u = k pi, v = w = 0; the starts reach several of them, each listed once.
+// Example 1 has the solutions u = k pi, v = w = 0: the seven with |u| <= 10 after those the starts reach.
 TEST_F(NonlinearSystemTest, FirstExampleListsMultiplesOfPi) {
   const NonlinearSystemResult r = SolveNonlinearSystem("SIN(U+W)-V", "W+V^2", "V^2-2*W");
   EXPECT_EQ(r.message, 0);
-  // Which multiples the starts reach depends on the last bits of the equations' values (see below).
-  EXPECT_EQ(r.rows, QStringList({"-138.2301\t0.0000\t0.0000", "-179.0708\t0.0000\t0.0000"}));
+  EXPECT_EQ(r.rows, QStringList({"-138.2301\t0.0000\t0.0000", "-179.0708\t0.0000\t0.0000", "-9.4248\t0.0000\t0.0000",
+                                 "-6.2832\t0.0000\t0.0000", "-3.1416\t0.0000\t0.0000", "0.0000\t0.0000\t0.0000",
+                                 "3.1416\t0.0000\t0.0000", "6.2832\t0.0000\t0.0000", "9.4248\t0.0000\t0.0000"}));
   for (const QString& row : r.rows) {
-    const QStringList parts = row.split(QLatin1Char('\t'));
-    ASSERT_EQ(parts.size(), 3);
-    const double k = parts[0].toDouble() / M_PI;
+    const double k = row.split(QLatin1Char('\t'))[0].toDouble() / M_PI;
     EXPECT_NEAR(k, std::round(k), 1E-4) << row.toStdString();
-    EXPECT_EQ(parts[1], QStringLiteral("0.0000"));
-    EXPECT_EQ(parts[2], QStringLiteral("0.0000"));
   }
   CheckRows({"SIN(U+W)-V", "W+V^2", "V^2-2*W"}, r.rows);
+}
+
+// The solutions inside the starts' range do not hang on the last bits of the equations' values.
+TEST_F(NonlinearSystemTest, SolutionsInTheRangeOfTheStartsSurviveRoundingNoise) {
+  RadianMode = 1;
+  const struct {
+    std::array<const char*, 3> system;
+    QStringList inRange;
+  } cases[] = {
+      {{"SIN(U+W)-V", "W+V^2", "V^2-2*W"},
+       {"-9.4248\t0.0000\t0.0000", "-6.2832\t0.0000\t0.0000", "-3.1416\t0.0000\t0.0000", "0.0000\t0.0000\t0.0000",
+        "3.1416\t0.0000\t0.0000", "6.2832\t0.0000\t0.0000", "9.4248\t0.0000\t0.0000"}},
+      {{"U^2+2*U*V-W", "W^2-2*U", "U+V"}, {"0.0000\t0.0000\t0.0000", "1.2599\t-1.2599\t-1.5874"}},
+      {{"U^2+V^2-25", "U*V-12", ""}, {"-4.0000\t-3.0000", "-3.0000\t-4.0000", "3.0000\t4.0000", "4.0000\t3.0000"}},
+      {{"SIN(3*U)+U/10", "", ""},
+       {"-9.9729", "-9.9016", "-8.0649", "-7.6191", "-6.0659", "-5.4272", "-4.0498", "-3.2520", "-2.0264", "-1.0834", "0.0000",
+        "1.0834", "2.0264", "3.2520", "4.0498", "5.4272", "6.0659", "7.6191", "8.0649", "9.9016", "9.9729"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<LetterFormula> f;
+    for (const char* text : c.system)
+      if (*text) f.emplace_back(QString::fromLatin1(text), QStringLiteral("XUVW"));
+    const int n = int(f.size());
+    for (const long double noise : {0.0L, 1E-16L, -1E-16L, 3E-16L, -1E-15L, 1E-13L}) {
+      const SystemEquations equations = [&f, n, noise](const std::array<Extended, 3>& x, std::array<Extended, 3>& r) {
+        const Extended values[] = {x[0], x[0], n == 1 ? x[0] : x[1], n == 1 ? x[0] : x[2]};
+        for (int k = 0; k < n; ++k) {
+          if (f[std::size_t(k)].Evaluate(values, r[std::size_t(k)]) != LetterStatus::Ok) return false;
+          r[std::size_t(k)] *= 1 + noise;
+        }
+        return true;
+      };
+      QStringList inRange;
+      for (const QString& row : SystemSolutionRows(n, equations)) {
+        bool inside = true;
+        for (const QString& value : row.split(QLatin1Char('\t'))) inside = inside && std::fabs(value.toDouble()) <= 10;
+        if (inside) inRange << row;
+      }
+      inRange.sort();
+      QStringList want = c.inRange;
+      want.sort();
+      EXPECT_EQ(inRange, want) << c.system[0] << " with noise " << double(noise) << ": " << inRange.join(" | ").toStdString();
+    }
+  }
 }
 
 // The method itself, on the first example's equations evaluated in 64-bit floats: the starts -1, 5

@@ -58,10 +58,11 @@ TEST_F(NonlinearWindowTest, ExamplesAndTypedSystemsListTheirSolutions) {
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Non-linear equation system"));
   w->Item(QStringLiteral("Beispiel1"))->trigger();
   EXPECT_EQ(w->Ed_Formel[0]->text(), QStringLiteral("SIN(U+W)-V"));
-  EXPECT_GE(Rows(w).size(), 2);
+  for (const char* u : {"-9.4248", "-6.2832", "-3.1416", "0.0000", "3.1416", "6.2832", "9.4248"})
+    EXPECT_TRUE(Rows(w).contains(QString::fromLatin1(u) + "\t0.0000\t0.0000")) << u;
   for (const QString& row : Rows(w)) EXPECT_TRUE(row.endsWith(QStringLiteral("\t0.0000\t0.0000"))) << row.toStdString();
   w->Item(QStringLiteral("Beispiel2"))->trigger();
-  EXPECT_EQ(Rows(w), QStringList{"0.0000\t0.0000\t0.0000"});
+  EXPECT_EQ(Rows(w), QStringList({"0.0000\t0.0000\t0.0000", "1.2599\t-1.2599\t-1.5874"}));
 
   // Typed in small letters: the fields write capitals.
   Type(w, "U^2+V^2-25", "U*V-12", "");

@@ -131,8 +131,8 @@ TEST_F(SolutionTablesTest, EquationSystemPrintsItsEquationsAndSolutions) {
   EXPECT_EQ(Text("QRLabel8"), QStringLiteral("w"));
   EXPECT_EQ(Text("QRLabel9"), QStringLiteral("<off>"));
   EXPECT_EQ(Place("QRLabel33", 162), QPoint(8, 125));
-  EXPECT_EQ(Column("QRLabel2"), QStringList{" 0.0000"});
-  EXPECT_EQ(Column("QRLabel5"), QStringList{" 0.0000"});
+  EXPECT_EQ(Column("QRLabel2"), QStringList({" 0.0000", " 1.2599"}));
+  EXPECT_EQ(Column("QRLabel5"), QStringList({" 0.0000", " -1.5874"}));
   EXPECT_TRUE(Column("QRLabel10").isEmpty());
 }
 

@@ -143,6 +143,32 @@ TEST_F(SymbolicLibraryTest, WhatTheLanguageCannotWriteIsRefused) {
   EXPECT_EQ(LastSymbolicHelperProcessId(), before);
 }
 
+TEST_F(SymbolicLibraryTest, AFormulaWithoutAValueIsRefusedAndOneUndefinedAtAPointIsNot) {
+  const struct {
+    const char* command;
+    SymbolicStatus status;
+  } cases[] = {
+      {"diff(X/0,x)", SymbolicStatus::OutsideLanguage},
+      {"diff(1/0*X,x)", SymbolicStatus::OutsideLanguage},
+      {"diff(1/(1-1)*X,x)", SymbolicStatus::OutsideLanguage},
+      {"diff(LN(0)*X,x)", SymbolicStatus::OutsideLanguage},
+      {"diff(TAN(PI/2)*X,x)", SymbolicStatus::OutsideLanguage},
+      {"diff(X/(E^2-E*E),x)", SymbolicStatus::OutsideLanguage},
+      {"diff(X/(SIN(X)^2+COS(X)^2-1),x)", SymbolicStatus::OutsideLanguage},
+      {"int(X/0,x)", SymbolicStatus::OutsideLanguage},
+      {"TAYLOR(1/(1-1)*X,x,1,2)", SymbolicStatus::OutsideLanguage},
+      {"diff(X/2,x)", SymbolicStatus::Ok},
+      {"int(X/2,x)", SymbolicStatus::Ok},
+      {"diff(SIN(X)/X,x)", SymbolicStatus::Ok},
+      {"TAYLOR(SIN(X)/X,x,1,2)", SymbolicStatus::Ok},
+  };
+  for (const auto& c : cases) {
+    const SymbolicAnswer answer = SymbolicCalculate(QString::fromLatin1(c.command));
+    EXPECT_EQ(answer.status, c.status) << c.command << " -> " << answer.text.toStdString();
+    EXPECT_EQ(answer.result, c.status == SymbolicStatus::Ok ? 1 : 0) << c.command;
+  }
+}
+
 TEST_F(SymbolicLibraryTest, TheTimeLimitEndsTheHelper) {
   const SymbolicAnswer answer = SymbolicCalculate(QStringLiteral("diff(SIN(X),x)"), 0);
   EXPECT_EQ(answer.status, SymbolicStatus::TimeLimit);

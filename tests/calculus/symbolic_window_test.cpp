@@ -190,6 +190,12 @@ TEST_F(SymbolicWindowTest, RefusedFormulasAndFailedAnswersWriteTheRefusalLines) 
       EXPECT_EQ(MemoLines(form->Memo2), refusal) << f;
     }
     EXPECT_TRUE(sent_.isEmpty());
+    // Formulas without a value are sent and refused by the helper.
+    for (const char* f : {"X/0", "LN(0)*X"}) {
+      Calculate(form, f);
+      EXPECT_EQ(MemoLines(form->Memo1), refusal) << f;
+      EXPECT_EQ(MemoLines(form->Memo2), refusal) << f;
+    }
     // Answers the window does not take, whatever the library's result says.
     const struct {
       int result;

@@ -200,6 +200,29 @@ TEST_F(SectionTopicsTest, DraggingTheUpperMarkerMovesTheLineAndTheReleaseRedraws
   });
 }
 
+TEST_F(SectionTopicsTest, ALineThroughTheApexShowsAPointALineOrAPairOfLines) {
+  Choose("Conic section graphically", [](TForm2& f) {
+    // Flatter than the cone's sides: only the apex is cut.
+    DragPoint(f, 2, MouseAt(Pixel(-2, 3)));
+    EXPECT_EQ(Label(f, "Lbl_Art"), "Point");
+    // Along the right side, then steeper than it.
+    const struct {
+      double x0;
+      const char* type;
+    } lower[] = {{-0.8, "Straight line"}, {-1.5, "Pair of straight lines"}, {0, "Point"}};
+    for (const auto& c : lower) {
+      DragPoint(f, 1, MouseAt(Pixel(c.x0, 0)));
+      EXPECT_EQ(Label(f, "Lbl_Art"), c.type) << c.x0;
+    }
+    DragPoint(f, 1, MouseAt(Pixel(-1.5, 0)));
+    EXPECT_GT(ColourCount(PaintBoxSurface, QRect(OnSurface(Pixel(-3, -0.4)), OnSurface(Pixel(-1, -2.6))), kSlot[6]), 10)
+        << "the two generators in the top view";
+    // Off the apex again: an ordinary section.
+    DragPoint(f, 2, MouseAt(Pixel(-2, 2.5)));
+    EXPECT_EQ(Label(f, "Lbl_Art"), "Hyperbola");
+  });
+}
+
 TEST_F(SectionTopicsTest, UntickingTheFillRemovesItAndTurnsTheLegendKeyIntoALine) {
   Choose("Conic section graphically", [](TForm2& f) {
     ASSERT_TRUE(LegendLayer);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "core/formula.h"
 #include "core/number_text.h"
@@ -144,6 +146,59 @@ bool EvaluateDouble(int n, const SystemEquations& equations, const DVec& x, DVec
   return FiniteDouble(f, n);
 }
 
+// The cell centres of a grid over [-10, 10] in each of the n unknowns where the sum of the squared
+// equation values is a local minimum, at most kGridCandidates of the smallest, in grid order. Centres
+// keep off 0, where Jacobians such as that of V^2 are singular.
+constexpr int kGridCandidates = 100;
+std::vector<Vec> GridMinima(int n, const SystemEquations& equations) {
+  const int side = n == 1 ? 2000 : n == 2 ? 200 : 40;
+  int count = 1;
+  for (int i = 0; i < n; ++i) count *= side;
+  auto point = [&](int index) {
+    Vec x{};
+    for (int i = n - 1; i >= 0; --i, index /= side) x[std::size_t(i)] = -10 + Extended(20) * (index % side + 0.5L) / side;
+    return x;
+  };
+  std::vector<Extended> value(std::size_t(count), std::numeric_limits<Extended>::infinity());
+  for (int index = 0; index < count; ++index) {
+    Vec f{};
+    if (!Evaluate(n, equations, point(index), f)) continue;
+    Extended sum = 0;
+    for (int k = 0; k < n; ++k) sum += f[std::size_t(k)] * f[std::size_t(k)];
+    if (std::isfinite(sum)) value[std::size_t(index)] = sum;
+  }
+  std::vector<int> minima;
+  for (int index = 0; index < count; ++index) {
+    const Extended here = value[std::size_t(index)];
+    if (!std::isfinite(here)) continue;
+    bool minimum = true;
+    // The neighbours differ by -1, 0 or 1 in each coordinate; of a flat stretch only its first point counts.
+    for (int offset = 0, neighbours = n == 1 ? 3 : n == 2 ? 9 : 27; offset < neighbours && minimum; ++offset) {
+      int other = 0, rest = index, code = offset, scale = 1;
+      bool inside = true, self = true;
+      for (int i = 0; i < n; ++i, rest /= side, code /= 3, scale *= side) {
+        const int c = rest % side + code % 3 - 1;
+        if (c < 0 || c >= side) inside = false;
+        if (code % 3 != 1) self = false;
+        other += c * scale;
+      }
+      if (!inside || self) continue;
+      const Extended there = value[std::size_t(other)];
+      if (there < here || (there == here && other < index)) minimum = false;
+    }
+    if (minimum) minima.push_back(index);
+  }
+  if (int(minima.size()) > kGridCandidates) {
+    std::nth_element(minima.begin(), minima.begin() + kGridCandidates, minima.end(),
+                     [&value](int a, int b) { return value[std::size_t(a)] < value[std::size_t(b)]; });
+    minima.resize(std::size_t(kGridCandidates));
+    std::sort(minima.begin(), minima.end());
+  }
+  std::vector<Vec> points;
+  for (const int index : minima) points.push_back(point(index));
+  return points;
+}
+
 }  // namespace
 
 Extended BroydenStartEntry(int i, int j, Extended u, Extended v, Extended w) {
@@ -216,6 +271,34 @@ Vec PolishSolution(int n, const SystemEquations& equations, Vec x) {
     if (Norm(d, n) <= 1E-12L * std::max<Extended>(1, Norm(x, n))) break;
   }
   return best;
+}
+
+QStringList SystemSolutionRows(int n, const SystemEquations& equations) {
+  QStringList rows;
+  QList<QStringList> found;
+  auto add = [&](const Vec& x) {
+    Vec r{};
+    if (!Evaluate(n, equations, x, r) || !(MaxAbs(r, n) < kSystemResidualLimit)) return;
+    QStringList key, shown;
+    for (int i = 0; i < n; ++i) {
+      key << SystemValueText(x[std::size_t(i)], 3);
+      shown << SystemValueText(x[std::size_t(i)], 4);
+    }
+    if (found.contains(key)) return;
+    found << key;
+    rows << shown.join(QLatin1Char('\t'));
+  };
+  for (int start = -10; start <= 10; ++start) {
+    const std::optional<Vec> converged = BroydenStart(n, equations, Extended(start));
+    if (converged) add(PolishSolution(n, equations, *converged));
+  }
+  // Where the starts land depends on the last bits of the arithmetic; the solutions inside the range
+  // of the starts are found from the grid's minima whatever that arithmetic.
+  for (const Vec& near : GridMinima(n, equations)) {
+    const Vec x = PolishSolution(n, equations, near);
+    if (MaxAbs(x, n) <= 10) add(x);
+  }
+  return rows;
 }
 
 QString SystemValueText(Extended x, int decimals) {
@@ -291,22 +374,7 @@ NonlinearSystemResult SolveNonlinearSystem(const QString& f1, const QString& f2,
     return true;
   };
 
-  QList<QStringList> found;
-  for (int start = -10; start <= 10; ++start) {
-    const std::optional<Vec> converged = BroydenStart(n, solveFor, Extended(start));
-    if (!converged) continue;
-    const Vec x = PolishSolution(n, solveFor, *converged);
-    Vec r{};
-    if (!Evaluate(n, solveFor, x, r) || !(MaxAbs(r, n) < kSystemResidualLimit)) continue;
-    QStringList key, shown;
-    for (int i = 0; i < n; ++i) {
-      key << SystemValueText(x[std::size_t(i)], 3);
-      shown << SystemValueText(x[std::size_t(i)], 4);
-    }
-    if (found.contains(key)) continue;
-    found << key;
-    result.rows << shown.join(QLatin1Char('\t'));
-  }
+  result.rows = SystemSolutionRows(n, solveFor);
   if (result.rows.isEmpty()) result.rows = {kNoSolution};
   return result;
 }

@@ -1,6 +1,7 @@
 // Real solutions of one, two or three non-linear equations f1 = 0, f2 = 0, f3 = 0 in u, v, w:
 // Broyden's method from the starts u = v = w = -10, -9, …, 10, each converged start polished by
-// Newton steps, repeated solutions dropped.
+// Newton steps, then Newton steps from the minima of a grid over the starts' range, repeated
+// solutions dropped.
 #pragma once
 
 #include <QString>
@@ -41,6 +42,10 @@ std::optional<std::array<Extended, 3>> BroydenStart(int n, const SystemEquations
 // Newton steps from `x` with the Jacobian by central differences, at most 30, until the step is below
 // 1E-12 relative; the point with the smallest residual is kept.
 std::array<Extended, 3> PolishSolution(int n, const SystemEquations& equations, std::array<Extended, 3> x);
+
+// The rows of the solutions of the system: those the starts reach, in the order of the starts, then
+// those with every unknown in [-10, 10] found from the grid, each once (to three decimals).
+QStringList SystemSolutionRows(int n, const SystemEquations& equations);
 
 // The text of a solution's value with `decimals` decimals; a value that rounds to 0 has no sign.
 QString SystemValueText(Extended x, int decimals);

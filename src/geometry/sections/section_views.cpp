@@ -302,6 +302,10 @@ class ConePlanner {
     b_.Pen(3);
     t_ = ConeGeneratorSteepness();
     m_ = SectionSteepness(p0_, p1_);
+    if (OnLine({-2, 3})) {
+      ApexSection();
+      return;
+    }
     const bool ellipseType = m_ < t_, hyperbola = m_ > t_;
     if (R.y >= 0.5 && (ellipseType || (hyperbola && R.x > -2))) b_.Marker(R, QStringLiteral("marker R"));
     if (L.y >= 0.5 && (ellipseType || (hyperbola && L.x < -2))) b_.Marker(L, QStringLiteral("marker L"));
@@ -363,6 +367,67 @@ class ConePlanner {
     const SectionStepKind circle = filled_ ? SectionStepKind::FilledEllipse : SectionStepKind::Ellipse;
     b_.EllipseStep(circle, *cx - rx, *cy - ry, *cx + rx, *cy + ry, QStringLiteral("top view"));
     if (filled_) b_.FilledPolygon({{-3, 0.5}, {-1, 0.5}, {-2, 3}}, QStringLiteral("front view"));
+  }
+
+  // Whether the section line passes within a pixel of q.
+  bool OnLine(SectionPoint q) const {
+    const Extended ax = b_.Px(p0_.x), ay = b_.Py(p0_.y), dx = b_.Px(p1_.x) - ax, dy = b_.Py(p1_.y) - ay;
+    const Extended length = std::hypot(dx, dy);
+    if (!(length > 0) || !Finite(length)) return false;
+    return std::fabs((b_.Px(q.x) - ax) * dy - (b_.Py(q.y) - ay) * dx) / length <= 1;
+  }
+
+  // A plane through the apex meets the cone in the apex alone, along one generator (the section line
+  // is a slanted side), or along two generators (steeper than the sides). The cuts with the sides are
+  // all the apex or meaningless then, so only the apex and the base cut are used.
+  void ApexSection() {
+    const SectionPoint apex{-2, 3};
+    const bool right = OnLine({-1, 0.5}), left = OnLine({-3, 0.5});
+    const bool steep = std::fabs(p1_.y - p0_.y) > t_ * std::fabs(p1_.x - p0_.x);
+    b_.Marker(apex, QStringLiteral("marker apex"));
+    b_.Pen(3);
+    const QString corners = QStringLiteral("base corners");
+    b_.Line({-3, 0.5}, {-3, -1.5}, corners);
+    b_.Line({-1, 0.5}, {-1, -1.5}, corners);
+    b_.Line({-2, 3}, {-2, -3}, QStringLiteral("axis"));
+    WriteSectionTexts(plan_, p0_, p1_);
+    const Extended dApex = b_.D(apex), x0 = b_.X0();
+    const QString top = QStringLiteral("top view section"), shape = QStringLiteral("true shape");
+    const QString arcs = QStringLiteral("rotation");
+    b_.RotationArcAndVertical(apex, dApex, arcs);
+    if (right || left) {
+      plan_.cases = QStringLiteral("line");
+      plan_.typeText = QStringLiteral("Straight line");
+      const SectionPoint foot{right ? -1.0L : -3.0L, 0.5};
+      const Extended dFoot = b_.D(foot);
+      b_.Marker(foot, QStringLiteral("marker G"));
+      b_.Projection(foot, QStringLiteral("projection"));
+      b_.RotationArcAndVertical(foot, dFoot, arcs);
+      b_.Pen(4);
+      b_.Line({-2, -1.5}, {foot.x, -1.5}, top);
+      b_.Line({x0 + dApex, -1.5}, {x0 + dFoot, -1.5}, shape);
+    } else if (steep) {
+      plan_.cases = QStringLiteral("lines");
+      plan_.typeText = QStringLiteral("Pair of straight lines");
+      const Extended yG = BaseHalfChord(G.x), dG = b_.D(G);
+      b_.Marker(G, QStringLiteral("marker G"));
+      b_.Projection(G, QStringLiteral("projection"));
+      b_.RotationArcAndVertical(G, dG, arcs);
+      b_.Pen(6);
+      for (const int sign : {1, -1}) {
+        b_.Line({-2, -1.5}, {G.x, -1.5 + sign * yG}, top);
+        b_.Line({x0 + dApex, -1.5}, {x0 + dG, -1.5 + sign * yG}, shape);
+      }
+    } else {
+      plan_.cases = QStringLiteral("point");
+      plan_.typeText = QStringLiteral("Point");
+      b_.Pen(4);
+      b_.Marker({-2, -1.5}, top);
+      b_.Marker({x0 + dApex, -1.5}, shape);
+    }
+    b_.Pen(3);
+    b_.Construction(-4, -1.5, x0 + dApex, QStringLiteral("construction"));
+    b_.Solid();
   }
 
   Extended CentreX() const { return centreX_ ? Extended(*centreX_) : kNaN; }

@@ -99,7 +99,9 @@ struct SectionPlan {
   QString coneAngleText;                               // Lbl_Keg_Winkel; empty: keeps its text
   QPoint pixelP0, pixelP1;                             // the construction points' pixels
   SectionCuts cuts;
-  QString cases;  // the pyramid's cases drawn, "A", "B", "AB" or "C"; the cone's "ellipse", "segment", "hyperbola"
+  // The pyramid's cases drawn, "A", "B", "AB" or "C"; the cone's "ellipse", "segment", "hyperbola", or
+  // through its apex "point", "line" or "lines".
+  QString cases;
 
   // The steps of a part, and how many there are.
   QList<SectionStep> Part(const QString& part) const;

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "core/decimal_separator.h"
 #include "geometry/sections/section_solver.h"
@@ -419,6 +420,61 @@ TEST_F(SectionPlanTest, AtTheGeneratorsSteepnessNoFigureIsDrawnAndJustBelowItAnE
   EXPECT_TRUE(between.cases == "segment" || between.cases == "ellipse") << between.cases.toStdString();
   EXPECT_TRUE(between.typeText.startsWith("Ellipse"));
   EXPECT_TRUE(AllFinite(between));
+}
+
+// A plane through the apex meets the cone in the apex, along a slanted side, or along two generators.
+TEST_F(SectionPlanTest, ALineThroughTheApexIsAPointALineOrAPairOfLines) {
+  const Extended t = ConeGeneratorSteepness();
+  const struct {
+    SectionPoint p0, p1;
+    const char* type;
+    const char* cases;
+  } cases[] = {
+      {{0.5, 0}, {-2, 3}, "Point", "point"},
+      {{-0.5, 0}, {-2, 3}, "Point", "point"},
+      {{-0.8L, 0}, {-2, 3}, "Straight line", "line"},                   // the right side
+      {{-2 + 3 / t, 0}, {-2, 3}, "Straight line", "line"},              // at the kinds' threshold
+      {{0.5, 0}, {-2.004L, 3.01L}, "Point", "point"},                   // within a pixel of the apex
+      {{-1.5, 0}, {-2, 3}, "Pair of straight lines", "lines"},
+      {{-1.9L, 0}, {-2, 3}, "Pair of straight lines", "lines"},
+      {{-2, 0}, {-2, 3}, "Pair of straight lines", "lines"},            // vertical, through the axis
+      {{0.5, 0}, {-2, 2.9L}, "Ellipse", "ellipse"},                     // a few pixels below the apex
+      {{-1.5, 0}, {-2, 2.9L}, "Hyperbola", "hyperbola"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " from " + std::to_string(double(c.p0.x)));
+    const SectionPlan plan = ConeSectionPlan(c.p0, c.p1, view_, false);
+    EXPECT_EQ(plan.typeText, c.type);
+    EXPECT_EQ(plan.cases, c.cases);
+    EXPECT_EQ(plan.angleText, SectionAngleText(SectionAngle(c.p0, c.p1)));
+    EXPECT_TRUE(AllFinite(plan));
+    if (plan.cases == "point") {
+      // A dot in the top view and one in the true shape, no figure stretched along the centre line.
+      const QList<SectionStep> top = plan.Part("top view section"), shape = plan.Part("true shape");
+      ASSERT_EQ(top.size(), 1);
+      EXPECT_EQ(top[0].kind, SectionStepKind::Marker);
+      EXPECT_EQ(top[0].box.center(), QPoint(int(std::lround(Px(-2))), int(std::lround(Py(-1.5)))));
+      ASSERT_EQ(shape.size(), 1);
+      EXPECT_EQ(shape[0].kind, SectionStepKind::Marker);
+      EXPECT_EQ(plan.Part("construction").size(), 2) << "the centre line only";
+    }
+    if (plan.cases == "line") {
+      // The side from the apex to the base corner, in the top view and at its true length.
+      EXPECT_EQ(RoundedXs(plan.Part("top view section")), (QSet<int>{int(std::lround(Px(-2))), int(std::lround(Px(-1)))}));
+      const QList<SectionStep> shape = plan.Part("true shape");
+      ASSERT_EQ(shape.size(), 2);
+      EXPECT_NEAR(std::fabs(shape[1].at.x() - shape[0].at.x()) * double(view_.scaleX), std::hypot(1.0, 2.5), 1e-3);
+    }
+    if (plan.cases == "lines") {
+      // Two generators from the apex to the ends of the base chord.
+      const QList<SectionStep> top = plan.Part("top view section");
+      ASSERT_EQ(top.size(), 4);
+      const double yG = double(BaseHalfChord(plan.cuts.G.x));
+      EXPECT_DOUBLE_EQ(top[1].at.y(), Py(-1.5 + yG));
+      EXPECT_DOUBLE_EQ(top[3].at.y(), Py(-1.5 - yG));
+      EXPECT_EQ(PensOf(plan, "true shape"), QSet<int>{6});
+    }
+  }
 }
 
 TEST_F(SectionPlanTest, DegenerateLinesDrawWithoutFailing) {
