@@ -186,7 +186,7 @@ void TForm105::Btn_BerechnenClick() {
     Lbl_Gleichung->clear();
     GeneralConicValid = 0;
     GeneralConic = r;
-    ShowPlainMessage(QString::fromUtf8("Keine Berechnung für uneigentliche Kegelschnitte "));
+    ShowPlainMessage(r.message);
     return;
   }
   GeneralConic = r;

@@ -821,10 +821,12 @@ std::optional<ConicValues> ReadConic(const ConicInput& input, QString* invalid) 
       c.Z = read(input.fields.zahl);
     }
     if (c.Z != 0) {
-      c.halfA = std::sqrt(std::fabs(c.A) * std::fabs(c.Z)) / c.Z;
-      c.halfB = std::sqrt(std::fabs(c.B) * std::fabs(c.Z)) / c.Z;
-      c.a2 = c.A / c.Z;
-      c.b2 = c.B / c.Z;
+      // X²/A ∓ Y²/B = Z is X²/(A·Z) ∓ Y²/(B·Z) = 1; the half-axes carry the sign of Z.
+      const Extended sign = c.Z < 0 ? -1 : 1;
+      c.halfA = sign * std::sqrt(std::fabs(c.A) * std::fabs(c.Z));
+      c.halfB = sign * std::sqrt(std::fabs(c.B) * std::fabs(c.Z));
+      c.a2 = c.A * c.Z;
+      c.b2 = c.B * c.Z;
       c.param = 2 * c.halfB * c.halfB / c.halfA;
       if (c.kind == ConicKind::Ellipse) {
         // The larger half-axis by magnitude: a negative Z makes both negative.

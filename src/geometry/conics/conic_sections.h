@@ -64,7 +64,7 @@ struct ConicValues {
   ConicKind kind = ConicKind::Hyperbola;
   Extended A = 0, B = 0, Z = 0;  // as typed; the parametric pages give a², b² and 1
   Extended fieldA = 0, fieldB = 0;  // the two fields of a parametric page
-  Extended a2 = 0, b2 = 0;       // A/Z and B/Z
+  Extended a2 = 0, b2 = 0;       // A·Z and B·Z
   Extended halfA = 0, halfB = 0, param = 0, linearEcc = 0, numericEcc = 0;
   Extended p = 0;                // the signed parameter of the parabola
   Extended t = 0;                // the factor of the parametric parabola

@@ -50,6 +50,7 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
   // Zero within the rounding of the coefficients.
   if (largest == 0 || std::fabs(r.det) <= 1e-12L * largest * largest * largest) {
     r.typeText = QStringLiteral("Uneigentlicher Kegelschnitt");
+    r.message = QString::fromUtf8("Keine Berechnung für uneigentliche Kegelschnitte ");
     return r;
   }
   r.valid = true;
@@ -135,6 +136,15 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
   r.centreY = (b * d - a * e) / r.sigma;
   r.k = (r.det / r.sigma) / (r.lambda1 * r.lambda2);
   const Extended ka = r.k * r.lambda2, kb = r.k * r.lambda1;
+  // λ1·X² + λ2·Y² = -Det/Σ has no real point when the right side has the sign opposite to both eigenvalues.
+  if (r.sigma > 0 && kb > 0) {
+    r.valid = false;
+    r.type = GeneralConicType::NoRealPoints;
+    r.typeText = QString::fromUtf8("Imaginäre Ellipse (keine reellen Punkte)");
+    r.message = QString::fromUtf8("Keine reellen Punkte: die Gleichung beschreibt eine imaginäre Ellipse");
+    lines.clear();
+    return r;
+  }
   r.halfA = std::sqrt(std::fabs(ka));
   r.halfB = std::sqrt(std::fabs(kb));
   r.signedHalfA = ka < 0 ? -r.halfA : r.halfA;
@@ -211,6 +221,7 @@ QStringList GeneralConicTerms(const GeneralConicAnalysis& r, int decimals) {
     case GeneralConicType::Parabola:
       return {QStringLiteral("K"), number(r.termFactorY) + QStringLiteral("*K^2")};
     case GeneralConicType::Degenerate:
+    case GeneralConicType::NoRealPoints:
       break;
   }
   return {};

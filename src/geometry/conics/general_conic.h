@@ -11,12 +11,14 @@
 
 namespace kv {
 
-enum class GeneralConicType { Degenerate, Parabola, Ellipse, Circle, Hyperbola };
+// NoRealPoints: an ellipse-type equation that no real point satisfies (x² + y² + 1 = 0).
+enum class GeneralConicType { Degenerate, Parabola, Ellipse, Circle, Hyperbola, NoRealPoints };
 
 struct GeneralConicAnalysis {
   GeneralConicType type = GeneralConicType::Degenerate;
-  bool valid = false;   // false for a degenerate conic: no equation, no list, no graph
-  QString typeText;     // "Ellipse", "Kreis", "Hyperbola", "Parabel", "Uneigentlicher Kegelschnitt"
+  bool valid = false;   // false for a degenerate conic or one without real points: no equation, no list, no graph
+  QString typeText;     // "Ellipse", "Kreis", "Hyperbola", "Parabel", "Uneigentlicher Kegelschnitt", …
+  QString message;      // what the window tells when it cannot go on (valid false)
   QString equation;     // the equation turned to the principal axes
   QStringList lines;    // the result list
   // The symmetric matrix: a = A, b = B/2, c = C, d = D/2, e = E/2, f = F.

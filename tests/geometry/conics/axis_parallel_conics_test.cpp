@@ -56,26 +56,27 @@ TEST_F(AxisParallelConicsTest, ExamplesOfTheWindow) {
     ConicInput in;
     QList<QPair<const char*, const char*>> texts;
   } cases[] = {
+      // (X+1)²/2 - (Y-1)²/1 = 0.5: a² = 1, b² = 0.5.
       {Page(kHyperbolaExplicitSheet, 2, 1, 0.5, -1, 1, 5),
-       {{"Lbl_Halb_a", "2"},
-        {"Lbl_Halb_b", "1.41421"},
-        {"Lbl_Param", "2"},
-        {"Lbl_Exz", "2.44949"},
+       {{"Lbl_Halb_a", "1"},
+        {"Lbl_Halb_b", "0.70711"},
+        {"Lbl_Param", "1"},
+        {"Lbl_Exz", "1.22474"},
         {"Lbl_Num_Exz", "1.22474"},
         {"Lbl_Asympt_1", "Y = 0.70711*(X+1)+1"},
         {"Lbl_Asympt_2", "Y = -0.70711*(X+1)+1"},
-        {"Lbl_Punkt1", "IP1 (5/5)"},
-        {"Lbl_Punkt2", "IP2 (5/-3)"},
-        {"Label36", "Y = 0.75*X+1.25"},
-        {"Label37", "Y = -0.75*X+0.75"},
-        {"Label38", "Y = -1.33333*X+11.66667"},
-        {"Label39", "Y = 1.33333*X-9.66667"},
-        {"Label43", "5.33333"},
-        {"Label40", "6.66667"},
+        {"Lbl_Punkt1", "IP1 (5/5.1833)"},
+        {"Lbl_Punkt2", "IP2 (5/-3.1833)"},
+        {"Label36", "Y = 0.71714*X+1.59761"},
+        {"Label37", "Y = -0.71714*X+0.40239"},
+        {"Label38", "Y = -1.39443*X+12.15547"},
+        {"Label39", "Y = 1.39443*X-10.15547"},
+        {"Label43", "5.83333"},
+        {"Label40", "7.17829"},
         {"Label42", "3"},
-        {"Label41", "5"},
-        {"Label44", "125"},
-        {"Label45", "Cc (80/-95)"}}},
+        {"Label41", "5.14782"},
+        {"Label44", "545.6684"},
+        {"Label45", "Cc (323/-438.24651)"}}},
       {Page(kHyperbolaParametricSheet, 2, 1, 3, -1, -1, 8),
        {{"Lbl_Halb_a", "2"},
         {"Lbl_Halb_b", "1"},
@@ -85,12 +86,13 @@ TEST_F(AxisParallelConicsTest, ExamplesOfTheWindow) {
         {"Lbl_Asympt_1", "Y = 0.5*(X+1)-1"},
         {"Lbl_Asympt_2", "Y = -0.5*(X+1)-1"}}},
       {Page(kEllipseExplicitSheet, 4, 4, 0.5, 1, -1, 0.5),
-       {{"Lbl_Halb_a", "2.82843"},
-        {"Lbl_Halb_b", "2.82843"},
-        {"Lbl_Param", "5.65685"},
+       {{"Lbl_Halb_a", "1.41421"},
+        {"Lbl_Halb_b", "1.41421"},
+        {"Lbl_Param", "2.82843"},
         {"Lbl_Exz", "0"},
         {"Lbl_Num_Exz", "0"},
-        {"Label44", "2.82843"},
+        {"Lbl_Punkt1", "IP1 (0.5/0.32288)"},
+        {"Label44", "1.41421"},
         {"Label45", "Cc (1/-1)"}}},
       {Page(kEllipseParametricSheet, 3, 5, 0.5, -0.5, 1, 1),
        {{"Lbl_Exz", "4"},
@@ -138,7 +140,7 @@ TEST_F(AxisParallelConicsTest, ExamplesOfTheWindow) {
 TEST_F(AxisParallelConicsTest, HyperbolaLeavesItsPathsLinesAndShiftedAsymptotes) {
   const ConicResult r = Calc(Page(kHyperbolaExplicitSheet, 2, 1, 0.5, -1, 1, 5));
   ASSERT_FALSE(r.rejected);
-  EXPECT_EQ(Path(state_.tangentPath), "5 -0.33333 5 1 5 -3");
+  EXPECT_EQ(Path(state_.tangentPath), "5 -0.83333 5.1833 1 5 -3.1833");
   EXPECT_DOUBLE_EQ(state_.normalPath[1], 8);
   EXPECT_DOUBLE_EQ(state_.normalPath[3], 1);
   EXPECT_DOUBLE_EQ(state_.asymptoteShiftX, 1);
@@ -146,11 +148,11 @@ TEST_F(AxisParallelConicsTest, HyperbolaLeavesItsPathsLinesAndShiftedAsymptotes)
   EXPECT_NEAR(state_.asymptoteSlope1, std::sqrt(0.5), 1e-12);
   EXPECT_NEAR(state_.asymptoteSlope2, -std::sqrt(0.5), 1e-12);
   EXPECT_EQ(state_.pointsX, QStringList({"5", "5"}));
-  EXPECT_EQ(state_.pointsY, QStringList({"5", "-3"}));
+  EXPECT_EQ(state_.pointsY, QStringList({"5.18330013267038", "-3.18330013267038"}));
   EXPECT_EQ(state_.analysisDefined, 1);
   EXPECT_EQ(state_.tangentVertical, 0);
   EXPECT_EQ(state_.normalVertical, 0);
-  EXPECT_DOUBLE_EQ(state_.halfAxisA, 2);
+  EXPECT_DOUBLE_EQ(state_.halfAxisA, 1);
 }
 
 // The asymptote texts by the signs of -C and D.

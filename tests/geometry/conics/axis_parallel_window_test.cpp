@@ -189,17 +189,17 @@ TEST_F(AxisParallelWindowTest, CalculateTheShiftedHyperbola) {
   Type(Form185->Ed_P1X, "5");
   Click(Form185->Btn_Berechnen);
   EXPECT_TRUE(messages_.Requests().isEmpty());
-  EXPECT_EQ(Shown("Lbl_Halb_b"), "1.41421");
+  EXPECT_EQ(Shown("Lbl_Halb_b"), "0.70711");
   EXPECT_EQ(Shown("Lbl_Asympt_1"), "Y = 0.70711*(X+1)+1");
-  EXPECT_EQ(Shown("Lbl_Punkt2"), "IP2 (5/-3)");
-  EXPECT_EQ(Shown("Label38"), "Y = -1.33333*X+11.66667");
+  EXPECT_EQ(Shown("Lbl_Punkt2"), "IP2 (5/-3.1833)");
+  EXPECT_EQ(Shown("Label38"), "Y = -1.39443*X+12.15547");
   EXPECT_EQ(Shown("Label46"), "<hidden>");
   // The painters' values.
   EXPECT_EQ(ConicTangentsValid, 1);
-  EXPECT_EQ(ConicCutY, QStringList({"5", "-3"}));
+  EXPECT_EQ(ConicCutY, QStringList({"5.18330013267038", "-3.18330013267038"}));
   EXPECT_DOUBLE_EQ(ConicAsymptoteShift[0], 1);
   EXPECT_DOUBLE_EQ(ConicAsymptoteShift[1], 1);
-  EXPECT_NEAR(ConicTangentData[1], -1.0 / 3, 1e-12);
+  EXPECT_NEAR(ConicTangentData[1], -5.0 / 6, 1e-12);
 }
 
 TEST_F(AxisParallelWindowTest, GraphHandsOverTheShiftedTerms) {
@@ -224,8 +224,8 @@ TEST_F(AxisParallelWindowTest, GraphHandsOverTheShiftedTerms) {
                               caption = Form2->windowTitle();
                             }),
             1);
-  EXPECT_EQ(terms, QStringList({"2.00000*(-COSH(K))-1.000", "1.41421*SINH(K)+1.000", "2.00000*COSH(K)-1.000",
-                                "1.41421*SINH(K)+1.000"}));
+  EXPECT_EQ(terms, QStringList({"1.00000*(-COSH(K))-1.000", "0.70711*SINH(K)+1.000", "1.00000*COSH(K)-1.000",
+                                "0.70711*SINH(K)+1.000"}));
   EXPECT_EQ(slotList, QStringList({"0", "2"}));
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(sectionGraph, 0);
@@ -281,9 +281,9 @@ TEST_F(AxisParallelWindowTest, TheSixNumericalExamples) {
     const char* label;
     const char* text;
   } cases[] = {
-      {"Beispiel1", kHyperbolaExplicitSheet, "Label45", "Cc (80/-95)"},
+      {"Beispiel1", kHyperbolaExplicitSheet, "Label45", "Cc (323/-438.24651)"},
       {"Beispiel2", kHyperbolaParametricSheet, "Lbl_Asympt_1", "Y = 0.5*(X+1)-1"},
-      {"Beispiel3", kEllipseExplicitSheet, "Label44", "2.82843"},
+      {"Beispiel3", kEllipseExplicitSheet, "Label44", "1.41421"},
       {"Beispiel4", kEllipseParametricSheet, "Label47", "25.527"},
       {"Beispiel5", kParabolaExplicitSheet, "Label45", "Cc (13/-9.69268)"},
       {"Beispiel6", kParabolaParametricSheet, "Label45", "Cc (-9.5/-2.94949)"},
@@ -317,15 +317,16 @@ TEST_F(AxisParallelWindowTest, TheMidpointWindowsNumericalExamples) {
     const char* label;
     const char* text;
   } cases[] = {
-      {0, "Beispiell11", "Lbl_Schnittp_1", "Straight line does not cut hyperbola"},
+      {0, "Beispiell11", "Lbl_Schnittp_1", "IP1 (1.18394/0.44817)"},
       {0, "Beispiel31", "Lbl_Schnittp_1", "IP1 (-15.82971/-6.82971)"},
-      {0, "Beispiel21", "Lbl_Schnittp_2", "IP2 (-4.14921/1.45968)"},
+      {0, "Beispiel21", "Lbl_Schnittp_2", "IP2 (-0.98636/0.19455)"},
       {0, "Beispiel41", "Lbl_Schnittp_1", "Tangent in P (0/5)"},
       {0, "Beispiel9", "Lbl_Schnittp_1", "IP1 (1.125/1.5)"},
       {0, "Beispiel10", "Lbl_Schnittp_2", "IP2 (-7.4641/5.4641)"},
-      {1, "Beispiell11", "Lbl_Punkt1", "IP1 (8/5.47723)"},
+      {1, "Beispiell11", "Lbl_Punkt1", "IP1 (8/5.61249)"},
       {1, "Beispiel31", "Lbl_Punkt1", "IP1 (2/0)"},
-      {1, "Beispiel21", "Label36", "Y = -0.43605*X+5.81402"},
+      // X²/2 + Y²/3 = 0.1 reaches only to x = 0.44721.
+      {1, "Beispiel21", "Lbl_Punkt1", "Function not defined at x = 1.500"},
       {1, "Beispiel41", "Lbl_Punkt1", "IP1 (4/6.9282)"},
       {1, "Beispiel9", "Lbl_Punkt1", "IP1 (2/4)"},
       {1, "Beispiel10", "Lbl_Punkt1", "IP1 (-1/2)"},

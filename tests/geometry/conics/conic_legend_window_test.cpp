@@ -180,7 +180,7 @@ TEST_F(ConicLegendWindowTest, TheLegendNamesTheEllipseTheLineAndTheValues) {
               EXPECT_EQ(rows[6], QString::fromUtf8("Num. eccentricity \u03b5 =") + eccentricity);
               EXPECT_TRUE(Shows(6, 209, QString::fromUtf8("\u03b5 ="), clBlack));
               EXPECT_TRUE(Shows(6, 222, eccentricity, clBlack) || Shows(6, 224, eccentricity, clBlack));
-              EXPECT_TRUE(Shows(7, kLegendTextX, QStringLiteral("IP1 (3.65941/-1.66377)"), clBlack));
+              EXPECT_TRUE(Shows(7, kLegendTextX, QStringLiteral("IP1 (0.49657/-0.39863)"), clBlack));
               EXPECT_TRUE(rows[8].startsWith("IP2 ("));
               EXPECT_TRUE(Shows(8, kLegendTextX, rows[8], clBlack));
             }),
@@ -224,7 +224,7 @@ TEST_F(ConicLegendWindowTest, GraphicalExampleNineWithItsLineThenWithoutValuesTh
   EXPECT_EQ(sheet.value("QRLabel74"), " X^2/6 + Y^2/1 = 0.2");
   EXPECT_EQ(sheet.value("QRLabel101"), "Line through P1(-3 / 1) and P2(2 / -1)");
   EXPECT_EQ(sheet.value("QRLabel66"),
-            "Intersection points Ellipse - Straight line:  IP1 (3.65941/-1.66377)    IP2 (-4.14921/1.45968)");
+            "Intersection points Ellipse - Straight line:  IP1 (0.49657/-0.39863)    IP2 (-0.98636/0.19455)");
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
@@ -233,14 +233,14 @@ TEST_F(ConicLegendWindowTest, TheAnalysisModeShowsTheEllipseAnalysisRows) {
   ChoosePage(kEllipseExplicitSheet);
   Type(Form104->Ed_A, "2");
   Type(Form104->Ed_B, "3");
-  Type(Form104->Ed_Zahl, "0.1");
+  Type(Form104->Ed_Zahl, "10");
   Type(Form104->Ed_P1X, "1.5");
   for (QCheckBox* box : {Form104->Chb_Sub, Form104->Chb_Norm, Form104->Chb_Tang, Form104->Chb_Werte})
     box->setChecked(true);
   ASSERT_EQ(Graph([] {
               const QStringList rows = RowTexts();
               ASSERT_GE(rows.size(), 20);
-              EXPECT_TRUE(Shows(0, kLegendTextX, QStringLiteral("Ellipse :  X^2/2 + Y^2/3 = 0.1"), kConicColour));
+              EXPECT_TRUE(Shows(0, kLegendTextX, QStringLiteral("Ellipse :  X^2/2 + Y^2/3 = 10"), kConicColour));
               EXPECT_TRUE(Shows(1, kLegendTextX, QStringLiteral("Tangents"), clBlue));
               EXPECT_TRUE(Shows(2, kLegendTextX, QStringLiteral("Normals"), clGreen));
               EXPECT_TRUE(Shows(3, kLegendTextX, QStringLiteral("Subnormals"), clGreen));
@@ -265,7 +265,7 @@ TEST_F(ConicLegendWindowTest, ThePrintPreviewShowsTheStraightLineSheet) {
   EXPECT_EQ(sheet.value("QRLabel74"), " X^2/6 + Y^2/1 = 0.2");
   EXPECT_EQ(sheet.value("QRLabel101"), "Line through P1(-3 / 1) and P2(2 / -1)");
   EXPECT_TRUE(sheet.value("QRLabel66")
-                  .startsWith("Intersection points Ellipse - Straight line:  IP1 (3.65941/-1.66377)    IP2 ("));
+                  .startsWith("Intersection points Ellipse - Straight line:  IP1 (0.49657/-0.39863)    IP2 ("));
   EXPECT_TRUE(sheet.contains("QRLabel20"));  // enabled, but empty
   EXPECT_TRUE(sheet.value("QRLabel20").isEmpty());
 }
@@ -276,7 +276,7 @@ TEST_F(ConicLegendWindowTest, ThePrintPreviewOfTheAnalysisMode) {
   ChoosePage(kEllipseExplicitSheet);
   Type(Form104->Ed_A, "2");
   Type(Form104->Ed_B, "3");
-  Type(Form104->Ed_Zahl, "0.1");
+  Type(Form104->Ed_Zahl, "10");
   Type(Form104->Ed_P1X, "1.5");
   ClickThroughWindow(Form104->Btn_Berechnen);
   const QMap<QString, QString> sheet = Sheet();
@@ -299,21 +299,21 @@ TEST_F(ConicLegendWindowTest, AnEmptiedFieldOnAParabolaPageStillOpensThePreview)
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
-TEST_F(ConicLegendWindowTest, GraphicalExampleNineOfTheAnalysisModeShowsTheEllipseAnalysis) {
+// The example's ellipse X²/2 + Y²/3 = 0.1 reaches only to x = 0.44721: its values, but no analysis at x = 1.5.
+TEST_F(ConicLegendWindowTest, GraphicalExampleNineOfTheAnalysisModeShowsTheEllipseItNames) {
   Open(1);
   ASSERT_EQ(Graph(
                 [] {
-                  const QStringList rows = RowTexts();
-                  ASSERT_GE(rows.size(), 20);
-                  EXPECT_EQ(rows.mid(0, 4), QStringList({"Ellipse :  X^2/2 + Y^2/3 = 0.1", "Tangents", "Normals",
-                                                         "Subnormals/Subtangents"}));
-                  EXPECT_TRUE(rows.contains("Analysed pos.: X = 1.500"));
-                  EXPECT_EQ(rows.last(), "Perimeter p = 31.33664 LU");
-                  EXPECT_TRUE(Shows(Rows().last().row, kLegendTextX, rows.last(), clBlack));
+                  EXPECT_EQ(RowTexts(), QStringList({"Ellipse :  X^2/2 + Y^2/3 = 0.1", "Tangents", "Normals",
+                                                     "Subnormals/Subtangents", "Half axis a = 0.44721",
+                                                     "Half axis b = 0.54772", "Parameter 2p = 1.34164",
+                                                     "Eccentricity e = 0.31623",
+                                                     QString::fromUtf8("Num. eccentricity \u03b5 =0.57735")}));
                   EXPECT_TRUE(Shows(1, kLegendTextX, QStringLiteral("Tangents"), clBlue));
                 },
                 [] { Form104->Item(QStringLiteral("Beispiel13"))->trigger(); }),
             1);
+  EXPECT_EQ(Form104->ValueLabel(QStringLiteral("Lbl_Punkt1"))->text(), "Function not defined at x = 1.500");
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
@@ -338,7 +338,7 @@ TEST_F(ConicLegendWindowTest, TheAxisParallelWindowsLegendAndSheet) {
   EXPECT_EQ(sheet.value("QRLabel108"), "Type : HYPERBBOLA");
   EXPECT_EQ(sheet.value("QRLabel74"), "(X+1)^2/2-(Y-1)^2/1 = 0.5");
   EXPECT_EQ(sheet.value("QRLabel75"), "Analysed pos. : X = 5");
-  EXPECT_EQ(sheet.value("QRLabel71"), "Centre of curv: Cc (80/-95)");
+  EXPECT_EQ(sheet.value("QRLabel71"), "Centre of curv: Cc (323/-438.24651)");
   // Example 5: the parabola about its vertex, (Y - d)^2 = 2p(X - c).
   Form185->Item(QStringLiteral("Beispiel5"))->trigger();
   sheet = Sheet();
@@ -368,7 +368,7 @@ TEST_F(ConicLegendWindowTest, TheReaderCopiesTheControlsByTheirNames) {
   EXPECT_TRUE(in.d.isEmpty());
   EXPECT_EQ(in.a.trimmed(), "6.000");
   EXPECT_EQ(in.p2y.trimmed(), "-1.000");
-  EXPECT_EQ(in.Caption("Lbl_Schnittp_1"), "IP1 (3.65941/-1.66377)");
+  EXPECT_EQ(in.Caption("Lbl_Schnittp_1"), "IP1 (0.49657/-0.39863)");
   EXPECT_TRUE(in.secondCutShown);
   EXPECT_EQ(in.captions.size(), ConicResultLabelNames().size());
   const std::optional<ConicLegendInput> window = MidpointConicWindowTexts();

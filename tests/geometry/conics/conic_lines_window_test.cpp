@@ -208,7 +208,7 @@ TEST_F(ConicLinesWindowTest, TheLineModeHidesTheAnalysisBoxes) {
   EXPECT_TRUE(Form104->Rb_Steigung->isChecked());
 }
 
-TEST_F(ConicLinesWindowTest, CalculateShowsHalfAxesAndTheMissedHyperbola) {
+TEST_F(ConicLinesWindowTest, CalculateShowsHalfAxesAndTheCutsOfTheHyperbola) {
   Open(0);
   Type(Form104->Ed_A, "2");
   Type(Form104->Ed_B, "1");
@@ -217,11 +217,49 @@ TEST_F(ConicLinesWindowTest, CalculateShowsHalfAxesAndTheMissedHyperbola) {
   Type(Form104->Ed_Ger_B, "4");
   Click(Form104->Btn_Berechnen);
   EXPECT_TRUE(messages_.Requests().isEmpty());
-  EXPECT_EQ(Shown("Lbl_Halb_a"), "2");
-  EXPECT_EQ(Shown("Lbl_Halb_b"), "1.41421");
+  // X²/2 - Y²/1 = 0.5 is X²/1 - Y²/0.5 = 1.
+  EXPECT_EQ(Shown("Lbl_Halb_a"), "1");
+  EXPECT_EQ(Shown("Lbl_Halb_b"), "0.70711");
   EXPECT_EQ(Shown("Lbl_Asympt_2"), "Y = -0.70711*X");
+  EXPECT_EQ(Shown("Lbl_Schnittp_1"), "IP1 (1.18394/0.44817)");
+  EXPECT_EQ(Shown("Lbl_Schnittp_2"), "IP2 (1.63959/-0.91876)");
+  // A line that passes between the branches.
+  Type(Form104->Ed_Ger_B, "2");
+  Click(Form104->Btn_Berechnen);
   EXPECT_EQ(Shown("Lbl_Schnittp_1"), "Straight line does not cut hyperbola");
   EXPECT_EQ(Shown("Lbl_Schnittp_2"), "<hidden>");
+}
+
+// The points the graph window marks lie on the curve it draws, and that is the curve the legend names.
+TEST_F(ConicLinesWindowTest, TheGraphMarksTheCutsOnTheHyperbolaItDraws) {
+  InstallGraphWindowModules();
+  Open(0);
+  Type(Form104->Ed_A, "2");
+  Type(Form104->Ed_B, "1");
+  Type(Form104->Ed_Zahl, "0.5");
+  Type(Form104->Ed_Ger_X, "-3");
+  Type(Form104->Ed_Ger_B, "4");
+  QStringList terms, cutX, cutY;
+  EXPECT_EQ(WhileGraphShown([] { Click(Form104->Btn_Graph); },
+                            [&] {
+                              terms = FunctionTerms;
+                              cutX = LineConicCutX;
+                              cutY = LineConicCutY;
+                            }),
+            1);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  ASSERT_EQ(terms.size(), 4);
+  EXPECT_EQ(terms[2], "1.00000*COSH(K)");
+  EXPECT_EQ(terms[3], "0.70711*SINH(K)");
+  ASSERT_EQ(cutX.size(), 2);
+  ASSERT_EQ(cutY.size(), 2);
+  for (qsizetype i = 0; i < 2; ++i) {
+    const double x = NumberFromText(cutX[i]).value(), y = NumberFromText(cutY[i]).value();
+    EXPECT_NEAR(y, -3 * x + 4, 1e-12);
+    EXPECT_NEAR(x * x / 2 - y * y / 1, 0.5, 1e-12);
+    // On the drawn branch x = a·cosh K, y = b·sinh K with the terms' a and b.
+    EXPECT_NEAR(x * x / 1 - y * y / (0.70711 * 0.70711), 1, 1e-4);
+  }
 }
 
 TEST_F(ConicLinesWindowTest, EnterWalksTheFieldsAndWrapsToTheConic) {
@@ -264,7 +302,7 @@ TEST_F(ConicLinesWindowTest, GraphHandsOverTheEllipseTheLineAndItsPoints) {
                             }),
             1);
   EXPECT_TRUE(messages_.Requests().isEmpty());
-  EXPECT_EQ(terms, QStringList({"5.47723*COS(K)", "2.23607*SIN(K)"}));
+  EXPECT_EQ(terms, QStringList({"1.09545*COS(K)", "0.44721*SIN(K)"}));
   EXPECT_EQ(slotList, QStringList({"0", "1", "2"}));
   EXPECT_EQ(cutX.size(), 2);
   EXPECT_EQ(lineFlag, 1);
@@ -272,7 +310,7 @@ TEST_F(ConicLinesWindowTest, GraphHandsOverTheEllipseTheLineAndItsPoints) {
   EXPECT_EQ(asymptotes, 0);
   EXPECT_DOUBLE_EQ(slope, -0.4);
   EXPECT_EQ(caption, "Conic sections - Ellipse with midpoint formula (explicit form) - Straight line");
-  EXPECT_EQ(Shown("Lbl_Schnittp_1"), "IP1 (3.65941/-1.66377)");
+  EXPECT_EQ(Shown("Lbl_Schnittp_1"), "IP1 (0.49657/-0.39863)");
   // Afterwards the hand-over is reset.
   EXPECT_EQ(ConicLinesGraph, 0);
   EXPECT_EQ(ParametricTerms, 0);
@@ -286,7 +324,7 @@ TEST_F(ConicLinesWindowTest, GraphAtAnAnalysisPosition) {
   ChoosePage(kEllipseExplicitSheet);
   Type(Form104->Ed_A, "2");
   Type(Form104->Ed_B, "3");
-  Type(Form104->Ed_Zahl, "0.1");
+  Type(Form104->Ed_Zahl, "10");
   Type(Form104->Ed_P1X, "1.5");
   Click(Form104->Chb_Tang);
   Click(Form104->Chb_Ubereich);

@@ -73,9 +73,11 @@ TEST_F(ConicSectionsTest, CharacteristicValues) {
     const char* e;
     const char* eps;
   } cases[] = {
-      {Conic(0, kHyperbolaExplicitSheet, 2, 1, 0.5), "2", "1.41421", "2", "2.44949", "1.22474"},
-      {Conic(0, kEllipseExplicitSheet, 2, 3, 0.1), "4.47214", "5.47723", "13.41641", "3.16228", "0.57735"},
-      {Conic(0, kHyperbolaExplicitSheet, -2, -1, -0.5), "-2", "-1.41421", "-2", "2.44949", "-1.22474"},
+      // X²/2 - Y²/1 = 0.5 is X²/1 - Y²/0.5 = 1.
+      {Conic(0, kHyperbolaExplicitSheet, 2, 1, 0.5), "1", "0.70711", "1", "1.22474", "1.22474"},
+      {Conic(0, kEllipseExplicitSheet, 2, 3, 0.1), "0.44721", "0.54772", "1.34164", "0.31623", "0.57735"},
+      {Conic(0, kEllipseExplicitSheet, 2, 3, 10), "4.47214", "5.47723", "13.41641", "3.16228", "0.57735"},
+      {Conic(0, kHyperbolaExplicitSheet, -2, -1, -0.5), "-1", "-0.70711", "-1", "1.22474", "-1.22474"},
       {Conic(0, kEllipseParametricSheet, 3, 3), "3", "3", "6", "0", "0"},
   };
   for (const auto& c : cases) {
@@ -94,7 +96,7 @@ TEST_F(ConicSectionsTest, CharacteristicValues) {
   EXPECT_EQ(T(h, "Lbl_Asympt_2"), "Y = -0.70711*X");
   EXPECT_NEAR(state_.asymptoteSlope1, 0.70711, 1e-5);
   EXPECT_NEAR(state_.asymptoteSlope2, -0.70711, 1e-5);
-  EXPECT_DOUBLE_EQ(state_.halfAxisA, 2);
+  EXPECT_DOUBLE_EQ(state_.halfAxisA, 1);
   const ConicResult e = Calc(Conic(0, kEllipseExplicitSheet, 2, 3, 0.1));
   EXPECT_FALSE(e.Text("Lbl_Asympt_1"));
 }
@@ -128,7 +130,7 @@ TEST_F(ConicSectionsTest, TheInputCheckRejectsZeros) {
 }
 
 TEST_F(ConicSectionsTest, TheEllipseAtAnAnalysisPosition) {
-  ConicInput in = Conic(1, kEllipseExplicitSheet, 2, 3, 0.1);
+  ConicInput in = Conic(1, kEllipseExplicitSheet, 2, 3, 10);
   const ConicResult r = Calc(At(in, 1.5));
   ASSERT_FALSE(r.rejected);
   EXPECT_EQ(T(r, "Lbl_Punkt1"), "IP1 (1.5/5.15994)");
@@ -214,8 +216,8 @@ TEST_F(ConicSectionsTest, EdgeCasesOfTheAnalysisPosition) {
     EXPECT_EQ(state_.tangentVertical, 1);
     EXPECT_EQ(T(r, "Lbl_Param"), "2");
   }
-  {  // Rounding at the vertex: a² = 2.7 / 0.3 is 9 within rounding.
-    ConicInput in = Conic(1, kEllipseExplicitSheet, 2.7, 1, 0.3);
+  {  // Rounding at the vertex: a² = 30 · 0.3 is 9 within rounding.
+    ConicInput in = Conic(1, kEllipseExplicitSheet, 30, 1, 0.3);
     const ConicResult r = Calc(At(in, 3));
     EXPECT_EQ(T(r, "Label36"), "X = 3");
   }
@@ -228,11 +230,13 @@ TEST_F(ConicSectionsTest, IntersectionsOfTheExamples) {
     const char* second;  // nullptr: hidden
   } cases[] = {
       {[] { ConicInput in = Conic(0, kHyperbolaExplicitSheet, 2, 1, 0.5); return WithSlope(in, -3, 4); }(),
+       "IP1 (1.18394/0.44817)", "IP2 (1.63959/-0.91876)"},
+      {[] { ConicInput in = Conic(0, kHyperbolaExplicitSheet, 2, 1, 0.5); return WithSlope(in, -3, 2); }(),
        "Straight line does not cut hyperbola", nullptr},
       {[] { ConicInput in = Conic(0, kHyperbolaParametricSheet, 8, 4); return WithSlope(in, 1, 9); }(),
        "IP1 (-15.82971/-6.82971)", "IP2 (-8.17029/0.82971)"},
       {[] { ConicInput in = Conic(0, kEllipseExplicitSheet, 6, 1, 0.2); return Through(in, -3, 1, 2, -1); }(),
-       "IP1 (3.65941/-1.66377)", "IP2 (-4.14921/1.45968)"},
+       "IP1 (0.49657/-0.39863)", "IP2 (-0.98636/0.19455)"},
       {[] { ConicInput in = Conic(0, kEllipseParametricSheet, 3, 5); return Through(in, 5, 5, 2, 5); }(),
        "Tangent in P (0/5)", nullptr},
       {[] { ConicInput in = Parabola(0, kParabolaExplicitSheet, 1); return Through(in, 1, 1, 0.5, -1); }(),
@@ -385,9 +389,11 @@ TEST_F(RandomConics, PointsLieOnConicAndLine) {
         conic = c.vertical ? x * x - 2 * p * y : y * y - 2 * p * x;
         scale = c.vertical ? x * x + std::fabs(2 * p * y) : y * y + std::fabs(2 * p * x);
       } else {
+        // The equation as typed: X²/A ∓ Y²/B = Z (a parametric page gives a², b² and 1).
         const double sign = c.kind == ConicKind::Ellipse ? 1 : -1;
-        conic = x * x / double(c.a2) + sign * y * y / double(c.b2) - 1;
-        scale = x * x / double(c.a2) + y * y / double(c.b2) + 1;
+        const double A = double(c.A), B = double(c.B), Z = double(c.Z);
+        conic = x * x / A + sign * y * y / B - Z;
+        scale = x * x / A + y * y / B + Z;
       }
       EXPECT_LT(Rel(conic, scale), 1e-9);
     }
@@ -422,6 +428,11 @@ TEST_F(RandomConics, TangentsNormalsAndCurvature) {
       EXPECT_LT(Rel(kt * x0 + dt - y, std::fabs(y) + std::fabs(kt * x0)), 1e-9);
       EXPECT_LT(Rel(kn * x0 + dn - y, std::fabs(y) + std::fabs(kn * x0)), 1e-9);
       EXPECT_NEAR(kt * kn, -1, 1e-9);
+      if (c.kind != ConicKind::Parabola) {
+        const double sign = c.kind == ConicKind::Ellipse ? 1 : -1;
+        const double A = double(c.A), B = double(c.B), Z = double(c.Z);
+        EXPECT_NEAR(x0 * x0 / A + sign * y * y / B, Z, 1e-9 * (x0 * x0 / A + y * y / B + Z));
+      }
     }
     // Eccentricity and curvature by the closed forms, at P1.
     const double y = ys[0];

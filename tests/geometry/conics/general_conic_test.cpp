@@ -135,6 +135,7 @@ TEST_F(GeneralConicTest, DegenerateConics) {
     double A, B, C, D, E, F;
   } cases[] = {
       {1, 0, 1, 0, 0, 0},       // a point
+      {1, 0, 1, -2, 4, 5},      // (x - 1)² + (y + 2)² = 0: the point (1; -2)
       {1, 0, -1, 0, 0, 0},      // two crossing lines
       {1, 0, 0, 0, 0, -1},      // two parallel lines
       {0, 0, 0, 0, 0, 0},       // nothing at all
@@ -143,10 +144,36 @@ TEST_F(GeneralConicTest, DegenerateConics) {
   for (const auto& c : cases) {
     const GeneralConicAnalysis r = AnalyseGeneralConic(c.A, c.B, c.C, c.D, c.E, c.F);
     EXPECT_FALSE(r.valid);
+    EXPECT_EQ(r.type, GeneralConicType::Degenerate);
     EXPECT_EQ(r.typeText, "Uneigentlicher Kegelschnitt");
+    EXPECT_EQ(r.message, QString::fromUtf8("Keine Berechnung für uneigentliche Kegelschnitte "));
     EXPECT_TRUE(r.equation.isEmpty());
     EXPECT_TRUE(r.lines.isEmpty());
     EXPECT_TRUE(r.terms.isEmpty());
+  }
+}
+
+TEST_F(GeneralConicTest, EquationsWithoutRealPointsDrawNothing) {
+  const struct {
+    double A, B, C, D, E, F;
+  } cases[] = {
+      {1, 0, 1, 0, 0, 1},         // x² + y² + 1 = 0
+      {5, 4, 2, -18, -12, 60},    // the ellipse of the start, but 39 above 0 at its centre (1; 2)
+      {-1, 0, -2, 0, 0, -3},      // -x² - 2y² - 3 = 0
+      {2, -2, 2, 4, 0, 3},        // turned: 1/3 at the centre (-4/3; -2/3)
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(
+        QStringLiteral("%1 %2 %3 %4 %5 %6").arg(c.A).arg(c.B).arg(c.C).arg(c.D).arg(c.E).arg(c.F).toStdString());
+    const GeneralConicAnalysis r = AnalyseGeneralConic(c.A, c.B, c.C, c.D, c.E, c.F);
+    EXPECT_FALSE(r.valid);
+    EXPECT_EQ(r.type, GeneralConicType::NoRealPoints);
+    EXPECT_EQ(r.typeText, QString::fromUtf8("Imaginäre Ellipse (keine reellen Punkte)"));
+    EXPECT_EQ(r.message, QString::fromUtf8("Keine reellen Punkte: die Gleichung beschreibt eine imaginäre Ellipse"));
+    EXPECT_TRUE(r.equation.isEmpty());
+    EXPECT_TRUE(r.lines.isEmpty());
+    EXPECT_TRUE(r.terms.isEmpty());
+    EXPECT_TRUE(GeneralConicTerms(r).isEmpty());
   }
 }
 
@@ -164,7 +191,7 @@ TEST_F(GeneralConicTest, RandomCurvesLieOnTheirEquation) {
   std::mt19937 random(105);
   std::uniform_int_distribution<int> digit(-9, 9), small(1, 4);
   RadianMode = 1;
-  int counts[5] = {};
+  int counts[6] = {};
   int negativeB = 0, aBelowC = 0, hyperbolaAlongLambda2 = 0;
   int tested = 0;
   for (int i = 0; i < 1000; ++i) {
@@ -182,11 +209,24 @@ TEST_F(GeneralConicTest, RandomCurvesLieOnTheirEquation) {
     }
     const double D = digit(random), E = digit(random), F = digit(random);
     const GeneralConicAnalysis r = AnalyseGeneralConic(A, B, C, D, E, F);
-    if (!r.valid) continue;
-    // An ellipse without real points (x² + y² + 1 = 0) has no curve to check: its constant at the
-    // centre has the sign of its eigenvalues.
-    if (r.sigma > 0 && (r.det / r.sigma) * r.lambda1 > 0) continue;
+    if (r.type == GeneralConicType::Degenerate) continue;
     ++counts[int(r.type)];
+    // An ellipse-type equation (4AC > B²) has real points exactly when its value at the centre, where
+    // both partial derivatives vanish, has the sign opposite to A's.
+    const double centreDet = 4 * A * C - B * B;
+    bool noRealPoint = false;
+    if (centreDet > 0) {
+      const double x0 = (B * E - 2 * C * D) / centreDet, y0 = (B * D - 2 * A * E) / centreDet;
+      noRealPoint = (A * x0 * x0 + B * x0 * y0 + C * y0 * y0 + D * x0 + E * y0 + F) * A > 0;
+    }
+    ASSERT_EQ(r.type == GeneralConicType::NoRealPoints, noRealPoint)
+        << i << ": " << A << " " << B << " " << C << " " << D << " " << E << " " << F;
+    if (noRealPoint) {
+      EXPECT_FALSE(r.valid);
+      EXPECT_TRUE(r.terms.isEmpty());
+      continue;
+    }
+    ASSERT_TRUE(r.valid) << i;
     if (B < 0) ++negativeB;
     if (A < C) ++aBelowC;
     if (r.type == GeneralConicType::Hyperbola && r.k < 0) ++hyperbolaAlongLambda2;
@@ -217,6 +257,7 @@ TEST_F(GeneralConicTest, RandomCurvesLieOnTheirEquation) {
   EXPECT_GT(counts[int(GeneralConicType::Parabola)], 100);
   EXPECT_GT(counts[int(GeneralConicType::Ellipse)], 50);
   EXPECT_GT(counts[int(GeneralConicType::Hyperbola)], 200);
+  EXPECT_GT(counts[int(GeneralConicType::NoRealPoints)], 30);
   EXPECT_GT(negativeB, 100);
   EXPECT_GT(aBelowC, 100);
   EXPECT_GT(hyperbolaAlongLambda2, 50);

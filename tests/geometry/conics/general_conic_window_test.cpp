@@ -156,6 +156,36 @@ TEST_F(GeneralConicWindowTest, ADegenerateConicIsRefusedAndDrawsNothing) {
   EXPECT_TRUE(FunctionTerms.isEmpty());
 }
 
+TEST_F(GeneralConicWindowTest, AnEquationWithoutRealPointsSaysSoAndDrawsNothing) {
+  InstallGraphWindowModules();
+  const struct {
+    const char* what;
+    std::initializer_list<const char*> fields;
+  } cases[] = {
+      {"x² + y² + 1 = 0", {"1", "0", "1", "0", "0", "1"}},
+      {"39 above 0 at the centre (1; 2)", {"5", "4", "2", "-18", "-12", "60"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open();
+    ClickThroughWindow(Form105->Btn_Berechnen);  // a curve from the start values first
+    ASSERT_EQ(Form105->Lbl_Art->text(), "Ellipse");
+    TypeAll(c.fields);
+    messages_.Clear();
+    EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form105->Btn_Graph); }), 0);
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_EQ(messages_.Texts()[0],
+              QString::fromUtf8("Keine reellen Punkte: die Gleichung beschreibt eine imaginäre Ellipse"));
+    EXPECT_EQ(Form105->Lbl_Art->text(), QString::fromUtf8("Imaginäre Ellipse (keine reellen Punkte)"));
+    EXPECT_TRUE(Form105->Lbl_Gleichung->text().isEmpty());
+    EXPECT_EQ(Form105->Lb_Ergebnis->count(), 0);
+    EXPECT_EQ(GeneralConicValid, 0);
+    EXPECT_TRUE(FunctionTerms.isEmpty());
+    EXPECT_EQ(ConicTypeGraph, 0);
+    delete Form105.data();
+  }
+}
+
 TEST_F(GeneralConicWindowTest, AFieldThatIsNoNumberChangesNothing) {
   Open();
   ClickThroughWindow(Form105->Btn_Berechnen);
