@@ -30,10 +30,24 @@ extern std::int32_t BracketCountValid;
 // True when the text holds as many "(" as ")".
 bool BracketsBalanced(const QString& text);
 
+// The three evaluators: Standard (EvaluateFormula), Long (EvaluateFormulaLong), Precise
+// (EvaluateFormulaPrecise).
+enum class FormulaVariant : std::uint8_t { Standard, Long, Precise };
+
+// The most tokens (numbers, names, operators, a leading sign, a bracket with its function) the
+// variant's evaluator takes between two brackets: 99, or 4999 for Long.
+int FormulaTokenCapacity(FormulaVariant Variant);
+
 // Tests a formula (capital letters, no blanks) against the variable letters the caller allows: each
 // entry of AllowedVars equal to "X", "Y", "K", "W" or "?" (any case) enables that letter. An empty
-// formula passes. Reads DecimalComma for the separator.
-bool FormulaSyntaxOk(const QStringList& AllowedVars, const QString& Formula);
+// formula passes; one that is too long for the Evaluator (FormulaTooLong) does not. Reads
+// DecimalComma for the separator.
+bool FormulaSyntaxOk(const QStringList& AllowedVars, const QString& Formula,
+                     FormulaVariant Evaluator = FormulaVariant::Standard);
+
+// True when some stretch between two brackets of the formula holds more tokens than the Evaluator
+// takes; counted as in a formula that FormulaSyntaxOk otherwise accepts.
+bool FormulaTooLong(const QString& Formula, FormulaVariant Evaluator = FormulaVariant::Standard);
 
 // The value of a formula for the parameter K and the variable X (Y, W and ? take X's value).
 // Each text is compiled once; its compiled form is kept for later calls with the same text.
@@ -42,10 +56,6 @@ Extended EvaluateFormula(const QString& Formula, Extended K, Extended X);
 Extended EvaluateFormulaLong(const QString& Formula, Extended K, Extended X);
 // The same value as EvaluateFormula (the engine never rounds between steps).
 Extended EvaluateFormulaPrecise(const QString& Formula, Extended K, Extended X);
-
-// The three evaluators: Standard (EvaluateFormula), Long (EvaluateFormulaLong), Precise
-// (EvaluateFormulaPrecise).
-enum class FormulaVariant : std::uint8_t { Standard, Long, Precise };
 
 // The formula for K and every X[i], as the variant's single calls give them: Values[i] is the value
 // and Undefined[i] is 0, or Values[i] is 0 and Undefined[i] is 1 where the formula is undefined.

@@ -1876,6 +1876,8 @@ Extended Evaluate(const QString& formula, Extended k, Extended x, FormulaVariant
 
 }  // namespace
 
+int FormulaTokenCapacity(FormulaVariant Variant) { return TokenLimit(Variant); }
+
 Extended EvaluateFormula(const QString& Formula, Extended K, Extended X) {
   return Evaluate(Formula, K, X, FormulaVariant::Standard);
 }

@@ -1,6 +1,8 @@
 // Syntax check of typed formulas.
+#include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "core/decimal_separator.h"
 #include "core/formula.h"
@@ -37,11 +39,45 @@ bool InsideFunctionName(std::string_view s, size_t i) {
   return false;
 }
 
+bool IsNameChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '?'; }
+bool IsNumberChar(char c) { return IsDigit(c) || c == '.' || c == ','; }
+
+// The most tokens between two brackets, as the evaluator counts them: each number, name, operator and
+// leading sign once, and each bracket, with the function named before it, once in the enclosing stretch.
+int LongestStretch(std::string_view s) {
+  std::vector<int> stretches{0};
+  int longest = 0;
+  char previous = '\0';
+  for (const char c : s) {
+    if (IsOperator(c)) {
+      ++stretches.back();
+    } else if (c == '(') {
+      if (!IsNameChar(previous)) ++stretches.back();
+      stretches.push_back(0);
+    } else if (c == ')') {
+      longest = std::max(longest, stretches.back());
+      if (stretches.size() > 1) stretches.pop_back();
+    } else if (IsNumberChar(c)) {
+      if (!IsNumberChar(previous)) ++stretches.back();
+    } else if (IsNameChar(c)) {
+      if (!IsNameChar(previous)) ++stretches.back();
+    }
+    previous = c;
+  }
+  for (const int tokens : stretches) longest = std::max(longest, tokens);
+  return longest;
+}
+
 }  // namespace
+
+bool FormulaTooLong(const QString& Formula, FormulaVariant Evaluator) {
+  const QByteArray text = Formula.toLatin1();
+  return LongestStretch(std::string_view(text.constData(), size_t(text.size()))) > FormulaTokenCapacity(Evaluator);
+}
 
 bool BracketsBalanced(const QString& text) { return text.count(u'(') == text.count(u')'); }
 
-bool FormulaSyntaxOk(const QStringList& AllowedVars, const QString& Formula) {
+bool FormulaSyntaxOk(const QStringList& AllowedVars, const QString& Formula, FormulaVariant Evaluator) {
   bool allowX = false, allowY = false, allowK = false, allowW = false, allowQ = false;
   for (const QString& v : AllowedVars) {
     const QString u = v.toUpper();
@@ -122,7 +158,7 @@ bool FormulaSyntaxOk(const QStringList& AllowedVars, const QString& Formula) {
       if (!(IsDigit(before) || IsIn(before, ")XYKEI?"))) return false;
     }
   }
-  return true;
+  return LongestStretch(s) <= FormulaTokenCapacity(Evaluator);
 }
 
 }  // namespace kv

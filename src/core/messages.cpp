@@ -1,6 +1,7 @@
 #include "core/messages.h"
 
 #include "core/message_templates.h"
+#include "core/number_text.h"
 
 namespace kv {
 
@@ -86,6 +87,14 @@ void ShowPlainMessage(const QString& text, MessageType type) { ShowMessageBox({t
 
 void ShowInvalidNumberMessage(const QString& text) {
   ShowPlainMessage(QStringLiteral("'%1' is not a valid floating point value").arg(text), MsgError);
+}
+
+void ShowFormulaTooLongMessage(const QString& Name, FormulaVariant Evaluator) {
+  const QString name = Name.trimmed().isEmpty() ? QStringLiteral("a formula") : Name.trimmed();
+  ShowPlainMessage(QStringLiteral("The formula is too long: %1 may hold at most %2 numbers, names and operators "
+                                  "between two brackets !")
+                       .arg(name, ShortText(FormulaTokenCapacity(Evaluator))),
+                   MsgError);
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/formula.h"
 #include "platform/message_box.h"
 
 namespace kv {
@@ -35,6 +36,11 @@ int AskCatalogMessage(int index, const QStringList& args, MessageType type, unsi
 
 // A message of its own (not from the catalogue) with the button OK.
 void ShowPlainMessage(const QString& text, MessageType type = MsgInformation);
+
+// The error a formula field shows when its formula holds more tokens between two brackets than the
+// Evaluator takes: "The formula is too long: <Name> may hold at most 99 numbers, names and operators
+// between two brackets !". Name says which formula ("Function z = f(k)").
+void ShowFormulaTooLongMessage(const QString& Name, FormulaVariant Evaluator = FormulaVariant::Standard);
 
 // The error a number field shows when its text is no number: "'<text>' is not a valid floating point
 // value".

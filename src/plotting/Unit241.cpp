@@ -256,7 +256,7 @@ void TForm241::Btn_GraphClick() {
   for (MaskEdit* edit : Ed) anyIndex = anyIndex || !StripBlanks(edit->Text()).isEmpty();
   if (Rb_Auswahl->isChecked() && !anyIndex) Rb_Gesamt->setChecked(true);
   const QString f = Ed_Formel->text().trimmed();
-  if (f.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("K")}, f)) {
+  if (f.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("K")}, f, FormulaVariant::Long)) {
     ShowCatalogMessage(74, {QStringLiteral("Function f(x,k) ")}, MsgError);
     return;
   }

@@ -75,6 +75,41 @@ TEST_F(FormulaSyntax, VariableLettersFollowTheCallersList) {
   EXPECT_EQ(Mismatches({}, {{"2+3", true}, {"X", false}}), 0);
 }
 
+QString Joined(const QString& term, int count) {
+  QStringList terms;
+  for (int i = 0; i < count; ++i) terms << term;
+  return terms.join(u'+');
+}
+
+TEST_F(FormulaSyntax, RefusesWhatTheEvaluatorCannotHold) {
+  // 50 terms joined by "+" are 99 tokens, the capacity of EvaluateFormula; a leading sign is one more.
+  const struct {
+    const char* name;
+    QString formula;
+    bool tooLong;
+  } cases[] = {
+      {"49 terms", Joined("K", 49), false},
+      {"50 terms", Joined("K", 50), false},
+      {"a sign and 50 terms", "-" + Joined("K", 50), true},
+      {"51 terms", Joined("K", 51), true},
+      {"149 terms", Joined("K", 149), true},
+      {"30 products of sines", Joined("SIN(K)*COS(K)", 30), true},
+      {"brackets of 50 terms", Joined("(" + Joined("X", 50) + ")", 40), false},
+      {"a function of 51 terms", "2*SQRT(" + Joined("2.5", 51) + ")", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FormulaSyntaxOk({"X", "K"}, c.formula), !c.tooLong);
+    EXPECT_EQ(FormulaTooLong(c.formula), c.tooLong);
+    EvaluateFormula(c.formula, 0.5L, 0.5L);
+    EXPECT_EQ(FormulaError, c.tooLong) << "the check and the evaluator count alike";
+    EXPECT_TRUE(FormulaSyntaxOk({"X", "K"}, c.formula, FormulaVariant::Long));
+    EvaluateFormulaLong(c.formula, 0.5L, 0.5L);
+    EXPECT_FALSE(FormulaError);
+  }
+  EXPECT_FALSE(FormulaSyntaxOk({"X", "K"}, Joined("K", 149) + "+", FormulaVariant::Long));
+}
+
 TEST_F(FormulaSyntax, BracketsBalancedCountsOnly) {
   EXPECT_TRUE(BracketsBalanced(""));
   EXPECT_TRUE(BracketsBalanced(")("));

@@ -1,7 +1,10 @@
 // Fuzz target of the formula engine: any text goes through the syntax check and every evaluator;
 // none may crash, and the single calls of the three variants and the many-points entry must agree bit
 // for bit, the sign of zero included (the points hold both zeros and bases whose powers underflow).
+// A formula the syntax check takes for the long variant evaluates with the standard one exactly when
+// the check does not find it too long for it.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 100000) return 0;
   const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
   kv::RadianMode = size % 2;
-  kv::FormulaSyntaxOk({"X", "Y", "K", "W", "?"}, text);
+  const QStringList letters = {"X", "Y", "K", "W", "?"};
+  const bool accepted = kv::FormulaSyntaxOk(letters, text, kv::FormulaVariant::Long);
+  const bool tooLong = kv::FormulaTooLong(text);
+  if (kv::FormulaSyntaxOk(letters, text) != (accepted && !tooLong)) std::abort();
   const std::array<long double, 8> xs = {-2.5L, 0, 1, 3, 1e6L, -0.0L, -1e-2000L, 1e-1300L};
   std::array<long double, 8> many{};
   std::array<std::uint8_t, 8> undefined{};
@@ -33,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long double longer = kv::EvaluateFormulaLong(text, 0.5L, xs[i]);
     // The long variant takes longer stretches; where both take the text, they agree.
     if (!error && (kv::FormulaError || !SameBits(longer, single))) std::abort();
+    if (accepted && (tooLong ? !error : error != kv::FormulaError)) std::abort();
   }
   return 0;
 }

@@ -99,6 +99,12 @@ QString BarePAsX(const QString& term) {
 
 bool CurveTermOk(const QString& term) { return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("K")}, term); }
 
+// The message of a term that failed CurveTermOk: too long for the evaluator, or malformed.
+void RefuseCurveTerm(const QString& checked, const QString& name, const QString& tail = {}) {
+  if (FormulaTooLong(checked)) return ShowFormulaTooLongMessage(name);
+  ShowCatalogMessage(74, {name, tail}, MsgError);
+}
+
 std::optional<double> CurveFieldValue(const MaskEdit* field) {
   const QString text = StripBlanks(field->Text());
   const std::optional<double> value = NumberFromText(text);
@@ -507,8 +513,7 @@ void TForm118::Btn_GraphClick() {
   if (!kTo) return;
   if (!ParameterMode()) {
     for (int i = 0; i < 3; ++i)
-      if (!CurveTermOk(terms[i]))
-        return ShowCatalogMessage(74, {QString::fromLatin1(kPlainTermNames[i]), QString()}, MsgError);
+      if (!CurveTermOk(terms[i])) return RefuseCurveTerm(terms[i], QString::fromLatin1(kPlainTermNames[i]));
     if (!(*kFrom < *kTo)) return ShowCatalogMessage(85, {QStringLiteral("k"), QStringLiteral("k")}, MsgError);
   } else {
     const std::optional<double> step = CurveFieldValue(Ed_Sw);
@@ -522,8 +527,7 @@ void TForm118::Btn_GraphClick() {
     if (*step > std::abs(*pFrom - *pTo)) return ShowCatalogMessage(86, {}, MsgError);
     if (*pFrom > *pTo) return ShowCatalogMessage(85, {QStringLiteral("p"), QStringLiteral("p")}, MsgError);
     for (const QString& t : terms)
-      if (!CurveTermOk(BarePAsX(t)))
-        return ShowCatalogMessage(74, {QStringLiteral("Function f(p,k)"), QString()}, MsgError);
+      if (!CurveTermOk(BarePAsX(t))) return RefuseCurveTerm(BarePAsX(t), QStringLiteral("Function f(p,k)"));
   }
   CurveResolution = Rb_1->isChecked() ? 1 : Rb_3->isChecked() ? 3 : Rb_4->isChecked() ? 4 : 2;
   ParamCurveRange = *range;
@@ -539,11 +543,12 @@ void TForm118::Formelspeichern1Click(SaveForm form) {
   const int i = SelectedTerm();
   const QString term = Term(i)->text().trimmed();
   const bool parameter = ParameterMode();
-  if (term.isEmpty() || !CurveTermOk(parameter ? BarePAsX(term) : term)) {
+  const QString checked = parameter ? BarePAsX(term) : term;
+  if (term.isEmpty() || !CurveTermOk(checked)) {
     const QString name = parameter ? QStringLiteral("Function f(p,k)") : QString::fromLatin1(kPlainTermNames[i]);
     const QString tail = parameter && i == 1 ? QStringLiteral(". SThis formula cannot be saved")
                                              : QStringLiteral(". This formula cannot be saved");
-    ShowCatalogMessage(74, {name, tail}, MsgError);
+    RefuseCurveTerm(checked, name, tail);
     return;
   }
   QString text = FormulaInForm(term, FormulaForm::Parametric);
@@ -567,8 +572,8 @@ void TForm118::M_WerteClick() {
     if (Term(i)->text().trimmed().isEmpty())
       return ShowCatalogMessage(74, {QString::fromLatin1(kPlainTermNames[0]), QString()}, MsgError);
   for (int i = 0; i < 3; ++i)
-    if (!CurveTermOk(Term(i)->text().trimmed()))
-      return ShowCatalogMessage(74, {QString::fromLatin1(kPlainTermNames[i]), QString()}, MsgError);
+    if (const QString term = Term(i)->text().trimmed(); !CurveTermOk(term))
+      return RefuseCurveTerm(term, QString::fromLatin1(kPlainTermNames[i]));
   const std::optional<double> kFrom = CurveFieldValue(Ed_Von);
   if (!kFrom) return;
   const std::optional<double> kTo = CurveFieldValue(Ed_Bis);

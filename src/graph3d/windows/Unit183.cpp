@@ -361,21 +361,25 @@ void TForm183::Btn_BerechnenClick() {
   ValueColumnY.clear();
   ValueColumnZ.clear();
   const QString x = Ed_X->text().trimmed(), y = Ed_Y->text().trimmed(), z = Ed_Z->text().trimmed();
-  const auto refuse = [](const char* name) { ShowCatalogMessage(74, {QString::fromLatin1(name), QString()}, MsgError); };
+  // The message of a term that failed its check: too long for the evaluator, or malformed.
+  const auto refuse = [](const char* name, const QString& checked = {}) {
+    if (FormulaTooLong(checked)) return ShowFormulaTooLongMessage(QString::fromLatin1(name));
+    ShowCatalogMessage(74, {QString::fromLatin1(name), QString()}, MsgError);
+  };
   if (source_ == CurveValuesSource::IntegralPolar) {
     QString asK = x;
     asK.replace(u'W', u'K');
     asK.replace(u'X', u'K');
     if (x.isEmpty() || x.contains(u'K') || !FormulaSyntaxOk({QStringLiteral("K")}, asK))
-      return refuse("Function f(w)");
+      return refuse("Function f(w)", asK);
   } else {
     if (source_ == CurveValuesSource::Curves && (x.isEmpty() || y.isEmpty() || z.isEmpty()))
       return refuse("Function f(x)");
     if (source_ == CurveValuesSource::IntegralParametric && (x.isEmpty() || y.isEmpty()))
       return refuse("Function x = f(k)");
-    if (!x.isEmpty() && !CurveValuesTermOk(x)) return refuse("Function x = f(k)");
-    if (!y.isEmpty() && !CurveValuesTermOk(y)) return refuse("Function y = f(k)");
-    if (source_ == CurveValuesSource::Curves && !CurveValuesTermOk(z)) return refuse("Function z = f(k)");
+    if (!x.isEmpty() && !CurveValuesTermOk(x)) return refuse("Function x = f(k)", x);
+    if (!y.isEmpty() && !CurveValuesTermOk(y)) return refuse("Function y = f(k)", y);
+    if (source_ == CurveValuesSource::Curves && !CurveValuesTermOk(z)) return refuse("Function z = f(k)", z);
   }
   const std::optional<double> from = CurveValuesFieldValue(Ed_Von_X);
   if (!from) return;

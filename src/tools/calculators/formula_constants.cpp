@@ -100,7 +100,7 @@ FormulaCalculation CalculateLibraryFormula(const QString& formula, const QString
   if (work.isEmpty() || work.contains(u'?')) return result;
   const ConstantScan scan = ScanFormulaConstants(work, names);
   result.outcome = FormulaOutcome::SyntaxError;
-  if (!FormulaSyntaxOk({QStringLiteral("?")}, scan.marked.trimmed())) return result;
+  if (!FormulaSyntaxOk({QStringLiteral("?")}, scan.marked.trimmed(), FormulaVariant::Long)) return result;
   // Each marker takes its constant's value written in full, so small values keep their size.
   QString text;
   qsizetype marker = 0;
@@ -152,7 +152,8 @@ QString FormulaResultText(const FormulaCalculation& calculation, const QString& 
 bool FormulaMayBeSaved(const QString& formula, const QStringList& names) {
   const QString work = formula.trimmed();
   if (work.isEmpty() || work.contains(u'?')) return false;
-  return FormulaSyntaxOk({QStringLiteral("?")}, ScanFormulaConstants(work, names).marked.trimmed());
+  return FormulaSyntaxOk({QStringLiteral("?")}, ScanFormulaConstants(work, names).marked.trimmed(),
+                         FormulaVariant::Long);
 }
 
 }  // namespace kv

@@ -144,6 +144,38 @@ TEST_F(CurveValuesDialogTest, RowCountsAndUndefinedPoints) {
   }
 }
 
+TEST_F(CurveValuesDialogTest, ATermTooLongForTheEvaluatorGivesItsMessageAndNoTable) {
+  const auto joined = [](const char* term, int count) {
+    QStringList terms;
+    for (int i = 0; i < count; ++i) terms << QString::fromLatin1(term);
+    return terms.join(u'+');
+  };
+  // 50 terms joined by "+" fill the 99 tokens between two brackets that the evaluator takes.
+  const struct {
+    QString z;
+    int rows;  // 0: refused as too long
+  } cases[] = {{joined("SIN(K)*COS(K)", 30), 0}, {joined("K", 51), 0}, {joined("K", 50), 3}};
+  TForm183* t = OpenForCurve();
+  SetRange(t, "0", "1", "0.5");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.z.toStdString());
+    ClickThroughWindow(t->Ed_Z);
+    t->Ed_Z->clear();
+    QTest::keyClicks(t->Ed_Z, c.z);
+    messages_.Clear();
+    ClickThroughWindow(t->Btn_Berechnen);
+    ASSERT_EQ(t->Lb_Werte_Param->count(), c.rows);
+    if (c.rows == 0) {
+      ASSERT_EQ(messages_.Texts().size(), 1);
+      EXPECT_TRUE(messages_.Texts()[0].startsWith("The formula is too long: Function z = f(k)"));
+      continue;
+    }
+    EXPECT_TRUE(messages_.Requests().isEmpty());
+    EXPECT_FALSE(ValueColumnZ.contains("not defined"));
+    EXPECT_EQ(ValueColumnZ.last(), "50.000000");
+  }
+}
+
 TEST_F(CurveValuesDialogTest, KeyStopsTheCalculationAndEscapeClosesAfterwards) {
   TForm183* t = OpenForCurve();
   SetRange(t, "-500", "500", "0.1");

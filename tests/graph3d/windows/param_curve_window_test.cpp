@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <memory>
 
 #include "core/edit_masks.h"
 #include "core/messages.h"
@@ -188,6 +189,49 @@ TEST_F(ParamCurveWindowTest, GraphChecks) {
       EXPECT_TRUE(messages_.Texts()[0].contains(QString::fromLatin1(c.argument)));
     }
   }
+}
+
+TEST_F(ParamCurveWindowTest, ATermTooLongForTheEvaluatorIsRefusedWithItsName) {
+  const auto joined = [](const char* term, int count) {
+    QStringList terms;
+    for (int i = 0; i < count; ++i) terms << QString::fromLatin1(term);
+    return terms.join(u'+');
+  };
+  auto valueTables = std::make_shared<int>(0);
+  RegisterCurveValuesOpener([valueTables](QWidget*) { ++*valueTables; });
+  // 50 terms joined by "+" fill the 99 tokens between two brackets that the evaluator takes.
+  const struct {
+    int field;
+    QString term;
+    const char* name;  // empty: the term fits
+  } cases[] = {
+      {2, joined("sin(k)*cos(k)", 30), "Function z = f(k)"},
+      {0, joined("k", 149), "Function x = f(k)"},
+      {1, "-" + joined("k", 50), "Function y = f(k)"},
+      {1, joined("k", 50), ""},
+  };
+  TForm118* w = Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.term.toStdString());
+    Helix(w);
+    Type(w->Term(c.field), c.term);
+    const bool fits = !*c.name;
+    messages_.Clear();
+    EXPECT_EQ(Opens([w] { ClickThroughWindow(w->Btn_Graph); }), fits);
+    *valueTables = 0;
+    w->M_Werte->trigger();
+    EXPECT_EQ(*valueTables, fits ? 1 : 0);
+    if (fits) {
+      EXPECT_TRUE(messages_.Requests().isEmpty());
+      continue;
+    }
+    ASSERT_EQ(messages_.Requests().size(), 2);
+    for (const QString& text : messages_.Texts()) {
+      EXPECT_TRUE(text.startsWith("The formula is too long: " + QString::fromLatin1(c.name))) << text.toStdString();
+      EXPECT_TRUE(text.contains("at most 99 ")) << text.toStdString();
+    }
+  }
+  RegisterCurveValuesOpener({});
 }
 
 TEST_F(ParamCurveWindowTest, RangeZeroBecomesTwo) {
