@@ -214,8 +214,8 @@ void TForm33::BuildMenus() {
 void TForm33::FormCreate() {
   MatrixFileLines.clear();
   SetDecimalEditMasks({Ed_Faktor1, Ed_Faktor2}, QString::fromLatin1(kFactorMask));
-  Ed_Faktor1->SetText(QStringLiteral("   1   ,   "));
-  Ed_Faktor2->SetText(QStringLiteral("    1  ,   "));
+  Ed_Faktor1->PlaceText(QStringLiteral("   1   ,   "));
+  Ed_Faktor2->PlaceText(QStringLiteral("    1  ,   "));
   AlignMaskEditTexts({Ed_Faktor1, Ed_Faktor2});
   Cb_Operation->setCurrentIndex(0);
   MatrixOrder = 3;

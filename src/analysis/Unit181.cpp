@@ -272,8 +272,8 @@ void TForm181::StartState() {
       break;
     case RotationValueKind::Radians:
       SetDecimalEditMasks({Ed_Von, Ed_Bis, Ed_X}, QStringLiteral("#99999,99999;1; "));
-      Ed_Von->SetText(ValuesLocaleNumber("-3.141593"));
-      Ed_Bis->SetText(ValuesLocaleNumber("3.141593"));
+      Ed_Von->PlaceText(ValuesLocaleNumber("-3.141593"));
+      Ed_Bis->PlaceText(ValuesLocaleNumber("3.141593"));
       Lbl_Links->setText(QStringLiteral("Angle pos."));
       Lbl_SW->setText(QStringLiteral("    Angle step width"));
       Lbl_Phi1->setText(phi + QStringLiteral(" ="));

@@ -493,8 +493,8 @@ void TForm86::RunNumericExample(const QList<std::pair<const char*, const char*>>
   Chb_Stellen->setChecked(true);
   Chb_Pkt->setChecked(true);
   for (qsizetype i = 0; i < pairs.size(); ++i) {
-    Ed_X(int(i))->SetText(LocalNumber(pairs[i].first));
-    Ed_Y(int(i))->SetText(LocalNumber(pairs[i].second));
+    Ed_X(int(i))->PlaceText(LocalNumber(pairs[i].first));
+    Ed_Y(int(i))->PlaceText(LocalNumber(pairs[i].second));
   }
   SetDecimalEditMasks({Ed_Von, Ed_Bis}, kPairMask);
   Ed_Von->SetText(QStringLiteral("-10"));

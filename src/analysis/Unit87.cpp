@@ -46,7 +46,7 @@ QPointer<TForm87> Form87;
 
 namespace {
 
-const QString kArithmeticFieldMask = QStringLiteral("#9999,999;1; ");
+const QString kArithmeticFieldMask = QString::fromLatin1(kPolynomialCoefficientMask);
 constexpr int kArithmeticMemoWidth = 600;
 constexpr TColor kMemoColour = 14606302;
 

@@ -1,9 +1,9 @@
 #include "analysis/polynomial_files.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include "core/decimal_separator.h"
+#include "core/edit_masks.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
 
@@ -12,14 +12,14 @@ namespace kv {
 std::optional<PolynomialFileContents> ParsePolynomialLines(const QStringList& lines) {
   if (lines.size() < kPolynomialFileLines) return std::nullopt;
   PolynomialFileContents contents;
-  static const QRegularExpression plain(QStringLiteral("^[-+]?[0-9]*[.,]?[0-9]*$"));
+  const QString mask = QString::fromLatin1(kPolynomialCoefficientMask);
   for (int i = 0; i < kPolynomialFileLines; ++i) {
     QString text = lines[i].trimmed();
     text.replace(QLatin1Char(DecimalComma ? '.' : ','), DecimalSeparatorChar());
-    const std::optional<double> value = NumberFromText(text);
-    if (!value || *value >= 1e5 || *value <= -1e4) return std::nullopt;
-    // A number in exponent form goes into its field in fixed notation.
-    contents.fields[std::size_t(i)] = plain.match(text).hasMatch() ? text : FixedText(*value, 3);
+    const std::optional<double> number = NumberFromText(text);
+    const std::optional<double> value = number ? MaskFieldValue(mask, *number) : std::nullopt;
+    if (!value) return std::nullopt;
+    contents.fields[std::size_t(i)] = MaskFieldText(mask, *value);
   }
   return contents;
 }
@@ -41,7 +41,9 @@ QString PolynomialFileMessage(PolynomialFileProblem problem, const QString& file
     case PolynomialFileProblem::Unreadable:
       return QStringLiteral("File %1 could not be read. Nothing was changed !").arg(name);
     case PolynomialFileProblem::NotPolynomials:
-      return QStringLiteral("File %1 is no polynomial file of 18 coefficients. Nothing was changed !").arg(name);
+      return QStringLiteral("File %1 is no polynomial file of 18 coefficients from -9999.999 to 99999.999. "
+                            "Nothing was changed !")
+          .arg(name);
     case PolynomialFileProblem::None:
       break;
   }

@@ -11,14 +11,16 @@
 namespace kv {
 
 inline constexpr int kPolynomialFileLines = 18;
+// The mask of the coefficient fields.
+inline constexpr char kPolynomialCoefficientMask[] = "#9999,999;1; ";
 
 struct PolynomialFileContents {
-  // a0 … a8, then b0 … b8: trimmed, with the locale's separator, as the fields take them.
+  // a0 … a8, then b0 … b8 as the coefficient fields show them, with the locale's separator.
   std::array<QString, kPolynomialFileLines> fields;
 };
 
 // Checks the whole list before anything is taken: lines 1 to 18 must be numbers (either separator) that
-// the coefficient fields can show (above -10000, below 100000). Lines after the 18th are ignored.
+// the coefficient fields can hold once rounded to their three decimals. Lines after the 18th are ignored.
 std::optional<PolynomialFileContents> ParsePolynomialLines(const QStringList& lines);
 
 enum class PolynomialFileProblem { None, Unreadable, NotPolynomials };

@@ -77,7 +77,7 @@ namespace {
 });
 
 const char kRationalRangeMask[] = "#999999,999;1; ";
-const char kCoefficientTypingMask[] = "#99999,999;1; ";
+const char* const kCoefficientTypingMask = kRationalCoefficientMask;
 const char kCoefficientFilledMask[] = "#99999,99;1; ";
 
 // A coefficient field's number text; empty for a field that holds blanks or its separator alone.
@@ -614,7 +614,8 @@ void TForm22::Oeffnen1Click() {
   const std::optional<std::array<double, 12>> values = RationalFileValues(lines);
   if (!values) {
     ShowPlainMessage(QStringLiteral("The file ") + name +
-                         QStringLiteral(" holds no twelve coefficients of a rational function and was not opened !"),
+                         QStringLiteral(" holds no twelve coefficients from -99999.999 to 999999.999 of a rational "
+                                        "function and was not opened !"),
                      MsgError);
     return;
   }
@@ -625,7 +626,7 @@ void TForm22::Oeffnen1Click() {
     if ((*values)[i] == 0) {
       ClearCoefficientField(fields[i]);
     } else {
-      SetCoefficientField(fields[i], DecimalToLocale(lines[qsizetype(i)].trimmed()));
+      SetCoefficientField(fields[i], MaskFieldText(QString::fromLatin1(kCoefficientTypingMask), (*values)[i]));
     }
     (i < 6 ? RationalNumeratorCoefficients[i] : RationalDenominatorCoefficients[i - 6]) = (*values)[i];
   }

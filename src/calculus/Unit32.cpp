@@ -364,10 +364,10 @@ void TForm32::LeaveCountField() {
   bool ok = false;
   const int n = typed.toInt(&ok);
   if (typed.isEmpty() || !ok) {
-    Ed_Anzahl->SetText(QString::number(kSumsDefaultCount));
+    Ed_Anzahl->PlaceText(QString::number(kSumsDefaultCount));
   } else if (n == 0) {
     Ed_Anzahl->SetEditMask(QStringLiteral("99;1; "));
-    Ed_Anzahl->SetText(QString::number(kSumsDefaultCount));
+    Ed_Anzahl->PlaceText(QString::number(kSumsDefaultCount));
   }
   AlignMaskEditTexts({Ed_Anzahl});
 }
@@ -543,7 +543,7 @@ void TForm32::RunExample(const Example& example, QObject* Sender) {
   Ed_Oben->setText(example.formula);
   for (MaskEdit* e : {Ed_Darst_Von, Ed_Von}) e->SetText(QStringLiteral("-5"));
   for (MaskEdit* e : {Ed_Darst_Bis, Ed_Bis}) e->SetText(QStringLiteral("5"));
-  Ed_Anzahl->SetText(QString::number(kSumsDefaultCount));
+  Ed_Anzahl->PlaceText(QString::number(kSumsDefaultCount));
   Scr_Bar_Int->setValue(250);
   AlignMaskEditTexts({Ed_Darst_Von, Ed_Darst_Bis, Ed_Von, Ed_Bis, Ed_Anzahl});
   const QPointer<TForm32> self(this);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/edit_masks.h"
 #include "core/formula.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
@@ -127,7 +128,9 @@ std::optional<std::array<double, 12>> RationalFileValues(const QStringList& line
   if (lines.size() < 12) return std::nullopt;
   std::array<double, 12> values{};
   for (std::size_t i = 0; i < values.size(); ++i) {
-    const std::optional<double> v = NumberFromText(lines[qsizetype(i)]);
+    const std::optional<double> number = NumberFromText(lines[qsizetype(i)]);
+    const std::optional<double> v =
+        number ? MaskFieldValue(QString::fromLatin1(kRationalCoefficientMask), *number) : std::nullopt;
     if (!v) return std::nullopt;
     values[i] = *v;
   }

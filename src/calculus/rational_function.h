@@ -49,8 +49,11 @@ QString RationalFunctionText(const QString& numerator, const QString& denominato
 // The twelve lines of the coefficient file (f1 then f2, x^5 first): each field's number in the
 // shortest general form, an empty field as "0"; nothing when a filled field is no number.
 std::optional<QStringList> RationalFileLines(const std::array<QString, 12>& fields);
-// The twelve values of a coefficient file's lines; nothing when it has fewer than twelve lines or one
-// of the first twelve is no number.
+// The mask a coefficient field gets when it is filled from a file or an example.
+inline constexpr char kRationalCoefficientMask[] = "#99999,999;1; ";
+// The twelve values of a coefficient file's lines, each rounded into the coefficient fields' three
+// decimals; nothing when it has fewer than twelve lines or one of the first twelve is no number the
+// fields can hold.
 std::optional<std::array<double, 12>> RationalFileValues(const QStringList& lines);
 
 }  // namespace kv

@@ -44,7 +44,49 @@ void ResetGridCells(const QList<int>& FirstRows, const QList<int>& FirstCols, co
                [&text](StringGrid* grid, int col, int row) { grid->SetCells(col, row, text); });
 }
 
+struct NumberMaskPlaces {
+  int integers = 0;
+  int decimals = 0;
+  bool sign = false;
+};
+
+NumberMaskPlaces PlacesOf(const QString& Mask) {
+  NumberMaskPlaces places;
+  bool separatorSeen = false;
+  bool first = true;
+  for (qsizetype i = 0; i < Mask.size() && Mask[i] != u';'; ++i) {
+    const QChar c = Mask[i];
+    if (c == u'\\') {
+      ++i;
+      continue;
+    }
+    if (c == u'0' || c == u'9' || c == u'#') {
+      if (first && c == u'#') places.sign = true;
+      first = false;
+      ++(separatorSeen ? places.decimals : places.integers);
+    } else if (!separatorSeen && (c == u',' || c == u'.')) {
+      separatorSeen = true;
+    }
+  }
+  return places;
+}
+
 }  // namespace
+
+std::optional<double> MaskFieldValue(const QString& Mask, double Value) {
+  const NumberMaskPlaces places = PlacesOf(Mask);
+  if (!std::isfinite(Value)) return std::nullopt;
+  const double scale = std::pow(10.0, places.decimals);
+  const double rounded = std::nearbyint(Value * scale) / scale + 0.0;  // + 0.0: no negative zero
+  const int digits = places.integers - (rounded < 0 ? 1 : 0);
+  if (!std::isfinite(rounded) || (rounded < 0 && !places.sign) || digits < 0) return std::nullopt;
+  if (!(std::fabs(rounded) < std::pow(10.0, digits))) return std::nullopt;
+  return rounded;
+}
+
+QString MaskFieldText(const QString& Mask, double Value) {
+  return TrimDecimals(FixedText(Value, PlacesOf(Mask).decimals));
+}
 
 QString AlignNumberText(const QString& T) {
   const QChar separator = DecimalSeparatorChar();

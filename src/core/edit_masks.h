@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "core/types.h"
 
@@ -20,6 +21,15 @@ class StringGrid;
 // after the separator and a blank just before it become "0". A text without the locale's separator is
 // given back unchanged (fields with integer or fraction masks are never aligned).
 QString AlignNumberText(const QString& T);
+
+// Value as a number field with Mask (its part before ";", the separator "," or ".") holds it: rounded
+// half to even to the mask's decimals, a negative zero made 0. Nothing when Value is not finite or the
+// rounded value has more integer digits than the places before the separator; a minus sign takes one
+// of them and needs a "#" as the first place.
+std::optional<double> MaskFieldValue(const QString& Mask, double Value);
+// The text a field with Mask is given for a value MaskFieldValue gave: at most the mask's decimals, no
+// trailing zeros, the locale's separator.
+QString MaskFieldText(const QString& Mask, double Value);
 
 // Mask for every edit: Mask itself with a decimal comma, else with its first "," turned into "."; a Mask
 // of blanks only gives the empty mask in either locale.

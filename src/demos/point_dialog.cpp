@@ -170,8 +170,8 @@ void PointCoordinateDialog::Prepare() {
     if (ranges && k >= kRangeRows) break;
     const double first = ranges ? DemoPointX[size_t(2 * k + 1)] : DemoPointX[size_t(k + 1)];
     const double second = ranges ? DemoPointX[size_t(2 * k + 2)] : DemoPointY[size_t(k + 1)];
-    XFields[k]->SetText(ShortText(first));
-    YFields[k]->SetText(ShortText(second));
+    XFields[k]->PlaceText(ShortText(first));
+    YFields[k]->PlaceText(ShortText(second));
     openedValues_ << first << second;
   }
   AlignMaskEditTexts(fields);

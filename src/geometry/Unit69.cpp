@@ -662,7 +662,7 @@ void TForm69::SetOptions(std::initializer_list<QCheckBox*> ticked, std::initiali
 void TForm69::TypeCoordinates(const std::array<const char*, 6>& texts) {
   SetDecimalEditMasks(CoordinateFields(), kPointMask);
   MaskEdit* order[6] = {Ed_A_X, Ed_A_Y, Ed_B_X, Ed_B_Y, Ed_C_X, Ed_C_Y};
-  for (std::size_t i = 0; i < 6; ++i) order[i]->SetText(DecimalToLocale(QString::fromLatin1(texts[i])));
+  for (std::size_t i = 0; i < 6; ++i) order[i]->PlaceText(DecimalToLocale(QString::fromLatin1(texts[i])));
 }
 
 void TForm69::Beispiel1Click() {

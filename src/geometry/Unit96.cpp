@@ -41,7 +41,7 @@ QPointer<TForm96> Form96;
 
 namespace {
 
-const QString kPolygonFieldMask = QStringLiteral("#99999,999;1; ");
+const QString kPolygonFieldMask = QString::fromLatin1(kPolygonVertexMask);
 const QString kPolygonUnsignedMask = QStringLiteral("99999,999;1; ");
 constexpr int kPolygonFieldWidth = 74;
 constexpr int kPolygonMapFieldWidth = 72;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/decimal_separator.h"
+#include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
@@ -21,11 +22,12 @@ std::optional<PolygonFileContents> ParsePolygonLines(const QStringList& lines, i
     if (i >= lines.size()) return refuse(i + 1);
     QString text = lines[i].trimmed();
     text.replace(QLatin1Char(DecimalComma ? '.' : ','), DecimalSeparatorChar());
-    // The fields take a sign or digit and five digits before the separator, no exponent.
     static const QRegularExpression plain(QStringLiteral("^[-+]?[0-9]*[.,]?[0-9]*$"));
-    const std::optional<double> value = NumberFromText(text);
-    if (!plain.match(text).hasMatch() || !value || *value >= 1e6 || *value <= -1e5) return refuse(i + 1);
-    contents.fields[std::size_t(i)] = text;
+    const std::optional<double> number = NumberFromText(text);
+    const QString mask = QString::fromLatin1(kPolygonVertexMask);
+    const std::optional<double> value = number ? MaskFieldValue(mask, *number) : std::nullopt;
+    if (!plain.match(text).hasMatch() || !value) return refuse(i + 1);
+    contents.fields[std::size_t(i)] = MaskFieldText(mask, *value);
   }
   if (lines.size() < kPolygonFileLines) return refuse(kPolygonFileLines);
   bool ok = false;

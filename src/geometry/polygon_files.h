@@ -9,15 +9,18 @@
 namespace kv {
 
 inline constexpr int kPolygonFileLines = 25;
+// The mask of the vertex fields.
+inline constexpr char kPolygonVertexMask[] = "#99999,999;1; ";
 
 struct PolygonFileContents {
-  std::array<QString, 24> fields;  // x1..x12, y1..y12, trimmed, with the locale's separator
+  std::array<QString, 24> fields;  // x1..x12, y1..y12 as the vertex fields show them, the locale's separator
   int count = 3;                   // clamped to 3..12
 };
 
-// Checks the whole list before anything is taken: lines 1 to 24 must be numbers (either separator)
-// that the vertex fields can show (above -100000, below 1000000), line 25 an integer. Lines after the 25th are ignored. On a refusal `badLine` gets the first line
-// that is missing or not valid.
+// Checks the whole list before anything is taken: lines 1 to 24 must be numbers without exponent
+// (either separator) that the vertex fields can hold once rounded to their three decimals, line 25 an
+// integer. Lines after the 25th are ignored. On a refusal `badLine` gets the first line that is missing
+// or not valid.
 std::optional<PolygonFileContents> ParsePolygonLines(const QStringList& lines, int* badLine = nullptr);
 
 // Reads and checks the file. A file that cannot be read gives nothing quietly; one that fails the

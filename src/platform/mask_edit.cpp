@@ -76,7 +76,7 @@ void MaskEdit::SetEditMask(const QString& mask) {
     shown_.clear();
     setValidator(nullptr);
   }
-  SetText(content);
+  PlaceText(content);
 }
 
 QString MaskEdit::Text() const {
@@ -93,7 +93,83 @@ QString MaskEdit::Text() const {
   return out;
 }
 
-void MaskEdit::SetText(const QString& text) {
+bool MaskEdit::SetText(const QString& text) {
+  if (!IsMasked()) {
+    QLineEdit::setText(text);
+    return true;
+  }
+  const std::optional<QString> cells = Fitted(text);
+  if (!cells) return false;
+  Show(*cells, qsizetype(places_.size()), false);
+  return true;
+}
+
+std::optional<QString> MaskEdit::Fitted(const QString& text) const {
+  const auto blank = [this](QChar c) { return c == u' ' || c == blank_ || !c.isPrint(); };
+  // Either decimal separator stands for the mask's, as number texts take either.
+  const auto holds = [this](qsizetype i, QChar c) {
+    const QChar literal = places_[std::size_t(i)].ch;
+    const auto separator = [](QChar x) { return x == u',' || x == u'.'; };
+    return IsLiteral(i) && (literal == c || (separator(literal) && separator(c)));
+  };
+  const qsizetype n = qsizetype(places_.size());
+  const qsizetype editable =
+      std::count_if(places_.begin(), places_.end(), [](const Place& p) { return !p.literal; });
+  QString cells = EmptyCells();
+  if (text.size() == (saveLiterals_ ? n : editable)) {
+    bool literalsInPlace = true;
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < n && literalsInPlace; ++i) {
+      if (IsLiteral(i)) {
+        if (saveLiterals_) literalsInPlace = holds(i, text[k++]);
+        continue;
+      }
+      cells[i] = blank(text[k]) ? blank_ : text[k];
+      ++k;
+    }
+    if (literalsInPlace) return cells;
+    cells = EmptyCells();
+  }
+  qsizetype pos = 0;
+  bool started = false;
+  for (const QChar c : text) {
+    if (pos < n && holds(pos, c)) {
+      ++pos;
+      started = true;
+      continue;
+    }
+    const qsizetype place = SkipLiterals(pos);
+    // A character carried over a literal would land in the next group (a digit among the decimals).
+    const bool carried = started && place > pos;
+    if (blank(c)) {
+      if (place < n) cells[place] = blank_;
+      pos = std::min(place + 1, n);
+      started = true;
+      continue;
+    }
+    if (place < n && Accepts(place, c)) {
+      if (carried) return std::nullopt;
+      cells[place] = Cased(place, c);
+      pos = place + 1;
+      started = true;
+      continue;
+    }
+    qsizetype literal = pos;
+    while (literal < n && !holds(literal, c)) ++literal;
+    if (literal < n) {
+      pos = literal + 1;
+      started = true;
+      continue;
+    }
+    if (place >= n || carried) return std::nullopt;
+    cells[place] = Cased(place, c);
+    pos = place + 1;
+    started = true;
+  }
+  return cells;
+}
+
+void MaskEdit::PlaceText(const QString& text) {
   if (!IsMasked()) {
     QLineEdit::setText(text);
     return;
@@ -115,6 +191,11 @@ void MaskEdit::SetText(const QString& text) {
     for (const QChar c : text) pos = Put(cells, pos, c, false);
   }
   Show(cells, n, false);
+}
+
+QChar MaskEdit::Cased(qsizetype i, QChar c) const {
+  const int letterCase = places_[std::size_t(i)].letterCase;
+  return letterCase > 0 ? c.toUpper() : letterCase < 0 ? c.toLower() : c;
 }
 
 bool MaskEdit::Accepts(qsizetype i, QChar c) const {
@@ -159,19 +240,15 @@ qsizetype MaskEdit::Put(QString& cells, qsizetype pos, QChar c, bool strict, boo
   };
   if (IsLiteral(pos) && places_[std::size_t(pos)].ch == c) return done(pos + 1);
   const qsizetype place = SkipLiterals(pos);
-  const auto cased = [this, c](qsizetype i) {
-    const int letterCase = places_[std::size_t(i)].letterCase;
-    return letterCase > 0 ? c.toUpper() : letterCase < 0 ? c.toLower() : c;
-  };
   const bool blank = c == u' ' || c == blank_;
   if (place < n && (blank || Accepts(place, c))) {
-    cells[place] = blank ? blank_ : cased(place);
+    cells[place] = blank ? blank_ : Cased(place, c);
     return done(place + 1);
   }
   for (qsizetype k = pos; k < n; ++k)
     if (IsLiteral(k) && places_[std::size_t(k)].ch == c) return done(k + 1);
   if (!strict && place < n && c.isPrint()) {
-    cells[place] = cased(place);
+    cells[place] = Cased(place, c);
     return done(place + 1);
   }
   return pos;

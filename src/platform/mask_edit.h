@@ -16,6 +16,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -30,17 +31,27 @@ class MaskEdit : public QLineEdit {
   ~MaskEdit() override;
 
   QString EditMask() const { return mask_; }
-  // Keeps the current content: a text of the new mask's length is taken place for place, another one
-  // is filled in as SetText does. Setting the mask that is set changes nothing.
+  // Keeps the current content: a text of the new mask's length is taken place for place (the mask's
+  // literals win), another one is filled in from the left, characters without a place left out.
+  // Setting the mask that is set changes nothing.
   void SetEditMask(const QString& mask);
   bool IsMasked() const { return !places_.empty(); }
 
   // With a mask: the mask's length, literals at their places (left out when the mask says so) and a
   // blank where nothing was typed. Without one: the plain text.
   QString Text() const;
-  // A text of the mask's length is taken as it stands, place for place (the mask's literals win); any
-  // other text is filled in from the left, a literal character moving on past the place that holds it.
-  void SetText(const QString& text);
+  // Puts a text that fits the mask's layout in place and gives true. One of the mask's length (without
+  // the literals when Text() leaves them out) with the mask's literals at their places is taken place
+  // for place; any other is filled in from the left, a literal character moving on past the place that
+  // holds it ("," and "." stand for each other there). A text fits unless a character other than a
+  // blank finds no place left, or would have to be carried over a literal into the places after it (a
+  // seventh integer digit of "#99999,999" among the decimals); such a text changes nothing and gives
+  // false.
+  bool SetText(const QString& text);
+  // Puts in as much of a text as the mask holds, as SetEditMask keeps a content: a text of the mask's
+  // length place for place (the mask's literals win), any other filled in from the left with the
+  // characters that find no place left out. For values shown cut to the mask's places.
+  void PlaceText(const QString& text);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -57,11 +68,14 @@ class MaskEdit : public QLineEdit {
 
   bool IsLiteral(qsizetype i) const { return places_[std::size_t(i)].literal; }
   bool Accepts(qsizetype i, QChar c) const;
+  QChar Cased(qsizetype i, QChar c) const;
   QString EmptyCells() const;
   qsizetype SkipLiterals(qsizetype pos) const;
   // Puts one character into `cells` at or after `pos` and returns the position after it; `pos` itself
   // when the character has no place. `strict` refuses characters the place does not allow.
   qsizetype Put(QString& cells, qsizetype pos, QChar c, bool strict, bool* accepted = nullptr) const;
+  // The places SetText gives `text`, or nothing when it does not fit.
+  std::optional<QString> Fitted(const QString& text) const;
   void BlankRange(QString& cells, qsizetype from, qsizetype to) const;
   bool TypeText(const QString& typed);
   void Show(const QString& cells, qsizetype cursor, bool edited);

@@ -853,7 +853,7 @@ void TForm67::Beispiel21Click() {
   SetDecimalEditMasks(range, QString::fromLatin1(kCurveMask));
   SetStep(stepLists_[1], 1);
   range[0]->SetText(QStringLiteral("-") + LocaleNumber("3.141593"));
-  range[1]->SetText(LocaleNumber("3.141593"));
+  range[1]->PlaceText(LocaleNumber("3.141593"));
   AlignMaskEditTexts(range);
   Btn_OkClick();
   FocusPanel(Pan_Oben);
@@ -868,7 +868,7 @@ void TForm67::BeispielFunktioninPolarform1Click() {
   SetDecimalEditMasks(range, QString::fromLatin1(kCurveMask));
   SetStep(stepLists_[2], 1);
   range[0]->SetText(QStringLiteral("-") + LocaleNumber("3.141593"));
-  range[1]->SetText(LocaleNumber("3.141593"));
+  range[1]->PlaceText(LocaleNumber("3.141593"));
   AlignMaskEditTexts(range);
   Btn_OkClick();
   FocusPanel(Pan_Oben);

@@ -230,11 +230,13 @@ TEST_F(PolynomialFileTest, AShortOrMalformedFileIsRefusedWhole) {
     EXPECT_FALSE(reading.contents) << name;
     EXPECT_EQ(reading.problem, PolynomialFileProblem::NotPolynomials) << name;
     EXPECT_EQ(PolynomialFileMessage(reading.problem, Path(name)),
-              QStringLiteral("File %1 is no polynomial file of 18 coefficients. Nothing was changed !").arg(name));
+              QStringLiteral("File %1 is no polynomial file of 18 coefficients from -9999.999 to 99999.999. "
+                             "Nothing was changed !")
+                  .arg(name));
   }
   const PolynomialFileReading good = ReadPolynomialFile(Path("good.pnm"));
   ASSERT_TRUE(good.contents) << "lines after the 18th are ignored";
-  EXPECT_EQ(good.contents->fields[17], "0.010");
+  EXPECT_EQ(good.contents->fields[17], "0.01");
   const PolynomialFileReading missing = ReadPolynomialFile(Path("none.pnm"));
   EXPECT_EQ(missing.problem, PolynomialFileProblem::Unreadable);
   EXPECT_TRUE(PolynomialFileMessage(missing.problem, Path("none.pnm")).startsWith("File none.pnm could not be read"));

@@ -376,6 +376,60 @@ TEST_F(PolynomialFunctionsWindowTest, AFileSavedIsOpenedAgainAndABadFileChangesN
   }
 }
 
+// A coefficient of a file is rounded into its field's mask or the file is refused and changes nothing;
+// what Open puts into the fields, Save writes so that it opens the same again and saves the same bytes.
+TEST_F(PolynomialFunctionsWindowTest, FileValuesAreRoundedIntoTheFieldsOrTheFileIsRefused) {
+  struct Case {
+    const char* line;   // a0 in the file
+    const char* shown;  // what its field then shows ("." the locale's separator), nullptr: refused
+  };
+  const Case cases[] = {
+      {"1E-7", "0.000"},          {"0,0000001", "0.000"},      {"0.00000010", "0.000"},
+      {"12.34567", "12.346"},     {"99999.9994", "99999.999"}, {"99999.9996", nullptr},
+      {"-9999.9996", nullptr},    {"-0.0025", "-0.002"},       {"2.5E2", "250.000"},
+  };
+  QByteArray rest;
+  for (int i = 2; i <= 18; ++i) rest += QByteArray::number(i) + "\r\n";
+  testing_support::ScopedFileDialogHook dialogs;
+  for (const bool comma : {false, true}) {
+    DecimalComma = comma;
+    const QString sep(DecimalSeparatorChar());
+    Open();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.line) + (comma ? " comma" : " point"));
+      Form87->Item("Beispiel1")->trigger();
+      const QList<double> before = Coefficients();
+      Put("Files/damaged.pnm", QByteArray(c.line) + "\r\n" + rest);
+      messages_.Clear();
+      dialogs.Answer({Home("Files/damaged.pnm")});
+      Form87->Item("ffnen1")->trigger();
+      if (!c.shown) {
+        EXPECT_EQ(messages_.Texts().size(), 1);
+        EXPECT_EQ(Coefficients(), before);
+        continue;
+      }
+      EXPECT_TRUE(messages_.Requests().isEmpty());
+      EXPECT_EQ(Form87->Ed_A(0)->Text().trimmed(), QString::fromLatin1(c.shown).replace(u'.', sep));
+      EXPECT_EQ(Form87->Ed_B(8)->Text().trimmed(), "18" + sep + "000");
+      const QList<double> opened = Coefficients();
+      QFile::remove(Home("Files/saved.pnm"));
+      QFile::remove(Home("Files/again.pnm"));
+      dialogs.Answer({Home("Files/saved.pnm")});
+      Form87->Item("Speichern1")->trigger();
+      Form87->Item("Beispiel1")->trigger();
+      dialogs.Answer({Home("Files/saved.pnm")});
+      Form87->Item("ffnen1")->trigger();
+      EXPECT_EQ(Coefficients(), opened);
+      EXPECT_EQ(Form87->Ed_A(0)->Text().trimmed(), QString::fromLatin1(c.shown).replace(u'.', sep));
+      dialogs.Answer({Home("Files/again.pnm")});
+      Form87->Item("Speichern1")->trigger();
+      EXPECT_TRUE(messages_.Requests().isEmpty());
+      EXPECT_EQ(Bytes("Files/again.pnm"), Bytes("Files/saved.pnm"));
+    }
+    delete Form87.data();
+  }
+}
+
 TEST_F(PolynomialFunctionsWindowTest, AFailedSaveIsReportedAndTheOldFileStays) {
   Open();
   Form87->Item("Beispiel1")->trigger();

@@ -427,6 +427,57 @@ TEST_F(RationalWindowTest, AFileWithoutTwelveNumbersIsRefusedAndChangesNothing) 
   }
 }
 
+// A coefficient of a file is rounded into its field's mask or the file is refused and changes nothing;
+// what Open puts into the fields, Save writes so that it opens the same again and saves the same bytes.
+TEST_F(RationalWindowTest, FileValuesAreRoundedIntoTheFieldsOrTheFileIsRefused) {
+  struct Case {
+    const char* line;   // the x^5 coefficient of f1 in the file
+    const char* shown;  // what its field then shows ("." the locale's separator), nullptr: refused
+  };
+  const Case cases[] = {
+      {"1234567", nullptr},        {"1E-5", ""},          {"5,06382315", "5.064"},
+      {"999999.9994", "999999.999"}, {"-99999.9996", nullptr}, {"-0.0015", "-0.002"},
+      {"2.5E2", "250.000"},          {"1e300", nullptr},
+  };
+  Open();
+  for (const bool comma : {false, true}) {
+    DecimalComma = comma;
+    const QString sep(DecimalSeparatorChar());
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.line) + (comma ? " comma" : " point"));
+      Form22->Item("Beispiel11")->trigger();
+      const QStringList before = Fields();
+      Put("Files/damaged.gbr", QByteArray(c.line) + "\n0\n0\n1\n0\n-4\n0\n0\n0\n2\n0\n2\n");
+      messages_.Clear();
+      testing_support::ScopedFileDialogHook dialogs({Home("Files/damaged.gbr")});
+      Form22->Item("Oeffnen1")->trigger();
+      if (!c.shown) {
+        EXPECT_EQ(messages_.Texts().size(), 1);
+        EXPECT_EQ(Fields(), before);
+        EXPECT_DOUBLE_EQ(double(RationalNumeratorCoefficients[0]), 0);
+        continue;
+      }
+      EXPECT_TRUE(messages_.Requests().isEmpty());
+      EXPECT_EQ(Fields()[0], QString::fromLatin1(c.shown).replace(u'.', sep));
+      EXPECT_EQ(Fields()[5], "-4" + sep + "000");
+      const QStringList opened = Fields();
+      QFile::remove(Home("Files/saved.gbr"));
+      QFile::remove(Home("Files/again.gbr"));
+      dialogs.Answer({Home("Files/saved.gbr")});
+      Form22->Item("Speichern1")->trigger();
+      Form22->Item("Beispiel11")->trigger();
+      dialogs.Answer({Home("Files/saved.gbr")});
+      Form22->Item("Oeffnen1")->trigger();
+      EXPECT_EQ(Fields(), opened);
+      dialogs.Answer({Home("Files/again.gbr")});
+      Form22->Item("Speichern1")->trigger();
+      EXPECT_TRUE(messages_.Requests().isEmpty());
+      EXPECT_EQ(Bytes("Files/again.gbr"), Bytes("Files/saved.gbr"));
+      RationalNumeratorCoefficients[0] = 0;
+    }
+  }
+}
+
 // ---- Graph -----------------------------------------------------------------------------------------------
 
 TEST_F(RationalWindowTest, GraphHandsOverOneTagPerCheckedCurveAndPolesAloneBringTheFunction) {

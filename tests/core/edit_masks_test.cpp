@@ -3,6 +3,7 @@
 #include "core/edit_masks.h"
 
 #include "core/decimal_separator.h"
+#include "core/number_text.h"
 #include "platform/mask_edit.h"
 #include "platform/string_grid.h"
 
@@ -363,6 +364,39 @@ TEST_P(EditMasks, SetMaskedNumberRoundsToTheMasksDecimals) {
     QString mask = QString::fromLatin1(c.maskAfter);
     if (!DecimalComma) mask.replace(u',', u'.');
     EXPECT_EQ(edit.EditMask(), mask) << c.shown;
+  }
+}
+
+// A value a field can hold is rounded half to even into its mask and shows as that value once placed;
+// one with too many integer digits, or a sign the mask has no place for, has no field value.
+TEST_P(EditMasks, MaskFieldValueRoundsIntoTheMaskOrRefuses) {
+  const struct {
+    const char* mask;
+    double value;
+    const char* shown;  // the field's text after SetText and alignment, nullptr: no field value
+  } cases[] = {
+      {"#99999,999;1; ", 5.06382315, "     5,064"},   {"#99999,999;1; ", 0.0005, "     0,000"},
+      {"#99999,999;1; ", 0.0015, "     0,002"},        {"#99999,999;1; ", -0.0004, "     0,000"},
+      {"#99999,999;1; ", 999999.9994, "999999,999"},   {"#99999,999;1; ", 999999.9996, nullptr},
+      {"#99999,999;1; ", -99999.999, "-99999,999"},    {"#99999,999;1; ", -99999.9996, nullptr},
+      {"#99999,999;1; ", 1234567, nullptr},            {"#99999,999;1; ", 1e-5, "     0,000"},
+      {"99999,999;1; ", -1, nullptr},                  {"99999,999;1; ", -0.0001, "    0,000"},
+      {"#9999,99;1; ", 12.375, "   12,38"},            {"#9999,99;1; ", 0.125, "    0,12"},
+      {"9999;1; ", 2.5, "2   "},
+      {"#99999,999;1; ", std::numeric_limits<double>::infinity(), nullptr},
+      {"#99999,999;1; ", 1e300, nullptr},
+  };
+  for (const auto& c : cases) {
+    const QString mask = QString::fromLatin1(c.mask);
+    const std::optional<double> value = MaskFieldValue(mask, c.value);
+    ASSERT_EQ(value.has_value(), c.shown != nullptr) << c.mask << " " << c.value;
+    if (!value) continue;
+    MaskEdit edit;
+    SetDecimalEditMasks({&edit}, mask);
+    EXPECT_TRUE(edit.SetText(MaskFieldText(mask, *value)));
+    AlignMaskEditTexts({&edit});
+    EXPECT_EQ(edit.Text(), L(c.shown)) << c.mask << " " << c.value;
+    EXPECT_EQ(NumberFromText(edit.Text()), value);
   }
 }
 

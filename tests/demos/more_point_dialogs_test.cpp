@@ -159,7 +159,7 @@ TEST_F(MorePointDialogsTest, ANonNumberIsNamedAndNothingIsStored) {
   DemoPointX[2] = 4;
   PointCoordinateDialog& dialog = OpenSix();
   EXPECT_EQ(ShownLabels(dialog), (QStringList{"MP1:", "MP2:"}));
-  EXPECT_FALSE(TypeAndOk(dialog, {{0, "  1.000"}, {2, "   -.   "}}));
+  EXPECT_FALSE(TypeAndOk(dialog, {{0, "  1.000"}, {2, "  -.   "}}));
   EXPECT_EQ(messages.Requests().size(), 1);
   EXPECT_EQ(DemoPointX[1], 0);
   EXPECT_EQ(DemoPointX[2], 4);

@@ -64,6 +64,26 @@ TEST_F(PolygonFilesTest, TheCheckTakesWholeFilesOnly) {
   }
 }
 
+TEST_F(PolygonFilesTest, ValuesAreRoundedIntoTheVertexFieldsOrRefused) {
+  const struct {
+    const char* seventh;
+    const char* field;  // nullptr: line 7 refused
+  } cases[] = {
+      {"5,06382315", "5.064"}, {"5.06382", "5.064"},        {"0.0005", "0"},
+      {"0.0015", "0.002"},     {"999999.9994", "999999.999"}, {"999999.9996", nullptr},
+      {"-99999.999", "-99999.999"}, {"-99999.9996", nullptr}, {"-0.0004", "0"},
+  };
+  for (const auto& c : cases) {
+    int bad = 0;
+    const auto contents = ParsePolygonLines(Lines(c.seventh), &bad);
+    ASSERT_EQ(contents.has_value(), c.field != nullptr) << c.seventh;
+    if (contents)
+      EXPECT_EQ(contents->fields[6], QLatin1StringView(c.field)) << c.seventh;
+    else
+      EXPECT_EQ(bad, 7) << c.seventh;
+  }
+}
+
 TEST_F(PolygonFilesTest, EitherSeparatorBecomesTheLocales) {
   for (const bool comma : {false, true}) {
     DecimalComma = comma;

@@ -387,6 +387,61 @@ TEST_F(PolygonsWindowTest, ABadFileChangesNothing) {
   EXPECT_EQ(Form96->Ed_X(7)->Text(), "     7.000");
 }
 
+// A vertex of a file is rounded into its field's mask or the file is refused; whatever Open puts into the
+// fields, Save writes a file that opens to the same fields and saves to the same bytes.
+TEST_F(PolygonsWindowTest, FileValuesAreRoundedIntoTheFieldsOrTheFileIsRefused) {
+  struct Case {
+    const char* line;   // x of the first vertex in the file
+    const char* shown;  // what its field then shows ("." the locale's separator), nullptr: refused
+  };
+  const Case cases[] = {
+      {"5,06382315", "5.064"},      {"5.06382", "5.064"},        {"-99999.9996", nullptr},
+      {"999999.9994", "999999.999"}, {"1234567", nullptr},        {"0.0005", "0.000"},
+      {"0,0015", "0.002"},           {"-0.0004", "0.000"},        {"-12.34550", "-12.346"},
+  };
+  QByteArray rest;
+  for (int i = 2; i <= 24; ++i) rest += QByteArray::number(i) + "\r\n";
+  rest += "4\r\n";
+  for (const bool comma : {false, true}) {
+    DecimalComma = comma;
+    const QString sep(DecimalSeparatorChar());
+    Open();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.line) + (comma ? " comma" : " point"));
+      TypeSquare();
+      const QStringList before = Texts(Form96->CoordinateFields());
+      Put("Files/damaged.plg", QByteArray(c.line) + "\r\n" + rest);
+      messages_.Clear();
+      testing_support::ScopedFileDialogHook dialogs({Home("Files/damaged.plg")});
+      Form96->Item("ffnen1")->trigger();
+      if (!c.shown) {
+        EXPECT_EQ(messages_.Texts().size(), 1);
+        EXPECT_EQ(Texts(Form96->CoordinateFields()), before);
+        continue;
+      }
+      const QString shown = QString::fromLatin1(c.shown).replace(u'.', sep);
+      EXPECT_TRUE(messages_.Requests().isEmpty());
+      EXPECT_EQ(Form96->Ed_X(1)->Text().trimmed(), shown);
+      EXPECT_EQ(Form96->Ed_Y(12)->Text().trimmed(), "24" + sep + "000");
+      const QStringList opened = Texts(Form96->CoordinateFields());
+      QFile::remove(Home("Files/saved.plg"));
+      QFile::remove(Home("Files/again.plg"));
+      dialogs.Answer({Home("Files/saved.plg")});
+      Form96->Item("Speichern1")->trigger();
+      TypeSquare();
+      dialogs.Answer({Home("Files/saved.plg")});
+      Form96->Item("ffnen1")->trigger();
+      EXPECT_EQ(Texts(Form96->CoordinateFields()), opened);
+      EXPECT_EQ(Form96->PointCount(), 4);
+      dialogs.Answer({Home("Files/again.plg")});
+      Form96->Item("Speichern1")->trigger();
+      EXPECT_TRUE(messages_.Requests().isEmpty());
+      EXPECT_EQ(Bytes("Files/again.plg"), Bytes("Files/saved.plg"));
+    }
+    delete Form96.data();
+  }
+}
+
 TEST_F(PolygonsWindowTest, AFailedWriteKeepsTheOldFile) {
   Open();
   TypeSquare();

@@ -174,20 +174,45 @@ TEST(MaskEdit, SetTextTakesMaskLengthTextsAsTheyStand) {
   const SetTextCase cases[] = {
       {kNumberMask, "    12,500", "    12,500"},
       {kNumberMask, "    -0,500", "    -0,500"},  // a sign where only a digit could be typed
-      {kNumberMask, "    12.500", "    12,500"},  // the mask's literal wins
+      {kNumberMask, "    12.500", "    12,500"},  // either separator stands for the mask's
+      {kNumberMask, "12.5", "12    ,5  "},
       {kNumberMask, "", "      ,   "},
       {kNumberMask, "12,5", "12    ,5  "},
       {"#99999,99999;1; ", "-6,28319", "-6    ,28319"},
-      {kNumberMask, "1234567890123", "123456,789"},
       {kNumberMask, "\t\n\x01", "      ,   "},
+      {kNumberMask, "123456,789   ", "123456,789"},  // blanks beyond the last place
       {"99,9;0; ", "123", "123"},
+      {"\\0,999;1; ", "5", "0,5  "},
       {"", "free text", "free text"},
   };
   for (const SetTextCase& c : cases) {
     MaskEdit edit;
     edit.SetEditMask(QString::fromLatin1(c.mask));
-    edit.SetText(QString::fromLatin1(c.text));
+    EXPECT_TRUE(edit.SetText(QString::fromLatin1(c.text))) << c.mask << " <- " << c.text;
     EXPECT_EQ(edit.Text(), QString::fromLatin1(c.expected)) << c.mask << " <- " << c.text;
+  }
+}
+
+// A text that does not fit the mask's layout is refused whole: the field keeps what it showed.
+TEST(MaskEdit, SetTextRefusesATextOfAnotherLayout) {
+  const SetTextCase cases[] = {
+      {kNumberMask, "5,06382315", "the mask's length with the separator elsewhere"},
+      {kNumberMask, "5,06382", "a decimal beyond the last place"},
+      {kNumberMask, "1234567", "a seventh integer digit carried over the separator"},
+      {kNumberMask, "    12x500", "another character where the mask's separator stands"},
+      {kNumberMask, "1234567890123", "more characters than places"},
+      {"99,9;0; ", "1234", "more characters than editable places"},
+      {"!90.90;1; ", "1.2.3", "a second literal with no place left"},
+  };
+  for (const SetTextCase& c : cases) {
+    MaskEdit edit;
+    edit.SetEditMask(QString::fromLatin1(c.mask));
+    ASSERT_TRUE(edit.SetText("7"));
+    const QString before = edit.Text();
+    const QString shown = edit.displayText();
+    EXPECT_FALSE(edit.SetText(QString::fromLatin1(c.text))) << c.expected;
+    EXPECT_EQ(edit.Text(), before) << c.expected;
+    EXPECT_EQ(edit.displayText(), shown) << c.expected;
   }
 }
 

@@ -228,5 +228,63 @@ TEST_F(DefinedPairsWindowTest, SaveDeleteOpenAndABadFile) {
   EXPECT_EQ(Trimmed(w->Ed_X[0]), "1.500");
 }
 
+// A value of a pair file is rounded into its field's mask, or the file is refused with message 116 and
+// the pairs shown stay; what Open puts into the fields, Save writes so that it opens the same again and
+// saves to the same bytes.
+TEST_F(DefinedPairsWindowTest, FileValuesAreRoundedIntoTheFieldsOrTheFileIsRefused) {
+  struct Case {
+    const char* line;   // x of the first pair in the file
+    const char* shown;  // what its field then shows ("." the locale's separator), nullptr: refused
+  };
+  const Case cases[] = {
+      {"1234567", nullptr},        {"1E-5", "0.000"},     {"5,06382315", "5.064"},
+      {"999999.9994", "999999.999"}, {"-99999.9996", nullptr}, {"2.5E2", "250.000"},
+      {"0.0005", "0.000"},           {"-0.0015", "-0.002"},    {"1e300", nullptr},
+  };
+  testing_support::MessageRecorder messages;
+  for (const bool comma : {false, true}) {
+    DecimalComma = comma;
+    const QString sep(DecimalSeparatorChar());
+    TForm129* w = Open();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.line) + (comma ? " comma" : " point"));
+      QTest::mouseClick(w->Btn_Loeschen, Qt::LeftButton);
+      Type(w->Ed_X[0], "7");
+      Type(w->Ed_Y[0], "3");
+      Type(w->Ed_X[1], "1");
+      w->Ed_Y[1]->setFocus();
+      Put("Files/damaged.paa", QByteArray(c.line) + "\r\n4\r\n");
+      messages.Clear();
+      testing_support::ScopedFileDialogHook dialogs({Home("Files/damaged.paa")});
+      w->Item("ffnen1")->trigger();
+      if (!c.shown) {
+        EXPECT_EQ(messages.Indices(), QList<int>({116}));
+        EXPECT_EQ(Trimmed(w->Ed_X[0]), "7" + sep + "000");
+        EXPECT_EQ(Trimmed(w->Ed_Y[0]), "3" + sep + "000");
+        EXPECT_EQ(Trimmed(w->Ed_X[1]), "1" + sep + "000");
+        continue;
+      }
+      EXPECT_TRUE(messages.Requests().isEmpty());
+      EXPECT_EQ(Trimmed(w->Ed_X[0]), QString::fromLatin1(c.shown).replace(u'.', sep));
+      EXPECT_EQ(Trimmed(w->Ed_Y[0]), "4" + sep + "000");
+      EXPECT_TRUE(w->Ed_X[1]->Text().isEmpty());
+      QFile::remove(Home("Files/saved.paa"));
+      QFile::remove(Home("Files/again.paa"));
+      dialogs.Answer({Home("Files/saved.paa")});
+      w->Item("Speichern1")->trigger();
+      QTest::mouseClick(w->Btn_Loeschen, Qt::LeftButton);
+      dialogs.Answer({Home("Files/saved.paa")});
+      w->Item("ffnen1")->trigger();
+      EXPECT_EQ(Trimmed(w->Ed_X[0]), QString::fromLatin1(c.shown).replace(u'.', sep));
+      EXPECT_EQ(Trimmed(w->Ed_Y[0]), "4" + sep + "000");
+      dialogs.Answer({Home("Files/again.paa")});
+      w->Item("Speichern1")->trigger();
+      EXPECT_TRUE(messages.Requests().isEmpty());
+      EXPECT_EQ(Bytes("Files/again.paa"), Bytes("Files/saved.paa"));
+    }
+    delete Form129.data();
+  }
+}
+
 }  // namespace
 }  // namespace kv

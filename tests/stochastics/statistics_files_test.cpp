@@ -127,8 +127,8 @@ TEST_F(StatisticsFilesTest, PairFileWritesFortyLinesAndReadsThemBack) {
   const auto read = ReadPairFile(path);
   ASSERT_TRUE(read);
   QStringList expected = EmptyFields();
-  expected[0] = "1.500";
-  expected[1] = "-2.000";
+  expected[0] = "1.5";
+  expected[1] = "-2";
   EXPECT_EQ(*read, expected);
 }
 

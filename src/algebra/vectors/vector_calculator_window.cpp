@@ -176,7 +176,7 @@ void VectorCalculatorWindow::RunExample(int index) {
     for (int i = 0; i < 3; ++i) order << kColumnFields[k][i];
   if (calc_.factors) order << 7 << 8;
   for (int i = 0; i < order.size() && i < texts.size(); ++i)
-    if (MaskEdit* field = Field(order[i])) field->SetText(DecimalToLocale(texts[i]));
+    if (MaskEdit* field = Field(order[i])) field->PlaceText(DecimalToLocale(texts[i]));
   AlignVectorFields(inputs_);
   Calculate();
   if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus(Qt::OtherFocusReason);

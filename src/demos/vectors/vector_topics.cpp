@@ -367,8 +367,8 @@ void Chb_Lin_AuswahlClick() {
   auto* cx = panel->findChild<MaskEdit*>(QStringLiteral("Ed_CX"));
   auto* cy = panel->findChild<MaskEdit*>(QStringLiteral("Ed_CY"));
   if (given && cx && cy) {
-    cx->SetText(FixedText(number("Lbl_Vekt_CX"), 3));
-    cy->SetText(FixedText(number("Lbl_Vekt_CY"), 3));
+    cx->PlaceText(FixedText(number("Lbl_Vekt_CX"), 3));
+    cy->PlaceText(FixedText(number("Lbl_Vekt_CY"), 3));
     AlignMaskEditTexts({cx, cy});
   }
   if (cx) cx->setVisible(given);

@@ -403,7 +403,7 @@ double ObjectDialog::Value(const MaskEdit* edit) const {
 }
 
 void ObjectDialog::ShowValue(MaskEdit* edit, double value, int decimals) {
-  edit->SetText(FixedText(Extended(value), decimals, 12));
+  edit->PlaceText(FixedText(Extended(value), decimals, 12));
 }
 
 bool ObjectDialog::NumbersValid() {

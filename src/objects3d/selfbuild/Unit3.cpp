@@ -337,7 +337,7 @@ void TForm3::ResetFields(const QString& rangeText, bool firstThreeOnly) {
   const QList<MaskEdit*> all{Ed_X_1, Ed_Y_1, Ed_Z_1, Ed_X_2, Ed_Y_2, Ed_Z_2};
   SetDecimalEditMasks(all, kCoordinateMask);
   SetDecimalEditMasks({Ed_Koordmax}, kRangeMask);
-  if (!rangeText.isEmpty()) Ed_Koordmax->SetText(DecimalToLocale(rangeText));
+  if (!rangeText.isEmpty()) Ed_Koordmax->PlaceText(DecimalToLocale(rangeText));
   for (qsizetype i = 0; i < all.size(); ++i)
     if (!firstThreeOnly || i < 3) all[i]->SetText(QStringLiteral("0"));
   AlignMaskEditTexts(all);
@@ -531,7 +531,7 @@ void TForm3::Btn_GraphClick() {
   }
   const SelfBuildRange range = SelfBuildRangeOf(SelfBuildLargestValue(PointsMode()), field);
   if (range.fieldText) {
-    Ed_Koordmax->SetText(*range.fieldText);
+    Ed_Koordmax->PlaceText(*range.fieldText);
     AlignMaskEditTexts({Ed_Koordmax});
   }
   HandOverSelfBuildFrame(range.range, 107);

@@ -468,7 +468,7 @@ void TForm101::closeEvent(QCloseEvent* event) {
 void TForm101::NoSphere(bool fourPoints) {
   HideResults(ResultLabels());
   if (fourPoints) {
-    for (MaskEdit* m : {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}) m->SetText(PlaneGeneralText(0));
+    for (MaskEdit* m : {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}) m->PlaceText(PlaneGeneralText(0));
     for (QLineEdit* e : {EX, EY, EZ, ERAD}) e->setText(PlaneGeneralText(0));
     AlignMaskEditTexts({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});
   }
@@ -520,7 +520,7 @@ bool TForm101::Btn_Ebene_BerechnenClick() {
     MaskEdit* visible[4] = {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad};
     QLineEdit* hidden[4] = {EX, EY, EZ, ERAD};
     for (int i = 0; i < 4; ++i) {
-      visible[i]->SetText(PlaneGeneralText(tooLarge ? 0 : shown[i]));
+      visible[i]->PlaceText(PlaneGeneralText(tooLarge ? 0 : shown[i]));
       hidden[i]->setText(PlaneGeneralText(shown[i]));
     }
     AlignMaskEditTexts({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});

@@ -513,7 +513,7 @@ bool TForm119::Btn_Ebene_BerechnenClick() {
     MaskEdit* visible[4] = {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad};
     QLineEdit* hidden[4] = {EX, EY, EZ, ERAD};
     for (int i = 0; i < 4; ++i) {
-      visible[i]->SetText(ShortText(tooLarge ? 0 : shown[i], 15));
+      visible[i]->PlaceText(ShortText(tooLarge ? 0 : shown[i], 15));
       hidden[i]->setText(ShortText(shown[i], 15));
     }
     AlignMaskEditTexts({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});

@@ -432,7 +432,7 @@ void TForm120::NoSphere(bool fourPoints) {
                          static_cast<QLineEdit*>(Ed_Norm_Z_1), static_cast<QLineEdit*>(Ed_Norm_Rad_1), EX, EY, EZ,
                          ERAD}) {
       if (auto* m = qobject_cast<MaskEdit*>(f))
-        m->SetText(SphereGeneralText(0));
+        m->PlaceText(SphereGeneralText(0));
       else
         f->setText(SphereGeneralText(0));
     }
@@ -496,7 +496,7 @@ bool TForm120::Btn_Ebene_BerechnenClick() {
     MaskEdit* visible[4] = {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1};
     QLineEdit* hidden[4] = {EX, EY, EZ, ERAD};
     for (int i = 0; i < 4; ++i) {
-      visible[i]->SetText(SphereGeneralText(tooLarge ? 0 : shown[i]));
+      visible[i]->PlaceText(SphereGeneralText(tooLarge ? 0 : shown[i]));
       hidden[i]->setText(SphereGeneralText(shown[i]));
     }
     AlignMaskEditTexts({Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1});

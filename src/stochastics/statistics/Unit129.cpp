@@ -37,7 +37,7 @@ QPointer<TForm129> Form129;
 
 namespace {
 
-const QString kPairMask = QStringLiteral("#99999,999;1; ");
+const QString kPairMask = QString::fromLatin1(kDefinedPairMask);
 
 const char* const kModeCaptions[10] = {"Points",
                                        "Points connected",

@@ -1,6 +1,7 @@
 #include "stochastics/statistics/defined_pairs.h"
 
 #include "core/decimal_separator.h"
+#include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
@@ -68,11 +69,14 @@ std::optional<QStringList> ReadPairFile(const QString& fileName) {
       fields.append(QString());
       continue;
     }
-    if (!NumberFromText(line)) {
+    const std::optional<double> number = NumberFromText(line);
+    const QString mask = QString::fromLatin1(kDefinedPairMask);
+    const std::optional<double> value = number ? MaskFieldValue(mask, *number) : std::nullopt;
+    if (!value) {
       ShowCatalogMessage(116, {line}, MsgError);
       return std::nullopt;
     }
-    fields.append(DecimalToLocale(line));
+    fields.append(MaskFieldText(mask, *value));
   }
   return fields;
 }

@@ -9,6 +9,8 @@ namespace kv {
 
 inline constexpr int kDefinedPairCount = 20;
 inline constexpr int kDefinedPairLines = 2 * kDefinedPairCount;
+// The mask of a filled pair field.
+inline constexpr char kDefinedPairMask[] = "#99999,999;1; ";
 
 // The pairs the graph draws: texts without blanks and pair numbers ("1" ... "20") in field order.
 struct CollectedPairs {
@@ -30,9 +32,10 @@ std::optional<CollectedPairs> CollectPairs(const QStringList& fields);
 // old file and shows the message of a file not written.
 bool WritePairFile(const QString& fileName, const QStringList& fields);
 
-// Reads a pair file, whole or not at all: up to 40 lines, each " " or a number (surplus lines are
-// ignored). A shorter file gives the fields it holds, the others empty. A file that cannot be read
-// shows the core's message; a line that is no number shows message 116. Either gives nothing.
+// Reads a pair file, whole or not at all: up to 40 lines, each " " or a number that the pair fields can
+// hold once rounded to their three decimals (surplus lines are ignored); each field's text as the field
+// shows it. A shorter file gives the fields it holds, the others empty. A file that cannot be read shows
+// the core's message; a line that is no such number shows message 116. Either gives nothing.
 std::optional<QStringList> ReadPairFile(const QString& fileName);
 
 }  // namespace kv

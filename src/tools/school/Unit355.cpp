@@ -140,7 +140,7 @@ void TForm355::FormCreate() {
   SetDecimalEditMasks({Ed_Wert1}, QStringLiteral("9999999;1; "));
   SetDecimalEditMasks({Ed_Wert2}, QStringLiteral("99;1; "));
   Ed_Wert1->SetText(QStringLiteral("123456"));
-  Ed_Wert2->SetText(QStringLiteral("123"));
+  Ed_Wert2->PlaceText(QStringLiteral("123"));
   AlignMaskEditTexts({Ed_Wert1, Ed_Wert2});
   NewTask();
   PaintBox1->image = QImage(225, 313, QImage::Format_RGB32);
@@ -309,7 +309,7 @@ void TForm355::RunExample(int index) {
   if (index == 1 || index == 3) {
     SelectSelfDefined(true);
     Ed_Wert1->SetText(QStringLiteral("5689"));
-    Ed_Wert2->SetText(QStringLiteral("1211"));
+    Ed_Wert2->PlaceText(QStringLiteral("1211"));
   } else {
     divisorSizes_[0]->setChecked(true);
     dividendSizes_[2]->setChecked(true);

@@ -180,7 +180,7 @@ void TForm95::Btn_BerechnenClick() {
     case IntersectingResult::Value: {
       MaskEdit* target = fields_[size_t(r.target)];
       SetDecimalEditMasks({target}, kSegmentMask);
-      target->SetText(ShortText(r.value, 15));
+      target->PlaceText(ShortText(r.value, 15));
       AlignFilledMaskEditTexts({target});
       return;
     }
