@@ -216,7 +216,7 @@ void TForm33::FormCreate() {
   SetDecimalEditMasks({Ed_Faktor1, Ed_Faktor2}, QString::fromLatin1(kFactorMask));
   Ed_Faktor1->SetText(QStringLiteral("   1   ,   "));
   Ed_Faktor2->SetText(QStringLiteral("    1  ,   "));
-  AlignMaskEditTexts({Ed_Faktor1, Ed_Faktor2});
+  AlignMaskEditTextsOrZero({Ed_Faktor1, Ed_Faktor2});
   Cb_Operation->setCurrentIndex(0);
   MatrixOrder = 3;
   const bool blocked = Sp_Anz_Unbekannt->blockSignals(true);

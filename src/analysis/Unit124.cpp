@@ -263,7 +263,7 @@ void TForm124::StartState() {
   Ed_Von->SetText(QStringLiteral("1"));
   Ed_Bis->SetText(QStringLiteral("100"));
   Ed_Eta->SetText(EtaStartText());
-  AlignMaskEditTexts({Ed_Eta, Ed_A1});
+  AlignMaskEditTextsOrZero({Ed_Eta, Ed_A1});
   Lbl_Part->clear();
   Lbl_Lim->clear();
   Btn_Graph->setEnabled(false);

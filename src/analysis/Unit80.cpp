@@ -504,7 +504,7 @@ void TForm80::StartState() {
   if (DemoNumber != 0) SaveSectionStyles();
   const QList<MaskEdit*> fields = AllFields();
   SetDecimalEditMasks(fields, kCoefficientMask);
-  AlignMaskEditTexts(fields);
+  AlignMaskEditTextsOrZero(fields);
   ClearResults();
 }
 

@@ -480,7 +480,7 @@ void TForm108::FormCreate() {
   Ed_Darst_Bis->SetText(QStringLiteral("6"));
   for (MaskEdit* e : {Ed_Von_Polar, Ed_Darst_Von_Polar}) e->SetText(LocaleNumber(-3.14159));
   for (MaskEdit* e : {Ed_Bis_Polar, Ed_Darst_Bis_Polar}) e->SetText(LocaleNumber(3.14159));
-  AlignMaskEditTexts({Ed_Von, Ed_Bis, Ed_Darst_Von, Ed_Darst_Bis, Ed_Von_Polar, Ed_Bis_Polar, Ed_Darst_Von_Polar,
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis, Ed_Darst_Von, Ed_Darst_Bis, Ed_Von_Polar, Ed_Bis_Polar, Ed_Darst_Von_Polar,
                       Ed_Darst_Bis_Polar});
   PageControl1->setCurrentWidget(TabSheet1);
   calculating_ = abortRequested_ = false;

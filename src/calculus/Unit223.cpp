@@ -375,7 +375,7 @@ void TForm223::FormCreate() {
   Ed_Darst_Bis->SetText(QStringLiteral("2"));
   Ed_Verfahren_Von->SetText(QStringLiteral("0"));
   Ed_Verfahren_Bis->SetText(QStringLiteral("2"));
-  AlignMaskEditTexts({Ed_Darst_Von, Ed_Darst_Bis, Ed_Verfahren_Von, Ed_Verfahren_Bis});
+  AlignMaskEditTextsOrZero({Ed_Darst_Von, Ed_Darst_Bis, Ed_Verfahren_Von, Ed_Verfahren_Bis});
   calculating_ = abortRequested_ = false;
   RefreshLaterItems();
 }

@@ -340,7 +340,7 @@ void TForm32::FormCreate() {
   Ed_Von->SetText(QStringLiteral("-5"));
   Ed_Bis->SetText(QStringLiteral("5"));
   Ed_Anzahl->SetText(QStringLiteral("4"));
-  AlignMaskEditTexts({Ed_Darst_Von, Ed_Darst_Bis, Ed_Von, Ed_Bis});
+  AlignMaskEditTextsOrZero({Ed_Darst_Von, Ed_Darst_Bis, Ed_Von, Ed_Bis});
   calculating_ = abortRequested_ = false;
   RefreshLaterItems();
 }

@@ -44,9 +44,12 @@ void ResetGridCells(const QList<int>& FirstRows, const QList<int>& FirstCols, co
                [&text](StringGrid* grid, int col, int row) { grid->SetCells(col, row, text); });
 }
 
-}  // namespace
+bool HoldsDigit(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
 
-QString AlignNumberText(const QString& T) {
+// The alignment itself; a text without a digit becomes 0 with every decimal place filled.
+QString AlignOrZero(const QString& T) {
   const QChar separator = DecimalSeparatorChar();
   const qsizetype c = T.indexOf(separator);
   if (c < 0) return T;
@@ -63,6 +66,10 @@ QString AlignNumberText(const QString& T) {
   if (c >= 1 && c - 1 < D.size() && D[c - 1] == u' ') D[c - 1] = u'0';
   return D;
 }
+
+}  // namespace
+
+QString AlignNumberText(const QString& T) { return HoldsDigit(T) ? AlignOrZero(T) : T; }
 
 void SetDecimalEditMasks(const QList<MaskEdit*>& Edits, const QString& Mask) {
   QString mask = Mask;
@@ -107,6 +114,11 @@ void AlignMaskEditTexts(const QList<MaskEdit*>& Edits) {
     if (edit != nullptr) edit->SetText(AlignNumberText(edit->Text()));
 }
 
+void AlignMaskEditTextsOrZero(const QList<MaskEdit*>& Edits) {
+  for (MaskEdit* edit : Edits)
+    if (edit != nullptr) edit->SetText(AlignOrZero(edit->Text()));
+}
+
 void AlignFilledMaskEditTexts(const QList<MaskEdit*>& Edits) {
   for (MaskEdit* edit : Edits)
     if (edit != nullptr && !edit->Text().isEmpty()) edit->SetText(AlignNumberText(edit->Text()));
@@ -116,7 +128,7 @@ void AlignMaskEditTextsBlankZero(const QList<MaskEdit*>& Edits) {
   const QString zero = QStringLiteral("0") + DecimalSeparatorChar() + QStringLiteral("000");
   for (MaskEdit* edit : Edits) {
     if (edit == nullptr || edit->Text().isEmpty()) continue;
-    edit->SetText(AlignNumberText(edit->Text()));
+    edit->SetText(AlignOrZero(edit->Text()));
     if (TrimBlanks(edit->Text()) == zero) {
       edit->SetEditMask(QString());
       edit->SetText(QString());

@@ -85,7 +85,7 @@ int AskCatalogMessage(int index, const QStringList& args, MessageType type, unsi
 void ShowPlainMessage(const QString& text, MessageType type) { ShowMessageBox({text, type, MbOK, -1}); }
 
 void ShowInvalidNumberMessage(const QString& text) {
-  ShowPlainMessage(QStringLiteral("'%1' is not a valid floating point value").arg(text), MsgError);
+  ShowPlainMessage(QStringLiteral("'%1' is not a valid floating point value").arg(QString(text).remove(u' ')), MsgError);
 }
 
 }  // namespace kv

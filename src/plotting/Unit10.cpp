@@ -406,7 +406,7 @@ void TForm10::FormCreate() {
   GInverseSelected = 0;
   AnalyticDerivativeExample = 0;
   SetDecimalEditMasks(numberEdits_, QString::fromLatin1(kFunctionsIIMask));
-  AlignMaskEditTexts(numberEdits_);
+  AlignMaskEditTextsOrZero(numberEdits_);
   ActiveSection = 1;
   SaveSectionStyles();
   for (int i = 0; i < 24; ++i) DrawLineStyleSwatch(images_[std::size_t(i)], i + 1);

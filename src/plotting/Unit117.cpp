@@ -266,7 +266,7 @@ void TForm117::FormCreate() {
   SaveSectionStyles();
   for (int n = 0; n < 5; ++n) DrawLineStyleSwatch(Image[size_t(n)], n + 1);
   SetDecimalEditMasks(RangeEdits(), QString::fromLatin1(kRangeMask));
-  AlignMaskEditTexts(RangeEdits());
+  AlignMaskEditTextsOrZero(RangeEdits());
   RefreshLaterItems();
 }
 

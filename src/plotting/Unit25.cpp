@@ -345,7 +345,7 @@ void TForm25::FormCreate() {
   Ed_Von_Norm->SetText(QStringLiteral("-3"));
   Ed_Bis_Norm->SetText(QStringLiteral("3"));
   Ed_SW_Norm->SetText(QStringLiteral("1"));
-  AlignMaskEditTexts(NumberEdits());
+  AlignMaskEditTextsOrZero(NumberEdits());
   RefreshLaterItems();
 }
 

@@ -338,7 +338,7 @@ void TForm55::FormCreate() {
   TangentExampleRunning = 0;
   SetDecimalEditMasks({Ed_X}, QString::fromLatin1(kTangentMask));
   Ed_X->SetText(QStringLiteral("1"));
-  AlignMaskEditTexts({Ed_X});
+  AlignMaskEditTextsOrZero({Ed_X});
   RefreshLaterItems();
 }
 

@@ -404,7 +404,7 @@ void TForm67::FormCreate() {
       {"Ed_Von", "-5"},         {"Ed_Bis", "5"},       {"Ed_PAramK_Von", "-" + pi}, {"Ed_PAramK_Bis", pi},
       {"Ed_PolarK_Von", "-" + pi}, {"Ed_PolarK_Bis", pi}, {"Ed_Sonder_Von", "0"},     {"Ed_Sonder_Bis", "10"}};
   for (const auto& [name, text] : defaults) NumberEdit(QString::fromLatin1(name))->SetText(text);
-  AlignMaskEditTexts(rangeEdits_);
+  AlignMaskEditTextsOrZero(rangeEdits_);
   SetActivePage(0);
   FormActivate();
 }

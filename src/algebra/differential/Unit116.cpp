@@ -219,7 +219,7 @@ void TForm116::StartState() {
   Ed_Start->SetText(QStringLiteral("0"));
   Ed_Von_Anz->SetText(QStringLiteral("1"));
   Ed_Bis_Anz->SetText(QStringLiteral("5"));
-  AlignMaskEditTexts({Ed_Start, Ed_Von_Anz, Ed_Bis_Anz});
+  AlignMaskEditTextsOrZero({Ed_Start, Ed_Von_Anz, Ed_Bis_Anz});
   Pan_Oben->setFocus();
 }
 

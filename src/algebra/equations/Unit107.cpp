@@ -298,7 +298,7 @@ void TForm107::BuildMenus() {
 
 void TForm107::StartState() {
   SetDecimalEditMasks(Fields(), kHigherEquationMask);
-  AlignMaskEditTexts(Fields());
+  AlignMaskEditTextsOrZero(Fields());
   RealRootValues.clear();
   RealRootNumbers.clear();
   calculated_ = false;

@@ -326,7 +326,7 @@ void TForm94::BuildMenus() {
 
 void TForm94::StartState() {
   SetDecimalEditMasks(Fields(), kCramerMask);
-  AlignMaskEditTexts(Fields());
+  AlignMaskEditTextsOrZero(Fields());
   for (QLabel* label : ResultLabels()) label->clear();
 }
 

@@ -159,7 +159,7 @@ void TForm105::changeEvent(QEvent* event) {
 
 void TForm105::FormActivate() {
   SetDecimalEditMasks(Fields(), kGeneralConicMask);
-  AlignMaskEditTexts(Fields());
+  AlignMaskEditTextsOrZero(Fields());
   if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
   GeneralConicValid = 0;
 }

@@ -414,7 +414,7 @@ void TForm110::StartState() {
                                                         {Ed_Y_Bis, "2"},  {Ed_Z_Von, "-1"}, {Ed_Z_Bis, "1"},
                                                         {Ed_Von_Par, "-5"}, {Ed_Bis_Par, "5"}, {Ed_Sw, "0,5"}};
   for (const auto& [field, text] : defaults) field->SetText(LocaleText(text));
-  AlignMaskEditTexts({Ed_1, Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis, Ed_Von_Par, Ed_Bis_Par, Ed_Sw});
+  AlignMaskEditTextsOrZero({Ed_1, Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis, Ed_Von_Par, Ed_Bis_Par, Ed_Sw});
   if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
   RefreshValuesItem();
 }

@@ -294,7 +294,7 @@ void TForm112::StartState() {
   Ed_1->SetText(QStringLiteral("5"));
   Edit3->SetText(QStringLiteral("3"));
   Edit2->SetText(QStringLiteral("3"));
-  AlignMaskEditTexts({Ed_1, Edit2, Edit3});
+  AlignMaskEditTextsOrZero({Ed_1, Edit2, Edit3});
   Rb_2->setChecked(true);
   RadioButton4->setChecked(true);
   RadioButton1->setChecked(true);

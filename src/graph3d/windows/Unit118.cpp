@@ -435,7 +435,7 @@ void TForm118::StartState() {
   Ed_Von_Par->SetText(QStringLiteral("-5"));
   Ed_Bis_Par->SetText(QStringLiteral("5"));
   Ed_Sw->SetText(CurveExampleText("0,5"));
-  AlignMaskEditTexts({Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Par, Ed_Bis_Par, Ed_Sw});
+  AlignMaskEditTextsOrZero({Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Par, Ed_Bis_Par, Ed_Sw});
   const char* items[] = {"x = f(k) =", "y = f(k) =", "z = f(k) ="};
   for (int i = 0; i < 3; ++i) Rg_Items[i]->setText(QString::fromLatin1(items[i]));
   Rg_Items[0]->setChecked(true);

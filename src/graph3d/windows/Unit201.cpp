@@ -368,7 +368,7 @@ void TForm201::StartState() {
   Ed_BisA->SetText(QStringLiteral("4"));
   Ed_VonB->SetText(QStringLiteral("0"));
   Ed_BisB->SetText(QStringLiteral("4"));
-  AlignMaskEditTexts({Ed_VonA, Ed_BisA, Ed_VonB, Ed_BisB});
+  AlignMaskEditTextsOrZero({Ed_VonA, Ed_BisA, Ed_VonB, Ed_BisB});
   LoadSavedFormulaList();
 }
 

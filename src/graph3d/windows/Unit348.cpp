@@ -188,7 +188,7 @@ void TForm348::StartState() {
   SetDecimalEditMasks({Edit2, Edit3}, kFilledRangeMask);
   Edit3->SetText(QStringLiteral("3"));
   Edit2->SetText(QStringLiteral("3"));
-  AlignMaskEditTexts({Edit2, Edit3});
+  AlignMaskEditTextsOrZero({Edit2, Edit3});
   if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
 }
 

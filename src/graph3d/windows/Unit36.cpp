@@ -319,7 +319,7 @@ void TForm36::StartState() {
   Rb_Oben->setChecked(true);
   SetDecimalEditMasks({Ed_Auslenk}, kQuadricRangeMask);
   Ed_Auslenk->SetText(QStringLiteral("2"));
-  AlignMaskEditTexts({Ed_Auslenk});
+  AlignMaskEditTextsOrZero({Ed_Auslenk});
 }
 
 bool TForm36::event(QEvent* event) {

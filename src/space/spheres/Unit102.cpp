@@ -198,7 +198,7 @@ QList<MaskEdit*> TForm102::InputFields() const {
 
 void TForm102::StartState() {
   SetDecimalEditMasks(InputFields(), kPlaneFormMask);
-  AlignMaskEditTexts(InputFields());
+  AlignMaskEditTextsOrZero(InputFields());
   Rb_PR->setChecked(true);
 }
 

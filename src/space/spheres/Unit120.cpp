@@ -403,7 +403,7 @@ void TForm120::StartState() {
   ClearNamedControls(this, QList<QWidget*>(centres.begin(), centres.end()));
   QList<MaskEdit*> aligned{Ed_Norm_Rad_1, Ed_Norm_Rad_2};
   aligned << centres;
-  AlignMaskEditTexts(aligned);
+  AlignMaskEditTextsOrZero(aligned);
   SetControlsVisible(false, {Lbl_MP, Lbl_Rad, Lbl_Gleich});
   Btn_Zeigen->setEnabled(false);
   Rb_Normal->setChecked(true);
@@ -535,7 +535,7 @@ void TForm120::Btn_LoeschenClick() {
   SetMasks();
   QList<MaskEdit*> fields = InputFields();
   ClearNamedControls(this, QList<QWidget*>(fields.begin(), fields.end()));
-  AlignMaskEditTexts(fields);
+  AlignMaskEditTextsOrZero(fields);
 }
 
 void TForm120::Btn_GraphClick() {

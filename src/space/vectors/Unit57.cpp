@@ -282,7 +282,7 @@ void TForm57::StartState() {
   BlackBackground = 0;
   SetDecimalEditMasks(Fields(), kVectorFieldMask);
   for (MaskEdit* field : Fields()) field->SetText(QStringLiteral("0"));
-  AlignMaskEditTexts(Fields());
+  AlignMaskEditTextsOrZero(Fields());
   StartAtOrigin = 1;
   chain_.Clear();
   ClearResults();
@@ -420,7 +420,7 @@ void TForm57::Btn_Alles_LoeschClick() {
   ClearNamedControls(this, {Lbl_Res, Lbl_Res_Alpha, Lbl_Res_Beta, Lbl_Res_Gamma, Lbl_X_Wert, Lbl_Y_Wert, Lbl_Z_Wert,
                             Lbl_Anz});
   for (MaskEdit* field : Fields()) field->SetText(QStringLiteral("0"));
-  AlignMaskEditTexts(Fields());
+  AlignMaskEditTextsOrZero(Fields());
   Lbl_Anz->setText(QStringLiteral("0"));
   Btn_Graph->setEnabled(false);
   Btn_Loeschen->setEnabled(false);

@@ -330,7 +330,7 @@ void TForm91::StartState() {
   }
   QList<MaskEdit*> aligned{Ed_Param_A, Ed_Param_Exp, Ed_Param_A_Weib, Ed_Param_B_Weib, Ed_Varianz};
   for (const Page& page : pages_) aligned << page.from << page.to << page.step;
-  AlignMaskEditTexts(aligned);
+  AlignMaskEditTextsOrZero(aligned);
   for (MaskEdit* degree : {Ed_Freiheit_Chr, Ed_Freiheit_Stu, Ed_Param_a_F, Ed_Param_b_F})
     degree->SetText(QStringLiteral("3"));
   const QSignalBlocker blocker(Pg_Cont_1);

@@ -214,7 +214,7 @@ TForm225::~TForm225() = default;
 
 void TForm225::StartState() {
   Ed_Zins->SetText(QStringLiteral("10"));
-  AlignMaskEditTexts({Ed_Zins});
+  AlignMaskEditTextsOrZero({Ed_Zins});
   Lbl_Jahreszins->hide();
 }
 

@@ -262,7 +262,7 @@ void TForm11::StartState() {
   Chb_Bedien->setChecked(demonstration);
   Item(QStringLiteral("Beispiel51"))->setEnabled(demonstration);
   Ed_Klasse->SetText(QStringLiteral("1"));
-  AlignMaskEditTexts({Ed_Klasse});
+  AlignMaskEditTextsOrZero({Ed_Klasse});
   Ed_Eingabe->SetText(QString());
   recent_.Load();
   BuildRecentItems();
@@ -333,7 +333,7 @@ void TForm11::Btn_UebernehmenClick() {
 }
 
 void TForm11::Btn_LoeschenClick() {
-  AlignMaskEditTexts({Ed_Eingabe});
+  AlignMaskEditTextsOrZero({Ed_Eingabe});
   const int index = Lb_Werte->currentRow();
   if (index < 0 || index >= valueTexts_.size()) return;
   Changed();

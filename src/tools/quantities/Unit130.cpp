@@ -132,7 +132,7 @@ TForm130::TForm130(QWidget* parent)
   Ed_Grenz_Jul_Unt->SetText(LocaleText("-0.8"));
   Ed_Grenz_Jul_Ob->SetText(LocaleText("1.3"));
   Ed_Aufloes->SetText(QStringLiteral("2"));
-  AlignMaskEditTexts({Ed_Grenzwert, Ed_Grenz_Jul_Unt, Ed_Grenz_Jul_Ob, Ed_Aufloes});
+  AlignMaskEditTextsOrZero({Ed_Grenzwert, Ed_Grenz_Jul_Unt, Ed_Grenz_Jul_Ob, Ed_Aufloes});
   Rb_MandelbrotClick();
   AdjustFormLayout(this, 0, 20, 0, {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3")});
 }
