@@ -450,7 +450,7 @@ void TForm99::NumericExample(int number) {
     Ed_Y[std::size_t(i)]->SetText(used ? ExampleText(points[i].second) : QStringLiteral("0"));
   }
   SetPointCount(int(points.size()));
-  AlignMaskEditTexts(NumberEdits());
+  AlignMaskEditTextsOrZero(NumberEdits());
   Lb_Trans_art->setCurrentRow(example.preset);
   Lb_Trans_artClick(example.preset);
   if (Pan_oben->isVisible()) Pan_oben->setFocus();

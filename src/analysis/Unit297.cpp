@@ -520,7 +520,7 @@ void TForm297::RunNumericExample(bool second) {
   const QStringList texts = second ? QStringList{"-4", "-3", "-1", "0", "3", "3", "-1", "2", "1", "1"}
                                    : QStringList{"3", "1", "4", "4", "1", "2", "0", "0"};
   for (qsizetype i = 0; i < texts.size(); ++i) Ed(int(i) + 1)->SetText(texts[i]);
-  AlignMaskEditTexts(numbers);
+  AlignMaskEditTextsOrZero(numbers);
   Rb_Grob->setChecked(true);
   Btn_BerechnenClick();
 }

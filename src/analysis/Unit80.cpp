@@ -629,7 +629,7 @@ void TForm80::WriteExampleTexts(int example) {
     if (!DecimalComma) text.replace(u',', u'.');
     fields[i]->SetText(text);
   }
-  AlignMaskEditTexts(fields);
+  AlignMaskEditTextsOrZero(fields);
 }
 
 void TForm80::NumericalExample(int example) {

@@ -499,7 +499,7 @@ void TForm86::RunNumericExample(const QList<std::pair<const char*, const char*>>
   SetDecimalEditMasks({Ed_Von, Ed_Bis}, kPairMask);
   Ed_Von->SetText(QStringLiteral("-10"));
   Ed_Bis->SetText(QStringLiteral("10"));
-  AlignMaskEditTexts({Ed_Von, Ed_Bis});
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
   Btn_BerechnenClick();
 }
 

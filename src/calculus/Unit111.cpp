@@ -718,7 +718,7 @@ void TForm111::FillExample(const Example& example) {
   Ed_Formel->setText(DifferentiationExampleText(example.formula));
   Ed_Von->SetText(QString::fromLatin1(example.from));
   Ed_Bis->SetText(QString::fromLatin1(example.to));
-  AlignMaskEditTexts({Ed_Von, Ed_Bis});
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
   Rb_Grob->setChecked(true);
 }
 

@@ -545,7 +545,7 @@ void TForm32::RunExample(const Example& example, QObject* Sender) {
   for (MaskEdit* e : {Ed_Darst_Bis, Ed_Bis}) e->SetText(QStringLiteral("5"));
   Ed_Anzahl->SetText(QString::number(kSumsDefaultCount));
   Scr_Bar_Int->setValue(250);
-  AlignMaskEditTexts({Ed_Darst_Von, Ed_Darst_Bis, Ed_Von, Ed_Bis, Ed_Anzahl});
+  AlignMaskEditTextsOrZero({Ed_Darst_Von, Ed_Darst_Bis, Ed_Von, Ed_Bis, Ed_Anzahl});
   const QPointer<TForm32> self(this);
   Btn_BerechnenClick();
   if (self && example.graph) Btn_GraphClick(example.variable ? nullptr : Sender);

@@ -37,7 +37,8 @@ int AskCatalogMessage(int index, const QStringList& args, MessageType type, unsi
 void ShowPlainMessage(const QString& text, MessageType type = MsgInformation);
 
 // The error a number field shows when its text is no number: "'<text>' is not a valid floating point
-// value", with the text's blanks (a masked field's empty places) taken out.
+// value", without the blanks a masked field shows for its empty places (at both ends and before the
+// separator).
 void ShowInvalidNumberMessage(const QString& text);
 
 }  // namespace kv

@@ -366,7 +366,7 @@ void TForm117::RunExample(QObject* Sender, const Example& e) {
       Ed_Re[n]->SetText(PieceText(e.pieces[n][2]));
     }
   }
-  AlignMaskEditTexts(RangeEdits());
+  AlignMaskEditTextsOrZero(RangeEdits());
   Btn_GraphClick();
   if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
   ExampleRunning = 0;

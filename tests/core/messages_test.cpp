@@ -159,12 +159,13 @@ TEST(Messages, BoxBreaksTheLinesWhereTheTextBreaksThem) {
   }
 }
 
-// The text as the user sees it: the blanks a mask shows for its empty places are left out.
+// The text as the user sees it: the blanks a mask shows for its empty places are left out, a typed one
+// stays.
 TEST(Messages, InvalidNumberShowsTheTextWithoutTheMasksBlanks) {
   const struct {
     const char* text;
     const char* shown;
-  } cases[] = {{"-      .   ", "'-.'"}, {"      .   ", "'.'"}, {"  5-", "'5-'"}, {"", "''"}};
+  } cases[] = {{"-      .   ", "'-.'"}, {"      ,   ", "','"}, {"  5-", "'5-'"}, {"1 2", "'1 2'"}, {"", "''"}};
   for (const auto& c : cases) {
     MessageRecorder recorder;
     ShowInvalidNumberMessage(QString::fromLatin1(c.text));

@@ -400,7 +400,7 @@ void TForm133::NumericExample(int number) {
   Ed_Von_Anz->SetText(QString::fromLatin1(e.from));
   Ed_Bis_Anz->SetText(QString::fromLatin1(e.to));
   Ed_Anz->SetText(QString::fromLatin1(e.points));
-  AlignMaskEditTexts(numbers);
+  AlignMaskEditTextsOrZero(numbers);
   Btn_BerechnenClick();
   Pan_Oben->setFocus();
 }

@@ -376,7 +376,7 @@ void TForm107::NumericalExample(int example, bool withGraph) {
     if (!DecimalComma) text.replace(u',', u'.');
     f[i]->SetText(text);
   }
-  AlignMaskEditTexts(f);
+  AlignMaskEditTextsOrZero(f);
   Btn_BerechnenClick();
   Chb_Pkt->setChecked(e.withText);
   Chb_Werte->setChecked(e.values);

@@ -555,7 +555,7 @@ void TForm98::NumericExample(SpaceFigure mode) {
   const int count = mode == SpaceFigure::Pyramid ? 12 : 9;
   for (int k = 0; k < count; ++k) Fields[std::size_t(k)]->SetText(QString::fromLatin1(e.texts[k]));
   ApplyMasks();
-  AlignMaskEditTexts(AllFields());
+  AlignMaskEditTextsOrZero(AllFields());
   Btn_BerechnenClick();
   FocusTop();
 }

@@ -705,7 +705,7 @@ void TForm101::NumericExample(int example) {
   const QList<MaskEdit*> fields = InputFields();
   for (int i = 0; i < fields.size(); ++i)
     if (*texts[example - 1][i]) fields[i]->SetText(QString::fromLatin1(texts[example - 1][i]));
-  AlignMaskEditTexts(fields);
+  AlignMaskEditTextsOrZero(fields);
   Btn_Ebene_BerechnenClick();
   if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }

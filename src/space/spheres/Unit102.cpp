@@ -258,7 +258,7 @@ void TForm102::Example(int example) {
   const QList<MaskEdit*> fields = InputFields();
   SetDecimalEditMasks(fields, kPlaneFormMask);
   for (int i = 0; i < fields.size(); ++i) fields[i]->SetText(QString::fromLatin1(texts[example - 1][i]));
-  AlignMaskEditTexts(fields);
+  AlignMaskEditTextsOrZero(fields);
   if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 

@@ -569,7 +569,7 @@ void TForm119::NumericExample(bool first) {
     const char* const pts[6] = {"1", "1", "1", "1", "2", "2"};
     for (int i = 0; i < 6; ++i) TwoPointFields[std::size_t(i)]->SetText(QString::fromLatin1(pts[i]));
   }
-  AlignMaskEditTexts(InputFields());
+  AlignMaskEditTextsOrZero(InputFields());
   Btn_Ebene_BerechnenClick();
   FocusUpperPanel();
 }

@@ -633,7 +633,7 @@ void TForm120::NumericExample(const QStringList& texts, bool fourPoints) {
   if (!fourPoints)
     for (MaskEdit* f : {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1}) f->SetText(texts[i++]);
   for (MaskEdit* f : {Ed_Norm_X_2, Ed_Norm_Y_2, Ed_Norm_Z_2, Ed_Norm_Rad_2}) f->SetText(texts[i++]);
-  AlignMaskEditTexts(InputFields());
+  AlignMaskEditTextsOrZero(InputFields());
   Btn_Ebene_BerechnenClick();
   if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }

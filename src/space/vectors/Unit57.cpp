@@ -456,7 +456,7 @@ void TForm57::NumericExample(const std::array<std::array<const char*, 3>, 3>& ve
   for (const auto& v : vectors) {
     SetDecimalEditMasks(Fields(), kVectorFieldMask);
     for (int i = 0; i < 3; ++i) Fields()[i]->SetText(QString::fromLatin1(v[std::size_t(i)]));
-    AlignMaskEditTexts(Fields());
+    AlignMaskEditTextsOrZero(Fields());
     Btn_UebernehmenClick();
   }
 }

@@ -275,7 +275,7 @@ void TForm225::RunExample(int number) {
     SetDecimalEditMasks({amount}, kAmountMask);
     amount->SetText(QString::fromLatin1(rows[i].amount));
     AlignFilledMaskEditTexts({amount});
-    AlignMaskEditTexts({amount});
+    AlignMaskEditTextsOrZero({amount});
   }
   Btn_BerechnenClick();
   Pan_Oben->setFocus();

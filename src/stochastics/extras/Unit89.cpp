@@ -292,7 +292,7 @@ void TForm89::RunExample(int number) {
     for (MaskEdit* f : {Ed_Kapital_Jahr, Ed_Zins_Jahr, Ed_Jahre, Ed_Rate}) f->SetText(QString());
     for (QLabel* l : {Lbl_TilgungsrateVor, Lbl_TilgungsrateNach, Lbl_Jahreszins}) l->clear();
   }
-  AlignMaskEditTexts({Ed_Kapital_Jahr, Ed_Rate, Ed_Kapital_Tag, Ed_Zins_Jahr, Ed_Zins_Tag});
+  AlignMaskEditTextsOrZero({Ed_Kapital_Jahr, Ed_Rate, Ed_Kapital_Tag, Ed_Zins_Jahr, Ed_Zins_Tag});
   Btn_BerechnenClick();
   Pan_Oben->setFocus();
 }

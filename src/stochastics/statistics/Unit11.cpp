@@ -503,7 +503,7 @@ void TForm11::RunNumericExample(int number) {
   }
   SetDecimalEditMasks({Ed_Klasse}, kStatWidthMask);
   Ed_Klasse->SetText(number == 1 ? DecimalToLocale(QStringLiteral("0.5")) : QStringLiteral("1"));
-  AlignMaskEditTexts({Ed_Eingabe, Ed_Klasse});
+  AlignMaskEditTextsOrZero({Ed_Eingabe, Ed_Klasse});
   FillList(texts);
   for (QPushButton* b : {Btn_Loeschen, Btn_Ersetzen, Btn_Berechnen, Btn_Graph, Btn_Alles_Loesch}) b->setEnabled(true);
   Btn_BerechnenClick();

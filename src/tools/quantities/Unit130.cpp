@@ -179,13 +179,13 @@ void TForm130::RunExample(int number) {
     Rb_MandelbrotClick();
     Ed_Grenzwert->SetText(QStringLiteral("4"));
     Ed_Aufloes->SetText(QStringLiteral("4"));
-    AlignMaskEditTexts({Ed_Grenzwert, Ed_Aufloes});
+    AlignMaskEditTextsOrZero({Ed_Grenzwert, Ed_Aufloes});
   } else {
     Rb_Julia->setChecked(true);
     Rb_JuliaClick();
     Ed_Grenz_Jul_Unt->SetText(LocaleText(number == 3 ? "-0.1" : "-0.234"));
     Ed_Grenz_Jul_Ob->SetText(LocaleText(number == 3 ? "1" : "1.123"));
-    AlignMaskEditTexts({Ed_Grenz_Jul_Unt, Ed_Grenz_Jul_Ob});
+    AlignMaskEditTextsOrZero({Ed_Grenz_Jul_Unt, Ed_Grenz_Jul_Ob});
   }
   Chb_Farbig->setChecked(false);
   Chb_SW->setChecked(true);

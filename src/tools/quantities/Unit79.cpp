@@ -227,7 +227,7 @@ void TForm79::RunExample(int kind, int left, int right) {
   updating_ = true;
   SetDecimalEditMasks({Ed_Faktor}, kFactorMask);
   Ed_Faktor->SetText(QStringLiteral("1"));
-  AlignMaskEditTexts({Ed_Faktor});
+  AlignMaskEditTextsOrZero({Ed_Faktor});
   updating_ = false;
   ChooseKind(kind);
   updating_ = true;
