@@ -105,8 +105,6 @@ TEST_F(ObjectDialogs3DTest, RefusedInputShowsItsMessageAndStoresNothing) {
         MaskEdit* last = d->Edit(QString::fromLatin1(c.lastField));
         const QString typed = QString::fromLatin1(c.lastText).replace(u'.', DecimalSeparatorChar());
         testing_support::TypeIntoField(last, typed, d->findChild<QPushButton*>("Btn_Ok"));
-        EXPECT_EQ(d->focusWidget(), last);
-        EXPECT_EQ(last->selectedText(), last->Text());
       } else {
         Click(d, "Btn_Ok");
       }
@@ -118,7 +116,12 @@ TEST_F(ObjectDialogs3DTest, RefusedInputShowsItsMessageAndStoresNothing) {
         EXPECT_EQ(messages.Indices()[0], c.message);
       }
       EXPECT_EQ(messages.Requests()[0].type, MsgError);
-      EXPECT_EQ(OpenDialog3D(), d);
+      ASSERT_EQ(OpenDialog3D(), d);
+      if (c.lastField) {
+        MaskEdit* last = d->Edit(QString::fromLatin1(c.lastField));
+        EXPECT_EQ(d->focusWidget(), last);
+        EXPECT_EQ(last->selectedText(), last->text());
+      }
       EXPECT_TRUE(ObjectOrder.isEmpty());
       for (const Store3D& s : ObjectStores3D) EXPECT_EQ(s.last, -1);
       QTest::keyClick(d, Qt::Key_Escape);
