@@ -373,7 +373,7 @@ void TForm100::NumericExample(int number) {
     }
     Form99->Sp_Punktezahl->setValue(5);
     AffinePointCount = 5;
-    AlignMaskEditTexts(Form99->NumberEdits());
+    AlignMaskEditTextsOrZero(Form99->NumberEdits());
   }
   Btn_LoeschenClick();
   for (const ChainStep& step : kSteps[number - 1]) {

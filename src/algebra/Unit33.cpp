@@ -216,7 +216,7 @@ void TForm33::FormCreate() {
   SetDecimalEditMasks({Ed_Faktor1, Ed_Faktor2}, QString::fromLatin1(kFactorMask));
   Ed_Faktor1->PlaceText(QStringLiteral("   1   ,   "));
   Ed_Faktor2->PlaceText(QStringLiteral("    1  ,   "));
-  AlignMaskEditTexts({Ed_Faktor1, Ed_Faktor2});
+  AlignMaskEditTextsOrZero({Ed_Faktor1, Ed_Faktor2});
   Cb_Operation->setCurrentIndex(0);
   MatrixOrder = 3;
   const bool blocked = Sp_Anz_Unbekannt->blockSignals(true);
@@ -362,7 +362,7 @@ void TForm33::ExampleMatrices() {
   SetDecimalEditMasks({Ed_Faktor1, Ed_Faktor2}, QString::fromLatin1(kFactorMask));
   Ed_Faktor1->SetText(QStringLiteral("1"));
   Ed_Faktor2->SetText(QStringLiteral("1"));
-  AlignMaskEditTexts({Ed_Faktor1, Ed_Faktor2});
+  AlignMaskEditTextsOrZero({Ed_Faktor1, Ed_Faktor2});
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) {
       StGd_Oben->SetCells(c + 1, r + 1, ExampleCellText(kExampleA[r][c]));

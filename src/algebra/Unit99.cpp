@@ -300,7 +300,7 @@ void TForm99::FormCreate() {
   for (MaskEdit* edit : PointEdits()) edit->SetText(QStringLiteral("0"));
   SetFieldTexts({{Ed_Matrix_A1, "1"}, {Ed_Matrix_B1, "-1"}, {Ed_Matrix_A2, "1"}, {Ed_Matrix_B2, "1"},
                  {Ed_Vektor_C1, "1"}, {Ed_Vektor_C2, "0"}});
-  AlignMaskEditTexts(NumberEdits());
+  AlignMaskEditTextsOrZero(NumberEdits());
   for (QLabel* label : RotationLabels) label->hide();
   rotationMode_ = false;
   AffinePointCount = quint8(Sp_Punktezahl->value());
@@ -425,7 +425,7 @@ void TForm99::Btn_MehrfachClick() {
 
 void TForm99::Btn_LoeschenClick() {
   for (MaskEdit* edit : PointEdits()) edit->SetText(QString());
-  AlignMaskEditTexts(PointEdits());
+  AlignMaskEditTextsOrZero(PointEdits());
   Lb_Ausgabe->clear();
 }
 
@@ -450,7 +450,7 @@ void TForm99::NumericExample(int number) {
     Ed_Y[std::size_t(i)]->SetText(used ? ExampleText(points[i].second) : QStringLiteral("0"));
   }
   SetPointCount(int(points.size()));
-  AlignMaskEditTexts(NumberEdits());
+  AlignMaskEditTextsOrZero(NumberEdits());
   Lb_Trans_art->setCurrentRow(example.preset);
   Lb_Trans_artClick(example.preset);
   if (Pan_oben->isVisible()) Pan_oben->setFocus();

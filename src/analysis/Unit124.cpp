@@ -263,7 +263,7 @@ void TForm124::StartState() {
   Ed_Von->SetText(QStringLiteral("1"));
   Ed_Bis->SetText(QStringLiteral("100"));
   Ed_Eta->SetText(EtaStartText());
-  AlignMaskEditTexts({Ed_Eta, Ed_A1});
+  AlignMaskEditTextsOrZero({Ed_Eta, Ed_A1});
   Lbl_Part->clear();
   Lbl_Lim->clear();
   Btn_Graph->setEnabled(false);
@@ -457,7 +457,7 @@ void TForm124::RunNumericExample(bool second) {
   Lbl_Part->clear();
   Lbl_Lim->clear();
   Ed_A1->SetText(second ? QStringLiteral("2") : QStringLiteral("1"));
-  AlignMaskEditTexts({Ed_Eta, Ed_A1});
+  AlignMaskEditTextsOrZero({Ed_Eta, Ed_A1});
   if (recursive_)
     Ed_Formel->setText(second ? QStringLiteral("A(K-1)+SIN(K)") : QStringLiteral("A(K-1)+1"));
   else

@@ -298,7 +298,7 @@ void TForm181::StartState() {
     Lbl_Rad->clear();
   }
   Ed_X->SetText(QStringLiteral("1"));
-  AlignMaskEditTexts({Ed_Von, Ed_Bis, Ed_X});
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis, Ed_X});
   Busy_ = AbortRequested_ = false;
   ValueTablePositions.clear();
   ValueTableValues.clear();

@@ -425,7 +425,7 @@ void TForm20::StartState() {
   exampleLibraryShown_ = false;
   SetDecimalEditMasks({Ed_Von, Ed_Bis, Ed_Einzel}, kRangeMask);
   Ed_Einzel->SetText(QStringLiteral("1"));
-  AlignMaskEditTexts({Ed_Einzel});
+  AlignMaskEditTextsOrZero({Ed_Einzel});
   Rb_Param->setChecked(true);
   // The caption names the mark until the form is changed.
   Chb_Einzel->setText(QStringLiteral("Mark at position k ="));

@@ -327,7 +327,7 @@ void TForm297::StartState() {
   for (int n = 7; n <= 12; ++n) Ed(n)->SetText(QStringLiteral("0"));
   Ed_Von->SetText(QStringLiteral("-5"));
   Ed_Bis->SetText(QStringLiteral("5"));
-  AlignMaskEditTexts(numbers);
+  AlignMaskEditTextsOrZero(numbers);
   Spin_Grad_xChange();
 }
 
@@ -416,7 +416,7 @@ bool TForm297::Calculate() {
   for (QLabel* label : coefficientLabels_) label->hide();
   PolynomialCoefficients = {};
   const QList<MaskEdit*> numbers = NumberFields();
-  AlignMaskEditTexts(numbers);
+  AlignMaskEditTextsOrZero(numbers);
   for (int k = 1; k <= 6; ++k) {
     for (auto [field, value] : {std::pair{Ed(2 * k - 1), &ConditionX[std::size_t(k - 1)]},
                                 std::pair{Ed(2 * k), &ConditionY[std::size_t(k - 1)]}}) {
@@ -520,7 +520,7 @@ void TForm297::RunNumericExample(bool second) {
   const QStringList texts = second ? QStringList{"-4", "-3", "-1", "0", "3", "3", "-1", "2", "1", "1"}
                                    : QStringList{"3", "1", "4", "4", "1", "2", "0", "0"};
   for (qsizetype i = 0; i < texts.size(); ++i) Ed(int(i) + 1)->SetText(texts[i]);
-  AlignMaskEditTexts(numbers);
+  AlignMaskEditTextsOrZero(numbers);
   Rb_Grob->setChecked(true);
   Btn_BerechnenClick();
 }

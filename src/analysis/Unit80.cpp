@@ -504,7 +504,7 @@ void TForm80::StartState() {
   if (DemoNumber != 0) SaveSectionStyles();
   const QList<MaskEdit*> fields = AllFields();
   SetDecimalEditMasks(fields, kCoefficientMask);
-  AlignMaskEditTexts(fields);
+  AlignMaskEditTextsOrZero(fields);
   ClearResults();
 }
 
@@ -629,7 +629,7 @@ void TForm80::WriteExampleTexts(int example) {
     if (!DecimalComma) text.replace(u',', u'.');
     fields[i]->SetText(text);
   }
-  AlignMaskEditTexts(fields);
+  AlignMaskEditTextsOrZero(fields);
 }
 
 void TForm80::NumericalExample(int example) {

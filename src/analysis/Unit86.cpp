@@ -311,7 +311,7 @@ void TForm86::StartState() {
   SetDecimalEditMasks(NumberFields(), kPairMask);
   Ed_Von->SetText(QStringLiteral("-10"));
   Ed_Bis->SetText(QStringLiteral("10"));
-  AlignMaskEditTexts(NumberFields());
+  AlignMaskEditTextsOrZero(NumberFields());
   PairCount = 3;
   Sp_AnzxChange();
   Btn_Graph->setEnabled(false);
@@ -386,7 +386,7 @@ bool TForm86::Calculate() {
   Memo1->clear();
   coefficients = {};
   const QList<MaskEdit*> pairFields = PairFields();
-  AlignMaskEditTexts(pairFields);
+  AlignMaskEditTextsOrZero(pairFields);
   std::array<Extended, 6> x{}, y{};
   for (int i = 0; i < 6; ++i) {
     for (auto [field, value] : {std::pair{Ed_X(i), &x[std::size_t(i)]}, std::pair{Ed_Y(i), &y[std::size_t(i)]}}) {
@@ -499,7 +499,7 @@ void TForm86::RunNumericExample(const QList<std::pair<const char*, const char*>>
   SetDecimalEditMasks({Ed_Von, Ed_Bis}, kPairMask);
   Ed_Von->SetText(QStringLiteral("-10"));
   Ed_Bis->SetText(QStringLiteral("10"));
-  AlignMaskEditTexts({Ed_Von, Ed_Bis});
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
   Btn_BerechnenClick();
 }
 

@@ -215,7 +215,7 @@ void TForm87::BuildControls() {
   NumberFieldRow row;
   row.fields = fields;
   row.mask = kArithmeticFieldMask;
-  row.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
+  row.leave = [](MaskEdit* field) { AlignMaskEditTextsOrZero({field}); };
   row.next = [this](MaskEdit* field) -> QWidget* { return field == Ed_B(0) ? Ed_A(8) : nullptr; };
   AddNumberFields(std::move(row));
 }
@@ -245,7 +245,7 @@ void TForm87::BuildMenus() {
 
 void TForm87::StartState() {
   const QList<MaskEdit*> fields = CoefficientFields();
-  AlignMaskEditTexts(fields);
+  AlignMaskEditTextsOrZero(fields);
   for (QCheckBox* box : boxes_) box->setEnabled(false);
   Btn_Graph->setEnabled(false);
 }
@@ -260,7 +260,7 @@ void TForm87::BitBtn1Click() {
   Btn_Graph->setEnabled(false);
   const QList<MaskEdit*> fields = CoefficientFields();
   for (MaskEdit* field : fields) field->SetText(QString());
-  AlignMaskEditTexts(fields);
+  AlignMaskEditTextsOrZero(fields);
   for (QPlainTextEdit* memo : {Memo5, Memo6, Memo8, Memo7}) memo->clear();
   for (QCheckBox* box : boxes_) box->setEnabled(false);
 }
@@ -284,7 +284,7 @@ void TForm87::ShowMemo(QPlainTextEdit* memo, const QStringList& lines) { memo->s
 bool TForm87::Btn_BerechnenClick() {
   LeaveFocusedField();
   for (QCheckBox* box : boxes_) box->setEnabled(true);
-  AlignMaskEditTexts(CoefficientFields());
+  AlignMaskEditTextsOrZero(CoefficientFields());
   Btn_Graph->setEnabled(true);
   const std::optional<PolynomialCoeffs> a = ReadCoefficients(false);
   if (!a) return false;
@@ -375,12 +375,12 @@ void TForm87::ffnen1Click() {
     Ed_A(k)->SetText(reading.contents->fields[std::size_t(k)]);
     Ed_B(k)->SetText(reading.contents->fields[std::size_t(9 + k)]);
   }
-  AlignMaskEditTexts(CoefficientFields());
+  AlignMaskEditTextsOrZero(CoefficientFields());
 }
 
 void TForm87::Speichern1Click() {
   LeaveFocusedField();
-  AlignMaskEditTexts(CoefficientFields());
+  AlignMaskEditTextsOrZero(CoefficientFields());
   const std::optional<PolynomialCoeffs> a = ReadCoefficients(false);
   if (!a) return;
   const std::optional<PolynomialCoeffs> b = ReadCoefficients(true);
@@ -433,7 +433,7 @@ void TForm87::RunExample(int example) {
     if (e.a[std::size_t(k)] != 0) Ed_A(k)->SetText(ExampleNumberText(e.a[std::size_t(k)]));
     if (e.b[std::size_t(k)] != 0) Ed_B(k)->SetText(ExampleNumberText(e.b[std::size_t(k)]));
   }
-  AlignMaskEditTexts(CoefficientFields());
+  AlignMaskEditTextsOrZero(CoefficientFields());
   Btn_BerechnenClick();
 }
 

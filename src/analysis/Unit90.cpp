@@ -544,7 +544,7 @@ void TForm90::StartState() {
     Ed_Y_Von->SetText(QStringLiteral("-3"));
     Ed_Y_Bis->SetText(QStringLiteral("3"));
   }
-  AlignMaskEditTexts({Ed_Von, Ed_Bis, Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Y_Von_Rot_X});
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis, Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Y_Von_Rot_X});
   IntegralResolution = 2;
   FillSolids = Chb_Fuellen->isChecked() ? 1 : 0;
   Rb_XClick();

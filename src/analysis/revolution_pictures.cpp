@@ -356,7 +356,7 @@ void NumericExample(TForm90& w, int number) {
     else
       SetFormulas(w, "3*SIN(X/1,1)", "COS(X)");
   }
-  AlignMaskEditTexts(RangeFields(w));
+  AlignMaskEditTextsOrZero(RangeFields(w));
   ChooseResolution(w, 2);
   CheckFunctions(w, w.Rb_1);
   CheckAxis(w, false);
@@ -380,7 +380,7 @@ void FirstGraphicExample(TForm90& w) {
     ChooseResolution(w, 4);
     w.Chb_Fuellen->setChecked(false);
   }
-  AlignMaskEditTexts(RangeFields(w));
+  AlignMaskEditTextsOrZero(RangeFields(w));
   Example3DActive = 1;
   w.ForceScaleText = 1;
   w.Chb_Intervall->setChecked(false);
@@ -403,7 +403,7 @@ void ValuesExample(TForm90& w, const char* item) {
     SetFormulas(w, "1/2*TAN(X/2)^2-X-1", nullptr);
     ChooseResolution(w, 4);
   }
-  AlignMaskEditTexts(RangeFields(w));
+  AlignMaskEditTextsOrZero(RangeFields(w));
   PresetScope scope(w);
   scope.ClearAutoRun();
   FunctionValuesAutoRun = 1;

@@ -480,7 +480,7 @@ void TForm108::FormCreate() {
   Ed_Darst_Bis->SetText(QStringLiteral("6"));
   for (MaskEdit* e : {Ed_Von_Polar, Ed_Darst_Von_Polar}) e->PlaceText(LocaleNumber(-3.14159));
   for (MaskEdit* e : {Ed_Bis_Polar, Ed_Darst_Bis_Polar}) e->PlaceText(LocaleNumber(3.14159));
-  AlignMaskEditTexts({Ed_Von, Ed_Bis, Ed_Darst_Von, Ed_Darst_Bis, Ed_Von_Polar, Ed_Bis_Polar, Ed_Darst_Von_Polar,
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis, Ed_Darst_Von, Ed_Darst_Bis, Ed_Von_Polar, Ed_Bis_Polar, Ed_Darst_Von_Polar,
                       Ed_Darst_Bis_Polar});
   PageControl1->setCurrentWidget(TabSheet1);
   calculating_ = abortRequested_ = false;
@@ -862,7 +862,7 @@ void TForm108::RunExplicitExample(const Example& example, QObject* Sender) {
     Chb_NurBereich->setChecked(example.only);
   }
   Scr_Bar_Int->setValue(250);
-  AlignMaskEditTexts({Ed_Von, Ed_Bis, Ed_Darst_Von, Ed_Darst_Bis});
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis, Ed_Darst_Von, Ed_Darst_Bis});
   const QPointer<TForm108> self(this);
   Btn_BerechnenClick();
   if (self && example.graph) Btn_GraphClick();
@@ -932,7 +932,7 @@ void TForm108::RunPolarExample(int number, bool graph) {
   Ed_Darst_Von_Polar->PlaceText(LocaleNumber(-3.14159));
   Ed_Darst_Bis_Polar->PlaceText(LocaleNumber(3.14159));
   Scr_bar_Polar->setValue(500);
-  AlignMaskEditTexts({Ed_Von_Polar, Ed_Bis_Polar, Ed_Darst_Von_Polar, Ed_Darst_Bis_Polar});
+  AlignMaskEditTextsOrZero({Ed_Von_Polar, Ed_Bis_Polar, Ed_Darst_Von_Polar, Ed_Darst_Bis_Polar});
   const QPointer<TForm108> self(this);
   Btn_BerechnenClick();
   if (self && graph) Btn_GraphClick();
@@ -967,7 +967,7 @@ void TForm108::BeispielStammfunktion1Click() {
   Ed_Darst_Von->SetText(QStringLiteral("-4"));
   Ed_Darst_Bis->SetText(QStringLiteral("4"));
   Scr_Bar_Int->setValue(250);
-  AlignMaskEditTexts({Ed_Von, Ed_Bis, Ed_Darst_Von, Ed_Darst_Bis});
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis, Ed_Darst_Von, Ed_Darst_Bis});
   Rb_Oben->setChecked(true);
   const QPointer<TForm108> self(this);
   Btn_BerechnenClick();

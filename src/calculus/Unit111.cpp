@@ -382,7 +382,7 @@ void TForm111::FormCreate() {
   SetDecimalEditMasks({Ed_Von, Ed_Bis}, QString::fromLatin1(kDifferentiationRangeMask));
   Ed_Von->SetText(QStringLiteral("-5"));
   Ed_Bis->SetText(QStringLiteral("5"));
-  AlignMaskEditTexts({Ed_Von, Ed_Bis});
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
   for (QLabel* label : PointLabels()) label->clear();
   Lbl_Eigenschaft->clear();
   DifferentiationAnalysis.Clear();
@@ -718,7 +718,7 @@ void TForm111::FillExample(const Example& example) {
   Ed_Formel->setText(DifferentiationExampleText(example.formula));
   Ed_Von->SetText(QString::fromLatin1(example.from));
   Ed_Bis->SetText(QString::fromLatin1(example.to));
-  AlignMaskEditTexts({Ed_Von, Ed_Bis});
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
   Rb_Grob->setChecked(true);
 }
 

@@ -340,7 +340,7 @@ void TForm22::FormCreate() {
   SetDecimalEditMasks({Ed_Von, Ed_Bis}, QString::fromLatin1(kRationalRangeMask));
   Ed_Von->SetText(QStringLiteral("-10"));
   Ed_Bis->SetText(QStringLiteral("10"));
-  AlignMaskEditTexts({Ed_Von, Ed_Bis});
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
   SetStatusPanelText(QStringLiteral(" Rational functions"));
   RationalAnalysis.Clear();
   calculationOk_ = false;
@@ -655,7 +655,7 @@ void TForm22::RunNumericExample(const Example& example) {
   SetDecimalEditMasks({Ed_Von, Ed_Bis}, QString::fromLatin1(kRationalRangeMask));
   Ed_Von->SetText(QStringLiteral("-10"));
   Ed_Bis->SetText(QStringLiteral("10"));
-  AlignMaskEditTexts({Ed_Von, Ed_Bis});
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
   Btn_BerechnenClick();
 }
 

@@ -375,7 +375,7 @@ void TForm223::FormCreate() {
   Ed_Darst_Bis->SetText(QStringLiteral("2"));
   Ed_Verfahren_Von->SetText(QStringLiteral("0"));
   Ed_Verfahren_Bis->SetText(QStringLiteral("2"));
-  AlignMaskEditTexts({Ed_Darst_Von, Ed_Darst_Bis, Ed_Verfahren_Von, Ed_Verfahren_Bis});
+  AlignMaskEditTextsOrZero({Ed_Darst_Von, Ed_Darst_Bis, Ed_Verfahren_Von, Ed_Verfahren_Bis});
   calculating_ = abortRequested_ = false;
   RefreshLaterItems();
 }
@@ -726,7 +726,7 @@ void TForm223::M_Beispiel3_GraphClick(QObject* Sender) {
   if (name == QLatin1String("M_Beispiel1_Num")) Ed_Oben->setText(QStringLiteral("X^2/100"));
   Ed_Darst_Von->SetText(QStringLiteral("0"));
   Ed_Darst_Bis->SetText(QStringLiteral("20"));
-  AlignMaskEditTexts({Ed_Darst_Von, Ed_Darst_Bis});
+  AlignMaskEditTextsOrZero({Ed_Darst_Von, Ed_Darst_Bis});
   Scr_Stellen->setValue(10);
   const QPointer<TForm223> self(this);
   if (name == QLatin1String("M_Beispiel1_Num"))
@@ -752,7 +752,7 @@ void TForm223::Beispiel1Variabel1Click() {
   Ed_Oben->setText(MethodsExampleFormula());
   Ed_Darst_Von->SetText(QStringLiteral("0"));
   Ed_Darst_Bis->SetText(QStringLiteral("20"));
-  AlignMaskEditTexts({Ed_Darst_Von, Ed_Darst_Bis});
+  AlignMaskEditTextsOrZero({Ed_Darst_Von, Ed_Darst_Bis});
   Scr_Stellen->setValue(10);
   const QPointer<TForm223> self(this);
   Btn_GraphClick(nullptr);
@@ -771,7 +771,7 @@ void TForm223::M_Beispiel_NClick(QObject* Sender) {
   Ed_Verfahren->setText(QStringLiteral("COS(X)-X^2"));
   Ed_Verfahren_Von->SetText(QStringLiteral("0"));
   Ed_Verfahren_Bis->SetText(QStringLiteral("2"));
-  AlignMaskEditTexts({Ed_Verfahren_Von, Ed_Verfahren_Bis});
+  AlignMaskEditTextsOrZero({Ed_Verfahren_Von, Ed_Verfahren_Bis});
   const QPointer<TForm223> self(this);
   if (Sender && Sender->objectName() == QLatin1String("M_Beispiel_N2"))
     Btn_GraphClick(Sender);

@@ -175,7 +175,7 @@ void TForm240::FormCreate() {
   SaveSectionStyles();
   SetDecimalEditMasks({Ed_Start}, QString::fromLatin1(kTaylorStartMask));
   Ed_Start->SetText(QStringLiteral("0"));
-  AlignMaskEditTexts({Ed_Start});
+  AlignMaskEditTextsOrZero({Ed_Start});
 }
 
 bool TForm240::event(QEvent* event) {
@@ -255,7 +255,7 @@ void TForm240::Btn_GraphClick() {
 void TForm240::ResetStart() {
   SetDecimalEditMasks({Ed_Start}, QString::fromLatin1(kTaylorStartMask));
   Ed_Start->SetText(QStringLiteral("0"));
-  AlignMaskEditTexts({Ed_Start});
+  AlignMaskEditTextsOrZero({Ed_Start});
 }
 
 void TForm240::Beispiel1numerisch1Click() {

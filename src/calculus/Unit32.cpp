@@ -340,7 +340,7 @@ void TForm32::FormCreate() {
   Ed_Von->SetText(QStringLiteral("-5"));
   Ed_Bis->SetText(QStringLiteral("5"));
   Ed_Anzahl->SetText(QStringLiteral("4"));
-  AlignMaskEditTexts({Ed_Darst_Von, Ed_Darst_Bis, Ed_Von, Ed_Bis});
+  AlignMaskEditTextsOrZero({Ed_Darst_Von, Ed_Darst_Bis, Ed_Von, Ed_Bis});
   calculating_ = abortRequested_ = false;
   RefreshLaterItems();
 }
@@ -545,7 +545,7 @@ void TForm32::RunExample(const Example& example, QObject* Sender) {
   for (MaskEdit* e : {Ed_Darst_Bis, Ed_Bis}) e->SetText(QStringLiteral("5"));
   Ed_Anzahl->PlaceText(QString::number(kSumsDefaultCount));
   Scr_Bar_Int->setValue(250);
-  AlignMaskEditTexts({Ed_Darst_Von, Ed_Darst_Bis, Ed_Von, Ed_Bis, Ed_Anzahl});
+  AlignMaskEditTextsOrZero({Ed_Darst_Von, Ed_Darst_Bis, Ed_Von, Ed_Bis, Ed_Anzahl});
   const QPointer<TForm32> self(this);
   Btn_BerechnenClick();
   if (self && example.graph) Btn_GraphClick(example.variable ? nullptr : Sender);

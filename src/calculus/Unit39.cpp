@@ -315,10 +315,10 @@ void TForm39::FormCreate() {
   SetDecimalEditMasks({Ed_Von, Ed_Bis}, QString::fromLatin1(kStartMask));
   Ed_Von->SetText(QStringLiteral("-1"));
   Ed_Bis->SetText(QStringLiteral("1"));
-  AlignMaskEditTexts({Ed_Von, Ed_Bis});
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
   SetDecimalEditMasks({ED_Anzahl}, QString::fromLatin1(kStepsMask));
   ED_Anzahl->SetText(QStringLiteral("100"));
-  AlignMaskEditTexts({ED_Anzahl});
+  AlignMaskEditTextsOrZero({ED_Anzahl});
   RefreshLaterItems();
 }
 
@@ -552,10 +552,10 @@ void TForm39::RunExample(const Example& example) {
   SetDecimalEditMasks({Ed_Von, Ed_Bis}, QString::fromLatin1(kStartMask));
   Ed_Von->SetText(ZeroExampleText(example.x1));
   Ed_Bis->SetText(ZeroExampleText(example.x2));
-  AlignMaskEditTexts({Ed_Von, Ed_Bis});
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
   SetDecimalEditMasks({ED_Anzahl}, QString::fromLatin1(kStepsMask));
   ED_Anzahl->SetText(QStringLiteral("100"));
-  AlignMaskEditTexts({ED_Anzahl});
+  AlignMaskEditTextsOrZero({ED_Anzahl});
   Cbb_Links->setCurrentIndex(int(example.method1));
   Cbb_Rechts->setCurrentIndex(int(example.method2));
   Btn_BerechnenClick();

@@ -315,7 +315,7 @@ void TForm75::FormCreate() {
   SetDecimalEditMasks({Ed_Von, Ed_Bis}, QString::fromLatin1(kRangeMask));
   Ed_Von->SetText(QStringLiteral("-10"));
   Ed_Bis->SetText(QStringLiteral("10"));
-  AlignMaskEditTexts({Ed_Von, Ed_Bis});
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
   calculating_ = false;
   abortRequested_ = false;
   RefreshLaterItems();
@@ -587,7 +587,7 @@ void TForm75::RunExample(QObject* Sender, const Example& example) {
   SetDecimalEditMasks({Ed_Von, Ed_Bis}, QString::fromLatin1(kRangeMask));
   Ed_Von->SetText(QStringLiteral("-10"));
   Ed_Bis->SetText(QStringLiteral("10"));
-  AlignMaskEditTexts({Ed_Von, Ed_Bis});
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
   const QPointer<TForm75> self(this);
   Btn_BerechnenClick();
   if (self && example.graph) Btn_GraphClick();

@@ -71,6 +71,29 @@ NumberMaskPlaces PlacesOf(const QString& Mask) {
   return places;
 }
 
+bool HoldsDigit(const QString& text) {
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// The alignment itself; a text without a digit becomes 0 with every decimal place filled.
+QString AlignOrZero(const QString& T) {
+  const QChar separator = DecimalSeparatorChar();
+  const qsizetype c = T.indexOf(separator);
+  if (c < 0) return T;
+  QString D = TrimNumberText(StripBlanks(T));
+  const qsizetype d = D.indexOf(separator);
+  if (d < 0) return T;
+  if (c > d) D.prepend(Blanks(quint16(std::min<qsizetype>(c - d, std::numeric_limits<quint16>::max()))));
+  for (qsizetype i = c + 1; i < T.size(); ++i) {
+    if (i >= D.size())
+      D += u'0';
+    else if (D[i] == u' ')
+      D[i] = u'0';
+  }
+  if (c >= 1 && c - 1 < D.size() && D[c - 1] == u' ') D[c - 1] = u'0';
+  return D;
+}
+
 }  // namespace
 
 std::optional<double> MaskFieldValue(const QString& Mask, double Value) {
@@ -88,23 +111,7 @@ QString MaskFieldText(const QString& Mask, double Value) {
   return TrimDecimals(FixedText(Value, PlacesOf(Mask).decimals));
 }
 
-QString AlignNumberText(const QString& T) {
-  const QChar separator = DecimalSeparatorChar();
-  const qsizetype c = T.indexOf(separator);
-  if (c < 0) return T;
-  QString D = TrimNumberText(StripBlanks(T));
-  const qsizetype d = D.indexOf(separator);
-  if (d < 0) return T;
-  if (c > d) D.prepend(Blanks(quint16(std::min<qsizetype>(c - d, std::numeric_limits<quint16>::max()))));
-  for (qsizetype i = c + 1; i < T.size(); ++i) {
-    if (i >= D.size())
-      D += u'0';
-    else if (D[i] == u' ')
-      D[i] = u'0';
-  }
-  if (c >= 1 && c - 1 < D.size() && D[c - 1] == u' ') D[c - 1] = u'0';
-  return D;
-}
+QString AlignNumberText(const QString& T) { return HoldsDigit(T) ? AlignOrZero(T) : T; }
 
 void SetDecimalEditMasks(const QList<MaskEdit*>& Edits, const QString& Mask) {
   QString mask = Mask;
@@ -149,6 +156,11 @@ void AlignMaskEditTexts(const QList<MaskEdit*>& Edits) {
     if (edit != nullptr) edit->SetText(AlignNumberText(edit->Text()));
 }
 
+void AlignMaskEditTextsOrZero(const QList<MaskEdit*>& Edits) {
+  for (MaskEdit* edit : Edits)
+    if (edit != nullptr) edit->SetText(AlignOrZero(edit->Text()));
+}
+
 void AlignFilledMaskEditTexts(const QList<MaskEdit*>& Edits) {
   for (MaskEdit* edit : Edits)
     if (edit != nullptr && !edit->Text().isEmpty()) edit->SetText(AlignNumberText(edit->Text()));
@@ -158,7 +170,7 @@ void AlignMaskEditTextsBlankZero(const QList<MaskEdit*>& Edits) {
   const QString zero = QStringLiteral("0") + DecimalSeparatorChar() + QStringLiteral("000");
   for (MaskEdit* edit : Edits) {
     if (edit == nullptr || edit->Text().isEmpty()) continue;
-    edit->SetText(AlignNumberText(edit->Text()));
+    edit->SetText(AlignOrZero(edit->Text()));
     if (TrimBlanks(edit->Text()) == zero) {
       edit->SetEditMask(QString());
       edit->SetText(QString());

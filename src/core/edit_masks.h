@@ -19,7 +19,8 @@ class StringGrid;
 // The number text T with its separator in the same column and every place after it filled: blanks
 // taken out, leading zeros trimmed (TrimNumberText), blanks put back in front, blanks and missing places
 // after the separator and a blank just before it become "0". A text without the locale's separator is
-// given back unchanged (fields with integer or fraction masks are never aligned).
+// given back unchanged (fields with integer or fraction masks are never aligned), and so is one without a
+// digit (emptied, a lone sign or separator), so that the command reading it reports it instead of a 0.
 QString AlignNumberText(const QString& T);
 
 // Value as a number field with Mask (its part before ";", the separator "," or ".") holds it: rounded
@@ -37,10 +38,13 @@ void SetDecimalEditMasks(const QList<MaskEdit*>& Edits, const QString& Mask);
 
 // Aligns every edit's text (AlignNumberText).
 void AlignMaskEditTexts(const QList<MaskEdit*>& Edits);
+// The same, except that an edit without a digit shows 0 with the mask's decimals: for fields the program
+// itself has emptied or left unfilled.
+void AlignMaskEditTextsOrZero(const QList<MaskEdit*>& Edits);
 // The same, skipping edits whose text is empty.
 void AlignFilledMaskEditTexts(const QList<MaskEdit*>& Edits);
-// As AlignFilledMaskEditTexts; an edit that then reads "0" + separator + "000" between blanks loses its
-// mask and its text.
+// As AlignFilledMaskEditTexts, but an edit without a digit counts as 0; an edit that then reads "0" +
+// separator + "000" between blanks loses its mask and its text.
 void AlignMaskEditTextsBlankZero(const QList<MaskEdit*>& Edits);
 
 // Writes Value into a masked field rounded to the mask's decimals and aligned. A value whose integer

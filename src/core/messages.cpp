@@ -3,6 +3,8 @@
 #include "core/message_templates.h"
 #include "core/number_text.h"
 
+#include <QRegularExpression>
+
 namespace kv {
 
 const QStringList& MessageCatalogue() {
@@ -86,7 +88,11 @@ int AskCatalogMessage(int index, const QStringList& args, MessageType type, unsi
 void ShowPlainMessage(const QString& text, MessageType type) { ShowMessageBox({text, type, MbOK, -1}); }
 
 void ShowInvalidNumberMessage(const QString& text) {
-  ShowPlainMessage(QStringLiteral("'%1' is not a valid floating point value").arg(text), MsgError);
+  // A masked field shows its empty places as blanks around the typed part and up to the separator.
+  QString shown = text.trimmed();
+  qsizetype separator = shown.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+  while (separator > 0 && shown[separator - 1] == u' ') shown.remove(--separator, 1);
+  ShowPlainMessage(QStringLiteral("'%1' is not a valid floating point value").arg(shown), MsgError);
 }
 
 void ShowFormulaTooLongMessage(const QString& Name, FormulaVariant Evaluator) {

@@ -43,7 +43,8 @@ void ShowPlainMessage(const QString& text, MessageType type = MsgInformation);
 void ShowFormulaTooLongMessage(const QString& Name, FormulaVariant Evaluator = FormulaVariant::Standard);
 
 // The error a number field shows when its text is no number: "'<text>' is not a valid floating point
-// value".
+// value", without the blanks a masked field shows for its empty places (at both ends and before the
+// separator).
 void ShowInvalidNumberMessage(const QString& text);
 
 }  // namespace kv

@@ -737,7 +737,7 @@ void TForm69::Beispiel6Click(QObject* Sender) {
   SetOptions({Chb_Ankreise, Chb_Text, Chb_In, Chb_Um}, {Chb_W, Chb_S, Chb_H, Chb_M, Chb_Color, Chb_Werte});
   Btn_LeerenClick();
   TypeCoordinates({"0", "6", "-6", "2", "4", "-4"});
-  AlignMaskEditTexts(CoordinateFields());
+  AlignMaskEditTextsOrZero(CoordinateFields());
   Btn_GraphClick(Sender);
   FocusTopPanel();
   ExampleRunning = 0;

@@ -766,7 +766,7 @@ void TForm74::RunExample(const QString& item, QObject* Sender) {
     SetDecimalEditMasks({fields[i]}, kQuadFieldMask);
     fields[i]->SetText(QString::fromLatin1(example->inputs[std::size_t(i)]));
   }
-  AlignMaskEditTexts(typed);
+  AlignMaskEditTextsOrZero(typed);
   const bool parallelogramNumeric = item == QLatin1String("Beispiel2");
   if (example->graph || parallelogramNumeric) ExampleRunning = 1;
   if (example->showGraphText >= 0) ShowGraphText = quint8(example->showGraphText);
@@ -777,7 +777,7 @@ void TForm74::RunExample(const QString& item, QObject* Sender) {
     for (int i = 0; i < 5; ++i) boxes[i]->setChecked(example->boxes[std::size_t(i)]);
   }
   Btn_BerechnenClick();
-  AlignMaskEditTexts(typed);
+  AlignMaskEditTextsOrZero(typed);
   if (example->graph) {
     Btn_GraphClick();
     RestoreSectionStyles();

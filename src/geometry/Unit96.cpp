@@ -316,7 +316,7 @@ void TForm96::BuildMenus() {
 }
 
 void TForm96::StartState() {
-  AlignMaskEditTexts(AllFields());
+  AlignMaskEditTextsOrZero(AllFields());
   for (int r = 1; r <= 4; ++r) {
     MapRow& row = maps_[std::size_t(r - 1)];
     row.fields[Mi]->hide();
@@ -664,7 +664,7 @@ void TForm96::LoadExamplePreset(int preset) {
       for (int r = 1; r <= 4; ++r) Chb(r)->setChecked(true);
       break;
   }
-  AlignMaskEditTexts(all);
+  AlignMaskEditTextsOrZero(all);
 }
 
 void TForm96::RunExample(int points, const QList<QCheckBox*>& ticked, int preset, QObject* Sender) {

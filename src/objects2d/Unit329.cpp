@@ -77,7 +77,7 @@ TForm329::TForm329(QWidget* parent) : QDialog(parent) {
 
   MeasureCancelled = 1;
   SetDecimalEditMasks(Fields(), kMeasurePointMask);
-  AlignMaskEditTexts(Fields());
+  AlignMaskEditTextsOrZero(Fields());
 }
 
 void TForm329::BtnOKClick() {

@@ -343,7 +343,7 @@ void TForm1::BuildMenus() {
 void TForm1::FormCreate() {
   ClearObjectsBeforePlot = 0;
   SetDecimalEditMasks(numberEdits_, QString::fromLatin1(kNumberMask));
-  AlignMaskEditTexts(numberEdits_);
+  AlignMaskEditTextsOrZero(numberEdits_);
   ActiveSection = 0;
   SaveSectionStyles();
   for (int i = 0; i < 8; ++i) DrawLineStyleSwatch(lineImages_[std::size_t(i)], i + 1);
@@ -519,7 +519,7 @@ void TForm1::RunExample(QObject* Sender, const Example& example) {
       if (name == edit->objectName()) text = value;
     edit->SetText(text);
   }
-  AlignMaskEditTexts(numberEdits_);
+  AlignMaskEditTextsOrZero(numberEdits_);
   for (qsizetype i = 0; i < example.formulas.size() && i < 8; ++i)
     formulaEdits_[std::size_t(i)]->setText(example.formulas[i]);
 

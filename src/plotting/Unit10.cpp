@@ -406,7 +406,7 @@ void TForm10::FormCreate() {
   GInverseSelected = 0;
   AnalyticDerivativeExample = 0;
   SetDecimalEditMasks(numberEdits_, QString::fromLatin1(kFunctionsIIMask));
-  AlignMaskEditTexts(numberEdits_);
+  AlignMaskEditTextsOrZero(numberEdits_);
   ActiveSection = 1;
   SaveSectionStyles();
   for (int i = 0; i < 24; ++i) DrawLineStyleSwatch(images_[std::size_t(i)], i + 1);
@@ -554,7 +554,7 @@ void TForm10::RunExample(QObject* Sender, const Example& example) {
       if (name == edit->objectName()) text = value;
     edit->SetText(text);
   }
-  AlignMaskEditTexts(numberEdits_);
+  AlignMaskEditTextsOrZero(numberEdits_);
   SetSelectedFunction(0);
   for (const CurveHandOverRow& row : CurveHandOverTable()) {
     if (row.function == 'c') continue;
@@ -636,7 +636,7 @@ void TForm10::RunDerivativeExample(const QString& f) {
   const QList<MaskEdit*> xFields = numberEdits_.mid(0, 4);
   SetDecimalEditMasks(xFields, QString::fromLatin1(kFunctionsIIMask));
   for (MaskEdit* edit : xFields) edit->SetText(QStringLiteral("0"));
-  AlignMaskEditTexts(xFields);
+  AlignMaskEditTextsOrZero(xFields);
   SetSelectedFunction(0);
   for (const CurveHandOverRow& row : CurveHandOverTable()) {
     if (row.function == 'c' || QLatin1String(row.code) == QLatin1String("9") || QLatin1String(row.code) == QLatin1String("91"))

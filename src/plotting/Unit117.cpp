@@ -266,7 +266,7 @@ void TForm117::FormCreate() {
   SaveSectionStyles();
   for (int n = 0; n < 5; ++n) DrawLineStyleSwatch(Image[size_t(n)], n + 1);
   SetDecimalEditMasks(RangeEdits(), QString::fromLatin1(kRangeMask));
-  AlignMaskEditTexts(RangeEdits());
+  AlignMaskEditTextsOrZero(RangeEdits());
   RefreshLaterItems();
 }
 
@@ -366,7 +366,7 @@ void TForm117::RunExample(QObject* Sender, const Example& e) {
       Ed_Re[n]->SetText(PieceText(e.pieces[n][2]));
     }
   }
-  AlignMaskEditTexts(RangeEdits());
+  AlignMaskEditTextsOrZero(RangeEdits());
   Btn_GraphClick();
   if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
   ExampleRunning = 0;

@@ -345,7 +345,7 @@ void TForm25::FormCreate() {
   Ed_Von_Norm->SetText(QStringLiteral("-3"));
   Ed_Bis_Norm->SetText(QStringLiteral("3"));
   Ed_SW_Norm->SetText(QStringLiteral("1"));
-  AlignMaskEditTexts(NumberEdits());
+  AlignMaskEditTextsOrZero(NumberEdits());
   RefreshLaterItems();
 }
 
@@ -496,7 +496,7 @@ void TForm25::RunExample(QObject* Sender, const Example& e, bool family) {
   Ed_Von_Norm->SetText(QString::fromLatin1(e.from));
   Ed_Bis_Norm->SetText(QString::fromLatin1(e.to));
   Ed_SW_Norm->SetText(DecimalText(e.step));
-  AlignMaskEditTexts(NumberEdits());
+  AlignMaskEditTextsOrZero(NumberEdits());
   Btn_GraphClick();
   if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
   RestoreSectionStyles();

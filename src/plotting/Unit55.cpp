@@ -338,7 +338,7 @@ void TForm55::FormCreate() {
   TangentExampleRunning = 0;
   SetDecimalEditMasks({Ed_X}, QString::fromLatin1(kTangentMask));
   Ed_X->SetText(QStringLiteral("1"));
-  AlignMaskEditTexts({Ed_X});
+  AlignMaskEditTextsOrZero({Ed_X});
   RefreshLaterItems();
 }
 
@@ -529,7 +529,7 @@ void TForm55::RunExample(QObject* Sender, const Example& example) {
   Ed_Formel->setText(example.f);
   SetDecimalEditMasks({Ed_X}, QString::fromLatin1(kTangentMask));
   Ed_X->SetText(example.x0);
-  AlignMaskEditTexts({Ed_X});
+  AlignMaskEditTextsOrZero({Ed_X});
   for (const QString& name : example.checked) Box(name)->setChecked(true);
   for (const QString& name : example.unchecked) Box(name)->setChecked(false);
   switch (example.command) {

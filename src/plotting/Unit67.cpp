@@ -404,7 +404,7 @@ void TForm67::FormCreate() {
       {"Ed_Von", "-5"},         {"Ed_Bis", "5"},       {"Ed_PAramK_Von", "-" + pi}, {"Ed_PAramK_Bis", pi},
       {"Ed_PolarK_Von", "-" + pi}, {"Ed_PolarK_Bis", pi}, {"Ed_Sonder_Von", "0"},     {"Ed_Sonder_Bis", "10"}};
   for (const auto& [name, text] : defaults) NumberEdit(QString::fromLatin1(name))->SetText(text);
-  AlignMaskEditTexts(rangeEdits_);
+  AlignMaskEditTextsOrZero(rangeEdits_);
   SetActivePage(0);
   FormActivate();
 }
@@ -838,7 +838,7 @@ void TForm67::Beispiell11Click() {
   SetStep(stepLists_[0], 2);
   range[0]->SetText(QStringLiteral("-2"));
   range[1]->SetText(QStringLiteral("3"));
-  AlignMaskEditTexts(range);
+  AlignMaskEditTextsOrZero(range);
   Btn_OkClick();
   FocusPanel(Pan_Oben);
   PageControl1Change();
@@ -854,7 +854,7 @@ void TForm67::Beispiel21Click() {
   SetStep(stepLists_[1], 1);
   range[0]->SetText(QStringLiteral("-") + LocaleNumber("3.141593"));
   range[1]->PlaceText(LocaleNumber("3.141593"));
-  AlignMaskEditTexts(range);
+  AlignMaskEditTextsOrZero(range);
   Btn_OkClick();
   FocusPanel(Pan_Oben);
   PageControl1Change();
@@ -869,7 +869,7 @@ void TForm67::BeispielFunktioninPolarform1Click() {
   SetStep(stepLists_[2], 1);
   range[0]->SetText(QStringLiteral("-") + LocaleNumber("3.141593"));
   range[1]->PlaceText(LocaleNumber("3.141593"));
-  AlignMaskEditTexts(range);
+  AlignMaskEditTextsOrZero(range);
   Btn_OkClick();
   FocusPanel(Pan_Oben);
   PageControl1Change();

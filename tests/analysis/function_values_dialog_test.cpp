@@ -23,11 +23,13 @@
 #include "platform/mask_edit.h"
 #include "reports/Unit21.h"
 #include "reports/report_engine.h"
+#include "core/text_files.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -207,13 +209,13 @@ TEST_F(FunctionValuesDialogTest, AFieldWithoutANumberStopsBeforeAnythingIsEmptie
   TForm181* d = Open(1);
   Calculate();
   ASSERT_EQ(Rows().size(), 101);
-  for (const char* from : {"", "-"}) {
+  for (const auto& [from, shown] : {std::pair{"", "."}, {"-", "-."}, {"-.", "-."}}) {
     SCOPED_TRACE(from);
     messages_.Clear();
-    d->Ed_Von->SetText(from);
-    Calculate();
+    testing_support::TypeIntoField(d->Ed_Von, from, d->Btn_Berechnen);
     ASSERT_EQ(messages_.Texts().size(), 1);
-    EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
+    EXPECT_EQ(messages_.Texts()[0], QString("'%1' is not a valid floating point value").arg(shown));
+    EXPECT_EQ(StripBlanks(d->Ed_Von->Text()), shown);
     EXPECT_EQ(Rows().size(), 101);
     EXPECT_EQ(ValueTablePositions.size(), 101);
   }

@@ -38,6 +38,7 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -284,17 +285,18 @@ TEST_F(IntegralWindowTest, RefusedInputsShowTheirMessages) {
 
 TEST_F(IntegralWindowTest, AFieldWithoutANumberStopsBeforeAnythingIsEmptied) {
   TForm90* w = Open();
-  Limits("0", "1");
-  Type(w->Ed_Oben, "X");
+  Limits("1", "2");
+  Type(w->Ed_Oben, "1/X");
   Calculate();
   const QStringList before = Items(w->Lb_Ausgabe);
-  for (const char* from : {"", "-"}) {
+  ASSERT_FALSE(before.isEmpty());
+  for (const auto& [from, shown] : {std::pair{"", "."}, {"-", "-."}, {"-.", "-."}}) {
     SCOPED_TRACE(from);
     messages_.Clear();
-    w->Ed_Von->SetText(from);
-    Calculate();
+    testing_support::TypeIntoField(w->Ed_Von, from, w->Btn_Berechnen);
     ASSERT_EQ(messages_.Texts().size(), 1);
-    EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
+    EXPECT_EQ(messages_.Texts()[0], QString("'%1' is not a valid floating point value").arg(shown));
+    EXPECT_EQ(StripBlanks(w->Ed_Von->Text()), shown);
     EXPECT_EQ(Items(w->Lb_Ausgabe), before);
     EXPECT_FALSE(w->Busy());
   }

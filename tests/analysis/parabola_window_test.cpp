@@ -254,14 +254,16 @@ TEST_F(ParabolaWindowTest, TheFormsGiveTheCoefficientsAndChangeOnlyTheirGroup) {
 TEST_F(ParabolaWindowTest, AFieldThatIsNoNumberStopsTheCalculationAndTheGraph) {
   TForm80* w = Open();
   w->Item("Beispiel3")->trigger();
-  QString former;
-  // A sign typed alone is aligned to 0 when the field is left.
+  const QString former = w->Memo1->toPlainText();
+  ASSERT_FALSE(former.isEmpty());
+  // A sign typed alone stays as typed when the field is left, and is no number.
   Type(w->Ed_B_2, "-");
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_TRUE(messages_.Requests().isEmpty());
-  EXPECT_EQ(StripBlanks(w->Ed_B_2->Text()), "0.000");
-  former = w->Memo1->toPlainText();
-  ASSERT_FALSE(former.isEmpty());
+  ASSERT_EQ(messages_.Requests().size(), 1);
+  EXPECT_EQ(messages_.Texts()[0], "'-.' is not a valid floating point value");
+  EXPECT_EQ(StripBlanks(w->Ed_B_2->Text()), "-.");
+  EXPECT_EQ(w->Memo1->toPlainText(), former);
+  messages_.Clear();
   // The mask lets no other text that is no number in; a field that lost its mask can hold one.
   w->Ed_B_2->SetEditMask(QString());
   w->Ed_B_2->SetText("1-2");

@@ -489,7 +489,7 @@ TEST_F(PolynomialFunctionsWindowTest, ThePreviewPrintsTheSheet) {
   // Seven sum lines print their first five; A zero leaves its line empty and the rule follows B alone.
   Form87->Memo5->setPlainText("s1\ns2\ns3\ns4\ns5\ns6\ns7");
   for (int k = 0; k < 9; ++k) Form87->Ed_A(k)->SetText(QString());
-  AlignMaskEditTexts(Form87->CoefficientFields());
+  AlignMaskEditTextsOrZero(Form87->CoefficientFields());
   documents = Preview();
   ASSERT_EQ(documents.size(), 1u);
   {
@@ -505,7 +505,7 @@ TEST_F(PolynomialFunctionsWindowTest, ThePreviewPrintsTheSheet) {
     EXPECT_LE(screen.horizontalAdvance(rowOfDashes.mid(1)), screen.horizontalAdvance(b));
   }
   for (int k = 0; k < 9; ++k) Form87->Ed_B(k)->SetText(QString());
-  AlignMaskEditTexts(Form87->CoefficientFields());
+  AlignMaskEditTextsOrZero(Form87->CoefficientFields());
   documents = Preview();
   ASSERT_EQ(documents.size(), 1u);
   EXPECT_EQ(documents[0].pages[0].Find("QRLabel17")->text, "-") << "both zero";

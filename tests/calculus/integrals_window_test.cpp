@@ -17,6 +17,7 @@
 #include "platform/help_viewer.h"
 #include "plotting/plotting_windows.h"
 #include "reports/report_engine.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -155,13 +156,28 @@ TEST_F(IntegralsWindowTest, WrongRangesAndAKeyStopTheCalculation) {
     EXPECT_EQ(Lines(Form108->Lb_Ausgabe), c.lines);
     EXPECT_FALSE(Form108->Calculating());
   }
-  // A range that is no number computes nothing and hands nothing to the graph.
-  messages_.Clear();
-  Form108->Ed_Von->SetEditMask(QString());
-  Form108->Ed_Von->SetText("-");
-  EXPECT_EQ(WithGraph([] { Click(Form108->Btn_Graph); }), 0);
-  EXPECT_EQ(messages_.Requests().size(), 1);
-  EXPECT_EQ(IntegralGraph, 0);
+}
+
+// A range field left without a digit is no number: nothing is computed and nothing goes to the graph.
+TEST_F(IntegralsWindowTest, ARangeFieldLeftWithoutADigitStopsTheCalculation) {
+  OpenIntegrals();
+  Explicit("1/X", "", "1", "2");
+  Click(Form108->Btn_Berechnen);
+  const QStringList lines = Lines(Form108->Lb_Ausgabe);
+  ASSERT_FALSE(lines.isEmpty());
+  for (const auto& [typed, shown] : {std::pair{"", "."}, {"-", "-."}, {"-.", "-."}}) {
+    SCOPED_TRACE(typed);
+    messages_.Clear();
+    testing_support::TypeIntoField(Form108->Ed_Von, typed, Form108->Btn_Berechnen);
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_EQ(messages_.Texts()[0], QString("'%1' is not a valid floating point value").arg(shown));
+    EXPECT_EQ(StripBlanks(Form108->Ed_Von->Text()), shown);
+    EXPECT_EQ(Lines(Form108->Lb_Ausgabe), lines);
+    messages_.Clear();
+    EXPECT_EQ(WithGraph([] { Click(Form108->Btn_Graph); }), 0);
+    EXPECT_EQ(messages_.Texts().size(), 1);
+    EXPECT_EQ(IntegralGraph, 0);
+  }
 }
 
 TEST_F(IntegralsWindowTest, TheVariableRangeWaitsForItsDemonstrationAndThePolarPageGoesBackToFix) {

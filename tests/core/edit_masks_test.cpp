@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -71,11 +72,12 @@ struct AlignCase {
 TEST_P(EditMasks, AlignNumberTextKeepsTheSeparatorColumn) {
   const AlignCase cases[] = {
       {"12    ,5  ", "    12,500"},
-      {"      ,   ", "     0,000"},
+      {"      ,   ", "      ,   "},  // no digit: left for the reader to refuse
       {"007   ,5  ", "     7,500"},
       {"   007,5  ", "     7,500"},
       {"-     ,5  ", "    -0,500"},
-      {"   -  ,   ", "     0,000"},  // a negative zero loses its sign
+      {"   -  ,   ", "   -  ,   "},
+      {"   -0 ,   ", "     0,000"},  // a negative zero loses its sign
       {"123456,789", "123456,789"},
       {"1 2 3 ,4 5", "   123,450"},
       {"  1,5   ", "  1,5000"},
@@ -110,10 +112,13 @@ TEST_P(EditMasks, AlignedFieldTextsKeepValueLengthAndColumn) {
     text += random.bounded(4) == 0 ? QChar(u'-') : digit();
     for (int i = 1; i < 10; ++i) text += i == 6 ? separator : digit();
     const QString aligned = AlignNumberText(text);
+    if (!std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) {
+      if (aligned != text) ADD_FAILURE() << text.toStdString() << " -> " << aligned.toStdString();
+      continue;
+    }
     QString plain = text;
     plain.remove(u' ').replace(separator, u'.');
-    if (plain == "-." || plain == "-") plain = "0";
-    const double expected = plain == "." ? 0.0 : plain.toDouble();
+    const double expected = plain.toDouble();
     QString shown = aligned.trimmed();
     shown.replace(separator, u'.');
     bool ok = false;
@@ -136,7 +141,6 @@ struct FieldCase {
 TEST_P(EditMasks, TypedFieldsAreAligned) {
   const FieldCase cases[] = {
       {"12,5", "    12,500"},
-      {"", "     0,000"},
       {"007,5", "     7,500"},
       {"-,5", "    -0,500"},
       {"123456,7891", "123456,789"},
@@ -145,6 +149,28 @@ TEST_P(EditMasks, TypedFieldsAreAligned) {
     auto edit = TypedField("#99999,999;1; ", c.typed);
     AlignMaskEditTexts({edit.get(), nullptr});
     EXPECT_EQ(edit->Text(), L(c.shown)) << c.typed;
+  }
+}
+
+// A field left without a digit keeps its text for the command that reads it to refuse; where the program
+// itself has emptied a field, the zero variant shows 0.
+TEST_P(EditMasks, AFieldWithoutADigitStaysAsTyped) {
+  const struct {
+    const char* typed;
+    const char* aligned;
+    const char* orZero;
+  } cases[] = {
+      {"", "      ,   ", "     0,000"},   {"-", "-     ,   ", "     0,000"},   {"-,", "-     ,   ", "     0,000"},
+      {",", "      ,   ", "     0,000"},  {" 5,", "     5,000", "     5,000"}, {"-5,2", "    -5,200", "    -5,200"},
+  };
+  for (const auto& c : cases) {
+    auto edit = TypedField("#99999,999;1; ", c.typed);
+    auto zero = TypedField("#99999,999;1; ", c.typed);
+    AlignMaskEditTexts({edit.get()});
+    AlignMaskEditTextsOrZero({zero.get(), nullptr});
+    EXPECT_EQ(edit->Text(), L(c.aligned)) << c.typed;
+    EXPECT_EQ(zero->Text(), L(c.orZero)) << c.typed;
+    EXPECT_EQ(AlignNumberText(L(c.aligned)), L(c.aligned)) << c.typed;
   }
 }
 

@@ -159,5 +159,21 @@ TEST(Messages, BoxBreaksTheLinesWhereTheTextBreaksThem) {
   }
 }
 
+// The text as the user sees it: the blanks a mask shows for its empty places are left out, a typed one
+// stays.
+TEST(Messages, InvalidNumberShowsTheTextWithoutTheMasksBlanks) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {{"-      .   ", "'-.'"}, {"      ,   ", "','"}, {"  5-", "'5-'"}, {"1 2", "'1 2'"}, {"", "''"}};
+  for (const auto& c : cases) {
+    MessageRecorder recorder;
+    ShowInvalidNumberMessage(QString::fromLatin1(c.text));
+    ASSERT_EQ(recorder.Requests().size(), 1);
+    EXPECT_EQ(recorder.Texts()[0], QString::fromLatin1(c.shown) + " is not a valid floating point value");
+    EXPECT_EQ(recorder.Requests()[0].type, MsgError);
+  }
+}
+
 }  // namespace
 }  // namespace kv

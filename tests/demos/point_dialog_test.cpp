@@ -28,6 +28,7 @@
 #include "graph2d/view_transform.h"
 #include "platform/mask_edit.h"
 #include "support/message_recorder.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -213,6 +214,28 @@ TEST_F(PointDialogTest, AFieldThatIsNoNumberChangesNothing) {
   EXPECT_EQ(DemoPointX[1], 1);  // nothing stored, not even the good field before it
   EXPECT_EQ(redraws_, 0);
   EXPECT_EQ(dialog.focusWidget(), dialog.XFields[1]);
+}
+
+// A field left without a digit keeps what was typed, and OK refuses it as the user sees it.
+TEST_F(PointDialogTest, AFieldLeftWithoutADigitIsRefusedAsTyped) {
+  testing_support::MessageRecorder messages;
+  Form261 = new TForm261();
+  DemoPointX[1] = 1;
+  DemoPointY[1] = 2;
+  TForm325& dialog = Open();
+  for (const auto& [typed, shown] : {std::pair{"", "."}, {"-", "-."}, {"-.", "-."}}) {
+    SCOPED_TRACE(typed);
+    messages.Clear();
+    testing_support::TypeIntoField(dialog.XFields[0], typed, dialog.BtnOK);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0], QString("'%1' is not a valid floating point value").arg(shown));
+    EXPECT_EQ(StripBlanks(dialog.XFields[0]->Text()), shown);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), dialog.XFields[0]);
+    EXPECT_EQ(DemoPointX[1], 1);
+    EXPECT_EQ(DemoPointY[1], 2);
+    EXPECT_EQ(redraws_, 0);
+  }
 }
 
 TEST_F(PointDialogTest, EnterMovesOnAndTheButtonsHoldTheFocusAtOpening) {

@@ -9,6 +9,7 @@
 #include "objects3d/object_editor_fixture.h"
 #include "platform/help_viewer.h"
 #include "support/message_recorder.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -70,6 +71,8 @@ TEST_F(ObjectDialogs3DTest, RefusedInputShowsItsMessageAndStoresNothing) {
     std::vector<std::pair<const char*, const char*>> typed;
     int message;  // 0: the number message
     const char* text;
+    const char* lastField = nullptr;  // typed last, left by the click on OK
+    const char* lastText = nullptr;
   };
   const Case cases[] = {
       {"circle, an angle above 360 before its radius 0", &TForm186::BitBtn6, {{"Ed_Alpha", "360.001"}, {"Ed_Radius", "0"}},
@@ -83,8 +86,12 @@ TEST_F(ObjectDialogs3DTest, RefusedInputShowsItsMessageAndStoresNothing) {
        "no parallelepiped"},
       {"rectangle without a side", &TForm186::BitBtn12, {{"Ed_A", "1"}}, 189, "no rectangle"},
       {"pyramid without height", &TForm186::BitBtn11, {{"Ed_a", "1"}, {"Ed_b", "1"}}, 189, "no pyramid"},
-      {"ellipse with an emptied field", &TForm186::BitBtn2, {{"Ed_A", "2"}, {"Ed_B", "2"}, {"Ed_Y", ""}}, 0,
-       "is not a valid floating point value"},
+      {"ellipse with an emptied field", &TForm186::BitBtn2, {{"Ed_A", "2"}, {"Ed_B", "2"}}, 0,
+       "'.' is not a valid floating point value", "Ed_Y", ""},
+      {"sphere with a lone sign", &TForm186::BitBtn4, {{"Ed_Radius", "1"}}, 0, "'-.' is not a valid floating point value",
+       "Ed_x", "-"},
+      {"sphere with a lone sign and separator", &TForm186::BitBtn4, {{"Ed_Radius", "1"}}, 0,
+       "'-.' is not a valid floating point value", "Ed_x", "-."},
       {"text of blanks", &TForm186::BitBtn3, {{"Ed_Text", "    "}}, 204, "no representable text"},
   };
   Run([&](TForm186& p) {
@@ -94,19 +101,27 @@ TEST_F(ObjectDialogs3DTest, RefusedInputShowsItsMessageAndStoresNothing) {
       ObjectDialog3D* d = Open(p.*c.button);
       ASSERT_TRUE(d);
       for (const auto& [field, text] : c.typed) Type(d, field, QString::fromLatin1(text));
-      if (MaskEdit* emptied = d->Edit("Ed_Y"); emptied && c.message == 0) {
-        // A field whose mask the alignment cannot fill any more.
-        emptied->SetEditMask(QString());
-        emptied->setText(QString());
+      if (c.lastField) {
+        MaskEdit* last = d->Edit(QString::fromLatin1(c.lastField));
+        const QString typed = QString::fromLatin1(c.lastText).replace(u'.', DecimalSeparatorChar());
+        testing_support::TypeIntoField(last, typed, d->findChild<QPushButton*>("Btn_Ok"));
+      } else {
+        Click(d, "Btn_Ok");
       }
-      Click(d, "Btn_Ok");
       ASSERT_EQ(messages.Requests().size(), 1);
-      EXPECT_TRUE(messages.Texts()[0].contains(QLatin1String(c.text))) << messages.Texts()[0].toStdString();
+      QString text = QString::fromLatin1(c.text);
+      if (c.lastField) text.replace(u'.', DecimalSeparatorChar());
+      EXPECT_TRUE(messages.Texts()[0].contains(text)) << messages.Texts()[0].toStdString();
       if (c.message) {
         EXPECT_EQ(messages.Indices()[0], c.message);
       }
       EXPECT_EQ(messages.Requests()[0].type, MsgError);
-      EXPECT_EQ(OpenDialog3D(), d);
+      ASSERT_EQ(OpenDialog3D(), d);
+      if (c.lastField) {
+        MaskEdit* last = d->Edit(QString::fromLatin1(c.lastField));
+        EXPECT_EQ(d->focusWidget(), last);
+        EXPECT_EQ(last->selectedText(), last->text());
+      }
       EXPECT_TRUE(ObjectOrder.isEmpty());
       for (const Store3D& s : ObjectStores3D) EXPECT_EQ(s.last, -1);
       QTest::keyClick(d, Qt::Key_Escape);

@@ -219,7 +219,7 @@ void TForm116::StartState() {
   Ed_Start->SetText(QStringLiteral("0"));
   Ed_Von_Anz->SetText(QStringLiteral("1"));
   Ed_Bis_Anz->SetText(QStringLiteral("5"));
-  AlignMaskEditTexts({Ed_Start, Ed_Von_Anz, Ed_Bis_Anz});
+  AlignMaskEditTextsOrZero({Ed_Start, Ed_Von_Anz, Ed_Bis_Anz});
   Pan_Oben->setFocus();
 }
 
@@ -330,7 +330,7 @@ void TForm116::NumericExample(int number) {
   Ed_Von_Anz->SetText(QString::fromLatin1(e.from));
   Ed_Bis_Anz->SetText(QString::fromLatin1(e.to));
   Ed_Anz->SetText(QString::fromLatin1(e.steps));
-  AlignMaskEditTexts({Ed_Start, Ed_Von_Anz, Ed_Bis_Anz});
+  AlignMaskEditTextsOrZero({Ed_Start, Ed_Von_Anz, Ed_Bis_Anz});
   Btn_BerechnenClick();
   Pan_Oben->setFocus();
 }

@@ -231,7 +231,7 @@ void TForm132::StartState() {
   Ed_Start2->SetText(QStringLiteral("0"));
   Ed_Von_Anz->SetText(QStringLiteral("0"));
   Ed_Bis_Anz->SetText(QStringLiteral("5"));
-  AlignMaskEditTexts({Ed_Start1, Ed_Start2, Ed_Von_Anz, Ed_Bis_Anz});
+  AlignMaskEditTextsOrZero({Ed_Start1, Ed_Start2, Ed_Von_Anz, Ed_Bis_Anz});
   Pan_Oben->setFocus();
 }
 
@@ -344,7 +344,7 @@ void TForm132::NumericExample(int number) {
   Ed_Von_Anz->SetText(QString::fromLatin1(e.from));
   Ed_Bis_Anz->SetText(QString::fromLatin1(e.to));
   Ed_Anz->SetText(QString::fromLatin1(e.steps));
-  AlignMaskEditTexts({Ed_Start1, Ed_Start2, Ed_Von_Anz, Ed_Bis_Anz});
+  AlignMaskEditTextsOrZero({Ed_Start1, Ed_Start2, Ed_Von_Anz, Ed_Bis_Anz});
   Btn_BerechnenClick();
   Pan_Oben->setFocus();
 }

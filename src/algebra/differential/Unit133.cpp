@@ -251,7 +251,7 @@ void TForm133::StartState() {
   Ed_Bis_Anz->SetText(QStringLiteral("3"));
   for (MaskEdit* start : Ed_Start) start->SetText(QStringLiteral("0"));
   Ed_Anz->SetText(QStringLiteral("11"));
-  AlignMaskEditTexts({Ed_Von_Anz, Ed_Bis_Anz, Ed_Start[0], Ed_Start[1], Ed_Start[2]});
+  AlignMaskEditTextsOrZero({Ed_Von_Anz, Ed_Bis_Anz, Ed_Start[0], Ed_Start[1], Ed_Start[2]});
   Pan_Oben->setFocus();
 }
 
@@ -400,7 +400,7 @@ void TForm133::NumericExample(int number) {
   Ed_Von_Anz->SetText(QString::fromLatin1(e.from));
   Ed_Bis_Anz->SetText(QString::fromLatin1(e.to));
   Ed_Anz->SetText(QString::fromLatin1(e.points));
-  AlignMaskEditTexts(numbers);
+  AlignMaskEditTextsOrZero(numbers);
   Btn_BerechnenClick();
   Pan_Oben->setFocus();
 }

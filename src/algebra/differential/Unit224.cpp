@@ -187,7 +187,7 @@ void TForm224::StartState() {
   Ed_Hypo->SetText(DefaultLength());
   Ed_Von_Anz->SetText(QStringLiteral("-10"));
   Ed_Bis_Anz->SetText(QStringLiteral("10"));
-  AlignMaskEditTexts({Ed_Von_Anz, Ed_Bis_Anz, Ed_Hypo});
+  AlignMaskEditTextsOrZero({Ed_Von_Anz, Ed_Bis_Anz, Ed_Hypo});
   Pan_Oben->setFocus();
 }
 
@@ -243,7 +243,7 @@ void TForm224::M_Beispiel1Click(QObject* sender) {
         Ed_Von_Anz->SetText(QStringLiteral("-10"));
         Ed_Bis_Anz->SetText(QStringLiteral("10"));
         Ed_Hypo->SetText(DefaultLength());
-        AlignMaskEditTexts({Ed_Von_Anz, Ed_Bis_Anz, Ed_Hypo});
+        AlignMaskEditTextsOrZero({Ed_Von_Anz, Ed_Bis_Anz, Ed_Hypo});
       },
       [this] {
         Btn_GraphClick();

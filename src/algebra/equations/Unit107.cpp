@@ -298,7 +298,7 @@ void TForm107::BuildMenus() {
 
 void TForm107::StartState() {
   SetDecimalEditMasks(Fields(), kHigherEquationMask);
-  AlignMaskEditTexts(Fields());
+  AlignMaskEditTextsOrZero(Fields());
   RealRootValues.clear();
   RealRootNumbers.clear();
   calculated_ = false;
@@ -376,7 +376,7 @@ void TForm107::NumericalExample(int example, bool withGraph) {
     if (!DecimalComma) text.replace(u',', u'.');
     f[i]->SetText(text);
   }
-  AlignMaskEditTexts(f);
+  AlignMaskEditTextsOrZero(f);
   Btn_BerechnenClick();
   Chb_Pkt->setChecked(e.withText);
   Chb_Werte->setChecked(e.values);

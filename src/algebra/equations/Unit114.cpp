@@ -332,7 +332,7 @@ void TForm114::BinomialExample(int example) {
     SetDecimalEditMasks({Ed_A, Ed_B}, kBinomialFactorMask);
     Ed_A->SetText(QStringLiteral("2"));
     Ed_B->SetText(QStringLiteral("1"));
-    AlignMaskEditTexts({Ed_A, Ed_B});
+    AlignMaskEditTextsOrZero({Ed_A, Ed_B});
     Ed_N->SetText(QStringLiteral("2"));
   } else {
     Ed_A->SetText(DecimalComma ? QStringLiteral("-7,42") : QStringLiteral("-7.42"));
@@ -341,7 +341,7 @@ void TForm114::BinomialExample(int example) {
   }
   CalculateBinomial();
   // The factors line up as after typing them.
-  AlignMaskEditTexts({Ed_A, Ed_B});
+  AlignMaskEditTextsOrZero({Ed_A, Ed_B});
   FocusTopPanel();
 }
 

@@ -326,7 +326,7 @@ void TForm94::BuildMenus() {
 
 void TForm94::StartState() {
   SetDecimalEditMasks(Fields(), kCramerMask);
-  AlignMaskEditTexts(Fields());
+  AlignMaskEditTextsOrZero(Fields());
   for (QLabel* label : ResultLabels()) label->clear();
 }
 
@@ -390,7 +390,7 @@ void TForm94::NumericalExample(int example) {
   SetDecimalEditMasks(Fields(), kCramerMask);
   const QList<MaskEdit*> f = Fields();
   for (int i = 0; i < 6; ++i) f[i]->SetText(QString::fromLatin1(kCramerExamples[example - 1][std::size_t(i)]));
-  AlignMaskEditTexts(f);
+  AlignMaskEditTextsOrZero(f);
   Btn_BerechnenClick();
   FocusTopPanel();
 }

@@ -23,20 +23,20 @@ inline std::optional<double> FieldNumber(const QString& text) {
   return NumberFromText(text);
 }
 
-// A field that holds a sign and no digit. Aligning would make it "0.000", so the vector windows leave
-// it as typed and refuse it when they calculate.
+// A field that holds a sign and no digit. The vector windows leave it as typed and refuse it when they
+// calculate; an emptied field shows 0.
 inline bool HoldsLoneSign(const MaskEdit* field) {
   const QString text = field->Text();
   return (text.contains(QLatin1Char('-')) || text.contains(QLatin1Char('+'))) &&
          std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
-// AlignMaskEditTexts for every field but those holding a lone sign.
+// AlignMaskEditTextsOrZero for every field but those holding a lone sign.
 inline void AlignVectorFields(const QList<MaskEdit*>& fields) {
   QList<MaskEdit*> aligned;
   for (MaskEdit* field : fields)
     if (field && !HoldsLoneSign(field)) aligned << field;
-  AlignMaskEditTexts(aligned);
+  AlignMaskEditTextsOrZero(aligned);
 }
 
 // The first field holding a lone sign is refused with the invalid-number message; true when one was.

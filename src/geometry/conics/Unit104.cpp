@@ -251,7 +251,7 @@ void TForm104::StartState() {
   SetDecimalEditMasks(ConicFields(), kCreationMask);
   SetDecimalEditMasks(LineFields(), kLineMask);
   for (MaskEdit* field : fields) field->SetText(QStringLiteral("0"));
-  AlignMaskEditTexts(fields);
+  AlignMaskEditTextsOrZero(fields);
   ConicWindowBase::StartState();
   ConicLines.verticalLine = ConicLines.tangentVertical = 0;
   // The point lists live with the window.

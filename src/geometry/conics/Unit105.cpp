@@ -159,7 +159,7 @@ void TForm105::changeEvent(QEvent* event) {
 
 void TForm105::FormActivate() {
   SetDecimalEditMasks(Fields(), kGeneralConicMask);
-  AlignMaskEditTexts(Fields());
+  AlignMaskEditTextsOrZero(Fields());
   if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
   GeneralConicValid = 0;
 }
@@ -230,7 +230,7 @@ void TForm105::BeispielClick(int number) {
   const QList<MaskEdit*> fields = Fields();
   for (qsizetype i = 0; i < fields.size(); ++i)
     fields[i]->SetText(QString::fromLatin1(examples[number - 1][i]));
-  AlignMaskEditTexts(fields);
+  AlignMaskEditTextsOrZero(fields);
   Btn_BerechnenClick();
 }
 

@@ -218,7 +218,7 @@ void TForm185::ResetPageFields(int sheet) {
   const bool parabolaExplicit = sheet == kParabolaExplicitSheet;
   SetDecimalEditMasks(CentreFields(), parabolaExplicit ? QStringLiteral("#99999,999;1; ") : kAxisParallelCentreMask);
   for (MaskEdit* field : CentreFields()) field->SetText(QStringLiteral("0"));
-  AlignMaskEditTexts(CentreFields());
+  AlignMaskEditTextsOrZero(CentreFields());
 }
 
 void TForm185::LayoutEquation() {
@@ -289,7 +289,7 @@ void TForm185::StartState() {
   SetDecimalEditMasks({Ed_P1X}, kAxisParallelPositionMask);
   const QList<MaskEdit*> fields = ConicFields() + CentreFields() + QList<MaskEdit*>{Ed_P1X};
   for (MaskEdit* field : fields) field->SetText(QStringLiteral("0"));
-  AlignMaskEditTexts(fields);
+  AlignMaskEditTextsOrZero(fields);
   ConicWindowBase::StartState();
   AxisParallel.verticalLine = AxisParallel.tangentVertical = 0;
   // The point lists live with the window.

@@ -422,7 +422,7 @@ void ConicWindowBase::ResetPageFields(int sheet) {
   SetDecimalEditMasks({Ed_A, Ed_B}, ConicMask(sheet, false));
   SetDecimalEditMasks({Ed_Zahl}, ConicMask(sheet, true));
   for (MaskEdit* field : ConicFields()) field->SetText(QStringLiteral("0"));
-  AlignMaskEditTexts(ConicFields());
+  AlignMaskEditTextsOrZero(ConicFields());
 }
 
 void ConicWindowBase::FocusButtonPanel() {

@@ -414,7 +414,7 @@ void TForm110::StartState() {
                                                         {Ed_Y_Bis, "2"},  {Ed_Z_Von, "-1"}, {Ed_Z_Bis, "1"},
                                                         {Ed_Von_Par, "-5"}, {Ed_Bis_Par, "5"}, {Ed_Sw, "0,5"}};
   for (const auto& [field, text] : defaults) field->SetText(LocaleText(text));
-  AlignMaskEditTexts({Ed_1, Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis, Ed_Von_Par, Ed_Bis_Par, Ed_Sw});
+  AlignMaskEditTextsOrZero({Ed_1, Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis, Ed_Von_Par, Ed_Bis_Par, Ed_Sw});
   if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
   RefreshValuesItem();
 }
@@ -450,7 +450,7 @@ QLineEdit* TForm110::UseTarget() {
 
 void TForm110::BeforeExampleLibrary() {
   Ed_1->SetText(QStringLiteral("5"));
-  AlignMaskEditTexts({Ed_1});
+  AlignMaskEditTextsOrZero({Ed_1});
   for (QCheckBox* box : {Chb_1, Chb_2, Chb_Seg}) box->setChecked(false);
 }
 
@@ -620,7 +620,7 @@ void TForm110::RunGraphExample(bool scaleText) {
   const QList<MaskEdit*> fields = {Ed_1, Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis};
   SetDecimalEditMasks({Ed_1}, QStringLiteral("9999,999;1; "));
   SetDecimalEditMasks({Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis}, QStringLiteral("#9999,999;1; "));
-  AlignMaskEditTexts(fields);
+  AlignMaskEditTextsOrZero(fields);
   Example3DActive = 1;
   if (scaleText) ExampleScaleText = 1;
   struct Reset {
@@ -687,7 +687,7 @@ void TForm110::RunExample(int index) {
     case 9: {
       SetExampleInputs(QStringLiteral("X^2+Y^2-1"));
       Ed_1->SetText(QStringLiteral("3"));
-      AlignMaskEditTexts({Ed_1});
+      AlignMaskEditTextsOrZero({Ed_1});
       ValuesExampleRequest = 1;
       struct Reset {
         ~Reset() { ValuesExampleRequest = 0; }

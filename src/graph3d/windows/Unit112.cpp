@@ -294,7 +294,7 @@ void TForm112::StartState() {
   Ed_1->SetText(QStringLiteral("5"));
   Edit3->SetText(QStringLiteral("3"));
   Edit2->SetText(QStringLiteral("3"));
-  AlignMaskEditTexts({Ed_1, Edit2, Edit3});
+  AlignMaskEditTextsOrZero({Ed_1, Edit2, Edit3});
   Rb_2->setChecked(true);
   RadioButton4->setChecked(true);
   RadioButton1->setChecked(true);
@@ -373,7 +373,7 @@ void TForm112::RunLatticeExample(int index) {
   Rb_2->setChecked(true);
   Ed_Formel->setText(formula);
   Ed_1->SetText(QStringLiteral("5"));
-  AlignMaskEditTexts({Ed_1});
+  AlignMaskEditTextsOrZero({Ed_1});
   Btn_GraphClick();
 }
 
@@ -384,7 +384,7 @@ void TForm112::RunFilledExample(int index) {
   Ed_Formel->setText(QString::fromLatin1(formulas[std::clamp(index, 0, 2)]));
   Edit3->SetText(QStringLiteral("3"));
   Edit2->SetText(QStringLiteral("3"));
-  AlignMaskEditTexts({Edit3, Edit2});
+  AlignMaskEditTextsOrZero({Edit3, Edit2});
   Btn_GraphClick();
 }
 

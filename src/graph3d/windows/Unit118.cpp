@@ -441,7 +441,7 @@ void TForm118::StartState() {
   Ed_Von_Par->SetText(QStringLiteral("-5"));
   Ed_Bis_Par->SetText(QStringLiteral("5"));
   Ed_Sw->SetText(CurveExampleText("0,5"));
-  AlignMaskEditTexts({Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Par, Ed_Bis_Par, Ed_Sw});
+  AlignMaskEditTextsOrZero({Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Par, Ed_Bis_Par, Ed_Sw});
   const char* items[] = {"x = f(k) =", "y = f(k) =", "z = f(k) ="};
   for (int i = 0; i < 3; ++i) Rg_Items[i]->setText(QString::fromLatin1(items[i]));
   Rg_Items[0]->setChecked(true);
@@ -592,7 +592,7 @@ void TForm118::SetExampleFields(const char* range, const char* from, const char*
   Ed_Faktor->SetText(CurveExampleText(range));
   Ed_Von->SetText(CurveExampleText(from));
   Ed_Bis->SetText(CurveExampleText(to));
-  AlignMaskEditTexts({Ed_Faktor, Ed_Von, Ed_Bis});
+  AlignMaskEditTextsOrZero({Ed_Faktor, Ed_Von, Ed_Bis});
 }
 
 void TForm118::SetTerms(const char* x, const char* y, const char* z) {
@@ -664,7 +664,7 @@ void TForm118::RunExample(int index) {
     Ed_Von_Par->SetText(CurveExampleText(row[0]));
     Ed_Bis_Par->SetText(CurveExampleText(row[1]));
     Ed_Sw->SetText(CurveExampleText(row[2]));
-    AlignMaskEditTexts({Ed_Von_Par, Ed_Bis_Par, Ed_Sw});
+    AlignMaskEditTextsOrZero({Ed_Von_Par, Ed_Bis_Par, Ed_Sw});
     SetTerms(row[3], row[4], row[5]);
   }
   RunGraphExample();

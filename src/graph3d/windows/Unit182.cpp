@@ -293,7 +293,7 @@ void TForm182::StartState() {
   Ed_Bis_X->SetText(QStringLiteral("1"));
   Ed_Von_Y->SetText(QStringLiteral("-1"));
   Ed_Bis_Y->SetText(QStringLiteral("1"));
-  AlignMaskEditTexts({Ed_Von_X, Ed_Bis_X, Ed_Von_Y, Ed_Bis_Y});
+  AlignMaskEditTextsOrZero({Ed_Von_X, Ed_Bis_X, Ed_Von_Y, Ed_Bis_Y});
   Cb_Schrittweite->setCurrentIndex(2);
   if (Form110 && ValuesExampleRequest == 1) Btn_BerechnenClick();
   if (ParametricOpener() && ParamValuesExampleRequest == 1) {

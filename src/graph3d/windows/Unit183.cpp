@@ -330,7 +330,7 @@ void TForm183::StartState() {
   SetDecimalEditMasks({Ed_Von_X, Ed_Bis_X}, kCurveRangeMask);
   Ed_Von_X->SetText(DecimalComma ? QStringLiteral("-3,141593") : QStringLiteral("-3.141593"));
   Ed_Bis_X->SetText(DecimalComma ? QStringLiteral("3,141593") : QStringLiteral("3.141593"));
-  AlignMaskEditTexts({Ed_Von_X, Ed_Bis_X});
+  AlignMaskEditTextsOrZero({Ed_Von_X, Ed_Bis_X});
   Cb_Schrittweite->setCurrentIndex(2);
   const bool example =
       source_ == CurveValuesSource::Curves ? CurveValuesExampleRequest != 0 : FunctionValuesAutoRun != 0;

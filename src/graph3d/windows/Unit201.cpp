@@ -368,7 +368,7 @@ void TForm201::StartState() {
   Ed_BisA->SetText(QStringLiteral("4"));
   Ed_VonB->SetText(QStringLiteral("0"));
   Ed_BisB->SetText(QStringLiteral("4"));
-  AlignMaskEditTexts({Ed_VonA, Ed_BisA, Ed_VonB, Ed_BisB});
+  AlignMaskEditTextsOrZero({Ed_VonA, Ed_BisA, Ed_VonB, Ed_BisB});
   LoadSavedFormulaList();
 }
 
@@ -462,7 +462,7 @@ void TForm201::SetExample(const char* x, const char* y, const char* z, const cha
   if (x) Ed_X->setText(QString::fromLatin1(x));
   if (y) Ed_Y->setText(QString::fromLatin1(y));
   if (z) Ed_z->setText(QString::fromLatin1(z));
-  AlignMaskEditTexts({Ed_VonA, Ed_BisA, Ed_VonB, Ed_BisB});
+  AlignMaskEditTextsOrZero({Ed_VonA, Ed_BisA, Ed_VonB, Ed_BisB});
 }
 
 void TForm201::RunExample(int index) {

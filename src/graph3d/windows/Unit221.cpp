@@ -410,7 +410,7 @@ void TForm221::StartState() {
   Ed_Von_Norm->SetText(QStringLiteral("-3"));
   Ed_Bis_Norm->SetText(QStringLiteral("3"));
   Ed_SW->SetText(QStringLiteral("1"));
-  AlignMaskEditTexts({Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Norm, Ed_Bis_Norm, Ed_SW});
+  AlignMaskEditTextsOrZero({Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Norm, Ed_Bis_Norm, Ed_SW});
   LoadSavedFormulaList();
 }
 
@@ -515,7 +515,7 @@ void TForm221::RunExample(int index) {
   Ed_SW->SetText(FamilyExampleText(e.pStep));
   Ed_Von->SetText(FamilyExampleText(e.kFrom));
   Ed_Bis->SetText(FamilyExampleText(e.kTo));
-  AlignMaskEditTexts({Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Norm, Ed_Bis_Norm, Ed_SW});
+  AlignMaskEditTextsOrZero({Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Norm, Ed_Bis_Norm, Ed_SW});
   Ed_X->setText(QString::fromLatin1(e.x));
   Ed_Y->setText(QString::fromLatin1(e.y));
   Ed_z->setText(QString::fromLatin1(e.z));

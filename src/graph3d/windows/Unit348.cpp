@@ -188,7 +188,7 @@ void TForm348::StartState() {
   SetDecimalEditMasks({Edit2, Edit3}, kFilledRangeMask);
   Edit3->SetText(QStringLiteral("3"));
   Edit2->SetText(QStringLiteral("3"));
-  AlignMaskEditTexts({Edit2, Edit3});
+  AlignMaskEditTextsOrZero({Edit2, Edit3});
   if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
 }
 
@@ -225,7 +225,7 @@ void TForm348::SetExampleFields(const QString& formula) {
   Ed_Formel->setText(formula);
   Edit3->SetText(QStringLiteral("3"));
   Edit2->SetText(QStringLiteral("3"));
-  AlignMaskEditTexts({Edit3, Edit2});
+  AlignMaskEditTextsOrZero({Edit3, Edit2});
 }
 
 void TForm348::RunExample(int index) {

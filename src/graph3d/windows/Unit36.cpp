@@ -319,7 +319,7 @@ void TForm36::StartState() {
   Rb_Oben->setChecked(true);
   SetDecimalEditMasks({Ed_Auslenk}, kQuadricRangeMask);
   Ed_Auslenk->SetText(QStringLiteral("2"));
-  AlignMaskEditTexts({Ed_Auslenk});
+  AlignMaskEditTextsOrZero({Ed_Auslenk});
 }
 
 bool TForm36::event(QEvent* event) {
@@ -421,10 +421,10 @@ void TForm36::RunExample(int index) {
   fields[at + 1]->SetText(QuadricExampleText(e.y));
   fields[at + 2]->SetText(QuadricExampleText(e.z));
   fields[at + 3]->SetText(QuadricExampleText(e.right));
-  AlignMaskEditTexts(fields);
+  AlignMaskEditTextsOrZero(fields);
   SetDecimalEditMasks({Ed_Auslenk}, kQuadricRangeMask);
   Ed_Auslenk->SetText(QStringLiteral("2"));
-  AlignMaskEditTexts({Ed_Auslenk});
+  AlignMaskEditTextsOrZero({Ed_Auslenk});
   struct After {
     TForm36* w;
     bool first;

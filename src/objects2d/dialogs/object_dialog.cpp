@@ -360,7 +360,7 @@ void ObjectDialog::FormCreate() {
   // 10
   QList<MaskEdit*> numbers;
   for (const auto& entry : std::as_const(masks_)) numbers << entry.first;
-  AlignMaskEditTexts(numbers);
+  AlignMaskEditTextsOrZero(numbers);
   // 11
   openingTexts_.clear();
   for (const QWidget* input : std::as_const(geometry_)) openingTexts_ << InputText(input);

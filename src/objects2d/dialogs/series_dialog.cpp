@@ -166,7 +166,7 @@ bool SeriesDialog::event(QEvent* e) {
 }
 
 QStringList SeriesDialog::FieldTexts() {
-  AlignMaskEditTexts(Fields());
+  AlignMaskEditTextsOrZero(Fields());
   QStringList texts;
   for (MaskEdit* edit : Fields()) texts << StripBlanks(edit->Text());
   return texts;
@@ -199,13 +199,13 @@ void SeriesDialog::Btn_ErsetzenClick() {
 
 void SeriesDialog::Btn_LoeschenClick() {
   const int row = Lb_Koord->currentRow();
-  AlignMaskEditTexts(Fields());
+  AlignMaskEditTextsOrZero(Fields());
   if (row < 0 || row >= rows_.Count()) return;
   ShowRows(rows_.Delete(row));
 }
 
 void SeriesDialog::Btn_Alles_LoeschClick() {
-  AlignMaskEditTexts(Fields());
+  AlignMaskEditTextsOrZero(Fields());
   rows_.Clear();
   ShowRows(-1);
 }

@@ -252,7 +252,7 @@ void TransformationWindow::FormCreate() {
   }
   // 13.
   SetDecimalEditMasks(edits_, QString::fromLatin1(kCoordinateMask));
-  AlignMaskEditTexts(edits_);
+  AlignMaskEditTextsOrZero(edits_);
   RepaintStyleLists();
   if (!edits_.isEmpty()) edits_.first()->setFocus();
 }

@@ -312,7 +312,7 @@ void ObjectDialog3D::FormCreate() {
   }
   // 6
   QList<MaskEdit*> all(edits_.begin(), edits_.end());
-  AlignMaskEditTexts(all);
+  AlignMaskEditTextsOrZero(all);
   if (Pan_Col) Pan_Col->SetColour(colour_);
   RepaintStyleList();
   if (Combo1) connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1Exit(); });

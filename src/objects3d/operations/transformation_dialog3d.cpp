@@ -143,7 +143,7 @@ void TransformationDialog3D::FormCreate() {
     SetDecimalEditMasks({edits_[i]}, QString::fromLatin1(row_.edits[size_t(i)].mask));
     edits_[i]->SetText(QStringLiteral("0"));
   }
-  AlignMaskEditTexts(edits_);
+  AlignMaskEditTextsOrZero(edits_);
   setFixedWidth(445);
   blockMode_ = Form218 != nullptr;
   if (blockMode_) {

@@ -340,8 +340,8 @@ void TForm3::ResetFields(const QString& rangeText, bool firstThreeOnly) {
   if (!rangeText.isEmpty()) Ed_Koordmax->PlaceText(DecimalToLocale(rangeText));
   for (qsizetype i = 0; i < all.size(); ++i)
     if (!firstThreeOnly || i < 3) all[i]->SetText(QStringLiteral("0"));
-  AlignMaskEditTexts(all);
-  AlignMaskEditTexts({Ed_Koordmax});
+  AlignMaskEditTextsOrZero(all);
+  AlignMaskEditTextsOrZero({Ed_Koordmax});
 }
 
 void TForm3::ShowLines() {
@@ -466,7 +466,7 @@ void TForm3::Btn_Ersetzen_oldClick() {
 
 void TForm3::Btn_Alles_LoeschClick() {
   TablesModified = 1;
-  AlignMaskEditTexts({Ed_X_1, Ed_Y_1, Ed_Z_1, Ed_X_2, Ed_Y_2, Ed_Z_2});
+  AlignMaskEditTextsOrZero({Ed_X_1, Ed_Y_1, Ed_Z_1, Ed_X_2, Ed_Y_2, Ed_Z_2});
   table_.DeleteAll();
   ShowLines();
   EnableTableButtons(false);

@@ -349,7 +349,7 @@ void TForm98::StartState() {
   SolidLegendLines.clear();
   ExampleGraphRunning = LayoutPresetActive = ResultsValid = false;
   SetDecimalEditMasks(AllFields(), kFigureSignedMask);
-  AlignMaskEditTexts(AllFields());
+  AlignMaskEditTextsOrZero(AllFields());
   // The window opens on the triangle as laid out: rows A to C, no row D and no diagonals box.
   SetControlsVisible(false, {RowLabels[3], Fields[9], Fields[10], Fields[11], Separators[6], Separators[7]});
   Chb_Diag->hide();
@@ -417,7 +417,7 @@ void TForm98::Btn_LoeschenClick() {
   ClearNamedControls(this, QList<QWidget*>(Fields.begin(), Fields.end()));
   for (MaskEdit* field : Fields) field->SetText(QString());
   ApplyMasks();
-  AlignMaskEditTexts(AllFields());
+  AlignMaskEditTextsOrZero(AllFields());
   Memo_Ausgabe->clear();
   Btn_Graph->setEnabled(false);
 }
@@ -555,7 +555,7 @@ void TForm98::NumericExample(SpaceFigure mode) {
   const int count = mode == SpaceFigure::Pyramid ? 12 : 9;
   for (int k = 0; k < count; ++k) Fields[std::size_t(k)]->SetText(QString::fromLatin1(e.texts[k]));
   ApplyMasks();
-  AlignMaskEditTexts(AllFields());
+  AlignMaskEditTextsOrZero(AllFields());
   Btn_BerechnenClick();
   FocusTop();
 }

@@ -448,7 +448,7 @@ void TForm101::StartState() {
   DarkBackground = false;
   GraphicExample = false;
   ClearFields();
-  AlignMaskEditTexts(InputFields());
+  AlignMaskEditTextsOrZero(InputFields());
   SetControlsVisible(false, {Lbl_Erg_Eb[0], Lbl_Erg_Eb[1], Lbl_Erg_Eb[2], Lbl_Erg_Eb[3], Lbl_Lot_Erg, Lbl_Schnitt_Erg});
   for (QWidget* l : ResultLabels()) static_cast<QLabel*>(l)->clear();
   Lbl_Schnitt->clear();
@@ -567,7 +567,7 @@ bool TForm101::Btn_Ebene_BerechnenClick() {
 
 void TForm101::Btn_LoeschenClick() {
   ClearFields();
-  AlignMaskEditTexts(InputFields());
+  AlignMaskEditTextsOrZero(InputFields());
   HideResults(ResultLabels());
 }
 
@@ -705,7 +705,7 @@ void TForm101::NumericExample(int example) {
   const QList<MaskEdit*> fields = InputFields();
   for (int i = 0; i < fields.size(); ++i)
     if (*texts[example - 1][i]) fields[i]->SetText(QString::fromLatin1(texts[example - 1][i]));
-  AlignMaskEditTexts(fields);
+  AlignMaskEditTextsOrZero(fields);
   Btn_Ebene_BerechnenClick();
   if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }

@@ -198,7 +198,7 @@ QList<MaskEdit*> TForm102::InputFields() const {
 
 void TForm102::StartState() {
   SetDecimalEditMasks(InputFields(), kPlaneFormMask);
-  AlignMaskEditTexts(InputFields());
+  AlignMaskEditTextsOrZero(InputFields());
   Rb_PR->setChecked(true);
 }
 
@@ -258,7 +258,7 @@ void TForm102::Example(int example) {
   const QList<MaskEdit*> fields = InputFields();
   SetDecimalEditMasks(fields, kPlaneFormMask);
   for (int i = 0; i < fields.size(); ++i) fields[i]->SetText(QString::fromLatin1(texts[example - 1][i]));
-  AlignMaskEditTexts(fields);
+  AlignMaskEditTextsOrZero(fields);
   if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 

@@ -428,7 +428,7 @@ void TForm119::StartState() {
   LayoutPreset = 0;
   Example1Graphic = 0;
   ResetInputs();
-  AlignMaskEditTexts(InputFields());
+  AlignMaskEditTextsOrZero(InputFields());
   Rb_Normal->setChecked(true);
   Chb_Punkte->setChecked(false);
   Chb_Punkte->setEnabled(false);
@@ -444,7 +444,7 @@ void TForm119::closeEvent(QCloseEvent* event) {
 
 void TForm119::Btn_LoeschenClick() {
   ResetInputs();
-  AlignMaskEditTexts(InputFields());
+  AlignMaskEditTextsOrZero(InputFields());
   SetControlsVisible(false, {Lbl_SP1, Lbl_SP2, Lbl_Sehne});
 }
 
@@ -569,7 +569,7 @@ void TForm119::NumericExample(bool first) {
     const char* const pts[6] = {"1", "1", "1", "1", "2", "2"};
     for (int i = 0; i < 6; ++i) TwoPointFields[std::size_t(i)]->SetText(QString::fromLatin1(pts[i]));
   }
-  AlignMaskEditTexts(InputFields());
+  AlignMaskEditTextsOrZero(InputFields());
   Btn_Ebene_BerechnenClick();
   FocusUpperPanel();
 }

@@ -403,7 +403,7 @@ void TForm120::StartState() {
   ClearNamedControls(this, QList<QWidget*>(centres.begin(), centres.end()));
   QList<MaskEdit*> aligned{Ed_Norm_Rad_1, Ed_Norm_Rad_2};
   aligned << centres;
-  AlignMaskEditTexts(aligned);
+  AlignMaskEditTextsOrZero(aligned);
   SetControlsVisible(false, {Lbl_MP, Lbl_Rad, Lbl_Gleich});
   Btn_Zeigen->setEnabled(false);
   Rb_Normal->setChecked(true);
@@ -535,7 +535,7 @@ void TForm120::Btn_LoeschenClick() {
   SetMasks();
   QList<MaskEdit*> fields = InputFields();
   ClearNamedControls(this, QList<QWidget*>(fields.begin(), fields.end()));
-  AlignMaskEditTexts(fields);
+  AlignMaskEditTextsOrZero(fields);
 }
 
 void TForm120::Btn_GraphClick() {
@@ -633,7 +633,7 @@ void TForm120::NumericExample(const QStringList& texts, bool fourPoints) {
   if (!fourPoints)
     for (MaskEdit* f : {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1}) f->SetText(texts[i++]);
   for (MaskEdit* f : {Ed_Norm_X_2, Ed_Norm_Y_2, Ed_Norm_Z_2, Ed_Norm_Rad_2}) f->SetText(texts[i++]);
-  AlignMaskEditTexts(InputFields());
+  AlignMaskEditTextsOrZero(InputFields());
   Btn_Ebene_BerechnenClick();
   if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }

@@ -282,7 +282,7 @@ void TForm57::StartState() {
   BlackBackground = 0;
   SetDecimalEditMasks(Fields(), kVectorFieldMask);
   for (MaskEdit* field : Fields()) field->SetText(QStringLiteral("0"));
-  AlignMaskEditTexts(Fields());
+  AlignMaskEditTextsOrZero(Fields());
   StartAtOrigin = 1;
   chain_.Clear();
   ClearResults();
@@ -420,7 +420,7 @@ void TForm57::Btn_Alles_LoeschClick() {
   ClearNamedControls(this, {Lbl_Res, Lbl_Res_Alpha, Lbl_Res_Beta, Lbl_Res_Gamma, Lbl_X_Wert, Lbl_Y_Wert, Lbl_Z_Wert,
                             Lbl_Anz});
   for (MaskEdit* field : Fields()) field->SetText(QStringLiteral("0"));
-  AlignMaskEditTexts(Fields());
+  AlignMaskEditTextsOrZero(Fields());
   Lbl_Anz->setText(QStringLiteral("0"));
   Btn_Graph->setEnabled(false);
   Btn_Loeschen->setEnabled(false);
@@ -456,7 +456,7 @@ void TForm57::NumericExample(const std::array<std::array<const char*, 3>, 3>& ve
   for (const auto& v : vectors) {
     SetDecimalEditMasks(Fields(), kVectorFieldMask);
     for (int i = 0; i < 3; ++i) Fields()[i]->SetText(QString::fromLatin1(v[std::size_t(i)]));
-    AlignMaskEditTexts(Fields());
+    AlignMaskEditTextsOrZero(Fields());
     Btn_UebernehmenClick();
   }
 }

@@ -264,7 +264,7 @@ void TForm30::StartState() {
   Ed_Von_Oben->SetText(QStringLiteral("-2"));
   Ed_Bis_Oben->SetText(QStringLiteral("2"));
   Ed_Schrittweite->SetText(NormalLocal("0.1"));
-  AlignMaskEditTexts(AllFields());
+  AlignMaskEditTextsOrZero(AllFields());
   Rb_Oben->setChecked(true);
   GroupBoxResults->hide();
 }
@@ -396,7 +396,7 @@ void TForm30::RunExample(int number, QObject* sender) {
     Ed_Von_Oben->SetText(QStringLiteral("-2"));
     Ed_Bis_Oben->SetText(QStringLiteral("2"));
     Ed_Schrittweite->SetText(NormalLocal("0.1"));
-    AlignMaskEditTexts(AllFields());
+    AlignMaskEditTextsOrZero(AllFields());
   };
   if (number == 1) {
     fillTable();
@@ -419,7 +419,7 @@ void TForm30::RunExample(int number, QObject* sender) {
   Ed_Von_Oben->SetText(QStringLiteral("-2"));
   Ed_Bis_Oben->SetText(QStringLiteral("2"));
   Ed_Schrittweite->SetText(NormalLocal("0.1"));
-  AlignMaskEditTexts(AllFields());
+  AlignMaskEditTextsOrZero(AllFields());
   Btn_BerechnenClick();
   Pan_Oben->setFocus();
 }

@@ -330,7 +330,7 @@ void TForm91::StartState() {
   }
   QList<MaskEdit*> aligned{Ed_Param_A, Ed_Param_Exp, Ed_Param_A_Weib, Ed_Param_B_Weib, Ed_Varianz};
   for (const Page& page : pages_) aligned << page.from << page.to << page.step;
-  AlignMaskEditTexts(aligned);
+  AlignMaskEditTextsOrZero(aligned);
   for (MaskEdit* degree : {Ed_Freiheit_Chr, Ed_Freiheit_Stu, Ed_Param_a_F, Ed_Param_b_F})
     degree->SetText(QStringLiteral("3"));
   const QSignalBlocker blocker(Pg_Cont_1);
@@ -500,21 +500,21 @@ void TForm91::RunExample(int number, bool graph, QObject* sender) {
   const auto fill = [this, number] {
     ApplyMasks();
     for (MaskEdit* step : stepFields_) step->SetText(StepDefault());
-    AlignMaskEditTexts(stepFields_);
+    AlignMaskEditTextsOrZero(stepFields_);
     if (number == 1) {
       ShowPage(ContinuousKind::Exponential);
       Ed_Param_Exp->SetText(Local("0.4"));
-      AlignMaskEditTexts({Ed_Param_Exp});
+      AlignMaskEditTextsOrZero({Ed_Param_Exp});
     } else {
       ShowPage(ContinuousKind::Gaussian);
       pages_[3].rbDensity->setChecked(true);
       Ed_Varianz->SetText(Local("0.2"));
-      AlignMaskEditTexts({Ed_Varianz});
+      AlignMaskEditTextsOrZero({Ed_Varianz});
     }
     const Page& page = ActivePage();
     page.from->SetText(QStringLiteral("0"));
     page.to->SetText(QStringLiteral("1"));
-    AlignMaskEditTexts({page.from, page.to});
+    AlignMaskEditTextsOrZero({page.from, page.to});
   };
   const auto calculate = [this] {
     Btn_BerechnenClick();

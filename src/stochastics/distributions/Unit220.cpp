@@ -266,7 +266,7 @@ void TForm220::StartState() {
   SetDecimalEditMasks({Ed_p}, kHypothesisProbabilityMask);
   SetDecimalEditMasks({Ed_Signifikanz}, kSignificanceMask);
   Ed_Signifikanz->SetText(QStringLiteral("5"));
-  AlignMaskEditTexts({Ed_p, Ed_Signifikanz});
+  AlignMaskEditTextsOrZero({Ed_p, Ed_Signifikanz});
   Rb_Links->setChecked(true);
   Lbl_Test->setText(Rb_Links->text());
   for (QLabel* l : {Lbl_Von, Lbl_Bis, Lbl_Annahme}) l->hide();
@@ -445,7 +445,7 @@ void TForm220::FillExample(TestKind kind) {
   Ed_x->SetText(QStringLiteral("3"));
   Ed_Signifikanz->SetText(QStringLiteral("5"));
   Ed_p->SetText(DecimalComma ? QStringLiteral("0,3") : QStringLiteral("0.3"));
-  AlignMaskEditTexts({Ed_p, Ed_Signifikanz});
+  AlignMaskEditTextsOrZero({Ed_p, Ed_Signifikanz});
   (kind == TestKind::Left ? Rb_Links : kind == TestKind::Right ? Rb_Rechts : Rb_Beide)->setChecked(true);
 }
 

@@ -83,7 +83,7 @@ void TForm26::FillExample() {
   Ed_n->SetText(QStringLiteral("12"));
   Ed_x->SetText(QStringLiteral("3"));
   Ed_p->SetText(DecimalComma ? QStringLiteral("0,2") : QStringLiteral("0.2"));
-  AlignMaskEditTexts({Ed_p});
+  AlignMaskEditTextsOrZero({Ed_p});
 }
 
 }  // namespace kv

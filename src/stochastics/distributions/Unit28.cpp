@@ -86,7 +86,7 @@ void TForm28::FillExample() {
   SetDecimalEditMasks({Ed_my}, kMeanMask);
   Ed_my->SetText(DecimalComma ? QStringLiteral("12,5") : QStringLiteral("12.5"));
   Ed_x->SetText(QStringLiteral("10"));
-  AlignMaskEditTexts({Ed_my});
+  AlignMaskEditTextsOrZero({Ed_my});
 }
 
 }  // namespace kv

@@ -214,7 +214,7 @@ TForm225::~TForm225() = default;
 
 void TForm225::StartState() {
   Ed_Zins->SetText(QStringLiteral("10"));
-  AlignMaskEditTexts({Ed_Zins});
+  AlignMaskEditTextsOrZero({Ed_Zins});
   Lbl_Jahreszins->hide();
 }
 
@@ -275,7 +275,7 @@ void TForm225::RunExample(int number) {
     SetDecimalEditMasks({amount}, kAmountMask);
     amount->SetText(QString::fromLatin1(rows[i].amount));
     AlignFilledMaskEditTexts({amount});
-    AlignMaskEditTexts({amount});
+    AlignMaskEditTextsOrZero({amount});
   }
   Btn_BerechnenClick();
   Pan_Oben->setFocus();

@@ -236,7 +236,7 @@ void TForm89::SetMasks(bool perDay) {
 void TForm89::StartState() {
   SetMasks(false);
   SetMasks(true);
-  AlignMaskEditTexts({Ed_Kapital_Jahr, Ed_Rate, Ed_Kapital_Tag, Ed_Zins_Jahr, Ed_Zins_Tag});
+  AlignMaskEditTextsOrZero({Ed_Kapital_Jahr, Ed_Rate, Ed_Kapital_Tag, Ed_Zins_Jahr, Ed_Zins_Tag});
   for (QLabel* label : {Lbl_TilgungsrateVor, Lbl_TilgungsrateNach, Lbl_Jahreszins, Lbl_Jahreszins_Tilg, Lbl_Tageszins})
     label->hide();
 }
@@ -259,7 +259,7 @@ void TForm89::Btn_LoeschenClick() {
     for (QLabel* l : {Lbl_Jahreszins_Tilg, Lbl_Tageszins}) l->clear();
   }
   SetMasks(PerDay());
-  AlignMaskEditTexts({Ed_Kapital_Jahr, Ed_Rate, Ed_Kapital_Tag, Ed_Zins_Jahr, Ed_Zins_Tag});
+  AlignMaskEditTextsOrZero({Ed_Kapital_Jahr, Ed_Rate, Ed_Kapital_Tag, Ed_Zins_Jahr, Ed_Zins_Tag});
 }
 
 void TForm89::RunExample(int number) {
@@ -292,7 +292,7 @@ void TForm89::RunExample(int number) {
     for (MaskEdit* f : {Ed_Kapital_Jahr, Ed_Zins_Jahr, Ed_Jahre, Ed_Rate}) f->SetText(QString());
     for (QLabel* l : {Lbl_TilgungsrateVor, Lbl_TilgungsrateNach, Lbl_Jahreszins}) l->clear();
   }
-  AlignMaskEditTexts({Ed_Kapital_Jahr, Ed_Rate, Ed_Kapital_Tag, Ed_Zins_Jahr, Ed_Zins_Tag});
+  AlignMaskEditTextsOrZero({Ed_Kapital_Jahr, Ed_Rate, Ed_Kapital_Tag, Ed_Zins_Jahr, Ed_Zins_Tag});
   Btn_BerechnenClick();
   Pan_Oben->setFocus();
 }

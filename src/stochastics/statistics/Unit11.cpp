@@ -262,7 +262,7 @@ void TForm11::StartState() {
   Chb_Bedien->setChecked(demonstration);
   Item(QStringLiteral("Beispiel51"))->setEnabled(demonstration);
   Ed_Klasse->SetText(QStringLiteral("1"));
-  AlignMaskEditTexts({Ed_Klasse});
+  AlignMaskEditTextsOrZero({Ed_Klasse});
   Ed_Eingabe->SetText(QString());
   recent_.Load();
   BuildRecentItems();
@@ -333,7 +333,7 @@ void TForm11::Btn_UebernehmenClick() {
 }
 
 void TForm11::Btn_LoeschenClick() {
-  AlignMaskEditTexts({Ed_Eingabe});
+  AlignMaskEditTextsOrZero({Ed_Eingabe});
   const int index = Lb_Werte->currentRow();
   if (index < 0 || index >= valueTexts_.size()) return;
   Changed();
@@ -503,7 +503,7 @@ void TForm11::RunNumericExample(int number) {
   }
   SetDecimalEditMasks({Ed_Klasse}, kStatWidthMask);
   Ed_Klasse->SetText(number == 1 ? DecimalToLocale(QStringLiteral("0.5")) : QStringLiteral("1"));
-  AlignMaskEditTexts({Ed_Eingabe, Ed_Klasse});
+  AlignMaskEditTextsOrZero({Ed_Eingabe, Ed_Klasse});
   FillList(texts);
   for (QPushButton* b : {Btn_Loeschen, Btn_Ersetzen, Btn_Berechnen, Btn_Graph, Btn_Alles_Loesch}) b->setEnabled(true);
   Btn_BerechnenClick();

@@ -93,7 +93,7 @@ void TForm126::FormCreate() {
 void TForm126::FormActivate() {
   SetDecimalEditMasks({Ed_Wert}, QStringLiteral("#9999999,999999;1; "));
   if (DefineNewVariable == 1) {
-    AlignMaskEditTexts({Ed_Wert});
+    AlignMaskEditTextsOrZero({Ed_Wert});
     Ed_Bez->setFocus(Qt::OtherFocusReason);
     return;
   }
@@ -106,7 +106,7 @@ void TForm126::FormActivate() {
       Ed_Text->setText(library.texts[i].trimmed());
     }
   }
-  AlignMaskEditTexts({Ed_Wert});
+  AlignMaskEditTextsOrZero({Ed_Wert});
   Ed_Wert->setFocus(Qt::OtherFocusReason);
 }
 

@@ -132,7 +132,7 @@ TForm130::TForm130(QWidget* parent)
   Ed_Grenz_Jul_Unt->SetText(LocaleText("-0.8"));
   Ed_Grenz_Jul_Ob->SetText(LocaleText("1.3"));
   Ed_Aufloes->SetText(QStringLiteral("2"));
-  AlignMaskEditTexts({Ed_Grenzwert, Ed_Grenz_Jul_Unt, Ed_Grenz_Jul_Ob, Ed_Aufloes});
+  AlignMaskEditTextsOrZero({Ed_Grenzwert, Ed_Grenz_Jul_Unt, Ed_Grenz_Jul_Ob, Ed_Aufloes});
   Rb_MandelbrotClick();
   AdjustFormLayout(this, 0, 20, 0, {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3")});
 }
@@ -179,13 +179,13 @@ void TForm130::RunExample(int number) {
     Rb_MandelbrotClick();
     Ed_Grenzwert->SetText(QStringLiteral("4"));
     Ed_Aufloes->SetText(QStringLiteral("4"));
-    AlignMaskEditTexts({Ed_Grenzwert, Ed_Aufloes});
+    AlignMaskEditTextsOrZero({Ed_Grenzwert, Ed_Aufloes});
   } else {
     Rb_Julia->setChecked(true);
     Rb_JuliaClick();
     Ed_Grenz_Jul_Unt->SetText(LocaleText(number == 3 ? "-0.1" : "-0.234"));
     Ed_Grenz_Jul_Ob->SetText(LocaleText(number == 3 ? "1" : "1.123"));
-    AlignMaskEditTexts({Ed_Grenz_Jul_Unt, Ed_Grenz_Jul_Ob});
+    AlignMaskEditTextsOrZero({Ed_Grenz_Jul_Unt, Ed_Grenz_Jul_Ob});
   }
   Chb_Farbig->setChecked(false);
   Chb_SW->setChecked(true);

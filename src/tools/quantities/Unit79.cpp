@@ -123,7 +123,7 @@ TForm79::TForm79(QWidget* parent)
   connect(Ed_Faktor, &QLineEdit::editingFinished, this, [this] {
     const bool was = updating_;
     updating_ = true;
-    AlignMaskEditTexts({Ed_Faktor});
+    AlignMaskEditTextsOrZero({Ed_Faktor});
     updating_ = was;
   });
   topLayout->addWidget(conversion);
@@ -166,7 +166,7 @@ bool TForm79::event(QEvent* event) {
 void TForm79::FormActivate() {
   updating_ = true;
   SetDecimalEditMasks({Ed_Faktor}, kFactorMask);
-  AlignMaskEditTexts({Ed_Faktor});
+  AlignMaskEditTextsOrZero({Ed_Faktor});
   updating_ = false;
   if (QWidget* top = findChild<QWidget*>(QStringLiteral("Pan_Oben"))) top->setFocus();
   StaticText1->hide();
@@ -227,7 +227,7 @@ void TForm79::RunExample(int kind, int left, int right) {
   updating_ = true;
   SetDecimalEditMasks({Ed_Faktor}, kFactorMask);
   Ed_Faktor->SetText(QStringLiteral("1"));
-  AlignMaskEditTexts({Ed_Faktor});
+  AlignMaskEditTextsOrZero({Ed_Faktor});
   updating_ = false;
   ChooseKind(kind);
   updating_ = true;

@@ -124,7 +124,7 @@ void TForm354::FormCreate() {
   SetDecimalEditMasks({Ed_Wert1, Ed_Wert2}, QStringLiteral("9999;1; "));
   Ed_Wert1->SetText(QStringLiteral("4569"));
   Ed_Wert2->SetText(QStringLiteral("2097"));
-  AlignMaskEditTexts({Ed_Wert1, Ed_Wert2});
+  AlignMaskEditTextsOrZero({Ed_Wert1, Ed_Wert2});
   NewTask();
 }
 

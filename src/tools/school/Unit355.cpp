@@ -141,7 +141,7 @@ void TForm355::FormCreate() {
   SetDecimalEditMasks({Ed_Wert2}, QStringLiteral("99;1; "));
   Ed_Wert1->SetText(QStringLiteral("123456"));
   Ed_Wert2->PlaceText(QStringLiteral("123"));
-  AlignMaskEditTexts({Ed_Wert1, Ed_Wert2});
+  AlignMaskEditTextsOrZero({Ed_Wert1, Ed_Wert2});
   NewTask();
   PaintBox1->image = QImage(225, 313, QImage::Format_RGB32);
   PaintBox1->image.fill(kPictureColour);

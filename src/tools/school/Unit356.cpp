@@ -135,7 +135,7 @@ void TForm356::FormCreate() {
   SetDecimalEditMasks({Ed_Wert1, Ed_Wert2}, QStringLiteral("9999;1; "));
   Ed_Wert1->SetText(QStringLiteral("123"));
   Ed_Wert2->SetText(QStringLiteral("456"));
-  AlignMaskEditTexts({Ed_Wert1, Ed_Wert2});
+  AlignMaskEditTextsOrZero({Ed_Wert1, Ed_Wert2});
   NewTask();
 }
 

@@ -95,7 +95,7 @@ void TForm357::FormCreate() {
   SetDecimalEditMasks({Ed_Wert1, Ed_Wert2}, QStringLiteral("9;1; "));
   Ed_Wert1->SetText(QStringLiteral("3"));
   Ed_Wert2->SetText(QStringLiteral("6"));
-  AlignMaskEditTexts({Ed_Wert1, Ed_Wert2});
+  AlignMaskEditTextsOrZero({Ed_Wert1, Ed_Wert2});
   NewTask();
 }
 
