@@ -32,7 +32,6 @@ struct BenchFormula {
 };
 
 const Ld kPi = 3.14159265358979323846264338327950288L;
-const Ld kE = 2.71828182845904523536028747135266250L;
 
 const std::vector<BenchFormula>& Formulas() {
   static const std::vector<BenchFormula> formulas = {

@@ -33,6 +33,7 @@
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
+#include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "graph2d/Unit2.h"
 #include "graph2d/content_painter.h"

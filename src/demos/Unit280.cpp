@@ -1,6 +1,7 @@
 #include "demos/Unit280.h"
 
 #include <QGridLayout>
+#include <QPushButton>
 
 namespace kv {
 

@@ -1,6 +1,7 @@
 #include "demos/Unit287.h"
 
 #include <QGridLayout>
+#include <QPushButton>
 
 namespace kv {
 

@@ -1,5 +1,6 @@
 #include "geometry/polygon_graph.h"
 
+#include <QCheckBox>
 #include <algorithm>
 #include <cmath>
 #include <vector>

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/formula.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "graph3d/Unit41.h"

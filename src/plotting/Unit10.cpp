@@ -36,6 +36,7 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
+#include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
 #include "graph2d/Unit2.h"

@@ -23,6 +23,7 @@
 
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
+#include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
 #include "core/messages.h"

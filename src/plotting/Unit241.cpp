@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/decimal_separator.h"
+#include "core/edit_masks.h"
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/shared_state.h"

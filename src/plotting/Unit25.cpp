@@ -37,6 +37,7 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/parametric_painter.h"
+#include "graph2d/term_walk.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "plotting/curve_families.h"

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/messages.h"
+#include "core/settings.h"
 #include "graph2d/graph_state.h"
 #include "graph3d/Unit42.h"
 #include "graph3d/graph3d_state.h"

@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include "algebra/Unit82.h"
+#include "reports/listing_sources.h"
 #include "support/algebra_window_test.h"
 
 namespace kv {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include "algebra/Unit16.h"

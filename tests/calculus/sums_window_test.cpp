@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QFocusEvent>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <cmath>

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/decimal_separator.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"

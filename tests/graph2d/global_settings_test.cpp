@@ -17,6 +17,7 @@
 #include "core/window_helpers.h"
 #include "graph2d/Unit121.h"
 #include "graph2d/Unit8.h"
+#include "graph2d/graph_state.h"
 #include "graph2d/scaling_dialog.h"
 #include "graph2d/view_transform.h"
 

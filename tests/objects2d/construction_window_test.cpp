@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPointF>
+#include <QScrollBar>
 #include <functional>
 #include <optional>
 

@@ -1,8 +1,10 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include "objects3d/dialogs/Unit191.h"
 #include "objects3d/dialogs/object_dialogs3d.h"

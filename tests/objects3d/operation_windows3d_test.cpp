@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QTest>
 
 #include "core/object_hand_over.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/decimal_separator.h"
 #include "graph3d/graph3d_state.h"
 #include "objects3d/selfbuild/self_build_scene.h"
 #include "objects3d/selfbuild/self_build_table.h"

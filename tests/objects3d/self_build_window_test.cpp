@@ -1,8 +1,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include "core/canvas.h"
 #include "core/text_files.h"

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -46,6 +47,7 @@
 #include "plotting/Unit241.h"
 #include "plotting/Unit113.h"
 #include "plotting/Unit25.h"
+#include "plotting/harmonic_synthesis.h"
 #include "plotting/plotting_commands.h"
 #include "plotting/plotting_windows.h"
 #include "support/ink_columns.h"

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTextBrowser>
 #include <cmath>
 #include <functional>
 

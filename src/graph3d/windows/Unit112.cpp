@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
 
@@ -21,6 +22,7 @@
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"

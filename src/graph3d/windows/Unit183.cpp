@@ -25,6 +25,7 @@
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "graph3d/graph3d_state.h"

@@ -11,11 +11,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "core/edit_masks.h"
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "graph2d/scaling_dialog.h"

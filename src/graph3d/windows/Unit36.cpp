@@ -9,11 +9,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <array>
 #include <optional>
 
+#include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"

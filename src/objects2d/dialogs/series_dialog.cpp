@@ -1,5 +1,6 @@
 #include "objects2d/dialogs/series_dialog.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>

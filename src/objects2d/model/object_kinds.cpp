@@ -1,5 +1,6 @@
 #include "objects2d/model/object_kinds.h"
 
+#include <QStringList>
 #include <algorithm>
 
 #include "core/shared_state.h"

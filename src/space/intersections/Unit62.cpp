@@ -1,5 +1,6 @@
 #include "space/intersections/Unit62.h"
 
+#include "core/topic_forms.h"
 #include "space/details/plane_detail_sources.h"
 #include "space/intersections/Unit59.h"
 #include "space/intersections/mixed_two_plane_rows.h"

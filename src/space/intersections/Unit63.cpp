@@ -1,5 +1,6 @@
 #include "space/intersections/Unit63.h"
 
+#include "core/topic_forms.h"
 #include "graph3d/graph3d_state.h"
 #include "space/details/plane_detail_sources.h"
 #include "space/intersections/Unit59.h"

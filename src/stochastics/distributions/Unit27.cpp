@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
 
 #include "core/window_helpers.h"
 #include "stochastics/distributions/Unit35.h"

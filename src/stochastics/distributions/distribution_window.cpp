@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "core/formula.h"  // RadianMode
 #include "core/messages.h"

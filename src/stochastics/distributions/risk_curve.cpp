@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "core/canvas.h"
+#include "core/number_text.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
+#include "platform/mask_edit.h"
 #include "stochastics/distributions/Unit220.h"
 #include "stochastics/distributions/distribution_bars.h"
 

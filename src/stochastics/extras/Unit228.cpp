@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include "core/number_text.h"
 #include "stochastics/extras/path_tree.h"

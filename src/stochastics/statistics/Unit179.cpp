@@ -2,6 +2,7 @@
 #include "stochastics/statistics/Unit179.h"
 
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -9,6 +9,7 @@
 
 #include "graph2d/topic_window_frame.h"
 
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QListWidget;

@@ -8,6 +8,7 @@
 #include "graph2d/topic_window_frame.h"
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;

@@ -1,6 +1,7 @@
 // The window "Long arithmetics": a calculator for whole numbers of any length.
 #include "tools/numbers/Unit339.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -2,6 +2,7 @@
 #include "tools/quantities/Unit79.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

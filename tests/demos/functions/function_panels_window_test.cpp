@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -12,6 +13,7 @@
 #include <QTextBrowser>
 #include <cmath>
 
+#include "analysis/Unit80.h"
 #include "calculus/Unit32.h"
 #include "core/decimal_separator.h"
 #include "core/number_text.h"

@@ -14,6 +14,7 @@
 #include "calculus/Unit32.h"
 #include "calculus/calculus_commands.h"
 #include "core/display_settings.h"
+#include "core/edit_masks.h"
 #include "core/program_dir.h"
 #include "core/window_helpers.h"
 #include "graph2d/Unit2.h"

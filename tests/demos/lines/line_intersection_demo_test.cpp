@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>

@@ -18,8 +18,10 @@
 
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/style_sections.h"
+#include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "geometry/conics/Unit104.h"
@@ -32,11 +34,13 @@
 #include "graph2d/graph_modules.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/world_drawing.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/report_preview_hook.h"
 #include "support/system_click.h"
 
 namespace kv {

@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <vector>
 
@@ -26,8 +28,10 @@
 #include "graph2d/Unit2.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_modules.h"
+#include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
+#include "graph2d/world_drawing.h"
 #include "platform/fonts.h"
 #include "platform/mask_edit.h"
 #include "reports/report_engine.h"

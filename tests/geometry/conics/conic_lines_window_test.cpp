@@ -16,6 +16,7 @@
 
 #include "core/display_settings.h"
 #include "core/formula.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
@@ -29,6 +30,7 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/parametric_painter.h"
+#include "graph2d/world_drawing.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "support/message_recorder.h"

@@ -10,8 +10,11 @@
 #include <functional>
 
 #include "core/display_settings.h"
+#include "core/formula.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/style_sections.h"
+#include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "geometry/conics/Unit105.h"
 #include "geometry/geometry_commands.h"
@@ -21,10 +24,12 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/parametric_painter.h"
+#include "graph2d/world_drawing.h"
 #include "platform/mask_edit.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/report_preview_hook.h"
 #include "support/system_click.h"
 
 namespace kv {

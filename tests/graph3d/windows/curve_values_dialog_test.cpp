@@ -17,6 +17,7 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/windows/Unit118.h"

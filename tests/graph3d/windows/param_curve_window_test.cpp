@@ -19,6 +19,7 @@
 #include "core/window_helpers.h"
 #include "graph3d/Unit42.h"
 #include "graph3d/graph3d_state.h"
+#include "graph3d/viewer_model.h"
 #include "graph3d/windows/Unit118.h"
 #include "graph3d/windows/graph3d_windows.h"
 #include "platform/mask_edit.h"

@@ -3,6 +3,7 @@
 // left as it is by the next object pass, and the analysis line that names the operation.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <cmath>
 #include <numbers>
 

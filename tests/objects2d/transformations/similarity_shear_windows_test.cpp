@@ -2,6 +2,8 @@
 // with its relation, and help, driven as a user would.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>

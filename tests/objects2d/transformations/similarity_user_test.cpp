@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "core/decimal_separator.h"
 #include "graph2d/Unit2.h"

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLabel>
