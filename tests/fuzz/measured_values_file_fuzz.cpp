@@ -12,12 +12,10 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "fuzz_files.h"
-#include "platform/message_box.h"
 #include "stochastics/statistics/measured_values_file.h"
+#include "value_lists_fuzz.h"
 
 namespace {
-
-int messages = 0;
 
 // The list windows show FixedText(value, 6, 12) of each text read.
 bool ShowsValue(const QString& text) {
@@ -30,11 +28,7 @@ bool ShowsValue(const QString& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  kv::SetMessageBoxHook([](const kv::MessageBoxRequest& request) {
-    if (request.text.isEmpty()) std::abort();
-    ++messages;
-    return 0;
-  });
+  kv::fuzz::CountMessages();
   return 0;
 }
 
@@ -46,12 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kv::DecimalComma = size % 2;
   const QStringList beforeX{QStringLiteral("1")}, beforeY{QStringLiteral("2")};
   QStringList x = beforeX, y = beforeY;
-  messages = 0;
+  kv::fuzz::ShownMessages() = 0;
   if (!kv::ReadMeasuredValues(opened, x, y)) {
-    if (messages == 0 || x != beforeX || y != beforeY) std::abort();
+    if (kv::fuzz::ShownMessages() == 0 || x != beforeX || y != beforeY) std::abort();
     return 0;
   }
-  if (messages != 0 || x.size() != y.size()) std::abort();
+  if (kv::fuzz::ShownMessages() != 0 || x.size() != y.size()) std::abort();
   QStringList lines;
   if (!kv::LoadTextLinesQuiet(opened, lines)) std::abort();
   QList<double> values;

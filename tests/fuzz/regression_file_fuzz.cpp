@@ -12,37 +12,11 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "fuzz_files.h"
-#include "platform/message_box.h"
 #include "stochastics/statistics/value_files.h"
-
-namespace {
-
-int messages = 0;
-
-// The list line the window shows for a value text, as its lists put it in.
-QString ListLine(const QString& text) {
-  bool ok = false;
-  QString line = kv::AlignedNumberLine(text, 10, 6, &ok);
-  if (ok) return line;
-  const std::optional<double> v = kv::NumberFromText(text);
-  if (!v) std::abort();
-  line = kv::AlignedNumberLine(kv::FixedText(*v, 6), 10, 6, &ok);
-  return ok ? line : QString();
-}
-
-bool ShowsValue(const QString& line, double value) {
-  const std::optional<double> shown = kv::NumberFromText(line);
-  return shown && std::fabs(*shown - value) <= 0.5e-6 + std::fabs(value) * 1e-15;
-}
-
-}  // namespace
+#include "value_lists_fuzz.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  kv::SetMessageBoxHook([](const kv::MessageBoxRequest& request) {
-    if (request.text.isEmpty()) std::abort();
-    ++messages;
-    return 0;
-  });
+  kv::fuzz::CountMessages();
   return 0;
 }
 
@@ -54,12 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kv::DecimalComma = size % 2;
   const QStringList beforeX{QStringLiteral("1")}, beforeY{QStringLiteral("2"), QStringLiteral("3")};
   QStringList x = beforeX, y = beforeY;
-  messages = 0;
+  kv::fuzz::ShownMessages() = 0;
   if (!kv::ReadRegressionFile(opened, x, y)) {
-    if (messages == 0 || x != beforeX || y != beforeY) std::abort();
+    if (kv::fuzz::ShownMessages() == 0 || x != beforeX || y != beforeY) std::abort();
     return 0;
   }
-  if (messages != 0 || x.size() != y.size() || x.size() > kv::kMostMeasuredValues) std::abort();
+  if (kv::fuzz::ShownMessages() != 0 || x.size() != y.size() || x.size() > kv::kMostMeasuredValues) std::abort();
   // Every pair line of the file, in order: its first two fields.
   QStringList lines;
   if (!kv::LoadTextLinesQuiet(opened, lines)) std::abort();
@@ -74,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int side = 0; side < 2; ++side) {
       const QString& text = side == 0 ? x[i] : y[i];
       const std::optional<double> v = kv::NumberFromText(text);
-      if (!v || *v != values[2 * i + side] || !ShowsValue(ListLine(text), *v)) std::abort();
+      if (!v || *v != values[2 * i + side] || !kv::fuzz::ShowsValue(kv::fuzz::ListLine(text), *v)) std::abort();
     }
   if (!kv::WriteRegressionFile(saved, x, y)) std::abort();
   const QByteArray first = kv::fuzz::FileBytes(saved);

@@ -12,37 +12,11 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "fuzz_files.h"
-#include "platform/message_box.h"
 #include "stochastics/statistics/value_files.h"
-
-namespace {
-
-int messages = 0;
-
-// The list line the window shows for a value text, as its list puts it in.
-QString ListLine(const QString& text) {
-  bool ok = false;
-  QString line = kv::AlignedNumberLine(text, 10, 6, &ok);
-  if (ok) return line;
-  const std::optional<double> v = kv::NumberFromText(text);
-  if (!v) std::abort();
-  line = kv::AlignedNumberLine(kv::FixedText(*v, 6), 10, 6, &ok);
-  return ok ? line : QString();
-}
-
-bool ShowsValue(const QString& line, double value) {
-  const std::optional<double> shown = kv::NumberFromText(line);
-  return shown && std::fabs(*shown - value) <= 0.5e-6 + std::fabs(value) * 1e-15;
-}
-
-}  // namespace
+#include "value_lists_fuzz.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  kv::SetMessageBoxHook([](const kv::MessageBoxRequest& request) {
-    if (request.text.isEmpty()) std::abort();
-    ++messages;
-    return 0;
-  });
+  kv::fuzz::CountMessages();
   return 0;
 }
 
@@ -54,12 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kv::DecimalComma = size % 2;
   const QStringList before{QStringLiteral("1"), QStringLiteral("2")};
   QStringList texts = before;
-  messages = 0;
+  kv::fuzz::ShownMessages() = 0;
   if (!kv::ReadValuesFile(opened, texts)) {
-    if (messages == 0 || texts != before) std::abort();
+    if (kv::fuzz::ShownMessages() == 0 || texts != before) std::abort();
     return 0;
   }
-  if (messages != 0) std::abort();
+  if (kv::fuzz::ShownMessages() != 0) std::abort();
   // Every number line of the file, in order.
   QStringList lines;
   if (!kv::LoadTextLinesQuiet(opened, lines)) std::abort();
@@ -69,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (values.size() != texts.size()) std::abort();
   for (qsizetype i = 0; i < texts.size(); ++i) {
     const std::optional<double> v = kv::NumberFromText(texts[i]);
-    if (!v || *v != values[i] || !ShowsValue(ListLine(texts[i]), *v)) std::abort();
+    if (!v || *v != values[i] || !kv::fuzz::ShowsValue(kv::fuzz::ListLine(texts[i]), *v)) std::abort();
   }
   if (!kv::WriteValuesFile(saved, texts)) std::abort();
   const QByteArray first = kv::fuzz::FileBytes(saved);
