@@ -68,7 +68,8 @@ std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 // The file's lines as the store reads them, all in UTF-8: each line is decoded on its own (UTF-8, else
 // Windows-1252), so names are listed and looked up in one spelling; a byte order mark at the start is
-// dropped, and a U+FEFF anywhere else is kept. A line holding a zero byte is damaged and left out, a damaged section line with its keys.
+// dropped, and a U+FEFF anywhere else is kept. A line holding a zero byte is damaged and left out, a
+// damaged section line with its keys.
 // A section line without "]" names the section up to its line end.
 QByteArray ReadableLines(QByteArrayView data) {
   constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
