@@ -62,11 +62,15 @@ bool ReadTextFile(const QString& fileName, QStringList& lines) {
   return true;
 }
 
-bool WriteTextFile(const QString& fileName, const QStringList& lines) {
+QByteArray TextFileBytes(const QStringList& lines) {
   QByteArray bytes = EncodeTextLines(lines);
   // The readers drop one byte order mark, so a first line that begins with U+FEFF gets one before it.
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.prepend("\xEF\xBB\xBF");
-  return WriteFileAtomically(fileName, bytes);
+  return bytes;
+}
+
+bool WriteTextFile(const QString& fileName, const QStringList& lines) {
+  return WriteFileAtomically(fileName, TextFileBytes(lines));
 }
 
 }  // namespace kv

@@ -31,8 +31,11 @@ bool ReadTextFileBytes(const QString& fileName, QByteArray& bytes);
 // ReadTextFileBytes, decoded and split into lines. `lines` is replaced only on success.
 bool ReadTextFile(const QString& fileName, QStringList& lines);
 
-// WriteFileAtomically with EncodeTextLines(lines), behind a byte order mark when the first line begins
-// with U+FEFF (which the readers would otherwise take for the mark).
+// EncodeTextLines(lines), behind a byte order mark when the first line begins with U+FEFF (which the
+// readers would otherwise take for the mark): the bytes of a text file written whole.
+QByteArray TextFileBytes(const QStringList& lines);
+
+// WriteFileAtomically with TextFileBytes(lines).
 bool WriteTextFile(const QString& fileName, const QStringList& lines);
 
 }  // namespace kv

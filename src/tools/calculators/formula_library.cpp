@@ -168,14 +168,6 @@ QString SaveTarget(const QString& path, int list) {
   return info.absoluteFilePath();
 }
 
-// The bytes of a list's file; a first entry that begins with U+FEFF gets a byte order mark before it,
-// as WriteTextFile does, since the reader drops one.
-QByteArray LibraryFileBytes(const QStringList& lines) {
-  QByteArray bytes = EncodeTextLines(lines);
-  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.prepend("\xEF\xBB\xBF");
-  return bytes;
-}
-
 // Whether `name` is `file` + "." + `tag` + a number FreeNameBeside gives.
 bool IsNameBeside(const QString& name, const QString& file, const char* tag) {
   const QString stem = file + u'.' + QLatin1String(tag);
@@ -250,7 +242,7 @@ bool WriteLibraryFiles(const QString& path, const FormulaLibraryData& library, c
     const QFileInfo info(r.target);
     if (info.exists() && (!info.isFile() || !info.isWritable()))
       ok = false;
-    else if ((r.fresh = WriteBeside(r.target, LibraryFileBytes(library.List(list)))).isEmpty())
+    else if ((r.fresh = WriteBeside(r.target, TextFileBytes(library.List(list)))).isEmpty())
       ok = false;
     else
       files.push_back(r);
