@@ -77,10 +77,12 @@ TEST_F(VectorMenuHelpTest, F1InEachWindowOfTheMenuOpensItsOwnPage) {
   QStringList entries;
   for (QAction* a : menu->actions()) {
     if (a->isSeparator()) continue;
-    if (!a->menu()) entries << a->text();
-    else
-      for (QAction* sub : a->menu()->actions())
-        if (!sub->isSeparator()) entries << a->text() + "|" + sub->text();
+    if (!a->menu()) {
+      entries << a->text();
+      continue;
+    }
+    for (QAction* sub : a->menu()->actions())
+      if (!sub->isSeparator()) entries << a->text() + "|" + sub->text();
   }
   QStringList listed;
   for (const auto& row : rows) listed << QString::fromUtf8(row.item);
