@@ -224,7 +224,7 @@ void TForm42::BuildControls() {
   Chb_Auswahl->setFocusPolicy(Qt::NoFocus);
   motion->addWidget(BitBtn1, 0, 0);
   motion->addWidget(BitBtn2, 0, 2);
-  motion->addWidget(Chb_Auswahl, 0, 3, 1, 4);
+  motion->addWidget(Chb_Auswahl, 0, 3, 1, 3);
   const struct {
     QPushButton *plus, *minus;
     QLabel* label;
@@ -241,8 +241,8 @@ void TForm42::BuildControls() {
     motion->addWidget(rows[i].relLabel, i + 1, 4, Qt::AlignCenter);
     motion->addWidget(rows[i].relMinus, i + 1, 5);
   }
-  // The shift cross and the depth buttons take the places of the relative rows while those are hidden.
-  motion->addWidget(BitBtn16, 0, 6);
+  // The shift cross and the depth buttons (its lower left and upper right corners) stand in for the relative rows.
+  motion->addWidget(BitBtn16, 1, 5);
   motion->addWidget(BitBtn9, 1, 4);
   motion->addWidget(BitBtn10, 2, 3);
   motion->addWidget(BitBtn11, 2, 5);

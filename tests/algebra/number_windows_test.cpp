@@ -488,6 +488,31 @@ TEST_F(NumberWindowsTest, BuffonNeedleField) {
   EXPECT_EQ(w->Field().LineCount(), 5);
 }
 
+TEST_F(NumberWindowsTest, SwitchingKindsKeepsTheWindowsSizeAndItsButtons) {
+  auto* w = OpenWindow<TForm237>("TForm237");
+  ASSERT_NE(w, nullptr);
+  QCoreApplication::sendPostedEvents();
+  const QSize size = w->size();
+  const QPoint calculate = w->Btn_Berechnen->mapTo(w, QPoint(0, 0));
+  const QPoint close = w->Btn_Fertig->mapTo(w, QPoint(0, 0));
+  const auto kindButton = [w](int kind) {
+    return w->findChild<QRadioButton*>(QStringLiteral("Rg_Auswahl_%1").arg(kind));
+  };
+  for (int kind : {6, 0, 6, 2, 7}) {
+    SCOPED_TRACE(kind);
+    ClickThroughWindow(kindButton(kind), QPoint(6, kindButton(kind)->height() / 2));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(int(w->Kind()), kind);
+    EXPECT_EQ(w->size(), size);
+    EXPECT_EQ(w->Btn_Fertig->mapTo(w, QPoint(0, 0)), close);
+    if (kind != 6) {
+      EXPECT_EQ(w->Btn_Berechnen->mapTo(w, QPoint(0, 0)), calculate);
+    }
+    EXPECT_EQ(w->Lb_Werte->isVisible(), kind != 6);
+    EXPECT_EQ(w->ImageTosses->isVisible(), kind == 6);
+  }
+}
+
 TEST_F(NumberWindowsTest, EveryWindowOpensItsHelpPage) {
   const QString oldFolder = HelpFolder();
   SetHelpFolder(DataPath(QStringLiteral("Help")));

@@ -22,6 +22,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
+#include "support/system_click.h"
 #include "tools/quantities/Unit130.h"
 #include "tools/quantities/Unit131.h"
 
@@ -234,6 +235,49 @@ TEST_F(FractalWindowTest, PrintFillsThePicturePage) {
     EXPECT_EQ(image->picture.pixel(int(75 * 1075.0 / 115), int(5 + 40 * 600.0 / 75)), qRgb(0, 0, 0));
     EXPECT_EQ(image->picture.pixel(5, 2), 0xffffffff);
   });
+}
+
+TEST_F(FractalWindowTest, TheWindowOpensWithItsWholePictureOnTheScreen) {
+  struct Case {
+    QSize screen;
+    QSize picture;  // the paint box's size when the window opens; width 0: as wide as the screen allows
+  };
+  // 1080 x 615 maps the print area (W - 5 by H - 15 from row 5) pixel for pixel onto the 1075 x 600 print.
+  const Case cases[] = {{{1280, 1024}, {1080, 615}}, {{1920, 1080}, {1080, 615}}, {{1024, 768}, {0, 615}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen.width());
+    SetScreenSize(c.screen.width(), c.screen.height());
+    int columns = 0;
+    SetFractalColumnHook([&](int done) {
+      columns = done;
+      if (done == 40 && Form131) QTest::keyClick(Form131.data(), Qt::Key_Space);
+    });
+    testing_support::ScopedModalHook hook([&](QWidget* form) {
+      auto* f = qobject_cast<TForm131*>(form);
+      ASSERT_NE(f, nullptr);
+      QCoreApplication::processEvents();  // lays the window out; its activation may start the first run
+      const QSize box = f->PaintBox1->size();
+      // A screen narrower than the picture gets a window as wide as the screen.
+      EXPECT_EQ(box.height(), c.picture.height());
+      if (c.picture.width()) {
+        EXPECT_EQ(box.width(), c.picture.width());
+      } else {
+        EXPECT_EQ(f->frameGeometry().width(), c.screen.width());
+      }
+      EXPECT_LE(f->frameGeometry().width(), c.screen.width());
+      EXPECT_LE(f->frameGeometry().height(), c.screen.height());
+      f->FormActivate();
+      EXPECT_EQ(columns, 40);
+      // The first columns cover the picture's whole height.
+      const QImage& picture = f->Picture();
+      EXPECT_EQ(picture.size(), box);
+      int drawn = 0;
+      for (int y = 0; y < picture.height(); ++y) drawn += picture.pixel(10, y) != qRgb(255, 255, 255);
+      EXPECT_EQ(drawn, picture.height());
+    });
+    testing_support::ClickThroughWindow(Form130->Btn_Graph);
+    SetFractalColumnHook({});
+  }
 }
 
 TEST_F(FractalWindowTest, HelpAndFieldRules) {
