@@ -471,6 +471,7 @@ void TForm42::ApplyPanelSetup() {
   const PanelSetup p = ViewerPanelSetup();
   const auto set = [](QScrollBar* bar, const PanelBar& b) {
     bar->setVisible(b.Visible);
+    bar->setEnabled(b.Enabled);
     {
       const QSignalBlocker blocker(bar);
       bar->setRange(b.Minimum, std::max(b.Minimum, b.Maximum));
@@ -486,6 +487,8 @@ void TForm42::ApplyPanelSetup() {
   Label5->setText(p.Label5);
   Label3->setVisible(p.Label3Visible);
   Label4->setVisible(p.Label4Visible);
+  Label3->setEnabled(p.Bar1.Enabled);
+  Label4->setEnabled(p.Bar2.Enabled);
   Label5->setVisible(p.Label5Visible);
   windowHeight_ = p.WindowHeight;
 }
