@@ -184,9 +184,10 @@ TForm131::TForm131(QWidget* parent) : QWidget(parent) {
   for (QToolButton* b : buttons_)
     if (b->objectName() != QLatin1String("Sp_Btn_Beenden")) b->setEnabled(false);
   for (const char* name : {"Datei1", "Zoom1", "Drucken1", "M_Hilfe"}) Item(QString::fromLatin1(name))->setEnabled(false);
-  // A window system may or may not maximize a window, so the window is sized for the picture itself.
+  // The window opens maximized; without a window manager that maximizes it, it is given the screen's size.
   root->activate();
-  resize(sizeHint().boundedTo(CurrentScreenSize()));
+  resize(CurrentScreenSize());
+  setWindowState(Qt::WindowMaximized);
 }
 
 void TForm131::FormCreate() {
@@ -217,9 +218,9 @@ QToolButton* TForm131::Button(const QString& name) const {
 
 bool TForm131::event(QEvent* event) {
   if (event->type() == QEvent::Show && !activated_) {
-    // The frame is known once the window is shown; the window with its frame stays within the screen.
+    // The frame is known once the window is shown; the window with its frame fills the screen.
     const QSize frame = frameGeometry().size() - size();
-    resize(size().boundedTo(CurrentScreenSize() - frame));
+    resize(CurrentScreenSize() - frame);
   }
   if (event->type() == QEvent::WindowActivate && !activated_) {
     // The run starts once the activation has been handled.

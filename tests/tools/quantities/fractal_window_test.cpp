@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/program_dir.h"
 #include "core/text_files.h"
@@ -237,16 +239,10 @@ TEST_F(FractalWindowTest, PrintFillsThePicturePage) {
   });
 }
 
-TEST_F(FractalWindowTest, TheWindowOpensWithItsWholePictureOnTheScreen) {
-  struct Case {
-    QSize screen;
-    QSize picture;  // the paint box's size when the window opens; width 0: as wide as the screen allows
-  };
-  // 1080 x 615 maps the print area (W - 5 by H - 15 from row 5) pixel for pixel onto the 1075 x 600 print.
-  const Case cases[] = {{{1280, 1024}, {1080, 615}}, {{1920, 1080}, {1080, 615}}, {{1024, 768}, {0, 615}}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.screen.width());
-    SetScreenSize(c.screen.width(), c.screen.height());
+TEST_F(FractalWindowTest, TheWindowOpensFillingTheScreenWithItsPicture) {
+  for (const QSize screen : {QSize(1280, 1024), QSize(1920, 1080), QSize(1024, 768)}) {
+    SCOPED_TRACE(screen.width());
+    SetScreenSize(screen.width(), screen.height());
     int columns = 0;
     SetFractalColumnHook([&](int done) {
       columns = done;
@@ -256,16 +252,13 @@ TEST_F(FractalWindowTest, TheWindowOpensWithItsWholePictureOnTheScreen) {
       auto* f = qobject_cast<TForm131*>(form);
       ASSERT_NE(f, nullptr);
       QCoreApplication::processEvents();  // lays the window out; its activation may start the first run
+      // Maximized, or given the screen's size where nothing maximizes it.
+      EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
+      EXPECT_GE(f->width(), std::min(screen.width(), f->screen()->availableGeometry().width()) - 20);
       const QSize box = f->PaintBox1->size();
-      // A screen narrower than the picture gets a window as wide as the screen.
-      EXPECT_EQ(box.height(), c.picture.height());
-      if (c.picture.width()) {
-        EXPECT_EQ(box.width(), c.picture.width());
-      } else {
-        EXPECT_EQ(f->frameGeometry().width(), c.screen.width());
-      }
-      EXPECT_LE(f->frameGeometry().width(), c.screen.width());
-      EXPECT_LE(f->frameGeometry().height(), c.screen.height());
+      // The picture takes the window's width and all of its height but the tool bar's.
+      EXPECT_GE(box.width(), f->width() - 10);
+      EXPECT_GE(box.height(), f->height() * 4 / 5);
       f->FormActivate();
       EXPECT_EQ(columns, 40);
       // The first columns cover the picture's whole height.
