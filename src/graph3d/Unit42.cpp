@@ -681,11 +681,7 @@ void TForm42::showEvent(QShowEvent* event) {
     SavedPanelLeft = x();
     SavedPanelTop = y();
   }
-  Chb_Text->setVisible(FrameMode == 3);
-  {
-    const QSignalBlocker blocker(Chb_Text);
-    Chb_Text->setChecked(ShowScaleText);
-  }
+  ShowScaleBox();
   if (SceneCode == 305 && ViewerObjectEditor().OpenTools) ViewerObjectEditor().OpenTools();
 }
 
@@ -700,6 +696,10 @@ void TForm42::changeEvent(QEvent* event) {
   }
   SavedPanelLeft = x();
   SavedPanelTop = y();
+  ShowScaleBox();
+}
+
+void TForm42::ShowScaleBox() {
   Chb_Text->setVisible(FrameMode == 3);
   const QSignalBlocker blocker(Chb_Text);
   Chb_Text->setChecked(ShowScaleText);
@@ -749,9 +749,7 @@ void TForm42::Btn_Option_oldClick() {
   if (!slot.Open || (slot.IsOpen && slot.IsOpen())) return;
   MotionLoopStarted = 0;
   slot.Open();
-  Chb_Text->setVisible(FrameMode == 3);
-  const QSignalBlocker blocker(Chb_Text);
-  Chb_Text->setChecked(ShowScaleText);
+  ShowScaleBox();
 }
 
 void TForm42::Button2Click() {
