@@ -24,11 +24,17 @@ inline QWidget* OtherNumberField(QWidget* field) {
   return nullptr;
 }
 
-// The field's window is activated first, as the window manager does with a window clicked into (the
-// offscreen platform leaves a window inactive after a modal one over it closed).
+// Activates `window` as the window manager does with a window clicked into. The offscreen platform
+// leaves no window active after a modal one over it closed; that change waits among the window system's
+// events, so they are delivered first, or the next click would take the activation away again.
+inline void ActivateWindow(QWidget* window) {
+  QCoreApplication::processEvents();
+  QApplication::setActiveWindow(window);
+}
+
 inline void TypeNumber(QLineEdit* field, const QString& text) {
   ASSERT_NE(field, nullptr);
-  QApplication::setActiveWindow(field->window());
+  ActivateWindow(field->window());
   TypeIntoField(field, text, OtherNumberField(field));
 }
 

@@ -37,6 +37,7 @@
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -85,7 +86,7 @@ class FilledSurfaceWindowTest : public testing_support::ProgramFolderTest {
   bool Graph(TForm348* w, const QString& formula, const QString& rx, const QString& ry,
              const std::function<void(Tform349&, TForm350&)>& look = [](Tform349&, TForm350&) {}) {
     w->Ed_Formel->setText(formula);
-    QApplication::setActiveWindow(w);
+    testing_support::ActivateWindow(w);
     testing_support::TypeIntoField(w->Edit3, rx, w->Edit2);
     return WithView([w, ry] { testing_support::TypeIntoField(w->Edit2, ry, w->Btn_Graph); }, look);
   }

@@ -158,7 +158,7 @@ TEST_F(ParamSurfaceWindowTest, GraphRefusals) {
   w->Ed_Y->setText("V");
   SceneCode = 0;
   messages_.Clear();
-  QApplication::setActiveWindow(w);
+  testing_support::ActivateWindow(w);
   EXPECT_FALSE(Opens([w] { testing_support::TypeIntoField(w->Ed_VonB, "-", w->Btn_Graph); }));
   EXPECT_EQ(messages_.Requests().size(), 1);
   EXPECT_EQ(SceneCode, 0);
