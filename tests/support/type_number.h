@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "platform/mask_edit.h"
@@ -36,6 +38,19 @@ inline void TypeNumber(QLineEdit* field, const QString& text) {
   ASSERT_NE(field, nullptr);
   ActivateWindow(field->window());
   TypeIntoField(field, text, OtherNumberField(field));
+}
+
+// Types texts[i] into fields[i], each field left for the next one of the list (the last for the first),
+// as a user fills a row of fields.
+template <typename Field>
+void TypeIntoFields(const QList<Field*>& fields, const QStringList& texts) {
+  ASSERT_LE(texts.size(), fields.size());
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    ASSERT_NE(fields[i], nullptr) << i;
+    if (i == 0) ActivateWindow(fields[i]->window());
+    QWidget* next = fields.size() > 1 ? fields[(i + 1) % fields.size()] : OtherNumberField(fields[i]);
+    TypeIntoField(fields[i], texts[i], next);
+  }
 }
 
 }  // namespace kv::testing_support
