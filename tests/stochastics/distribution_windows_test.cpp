@@ -30,6 +30,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -257,7 +258,7 @@ TEST_F(DistributionWindowsTest, PoissonAndHypergeometricExamplesPrintTheirInputs
 
   // The sample may not be the whole population, nor the successes.
   MessageRecorder messages;
-  hyper->Ed_d->SetText("12");
+  testing_support::TypeNumber(hyper->Ed_d, "12");
   EXPECT_TRUE(Run([&] { hyper->Btn_Berechnen->click(); }).empty());
   EXPECT_EQ(messages.Indices(), QList<int>({48}));
 }

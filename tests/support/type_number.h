@@ -9,9 +9,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include "platform/mask_edit.h"
+#include "support/system_click.h"
 #include "support/type_into_field.h"
 
 namespace kv::testing_support {
@@ -38,6 +40,19 @@ inline void TypeNumber(QLineEdit* field, const QString& text) {
   ASSERT_NE(field, nullptr);
   ActivateWindow(field->window());
   TypeIntoField(field, text, OtherNumberField(field));
+}
+
+// Types `text` into `field` as TypeIntoField does and presses Enter in it, for fields whose Enter takes the value.
+inline void TypeAndEnter(QLineEdit* field, const QString& text) {
+  ASSERT_NE(field, nullptr);
+  ActivateWindow(field->window());
+  ClickThroughWindow(field);
+  ASSERT_TRUE(field->hasFocus()) << field->objectName().toStdString();
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_Backspace);
+  field->setCursorPosition(0);
+  QTest::keyClicks(field, text);
+  QTest::keyClick(field, Qt::Key_Return);
 }
 
 // Types texts[i] into fields[i], each field left for the next one of the list (the last for the first),
