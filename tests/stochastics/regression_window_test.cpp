@@ -65,7 +65,7 @@ class RegressionWindowTest : public testing_support::ProgramFolderTest {
   }
   static void Type(TForm37* w, int side, const QString& text) {
     w->ChooseSide(side);
-    testing_support::TypeAndEnter(side == 0 ? w->Ed_EingabeX : w->Ed_EingabeY, text);
+    testing_support::TypeAndPress(side == 0 ? w->Ed_EingabeX : w->Ed_EingabeY, text, Qt::Key_Return);
   }
   static void Pairs(TForm37* w, const QStringList& x, const QStringList& y) {
     for (const QString& v : x) Type(w, 0, v);

@@ -62,7 +62,7 @@ class StatisticsWindowTest : public testing_support::ProgramFolderTest {
     return Form11.data();
   }
   static void Type(TForm11* w, const QString& text) {
-    testing_support::TypeAndEnter(w->Ed_Eingabe, text);
+    testing_support::TypeAndPress(w->Ed_Eingabe, text, Qt::Key_Return);
   }
   static QString Label(TForm11* w, int i) { return w->ResultLabels[size_t(i)]->text(); }
   QString File(const QString& name) const { return dir_.filePath(name); }

@@ -42,8 +42,9 @@ inline void TypeNumber(QLineEdit* field, const QString& text) {
   TypeIntoField(field, text, OtherNumberField(field));
 }
 
-// Types `text` into `field` as TypeIntoField does and presses Enter in it, for fields whose Enter takes the value.
-inline void TypeAndEnter(QLineEdit* field, const QString& text) {
+// Types `text` into `field` as TypeIntoField does and presses `key` in it: Enter for fields whose Enter
+// takes the value, Tab to leave a field by the keyboard.
+inline void TypeAndPress(QLineEdit* field, const QString& text, Qt::Key key) {
   ASSERT_NE(field, nullptr);
   ActivateWindow(field->window());
   ClickThroughWindow(field);
@@ -52,7 +53,7 @@ inline void TypeAndEnter(QLineEdit* field, const QString& text) {
   QTest::keyClick(field, Qt::Key_Backspace);
   field->setCursorPosition(0);
   QTest::keyClicks(field, text);
-  QTest::keyClick(field, Qt::Key_Return);
+  QTest::keyClick(field, key);
 }
 
 // Types texts[i] into fields[i], each field left for the next one of the list (the last for the first),
