@@ -64,11 +64,7 @@ class DistributionWindowsTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(variable);
     return variable.data();
   }
-  static void Type(MaskEdit* field, const QString& text) {
-    QTest::mouseClick(field, Qt::LeftButton);
-    field->selectAll();
-    QTest::keyClicks(field, text);
-  }
+  static void Type(MaskEdit* field, const QString& text) { testing_support::TypeNumber(field, text); }
   // What the results windows showed while `run` ran, and how often the graph window was asked for.
   std::vector<Shown> Run(const std::function<void()>& run, int* graphs = nullptr,
                          const std::function<void()>& inResults = {}) {
