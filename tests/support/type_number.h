@@ -1,5 +1,5 @@
-// Typing a number into a number field and leaving it for another number field of the same window, as a
-// user who fills one field after the other does; for tests that set fields before pressing a button.
+// Typing into number fields as the user does, in the shapes the window tests need beside TypeIntoField:
+// leaving for another number field, a row of fields, and a key pressed in the field.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,9 +28,7 @@ inline QWidget* OtherNumberField(QWidget* field) {
   return nullptr;
 }
 
-// Activates `window` as the window manager does with a window clicked into. The offscreen platform
-// leaves no window active after a modal one over it closed; that change waits among the window system's
-// events, so they are delivered first, or the next click would take the activation away again.
+// Activates `window` as the window manager does; pending events first, or a closed modal window's deactivation comes after.
 inline void ActivateWindow(QWidget* window) {
   QCoreApplication::processEvents();
   QApplication::setActiveWindow(window);
@@ -42,8 +40,7 @@ inline void TypeNumber(QLineEdit* field, const QString& text) {
   TypeIntoField(field, text, OtherNumberField(field));
 }
 
-// Types `text` into `field` as TypeIntoField does and presses `key` in it: Enter for fields whose Enter
-// takes the value, Tab to leave a field by the keyboard.
+// Types `text` as TypeIntoField does, then presses `key` in the field: Enter that takes the value, or Tab.
 inline void TypeAndPress(QLineEdit* field, const QString& text, Qt::Key key) {
   ASSERT_NE(field, nullptr);
   ActivateWindow(field->window());
@@ -56,8 +53,7 @@ inline void TypeAndPress(QLineEdit* field, const QString& text, Qt::Key key) {
   QTest::keyClick(field, key);
 }
 
-// Types texts[i] into fields[i], each field left for the next one of the list (the last for the first),
-// as a user fills a row of fields.
+// Types texts[i] into fields[i], each field left for the next one of the list (the last for the first).
 template <typename Field>
 void TypeIntoFields(const QList<Field*>& fields, const QStringList& texts) {
   ASSERT_LE(texts.size(), fields.size());
