@@ -28,7 +28,7 @@ inline QWidget* OtherNumberField(QWidget* field) {
   return nullptr;
 }
 
-// Activates `window` as the window manager does; pending events first, or a closed modal window's deactivation comes after.
+// Activates `window` as the window manager does, after the pending deactivation of a closed modal window.
 inline void ActivateWindow(QWidget* window) {
   QCoreApplication::processEvents();
   QApplication::setActiveWindow(window);
