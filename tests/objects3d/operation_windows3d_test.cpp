@@ -23,6 +23,8 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "support/message_recorder.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace operation_windows3d_test {
@@ -228,8 +230,8 @@ TEST_F(OperationWindows3DTest, RefusedInputChangesNothingAndKeepsTheDialogOpen) 
       EXPECT_EQ(messages.Texts().value(0).trimmed(), "With these input value no translation is defined !");
       EXPECT_TRUE(d->isVisible());
       // A field that holds no number.
-      d->Edit(1)->SetText(QStringLiteral("-"));
-      d->Btn_OkClick();
+      testing_support::ActivateWindow(d);
+      testing_support::TypeIntoField(d->Edit(1), QStringLiteral("-"), d->Btn_Ok);
       EXPECT_EQ(messages.Requests().size(), 2);
       EXPECT_TRUE(messages.Texts().value(1).contains("is not a valid floating point value"));
       EXPECT_TRUE(d->isVisible());

@@ -16,6 +16,7 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_number.h"
 
 namespace kv::testing_support {
 
@@ -44,15 +45,8 @@ class SelfBuildTest : public ProgramFolderTest {
     return Form3.data();
   }
 
-  // Types the texts into the coordinate fields, first to last.
-  static void Type(TForm3* w, const QStringList& texts) {
-    const QList<MaskEdit*> fields = w->CoordinateFields();
-    for (qsizetype i = 0; i < texts.size() && i < fields.size(); ++i) {
-      fields[i]->setFocus();
-      fields[i]->selectAll();
-      QTest::keyClicks(fields[i], texts[i]);
-    }
-  }
+  // Types the texts into the coordinate fields, first to last, each left for the next.
+  static void Type(TForm3* w, const QStringList& texts) { testing_support::TypeIntoFields(w->CoordinateFields(), texts); }
   static void Add(TForm3* w, const QStringList& texts) {
     Type(w, texts);
     ClickThroughWindow(w->Btn_Uebernehmen);

@@ -17,6 +17,8 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/scene_texts.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -68,8 +70,8 @@ TEST_F(SelfBuildWindowTest, FieldsThatAreNoNumberChangeNothing) {
   const QStringList before = Lines(w);
   MessageRecorder messages;
   for (const char* text : {"-", ","}) {
-    w->Ed_Y_2->SetText(QString::fromLatin1(text));
-    ClickThroughWindow(w->Btn_Uebernehmen);
+    testing_support::ActivateWindow(w);
+    testing_support::TypeIntoField(w->Ed_Y_2, QString::fromLatin1(text), w->Btn_Uebernehmen);
     ClickThroughWindow(w->Btn_Ersetzen);
     EXPECT_EQ(Lines(w), before) << text;
     EXPECT_EQ(w->focusWidget(), w->Ed_Y_2) << text;
@@ -170,9 +172,9 @@ TEST_F(SelfBuildWindowTest, TheRangeFieldIsRaisedToTheLargestValue) {
     TForm3* w = Open();
     Add(w, {"-7,3", "0", "0", "1", "2", "3"});
     w->Chb_Koord_Selbstdef->setChecked(c.checked);
-    w->Ed_Koordmax->SetText(QString::fromLatin1(c.field));
     ScopedModalHook hook([](QWidget*) {});
-    ClickThroughWindow(w->Btn_Graph);
+    testing_support::ActivateWindow(w);
+    testing_support::TypeIntoField(w->Ed_Koordmax, QString::fromLatin1(c.field), w->Btn_Graph);
     EXPECT_DOUBLE_EQ(CubeHalfSize, c.range) << c.field;
     EXPECT_DOUBLE_EQ(RangeSaved, c.range);
     EXPECT_DOUBLE_EQ(CoordRange, c.range);

@@ -58,6 +58,8 @@
 #include "support/system_click.h"
 #include "platform/fonts.h"
 #include "support/report_preview_hook.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 #include "reports/Unit21.h"
 
 namespace kv {
@@ -102,10 +104,7 @@ class FunctionBuildingWindowTest : public testing_support::ProgramFolderTest {
     press();
     return shown;
   }
-  static void SetNumber(MaskEdit* edit, const QString& text) {
-    edit->SetText(text);
-    AlignMaskEditTexts({edit});
-  }
+  static void SetNumber(MaskEdit* edit, const QString& text) { testing_support::TypeNumber(edit, text); }
 
   // The legend of the open window, written as the graph window writes it.
   QImage Legend() {
@@ -204,7 +203,7 @@ TEST_F(CurveFamilyWindowTest, RangeAndStepErrorsHandOverNothing) {
   // A field that is no number, and a formula that is none.
   Open();
   Form25->Ed_Formel->setText("P*X");
-  Form25->Ed_SW_Norm->SetText("x");
+  SetNumber(Form25->Ed_SW_Norm, "x");  // the mask takes no letter: the field is left empty
   messages_.Clear();
   EXPECT_EQ(PressGraph(), 0);
   ASSERT_EQ(messages_.Requests().size(), 1);
@@ -368,8 +367,9 @@ class PiecewiseWindowTest : public FunctionBuildingWindowTest {
   }
   void Piece(int n, const char* f, const char* from, const char* to) {
     Form117->Ed_Formel[size_t(n - 1)]->setText(f);
-    SetNumber(Form117->Ed_Li[size_t(n - 1)], from);
-    SetNumber(Form117->Ed_Re[size_t(n - 1)], to);
+    testing_support::ActivateWindow(Form117);
+    testing_support::TypeIntoField(Form117->Ed_Li[size_t(n - 1)], from, Form117->Ed_Re[size_t(n - 1)]);
+    testing_support::TypeIntoField(Form117->Ed_Re[size_t(n - 1)], to, Form117->Ed_Formel[size_t(n - 1)]);
   }
   int PressGraph(const std::function<void()>& during = {}) {
     return WhileGraphShown([] { Form117->Btn_Graph->click(); }, during);
@@ -429,7 +429,8 @@ TEST_F(PiecewiseWindowTest, RefusedPiecesHandOverNothing) {
   }
   Open();
   Form117->Ed_Formel[0]->setText("X");
-  Form117->Ed_Li[0]->SetText("");
+  testing_support::ActivateWindow(Form117);
+  testing_support::TypeIntoField(Form117->Ed_Li[0], "", Form117->Ed_Re[0]);
   messages_.Clear();
   EXPECT_EQ(PressGraph(), 0);
   ASSERT_EQ(messages_.Requests().size(), 1);
@@ -529,7 +530,8 @@ class FourierWindowTest : public FunctionBuildingWindowTest {
   }
   void Input(const char* f, const char* n) {
     Form115->Ed_Analyse->setText(f);
-    Form115->Ed_Absziss->SetText(n);
+    testing_support::ActivateWindow(Form115);
+    testing_support::TypeIntoField(Form115->Ed_Absziss, n, Form115->Ed_Analyse);
   }
 };
 
@@ -551,7 +553,7 @@ TEST_F(FourierWindowTest, CalculateListsTheCoefficients) {
   ASSERT_EQ(Form115->Lines().size(), 6);
   EXPECT_EQ(Form115->Lines()[0], "0\t-1.24025\t");
   EXPECT_EQ(Form115->Lines()[1], "1\t-0.75398\t1.33914");
-  Form115->Ed_Absziss->SetText("");
+  testing_support::TypeIntoField(Form115->Ed_Absziss, "", Form115->Ed_Analyse);
   Form115->Btn_Berechnen->click();
   EXPECT_EQ(StripBlanks(Form115->Ed_Absziss->Text()), "6");
   EXPECT_EQ(Form115->Lines().size(), 7);
@@ -729,8 +731,14 @@ class SynthesisWindowTest : public FunctionBuildingWindowTest {
   }
   void Range(const char* f, const char* from, const char* to) {
     Form241->Ed_Formel->setText(f);
-    Form241->Ed_Von->SetText(from);
-    Form241->Ed_Bis->SetText(to);
+    Type(Form241->Ed_Von, from);
+    Type(Form241->Ed_Bis, to);
+  }
+  // Types into a field of the window and leaves it for a range field (a click on the formula field would
+  // hide the save menus).
+  static void Type(MaskEdit* edit, const QString& text) {
+    testing_support::ActivateWindow(Form241);
+    testing_support::TypeIntoField(edit, text, edit == Form241->Ed_Von ? Form241->Ed_Bis : Form241->Ed_Von);
   }
   // The terms handed over by Graph (empty when the graph window stayed closed).
   QStringList Handed() {
@@ -762,7 +770,8 @@ TEST_F(SynthesisWindowTest, TheCompleteSumAndTheLastPartialSums) {
   EXPECT_EQ(Handed(), QStringList({eight[7], eight[6]}));
   // A spin value above the recorded sums hands over only the sums there are.
   Form241->Sp_Anz->setValue(5);
-  Form241->Ed_Bis->SetText("3");
+  Type(Form241->Ed_Bis, "3");
+  Form241->Rb_Einzel->setChecked(true);  // every key typed in a field selects Rb_Auswahl
   EXPECT_EQ(Handed(), QStringList({eight[0], eight[1], eight[2]}));
   Form241->Sp_Anz->setValue(2);
   EXPECT_EQ(Handed(), QStringList({eight[0], eight[1]}));
@@ -774,8 +783,8 @@ TEST_F(SynthesisWindowTest, TheCompleteSumAndTheLastPartialSums) {
 TEST_F(SynthesisWindowTest, ChosenIndicesAndTheirTexts) {
   Open();
   Range("K*X", "1", "8");
-  Form241->Ed[1]->SetText("3");
-  Form241->Ed[3]->SetText("5");
+  Type(Form241->Ed[1], "3");
+  Type(Form241->Ed[3], "5");
   Form241->Rb_Auswahl->setChecked(true);
   QStringList indices;
   QStringList terms;
@@ -786,7 +795,7 @@ TEST_F(SynthesisWindowTest, ChosenIndicesAndTheirTexts) {
   EXPECT_EQ(terms, QStringList({"1*X+2*X+3*X", "1*X+2*X+3*X+4*X+5*X"}));
   EXPECT_EQ(indices, QStringList({"3", "5"}));
   // No index given: the complete function.
-  for (MaskEdit* edit : Form241->Ed) edit->SetText("");
+  for (MaskEdit* edit : Form241->Ed) Type(edit, "");
   EXPECT_EQ(Handed().size(), 1);
   EXPECT_TRUE(Form241->Rb_Gesamt->isChecked());
 }
@@ -806,7 +815,7 @@ TEST_F(SynthesisWindowTest, RefusedInputsHandOverNothing) {
     SCOPED_TRACE(c.message);
     Open();
     Range(c.f, c.from, c.to);
-    Form241->Ed[0]->SetText(c.index);
+    Type(Form241->Ed[0], c.index);
     if (*c.index) Form241->Rb_Auswahl->setChecked(true);
     messages_.Clear();
     EXPECT_TRUE(Handed().isEmpty());
@@ -823,7 +832,7 @@ TEST_F(SynthesisWindowTest, TheSpinFollowsTheRangeAndTheFormulaFieldHidesSaving)
   Range("K*X", "1", "3");
   Form241->Sp_Anz->setValue(5);
   EXPECT_EQ(Form241->Sp_Anz->value(), 3);
-  Form241->Ed_Von->SetText("");
+  Type(Form241->Ed_Von, "");
   Form241->Sp_Anz->setValue(2);
   EXPECT_EQ(Form241->Sp_Anz->value(), 1);
   EXPECT_TRUE(Form241->SaveMenu()->menuAction()->isVisible());

@@ -47,6 +47,7 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -251,9 +252,8 @@ TEST_F(FunctionsIIWindowTest, AMarkingFieldThatIsNoNumberChangesNothing) {
   Open();
   Form10->Ed_1->setText("X");
   CheckOnly({"Chb_1", "Chb_Ger1", "Chb_Ger6"});
-  Number("Ed_Vert1")->SetText("3");
-  AlignMaskEditTexts({Number("Ed_Vert1")});
-  Number("Ed_Hor3")->SetText("x");
+  testing_support::TypeNumber(Number("Ed_Vert1"), "3");
+  testing_support::TypeNumber(Number("Ed_Hor3"), "x");  // the mask takes no letter: the field is left empty
   MarkLineX1 = 0;
   MarkLineX2 = 1;
   MarkLineX1Value = 9;
@@ -264,9 +264,8 @@ TEST_F(FunctionsIIWindowTest, AMarkingFieldThatIsNoNumberChangesNothing) {
   EXPECT_EQ(MarkLineX2, 1);
   EXPECT_DOUBLE_EQ(MarkLineX1Value, 9);
 
-  Number("Ed_Hor3")->SetText("1,5");
-  Number("Ed_Hor4")->SetText("2");
-  AlignMaskEditTexts({Number("Ed_Hor3"), Number("Ed_Hor4")});
+  testing_support::TypeNumber(Number("Ed_Hor3"), "1,5");
+  testing_support::TypeNumber(Number("Ed_Hor4"), "2");
   EXPECT_EQ(PressGraph(), 1);
   EXPECT_EQ(MarkLineX1, 1);
   EXPECT_EQ(MarkLineX2, 0);

@@ -43,6 +43,7 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -83,10 +84,7 @@ class FunctionsWindowTest : public testing_support::ProgramFolderTest {
     Field(n)->clear();
     QTest::keyClicks(Field(n), text);
   }
-  void SetNumber(const char* name, const QString& text) {
-    Number(name)->SetText(text);
-    AlignMaskEditTexts({Number(name)});
-  }
+  void SetNumber(const char* name, const QString& text) { testing_support::TypeNumber(Number(name), text); }
   // Presses Graph; `during` runs while the graph window is shown. Returns how often it was shown.
   int PressGraph(const std::function<void()>& during = {}) {
     int shown = 0;
@@ -345,6 +343,7 @@ TEST_F(FunctionsWindowTest, CurvesAreDrawnAtTheScreensResolution) {
 }
 
 TEST_F(FunctionsWindowTest, MarksAndPointsAreReadOnlyWhenChecked) {
+  MFIShowAll = true;  // the marks and points are in the display group
   Open();
   Type(1, "X");
   MarkLineX2Value = 5;
@@ -352,7 +351,7 @@ TEST_F(FunctionsWindowTest, MarksAndPointsAreReadOnlyWhenChecked) {
   SetNumber("Ed_Vert2", "3");
   SetNumber("Ed_Hor3", "1,5");
   SetNumber("Ed_Hor4", "2");
-  Number("Ed_P2X")->SetText("x");  // no number, but P2 is not checked
+  SetNumber("Ed_P2X", "x");  // the mask takes no letter: no number, but P2 is not checked
   SetNumber("Ed_P1X", "2");
   SetNumber("Ed_P1Y", "2,5");
   Check("Chb_Ger1")->click();
@@ -384,6 +383,7 @@ TEST_F(FunctionsWindowTest, MarksAndPointsAreReadOnlyWhenChecked) {
 }
 
 TEST_F(FunctionsWindowTest, ThePainterDrawsPointOneWhereTheGraphCommandPutIt) {
+  MFIShowAll = true;  // the marks and points are in the display group
   Open();
   Type(1, "X");
   SetNumber("Ed_P1X", "2");
@@ -391,7 +391,9 @@ TEST_F(FunctionsWindowTest, ThePainterDrawsPointOneWhereTheGraphCommandPutIt) {
   Check("Chb_P1")->click();
   std::optional<QPointF> drawnAt;
   PressGraph([&] {
-    SetNumber("Ed_P1X", "7");  // typed while the graph window is open
+    // Put in while the graph window is open (it is modal, so no click reaches this window).
+    Number("Ed_P1X")->SetText("7");
+    AlignMaskEditTexts({Number("Ed_P1X")});
     drawnAt = CheckedFunctionPoint(1);
   });
   ASSERT_TRUE(drawnAt.has_value());

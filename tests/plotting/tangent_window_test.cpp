@@ -43,6 +43,8 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -81,7 +83,8 @@ class TangentWindowTest : public testing_support::ProgramFolderTest {
   QStringList MemoLines() const { return Form55->Memo->toPlainText().split('\n'); }
   void Enter(const QString& f, const QString& x0) {
     Form55->Ed_Formel->setText(f);
-    Form55->Ed_X->SetText(x0);
+    testing_support::ActivateWindow(Form55);
+    testing_support::TypeIntoField(Form55->Ed_X, x0, Form55->Ed_Formel);
   }
   // Presses Graph; `during` runs while the graph window is shown. Returns how often it was shown.
   int PressGraph(const std::function<void()>& during = {}) { return Run([] { Form55->Btn_Graph->click(); }, during); }

@@ -47,6 +47,8 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -85,8 +87,9 @@ class ValueTableWindowTest : public testing_support::ProgramFolderTest {
     return Form67.data();
   }
   void Range(const char* from, const char* to, const QString& fromText, const QString& toText) {
-    Form67->NumberEdit(from)->SetText(fromText);
-    Form67->NumberEdit(to)->SetText(toText);
+    testing_support::ActivateWindow(Form67);
+    testing_support::TypeIntoField(Form67->NumberEdit(from), fromText, Form67->NumberEdit(to));
+    testing_support::TypeIntoField(Form67->NumberEdit(to), toText, Form67->NumberEdit(from));
   }
   // Sets f(x), its range and step (the index in the step list).
   void FunctionTable(const QString& f, const QString& from, const QString& to, int step) {
@@ -362,7 +365,8 @@ TEST_F(ValueTableWindowTest, SpecialFunctionsListTheirValuesAndTheOrderFieldKeep
   Form67->Cbb_Sonderfkt->setCurrentIndex(0);
   EXPECT_TRUE(Form67->Ed_N->isVisible());
   EXPECT_EQ(Form67->Lbl_N->text(), "Par.");
-  Form67->Ed_N->SetText("0");
+  testing_support::ActivateWindow(Form67);
+  testing_support::TypeIntoField(Form67->Ed_N, "0", Form67->NumberEdit("Ed_Sonder_Von"));
   Range("Ed_Sonder_Von", "Ed_Sonder_Bis", "1", "1");
   Form67->Btn_Berechnen->click();
   EXPECT_EQ(StripBlanks(Form67->Ed_N->Text()), "2");

@@ -53,6 +53,8 @@
 #include "support/program_folder.h"
 #include "support/qt_print.h"
 #include "support/report_preview_hook.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 #include "tools/numbers/Unit109.h"
 #include "tools/numbers/Unit332.h"
 #include "tools/numbers/Unit333.h"
@@ -359,8 +361,8 @@ TEST_F(MainWindowTest, LongPrimeRunFromTheMenuShowsProgressStopsOnEscapeAndPrint
   SetModalShowHook([&](QWidget* window) {
     auto* primes = qobject_cast<TForm109*>(window);
     if (!primes) return;
-    primes->Ed_Bis->SetText(QStringLiteral("9999999"));
-    QTest::mouseClick(primes->Btn_Berechnen, Qt::LeftButton);
+    testing_support::ActivateWindow(primes);
+    testing_support::TypeIntoField(primes->Ed_Bis, QStringLiteral("9999999"), primes->Btn_Berechnen);
     last = primes->ResultLines().value(primes->ResultLines().size() - 1);
     quantity = primes->Lbl_Prim->text();
     testing_support::ScopedPreviewHook preview([&](Report& report) {

@@ -37,6 +37,7 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -99,10 +100,12 @@ class LineOperandDialogTest : public testing_support::ProgramFolderTest {
   }
 
   static void Type(OperationWindow* w, const QStringList& texts, int first = 1) {
-    for (qsizetype i = 0; i < texts.size(); ++i) w->Field(QStringLiteral("Ed_%1").arg(first + i))->SetText(texts[i]);
+    QList<MaskEdit*> fields;
+    for (qsizetype i = 0; i < texts.size(); ++i) fields << w->Field(QStringLiteral("Ed_%1").arg(first + i));
+    testing_support::TypeIntoFields(fields, texts);
   }
   static void Type(LineOperandDialog* d, const QStringList& texts) {
-    for (qsizetype i = 0; i < texts.size(); ++i) d->Fields()[i]->SetText(texts[i]);
+    testing_support::TypeIntoFields(d->Fields(), texts);
   }
   static QStringList Rows(LineOperandDialog* d) {
     return {d->Lbl_Links_Ergebnis->text() + d->Lbl_Ergebnis->text(), d->Lbl_Links_SP->text() + d->Lbl_SP->text(),

@@ -39,6 +39,7 @@
 #include "support/report_preview_hook.h"
 #include "support/scene_texts.h"
 #include "support/system_click.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -103,10 +104,12 @@ class LinePlaneDialogTest : public testing_support::ProgramFolderTest {
   }
 
   static void Type(PlaneWindow* w, const QStringList& texts) {
-    for (qsizetype i = 0; i < texts.size(); ++i) w->Field(QStringLiteral("Ed_%1").arg(i + 1))->SetText(texts[i]);
+    QList<MaskEdit*> fields;
+    for (qsizetype i = 0; i < texts.size(); ++i) fields << w->Field(QStringLiteral("Ed_%1").arg(i + 1));
+    testing_support::TypeIntoFields(fields, texts);
   }
   static void Type(TForm52* d, const QStringList& texts) {
-    for (qsizetype i = 0; i < texts.size(); ++i) d->Fields()[i]->SetText(texts[i]);
+    testing_support::TypeIntoFields(d->Fields(), texts);
   }
   static QStringList Rows(TForm52* d) {
     return {d->Lbl_Links_Ergebnis->text() + d->Lbl_Ergebnis->text(), d->Lbl_Links_SP->text() + d->Lbl_SP->text(),
@@ -435,9 +438,7 @@ TEST_F(LinePlaneDialogTest, ANewUserIntersectsAPlaneInPointDirectionForm) {
     afterViewer = Rows(d);
     EXPECT_GE(d->Lbl_SP->x(), d->Lbl_Links_SP->x() + d->Lbl_Links_SP->sizeHint().width())
         << "the point does not cover its caption";
-    d->Ed_4->SetText("0");
-    d->Ed_5->SetText("0");
-    d->Ed_6->SetText("0");
+    testing_support::TypeIntoFields(QList<MaskEdit*>{d->Ed_4, d->Ed_5, d->Ed_6}, {"0", "0", "0"});
     MessageRecorder recorder;
     ClickThroughWindow(d->Btn_Berechnen);
     for (const QString& m : recorder.Texts()) messages << m.trimmed();

@@ -25,6 +25,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/system_click.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -97,7 +98,7 @@ class LineWindowsTest : public testing_support::ProgramFolderTest {
   }
 
   static void Type(LineWindow* w, const QStringList& texts) {
-    for (qsizetype i = 0; i < texts.size(); ++i) w->Fields()[i]->SetText(texts[i]);
+    testing_support::TypeIntoFields(w->Fields(), texts);
   }
 
   QList<FakeDialog*> dialogs_;

@@ -30,6 +30,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/system_click.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -76,7 +77,9 @@ class PlaneWindowsTest : public testing_support::ProgramFolderTest {
 
   // Types the texts into the fields named Ed_1, Ed_2, … in this order.
   static void Type(PlaneWindow* w, const QStringList& texts) {
-    for (qsizetype i = 0; i < texts.size(); ++i) w->Field(QStringLiteral("Ed_%1").arg(i + 1))->SetText(texts[i]);
+    QList<MaskEdit*> fields;
+    for (qsizetype i = 0; i < texts.size(); ++i) fields << w->Field(QStringLiteral("Ed_%1").arg(i + 1));
+    testing_support::TypeIntoFields(fields, texts);
   }
 
   static bool AnyCornerMissing() {

@@ -32,6 +32,7 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_number.h"
 #include "fixture_window.h"
 
 namespace kv {
@@ -73,12 +74,12 @@ class PointDialogTest : public testing_support::ProgramFolderTest {
 
   // The texts of Ed_<first>, Ed_<first + 1>, …
   static void Type(OperationWindow* w, const QStringList& texts, int first = 1) {
-    for (qsizetype i = 0; i < texts.size(); ++i) w->Field(QStringLiteral("Ed_%1").arg(first + i))->SetText(texts[i]);
+    QList<MaskEdit*> fields;
+    for (qsizetype i = 0; i < texts.size(); ++i) fields << w->Field(QStringLiteral("Ed_%1").arg(first + i));
+    testing_support::TypeIntoFields(fields, texts);
   }
   static void TypePoint(TForm45* d, const QStringList& texts) {
-    d->Ed_1->SetText(texts[0]);
-    d->Ed_2->SetText(texts[1]);
-    d->Ed_3->SetText(texts[2]);
+    testing_support::TypeIntoFields(QList<MaskEdit*>{d->Ed_1, d->Ed_2, d->Ed_3}, texts);
   }
   // The texts of the sheet the window's "Print preview" shows, by label.
   static QHash<QString, QString> Sheet(TopicWindowFrame* w) {
@@ -174,8 +175,14 @@ TEST_F(PointDialogTest, ATwoPointLineAndTheOtherPlanes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     OperationWindow* w = c.code == 5 ? static_cast<OperationWindow*>(Open(Form46)) : Open(Form48);
+    QList<MaskEdit*> fields;
+    QStringList texts;
     for (int i = 0; i < 9; ++i)
-      if (MaskEdit* f = w->Field(QStringLiteral("Ed_%1").arg(i + 1))) f->SetText(c.caller[i]);
+      if (MaskEdit* f = w->Field(QStringLiteral("Ed_%1").arg(i + 1))) {
+        fields << f;
+        texts << c.caller[i];
+      }
+    testing_support::TypeIntoFields(fields, texts);
     int viewers = 0;
     ScopedModalHook hook([&](QWidget* form) {
       if (auto* d = qobject_cast<TForm45*>(form)) {
@@ -207,8 +214,7 @@ TEST_F(PointDialogTest, AFieldThatIsNoNumberIsReportedAndOpensNothing) {
     }
     TypePoint(d, {"1", "2", "8"});
     ClickThroughWindow(d->Btn_Berechnen);
-    d->Ed_2->SetText("-");
-    ClickThroughWindow(d->Btn_Berechnen);
+    testing_support::TypeIntoField(d->Ed_2, "-", d->Btn_Berechnen);
     EXPECT_EQ(messages.Requests().size(), 1);
     EXPECT_EQ(d->Lbl_Wert->text(), "d = 5.000") << "the labels keep the last result";
     EXPECT_EQ(d->focusWidget(), d->Ed_2);

@@ -26,6 +26,7 @@
 #include "stochastics/extras_window_fixture.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -83,11 +84,8 @@ TEST_F(ConditionalProbabilityTest, ZeroSumsAndEmptyFieldsGiveNoResult) {
   ASSERT_EQ(w->ListBox1->count(), 12);
   for (const Case& c : cases) {
     testing_support::MessageRecorder messages;
-    MaskEdit* fields[] = {w->Ed_1, w->Ed_2, w->Ed_3, w->Ed_4};
-    for (int i = 0; i < 4; ++i) {
-      fields[i]->SetText(QString());
-      Type(fields[i], c.cells[i]);
-    }
+    testing_support::TypeIntoFields(QList<MaskEdit*>{w->Ed_1, w->Ed_2, w->Ed_3, w->Ed_4},
+                                    {c.cells[0], c.cells[1], c.cells[2], c.cells[3]});
     QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
     EXPECT_EQ(messages.Indices(), QList<int>({101}));
     EXPECT_EQ(w->ListBox1->count(), 0);

@@ -38,6 +38,8 @@
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -80,10 +82,7 @@ class ContinuousWindowTest : public testing_support::ProgramFolderTest {
   static void Fill(K kind, const QString& a, const QString& from, const QString& to, const QString& step) {
     W()->ShowPage(kind);
     const TForm91::Page& page = W()->PageAt(kind);
-    page.paramA->SetText(a);
-    page.from->SetText(from);
-    page.to->SetText(to);
-    page.step->SetText(step);
+    testing_support::TypeIntoFields(QList<MaskEdit*>{page.paramA, page.from, page.to, page.step}, {a, from, to, step});
   }
   static void Quantiles(K kind) {
     W()->ShowPage(kind);
@@ -166,9 +165,7 @@ TEST_F(ContinuousWindowTest, ParametersOutsideTheDomainAreCorrectedInTheField) {
   W()->ShowPage(K::StudentT);
   Type(W()->Ed_Freiheit_Stu, "4000");
   EXPECT_EQ(W()->Ed_Freiheit_Stu->Text().trimmed(), "2500");
-  W()->Ed_Freiheit_Stu->SetText(QString());
-  testing_support::ClickThroughWindow(W()->Ed_Freiheit_Stu);
-  QTest::keyClick(W()->Ed_Freiheit_Stu, Qt::Key_Tab);
+  testing_support::TypeIntoField(W()->Ed_Freiheit_Stu, "", W()->PageAt(K::StudentT).from);
   EXPECT_EQ(W()->Ed_Freiheit_Stu->Text().trimmed(), "3");
   W()->ShowPage(K::Weibull);
   Type(W()->Ed_Param_B_Weib, "20");

@@ -32,6 +32,8 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -59,9 +61,9 @@ class CorrelationWindowTest : public testing_support::ProgramFolderTest {
     return Form304.data();
   }
   static void Add(TForm304* w, const QString& x, const QString& y) {
-    w->Ed_X->SetText(x);
-    w->Ed_Y->SetText(y);
-    QTest::mouseClick(w->Btn_Uebernehmen, Qt::LeftButton);
+    testing_support::ActivateWindow(w);
+    testing_support::TypeIntoField(w->Ed_X, x, w->Ed_Y);
+    testing_support::TypeIntoField(w->Ed_Y, y, w->Btn_Uebernehmen);
   }
   static QStringList Lines(QListWidget* list) {
     QStringList lines;

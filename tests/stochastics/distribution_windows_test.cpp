@@ -30,6 +30,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -63,11 +64,7 @@ class DistributionWindowsTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(variable);
     return variable.data();
   }
-  static void Type(MaskEdit* field, const QString& text) {
-    QTest::mouseClick(field, Qt::LeftButton);
-    field->selectAll();
-    QTest::keyClicks(field, text);
-  }
+  static void Type(MaskEdit* field, const QString& text) { testing_support::TypeNumber(field, text); }
   // What the results windows showed while `run` ran, and how often the graph window was asked for.
   std::vector<Shown> Run(const std::function<void()>& run, int* graphs = nullptr,
                          const std::function<void()>& inResults = {}) {
@@ -257,7 +254,7 @@ TEST_F(DistributionWindowsTest, PoissonAndHypergeometricExamplesPrintTheirInputs
 
   // The sample may not be the whole population, nor the successes.
   MessageRecorder messages;
-  hyper->Ed_d->SetText("12");
+  testing_support::TypeNumber(hyper->Ed_d, "12");
   EXPECT_TRUE(Run([&] { hyper->Btn_Berechnen->click(); }).empty());
   EXPECT_EQ(messages.Indices(), QList<int>({48}));
 }

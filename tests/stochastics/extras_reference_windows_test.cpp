@@ -34,6 +34,8 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -309,8 +311,8 @@ TEST_F(ReferenceWindowsTest, MaterialConstantsShowAddAndKeepEntries) {
   // The last quantity's entries go to the end of the file.
   ClickRow(w->Lb_Links, 31);
   w->Edit1->setText("Rubidium");
-  w->Ed_Wert->setText("2.16");
-  QTest::mouseClick(w->Btn_Uebernehmen, Qt::LeftButton);
+  testing_support::ActivateWindow(w);
+  testing_support::TypeIntoField(w->Ed_Wert, "2.16", w->Btn_Uebernehmen);
   EXPECT_EQ(StoredMaterials().mid(StoredMaterials().size() - 2), QStringList({"Rubidium", "2.16"}));
   EXPECT_TRUE(w->Lines().contains("Rubidium\t2.16"));
   Help(w, kMaterialConstantsHelp);
@@ -324,8 +326,8 @@ TEST_F(ReferenceWindowsTest, MaterialConstantsRefuseAndDelete) {
   w->Edit1->setText("Test");
   QTest::mouseClick(w->Btn_Uebernehmen, Qt::LeftButton);
   w->Edit1->setText("[x");
-  w->Ed_Wert->setText("1");
-  QTest::mouseClick(w->Btn_Uebernehmen, Qt::LeftButton);
+  testing_support::ActivateWindow(w);
+  testing_support::TypeIntoField(w->Ed_Wert, "1", w->Btn_Uebernehmen);
   EXPECT_EQ(messages.Indices(), QList<int>({229, 116}));
   // Delete without a chosen entry does nothing.
   w->Lb_Rechts->clearSelection();
@@ -334,8 +336,8 @@ TEST_F(ReferenceWindowsTest, MaterialConstantsRefuseAndDelete) {
 
   // Of two equal entries Delete removes one.
   w->Edit1->setText("Test");
-  w->Ed_Wert->setText("1,5");
-  QTest::mouseClick(w->Btn_Uebernehmen, Qt::LeftButton);
+  testing_support::ActivateWindow(w);
+  testing_support::TypeIntoField(w->Ed_Wert, "1,5", w->Btn_Uebernehmen);
   QTest::mouseClick(w->Btn_Uebernehmen, Qt::LeftButton);
   const int count = w->Lb_Rechts->count();
   const int test = Row(w->Lb_Rechts, QStringLiteral("Test\t1,5"));
@@ -355,8 +357,8 @@ TEST_F(ReferenceWindowsTest, MaterialConstantsRefuseAndDelete) {
   EXPECT_EQ(w->Lb_Rechts->count(), 0);
   messages.Clear();
   w->Edit1->setText("Test");
-  w->Ed_Wert->setText("1");
-  QTest::mouseClick(w->Btn_Uebernehmen, Qt::LeftButton);
+  testing_support::ActivateWindow(w);
+  testing_support::TypeIntoField(w->Ed_Wert, "1", w->Btn_Uebernehmen);
   EXPECT_EQ(messages.Texts().size(), 1);
   EXPECT_EQ(Bytes(QStringLiteral("Lists/Matconst.emm")), broken);
 }

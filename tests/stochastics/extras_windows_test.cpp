@@ -34,6 +34,8 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -268,8 +270,8 @@ TEST_F(ExtrasWindowsTest, InterestCalculationTablesAndPrint) {
   w->Item("Beispiel31")->trigger();
   EXPECT_EQ(w->Lbl_Tageszins->text(), "0.14 PDS");
   EXPECT_EQ(w->Lbl_Jahreszins_Tilg->text(), "5.00 PDS");
-  w->Ed_Tage->SetText(QString());
-  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  testing_support::ActivateWindow(w);
+  testing_support::TypeIntoField(w->Ed_Tage, "", w->Btn_Berechnen);
   EXPECT_EQ(w->Ed_Tage->Text().trimmed(), "0");
   EXPECT_EQ(w->Lbl_Tageszins->text(), "0 PDS");
   docs = Preview(w->Item("Drucken1"));

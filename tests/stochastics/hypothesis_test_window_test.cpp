@@ -36,6 +36,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -68,11 +69,7 @@ class HypothesisTestWindowTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(Form220);
     return Form220.data();
   }
-  static void Type(MaskEdit* field, const QString& text) {
-    QTest::mouseClick(field, Qt::LeftButton);
-    field->selectAll();
-    QTest::keyClicks(field, text);
-  }
+  static void Type(MaskEdit* field, const QString& text) { testing_support::TypeNumber(field, text); }
   static inline std::function<void()> lawCommand;
 };
 

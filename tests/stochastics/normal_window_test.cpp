@@ -39,6 +39,7 @@
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -92,9 +93,8 @@ TEST_F(NormalWindowTest, TableExampleListsDensityAndDistribution) {
   EXPECT_EQ(Value(f[20]), "0,39894");
   EXPECT_EQ(F.last().section('\t', 0, 0), "  2,000");
   // Far in the tail a share that rounds to 1 is written with the locale's separator.
-  W()->Ed_Von_Oben->SetText("6");
-  W()->Ed_Bis_Oben->SetText("7");
-  W()->Ed_Schrittweite->SetText("1");
+  testing_support::TypeIntoFields(QList<MaskEdit*>{W()->Ed_Von_Oben, W()->Ed_Bis_Oben, W()->Ed_Schrittweite},
+                                  {"6", "7", "1"});
   Calculate();
   EXPECT_EQ(Value(TForm30::Lines(W()->Lb_Quartile_Gauss).first()), "1,00000");
 }
@@ -112,10 +112,9 @@ TEST_F(NormalWindowTest, TableRefusals) {
   for (const Case& c : cases) {
     testing_support::MessageRecorder messages;
     W()->SelectTableMode(true);
-    W()->Ed_Sigma_Oben->SetText(c.variance);
-    W()->Ed_Von_Oben->SetText(c.from);
-    W()->Ed_Bis_Oben->SetText(c.to);
-    W()->Ed_Schrittweite->SetText(c.step);
+    testing_support::TypeIntoFields(
+        QList<MaskEdit*>{W()->Ed_Sigma_Oben, W()->Ed_Von_Oben, W()->Ed_Bis_Oben, W()->Ed_Schrittweite},
+        {c.variance, c.from, c.to, c.step});
     Calculate();
     EXPECT_EQ(messages.Indices(), QList<int>{c.message}) << c.message;
     EXPECT_EQ(W()->Lb_Dichte_Gauss->count(), 0);
@@ -142,10 +141,8 @@ TEST_F(NormalWindowTest, IndividualValueSharesAddUpToOne) {
                         {"1", "2", "2", "3", 0, nullptr}};  // x low = m is accepted
   for (const Case& c : cases) {
     testing_support::MessageRecorder messages;
-    W()->Ed_Sigma->SetText(c.s);
-    W()->Ed_Von->SetText(c.low);
-    W()->Ed_my->SetText(c.m);
-    W()->Ed_Bis->SetText(c.high);
+    testing_support::TypeIntoFields(QList<MaskEdit*>{W()->Ed_Sigma, W()->Ed_Von, W()->Ed_my, W()->Ed_Bis},
+                                    {c.s, c.low, c.m, c.high});
     Calculate();
     if (!c.message) {
       EXPECT_TRUE(messages.Indices().isEmpty());
@@ -221,8 +218,7 @@ TEST_F(NormalWindowTest, GraphDrawsTheBellAndTheSCurveWithTheirLegend) {
 
 TEST_F(NormalWindowTest, ReportsOfTheTableAndOfTheIndividualValue) {
   W()->Item("Beispiell11")->trigger();
-  W()->Ed_Von_Oben->SetText("-50,000");
-  W()->Ed_Bis_Oben->SetText("50,000");
+  testing_support::TypeIntoFields(QList<MaskEdit*>{W()->Ed_Von_Oben, W()->Ed_Bis_Oben}, {"-50,000", "50,000"});
   Calculate();  // 1001 rows: several pages
   const ReportDocument table = Preview();
   ASSERT_GE(table.pages.size(), 3u);

@@ -34,6 +34,7 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -64,8 +65,7 @@ class RegressionWindowTest : public testing_support::ProgramFolderTest {
   }
   static void Type(TForm37* w, int side, const QString& text) {
     w->ChooseSide(side);
-    (side == 0 ? w->Ed_EingabeX : w->Ed_EingabeY)->SetText(text);
-    QTest::keyClick(side == 0 ? w->Ed_EingabeX : w->Ed_EingabeY, Qt::Key_Return);
+    testing_support::TypeAndPress(side == 0 ? w->Ed_EingabeX : w->Ed_EingabeY, text, Qt::Key_Return);
   }
   static void Pairs(TForm37* w, const QStringList& x, const QStringList& y) {
     for (const QString& v : x) Type(w, 0, v);

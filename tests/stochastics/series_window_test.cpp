@@ -28,6 +28,8 @@
 #include "reports/report_engine.h"
 #include "support/program_folder.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -51,11 +53,12 @@ class SeriesWindowTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(Form179);
     return Form179.data();
   }
-  static void Put(MaskEdit* field, const QString& text) { field->SetText(text); }
   static void Add(TForm179* w, const QString& x, const QString& y) {
-    Put(w->Rb_2->isChecked() ? w->Ed_C : w->Ed_A, x);
-    Put(w->Rb_2->isChecked() ? w->Ed_D : w->Ed_B, y);
-    QTest::mouseClick(w->Btn_Uebernehmen, Qt::LeftButton);
+    MaskEdit* first = w->Rb_2->isChecked() ? w->Ed_C : w->Ed_A;
+    MaskEdit* second = w->Rb_2->isChecked() ? w->Ed_D : w->Ed_B;
+    testing_support::ActivateWindow(w);
+    testing_support::TypeIntoField(first, x, second);
+    testing_support::TypeIntoField(second, y, w->Btn_Uebernehmen);
   }
 };
 
@@ -93,8 +96,7 @@ TEST_F(SeriesWindowTest, ReplaceNeedsASelection) {
   Add(w, "3", "4");
   w->Lb_Koord->clearSelection();
   w->Lb_Koord->setCurrentRow(-1);
-  Put(w->Ed_A, "9");
-  QTest::mouseClick(w->Btn_Ersetzen, Qt::LeftButton);
+  testing_support::TypeIntoField(w->Ed_A, "9", w->Btn_Ersetzen);
   EXPECT_EQ(Series1XValues, (QStringList{"1.000000", "3.000000"}));
   w->Lb_Koord->setCurrentRow(0);
   QTest::mouseClick(w->Btn_Ersetzen, Qt::LeftButton);

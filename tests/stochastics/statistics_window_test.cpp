@@ -31,6 +31,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/shown_text.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -61,8 +62,7 @@ class StatisticsWindowTest : public testing_support::ProgramFolderTest {
     return Form11.data();
   }
   static void Type(TForm11* w, const QString& text) {
-    w->Ed_Eingabe->SetText(text);
-    QTest::keyClick(w->Ed_Eingabe, Qt::Key_Return);
+    testing_support::TypeAndPress(w->Ed_Eingabe, text, Qt::Key_Return);
   }
   static QString Label(TForm11* w, int i) { return w->ResultLabels[size_t(i)]->text(); }
   QString File(const QString& name) const { return dir_.filePath(name); }
@@ -85,8 +85,7 @@ TEST_F(StatisticsWindowTest, EnterAddsAndTheStatisticsAreShown) {
   w->Lb_Werte->setCurrentRow(2);
   w->Lb_WerteDblClick();
   EXPECT_EQ(w->Ed_Eingabe->Text().trimmed(), "3.000000");
-  w->Ed_Eingabe->SetText("4");
-  QTest::mouseClick(w->Btn_Ersetzen, Qt::LeftButton);
+  testing_support::TypeIntoField(w->Ed_Eingabe, "4", w->Btn_Ersetzen);
   EXPECT_EQ(w->ValueTexts(), (QStringList{"1.000000", "2.000000", "4.000000"}));
   EXPECT_TRUE(w->Lb_Werte->item(2)->text().trimmed().startsWith("4.000000"));
   Type(w, "3");
@@ -205,14 +204,13 @@ TEST_F(StatisticsWindowTest, AClassWidthThatIsNoPositiveNumberOpensNoGraph) {
   w->RunNumericExample(2);
   int shown = 0;
   testing_support::ScopedModalHook hook([&](QWidget*) { ++shown; });
-  w->Ed_Klasse->SetText("0");
-  QTest::mouseClick(w->Btn_Graph, Qt::LeftButton);
+  testing_support::TypeIntoField(w->Ed_Klasse, "0", w->Btn_Graph);
   EXPECT_EQ(shown, 0);
   ASSERT_EQ(messages.Texts().size(), 1);
   EXPECT_EQ(messages.Texts()[0], "The class width must be greater than 0 !");
-  w->Ed_Klasse->SetText("1");
   w->Chb_Bedien->setChecked(false);
-  QTest::mouseClick(w->Btn_Graph, Qt::LeftButton);
+  testing_support::ActivateWindow(w);
+  testing_support::TypeIntoField(w->Ed_Klasse, "1", w->Btn_Graph);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(MeasuredValues.classCounts, (QList<int>{4, 1}));
 }

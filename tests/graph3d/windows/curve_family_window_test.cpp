@@ -31,6 +31,8 @@
 #include "support/report_preview_hook.h"
 #include "support/scene_texts.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -65,10 +67,7 @@ class CurveFamilyWindowTest : public testing_support::ProgramFolderTest {
     field->clear();
     QTest::keyClicks(field, text);
   }
-  static void SetField(MaskEdit* field, const QString& text) {
-    field->SetText(text);
-    AlignMaskEditTexts({field});
-  }
+  static void SetField(MaskEdit* field, const QString& text) { testing_support::TypeNumber(field, text); }
   static QStringList Items(const QListWidget* box) {
     QStringList items;
     for (int i = 0; i < box->count(); ++i) items << box->item(i)->text();

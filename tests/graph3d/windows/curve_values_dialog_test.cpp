@@ -31,6 +31,7 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -65,6 +66,7 @@ class CurveValuesDialogTest : public testing_support::ProgramFolderTest {
     Form118->Ed_z->setText(QString::fromLatin1(z));
     CreateFormOnce(Form183, Form118);
     Form183->show();
+    QApplication::setActiveWindow(Form183);
     return Form183.data();
   }
   TForm183* OpenForIntegral(quint8 form, const char* upper, const char* lower) {
@@ -76,12 +78,12 @@ class CurveValuesDialogTest : public testing_support::ProgramFolderTest {
     IntegralFunctionForm = form;
     CreateFormOnce(Form183, Form90);
     Form183->show();
+    QApplication::setActiveWindow(Form183);
     return Form183.data();
   }
   static void SetRange(TForm183* t, const char* from, const char* to, const char* step) {
-    t->Ed_Von_X->SetText(QString::fromLatin1(from));
-    t->Ed_Bis_X->SetText(QString::fromLatin1(to));
-    AlignMaskEditTexts({t->Ed_Von_X, t->Ed_Bis_X});
+    testing_support::TypeIntoField(t->Ed_Von_X, QString::fromLatin1(from), t->Ed_Bis_X);
+    testing_support::TypeIntoField(t->Ed_Bis_X, QString::fromLatin1(to), t->Ed_Von_X);
     t->Cb_Schrittweite->setCurrentIndex(t->Cb_Schrittweite->findText(QString::fromLatin1(step)));
   }
   static std::vector<ReportDocument> Preview(const std::function<void()>& command) {

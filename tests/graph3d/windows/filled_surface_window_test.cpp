@@ -36,6 +36,8 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -69,10 +71,6 @@ class FilledSurfaceWindowTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(Form348);
     return Form348.data();
   }
-  static void SetField(MaskEdit* field, const QString& text) {
-    field->SetText(text);
-    AlignMaskEditTexts({field});
-  }
   // Runs `command` and `look` on the view while it is shown; false when no view opened.
   static bool WithView(const std::function<void()>& command, const std::function<void(Tform349&, TForm350&)>& look) {
     bool opened = false;
@@ -88,9 +86,9 @@ class FilledSurfaceWindowTest : public testing_support::ProgramFolderTest {
   bool Graph(TForm348* w, const QString& formula, const QString& rx, const QString& ry,
              const std::function<void(Tform349&, TForm350&)>& look = [](Tform349&, TForm350&) {}) {
     w->Ed_Formel->setText(formula);
-    SetField(w->Edit3, rx);
-    SetField(w->Edit2, ry);
-    return WithView([w] { ClickThroughWindow(w->Btn_Graph); }, look);
+    testing_support::ActivateWindow(w);
+    testing_support::TypeIntoField(w->Edit3, rx, w->Edit2);
+    return WithView([w, ry] { testing_support::TypeIntoField(w->Edit2, ry, w->Btn_Graph); }, look);
   }
 
   testing_support::MessageRecorder messages_{MrYes};
@@ -107,11 +105,11 @@ TEST_F(FilledSurfaceWindowTest, GraphRefusesWhatTheViewCannotSample) {
     EXPECT_EQ(messages_.Requests()[0].text.contains("Function z = f(x,y)"), true);
     EXPECT_FALSE(Form349);
   }
-  // A range field emptied and not left holds no digit.
+  // An emptied range field holds no digit, also after it is left.
   messages_.Clear();
   w->Ed_Formel->setText("X+Y");
-  w->Edit2->SetText("");
-  EXPECT_FALSE(WithView([w] { w->Btn_GraphClick(); }, [](Tform349&, TForm350&) {}));
+  EXPECT_FALSE(WithView([w] { testing_support::TypeIntoField(w->Edit2, "", w->Btn_Graph); },
+                        [](Tform349&, TForm350&) {}));
   EXPECT_EQ(messages_.Requests().size(), 1);
   EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
   messages_.Clear();
@@ -121,9 +119,7 @@ TEST_F(FilledSurfaceWindowTest, GraphRefusesWhatTheViewCannotSample) {
 
 TEST_F(FilledSurfaceWindowTest, ZeroRangeBecomesOneWhenLeft) {
   TForm348* w = Open();
-  ClickThroughWindow(w->Edit3);
-  w->Edit3->SetText("0");
-  ClickThroughWindow(w->Ed_Formel);
+  testing_support::TypeIntoField(w->Edit3, "0", w->Ed_Formel);
   EXPECT_EQ(NumberFromText(StripBlanks(w->Edit3->Text())), 1);
 }
 

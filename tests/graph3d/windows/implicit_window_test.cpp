@@ -37,6 +37,7 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -69,10 +70,6 @@ class ImplicitWindowTest : public testing_support::ProgramFolderTest {
     Form112->show();
     QApplication::setActiveWindow(Form112);
     return Form112.data();
-  }
-  static void SetField(MaskEdit* field, const QString& text) {
-    field->SetText(text);
-    AlignMaskEditTexts({field});
   }
   // What `command` showed: 1 the filled view, 2 the viewer, 0 nothing; `look` sees the view or viewer.
   static int Shown(const std::function<void()>& command, const std::function<void(QWidget*)>& look = [](QWidget*) {}) {
@@ -188,11 +185,12 @@ TEST_F(ImplicitWindowTest, RefusalsBeforeAnyView) {
     EXPECT_EQ(messages_.Indices(), QList<int>({74})) << formula;
   }
   w->Ed_Formel->setText("X^2+Y^2-1");
-  for (MaskEdit* field : {w->Ed_1, w->Edit3}) {
+  for (const auto& [edit, display] : {std::pair{w->Ed_1, w->RadioButton2}, {w->Edit3, w->RadioButton1}}) {
+    MaskEdit* field = edit;
     messages_.Clear();
+    ClickImplicitBox(display);
     const QString kept = field->Text();
-    field->SetText("");  // emptied and not left
-    EXPECT_EQ(Shown([w] { w->Btn_GraphClick(); }), 0);
+    EXPECT_EQ(Shown([w, field] { testing_support::TypeIntoField(field, "", w->Btn_Graph); }), 0);
     ASSERT_EQ(messages_.Requests().size(), 1);
     EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
     field->SetText(kept);
@@ -202,14 +200,10 @@ TEST_F(ImplicitWindowTest, RefusalsBeforeAnyView) {
 TEST_F(ImplicitWindowTest, ZeroInTheLatticeRangeBecomesOneButTheFilledRangeKeepsIt) {
   TForm112* w = Open();
   ClickImplicitBox(w->RadioButton2);
-  ClickThroughWindow(w->Ed_1);
-  w->Ed_1->SetText("0");
-  ClickThroughWindow(w->Ed_Formel);
+  testing_support::TypeIntoField(w->Ed_1, "0", w->Ed_Formel);
   EXPECT_EQ(NumberFromText(StripBlanks(w->Ed_1->Text())), 1);
   ClickImplicitBox(w->RadioButton1);
-  ClickThroughWindow(w->Edit2);
-  w->Edit2->SetText("0");
-  ClickThroughWindow(w->Ed_Formel);
+  testing_support::TypeIntoField(w->Edit2, "0", w->Ed_Formel);
   EXPECT_EQ(NumberFromText(StripBlanks(w->Edit2->Text())), 0);
   // The view takes a range of 0 as 1.
   w->Ed_Formel->setText("1-X^2-Y^2");
@@ -220,8 +214,8 @@ TEST_F(ImplicitWindowTest, ZeroInTheLatticeRangeBecomesOneButTheFilledRangeKeeps
 
 TEST_F(ImplicitWindowTest, FilledExampleSetsRangesAndShowsItsFormula) {
   TForm112* w = Open();
+  testing_support::TypeIntoField(w->Edit3, "7", w->Edit2);
   ClickImplicitBox(w->RadioButton2);
-  SetField(w->Edit3, "7");
   QString formula;
   EXPECT_EQ(Shown([w] { w->Item("Beispiel5")->trigger(); },
                   [&formula](QWidget*) { formula = Form349->Plot3D1->OnDataRendered ? "drawn" : ""; }), 1);

@@ -30,6 +30,8 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -64,10 +66,7 @@ class ParamCurveWindowTest : public testing_support::ProgramFolderTest {
     field->clear();
     QTest::keyClicks(field, text);
   }
-  static void SetField(MaskEdit* field, const QString& text) {
-    field->SetText(text);
-    AlignMaskEditTexts({field});
-  }
+  static void SetField(MaskEdit* field, const QString& text) { testing_support::TypeNumber(field, text); }
   static QStringList Items(const QListWidget* box) {
     QStringList items;
     for (int i = 0; i < box->count(); ++i) items << box->item(i)->text();

@@ -33,6 +33,8 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -69,10 +71,7 @@ class ParamSurfaceWindowTest : public testing_support::ProgramFolderTest {
     field->clear();
     QTest::keyClicks(field, text);
   }
-  static void SetField(MaskEdit* field, const QString& text) {
-    field->SetText(text);
-    AlignMaskEditTexts({field});
-  }
+  static void SetField(MaskEdit* field, const QString& text) { testing_support::TypeNumber(field, text); }
   static QStringList Items(const QListWidget* box) {
     QStringList items;
     for (int i = 0; i < box->count(); ++i) items << box->item(i)->text();
@@ -157,10 +156,10 @@ TEST_F(ParamSurfaceWindowTest, GraphRefusals) {
   ASSERT_EQ(messages_.Indices(), QList<int>({74}));
   EXPECT_TRUE(messages_.Texts()[0].contains("Function y(u,v)"));
   w->Ed_Y->setText("V");
-  w->Ed_VonB->SetText("-");
   SceneCode = 0;
   messages_.Clear();
-  EXPECT_FALSE(Opens([w] { ClickThroughWindow(w->Btn_Graph); }));
+  testing_support::ActivateWindow(w);
+  EXPECT_FALSE(Opens([w] { testing_support::TypeIntoField(w->Ed_VonB, "-", w->Btn_Graph); }));
   EXPECT_EQ(messages_.Requests().size(), 1);
   EXPECT_EQ(SceneCode, 0);
 }

@@ -31,6 +31,7 @@
 #include "support/report_preview_hook.h"
 #include "support/scene_texts.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -60,16 +61,13 @@ class QuadricWindowTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(Form36);
     return Form36.data();
   }
-  static void Type(MaskEdit* field, const char* text) {
-    ClickThroughWindow(field);
-    QTest::keyClicks(field, QString::fromLatin1(text));
-  }
+  // Types the given coefficients of one form, each field left for the next one of the same form.
   static void TypeForm(TForm36* w, bool first, const char* a, const char* b, const char* c, const char* d) {
     const QList<MaskEdit*> f = w->CoefficientFields();
     const int at = first ? 0 : 4;
     const char* texts[] = {a, b, c, d};
     for (int i = 0; i < 4; ++i)
-      if (texts[i]) Type(f[at + i], texts[i]);
+      if (texts[i]) testing_support::TypeIntoField(f[at + i], QString::fromLatin1(texts[i]), f[at + (i + 1) % 4]);
   }
   static QString Stripped(const MaskEdit* f) { return StripBlanks(f->Text()); }
   // Runs the command; true when the viewer opened.

@@ -37,6 +37,8 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -73,10 +75,7 @@ class SurfaceWindowTest : public testing_support::ProgramFolderTest {
     field->clear();
     QTest::keyClicks(field, text);
   }
-  static void SetField(MaskEdit* field, const QString& text) {
-    field->SetText(text);
-    AlignMaskEditTexts({field});
-  }
+  static void SetField(MaskEdit* field, const QString& text) { testing_support::TypeNumber(field, text); }
   static QStringList Items(const QListWidget* box) {
     QStringList items;
     for (int i = 0; i < box->count(); ++i) items << box->item(i)->text();
@@ -195,9 +194,7 @@ TEST_F(SurfaceWindowTest, DeleteAndUseFormula) {
 
 TEST_F(SurfaceWindowTest, RangeZeroBecomesOne) {
   TForm110* w = Open();
-  ClickThroughWindow(w->Ed_1);
-  w->Ed_1->SetText("0");
-  ClickThroughWindow(w->Ed_X_Von);
+  testing_support::TypeIntoField(w->Ed_1, "0", w->Ed_X_Von);
   EXPECT_EQ(StripBlanks(w->Ed_1->Text()), "1.000");
 }
 
@@ -280,7 +277,7 @@ TEST_F(SurfaceWindowTest, ParameterChecks) {
 TEST_F(SurfaceWindowTest, NumberFieldThatIsNoNumberStopsTheGraph) {
   TForm110* w = Open();
   Type(w->Ed_Formel, "X*Y");
-  w->Ed_Z_Bis->SetText("");
+  SetField(w->Ed_Z_Bis, "");
   EXPECT_FALSE(Graph(w));
   EXPECT_EQ(messages_.Requests().size(), 1);
   EXPECT_NE(SceneCode, 101);
@@ -455,6 +452,7 @@ class SurfaceValuesTest : public SurfaceWindowTest {
     w->Ed_Formel->setText(formula);
     CreateFormOnce(Form182, w);
     Form182->show();
+    QApplication::setActiveWindow(Form182);
     return Form182.data();
   }
   static void SetRanges(TForm182* t, const char* a, const char* b, const char* c, const char* d) {

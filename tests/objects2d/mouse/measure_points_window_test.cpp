@@ -12,6 +12,8 @@
 #include "support/construction_window.h"
 #include "support/message_recorder.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -51,8 +53,7 @@ TEST_F(MeasurePointsWindowTest, EqualPointsAreRefusedAndTwoPointsAreMeasured) {
     ClickThroughWindow(dialog.BtnOK);  // both points still zero
     stayed = dialog.isVisible();
     EXPECT_EQ(MeasureCancelled, 1);
-    dialog.Ed_P2X->SetText(QStringLiteral("   3.000"));
-    dialog.Ed_P2Y->SetText(QStringLiteral("   4.000"));
+    testing_support::TypeIntoFields(QList<MaskEdit*>{dialog.Ed_P2X, dialog.Ed_P2Y}, {"3", "4"});
     ClickThroughWindow(dialog.BtnOK);
     EXPECT_FALSE(dialog.isVisible());
   }));
@@ -68,8 +69,8 @@ TEST_F(MeasurePointsWindowTest, EqualPointsAreRefusedAndTwoPointsAreMeasured) {
 TEST_F(MeasurePointsWindowTest, ANonNumberIsNamedAndCancelMeasuresNothing) {
   testing_support::MessageRecorder messages;
   ASSERT_TRUE(Measure([](TForm329& dialog) {
-    dialog.Ed_P1X->SetText(QStringLiteral("    -,   "));
-    ClickThroughWindow(dialog.BtnOK);
+    testing_support::ActivateWindow(&dialog);
+    testing_support::TypeIntoField(dialog.Ed_P1X, QStringLiteral("-"), dialog.BtnOK);
     EXPECT_TRUE(dialog.isVisible());
     dialog.Ed_P2Y->setFocus();
     QTest::keyClick(dialog.Ed_P2Y, Qt::Key_Return);

@@ -23,6 +23,8 @@
 #include "support/object_dialog_driver.h"
 #include "support/program_folder.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -139,8 +141,8 @@ TEST_F(SimilarityShearWindowsTest, SimilarityRefusesAngleThenFactor) {
   }
   MessageRecorder messages;
   EXPECT_TRUE(Similar({{Kind::KRE, c}}, [](TForm172& form) {
-    form.Ed_D->SetText("abc");
-    ClickThroughWindow(form.Btn_Ok);
+    testing_support::ActivateWindow(&form);
+    testing_support::TypeIntoField(form.Ed_D, "abc", form.Btn_Ok);  // the mask takes no letter
   }));
   ASSERT_EQ(messages.Texts().size(), 1);
   EXPECT_TRUE(messages.Texts()[0].contains("is not a valid floating point value"));

@@ -29,6 +29,8 @@
 #include "support/object_dialog_driver.h"
 #include "support/program_folder.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -258,8 +260,8 @@ TEST_F(TranslationWindowTest, AFieldThatIsNoNumberChangesNothing) {
   MessageRecorder messages;
   const bool open = Open({{Kind::KRE, c}}, [](TForm166& form) {
     TypeInto(&form, "Ed_B", "2");
-    form.Ed_A->SetText("-");
-    Ok(form);
+    testing_support::ActivateWindow(&form);
+    testing_support::TypeIntoField(form.Ed_A, "-", form.Btn_Ok);
   });
   EXPECT_TRUE(open);
   ASSERT_EQ(messages.Texts().size(), 1);

@@ -25,6 +25,8 @@
 #include "support/object_dialog_driver.h"
 #include "support/program_folder.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -167,8 +169,8 @@ TEST_F(TurnWindowsTest, PointReflectionRefusesAFieldThatIsNoNumber) {
   const ObjectRecord before = Objects(Kind::KRE)[size_t(c)];
   MessageRecorder messages;
   const bool open = Reflect({{Kind::KRE, c}}, [](TForm169& form) {
-    form.Ed_B->SetText("x");
-    ClickThroughWindow(form.Btn_Ok);
+    testing_support::ActivateWindow(&form);
+    testing_support::TypeIntoField(form.Ed_B, "x", form.Btn_Ok);  // the mask takes no letter
   });
   EXPECT_TRUE(open);
   ASSERT_EQ(messages.Texts().size(), 1);
@@ -217,8 +219,8 @@ TEST_F(TurnWindowsTest, RotationRefusesNoTurnAndMoreThanAFullTurn) {
   }
   MessageRecorder messages;
   EXPECT_TRUE(Rotate({{Kind::KRE, c}}, [](TForm167& form) {
-    form.Ed_C->SetText("x");
-    ClickThroughWindow(form.Btn_Ok);
+    testing_support::ActivateWindow(&form);
+    testing_support::TypeIntoField(form.Ed_C, "x", form.Btn_Ok);  // the mask takes no letter
   }));
   ASSERT_EQ(messages.Texts().size(), 1);
   EXPECT_TRUE(messages.Texts()[0].contains("is not a valid floating point value"));

@@ -33,6 +33,7 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -67,7 +68,9 @@ class PlaneDetailsWindowTest : public testing_support::ProgramFolderTest {
     return variable.data();
   }
   static void Type(OperationWindow* w, const QStringList& texts) {
-    for (qsizetype i = 0; i < texts.size(); ++i) w->Field(QStringLiteral("Ed_%1").arg(i + 1))->SetText(texts[i]);
+    QList<MaskEdit*> fields;
+    for (qsizetype i = 0; i < texts.size(); ++i) fields << w->Field(QStringLiteral("Ed_%1").arg(i + 1));
+    testing_support::TypeIntoFields(fields, texts);
   }
   static QString Shown(const char* label) {
     QLabel* l = Form65 ? Form65->ValueLabel(QString::fromLatin1(label)) : nullptr;

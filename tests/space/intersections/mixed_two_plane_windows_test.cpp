@@ -42,6 +42,7 @@
 #include "support/report_preview_hook.h"
 #include "support/scene_texts.h"
 #include "support/system_click.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -87,7 +88,9 @@ class MixedTwoPlaneWindowsTest : public testing_support::ProgramFolderTest {
 
   // Types the texts into Ed_1, Ed_2, … (by field number, not tab order).
   static void TypeByNumber(TwoPlaneWindow* w, const QStringList& texts) {
-    for (qsizetype i = 0; i < texts.size(); ++i) w->Field(QStringLiteral("Ed_%1").arg(i + 1))->SetText(texts[i]);
+    QList<MaskEdit*> fields;
+    for (qsizetype i = 0; i < texts.size(); ++i) fields << w->Field(QStringLiteral("Ed_%1").arg(i + 1));
+    testing_support::TypeIntoFields(fields, texts);
   }
 
   // The labels of the result window when the menu item (or "Btn_Berechnen") runs, with the messages shown.
@@ -207,9 +210,9 @@ TEST_F(MixedTwoPlaneWindowsTest, AFieldThatIsNoNumber) {
   TForm63* w = Open(Form63);
   ResultOf(w, "Beispiel1");
   CutAngleText = "kept";
-  w->Field("Ed_13")->SetText("-");
   MessageRecorder messages;
-  ClickThroughWindow(w->Btn_Berechnen);
+  testing_support::ActivateWindow(w);
+  testing_support::TypeIntoField(w->Field("Ed_13"), "-", w->Btn_Berechnen);
   ASSERT_EQ(messages.Texts().size(), 1);
   EXPECT_TRUE(messages.Texts()[0].contains("is not a valid floating point value"));
   EXPECT_EQ(w->focusWidget(), w->Field("Ed_13"));

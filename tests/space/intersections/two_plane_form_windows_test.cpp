@@ -34,6 +34,7 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -72,7 +73,7 @@ class TwoPlaneFormWindowsTest : public testing_support::ProgramFolderTest {
 
   // Types the texts into the fields in tab order.
   static void Type(TwoPlaneWindow* w, const QStringList& texts) {
-    for (qsizetype i = 0; i < texts.size(); ++i) w->Fields()[i]->SetText(texts[i]);
+    testing_support::TypeIntoFields(w->Fields(), texts);
   }
 
   static QStringList ResultLabels() {
@@ -197,9 +198,9 @@ TEST_F(TwoPlaneFormWindowsTest, AFieldThatIsNoNumberIsNamedAndSelected) {
   TForm60* w = Open(Form60);
   ResultOf(w, "Beispiel1");
   CutAngleText = "kept";
-  w->Field("Ed_11")->SetText("-");
   MessageRecorder messages;
-  ClickThroughWindow(w->Btn_Berechnen);
+  testing_support::ActivateWindow(w);
+  testing_support::TypeIntoField(w->Field("Ed_11"), "-", w->Btn_Berechnen);
   ASSERT_EQ(messages.Texts().size(), 1);
   EXPECT_TRUE(messages.Texts()[0].contains("is not a valid floating point value"));
   EXPECT_EQ(w->focusWidget(), w->Field("Ed_11"));

@@ -33,6 +33,7 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_number.h"
 #include "../fixture_window.h"
 
 namespace kv {
@@ -72,7 +73,7 @@ class TwoPlaneWindowsTest : public testing_support::ProgramFolderTest {
 
   // Types n1, r1, n2, r2 into the fields in tab order.
   static void Type(TForm58* w, const QStringList& texts) {
-    for (qsizetype i = 0; i < texts.size(); ++i) w->Fields()[i]->SetText(texts[i]);
+    testing_support::TypeIntoFields(w->Fields(), texts);
   }
 
   static QStringList ResultLabels() {
@@ -149,10 +150,10 @@ TEST_F(TwoPlaneWindowsTest, ParallelAndInvalidInput) {
   EXPECT_TRUE(CutPointTextX.isEmpty());
   // A lone sign in Ed_7: the invalid-number message, the field selected, nothing computed.
   CutAngleText = "kept";
-  w->Field("Ed_7")->SetText("-");
   {
     MessageRecorder messages;
-    ClickThroughWindow(w->Btn_Berechnen);
+    testing_support::ActivateWindow(w);
+    testing_support::TypeIntoField(w->Field("Ed_7"), "-", w->Btn_Berechnen);
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_TRUE(messages.Texts()[0].contains("is not a valid floating point value"));
   }

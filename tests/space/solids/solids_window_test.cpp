@@ -24,6 +24,7 @@
 #include "support/program_folder.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -127,8 +128,7 @@ TEST_F(VolumesPageTest, CylinderFromVolumeAndSurfaceAsANewUserWould) {
   EXPECT_TRUE(messages.Texts()[1].contains("Exactly 2  values are necessary for the computation !"));
   EXPECT_FALSE(Visible(1));
   // A success after the failures shows the results again.
-  w->Ed_Extra[0]->SetText(QString());
-  Calculate();
+  testing_support::TypeIntoField(w->Ed_Extra[0], "", w->Btn_Berechnen);
   EXPECT_EQ(messages.Indices().size(), 2);
   EXPECT_TRUE(Visible(1));
   EXPECT_EQ(Shown(1), "1.14623");
@@ -265,9 +265,7 @@ TEST_F(SolidsWindowTest, ConeShowsItsAngleAndAMissingHeightIsRefused) {
   EXPECT_EQ(Result(kInclination), QStringLiteral("22.61986 °"));
   EXPECT_EQ(Result(kCircleOrSide), "13");
   EXPECT_EQ(w->Lbl_Neigung->text(), "Angle of inclination:");
-  ClickThroughWindow(w->Ed[1]);
-  w->Ed[1]->SetText(QString());
-  Calculate();
+  testing_support::TypeIntoField(w->Ed[1], "", w->Btn_Berechnen);
   ASSERT_EQ(messages.Indices(), QList<int>{103});
   EXPECT_TRUE(messages.Texts()[0].contains("All input values are necessary for the computation !"));
   EXPECT_TRUE(Result(kVolume).isEmpty());

@@ -28,6 +28,7 @@
 #include "support/system_click.h"
 #include "support/report_preview_hook.h"
 #include "support/topic_window_driver.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -56,11 +57,7 @@ class SpaceFiguresWindowTest : public testing_support::ProgramFolderTest {
 
   void Choose(SpaceFigure mode) { ClickThroughWindow(w->ModeButtons[std::size_t(mode)]); }
   MaskEdit* Field(int k) const { return w->Fields[std::size_t(k)]; }
-  void Type(int k, const char* text) {
-    ClickThroughWindow(Field(k));
-    Field(k)->selectAll();
-    QTest::keyClicks(Field(k), QString::fromLatin1(text));
-  }
+  void Type(int k, const char* text) { testing_support::TypeNumber(Field(k), QString::fromLatin1(text)); }
   QStringList Results() const {
     const QString text = w->Memo_Ausgabe->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(u'\n');

@@ -31,6 +31,8 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 #include "tools/calculators/Unit126.h"
 #include "tools/calculators/Unit127.h"
 #include "tools/calculators/Unit128.h"
@@ -170,7 +172,8 @@ TEST_F(FormulaLibraryWindowTest, VariableDialogRefusesReservedAndTakenNames) {
       seen << (Form126 && Form126->isVisible() ? "open" : "closed");
     }
     dialog->Ed_Bez->SetText("beta");
-    dialog->Ed_Wert->SetText("45");
+    testing_support::ActivateWindow(dialog);
+    testing_support::TypeIntoField(dialog->Ed_Wert, "45", dialog->Ed_Text);
     dialog->Ed_Text->setText("Angle 2");
     dialog->Btn_Uebernehmen->click();
   });
@@ -197,8 +200,8 @@ TEST_F(FormulaLibraryWindowTest, ChangingAConstantKeepsItsName) {
     EXPECT_EQ(dialog->Ed_Bez->Text().trimmed(), "F");
     EXPECT_EQ(dialog->Ed_Bez->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(dialog->Ed_Text->text(), "Working force [N]");
-    dialog->Ed_Wert->SetText("800");
-    dialog->Btn_Uebernehmen->click();
+    testing_support::ActivateWindow(dialog);
+    testing_support::TypeIntoField(dialog->Ed_Wert, "800", dialog->Btn_Uebernehmen);
   });
   w->Btn_Aendern->click();
   EXPECT_EQ(w->Library().names[1], "F");

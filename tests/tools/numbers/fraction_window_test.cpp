@@ -15,6 +15,8 @@
 #include "platform/mask_edit.h"
 #include "support/message_recorder.h"
 #include "support/qt_print.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -55,7 +57,6 @@ TEST_F(FractionWindowTest, ExamplesShowTheirResults) {
 TEST_F(FractionWindowTest, TheDecimalValueOfAFractionMovesNothing) {
   Form337->show();
   QCoreApplication::processEvents();
-  QWindow* window = Form337->windowHandle();
   const auto places = [] {
     QList<QRect> rects;
     for (QWidget* w : Form337->findChildren<QWidget*>())
@@ -64,9 +65,9 @@ TEST_F(FractionWindowTest, TheDecimalValueOfAFractionMovesNothing) {
   };
   const QList<QRect> before = places();
   const QSize size = Form337->size();
-  Form337->Ed_Zaehler->SetText(QStringLiteral("557"));
-  Form337->Ed_Nenner->SetText(QStringLiteral("177"));
-  QTest::mouseClick(window, Qt::LeftButton, {}, Form337->BitBtn3->mapTo(Form337, Form337->BitBtn3->rect().center()));
+  testing_support::ActivateWindow(Form337);
+  testing_support::TypeIntoField(Form337->Ed_Zaehler, QStringLiteral("557"), Form337->Ed_Nenner);
+  testing_support::TypeIntoField(Form337->Ed_Nenner, QStringLiteral("177"), Form337->BitBtn3);
   QCoreApplication::processEvents();
   ASSERT_TRUE(Form337->Lbl_Dezi->isVisible());
   EXPECT_EQ(Form337->Lbl_Dezi->text(), " = 3,1468926554");
@@ -76,32 +77,28 @@ TEST_F(FractionWindowTest, TheDecimalValueOfAFractionMovesNothing) {
 
 TEST_F(FractionWindowTest, TypedInputsAndTheirRefusals) {
   testing_support::MessageRecorder messages;
-  Form337->Ed_DezBruch->setText(QStringLiteral("0,3"));
-  Form337->BitBtn2->click();
+  Form337->show();
+  testing_support::ActivateWindow(Form337);
+  using testing_support::TypeIntoField;
+  TypeIntoField(Form337->Ed_DezBruch, QStringLiteral("0,3"), Form337->BitBtn2);
   EXPECT_EQ(Form337->Image1->Texts(), QStringList({"0,3", "=", "3", "10"}));  // already in lowest terms
 
-  Form337->Ed_DezBruch->setText(QStringLiteral("5"));
-  Form337->BitBtn2->click();
+  TypeIntoField(Form337->Ed_DezBruch, QStringLiteral("5"), Form337->BitBtn2);
   EXPECT_EQ(Form337->Image1->Texts().value(0), "0,3");  // a refusal keeps the picture
 
   Form337->RadioButton1->setChecked(true);
-  Form337->Ed_Dezi->setText(QStringLiteral("-2,5"));
-  Form337->BitBtn3->click();
+  TypeIntoField(Form337->Ed_Dezi, QStringLiteral("-2,5"), Form337->BitBtn3);
   EXPECT_EQ(Form337->Edit5->text(), "-2;-2");
-  Form337->Ed_Dezi->setText(QStringLiteral("2,2 5"));
-  Form337->BitBtn3->click();
+  TypeIntoField(Form337->Ed_Dezi, QStringLiteral("2,2 5"), Form337->BitBtn3);
   EXPECT_EQ(Form337->Edit5->text(), "");
 
-  Form337->Edit4->setText(QStringLiteral("7"));
-  Form337->BitBtn4->click();
-  Form337->Ed_Vorne->setText(QStringLiteral("0,12345"));
-  Form337->Ed_Periode->setText(QStringLiteral("6789"));
-  Form337->Btn_Per_Bruch->click();
+  TypeIntoField(Form337->Edit4, QStringLiteral("7"), Form337->BitBtn4);
+  TypeIntoField(Form337->Ed_Vorne, QStringLiteral("0,12345"), Form337->Ed_Periode);
+  TypeIntoField(Form337->Ed_Periode, QStringLiteral("6789"), Form337->Btn_Per_Bruch);
 
   Form337->RadioButton2->setChecked(true);
-  Form337->Ed_Zaehler->SetText(QStringLiteral("5"));
-  Form337->Ed_Nenner->SetText(QStringLiteral("0"));
-  Form337->BitBtn3->click();
+  TypeIntoField(Form337->Ed_Zaehler, QStringLiteral("5"), Form337->Ed_Nenner);
+  TypeIntoField(Form337->Ed_Nenner, QStringLiteral("0"), Form337->BitBtn3);
   EXPECT_EQ(Form337->Ed_Zaehler->text().trimmed(), "");
   EXPECT_EQ(messages.Indices(), QList<int>({230, 230, 230, 231, 230}));
 }

@@ -12,6 +12,8 @@
 #include "core/window_helpers.h"
 #include "support/message_recorder.h"
 #include "support/qt_print.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -59,9 +61,9 @@ TEST_F(LongWindowTest, TheKeysStayInPlaceWhenTheRemainderAppearsAndGoes) {
   };
   const QList<QPoint> before = keyPlaces();
   const QSize size = Form339->size();
-  Form339->Edit5->setText(QStringLiteral("100"));
-  Form339->Edit6->setText(QStringLiteral("7"));
-  click(Form339->operationButtons_[std::size_t(LongButton::Divide)]);
+  testing_support::ActivateWindow(Form339);
+  testing_support::TypeIntoField(Form339->Edit5, QStringLiteral("100"), Form339->Edit6);
+  testing_support::TypeIntoField(Form339->Edit6, QStringLiteral("7"), Form339->operationButtons_[std::size_t(LongButton::Divide)]);
   QCoreApplication::processEvents();
   ASSERT_EQ(Form339->Ed_Rest->text(), "2");
   EXPECT_TRUE(Form339->Ed_Rest->isVisible());

@@ -16,6 +16,8 @@
 #include "support/modal_hook.h"
 #include "support/qt_print.h"
 #include "support/report_preview_hook.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 #include "tools/numbers/number_logic_commands.h"
 
 namespace kv {
@@ -46,9 +48,10 @@ class PrimeWindowTest : public ::testing::Test {
   }
   void Run(PrimeKind kind, const char* from, const char* to) {
     Form109->SelectKind(kind);
-    Form109->Ed_Von->SetText(QString::fromLatin1(from));
-    Form109->Ed_Bis->SetText(QString::fromLatin1(to));
-    Form109->Btn_Berechnen->click();
+    Form109->show();
+    testing_support::ActivateWindow(Form109);
+    testing_support::TypeIntoField(Form109->Ed_Von, QString::fromLatin1(from), Form109->Ed_Bis);
+    testing_support::TypeIntoField(Form109->Ed_Bis, QString::fromLatin1(to), Form109->Btn_Berechnen);
   }
   ReportDocument Preview() {
     ReportDocument doc;

@@ -25,6 +25,8 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 #include "tools/quantities/Unit130.h"
 #include "tools/quantities/Unit131.h"
 
@@ -283,16 +285,12 @@ TEST_F(FractalWindowTest, HelpAndFieldRules) {
 
   Form130->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form130.data()));
-  Form130->Ed_Aufloes->setFocus();
-  Form130->Ed_Aufloes->SetText(QStringLiteral("0"));
-  Form130->Ed_Iter->setFocus();
+  testing_support::TypeIntoField(Form130->Ed_Aufloes, QStringLiteral("0"), Form130->Ed_Iter);
   EXPECT_EQ(StripBlanks(Form130->Ed_Aufloes->Text()), "2,000");
-  Form130->Ed_Iter->SetText(QString());
-  Form130->Ed_Grenzwert->setFocus();
+  testing_support::TypeIntoField(Form130->Ed_Iter, QString(), Form130->Ed_Grenzwert);
   EXPECT_EQ(StripBlanks(Form130->Ed_Iter->Text()), "100");
 
-  Form130->Ed_Grenzwert->SetText(QStringLiteral(","));
-  Form130->Btn_Graph->click();
+  testing_support::TypeIntoField(Form130->Ed_Grenzwert, QStringLiteral(","), Form130->Btn_Graph);
   EXPECT_FALSE(Form131);
   ASSERT_EQ(messages.Requests().size(), 1);
 }

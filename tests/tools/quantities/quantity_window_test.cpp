@@ -13,6 +13,8 @@
 #include "platform/mask_edit.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 #include "tools/quantities/Unit79.h"
 #include "tools/tools_commands.h"
 
@@ -116,7 +118,7 @@ TEST_F(QuantityWindowTest, ArrowKeysMoveThroughAClickedList) {
 TEST_F(QuantityWindowTest, UnconvertibleFieldKeepsTheRelation) {
   testing_support::MessageRecorder messages;
   Form79->Item(QStringLiteral("BeispielMasse1"))->trigger();
-  Form79->Ed_Faktor->SetText(QStringLiteral(" ,"));
+  testing_support::TypeAndPress(Form79->Ed_Faktor, QStringLiteral(","), Qt::Key_Tab);
   ASSERT_FALSE(messages.Requests().isEmpty());
   EXPECT_TRUE(messages.Texts().last().contains(QStringLiteral("is not a valid floating point value")));
   EXPECT_EQ(Relation(), "1000 : 1");

@@ -21,6 +21,9 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/system_click.h"
+#include "support/type_into_field.h"
+#include "support/type_number.h"
 #include "tools/school/Unit352.h"
 #include "tools/school/Unit353.h"
 #include "tools/school/Unit354.h"
@@ -58,22 +61,11 @@ class SchoolWindowsTest : public testing_support::ProgramFolderTest {
   }
   static void Press(DrillWindow* w, int digit) { QTest::mouseClick(w->DigitButton(digit), Qt::LeftButton); }
   // Clicks into the field, types over its text and leaves it, as the user does.
-  static void Type(MaskEdit* edit, const QString& text) {
-    Enter(edit);
-    QTest::mouseClick(edit, Qt::LeftButton);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-    Leave(edit);
-  }
-  // Focus events by hand: the offscreen window is never active, so focus changes send none.
-  static void Enter(QWidget* edit) {
-    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
-    QApplication::sendEvent(edit, &in);
-  }
-  static void Leave(QWidget* edit) {
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &out);
+  static void Type(MaskEdit* edit, const QString& text) { testing_support::TypeNumber(edit, text); }
+  // Types over the field's text and leaves it with a click on `button`, which presses it.
+  static void Press(MaskEdit* edit, const QString& text, QWidget* button) {
+    testing_support::ActivateWindow(edit->window());
+    testing_support::TypeIntoField(edit, text, button);
   }
   testing_support::MessageRecorder messages;
   static QString LabelText(QWidget* w, const char* name) { return w->findChild<QLabel*>(name)->text(); }
@@ -181,7 +173,8 @@ TEST_F(SchoolWindowsTest, NumberInputsAreTidiedWhenLeft) {
   TForm354* w = Open(Form354);
   w->SelectSelfDefined(true);
   for (const auto& [typed, shown] : {std::pair<QString, QString>{"000", "1"}, {"", "10"}, {"0045", "45"}}) {
-    Type(w->Ed_Wert1, typed);
+    // Left by the keyboard: a click into the other field would widen both masks again.
+    testing_support::TypeAndPress(w->Ed_Wert1, typed, Qt::Key_Tab);
     EXPECT_EQ(w->Ed_Wert1->Text().trimmed(), shown) << typed.toStdString();
   }
   EXPECT_EQ(w->Ed_Wert1->EditMask(), "99;1; ");
@@ -222,8 +215,8 @@ TEST_F(SchoolWindowsTest, DivisionDrawsTwoLinesPerDigitAndFinishesWithTheRemaind
 TEST_F(SchoolWindowsTest, MultiplicationRowsAndTheFactorCheck) {
   TForm356* w = Open(Form356);
   w->SelectSelfDefined(true);
-  w->Ed_Wert1->SetText("47");
-  w->Ed_Wert2->SetText("36");
+  Type(w->Ed_Wert1, "47");
+  Type(w->Ed_Wert2, "36");
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   Press(w, 2);  // wrong
   EXPECT_TRUE(w->CellAt(1, 1)->text().isEmpty());
@@ -244,8 +237,8 @@ TEST_F(SchoolWindowsTest, MultiplicationRowsAndTheFactorCheck) {
   EXPECT_EQ(w->Cell(40)->text(), "1");
 
   messages.Clear();
-  w->Ed_Wert1->SetText("5");
-  w->Ed_Wert2->SetText("123");
+  Type(w->Ed_Wert1, "5");
+  Type(w->Ed_Wert2, "123");
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   EXPECT_EQ(messages.Indices(), QList<int>{242});
   for (int d = 0; d <= 9; ++d) Press(w, d);
@@ -257,8 +250,8 @@ TEST_F(SchoolWindowsTest, MultiplicationRowsAndTheFactorCheck) {
 TEST_F(SchoolWindowsTest, ExponentiationTypesThePowerAndWritesTheProduct) {
   TForm357* w = Open(Form357);
   w->SelectSelfDefined(true);
-  w->Ed_Wert1->SetText("3");
-  w->Ed_Wert2->SetText("6");
+  Type(w->Ed_Wert1, "3");
+  Type(w->Ed_Wert2, "6");
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   for (const int d : {7, 3, 2, 9}) Press(w, d);  // the 3 is wrong and ignored
   EXPECT_EQ(w->Edit1->text(), "729");
@@ -272,8 +265,8 @@ TEST_F(SchoolWindowsTest, ExponentiationTypesThePowerAndWritesTheProduct) {
   EXPECT_EQ(w->Label3->text(), " = 302875106592253");
   EXPECT_EQ(w->Label7->text().count(u'*'), 12);
   messages.Clear();
-  w->Ed_Wert1->SetText("14");
-  w->Ed_Wert2->SetText("2");
+  Type(w->Ed_Wert1, "14");
+  Type(w->Ed_Wert2, "2");
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   EXPECT_EQ(messages.Indices(), QList<int>{243});
   EXPECT_EQ(w->Task().base, 13);
@@ -281,34 +274,29 @@ TEST_F(SchoolWindowsTest, ExponentiationTypesThePowerAndWritesTheProduct) {
 
 TEST_F(SchoolWindowsTest, RomanNumeralsBothWays) {
   TForm353* w = Open(Form353);
-  Type(w->ED_1, "mcmxciv");
-  EXPECT_EQ(w->ED_1->Text().trimmed(), "MCMXCIV");
   w->RadioButton1->setChecked(true);
-  QTest::mouseClick(w->bsSkinButton1, Qt::LeftButton);
+  Press(w->ED_1, "mcmxciv", w->bsSkinButton1);
+  EXPECT_EQ(w->ED_1->Text().trimmed(), "MCMXCIV");
   EXPECT_EQ(w->Label2->text(), "Arabian: 1994");
-  Type(w->ED_1, "IIII");
-  QTest::mouseClick(w->bsSkinButton1, Qt::LeftButton);
+  Press(w->ED_1, "IIII", w->bsSkinButton1);
   EXPECT_EQ(messages.Indices(), QList<int>{238});
   EXPECT_TRUE(w->Label2->text().isEmpty());
   w->Beispiel11Click();
   EXPECT_EQ(w->Label4->text(), "Roman: CXXV");
   w->RadioButton2->setChecked(true);
-  w->Ed_2->SetText("12 3");
   messages.Clear();
-  QTest::mouseClick(w->bsSkinButton1, Qt::LeftButton);
+  Press(w->Ed_2, "12 3", w->bsSkinButton1);
   ASSERT_EQ(messages.Texts().size(), 1);
   EXPECT_TRUE(messages.Texts()[0].contains("not a valid"));
   EXPECT_TRUE(w->Label4->text().isEmpty());
-  w->Ed_2->SetText("");
-  QTest::mouseClick(w->bsSkinButton1, Qt::LeftButton);
+  Press(w->Ed_2, "", w->bsSkinButton1);
   EXPECT_EQ(w->Label4->text(), "Roman: I");
 }
 
 TEST_F(SchoolWindowsTest, DegreesBecomeRadiansAndTheCircleShowsTheAngle) {
   ASSERT_TRUE(DecimalComma);
   TForm73* w = Open(Form73);
-  Type(w->Ed_Grad, "45,5");
-  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  Press(w->Ed_Grad, "45,5", w->Btn_Berechnen);
   EXPECT_EQ(w->Ed_Bogen->Text().trimmed(), "0,7941");
   EXPECT_EQ(w->Ed_Grad_Minuten->text(), QString::fromUtf8("45°30´0´´"));
   EXPECT_EQ(w->ScrollBar1->value(), 46);
@@ -320,13 +308,12 @@ TEST_F(SchoolWindowsTest, DegreesBecomeRadiansAndTheCircleShowsTheAngle) {
   EXPECT_NE(circle.pixelColor(100 - 50, 100 + 10), QColor(Qt::red));
   w->SetDirection(1);
   EXPECT_TRUE(StripBlanks(w->Ed_Grad->Text()).remove(DecimalSeparatorChar()).isEmpty());
-  Type(w->Ed_Bogen, "1");
-  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  Press(w->Ed_Bogen, "1", w->Btn_Berechnen);
   EXPECT_EQ(w->Ed_Grad->Text().trimmed(), "57,2957");
   EXPECT_EQ(w->Ed_Grad_Minuten->text(), QString::fromUtf8("57°17´44´´"));
   messages.Clear();
-  w->Ed_Bogen->SetText("1 2");
-  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  // Leaving the field takes typed blanks out ("1 2" becomes 12), so a lone sign is what stays no number.
+  Press(w->Ed_Bogen, "-", w->Btn_Berechnen);
   EXPECT_EQ(messages.Texts().size(), 1);
   EXPECT_EQ(w->Ed_Grad->Text().trimmed(), "57,2957");
 }
@@ -343,9 +330,7 @@ TEST_F(SchoolWindowsTest, TinyAnglesShowTheirRadiansInFixedForm) {
                         Case{"0,0005", "0,0000", "0°0´1´´"}, Case{"0,0006", "0,0000", "0°0´2´´"},
                         Case{"0,0573", "0,0010", "0°3´26´´"}}) {
     SCOPED_TRACE(c.degrees);
-    Type(w->Ed_Grad, QString::fromUtf8(c.degrees));
-    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {},
-                      w->Btn_Berechnen->mapTo(w->window(), w->Btn_Berechnen->rect().center()));
+    Press(w->Ed_Grad, QString::fromUtf8(c.degrees), w->Btn_Berechnen);
     EXPECT_EQ(w->Ed_Bogen->Text().trimmed(), QString::fromUtf8(c.radians));
     EXPECT_EQ(w->Ed_Grad_Minuten->text(), QString::fromUtf8(c.minutesAndSeconds));
     EXPECT_EQ(w->ScrollBar1->value(), 0);
@@ -362,9 +347,9 @@ TEST_F(SchoolWindowsTest, IntersectingLinesComputeTheThirdSegment) {
   EXPECT_EQ(messages.Indices(), QList<int>{95});
   QTest::mouseClick(w->Btn_Loeschen, Qt::LeftButton);
   for (int i = 0; i < kSegmentCount; ++i) EXPECT_TRUE(w->Field(Segment(i))->Text().isEmpty()) << i;
-  Enter(w->Field(Segment::SB1));  // visited without typing: empty again when left
-  QTest::mouseClick(w->Field(Segment::SB1), Qt::LeftButton);  //: empty again when left
-  Leave(w->Field(Segment::SB1));
+  testing_support::ActivateWindow(w);
+  testing_support::ClickThroughWindow(w->Field(Segment::SB1));  // visited without typing: empty again when left
+  testing_support::ClickThroughWindow(w->Field(Segment::SA1));
   EXPECT_TRUE(w->Field(Segment::SB1)->Text().isEmpty());
   Type(w->Field(Segment::SA1), "5");
   Type(w->Field(Segment::SA2), "3");
