@@ -65,19 +65,25 @@ int CopyMissingFiles(const QString& from, const QString& to, QString* error) {
   // the next start; the files themselves are synced once, together, before the list goes.
   if (!WriteFileAtomically(record, missing.join(u'\n').toUtf8() + '\n', error)) return 0;
   int copied = 0;
+  bool failed = false;
   for (const QString& relative : missing) {
     const QString target = to + "/" + relative;
     QFile in(source.filePath(relative));
     if (!in.open(QIODevice::ReadOnly)) continue;
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError) continue;
-    if (QFileInfo(target).exists() && !QFile::remove(target)) continue;
-    QDir().mkpath(QFileInfo(target).path());
-    // The user's copies are theirs to change, whatever the permissions of the installed files.
-    if (!WriteNewFile(target, bytes, QString(), error, NewFileSync::Later)) return copied;
-    ++copied;
+    if (unfinished.contains(relative) && !QFile::remove(target) && QFileInfo::exists(target)) continue;
+    // The user's copies are theirs to change, whatever the permissions of the installed files. A failed
+    // file is removed; the others go on, and the list keeps it for the next start.
+    QString fileError;
+    if (WriteNewFile(target, bytes, QString(), &fileError, NewFileSync::Later)) {
+      ++copied;
+    } else if (!failed) {
+      failed = true;
+      if (error) *error = fileError;
+    }
   }
-  if (!SyncFileSystemOf(to, error)) return copied;
+  if (failed || !SyncFileSystemOf(to, error)) return copied;
   QFile::remove(record);
   return copied;
 }
