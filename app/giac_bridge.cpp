@@ -99,6 +99,31 @@ class Bridge {
     }
   }
 
+  // Whether the tree holds X; `nonReal` is set when a part of it without X has no real value.
+  bool HoldsX(const SymbolicNode& n, bool& nonReal) {
+    bool holds = n.op == SymbolicOp::Variable;
+    for (const SymbolicNode& a : n.args)
+      if (HoldsX(a, nonReal)) holds = true;
+    if (!holds && !nonReal && !n.args.empty() && !OddRootOfNegative(n)) {
+      const gen value = giac::evalf(ToGiac(n), 1, &ct_);
+      nonReal = value.type == giac::_CPLX || giac::is_undef(value);
+    }
+    return holds;
+  }
+
+  // The language takes a negative base to the reciprocal of an odd number as the real root: (-8)^(1/3) is -2.
+  bool OddRootOfNegative(const SymbolicNode& n) {
+    if (n.op != SymbolicOp::Pow) return false;
+    const gen exponent = ToGiac(n.args[1]);
+    if (exponent.type != giac::_FRAC || !IsInteger(exponent._FRACptr->num) || !IsInteger(exponent._FRACptr->den))
+      return false;
+    const gen& num = exponent._FRACptr->num;
+    if (num != gen(1) && num != gen(-1)) return false;
+    if (giac::is_zero(exponent._FRACptr->den % gen(2))) return false;
+    const gen base = giac::evalf(ToGiac(n.args[0]), 1, &ct_);
+    return base.type == giac::_DOUBLE_ && std::isfinite(base._DOUBLE_val);
+  }
+
   bool ContainsX(const gen& g) const {
     if (g.type == giac::_IDNT) return g == x_;
     if (g.type == giac::_FRAC) return ContainsX(g._FRACptr->num) || ContainsX(g._FRACptr->den);
@@ -117,6 +142,11 @@ class Bridge {
     const gen f = ToGiac(command.f);
     // A formula without a value (X/0, LN(0)*X) has no derivative, primitive or Taylor polynomial.
     if (giac::has_inf_or_undef(f) || giac::has_inf_or_undef(giac::simplify(f, &ct_))) return {};
+    // Nor has one with a constant that has no real value (ASIN(2)*X, LN(-1)*X, SQRT(-1)*X).
+    bool nonReal = false;
+    HoldsX(command.f, nonReal);
+    if (command.kind == SymbolicCommand::Kind::Taylor) HoldsX(command.point, nonReal);
+    if (nonReal) return {};
     gen r;
     switch (command.kind) {
       case SymbolicCommand::Kind::Derivative: {

@@ -49,6 +49,7 @@
 #include "graph3d/wireframe_renderer.h"
 #include "core/topic_forms.h"
 #include "polyhedra/polyhedron_scene.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -600,7 +601,23 @@ void BM_BuildCurvedSolid(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildCurvedSolid)->Unit(benchmark::kMicrosecond);
 
-void PrintCurvedSolids(int times) {
+// The bare arithmetic of a curved solid's 1200 records: both ends of each on a torus, from cos and sin.
+double BareCurvedRecords() {
+  volatile double sink = 0;
+  return bench::MedianMilliseconds(99, [&] {
+    double s = 0;
+    for (int i = 0; i < 1200; ++i) {
+      for (const int end : {0, 1}) {
+        const double u = (i + end) * 0.0052, v = (i * 7 + end) * 0.031;
+        s += (2 + std::cos(v)) * std::cos(u) + (2 + std::cos(v)) * std::sin(u) + std::sin(v);
+      }
+    }
+    sink = s;
+  });
+}
+
+// `reference` is the reference paint of the picture; the cycle goal is 16 ms over it.
+void PrintCurvedSolids(int times, double reference) {
   std::printf("  curved solids (goal: cycle <= 16 ms, build <= 1 ms):\n");
   for (const CurvedCase& c : kCurvedCases) {
     SetUpCurved(c);
@@ -608,9 +625,14 @@ void PrintCurvedSolids(int times) {
     SetUpCurved(c);
     const double naive = MillisecondsPer([&] { NaiveCurvedCycle(c); }, times);
     std::printf("    %-16s cycle %7.2f ms   naive %7.2f ms   ratio %.2f\n", c.name, ours, naive, ours / naive);
+    const std::string name = "curved_cycle_" + QString::fromLatin1(c.name).replace(u' ', u'_').replace(u'=', u'_').toStdString();
+    bench::PrintGoal(name.c_str(), ours, reference, 16 / 9.78);
   }
   const double build = MillisecondsPer([] { FillCurvedSolid(curvedSegs, kCurvedCases[0].selection, 2, 160); }, times);
-  std::printf("    build of the torus's records: %7.3f ms\n", build);
+  const double bare = BareCurvedRecords();
+  std::printf("    build of the torus's records: %7.3f ms, bare records %7.3f ms\n", build, bare);
+  // 1 ms over the bare records' 0.067 ms on 2026-12-19.
+  bench::PrintGoal("curved_build_torus", build, bare, 1 / 0.067);
 }
 
 }  // namespace
@@ -720,8 +742,15 @@ int main(int argc, char** argv) {
   InstallPolyhedronScenes();
   SetUpScene();
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  bench::RecordingReporter<> reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
 
+  // The reference of every picture: the canvas filled, with the surface's count of plain lines.
+  const double reference = bench::ReferencePaintMilliseconds(picture.size(), picture.format(), 2 * kNodes * (kNodes - 1));
+  std::printf("\nreference paint at %d x %d, %d plain lines: %.2f ms\n", kWidth, kHeight, 2 * kNodes * (kNodes - 1),
+              reference);
+  // The 16 ms (2 ms for the captions) goals over the reference's 9.78 ms on 2026-12-19.
+  reporter.Goal("BM_SurfacePlot_Redraw80", "filled_surface_n80", reference, 16 / 9.78);
   constexpr int kTimes = 40;
   const auto wire = [] { filledFaces = false; DrawScenePicture(picture); };
   const auto filled = [] { filledFaces = true; DrawScenePicture(picture); };
@@ -737,6 +766,11 @@ int main(int argc, char** argv) {
   std::printf("  redraw, filled:      %7.2f ms   naive %7.2f ms   ratio %.2f\n", f, nf, f / nf);
   std::printf("  rotation step:       %7.3f ms\n", r);
   std::printf("  motion cycle:        %7.2f ms\n", m);
+  bench::PrintGoal("redraw_wireframe", w, reference, 16 / 9.78);
+  bench::PrintGoal("redraw_filled", f, reference, 16 / 9.78);
+  bench::PrintGoal("motion_cycle", m, reference, 16 / 9.78);
+  bench::PrintGoal("wireframe_vs_naive", w, nw, 1);
+  bench::PrintGoal("filled_vs_naive", f, nf, 1);
   SetUpParaboloid();
   QElapsedTimer cycleTimer;
   DrawCyclePicture(picture, false);
@@ -744,6 +778,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < kTimes; ++i) DrawCyclePicture(picture, false);
   const double c = double(cycleTimer.nsecsElapsed()) / 1e6 / kTimes;
   std::printf("  cycle picture, rotation paraboloid (scene 114): %7.2f ms (goal <= 16 ms)\n", c);
+  bench::PrintGoal("cycle_picture_scene114", c, reference, 16 / 9.78);
   TearDownParaboloid();
   for (const bool filledSolid : {false, true}) {
     SetUpSolidsOfRevolution(filledSolid);
@@ -755,6 +790,7 @@ int main(int argc, char** argv) {
     if (const QByteArray dump = qgetenv("KV_BENCH_SOLID"); !dump.isEmpty() && filledSolid) picture.save(QString(dump));
     std::printf("  motion cycle, solids of revolution (scene 100), %s: %7.2f ms (goal <= 16 ms)\n",
                 filledSolid ? "one solid filled " : "two wire frames  ", t);
+    bench::PrintGoal(filledSolid ? "solids_scene100_one_filled" : "solids_scene100_wire", t, reference, 16 / 9.78);
     TearDownSolidsOfRevolution();
   }
   const double build = MillisecondsPer([] { BuildExplicit(explicitSegs); }, kTimes);
@@ -771,9 +807,12 @@ int main(int argc, char** argv) {
               "   text substitution %7.2f ms\n",
               build, evaluate, build / evaluate, naive);
   std::printf("  redraw, scene 101:   %7.2f ms (goal <= 16 ms)\n", redraw);
-  PrintCurvedSolids(kTimes);
-  std::printf("  captions, scene 29 with both plane blocks, 1920 x 1080: %7.3f ms (goal <= 2 ms)\n",
-              TwoPlaneCaptionMilliseconds(kTimes * 5));
+  bench::PrintGoal("explicit_surface_build", build, evaluate, 2);
+  bench::PrintGoal("redraw_scene101", redraw, reference, 16 / 9.78);
+  PrintCurvedSolids(kTimes, reference);
+  const double captions = TwoPlaneCaptionMilliseconds(kTimes * 5);
+  std::printf("  captions, scene 29 with both plane blocks, 1920 x 1080: %7.3f ms (goal <= 2 ms)\n", captions);
+  bench::PrintGoal("captions_scene29", captions, reference, 2 / 9.78);
   if (const QByteArray dump = qgetenv("KV_BENCH_PICTURE"); !dump.isEmpty()) {
     filled();
     picture.save(QString(dump));

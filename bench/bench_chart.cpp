@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench_reference.h"
 #include "tools/diagrams/chart_view.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,12 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < runs; ++i) repaint();
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / runs;
-  std::printf("3D bar chart, 100 series of 100 points, 545x385: %.2f ms per repaint (goal 50 ms)\n", ms);
+  // The reference: the chart's canvas filled, with four plain lines per bar.
+  const double reference = kv::bench::ReferencePaintMilliseconds(image.size(), image.format(), 4 * 100 * 100);
+  std::printf("3D bar chart, 100 series of 100 points, 545x385: %.2f ms per repaint (goal 50 ms), reference paint "
+              "%.2f ms, ratio %.2f\n",
+              ms, reference, ms / reference);
+  // 50 ms over the reference's 16.7 ms on 2026-12-19.
+  kv::bench::PrintGoal("bar_chart_100x100", ms, reference, 50 / 16.7);
   return 0;
 }

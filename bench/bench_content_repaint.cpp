@@ -31,6 +31,7 @@
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 #include "graph_scene.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -105,11 +106,16 @@ int main(int argc, char** argv) {
 
   std::printf("\nFull repaint at %d x %d pixels (curve box %d x %d), median of 50:\n", LayerWidth,
               LayerHeight, DrawWidth, DrawHeight);
-  std::printf("%-10s %16s %12s %16s\n", "PlotStep", "8 functions ms", "frame ms", "per function ms");
+  std::printf("%-10s %16s %12s %16s %14s %7s\n", "PlotStep", "8 functions ms", "frame ms", "per function ms",
+              "reference ms", "ratio");
   for (int step : {3, 1}) {
     const double all = MedianMs(step, 8, 50);
     const double frame = MedianMs(step, 0, 50);
-    std::printf("%-10d %16.3f %12.3f %16.3f\n", step, all, frame, (all - frame) / 8);
+    // The reference: one plain pass of the screen's layer with a line per function and column step.
+    const double reference = bench::ReferencePaintMilliseconds(QSize(LayerWidth, LayerHeight), PaintBoxSurface.format(),
+                                                               8 * DrawWidth / step, 50);
+    std::printf("%-10d %16.3f %12.3f %16.3f %14.3f %7.2f\n", step, all, frame, (all - frame) / 8, reference,
+                all / reference);
   }
   // What one pass over a whole layer costs: the frame makes about sixteen of them.
   auto layerMs = [](const std::function<void()>& op) {

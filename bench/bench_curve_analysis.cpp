@@ -12,22 +12,13 @@
 #include "analysis/curve_analysis.h"
 #include "core/decimal_separator.h"
 #include "core/formula.h"
+#include "bench_reference.h"
 
 namespace {
 
 using namespace kv;
-
-template <class Work>
-double Milliseconds(const Work& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+using bench::Median;
+using bench::Milliseconds;
 
 // 0.01·(x + 8)(x + 3)(x − 1)(x − 4)(x − 9): five zeros, four extrema and three inflection points in range.
 const Coefficients6 kPolynomial = {0.01L, -0.03L, -0.87L, 1.87L, 5.16L, -8.64L};
@@ -85,6 +76,9 @@ int main(int argc, char** argv) {
               result.subintervals, static_cast<long long>(result.zeros.size()),
               static_cast<long long>(result.extrema.size()), static_cast<long long>(result.inflection.size()), f, n,
               f / n);
+  const long long fineSubintervals = result.subintervals;
+  // 5 ms over the naive scan's 1.22 ms on 2026-12-19.
+  bench::PrintGoal("very_fine_10", f, n, 5 / 1.22);
 
   double wide = 0;
   const int wideRuns = std::min(runs, 3);
@@ -94,6 +88,11 @@ int main(int argc, char** argv) {
   std::printf("-999999 to 999999, Coarse: %lld subintervals in %.0f ms: %.2f million subintervals per second (goal at "
               "least 3)\n",
               result.subintervals, wide, double(result.subintervals) / wide / 1000.0);
+  // The reference: the naive scan's cost per subinterval above, times these subintervals.
+  const double wideReference = n * double(result.subintervals) / double(fineSubintervals);
+  // 3 million subintervals per second, over the reference of 6102.3 ms on 2026-12-19.
+  bench::PrintGoal("coarse_999999", wide, wideReference,
+                   double(result.subintervals) / 3e3 / 6102.3);
 
   // The stop poll as the windows ask it, but without pending events: its own share of the run.
   std::vector<double> plain, polled;
@@ -111,5 +110,6 @@ int main(int argc, char** argv) {
   std::printf("-9999 to 9999, Very fine: %.1f ms without, %.1f ms with the stop poll (%lld polls per run): %+.2f %% "
               "(goal under 2)\n",
               p, q, asked / runs, (q - p) / p * 100);
+  bench::PrintGoal("stop_poll_9999", q, p, 1.02);
   return 0;
 }

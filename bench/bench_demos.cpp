@@ -40,6 +40,7 @@
 #include "graph2d/painter_helpers.h"
 #include "graph2d/view_transform.h"
 #include "objects2d/object_modules.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -281,22 +282,44 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
 
-  std::printf("\nThales's theorem, drag step at 1920 x 1080 (move, rule, painter, composition): %.2f ms (goal: 8 ms)\n",
-              Milliseconds(SetUpThales, DragStep, 40));
-  std::printf("Regular polygon, 200 corners, filled, with its circle, drag step at 1920 x 1080: %.2f ms (goal: 8 ms)\n",
-              Milliseconds(SetUpPolygon, DragStep, 40));
-  std::printf("Histogram, 100000 values, 10000-class limit, one redraw: %.2f ms (goal: 30 ms)\n",
-              Milliseconds(SetUpHistogram, [] { MausOperation(nullptr); }, 10));
-  std::printf("Triangle with every element and the values, drag step at 1920 x 1080: %.2f ms (goal: 16 ms)\n",
-              Milliseconds(SetUpTriangle, TriangleDragStep, 40));
-  std::printf("Vector and slope topics, one panel paint of each of the four at 1920 x 1080: %.2f ms per paint (goal: 16 ms)\n",
-              Milliseconds(SetUpVectorTopics, VectorTopicsStep, 10) / 4);
-  std::printf("Integral with variable range, two functions, column step 1, one redraw: %.2f ms (goal: 16 ms)\n",
-              Milliseconds(SetUpIntegralRange, [] { MausOperation(nullptr); }, 10));
-  std::printf("Upper and lower sums of SIN(X)*X, 100 strips, one redraw: %.2f ms (goal: 16 ms)\n",
-              Milliseconds(SetUpSums, [] { MausOperation(nullptr); }, 10));
-  std::printf("Parametric curve family, one redraw: %.2f ms (goal: 16 ms)\n",
-              Milliseconds(SetUpFamily, [] { MausOperation(nullptr); }, 10));
+  // Each step beside a reference paint of the layers' size and format with about as many plain
+  // lines as the step draws; the goals are the milliseconds goals over the references of 2026-12-19.
+  const auto reference = [](int lines) {
+    return bench::ReferencePaintMilliseconds(QSize(1920, 1080), kLayerFormat, lines);
+  };
+  const auto report = [](const char* text, const char* name, double ms, double ref, double goal) {
+    std::printf(text, ms);
+    std::printf("  reference paint %.2f ms, ratio %.2f\n", ref, ms / ref);
+    bench::PrintGoal(name, ms, ref, goal);
+  };
+  std::printf("\n");
+  // 8 ms over 0.28 ms.
+  report("Thales's theorem, drag step at 1920 x 1080 (move, rule, painter, composition): %.2f ms (goal: 8 ms)\n",
+         "thales_drag_step", Milliseconds(SetUpThales, DragStep, 40), reference(100), 8 / 0.28);
+  // 8 ms over 0.43 ms.
+  report("Regular polygon, 200 corners, filled, with its circle, drag step at 1920 x 1080: %.2f ms (goal: 8 ms)\n",
+         "polygon_200_drag_step", Milliseconds(SetUpPolygon, DragStep, 40), reference(400), 8 / 0.43);
+  // 30 ms over 14.8 ms: three lines per class.
+  report("Histogram, 100000 values, 10000-class limit, one redraw: %.2f ms (goal: 30 ms)\n", "histogram_redraw",
+         Milliseconds(SetUpHistogram, [] { MausOperation(nullptr); }, 10), reference(3 * 10000),
+         30 / 14.8);
+  // 16 ms over 0.31 ms.
+  report("Triangle with every element and the values, drag step at 1920 x 1080: %.2f ms (goal: 16 ms)\n",
+         "triangle_drag_step", Milliseconds(SetUpTriangle, TriangleDragStep, 40), reference(200), 16 / 0.31);
+  // 16 ms over 0.36 ms.
+  report("Vector and slope topics, one panel paint of each of the four at 1920 x 1080: %.2f ms per paint (goal: 16 ms)\n",
+         "vector_topics_paint", Milliseconds(SetUpVectorTopics, VectorTopicsStep, 10) / 4, reference(200),
+         16 / 0.36);
+  // 16 ms over 3.29 ms: two curves at every column and the range's column lines.
+  report("Integral with variable range, two functions, column step 1, one redraw: %.2f ms (goal: 16 ms)\n",
+         "integral_range_redraw", Milliseconds(SetUpIntegralRange, [] { MausOperation(nullptr); }, 10),
+         reference(3 * 1920), 16 / 3.29);
+  // 16 ms over 1.56 ms: the curve and four lines per strip of both sums.
+  report("Upper and lower sums of SIN(X)*X, 100 strips, one redraw: %.2f ms (goal: 16 ms)\n", "sums_redraw",
+         Milliseconds(SetUpSums, [] { MausOperation(nullptr); }, 10), reference(1920 + 8 * 100), 16 / 1.56);
+  // 16 ms over 9.71 ms: about ten curves across the view.
+  report("Parametric curve family, one redraw: %.2f ms (goal: 16 ms)\n", "family_redraw",
+         Milliseconds(SetUpFamily, [] { MausOperation(nullptr); }, 10), reference(10 * 1920), 16 / 9.71);
   delete Form323.data();
   delete Form32.data();
   delete Form25.data();

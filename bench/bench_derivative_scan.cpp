@@ -13,24 +13,15 @@
 #include "calculus/rational_function.h"
 #include "core/decimal_separator.h"
 #include "core/formula.h"
+#include "bench_reference.h"
 
 namespace {
 
 using namespace kv;
+using bench::Median;
+using bench::Milliseconds;
 
-template <class Work>
-double Milliseconds(const Work& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-void Run(const char* name, const AnalysedFunction& f, Extended from, Extended to, const DerivativeScanOptions& options,
+void Run(const char* name, const char* goal, const AnalysedFunction& f, Extended from, Extended to, const DerivativeScanOptions& options,
          int runs) {
   constexpr Extended h = 0.005L;
   const long long last = static_cast<long long>(std::floor((to - from) / h + 1e-9L));
@@ -55,6 +46,7 @@ void Run(const char* name, const AnalysedFunction& f, Extended from, Extended to
   std::printf("%s, %g to %g, step 0.005: 3 x %lld intervals, %lld entries; three scans %.2f ms, bare ends %.2f ms, "
               "ratio %.2f (goal at most 2.5)\n",
               name, double(from), double(to), last + 2, static_cast<long long>(points), s, e, s / e);
+  bench::PrintGoal(goal, s, e, 2.5);
 }
 
 }  // namespace
@@ -63,12 +55,12 @@ int main(int argc, char** argv) {
   DecimalComma = false;
   RadianMode = 1;
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-  Run("Differentiation \"SIN(X/2)*3+0.8\"", FormulaFunction(QStringLiteral("SIN(X/2)*3+0.8+1-1")), -8, 8, {}, runs);
+  Run("Differentiation \"SIN(X/2)*3+0.8\"", "differentiation_three_scans", FormulaFunction(QStringLiteral("SIN(X/2)*3+0.8+1-1")), -8, 8, {}, runs);
   DerivativeScanOptions rational;
   rational.polesWithZeros = false;
   rational.symmetry = false;
   rational.skipMinimumArtefact = false;
   const PolynomialCoefficients n = {0, -1, 1, 3, 1, 1}, d = {0, 0, 0, 3, 2, -1};
-  Run("Rational functions example 2", RationalFunction(n, d), -10, 10, rational, runs);
+  Run("Rational functions example 2", "rational_three_scans", RationalFunction(n, d), -10, 10, rational, runs);
   return 0;
 }

@@ -16,6 +16,7 @@
 #include "graph2d/content_painter.h"
 #include "core/formula.h"
 #include "core/number_text.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -185,4 +186,20 @@ BENCHMARK(NonlinearFirstExample)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  kv::bench::RecordingReporter<> reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  // The references: the drawing filled, with one plain line per segment of the field's walk.
+  const auto reference = [](const char* formula, int steps) {
+    const std::size_t segments = CompiledWalk(Field(formula, steps), FullScreenView());
+    const double ms = kv::bench::ReferencePaintMilliseconds(QSize(1970, 1100), QImage::Format_RGB32, int(segments));
+    std::printf("reference paint of %s with %zu plain lines: %.2f ms\n", formula, segments, ms);
+    return ms;
+  };
+  // 80 ms over the references' 6.80 and 120.7 ms on 2026-12-19.
+  reporter.Goal("FieldFirstExample", "direction_field_first_example", reference("SIN(X+Y)", 100), 80 / 6.80);
+  reporter.Goal("FieldSteep500", "direction_field_steep_500", reference("X+Y^2", 500), 80 / 120.7);
+  return 0;
+}

@@ -22,6 +22,7 @@
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -80,9 +81,18 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("FirstOrderWindow/Calculate9999", WholeCalculate)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("FirstOrderWindow/CurveRepaint1920x1080", CurveRepaint)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  bench::RecordingReporter<> reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   std::printf("\nGoals: the whole Calculate with its list at most 250 ms, one repaint at most 5 ms.\n");
+  // The references: the four slopes of every Runge-Kutta step evaluated bare, and the layer filled with a
+  // plain line per solution point.
+  const double slopes = bench::BareEvaluationsMilliseconds(QStringLiteral("-0.4*X^2+0.4*Y"), 4 * 9999);
+  const double paint = bench::ReferencePaintMilliseconds(QSize(1920, 1080), kLayerFormat, 10000);
+  std::printf("bare slopes %.2f ms, reference paint %.2f ms\n", slopes, paint);
+  // 250 ms over the slopes' 0.99 ms, 5 ms over the paint's 5.83 ms on 2026-12-19.
+  reporter.Goal("FirstOrderWindow/Calculate9999", "calculate_9999_with_list", slopes, 250 / 0.99);
+  reporter.Goal("FirstOrderWindow/CurveRepaint1920x1080", "curve_repaint", paint, 5 / 5.83);
   delete Form116.data();
   CloseGlobalSettings();
   return 0;

@@ -16,6 +16,7 @@
 #include "stochastics/distributions/distribution_bars.h"
 #include "stochastics/distributions/great_numbers.h"
 #include "stochastics/distributions/risk_curve.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -122,6 +123,17 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  bench::RecordingReporter<> reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  // The references: the picture filled with a plain line per column, four per bar, one per column.
+  const QSize size = Picture().size();
+  const QImage::Format format = Picture().format();
+  // 30 ms over 1.38 ms, 10 ms over 2.33 ms, 10 ms over 0.47 ms on 2026-12-19.
+  reporter.Goal("BM_RiskCurve_n999", "risk_curve_n999", bench::ReferencePaintMilliseconds(size, format, 1920),
+                30 / 1.38);
+  reporter.Goal("BM_PoissonDiagram_1001Bars", "poisson_1001_bars", bench::ReferencePaintMilliseconds(size, format, 4 * 1001),
+                10 / 2.33);
+  reporter.Goal("BM_GreatNumbers_m50_r500", "great_numbers_m50_r500",
+                bench::ReferencePaintMilliseconds(size, format, 501), 10 / 0.47);
   return 0;
 }

@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_reference.h"
+
 namespace {
 
 // Milliseconds from the start of the program to its end, or a negative value when it failed.
@@ -78,5 +80,6 @@ int main(int argc, char** argv) {
   std::printf("\nFirst start (fills the program folder): %.1f ms; later start: %.1f ms (medians of %zu)\n", first,
               later, g_first.size());
   std::printf("Ratio first / later start: %.2f (goal: at most 2)\n", later > 0 ? first / later : 0.0);
+  if (first > 0) kv::bench::PrintGoal("first_start", first, later, 2.0);
   return 0;
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/formula.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -206,6 +207,12 @@ int main(int argc, char** argv) {
   if (rows)
     std::printf("%-28s %9.1f %9.1f %9.1f %7.2f %7.2f   (goals: single at most 1.20, many at most 0.50)\n", "mean",
                 sumOurs / rows, sumMany / rows, sumMu / rows, sumOurs / sumMu, sumMany / sumMu);
+  if (rows) {
+    // Milliseconds of 100,000 evaluations of the mean formula, muparser's the reference.
+    const double mu = sumMu / rows * 1e5 / 1e6;
+    kv::bench::PrintGoal("single_calls", sumOurs / rows * 1e5 / 1e6, mu, 1.2);
+    kv::bench::PrintGoal("many_points", sumMany / rows * 1e5 / 1e6, mu, 0.5);
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -21,6 +21,7 @@
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 #include "plotting/Unit10.h"
+#include "bench_reference.h"
 #include "graph_scene.h"
 
 namespace {
@@ -78,6 +79,13 @@ int main(int argc, char** argv) {
               ms[ms.size() / 2], ms.front(), ms.back(), runs);
   std::printf("of which the frame alone: median %.3f, fastest %.3f; the 24 curves: %.3f\n", frame[frame.size() / 2],
               frame.front(), ms[ms.size() / 2] - frame[frame.size() / 2]);
+  // The reference: one plain pass of the screen's layer with one line per curve and column step.
+  const double reference = bench::ReferencePaintMilliseconds(QSize(LayerWidth, LayerHeight), PaintBoxSurface.format(),
+                                                             int(terms.size()) * DrawWidth / StepWidth, runs);
+  std::printf("reference paint (%lld x %d plain lines): %.3f ms, ratio %.2f\n", static_cast<long long>(terms.size()),
+              DrawWidth / StepWidth, reference, ms[ms.size() / 2] / reference);
+  // 25 ms over the reference's 25.8 ms on 2026-12-19.
+  bench::PrintGoal("functions2_24_curves", ms[ms.size() / 2], reference, 25 / 25.8);
   if (const QByteArray out = qgetenv("KV_BENCH_PICTURE"); !out.isEmpty()) PaintBoxSurface.save(QString::fromLocal8Bit(out));
   delete Form10.data();
   return 0;

@@ -21,6 +21,7 @@
 #include "graph2d/parametric_painter.h"
 #include "graph2d/view_transform.h"
 #include "platform/screen_info.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -124,8 +125,14 @@ int main(int argc, char** argv) {
   QElapsedTimer timer;
   timer.start();
   for (int i = 0; i < kRepaints; ++i) PaintParametricGraph();
-  std::printf("\nparametric repaint at 1920 x 1080 (2,880 steps): %.2f ms per repaint (goal: under 10 ms)\n",
-              double(timer.nsecsElapsed()) / 1e6 / kRepaints);
+  const double repaint = double(timer.nsecsElapsed()) / 1e6 / kRepaints;
+  std::printf("\nparametric repaint at 1920 x 1080 (2,880 steps): %.2f ms per repaint (goal: under 10 ms)\n", repaint);
+  // The reference: one plain pass of the screen's layer with a line per step.
+  const double reference =
+      bench::ReferencePaintMilliseconds(QSize(LayerWidth, LayerHeight), PaintBoxSurface.format(), 2880);
+  std::printf("reference paint of 2,880 plain lines: %.2f ms, ratio %.2f\n", reference, repaint / reference);
+  // 10 ms over the reference's 1.44 ms on 2026-12-19.
+  bench::PrintGoal("parametric_repaint_2880", repaint, reference, 10 / 1.44);
   if (const QByteArray dump = qgetenv("KV_BENCH_PICTURE"); !dump.isEmpty())
     PaintBoxSurface.save(QString(dump));
   delete topicWindow.data();

@@ -15,21 +15,13 @@
 #include "calculus/strip_sums.h"
 #include "core/decimal_separator.h"
 #include "core/formula.h"
+#include "bench_reference.h"
 
 namespace {
 
 using namespace kv;
-
-double Milliseconds(const std::function<void()>& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> ms) {
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
-}
+using bench::Median;
+using bench::Milliseconds;
 
 }  // namespace
 
@@ -49,7 +41,12 @@ int main(int argc, char** argv) {
   }
   std::vector<Extended> y(kSteps + 1);
   std::vector<std::uint8_t> undefined(y.size());
-  std::vector<double> bare, integrals, strips;
+  // The strip bounds' points: 16 sub-steps per strip, and both sides of every strip end.
+  const QString strip = QStringLiteral("SIN(X)*X");
+  std::vector<Extended> stripX(999 * 16 + 1 + 2 * 1000), stripY(stripX.size());
+  std::vector<std::uint8_t> stripUndefined(stripX.size());
+  for (std::size_t i = 0; i < stripX.size(); ++i) stripX[i] = -5 + Extended(i % (999 * 16 + 1)) * (10.0L / (999 * 16));
+  std::vector<double> bare, integrals, strips, bareStrips;
   int stepsUsed = 0;
   for (int r = 0; r < runs; ++r) {
     bare.push_back(Milliseconds([&] {
@@ -61,13 +58,18 @@ int main(int argc, char** argv) {
       stepsUsed = result ? result->steps : 0;
     }));
     strips.push_back(Milliseconds([] { (void)StripBounds(QStringLiteral("SIN(X)*X"), -5, 5, 999); }));
+    bareStrips.push_back(Milliseconds([&] { EvaluateFormulaMany(strip, 0, stripX, stripY, stripUndefined); }));
   }
   const double bareMs = Median(bare), whole = Median(integrals);
   std::printf("Integrals of %s and %s on [-5, 5], %d steps (%d used)\n", qPrintable(f1), qPrintable(f2), kSteps,
               stepsUsed);
   std::printf("ms: calculation %.2f, bare nodes %.2f, ratio %.2f (goal at most 2 without doubling)\n", whole, bareMs,
               whole / bareMs);
-  std::printf("ms: strip bounds of SIN(X)*X, 999 strips: %.2f (goal at most 2)  [median of %d runs]\n",
-              Median(strips), runs);
+  std::printf("ms: strip bounds of SIN(X)*X, 999 strips: %.2f (goal at most 2), bare points %.2f, ratio %.2f  "
+              "[median of %d runs]\n",
+              Median(strips), Median(bareStrips), Median(strips) / Median(bareStrips), runs);
+  bench::PrintGoal("two_function_calculation", whole, bareMs, 2);
+  // 2 ms over the bare points' 0.2 ms on 2026-12-19.
+  bench::PrintGoal("strip_bounds_999", Median(strips), Median(bareStrips), 2 / 0.2);
   return 0;
 }

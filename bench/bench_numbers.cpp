@@ -4,11 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <random>
 
 #include "algebra/numbers/buffon_needle.h"
 #include "algebra/numbers/number_analysis.h"
 #include "algebra/numbers/number_experiments.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -59,6 +61,37 @@ void NumberPair9999998And9999999(benchmark::State& state) {
 }
 BENCHMARK(NumberPair9999998And9999999)->Unit(benchmark::kMicrosecond);
 
+// The bare draws of a million drawn needles: offset, direction and place, without the field or the picture.
+double BareNeedleDraws() {
+  std::mt19937 generator(12345u);
+  volatile double sink = 0;
+  return kv::bench::MedianMilliseconds(5, [&] {
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::uniform_int_distribution<int> column(0, 1920), line(0, 16), channel(0, 249);
+    double sum = 0;
+    for (int i = 0; i < 1000000; ++i) {
+      const double offset = unit(generator) - 0.5;
+      double x = 0, y = 0, r = 0;
+      do {
+        x = (unit(generator) - 0.5) * 2;
+        y = unit(generator);
+        r = std::sqrt(x * x + y * y);
+      } while (r > 1 || r == 0);
+      sum += (0.5 * y / r >= std::fabs(offset)) + column(generator) + line(generator) + channel(generator) +
+             channel(generator) + channel(generator);
+    }
+    sink = sum;
+  });
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  kv::bench::RecordingReporter<> reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  // 250 ms over the bare draws' 117.2 ms on 2026-12-19.
+  reporter.Goal("BuffonMillionDrawnNeedles", "buffon_1000000_drawn", BareNeedleDraws(), 250 / 117.2);
+  return 0;
+}

@@ -18,6 +18,7 @@
 #include "objects2d/mouse/grips.h"
 #include "objects2d/object_modules.h"
 #include "objects2d/model/object_state.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -119,9 +120,15 @@ int main(int argc, char** argv) {
   timer.start();
   constexpr int kTimes = 30;
   for (int i = 0; i < kTimes; ++i) DragStep();
+  const double step = double(timer.nsecsElapsed()) / 1e6 / kTimes;
   std::printf("\ndrag step over %d objects of every kind at 1920 x 1080 (%s): %.2f ms (goal: under 16 ms)\n",
               ObjectCount(), GripDrag().DragGrip ? "DragGrip and MausOperation" : "MausOperation with a grip held",
-              double(timer.nsecsElapsed()) / 1e6 / kTimes);
+              step);
+  // The reference: the layer filled, with about the construction's count of plain lines.
+  const double reference = bench::ReferencePaintMilliseconds(ObjectLayer.size(), ObjectLayer.format(), 5000);
+  std::printf("reference paint of 5000 plain lines: %.2f ms\n", reference);
+  // 16 ms over the reference's 2.39 ms on 2026-12-19.
+  bench::PrintGoal("drag_step_300_objects", step, reference, 16 / 2.39);
   // Where the time goes: the same step without the pickers, then without the objects either.
   auto time = [&](const char* what) {
     QElapsedTimer t;

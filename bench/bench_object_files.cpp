@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 
 #include "core/window_helpers.h"
 #include "graph2d/graph_layers.h"
@@ -23,6 +25,7 @@
 #include "objects2d/object_modules.h"
 #include "objects2d/object_pass.h"
 #include "objects2d/model/object_state.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -210,5 +213,33 @@ int main(int argc, char** argv) {
               cancelAnalysis);
   std::printf("repaint of 20 rows of the property analysis list: %.2f ms (goal: under 5 ms)\n", rowsPaint);
   std::printf("object pass of 500 labelled lines at 1920 x 1080: %.2f ms (goal: under 5 ms)\n", pass);
+  // The references: the file's bytes read and split into lines, and written and synced; the same bytes
+  // copied twice in memory (the snapshot and the undo copy); the list's picture and the layer filled with
+  // a plain line per row and per line.
+  const double read = bench::ReadAndSplitMilliseconds(FilePath(), 5), write = bench::WriteAndSyncMilliseconds(FilePath(), 5);
+  QByteArray bytes;
+  if (QFile file(FilePath()); file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+  // Into buffers touched beforehand: fresh pages of 21 MB cost from 7 to 40 ms, as the machine's memory goes.
+  QByteArray snapshot(bytes.size(), '\0'), undo(bytes.size(), '\0');
+  volatile char sink = 0;
+  const double copies = bench::MedianMilliseconds(5, [&] {
+    std::memcpy(snapshot.data(), bytes.constData(), std::size_t(bytes.size()));
+    std::memcpy(undo.data(), bytes.constData(), std::size_t(bytes.size()));
+    sink = char(snapshot.back() + undo.front());
+  });
+  const double rowsReference = bench::ReferencePaintMilliseconds(QSize(737, 402), QImage::Format_ARGB32_Premultiplied, 20);
+  const double passReference = bench::ReferencePaintMilliseconds(ObjectLayer.size(), ObjectLayer.format(), 500);
+  std::printf("references: read and split %.1f ms, written and synced %.1f ms, two copies %.1f ms, list paint %.2f ms, "
+              "layer paint %.2f ms\n",
+              read, write, copies, rowsReference, passReference);
+  // Each goal: its milliseconds over its reference as measured on 2026-12-19.
+  bench::PrintGoal("save_21mb", save, write, 300 / 54.2);
+  bench::PrintGoal("load_21mb", load, read, 300 / 22.3);
+  bench::PrintGoal("operations_open", open, copies, 50 / 6.93);
+  bench::PrintGoal("operations_cancel", cancel, copies, 50 / 6.93);
+  bench::PrintGoal("property_analysis_open", openAnalysis, copies, 50 / 6.93);
+  bench::PrintGoal("property_analysis_cancel", cancelAnalysis, copies, 50 / 6.93);
+  bench::PrintGoal("analysis_rows_paint", rowsPaint, rowsReference, 5 / 0.064);
+  bench::PrintGoal("object_pass_500_lines", pass, passReference, 5 / 0.71);
   return 0;
 }

@@ -15,6 +15,7 @@
 #include "objects2d/object_drawing.h"
 #include "objects2d/object_modules.h"
 #include "objects2d/model/object_state.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -161,6 +162,12 @@ int main(int argc, char** argv) {
   std::printf("\nrepaint of %d objects of every kind at 1920 x 1080, labels and auxiliary lines on: %.2f ms "
               "(goal: under 8 ms)\n",
               ObjectCount(), double(timer.nsecsElapsed()) / 1e6 / kTimes);
+  // The reference: the layer filled, with about the construction's count of plain lines (99-vertex polygons,
+  // 101-point series, the other kinds and their auxiliary lines).
+  const double reference = bench::ReferencePaintMilliseconds(ObjectLayer.size(), ObjectLayer.format(), 5000);
+  std::printf("reference paint of 5000 plain lines: %.2f ms\n", reference);
+  // 8 ms over the reference's 2.35 ms on 2026-12-19.
+  bench::PrintGoal("repaint_300_objects", double(timer.nsecsElapsed()) / 1e6 / kTimes, reference, 8 / 2.35);
   // The picture, to compare the output of two builds byte for byte.
   if (const QByteArray path = qgetenv("KV_BENCH_PICTURE"); !path.isEmpty()) ObjectLayer.save(QString::fromLocal8Bit(path));
   return 0;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "graph3d/graph3d_state.h"
 #include "graph3d/scene_table.h"
@@ -14,6 +15,7 @@
 #include "objects3d/files/object_files3d.h"
 #include "objects3d/model/object_store3d.h"
 #include "objects3d/scene/object_scene.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -117,6 +119,35 @@ int main(int argc, char** argv) {
   InstallGraph3dEngine();
   InstallObjectScene();
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  bench::RecordingReporter<> reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  // The references: both ends of every segment turned by three angles (the build's arithmetic), the
+  // picture filled with a plain line per segment, and the object file's bytes read and split into lines,
+  // and written and synced.
+  Prepare();
+  const int segments = int(SolidSegs.size()) - 1;
+  volatile double sink = 0;
+  const double turns = bench::MedianMilliseconds(9, [&] {
+    double s = 0;
+    for (int i = 0; i < 2 * segments; ++i) {
+      const double a = i * 0.001, b = i * 0.002, c = i * 0.003;
+      s += std::sin(a) * std::cos(b) + std::sin(b) * std::cos(c) + std::sin(c) * std::cos(a);
+    }
+    sink = s;
+  });
+  const double paint = bench::ReferencePaintMilliseconds(QSize(kWidth, kHeight), QImage::Format_RGB32, segments);
+  FillScene(12000);
+  const QString path = Folder().filePath(QStringLiteral("big.ddo"));
+  WriteObjectFile3D(path);
+  const double read = bench::ReadAndSplitMilliseconds(path), write = bench::WriteAndSyncMilliseconds(path);
+  std::printf("\nreferences: %d segments' ends turned %.2f ms, paint of %d plain lines %.2f ms, the file read and "
+              "split %.2f ms, written and synced %.2f ms\n",
+              segments, turns, segments, paint, read, write);
+  // Each goal: its milliseconds over its reference as measured on 2026-12-19.
+  reporter.Goal("BM_BuildObjectScene", "build_300_objects", turns, 16 / 5.64);
+  reporter.Goal("BM_RedrawObjectScene", "redraw_300_objects", paint, 16 / 28.5);
+  reporter.Goal("BM_MotionStepObjectScene", "motion_step_300_objects", paint, 16 / 28.5);
+  reporter.Goal("BM_SaveObjectFile", "save_12000_objects", write, 50 / 8.45);
+  reporter.Goal("BM_LoadObjectFile", "load_12000_objects", read, 50 / 0.21);
   return 0;
 }

@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QStringList>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
@@ -17,6 +20,7 @@
 #include "objects2d/object_drawing.h"
 #include "objects2d/object_modules.h"
 #include "objects2d/transformations/apply_map.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -175,6 +179,33 @@ int main(int argc, char** argv) {
     Repaint();
     bothNs += timer.nsecsElapsed();
   }
+  // The references: the construction's objects kept and copied (25 polygons of 99 vertices, 25 series of
+  // 101 points, four points for each other object), each copy a new record of its points mapped by a
+  // 2 x 2 matrix and a shift under a new key, and the layer filled with a plain line per point of the
+  // 1,000 objects.
+  constexpr int kPoints = 25 * 99 + 25 * 101 + 450 * 4;
+  std::vector<std::vector<double>> originals;
+  for (int i = 0; i < 500; ++i) {
+    originals.emplace_back(2 * (i < 25 ? 99 : i < 50 ? 101 : 4));
+    for (std::size_t k = 0; k < originals.back().size(); ++k) originals.back()[k] = double((i + k) % 97) / 7;
+  }
+  volatile double sink = 0;
+  const double mapped = bench::MedianMilliseconds(kTimes, [&] {
+    std::vector<std::vector<double>> copies;
+    QStringList keys;
+    for (const std::vector<double>& points : originals) {
+      std::vector<double>& copy = copies.emplace_back(points.size());
+      for (std::size_t i = 0; i + 1 < points.size(); i += 2) {
+        copy[i] = 0.8 * points[i] - 0.6 * points[i + 1] + 0.25;
+        copy[i + 1] = 0.6 * points[i] + 0.8 * points[i + 1] - 0.5;
+      }
+      keys << QStringLiteral("K-%1").arg(copies.size());
+    }
+    sink = copies.back().back() + keys.size();
+  });
+  const double paint = bench::ReferencePaintMilliseconds(ObjectLayer.size(), ObjectLayer.format(), 2 * kPoints);
+  std::printf("references: %d points kept and copied %.3f ms, paint of %d plain lines %.2f ms\n", kPoints, mapped, 2 * kPoints,
+              paint);
   for (const auto& [name, step] : {std::pair{"rotation", &kRotation}, std::pair{"point reflection", &kPointReflection},
                                    std::pair{"line reflection", &kLineReflection},
                                    std::pair{"stretching", &kStretching},
@@ -187,11 +218,17 @@ int main(int argc, char** argv) {
       Apply(*step);
       ns += timer.nsecsElapsed();
     }
-    std::printf("\n%s of 500 objects of every kind with \"Keep original object\": %.2f ms (goal: under 10 ms)", name,
+    std::printf("\n%s of 500 objects of every kind with \"Keep original object\": %.2f ms (goal: under 10 ms)\n", name,
                 double(ns) / 1e6 / kTimes);
+    // 10 ms over the copied points' 0.22 ms on 2026-12-19.
+    const std::string goal = QString::fromLatin1(name).replace(u' ', u'_').toStdString() + "_500_objects";
+    bench::PrintGoal(goal.c_str(), double(ns) / 1e6 / kTimes, mapped, 10 / 0.22);
   }
   std::printf("\ntranslation of 500 objects of every kind with \"Keep original object\": %.2f ms (goal: under 10 ms); "
               "with the repaint of all %d objects at 1920 x 1080: %.2f ms (goal: under 30 ms)\n",
               double(applyNs) / 1e6 / kTimes, ObjectCount(), double(bothNs) / 1e6 / kTimes);
+  // 10 ms over 0.22 ms; 30 ms over the copied points and the paint, 12.6 ms.
+  bench::PrintGoal("translation_500_objects", double(applyNs) / 1e6 / kTimes, mapped, 10 / 0.22);
+  bench::PrintGoal("translation_and_repaint", double(bothNs) / 1e6 / kTimes, mapped + paint, 30 / 12.6);
   return 0;
 }

@@ -20,6 +20,7 @@
 #include "objects3d/selfbuild/self_build_files.h"
 #include "objects3d/selfbuild/self_build_scene.h"
 #include "objects3d/selfbuild/self_build_table.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -118,6 +119,26 @@ int main(int argc, char** argv) {
   SetTopicQuery(&window);
   WriteFile();
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  bench::RecordingReporter<> reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  // The references: the file's bytes read and split into lines, both ends of every entry projected (the
+  // build's arithmetic), and the picture filled with a plain line per entry.
+  const double read = bench::ReadAndSplitMilliseconds(FileName());
+  volatile double sink = 0;
+  const double project = bench::MedianMilliseconds(9, [&] {
+    double s = 0;
+    for (int i = 0; i < 2 * kEntries; ++i) {
+      const double a = i * 0.005, x = 3 * std::cos(a), y = 3 * std::sin(a), z = -3 + 6.0 * i / (2 * kEntries);
+      s += 1000 * x / (1000 + z) + 1000 * y / (1000 + z);
+    }
+    sink = s;
+  });
+  const double paint = bench::ReferencePaintMilliseconds(QSize(kWidth, kHeight), QImage::Format_RGB32, kEntries);
+  std::printf("\nreferences: read and split %.2f ms, %d ends projected %.3f ms, paint of %d plain lines %.2f ms\n",
+              read, 2 * kEntries, project, kEntries, paint);
+  // 30, 16 and 16 ms over the references as measured on 2026-12-19.
+  reporter.Goal("BM_OpenFile", "open_20000_lines", read, 30 / 1.46);
+  reporter.Goal("BM_BuildScene", "build_20000_lines", project, 16 / 0.85);
+  reporter.Goal("BM_Redraw", "redraw_20000_lines", paint, 16 / 10.8);
   return 0;
 }

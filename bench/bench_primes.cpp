@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include <QString>
 
 #include "tools/numbers/long_arithmetic.h"
 #include "tools/numbers/prime_numbers.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -19,6 +21,21 @@ double Milliseconds(const std::function<void()>& work) {
 }
 
 }  // namespace
+
+// The bare arithmetic of a prime range: a sieve of Eratosthenes to `to` that counts the primes.
+double SieveMilliseconds(qint32 to) {
+  volatile int sink = 0;
+  return Milliseconds([&] {
+    std::vector<bool> composite(std::size_t(to) + 1);
+    int count = 0;
+    for (qint32 i = 2; i <= to; ++i) {
+      if (composite[std::size_t(i)]) continue;
+      ++count;
+      for (long long j = (long long)i * i; j <= to; j += i) composite[std::size_t(j)] = true;
+    }
+    sink = count;
+  });
+}
 
 int main() {
   using kv::PrimeKind;
@@ -37,10 +54,14 @@ int main() {
       {"Prime factors 1-999999", PrimeKind::Factors, 999999},
       {"Euler's function 1-999999", PrimeKind::Euler, 999999},
   };
+  const double sieve = SieveMilliseconds(9999999), smallSieve = SieveMilliseconds(999999);
+  std::printf("%-32s %9.1f ms, to 999999 %.1f ms (the references of the ratios)\n", "bare sieve to 9999999", sieve,
+              smallSieve);
   for (const Case& c : cases) {
     int lines = 0;
     const double ms = Milliseconds([&] { lines = int(kv::RunPrimeKind(c.kind, 1, c.to).lines.size()); });
-    std::printf("%-32s %9.1f ms  (%d lines)\n", c.name, ms, lines);
+    std::printf("%-32s %9.1f ms  (%d lines), ratio to the sieve %.2f\n", c.name, ms, lines,
+                ms / (c.to == 9999999 ? sieve : smallSieve));
   }
   const double fac = Milliseconds([] { (void)kv::LongFactorial(QStringLiteral("999")); });
   std::printf("%-32s %9.3f ms\n", "999!", fac);

@@ -6,10 +6,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPushButton>
 #include <QFile>
+#include <QPushButton>
 #include <cstdio>
 
+#include "bench_reference.h"
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "platform/mask_edit.h"
@@ -114,6 +115,9 @@ int main(int argc, char** argv) {
   std::printf("Preview of one page: %.1f ms\n", g_onePage.milliseconds);
   std::printf("Ratio long listing / one page: %.1f (goal: the first page within a second)\n",
               g_onePage.milliseconds > 0 ? g_long.milliseconds / g_onePage.milliseconds : 0.0);
+  // The first page within a second, over the 1.4 ms of the one-page preview on 2026-12-19.
+  if (g_long.milliseconds > 0)
+    kv::bench::PrintGoal("long_listing_first_page", g_long.milliseconds, g_onePage.milliseconds, 1000 / 1.4);
   delete Form109.data();
   return 0;
 }

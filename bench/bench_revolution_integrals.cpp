@@ -17,6 +17,7 @@
 #include "analysis/rotation_values.h"
 #include "core/decimal_separator.h"
 #include "core/formula.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -25,16 +26,9 @@ using namespace kv;
 const QString kFirst = QStringLiteral("SIN(X)+2");
 const QString kSecond = QStringLiteral("X^2");
 
-double Median(std::vector<double> ms) {
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
-}
+using bench::Median;
 
-double Time(const std::function<void()>& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
+double Time(const std::function<void()>& run) { return bench::Milliseconds(run); }
 
 volatile long double sink = 0;
 
@@ -117,6 +111,7 @@ int main(int argc, char** argv) {
   std::printf("Two functions, 20000 steps (80004 evaluations): calculation %.1f ms, bare evaluations %.1f ms, "
               "ratio %.2f (goal at most 1.2); the same evaluations in blocks %.1f ms, ratio %.2f\n",
               runCalc, bareCalc, runCalc / bareCalc, batchCalc, runCalc / batchCalc);
+  bench::PrintGoal("two_functions_20000", runCalc, bareCalc, 1.2);
 
   // The radius table at its cap: -500 to 500 with the step 0.1, 10001 rows.
   std::vector<double> bareRows, rows;
@@ -159,5 +154,6 @@ int main(int argc, char** argv) {
   const double bareTable = Median(bareRows), runTable = Median(rows);
   std::printf("Radius table, 10001 rows: table %.1f ms, bare evaluations %.1f ms, ratio %.2f (goal at most 1.2)\n",
               runTable, bareTable, runTable / bareTable);
+  bench::PrintGoal("radius_table_10001", runTable, bareTable, 1.2);
   return 0;
 }

@@ -11,28 +11,19 @@
 #include "calculus/root_scan.h"
 #include "core/decimal_separator.h"
 #include "core/formula.h"
+#include "bench_reference.h"
 
 namespace {
 
 using namespace kv;
+using bench::Median;
+using bench::Milliseconds;
 
 const QString kTerm = QStringLiteral("SIN(-5*COS(X^3)/3)+SINH(-(X))/10-(X/3-SIN(X)^3)+1-1");
 
 Extended Evaluate(Extended x) {
   BracketCountValid = 0;
   return EvaluateFormulaPrecise(kTerm, 0, x);
-}
-
-template <class Work>
-double Milliseconds(const Work& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 void Run(Extended from, Extended to, int runs) {
@@ -54,6 +45,7 @@ void Run(Extended from, Extended to, int runs) {
   std::printf("Example 3, %g to %g, step 0.005: %lld intervals, %d roots; scan %.2f ms, bare ends %.2f ms, "
               "ratio %.2f (goal at most 1.5)\n",
               double(from), double(to), last + 2, roots, s, e, s / e);
+  bench::PrintGoal(from == -10 ? "example3_scan_10" : "example3_scan_100", s, e, 1.5);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // each beside the bare formula evaluations the run makes, counted in the same run. Prints the
 // milliseconds and the ratios; the goals are at most 1.3 for the sequence and 1.2 for the root scan.
 #include <QElapsedTimer>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -12,22 +10,13 @@
 #include "analysis/series_cases.h"
 #include "core/decimal_separator.h"
 #include "core/formula.h"
+#include "bench_reference.h"
 
 namespace {
 
 using namespace kv;
-
-template <class Work>
-double Milliseconds(const Work& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+using bench::Median;
+using bench::Milliseconds;
 
 void Sequence(int runs) {
   SequenceInput in;
@@ -76,6 +65,7 @@ void Sequence(int runs) {
   std::printf("Sequence K/(K+1) to 1500 (limit run to 2500): %lld evaluations; run %.2f ms, bare %.2f ms, "
               "ratio %.2f (goal at most 1.3)\n",
               evaluations, s, b, s / b);
+  bench::PrintGoal("sequence_k_over_k_plus_1", s, b, 1.3);
 }
 
 void RootScan(int runs) {
@@ -111,6 +101,7 @@ void RootScan(int runs) {
   std::printf("Geometric a(1) 2, n 3, s(n) 14 (root scan): %lld evaluations; run %.2f ms, bare %.2f ms, "
               "ratio %.2f (goal at most 1.2)\n",
               evaluations, s, b, s / b);
+  bench::PrintGoal("geometric_root_scan", s, b, 1.2);
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #       else Xvfb (Debian xvfb), which the script starts at 1920x1080 on a free display and stops at
 #       the end; for programs that want one (KDE's), a D-Bus session: the existing one, or else
 #       dbus-run-session (Debian dbus) when that is installed.
-# KALVENOR_BIN names another executable than build/app/kalvenor.
+# KALVENOR_BIN names another executable than build/app/kalvenor. The offscreen mode times beside it, start
+# by start, the reference kv_start_reference of the same build (an empty Qt Widgets window that quits after
+# its first paint; KALVENOR_START_REFERENCE names another) and prints the ratio.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -58,15 +60,27 @@ offscreen_mode() {
   start_once
   t1=$(now_us)
   echo "first start (fills the program folder): $(( (t1 - t0) / 1000 )) ms"
-  local total=0 i=0
+  local reference=${KALVENOR_START_REFERENCE:-$(dirname "$bin")/../bench/kv_start_reference}
+  [ -x "$reference" ] || reference=""
+  local total=0 reference_total=0 i=0
   while [ "$i" -lt "$runs" ]; do
     t0=$(now_us)
     start_once
     t1=$(now_us)
     total=$(( total + t1 - t0 ))
+    if [ -n "$reference" ]; then
+      t0=$(now_us)
+      QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime "$reference" >/dev/null 2>&1
+      t1=$(now_us)
+      reference_total=$(( reference_total + t1 - t0 ))
+    fi
     i=$(( i + 1 ))
   done
   echo "start-up to the first paint, mean of $runs starts: $(( total / runs / 1000 )) ms"
+  if [ -n "$reference" ]; then
+    awk -v a="$total" -v b="$reference_total" -v n="$runs" \
+      'BEGIN { printf "reference start (an empty window to its first paint), mean: %.1f ms, ratio %.2f\n", b / n / 1000, a / b }'
+  fi
 }
 
 # Microseconds from the start of "$@" until one of its top-level windows is visible; the program

@@ -2,6 +2,8 @@
 // distributions; exact combinatorial counts, binomial tables and Monte-Carlo samples.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 #include "core/decimal_separator.h"
@@ -10,6 +12,7 @@
 #include "stochastics/extras/combinatorics.h"
 #include "stochastics/extras/monte_carlo.h"
 #include "stochastics/statistics/series_statistics.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -107,6 +110,112 @@ void BM_SelectionCounts(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectionCounts)->Unit(benchmark::kMicrosecond);
 
+// The references: the bare formulas of each table written out with the C library, at the same rows.
+volatile double sink = 0;
+
+// The gamma-function density of F (3, 3) or Student-t (3) at every row of a quantile table.
+double BareQuantileRows() {
+  return kv::bench::MedianMilliseconds(9, [] {
+    double s = 0;
+    for (int row = 1; row <= kv::kQuantileRows; ++row) {
+      const double x = row / 100.0;
+      s += std::exp(std::lgamma(3.0) - 2 * std::lgamma(1.5)) * std::pow(x, 0.5) * std::pow(1 + x, -3.0);
+    }
+    sink = s;
+  });
+}
+
+double BareChiSquareDensity() {
+  return kv::bench::MedianMilliseconds(9, [] {
+    double s = 0;
+    for (int i = 0; i <= 10000; ++i) {
+      const double x = i * 0.001;
+      s += std::pow(x, 1.5) * std::exp(-x / 2) / (std::pow(2, 2.5) * std::tgamma(2.5));
+    }
+    sink = s;
+  });
+}
+
+double BareNormalTable() {
+  return kv::bench::MedianMilliseconds(9, [] {
+    double s = 0;
+    for (int i = 0; i < 10000; ++i) {
+      const double z = (-5 + i * 0.001 - 0.5) / 2;
+      s += std::exp(-z * z / 2) / (2 * std::sqrt(2 * M_PI)) + 0.5 * std::erfc(-z / std::sqrt(2.0));
+    }
+    sink = s;
+  });
+}
+
+double BareDensityCurve() {
+  return kv::bench::MedianMilliseconds(99, [] {
+    double s = 0;
+    for (int column = 0; column < 1920; ++column) {
+      const double x = -10.0 + column / 96.0;
+      s += std::exp(std::lgamma(2.5) - std::lgamma(2.0)) / std::sqrt(4 * M_PI) * std::pow(1 + x * x / 4, -2.5);
+    }
+    sink = s;
+  });
+}
+
+// The binomial coefficients of n = 999 by the recurrence, with their texts.
+double BareBinomialRows() {
+  return kv::bench::MedianMilliseconds(9, [] {
+    mpz_class c = 1;
+    std::size_t length = 0;
+    for (unsigned long k = 0; k < 999; ++k) {
+      c = c * (999 - k) / (k + 1);
+      length += c.get_str().size();
+    }
+    sink = double(length);
+  });
+}
+
+// 500000 points drawn and tested against the circle.
+double BareMonteCarloPoints() {
+  return kv::bench::MedianMilliseconds(9, [] {
+    std::mt19937_64 generator(3);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    long inside = 0;
+    for (int i = 0; i < 500000; ++i) {
+      const double x = unit(generator), y = unit(generator);
+      inside += x * x + y * y <= 1;
+    }
+    sink = double(inside);
+  });
+}
+
+// The five counts of n 999, k 999 by the GMP functions, two of them written out.
+double BareSelectionCounts() {
+  return kv::bench::MedianMilliseconds(99, [] {
+    mpz_class with, power, without, variations, permutations;
+    mpz_bin_uiui(with.get_mpz_t(), 999 + 999 - 1, 999);
+    mpz_ui_pow_ui(power.get_mpz_t(), 999, 999);
+    mpz_bin_uiui(without.get_mpz_t(), 999, 999);
+    mpz_fac_ui(variations.get_mpz_t(), 999);
+    mpz_fac_ui(permutations.get_mpz_t(), 999);
+    sink = double(with.get_str().size() + power.get_str().size());
+  });
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  kv::bench::RecordingReporter<> reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  // Each goal: its milliseconds over the bare formulas as measured on 2026-12-19.
+  const double quantile = BareQuantileRows();
+  reporter.Goal("BM_QuantileTable/" + std::to_string(int(ContinuousKind::F)), "quantile_table_f33", quantile,
+                100 / 0.059);
+  reporter.Goal("BM_QuantileTable/" + std::to_string(int(ContinuousKind::StudentT)), "quantile_table_t3", quantile,
+                100 / 0.059);
+  reporter.Goal("BM_ChiSquareDensityTable", "chi_square_density_10000", BareChiSquareDensity(), 20 / 0.21);
+  reporter.Goal("BM_NormalTable", "normal_table_10000", BareNormalTable(), 10 / 0.18);
+  reporter.Goal("BM_DensityCurve", "density_curve_1920", BareDensityCurve(), 5 / 0.07);
+  reporter.Goal("BM_BinomialTable", "binomial_table_999", BareBinomialRows(), 50 / 0.77);
+  reporter.Goal("BM_MonteCarloSample", "monte_carlo_500000", BareMonteCarloPoints(), 15 / 14.8);
+  reporter.Goal("BM_SelectionCounts", "selection_counts_999", BareSelectionCounts(), 5 / 0.037);
+  return 0;
+}

@@ -14,21 +14,21 @@
 #include "calculus/symbolic_library.h"
 #include "core/decimal_separator.h"
 #include "core/window_helpers.h"
+#include "bench_reference.h"
 
 namespace {
 
 using namespace kv;
 
-double Milliseconds(const std::function<void()>& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::Milliseconds;
 
-void Report(const char* what, std::vector<double> ms, int goal) {
+// `reference` is the start of as many do-nothing programs as the calculation starts helpers.
+void Report(const char* what, const char* name, std::vector<double> ms, int goal, double reference, double ratioGoal) {
   std::sort(ms.begin(), ms.end());
-  std::printf("%s: median %.1f ms, fastest %.1f, slowest %.1f (%zu runs; goal at most %d)\n", what, ms[ms.size() / 2],
-              ms.front(), ms.back(), ms.size(), goal);
+  std::printf("%s: median %.1f ms, fastest %.1f, slowest %.1f (%zu runs; goal at most %d), program starts %.1f ms, "
+              "ratio %.2f\n",
+              what, ms[ms.size() / 2], ms.front(), ms.back(), ms.size(), goal, reference, ms[ms.size() / 2] / reference);
+  bench::PrintGoal(name, ms[ms.size() / 2], reference, ratioGoal);
 }
 
 }  // namespace
@@ -57,8 +57,10 @@ int main(int argc, char** argv) {
   for (int i = 0; i < runs; ++i) taylor.push_back(Milliseconds([] { Form240->Beispiel1numerisch1Click(); }));
   std::printf("%s\n", qPrintable(Form240->Memo1->toPlainText().section(QLatin1Char('\n'), -1)));
 
-  Report("One derivative call", derivative, 60);
-  Report("Six Taylor polynomials of SIN(X)*COS(X-1)", taylor, 400);
+  const double start = bench::ProcessStartMilliseconds(runs);
+  // 60 ms over one start's 0.74 ms, 400 ms over six starts' 4.45 ms, on 2026-12-19.
+  Report("One derivative call", "derivative_call", derivative, 60, start, 60 / 0.74);
+  Report("Six Taylor polynomials of SIN(X)*COS(X-1)", "taylor_six", taylor, 400, 6 * start, 400 / 4.45);
   delete Form240.data();
   return 0;
 }

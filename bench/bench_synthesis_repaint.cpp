@@ -29,6 +29,7 @@
 #include "plotting/Unit25.h"
 #include "plotting/curve_families.h"
 #include "plotting/harmonic_synthesis.h"
+#include "bench_reference.h"
 #include "graph_scene.h"
 
 namespace {
@@ -56,7 +57,7 @@ std::vector<double> Repaints(int runs) {
 }
 
 // Prints the repaints of the handed-over terms and of the frame alone (scale frame, axes, layers).
-void Report(const char* what, int runs, double goal) {
+void Report(const char* what, const char* name, int runs, double goal, double ratioGoal) {
   const std::vector<double> ms = Repaints(runs);
   const QStringList terms = FunctionTerms;
   FunctionTerms.clear();
@@ -70,6 +71,12 @@ void Report(const char* what, int runs, double goal) {
               ms[ms.size() / 2], ms.front(), ms.back(), runs, goal);
   std::printf("  of which the frame alone: median %.3f; the curves: %.3f\n", frame[frame.size() / 2],
               ms[ms.size() / 2] - frame[frame.size() / 2]);
+  // The reference: one plain pass of the screen's layer with one line per curve and column step.
+  const double reference = bench::ReferencePaintMilliseconds(
+      QSize(LayerWidth, LayerHeight), PaintBoxSurface.format(), int(terms.size()) * DrawWidth / StepWidth, runs);
+  std::printf("  reference paint (%lld x %d plain lines): %.3f ms, ratio %.2f\n", static_cast<long long>(terms.size()),
+              DrawWidth / StepWidth, reference, ms[ms.size() / 2] / reference);
+  bench::PrintGoal(name, ms[ms.size() / 2], reference, ratioGoal);
   PaintContent();  // the picture of the curves for KV_BENCH_PICTURE
 }
 
@@ -86,7 +93,8 @@ void RunSynthesis(int runs) {
   Form241->Sp_Anz->setValue(5);
   FunctionTerms.clear();
   for (const QString& sum : LastPartialSumSlots(SynthesisPartialSums(term, 0, 100))) FunctionTerms << sum;
-  Report("Harmonic synthesis, S(100) to S(96)", runs, 100);
+  // 100 ms over the reference's 5.00 ms on 2026-12-19.
+  Report("Harmonic synthesis, S(100) to S(96)", "synthesis_5_sums", runs, 100, 100 / 5.00);
   if (const QByteArray out = qgetenv("KV_BENCH_PICTURE"); !out.isEmpty())
     PaintBoxSurface.save(QString::fromLocal8Bit(out) + QStringLiteral("-synthesis.png"));
   delete Form241.data();
@@ -102,7 +110,8 @@ void RunFamily(int runs) {
   FunctionTerms.clear();
   const QString base = SubstituteFamilyPi(QStringLiteral("P*SIN(X)"));
   for (const Extended p : FamilyParameterValues(-10, 10, 0.5)) FunctionTerms << SubstituteFamilyParameter(base, p);
-  Report("Curve family P*SIN(X), -10 <= p <= 10, step 0.5", runs, 25);
+  // 25 ms over the reference's 42.5 ms on 2026-12-19.
+  Report("Curve family P*SIN(X), -10 <= p <= 10, step 0.5", "family_41_curves", runs, 25, 25 / 42.5);
   if (const QByteArray out = qgetenv("KV_BENCH_PICTURE"); !out.isEmpty())
     PaintBoxSurface.save(QString::fromLocal8Bit(out) + QStringLiteral("-family.png"));
   delete Form25.data();

@@ -27,6 +27,7 @@
 #include "core/window_helpers.h"
 #include "platform/mask_edit.h"
 #include "plotting/Unit67.h"
+#include "bench_reference.h"
 
 namespace {
 
@@ -44,11 +45,15 @@ double TimedToLastRow(QListWidget* list, const std::function<void()>& calculate)
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Report(const char* what, int rows, std::vector<double> ms) {
+// `reference` is the bare formula evaluations of the table's rows; `ratioGoal` the goal of 1000 ms over it.
+void Report(const char* what, const char* name, int rows, std::vector<double> ms, double reference,
+            double ratioGoal) {
   std::sort(ms.begin(), ms.end());
   std::printf("%s: %d rows\n", what, rows);
   std::printf("ms to the last row shown: median %.1f, fastest %.1f, slowest %.1f (%d runs; goal below 1000)\n",
               ms[ms.size() / 2], ms.front(), ms.back(), int(ms.size()));
+  std::printf("bare evaluations of the rows: %.2f ms, ratio %.1f\n", reference, ms[ms.size() / 2] / reference);
+  bench::PrintGoal(name, ms[ms.size() / 2], reference, ratioGoal);
   std::fflush(stdout);
 }
 
@@ -76,7 +81,13 @@ void CurveAndSurfaceDialogs(int runs) {
   std::vector<double> ms;
   for (int i = 0; i < runs; ++i)
     ms.push_back(TimedToLastRow(Form183->Lb_Werte_Param, [] { Form183->Btn_BerechnenClick(); }));
-  Report("Curve values 2*COS(K), 2*SIN(K), K/3, -500 to 500 step 0.1", Form183->Lb_Werte_Param->count(), ms);
+  // The three components at every row.
+  const double curveReference = bench::BareEvaluationsMilliseconds(QStringLiteral("2*COS(X)"), 10001, runs) +
+                                bench::BareEvaluationsMilliseconds(QStringLiteral("2*SIN(X)"), 10001, runs) +
+                                bench::BareEvaluationsMilliseconds(QStringLiteral("X/3"), 10001, runs);
+  // 1000 ms over the bare evaluations' 1.11 ms on 2026-12-19.
+  Report("Curve values 2*COS(K), 2*SIN(K), K/3, -500 to 500 step 0.1", "curve_values_10001",
+         Form183->Lb_Werte_Param->count(), ms, curveReference, 1000 / 1.11);
   delete Form118.data();
 
   CreateFormOnce(Form110);
@@ -90,7 +101,10 @@ void CurveAndSurfaceDialogs(int runs) {
   Form182->Cb_Schrittweite->setCurrentIndex(Form182->Cb_Schrittweite->count() - 1);
   ms.clear();
   for (int i = 0; i < runs; ++i) ms.push_back(TimedToLastRow(Form182->Lb_Werte, [] { Form182->Btn_BerechnenClick(); }));
-  Report("Surface values X^2+Y^2-1, -50 to 50 step 1", Form182->Lb_Werte->count(), ms);
+  const double surfaceReference = bench::BareEvaluationsMilliseconds(QStringLiteral("X^2+X^2-1"), 10201, runs);
+  // 1000 ms over the bare evaluations' 0.21 ms on 2026-12-19.
+  Report("Surface values X^2+Y^2-1, -50 to 50 step 1", "surface_values_10201", Form182->Lb_Werte->count(), ms,
+         surfaceReference, 1000 / 0.21);
   delete Form110.data();
 }
 
@@ -125,10 +139,11 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   std::vector<double> ms;
   for (int i = 0; i < runs; ++i) ms.push_back(OneTable());
-  std::sort(ms.begin(), ms.end());
-  std::printf("Value table SIN(X), 0 to 10 step 0.001 with the derivative: %d rows\n", Form67->lists_[0]->count());
-  std::printf("ms to the last row shown: median %.1f, fastest %.1f, slowest %.1f (%d runs; goal below 1000)\n",
-              ms[ms.size() / 2], ms.front(), ms.back(), runs);
+  // The function and both sides of its difference quotient at every row.
+  const double tableReference = bench::BareEvaluationsMilliseconds(QStringLiteral("SIN(X)"), 3 * 10001, runs);
+  // 1000 ms over the bare evaluations' 1.57 ms on 2026-12-19.
+  Report("Value table SIN(X), 0 to 10 step 0.001 with the derivative", "value_table_sin_10001",
+         Form67->lists_[0]->count(), ms, tableReference, 1000 / 1.57);
   delete Form67.data();
   std::fflush(stdout);
   CurveAndSurfaceDialogs(runs);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "core/types.h"
@@ -44,6 +45,11 @@ int FormulaTokenCapacity(FormulaVariant Variant);
 // DecimalComma for the separator.
 bool FormulaSyntaxOk(const QStringList& AllowedVars, const QString& Formula,
                      FormulaVariant Evaluator = FormulaVariant::Standard);
+
+// The evaluator whose capacity the last FormulaSyntaxOk found exceeded, when that was why it refused the
+// formula; forgotten once taken. The message of a formula defined incorrectly (catalogue message 74)
+// takes it and says that the formula is too long instead.
+std::optional<FormulaVariant> TakeFormulaTooLongRefusal();
 
 // True when some stretch between two brackets of the formula holds more tokens than the Evaluator
 // takes; counted as in a formula that FormulaSyntaxOk otherwise accepts.

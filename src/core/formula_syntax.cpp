@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/decimal_separator.h"
@@ -68,7 +69,14 @@ int LongestStretch(std::string_view s) {
   return longest;
 }
 
+std::optional<FormulaVariant>& TooLongRefusal() {
+  thread_local std::optional<FormulaVariant> refusal;
+  return refusal;
+}
+
 }  // namespace
+
+std::optional<FormulaVariant> TakeFormulaTooLongRefusal() { return std::exchange(TooLongRefusal(), std::nullopt); }
 
 bool FormulaTooLong(const QString& Formula, FormulaVariant Evaluator) {
   const QByteArray text = Formula.toLatin1();
@@ -78,6 +86,7 @@ bool FormulaTooLong(const QString& Formula, FormulaVariant Evaluator) {
 bool BracketsBalanced(const QString& text) { return text.count(u'(') == text.count(u')'); }
 
 bool FormulaSyntaxOk(const QStringList& AllowedVars, const QString& Formula, FormulaVariant Evaluator) {
+  TooLongRefusal().reset();
   bool allowX = false, allowY = false, allowK = false, allowW = false, allowQ = false;
   for (const QString& v : AllowedVars) {
     const QString u = v.toUpper();
@@ -158,7 +167,9 @@ bool FormulaSyntaxOk(const QStringList& AllowedVars, const QString& Formula, For
       if (!(IsDigit(before) || IsIn(before, ")XYKEI?"))) return false;
     }
   }
-  return LongestStretch(s) <= FormulaTokenCapacity(Evaluator);
+  if (LongestStretch(s) <= FormulaTokenCapacity(Evaluator)) return true;
+  TooLongRefusal() = Evaluator;
+  return false;
 }
 
 }  // namespace kv

@@ -25,6 +25,9 @@ QString CatalogueTemplate(int index) {
 
 namespace {
 
+// "%s is defined incorrectly %s !"
+constexpr int kFormulaDefinedIncorrectly = 74;
+
 // Cuts `text` at every "%" followed by `code`.
 QStringList CutAt(const QString& text, QChar code) {
   QStringList pieces;
@@ -74,18 +77,24 @@ QString ComposeCatalogMessage(const QString& templ, const QStringList& args) {
 }
 
 void ShowCatalogMessage(int index, const QStringList& args, MessageType type) {
+  const std::optional<FormulaVariant> tooLong = TakeFormulaTooLongRefusal();
+  if (index == kFormulaDefinedIncorrectly && tooLong) return ShowFormulaTooLongMessage(args.value(0), *tooLong);
   const QString templ = CatalogueTemplate(index);
   if (templ.isEmpty()) return;
   ShowMessageBox({ComposeCatalogMessage(templ, args), type, MbOK, index});
 }
 
 int AskCatalogMessage(int index, const QStringList& args, MessageType type, unsigned buttons) {
+  TakeFormulaTooLongRefusal();
   const QString templ = CatalogueTemplate(index);
   if (templ.isEmpty()) return MrNone;
   return ShowMessageBox({ComposeCatalogMessage(templ, args), type, buttons, index});
 }
 
-void ShowPlainMessage(const QString& text, MessageType type) { ShowMessageBox({text, type, MbOK, -1}); }
+void ShowPlainMessage(const QString& text, MessageType type) {
+  TakeFormulaTooLongRefusal();
+  ShowMessageBox({text, type, MbOK, -1});
+}
 
 void ShowInvalidNumberMessage(const QString& text) {
   // A masked field shows its empty places as blanks around the typed part and up to the separator.

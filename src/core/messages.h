@@ -27,7 +27,9 @@ void SplitMessageTemplate(QStringList& parts, const QString& templ);
 // composed text begins with a "\n".
 QString ComposeCatalogMessage(const QString& templ, const QStringList& args);
 
-// Shows catalogue message `index` with the button OK. A number without a message shows nothing.
+// Shows catalogue message `index` with the button OK. A number without a message shows nothing. Message
+// 74 (a formula defined incorrectly) right after FormulaSyntaxOk refused a formula for its length is the
+// too-long message of ShowFormulaTooLongMessage for the name in args[0].
 void ShowCatalogMessage(int index, const QStringList& args = {}, MessageType type = MsgInformation);
 
 // Asks catalogue message `index` with `buttons` (MessageButton bits) and returns the result of the

@@ -284,7 +284,7 @@ void TForm70::BuildControls() {
   const QList<QPair<QString, QLabel*>> polygonRows = {
       {QStringLiteral("Inradius r:"), Lbl_ri},
       {QStringLiteral("Side s:"), Lbl_Seite},
-      {QStringLiteral("Interior angle ") + rho + u':', Lbl_Zentri},
+      {QStringLiteral("Central angle ") + rho + u':', Lbl_Zentri},
       {QStringLiteral("Area A:"), Lbl_Flaeche},
       {QStringLiteral("Sum of angles:"), LbL_Innenwinkelsumme},
       {QStringLiteral("Sum of diagonals n<sub>d</sub>:"), Lbl_Diag_Zahl},
@@ -731,7 +731,7 @@ QStringList TForm70::ListingEntries() const {
             QStringLiteral("Circumradius R: ") + EllipseFieldText(Ed_Ru),
             QStringLiteral("Inradius r: ") + Lbl_ri->text(),
             QStringLiteral("Side s: ") + Lbl_Seite->text(),
-            QStringLiteral("Interior angle phi: ") + Lbl_Zentri->text(),
+            QStringLiteral("Central angle phi: ") + Lbl_Zentri->text(),
             QStringLiteral("Area A: ") + Lbl_Flaeche->text() + unit,
             QStringLiteral("Sum of angles : ") + LbL_Innenwinkelsumme->text(),
             QStringLiteral("Sum of diagonlas nd: ") + Lbl_Diag_Zahl->text(),

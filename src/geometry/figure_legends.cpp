@@ -70,7 +70,7 @@ void PaintRegularPolygonInfo(Canvas& canvas, int start) {
   const QString rows[] = {QStringLiteral("Count of edges n = ") + f.Ed_Ecken_n->Text().trimmed(),
                           QStringLiteral("Circumradius R = ") + TrimmedValue(f.Ed_Ru),
                           QStringLiteral("Inradius r = ") + f.Lbl_ri->text(),
-                          QStringLiteral("Interior angle = ") + f.Lbl_Zentri->text(),
+                          QStringLiteral("Central angle = ") + f.Lbl_Zentri->text(),
                           QStringLiteral("Area A = ") + f.Lbl_Flaeche->text(),
                           QStringLiteral("Sum of angles = ") + f.LbL_Innenwinkelsumme->text(),
                           QStringLiteral("Sum of diagonals nd = ") + f.Lbl_Diag_Zahl->text(),

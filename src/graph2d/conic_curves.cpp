@@ -49,6 +49,7 @@ quint8 ConicLineVertical{};
 QStringList ConicCutX, ConicCutY;
 
 quint8 ConicLinesGraph{}, ConicSectionGraph{}, ConicTypeGraph{};
+quint8 ConicTypeSinglePoint{};
 double ConicCentreX{}, ConicCentreY{}, ConicRotationAngle{};
 
 namespace {
@@ -297,7 +298,7 @@ void ResetConicHandOver() {
   ConicLineVertical = 0;
   ConicCutX.clear();
   ConicCutY.clear();
-  ConicLinesGraph = ConicSectionGraph = ConicTypeGraph = 0;
+  ConicLinesGraph = ConicSectionGraph = ConicTypeGraph = ConicTypeSinglePoint = 0;
   ConicCentreX = ConicCentreY = ConicRotationAngle = 0;
 }
 
@@ -341,12 +342,17 @@ bool GeneralConicPoint(Extended p, Extended& x, Extended& y) {
 void DrawConicCentreMarker(Canvas& canvas) {
   const int x = NearestClamped(ConicCentreX / ScaleX + OriginX, 32767);
   const int y = NearestClamped(-ConicCentreY / ScaleY + OriginY, 32767);
-  const GdiBrushStyle brush = canvas.Brush.Style;
+  const CanvasBrush brush = canvas.Brush;
+  if (ConicTypeSinglePoint) {
+    canvas.Brush = CanvasBrush{clBlack, GdiBrushStyle::Solid};
+    canvas.Pen.Color = clBlack;
+    canvas.Ellipse(x - 2, y - 2, x + 3, y + 3);
+  }
   canvas.Brush.Style = GdiBrushStyle::Clear;
   canvas.Pen.Color = clBlue;
   canvas.Ellipse(x - 3, y - 3, x + 4, y + 4);
   canvas.Pen.Color = clBlack;
-  canvas.Brush.Style = brush;
+  canvas.Brush = brush;
 }
 
 std::vector<ConicLinePass> ConicLinePasses(bool lineShown, bool asymptotesShown) {

@@ -52,6 +52,8 @@ extern QStringList ConicCutX, ConicCutY;  // the curve points at the analysis po
 // The straight line of TForm104 is shown; the straight line of TForm185 is shown; TForm105 (the
 // general quadratic equation) opened the graph window.
 extern quint8 ConicLinesGraph, ConicSectionGraph, ConicTypeGraph;
+// The general conic of TForm105 is the single point at its centre.
+extern quint8 ConicTypeSinglePoint;
 // Centre and angle of the principal axes (degrees) of the general conic of TForm105.
 extern double ConicCentreX, ConicCentreY, ConicRotationAngle;
 
@@ -70,7 +72,8 @@ bool ConicBranchPoint(int curve, Extended p, Extended& x, Extended& y);
 // Point of the general conic: the principal-axes point (FunctionTerms[0], FunctionTerms[1]) turned by
 // ConicRotationAngle and shifted to the centre.
 bool GeneralConicPoint(Extended p, Extended& x, Extended& y);
-// The blue circle of radius 3 at the centre of the general conic; the pen is black again afterwards.
+// The blue circle of radius 3 at the centre of the general conic, filled black when the conic is that
+// single point; the pen is black again afterwards.
 void DrawConicCentreMarker(Canvas& canvas);
 
 // ---- Overlays --------------------------------------------------------------------------------------

@@ -224,7 +224,7 @@ void TForm42::BuildControls() {
   Chb_Auswahl->setFocusPolicy(Qt::NoFocus);
   motion->addWidget(BitBtn1, 0, 0);
   motion->addWidget(BitBtn2, 0, 2);
-  motion->addWidget(Chb_Auswahl, 0, 3, 1, 4);
+  motion->addWidget(Chb_Auswahl, 0, 3, 1, 3);
   const struct {
     QPushButton *plus, *minus;
     QLabel* label;
@@ -241,8 +241,8 @@ void TForm42::BuildControls() {
     motion->addWidget(rows[i].relLabel, i + 1, 4, Qt::AlignCenter);
     motion->addWidget(rows[i].relMinus, i + 1, 5);
   }
-  // The shift cross and the depth buttons take the places of the relative rows while those are hidden.
-  motion->addWidget(BitBtn16, 0, 6);
+  // The shift cross and the depth buttons (its lower left and upper right corners) stand in for the relative rows.
+  motion->addWidget(BitBtn16, 1, 5);
   motion->addWidget(BitBtn9, 1, 4);
   motion->addWidget(BitBtn10, 2, 3);
   motion->addWidget(BitBtn11, 2, 5);
@@ -471,6 +471,7 @@ void TForm42::ApplyPanelSetup() {
   const PanelSetup p = ViewerPanelSetup();
   const auto set = [](QScrollBar* bar, const PanelBar& b) {
     bar->setVisible(b.Visible);
+    bar->setEnabled(b.Enabled);
     {
       const QSignalBlocker blocker(bar);
       bar->setRange(b.Minimum, std::max(b.Minimum, b.Maximum));
@@ -486,6 +487,8 @@ void TForm42::ApplyPanelSetup() {
   Label5->setText(p.Label5);
   Label3->setVisible(p.Label3Visible);
   Label4->setVisible(p.Label4Visible);
+  Label3->setEnabled(p.Bar1.Enabled);
+  Label4->setEnabled(p.Bar2.Enabled);
   Label5->setVisible(p.Label5Visible);
   windowHeight_ = p.WindowHeight;
 }
@@ -678,11 +681,7 @@ void TForm42::showEvent(QShowEvent* event) {
     SavedPanelLeft = x();
     SavedPanelTop = y();
   }
-  Chb_Text->setVisible(FrameMode == 3);
-  {
-    const QSignalBlocker blocker(Chb_Text);
-    Chb_Text->setChecked(ShowScaleText);
-  }
+  ShowScaleBox();
   if (SceneCode == 305 && ViewerObjectEditor().OpenTools) ViewerObjectEditor().OpenTools();
 }
 
@@ -697,6 +696,10 @@ void TForm42::changeEvent(QEvent* event) {
   }
   SavedPanelLeft = x();
   SavedPanelTop = y();
+  ShowScaleBox();
+}
+
+void TForm42::ShowScaleBox() {
   Chb_Text->setVisible(FrameMode == 3);
   const QSignalBlocker blocker(Chb_Text);
   Chb_Text->setChecked(ShowScaleText);
@@ -746,9 +749,7 @@ void TForm42::Btn_Option_oldClick() {
   if (!slot.Open || (slot.IsOpen && slot.IsOpen())) return;
   MotionLoopStarted = 0;
   slot.Open();
-  Chb_Text->setVisible(FrameMode == 3);
-  const QSignalBlocker blocker(Chb_Text);
-  Chb_Text->setChecked(ShowScaleText);
+  ShowScaleBox();
 }
 
 void TForm42::Button2Click() {

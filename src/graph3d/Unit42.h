@@ -61,6 +61,8 @@ class TForm42 : public QWidget {
   void ScrollBar2Change();
   void ScrollBar4Change();
   void SetSceneCaptions();
+  // "Scaling" only over the background walls (frame mode 3), checked as ShowScaleText.
+  void ShowScaleBox();
   // The object scene's palette opened or closed: "Show tools" hidden or shown, the window's height.
   void SetToolsShown(bool paletteOpen);
   void Speichern1Click();

@@ -260,6 +260,8 @@ void DrawVectorArrows(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int,
     TSegment3D& s = Segs[std::size_t(i)];
     const bool passed = Pass(s, fault);
     if (fault) break;
+    // The resultant's group (records 4N on) is red from end to end, as its head.
+    c.Pen.Color = i >= 4 * PointCount ? clRed : Colour;
     if (passed) StoredLine(c, s);
     if (i >= 3 && passed && ++counted % 4 == 0 && i >= 2) {
       FillHead(c, Segs, i, i > 4 * PointCount ? clRed : clYellow);

@@ -412,6 +412,8 @@ PanelSetup ViewerPanelSetup() {
     p.WindowHeight = 330;
     break;
   }
+  // The two planes and their line do not stretch.
+  if (CodeIn(SceneCode, {29, 30, 31, 32, 33, 34})) p.Bar1.Enabled = p.Bar2.Enabled = false;
   const bool surfaceFamily = TopicIsChecked("Form110", "RadioButton2");
   if (SceneCode == 101 && !TopicIsChecked("Form110", "Chb_2") && !surfaceFamily) SingleBar(p);
   if (SceneCode == 101 && surfaceFamily) FamilyBar(p, "Form110");

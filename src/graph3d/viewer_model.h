@@ -79,6 +79,7 @@ int ViewerHelpContext(int Design);
 struct PanelBar {
   bool Visible = false;
   int Minimum = 0, Maximum = 200, Position = 100;
+  bool Enabled = true;  // false where the scene does not follow the bar
 };
 struct PanelSetup {
   PanelBar Bar1{true, 0, 200, 100}, Bar2{true, 0, 200, 100}, Bar3{false, 2, 101, 20}, Bar4{false, 0, 180, 0};

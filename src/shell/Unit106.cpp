@@ -622,9 +622,7 @@ void RegisterMainWindowCommands() {
   RegisterCommandHandler(QStringLiteral("M_BiographienClick"), onForm(&TForm106::M_BiographienClick));
   RegisterCommandHandler(QStringLiteral("M_HintergrundClick"), onForm(&TForm106::M_HintergrundClick));
   RegisterCommandHandler(QStringLiteral("Beenden1Click"), [](const QString&) { CloseMainWindow(Form106); });
-  const std::pair<const char*, const char*> companions[] = {
-      {"M108Click", kTextEditorProgram}, {"M109Click", kPaintProgram}, {"Tetris1Click", kTetrisProgram}};
-  for (const auto& [handler, program] : companions) {
+  for (const auto& [handler, program] : kCompanionCommands) {
     const QString name = QString::fromLatin1(program);
     RegisterCommandHandler(
         QString::fromLatin1(handler), [name](const QString&) { StartCompanionProgram(name, Form106); },

@@ -30,6 +30,14 @@ inline constexpr char kTextEditorProgram[] = "KVText.exe";
 inline constexpr char kPaintProgram[] = "KVPaint.exe";
 inline constexpr char kTetrisProgram[] = "KVTetris.exe";
 
+// The menu commands that start a companion program (enabled only while it is installed).
+struct CompanionCommand {
+  const char* handler;
+  const char* program;
+};
+inline constexpr CompanionCommand kCompanionCommands[] = {
+    {"M108Click", kTextEditorProgram}, {"M109Click", kPaintProgram}, {"Tetris1Click", kTetrisProgram}};
+
 // Points the help viewer at DataPath("Help/") and lets a context without a page show catalogue
 // message 197. Every help command below does it first; the program start may call it once, so that
 // windows of other folders reach the same help through platform/help_viewer.h.

@@ -49,10 +49,10 @@ const FormTexts& Texts(PlaneForm form) {
                                     "P:  a*x + b*y + c*z = d", "(Coordinate form)"};
   static const FormTexts pointDirection{"TForm47", "Form47", "Operations with planes in P-D-Form",
                                         " Operations with planes in P-D-Form", 6900, 13, 9,
-                                        "P:  r(l,m) = r1 + l*a + m*b", "(P-D-Form)"};
+                                        "P:  r(λ,μ) = r1 + λ·a + μ·b", "(P-D-Form)"};
   static const FormTexts threePoint{"TForm48", "Form48", "Operations with planes in 3-P-Form",
                                     " Operations with planes in 3-P-Form", 7000, 17, 9,
-                                    "P:  r(l,m) = r1 + l*P1P2 + m*P1P3", "(3-P-Form)"};
+                                    "P:  r(λ,μ) = r1 + λ·P1P2 + μ·P1P3", "(3-P-Form)"};
   switch (form) {
     case PlaneForm::Normal: return normal;
     case PlaneForm::Coordinate: return coordinate;

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -134,12 +136,21 @@ TEST_F(NumberWindowsTest, NumberAnalysisRefusesBadPairsAndWalksWithEnter) {
     int message;
   } rows[] = {{"12", "0", 88}, {"0", "5", 88}, {"12", "", 112}, {"12", "5", 113}};
   for (const auto& row : rows) {
+    // A refused pair leaves none of the results of the pair before.
+    w->Ed_Von->SetText(QStringLiteral("7"));
+    w->Ed_Bis->SetText(QStringLiteral("368"));
+    ClickThroughWindow(w->Btn_Berechnen);
+    ASSERT_EQ(w->Lbl_Summe->text(), "375");
     messages_->Clear();
     w->Ed_Von->SetText(QString::fromLatin1(row.first));
     w->Ed_Bis->SetText(QString::fromLatin1(row.second));
     ClickThroughWindow(w->Btn_Berechnen);
     EXPECT_EQ(messages_->Indices(), QList<int>{row.message}) << row.first << " " << row.second;
     EXPECT_EQ(w->Lb_Zahl_1->count(), 0);
+    EXPECT_EQ(w->Lb_Zahl_2->count(), 0);
+    for (const QLabel* l : {w->Lbl_Summe, w->Lbl_Produkt, w->Lbl_Quotient, w->Lbl_ggT, w->Lbl_kGV, w->LbL_Teiler1,
+                            w->LbL_Teiler2})
+      EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString() << ": " << l->text().toStdString();
   }
   messages_->Clear();
   w->Ed_Von->SetText(QStringLiteral("9999999"));
@@ -339,6 +350,26 @@ TEST_F(NumberWindowsTest, ValueSystemsKeysFollowTheBase) {
   EXPECT_EQ(w->Lbl_Anzeig->text(), "0");
 }
 
+TEST_F(NumberWindowsTest, ValueSystemsTakeNoDigitsFromCtrlOrAltAndCtrlCCopiesTheNumber) {
+  auto* w = OpenWindow<Tform242>("Tform242");
+  ASSERT_TRUE(w->Btn_Digit[12]->isEnabled()) << "base 16";
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClicks(w, "7B");
+  QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(w->Lbl_Anzeig->text(), "7B");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "7B");
+  for (const Qt::Key key : {Qt::Key_A, Qt::Key_1, Qt::Key_F}) {
+    QTest::keyClick(w, key, Qt::AltModifier);
+    QTest::keyClick(w, key, Qt::ControlModifier);
+  }
+  EXPECT_EQ(w->Lbl_Anzeig->text(), "7B");
+  EXPECT_TRUE(w->ProtocolLines().isEmpty());
+  // The keypad's digits still type.
+  QTest::keyClick(w, Qt::Key_2, Qt::KeypadModifier);
+  QTest::keyClick(w, Qt::Key_C, Qt::ShiftModifier);
+  EXPECT_EQ(w->Lbl_Anzeig->text(), "7B2C");
+}
+
 // ---- Numbers ----------------------------------------------------------------------------------------------
 
 TEST_F(NumberWindowsTest, NumbersListKindsAndTheirReports) {
@@ -486,6 +517,31 @@ TEST_F(NumberWindowsTest, BuffonNeedleField) {
   w->SpinEditParallelLines->setValue(4);
   EXPECT_EQ(w->Field().LineSpacing(), 78);
   EXPECT_EQ(w->Field().LineCount(), 5);
+}
+
+TEST_F(NumberWindowsTest, SwitchingKindsKeepsTheWindowsSizeAndItsButtons) {
+  auto* w = OpenWindow<TForm237>("TForm237");
+  ASSERT_NE(w, nullptr);
+  QCoreApplication::sendPostedEvents();
+  const QSize size = w->size();
+  const QPoint calculate = w->Btn_Berechnen->mapTo(w, QPoint(0, 0));
+  const QPoint close = w->Btn_Fertig->mapTo(w, QPoint(0, 0));
+  const auto kindButton = [w](int kind) {
+    return w->findChild<QRadioButton*>(QStringLiteral("Rg_Auswahl_%1").arg(kind));
+  };
+  for (int kind : {6, 0, 6, 2, 7}) {
+    SCOPED_TRACE(kind);
+    ClickThroughWindow(kindButton(kind), QPoint(6, kindButton(kind)->height() / 2));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(int(w->Kind()), kind);
+    EXPECT_EQ(w->size(), size);
+    EXPECT_EQ(w->Btn_Fertig->mapTo(w, QPoint(0, 0)), close);
+    if (kind != 6) {
+      EXPECT_EQ(w->Btn_Berechnen->mapTo(w, QPoint(0, 0)), calculate);
+    }
+    EXPECT_EQ(w->Lb_Werte->isVisible(), kind != 6);
+    EXPECT_EQ(w->ImageTosses->isVisible(), kind == 6);
+  }
 }
 
 TEST_F(NumberWindowsTest, EveryWindowOpensItsHelpPage) {

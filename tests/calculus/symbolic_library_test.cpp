@@ -169,6 +169,39 @@ TEST_F(SymbolicLibraryTest, AFormulaWithoutAValueIsRefusedAndOneUndefinedAtAPoin
   }
 }
 
+TEST_F(SymbolicLibraryTest, AConstantWithoutARealValueIsRefused) {
+  const struct {
+    const char* command;
+    SymbolicStatus status;
+  } cases[] = {
+      {"diff(ASIN(2)*X,x)", SymbolicStatus::OutsideLanguage},
+      {"diff(LN(-1)*X,x)", SymbolicStatus::OutsideLanguage},
+      {"diff(SQRT(-1)*X,x)", SymbolicStatus::OutsideLanguage},
+      {"diff(X+ACOS(-3),x)", SymbolicStatus::OutsideLanguage},
+      {"diff(SQRT(-1)^2*X,x)", SymbolicStatus::OutsideLanguage},
+      {"diff(SIN(X*LG(-2)),x)", SymbolicStatus::OutsideLanguage},
+      {"diff(ASIN(2),x)", SymbolicStatus::OutsideLanguage},
+      {"diff(LN(-1),x)", SymbolicStatus::OutsideLanguage},
+      {"diff(SQRT(-1)+X,x)", SymbolicStatus::OutsideLanguage},
+      {"diff(X^2+LN(-1),x)", SymbolicStatus::OutsideLanguage},
+      {"diff((-8)^(2/3)*X,x)", SymbolicStatus::OutsideLanguage},
+      {"int(LN(-1)*X,x)", SymbolicStatus::OutsideLanguage},
+      {"TAYLOR(ASIN(2)*X,x,1,2)", SymbolicStatus::OutsideLanguage},
+      {"diff(ASIN(0.5)*X,x)", SymbolicStatus::Ok},
+      {"diff(LN(2)*X,x)", SymbolicStatus::Ok},
+      {"diff(SQRT(X-1),x)", SymbolicStatus::Ok},
+      {"diff(ASIN(X),x)", SymbolicStatus::Ok},
+      {"int(SQRT(2)*X,x)", SymbolicStatus::Ok},
+      {"diff((-8)^(1/3)+X^2,x)", SymbolicStatus::Ok},  // the odd root is real
+      {"diff(LN(-X),x)", SymbolicStatus::Ok},
+  };
+  for (const auto& c : cases) {
+    const SymbolicAnswer answer = SymbolicCalculate(QString::fromLatin1(c.command));
+    EXPECT_EQ(answer.status, c.status) << c.command << " -> " << answer.text.toStdString();
+    EXPECT_EQ(answer.result, c.status == SymbolicStatus::Ok ? 1 : 0) << c.command;
+  }
+}
+
 TEST_F(SymbolicLibraryTest, TheTimeLimitEndsTheHelper) {
   const SymbolicAnswer answer = SymbolicCalculate(QStringLiteral("diff(SIN(X),x)"), 0);
   EXPECT_EQ(answer.status, SymbolicStatus::TimeLimit);

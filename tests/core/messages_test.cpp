@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
+#include <functional>
 
+#include "core/formula.h"
 #include "support/message_recorder.h"
 
 namespace kv {
@@ -161,6 +163,49 @@ TEST(Messages, BoxBreaksTheLinesWhereTheTextBreaksThem) {
 
 // The text as the user sees it: the blanks a mask shows for its empty places are left out, a typed one
 // stays.
+// The message of a formula defined incorrectly says that it is too long when FormulaSyntaxOk refused
+// it for that; any other check or message since forgets the reason.
+TEST(Messages, AFormulaRefusedForItsLengthIsCalledTooLong) {
+  MessageRecorder messages;
+  const auto joined = [](int count) {
+    QStringList terms;
+    for (int i = 0; i < count; ++i) terms << QStringLiteral("K");
+    return terms.join(u'+');
+  };
+  const struct {
+    const char* what;
+    std::function<void()> between;
+    bool tooLong;
+  } cases[] = {
+      {"right after the check", [] {}, true},
+      {"after a check that passed", [] { FormulaSyntaxOk({"K"}, QStringLiteral("K+1")); }, false},
+      {"after one refused otherwise", [] { FormulaSyntaxOk({"K"}, QStringLiteral("K+")); }, false},
+      {"after another message", [] { ShowPlainMessage(QStringLiteral("other")); }, false},
+      {"after another catalogue message", [] { ShowCatalogMessage(133); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(FormulaSyntaxOk({"K"}, joined(150)));
+    c.between();
+    messages.Clear();
+    ShowCatalogMessage(74, {QStringLiteral("Function f(x) "), QString()}, MsgError);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    if (c.tooLong) {
+      EXPECT_EQ(messages.Texts()[0], "The formula is too long: Function f(x) may hold at most 99 numbers, names and "
+                                     "operators between two brackets !");
+      EXPECT_EQ(messages.Indices(), QList<int>({-1}));
+    } else {
+      EXPECT_TRUE(messages.Texts()[0].contains("Function f(x)  is defined incorrectly  !"))
+          << messages.Texts()[0].toStdString();
+    }
+  }
+  ASSERT_FALSE(FormulaSyntaxOk({"K"}, joined(2600), FormulaVariant::Long));
+  messages.Clear();
+  ShowCatalogMessage(74, {QStringLiteral("Function f(x)"), QString()}, MsgError);
+  ASSERT_EQ(messages.Texts().size(), 1);
+  EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("at most 4999 numbers")));
+}
+
 TEST(Messages, InvalidNumberShowsTheTextWithoutTheMasksBlanks) {
   const struct {
     const char* text;

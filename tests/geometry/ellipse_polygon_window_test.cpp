@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,6 +72,16 @@ class EllipsePolygonWindowTest : public testing_support::ProgramFolderTest {
   }
   static void Type(MaskEdit* field, const char* text) { testing_support::TypeInto(field, text); }
   static QString Shown(const MaskEdit* field) { return field->Text().trimmed(); }
+  // The text of the label left of `value` in its row of the results grid.
+  static QString CaptionBeside(QLabel* value) {
+    auto* grid = qobject_cast<QGridLayout*>(value->parentWidget()->layout());
+    if (!grid) return QStringLiteral("<no grid>");
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(value), &row, &column, &rows, &columns);
+    QLayoutItem* item = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+    auto* caption = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+    return caption ? caption->text() : QStringLiteral("<no caption>");
+  }
   static std::vector<QString> Listing() {
     return testing_support::SheetListing(Form70->Item(QStringLiteral("Drucken1")));
   }
@@ -181,6 +192,7 @@ TEST_F(EllipsePolygonWindowTest, ThePolygonOfFiveCornersAndItsRefusals) {
   EXPECT_EQ(Form70->Lbl_Seite->text(), "5.87785");
   EXPECT_EQ(Form70->Lbl_Flaeche->text(), "59.44103");
   EXPECT_EQ(Form70->Lbl_Zentri->text(), QString::fromUtf8("72 \u00b0"));
+  EXPECT_EQ(CaptionBeside(Form70->Lbl_Zentri), QString::fromUtf8("Central angle \u03c1:")) << "360/n is no interior angle";
   EXPECT_EQ(Form70->LbL_Innenwinkelsumme->text(), QString::fromUtf8("540 \u00b0"));
   EXPECT_EQ(Form70->Lbl_Diag_Zahl->text(), "5");
   EXPECT_EQ(Form70->Lbl_Umfang->text(), "29.38926");
@@ -354,6 +366,7 @@ TEST_F(EllipsePolygonWindowTest, ThePrintPreviewListsTheChosenFigure) {
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0], "Polygon");
   EXPECT_EQ(lines[1], " Count of edges n: 2");
+  EXPECT_EQ(lines[5], " Central angle phi: ");
   EXPECT_EQ(lines[8], " Sum of diagonlas nd: ");
 }
 

@@ -271,5 +271,21 @@ TEST_F(ConicCurvesTest, GeneralConicIsTurnedAndShifted) {
   EXPECT_TRUE(ColourNear(centre + QPoint(3, 0), clBlue) && ColourNear(centre - QPoint(3, 0), clBlue));
 }
 
+TEST_F(ConicCurvesTest, GeneralConicOfOnePointIsDrawnAsThatPoint) {
+  ConicTypeGraph = 1;
+  FunctionTerms = {"0", "0"};
+  ConicCentreX = 1;
+  ConicCentreY = -2;
+  const auto blackAround = [] {
+    const QRect around(testing_support::SurfacePoint(1, -2) - QPoint(2, 2), QSize(5, 5));
+    return testing_support::ColourCount(PaintBoxSurface, around, clBlack);
+  };
+  PaintParametricGraph();
+  EXPECT_EQ(blackAround(), 0);
+  ConicTypeSinglePoint = 1;
+  PaintParametricGraph();
+  EXPECT_GE(blackAround(), 9);
+}
+
 }  // namespace
 }  // namespace kv

@@ -134,6 +134,28 @@ TEST_F(LineRenderers, OneVectorFillsOnlyTheResultantsHead) {
   EXPECT_EQ(segs[8].ScreenX1, 0) << "records after 7 are not processed";
 }
 
+TEST_F(LineRenderers, TheResultantIsRedFromEndToEnd) {
+  // Group 0 (a vector) lies left of the centre, the resultant's group right of it.
+  SegmentArray segs(8);
+  for (int i = 0; i < 8; ++i) {
+    const double x = i < 4 ? -150.0 + 10 * i : 110.0 + 10 * (i - 4);
+    segs[std::size_t(i)] = {x, -50, 0, x + 5, 50, 0};
+  }
+  QImage image = LinePicture();
+  {
+    Canvas c(&image);
+    DrawVectorArrows(c, clWhite, segs, High(segs), 1);
+  }
+  const QRect left(0, 0, image.width() / 2, image.height());
+  const QRect right(image.width() / 2, 0, image.width() - image.width() / 2, image.height());
+  const bool resultantRight = ColourCount(image, right, clRed) > ColourCount(image, left, clRed);
+  const QRect vector = resultantRight ? left : right, resultant = resultantRight ? right : left;
+  EXPECT_GT(ColourCount(image, vector, clWhite), 50);
+  EXPECT_EQ(ColourCount(image, vector, clRed), 0);
+  EXPECT_EQ(ColourCount(image, resultant, clWhite), 0) << "the resultant's shaft is red too";
+  EXPECT_GT(ColourCount(image, resultant, clRed), 50);
+}
+
 TEST_F(LineRenderers, BoxDiagonalsOnlyWhenAsked) {
   FakeTopics topics;
   topics.OpenForm("Form98");

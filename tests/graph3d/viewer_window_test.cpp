@@ -492,6 +492,34 @@ TEST_F(ViewerWindowTest, TheWindowTakesTheHeightOfItsScene) {
   }
 }
 
+TEST_F(ViewerWindowTest, TheStretchingBarsAreDisabledWhereTheSceneDoesNotStretch) {
+  const struct {
+    int scene;
+    bool enabled;
+  } scenes[] = {{29, false}, {30, false}, {31, false}, {32, false}, {33, false}, {34, false},
+                {100, true},  {5, true}};
+  for (const auto& s : scenes) {
+    SCOPED_TRACE(s.scene);
+    SceneCode = s.scene;
+    bool shown = false;
+    ScopedModalHook hook([&](QWidget* w) {
+      QCoreApplication::processEvents();
+      auto* form = qobject_cast<TForm42*>(w);
+      ASSERT_NE(form, nullptr);
+      shown = true;
+      EXPECT_TRUE(form->ScrollBar1->isVisible());
+      EXPECT_TRUE(form->ScrollBar2->isVisible());
+      EXPECT_EQ(form->ScrollBar1->isEnabled(), s.enabled);
+      EXPECT_EQ(form->ScrollBar2->isEnabled(), s.enabled);
+      EXPECT_EQ(form->Label3->isEnabled(), s.enabled);
+      EXPECT_EQ(form->Label4->isEnabled(), s.enabled);
+      QTest::keyClick(w, Qt::Key_Escape);
+    });
+    OpenViewer();
+    EXPECT_TRUE(shown);
+  }
+}
+
 TEST_F(ViewerWindowTest, TheFirstPictureRunsTheScenesFirstPictureStep) {
   QList<bool> calls;
   SceneRow row;

@@ -1,8 +1,11 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -266,6 +269,67 @@ TEST_F(ObjectDialogs3DTest, TheStyleListStoresAndShowsThePenPair) {
     d->close();
     LineObjects().last = SavedLastIndex;
     EditingExistingObject = 0;
+  });
+}
+
+// How many pixels of the sample row of `item` stand out from the item's background (more than a
+// quarter of the full range in some channel), and whether every one of them has `ink`.
+struct StyleSampleInk {
+  int count = 0;
+  bool allInk = true;
+};
+StyleSampleInk StyleSampleRow(const QImage& image, const QRect& item, const QColor& ink) {
+  StyleSampleInk result;
+  const QColor back = image.pixelColor(item.left() + 2, item.top() + 2);
+  for (int x = item.left() + 6; x < item.right() - 5; ++x) {
+    const QColor c = image.pixelColor(x, item.top() + 6);
+    if (std::max({std::abs(c.red() - back.red()), std::abs(c.green() - back.green()),
+                  std::abs(c.blue() - back.blue())}) < 64)
+      continue;
+    ++result.count;
+    if (c != ink) result.allInk = false;
+  }
+  return result;
+}
+
+TEST_F(ObjectDialogs3DTest, TheLineStylesShowOnTheListInAnyObjectColour) {
+  Run([&](TForm186& p) {
+    struct Case {
+      std::optional<TColor> colour;  // none: the white the dialog starts with
+      bool ownColour;                // drawn in the object's colour, else in the list's text colour
+    };
+    const Case cases[] = {{std::nullopt, false}, {0xFF0000, true}, {0x00FFFF, false}, {0x008000, true},
+                          {0xF0F0F0, false}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.colour.value_or(16777215));
+      ObjectDialog3D* d = Open(p.BitBtn1);
+      ASSERT_TRUE(d);
+      ASSERT_TRUE(d->Combo1);
+      if (c.colour) {
+        testing_support::ScopedObjectColourAnswer colour(*c.colour);
+        Click(d, "BitBtn1");
+      }
+      ClickThroughWindow(d->Combo1);
+      QAbstractItemView* list = d->Combo1->view();
+      ASSERT_TRUE(list->isVisible());
+      const QColor ink = c.ownColour ? ToQColor(c.colour.value_or(16777215)) : list->palette().color(QPalette::Text);
+      const QImage shown = list->viewport()->grab().toImage();
+      for (int row = 0; row < d->Combo1->count(); ++row) {
+        const StyleSampleInk sample = StyleSampleRow(shown, list->visualRect(list->model()->index(row, 0)), ink);
+        EXPECT_GT(sample.count, 8) << "item " << row;
+        EXPECT_TRUE(sample.allInk) << "item " << row;
+      }
+      d->Combo1->hidePopup();
+      // The closed field shows the chosen sample the same way.
+      const QImage field = d->Combo1->grab().toImage();
+      QStyleOptionComboBox option;
+      option.initFrom(d->Combo1);
+      const QRect edit =
+          d->Combo1->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, d->Combo1);
+      EXPECT_GT(StyleSampleRow(field, edit, ink).count, 8);
+      Click(d, "Btn_Abbruch");
+      Settle();
+    }
   });
 }
 

@@ -326,7 +326,7 @@ TEST_F(ObjectOperations3DTest, TheRotationNeedsOneTurningAngleOfAtMostAFullTurn)
       {0, 0, -360, true}, {0, 0.001, 0, true}, {360, 0, 0, true},
   };
   for (const auto& c : cases) EXPECT_EQ(Rotation(c.a, c.b, c.g).has_value(), c.accepted) << c.a << " " << c.b << " " << c.g;
-  EXPECT_EQ(std::string(RotationRow3D().argument), "no absolute rotation angle");
+  EXPECT_EQ(std::string(RotationRow3D().argument), "absolute rotation angle");
   // An angle beyond a full turn is used as typed once another one passes.
   const Point3 p = Rotation(400, 10, 0)->map.Apply({1, 0, 0});
   const Point3 q = Rotation(40, 10, 0)->map.Apply({1, 0, 0});
@@ -515,7 +515,7 @@ std::optional<double> Measure(K kind, int i, const QString& label) {
 TEST_F(ObjectOperations3DTest, TheStretchingMovesPointsFromItsCentreAndScalesLengths) {
   EXPECT_FALSE(Stretching({0, 0, 0}, 0));
   EXPECT_FALSE(Stretching({1, 2, 3}, 0));
-  EXPECT_EQ(std::string(StretchingRow3D().argument), "no stretching factor");
+  EXPECT_EQ(std::string(StretchingRow3D().argument), "stretching factor");
   const struct {
     Point3 centre;
     double k;
@@ -602,8 +602,8 @@ TEST_F(ObjectOperations3DTest, TheSimilarityTurnsThenScalesFromTheOrigin) {
     double a, b, g, k;
     QString refusal;
   } checks[] = {
-      {0, 0, 0, 2, "no rotation angle"}, {0, 0, 0, 0, "no rotation angle"}, {400, 0, 0, 1, "no rotation angle"},
-      {90, 0, 0, 0, "no real stretching factor"}, {400, 10, 0, 1, ""}, {0, 0, 90, -1, ""},
+      {0, 0, 0, 2, "rotation angle"}, {0, 0, 0, 0, "rotation angle"}, {400, 0, 0, 1, "rotation angle"},
+      {90, 0, 0, 0, "real stretching factor"}, {400, 10, 0, 1, ""}, {0, 0, 90, -1, ""},
   };
   for (const auto& c : checks) {
     EXPECT_EQ(SimilarityRefusal(c.a, c.b, c.g, c.k), c.refusal) << c.a << " " << c.k;

@@ -327,5 +327,24 @@ TEST_F(ToolsPaletteTest, RelativeRotationBuildsTheSceneSmaller) {
   });
 }
 
+TEST_F(ToolsPaletteTest, TheRelativeRotationCaptionIsNotCoveredByAButton) {
+  Run(0, [&](TForm186&) {
+    QCheckBox* box = Form42->Chb_Auswahl;
+    ASSERT_TRUE(box->isVisible());
+    for (bool relative : {false, true}) {
+      SCOPED_TRACE(relative);
+      EXPECT_GE(box->width(), box->sizeHint().width());
+      const auto place = [](QWidget* w) { return QRect(w->mapTo(Form42.data(), QPoint(0, 0)), w->size()); };
+      for (QAbstractButton* button : Form42->findChildren<QAbstractButton*>()) {
+        if (button == box || button->window() != Form42.data() || !button->isVisible()) continue;
+        EXPECT_FALSE(place(button).intersects(place(box))) << button->objectName().toStdString();
+      }
+      // The last letter of the caption answers a click.
+      ClickThroughWindow(box, QPoint(box->sizeHint().width() - 4, box->height() / 2));
+      EXPECT_EQ(box->isChecked(), !relative);
+    }
+  });
+}
+
 }  // namespace
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "shell/Unit106.h"
 #include "shell/program_start.h"
+#include "shell/special_commands.h"
 #include "shell/topic_commands.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
@@ -23,27 +24,40 @@ constexpr char kTableEnd[] = "<!-- menu table: end -->";
 
 QString Plain(QString caption) { return caption.remove(u'&'); }
 
-// One row per top menu: the entries the running program enables, then those it keeps disabled, each
-// named by its path below the top menu.
+bool StartsACompanionProgram(const MenuEntry& entry) {
+  for (const CompanionCommand& c : kCompanionCommands)
+    if (entry.handler == QLatin1StringView(c.handler)) return true;
+  return false;
+}
+
+// The entry's menu item; an item whose caption follows a state ("Show"/"Hide background image") by its name.
+QAction* ItemOf(const MenuEntry& entry) {
+  if (QAction* action = Form106->MenuItem(entry.path)) return action;
+  return entry.sender.isEmpty() ? nullptr : Form106->findChild<QAction*>(entry.sender);
+}
+
+// One row per top menu: the entries the running program enables, those it keeps disabled, and those
+// that start a companion program, each named by its path below the top menu.
 QString MenuTable() {
   QStringList topMenus;
-  QMap<QString, QStringList> built, notYet;
+  QMap<QString, QStringList> built, notYet, companions;
   for (const MenuEntry& entry : MainMenuEntries()) {
     if (entry.separator) continue;
     const QString top = Plain(entry.path.first());
     if (!topMenus.contains(top)) topMenus << top;
     QStringList below;
     for (const QString& caption : entry.path.mid(1)) below << Plain(caption).trimmed();
-    QAction* action = Form106->MenuItem(entry.path);
+    QAction* action = ItemOf(entry);
     const bool enabled = action && action->isEnabled();
-    (enabled ? built : notYet)[top] << below.join(QStringLiteral(" › "));
+    (StartsACompanionProgram(entry) ? companions : enabled ? built : notYet)[top] << below.join(QStringLiteral(" › "));
   }
-  QString table = QStringLiteral("| Menu | Built | Not yet |\n|---|---|---|\n");
+  QString table = QStringLiteral("| Menu | Built | Not yet | Starts a companion program |\n|---|---|---|---|\n");
   for (const QString& top : topMenus) {
     const auto cell = [](const QStringList& items) {
       return items.isEmpty() ? QStringLiteral("–") : items.join(QStringLiteral("; "));
     };
-    table += QStringLiteral("| %1 | %2 | %3 |\n").arg(top, cell(built.value(top)), cell(notYet.value(top)));
+    table += QStringLiteral("| %1 | %2 | %3 | %4 |\n")
+                 .arg(top, cell(built.value(top)), cell(notYet.value(top)), cell(companions.value(top)));
   }
   return table;
 }

@@ -224,6 +224,32 @@ TEST_F(SectionTopicsTest, ALineThroughTheApexShowsAPointALineOrAPairOfLines) {
   });
 }
 
+TEST_F(SectionTopicsTest, ALineAboveTheApexCutsNeitherSolid) {
+  const struct {
+    const char* item;
+    const char* again;  // once the line cuts the solid again
+  } topics[] = {{"Conic section graphically", "Ellipse"}, {"Pyramid section graphically", "Trapezoid"}};
+  for (const auto& t : topics) {
+    SCOPED_TRACE(t.item);
+    Choose(t.item, [&](TForm2& f) {
+      for (const QPoint upper : {Pixel(-2, 3.3), Pixel(-1, 3.5), Pixel(-2.5, 4.5)}) {
+        DragPoint(f, 2, MouseAt(upper));
+        EXPECT_EQ(Label(f, "Lbl_Art"), "None section") << upper.x() << " " << upper.y();
+        EXPECT_EQ(Label(f, "Lbl_Schnitt_Winkel"), "None section");
+        EXPECT_EQ(ColourCount(PaintBoxSurface, QRect(OnSurface(Pixel(-0.9, -0.4)), OnSurface(Pixel(6.5, -2.6))),
+                              kSlot[6]) +
+                      ColourCount(PaintBoxSurface, QRect(OnSurface(Pixel(-3, -0.4)), OnSurface(Pixel(-1, -2.6))),
+                                  kSlot[4]),
+                  0)
+            << "no section drawn";
+      }
+      DragPoint(f, 2, MouseAt(Pixel(-2, 2.5)));
+      EXPECT_EQ(Label(f, "Lbl_Art"), t.again);
+    });
+    delete Form2.data();
+  }
+}
+
 TEST_F(SectionTopicsTest, UntickingTheFillRemovesItAndTurnsTheLegendKeyIntoALine) {
   Choose("Conic section graphically", [](TForm2& f) {
     ASSERT_TRUE(LegendLayer);

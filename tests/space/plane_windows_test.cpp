@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -299,6 +300,19 @@ TEST_F(PlaneWindowsTest, TheRangeBarClipsThePlaneAgain) {
   });
   w->Item("Beispiel7")->trigger();
   EXPECT_TRUE(checked);
+}
+
+TEST_F(PlaneWindowsTest, TheParametricDefinitionsNameTheirParametersLambdaAndMu) {
+  const struct {
+    PlaneWindow* window;
+    const char* definition;
+  } rows[] = {{Open(Form47), "P:  r(\u03bb,\u03bc) = r1 + \u03bb\u00b7a + \u03bc\u00b7b"},
+              {Open(Form48), "P:  r(\u03bb,\u03bc) = r1 + \u03bb\u00b7P1P2 + \u03bc\u00b7P1P3"}};
+  for (const auto& row : rows) {
+    const QLabel* formula = row.window->findChild<QLabel*>(QStringLiteral("Lbl_Formel"));
+    ASSERT_NE(formula, nullptr);
+    EXPECT_EQ(formula->text(), QString::fromUtf8(row.definition));
+  }
 }
 
 TEST_F(PlaneWindowsTest, HelpOpensThePagesOfAllFourWindows) {

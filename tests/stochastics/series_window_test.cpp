@@ -134,13 +134,18 @@ TEST_F(SeriesWindowTest, SaveDeleteAllOpenAndABadFile) {
   const QString file = dir.filePath("test.mwd");
   {
     testing_support::ScopedFileDialogHook dialogs({file});
-    w->M_SpeichernClick();
+    w->Item("M_Speichern")->trigger();
+    ASSERT_EQ(dialogs.Requests().size(), 1);
+    EXPECT_EQ(dialogs.Requests()[0].filter, "Series of measurements files *.mwd|*.mwd");
   }
   QTest::mouseClick(w->Btn_Alles_Loesch, Qt::LeftButton);
   EXPECT_TRUE(Series2XValues.isEmpty());
   {
     testing_support::ScopedFileDialogHook dialogs({file});
-    w->ffnen1Click();
+    w->Item("ffnen1")->trigger();
+    ASSERT_EQ(dialogs.Requests().size(), 1);
+    EXPECT_EQ(dialogs.Requests()[0].title, "Open series of measurements file");
+    EXPECT_EQ(dialogs.Requests()[0].filter, "Series of measurements files *.mwd|*.mwd");
   }
   EXPECT_EQ(Series2XValues, QStringList{"2,500000"});
   EXPECT_EQ(Series2YValues, QStringList{"4,000000"});

@@ -323,12 +323,16 @@ void TForm237::Rg_AuswahlClick() {
 }
 
 void TForm237::ShowBuffonControls(bool buffon) {
+  const QSize kept = size();
   printMenu_->menuAction()->setEnabled(!buffon);
-  Groupbox1->setVisible(!buffon);
-  Groupbox2->setVisible(!buffon);
-  buffonPanel_->setVisible(buffon);
-  ButtonReset->setVisible(buffon);
+  // Hidden first: while both parts were shown the layout would grow the window to hold them together.
+  const QList<QWidget*> lists = {Groupbox1, Groupbox2};
+  const QList<QWidget*> needles = {buffonPanel_, ButtonReset};
+  for (QWidget* w : buffon ? lists : needles) w->hide();
+  for (QWidget* w : buffon ? needles : lists) w->show();
   ButtonCancel->hide();
+  if (layout()) layout()->activate();
+  resize(kept.expandedTo(minimumSizeHint()));
 }
 
 void TForm237::Btn_BerechnenClick() {

@@ -1,10 +1,12 @@
 // The window "Value systems".
 #include "algebra/numbers/Unit242.h"
 
+#include <QClipboard>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -185,6 +187,13 @@ void Tform242::keyPressEvent(QKeyEvent* e) {
 
 bool Tform242::CalculatorKey(const QKeyEvent* e) {
   const int key = e->key();
+  if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    if (e->matches(QKeySequence::Copy)) {
+      if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(Lbl_Anzeig->text());
+      return true;
+    }
+    return false;
+  }
   if (key == Qt::Key_Delete) {
     Btn_Loesch_AllesClick();
     return true;

@@ -200,6 +200,7 @@ void TForm81::Btn_BerechnenClick() {
 void TForm81::CalculatePair() {
   Lb_Zahl_1->clear();
   Lb_Zahl_2->clear();
+  for (QLabel* l : ResultLabels()) l->clear();
   const std::optional<int> n1 = WholeNumberOfField(Ed_Von), n2 = WholeNumberOfField(Ed_Bis);
   if (!n1 || !n2) {
     ShowCatalogMessage(112, {}, MsgError);

@@ -35,6 +35,12 @@ void VectorArrow(Canvas& canvas, QPointF p, QPointF q, TColor fill, bool small =
   canvas.Brush.Style = GdiBrushStyle::Clear;
 }
 
+// The resultant: an arrow drawn wholly in red, shaft and head, as the key line beside its caption shows it.
+void ResultantArrow(Canvas& canvas, QPointF p, QPointF q) {
+  Pfeil(false, false, canvas, p.x(), q.x(), p.y(), q.y(), 5, 15, clRed, clRed, 1, true, true, 0);
+  canvas.Brush.Style = GdiBrushStyle::Clear;
+}
+
 // A disc of 6 pixels about the world point p with a solid brush of `colour`.
 void VecDisc(Canvas& canvas, QPointF p, TColor colour) {
   const int sx = DemoSx(p.x()), sy = DemoSy(p.y());
@@ -131,7 +137,7 @@ void DrawChain() {
     canvas.Pen.Width = 1;
     canvas.Font.setBold(bold);
   }
-  if (n > 2) VectorArrow(canvas, points[0], points[size_t(n - 1)], clRed);
+  if (n > 2) ResultantArrow(canvas, points[0], points[size_t(n - 1)]);
 
   VecPen(canvas);
   canvas.Brush.Style = GdiBrushStyle::Clear;
@@ -152,7 +158,7 @@ void DrawResultant() {
   VecPen(canvas);
   VectorArrow(canvas, origin, p1, clBlue);
   VectorArrow(canvas, origin, p2, clBlue);
-  VectorArrow(canvas, origin, s, clRed);
+  ResultantArrow(canvas, origin, s);
   VecPen(canvas);
   VecDisc(canvas, origin, clYellow);
   VecDisc(canvas, s, clYellow);

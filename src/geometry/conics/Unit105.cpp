@@ -199,6 +199,7 @@ void TForm105::Btn_GraphClick() {
   Btn_BerechnenClick();
   if (GeneralConicValid == 0) return;
   ConicTypeGraph = 1;
+  ConicTypeSinglePoint = GeneralConic.type == GeneralConicType::SinglePoint ? 1 : 0;
   ParametricTerms = 1;
   ParamRangeFrom = -std::numbers::pi;
   ParamRangeTo = std::numbers::pi;
@@ -210,7 +211,7 @@ void TForm105::Btn_GraphClick() {
   if (ScalingType == 0 || ScalingType == 3) EqualScaling = 0;
   RadianMode = 1;
   const auto cleanUp = [] {
-    ConicTypeGraph = 0;
+    ConicTypeGraph = ConicTypeSinglePoint = 0;
     ParametricTerms = 0;
     FunctionTerms.clear();
   };

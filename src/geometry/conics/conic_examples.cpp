@@ -88,7 +88,7 @@ const NumericalExample kAnalysisExamples[] = {
     {kHyperbolaParametricSheet, 0, nullptr, {{"Chb_Werte", true}, {"Chb_Ubereich", false}},
      {{"Ed_A", "2"}, {"Ed_B", "1"}, {"Ed_Zahl", "6"}, {"Ed_P1X", "2"}}},
     {kEllipseExplicitSheet, 0, nullptr, {{"Chb_Werte", true}, {"Chb_Ubereich", true}},
-     {{"Ed_A", "2"}, {"Ed_B", "3"}, {"Ed_Zahl", "0.1"}, {"Ed_P1X", "1.5"}}},
+     {{"Ed_A", "2"}, {"Ed_B", "3"}, {"Ed_Zahl", "0.1"}, {"Ed_P1X", "0.3"}}},
     {kEllipseParametricSheet, 0, nullptr, {{"Chb_Werte", true}, {"Chb_Ubereich", true}},
      {{"Ed_A", "8"}, {"Ed_B", "8"}, {"Ed_Zahl", "0"}, {"Ed_P1X", "4"}}},
     {kParabolaExplicitSheet, 1, nullptr, {{"Chb_Werte", true}, {"Chb_Ubereich", true}},

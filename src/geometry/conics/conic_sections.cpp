@@ -38,6 +38,18 @@ class FieldReader {
 
 bool Demo(const ConicInput& in) { return in.demo.number != 0; }
 
+// A refused conic shows none of the values of the one before: characteristics, cuts and the analysis.
+void ClearAllResults(QList<ConicLabelWrite>& writes) {
+  QStringList labels{QStringLiteral("Lbl_Schnittp_1"), QStringLiteral("Lbl_Schnittp_2"), QStringLiteral("Lbl_Punkt1"),
+                     QStringLiteral("Lbl_Punkt2")};
+  for (const char* l : kCharacteristicLabels) labels << QString::fromLatin1(l);
+  for (int n = 36; n <= 47; ++n) labels << QStringLiteral("Label%1").arg(n);
+  for (const QString& l : std::as_const(labels)) {
+    writes.append({l, ConicLabelWrite::Hide, {}});
+    writes.append({l, ConicLabelWrite::Text, {}});
+  }
+}
+
 // p of the parabola from the fields, signed by the orientation.
 Extended ParabolaFromFields(const ConicInput& in, FieldReader& read, Extended* t) {
   Extended p;
@@ -183,7 +195,7 @@ bool Run::InputAccepted() {
   if (ok) return true;
   s_.inputRejected = 1;
   r_.rejected = true;
-  ClearCharacteristics(true);
+  ClearAllResults(r_.writes);
   r_.message = 121;
   r_.messageArg = NoConicText(c_.kind);
   return false;
@@ -875,6 +887,7 @@ ConicResult CalculateConic(const ConicInput& input, ConicLinesState& state) {
   Run run(input, *values, work, result);
   if (!run.Go()) {
     result = ConicResult();
+    ClearAllResults(result.writes);
     result.values = *values;
     result.rejected = true;
     result.message = 121;

@@ -27,6 +27,44 @@ void Add(QStringList& lines, const char* text, Extended value) {
   lines << QString::fromLatin1(text) + ListNumber(value);
 }
 
+// An ellipse-type equation with Det 0: its one real point is the centre.
+GeneralConicAnalysis SinglePoint(GeneralConicAnalysis& r) {
+  const Extended a = r.a, b = r.b, c = r.c, d = r.d, e = r.e, f = r.f;
+  r.valid = true;
+  r.type = GeneralConicType::SinglePoint;
+  r.centreX = (b * e - c * d) / r.sigma;
+  r.centreY = (b * d - a * e) / r.sigma;
+  const auto point = [](Extended x) { return TrimDecimals(FixedText(x, 4, 15)); };
+  r.typeText += QStringLiteral(": nur der Punkt (") + point(r.centreX) + QStringLiteral(" / ") +
+                point(r.centreY) + u')';
+  const Extended q0 = a - c;
+  r.w = std::sqrt(4 * b * b + q0 * q0);
+  r.lambda1 = (a + c + r.w) / 2;
+  r.lambda2 = (a + c - r.w) / 2;
+  const Extended gamma = std::cos(r.phi / kDegrees), sigma = std::sin(r.phi / kDegrees);
+  r.dPrime = gamma * d + sigma * e;
+  r.ePrime = gamma * e - sigma * d;
+  r.equation = EquationNumber(r.lambda1) + QStringLiteral("*X^2") + Signed(r.lambda2) + QStringLiteral("*Y^2") +
+               Signed(2 * r.dPrime) + QStringLiteral("*X") + Signed(2 * r.ePrime) + QStringLiteral("*Y") +
+               Signed(f) + QStringLiteral(" = 0");
+  QStringList& lines = r.lines;
+  Add(lines, "a ", a);
+  Add(lines, "b ", b);
+  Add(lines, "c ", c);
+  Add(lines, "d ", d);
+  Add(lines, "e ", e);
+  Add(lines, "f ", f);
+  lines << QString();
+  Add(lines, "Phi ", r.phi);
+  Add(lines, "Delta ", r.det);
+  Add(lines, "Sigma ", r.sigma);
+  lines << QString();
+  lines << Summary("Punkt", 35, u'(' + SummaryNumber(r.centreX) + QStringLiteral(" / ") +
+                                    SummaryNumber(r.centreY) + u')');
+  r.terms = GeneralConicTerms(r);
+  return r;
+}
+
 }  // namespace
 
 GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Extended D, Extended E, Extended F) {
@@ -50,6 +88,7 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
   // Zero within the rounding of the coefficients.
   if (largest == 0 || std::fabs(r.det) <= 1e-12L * largest * largest * largest) {
     r.typeText = QStringLiteral("Uneigentlicher Kegelschnitt");
+    if (r.sigma > 1e-12L * largest * largest) return SinglePoint(r);
     r.message = QString::fromUtf8("Keine Berechnung für uneigentliche Kegelschnitte ");
     return r;
   }
@@ -220,6 +259,8 @@ QStringList GeneralConicTerms(const GeneralConicAnalysis& r, int decimals) {
       return {number(r.termFactorX) + QStringLiteral("/COS(K)"), number(r.termFactorY) + QStringLiteral("*TAN(K)")};
     case GeneralConicType::Parabola:
       return {QStringLiteral("K"), number(r.termFactorY) + QStringLiteral("*K^2")};
+    case GeneralConicType::SinglePoint:
+      return {QStringLiteral("0"), QStringLiteral("0")};
     case GeneralConicType::Degenerate:
     case GeneralConicType::NoRealPoints:
       break;

@@ -11,12 +11,14 @@
 
 namespace kv {
 
-// NoRealPoints: an ellipse-type equation that no real point satisfies (x² + y² + 1 = 0).
-enum class GeneralConicType { Degenerate, Parabola, Ellipse, Circle, Hyperbola, NoRealPoints };
+// NoRealPoints: an ellipse-type equation that no real point satisfies (x² + y² + 1 = 0); SinglePoint: one
+// that only its centre satisfies (x² + y² = 0), drawn as that point.
+enum class GeneralConicType { Degenerate, Parabola, Ellipse, Circle, Hyperbola, NoRealPoints, SinglePoint };
 
 struct GeneralConicAnalysis {
   GeneralConicType type = GeneralConicType::Degenerate;
-  bool valid = false;   // false for a degenerate conic or one without real points: no equation, no list, no graph
+  bool valid = false;   // false for a degenerate conic (but a single point) or one without real points: no
+                        // equation, no list, no graph
   QString typeText;     // "Ellipse", "Kreis", "Hyperbola", "Parabel", "Uneigentlicher Kegelschnitt", …
   QString message;      // what the window tells when it cannot go on (valid false)
   QString equation;     // the equation turned to the principal axes
@@ -39,7 +41,8 @@ struct GeneralConicAnalysis {
 GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Extended D, Extended E, Extended F);
 
 // The graph's terms of the analysed conic with the factors written with `decimals` decimals: a·COS(K) and
-// b·SIN(K) for an ellipse, a/COS(K) and b·TAN(K) for a hyperbola, K and P·K² for a parabola.
+// b·SIN(K) for an ellipse, a/COS(K) and b·TAN(K) for a hyperbola, K and P·K² for a parabola, 0 and 0 for a
+// single point.
 QStringList GeneralConicTerms(const GeneralConicAnalysis& r, int decimals = 5);
 
 }  // namespace kv

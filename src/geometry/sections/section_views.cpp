@@ -149,6 +149,23 @@ class PlanBuilder {
   const SectionPoint p0_;
 };
 
+// The pixels the section line through p0 and p1 passes beside q, signed by the side; NaN for a line of
+// no length.
+Extended PixelsBeside(const SectionView& v, SectionPoint p0, SectionPoint p1, SectionPoint q) {
+  const Extended ax = v.PixelX(p0.x), ay = v.PixelY(p0.y), dx = v.PixelX(p1.x) - ax, dy = v.PixelY(p1.y) - ay;
+  const Extended length = std::hypot(dx, dy);
+  if (!(length > 0) || !Finite(length)) return kNaN;
+  return ((v.PixelX(q.x) - ax) * dy - (v.PixelY(q.y) - ay) * dx) / length;
+}
+
+// Whether the section line passes more than a pixel beside the front view's triangle, which both solids
+// share, with all three corners on one side: then it meets neither solid.
+bool MissesSolid(const SectionView& v, SectionPoint p0, SectionPoint p1) {
+  const Extended a = PixelsBeside(v, p0, p1, {-1, 0.5}), b = PixelsBeside(v, p0, p1, {-3, 0.5}),
+                 c = PixelsBeside(v, p0, p1, {-2, 3});
+  return (a > 1 && b > 1 && c > 1) || (a < -1 && b < -1 && c < -1);
+}
+
 void WriteSectionTexts(SectionPlan& plan, SectionPoint p0, SectionPoint p1) {
   plan.angleText = SectionAngleText(SectionAngle(p0, p1));
   plan.coneAngleText = ConeAngleText();
@@ -159,7 +176,7 @@ void WriteSectionTexts(SectionPlan& plan, SectionPoint p0, SectionPoint p1) {
 class PyramidPlanner {
  public:
   PyramidPlanner(SectionPlan& plan, SectionPoint p0, SectionPoint p1, const SectionView& view, bool filled)
-      : plan_(plan), b_(plan, view, p0), p0_(p0), p1_(p1), filled_(filled) {}
+      : plan_(plan), b_(plan, view, p0), view_(view), p0_(p0), p1_(p1), filled_(filled) {}
 
   void Build() {
     plan_.cuts = CutSectionLine(p0_, p1_);
@@ -169,6 +186,7 @@ class PyramidPlanner {
     Views();
     b_.Pen(3);
     b_.Line({-2, 3}, {-2, -3}, QStringLiteral("axis"));
+    if (MissesSolid(view_, p0_, p1_)) return;
     if (R.y >= 0.5 && R.x >= -2) b_.Marker(R, QStringLiteral("marker R"));
     if (L.y >= 0.5 && L.x <= -2) b_.Marker(L, QStringLiteral("marker L"));
     if (!(L.y >= 0.5)) return;
@@ -280,6 +298,7 @@ class PyramidPlanner {
 
   SectionPlan& plan_;
   PlanBuilder b_;
+  const SectionView view_;
   const SectionPoint p0_, p1_;
   const bool filled_;
   SectionPoint R, L, G;
@@ -306,7 +325,8 @@ class ConePlanner {
       ApexSection();
       return;
     }
-    const bool ellipseType = m_ < t_, hyperbola = m_ > t_;
+    const bool misses = MissesSolid(v_, p0_, p1_);
+    const bool ellipseType = !misses && m_ < t_, hyperbola = !misses && m_ > t_;
     if (R.y >= 0.5 && (ellipseType || (hyperbola && R.x > -2))) b_.Marker(R, QStringLiteral("marker R"));
     if (L.y >= 0.5 && (ellipseType || (hyperbola && L.x < -2))) b_.Marker(L, QStringLiteral("marker L"));
     if (ellipseType && M.y >= 0.5) b_.Marker(M, QStringLiteral("marker M"));
@@ -315,7 +335,7 @@ class ConePlanner {
     b_.Line({-3, 0.5}, {-3, -1.5}, corners);
     b_.Line({-1, 0.5}, {-1, -1.5}, corners);
     b_.Line({-2, 3}, {-2, -3}, QStringLiteral("axis"));
-    if (!(L.y >= 0.5)) {
+    if (misses || !(L.y >= 0.5)) {
       b_.Solid();
       return;
     }
@@ -370,12 +390,7 @@ class ConePlanner {
   }
 
   // Whether the section line passes within a pixel of q.
-  bool OnLine(SectionPoint q) const {
-    const Extended ax = b_.Px(p0_.x), ay = b_.Py(p0_.y), dx = b_.Px(p1_.x) - ax, dy = b_.Py(p1_.y) - ay;
-    const Extended length = std::hypot(dx, dy);
-    if (!(length > 0) || !Finite(length)) return false;
-    return std::fabs((b_.Px(q.x) - ax) * dy - (b_.Py(q.y) - ay) * dx) / length <= 1;
-  }
+  bool OnLine(SectionPoint q) const { return std::fabs(PixelsBeside(v_, p0_, p1_, q)) <= 1; }
 
   // A plane through the apex meets the cone in the apex alone, along one generator (the section line
   // is a slanted side), or along two generators (steeper than the sides). The cuts with the sides are

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
 #include <utility>
 
 #include "core/messages.h"
@@ -56,6 +57,23 @@ bool PlaneLineScene(int code) {
 int PolyhedronColourOf(const QString& caption) {
   const QStringList names = {"Tetrahedron", "Octahedron", "Hexahedron", "Icosahedron", "Dodecahedron"};
   return int(names.indexOf(caption)) + 1;
+}
+
+// Where a window of `size` (frame included) lies beside `viewer` inside `screen`: left of it, else right
+// of it, above or below; centred when no side is free.
+QPoint BesideViewer(const QRect& viewer, QSize size, const QRect& screen) {
+  const auto inside = [&](QPoint p) {
+    p.setX(std::max(screen.left(), std::min(p.x(), screen.right() + 1 - size.width())));
+    p.setY(std::max(screen.top(), std::min(p.y(), screen.bottom() + 1 - size.height())));
+    return p;
+  };
+  const QPoint sides[] = {{viewer.left() - size.width(), viewer.bottom() + 1 - size.height()},
+                          {viewer.right() + 1, viewer.bottom() + 1 - size.height()},
+                          {viewer.right() + 1 - size.width(), viewer.top() - size.height()},
+                          {viewer.right() + 1 - size.width(), viewer.bottom() + 1}};
+  for (const QPoint& side : sides)
+    if (const QPoint p = inside(side); !QRect(p, size).intersects(viewer)) return p;
+  return inside(screen.center() - QRect(QPoint(), size).center());
 }
 
 bool FunctionWindowOpen() {
@@ -417,7 +435,15 @@ void TForm6::FormCreate() {
   Btn_Text->setVisible(background && ShowScaleText);
   Pan_ColText->setVisible(background && ShowScaleText);
   opening_ = false;
-  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  if (const QScreen* s = screen()) {
+    if (Form42 && Form42->isVisible()) {
+      const QRect viewer = Form42->frameGeometry();
+      const QSize frame = size() + (viewer.size() - Form42->size());
+      move(BesideViewer(viewer, frame, s->availableGeometry()));
+    } else {
+      move(s->availableGeometry().center() - rect().center());
+    }
+  }
 }
 
 void TForm6::LayoutObjectGroup() {
@@ -725,6 +751,7 @@ void TForm6::Redraw() {
   RebuildScene = 0;
   Form42->Button1Click(Form42);
   RebuildScene = 1;
+  Form42->ShowScaleBox();
 }
 
 void TForm6::RestorePicture() {
@@ -744,7 +771,10 @@ void TForm6::Button1Click() {
   ShowScaleText = Chb_text->isChecked();
   WriteIntegralFillColours();
   PlaneGrid = Rb_EbeneMit->isChecked();
-  if (Form42) Form42->SetSceneCaptions();
+  if (Form42) {
+    Form42->SetSceneCaptions();
+    Form42->ShowScaleBox();
+  }
   close();
 }
 
@@ -783,10 +813,7 @@ void TForm6::Btn_AbbruchClick() {
     ShowAxes = v.showAxes;
     FrameMode = v.frameMode;
     FrameVisible = v.frameVisible;
-    if (Form42) {
-      const QSignalBlocker blocker(Form42->Chb_Text);
-      Form42->Chb_Text->setChecked(ShowScaleText);
-    }
+    if (Form42) Form42->ShowScaleBox();
   }
   RestorePicture();
   close();

@@ -50,7 +50,7 @@ std::optional<MapStep> TForm166::ReadMapStep() {
   const std::optional<double> dy = FieldValue(Ed_B);
   if (!dy) return std::nullopt;
   if (*dx == 0 && *dy == 0) {
-    ShowCatalogMessage(176, {QStringLiteral("no translation")}, MsgError);
+    ShowCatalogMessage(176, {QStringLiteral("translation")}, MsgError);
     return std::nullopt;
   }
   return TranslationStep(*dx, *dy);

@@ -60,7 +60,7 @@ std::optional<MapStep> TForm167::ReadMapStep() {
   if (!alpha) return std::nullopt;
   // Any angle up to a full turn, negative ones of every size included; 0 turns nothing.
   if (*alpha == 0 || *alpha > 360) {
-    ShowCatalogMessage(176, {QStringLiteral("no absolute rotation angle")}, MsgError);
+    ShowCatalogMessage(176, {QStringLiteral("absolute rotation angle")}, MsgError);
     return std::nullopt;
   }
   MapStep step = RotationStep({*px, *py}, *alpha);

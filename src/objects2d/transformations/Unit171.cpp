@@ -51,7 +51,7 @@ std::optional<MapStep> TForm171::ReadMapStep() {
   if (!k) return std::nullopt;
   // Every other factor stretches, a negative one through P to the far side; 1 makes copies in place.
   if (*k == 0) {
-    ShowCatalogMessage(176, {QStringLiteral("no stretching factor")}, MsgError);
+    ShowCatalogMessage(176, {QStringLiteral("stretching factor")}, MsgError);
     return std::nullopt;
   }
   MapStep step = StretchingStep({*px, *py}, *k);

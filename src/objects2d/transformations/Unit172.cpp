@@ -69,11 +69,11 @@ std::optional<MapStep> TForm172::ReadMapStep() {
   if (!k) return std::nullopt;
   // Angles from -360 to 360 except 0; any factor but 0, negative ones included.
   if (*alpha == 0 || std::fabs(*alpha) > 360) {
-    ShowCatalogMessage(176, {QStringLiteral("no absolute rotation angle")}, MsgError);
+    ShowCatalogMessage(176, {QStringLiteral("absolute rotation angle")}, MsgError);
     return std::nullopt;
   }
   if (*k == 0) {
-    ShowCatalogMessage(176, {QStringLiteral("no real stretching factor")}, MsgError);
+    ShowCatalogMessage(176, {QStringLiteral("real stretching factor")}, MsgError);
     return std::nullopt;
   }
   MapStep step = SimilarityStep({*px, *py}, *alpha, *k);

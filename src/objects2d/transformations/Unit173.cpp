@@ -30,7 +30,7 @@ std::optional<MapStep> ShearingWindow::ReadMapStep() {
   const std::optional<double> k = FieldValue(Ed_A);
   if (!k) return std::nullopt;
   if (*k == 0) {
-    ShowCatalogMessage(176, {QStringLiteral("no real shearing factor")}, MsgError);
+    ShowCatalogMessage(176, {QStringLiteral("real shearing factor")}, MsgError);
     return std::nullopt;
   }
   return ShearStep(WindowRow().map, *k);

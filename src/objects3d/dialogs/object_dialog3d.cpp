@@ -1,5 +1,6 @@
 #include "objects3d/dialogs/object_dialog3d.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -37,6 +38,17 @@
 namespace kv {
 
 namespace {
+
+// Relative luminance as the web contrast rules define it.
+double Luminance(const QColor& c) {
+  const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+bool LineShowsOnList(const QColor& line, const QColor& base) {
+  const double a = Luminance(line), b = Luminance(base);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 1.5;
+}
 
 using F = DialogField3D;
 using L = DialogLine3D;
@@ -322,12 +334,14 @@ void ObjectDialog3D::FormCreate() {
 
 void ObjectDialog3D::RepaintStyleList() {
   if (!penDelegate_ || !Combo1) return;
-  // The samples are drawn on the button face (on white when the colour is the button face itself), so
-  // a white line stays visible.
-  const TColor face = FromQColor(Combo1->palette().color(QPalette::Button));
-  penDelegate_->SetPenColour(ToQColor(colour_));
-  penDelegate_->SetBackground(colour_ == face ? std::nullopt : std::optional<TColor>(face));
+  // The samples lie on the list's base; a colour too close to it would leave the list looking empty.
+  const QPalette list = Combo1->view()->palette();
+  const QColor base = list.color(QPalette::Base);
+  const QColor object = ToQColor(colour_);
+  penDelegate_->SetPenColour(LineShowsOnList(object, base) ? object : list.color(QPalette::Text));
+  penDelegate_->SetBackground(FromQColor(base));
   Combo1->update();
+  Combo1->view()->viewport()->update();
 }
 
 void ObjectDialog3D::Combo1Exit() {

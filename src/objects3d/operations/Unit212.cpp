@@ -13,7 +13,7 @@ const TransformationRow3D& TranslationRow3D() {
       12001,
       198,
       false,
-      "no translation",
+      "translation",
       [](const std::vector<double>& v) -> std::optional<MapStep3D> {
         if (v[0] == 0 && v[1] == 0 && v[2] == 0) return std::nullopt;
         return TranslationStep3D({v[0], v[1], v[2]});

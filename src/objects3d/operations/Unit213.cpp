@@ -25,7 +25,7 @@ const TransformationRow3D& RotationRow3D() {
       12002,
       208,
       false,
-      "no absolute rotation angle",
+      "absolute rotation angle",
       [](const std::vector<double>& v) -> std::optional<MapStep3D> {
         if (!TurningAngles3D(v[0], v[1], v[2])) return std::nullopt;
         return RotationStep3D(v[0], v[1], v[2]);

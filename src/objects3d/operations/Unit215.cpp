@@ -17,7 +17,7 @@ const TransformationRow3D& StretchingRow3D() {
       12005,
       241,
       false,
-      "no stretching factor",
+      "stretching factor",
       [](const std::vector<double>& v) -> std::optional<MapStep3D> {
         if (v[3] == 0) return std::nullopt;
         return StretchingStep3D({v[0], v[1], v[2]}, v[3]);

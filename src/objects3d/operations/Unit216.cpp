@@ -25,8 +25,8 @@ const TransformationRow3D& SimilarityRow3D() {
       },
       // The angles first: a pure dilation belongs to the stretching.
       [](const std::vector<double>& v) -> const char* {
-        if (!TurningAngles3D(v[0], v[1], v[2])) return "no rotation angle";
-        if (v[3] == 0) return "no real stretching factor";
+        if (!TurningAngles3D(v[0], v[1], v[2])) return "rotation angle";
+        if (v[3] == 0) return "real stretching factor";
         return nullptr;
       },
   };

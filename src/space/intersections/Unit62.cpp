@@ -22,7 +22,6 @@ TwoPlaneRow NormalCoordinateTwoPlaneRow() {
   TwoPlaneRow row = MixedTwoPlaneRow(
       Class62(), QStringLiteral("Intersection angle / intersection line of plane in N-Form and plane in Coordinate-Form"),
       43, 33, TwoPlaneFieldNames(4, 3) + TwoPlaneFieldNames(1, 3) + TwoPlaneFieldNames(7, 4), 10);
-  row.op.frame.examplesIICaption = QStringLiteral("E&xamples I");
   row.boxes = {MixedNormalBox(1, 1), MixedEquationBox(2, 7)};
   row.planeDefined = {[](const TwoPlaneValues& v) { return NormalDefined(v, 4); },
                       [](const TwoPlaneValues& v) { return EquationDefined(MixedEquation(v, 7)); }};

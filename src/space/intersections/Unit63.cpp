@@ -23,7 +23,6 @@ TwoPlaneRow PointDirectionCoordinateTwoPlaneRow() {
   TwoPlaneRow row = MixedTwoPlaneRow(
       Class63(), QStringLiteral("Intersection angle / intersection line of plane in P-D-Form and plane in Coordinate-Form"),
       44, 34, TwoPlaneFieldNames(1, 13), 13);
-  row.op.frame.examplesIICaption = QStringLiteral("E&xamples I");
   row.boxes = {MixedPointDirectionBox(1, 1), MixedEquationBox(2, 10)};
   row.planeDefined = {[](const TwoPlaneValues& v) { return DirectionsDefined(v, 4); },
                       [](const TwoPlaneValues& v) { return EquationDefined(MixedEquation(v, 10)); }};

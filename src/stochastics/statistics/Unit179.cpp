@@ -396,8 +396,8 @@ bool TForm179::SaveSeriesFile(const QString& fileName) {
 
 void TForm179::ffnen1Click() {
   FileDialogRequest request;
-  request.title = QStringLiteral("Open serie of mearurements file");
-  request.filter = QStringLiteral("Serie of mearurements files  *.mwd|*.mwd");
+  request.title = QStringLiteral("Open series of measurements file");
+  request.filter = QStringLiteral("Series of measurements files *.mwd|*.mwd");
   request.folder = ProgramDir + QStringLiteral("/Files");
   const QString name = RunFileDialog(request, this);
   if (!name.isEmpty() && !LoadSeriesFile(name)) return;
@@ -410,7 +410,7 @@ void TForm179::M_SpeichernClick() {
   FileDialogRequest request;
   request.save = true;
   request.title = QStringLiteral("Save file");
-  request.filter = QStringLiteral("Serie of mearurements files *.mwd|*.mwd");
+  request.filter = QStringLiteral("Series of measurements files *.mwd|*.mwd");
   request.folder = ProgramDir + QStringLiteral("/Files");
   request.fileName = QStringLiteral("*.mwd");
   const QString name = RunFileDialog(request, this);

@@ -22,6 +22,7 @@
 #include "core/window_picture.h"
 #include "platform/picture_files.h"
 #include "platform/file_dialogs.h"
+#include "platform/screen_info.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "reports/Unit24.h"
@@ -60,6 +61,8 @@ FractalPaintBox::FractalPaintBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   FitPicture();
 }
+
+QSize FractalPaintBox::sizeHint() const { return {kPictureWidth, kPictureHeight}; }
 
 void FractalPaintBox::FitPicture() {
   const QSize size = this->size().expandedTo(QSize(1, 1));
@@ -181,6 +184,9 @@ TForm131::TForm131(QWidget* parent) : QWidget(parent) {
   for (QToolButton* b : buttons_)
     if (b->objectName() != QLatin1String("Sp_Btn_Beenden")) b->setEnabled(false);
   for (const char* name : {"Datei1", "Zoom1", "Drucken1", "M_Hilfe"}) Item(QString::fromLatin1(name))->setEnabled(false);
+  // The window opens maximized; without a window manager that maximizes it, it is given the screen's size.
+  root->activate();
+  resize(CurrentScreenSize());
   setWindowState(Qt::WindowMaximized);
 }
 
@@ -211,6 +217,11 @@ QToolButton* TForm131::Button(const QString& name) const {
 }
 
 bool TForm131::event(QEvent* event) {
+  if (event->type() == QEvent::Show && !activated_) {
+    // The frame is known once the window is shown; the window with its frame fills the screen.
+    const QSize frame = frameGeometry().size() - size();
+    resize(CurrentScreenSize() - frame);
+  }
   if (event->type() == QEvent::WindowActivate && !activated_) {
     // The run starts once the activation has been handled.
     QMetaObject::invokeMethod(this, [this] { FormActivate(); }, Qt::QueuedConnection);

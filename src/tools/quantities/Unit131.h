@@ -23,7 +23,12 @@ FractalColumnHook SetFractalColumnHook(FractalColumnHook hook);
 
 class FractalPaintBox : public QWidget {
  public:
+  // The size the print takes pixel for pixel: W - 5 by H - 15 pixels from row 5 fill its 1075 by 600.
+  static constexpr int kPictureWidth = 1080;
+  static constexpr int kPictureHeight = 615;
+
   explicit FractalPaintBox(QWidget* parent);
+  QSize sizeHint() const override;
   QImage& Picture() { return picture_; }
   // The picture grown or cut to the box's size; new parts are white.
   void FitPicture();

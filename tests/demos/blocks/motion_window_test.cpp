@@ -187,7 +187,7 @@ TEST_F(MotionWindowTest, VectorDemonstrationsOpenFromTheirMenuItems) {
   const Case cases[] = {
       {"VektoriellesTeilverhltnis1Click", "TForm270", 30055, "Vectorial relation", "Ratio"},
       {"VektoradditioninderEbene1Click", "TForm330", 30065, "Vector addition in the plane", "Angle resultand"},
-      {"Resultierende1Click", "TForm351", 0, nullptr, "Abs. value of resultand"},
+      {"Resultierende1Click", "TForm351", 30067, "Resultant", "Abs. value of resultand"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.handler);

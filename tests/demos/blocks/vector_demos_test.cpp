@@ -179,6 +179,41 @@ TEST_F(VectorDemosTest, ChainOfOneTwoAndThreePoints) {
   EXPECT_GT(Colour(clRed, QRect(DemoSx(3) - 16, DemoSy(0) - 6, 16, 12)), 0) << "the arrow stays";
 }
 
+// ---- 73 and 75: the resultant is red along its whole length, as its key line says ---------------------
+
+TEST_F(VectorDemosTest, TheResultantsShaftIsRedLikeItsHead) {
+  struct Case {
+    int demo;
+    std::vector<QPointF> points;
+    QPointF from, to;
+  };
+  const Case cases[] = {{kVectorChainDemo, {{0, 0}, {3, 4}, {3, 0}}, {0, 0}, {3, 0}},
+                        {kVectorChainDemo, {{-4, -2}, {1, 5}, {6, 3}, {7, -4}}, {-4, -2}, {7, -4}},
+                        {kResultantDemo, {{3, 1}, {1, 2}}, {0, 0}, {4, 3}},
+                        {kResultantDemo, {{3, 9}, {-9, -7}}, {0, 0}, {-6, 2}}};
+  Form330 = new TForm330();
+  Form351 = new TForm351();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.demo);
+    DemoNumber = quint8(c.demo);
+    DemoPointCount = quint8(c.points.size());
+    for (size_t k = 0; k < c.points.size(); ++k) {
+      DemoPointX[k + 1] = c.points[k].x();
+      DemoPointY[k + 1] = c.points[k].y();
+    }
+    Draw();
+    for (double t : {0.3, 0.5, 0.7}) {
+      const QPointF p = c.from + t * (c.to - c.from);
+      const QPoint at(DemoSx(p.x()), DemoSy(p.y()));
+      EXPECT_TRUE(Ink(at, clRed)) << t;
+      EXPECT_FALSE(Ink(at, clBlack, 0)) << t;
+    }
+    // The other vectors keep their black shafts.
+    const QPointF side = c.demo == kResultantDemo ? 0.5 * c.points[0] : 0.5 * (c.points[0] + c.points[1]);
+    EXPECT_TRUE(Ink(QPoint(DemoSx(side.x()), DemoSy(side.y())), clBlack));
+  }
+}
+
 // ---- 75 ----------------------------------------------------------------------------------------------
 
 TEST(ResultantTextsTest, PointsAndLengths) {

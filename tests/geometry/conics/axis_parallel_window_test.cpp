@@ -25,6 +25,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "geometry/conics/Unit104.h"
+#include "geometry/conics/conic_examples.h"
 #include "geometry/conics/Unit185.h"
 #include "geometry/geometry_commands.h"
 #include "graph2d/Unit2.h"
@@ -330,7 +331,7 @@ TEST_F(AxisParallelWindowTest, TheMidpointWindowsNumericalExamples) {
       {1, "Beispiell11", "Lbl_Punkt1", "IP1 (8/5.61249)"},
       {1, "Beispiel31", "Lbl_Punkt1", "IP1 (2/0)"},
       // X²/2 + Y²/3 = 0.1 reaches only to x = 0.44721.
-      {1, "Beispiel21", "Lbl_Punkt1", "Function not defined at x = 1.500"},
+      {1, "Beispiel21", "Lbl_Punkt1", "IP1 (0.3/0.4062)"},
       {1, "Beispiel41", "Lbl_Punkt1", "IP1 (4/6.9282)"},
       {1, "Beispiel9", "Lbl_Punkt1", "IP1 (2/4)"},
       {1, "Beispiel10", "Lbl_Punkt1", "IP1 (-1/2)"},
@@ -348,6 +349,39 @@ TEST_F(AxisParallelWindowTest, TheMidpointWindowsNumericalExamples) {
     Trigger(Form104, c.item);
     EXPECT_EQ(Shown(Form104.data(), c.label), c.text);
     EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join("|").toStdString();
+  }
+}
+
+// Every example of both windows, numerical and graphical, gives its points: none is refused and none
+// lies beside its curve.
+TEST_F(AxisParallelWindowTest, EveryExampleOfBothWindowsGivesItsPoints) {
+  InstallGraphWindowModules();
+  const struct {
+    const char* window;
+    int mode;
+    const char* label;
+  } windows[] = {{"TForm104", 0, "Lbl_Schnittp_1"}, {"TForm104", 1, "Lbl_Punkt1"}, {"TForm185", 2, "Lbl_Punkt1"}};
+  for (const auto& w : windows) {
+    for (const ConicExampleItem& item : ConicExampleItems(w.mode == 2)) {
+      SCOPED_TRACE(QStringLiteral("%1 mode %2 %3").arg(w.window).arg(w.mode).arg(item.caption).toStdString());
+      ConicWindowBase* window = nullptr;
+      if (w.mode == 2) {
+        window = Open();
+      } else {
+        ConicSectionIndex = quint8(w.mode);
+        CreateFormOnce(Form104);
+        Form104->show();
+        window = Form104.data();
+      }
+      messages_.Clear();
+      WhileGraphShown([&] { Trigger(window, item.name.toLatin1().constData()); });
+      const QString shown = Shown(window, w.label);
+      EXPECT_TRUE(shown.startsWith(QStringLiteral("IP1 (")) || shown.startsWith(QStringLiteral("Tangent in P")))
+          << shown.toStdString();
+      EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join("|").toStdString();
+      delete window;
+      testing_support::DeletePendingWindows();
+    }
   }
 }
 

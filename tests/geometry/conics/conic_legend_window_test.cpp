@@ -303,21 +303,25 @@ TEST_F(ConicLegendWindowTest, AnEmptiedFieldOnAParabolaPageStillOpensThePreview)
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
-// The example's ellipse X²/2 + Y²/3 = 0.1 reaches only to x = 0.44721: its values, but no analysis at x = 1.5.
+// The example's ellipse X²/2 + Y²/3 = 0.1 reaches only to x = 0.44721: its values and the analysis at x = 0.3.
 TEST_F(ConicLegendWindowTest, GraphicalExampleNineOfTheAnalysisModeShowsTheEllipseItNames) {
   Open(1);
   ASSERT_EQ(Graph(
                 [] {
-                  EXPECT_EQ(RowTexts(), QStringList({"Ellipse :  X^2/2 + Y^2/3 = 0.1", "Tangents", "Normals",
-                                                     "Subnormals/Subtangents", "Half axis a = 0.44721",
-                                                     "Half axis b = 0.54772", "Parameter 2p = 1.34164",
-                                                     "Eccentricity e = 0.31623",
-                                                     QString::fromUtf8("Num. eccentricity \u03b5 =0.57735")}));
+                  const QStringList rows = RowTexts();
+                  EXPECT_EQ(rows.mid(0, 9), QStringList({"Ellipse :  X^2/2 + Y^2/3 = 0.1", "Tangents", "Normals",
+                                                         "Subnormals/Subtangents", "Half axis a = 0.44721",
+                                                         "Half axis b = 0.54772", "Parameter 2p = 1.34164",
+                                                         "Eccentricity e = 0.31623",
+                                                         QString::fromUtf8("Num. eccentricity \u03b5 =0.57735")}));
+                  for (const char* row : {"Analysed pos.: X = 0.300", "Point 1: IP1 (0.3/0.4062)",
+                                          "Point 2: IP2 (0.3/-0.4062)"})
+                    EXPECT_TRUE(rows.contains(QString::fromLatin1(row))) << row;
                   EXPECT_TRUE(Shows(1, kLegendTextX, QStringLiteral("Tangents"), clBlue));
                 },
                 [] { Form104->Item(QStringLiteral("Beispiel13"))->trigger(); }),
             1);
-  EXPECT_EQ(Form104->ValueLabel(QStringLiteral("Lbl_Punkt1"))->text(), "Function not defined at x = 1.500");
+  EXPECT_EQ(Form104->ValueLabel(QStringLiteral("Lbl_Punkt1"))->text(), "IP1 (0.3/0.4062)");
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 

@@ -378,6 +378,30 @@ TEST_F(ConicLinesWindowTest, RefusedInputOpensNoGraph) {
   EXPECT_TRUE(messages_.Texts()[0].contains(QStringLiteral("is not a valid floating point value")));
 }
 
+TEST_F(ConicLinesWindowTest, ARefusedConicLeavesNoResultsOfThePreviousOne) {
+  Open(1);
+  ChoosePage(kEllipseExplicitSheet);
+  Type(Form104->Ed_A, "2");
+  Type(Form104->Ed_B, "3");
+  Type(Form104->Ed_Zahl, "0.1");
+  Type(Form104->Ed_P1X, "0.2");
+  Click(Form104->Btn_Berechnen);
+  ASSERT_TRUE(messages_.Requests().isEmpty());
+  const char* const results[] = {"Lbl_Halb_a", "Lbl_Halb_b", "Label36", "Label37", "Label38", "Label39",
+                                 "Lbl_Punkt1", "Lbl_Punkt2", "Label40", "Label41", "Label42", "Label43",
+                                 "Label44", "Label45", "Label46", "Label47"};
+  for (const char* label : results) EXPECT_NE(Shown(label), "<hidden>") << label;
+  EXPECT_EQ(Shown("Label46"), "0.76953");
+  Type(Form104->Ed_A, "0");
+  Click(Form104->Btn_Berechnen);
+  ASSERT_EQ(messages_.Texts().size(), 1);
+  EXPECT_EQ(messages_.Texts()[0].trimmed(), "With these input values  no ellipse is defined !");
+  for (const char* label : results) {
+    const QString shown = Shown(label);
+    EXPECT_TRUE(shown == "<hidden>" || shown.isEmpty()) << label << ": " << shown.toStdString();
+  }
+}
+
 TEST_F(ConicLinesWindowTest, TheDemonstrationUsesTheHiddenWindowAsItsCalculator) {
   DemoNumber = 59;
   ConicSectionIndex = 0;

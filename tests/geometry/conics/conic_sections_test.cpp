@@ -305,7 +305,11 @@ TEST_F(ConicSectionsTest, RefusedRunsLeaveNoNumbers) {
     EXPECT_TRUE(r.rejected);
     EXPECT_EQ(r.message, 121);
     EXPECT_EQ(r.messageArg, "no hyperbola");
-    EXPECT_TRUE(r.writes.isEmpty());
+    // Every result label is hidden and emptied; no number is written.
+    EXPECT_EQ(r.Visible(QStringLiteral("Lbl_Halb_a")), false);
+    EXPECT_EQ(r.Visible(QStringLiteral("Label40")), false);
+    for (const ConicLabelWrite& w : r.writes)
+      EXPECT_TRUE(w.kind == ConicLabelWrite::Hide || w.text.isEmpty()) << w.label.toStdString();
     EXPECT_EQ(state_.pointsX, QStringList({"7"}));
     EXPECT_EQ(state_.inputRejected, 1);
   }

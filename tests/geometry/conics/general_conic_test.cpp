@@ -134,8 +134,6 @@ TEST_F(GeneralConicTest, DegenerateConics) {
   const struct {
     double A, B, C, D, E, F;
   } cases[] = {
-      {1, 0, 1, 0, 0, 0},       // a point
-      {1, 0, 1, -2, 4, 5},      // (x - 1)² + (y + 2)² = 0: the point (1; -2)
       {1, 0, -1, 0, 0, 0},      // two crossing lines
       {1, 0, 0, 0, 0, -1},      // two parallel lines
       {0, 0, 0, 0, 0, 0},       // nothing at all
@@ -150,6 +148,33 @@ TEST_F(GeneralConicTest, DegenerateConics) {
     EXPECT_TRUE(r.equation.isEmpty());
     EXPECT_TRUE(r.lines.isEmpty());
     EXPECT_TRUE(r.terms.isEmpty());
+  }
+}
+
+TEST_F(GeneralConicTest, ADegenerateConicOfOnePointNamesItAndDrawsIt) {
+  const struct {
+    double A, B, C, D, E, F;
+    const char* point;
+    Extended x, y;
+  } cases[] = {
+      {1, 0, 1, 0, 0, 0, "(0 / 0)", 0, 0},
+      {1, 0, 1, -2, 4, 5, "(1 / -2)", 1, -2},          // (x - 1)² + (y + 2)² = 0
+      {1, 0, 2, -2, 8, 9, "(1 / -2)", 1, -2},          // (x - 1)² + 2(y + 2)² = 0
+      {2, 2, 1, -2, 0, 1, "(1 / -1)", 1, -1},          // (x + y)² + (x - 1)² = 0, turned
+      {-1, 0, -3, 1, 0, -0.25, "(0.5 / 0)", 0.5, 0},   // -(x - 0.5)² - 3y² = 0
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.point);
+    const GeneralConicAnalysis r = AnalyseGeneralConic(c.A, c.B, c.C, c.D, c.E, c.F);
+    EXPECT_TRUE(r.valid);
+    EXPECT_EQ(r.type, GeneralConicType::SinglePoint);
+    EXPECT_EQ(r.typeText, QStringLiteral("Uneigentlicher Kegelschnitt: nur der Punkt ") + c.point);
+    EXPECT_NEAR(double(r.centreX), double(c.x), 1e-12);
+    EXPECT_NEAR(double(r.centreY), double(c.y), 1e-12);
+    EXPECT_FALSE(r.equation.isEmpty());
+    EXPECT_EQ(r.lines.first(), QStringLiteral("a ") + ShortText(c.A));
+    EXPECT_EQ(r.terms, QStringList({"0", "0"}));
+    EXPECT_EQ(r.angle, 0);
   }
 }
 
@@ -191,7 +216,7 @@ TEST_F(GeneralConicTest, RandomCurvesLieOnTheirEquation) {
   std::mt19937 random(105);
   std::uniform_int_distribution<int> digit(-9, 9), small(1, 4);
   RadianMode = 1;
-  int counts[6] = {};
+  int counts[7] = {};
   int negativeB = 0, aBelowC = 0, hyperbolaAlongLambda2 = 0;
   int tested = 0;
   for (int i = 0; i < 1000; ++i) {

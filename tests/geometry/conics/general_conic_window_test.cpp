@@ -28,6 +28,7 @@
 #include "platform/mask_edit.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
+#include "support/painter_checks.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
@@ -150,7 +151,7 @@ TEST_F(GeneralConicWindowTest, GraphDrawsTheTurnedEllipseAroundItsCentre) {
 
 TEST_F(GeneralConicWindowTest, ADegenerateConicIsRefusedAndDrawsNothing) {
   Open();
-  TypeAll({"1", "0", "1", "0", "0", "0"});
+  TypeAll({"1", "0", "-1", "0", "0", "0"});  // two crossing lines
   EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form105->Btn_Graph); }), 0);
   ASSERT_EQ(messages_.Texts().size(), 1);
   EXPECT_EQ(messages_.Texts()[0], QString::fromUtf8("Keine Berechnung für uneigentliche Kegelschnitte "));
@@ -159,6 +160,38 @@ TEST_F(GeneralConicWindowTest, ADegenerateConicIsRefusedAndDrawsNothing) {
   EXPECT_EQ(Form105->Lb_Ergebnis->count(), 0);
   EXPECT_EQ(GeneralConicValid, 0);
   EXPECT_TRUE(FunctionTerms.isEmpty());
+}
+
+TEST_F(GeneralConicWindowTest, ADegenerateConicOfOnePointNamesItAndDrawsThePoint) {
+  InstallGraphWindowModules();
+  Open();
+  TypeAll({"1", "0", "2", "-2", "8", "9"});  // (x - 1)² + 2(y + 2)² = 0
+  QStringList terms;
+  quint8 point = 0;
+  double cx = 0, cy = 0;
+  int black = 0;
+  EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form105->Btn_Graph); },
+                            [&] {
+                              terms = FunctionTerms;
+                              point = ConicTypeSinglePoint;
+                              cx = ConicCentreX;
+                              cy = ConicCentreY;
+                              PaintParametricGraph();
+                              const QPoint at = testing_support::SurfacePoint(1, -2);
+                              black = testing_support::ColourCount(PaintBoxSurface, QRect(at - QPoint(2, 2), QSize(5, 5)),
+                                                                   clBlack);
+                            }),
+            1);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(Form105->Lbl_Art->text(), "Uneigentlicher Kegelschnitt: nur der Punkt (1 / -2)");
+  EXPECT_TRUE(List().contains(QStringLiteral("Punkt").leftJustified(35) + "(1.0000 / -2.0000)"));
+  EXPECT_EQ(GeneralConicValid, 1);
+  EXPECT_EQ(terms, QStringList({"0", "0"}));
+  EXPECT_EQ(point, 1);
+  EXPECT_NEAR(cx, 1, 1e-12);
+  EXPECT_NEAR(cy, -2, 1e-12);
+  EXPECT_GE(black, 9);
+  EXPECT_EQ(ConicTypeSinglePoint, 0);
 }
 
 TEST_F(GeneralConicWindowTest, AnEquationWithoutRealPointsSaysSoAndDrawsNothing) {

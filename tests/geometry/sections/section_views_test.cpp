@@ -408,7 +408,7 @@ TEST_F(SectionPlanTest, ALineBelowTheBaseShowsNoSection) {
 
 TEST_F(SectionPlanTest, AtTheGeneratorsSteepnessNoFigureIsDrawnAndJustBelowItAnEllipse) {
   const Extended t = ConeGeneratorSteepness();
-  const SectionPlan exact = ConeSectionPlan({0.5, 0}, {-0.5, t}, view_, false);
+  const SectionPlan exact = ConeSectionPlan({-2.5, 0}, {-3.5, t}, view_, false);
   EXPECT_EQ(exact.typeText, "None section");
   EXPECT_NE(exact.angleText, "None section");
   EXPECT_TRUE(exact.cases.isEmpty());
@@ -416,7 +416,7 @@ TEST_F(SectionPlanTest, AtTheGeneratorsSteepnessNoFigureIsDrawnAndJustBelowItAnE
   EXPECT_FALSE(exact.Has("true shape"));
   EXPECT_FALSE(exact.Has("top view section"));
 
-  const SectionPlan between = ConeSectionPlan({0.5, 0}, {-0.5, 2.50009L}, view_, false);
+  const SectionPlan between = ConeSectionPlan({-2.5, 0}, {-3.5, 2.50009L}, view_, false);
   EXPECT_TRUE(between.cases == "segment" || between.cases == "ellipse") << between.cases.toStdString();
   EXPECT_TRUE(between.typeText.startsWith("Ellipse"));
   EXPECT_TRUE(AllFinite(between));
@@ -477,6 +477,37 @@ TEST_F(SectionPlanTest, ALineThroughTheApexIsAPointALineOrAPairOfLines) {
   }
 }
 
+// A line beside the solid meets neither the pyramid nor the cone: no section, whatever its cuts with the
+// edge lines beyond the solid.
+TEST_F(SectionPlanTest, ALineThatMissesTheSolidShowsNoSection) {
+  const struct {
+    SectionPoint p0, p1;
+    const char* what;
+  } cases[] = {
+      {{0.5, 3.1L}, {-4, 3.2L}, "just above the apex"},
+      {{0.5, 0}, {-2, 3.05L}, "a few pixels above the apex, falling"},
+      {{-0.5, 0}, {-2, 4}, "steep, above the apex"},
+      {{0.5, 0}, {-0.5, 2.5}, "parallel to the right edge, beside it"},
+      {{-0.2L, -1}, {-0.3L, 3}, "steep, right of the base corner"},
+  };
+  for (bool pyramid : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (pyramid ? " (pyramid)" : " (cone)"));
+      const SectionPlan plan =
+          pyramid ? PyramidSectionPlan(c.p0, c.p1, view_, true) : ConeSectionPlan(c.p0, c.p1, view_, true);
+      EXPECT_EQ(plan.typeText, "None section");
+      EXPECT_EQ(plan.angleText, "None section");
+      EXPECT_TRUE(plan.cases.isEmpty());
+      EXPECT_TRUE(plan.coneAngleText.isEmpty());
+      for (const char* part : {"top view section", "true shape", "rotation", "marker L", "marker R", "marker M"})
+        EXPECT_FALSE(plan.Has(QString::fromLatin1(part))) << part;
+      EXPECT_TRUE(AllFinite(plan));
+    }
+  }
+  // Within a pixel of the apex the line still touches the cone there.
+  EXPECT_EQ(ConeSectionPlan({0.5, 0}, {-2.004L, 3.01L}, view_, false).typeText, "Point");
+}
+
 TEST_F(SectionPlanTest, DegenerateLinesDrawWithoutFailing) {
   const struct {
     SectionPoint p0, p1;
@@ -486,7 +517,8 @@ TEST_F(SectionPlanTest, DegenerateLinesDrawWithoutFailing) {
       {{-1.5, 0}, {-1.5, 2}, "89.99°", "Trapezoid"},      // vertical
       {{0.5, 0}, {-2, 3}, "50.19°", "Trapezoid"},         // through the apex: L = R
       {{-4, 0}, {-3, 2.5}, "None section", "None section"},  // parallel to the left edge
-      {{0.5, 0}, {-0.5, 2.5}, "68.20°", "Trapezoid"},     // parallel to the right edge
+      {{0.5, 0}, {-0.5, 2.5}, "None section", "None section"},  // parallel to the right edge, beside it
+      {{-1.5, 0}, {-2.5, 2.5}, "68.20°", "Trapezoid"},     // parallel to the right edge, through the base
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.angle);

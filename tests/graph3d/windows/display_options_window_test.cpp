@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 
@@ -389,6 +390,31 @@ TEST_F(DisplayOptionsWindowTest, InsertPutsTheFadedPanelBackAndChangesNothingOth
     QCoreApplication::sendEvent(w.Btn_Uebernehmen, &esc);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Form6);
+  });
+}
+
+TEST_F(DisplayOptionsWindowTest, OptionsOpenBesideTheViewerAndUseTakesTheScalingBoxAwayAtOnce) {
+  RunViewer([this](TForm42& viewer) {
+    if (FrameMode != 3) {
+      QTest::mouseClick(OpenOptions(viewer).Rb_3, Qt::LeftButton);
+      QTest::mouseClick(Form6->Btn_Uebernehmen, Qt::LeftButton);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ASSERT_EQ(FrameMode, 3);
+    EXPECT_TRUE(viewer.Chb_Text->isVisibleTo(&viewer));
+    TForm6& w = OpenOptions(viewer);
+    const QRect screen = w.screen()->availableGeometry();
+    EXPECT_FALSE(w.frameGeometry().intersects(viewer.frameGeometry()))
+        << "options at " << w.x() << "," << w.y() << ", viewer at " << viewer.x() << "," << viewer.y();
+    EXPECT_TRUE(screen.contains(w.frameGeometry())) << w.x() << "," << w.y() << " " << w.width() << "x" << w.height();
+    QTest::mouseClick(w.Rb_2, Qt::LeftButton);
+    QTest::mouseClick(w.Btn_Uebernehmen, Qt::LeftButton);
+    EXPECT_EQ(FrameMode, 2);
+    EXPECT_FALSE(viewer.Chb_Text->isVisibleTo(&viewer)) << "no scaling text without the background walls";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::mouseClick(OpenOptions(viewer).Rb_3, Qt::LeftButton);
+    QTest::mouseClick(Form6->Btn_Uebernehmen, Qt::LeftButton);
+    EXPECT_TRUE(viewer.Chb_Text->isVisibleTo(&viewer));
   });
 }
 

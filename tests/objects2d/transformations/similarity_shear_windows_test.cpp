@@ -119,9 +119,9 @@ TEST_F(SimilarityShearWindowsTest, SimilarityRefusesAngleThenFactor) {
     const char* angle;
     const char* factor;
     const char* message;  // null: accepted
-  } cases[] = {{"0", "0", "no absolute rotation angle"},  {"360.001", "1", "no absolute rotation angle"},
-               {"-360.001", "1", "no absolute rotation angle"}, {"90", "0", "no real stretching factor"},
-               {"90", "-0.000", "no real stretching factor"}};
+  } cases[] = {{"0", "0", "absolute rotation angle"},  {"360.001", "1", "absolute rotation angle"},
+               {"-360.001", "1", "absolute rotation angle"}, {"90", "0", "real stretching factor"},
+               {"90", "-0.000", "real stretching factor"}};
   for (const auto& t : cases) {
     MessageRecorder messages;
     const bool open = Similar({{Kind::KRE, c}}, [&](TForm172& form) {
@@ -132,7 +132,8 @@ TEST_F(SimilarityShearWindowsTest, SimilarityRefusesAngleThenFactor) {
     EXPECT_TRUE(open) << t.angle;
     EXPECT_EQ(messages.Indices(), QList<int>{176}) << t.angle << " " << t.factor;
     ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_TRUE(messages.Texts()[0].contains(t.message)) << t.angle;
+    EXPECT_EQ(messages.Texts()[0].trimmed(), QStringLiteral("With these input value no %1 is defined !").arg(QString::fromLatin1(t.message)))
+        << t.angle;
     EXPECT_EQ(TransformationDone, 0);
     EXPECT_EQ(Objects(Kind::KRE)[size_t(c)], before);
   }
@@ -248,7 +249,7 @@ TEST_F(SimilarityShearWindowsTest, ShearingWindowsReadTheirFactor) {
     }));
     EXPECT_EQ(messages.Indices(), QList<int>{176});
     ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_TRUE(messages.Texts()[0].contains("no real shearing factor"));
+    EXPECT_EQ(messages.Texts()[0].trimmed(), "With these input value no real shearing factor is defined !");
     EXPECT_EQ(Objects(Kind::STR)[size_t(s)], before);
   }
 }

@@ -247,7 +247,7 @@ TEST_F(TranslationWindowTest, ZeroVectorIsRefusedAndTheWindowStaysOpen) {
   EXPECT_TRUE(open);
   EXPECT_EQ(messages.Indices(), QList<int>{176});
   ASSERT_EQ(messages.Texts().size(), 1);
-  EXPECT_TRUE(messages.Texts()[0].contains("no translation"));
+  EXPECT_EQ(messages.Texts()[0].trimmed(), "With these input value no translation is defined !");
   EXPECT_EQ(TransformationDone, 0);
   EXPECT_EQ(Objects(Kind::KRE)[size_t(c)], before);
 }

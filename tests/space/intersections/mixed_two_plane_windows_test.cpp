@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -427,7 +428,6 @@ TEST_F(MixedTwoPlaneWindowsTest, PresetsAndGraphIni) {
   ini.WriteString("Ebene_Mehrf", "RahmenColor", "1234");
   ini.WriteString("Ebene_Mehrf", "Rahmenart", "1");
   TForm62* w = Open(Form62);
-  EXPECT_EQ(w->findChild<QMenu*>(QStringLiteral("BeispieleII1"))->title(), "E&xamples I");
   TColor frame = 0;
   quint8 mode = 9;
   double cube = 0;
@@ -445,7 +445,16 @@ TEST_F(MixedTwoPlaneWindowsTest, PresetsAndGraphIni) {
   EXPECT_EQ(frame, 1234) << "a plain Graph reads Graph.ini again";
   EXPECT_EQ(mode, 1);
   GraphIni = saved;
-  EXPECT_EQ(Open(Form61)->findChild<QMenu*>(QStringLiteral("BeispieleII1"))->title(), "E&xamples II");
+}
+
+TEST_F(MixedTwoPlaneWindowsTest, TheTwoExamplesMenusHaveTheirOwnCaptions) {
+  for (int window : {61, 62, 63}) {
+    QStringList titles;
+    for (QAction* action : OpenNumber(window)->bsSkinMainMenuBar1->actions())
+      if (action->menu()) titles << action->menu()->title();
+    EXPECT_EQ(titles.count(QStringLiteral("&Examples I")), 1) << window;
+    EXPECT_EQ(titles.count(QStringLiteral("E&xamples II")), 1) << window << ": " << titles.join(", ").toStdString();
+  }
 }
 
 TEST_F(MixedTwoPlaneWindowsTest, LayoutThreeWithoutHighColourRunsTheFirstExampleOnBlack) {

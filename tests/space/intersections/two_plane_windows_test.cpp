@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/decimal_separator.h"
@@ -200,6 +201,9 @@ TEST_F(TwoPlaneWindowsTest, ExampleOneGraphicallyDrawsBothPlanesAndTheirLine) {
     if (form != Form42.data()) return;
     checked = true;
     EXPECT_EQ(SceneCode, 29);
+    // The planes do not stretch: the stretching bars are shown but cannot be moved.
+    EXPECT_FALSE(Form42->ScrollBar1->isEnabled());
+    EXPECT_FALSE(Form42->ScrollBar2->isEnabled());
     EXPECT_EQ(ShowValues, 1);
     EXPECT_EQ(LineEndPoints, (std::array<double, 6>{0, 2.25, 6, 4, 8.25, 22}));
     EXPECT_EQ(CubeHalfSize, 30);

@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 
 #include "core/program_dir.h"
 #include "core/text_files.h"
@@ -22,6 +24,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
+#include "support/system_click.h"
 #include "tools/quantities/Unit130.h"
 #include "tools/quantities/Unit131.h"
 
@@ -234,6 +237,40 @@ TEST_F(FractalWindowTest, PrintFillsThePicturePage) {
     EXPECT_EQ(image->picture.pixel(int(75 * 1075.0 / 115), int(5 + 40 * 600.0 / 75)), qRgb(0, 0, 0));
     EXPECT_EQ(image->picture.pixel(5, 2), 0xffffffff);
   });
+}
+
+TEST_F(FractalWindowTest, TheWindowOpensFillingTheScreenWithItsPicture) {
+  for (const QSize screen : {QSize(1280, 1024), QSize(1920, 1080), QSize(1024, 768)}) {
+    SCOPED_TRACE(screen.width());
+    SetScreenSize(screen.width(), screen.height());
+    int columns = 0;
+    SetFractalColumnHook([&](int done) {
+      columns = done;
+      if (done == 40 && Form131) QTest::keyClick(Form131.data(), Qt::Key_Space);
+    });
+    testing_support::ScopedModalHook hook([&](QWidget* form) {
+      auto* f = qobject_cast<TForm131*>(form);
+      ASSERT_NE(f, nullptr);
+      QCoreApplication::processEvents();  // lays the window out; its activation may start the first run
+      // Maximized, or given the screen's size where nothing maximizes it.
+      EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
+      EXPECT_GE(f->width(), std::min(screen.width(), f->screen()->availableGeometry().width()) - 20);
+      const QSize box = f->PaintBox1->size();
+      // The picture takes the window's width and all of its height but the tool bar's.
+      EXPECT_GE(box.width(), f->width() - 10);
+      EXPECT_GE(box.height(), f->height() * 4 / 5);
+      f->FormActivate();
+      EXPECT_EQ(columns, 40);
+      // The first columns cover the picture's whole height.
+      const QImage& picture = f->Picture();
+      EXPECT_EQ(picture.size(), box);
+      int drawn = 0;
+      for (int y = 0; y < picture.height(); ++y) drawn += picture.pixel(10, y) != qRgb(255, 255, 255);
+      EXPECT_EQ(drawn, picture.height());
+    });
+    testing_support::ClickThroughWindow(Form130->Btn_Graph);
+    SetFractalColumnHook({});
+  }
 }
 
 TEST_F(FractalWindowTest, HelpAndFieldRules) {

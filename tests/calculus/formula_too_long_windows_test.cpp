@@ -1,0 +1,77 @@
+// Windows that check a typed formula before they evaluate it, given one with more between two brackets
+// than the evaluator takes: each says the formula is too long rather than that it is defined incorrectly.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QStringList>
+#include <functional>
+
+#include "calculus/Unit108.h"
+#include "calculus/Unit111.h"
+#include "calculus/Unit223.h"
+#include "calculus/Unit32.h"
+#include "calculus/Unit39.h"
+#include "calculus_window_fixture.h"
+#include "graph3d/windows/Unit110.h"
+
+namespace kv {
+namespace {
+
+QString Joined(const QString& term, int count) {
+  QStringList terms;
+  for (int i = 0; i < count; ++i) terms << term;
+  return terms.join(u'+');
+}
+
+struct FormulaWindow {
+  const char* name;
+  std::function<std::pair<QLineEdit*, QPushButton*>()> open;
+};
+
+class FormulaTooLongWindowsTest : public testing_support::CalculusWindowTest {
+ protected:
+  void TearDown() override {
+    for (QWidget* form : {static_cast<QWidget*>(Form111.data()), static_cast<QWidget*>(Form39.data()),
+                          static_cast<QWidget*>(Form110.data())})
+      delete form;
+    CalculusWindowTest::TearDown();
+  }
+};
+
+TEST_F(FormulaTooLongWindowsTest, ATooLongFormulaIsCalledTooLongInEveryWindow) {
+  const FormulaWindow windows[] = {
+      {"Integrals", [] { return std::pair{Open(Form108)->Ed_Oben, Form108->Btn_Berechnen}; }},
+      {"Upper and lower sums", [] { return std::pair{Open(Form32)->Ed_Oben, Form32->Btn_Berechnen}; }},
+      {"Integration methods", [] { return std::pair{Open(Form223)->Ed_Oben, Form223->Btn_Berechnen}; }},
+      {"Differentiation", [] { return std::pair{Open(Form111)->Ed_Formel, Form111->Btn_Berechnen}; }},
+      {"Calculation of zeros", [] { return std::pair{Open(Form39)->Ed_Formel, Form39->Btn_Berechnen}; }},
+      {"3D - Surfaces in explicit form", [] { return std::pair{Open(Form110)->Ed_Formel, Form110->Btn_Graph}; }},
+  };
+  const QString formulas[] = {Joined(QStringLiteral("X"), 150), Joined(QStringLiteral("SIN(X)*COS(X)"), 30)};
+  for (const FormulaWindow& w : windows) {
+    for (const QString& formula : formulas) {
+      SCOPED_TRACE(std::string(w.name) + ": " + formula.left(20).toStdString());
+      const auto [field, button] = w.open();
+      Type(field, formula);
+      messages_.Clear();
+      int shown = 0;
+      testing_support::ScopedModalHook hook([&](QWidget*) { ++shown; });
+      Click(button);
+      EXPECT_EQ(shown, 0) << "nothing opens";
+      ASSERT_EQ(messages_.Texts().size(), 1);
+      EXPECT_EQ(messages_.Indices(), QList<int>({-1}));
+      EXPECT_TRUE(messages_.Texts()[0].startsWith(QStringLiteral("The formula is too long: ")))
+          << messages_.Texts()[0].toStdString();
+      EXPECT_TRUE(messages_.Texts()[0].endsWith(
+          QStringLiteral(" may hold at most 99 numbers, names and operators between two brackets !")));
+      // The same field with a formula of the right length but wrong still says so.
+      Type(field, QStringLiteral("X+*X"));
+      messages_.Clear();
+      Click(button);
+      EXPECT_EQ(messages_.Indices(), QList<int>({74}));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kv
