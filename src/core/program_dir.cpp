@@ -5,7 +5,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
+
+#include "platform/atomic_write.h"
 
 
 namespace kv {
@@ -30,27 +33,58 @@ QString InstalledDataDir() {
   return QString();
 }
 
-int CopyMissingFiles(const QString& from, const QString& to) {
+QString DataCopyRecordPath(const QString& folder) { return folder + QStringLiteral("/.kalvenor-copying"); }
+
+int CopyMissingFiles(const QString& from, const QString& to, QString* error) {
   if (from.isEmpty() || !QFileInfo(from).isDir()) return 0;
   const QDir source(from);
-  int copied = 0;
+  const QString record = DataCopyRecordPath(to);
+  // The files an earlier copy may have left cut short: it wrote this list before it began.
+  QSet<QString> unfinished;
+  if (QFile old(record); old.open(QIODevice::ReadOnly))
+    for (const QByteArray& line : old.readAll().split('\n'))
+      if (!line.isEmpty()) unfinished.insert(QString::fromUtf8(line));
+  QStringList missing;
   QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QFileInfo info(it.next());
     if (info.isSymLink()) continue;
-    const QString target = to + "/" + source.relativeFilePath(info.filePath());
-    if (info.isDir()) {
+    const QString relative = source.relativeFilePath(info.filePath());
+    const QString target = to + "/" + relative;
+    if (info.isDir())
       QDir().mkpath(target);
-    } else if (!QFileInfo::exists(target)) {
-      QDir().mkpath(QFileInfo(target).path());
-      if (QFile::copy(info.filePath(), target)) {
-        // Installed files may be read-only; the user's copies are theirs to change.
-        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
-        ++copied;
-      }
+    else if (unfinished.contains(relative) || !QFileInfo::exists(target))
+      missing << relative;
+  }
+  if (missing.isEmpty()) {
+    if (!unfinished.isEmpty()) QFile::remove(record);
+    return 0;
+  }
+  // The list goes to the disk before any file, so a copy cut short (power loss, full disk) is finished by
+  // the next start; the files themselves are synced once, together, before the list goes.
+  if (!WriteFileAtomically(record, missing.join(u'\n').toUtf8() + '\n', error)) return 0;
+  int copied = 0;
+  bool failed = false;
+  for (const QString& relative : missing) {
+    const QString target = to + "/" + relative;
+    QFile in(source.filePath(relative));
+    if (!in.open(QIODevice::ReadOnly)) continue;
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) continue;
+    if (unfinished.contains(relative) && !QFile::remove(target) && QFileInfo::exists(target)) continue;
+    // The user's copies are theirs to change, whatever the permissions of the installed files. A failed
+    // file is removed; the others go on, and the list keeps it for the next start.
+    QString fileError;
+    if (WriteNewFile(target, bytes, QString(), &fileError, NewFileSync::Later)) {
+      ++copied;
+    } else if (!failed) {
+      failed = true;
+      if (error) *error = fileError;
     }
   }
+  if (failed || !SyncFileSystemOf(to, error)) return copied;
+  QFile::remove(record);
   return copied;
 }
 
@@ -63,11 +97,13 @@ QString ChosenProgramDir() {
   return QDir::cleanPath(QDir(dir).absolutePath());
 }
 
-bool InitProgramDir() {
+bool InitProgramDir(QString* copyError) {
   const QString dir = ChosenProgramDir();
   ProgramDir = dir;
   if (!QDir().mkpath(dir)) return false;
-  CopyMissingFiles(InstalledDataDir(), dir);
+  QString error;
+  CopyMissingFiles(InstalledDataDir(), dir, &error);
+  if (copyError) *copyError = error;
   return true;
 }
 

@@ -11,8 +11,8 @@ extern QString ProgramDir;
 // Decides ProgramDir: the folder named by the environment variable KALVENOR_HOME, else the user's
 // data folder ($XDG_DATA_HOME/kalvenor). Creates it when missing and fills it from the installed
 // data folder without overwriting files that are already there. Returns false when the folder
-// cannot be created.
-bool InitProgramDir();
+// cannot be created; a copy that fails (a full disk) sets `copyError` and is finished by the next start.
+bool InitProgramDir(QString* copyError = nullptr);
 
 // The folder InitProgramDir decides on, without creating or filling it.
 QString ChosenProgramDir();
@@ -26,8 +26,15 @@ QString DataPath(const QString& relative);
 QString InstalledDataDir();
 
 // Copies every file of `from` that `to` lacks, folders included; nothing is overwritten and links
-// are not followed. Returns the number of files copied.
-int CopyMissingFiles(const QString& from, const QString& to);
+// are not followed. The files are synced once, together. A copy cut short (power loss, a failed write)
+// leaves the list of its files in DataCopyRecordPath(to); the next call copies those again, whatever
+// they hold. A failed write removes its file, stops the copy and sets `error`. Returns the number of
+// files copied.
+int CopyMissingFiles(const QString& from, const QString& to, QString* error = nullptr);
+
+// The list of files a copy into `folder` is still writing; it exists only while the copy is not
+// complete on the disk.
+QString DataCopyRecordPath(const QString& folder);
 
 // The per-user file that records the program version of the last start.
 QString VersionRecordPath();

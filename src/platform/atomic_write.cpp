@@ -62,17 +62,21 @@ int SyncFile(int fd) {
 }
 
 // The bytes into the open new file `fd`, checked by its size and synced; 0 or the errno that stopped it.
-int FillNewFile(int fd, QByteArrayView bytes, const QString& permissionsOf) {
+// A file opened with the mode 0666 already has the default permissions (the umask applied).
+int FillNewFile(int fd, QByteArrayView bytes, const QString& permissionsOf, NewFileSync sync = NewFileSync::Now,
+                bool defaultModeSet = false) {
   struct stat old {};
-  const mode_t mode = ::stat(QFile::encodeName(permissionsOf).constData(), &old) == 0 && S_ISREG(old.st_mode)
-                          ? mode_t(old.st_mode & 07777)
-                          : mode_t(0666 & ~CurrentUmask());
-  if (::fchmod(fd, mode) != 0) return errno;
+  if (!permissionsOf.isEmpty() && ::stat(QFile::encodeName(permissionsOf).constData(), &old) == 0 &&
+      S_ISREG(old.st_mode)) {
+    if (::fchmod(fd, mode_t(old.st_mode & 07777)) != 0) return errno;
+  } else if (!defaultModeSet && ::fchmod(fd, mode_t(0666 & ~CurrentUmask())) != 0) {
+    return errno;
+  }
   if (const int e = WriteAll(fd, bytes)) return e;
   struct stat written {};
   if (::fstat(fd, &written) != 0) return errno;
   if (written.st_size != bytes.size()) return EIO;
-  return SyncFile(fd);
+  return sync == NewFileSync::Now ? SyncFile(fd) : 0;
 }
 
 int CloseFile(int fd) { return ::close(fd) == 0 || errno == EINTR ? 0 : errno; }
@@ -103,18 +107,28 @@ bool RenameFileOver(const QString& from, const QString& to, QString* error) {
   return true;
 }
 
-bool WriteNewFile(const QString& name, QByteArrayView bytes, const QString& permissionsOf, QString* error) {
+bool WriteNewFile(const QString& name, QByteArrayView bytes, const QString& permissionsOf, QString* error,
+                  NewFileSync sync) {
   if (name.isEmpty()) return Fail(error, name, ENOENT);
   const QByteArray path = QFile::encodeName(name);
   if (const int injected = InjectedError(FileWriteStep::Create)) return Fail(error, name, injected);
-  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return Fail(error, name, errno);
-  int e = FillNewFile(fd, bytes, permissionsOf);
+  int e = FillNewFile(fd, bytes, permissionsOf, sync, true);
   const int closed = CloseFile(fd);
   if (!e) e = closed;
   if (!e) return true;
   ::unlink(path.constData());
   return Fail(error, name, e);
+}
+
+bool SyncFileSystemOf(const QString& path, QString* error) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return Fail(error, path, errno);
+  int e = InjectedError(FileWriteStep::Sync);
+  if (!e && ::syncfs(fd) != 0) e = errno;
+  ::close(fd);
+  return e ? Fail(error, path, e) : true;
 }
 
 bool WriteFileAtomically(const QString& fileName, QByteArrayView bytes, QString* error) {

@@ -14,10 +14,18 @@ namespace kv {
 // nothing is left behind, false is returned and `error` (when given) says why.
 bool WriteFileAtomically(const QString& fileName, QByteArrayView bytes, QString* error = nullptr);
 
+// Whether a new file is synced on its own, or left for one SyncFileSystemOf after a batch of files.
+enum class NewFileSync { Now, Later };
+
 // The first steps of WriteFileAtomically for writers that place several files at once: `bytes` in the
 // new file `name` (which must not exist), checked and synced, with the permissions of `permissionsOf`
 // when that exists. On failure the new file is removed.
-bool WriteNewFile(const QString& name, QByteArrayView bytes, const QString& permissionsOf, QString* error = nullptr);
+bool WriteNewFile(const QString& name, QByteArrayView bytes, const QString& permissionsOf, QString* error = nullptr,
+                  NewFileSync sync = NewFileSync::Now);
+
+// One sync of the whole file system that holds `path` (syncfs): every file written before it is on the
+// disk once it returns true.
+bool SyncFileSystemOf(const QString& path, QString* error = nullptr);
 
 // One rename(2): a file already at `to` is replaced in the same step.
 bool RenameFileOver(const QString& from, const QString& to, QString* error = nullptr);

@@ -44,10 +44,12 @@ int TextFlags(ReportAlignment alignment, bool wordWrap) {
   return flags;
 }
 
-// Lays out one run of a report.
+// Lays out one run of a report. Pages that are not wanted are only counted: their bands' handlers run
+// as on a laid-out page (page breaks follow the band heights alone), but no text is measured or kept.
 class Layout {
  public:
-  Layout(Report& report, ReportDocument& doc) : report_(report), doc_(doc), setup_(report.setup) {
+  Layout(Report& report, const Report::PageWanted& wanted, const Report::PageTaker& take)
+      : report_(report), setup_(report.setup), wanted_(wanted), take_(take) {
     left_ = MmToReportPixels(setup_.marginsMm.left());
     top_ = MmToReportPixels(setup_.marginsMm.top());
     bottom_ = top_ + setup_.BandsHeight();
@@ -61,7 +63,8 @@ class Layout {
     }
   }
 
-  void Run() {
+  // The number of pages the run reached.
+  int Run() {
     if (report_.beforePrint) report_.beforePrint();
     StartPage();
     if (title_) PrintBand(*title_);
@@ -72,7 +75,7 @@ class Layout {
     while (more) {
       for (ReportBand* band : details_) {
         if (y_ + band->height > FooterTop() && y_ > PageBodyTop()) {
-          EndPage(false);
+          if (!EndPage(false)) return pages_;
           StartPage();
         }
         PrintBand(*band);
@@ -81,6 +84,7 @@ class Layout {
       if (report_.needData) report_.needData(more);
     }
     EndPage(true);
+    return pages_;
   }
 
  private:
@@ -88,36 +92,40 @@ class Layout {
   int PageBodyTop() const { return pageBodyTop_; }
 
   void StartPage() {
-    doc_.pages.emplace_back();
+    ++pages_;
+    page_ = ReportPage();
+    layingOut_ = !wanted_ || wanted_(pages_ - 1);
     y_ = top_;
-    if (header_ && (doc_.pages.size() > 1 || setup_.headerOnFirstPage)) PrintBand(*header_);
+    if (header_ && (pages_ > 1 || setup_.headerOnFirstPage)) PrintBand(*header_);
     pageBodyTop_ = y_;
   }
 
-  void EndPage(bool last) {
-    if (!footer_ || (last && !setup_.footerOnLastPage)) return;
-    y_ = FooterTop();
-    PrintBand(*footer_);
+  // False when the run ends with this page.
+  bool EndPage(bool last) {
+    if (footer_ && !(last && !setup_.footerOnLastPage)) {
+      y_ = FooterTop();
+      PrintBand(*footer_);
+    }
+    return !layingOut_ || !take_ || take_(pages_ - 1, std::move(page_));
   }
 
   void PrintBand(ReportBand& band) {
     bool print = true;
     if (band.beforePrint) band.beforePrint(print);
     if (!print) return;
-    ReportPage& page = doc_.pages.back();
     for (ReportItem& item : band.items) {
       if (!item.enabled) continue;
       const int x = left_ + (item.alignToBand ? (bandWidth_ - item.width) / 2 : item.left);
       const int y = y_ + item.top;
       if (item.kind == ReportItemKind::Image) {
-        page.images.push_back({item.name, QRect(x, y, item.width, item.height), item.picture});
+        if (layingOut_) page_.images.push_back({item.name, QRect(x, y, item.width, item.height), item.picture});
         continue;
       }
       QString text = item.caption;
-      if (item.kind == ReportItemKind::PageNumber) text = QString::number(doc_.pages.size());
+      if (item.kind == ReportItemKind::PageNumber) text = QString::number(pages_);
       if (item.kind == ReportItemKind::DateTime) text = runTime_;
       if (item.onPrint) item.onPrint(text);
-      page.texts.push_back(Place(item, band, text, x, y));
+      if (layingOut_) page_.texts.push_back(Place(item, band, text, x, y));
     }
     y_ += band.height;
   }
@@ -154,8 +162,12 @@ class Layout {
   }
 
   Report& report_;
-  ReportDocument& doc_;
   const ReportPageSetup& setup_;
+  const Report::PageWanted& wanted_;
+  const Report::PageTaker& take_;
+  ReportPage page_;
+  int pages_ = 0;
+  bool layingOut_ = true;
   ReportBand* header_ = nullptr;
   ReportBand* footer_ = nullptr;
   ReportBand* title_ = nullptr;
@@ -291,17 +303,29 @@ ReportItem* Report::Item(const QString& itemName) {
   return nullptr;
 }
 
+int Report::RunPages(const PageWanted& wanted, const PageTaker& take) {
+  // The record keeps the first pages of a run that lays out its first page.
+  const bool record = !wanted || wanted(0);
+  if (record) last_ = ReportDocument{setup, {}};
+  const PageTaker recordAndTake = [&](int index, ReportPage&& page) {
+    if (record && index == int(last_.pages.size()) && index < kRecordedPages) last_.pages.push_back(page);
+    return !take || take(index, std::move(page));
+  };
+  return Layout(*this, wanted, recordAndTake).Run();
+}
+
 ReportDocument Report::Run() {
   ReportDocument doc;
   doc.setup = setup;
-  Layout(*this, doc).Run();
+  RunPages({}, [&doc](int, ReportPage&& page) {
+    doc.pages.push_back(std::move(page));
+    return true;
+  });
   last_ = doc;
   return doc;
 }
 
-void DrawReportPage(QPainter& painter, const ReportDocument& document, int pageIndex, double scale) {
-  if (pageIndex < 0 || pageIndex >= int(document.pages.size())) return;
-  const ReportPage& page = document.pages[size_t(pageIndex)];
+void DrawReportPage(QPainter& painter, const ReportPage& page, double scale) {
   painter.save();
   painter.scale(scale, scale);
   for (const PlacedImage& image : page.images) DrawPlacedImage(painter, image);
@@ -313,6 +337,11 @@ void DrawReportPage(QPainter& painter, const ReportDocument& document, int pageI
   painter.restore();
 }
 
+void DrawReportPage(QPainter& painter, const ReportDocument& document, int pageIndex, double scale) {
+  if (pageIndex < 0 || pageIndex >= int(document.pages.size())) return;
+  DrawReportPage(painter, document.pages[size_t(pageIndex)], scale);
+}
+
 bool DrawReportDocument(QPagedPaintDevice& device, QPainter& painter, const ReportDocument& document) {
   const double scale = device.logicalDpiX() / 96.0;
   for (int i = 0; i < int(document.pages.size()); ++i) {
@@ -322,17 +351,26 @@ bool DrawReportDocument(QPagedPaintDevice& device, QPainter& painter, const Repo
   return true;
 }
 
+bool DrawReportRun(QPagedPaintDevice& device, QPainter& painter, Report& report) {
+  const double scale = device.logicalDpiX() / 96.0;
+  bool drawn = true;
+  report.RunPages({}, [&](int index, ReportPage&& page) {
+    if (index > 0 && !device.newPage()) return drawn = false;
+    DrawReportPage(painter, page, scale);
+    return true;
+  });
+  return drawn;
+}
+
 bool Report::Print(QPrinter& printer) {
   SetUpPrinter(printer, setup);
-  const ReportDocument doc = Run();
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  const bool drawn = DrawReportDocument(printer, painter, doc);
+  const bool drawn = DrawReportRun(printer, painter, *this);
   return painter.end() && drawn;
 }
 
 bool Report::WritePdf(const QString& fileName) {
-  const ReportDocument doc = Run();
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   bool drawn = false;
@@ -343,7 +381,7 @@ bool Report::WritePdf(const QString& fileName) {
                                      QPageLayout::Millimeter));
     QPainter painter;
     if (painter.begin(&writer)) {
-      drawn = DrawReportDocument(writer, painter, doc);
+      drawn = DrawReportRun(writer, painter, *this);
       drawn = painter.end() && drawn;
     }
   }

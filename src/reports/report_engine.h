@@ -146,22 +146,35 @@ class Report : public ReportPreview {
   ReportBand& AddBand(ReportBand band);
   ReportItem* Item(const QString& itemName);  // in any band
 
+  // Whether a run lays out the page of this index (from 0), and where a laid-out page goes as soon as it
+  // is finished; the taker returns false to end the run with that page.
+  using PageWanted = std::function<bool(int pageIndex)>;
+  using PageTaker = std::function<bool(int pageIndex, ReportPage&& page)>;
+
   // Runs the report from the start and lays out its pages.
   ReportDocument Run();
+
+  // Runs the report from the start, laying out only the pages `wanted` names (every page without it):
+  // the others are counted and their bands' handlers run, but nothing of them is measured or kept. Each
+  // laid-out page goes to `take`. Returns the number of pages the run reached.
+  int RunPages(const PageWanted& wanted, const PageTaker& take);
 
   // Shows the preview (the user may print from it) and returns when it is closed; then calls
   // afterPreview. Goes through the preview hook when one is set.
   void ShowPreview() override;
 
-  // Runs the report and draws it on `printer` (no dialog). False when the printer cannot start.
+  // Runs the report and draws it on `printer` (no dialog), page by page as they are laid out. False when
+  // the printer cannot start.
   bool Print(QPrinter& printer);
 
   // Runs the report and writes it as a PDF file, whole or not at all: false, with the old file kept,
   // when it cannot be written.
   bool WritePdf(const QString& fileName);
 
-  // The last document a run laid out.
+  // The last document a run laid out from its first page; of a run by pages (printing, the preview) only
+  // its first kRecordedPages pages in a row.
   const ReportDocument& LastDocument() const { return last_; }
+  static constexpr int kRecordedPages = 100;
 
  private:
   ReportDocument last_;
@@ -170,9 +183,14 @@ class Report : public ReportPreview {
 // Draws one page of a document; the painter's device pixels per report pixel are `scale`. A picture
 // drawn smaller than its own pixels is averaged down, so its thin lines stay visible.
 void DrawReportPage(QPainter& painter, const ReportDocument& document, int pageIndex, double scale);
+void DrawReportPage(QPainter& painter, const ReportPage& page, double scale);
 
 // Draws every page on a paged device (a printer or a PDF writer), one device page per report page.
 bool DrawReportDocument(QPagedPaintDevice& device, QPainter& painter, const ReportDocument& document);
+
+// Runs the report and draws each page on the device as soon as it is laid out, so no more than one page
+// is held at a time.
+bool DrawReportRun(QPagedPaintDevice& device, QPainter& painter, Report& report);
 
 // Acts on a report instead of the interactive preview; tests run and inspect the report here, and
 // may call Print or WritePdf to stand in for the user printing from the preview.

@@ -34,7 +34,12 @@ constexpr int kPageMargin = 12;  // grey border around the page, in screen pixel
 }  // namespace
 
 ReportPreviewWindow::ReportPreviewWindow(Report& report, QWidget* parent)
-    : QDialog(parent), report_(report), document_(report.Run()) {
+    : QDialog(parent), report_(report), setup_(report.setup) {
+  pageCount_ = report_.RunPages([](int index) { return index < kHeldPages; },
+                                [this](int index, ReportPage&& page) {
+                                  held_.emplace(index, std::move(page));
+                                  return true;
+                                });
   setObjectName(QStringLiteral("ReportPreview"));
   setWindowTitle(QStringLiteral("Print preview"));
 
@@ -119,7 +124,20 @@ void ReportPreviewWindow::ShowPage(int index) {
   index = std::clamp(index, 0, std::max(0, PageCount() - 1));
   if (index == page_) return;
   page_ = index;
+  if (!held_.count(page_)) LayOutAround(page_);
   Render();
+}
+
+void ReportPreviewWindow::LayOutAround(int index) {
+  // Mostly the pages after it, which paging on shows next.
+  const int first = std::max(0, std::min(index - kHeldPages / 4, pageCount_ - kHeldPages));
+  const int last = first + kHeldPages - 1;
+  held_.clear();
+  report_.RunPages([first, last](int i) { return i >= first && i <= last; },
+                   [this, last](int i, ReportPage&& page) {
+                     held_.emplace(i, std::move(page));
+                     return i < last;
+                   });
 }
 
 void ReportPreviewWindow::SetZoomMode(ZoomMode mode) {
@@ -137,8 +155,8 @@ void ReportPreviewWindow::SetZoom(double zoom) {
 void ReportPreviewWindow::FitZoom() {
   if (mode_ == ZoomMode::Fixed) return;
   const QSize room = scroll_->maximumViewportSize() - QSize(2 * kPageMargin, 2 * kPageMargin);
-  const double pageWidth = document_.setup.PageWidth();
-  const double pageHeight = document_.setup.PageHeight();
+  const double pageWidth = setup_.PageWidth();
+  const double pageHeight = setup_.PageHeight();
   double zoom = 1.0;
   if (mode_ == ZoomMode::WholePage) {
     zoom = std::min(room.width() / pageWidth, room.height() / pageHeight);
@@ -153,14 +171,14 @@ void ReportPreviewWindow::Render() {
   // Drawn for the screen's pixels, so nothing is reduced again on the way to the screen.
   const qreal ratio = pageView_->devicePixelRatioF();
   const double scale = zoom_ * ratio;
-  const QSize size(std::max(1, int(std::lround(document_.setup.PageWidth() * scale))),
-                   std::max(1, int(std::lround(document_.setup.PageHeight() * scale))));
+  const QSize size(std::max(1, int(std::lround(setup_.PageWidth() * scale))),
+                   std::max(1, int(std::lround(setup_.PageHeight() * scale))));
   QImage page(size, QImage::Format_RGB32);
   page.fill(Qt::white);
   {
     QPainter painter(&page);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    DrawReportPage(painter, document_, page_, scale);
+    if (const ReportPage* shown = HeldPage(page_)) DrawReportPage(painter, *shown, scale);
   }
   page.setDevicePixelRatio(ratio);
   shown_ = page;
@@ -183,8 +201,8 @@ void ReportPreviewWindow::UpdateCommands() {
 
 void ReportPreviewWindow::PrintClick() {
   QPrinter& printer = SharedPrinter();
-  printer.setPageSize(QPageSize(document_.setup.paper));  // the dialog offers the report's paper
-  printer.setPageOrientation(document_.setup.orientation);
+  printer.setPageSize(QPageSize(setup_.paper));  // the dialog offers the report's paper
+  printer.setPageOrientation(setup_.orientation);
   QPrintDialog dialog(&printer, this);
   ShowForm(&dialog, 1);
   if (dialog.result() != QDialog::Accepted) return;

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <map>
 
 #include "reports/report_engine.h"
 
@@ -19,11 +20,21 @@ class ReportPreviewWindow : public QDialog {
  public:
   enum class ZoomMode { WholePage, PageWidth, Fixed };
 
-  // Runs the report once for the pages shown; printing runs it again from the start.
+  // Runs the report once to count its pages, laying out the first few; a page further on is laid out
+  // by a run from the start when it is shown. Printing runs the report again from the start.
   explicit ReportPreviewWindow(Report& report, QWidget* parent = nullptr);
 
+  // The laid-out pages the preview holds at most, whatever the length of the report.
+  static constexpr int kHeldPages = 12;
+
   int PageIndex() const { return page_; }
-  int PageCount() const { return int(document_.pages.size()); }
+  int PageCount() const { return pageCount_; }
+  int HeldPageCount() const { return int(held_.size()); }
+  // The laid-out page of this index while the preview holds it, or null.
+  const ReportPage* HeldPage(int index) const {
+    const auto it = held_.find(index);
+    return it == held_.end() ? nullptr : &it->second;
+  }
   ZoomMode Mode() const { return mode_; }
   double Zoom() const { return zoom_; }  // screen pixels per report pixel
 
@@ -45,11 +56,14 @@ class ReportPreviewWindow : public QDialog {
  private:
   QAction* AddAction(const QString& name, const QString& caption, const QKeySequence& shortcut);
   void FitZoom();
+  void LayOutAround(int index);
   void Render();
   void UpdateCommands();
 
   Report& report_;
-  ReportDocument document_;
+  ReportPageSetup setup_;
+  int pageCount_ = 0;
+  std::map<int, ReportPage> held_;  // laid-out pages by index, a run of at most kHeldPages
   int page_ = 0;
   ZoomMode mode_ = ZoomMode::WholePage;
   double zoom_ = 1.0;

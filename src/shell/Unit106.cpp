@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -42,6 +43,7 @@
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/ini_access.h"
+#include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
@@ -412,8 +414,14 @@ void TForm106::FormCreate() {
     ShowMessageBox(warning);
   }
   PlaceTitles();
-  if (!InitProgramDir())
+  QString copyError;
+  if (!InitProgramDir(&copyError))
     std::fprintf(stderr, "The program folder %s cannot be created.\n", qPrintable(ProgramDir));
+  else if (!copyError.isEmpty())
+    ShowPlainMessage(QStringLiteral("The program's data files could not all be copied into %1 (%2). The next start "
+                                    "copies the missing files again.")
+                         .arg(QDir::toNativeSeparators(ProgramDir), copyError),
+                     MsgError);
   LoadStartPicture();
   DecimalComma = LocaleUsesDecimalComma(QLocale());
   InitGlobalSettings();

@@ -267,6 +267,51 @@ TEST(ReportEngine, PdfOfALongListingHoldsHeaderAndPageNumberOnEveryPage) {
   EXPECT_TRUE(pageTexts[pages - 1].contains("Line 200"));
 }
 
+TEST(ReportEngine, RunByPagesLaysOutOnlyTheWantedPagesAndStopsWhenTold) {
+  TableReport t;
+  for (int i = 1; i <= 34 * 9 + 5; ++i) t.rows << QString("Line %1").arg(i);
+  const ReportDocument whole = t.report.Run();
+  ASSERT_EQ(whole.pages.size(), 10u);
+  QList<int> taken;
+  const int pages = t.report.RunPages([](int i) { return i == 2 || i == 9; }, [&](int i, ReportPage&& page) {
+    taken << i;
+    EXPECT_EQ(page.Texts(), whole.pages[size_t(i)].Texts()) << i;
+    return true;
+  });
+  EXPECT_EQ(pages, 10);
+  EXPECT_EQ(taken, QList<int>({2, 9}));
+  // A run that does not lay out its first page leaves the record of the last one that did.
+  EXPECT_EQ(t.report.LastDocument().pages.size(), 10u);
+
+  t.presets.clear();
+  EXPECT_EQ(t.report.RunPages({}, [](int i, ReportPage&&) { return i < 3; }), 4);
+  EXPECT_EQ(t.presets.size(), 34 * 4 + 1);  // the rows of four pages and the row that opened the fifth
+  EXPECT_EQ(Cells(t.report.LastDocument()).size(), 34 * 4);
+}
+
+TEST(ReportEngine, PdfOfAReportLongerThanTheRecordHoldsEveryPage) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  TableReport t;
+  const int pages = Report::kRecordedPages + 20;
+  for (int i = 1; i <= 34 * pages; ++i) t.rows << QString("Line %1").arg(i);
+  const QString pdf = dir.filePath("long.pdf");
+  ASSERT_TRUE(t.report.WritePdf(pdf));
+  EXPECT_EQ(int(t.report.LastDocument().pages.size()), Report::kRecordedPages);
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  QProcess process;
+  process.start(pdftotext, {"-layout", pdf, "-"});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  const QStringList pageTexts = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(pageTexts.size(), pages);
+  for (int p = 0; p < pages; ++p) {
+    EXPECT_TRUE(pageTexts[p].contains(QString("Line %1\n").arg(34 * p + 1))) << p;
+    EXPECT_TRUE(pageTexts[p].contains(QRegularExpression(QString("Seite :\\s+%1\\b").arg(p + 1)))) << p;
+  }
+  EXPECT_TRUE(pageTexts[pages - 1].contains(QString("Line %1\n").arg(34 * pages)));
+}
+
 TEST(ReportEngine, RealPreviewRunsTheReportAndReturnsWhenClosed) {
   TableReport t;
   t.rows = {"a", "b", "c"};

@@ -8,7 +8,10 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -211,6 +214,111 @@ TEST_F(ReportPreviewWindowTest, CommandsTurnThePagesZoomAndPrintTheReportAgain) 
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(4) == "%PDF");
   EXPECT_GT(file.size(), 1000);
+}
+
+
+bool HasInk(const QImage& page) {
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 128) return true;
+  return false;
+}
+
+// A listing of `rows` lines, 38 a page, with the page number in its footer; counts its runs and the
+// rows each run asks for.
+struct LongListing {
+  explicit LongListing(int rows) : rows(rows) {
+    report.beforePrint = [this] {
+      ++runs;
+      row = 0;
+    };
+    report.needData = [this](bool& more) {
+      more = row < this->rows;
+      if (more) ++row;
+      ++rowsAsked;
+    };
+    ReportBand detail{"QRBand2", BandKind::Detail, 26};
+    ReportItem cell{.name = "QRLabel2", .caption = "row"};
+    cell.onPrint = [this](QString& text) { text = QString("Line %1").arg(row); };
+    detail.Add(std::move(cell));
+    report.AddBand(std::move(detail));
+    ReportBand footer{"QRBand3", BandKind::PageFooter, 41};
+    footer.Add({.name = "QRSysData3", .kind = ReportItemKind::PageNumber, .left = 656, .top = 16, .width = 61});
+    report.AddBand(std::move(footer));
+  }
+  int rows;
+  int row = 0, runs = 0;
+  qint64 rowsAsked = 0;
+  Report report{"Rep_1"};
+};
+
+TEST_F(ReportPreviewWindowTest, LongReportHoldsOnlyThePagesAroundTheOneShown) {
+  LongListing listing(38 * 150 - 7);  // 150 pages, the last one short
+  const ReportDocument whole = listing.report.Run();
+  ASSERT_EQ(whole.pages.size(), 150u);
+  Preview(listing.report, [&](ReportPreviewWindow& preview) {
+    EXPECT_EQ(preview.PageCount(), 150);
+    EXPECT_EQ(Shown(preview, "PageText"), "Page 1 of 150");
+    ASSERT_TRUE(preview.HeldPage(0));
+    EXPECT_EQ(preview.HeldPage(0)->Texts(), whole.pages[0].Texts());
+    EXPECT_LE(preview.HeldPageCount(), ReportPreviewWindow::kHeldPages);
+    EXPECT_TRUE(HasInk(preview.ShownPage()));
+
+    Click(preview, "LastPage");
+    EXPECT_EQ(Shown(preview, "PageText"), "Page 150 of 150");
+    ASSERT_TRUE(preview.HeldPage(149));
+    EXPECT_EQ(preview.HeldPage(149)->Texts(), whole.pages[149].Texts());
+    EXPECT_TRUE(preview.HeldPage(149)->Texts().contains("Line 5693"));
+    EXPECT_FALSE(preview.HeldPage(0));
+    EXPECT_TRUE(HasInk(preview.ShownPage()));
+    for (const int page : {57, 58, 3, 100}) {
+      preview.ShowPage(page);
+      EXPECT_EQ(Shown(preview, "PageText"), QString("Page %1 of 150").arg(page + 1));
+      ASSERT_TRUE(preview.HeldPage(page)) << page;
+      EXPECT_EQ(preview.HeldPage(page)->Texts(), whole.pages[size_t(page)].Texts()) << page;
+      EXPECT_LE(preview.HeldPageCount(), ReportPreviewWindow::kHeldPages) << page;
+    }
+    // Paging on within the pages held runs nothing again.
+    const int runs = listing.runs;
+    Click(preview, "NextPage");
+    EXPECT_EQ(Shown(preview, "PageText"), "Page 102 of 150");
+    EXPECT_EQ(listing.runs, runs);
+    preview.reject();
+  });
+}
+
+TEST_F(ReportPreviewWindowTest, PrintingALongReportFromThePreviewPrintsEveryPage) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  LongListing listing(38 * 130);
+  QPrinter& printer = SharedPrinter();
+  const QString pdf = dir.filePath("long.pdf");
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+  {
+    ScopedModalHook hook([&](QWidget* w) {
+      if (auto* dialog = qobject_cast<QPrintDialog*>(w)) dialog->accept();
+      if (auto* preview = qobject_cast<ReportPreviewWindow*>(w); preview && preview->isVisible())
+        Click(*preview, "Print");
+    });
+    listing.report.ShowPreview();
+  }
+  printer.setOutputFileName(QString());
+  EXPECT_EQ(listing.runs, 2);  // the preview's count, then the print
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  QProcess process;
+  process.start(pdftotext, {"-layout", pdf, "-"});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  const QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(pages.size(), 130);
+  for (int p = 0; p < 130; ++p) {
+    EXPECT_TRUE(pages[p].contains(QString("Line %1\n").arg(38 * p + 1))) << p;
+    EXPECT_TRUE(pages[p].contains(QRegularExpression(QString("\\b%1\\s*$").arg(p + 1)))) << p;
+  }
+  EXPECT_TRUE(pages[129].contains("Line 4940\n"));
+  // Of a long run the record keeps its first pages alone.
+  EXPECT_EQ(int(listing.report.LastDocument().pages.size()), Report::kRecordedPages);
 }
 
 }  // namespace

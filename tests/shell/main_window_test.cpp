@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -27,6 +28,7 @@
 
 #include "core/formula.h"
 #include "core/ini_access.h"
+#include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "platform/fonts.h"
@@ -49,6 +51,7 @@
 #include "shell/special_commands.h"
 #include "shell/topic_commands.h"
 #include "support/key_events.h"
+#include "support/full_disk.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
 #include "support/qt_print.h"
@@ -697,6 +700,30 @@ TEST_F(MainWindowTest, CreationStepGivesTheStartValues) {
   EXPECT_EQ(BracketCountValid, 0);
   EXPECT_NE(GlobalIni, nullptr);
   EXPECT_TRUE(QFile::exists(Home("IniFiles/Global.ini")));
+}
+
+TEST_F(MainWindowTest, FullDiskAtTheFirstStartSaysSoAndTheNextStartFinishesTheCopy) {
+  QDir(home_.path()).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(home_.path()));
+  const QString picture = Home("Examples/Solitaire.bmp");
+  const qint64 shipped = QFileInfo(InstalledDataDir() + "/Examples/Solitaire.bmp").size();
+  ASSERT_GT(shipped, 100000);
+  {
+    testing_support::ScopedFullDisk full(rlim_t(shipped / 2));
+    if (!full.Active()) GTEST_SKIP() << "no file size limit can be set here";
+    Create();
+  }
+  ASSERT_EQ(messages_.Requests().size(), 1);
+  EXPECT_TRUE(messages_.Texts()[0].startsWith("The program's data files could not all be copied into "))
+      << messages_.Texts()[0].toStdString();
+  EXPECT_EQ(messages_.Requests()[0].type, MsgError);
+  EXPECT_FALSE(QFileInfo::exists(picture));
+  delete Form106.data();
+  messages_.Clear();
+  Create();
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(QFileInfo(picture).size(), shipped);
+  EXPECT_FALSE(QFileInfo::exists(DataCopyRecordPath(home_.path())));
 }
 
 TEST_F(MainWindowTest, NarrowScreenEndsWithTheMessage) {

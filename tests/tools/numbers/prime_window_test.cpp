@@ -12,6 +12,7 @@
 #include "core/window_helpers.h"
 #include "platform/mask_edit.h"
 #include "reports/Unit21.h"
+#include "reports/report_preview_window.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/qt_print.h"
@@ -203,6 +204,39 @@ TEST_F(PrimeWindowTest, ReportColumnsFollowTheKind) {
   doc = Preview();
   EXPECT_EQ(PageTexts(doc, "QRLabel2").size(), 10);
   EXPECT_TRUE(PageTexts(doc, "QRLabel4").isEmpty());
+}
+
+TEST_F(PrimeWindowTest, PreviewOfALongListShowsItsFirstPageAndHoldsOnlyAFewPages) {
+  Run(PrimeKind::Primes, "1", "999999");
+  const ReportDocument doc = Preview();
+  testing_support::DeletePendingWindows();
+  ASSERT_GT(doc.pages.size(), 1000u);
+  const auto cells = [](const ReportPage& page) {
+    QStringList out;
+    for (const PlacedText& t : page.texts)
+      if (t.itemName == "QRLabel2") out << t.text;
+    return out;
+  };
+  EXPECT_EQ(cells(doc.pages.back()).last(), " 999983");
+  bool shown = false;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget* w) {
+      auto* preview = qobject_cast<ReportPreviewWindow*>(w);
+      if (!preview || shown) return;
+      shown = true;
+      EXPECT_EQ(preview->PageCount(), int(doc.pages.size()));
+      EXPECT_EQ(preview->findChild<QLabel*>("PageText")->text(), QString("Page 1 of %1").arg(doc.pages.size()));
+      ASSERT_TRUE(preview->HeldPage(0));
+      EXPECT_EQ(cells(*preview->HeldPage(0)), cells(doc.pages[0]));
+      preview->ShowPage(preview->PageCount() - 1);
+      ASSERT_TRUE(preview->HeldPage(preview->PageCount() - 1));
+      EXPECT_EQ(cells(*preview->HeldPage(preview->PageCount() - 1)), cells(doc.pages.back()));
+      EXPECT_LE(preview->HeldPageCount(), ReportPreviewWindow::kHeldPages);
+      preview->reject();
+    });
+    Form109->Item(QStringLiteral("Ausdrucken1"))->trigger();
+  }
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(PrimeWindowTest, EscapeWhileIdleClosesTheWindow) {
