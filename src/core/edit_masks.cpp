@@ -2,11 +2,13 @@
 #include "core/edit_masks.h"
 
 #include "core/decimal_separator.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "platform/mask_edit.h"
 #include "platform/string_grid.h"
 
+#include <QLineEdit>
 #include <QObject>
 #include <algorithm>
 #include <cmath>
@@ -176,6 +178,22 @@ void AlignMaskEditTextsBlankZero(const QList<MaskEdit*>& Edits) {
       edit->SetText(QString());
     }
   }
+}
+
+void FocusRefusedField(QLineEdit* Edit) {
+  if (Edit == nullptr) return;
+  Edit->setFocus(Qt::OtherFocusReason);
+  Edit->selectAll();
+}
+
+std::optional<double> ReadFieldNumber(MaskEdit* Edit) {
+  const QString text = StripBlanks(Edit->Text());
+  const std::optional<double> v = NumberFromText(text);
+  if (!v) {
+    ShowInvalidNumberMessage(text);
+    FocusRefusedField(Edit);
+  }
+  return v;
 }
 
 void SelectAllMaskEdit(QObject* Sender) {

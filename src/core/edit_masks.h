@@ -9,6 +9,7 @@
 
 #include "core/types.h"
 
+class QLineEdit;
 class QObject;
 
 namespace kv {
@@ -52,6 +53,12 @@ void AlignMaskEditTextsBlankZero(const QList<MaskEdit*>& Edits);
 // field loses its mask; a field without a mask gets the value's general text. A value that is not
 // finite is not written: the result is then false.
 bool SetMaskedNumber(MaskEdit* Edit, Extended Value);
+
+// A field whose text a command refused: it gets the focus with its whole text selected.
+void FocusRefusedField(QLineEdit* Edit);
+// The number in Edit's text, blanks removed. When the text holds none: the invalid-number message and
+// FocusRefusedField, and nothing.
+std::optional<double> ReadFieldNumber(MaskEdit* Edit);
 
 // Click and enter handlers of number fields: select the whole text when Sender is a mask edit;
 // SelectAllNumberEdit first gives an emptied field the mask "999999,9999;1; " for the locale.

@@ -28,6 +28,7 @@
 #include "graph2d/view_transform.h"
 #include "platform/mask_edit.h"
 #include "support/message_recorder.h"
+#include "support/refused_field.h"
 #include "support/type_into_field.h"
 
 namespace kv {
@@ -232,6 +233,7 @@ TEST_F(PointDialogTest, AFieldLeftWithoutADigitIsRefusedAsTyped) {
     EXPECT_EQ(StripBlanks(dialog.XFields[0]->Text()), shown);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.focusWidget(), dialog.XFields[0]);
+    testing_support::ExpectRefusedField(dialog.XFields[0]);
     EXPECT_EQ(DemoPointX[1], 1);
     EXPECT_EQ(DemoPointY[1], 2);
     EXPECT_EQ(redraws_, 0);
