@@ -223,9 +223,8 @@ TEST_F(CurveFormsWindowTest, LabelingNeedsTheRangeOfPi) {
   for (const Case& c : cases) {
     w->Chb_Beschrift->setEnabled(true);
     w->Chb_Beschrift->setChecked(true);
-    w->Ed_Von->SetText(c.from);
-    w->Ed_Bis->SetText(c.to);
-    w->RangeFieldLeft();
+    testing_support::TypeIntoField(w->Ed_Von, c.from, w->Ed_Bis);
+    testing_support::TypeIntoField(w->Ed_Bis, c.to, w->Ed_X);
     EXPECT_EQ(w->Chb_Beschrift->isEnabled(), c.enabled) << c.from;
     EXPECT_EQ(w->Chb_Beschrift->isChecked(), c.enabled) << c.from;
   }
