@@ -101,12 +101,10 @@ TEST_F(CornerDialogWindowTest, QuadrilateralStoresTypedCornersAndRedraws) {
     EXPECT_TRUE(dialog.XFields[3]->isVisible());
     EXPECT_EQ(FormHelpContext(&dialog), 3800);
     // Not a number: the dialog says so and stays.
-    dialog.XFields[3]->SetText(QStringLiteral("    -,   "));
-    ClickThroughWindow(dialog.BtnOK);
+    testing_support::TypeIntoField(dialog.XFields[3], "-", dialog.BtnOK);
     EXPECT_TRUE(dialog.isVisible());
-    dialog.XFields[3]->SetText(QStringLiteral("    1.500"));
-    dialog.YFields[3]->SetText(QStringLiteral("   -7.250"));
-    ClickThroughWindow(dialog.BtnOK);
+    testing_support::TypeIntoField(dialog.XFields[3], "1.5", dialog.YFields[3]);
+    testing_support::TypeIntoField(dialog.YFields[3], "-7.25", dialog.BtnOK);
     closed = !dialog.isVisible();
   });
   EXPECT_TRUE(closed);

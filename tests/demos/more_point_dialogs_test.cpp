@@ -92,8 +92,12 @@ class MorePointDialogsTest : public ::testing::Test {
   // Types the texts into the fields (0: row 1 left, 1: row 1 right, 2: row 2 left ...) and clicks OK;
   // true when the dialog closed.
   static bool TypeAndOk(PointCoordinateDialog& dialog, std::initializer_list<std::pair<int, const char*>> typed) {
-    for (const auto& [index, text] : typed)
-      (index % 2 ? dialog.YFields : dialog.XFields)[index / 2]->SetText(QString::fromLatin1(text));
+    for (const auto& [index, text] : typed) {
+      MaskEdit* field = (index % 2 ? dialog.YFields : dialog.XFields)[index / 2];
+      // The next click goes to a field of another row: a click on OK would press it.
+      MaskEdit* next = (index % 2 ? dialog.XFields : dialog.YFields)[index / 2];
+      testing_support::TypeIntoField(field, QString::fromLatin1(text).trimmed(), next);
+    }
     ClickThroughWindow(dialog.BtnOK);
     const bool closed = !dialog.isVisible();
     if (closed) dialog.show();
