@@ -620,18 +620,10 @@ void TForm20::Btn_DarstellenClick() {
     }
     terms << x.replace(u'X', u'K') << y.replace(u'X', u'K');
   }
-  const QString fromText = StripBlanks(Ed_Von->Text());
-  const QString toText = StripBlanks(Ed_Bis->Text());
-  const std::optional<double> from = NumberFromText(fromText);
-  if (!from) {
-    ShowInvalidNumberMessage(fromText);
-    return;
-  }
-  const std::optional<double> to = NumberFromText(toText);
-  if (!to) {
-    ShowInvalidNumberMessage(toText);
-    return;
-  }
+  const std::optional<double> from = ReadFieldNumber(Ed_Von);
+  if (!from) return;
+  const std::optional<double> to = ReadFieldNumber(Ed_Bis);
+  if (!to) return;
   ParametricTerms = 1;
   ParamRangeFrom = *from;
   ParamRangeTo = *to;

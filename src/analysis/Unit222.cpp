@@ -440,6 +440,7 @@ void TForm222::Calculate(bool fromGraph) {
     const std::optional<double> value = NumberFromText(text);
     if (!value) {
       ShowInvalidNumberMessage(text);
+      FocusRefusedField(fields[std::size_t(q)]);
       return;
     }
     given.values[std::size_t(q)] = *value;

@@ -545,6 +545,12 @@ bool TForm80::ReadCoefficients(ParabolaCoefficients& into) {
     const auto k = QuadraticCoefficients(FormOf(function), f[0]->Text(), f[1]->Text(), f[2]->Text(), &bad);
     if (!k) {
       ShowInvalidNumberMessage(bad);
+      for (std::size_t i = FormOf(function) == QuadraticForm::General ? 0 : 1; i < f.size(); ++i) {
+        if (!NumberFromText(f[i]->Text().trimmed())) {
+          FocusRefusedField(f[i]);
+          break;
+        }
+      }
       return false;
     }
     std::copy(k->begin(), k->end(), into.begin() + (function == 1 ? 0 : 3));
@@ -553,11 +559,12 @@ bool TForm80::ReadCoefficients(ParabolaCoefficients& into) {
 }
 
 bool TForm80::Btn_BerechnenClick() {
-  ClearResults();
   AlignMaskEditTexts(AllFields());
   ParabolaCoefficients k{};
+  // A refused field leaves the results of the last calculation as they are.
+  if (DemoNumber == 0 && !ReadCoefficients(k)) return false;
+  ClearResults();
   if (DemoNumber == 0) {
-    if (!ReadCoefficients(k)) return false;
     coefficients_ = k;
     undefinedFunction_ = UndefinedFunction(k);
     if (std::all_of(k.begin(), k.end(), [](Extended v) { return v == 0; })) {

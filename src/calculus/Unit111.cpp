@@ -404,12 +404,8 @@ void TForm111::FocusTopPanel() {
 
 bool TForm111::ReadRange(long double& from, long double& to) {
   for (auto [edit, value] : {std::pair{Ed_Von, &from}, std::pair{Ed_Bis, &to}}) {
-    const QString text = StripBlanks(edit->Text());
-    const std::optional<double> v = NumberFromText(text);
-    if (!v) {
-      ShowInvalidNumberMessage(text);
-      return false;
-    }
+    const std::optional<double> v = ReadFieldNumber(edit);
+    if (!v) return false;
     *value = *v;
   }
   return true;

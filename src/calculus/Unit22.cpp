@@ -386,6 +386,7 @@ bool TForm22::ReadCoefficients(std::array<Extended, 12>& values) {
     const std::optional<double> v = NumberFromText(text);
     if (!v) {
       ShowInvalidNumberMessage(text);
+      FocusRefusedField(fields[i]);
       return false;
     }
     values[i] = *v;
@@ -395,12 +396,8 @@ bool TForm22::ReadCoefficients(std::array<Extended, 12>& values) {
 
 bool TForm22::ReadRange(long double& from, long double& to) {
   for (auto [edit, value] : {std::pair{Ed_Von, &from}, std::pair{Ed_Bis, &to}}) {
-    const QString text = StripBlanks(edit->Text());
-    const std::optional<double> v = NumberFromText(text);
-    if (!v) {
-      ShowInvalidNumberMessage(text);
-      return false;
-    }
+    const std::optional<double> v = ReadFieldNumber(edit);
+    if (!v) return false;
     *value = *v;
   }
   return true;

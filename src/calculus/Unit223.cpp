@@ -560,6 +560,8 @@ void TForm223::Btn_GraphClick(QObject* Sender) {
 }
 
 void TForm223::GraphSecondPage() {
+  // A refused range is named and selected here, not in the integrals window that draws it.
+  if (!ReadFieldNumber(Ed_Verfahren_Von) || !ReadFieldNumber(Ed_Verfahren_Bis)) return;
   QPointer<TForm108> integrals;
   CreateFormOnce(Form108);
   integrals = Form108;

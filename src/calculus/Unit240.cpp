@@ -207,6 +207,7 @@ void TForm240::Btn_BerechnenClick() {
   const QString start = StripBlanks(Ed_Start->Text());
   if (!NumberFromText(start)) {
     ShowInvalidNumberMessage(start);
+    FocusRefusedField(Ed_Start);
     calculationOk_ = false;
     return;
   }

@@ -347,12 +347,8 @@ int TForm39::MaxSteps() const {
 
 bool TForm39::ReadStartValues(long double& x1, long double& x2) {
   for (auto [edit, value] : {std::pair{Ed_Von, &x1}, std::pair{Ed_Bis, &x2}}) {
-    const QString text = StripBlanks(edit->Text());
-    const std::optional<double> v = NumberFromText(text);
-    if (!v) {
-      ShowInvalidNumberMessage(text);
-      return false;
-    }
+    const std::optional<double> v = ReadFieldNumber(edit);
+    if (!v) return false;
     *value = *v;
   }
   return true;

@@ -10,13 +10,6 @@
 
 namespace kv {
 
-std::optional<double> ReadFieldNumber(const MaskEdit* edit) {
-  const QString text = StripBlanks(edit->Text());
-  const std::optional<double> v = NumberFromText(text);
-  if (!v) ShowInvalidNumberMessage(text);
-  return v;
-}
-
 MaskEdit* NewNumberField(QWidget* parent, const char* name, int width) {
   auto* edit = new MaskEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));

@@ -3,7 +3,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
+
+#include "core/edit_masks.h"
 
 class QListWidget;
 class QWidget;
@@ -11,9 +12,6 @@ class QWidget;
 namespace kv {
 
 class MaskEdit;
-
-// The number typed into a field (blanks removed); the invalid-number message when it does not convert.
-std::optional<double> ReadFieldNumber(const MaskEdit* edit);
 
 MaskEdit* NewNumberField(QWidget* parent, const char* name, int width = 100);
 // A result list with its tab stops `tabWidth` pixels apart.

@@ -2,11 +2,13 @@
 #include "core/edit_masks.h"
 
 #include "core/decimal_separator.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "platform/mask_edit.h"
 #include "platform/string_grid.h"
 
+#include <QLineEdit>
 #include <QObject>
 #include <algorithm>
 #include <cmath>
@@ -166,16 +168,47 @@ void AlignFilledMaskEditTexts(const QList<MaskEdit*>& Edits) {
     if (edit != nullptr && !edit->Text().isEmpty()) edit->SetText(AlignNumberText(edit->Text()));
 }
 
+bool NumberFieldBlank(const MaskEdit* Edit) {
+  if (Edit == nullptr) return true;
+  const QString text = StripBlanks(Edit->Text());
+  return text.isEmpty() || (Edit->IsMasked() && (text == u"." || text == u","));
+}
+
 void AlignMaskEditTextsBlankZero(const QList<MaskEdit*>& Edits) {
   const QString zero = QStringLiteral("0") + DecimalSeparatorChar() + QStringLiteral("000");
   for (MaskEdit* edit : Edits) {
     if (edit == nullptr || edit->Text().isEmpty()) continue;
+    if (!NumberFieldBlank(edit) && !HoldsDigit(edit->Text())) continue;
     edit->SetText(AlignOrZero(edit->Text()));
     if (TrimBlanks(edit->Text()) == zero) {
       edit->SetEditMask(QString());
       edit->SetText(QString());
     }
   }
+}
+
+namespace {
+const QObject* refusedFieldFocusing = nullptr;
+}  // namespace
+
+void FocusRefusedField(QLineEdit* Edit) {
+  if (Edit == nullptr) return;
+  refusedFieldFocusing = Edit;
+  Edit->setFocus(Qt::OtherFocusReason);
+  refusedFieldFocusing = nullptr;
+  Edit->selectAll();
+}
+
+bool FocusingRefusedField(const QObject* Edit) { return Edit != nullptr && Edit == refusedFieldFocusing; }
+
+std::optional<double> ReadFieldNumber(MaskEdit* Edit) {
+  const QString text = StripBlanks(Edit->Text());
+  const std::optional<double> v = NumberFromText(text);
+  if (!v) {
+    ShowInvalidNumberMessage(text);
+    FocusRefusedField(Edit);
+  }
+  return v;
 }
 
 void SelectAllMaskEdit(QObject* Sender) {

@@ -9,6 +9,7 @@
 
 #include "core/types.h"
 
+class QLineEdit;
 class QObject;
 
 namespace kv {
@@ -36,6 +37,10 @@ QString MaskFieldText(const QString& Mask, double Value);
 // of blanks only gives the empty mask in either locale.
 void SetDecimalEditMasks(const QList<MaskEdit*>& Edits, const QString& Mask);
 
+// Whether Edit holds nothing the user typed: blanks only, or with a mask the separator alone. A lone sign,
+// or a separator typed into a field without a mask, is a text to refuse, not an empty field.
+bool NumberFieldBlank(const MaskEdit* Edit);
+
 // Aligns every edit's text (AlignNumberText).
 void AlignMaskEditTexts(const QList<MaskEdit*>& Edits);
 // The same, except that an edit without a digit shows 0 with the mask's decimals: for fields the program
@@ -43,8 +48,8 @@ void AlignMaskEditTexts(const QList<MaskEdit*>& Edits);
 void AlignMaskEditTextsOrZero(const QList<MaskEdit*>& Edits);
 // The same, skipping edits whose text is empty.
 void AlignFilledMaskEditTexts(const QList<MaskEdit*>& Edits);
-// As AlignFilledMaskEditTexts, but an edit without a digit counts as 0; an edit that then reads "0" +
-// separator + "000" between blanks loses its mask and its text.
+// As AlignFilledMaskEditTexts, but a blank edit (NumberFieldBlank) counts as 0; an edit that then reads "0" +
+// separator + "000" between blanks loses its mask and its text. Another edit without a digit stays as typed.
 void AlignMaskEditTextsBlankZero(const QList<MaskEdit*>& Edits);
 
 // Writes Value into a masked field rounded to the mask's decimals and aligned. A value whose integer
@@ -52,6 +57,15 @@ void AlignMaskEditTextsBlankZero(const QList<MaskEdit*>& Edits);
 // field loses its mask; a field without a mask gets the value's general text. A value that is not
 // finite is not written: the result is then false.
 bool SetMaskedNumber(MaskEdit* Edit, Extended Value);
+
+// A field whose text a command refused: it gets the focus with its whole text selected.
+void FocusRefusedField(QLineEdit* Edit);
+// True while FocusRefusedField gives Edit the focus, so that handlers of entering a field (a mask set on
+// entry) leave the refused text as it is.
+bool FocusingRefusedField(const QObject* Edit);
+// The number in Edit's text, blanks removed. When the text holds none: the invalid-number message and
+// FocusRefusedField, and nothing.
+std::optional<double> ReadFieldNumber(MaskEdit* Edit);
 
 // Click and enter handlers of number fields: select the whole text when Sender is a mask edit;
 // SelectAllNumberEdit first gives an emptied field the mask "999999,9999;1; " for the locale.

@@ -202,7 +202,7 @@ void PointCoordinateDialog::BtnOKClick() {
       const std::optional<double> number = NumberFromText(text);
       if (!number) {
         ShowInvalidNumberMessage(field->Text().trimmed());
-        field->setFocus();
+        FocusRefusedField(field);
         return;
       }
       value = *number;

@@ -466,7 +466,7 @@ void TForm69::Refuse(int message, int type) {
 
 bool TForm69::ReadFields(const QList<MaskEdit*>& fields, QList<std::optional<double>>& values) const {
   values.clear();
-  for (const MaskEdit* field : fields) {
+  for (MaskEdit* field : fields) {
     if (!NumberFieldFilled(field)) {
       values << std::nullopt;
       continue;
@@ -474,6 +474,7 @@ bool TForm69::ReadFields(const QList<MaskEdit*>& fields, QList<std::optional<dou
     const std::optional<double> value = NumberFromText(StripBlanks(field->Text()));
     if (!value) {
       ShowInvalidNumberMessage(field->Text());
+      FocusRefusedField(field);
       return false;
     }
     values << value;
@@ -483,6 +484,8 @@ bool TForm69::ReadFields(const QList<MaskEdit*>& fields, QList<std::optional<dou
 
 void TForm69::Btn_LinieClick() {
   LeaveFocusedField();
+  // A lone sign counts as filled: it is refused as no number before the count is checked.
+  if (RefuseFilledNonNumber(ElementFields())) return;
   const int filled = CountFilledElementFields();
   if (filled != 3) {
     Btn_Graph->setEnabled(false);

@@ -568,6 +568,7 @@ void TForm70::Btn_VieleckClick() {
     Btn_Graph->setEnabled(false);
     FigureCalculated = 0;
     ShowInvalidNumberMessage((n ? Ed_Ru : Ed_Ecken_n)->Text().trimmed());
+    FocusRefusedField(n ? Ed_Ru : Ed_Ecken_n);
     return;
   }
   const RegularPolygon polygon = RegularPolygonValues(*n, *R);

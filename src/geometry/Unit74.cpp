@@ -619,6 +619,7 @@ bool TForm74::ReadField(MaskEdit* field, std::optional<Extended>& value) {
   const std::optional<double> number = NumberFromText(text);
   if (!number) {
     ShowInvalidNumberMessage(text);
+    FocusRefusedField(field);
     return false;
   }
   value = Extended(*number);
@@ -627,6 +628,11 @@ bool TForm74::ReadField(MaskEdit* field, std::optional<Extended>& value) {
 
 void TForm74::Btn_BerechnenClick() {
   LeaveFocusedField();
+  // A lone sign counts as filled: it is refused as no number before the count is checked.
+  QList<MaskEdit*> shown;
+  for (MaskEdit* field : findChildren<MaskEdit*>())
+    if (field->isVisibleTo(this)) shown << field;
+  if (RefuseFilledNonNumber(shown)) return;
   switch (Kind()) {
     case QuadKind::Rectangle:
       CalculateRectangle();

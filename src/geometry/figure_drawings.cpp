@@ -5,6 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
@@ -46,12 +47,13 @@ int FigurePixel(double v) { return NearestClamped(v); }
 
 }  // namespace
 
-bool ReadFigureField(const MaskEdit* field, std::optional<double>& value) {
+bool ReadFigureField(MaskEdit* field, std::optional<double>& value) {
   value.reset();
   if (!NumberFieldFilled(field)) return true;
   value = NumberFromText(StripBlanks(field->Text()));
   if (value) return true;
   ShowInvalidNumberMessage(field->Text().trimmed());
+  FocusRefusedField(field);
   return false;
 }
 

@@ -13,7 +13,7 @@ class MaskEdit;
 
 // Reads a number field: nothing when it holds no digit. A filled text that is no number shows the
 // invalid-number message and gives false.
-bool ReadFigureField(const MaskEdit* field, std::optional<double>& value);
+bool ReadFigureField(MaskEdit* field, std::optional<double>& value);
 
 // Pixel places of a circle part of radius r and central angle alpha (degrees) around the origin's
 // pixel M: the circle's box and the chord's ends A (left) and B (right), above M for angles below 180°.

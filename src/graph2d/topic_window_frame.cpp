@@ -20,7 +20,9 @@
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/style_sections.h"
+#include "core/text_files.h"
 #include "core/window_picture.h"
 #include "graph2d/Unit2.h"
 #include "graph2d/example_presets.h"
@@ -119,10 +121,16 @@ bool IsEnterKey(const QKeyEvent* key) { return key->key() == Qt::Key_Return || k
 
 }  // namespace
 
-bool NumberFieldFilled(const MaskEdit* field) {
-  if (!field) return false;
-  const QString text = field->Text();
-  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+bool NumberFieldFilled(const MaskEdit* field) { return field && !NumberFieldBlank(field); }
+
+bool RefuseFilledNonNumber(const QList<MaskEdit*>& fields) {
+  for (MaskEdit* field : fields) {
+    if (!NumberFieldFilled(field) || NumberFromText(StripBlanks(field->Text()))) continue;
+    ShowInvalidNumberMessage(field->Text());
+    FocusRefusedField(field);
+    return true;
+  }
+  return false;
 }
 
 int CountFilledFields(const QWidget* form, const std::function<bool(const MaskEdit*)>& counted) {
@@ -398,6 +406,7 @@ bool TopicWindowFrame::FieldEvent(MaskEdit* field, const NumberFieldRow& row, QE
     // A menu, a message box or another window taking the focus for a while neither enters nor leaves.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+    if (event->type() == QEvent::FocusIn && FocusingRefusedField(field)) return false;
   }
   switch (event->type()) {
     case QEvent::MouseButtonRelease:

@@ -110,9 +110,12 @@ struct NumberFieldRow {
   bool consumeEnter = true;  // false: the key goes on to the field after the move
 };
 
-// A field counts as filled when its text holds a digit: a field that kept its mask without digits is
-// empty, as after leaving it.
+// A field counts as filled unless it is blank (NumberFieldBlank): a field that kept its mask without
+// digits is empty, as after leaving it; a lone sign is filled, and reading it refuses it.
 bool NumberFieldFilled(const MaskEdit* field);
+// The first of `fields` that is filled and holds no number: the invalid-number message, and the field
+// gets the focus with its text selected. True when one was refused.
+bool RefuseFilledNonNumber(const QList<MaskEdit*>& fields);
 // The number fields of `form` that are filled and `counted` picks.
 int CountFilledFields(const QWidget* form, const std::function<bool(const MaskEdit*)>& counted);
 

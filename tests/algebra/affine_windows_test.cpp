@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include "reports/Unit21.h"
 #include "support/algebra_window_test.h"
 #include "support/painter_checks.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -106,8 +108,9 @@ TEST_F(AffineWindowsTest, StandardMapsFillTheFieldsAndListEveryPoint) {
   EXPECT_TRUE(AffineCalculationOk);
   EXPECT_EQ(AffinePointCount, 4);
 
-  w->Ed_X[0]->SetText(QStringLiteral("1"));
-  w->Ed_Y[0]->SetText(QStringLiteral("0"));
+  QApplication::setActiveWindow(w);  // as the user's click on it does
+  testing_support::TypeIntoField(w->Ed_X[0], QStringLiteral("1"), w->Ed_Y[0]);
+  testing_support::TypeIntoField(w->Ed_Y[0], QStringLiteral("0"), w->Ed_X[0]);
   ClickEntry(w, kAffineRotationPreset);
   EXPECT_TRUE(w->RotationMode());
   EXPECT_TRUE(w->RotationLabels[0]->isVisibleTo(w));
@@ -146,8 +149,9 @@ TEST_F(AffineWindowsTest, AFieldThatIsNoNumberChangesNothing) {
   w->Item(QStringLiteral("Beispiell11"))->trigger();
   const QStringList before = Lines(w->Lb_Ausgabe);
   const AffinePoints images = AffineImageX;
-  w->Ed_X[0]->SetText(QString());
-  w->Ed_Vektor_C1->SetText(QStringLiteral("7"));
+  QApplication::setActiveWindow(w);  // as the user's click on it does
+  testing_support::TypeIntoField(w->Ed_X[0], QString(), w->Ed_Vektor_C1);
+  testing_support::TypeIntoField(w->Ed_Vektor_C1, QStringLiteral("7"), w->Ed_X[0]);
   int shown = 0;
   onModal_ = [&](QWidget*) { ++shown; };
   w->Btn_Graph->click();

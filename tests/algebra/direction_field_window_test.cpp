@@ -22,6 +22,7 @@
 #include "core/program_dir.h"
 #include "platform/mask_edit.h"
 #include "support/algebra_window_test.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -131,8 +132,8 @@ TEST_F(DirectionFieldWindowTest, WrongInputKeepsTheGraphClosed) {
   for (const auto& c : cases) {
     messages_->Clear();
     w->Ed_Formel->setText(QString::fromLatin1(c.formula));
-    w->Ed_Von_Anz->SetText(QString::fromLatin1(c.y1));
-    w->Ed_Bis_Anz->SetText(QString::fromLatin1(c.y2));
+    testing_support::TypeIntoField(w->Ed_Von_Anz, QString::fromLatin1(c.y1), w->Ed_Bis_Anz);
+    testing_support::TypeIntoField(w->Ed_Bis_Anz, QString::fromLatin1(c.y2), w->Ed_Von_Anz);
     QTest::mouseClick(w->Btn_Graph, Qt::LeftButton);
     EXPECT_EQ(messages_->Indices(), QList<int>{c.message}) << c.formula;
   }

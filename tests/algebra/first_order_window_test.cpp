@@ -22,6 +22,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -54,10 +55,10 @@ class FirstOrderWindowTest : public testing_support::ProgramFolderTest {
   static void Problem(TForm116* w, const QString& formula, const QString& y0, const QString& a, const QString& b,
                       const QString& n) {
     w->Ed_Formel->setText(formula);
-    w->Ed_Start->SetText(y0);
-    w->Ed_Von_Anz->SetText(a);
-    w->Ed_Bis_Anz->SetText(b);
-    w->Ed_Anz->SetText(n);
+    testing_support::TypeIntoField(w->Ed_Start, y0, w->Ed_Von_Anz);
+    testing_support::TypeIntoField(w->Ed_Von_Anz, a, w->Ed_Bis_Anz);
+    testing_support::TypeIntoField(w->Ed_Bis_Anz, b, w->Ed_Anz);
+    testing_support::TypeIntoField(w->Ed_Anz, n, w->Ed_Start);
   }
 };
 

@@ -30,6 +30,7 @@
 #include "reports/Unit21.h"
 #include "support/algebra_window_test.h"
 #include "support/topic_window_driver.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -142,8 +143,8 @@ TEST_F(NumberWindowsTest, NumberAnalysisRefusesBadPairsAndWalksWithEnter) {
     ClickThroughWindow(w->Btn_Berechnen);
     ASSERT_EQ(w->Lbl_Summe->text(), "375");
     messages_->Clear();
-    w->Ed_Von->SetText(QString::fromLatin1(row.first));
-    w->Ed_Bis->SetText(QString::fromLatin1(row.second));
+    testing_support::TypeIntoField(w->Ed_Von, QString::fromLatin1(row.first), w->Ed_Bis);
+    testing_support::TypeIntoField(w->Ed_Bis, QString::fromLatin1(row.second), w->Ed_Von);
     ClickThroughWindow(w->Btn_Berechnen);
     EXPECT_EQ(messages_->Indices(), QList<int>{row.message}) << row.first << " " << row.second;
     EXPECT_EQ(w->Lb_Zahl_1->count(), 0);
@@ -153,8 +154,8 @@ TEST_F(NumberWindowsTest, NumberAnalysisRefusesBadPairsAndWalksWithEnter) {
       EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString() << ": " << l->text().toStdString();
   }
   messages_->Clear();
-  w->Ed_Von->SetText(QStringLiteral("9999999"));
-  w->Ed_Bis->SetText(QStringLiteral("9999999"));
+  testing_support::TypeIntoField(w->Ed_Von, QStringLiteral("9999999"), w->Ed_Bis);
+  testing_support::TypeIntoField(w->Ed_Bis, QStringLiteral("9999999"), w->Ed_Von);
   ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_TRUE(messages_->Requests().isEmpty());
   EXPECT_EQ(w->Lbl_Produkt->text(), "99999980000001");
@@ -241,10 +242,10 @@ TEST_F(NumberWindowsTest, FractionsGoOnWithTheResultAndPrintByHand) {
 TEST_F(NumberWindowsTest, FractionMessages) {
   auto* w = OpenWindow<TForm78>("TForm78");
   const auto enter = [w](const char* zl, const char* nl, const char* zr, const char* nr) {
-    w->Ed_Zaehl_Li->SetText(QString::fromLatin1(zl));
-    w->Ed_Nenn_Li->SetText(QString::fromLatin1(nl));
-    w->Ed_Zaehl_Re->SetText(QString::fromLatin1(zr));
-    w->Ed_Nenn_Re->SetText(QString::fromLatin1(nr));
+    testing_support::TypeIntoField(w->Ed_Zaehl_Li, QString::fromLatin1(zl), w->Ed_Nenn_Li);
+    testing_support::TypeIntoField(w->Ed_Nenn_Li, QString::fromLatin1(nl), w->Ed_Zaehl_Re);
+    testing_support::TypeIntoField(w->Ed_Zaehl_Re, QString::fromLatin1(zr), w->Ed_Nenn_Re);
+    testing_support::TypeIntoField(w->Ed_Nenn_Re, QString::fromLatin1(nr), w->Ed_Zaehl_Li);
   };
   enter("50000", "1", "50000", "1");
   ClickThroughWindow(w->bsSkinSpeedButton3);

@@ -24,6 +24,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/shown_text.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace second_order_window_test {
@@ -55,11 +56,11 @@ class SecondOrderWindowTest : public testing_support::ProgramFolderTest {
   }
   static void Problem(TForm132* w, const QString& formula, const QString& a, const QString& b, const QString& n) {
     w->Ed_Formel1->setText(formula);
-    w->Ed_Start1->SetText(QStringLiteral("1"));
-    w->Ed_Start2->SetText(QStringLiteral("0"));
-    w->Ed_Von_Anz->SetText(a);
-    w->Ed_Bis_Anz->SetText(b);
-    w->Ed_Anz->SetText(n);
+    testing_support::TypeIntoField(w->Ed_Start1, QStringLiteral("1"), w->Ed_Start2);
+    testing_support::TypeIntoField(w->Ed_Start2, QStringLiteral("0"), w->Ed_Von_Anz);
+    testing_support::TypeIntoField(w->Ed_Von_Anz, a, w->Ed_Bis_Anz);
+    testing_support::TypeIntoField(w->Ed_Bis_Anz, b, w->Ed_Anz);
+    testing_support::TypeIntoField(w->Ed_Anz, n, w->Ed_Start1);
   }
 };
 

@@ -13,6 +13,7 @@
 #include "platform/mask_edit.h"
 #include "reports/Unit21.h"
 #include "support/algebra_window_test.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -58,8 +59,8 @@ class SolutionTablesTest : public testing_support::AlgebraWindowTest {
 TEST_F(SolutionTablesTest, FirstOrderPrintsTheEquationAndTwoColumns) {
   auto* w = qobject_cast<TForm116*>(Open(QStringLiteral("TForm116")));
   w->Ed_Formel->setText(QStringLiteral(" X*Y "));
-  w->Ed_Von_Anz->SetText(QStringLiteral("1"));
-  w->Ed_Start->SetText(QStringLiteral("2"));
+  testing_support::TypeIntoField(w->Ed_Von_Anz, QStringLiteral("1"), w->Ed_Start);
+  testing_support::TypeIntoField(w->Ed_Start, QStringLiteral("2"), w->Ed_Von_Anz);
   Rows(w->Lb_Ausgabe, {" 1.00000\t2.00000", " 2.00000\t infinitely +", "Calculation aborted"});
   w->Item(QStringLiteral("Drucken1"))->trigger();
   ASSERT_FALSE(listing_.pages.empty());

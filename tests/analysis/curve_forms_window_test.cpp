@@ -42,8 +42,10 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -182,6 +184,34 @@ TEST_F(CurveFormsWindowTest, WrongInputIsRefusedWithoutTheGraphWindow) {
   EXPECT_TRUE(FunctionTerms.isEmpty());
 }
 
+// A range field emptied or left with a sign: the graph button names it and selects it for typing over.
+TEST_F(CurveFormsWindowTest, ARangeFieldWithoutANumberIsSelectedAndNothingIsDrawn) {
+  TForm20* w = Open();
+  Type(w->Ed_X, "SIN(K)");
+  Type(w->Ed_Y, "COS(K)");
+  for (MaskEdit* field : {w->Ed_Von, w->Ed_Bis}) {
+    for (const char* typed : {"", "-"}) {
+      SCOPED_TRACE(field->objectName().toStdString() + " " + typed);
+      messages_.Clear();
+      testing_support::TypeIntoField(field, typed, w->Ed_X);
+      const HandedOver h = PressGraph();
+      EXPECT_EQ(h.shown, 0);
+      ASSERT_EQ(messages_.Texts().size(), 1);
+      EXPECT_TRUE(messages_.Texts()[0].endsWith("is not a valid floating point value"));
+      testing_support::ExpectRefusedField(field);
+      EXPECT_EQ(ParametricTerms, 0);
+      EXPECT_TRUE(FunctionTerms.isEmpty());
+    }
+    testing_support::TypeIntoField(field, field == w->Ed_Von ? "-1" : "1", w->Ed_X);
+  }
+  messages_.Clear();
+  const HandedOver h = PressGraph();
+  EXPECT_EQ(h.shown, 1);
+  EXPECT_DOUBLE_EQ(h.from, -1);
+  EXPECT_DOUBLE_EQ(h.to, 1);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(CurveFormsWindowTest, LabelingNeedsTheRangeOfPi) {
   TForm20* w = Open();
   struct Case {
@@ -193,9 +223,8 @@ TEST_F(CurveFormsWindowTest, LabelingNeedsTheRangeOfPi) {
   for (const Case& c : cases) {
     w->Chb_Beschrift->setEnabled(true);
     w->Chb_Beschrift->setChecked(true);
-    w->Ed_Von->SetText(c.from);
-    w->Ed_Bis->SetText(c.to);
-    w->RangeFieldLeft();
+    testing_support::TypeIntoField(w->Ed_Von, c.from, w->Ed_Bis);
+    testing_support::TypeIntoField(w->Ed_Bis, c.to, w->Ed_X);
     EXPECT_EQ(w->Chb_Beschrift->isEnabled(), c.enabled) << c.from;
     EXPECT_EQ(w->Chb_Beschrift->isChecked(), c.enabled) << c.from;
   }

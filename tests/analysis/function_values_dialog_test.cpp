@@ -67,9 +67,8 @@ class FunctionValuesDialogTest : public testing_support::ProgramFolderTest {
     return Form181.data();
   }
   static void Range(const QString& from, const QString& to) {
-    Form181->Ed_Von->SetText(from);
-    Form181->Ed_Bis->SetText(to);
-    AlignMaskEditTexts({Form181->Ed_Von, Form181->Ed_Bis});
+    testing_support::TypeIntoField(Form181->Ed_Von, from, Form181->Ed_Bis);
+    testing_support::TypeIntoField(Form181->Ed_Bis, to, Form181->Ed_Von);
   }
   static void Step(const QString& step) {
     const int index = Form181->Cb_Schrittweite->findText(step);

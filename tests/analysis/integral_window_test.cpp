@@ -76,9 +76,8 @@ class IntegralWindowTest : public testing_support::ProgramFolderTest {
     QTest::keyClicks(field, text);
   }
   static void Limits(const QString& from, const QString& to) {
-    Form90->Ed_Von->SetText(from);
-    Form90->Ed_Bis->SetText(to);
-    AlignMaskEditTexts({Form90->Ed_Von, Form90->Ed_Bis});
+    testing_support::TypeIntoField(Form90->Ed_Von, from, Form90->Ed_Bis);
+    testing_support::TypeIntoField(Form90->Ed_Bis, to, Form90->Ed_Von);
   }
   static QStringList Items(const QListWidget* box) {
     QStringList items;
@@ -153,9 +152,7 @@ TEST_F(IntegralWindowTest, FieldsMoveOnWithEnterAndTakeMultiplesOfPi) {
   EXPECT_EQ(w->SelectedField(), 1);
   EXPECT_FALSE(w->Ed_Oben->hasFocus());
   // A range of 0 becomes 1 when the field is left.
-  ClickThroughWindow(w->Ed_Y_Von_Rot_X);
-  w->Ed_Y_Von_Rot_X->SetText("0");
-  ClickThroughWindow(w->Ed_Von);
+  testing_support::TypeIntoField(w->Ed_Y_Von_Rot_X, "0", w->Ed_Von);
   EXPECT_EQ(w->Ed_Y_Von_Rot_X->Text().trimmed(), "1.000");
   EXPECT_TRUE(w->Ed_Von->hasFocus());
   w->Item("NPi3")->trigger();

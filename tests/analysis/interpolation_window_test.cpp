@@ -46,6 +46,7 @@
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace interpolation_window {
@@ -243,8 +244,8 @@ TEST_F(InterpolationWindowTest, AnEmptyRangeShowsThePolynomialAndAClearMessage) 
 TEST_F(InterpolationWindowTest, EscapeStopsALongAnalysisAndKeepsTheWindowOpen) {
   Open();
   TypePairs({{"-1", "1"}, {"0", "0"}, {"1", "1"}});
-  Form86->Ed_Von->SetText("-9999");
-  Form86->Ed_Bis->SetText("9999");
+  testing_support::TypeIntoField(Form86->Ed_Von, "-9999", Form86->Ed_Bis);
+  testing_support::TypeIntoField(Form86->Ed_Bis, "9999", Form86->Ed_Von);
   ClickOption(Form86->Rb_Sehrfein);
   int polls = 0;
   bool runningSeen = false;
@@ -303,8 +304,8 @@ TEST_F(InterpolationWindowTest, TheRangeIsMarkedByLinesAndBrushed) {
   style.RasterZeig = style.KoordZeig = style.KoordSkal = false;
   Open();
   TypePairs({{"-1", "1"}, {"0", "0"}, {"1", "1"}});
-  Form86->Ed_Von->SetText("-2");
-  Form86->Ed_Bis->SetText("3");
+  testing_support::TypeIntoField(Form86->Ed_Von, "-2", Form86->Ed_Bis);
+  testing_support::TypeIntoField(Form86->Ed_Bis, "3", Form86->Ed_Von);
   ClickOption(Form86->Chb_Mark);
   ClickOption(Form86->Chb_0);
   ClickThroughWindow(Form86->Btn_Berechnen);

@@ -43,9 +43,11 @@
 #include "support/modal_hook.h"
 #include "support/painter_checks.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -256,13 +258,24 @@ TEST_F(ParabolaWindowTest, AFieldThatIsNoNumberStopsTheCalculationAndTheGraph) {
   w->Item("Beispiel3")->trigger();
   const QString former = w->Memo1->toPlainText();
   ASSERT_FALSE(former.isEmpty());
+  const QStringList formerTexts = Function1Texts, formerIntersections = IntersectionTexts, formerZeros = ZeroXValues;
+  ASSERT_FALSE(formerTexts.isEmpty());
+  const long double formerX1 = IntersectionX1;
+  // The results of the last calculation stay as they were.
+  const auto expectFormerResults = [&] {
+    EXPECT_EQ(w->Memo1->toPlainText(), former);
+    EXPECT_EQ(Function1Texts, formerTexts);
+    EXPECT_EQ(IntersectionTexts, formerIntersections);
+    EXPECT_EQ(ZeroXValues, formerZeros);
+    EXPECT_EQ(IntersectionX1, formerX1);
+  };
   // A sign typed alone stays as typed when the field is left, and is no number.
-  Type(w->Ed_B_2, "-");
-  ClickThroughWindow(w->Btn_Berechnen);
+  testing_support::TypeIntoField(w->Ed_B_2, "-", w->Btn_Berechnen);
   ASSERT_EQ(messages_.Requests().size(), 1);
   EXPECT_EQ(messages_.Texts()[0], "'-.' is not a valid floating point value");
   EXPECT_EQ(StripBlanks(w->Ed_B_2->Text()), "-.");
-  EXPECT_EQ(w->Memo1->toPlainText(), former);
+  testing_support::ExpectRefusedField(w->Ed_B_2);
+  expectFormerResults();
   messages_.Clear();
   // The mask lets no other text that is no number in; a field that lost its mask can hold one.
   w->Ed_B_2->SetEditMask(QString());
@@ -270,12 +283,13 @@ TEST_F(ParabolaWindowTest, AFieldThatIsNoNumberStopsTheCalculationAndTheGraph) {
   ClickThroughWindow(w->Btn_Berechnen);
   ASSERT_EQ(messages_.Requests().size(), 1);
   EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value")) << messages_.Texts()[0].toStdString();
-  EXPECT_EQ(w->Memo1->toPlainText(), former);
-  EXPECT_TRUE(Function1Texts.isEmpty());
-  EXPECT_TRUE(ZeroXValues.isEmpty());
+  testing_support::ExpectRefusedField(w->Ed_B_2);
+  expectFormerResults();
   messages_.Clear();
   EXPECT_EQ(PressGraph().shown, 0);
   EXPECT_EQ(messages_.Requests().size(), 1);
+  testing_support::ExpectRefusedField(w->Ed_B_2);
+  expectFormerResults();
 }
 
 TEST_F(ParabolaWindowTest, EnterMovesOnAndFromTheLastFieldBackToTheFirst) {

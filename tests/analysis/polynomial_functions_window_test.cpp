@@ -47,6 +47,7 @@
 #include "support/shown_text.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace polynomial_functions_window {
@@ -346,7 +347,7 @@ TEST_F(PolynomialFunctionsWindowTest, AFileSavedIsOpenedAgainAndABadFileChangesN
   EXPECT_EQ(Form87->PolynomialFileLines, lines);
 
   // Saving over the file asks first; No keeps it.
-  Form87->Ed_A(0)->SetText("7");
+  testing_support::TypeIntoField(Form87->Ed_A(0), "7", Form87->Ed_A(1));
   messages_.Answer({MrNo});
   dialogs.Answer({file});
   Form87->Item("Speichern1")->trigger();

@@ -47,6 +47,7 @@
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace polynomials_window {
@@ -333,8 +334,8 @@ TEST_F(PolynomialsWindowTest, TheAnalysisRangeIsMarkedAndBrushed) {
   style.RasterZeig = style.KoordZeig = style.KoordSkal = false;
   Open();
   Form297->Item("Beispiel1")->trigger();
-  Form297->Ed_Von->SetText("-2");
-  Form297->Ed_Bis->SetText("3");
+  testing_support::TypeIntoField(Form297->Ed_Von, "-2", Form297->Ed_Bis);
+  testing_support::TypeIntoField(Form297->Ed_Bis, "3", Form297->Ed_Von);
   ClickOption(Form297->Chb_Mark);
   ClickOption(Form297->Chb_0);
   ClickOption(Form297->Chb_Beding);
@@ -402,8 +403,8 @@ TEST_F(PolynomialsWindowTest, ThePreviewPrintsOneEntryPerConditionByType) {
 TEST_F(PolynomialsWindowTest, EscapeStopsAHugeRangeAndTheBoxesKeepWhatWasFound) {
   Open();
   Form297->Item("Beispiel1")->trigger();
-  Form297->Ed_Von->SetText("-99999");
-  Form297->Ed_Bis->SetText("999999");
+  testing_support::TypeIntoField(Form297->Ed_Von, "-99999", Form297->Ed_Bis);
+  testing_support::TypeIntoField(Form297->Ed_Bis, "999999", Form297->Ed_Von);
   ClickOption(Form297->Rb_Sehrfein);
   int polls = 0;
   AnalysisPollHook() = [&] {

@@ -47,6 +47,7 @@
 #include "support/shown_text.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace sequences_window {
@@ -209,8 +210,7 @@ TEST_F(SequencesWindowTest, ALoneSignInAnIndexFieldIsRefusedBeforeTheListIsEmpti
   Open();
   Form124->Item("M_Bsp1_Num")->trigger();
   ASSERT_EQ(Form124->Rows().size(), 100);
-  Form124->Ed_Start->SetText(QStringLiteral("-"));
-  Calculate();
+  testing_support::TypeIntoField(Form124->Ed_Start, "-", Form124->Btn_Ebene_Berechnen);
   ASSERT_EQ(messages_.Texts().size(), 1);
   EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid"));
   EXPECT_EQ(Form124->Rows().size(), 100) << "the last list stays";

@@ -40,9 +40,11 @@
 #include "support/painter_checks.h"
 #include "support/program_folder.h"
 #include "support/qt_print.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace series_window {
@@ -219,6 +221,26 @@ TEST_F(SeriesWindowTest, RefusalsEmptyTheComputedFields) {
   Calculate();
   EXPECT_EQ(messages_.Indices(), QList<int>{213});
   EXPECT_FALSE(Form222->Lbl_ZweitLsg->isVisible());
+}
+
+// A blank field is a quantity not given; a sign alone is no blank but a value that is no number.
+TEST_F(SeriesWindowTest, ASignAloneIsRefusedAndNotTakenAsNotGiven) {
+  Open();
+  for (const char* sign : {"-", "-."}) {
+    SCOPED_TRACE(sign);
+    ClickThroughWindow(Form222->Btn_Loeschen);
+    testing_support::TypeIntoField(Form222->Ed_A1, "2", Form222->Ed_d);
+    testing_support::TypeIntoField(Form222->Ed_d, "3", Form222->Ed_n);
+    testing_support::TypeIntoField(Form222->Ed_n, "4", Form222->Ed_An);
+    messages_.Clear();
+    testing_support::TypeIntoField(Form222->Ed_An, sign, Form222->Btn_Ebene_Berechnen);
+    ASSERT_EQ(messages_.Texts().size(), 1) << messages_.Texts().join('\n').toStdString();
+    EXPECT_EQ(messages_.Texts()[0], "'-.' is not a valid floating point value");
+    testing_support::ExpectRefusedField(Form222->Ed_An);
+    EXPECT_TRUE(Shown(Form222->Ed_Sn).isEmpty());
+    EXPECT_TRUE(Form222->Lbl_Gleichung->text().isEmpty());
+    EXPECT_TRUE(Form222->Rows().isEmpty());
+  }
 }
 
 TEST_F(SeriesWindowTest, ACountTooLongForItsFieldIsWrittenInFull) {

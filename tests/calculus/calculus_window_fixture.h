@@ -40,6 +40,7 @@
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv::testing_support {
 
@@ -83,9 +84,13 @@ class CalculusWindowTest : public ProgramFolderTest {
     edit->clear();
     QTest::keyClicks(edit, text);
   }
+  // Types a number into the field as the user does and leaves it for the window's visible result list,
+  // so that the field's focus-out handler runs.
   static void SetNumber(MaskEdit* edit, const QString& text) {
-    edit->SetText(text);
-    AlignMaskEditTexts({edit});
+    QListWidget* next = nullptr;
+    for (QListWidget* list : edit->window()->findChildren<QListWidget*>())
+      if (list->isVisible()) next = next ? next : list;
+    TypeIntoField(edit, text, next);
   }
   static void Click(QWidget* widget) { ClickThroughWindow(widget); }
 

@@ -45,8 +45,10 @@
 #include "support/painter_checks.h"
 #include "support/program_folder.h"
 #include "support/qt_print.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace differentiation_window {
@@ -131,8 +133,9 @@ class DifferentiationWindowTest : public testing_support::ProgramFolderTest {
   static void Type(const QString& formula, const QString& from, const QString& to) {
     Form111->Ed_Formel->clear();
     QTest::keyClicks(Form111->Ed_Formel, formula);
-    Form111->Ed_Von->SetText(from);
-    Form111->Ed_Bis->SetText(to);
+    QApplication::setActiveWindow(Form111);  // as the user's click on it does
+    testing_support::TypeIntoField(Form111->Ed_Von, from, Form111->Ed_Bis);
+    testing_support::TypeIntoField(Form111->Ed_Bis, to, Form111->Ed_Formel);
   }
   static QStringList Labels() {
     QStringList texts;
@@ -302,10 +305,10 @@ TEST_F(DifferentiationWindowTest, ARangeFieldThatIsNoNumberShowsTheMessageAndNot
   Form111->Item("Beispiel1numerisch1")->trigger();
   const QStringList zeros = Rows(Form111->Lb_Nullstellen);
   ASSERT_EQ(zeros.size(), 3);
-  Form111->Ed_Von->SetText("-");
-  ClickOn(Form111->Btn_Berechnen);
+  testing_support::TypeIntoField(Form111->Ed_Von, "-", Form111->Btn_Berechnen);
   ASSERT_EQ(messages_.Texts().size(), 1);
   EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
+  testing_support::ExpectRefusedField(Form111->Ed_Von);
   EXPECT_EQ(Rows(Form111->Lb_Nullstellen), zeros);
   EXPECT_EQ(Form111->DiffZerosPolesX.size(), 3);
   messages_.Clear();

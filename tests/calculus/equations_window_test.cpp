@@ -45,8 +45,10 @@
 #include "support/modal_hook.h"
 #include "support/painter_checks.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -102,8 +104,9 @@ class EquationsWindowTest : public testing_support::ProgramFolderTest {
     }
   }
   static void Range(const QString& from, const QString& to) {
-    Form75->Ed_Von->SetText(from);
-    Form75->Ed_Bis->SetText(to);
+    QApplication::setActiveWindow(Form75);  // as the user's click on it does
+    testing_support::TypeIntoField(Form75->Ed_Von, from, Form75->Ed_Bis);
+    testing_support::TypeIntoField(Form75->Ed_Bis, to, Form75->Ed_Gl_Links);
   }
   static QStringList Results() {
     QStringList rows;
@@ -215,12 +218,10 @@ TEST_F(EquationsWindowTest, EqualSidesOrARangeFieldThatIsNoNumberStopBeforeTheSc
   for (const char* to : {"", "-"}) {
     SCOPED_TRACE(to);
     messages_.Clear();
-    ClickOn(Form75->Ed_Bis);
-    ASSERT_TRUE(Form75->Ed_Bis->hasFocus());
-    Form75->Ed_Bis->SetText(to);
-    ClickOn(Form75->Btn_Berechnen);
+    testing_support::TypeIntoField(Form75->Ed_Bis, to, Form75->Btn_Berechnen);
     ASSERT_EQ(messages_.Texts().size(), 1);
     EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
+    testing_support::ExpectRefusedField(Form75->Ed_Bis);
     EXPECT_EQ(Results(), QStringList({"x1 = -2", "x2 = 2"}));
     EXPECT_EQ(EquationRootsX.size(), 2);
   }

@@ -34,9 +34,11 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 #include "symbolic_test_support.h"
 
 namespace kv {
@@ -81,8 +83,8 @@ class TaylorWindowTest : public testing_support::ProgramFolderTest {
   void Enter(const QString& formula, const QString& start) {
     Form240->Ed_Formel->clear();
     QTest::keyClicks(Form240->Ed_Formel, formula);
-    Form240->Ed_Start->SetText(start);
-    AlignMaskEditTexts({Form240->Ed_Start});
+    QApplication::setActiveWindow(Form240);  // as the user's click on it does
+    testing_support::TypeIntoField(Form240->Ed_Start, start, Form240->Ed_Formel);
   }
   // Runs `command`; `during` runs while the graph window is shown. Returns how often it was shown.
   int WhileGraphShown(const std::function<void()>& command, const std::function<void()>& during = {}) {
@@ -194,9 +196,9 @@ TEST_F(TaylorWindowTest, TheExpansionPointAndTheNamesGoThroughTheMapping) {
   });
   // A point that is no number: the message, nothing asked.
   sent_.clear();
-  Form240->Ed_Start->SetText("-");
   Form240->Memo1->setPlainText("old");
-  ClickThroughWindow(Form240->Btn_Berechnen);
+  testing_support::TypeIntoField(Form240->Ed_Start, "-", Form240->Btn_Berechnen);
+  testing_support::ExpectRefusedField(Form240->Ed_Start);
   EXPECT_TRUE(sent_.isEmpty());
   EXPECT_FALSE(Form240->CalculationOk());
   EXPECT_EQ(messages_.Texts().size(), 1);
@@ -275,6 +277,8 @@ TEST_F(TaylorWindowTest, TheLegendWritesThePolynomialsInTheRowColoursUpToALongLi
       EXPECT_FALSE(Shows(legend, kLegendTextX, LegendTextY(2), "f(x) = 1*X", 0));
     });
     EXPECT_EQ(terms.size(), longDegree == 0 ? 7 : longDegree);
+    if (Form2) Form2->close();  // the user closes the graph window before typing again
+    QCoreApplication::processEvents();
   }
 }
 

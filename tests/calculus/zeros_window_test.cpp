@@ -41,8 +41,10 @@
 #include "support/modal_hook.h"
 #include "support/painter_checks.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -86,8 +88,9 @@ class ZerosWindowTest : public testing_support::ProgramFolderTest {
   static void Enter(const QString& f, const QString& x1, const QString& x2, ZeroMethod m1, ZeroMethod m2) {
     Form39->Ed_Formel->clear();
     QTest::keyClicks(Form39->Ed_Formel, f);
-    Form39->Ed_Von->SetText(x1);
-    Form39->Ed_Bis->SetText(x2);
+    QApplication::setActiveWindow(Form39);  // as the user's click on it does
+    testing_support::TypeIntoField(Form39->Ed_Von, x1, Form39->Ed_Bis);
+    testing_support::TypeIntoField(Form39->Ed_Bis, x2, Form39->Ed_Formel);
     Form39->Cbb_Links->setCurrentIndex(int(m1));
     Form39->Cbb_Rechts->setCurrentIndex(int(m2));
   }
@@ -153,17 +156,14 @@ TEST_F(ZerosWindowTest, NoSignChangeOrBadStartValuesListNothing) {
   for (const char* x2 : {"", "-"}) {
     SCOPED_TRACE(x2);
     messages_.Clear();
-    ZerosClickOn(Form39->Ed_Bis);
-    ASSERT_TRUE(Form39->Ed_Bis->hasFocus());
-    Form39->Ed_Bis->SetText(x2);
-    ZerosClickOn(Form39->Btn_Berechnen);
+    testing_support::TypeIntoField(Form39->Ed_Bis, x2, Form39->Btn_Berechnen);
     ASSERT_EQ(messages_.Texts().size(), 1);
     EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
+    testing_support::ExpectRefusedField(Form39->Ed_Bis);
     EXPECT_EQ(Lines(Form39->Lb_Links), before);
   }
   messages_.Clear();
-  Form39->Ed_Bis->SetText("-3");
-  ZerosClickOn(Form39->Btn_Berechnen);
+  testing_support::TypeIntoField(Form39->Ed_Bis, "-3", Form39->Btn_Berechnen);
   EXPECT_EQ(messages_.Indices(), QList<int>({85}));
   EXPECT_TRUE(Lines(Form39->Lb_Links).isEmpty());
 }
@@ -171,8 +171,7 @@ TEST_F(ZerosWindowTest, NoSignChangeOrBadStartValuesListNothing) {
 TEST_F(ZerosWindowTest, TheMaximumStepCountCutsTheBisection) {
   Open();
   Enter("X^2-2", "-2", "-0.5", ZeroMethod::Bisection, ZeroMethod::Brent);
-  Form39->ED_Anzahl->SetText("5");
-  ZerosClickOn(Form39->Btn_Berechnen);
+  testing_support::TypeIntoField(Form39->ED_Anzahl, "5", Form39->Btn_Berechnen);
   const QStringList lines = Lines(Form39->Lb_Links);
   ASSERT_EQ(lines.size(), 8);
   EXPECT_EQ(lines[6], "Calculation aborted");
@@ -190,8 +189,7 @@ TEST_F(ZerosWindowTest, MarkedIterationPointsAreCircledInTheMethodColoursAndNumb
   Open();
   // Newton's iterates of X^2-4 on a curve flat enough on the screen to pass above the numbers.
   Enter("0.01*X^2-0.04", "1.5", "3", ZeroMethod::Newton, ZeroMethod::Newton);
-  Form39->ED_Anzahl->SetText("3");
-  ZerosClickOn(Form39->Btn_Berechnen);
+  testing_support::TypeIntoField(Form39->ED_Anzahl, "3", Form39->Btn_Berechnen);
   ASSERT_EQ(ZeroIterationTexts[0].size(), 8);  // four points, stored once per side
   ZerosClickOn(Form39->Chb_Pkt_Text1);
   ZerosClickOn(Form39->Chb_Pkt_Zeigen2);

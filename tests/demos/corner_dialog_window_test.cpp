@@ -19,7 +19,9 @@
 #include "shell/topic_commands.h"
 #include "support/construction_window.h"
 #include "support/message_recorder.h"
+#include "support/refused_field.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -99,12 +101,10 @@ TEST_F(CornerDialogWindowTest, QuadrilateralStoresTypedCornersAndRedraws) {
     EXPECT_TRUE(dialog.XFields[3]->isVisible());
     EXPECT_EQ(FormHelpContext(&dialog), 3800);
     // Not a number: the dialog says so and stays.
-    dialog.XFields[3]->SetText(QStringLiteral("    -,   "));
-    ClickThroughWindow(dialog.BtnOK);
+    testing_support::TypeIntoField(dialog.XFields[3], "-", dialog.BtnOK);
     EXPECT_TRUE(dialog.isVisible());
-    dialog.XFields[3]->SetText(QStringLiteral("    1.500"));
-    dialog.YFields[3]->SetText(QStringLiteral("   -7.250"));
-    ClickThroughWindow(dialog.BtnOK);
+    testing_support::TypeIntoField(dialog.XFields[3], "1.5", dialog.YFields[3]);
+    testing_support::TypeIntoField(dialog.YFields[3], "-7.25", dialog.BtnOK);
     closed = !dialog.isVisible();
   });
   EXPECT_TRUE(closed);
@@ -113,6 +113,32 @@ TEST_F(CornerDialogWindowTest, QuadrilateralStoresTypedCornersAndRedraws) {
   EXPECT_EQ(DemoPointY[4], -7.25);
   EXPECT_EQ(FigureCornerX[3], 1.5) << "the figure was redrawn with the new corner";
   EXPECT_EQ(PointsDialogCancelled, 0);
+}
+
+// A corner field emptied or left with a sign: OK names it, selects it for typing over and keeps the corners.
+TEST_F(CornerDialogWindowTest, ACornerWithoutANumberIsSelectedAndTheDialogStaysOpen) {
+  testing_support::MessageRecorder messages;
+  std::array<double, 4> before{};
+  WithDialog("M33Click", &QuadrilateralPoints, [&](TForm93& dialog) {
+    before = {DemoPointX[1], DemoPointY[1], DemoPointX[4], DemoPointY[4]};
+    FigureCornerX[0] = 1234;
+    for (MaskEdit* field : {dialog.XFields[0], dialog.YFields[3]}) {
+      for (const char* typed : {"", "-", "-."}) {
+        SCOPED_TRACE(field->objectName().toStdString() + " " + typed);
+        messages.Clear();
+        testing_support::TypeIntoField(field, typed, dialog.BtnOK);
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts()[0].endsWith("is not a valid floating point value"));
+        EXPECT_TRUE(dialog.isVisible());
+        testing_support::ExpectRefusedField(field);
+        EXPECT_EQ((std::array<double, 4>{DemoPointX[1], DemoPointY[1], DemoPointX[4], DemoPointY[4]}), before);
+        EXPECT_EQ(FigureCornerX[0], 1234);
+      }
+      testing_support::TypeIntoField(field, "1", dialog.XFields[1]);
+    }
+    ClickThroughWindow(dialog.Btn_Abbruch);
+  });
+  EXPECT_EQ(PointsDialogCancelled, 1);
 }
 
 TEST_F(CornerDialogWindowTest, EnterWrapsFromTheLastShownField) {

@@ -27,6 +27,7 @@
 #include "shell/topic_commands.h"
 #include "support/construction_window.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -177,11 +178,9 @@ TEST_F(DemoPanelWindowTest, ThalesPointDialogRefusesFOutsideTheCircle) {
     if (!dialog) return;
     EXPECT_EQ(dialog->windowTitle(), "Point coordinates");
     EXPECT_EQ(FormHelpContext(dialog), kThalesHelpContext);  // F1 opens the figure's page
-    dialog->XFields[0]->SetText(QStringLiteral("  8.000"));
-    ClickThroughWindow(dialog->BtnOK);
+    testing_support::TypeIntoField(dialog->XFields[0], "8", dialog->BtnOK);
     stayed = dialog->isVisible();
-    dialog->XFields[0]->SetText(QStringLiteral("  3.000"));
-    ClickThroughWindow(dialog->BtnOK);
+    testing_support::TypeIntoField(dialog->XFields[0], "3", dialog->BtnOK);
     stored = DemoPointX[1];
     if (dialog->isVisible()) dialog->close();
   });

@@ -21,7 +21,9 @@
 #include "graph2d/view_transform.h"
 #include "platform/mask_edit.h"
 #include "support/message_recorder.h"
+#include "support/refused_field.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -90,8 +92,12 @@ class MorePointDialogsTest : public ::testing::Test {
   // Types the texts into the fields (0: row 1 left, 1: row 1 right, 2: row 2 left ...) and clicks OK;
   // true when the dialog closed.
   static bool TypeAndOk(PointCoordinateDialog& dialog, std::initializer_list<std::pair<int, const char*>> typed) {
-    for (const auto& [index, text] : typed)
-      (index % 2 ? dialog.YFields : dialog.XFields)[index / 2]->SetText(QString::fromLatin1(text));
+    for (const auto& [index, text] : typed) {
+      MaskEdit* field = (index % 2 ? dialog.YFields : dialog.XFields)[index / 2];
+      // The next click goes to a field of another row: a click on OK would press it.
+      MaskEdit* next = (index % 2 ? dialog.XFields : dialog.YFields)[index / 2];
+      testing_support::TypeIntoField(field, QString::fromLatin1(text).trimmed(), next);
+    }
     ClickThroughWindow(dialog.BtnOK);
     const bool closed = !dialog.isVisible();
     if (closed) dialog.show();
@@ -163,6 +169,42 @@ TEST_F(MorePointDialogsTest, ANonNumberIsNamedAndNothingIsStored) {
   EXPECT_EQ(messages.Requests().size(), 1);
   EXPECT_EQ(DemoPointX[1], 0);
   EXPECT_EQ(DemoPointX[2], 4);
+}
+
+// A field emptied or left with a sign: OK names it, selects it for typing over, stores nothing and keeps
+// the dialog open.
+TEST_F(MorePointDialogsTest, AFieldWithoutANumberIsSelectedAndTheDialogStaysOpen) {
+  testing_support::MessageRecorder messages;
+  for (bool twelve : {false, true}) {
+    SCOPED_TRACE(twelve ? "TForm327" : "TForm326");
+    DemoPointX[1] = 1;
+    DemoPointY[1] = 2;
+    DemoPointX[2] = 3;
+    DemoPointY[2] = 4;
+    PointCoordinateDialog& dialog = twelve ? OpenTwelve() : OpenSix();
+    const int redrawsAtOpening = redraws_;
+    for (MaskEdit* field : {dialog.XFields[0], dialog.YFields[1]}) {
+      for (const char* typed : {"", "-", "-."}) {
+        SCOPED_TRACE(field->objectName().toStdString() + " " + typed);
+        messages.Clear();
+        testing_support::TypeIntoField(field, typed, dialog.BtnOK);
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts()[0].endsWith("is not a valid floating point value"));
+        EXPECT_TRUE(dialog.isVisible());
+        testing_support::ExpectRefusedField(field);
+        EXPECT_EQ(DemoPointX[1], 1);
+        EXPECT_EQ(DemoPointY[1], 2);
+        EXPECT_EQ(DemoPointX[2], 3);
+        EXPECT_EQ(DemoPointY[2], 4);
+        EXPECT_EQ(redraws_, redrawsAtOpening);
+      }
+      testing_support::TypeIntoField(field, "5", dialog.XFields[1]);
+    }
+    ClickThroughWindow(dialog.BtnOK);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(DemoPointX[1], 5);
+    EXPECT_EQ(DemoPointY[2], 5);
+  }
 }
 
 TEST_F(MorePointDialogsTest, MotionRowsFollowTheMotionAndItsCorners) {

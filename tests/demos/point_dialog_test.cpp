@@ -28,6 +28,8 @@
 #include "graph2d/view_transform.h"
 #include "platform/mask_edit.h"
 #include "support/message_recorder.h"
+#include "support/refused_field.h"
+#include "support/system_click.h"
 #include "support/type_into_field.h"
 
 namespace kv {
@@ -86,10 +88,14 @@ class PointDialogTest : public ::testing::Test {
   }
   // Types `text` over field `index` (0: P1 x, 1: P1 y, 2: P2 x ...) and presses OK; true when accepted.
   bool Ok(std::initializer_list<std::pair<int, const char*>> typed) {
-    for (const auto& [index, text] : typed)
-      (index % 2 ? dialog_->YFields : dialog_->XFields)[index / 2]->SetText(QString::fromLatin1(text));
+    for (const auto& [index, text] : typed) {
+      MaskEdit* field = (index % 2 ? dialog_->YFields : dialog_->XFields)[index / 2];
+      // The next click goes to a field of another row: a click on OK would press it.
+      MaskEdit* next = (index % 2 ? dialog_->XFields : dialog_->YFields)[index / 2];
+      testing_support::TypeIntoField(field, QString::fromLatin1(text).trimmed(), next);
+    }
     dialog_->setResult(QDialog::Rejected);
-    dialog_->BtnOKClick();
+    testing_support::ClickThroughWindow(dialog_->BtnOK);
     const bool accepted = dialog_->result() == QDialog::Accepted;
     if (accepted) dialog_->show();
     return accepted;
@@ -232,6 +238,7 @@ TEST_F(PointDialogTest, AFieldLeftWithoutADigitIsRefusedAsTyped) {
     EXPECT_EQ(StripBlanks(dialog.XFields[0]->Text()), shown);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.focusWidget(), dialog.XFields[0]);
+    testing_support::ExpectRefusedField(dialog.XFields[0]);
     EXPECT_EQ(DemoPointX[1], 1);
     EXPECT_EQ(DemoPointY[1], 2);
     EXPECT_EQ(redraws_, 0);

@@ -45,6 +45,7 @@
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -235,7 +236,7 @@ TEST_F(PolygonsWindowTest, AFieldThatIsNoNumberStopsBeforeAnythingChanges) {
   Open();
   TypeSquare();
   TypeMap(1, 0, {"1", "2"});
-  Form96->Ed_Y(2)->SetText("-");
+  testing_support::TypeIntoField(Form96->Ed_Y(2), "-", Form96->Ed_X(2));
   for (const auto& press : {std::function<void()>([] { ClickThroughWindow(Form96->Btn_Berechnen); }),
                             std::function<void()>([] { ClickThroughWindow(Form96->Btn_Graph); })}) {
     messages_.Clear();

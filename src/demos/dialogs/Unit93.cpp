@@ -127,7 +127,7 @@ void TForm93::Btn_FertigClick() {
       const std::optional<double> number = NumberFromText(StripBlanks(fields[i]->Text()));
       if (!number) {
         ShowInvalidNumberMessage(fields[i]->Text().trimmed());
-        fields[i]->setFocus();
+        FocusRefusedField(fields[i]);
         return;
       }
       value = *number;

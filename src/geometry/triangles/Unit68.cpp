@@ -392,6 +392,12 @@ void TForm68::Refuse(int message) {
 void TForm68::Btn_BerechnenClick() {
   LeaveFocusedField();
   ClearTriangleResults();
+  // A lone sign counts as filled: it is refused as no number before the count is checked.
+  if (RefuseFilledNonNumber(InputFields())) {
+    Btn_Graph->setEnabled(false);
+    results_.reset();
+    return;
+  }
   const int filled = CountFilledInputFields();
   if (filled != 2) {
     Btn_Graph->setEnabled(false);
@@ -409,6 +415,7 @@ void TForm68::Btn_BerechnenClick() {
       Btn_Graph->setEnabled(false);
       results_.reset();
       ShowInvalidNumberMessage(field->Text());
+      FocusRefusedField(fields_[std::size_t(i)]);
       return;
     }
     given[std::size_t(i)] = value;

@@ -347,12 +347,7 @@ void TransformationWindow::RepaintStyleLists() {
   CbBoxBer->update();
 }
 
-std::optional<double> TransformationWindow::FieldValue(const MaskEdit* edit) {
-  const QString text = StripBlanks(edit->text());
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text);
-  return value;
-}
+std::optional<double> TransformationWindow::FieldValue(MaskEdit* edit) { return ReadFieldNumber(edit); }
 
 void TransformationWindow::Btn_OkClick() {
   const std::optional<MapStep> step = ReadMapStep();

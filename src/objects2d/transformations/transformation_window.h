@@ -105,7 +105,7 @@ class TransformationWindow : public QDialog {
   };
   MarkControls HiddenMarkControls(const QString& markName, const QString& markText);
   // The field's value after StripBlanks, or the invalid-number message.
-  static std::optional<double> FieldValue(const MaskEdit* edit);
+  static std::optional<double> FieldValue(MaskEdit* edit);
   QList<MaskEdit*> NumberEdits() const { return edits_; }
   // Where Enter in the row's return field goes: Ed_A (the first field when there is none).
   MaskEdit* ReturnField() const;

@@ -164,12 +164,8 @@ void TransformationDialog3D::FormCreate() {
 void TransformationDialog3D::Btn_OkClick() {
   std::vector<double> values;
   for (MaskEdit* edit : std::as_const(edits_)) {
-    const QString text = StripBlanks(edit->Text());
-    const std::optional<double> value = NumberFromText(text);
-    if (!value) {
-      ShowInvalidNumberMessage(text);
-      return;
-    }
+    const std::optional<double> value = ReadFieldNumber(edit);
+    if (!value) return;
     values.push_back(*value);
   }
   if (const char* refused = row_.refusal ? row_.refusal(values) : nullptr) {

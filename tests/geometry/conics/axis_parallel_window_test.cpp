@@ -43,6 +43,7 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -254,7 +255,7 @@ TEST_F(AxisParallelWindowTest, RefusedInputOpensNoGraph) {
   messages_.Clear();
   // A centre that is no number changes nothing.
   Type(Form185->Ed_A, "2");
-  Form185->Ed_D->SetText(QStringLiteral("    .   "));
+  testing_support::TypeIntoField(Form185->Ed_D, "", Form185->Ed_A);
   EXPECT_EQ(WhileGraphShown([] { Form185->Btn_Graph->click(); }), 0);
   ASSERT_EQ(messages_.Indices(), QList<int>({-1}));
   EXPECT_EQ(Shown("Lbl_Halb_a"), "<hidden>");

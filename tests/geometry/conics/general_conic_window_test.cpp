@@ -32,6 +32,7 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -228,7 +229,7 @@ TEST_F(GeneralConicWindowTest, AFieldThatIsNoNumberChangesNothing) {
   Open();
   ClickThroughWindow(Form105->Btn_Berechnen);
   const QStringList before = List();
-  Form105->Ed_C->SetText(QStringLiteral("    .   "));
+  testing_support::TypeIntoField(Form105->Ed_C, "", Form105->Ed_A);
   EXPECT_EQ(WhileGraphShown([] { Form105->Btn_Graph->click(); }), 0);
   ASSERT_EQ(messages_.Indices(), QList<int>({-1}));
   EXPECT_TRUE(messages_.Texts()[0].contains(QStringLiteral("is not a valid floating point value")));

@@ -42,6 +42,7 @@
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -129,9 +130,8 @@ class RightTriangleWindowTest : public testing_support::ProgramFolderTest {
   }
   static void Calculate(const char* c, const char* a) {
     Form68->Btn_LeerenClick();
-    Form68->Ed_c->SetText(QString::fromLatin1(c));
-    Form68->Ed_a->SetText(QString::fromLatin1(a));
-    Form68->Btn_BerechnenClick();
+    testing_support::TypeIntoField(Form68->Ed_c, QString::fromLatin1(c), Form68->Ed_a);
+    testing_support::TypeIntoField(Form68->Ed_a, QString::fromLatin1(a), Form68->Btn_Berechnen);
   }
   static QList<QCheckBox*> SixBoxes() {
     return {Form68->Chb_W, Form68->Chb_S, Form68->Chb_In, Form68->Chb_Um, Form68->Chb_H, Form68->Chb_M};
