@@ -163,7 +163,10 @@ TEST(ReportEngine, ItemsFlowingBelowAWrappedOneMoveDownAndTheBandGrows) {
   for (const bool longFirst : {false, true}) {
     SCOPED_TRACE(longFirst);
     Report report;
-    ReportBand band{"B", BandKind::PageHeader, 60};
+    ReportBand band;
+    band.name = "B";
+    band.kind = BandKind::PageHeader;
+    band.height = 60;
     // Listed before the item it flows below, as the headings of a designed band may be.
     band.Add({.name = "heading", .caption = "k", .left = 8, .top = 40, .width = 60, .height = 17});
     band.items.back().flowsBelow = "second";
@@ -173,7 +176,9 @@ TEST(ReportEngine, ItemsFlowingBelowAWrappedOneMoveDownAndTheBandGrows) {
     band.Add({.name = "second", .caption = "y", .left = 8, .top = 21, .height = 17});
     band.items.back().flowsBelow = "first";
     report.AddBand(std::move(band));
-    ReportBand detail{"D", BandKind::Detail, 20};
+    ReportBand detail;
+    detail.name = "D";
+    detail.height = 20;
     detail.Add({.name = "cell", .caption = "1", .left = 0, .top = 0});
     report.AddBand(std::move(detail));
     const ReportDocument doc = report.Run();

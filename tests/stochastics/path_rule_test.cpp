@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
