@@ -35,6 +35,7 @@
 #include "graph2d/legend_painter.h"
 #include "graph2d/world_drawing.h"
 #include "platform/mask_edit.h"
+#include "platform/tab_stop_list.h"
 #include "plotting/function_building_windows.h"
 #include "reports/Unit21.h"
 #include "reports/print_modes.h"
@@ -48,6 +49,7 @@ namespace {
 const QString kIndexMask = QStringLiteral("#99999;1; ");
 const QString kStartValueMask = QStringLiteral("#999,999;1; ");
 const QString kEtaMask = QStringLiteral("99999,999;1; ");
+constexpr int kSequenceTabWidth = 90;
 
 TopicWindowRow SequencesRow(bool recursive) {
   TopicWindowRow row;
@@ -151,18 +153,13 @@ void TForm124::BuildControls() {
   middle->addWidget(termsBox);
 
   auto* listColumn = new QVBoxLayout;
-  auto* heads = new QHBoxLayout;
-  for (const char* head : {"Term", "Value", "Partial sum"}) {
-    auto* label = new QLabel(QString::fromLatin1(head), this);
-    label->setFixedWidth(90);
-    heads->addWidget(label);
-  }
-  heads->addStretch(1);
-  listColumn->addLayout(heads);
   Lb_Folgen = new QListWidget(this);
   Lb_Folgen->setObjectName(QStringLiteral("Lb_Folgen"));
   Lb_Folgen->setMinimumSize(330, 200);
-  Lb_Folgen->setUniformItemSizes(true);
+  SetListTabWidth(Lb_Folgen, kSequenceTabWidth);
+  listColumn->addWidget(
+      new ListColumnHeadings(Lb_Folgen, {QStringLiteral("Term"), QStringLiteral("Value"), QStringLiteral("Partial sum")},
+                             this));
   listColumn->addWidget(Lb_Folgen, 1);
   middle->addLayout(listColumn, 1);
 
@@ -393,6 +390,8 @@ void TForm124::Btn_Ebene_BerechnenClick() {
   PreviousTerm = result.previousTerm;
   SequenceConvergent = result.convergent ? 1 : 0;
   Lb_Folgen->addItems(result.rows);
+  // Long values widen the columns instead of running into the next one.
+  FitListTabWidth(Lb_Folgen, kSequenceTabWidth);
   if (result.limitWritten) {
     Lbl_Lim->setText(result.limitText);
     Lbl_Part->setText(result.partialText);

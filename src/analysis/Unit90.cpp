@@ -743,6 +743,7 @@ void TForm90::Btn_BerechnenClick() {
     Lb_Ausgabe->addItem(QString::fromLatin1(kRevolutionAbortedLine));
   else
     Lb_Ausgabe->addItems(RevolutionResultLines(result, StripBlanks(Ed_Von->Text()), StripBlanks(Ed_Bis->Text())));
+  FitListTabWidth(Lb_Ausgabe, 130);
   if (closeAfterRun_) close();
 }
 

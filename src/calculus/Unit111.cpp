@@ -255,10 +255,16 @@ void TForm111::BuildControls() {
     *l.label = new QLabel(analysis);
     (*l.label)->setObjectName(QString::fromLatin1(l.name));
     (*l.label)->setMinimumWidth(200);
+    // The value columns keep their width whatever is shown, so the captions never move.
+    QSizePolicy fixedPlace(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    fixedPlace.setRetainSizeWhenHidden(true);
+    (*l.label)->setSizePolicy(fixedPlace);
     (*l.label)->setTextInteractionFlags(Qt::TextSelectableByMouse);
     (*l.label)->hide();
     analysisGrid->addWidget(*l.label, l.row, l.column + 1);
   }
+  analysisGrid->setColumnStretch(1, 1);
+  analysisGrid->setColumnStretch(3, 1);
   root->addWidget(analysis);
 
   auto* buttons = new QHBoxLayout;

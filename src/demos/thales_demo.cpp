@@ -18,6 +18,7 @@ namespace kv {
 namespace {
 
 constexpr double kSectorRadius = 2;
+constexpr int kValueLinesLeft = 20;
 
 void WriteRadiusLabel(QWidget* panel) {
   if (!panel) return;
@@ -57,17 +58,20 @@ void DrawThalesFigure() {
   const double af = std::abs(-r - x0), fb = std::abs(r - x0);
 
   {
-    ValueLines lines(canvas);
+    ValueLines lines(canvas, kValueLinesLeft);
     if (lines.Shown()) {
-      lines.At(20, "Angle alpha = " + Fixed3(angles.alpha) + "°");
-      lines.At(40, "Angle beta = " + Fixed3(angles.beta) + "°");
-      lines.At(60, "Angle gamma = " + Fixed3(angles.gamma) + "°");
+      const QString angleLines[3] = {"Angle alpha = " + Fixed3(angles.alpha) + "°",
+                                     "Angle beta = " + Fixed3(angles.beta) + "°",
+                                     "Angle gamma = " + Fixed3(angles.gamma) + "°"};
+      for (int k = 0; k < 3; ++k) lines.At(20 + 20 * k, angleLines[k]);
       const TColor keys[3] = {clBlue, clRed, clGreen};
       canvas.Pen.Color = clBlack;
       canvas.Brush.Style = GdiBrushStyle::Solid;
       for (int k = 0; k < 3; ++k) {
+        // Each key stands a little after its line's text, as wide as the font makes it.
+        const int left = kValueLinesLeft + canvas.TextWidth(angleLines[k]) + 6;
         canvas.Brush.Color = keys[k];
-        canvas.Ellipse(167, 23 + 20 * k, 173, 29 + 20 * k);
+        canvas.Ellipse(left, 23 + 20 * k, left + 6, 29 + 20 * k);
       }
       canvas.Brush.Style = GdiBrushStyle::Clear;
       lines.At(80, PointValueText("A", -r, 0));

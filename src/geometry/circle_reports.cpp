@@ -1,5 +1,6 @@
 #include "geometry/circle_reports.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "reports/Unit21.h"
@@ -32,7 +33,11 @@ PrintModeRow CircleLinePointSheetMode(CircleSheetSource source) {
     if (!in) return;
     using F = CirclePointField;
     using L = CirclePointLabel;
-    const auto field = [&in](F f) { return in->texts[Slot(f)].trimmed(); };
+    // An empty masked field holds only its separator: it prints empty.
+    const auto field = [&in](F f) {
+      const QString text = in->texts[Slot(f)].trimmed();
+      return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); }) ? text : QString();
+    };
     const auto caption = [&in](L l) { return in->captions[Slot(l)]; };
     // A result line prints empty, fixed parts and all, while its label shows its design caption.
     const auto result = [&caption](L l, const char* design, const QString& line) {

@@ -1,5 +1,6 @@
 #include "graph3d/surface_plot.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,8 +9,10 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "core/number_text.h"
+#include "graph3d/segment_store.h"
 
 namespace kv {
 
@@ -238,6 +241,11 @@ void SurfacePlot::Render(QImage& Target) {
   QFont font = p.font();
   font.setPixelSize(11);
   p.setFont(font);
+  const QFontMetricsF metrics(font);
+  std::vector<QRectF> labelBoxes;
+  const auto covers = [&labelBoxes](const QRectF& box) {
+    return std::any_of(labelBoxes.begin(), labelBoxes.end(), [&box](const QRectF& b) { return b.intersects(box); });
+  };
   for (int axis = 0; axis < 3; ++axis) {
     if (!visible[axis]) continue;
     double base[3];
@@ -255,7 +263,19 @@ void SurfacePlot::Render(QImage& Target) {
       const QPointF q = cam.Project(at[0], at[1], at[2]);
       p.drawLine(q, q + QPointF(0, 4));
       const double value = ranges_[axis][0] + (ranges_[axis][1] - ranges_[axis][0]) * t / count;
-      p.drawText(q + QPointF(3, 15), FixedText(value, std::max(decimals[axis], 0)));
+      const QString text = FixedText(value, std::max(decimals[axis], 0));
+      // Where two axes meet at a corner, the later label moves down a line or two, or is left out.
+      QPointF written = q + QPointF(3, 15);
+      QRectF box = metrics.boundingRect(text).translated(written);
+      for (int line = 0; line < 2 && covers(box); ++line) {
+        written.ry() += metrics.height();
+        box.translate(0, metrics.height());
+      }
+      if (covers(box)) continue;
+      labelBoxes.push_back(box);
+      p.drawText(written, text);
+      if (const auto& observer = SceneTextObserver())
+        observer(int(written.x()), int(written.y()), text, colours[axis]);
     }
   }
   // The cells, each grid point projected once, drawn from the back to the front.

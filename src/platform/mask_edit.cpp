@@ -32,7 +32,10 @@ MaskEdit::~MaskEdit() { setValidator(nullptr); }
 
 void MaskEdit::SetEditMask(const QString& mask) {
   if (mask == mask_) return;
-  const QString content = Text();
+  bool holdsData = !IsMasked();
+  for (qsizetype i = 0; i < shown_.size() && !holdsData; ++i) holdsData = !IsLiteral(i) && shown_[i] != blank_;
+  // An empty field stays empty: the old mask's literals are no text for the new one.
+  const QString content = holdsData ? Text() : QString();
   mask_ = mask;
   places_.clear();
   saveLiterals_ = true;

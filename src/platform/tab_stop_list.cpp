@@ -92,6 +92,20 @@ void SetListTabWidth(QListWidget* list, int dialogUnits) {
     for (ListColumnHeadings* headings : parent->findChildren<ListColumnHeadings*>()) headings->update();
 }
 
+void FitListTabWidth(QListWidget* list, int minimumUnits) {
+  if (!list) return;
+  const QFontMetrics metrics(list->font());
+  int widest = 0;
+  for (int row = 0; row < list->count(); ++row) {
+    const QStringList parts = list->item(row)->text().split(u'\t');
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) widest = std::max(widest, metrics.horizontalAdvance(parts[i]));
+  }
+  const int average = std::max(1, metrics.averageCharWidth());
+  // One character of room between a part and the next column; whole dialog units, rounded up.
+  const int needed = ((widest + average) * 4 + average - 1) / average;
+  SetListTabWidth(list, std::max(minimumUnits, widest > 0 ? needed : 0));
+}
+
 int ListTabWidth(const QListWidget* list) {
   const ListTabStopDelegate* stops = TabStopsOf(list);
   return stops ? stops->Units() : 0;

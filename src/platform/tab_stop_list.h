@@ -14,6 +14,9 @@ namespace kv {
 // Gives `list` a tab stop every `dialogUnits` dialog units of its font (a quarter of the font's average
 // character width each): a tab moves the rest of a line to the next stop. Replaces the list's delegate.
 void SetListTabWidth(QListWidget* list, int dialogUnits);
+// Sets the tab width of `list` to `minimumUnits`, or wider where a line's part before a tab would reach
+// the next stop in the list's font: every part then starts its own column, one stop after the last.
+void FitListTabWidth(QListWidget* list, int minimumUnits);
 // The tab width set with SetListTabWidth; 0 when none was set.
 int ListTabWidth(const QListWidget* list);
 // Where column `column` starts when every column before it is narrower than a stop, in the

@@ -10,6 +10,8 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
@@ -33,14 +35,14 @@ QSizeF PageSizeMm(const ReportPageSetup& setup) {
   return size;
 }
 
-int TextFlags(ReportAlignment alignment, bool wordWrap) {
+int TextFlags(ReportAlignment alignment, bool wordWrap, bool breakAnywhere = false) {
   int flags = Qt::AlignTop;
   switch (alignment) {
     case ReportAlignment::Left: flags |= Qt::AlignLeft; break;
     case ReportAlignment::Center: flags |= Qt::AlignHCenter; break;
     case ReportAlignment::Right: flags |= Qt::AlignRight; break;
   }
-  if (wordWrap) flags |= Qt::TextWordWrap;
+  if (wordWrap) flags |= breakAnywhere ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
   return flags;
 }
 
@@ -113,25 +115,79 @@ class Layout {
     bool print = true;
     if (band.beforePrint) band.beforePrint(print);
     if (!print) return;
-    for (ReportItem& item : band.items) {
-      if (!item.enabled) continue;
-      const int x = left_ + (item.alignToBand ? (bandWidth_ - item.width) / 2 : item.left);
-      const int y = y_ + item.top;
-      if (item.kind == ReportItemKind::Image) {
-        if (layingOut_) page_.images.push_back({item.name, QRect(x, y, item.width, item.height), item.picture});
-        continue;
-      }
-      QString text = item.caption;
-      if (item.kind == ReportItemKind::PageNumber) text = QString::number(pages_);
-      if (item.kind == ReportItemKind::DateTime) text = runTime_;
-      if (item.onPrint) item.onPrint(text);
-      if (layingOut_) page_.texts.push_back(Place(item, band, text, x, y));
+    if (std::none_of(band.items.begin(), band.items.end(),
+                     [](const ReportItem& item) { return !item.flowsBelow.isEmpty(); })) {
+      for (ReportItem& item : band.items)
+        if (item.enabled) PlaceItem(item, band, y_ + item.top);
+      y_ += band.height;
+      return;
     }
-    y_ += band.height;
+    // Items that flow below another wait until that one is placed.
+    std::map<QString, QRect> placed;
+    std::vector<ReportItem*> pending;
+    for (ReportItem& item : band.items)
+      if (item.enabled) pending.push_back(&item);
+    const auto above = [&band](const ReportItem& item) -> const ReportItem* {
+      if (item.flowsBelow.isEmpty()) return nullptr;
+      const ReportItem* other = band.Item(item.flowsBelow);
+      return other && other->enabled && other != &item ? other : nullptr;
+    };
+    // A page that is not laid out measures only the items others flow below, so its breaks stay the same.
+    const auto flowedBelow = [&band](const ReportItem& item) {
+      return std::any_of(band.items.begin(), band.items.end(),
+                         [&item](const ReportItem& other) { return other.enabled && other.flowsBelow == item.name; });
+    };
+    int grown = 0;
+    bool ignoreFlow = false;
+    while (!pending.empty()) {
+      bool progress = false;
+      for (auto it = pending.begin(); it != pending.end();) {
+        ReportItem& item = **it;
+        const ReportItem* over = ignoreFlow ? nullptr : above(item);
+        const auto overPlace = over ? placed.find(over->name) : placed.end();
+        if (over && overPlace == placed.end()) {
+          ++it;
+          continue;
+        }
+        int y = y_ + item.top;
+        if (over) {
+          const int designGap = item.top - (over->top + over->height);
+          y = std::max(y, overPlace->second.bottom() + 1 + designGap);
+          grown = std::max(grown, y - (y_ + item.top));
+        }
+        placed[item.name] = PlaceItem(item, band, y, flowedBelow(item));
+        it = pending.erase(it);
+        progress = true;
+      }
+      // A circle of names places the rest where they stand.
+      if (!progress) ignoreFlow = true;
+    }
+    y_ += band.height + grown;
+  }
+
+  // Places one item at y on the page being laid out and gives its rectangle; on a page that is not laid
+  // out a text is measured only when `measure` asks for its rectangle.
+  QRect PlaceItem(ReportItem& item, const ReportBand& band, int y, bool measure = false) {
+    const int x = left_ + (item.alignToBand ? (bandWidth_ - item.width) / 2 : item.left);
+    QRect rect(x, y, item.width, item.height);
+    if (item.kind == ReportItemKind::Image) {
+      if (layingOut_) page_.images.push_back({item.name, rect, item.picture});
+      return rect;
+    }
+    QString text = item.caption;
+    if (item.kind == ReportItemKind::PageNumber) text = QString::number(pages_);
+    if (item.kind == ReportItemKind::DateTime) text = runTime_;
+    if (item.onPrint) item.onPrint(text);
+    if (layingOut_) {
+      page_.texts.push_back(Place(item, band, text, x, y));
+      return page_.texts.back().rect;
+    }
+    return measure ? Place(item, band, text, x, y).rect : rect;
   }
 
   PlacedText Place(const ReportItem& item, const ReportBand& band, const QString& text, int x, int y) const {
     const QFontMetricsF metrics(item.font);
+    const int wrap = TextFlags(item.alignment, item.wordWrap, item.breakAnywhere);
     QRect rect(x, y, item.width, item.height);
     if (item.autoSize && !item.alignToBand) {
       // Grows to the text, wrapping at the band's right edge.
@@ -142,23 +198,23 @@ class Layout {
       const int room = std::max(1, left_ + bandWidth_ - rect.left());
       const int width = std::min(room, needed);
       const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, std::max(width, 1), 1e6),
-                                                  TextFlags(ReportAlignment::Left, item.wordWrap), text);
+                                                  TextFlags(ReportAlignment::Left, item.wordWrap, item.breakAnywhere),
+                                                  text);
       rect.setWidth(std::max(width, 1));
       rect.setHeight(std::max(item.height, int(std::ceil(wrapped.height()))));
     } else if (item.autoSize) {
       // Centred on the band: as wide as its text (at most the band), wrapping only beyond that.
       const QRectF natural = metrics.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, text);
       const int width = std::max(1, std::min(bandWidth_, int(std::ceil(natural.width()))));
-      const QRectF wrapped =
-          metrics.boundingRect(QRectF(0, 0, width, 1e6), TextFlags(item.alignment, item.wordWrap), text);
+      const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, width, 1e6), wrap, text);
       rect = QRect(left_ + (bandWidth_ - width) / 2, y, width, std::max(item.height, int(std::ceil(wrapped.height()))));
     } else if (item.wordWrap) {
       // A fixed label wraps within its width; its height grows so no line is lost.
-      const QRectF wrapped =
-          metrics.boundingRect(QRectF(0, 0, item.width, 1e6), TextFlags(item.alignment, true), text);
+      const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, item.width, 1e6),
+                                                  TextFlags(item.alignment, true, item.breakAnywhere), text);
       rect.setHeight(std::max(item.height, int(std::ceil(wrapped.height()))));
     }
-    return {item.name, band.name, text, rect, item.font, item.color, item.alignment, item.wordWrap};
+    return {item.name, band.name, text, rect, item.font, item.color, item.alignment, item.wordWrap, item.breakAnywhere};
   }
 
   Report& report_;
@@ -332,7 +388,7 @@ void DrawReportPage(QPainter& painter, const ReportPage& page, double scale) {
   for (const PlacedText& text : page.texts) {
     painter.setFont(text.font);
     painter.setPen(text.color);
-    painter.drawText(text.rect, TextFlags(text.alignment, text.wordWrap), text.text);
+    painter.drawText(text.rect, TextFlags(text.alignment, text.wordWrap, text.breakAnywhere), text.text);
   }
   painter.restore();
 }

@@ -74,7 +74,12 @@ struct ReportItem {
   // to the band's left edge) instead of being wrapped or cut.
   bool keepInsideBand = false;
   bool wordWrap = true;
+  // Wrapping may break inside a word (a formula without blanks), so no part of it passes the band.
+  bool breakAnywhere = false;
   bool enabled = true;
+  // The name of an item of the same band that this one stays under: when that item's text grows
+  // (wraps), this one keeps its design distance below it, and the band grows by as much.
+  QString flowsBelow;
   // Called just before the item prints, with its caption as the text; may replace the text.
   std::function<void(QString& text)> onPrint;
   QImage picture;  // images: shown at its natural size from the top-left corner, clipped to the item
@@ -105,6 +110,7 @@ struct PlacedText {
   QColor color;
   ReportAlignment alignment = ReportAlignment::Left;
   bool wordWrap = true;
+  bool breakAnywhere = false;
 };
 
 struct PlacedImage {

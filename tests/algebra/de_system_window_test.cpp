@@ -20,6 +20,7 @@
 #include "graph2d/Unit2.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
+#include "support/ink_columns.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -137,6 +138,20 @@ TEST_F(DESystemWindowTest, SaveTakesTheFieldEnteredLastAndChecksAsCalculateDoes)
   const QString saved = QString::fromUtf8(file.readAll());
   EXPECT_EQ(saved.count(QStringLiteral("Y2*X")), 1);
   EXPECT_FALSE(saved.contains(QStringLiteral("-Y1")));
+}
+
+TEST_F(DESystemWindowTest, TheColumnsStandUnderTheirHeadings) {
+  TForm133* w = Open();
+  w->Item(QStringLiteral("Beispiel1numerisch1"))->trigger();
+  for (const int wider : {0, 200}) {
+    SCOPED_TRACE(wider);
+    w->resize(w->width() + wider, w->height());
+    QApplication::processEvents();
+    const testing_support::HeadedColumns columns = testing_support::HeadingAndRowColumns(w->Lb_Ausgabe, 1);
+    ASSERT_EQ(columns.headings.size(), 4);
+    ASSERT_EQ(columns.row.size(), 4);
+    for (qsizetype c = 0; c < columns.row.size(); ++c) EXPECT_NEAR(columns.row[c], columns.headings[c], 5) << c;
+  }
 }
 
 }  // namespace de_system_window_test

@@ -19,6 +19,7 @@
 #include "graph2d/Unit2.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
+#include "support/ink_columns.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -244,6 +245,20 @@ TEST_F(FirstOrderWindowTest, LayoutThreeShowsItsPresetAndTheColoursComeBack) {
   EXPECT_TRUE(marked);  // the second example marks its range
   EXPECT_EQ(Rows(w).size(), 51);
   EXPECT_EQ(SectionStyles[kFirstOrderDESection].Colours[1], before);
+}
+
+TEST_F(FirstOrderWindowTest, TheColumnsStandUnderTheirHeadings) {
+  TForm116* w = Open();
+  w->Item(QStringLiteral("Beispiel1numerisch1"))->trigger();
+  for (const int wider : {0, 200}) {
+    SCOPED_TRACE(wider);
+    w->resize(w->width() + wider, w->height());
+    QApplication::processEvents();
+    const testing_support::HeadedColumns columns = testing_support::HeadingAndRowColumns(w->Lb_Ausgabe, 1);
+    ASSERT_EQ(columns.headings.size(), 2);
+    ASSERT_EQ(columns.row.size(), 2);
+    for (qsizetype c = 0; c < columns.row.size(); ++c) EXPECT_NEAR(columns.row[c], columns.headings[c], 5) << c;
+  }
 }
 
 }  // namespace

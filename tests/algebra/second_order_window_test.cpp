@@ -20,6 +20,7 @@
 #include "graph2d/Unit2.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
+#include "support/ink_columns.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -169,6 +170,20 @@ TEST_F(SecondOrderWindowTest, LegendTakesBothInitialValuesFromTheWindow) {
     EXPECT_TRUE(testing_support::ShowsText(image, QRect(55, 12 + 15 * (r + 1), 1, 1), rows[r], font, clBlack,
                                            0xFFFFFF))
         << r;
+}
+
+TEST_F(SecondOrderWindowTest, TheColumnsStandUnderTheirHeadings) {
+  TForm132* w = Open();
+  w->Item(QStringLiteral("Beispiel1numerisch1"))->trigger();
+  for (const int wider : {0, 200}) {
+    SCOPED_TRACE(wider);
+    w->resize(w->width() + wider, w->height());
+    QApplication::processEvents();
+    const testing_support::HeadedColumns columns = testing_support::HeadingAndRowColumns(w->Lb_Ausgabe, 1);
+    ASSERT_EQ(columns.headings.size(), 3);
+    ASSERT_EQ(columns.row.size(), 3);
+    for (qsizetype c = 0; c < columns.row.size(); ++c) EXPECT_NEAR(columns.row[c], columns.headings[c], 5) << c;
+  }
 }
 
 }  // namespace second_order_window_test

@@ -33,6 +33,7 @@
 #include "plotting/plotting_windows.h"
 #include "reports/Unit21.h"
 #include "reports/report_engine.h"
+#include "support/ink_columns.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -248,6 +249,35 @@ TEST_F(IntegralWindowTest, ParametricFormFillsAnEmptyFieldWithZero) {
   EXPECT_EQ(w->Ed_Unten->text(), "0");
   EXPECT_EQ(Value(" Length of curve of function s: "), "1.000");
   EXPECT_EQ(Value(" Vol. of rotation around y-axis V(y): "), "0.000");
+}
+
+TEST_F(IntegralWindowTest, AllValuesStandInOneColumn) {
+  struct Case {
+    quint8 form;
+    const char* f1;
+    const char* f2;
+  };
+  for (const Case& c : {Case{1, "X", ""}, Case{1, "1", "X"}, Case{2, "K", "1"}}) {
+    SCOPED_TRACE(c.f1);
+    TForm90* w = Open(c.form);
+    Limits("0", "1");
+    Type(w->Ed_Oben, c.f1);
+    Type(w->Ed_Unten, c.f2);
+    Calculate();
+    QListWidget* list = w->Lb_Ausgabe;
+    const QImage picture = list->viewport()->grab().toImage();
+    QList<int> valueStarts;
+    for (int row = 0; row < list->count(); ++row) {
+      if (!list->item(row)->text().contains(u'\t')) continue;
+      const QRect line = list->visualItemRect(list->item(row));
+      const QList<int> starts = testing_support::InkColumnStarts(picture, QRect(0, line.top(), picture.width(), line.height()));
+      ASSERT_EQ(starts.size(), 2) << list->item(row)->text().toStdString();
+      valueStarts << starts.last();
+    }
+    ASSERT_GE(valueStarts.size(), 4);
+    for (const int x : valueStarts) EXPECT_EQ(x, valueStarts.first());
+    delete Form90.data();
+  }
 }
 
 TEST_F(IntegralWindowTest, RefusedInputsShowTheirMessages) {

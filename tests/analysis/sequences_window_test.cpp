@@ -37,6 +37,7 @@
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
+#include "platform/tab_stop_list.h"
 #include "reports/Unit21.h"
 #include "reports/report_engine.h"
 #include "support/message_recorder.h"
@@ -114,6 +115,32 @@ class SequencesWindowTest : public testing_support::ProgramFolderTest {
 
   testing_support::MessageRecorder messages_;
 };
+
+TEST_F(SequencesWindowTest, LongValuesWidenTheColumnsUnderTheirHeadings) {
+  Open();
+  TypeFormula("10^K");
+  Form124->Ed_Ausg_Max->SetText("14");
+  Calculate();
+  const QStringList rows = Form124->Rows();
+  ASSERT_EQ(rows.size(), 14);
+  ASSERT_EQ(rows.last(), "14\t100000000000000.0000\t111111111111110.0000");
+  QListWidget* list = Form124->Lb_Folgen;
+  const QFontMetrics metrics(list->font());
+  for (const QString& row : rows) {
+    const QStringList parts = row.split(u'\t');
+    for (int c = 0; c + 1 < parts.size(); ++c)
+      EXPECT_LT(ListColumnX(list, c) + metrics.horizontalAdvance(parts[c]), ListColumnX(list, c + 1))
+          << row.toStdString();
+  }
+  const ListColumnHeadings* headings = nullptr;
+  for (QWidget* child : Form124->findChildren<QWidget*>())
+    if (auto* found = dynamic_cast<ListColumnHeadings*>(child)) headings = found;
+  ASSERT_NE(headings, nullptr);
+  EXPECT_EQ(headings->Headings(), QStringList({"Term", "Value", "Partial sum"}));
+  const int viewportLeft =
+      list->viewport()->mapTo(Form124.data(), QPoint()).x() - headings->mapTo(Form124.data(), QPoint()).x();
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(headings->HeadingX(c), viewportLeft + ListColumnX(list, c));
+}
 
 TEST_F(SequencesWindowTest, TheExplicitExamplesListTheirTermsAndLimits) {
   Open();

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "calculus/Unit111.h"
@@ -258,6 +259,30 @@ TEST_F(DifferentiationWindowTest, ClickingAListedPointAnalysesItAndAPoleShowsIts
   EXPECT_EQ(Labels().mid(0, 4), QStringList({"Zero", "( 5 / 0 )", "-1", "Y = -1*X+5"}));
   ClickOnRow(Form111->Lb_Wendepunkte, 0);  // "None inflection points were found "
   EXPECT_EQ(Labels(), QStringList({"", "", "", "", "", "", ""}));
+}
+
+TEST_F(DifferentiationWindowTest, TheAnalysisLabelsStayInPlaceWhateverIsFilled) {
+  Open();
+  const auto places = [] {
+    std::vector<std::pair<int, int>> at;
+    for (QLabel* label : Form111->findChildren<QLabel*>())
+      if (label->text().endsWith(u':') && label->parentWidget()->objectName() == QLatin1String("Bevel1")) {
+        const QPoint p = label->mapTo(Form111.data(), QPoint());
+        at.emplace_back(p.x(), p.y());
+      }
+    return at;
+  };
+  const std::vector<std::pair<int, int>> empty = places();
+  ASSERT_EQ(empty.size(), 8);
+  Type("X^2", "-5", "5");
+  ClickOn(Form111->Btn_Berechnen);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Form111->Lbl_Eigenschaft->text(), "Even");
+  EXPECT_EQ(places(), empty);
+  Form111->Item("Beispiel2numerisch1")->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Form111->Lbl_Tang->text(), "Y = 1.25000");
+  EXPECT_EQ(places(), empty);
 }
 
 TEST_F(DifferentiationWindowTest, ACommaLocaleShowsTheExampleWithCommas) {

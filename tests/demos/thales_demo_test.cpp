@@ -107,6 +107,33 @@ TEST_F(DemoPainterTest, StartFigureListsItsAnglesPointsSegmentsAndAreas) {
   EXPECT_EQ(DemoPointPixels[1].x(), 340);  // C's grip follows X0
 }
 
+TEST_F(DemoPainterTest, TheAngleKeysStandAfterTheirTexts) {
+  for (const double x0 : {2.0, -7.5, 0.0}) {
+    Draw(x0);
+    const TColor keys[3] = {clBlue, clRed, clGreen};
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(testing::Message() << x0 << " line " << k);
+      const int top = 20 + 20 * k, bottom = top + 15;
+      int keyLeft = -1, keyRight = -1;
+      for (int x = 0; x < 240; ++x)
+        for (int y = top; y <= bottom; ++y)
+          if (ObjectLayer.pixel(x, y) == ToQColor(keys[k]).rgb()) {
+            if (keyLeft < 0) keyLeft = x;
+            keyRight = x;
+          }
+      ASSERT_GE(keyLeft, 0);
+      // The text's ink: dark pixels of the line outside the key's outline, left of the figure.
+      int textRight = -1;
+      for (int x = 0; x < keyRight + 12; ++x) {
+        if (x >= keyLeft - 2 && x <= keyRight + 2) continue;
+        for (int y = top; y <= bottom; ++y)
+          if (qGray(ObjectLayer.pixel(x, y)) < 100) textRight = x;
+      }
+      EXPECT_LT(textRight, keyLeft - 2);
+    }
+  }
+}
+
 TEST_F(DemoPainterTest, EdgeFiguresOfThePart) {
   struct Case {
     double x0;

@@ -391,6 +391,20 @@ TEST_F(CircleLinePointWindowTest, TheSheetPrintsItsSectionsAndTheResults) {
   EXPECT_EQ(sheet.value("QRLabel101"), "Intersection point(s) :     (4.00/6.00)");
 }
 
+TEST_F(CircleLinePointWindowTest, EmptyRadiusFieldsShowAndPrintEmpty) {
+  Open();
+  const QString emptyRadius = QString(5, u' ') + DecimalSeparatorChar() + QString(3, u' ');
+  for (const int pass : {0, 1}) {
+    SCOPED_TRACE(pass);
+    for (const F f : {F::Ed_Koord_Rad, F::Ed_Kreis_Rad})
+      EXPECT_EQ(Ed(f)->displayText().toStdString(), emptyRadius.toStdString());
+    const QMap<QString, QString> sheet = Sheet();
+    for (const char* label : {"QRLabel102", "QRLabel104", "QRLabel106", "QRLabel112"})
+      EXPECT_EQ(sheet.value(label).toStdString(), "") << label;
+    ClickThroughWindow(Form97->Btn_Loeschen);
+  }
+}
+
 TEST_F(CircleLinePointWindowTest, LayoutsShowTheThirdExampleAndHelpOpensItsPage) {
   Open();
   const TSectionStyle stored = SectionStyles[std::size_t(kCircleLinePointSection)];

@@ -2,10 +2,13 @@
 // cells a handler keeps from being drawn, read from the rendered picture.
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
 #include "graph3d/surface_plot.h"
+#include "support/scene_texts.h"
 
 namespace kv {
 namespace {
@@ -168,6 +171,37 @@ TEST_F(SurfacePlotTest, BoxAndAxesAreDrawnWithoutCells) {
     s.ColorZCoords = 65280;
   });
   EXPECT_GT(CountColour(Picture(), qRgb(0, 255, 0)), 50);
+}
+
+TEST_F(SurfacePlotTest, AxisLabelsAtOneCornerStayApart) {
+  plot_.Change([](SurfacePlotSettings& s) {
+    s.VisibleXCoords = s.VisibleYCoords = s.VisibleZCoords = true;
+    s.DecPlaceX = 2;
+    s.DecPlaceY = s.DecPlaceZ = 1;
+  });
+  plot_.SetRangeLow(SurfacePlot::Axis::X, -8);
+  plot_.SetRangeHigh(SurfacePlot::Axis::X, 8);
+  plot_.SetRangeLow(SurfacePlot::Axis::Y, -3);
+  plot_.SetRangeHigh(SurfacePlot::Axis::Y, 3);
+  plot_.SetRangeLow(SurfacePlot::Axis::Z, 0);
+  plot_.SetRangeHigh(SurfacePlot::Axis::Z, 12);
+  QFont font;
+  font.setPixelSize(11);
+  const QFontMetricsF metrics(font);
+  for (const double angle : {135.0, 45.0, 225.0, 315.0}) {
+    SCOPED_TRACE(angle);
+    plot_.Change([angle](SurfacePlotSettings& s) { s.ViewAngleZ = angle; });
+    const auto seen = testing_support::WatchSceneTexts();
+    Picture();
+    SceneTextObserver() = {};
+    ASSERT_GE(seen->size(), 6u);
+    std::vector<QRectF> boxes;
+    for (const testing_support::SceneText& t : *seen) boxes.push_back(metrics.boundingRect(t.text).translated(t.x, t.y));
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t k = i + 1; k < boxes.size(); ++k)
+        EXPECT_FALSE(boxes[i].adjusted(1, 1, -1, -1).intersects(boxes[k].adjusted(1, 1, -1, -1)))
+            << (*seen)[i].text.toStdString() << " over " << (*seen)[k].text.toStdString();
+  }
 }
 
 }  // namespace

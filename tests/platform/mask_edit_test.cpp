@@ -236,6 +236,25 @@ TEST(MaskEdit, ChangingTheMaskKeepsTheContent) {
   EXPECT_EQ(edit.Text(), "7 ");
 }
 
+TEST(MaskEdit, AnEmptyFieldStaysEmptyUnderANewMask) {
+  const struct {
+    const char* first;
+    const char* second;
+    const char* text;
+  } cases[] = {
+      {"#99999.999;1; ", "99999.999;1; ", "     .   "},
+      {"99999.999;1; ", "#99999.999;1; ", "      .   "},
+      {"99:99;1;_", "!90/90;1; ", "  /  "},
+      {"#99999.999;1; ", "", ""},
+  };
+  for (const auto& c : cases) {
+    MaskEdit edit;
+    edit.SetEditMask(QString::fromLatin1(c.first));
+    edit.SetEditMask(QString::fromLatin1(c.second));
+    EXPECT_EQ(edit.Text(), QString::fromLatin1(c.text)) << c.first << " -> " << c.second;
+  }
+}
+
 TEST(MaskEdit, TypingReportsAnEdit) {
   Field field;
   QSignalSpy edited(&field.edit, &QLineEdit::textEdited);

@@ -159,6 +159,43 @@ TEST(ReportEngine, AutoSizeGrowsAndWrapsAtTheBandEdge) {
   EXPECT_GT(longText->rect.height(), 40);
 }
 
+TEST(ReportEngine, ItemsFlowingBelowAWrappedOneMoveDownAndTheBandGrows) {
+  for (const bool longFirst : {false, true}) {
+    SCOPED_TRACE(longFirst);
+    Report report;
+    ReportBand band;
+    band.name = "B";
+    band.kind = BandKind::PageHeader;
+    band.height = 60;
+    // Listed before the item it flows below, as the headings of a designed band may be.
+    band.Add({.name = "heading", .caption = "k", .left = 8, .top = 40, .width = 60, .height = 17});
+    band.items.back().flowsBelow = "second";
+    band.Add({.name = "first", .caption = longFirst ? QString("1+K").repeated(120) : QString("K"), .left = 8,
+              .top = 4, .height = 17});
+    band.items.back().breakAnywhere = true;
+    band.Add({.name = "second", .caption = "y", .left = 8, .top = 21, .height = 17});
+    band.items.back().flowsBelow = "first";
+    report.AddBand(std::move(band));
+    ReportBand detail;
+    detail.name = "D";
+    detail.height = 20;
+    detail.Add({.name = "cell", .caption = "1", .left = 0, .top = 0});
+    report.AddBand(std::move(detail));
+    const ReportDocument doc = report.Run();
+    const ReportPage& page = doc.pages.at(0);
+    const PlacedText *first = page.Find("first"), *second = page.Find("second"), *heading = page.Find("heading");
+    const PlacedText* cell = page.Find("cell");
+    ASSERT_TRUE(first && second && heading && cell);
+    EXPECT_LE(first->rect.right(), 38 + 718);
+    EXPECT_EQ(first->rect.height() > 17, longFirst);
+    const int top = first->rect.top() - 4;  // the band's top on the page
+    EXPECT_EQ(second->rect.top(), longFirst ? first->rect.bottom() + 1 : top + 21);
+    EXPECT_EQ(heading->rect.top(), second->rect.bottom() + 1 + 2);  // the design gap of 2
+    EXPECT_GE(cell->rect.top(), heading->rect.bottom());
+    EXPECT_EQ(cell->rect.top(), top + 60 + (heading->rect.top() - (top + 40)));
+  }
+}
+
 TEST(ReportEngine, ALabelKeptInsideTheBandMovesLeftOnlyAsFarAsItsTextNeeds) {
   const QFont font = ReportFont("Courier New", 10, true);
   const QFontMetricsF metrics(font);

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -16,6 +18,7 @@
 #include "platform/help_viewer.h"
 #include "stochastics/extras/Unit228.h"
 #include "stochastics/extras/path_tree.h"
+#include "support/ink_columns.h"
 #include "support/program_folder.h"
 #include "stochastics/extras_window_fixture.h"
 
@@ -81,6 +84,48 @@ TEST_F(PathRuleWindowTest, ColoursEmptyAndRefillTheList) {
   QTest::mouseClick(w->Chb_Werte, Qt::LeftButton, {}, QPoint(4, w->Chb_Werte->height() / 2));
   EXPECT_EQ(w->ListBox1->count(), 2);
   EXPECT_EQ(w->Node(3, 6)->text(), "0.125");
+}
+
+TEST_F(PathRuleWindowTest, AtDepthFourNeitherTheListNorTheTreeRunsTogether) {
+  w->Scr_Tiefe->setValue(4);
+  const auto apart = [this] {
+    for (int i = 0; i < 16; ++i)
+      for (int k = i + 1; k < 16; ++k)
+        EXPECT_FALSE(w->Node(4, i)->geometry().intersects(w->Node(4, k)->geometry()))
+            << w->Node(4, i)->text().toStdString() << " / " << w->Node(4, k)->text().toStdString();
+    for (int i = 0; i < 16; ++i) EXPECT_TRUE(w->GroupBox2->rect().contains(w->Node(4, i)->geometry())) << i;
+  };
+  for (const int pointSize : {0, 9}) {
+    if (pointSize > 0)
+      // A platform font whose labels are taller and wider than the design's.
+      for (int i = 0; i < 16; ++i) {
+        QFont font = w->Node(4, i)->font();
+        font.setPointSize(pointSize);
+        w->Node(4, i)->setFont(font);
+      }
+    for (const int percent : {50, 37, 1}) {
+      w->Scr_P->setValue(percent);
+      for (const bool names : {false, true}) {
+        SCOPED_TRACE(testing::Message() << pointSize << " pt, p " << percent << (names ? ", names" : ", values"));
+        w->Chb_Werte->setChecked(names);
+        apart();
+      }
+    }
+  }
+  w->Chb_Werte->setChecked(false);
+  QListWidget* list = w->ListBox1;
+  ASSERT_EQ(list->count(), 4);
+  QCoreApplication::processEvents();
+  const QImage picture = list->viewport()->grab().toImage();
+  QList<int> first;
+  for (int row = 0; row < 4; ++row) {
+    const QRect line = list->visualItemRect(list->item(row));
+    const QList<int> starts =
+        testing_support::InkColumnStarts(picture, QRect(0, line.top(), picture.width(), line.height()));
+    ASSERT_EQ(starts.size(), 4) << list->item(row)->text().toStdString();
+    if (row == 0) first = starts;
+    EXPECT_EQ(starts, first) << row;
+  }
 }
 
 TEST_F(PathRuleWindowTest, F1OpensItsHelpPage) {

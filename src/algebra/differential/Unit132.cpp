@@ -31,6 +31,7 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/topic_window_frame.h"
 #include "platform/mask_edit.h"
+#include "platform/tab_stop_list.h"
 #include "plotting/function_building_windows.h"
 
 namespace kv {
@@ -142,14 +143,14 @@ void TForm132::BuildControls() {
   auto* lower = new QHBoxLayout;
   QGroupBox* results = NewBox(this, "Groupbox4", "Results");
   auto* resultColumn = new QVBoxLayout(results);
-  auto* headings = new QHBoxLayout;
-  headings->addWidget(new QLabel(QStringLiteral("Position X"), results));
-  headings->addWidget(new QLabel(QStringLiteral("Y"), results));
-  headings->addWidget(new QLabel(QStringLiteral("Y1"), results));
-  resultColumn->addLayout(headings);
   Lb_Ausgabe = new QListWidget(results);
   Lb_Ausgabe->setObjectName(QStringLiteral("Lb_Ausgabe"));
   Lb_Ausgabe->setUniformItemSizes(true);
+  SetListTabWidth(Lb_Ausgabe, 100);
+  // Room for every column.
+  Lb_Ausgabe->setMinimumWidth(ListColumnX(Lb_Ausgabe, 3) + 2 * Lb_Ausgabe->frameWidth() + 20);
+  const QStringList heads = {QStringLiteral("Position X"), QStringLiteral("Y"), QStringLiteral("Y1")};
+  resultColumn->addWidget(new ListColumnHeadings(Lb_Ausgabe, heads, results));
   resultColumn->addWidget(Lb_Ausgabe);
   lower->addWidget(results, 1);
 

@@ -31,6 +31,7 @@
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
+#include "platform/tab_stop_list.h"
 #include "plotting/function_building_windows.h"
 
 namespace kv {
@@ -150,13 +151,15 @@ void TForm133::BuildControls() {
   auto* lower = new QHBoxLayout;
   QGroupBox* results = NewBox(this, "Groupbox4", "Results");
   auto* resultColumn = new QVBoxLayout(results);
-  auto* headings = new QHBoxLayout;
-  for (const char* heading : {"Position X", "Y1", "Y2", "Y3"})
-    headings->addWidget(new QLabel(QString::fromLatin1(heading), results));
-  resultColumn->addLayout(headings);
   Lb_Ausgabe = new QListWidget(results);
   Lb_Ausgabe->setObjectName(QStringLiteral("Lb_Ausgabe"));
   Lb_Ausgabe->setUniformItemSizes(true);
+  SetListTabWidth(Lb_Ausgabe, 100);
+  // Room for every column.
+  Lb_Ausgabe->setMinimumWidth(ListColumnX(Lb_Ausgabe, 4) + 2 * Lb_Ausgabe->frameWidth() + 20);
+  const QStringList heads = {QStringLiteral("Position X"), QStringLiteral("Y1"), QStringLiteral("Y2"),
+                             QStringLiteral("Y3")};
+  resultColumn->addWidget(new ListColumnHeadings(Lb_Ausgabe, heads, results));
   resultColumn->addWidget(Lb_Ausgabe);
   lower->addWidget(results, 1);
 

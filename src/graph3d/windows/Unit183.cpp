@@ -549,7 +549,14 @@ void RegisterCurveValuesDialog() {
       const QString name = QString::fromLatin1(termLabels[i]);
       form.MoveLabel(name, 8, 34 + 17 * i);
       form.SetCaption(name, lines.value(i));
+      // A long term wraps, inside the formula too: the lines under it, and the column headings, move down.
+      if (ReportItem* label = form.Label(name)) {
+        label->breakAnywhere = true;
+        if (i > 0) label->flowsBelow = QString::fromLatin1(termLabels[i - 1]);
+      }
     }
+    for (const char* heading : {"QRLabel6", "QRLabel7", "QRLabel8", "QRLabel9"})
+      if (ReportItem* label = form.Label(QString::fromLatin1(heading))) label->flowsBelow = QStringLiteral("QRLabel33");
     form.SetCaption(QStringLiteral("QRLabel6"), QStringLiteral("k "));
     form.SetCaption(QStringLiteral("QRLabel7"), QStringLiteral("X-Value "));
     form.SetCaption(QStringLiteral("QRLabel8"), QStringLiteral("Y-Value "));

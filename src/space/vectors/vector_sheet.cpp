@@ -55,6 +55,14 @@ void VectorPageHeader(TForm21& form) {
     if (h.value && Form57) caption += (Form57.data()->*h.value)->text();
     form.SetCaption(QString::fromLatin1(h.label), caption);
   }
+  // Three angle lines do not fit side by side on the band: the angles stand in a column on the left,
+  // the sums in one beside them, the absolute value under both.
+  const struct {
+    const char* label;
+    int left, top;
+  } places[] = {{"QRLabel129", 8, 56},   {"QRLabel131", 8, 88},    {"QRLabel133", 8, 120}, {"QRLabel125", 400, 56},
+                {"QRLabel127", 400, 88}, {"QRLabel139", 400, 120}, {"QRLabel140", 8, 160}};
+  for (const auto& place : places) form.MoveLabel(QString::fromLatin1(place.label), place.left, place.top);
   if (ReportItem* title = form.Label(QStringLiteral("QRLabel124"))) {
     title->alignToBand = true;
     title->alignment = ReportAlignment::Center;

@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <algorithm>
+#include <array>
 
 #include "core/number_text.h"
+#include "platform/tab_stop_list.h"
 #include "stochastics/extras/path_tree.h"
 
 namespace kv {
@@ -27,6 +30,7 @@ constexpr int kTreeHeight = 330;
 constexpr int kTreeLeft = 8;
 // The labels sit this much higher than their places in the drawing's frame, the root label less.
 constexpr int kNodeShift = 35;
+constexpr int kListTabWidth = 100;
 
 TopicWindowRow PathRuleRow() {
   TopicWindowRow row;
@@ -118,9 +122,7 @@ TForm228::TForm228(QWidget* parent) : TopicWindowFrame(PathRuleRow(), parent) {
       QFont small = label->font();
       small.setPointSize(7);
       label->setFont(small);
-      // The fourth level alternates between two rows, so that neighbours do not overlap.
-      const int top = places.top + (level == 4 && number % 2 == 0 ? 12 : 0);
-      label->move(places.lefts[std::size_t(i)], top - kNodeShift);
+      label->move(places.lefts[std::size_t(i)], places.top - kNodeShift);
       nodes_[std::size_t(level - 1)][std::size_t(i)] = label;
     }
   }
@@ -132,6 +134,7 @@ TForm228::TForm228(QWidget* parent) : TopicWindowFrame(PathRuleRow(), parent) {
   ListBox1 = new QListWidget(results);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setMaximumHeight(100);
+  SetListTabWidth(ListBox1, kListTabWidth);
   list->addWidget(ListBox1);
   Root()->addWidget(results);
 
@@ -185,9 +188,27 @@ void TForm228::ShowPathValues() {
                            : FormatResultNumber(true, values[std::size_t(level - 1)][std::size_t(i)]));
       label->adjustSize();
     }
+  PlaceDeepestLevel();
   if (names) return;
   ListBox1->clear();
   ListBox1->addItems(PathListLines(P(), Depth()));
+  FitListTabWidth(ListBox1, kListTabWidth);
+}
+
+// The fourth level alternates between two rows, the lower one a label's height under the upper, and a
+// label that would reach its row neighbour moves right of it.
+void TForm228::PlaceDeepestLevel() {
+  const LevelPlaces& places = kLevels[3];
+  int rowHeight = 12;
+  for (const QLabel* label : nodes_[3]) rowHeight = std::max(rowHeight, label->height() + 1);
+  std::array<int, 2> rowRight = {0, 0};
+  for (int i = 0; i < 16; ++i) {
+    QLabel* label = nodes_[3][std::size_t(i)];
+    const int row = i % 2;
+    const int left = std::max(places.lefts[std::size_t(i)], rowRight[std::size_t(row)] + 4);
+    label->move(left, places.top - kNodeShift + row * rowHeight);
+    rowRight[std::size_t(row)] = left + label->width();
+  }
 }
 
 }  // namespace kv

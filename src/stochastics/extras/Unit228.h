@@ -43,6 +43,8 @@ class TForm228 : public TopicWindowFrame {
   QGroupBox* GroupBox2 = nullptr;
 
  private:
+  void PlaceDeepestLevel();
+
   std::array<std::array<QLabel*, 16>, 4> nodes_{};
 };
 

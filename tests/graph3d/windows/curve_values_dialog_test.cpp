@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include "analysis/Unit90.h"
@@ -280,6 +281,39 @@ TEST_F(CurveValuesDialogTest, PrintPreviewByOpener) {
   docs = Preview([t] { t->Item("Drucken1")->trigger(); });
   ASSERT_EQ(docs.size(), 1u);
   EXPECT_TRUE(docs[0].pages.at(0).Texts().contains("f(w) = r =1+W"));
+}
+
+TEST_F(CurveValuesDialogTest, AWrappedTermPushesTheLinesUnderItDown) {
+  TForm183* t = OpenForCurve();
+  t->Ed_X->setText("2*COS(K)" + QString("+0.0000000001*K").repeated(15));
+  SetRange(t, "0", "1", "0.5");
+  ClickThroughWindow(t->Btn_Berechnen);
+  const std::vector<ReportDocument> docs = Preview([t] { t->Item("Drucken1")->trigger(); });
+  ASSERT_EQ(docs.size(), 1u);
+  const ReportPage& page = docs[0].pages.at(0);
+  const PlacedText* x = page.Find("QRLabel31");
+  const PlacedText* y = page.Find("QRLabel32");
+  const PlacedText* z = page.Find("QRLabel33");
+  ASSERT_TRUE(x && y && z);
+  ASSERT_TRUE(x->text.startsWith("f(k) = x =2*COS(K)+0.0000000001*K"));
+  EXPECT_GT(x->rect.height(), 17 + 5);  // wrapped
+  // Every wrapped line of the term stays on the page, though the formula has no blank to break at.
+  const QFontMetricsF metrics(x->font);
+  const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, x->rect.width(), 1e6), Qt::TextWrapAnywhere, x->text);
+  EXPECT_LE(wrapped.width(), x->rect.width() + 1);
+  EXPECT_GE(x->rect.height(), int(wrapped.height()));
+  EXPECT_TRUE(x->breakAnywhere);
+  EXPECT_GT(y->rect.top(), x->rect.bottom());
+  EXPECT_GT(z->rect.top(), y->rect.bottom());
+  for (const char* heading : {"QRLabel6", "QRLabel7", "QRLabel8", "QRLabel9"}) {
+    const PlacedText* h = page.Find(heading);
+    ASSERT_TRUE(h) << heading;
+    EXPECT_GT(h->rect.top(), z->rect.bottom()) << heading;
+  }
+  // The first row of values stands under the headings.
+  const PlacedText* row = page.Find("QRLabel2");
+  ASSERT_TRUE(row);
+  EXPECT_GT(row->rect.top(), page.Find("QRLabel6")->rect.bottom());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QFontMetricsF>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -486,6 +487,34 @@ TEST_F(VectorWindowTest, SheetPrintsOneRowPerVector) {
   EXPECT_EQ(rows[0], QStringList({"-3.000", "2.000", "-3.000"}));
   EXPECT_EQ(rows[1], QStringList({"-4.000", "-1.000", "-5.000"}));
   EXPECT_EQ(rows[2], QStringList({"2.000", "2.000", "-10.000"}));
+}
+
+TEST_F(VectorWindowTest, TheSheetsHeaderLinesFitOnOneLineEach) {
+  w->Item("Beispiel1")->trigger();
+  std::vector<ReportDocument> documents;
+  {
+    testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
+    w->Item("Drucken1")->trigger();
+    testing_support::DeletePendingWindows();
+  }
+  ASSERT_EQ(documents.size(), 1u);
+  ASSERT_FALSE(documents[0].pages.empty());
+  const ReportPage& page = documents[0].pages[0];
+  std::vector<const PlacedText*> header;
+  for (const char* name : {"QRLabel129", "QRLabel131", "QRLabel133", "QRLabel125", "QRLabel127", "QRLabel139",
+                           "QRLabel140", "QRLabel141", "QRLabel142", "QRLabel143"}) {
+    const PlacedText* t = page.Find(QString::fromLatin1(name));
+    ASSERT_TRUE(t) << name;
+    header.push_back(t);
+    const QFontMetricsF metrics(t->font);
+    EXPECT_LT(t->rect.height(), 2 * metrics.lineSpacing()) << t->text.toStdString();
+    EXPECT_LE(t->rect.right(), documents[0].setup.PageWidth()) << t->text.toStdString();
+  }
+  EXPECT_TRUE(page.Find("QRLabel133")->text.startsWith("Angle of the res. vector gamma: "));
+  for (std::size_t i = 0; i < header.size(); ++i)
+    for (std::size_t k = i + 1; k < header.size(); ++k)
+      EXPECT_FALSE(header[i]->rect.intersects(header[k]->rect))
+          << header[i]->text.toStdString() << " / " << header[k]->text.toStdString();
 }
 
 TEST_F(VectorWindowTest, HelpPagesOfTheWindowAndItsViewer) {
