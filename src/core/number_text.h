@@ -28,6 +28,10 @@ QString FixedText(Extended x, int decimals, int precision = 18);
 // 0.00001 with at most `precision` integer digits, otherwise mantissa, "E", exponent (1E20, 2.5E-6).
 QString ShortText(Extended x, int precision = 15);
 
+// The fewest significant digits (at most 17) that read back as the double x, laid out as ShortText
+// lays them out with precision 17 (0.1, 1E20, 2.5E-6, 12345678901234568).
+QString ShortestText(double x);
+
 // The text a result is shown with: ShortText(x) when it has at most 4 characters after its separator
 // ("0" becomes empty unless ShowZero); otherwise 5 fixed decimals without trailing zeros, or x rounded
 // to an integer when those decimals are "00000" or "99999". Values of 1E18 and more in magnitude,
