@@ -310,7 +310,9 @@ bool ScaledFixedText(TextBuffer& out, Extended x, int decimals, int precision) {
   // The exponent of x rounded to `precision` digits.
   int exponent = s.exponent;
   std::uint64_t significant = 0;
-  if (precision <= kScaledDigits) {
+  if (s.exponent + 1 + decimals < precision) {
+    // Even a carry to the next power of ten keeps every digit within the precision.
+  } else if (precision <= kScaledDigits) {
     if (!RoundLeading(a, s, precision, significant)) return false;
     if (significant == kPowers[std::size_t(precision)]) ++exponent;
   } else if (s.digits / kPowers[std::size_t(19 - precision)] + 1 >= kPowers[std::size_t(precision)]) {
@@ -455,6 +457,24 @@ QString ShortText(Extended x, int precision) {
   TextBuffer out;
   PutShortText(out, x, precision);
   return out.ToQString();
+}
+
+void AppendFixedText(QString& text, Extended x, int decimals, int precision) {
+  TextBuffer out;
+  PutFixedText(out, x, decimals, precision);
+  text.append(QLatin1String(out.c, out.n));
+}
+
+void AppendShortText(QString& text, Extended x, int precision) {
+  TextBuffer out;
+  PutShortText(out, x, precision);
+  text.append(QLatin1String(out.c, out.n));
+}
+
+void AppendInteger(QString& text, long long n) {
+  TextBuffer out;
+  out.PutSigned(n);
+  text.append(QLatin1String(out.c, out.n));
 }
 
 QString ShortestText(double x) {

@@ -28,6 +28,12 @@ QString FixedText(Extended x, int decimals, int precision = 18);
 // 0.00001 with at most `precision` integer digits, otherwise mantissa, "E", exponent (1E20, 2.5E-6).
 QString ShortText(Extended x, int precision = 15);
 
+// FixedText, ShortText and the decimal digits of an integer appended to `text`, for lines built of
+// several numbers without a text per number.
+void AppendFixedText(QString& text, Extended x, int decimals, int precision = 18);
+void AppendShortText(QString& text, Extended x, int precision = 15);
+void AppendInteger(QString& text, long long n);
+
 // The fewest significant digits (at most 17) that read back as the double x, laid out as ShortText
 // lays them out with precision 17 (0.1, 1E20, 2.5E-6, 12345678901234568).
 QString ShortestText(double x);
