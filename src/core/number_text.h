@@ -48,6 +48,16 @@ QString FormatResultNumber(bool ShowZero, Extended X);
 // or "9999" (2.00004 and 1.99995 give "2").
 QString FormatFixed5(Extended X);
 
+// Formats several windows share.
+// A result with its zero shown: FormatResultNumber(true, x).
+inline QString ResultNumberText(Extended x) { return FormatResultNumber(true, x); }
+// Coordinates, lengths and coefficients in captions, equations and fields: 3 decimals, 10 digits.
+inline QString CoordinateNumberText(Extended x) { return FixedText(x, 3, 10); }
+// A value in a table or list: 3 decimals, 12 digits.
+inline QString TableNumberText(Extended x) { return FixedText(x, 3, 12); }
+// A value with 2 decimals, 12 digits.
+inline QString TwoDecimalNumberText(Extended x) { return FixedText(x, 2, 12); }
+
 // Cuts the zeros after the last non-zero decimal, and the separator when no decimal remains. Texts
 // with an exponent or without the separator stay; a result "-0" becomes "0".
 QString TrimDecimals(const QString& S);
