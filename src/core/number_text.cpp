@@ -367,6 +367,20 @@ void PutShortestText(TextBuffer& out, double x) {
   if (!std::isfinite(x)) return PutNonFinite(out, x);
   if (x == 0) return out.Put('0');
   char buffer[32];
+  // The plain shortest text is the fixed layout already when it chose fixed notation within its limits.
+  const char* plain = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x)).ptr;
+  const int length = int(plain - buffer);
+  if (!std::memchr(buffer, 'e', std::size_t(length))) {
+    const char* point = static_cast<const char*>(std::memchr(buffer, '.', std::size_t(length)));
+    const int integerDigits = point ? int(point - buffer) : length;
+    const bool belowFiveZeros = length >= 7 && std::memcmp(buffer, "0.00000", 7) == 0;
+    if (integerDigits <= 17 && !belowFiveZeros) {
+      if (x < 0) out.Put('-');
+      out.Put(buffer, length);
+      if (point) out.c[out.n - length + integerDigits] = DecimalSeparator();
+      return;
+    }
+  }
   const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::scientific).ptr;
   const char* e = std::find(static_cast<const char*>(buffer), end, 'e');
   int exponent = 0;

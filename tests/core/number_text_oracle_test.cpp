@@ -273,6 +273,23 @@ TEST_P(NumberTextOracle, ScatteredValuesGiveTheTextsOfThePrintfImplementation) {
   }
 }
 
+// The shortest text reads back as the same double, in the layout of ShortText with 17 digits.
+TEST_P(NumberTextOracle, ShortestTextReadsBackAndKeepsTheShortLayout) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  std::uniform_int_distribution<int> exponent(-12, 22);
+  for (int i = 0; i < 20000; ++i) {
+    const double x = i % 4 == 0 ? double(i) / 64 : mantissa(random) * std::pow(10.0, exponent(random));
+    const QString text = ShortestText(x);
+    ASSERT_EQ(NumberFromText(text), x) << text.toStdString();
+    const double magnitude = std::fabs(x);
+    const bool scientific = text.contains(u'E');
+    // ShortText's layout: fixed from 1E-5 up to 17 integer digits.
+    ASSERT_EQ(scientific, x != 0 && (magnitude < 1E-5 || magnitude >= 1E17)) << text.toStdString();
+    ASSERT_FALSE(text.contains(DecimalComma ? u'.' : u','));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(PointAndComma, NumberTextOracle, ::testing::Values(false, true));
 
 }  // namespace
