@@ -104,11 +104,7 @@ TopicWindowRow CurveFormsRow() {
   return row;
 }
 
-QString RangeText(double value) {
-  QString text = QString::number(value, 'f', 5);
-  if (DecimalComma) text.replace(u'.', u',');
-  return text;
-}
+QString RangeText(double value) { return FixedText(value, 5); }
 
 void LegendKey(Canvas& canvas, int y) {
   canvas.MoveTo(55, y);

@@ -1,6 +1,8 @@
 #include "analysis/number_sequences.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/formula.h"
 #include "core/number_text.h"
@@ -66,6 +68,8 @@ namespace {
 bool LimitRun(const SequenceInput& in, const SequenceEvaluator& evaluate, const SequencePoll& poll,
               SequenceResult& out) {
   const int last = out.lastIndex;
+  out.xTexts.reserve(std::max(0, last - in.start + 1));
+  out.yTexts.reserve(std::max(0, last - in.start + 1));
   Extended previous = 0, value = 0, partial = 0, diff = 0;
   bool undefined = false;
   for (int k = in.start; k <= last; ++k) {
@@ -85,8 +89,8 @@ bool LimitRun(const SequenceInput& in, const SequenceEvaluator& evaluate, const 
     if (listed && in.from <= k && k <= in.to) partial += value;
     if (k > in.start) diff = value - previous;
     if (!undefined && listed) {
-      out.xTexts << QString::number(k);
-      out.yTexts << ShortText(value, 15);
+      out.xTexts.append(QString::number(k));
+      out.yTexts.append(ShortText(value, 15));
     }
     if (k == last) {
       previous = value;
@@ -109,6 +113,7 @@ void ListingRun(const SequenceInput& in, const SequenceEvaluator& evaluate, Sequ
   Extended sum = 0;
   bool undefined = false;
   const QChar tab = u'\t';
+  out.rows.reserve(out.rows.size() + std::max(0, in.max - in.start + 1));
   for (int k = in.start; k <= in.max; ++k) {
     const Extended x = k;
     const QString term =
@@ -121,7 +126,14 @@ void ListingRun(const SequenceInput& in, const SequenceEvaluator& evaluate, Sequ
       out.rows << QString::number(k) + tab + QStringLiteral("not defined");
     } else {
       sum += value;
-      out.rows << QString::number(k) + tab + FixedText(value, 4, 15) + tab + FixedText(sum, 4, 15);
+      QString row;
+      row.reserve(48);
+      AppendInteger(row, k);
+      row.append(tab);
+      AppendFixedText(row, value, 4, 15);
+      row.append(tab);
+      AppendFixedText(row, sum, 4, 15);
+      out.rows.append(std::move(row));
     }
   }
 }

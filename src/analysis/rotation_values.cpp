@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
-#include "core/decimal_separator.h"
 #include "core/number_text.h"
 
 namespace kv {
@@ -14,32 +14,7 @@ constexpr Extended kRotationPi = std::numbers::pi_v<Extended>;
 
 }  // namespace
 
-QString SixDecimals(Extended value) {
-  // Below 10000 the ten significant digits hold every decimal, and the scaled value decides the rounding
-  // unless it lies too near a tie; everything else goes the long way.
-  const Extended magnitude = std::fabs(value);
-  if (!(magnitude < 10000)) return FixedText(value, 6, 10);
-  const Extended scaled = magnitude * 1000000.0L;
-  const auto whole = static_cast<unsigned long long>(scaled);
-  const Extended fraction = scaled - static_cast<Extended>(whole);
-  if (std::fabs(fraction - 0.5L) < 1e-4L) return FixedText(value, 6, 10);
-  const unsigned long long rounded = whole + (fraction > 0.5L ? 1 : 0);
-  char buffer[32];
-  char* end = buffer + sizeof buffer;
-  char* p = end;
-  unsigned long long rest = rounded;
-  for (int i = 0; i < 6; ++i) {
-    *--p = char('0' + rest % 10);
-    rest /= 10;
-  }
-  *--p = DecimalSeparator();
-  do {
-    *--p = char('0' + rest % 10);
-    rest /= 10;
-  } while (rest > 0);
-  if (std::signbit(value) && rounded != 0) *--p = '-';
-  return QString::fromLatin1(p, end - p);
-}
+QString SixDecimals(Extended value) { return FixedText(value, 6, 10); }
 
 namespace {
 
@@ -51,6 +26,9 @@ void FillRadius(const RotationValueInput& input, const RotationEvaluator& evalua
     return;
   }
   const long n = static_cast<long>(count);
+  table.positions.reserve(n + 1);
+  table.values.reserve(n + 1);
+  table.lines.reserve(n + 1);
   Extended x = input.from;
   for (long i = 0; i <= n; ++i) {
     if (poll && poll()) {
@@ -64,9 +42,15 @@ void FillRadius(const RotationValueInput& input, const RotationEvaluator& evalua
       if (x > -1e-10L && x < 1e-10L) x = 0;
       const std::optional<Extended> y = evaluate(x);
       const QString value = y ? SixDecimals(std::fabs(*y)) : QStringLiteral("not defined");
-      table.positions << position;
-      table.values << value;
-      table.lines << u' ' + position + u'\t' + value;
+      QString line;
+      line.reserve(position.size() + value.size() + 2);
+      line.append(u' ');
+      line.append(position);
+      line.append(u'\t');
+      line.append(value);
+      table.positions.append(position);
+      table.values.append(value);
+      table.lines.append(std::move(line));
     } catch (...) {
       // a failure inside one row skips that row
     }

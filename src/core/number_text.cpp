@@ -6,8 +6,10 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -20,10 +22,44 @@ namespace {
 
 constexpr int kMaxDigits = 18;
 
-QString NonFiniteText(Extended x) {
-  if (std::isnan(x)) return QStringLiteral("NAN");
-  return x > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+// A number text built in place: every format fits in 64 characters.
+struct TextBuffer {
+  char c[64];
+  int n = 0;
+  void Put(char ch) { c[n++] = ch; }
+  void Put(const char* s, int count) {
+    std::memcpy(c + n, s, std::size_t(count));
+    n += count;
+  }
+  void Repeat(char ch, int count) {
+    if (count <= 0) return;
+    std::memset(c + n, ch, std::size_t(count));
+    n += count;
+  }
+  void PutUnsigned(std::uint64_t v) { n = int(std::to_chars(c + n, c + sizeof c, v).ptr - c); }
+  void PutSigned(long long v) { n = int(std::to_chars(c + n, c + sizeof c, v).ptr - c); }
+  // v with exactly `width` digits, leading zeros included.
+  void PutDigits(std::uint64_t v, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+      c[n + i] = char('0' + v % 10);
+      v /= 10;
+    }
+    n += std::max(width, 0);
+  }
+  void PutText(const char* s) { Put(s, int(std::strlen(s))); }
+  QString ToQString() const { return QString::fromLatin1(c, n); }
+  std::string_view View() const { return {c, std::size_t(n)}; }
+};
+
+void PutNonFinite(TextBuffer& out, Extended x) {
+  if (std::isnan(x))
+    out.PutText("NAN");
+  else
+    out.PutText(x > 0 ? "INF" : "-INF");
 }
+
+// ---- The extended path: printf of the long double, for texts with more significant digits than the
+// scaled path below rounds exactly.
 
 // |x| rounded to `precision` significant digits: the digits and the decimal exponent of the first one.
 struct SignificantDigits {
@@ -31,21 +67,25 @@ struct SignificantDigits {
   int exponent = 0;
 };
 
-// printf rounds exact ties to even, number texts round them away from zero (0.125 with 2 decimals is
-// 0.13): a non-negative `a` lying exactly halfway at `decimals` decimals (negative: at tens, hundreds,
-// ...) is moved up by one unit in the last place, which is far less than one unit of the last decimal.
-Extended TieAwayFromZero(Extended a, int decimals) {
-  bool tie = false;
+// Whether a (>= 0) lies exactly halfway at `decimals` decimals (negative: at tens, hundreds, ...).
+bool IsTie(Extended a, int decimals) {
   if (decimals >= 0) {
     // a·10^decimals ends in .5 exactly when a·2^(decimals + 1) is an odd integer.
     const Extended v = std::ldexp(a, decimals + 1);
-    tie = std::isfinite(v) && v == std::trunc(v) && std::fmod(v, 2) == 1;
-  } else if (decimals >= -27) {  // 10^27 is still exact
+    return std::isfinite(v) && v == std::trunc(v) && std::fmod(v, 2) == 1;
+  }
+  if (decimals >= -27) {  // 10^27 is still exact
     Extended unit = 1;
     for (int i = 0; i < -decimals; ++i) unit *= 10;
-    tie = std::fmod(a, unit) == unit / 2;
+    return std::fmod(a, unit) == unit / 2;
   }
-  return tie ? std::nextafter(a, std::numeric_limits<Extended>::infinity()) : a;
+  return false;
+}
+
+// printf rounds exact ties to even, number texts round them away from zero (0.125 with 2 decimals is
+// 0.13): a tie is moved up by one unit in the last place, far less than one unit of the last decimal.
+Extended TieAwayFromZero(Extended a, int decimals) {
+  return IsTie(a, decimals) ? std::nextafter(a, std::numeric_limits<Extended>::infinity()) : a;
 }
 
 SignificantDigits RoundToSignificant(Extended x, int precision) {
@@ -67,28 +107,312 @@ void TrimTrailingZeros(std::string& s) {
   while (!s.empty() && s.back() == '0') s.pop_back();
 }
 
-// Joins sign, integer digits and decimals with the locale separator; the sign only when a digit is
-// not 0, so that values rounding to zero never show "-0".
-QString JoinNumber(bool negative, const std::string& integer, const std::string& decimals) {
+// Sign, integer digits and decimals with the locale separator; the sign only when a digit is not 0,
+// so that values rounding to zero never show "-0".
+void JoinNumber(TextBuffer& out, bool negative, std::string_view integer, std::string_view decimals) {
   const bool zero = std::all_of(integer.begin(), integer.end(), [](char c) { return c == '0'; }) &&
                     std::all_of(decimals.begin(), decimals.end(), [](char c) { return c == '0'; });
-  QString text;
-  if (negative && !zero) text.append(u'-');
-  text.append(QString::fromLatin1(integer.data(), qsizetype(integer.size())));
+  if (negative && !zero) out.Put('-');
+  out.Put(integer.data(), int(integer.size()));
   if (!decimals.empty()) {
-    text.append(DecimalSeparatorChar());
-    text.append(QString::fromLatin1(decimals.data(), qsizetype(decimals.size())));
+    out.Put(DecimalSeparator());
+    out.Put(decimals.data(), int(decimals.size()));
   }
-  return text;
 }
 
-QString ScientificText(bool negative, const SignificantDigits& g) {
-  std::string rest = g.digits.substr(1);
-  TrimTrailingZeros(rest);
-  return JoinNumber(negative, g.digits.substr(0, 1), rest) + u'E' + QString::number(g.exponent);
+void ExtendedShortText(TextBuffer& out, Extended x, int precision);
+
+void ExtendedFixedText(TextBuffer& out, Extended x, int decimals, int precision) {
+  const bool negative = std::signbit(x);
+  if (x != 0) {
+    const SignificantDigits g = RoundToSignificant(x, precision);
+    if (g.exponent + 1 > precision) return ExtendedShortText(out, x, precision);
+    if (g.exponent + 1 + decimals > precision) {
+      // The significant digits end before the last decimal: the rest is written as zeros.
+      std::string integer, fraction;
+      if (g.exponent >= 0) {
+        integer = g.digits.substr(0, std::size_t(g.exponent) + 1);
+        fraction = g.digits.substr(std::size_t(g.exponent) + 1);
+      } else {
+        integer = "0";
+        fraction = std::string(std::size_t(-g.exponent - 1), '0') + g.digits;
+      }
+      fraction.resize(std::size_t(decimals), '0');
+      return JoinNumber(out, negative, integer, fraction);
+    }
+  }
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, TieAwayFromZero(std::fabs(x), decimals));
+  const std::string_view text = buffer;
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos) return JoinNumber(out, negative, text, {});
+  JoinNumber(out, negative, text.substr(0, point), text.substr(point + 1));
 }
 
-QString RoundedIntegerText(Extended x) { return QString::number(static_cast<long long>(std::nearbyint(x))); }
+void ExtendedShortText(TextBuffer& out, Extended x, int precision) {
+  const bool negative = x < 0;
+  const SignificantDigits g = RoundToSignificant(x, precision);
+  if (g.exponent + 1 > precision || g.exponent < -5) {
+    std::string rest = g.digits.substr(1);
+    TrimTrailingZeros(rest);
+    JoinNumber(out, negative, std::string_view(g.digits).substr(0, 1), rest);
+    out.Put('E');
+    out.PutSigned(g.exponent);
+    return;
+  }
+  std::string integer, fraction;
+  if (g.exponent >= 0) {
+    integer = g.digits.substr(0, std::size_t(g.exponent) + 1);
+    fraction = g.digits.substr(std::size_t(g.exponent) + 1);
+  } else {
+    integer = "0";
+    fraction = std::string(std::size_t(-g.exponent - 1), '0') + g.digits;
+  }
+  TrimTrailingZeros(fraction);
+  JoinNumber(out, negative, integer, fraction);
+}
+
+// ---- The scaled path: |x|·10^k in long double gives its first 19 digits within 3 units of the last,
+// enough to round exactly at up to 17 digits; values that lie within that error of a half (exact ties
+// aside) take the extended path.
+
+constexpr int kScaledDigits = 17;
+
+constexpr std::array<std::uint64_t, 20> kPowers = [] {
+  std::array<std::uint64_t, 20> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+// Powers of ten exact in long double (5^27 < 2^64).
+constexpr std::array<long double, 28> kExactPowers = [] {
+  std::array<long double, 28> p{};
+  p[0] = 1;
+  for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+  return p;
+}();
+
+// a (finite, > 0) as digits·10^(exponent - 18) with 10^18 <= digits < 10^19.
+struct Scaled {
+  std::uint64_t digits = 0;
+  int exponent = 0;
+};
+
+bool Scale(Extended a, Scaled& s) {
+  static_assert(std::numeric_limits<Extended>::digits == 64, "the x87 extended layout");
+  std::uint16_t biased;
+  std::memcpy(&biased, reinterpret_cast<const char*>(&a) + 8, sizeof biased);
+  if ((biased & 0x7FFF) == 0) return false;  // subnormal
+  // For a in [2^b, 2^(b + 1)): e = floor(b·log10(2)), so 10^e <= a < 10^(e + 2).
+  int e = ((int(biased & 0x7FFF) - 16383) * 78913) >> 18;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int k = 18 - e;
+    if (k > 54 || k < -54) return false;
+    Extended p;
+    if (k >= 0)
+      p = k > 27 ? a * kExactPowers[27] * kExactPowers[std::size_t(k - 27)] : a * kExactPowers[std::size_t(k)];
+    else
+      p = -k > 27 ? a / kExactPowers[27] / kExactPowers[std::size_t(-k - 27)] : a / kExactPowers[std::size_t(-k)];
+    if (p >= 1E19L) {
+      ++e;
+      continue;
+    }
+    if (p < 1E18L) return false;
+    const std::uint64_t digits = static_cast<std::uint64_t>(p);
+    s.digits = digits;
+    s.exponent = e;
+    return true;
+  }
+  return false;
+}
+
+// The first `count` (0 to 17) digits of a rounded half away from zero: an integer below 10^count, or
+// 10^count when the rounding carried. False when a lies too near a half to tell.
+bool RoundLeading(Extended a, const Scaled& s, int count, std::uint64_t& rounded) {
+  const std::uint64_t unit = kPowers[std::size_t(19 - count)], half = unit / 2;
+  const std::uint64_t head = s.digits / unit, tail = s.digits % unit;
+  if (tail + 3 >= half && tail <= half + 3) {
+    if (!IsTie(a, count - 1 - s.exponent)) return false;
+    rounded = head + 1;
+    return true;
+  }
+  rounded = head + (tail > half ? 1 : 0);
+  return true;
+}
+
+// value·10^-decimals (decimals >= 0) in fixed notation with all its decimals.
+void PutFixedDigits(TextBuffer& out, bool negative, std::uint64_t value, int decimals) {
+  if (negative && value != 0) out.Put('-');
+  if (decimals >= 19) {  // value < 10^19: no integer digit
+    out.Put('0');
+    out.Put(DecimalSeparator());
+    out.Repeat('0', decimals - 19);
+    out.PutDigits(value, 19);
+    return;
+  }
+  const std::uint64_t unit = kPowers[std::size_t(decimals)];
+  out.PutUnsigned(value / unit);
+  if (decimals > 0) {
+    out.Put(DecimalSeparator());
+    out.PutDigits(value % unit, decimals);
+  }
+}
+
+bool ScaledShortText(TextBuffer& out, Extended x, int precision) {
+  if (precision > kScaledDigits) return false;
+  const Extended a = std::fabs(x);
+  Scaled s;
+  std::uint64_t value;
+  if (!Scale(a, s) || !RoundLeading(a, s, precision, value)) return false;
+  int exponent = s.exponent;
+  int digitCount = precision;
+  if (value == kPowers[std::size_t(precision)]) {
+    value = 1;
+    digitCount = 1;
+    ++exponent;
+  }
+  while (digitCount > 1 && value % 10 == 0) {
+    value /= 10;
+    --digitCount;
+  }
+  if (x < 0) out.Put('-');
+  if (exponent + 1 > precision || exponent < -5) {
+    const std::uint64_t unit = kPowers[std::size_t(digitCount - 1)];
+    out.Put(char('0' + value / unit));
+    if (digitCount > 1) {
+      out.Put(DecimalSeparator());
+      out.PutDigits(value % unit, digitCount - 1);
+    }
+    out.Put('E');
+    out.PutSigned(exponent);
+    return true;
+  }
+  const int decimals = digitCount - 1 - exponent;
+  if (decimals <= 0) {
+    out.PutUnsigned(value);
+    out.Repeat('0', -decimals);
+  } else {
+    PutFixedDigits(out, false, value, decimals);
+  }
+  return true;
+}
+
+bool ScaledFixedText(TextBuffer& out, Extended x, int decimals, int precision) {
+  const Extended a = std::fabs(x);
+  const bool negative = std::signbit(x);
+  if (a == 0) {
+    PutFixedDigits(out, false, 0, decimals);
+    return true;
+  }
+  Scaled s;
+  if (!Scale(a, s)) return false;
+  // The exponent of x rounded to `precision` digits.
+  int exponent = s.exponent;
+  std::uint64_t significant = 0;
+  if (s.exponent + 1 + decimals < precision) {
+    // Even a carry to the next power of ten keeps every digit within the precision.
+  } else if (precision <= kScaledDigits) {
+    if (!RoundLeading(a, s, precision, significant)) return false;
+    if (significant == kPowers[std::size_t(precision)]) ++exponent;
+  } else if (s.digits / kPowers[std::size_t(19 - precision)] + 1 >= kPowers[std::size_t(precision)]) {
+    return false;  // all nines: the carry is left to the extended path
+  }
+  if (exponent + 1 > precision) return ScaledShortText(out, x, precision);
+  if (exponent + 1 + decimals > precision) {
+    if (precision > kScaledDigits) return false;
+    // The significant digits end before the last decimal: the rest is written as zeros.
+    int shown = precision - 1 - s.exponent;
+    if (significant == kPowers[std::size_t(precision)]) {
+      significant /= 10;
+      --shown;
+    }
+    PutFixedDigits(out, negative, significant, shown);
+    if (shown == 0) out.Put(DecimalSeparator());
+    out.Repeat('0', decimals - shown);
+    return true;
+  }
+  const int count = s.exponent + 1 + decimals;
+  if (count > kScaledDigits) return false;
+  std::uint64_t value = 0;
+  if (count >= 0 && !RoundLeading(a, s, count, value)) return false;
+  PutFixedDigits(out, negative, value, decimals);
+  return true;
+}
+
+void PutShortText(TextBuffer& out, Extended x, int precision) {
+  precision = std::clamp(precision, 1, kMaxDigits);
+  if (!std::isfinite(x)) return PutNonFinite(out, x);
+  if (x == 0) return out.Put('0');
+  if (!ScaledShortText(out, x, precision)) {
+    out.n = 0;
+    ExtendedShortText(out, x, precision);
+  }
+}
+
+void PutFixedText(TextBuffer& out, Extended x, int decimals, int precision) {
+  decimals = std::clamp(decimals, 0, kMaxDigits);
+  precision = std::clamp(precision, 1, kMaxDigits);
+  if (!std::isfinite(x)) return PutNonFinite(out, x);
+  if (!ScaledFixedText(out, x, decimals, precision)) {
+    out.n = 0;
+    ExtendedFixedText(out, x, decimals, precision);
+  }
+}
+
+void PutRoundedInteger(TextBuffer& out, Extended x) { out.PutSigned(static_cast<long long>(std::nearbyint(x))); }
+
+// The shortest digits of a double that read back as it, laid out as ShortText lays out 17 digits.
+void PutShortestText(TextBuffer& out, double x) {
+  if (!std::isfinite(x)) return PutNonFinite(out, x);
+  if (x == 0) return out.Put('0');
+  char buffer[32];
+  // The plain shortest text is the fixed layout already when it chose fixed notation within its limits.
+  const char* plain = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x)).ptr;
+  const int length = int(plain - buffer);
+  if (!std::memchr(buffer, 'e', std::size_t(length))) {
+    const char* point = static_cast<const char*>(std::memchr(buffer, '.', std::size_t(length)));
+    const int integerDigits = point ? int(point - buffer) : length;
+    const bool belowFiveZeros = length >= 7 && std::memcmp(buffer, "0.00000", 7) == 0;
+    if (integerDigits <= 17 && !belowFiveZeros) {
+      if (x < 0) out.Put('-');
+      out.Put(buffer, length);
+      if (point) out.c[out.n - length + integerDigits] = DecimalSeparator();
+      return;
+    }
+  }
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::scientific).ptr;
+  const char* e = std::find(static_cast<const char*>(buffer), end, 'e');
+  int exponent = 0;
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+  char digits[20];
+  int count = 0;
+  for (const char* c = buffer; c != e; ++c)
+    if (*c != '.') digits[count++] = *c;
+  if (x < 0) out.Put('-');
+  if (exponent + 1 > 17 || exponent < -5) {
+    out.Put(digits[0]);
+    if (count > 1) {
+      out.Put(DecimalSeparator());
+      out.Put(digits + 1, count - 1);
+    }
+    out.Put('E');
+    out.PutSigned(exponent);
+  } else if (exponent < 0) {
+    out.Put('0');
+    out.Put(DecimalSeparator());
+    out.Repeat('0', -exponent - 1);
+    out.Put(digits, count);
+  } else if (count <= exponent + 1) {
+    out.Put(digits, count);
+    out.Repeat('0', exponent + 1 - count);
+  } else {
+    out.Put(digits, exponent + 1);
+    out.Put(DecimalSeparator());
+    out.Put(digits + exponent + 1, count - exponent - 1);
+  }
+}
+
 
 bool IsDigits(QStringView s) {
   return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -138,78 +462,96 @@ bool ReadLocaleNumber(const QString& text, Extended& value) {
 }  // namespace
 
 QString FixedText(Extended x, int decimals, int precision) {
-  decimals = std::clamp(decimals, 0, kMaxDigits);
-  precision = std::clamp(precision, 1, kMaxDigits);
-  if (!std::isfinite(x)) return NonFiniteText(x);
-  const bool negative = std::signbit(x);
-  if (x != 0) {
-    const SignificantDigits g = RoundToSignificant(x, precision);
-    if (g.exponent + 1 > precision) return ShortText(x, precision);
-    if (g.exponent + 1 + decimals > precision) {
-      // The significant digits end before the last decimal: the rest is written as zeros.
-      std::string integer, fraction;
-      if (g.exponent >= 0) {
-        integer = g.digits.substr(0, std::size_t(g.exponent) + 1);
-        fraction = g.digits.substr(std::size_t(g.exponent) + 1);
-      } else {
-        integer = "0";
-        fraction = std::string(std::size_t(-g.exponent - 1), '0') + g.digits;
-      }
-      fraction.resize(std::size_t(decimals), '0');
-      return JoinNumber(negative, integer, fraction);
-    }
-  }
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, TieAwayFromZero(std::fabs(x), decimals));
-  const std::string text = buffer;
-  const std::size_t point = text.find('.');
-  if (point == std::string::npos) return JoinNumber(negative, text, {});
-  return JoinNumber(negative, text.substr(0, point), text.substr(point + 1));
+  TextBuffer out;
+  PutFixedText(out, x, decimals, precision);
+  return out.ToQString();
 }
 
 QString ShortText(Extended x, int precision) {
-  precision = std::clamp(precision, 1, kMaxDigits);
-  if (!std::isfinite(x)) return NonFiniteText(x);
-  if (x == 0) return QStringLiteral("0");
-  const bool negative = x < 0;
-  const SignificantDigits g = RoundToSignificant(x, precision);
-  if (g.exponent + 1 > precision || g.exponent < -5) return ScientificText(negative, g);
-  std::string integer, fraction;
-  if (g.exponent >= 0) {
-    integer = g.digits.substr(0, std::size_t(g.exponent) + 1);
-    fraction = g.digits.substr(std::size_t(g.exponent) + 1);
-  } else {
-    integer = "0";
-    fraction = std::string(std::size_t(-g.exponent - 1), '0') + g.digits;
-  }
-  TrimTrailingZeros(fraction);
-  return JoinNumber(negative, integer, fraction);
+  TextBuffer out;
+  PutShortText(out, x, precision);
+  return out.ToQString();
+}
+
+void AppendFixedText(QString& text, Extended x, int decimals, int precision) {
+  TextBuffer out;
+  PutFixedText(out, x, decimals, precision);
+  text.append(QLatin1String(out.c, out.n));
+}
+
+void AppendShortText(QString& text, Extended x, int precision) {
+  TextBuffer out;
+  PutShortText(out, x, precision);
+  text.append(QLatin1String(out.c, out.n));
+}
+
+void AppendInteger(QString& text, long long n) {
+  TextBuffer out;
+  out.PutSigned(n);
+  text.append(QLatin1String(out.c, out.n));
+}
+
+QString ShortestText(double x) {
+  TextBuffer out;
+  PutShortestText(out, x);
+  return out.ToQString();
 }
 
 QString FormatResultNumber(bool ShowZero, Extended X) {
-  const QChar separator = DecimalSeparatorChar();
-  const QString fixed = FixedText(X, 5);
-  const QString shortText = ShortText(X);
-  const qsizetype fixedSeparator = fixed.indexOf(separator);
+  const char separator = DecimalSeparator();
+  TextBuffer fixed, shortText;
+  PutFixedText(fixed, X, 5, kMaxDigits);
+  PutShortText(shortText, X, 15);
+  const std::string_view f = fixed.View(), s = shortText.View();
+  const std::size_t fixedSeparator = f.find(separator);
   // A scientific fixed text (from 1E18 on) or one of a value that is no number would be garbled by the
   // cutting below (1.2345E25 would give "1.2345E").
-  if (fixedSeparator < 0 || fixed.contains(u'E')) return shortText;
-  const qsizetype shortSeparator = shortText.indexOf(separator);
-  const qsizetype tailLength = shortSeparator < 0 ? shortText.size() : shortText.size() - shortSeparator - 1;
-  if (tailLength <= 4) return (shortText == u"0" && !ShowZero) ? QString() : shortText;
-  const QString head = fixed.left(fixedSeparator + 1);
-  QString dec = fixed.mid(fixedSeparator + 1, 5);
-  if (dec == u"00000" || dec == u"99999") return RoundedIntegerText(X);
-  while (dec.size() > 1 && dec.endsWith(u'0')) dec.chop(1);
-  return head + dec;
+  if (fixedSeparator == std::string_view::npos || f.find('E') != std::string_view::npos) return shortText.ToQString();
+  const std::size_t shortSeparator = s.find(separator);
+  const std::size_t tailLength = shortSeparator == std::string_view::npos ? s.size() : s.size() - shortSeparator - 1;
+  if (tailLength <= 4) return (s == "0" && !ShowZero) ? QString() : shortText.ToQString();
+  std::string_view dec = f.substr(fixedSeparator + 1, 5);
+  if (dec == "00000" || dec == "99999") {
+    TextBuffer integer;
+    PutRoundedInteger(integer, X);
+    return integer.ToQString();
+  }
+  while (dec.size() > 1 && dec.back() == '0') dec.remove_suffix(1);
+  return QString::fromLatin1(f.data(), qsizetype(fixedSeparator + 1 + dec.size()));
 }
 
 QString FormatFixed5(Extended X) {
-  const QString t = FixedText(X, 18);
-  const qsizetype separator = t.indexOf(DecimalSeparatorChar());
-  if (separator >= 0 && !t.contains(u'E')) {
-    const QString d4 = t.mid(separator + 1, 4);
-    if (d4 == u"0000" || d4 == u"9999") return RoundedIntegerText(X);
+  const Extended a = std::fabs(X);
+  Scaled s;
+  if (a == 0 || (std::isfinite(a) && Scale(a, s) && s.exponent <= 13)) {
+    // The first four of the 18 fixed decimals from the scaled digits, unless the rounding of the 18th
+    // digit could carry into them.
+    bool known = true;
+    std::uint64_t four = 0;
+    if (a != 0 && s.exponent >= -5) {
+      const std::uint64_t unit = kPowers[std::size_t(14 - s.exponent)];
+      const std::uint64_t last = s.exponent >= 0 ? 10 : kPowers[std::size_t(-s.exponent)];
+      known = s.digits % unit + last + 3 < unit;
+      four = s.digits / unit % 10000;
+    }
+    if (known) {
+      if (four != 0 && four != 9999) return FixedText(X, 5);
+      TextBuffer integer;
+      PutRoundedInteger(integer, X);
+      return integer.ToQString();
+    }
+  }
+  TextBuffer t;
+  PutFixedText(t, X, 18, kMaxDigits);
+  const std::string_view v = t.View();
+  const std::size_t separator = v.find(DecimalSeparator());
+  if (separator != std::string_view::npos && v.find('E') == std::string_view::npos) {
+    const std::string_view d4 = v.substr(separator + 1, 4);
+    if (d4 == "0000" || d4 == "9999") {
+      TextBuffer integer;
+      PutRoundedInteger(integer, X);
+      return integer.ToQString();
+    }
   }
   return FixedText(X, 5);
 }

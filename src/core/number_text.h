@@ -28,6 +28,16 @@ QString FixedText(Extended x, int decimals, int precision = 18);
 // 0.00001 with at most `precision` integer digits, otherwise mantissa, "E", exponent (1E20, 2.5E-6).
 QString ShortText(Extended x, int precision = 15);
 
+// FixedText, ShortText and the decimal digits of an integer appended to `text`, for lines built of
+// several numbers without a text per number.
+void AppendFixedText(QString& text, Extended x, int decimals, int precision = 18);
+void AppendShortText(QString& text, Extended x, int precision = 15);
+void AppendInteger(QString& text, long long n);
+
+// The fewest significant digits (at most 17) that read back as the double x, laid out as ShortText
+// lays them out with precision 17 (0.1, 1E20, 2.5E-6, 12345678901234568).
+QString ShortestText(double x);
+
 // The text a result is shown with: ShortText(x) when it has at most 4 characters after its separator
 // ("0" becomes empty unless ShowZero); otherwise 5 fixed decimals without trailing zeros, or x rounded
 // to an integer when those decimals are "00000" or "99999". Values of 1E18 and more in magnitude,
@@ -37,6 +47,16 @@ QString FormatResultNumber(bool ShowZero, Extended X);
 // FixedText(x, 5), or x rounded to an integer when the first four of its 18 fixed decimals are "0000"
 // or "9999" (2.00004 and 1.99995 give "2").
 QString FormatFixed5(Extended X);
+
+// Formats several windows share.
+// A result with its zero shown: FormatResultNumber(true, x).
+inline QString ResultNumberText(Extended x) { return FormatResultNumber(true, x); }
+// Coordinates, lengths and coefficients in captions, equations and fields: 3 decimals, 10 digits.
+inline QString CoordinateNumberText(Extended x) { return FixedText(x, 3, 10); }
+// A value in a table or list: 3 decimals, 12 digits.
+inline QString TableNumberText(Extended x) { return FixedText(x, 3, 12); }
+// A value with 2 decimals, 12 digits.
+inline QString TwoDecimalNumberText(Extended x) { return FixedText(x, 2, 12); }
 
 // Cuts the zeros after the last non-zero decimal, and the separator when no decimal remains. Texts
 // with an exponent or without the separator stay; a result "-0" becomes "0".

@@ -49,8 +49,6 @@ const MemberRow& RowOf(SurfaceMember m) {
   return rows[int(m)];
 }
 
-QString CaptionNumberText(Extended v) { return FixedText(v, 3, 10); }
-
 // The number a general text stands for when it goes into a formula; a text with "E-" goes in as 0.
 Extended RowValueAsEntered(Extended u) {
   QString text = ShortText(u, 15);
@@ -164,10 +162,11 @@ void BuildSurfaceGrid(int N, int FirstLength, const QString& Caption, const Expl
   }
   const Extended r = CoordRange;
   if (ShowAxes)
-    SurfaceCaption = "3D-Surfaces in explicit form   -" + CaptionNumberText(r) + " <= X, Y, Z <= " +
-                     CaptionNumberText(r) + "    1 unit = " + CaptionNumberText(2 * r / 40);
+    SurfaceCaption = "3D-Surfaces in explicit form   -" + CoordinateNumberText(r) +
+                     " <= X, Y, Z <= " + CoordinateNumberText(r) + "    1 unit = " + CoordinateNumberText(2 * r / 40);
   else if (FrameMode != 0)
-    SurfaceCaption = "3D-Surfaces in explicit form  -" + CaptionNumberText(r) + " <= X, Y, Z <= " + CaptionNumberText(r);
+    SurfaceCaption =
+        "3D-Surfaces in explicit form  -" + CoordinateNumberText(r) + " <= X, Y, Z <= " + CoordinateNumberText(r);
   else
     SurfaceCaption = Caption;
 

@@ -532,8 +532,6 @@ const QList<CaptionRow>& CaptionRows() {
   return rows;
 }
 
-QString CaptionNumber(Extended v) { return FixedText(v, 3, 10); }
-
 bool RowApplies(const CaptionRow& row) {
   if (!row.Scenes.contains(SceneCode)) return false;
   if (!row.Form) return true;
@@ -543,7 +541,7 @@ bool RowApplies(const CaptionRow& row) {
 
 QString RangeCaption(const QString& prefix, const QString& framePrefix, const QString& plain,
                      const QString& low, const QString& high, const QString& unitText, Extended unit) {
-  if (ShowAxes) return prefix + low + " <= X, Y, Z <= " + high + unitText + CaptionNumber(unit);
+  if (ShowAxes) return prefix + low + " <= X, Y, Z <= " + high + unitText + CoordinateNumberText(unit);
   if (FrameMode != 0) return framePrefix + low + " <= X, Y, Z <= " + high;
   return plain;
 }
@@ -610,9 +608,8 @@ QString DrawingCaption(const QString& Current) {
     const Extended r = row.UsesRangeInput ? RangeInput : CoordRange;
     const QString prefix = QString::fromLatin1(row.Prefix);
     caption = RangeCaption(prefix, row.FramePrefix ? QString::fromLatin1(row.FramePrefix) : prefix,
-                           QString::fromLatin1(row.Plain), CaptionNumber(r), CaptionNumber(r),
-                           QStringLiteral("    1 unit = "),
-                           2 * r / 40);
+                           QString::fromLatin1(row.Plain), CoordinateNumberText(r), CoordinateNumberText(r),
+                           QStringLiteral("    1 unit = "), 2 * r / 40);
   }
   return caption;
 }

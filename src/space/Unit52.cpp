@@ -82,10 +82,9 @@ std::optional<PdPlane> PdPlaneOf(int code) {
   return PdPlane{o, *v, *p};
 }
 
-// Distance, coordinates and angle: three decimals.
-QString PdNumber(Extended x) { return FixedText(x, 3, 10); }
-
-QString PdPointText(const Vector3& p) { return "(" + PdNumber(p[0]) + "/" + PdNumber(p[1]) + "/" + PdNumber(p[2]) + ")"; }
+QString PdPointText(const Vector3& p) {
+  return "(" + CoordinateNumberText(p[0]) + "/" + CoordinateNumberText(p[1]) + "/" + CoordinateNumberText(p[2]) + ")";
+}
 
 Vector3 PdSum(const Vector3& a, const Vector3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
 
@@ -148,7 +147,8 @@ void TForm52::Btn_BerechnenClick() {
       negative(QStringLiteral("Straight line and plane are not parallel !"));
       return;
     }
-    SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is : "), "d = " + PdNumber(r.distance));
+    SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is : "),
+           "d = " + CoordinateNumberText(r.distance));
     // No caption of a point or an angle stays beside a distance.
     EmptyRow(Lbl_Links_SP, Lbl_SP);
     EmptyRow(Lbl_Links_SW, Lbl_SW);
@@ -162,7 +162,7 @@ void TForm52::Btn_BerechnenClick() {
   pointFound_ = true;
   EmptyRow(Lbl_Links_Ergebnis, Lbl_Ergebnis);
   SetRow(Lbl_Links_SP, Lbl_SP, QStringLiteral("Intersection point IP : "), PdPointText(*r.point));
-  SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle : "), PdNumber(r.angle) + " °");
+  SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle : "), CoordinateNumberText(r.angle) + " °");
 }
 
 void TForm52::Btn_GraphClick() {

@@ -93,7 +93,7 @@ QString NeedleField::CountsText() const {
 
 QString NeedleField::EstimateText() const {
   if (crosses_ <= 0) return {};
-  return DecimalToLocale(QString::asprintf("%.6f", 2.0 * double(tosses_) / double(crosses_)));
+  return FixedText(2.0 * double(tosses_) / double(crosses_), 6);
 }
 
 }  // namespace kv

@@ -27,10 +27,6 @@ namespace kv {
 
 namespace {
 
-QString NumberFixed1(double v) { return FixedText(v, 1, 10); }
-QString NumberFixed2(double v) { return FixedText(v, 2, 12); }
-QString NumberFixed0(double v) { return FixedText(v, 0, 12); }
-
 // A text in bold, the font as it was afterwards.
 void NumberBoldText(Canvas& canvas, int x, int y, const QString& text) {
   const bool bold = canvas.Font.bold();
@@ -119,7 +115,7 @@ void DrawSpiral() {
 
 // The label of value v at world x u: right of the point for v >= 0, left of it otherwise.
 void NumberLineLabel(Canvas& canvas, double v, double u, int row) {
-  ChartText(canvas, v >= 0 ? DemoSx(u) + 5 : DemoSx(u) - 30, row, NumberFixed1(v));
+  ChartText(canvas, v >= 0 ? DemoSx(u) + 5 : DemoSx(u) - 30, row, FixedText(v, 1, 10));
 }
 
 void DottedGuide(Canvas& canvas, double x, double y1, double y2) {
@@ -142,8 +138,8 @@ void DrawNumberLine() {
   const bool wasBold = canvas.Font.bold();
   canvas.Font.setBold(true);
   if (panel) {
-    panel->Label1->setText(NumberFixed1(a));
-    panel->Label2->setText(NumberFixed1(b));
+    panel->Label1->setText(FixedText(a, 1, 10));
+    panel->Label2->setText(FixedText(b, 1, 10));
   }
 
   Pfeil(true, false, canvas, -10, 10, 2.7, 2.7, 5, 15, clBlack, clBlack, 1, true, true, 0);
@@ -160,12 +156,12 @@ void DrawNumberLine() {
     NumberLineLabel(canvas, a, a, DemoSy(2.3) - 1);
     NumberLineLabel(canvas, b, b, DemoSy(1.9) - 7);
     NumberLineLabel(canvas, a + b, a + b, DemoSy(0.6) - 7);
-    ChartText(canvas, 20, 110, NumberFixed1(a) + "+(" + NumberFixed1(b) + ") = " + NumberFixed1(a + b));
+    ChartText(canvas, 20, 110, FixedText(a, 1, 10) + "+(" + FixedText(b, 1, 10) + ") = " + FixedText(a + b, 1, 10));
     if (both) {
       NumberLineLabel(canvas, a, a, DemoSy(0.2) - 1);
-      ChartText(canvas, b >= 0 ? DemoSx(-b) - 30 : DemoSx(-b) + 5, DemoSy(-0.2) - 7, NumberFixed1(b));
+      ChartText(canvas, b >= 0 ? DemoSx(-b) - 30 : DemoSx(-b) + 5, DemoSy(-0.2) - 7, FixedText(b, 1, 10));
       NumberLineLabel(canvas, a - b, a - b, DemoSy(-1.5) - 7);
-      ChartText(canvas, 20, 250, NumberFixed1(a) + "-(" + NumberFixed1(b) + ") = " + NumberFixed1(a - b));
+      ChartText(canvas, 20, 250, FixedText(a, 1, 10) + "-(" + FixedText(b, 1, 10) + ") = " + FixedText(a - b, 1, 10));
     }
     NumberArrow(canvas, 0, 2.2, a, 2.2, clRed);
     NumberArrow(canvas, 0, 1.9, b, 1.9, clGreen);
@@ -179,9 +175,9 @@ void DrawNumberLine() {
     const double c = -b;
     if (!both) {
       NumberLineLabel(canvas, a, a, DemoSy(0.2) - 1);
-      ChartText(canvas, c >= 0 ? DemoSx(c) + 5 : DemoSx(c) - 30, DemoSy(-0.2) - 7, NumberFixed1(b));
+      ChartText(canvas, c >= 0 ? DemoSx(c) + 5 : DemoSx(c) - 30, DemoSy(-0.2) - 7, FixedText(b, 1, 10));
       NumberLineLabel(canvas, a + c, a + c, DemoSy(-1.5) - 7);
-      ChartText(canvas, 20, 250, NumberFixed1(a) + "-(" + NumberFixed1(b) + ") = " + NumberFixed1(a + c));
+      ChartText(canvas, 20, 250, FixedText(a, 1, 10) + "-(" + FixedText(b, 1, 10) + ") = " + FixedText(a + c, 1, 10));
     }
     NumberArrow(canvas, 0, 0.1, a, 0.1, clRed);
     NumberArrow(canvas, 0, -0.2, c, -0.2, clGreen);
@@ -236,27 +232,27 @@ void DrawInterest() {
     ChartText(canvas, 20, 60, "Compounded interest");
     NumberPen(canvas, clBlack);
     const QString r3 = Fixed3(1 + p / 100);
-    ChartText(canvas, 20, 80, "Capital :" + NumberFixed2(k));
-    ChartText(canvas, 20, 100, "Interest rate : " + NumberFixed2(p) + " %");
-    ChartText(canvas, 20, 120, "after " + NumberFixed0(n) + " years:");
-    ChartText(canvas, 20, 140, "Rate balance SI = " + NumberFixed2(simple));
-    ChartText(canvas, 20, 160, "Balance with compounded interest A = " + NumberFixed2(compound));
+    ChartText(canvas, 20, 80, "Capital :" + TwoDecimalNumberText(k));
+    ChartText(canvas, 20, 100, "Interest rate : " + TwoDecimalNumberText(p) + " %");
+    ChartText(canvas, 20, 120, "after " + FixedText(n, 0, 12) + " years:");
+    ChartText(canvas, 20, 140, "Rate balance SI = " + TwoDecimalNumberText(simple));
+    ChartText(canvas, 20, 160, "Balance with compounded interest A = " + TwoDecimalNumberText(compound));
     ChartText(canvas, 20, 200, "SI = ");
     FractionBar(canvas, 45, 80, 206);
     ChartText(canvas, 48, 188, "P*R");
     ChartText(canvas, 48, 212, "100");
     ChartText(canvas, 84, 200, "*T =");
     FractionBar(canvas, 108, 175, 206);
-    ChartText(canvas, 108, 188, NumberFixed2(k) + " *");
-    ChartText(canvas, 148, 188, NumberFixed2(p));
+    ChartText(canvas, 108, 188, TwoDecimalNumberText(k) + " *");
+    ChartText(canvas, 148, 188, TwoDecimalNumberText(p));
     ChartText(canvas, 118, 212, "100");
-    ChartText(canvas, 180, 200, "*" + NumberFixed0(n));
-    ChartText(canvas, 215, 200, "= " + NumberFixed2(simple));
+    ChartText(canvas, 180, 200, "*" + FixedText(n, 0, 12));
+    ChartText(canvas, 215, 200, "= " + TwoDecimalNumberText(simple));
     ChartText(canvas, 20, 230, "A = P*r");
     ChartText(canvas, 67, 224, "n");
-    ChartText(canvas, 80, 230, "=" + NumberFixed2(k) + " * " + r3);
-    ChartText(canvas, 165, 224, NumberFixed0(n));
-    ChartText(canvas, 190, 230, "= " + NumberFixed2(compound));
+    ChartText(canvas, 80, 230, "=" + TwoDecimalNumberText(k) + " * " + r3);
+    ChartText(canvas, 165, 224, FixedText(n, 0, 12));
+    ChartText(canvas, 190, 230, "= " + TwoDecimalNumberText(compound));
     ChartText(canvas, 20, 250, "with");
     ChartText(canvas, 20, 270, "r = 1 + ");
     FractionBar(canvas, 70, 100, 276);
@@ -264,7 +260,7 @@ void DrawInterest() {
     ChartText(canvas, 75, 282, "100");
     ChartText(canvas, 109, 270, "= 1 +");
     FractionBar(canvas, 145, 180, 276);
-    ChartText(canvas, 150, 258, NumberFixed2(p));
+    ChartText(canvas, 150, 258, TwoDecimalNumberText(p));
     ChartText(canvas, 150, 282, "100");
     ChartText(canvas, 185, 270, "= " + r3);
     canvas.Font.setBold(wasBold);

@@ -17,8 +17,6 @@ namespace kv {
 
 namespace {
 
-QString VecFixed2(double v) { return FixedText(v, 2, 12); }
-
 QPointF VecPoint(int k) { return {DemoPointX[size_t(k)], DemoPointY[size_t(k)]}; }
 
 void VecPen(Canvas& canvas, TColor colour = clBlack, int width = 1) {
@@ -196,16 +194,17 @@ void DrawResultant() {
 
 QStringList RelationTexts(QPointF a, QPointF t, QPointF b, QPointF o) {
   const auto position = [o](const char* name, QPointF p) {
-    return "Position vector " + QString::fromLatin1(name) + " (" + VecFixed2(p.x() - o.x()) + " / " +
-           VecFixed2(p.y() - o.y()) + ")";
+    return "Position vector " + QString::fromLatin1(name) + " (" + TwoDecimalNumberText(p.x() - o.x()) + " / " +
+           TwoDecimalNumberText(p.y() - o.y()) + ")";
   };
   const double d = b.x() - t.x();
   return {position("A", a),
           position("B", b),
           position("T", t),
-          "Vector AT (" + VecFixed2(t.x() - a.x()) + " / " + VecFixed2(0) + ")",
-          "Vector BT (" + VecFixed2(d) + " / " + VecFixed2(0) + ")",
-          std::abs(d) <= 0.001 ? QStringLiteral("Ratio infinitely ") : "Ratio " + VecFixed2((t.x() - a.x()) / d)};
+          "Vector AT (" + TwoDecimalNumberText(t.x() - a.x()) + " / " + TwoDecimalNumberText(0) + ")",
+          "Vector BT (" + TwoDecimalNumberText(d) + " / " + TwoDecimalNumberText(0) + ")",
+          std::abs(d) <= 0.001 ? QStringLiteral("Ratio infinitely ")
+                               : "Ratio " + TwoDecimalNumberText((t.x() - a.x()) / d)};
 }
 
 bool RelationArrowRaised(QPointF a, QPointF t, QPointF b) { return t.x() <= a.x() || t.x() >= b.x(); }

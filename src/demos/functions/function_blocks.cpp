@@ -40,7 +40,6 @@ constexpr int kPolynomialSection = 110;
 
 double BlockPx(int k) { return DemoPointX[size_t(k)]; }
 double BlockPy(int k) { return DemoPointY[size_t(k)]; }
-QString BlockFixed2(double v) { return FixedText(v, 2, 12); }
 
 const TSectionStyle& FnStyle(int section) { return SectionStyles[size_t(section)]; }
 
@@ -251,10 +250,10 @@ BlockResult DrawSineParameters() {
   const double c = (panel ? panel->Scr_Param_c->value() : 0) / 100.0;
   const double d = (panel ? panel->Scr_Param_d->value() : 0) / 100.0;
   if (panel) {
-    panel->Label1->setText("a = " + BlockFixed2(a));
-    panel->Label2->setText("b = " + BlockFixed2(b));
-    panel->Label3->setText("c = " + BlockFixed2(c));
-    panel->Label4->setText("d = " + BlockFixed2(d));
+    panel->Label1->setText("a = " + TwoDecimalNumberText(a));
+    panel->Label2->setText("b = " + TwoDecimalNumberText(b));
+    panel->Label3->setText("c = " + TwoDecimalNumberText(c));
+    panel->Label4->setText("d = " + TwoDecimalNumberText(d));
   }
   const bool both = panel && panel->Rb_Beide->isChecked();
   const bool cosineOnly = panel && panel->Rb_CoSinus->isChecked();
@@ -308,9 +307,9 @@ BlockResult DrawLogarithm() {
   const double a = (panel ? panel->Scr_Param_Log_b->value() : 10) / 100.0;
   const double b = (panel ? panel->Scr_Param_Log_c->value() : 10) / 100.0;
   if (panel) {
-    panel->Label127->setText(BlockFixed2(base));
-    panel->Label128->setText(BlockFixed2(a));
-    panel->Label129->setText(BlockFixed2(b));
+    panel->Label127->setText(TwoDecimalNumberText(base));
+    panel->Label128->setText(TwoDecimalNumberText(a));
+    panel->Label129->setText(TwoDecimalNumberText(b));
   }
   SectionPen(canvas, kLogarithmSection, 1);
   DemoWalkFunction f;
@@ -487,8 +486,8 @@ BlockResult DrawLogisticSequence() {
   const double p = (panel ? panel->Scr_Param_R->value() : 310) / 100.0;
   const double x0 = (panel ? panel->Scr_Startwert->value() : 5) / 100.0;
   if (panel) {
-    panel->Label1->setText(BlockFixed2(p));
-    panel->Label3->setText(BlockFixed2(x0));
+    panel->Label1->setText(TwoDecimalNumberText(p));
+    panel->Label3->setText(TwoDecimalNumberText(x0));
   }
   canvas.Brush.Style = GdiBrushStyle::Clear;
   canvas.Pen.Color = clBlack;
@@ -499,8 +498,8 @@ BlockResult DrawLogisticSequence() {
   {
     ValueLines lines(canvas);
     lines.At(20, QStringLiteral("Curve of the logistic equation x(n+1) = p*x(n)*(1-x(n))"));
-    lines.At(40, "Parameter p = " + BlockFixed2(p));
-    lines.At(60, "Initial value xo = " + BlockFixed2(x0));
+    lines.At(40, "Parameter p = " + TwoDecimalNumberText(p));
+    lines.At(60, "Initial value xo = " + TwoDecimalNumberText(x0));
   }
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clBlack;

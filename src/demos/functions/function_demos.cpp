@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kFunctionPi = 3.1415926535897932385;
 
-QString FnFixed2(double v) { return FixedText(v, 2, 12); }
 QString FnSign(double v) { return v >= 0 ? QStringLiteral("+") : QString(); }
 
 }  // namespace
@@ -33,21 +32,23 @@ double ParabolaArea(double A, double B, double C, double z1, double z2) {
 QStringList SineTexts(double a, double b, double c, double d, bool cosine) {
   QStringList rows;
   rows << (cosine ? QStringLiteral("Y = a*cos(b*x+c)+d") : QStringLiteral("Y = a*sin(b*x+c)+d"));
-  rows << "Y = " + FnFixed2(a) + (cosine ? "*COS(" : "*SIN(") + FnFixed2(b) + "*X" + FnSign(c) + FnFixed2(c) + ")" +
-              FnSign(d) + FnFixed2(d);
+  rows << "Y = " + TwoDecimalNumberText(a) + (cosine ? "*COS(" : "*SIN(") + TwoDecimalNumberText(b) + "*X" + FnSign(c) +
+              TwoDecimalNumberText(c) + ")" + FnSign(d) + TwoDecimalNumberText(d);
   if (b != 0) {
     // The smaller bound first, and periods as lengths, whatever the signs of a and b.
     const double width = std::fabs(a), period = std::fabs(b);
-    rows << "Value range [ " + FnFixed2(d - width) + ";" + FnFixed2(d + width) + "]";
-    rows << "Period (gradient) = " + FnFixed2(360 / period) + " °";
-    rows << "Period (radian) = " + FnFixed2(2 * kFunctionPi / period) + " = " + FnFixed2(2 / period) + "*PI";
+    rows << "Value range [ " + TwoDecimalNumberText(d - width) + ";" + TwoDecimalNumberText(d + width) + "]";
+    rows << "Period (gradient) = " + TwoDecimalNumberText(360 / period) + " °";
+    rows << "Period (radian) = " + TwoDecimalNumberText(2 * kFunctionPi / period) + " = " +
+                TwoDecimalNumberText(2 / period) + "*PI";
   }
   return rows;
 }
 
 QStringList LogTexts(double base, double a, double b) {
   if (base == 1 || a == 0) return {QStringLiteral("Function not defined ")};
-  return {QStringLiteral("Y = log"), FnFixed2(base), "(" + FnFixed2(a) + "*X)" + FnSign(b) + FnFixed2(b),
+  return {QStringLiteral("Y = log"), TwoDecimalNumberText(base),
+          "(" + TwoDecimalNumberText(a) + "*X)" + FnSign(b) + TwoDecimalNumberText(b),
           a > 0 ? QStringLiteral("Definition range: X > 0") : QStringLiteral("Definition range: X < 0")};
 }
 

@@ -12,9 +12,6 @@ namespace {
 
 constexpr double kLinePi = 3.1415926535897932385;
 
-QString LineFixed10(double v) { return FixedText(v, 3, 10); }
-QString LineFixed2(double v) { return FixedText(v, 2, 12); }
-
 bool LineTextIn(const QString& text, std::initializer_list<const char*> values) {
   for (const char* v : values)
     if (text == QLatin1StringView(v)) return true;
@@ -56,10 +53,10 @@ LinePoint LinePointValues(const StraightLine& line, double qx, double qy, bool v
 }
 
 QString EquationText(double m, double c) {
-  if (m == 0) return LineFixed10(c);
-  if (c > 0) return LineFixed10(m) + "*X+" + LineFixed10(c);
-  if (c == 0) return LineFixed10(m) + "*X";
-  return LineFixed10(m) + "*X" + LineFixed10(c);
+  if (m == 0) return CoordinateNumberText(c);
+  if (c > 0) return CoordinateNumberText(m) + "*X+" + CoordinateNumberText(c);
+  if (c == 0) return CoordinateNumberText(m) + "*X";
+  return CoordinateNumberText(m) + "*X" + CoordinateNumberText(c);
 }
 
 PerpendicularForm PerpendicularFormTexts(double x, double y) {
@@ -85,17 +82,17 @@ PerpendicularForm PerpendicularFormTexts(double x, double y) {
   f.rows << (LineTextIn(t, {"360,000", "360.000"}) ? QStringLiteral("Angle beta = 0 °") : "Angle beta = " + t + "°");
   f.rows << (f.vertical ? QStringLiteral("Slope m = infinitely") : "Slope m = " + Fixed3(f.m));
   f.rows << "Perpend. length p = " + Fixed3(f.p);
-  f.rows << "Point P (" + LineFixed2(x) + " / " + LineFixed2(y) + ")";
+  f.rows << "Point P (" + TwoDecimalNumberText(x) + " / " + TwoDecimalNumberText(y) + ")";
   f.rows << QStringLiteral("Equation of straight line:");
   if (horizontal)
-    f.rows << "Y = " + LineFixed10(f.c);
+    f.rows << "Y = " + CoordinateNumberText(f.c);
   else if (f.vertical)
-    f.rows << "X = " + LineFixed10(x);
+    f.rows << "X = " + CoordinateNumberText(x);
   else
     f.rows << "Y = " + EquationText(f.m, f.c);
   f.rows << QStringLiteral("Perpendicular form:");
-  const QString b = LineFixed10(betaDegrees);
-  f.rows << "X*COS(" + b + "°)" + "+Y*" + "SIN(" + b + "°)-" + LineFixed10(f.p) + " = 0";
+  const QString b = CoordinateNumberText(betaDegrees);
+  f.rows << "X*COS(" + b + "°)" + "+Y*" + "SIN(" + b + "°)-" + CoordinateNumberText(f.p) + " = 0";
   f.rows << QString();
   f.rows << "Distance from origin d = " + Fixed3(f.vertical ? std::fabs(x) : std::fabs(f.c / std::sqrt(f.m * f.m + 1)));
   if (f.vertical)

@@ -24,9 +24,6 @@ namespace kv {
 
 namespace {
 
-QString FormFixed10(double v) { return FixedText(v, 3, 10); }
-QString FormFixed2(double v) { return FixedText(v, 2, 12); }
-
 double FormPx(int k) { return DemoPointX[size_t(k)]; }
 double FormPy(int k) { return DemoPointY[size_t(k)]; }
 
@@ -52,7 +49,7 @@ BlockResult DrawPerpendicularForm() {
       DrawSector(canvas, 0, 0, 2, 1, 0, std::cos(form.beta), std::sin(form.beta), clRed);
   }
   if (PanelChecked(panel, "Chb_Punkte")) {
-    LabelAt(canvas, DemoSx(x), DemoSy(y), 15, -5, FormFixed2(x) + " / " + FormFixed2(y));
+    LabelAt(canvas, DemoSx(x), DemoSy(y), 15, -5, TwoDecimalNumberText(x) + " / " + TwoDecimalNumberText(y));
     canvas.FontColor = clMaroon;
     LabelAt(canvas, DemoSx(x / 2), DemoSy(y / 2), 15, -5, QStringLiteral("p"));
     canvas.FontColor = clBlack;
@@ -80,12 +77,12 @@ void FormSlopeFraction(Canvas& canvas, double m) {
   ChartText(canvas, 187, 80, QStringLiteral("="));
   canvas.MoveTo(196, 85);
   canvas.LineTo(285, 85);
-  ChartText(canvas, 198, 68, FormFixed10(by));
-  ChartText(canvas, 241, 68, "- (" + FormFixed10(ay) + ")");
-  ChartText(canvas, 198, 90, FormFixed10(bx));
-  ChartText(canvas, 241, 90, "- (" + FormFixed10(ax) + ")");
+  ChartText(canvas, 198, 68, CoordinateNumberText(by));
+  ChartText(canvas, 241, 68, "- (" + CoordinateNumberText(ay) + ")");
+  ChartText(canvas, 198, 90, CoordinateNumberText(bx));
+  ChartText(canvas, 241, 90, "- (" + CoordinateNumberText(ax) + ")");
   ChartText(canvas, 290, 80, QStringLiteral("="));
-  ChartText(canvas, 300, 80, FormFixed10(m));
+  ChartText(canvas, 300, 80, CoordinateNumberText(m));
   canvas.Font = valueFont;
 }
 

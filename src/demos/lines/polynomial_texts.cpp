@@ -7,18 +7,16 @@ namespace kv {
 
 namespace {
 
-QString TrimmedCoefficient(double v) { return TrimDecimals(FixedText(v, 3, 12)); }
-
 QString SignedCoefficient(double v) {
-  if (v > 0) return "+" + TrimmedCoefficient(v);
-  if (v < 0) return TrimmedCoefficient(v);
+  if (v > 0) return "+" + TrimDecimals(TableNumberText(v));
+  if (v < 0) return TrimDecimals(TableNumberText(v));
   return {};
 }
 
 }  // namespace
 
 QString PolynomialText(double a, double b, double c) {
-  const QString A = a != 0 ? TrimmedCoefficient(a) : QString();
+  const QString A = a != 0 ? TrimDecimals(TableNumberText(a)) : QString();
   const QString B = SignedCoefficient(b);
   const QString C = SignedCoefficient(c);
   QString square;

@@ -33,8 +33,6 @@ LineVectorInput ReadLineVectorInput(QWidget* panel) {
   return in;
 }
 
-QString ComponentText(double v) { return FormatResultNumber(true, v); }
-
 void VectorArrow(Canvas& c, double x1, double y1, double x2, double y2, TColor fill) {
   Pfeil(false, false, c, x1, x2, y1, y2, 5, 15, fill, kDiagramBlack, 1, true, true, 0);
 }
@@ -47,8 +45,8 @@ void DrawLineVectorsDiagram(PanelFigure& f, QWidget* panel) {
   const LineVectorCause cause = LineVectorCauseOf(f.sender ? f.sender->objectName() : QString());
   const LineVectorValues v = LineVectorParts(in.m, in.b, in.xa, in.xb, in.xc, cause);
   // 1, 2
-  SetPanelLabel(panel, "Lbl_Y", ComponentText(in.m));
-  SetPanelLabel(panel, "Lbl_M", ComponentText(in.b));
+  SetPanelLabel(panel, "Lbl_Y", ResultNumberText(in.m));
+  SetPanelLabel(panel, "Lbl_M", ResultNumberText(in.b));
   DrawClippedLine(c, kDiagramBlack, 0, 1, in.m, in.b, 1, in.m + in.b);
   f.Pen(kDiagramBlack, 1);
   // 3: the equation
@@ -62,14 +60,14 @@ void DrawLineVectorsDiagram(PanelFigure& f, QWidget* panel) {
     f.Text(20, 70, QStringLiteral("c = "));
     f.Pen(kDiagramBlack, 2);
     for (int x : {45, 85, 103, 143, 166, 206}) f.Line(x, 55, x, 100);
-    f.Text(50, 57, ComponentText(v.xa));
-    f.Text(50, 84, ComponentText(v.ya));
+    f.Text(50, 57, ResultNumberText(v.xa));
+    f.Text(50, 84, ResultNumberText(v.ya));
     f.Text(90, 70, QStringLiteral("+"));
-    f.Text(108, 57, ComponentText(v.bx));
-    f.Text(108, 84, ComponentText(v.by));
+    f.Text(108, 57, ResultNumberText(v.bx));
+    f.Text(108, 84, ResultNumberText(v.by));
     f.Text(153, 70, QStringLiteral("="));
-    f.Text(171, 57, ComponentText(v.ex));
-    f.Text(171, 84, ComponentText(v.ey));
+    f.Text(171, 57, ResultNumberText(v.ex));
+    f.Text(171, 84, ResultNumberText(v.ey));
     f.Text(20, 120, QStringLiteral("Straight line:"));
     f.Text(20, 140, SlopeLineEquationText(in.m, in.b));
     c.Font = PanelFont("MS Sans Serif", 8);
@@ -98,30 +96,30 @@ void WriteLineVectorLabels(QWidget* panel, QObject* sender) {
   if (!direction && !place && !support && !line) return;  // the graph window's own repaints
   const double ya = in.m * in.xa + in.b;
   if (direction) {
-    SetPanelLabel(panel, "Lbl_Cx", ComponentText(in.xb));
-    SetPanelLabel(panel, "Lbl_Cy", ComponentText(in.m * in.xb + in.b));
+    SetPanelLabel(panel, "Lbl_Cx", ResultNumberText(in.xb));
+    SetPanelLabel(panel, "Lbl_Cy", ResultNumberText(in.m * in.xb + in.b));
   } else if (place) {
-    SetPanelLabel(panel, "Lbl_Cx", ComponentText(in.xc));
-    SetPanelLabel(panel, "Lbl_Cy", ComponentText(in.m * in.xc + in.b));
+    SetPanelLabel(panel, "Lbl_Cx", ResultNumberText(in.xc));
+    SetPanelLabel(panel, "Lbl_Cy", ResultNumberText(in.m * in.xc + in.b));
   } else if (support) {
     const double ex = in.xa + in.xb;
-    SetPanelLabel(panel, "Lbl_Cx", ComponentText(ex));
-    SetPanelLabel(panel, "Lbl_Cy", ComponentText(in.m * ex + in.b));
-    SetPanelLabel(panel, "Lbl_Ax", ComponentText(in.xa));
-    SetPanelLabel(panel, "Lbl_Ay", ComponentText(ya));
+    SetPanelLabel(panel, "Lbl_Cx", ResultNumberText(ex));
+    SetPanelLabel(panel, "Lbl_Cy", ResultNumberText(in.m * ex + in.b));
+    SetPanelLabel(panel, "Lbl_Ax", ResultNumberText(in.xa));
+    SetPanelLabel(panel, "Lbl_Ay", ResultNumberText(ya));
   } else {
-    SetPanelLabel(panel, "Lbl_Ax", ComponentText(in.xa));
-    SetPanelLabel(panel, "Lbl_Ay", ComponentText(ya));
-    SetPanelLabel(panel, "Lbl_Cx", ComponentText(in.xc));
-    SetPanelLabel(panel, "Lbl_Cy", ComponentText(in.m * in.xc + in.b));
+    SetPanelLabel(panel, "Lbl_Ax", ResultNumberText(in.xa));
+    SetPanelLabel(panel, "Lbl_Ay", ResultNumberText(ya));
+    SetPanelLabel(panel, "Lbl_Cx", ResultNumberText(in.xc));
+    SetPanelLabel(panel, "Lbl_Cy", ResultNumberText(in.m * in.xc + in.b));
   }
   // The components of b follow from the labels of c and a as they now stand.
   const auto value = [panel](const char* label) {
     QLabel* l = PanelLabel(panel, label);
     return l ? NumberFromText(l->text().trimmed()).value_or(0) : 0.0;
   };
-  SetPanelLabel(panel, "Lbl_Bx", ComponentText(value("Lbl_Cx") - value("Lbl_Ax")));
-  SetPanelLabel(panel, "Lbl_By", ComponentText(value("Lbl_Cy") - value("Lbl_Ay")));
+  SetPanelLabel(panel, "Lbl_Bx", ResultNumberText(value("Lbl_Cx") - value("Lbl_Ax")));
+  SetPanelLabel(panel, "Lbl_By", ResultNumberText(value("Lbl_Cy") - value("Lbl_Ay")));
 }
 
 }  // namespace kv

@@ -11,9 +11,6 @@ namespace kv {
 
 namespace {
 
-QString SlopeF1(double v) { return FixedText(v, 1); }
-QString SlopeF2(double v) { return FixedText(v, 2); }
-
 double SlopePosition(QWidget* panel, const char* name) {
   QScrollBar* bar = PanelBar(panel, name);
   return bar ? bar->value() : 0;
@@ -62,19 +59,20 @@ void DrawSlopeDiagram(PanelFigure& f, QWidget* panel) {
   f.Text(148, 60, QStringLiteral("x2 - x1"));
   f.Text(187, 50, QStringLiteral("="));
   f.Line(196, 55, 250, 55);
-  f.Text(198, 38, SlopeF1(y1 + m));
-  f.Text(226, 38, QStringLiteral("- (") + SlopeF1(y1) + QStringLiteral(")"));
-  f.Text(198, 60, SlopeF1(x1 + 1));
-  f.Text(226, 60, QStringLiteral("- (") + SlopeF1(x1) + QStringLiteral(")"));
+  f.Text(198, 38, FixedText(y1 + m, 1));
+  f.Text(226, 38, QStringLiteral("- (") + FixedText(y1, 1) + QStringLiteral(")"));
+  f.Text(198, 60, FixedText(x1 + 1, 1));
+  f.Text(226, 60, QStringLiteral("- (") + FixedText(x1, 1) + QStringLiteral(")"));
   f.Text(260, 50, QStringLiteral("="));
-  f.Text(270, 50, SlopeF1(m));
-  f.Text(20, 80, QStringLiteral("Axis intercept : b = ") + SlopeF1(b));
+  f.Text(270, 50, FixedText(m, 1));
+  f.Text(20, 80, QStringLiteral("Axis intercept : b = ") + FixedText(b, 1));
   f.Text(20, 110, QStringLiteral("Equation of straight line : ") + equation);
   f.Text(20, 20,
-         QStringLiteral("Point P1 ( ") + SlopeF1(x1) + QStringLiteral(" / ") + SlopeF1(y1) + QStringLiteral(" )"));
-  f.Text(
-      150, 20,
-      QStringLiteral("Point P2 ( ") + SlopeF1(x1 + 1) + QStringLiteral(" / ") + SlopeF1(y1 + m) + QStringLiteral(" )"));
+         QStringLiteral("Point P1 ( ") + FixedText(x1, 1) + QStringLiteral(" / ") + FixedText(y1, 1) +
+             QStringLiteral(" )"));
+  f.Text(150, 20,
+         QStringLiteral("Point P2 ( ") + FixedText(x1 + 1, 1) + QStringLiteral(" / ") + FixedText(y1 + m, 1) +
+             QStringLiteral(" )"));
   c.Font = PanelFont("Arial", 8);
   // 7, 8: the line and the intercept
   DrawClippedLine(c, kDiagramBlack, 0, 1, m, b, 1, m + b);
@@ -90,13 +88,13 @@ void DrawSlopeDiagram(PanelFigure& f, QWidget* panel) {
   c.Pen.Color = kDiagramBlack;
   f.Text(Px(FigX(x1 + 0.5)) - 5, Px(FigY(y1)) + 4, QStringLiteral("1"));
   if (byTriangle)
-    f.Text(Px(FigX(x1)) + 24, Px(FigY(y1 + m / 2)) - 10, SlopeF1(m));
+    f.Text(Px(FigX(x1)) + 24, Px(FigY(y1 + m / 2)) - 10, FixedText(m, 1));
   else
-    f.Text(Px(FigX(x1 + 1)) + 6, Px(FigY(y1 + m / 2)) - 10, SlopeF1(m));
+    f.Text(Px(FigX(x1 + 1)) + 6, Px(FigY(y1 + m / 2)) - 10, FixedText(m, 1));
   // 10: the intercept's value
   c.Pen.Width = 1;
   c.FontColor = kDiagramBlack;
-  f.Text(Px(FigX(0)) - 35, Px(FigY(b / 2)) - 10, SlopeF1(b));
+  f.Text(Px(FigX(0)) - 35, Px(FigY(b / 2)) - 10, FixedText(b, 1));
   // 11: the point P
   QScrollBar* pointBar = PanelBar(panel, "Scr_Schieb");
   if (PanelChecked(panel, "Chb_Pkt")) {
@@ -106,8 +104,9 @@ void DrawSlopeDiagram(PanelFigure& f, QWidget* panel) {
     c.MoveTo(Px(FigX(0)), Px(FigY(0)));
     c.LineTo(Px(FigX(xp)), Px(FigY(0)));
     c.LineTo(Px(FigX(xp)), Px(FigY(yp)));
-    SetPanelLabel(panel, "Lbl_Pkt",
-                  QStringLiteral("Point P (") + SlopeF2(xp) + QStringLiteral("/") + SlopeF2(yp) + QStringLiteral(")"));
+    SetPanelLabel(
+        panel, "Lbl_Pkt",
+        QStringLiteral("Point P (") + FixedText(xp, 2) + QStringLiteral("/") + FixedText(yp, 2) + QStringLiteral(")"));
     if (xp != 0 || yp != 0) {
       const int px = Px(FigX(xp)), py = Px(FigY(yp));
       c.Brush.Style = GdiBrushStyle::Solid;
@@ -117,8 +116,8 @@ void DrawSlopeDiagram(PanelFigure& f, QWidget* panel) {
       c.Brush.Style = GdiBrushStyle::Clear;
       c.Pen.Color = kDiagramRed;
       f.Text(px + 8, py - 5, QStringLiteral("P"));
-      f.Text(Px(FigX(xp / 2)) - 5, Px(FigY(0)) + 10, SlopeF1(xp));
-      f.Text(px + 10, Px(FigY(yp / 2)) - 8, SlopeF2(yp));
+      f.Text(Px(FigX(xp / 2)) - 5, Px(FigY(0)) + 10, FixedText(xp, 1));
+      f.Text(px + 10, Px(FigY(yp / 2)) - 8, FixedText(yp, 2));
     }
   } else {
     SetPanelLabel(panel, "Lbl_Pkt", QString());

@@ -12,19 +12,14 @@ namespace {
 
 constexpr Extended kDegrees = 180 / std::numbers::pi_v<Extended>;
 
-// The list's number: 15 significant digits.
-QString ListNumber(Extended x) { return ShortText(x, 15); }
-// The equation's number: 3 decimals.
-QString EquationNumber(Extended x) { return FixedText(x, 3, 10); }
-QString Signed(Extended x) { return x >= 0 ? u'+' + EquationNumber(x) : EquationNumber(x); }
+QString Signed(Extended x) { return x >= 0 ? u'+' + CoordinateNumberText(x) : CoordinateNumberText(x); }
 // The summary's rows: the label padded to its width, the number with 4 decimals.
 QString Summary(const char* label, int width, const QString& value) {
   return QString::fromUtf8(label).leftJustified(width, u' ') + value;
 }
-QString SummaryNumber(Extended x) { return FixedText(x, 4, 10); }
 
 void Add(QStringList& lines, const char* text, Extended value) {
-  lines << QString::fromLatin1(text) + ListNumber(value);
+  lines << QString::fromLatin1(text) + ShortText(value);
 }
 
 // An ellipse-type equation with Det 0: its one real point is the centre.
@@ -149,21 +144,20 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
     const Extended P = -lambda / (2 * r.ePrime);
     r.type = GeneralConicType::Parabola;
     r.typeText = QStringLiteral("Parabel");
-    r.equation = EquationNumber(lambda) + QStringLiteral("*X^2") + Signed(2 * r.dPrime) + QStringLiteral("*X") +
+    r.equation = CoordinateNumberText(lambda) + QStringLiteral("*X^2") + Signed(2 * r.dPrime) + QStringLiteral("*X") +
                  Signed(2 * r.ePrime) + QStringLiteral("*Y") + Signed(f) + QStringLiteral(" = 0");
     r.centreX = xv * gamma - yv * sigma;
     r.centreY = xv * sigma + yv * gamma;
     r.p2 = 2 * std::fabs(r.ePrime) / std::fabs(lambda);
     r.eps = 1;
-    lines << QStringLiteral("Scheitel (x / y) ") + ListNumber(r.centreX) + QStringLiteral(" / ") +
-                 ListNumber(r.centreY);
+    lines << QStringLiteral("Scheitel (x / y) ") + ShortText(r.centreX) + QStringLiteral(" / ") + ShortText(r.centreY);
     Add(lines, "param ", r.p2);
     lines << QStringLiteral("numexz 1");
-    lines << Summary("Drehwinkel", 36, SummaryNumber(turn));
-    lines << Summary("Scheitel", 35, u'(' + SummaryNumber(r.centreX) + QStringLiteral(" / ") +
-                                         SummaryNumber(r.centreY) + u')');
-    lines << Summary("Numerische Exzentrizität", 30, SummaryNumber(1));
-    lines << Summary("Parameter 2p", 30, SummaryNumber(r.p2));
+    lines << Summary("Drehwinkel", 36, FixedText(turn, 4, 10));
+    lines << Summary("Scheitel", 35,
+                     u'(' + FixedText(r.centreX, 4, 10) + QStringLiteral(" / ") + FixedText(r.centreY, 4, 10) + u')');
+    lines << Summary("Numerische Exzentrizität", 30, FixedText(1, 4, 10));
+    lines << Summary("Parameter 2p", 30, FixedText(r.p2, 4, 10));
     r.termFactorY = P;
     r.terms = GeneralConicTerms(r);
     r.angle = turn;
@@ -200,9 +194,9 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
     r.el = std::sqrt(hb * hb - ha * ha);
     r.eps = r.el / hb;
   }
-  r.equation = EquationNumber(r.lambda1) + QStringLiteral("*X^2") + Signed(r.lambda2) + QStringLiteral("*Y^2") +
-               Signed(2 * r.dPrime) + QStringLiteral("*X") + Signed(2 * r.ePrime) + QStringLiteral("*Y") +
-               Signed(f) + QStringLiteral(" = 0");
+  r.equation = CoordinateNumberText(r.lambda1) + QStringLiteral("*X^2") + Signed(r.lambda2) + QStringLiteral("*Y^2") +
+               Signed(2 * r.dPrime) + QStringLiteral("*X") + Signed(2 * r.ePrime) + QStringLiteral("*Y") + Signed(f) +
+               QStringLiteral(" = 0");
   if (r.sigma > 0) {
     const bool circle = r.w <= 1e-12L * largest;
     r.type = circle ? GeneralConicType::Circle : GeneralConicType::Ellipse;
@@ -238,14 +232,14 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
   Add(lines, "param ", r.p2);
   Add(lines, "exz ", r.el);
   Add(lines, "numexz ", r.eps);
-  lines << Summary("Drehwinkel", 36, SummaryNumber(phi));
-  lines << Summary("Halbachse a", 34, SummaryNumber(ha));
-  lines << Summary("Halbachse b", 34, SummaryNumber(hb));
-  lines << Summary("Mittelpunkt", 35, u'(' + SummaryNumber(r.centreX) + QStringLiteral(" / ") +
-                                          SummaryNumber(r.centreY) + u')');
-  lines << Summary("Numerische Exzentrizität", 30, SummaryNumber(r.eps));
-  lines << Summary("Lineare Exzentrizität", 30, SummaryNumber(r.el));
-  lines << Summary("Parameter 2p", 30, SummaryNumber(r.p2));
+  lines << Summary("Drehwinkel", 36, FixedText(phi, 4, 10));
+  lines << Summary("Halbachse a", 34, FixedText(ha, 4, 10));
+  lines << Summary("Halbachse b", 34, FixedText(hb, 4, 10));
+  lines << Summary("Mittelpunkt", 35,
+                   u'(' + FixedText(r.centreX, 4, 10) + QStringLiteral(" / ") + FixedText(r.centreY, 4, 10) + u')');
+  lines << Summary("Numerische Exzentrizität", 30, FixedText(r.eps, 4, 10));
+  lines << Summary("Lineare Exzentrizität", 30, FixedText(r.el, 4, 10));
+  lines << Summary("Parameter 2p", 30, FixedText(r.p2, 4, 10));
   return r;
 }
 

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "core/decimal_separator.h"
+#include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
 #include "demos/demo_points.h"
@@ -352,10 +352,7 @@ void FinishRelease() {
 // ---- Computations -----------------------------------------------------------------------------------
 
 QString CoordinateReadout(double x, double y, const ViewEdges& view) {
-  auto text = [](double v, int decimals) {
-    QString s = QString::number(v, 'f', decimals);
-    return s.replace(u'.', DecimalSeparatorChar());
-  };
+  const auto text = [](double v, int decimals) { return FixedText(v, decimals); };
   const int xd = view.XR - view.XL < 2 ? 3 : 2;
   const int yd = view.YO - view.YU < 2 ? 3 : 2;
   return QStringLiteral("X - value:  ") + text(x, xd) + QStringLiteral("     Y - value :  ") + text(y, yd);

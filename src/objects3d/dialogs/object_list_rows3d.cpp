@@ -13,19 +13,17 @@ namespace kv {
 
 namespace {
 
-QString RowNumber3D(double v) { return FixedText(Extended(v), 3, 12); }
-
 double RowValue3D(Kind3D kind, const quint8* record, const char* field) {
   return ReadField(record, Field<double>{FieldOffset3D(StoreOf(kind).type, field)});
 }
 
 QString PointPiece(Kind3D kind, const quint8* record, const char* opening, const char* x, const char* y, const char* z) {
-  return QLatin1String(opening) + RowNumber3D(RowValue3D(kind, record, x)) + u'/' + RowNumber3D(RowValue3D(kind, record, y)) + u'/' +
-         RowNumber3D(RowValue3D(kind, record, z)) + u')';
+  return QLatin1String(opening) + TableNumberText(RowValue3D(kind, record, x)) + u'/' +
+         TableNumberText(RowValue3D(kind, record, y)) + u'/' + TableNumberText(RowValue3D(kind, record, z)) + u')';
 }
 
 QString ValuePiece(Kind3D kind, const quint8* record, const char* label, const char* field) {
-  return QLatin1String(label) + RowNumber3D(RowValue3D(kind, record, field));
+  return QLatin1String(label) + TableNumberText(RowValue3D(kind, record, field));
 }
 
 QString AnglePieces(Kind3D kind, const quint8* record) {
@@ -258,6 +256,5 @@ QListWidget* MakeObjectList3D(const char* name, bool checks, QWidget* parent, Ro
   list->setMinimumSize(checks ? 473 : 521, 169);
   return list;
 }
-
 
 }  // namespace kv

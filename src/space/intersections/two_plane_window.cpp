@@ -58,8 +58,6 @@ void WriteLayout(TwoPlaneWindow& w, const TwoPlaneLayout& v) {
   FrameMode = v.frameMode;
 }
 
-QString ResultNumber(Extended x) { return FormatResultNumber(true, x); }
-
 // The plane details (of plane P1) and the result window, hidden while the viewer shows the planes and
 // released with the guard on every way out of the command.
 struct HiddenTwoPlaneWindows {
@@ -345,9 +343,9 @@ void TwoPlaneWindow::Btn_GraphClick() {
 
   const HiddenTwoPlaneWindows hidden;
   if (Form66)
-    Form66->ShowResult({ResultNumber(p[0]), ResultNumber(p[1]), ResultNumber(p[2])},
-                       {ResultNumber(d[0]), ResultNumber(d[1]), ResultNumber(d[2])},
-                       ResultNumber(result_.angle) + QStringLiteral(" °"));
+    Form66->ShowResult({ResultNumberText(p[0]), ResultNumberText(p[1]), ResultNumberText(p[2])},
+                       {ResultNumberText(d[0]), ResultNumberText(d[1]), ResultNumberText(d[2])},
+                       ResultNumberText(result_.angle) + QStringLiteral(" °"));
   for (std::size_t i = 0; i < 3; ++i) {
     LineEndPoints[i] = double(p[i]);
     LineEndPoints[i + 3] = double(p[i] + d[i]);

@@ -115,8 +115,6 @@ bool ReadPlaneNumbers(const QList<QLineEdit*>& fields, QList<Extended>& values) 
   return true;
 }
 
-QString PlaneGeneralText(Extended v) { return ShortText(v, 15); }
-
 // Hides result labels and takes their texts away: a result that is not shown is not printed either.
 void HideResults(const QList<QWidget*>& labels) {
   SetControlsVisible(false, labels);
@@ -469,8 +467,8 @@ void TForm101::closeEvent(QCloseEvent* event) {
 void TForm101::NoSphere(bool fourPoints) {
   HideResults(ResultLabels());
   if (fourPoints) {
-    for (MaskEdit* m : {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}) m->PlaceText(PlaneGeneralText(0));
-    for (QLineEdit* e : {EX, EY, EZ, ERAD}) e->setText(PlaneGeneralText(0));
+    for (MaskEdit* m : {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}) m->PlaceText(ShortText(0));
+    for (QLineEdit* e : {EX, EY, EZ, ERAD}) e->setText(ShortText(0));
     AlignMaskEditTexts({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});
   }
   CalculationValid = false;
@@ -521,8 +519,8 @@ bool TForm101::Btn_Ebene_BerechnenClick() {
     MaskEdit* visible[4] = {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad};
     QLineEdit* hidden[4] = {EX, EY, EZ, ERAD};
     for (int i = 0; i < 4; ++i) {
-      visible[i]->PlaceText(PlaneGeneralText(tooLarge ? 0 : shown[i]));
-      hidden[i]->setText(PlaneGeneralText(shown[i]));
+      visible[i]->PlaceText(ShortText(tooLarge ? 0 : shown[i]));
+      hidden[i]->setText(ShortText(shown[i]));
     }
     AlignMaskEditTexts({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});
     SetControlsVisible(true, {Lbl_Erg_Eb[0], Lbl_Erg_Eb[1], Lbl_Erg_Eb[2], Lbl_Erg_Eb[3], Lbl_Lot_Erg, Lbl_Schnitt_Erg});

@@ -112,8 +112,6 @@ bool ReadSphereNumbers(const QList<QLineEdit*>& fields, QList<Extended>& values)
   return true;
 }
 
-QString SphereGeneralText(Extended v) { return ShortText(v, 15); }
-
 // Keeps the four fill colours over a layout and gives them back, also when the viewer fails.
 struct SphereFillGuard {
   TColor fill = FillColour, line = FillLineColour, fill2 = FillColour2, line2 = FillLineColour2;
@@ -433,9 +431,9 @@ void TForm120::NoSphere(bool fourPoints) {
                          static_cast<QLineEdit*>(Ed_Norm_Z_1), static_cast<QLineEdit*>(Ed_Norm_Rad_1), EX, EY, EZ,
                          ERAD}) {
       if (auto* m = qobject_cast<MaskEdit*>(f))
-        m->PlaceText(SphereGeneralText(0));
+        m->PlaceText(ShortText(0));
       else
-        f->setText(SphereGeneralText(0));
+        f->setText(ShortText(0));
     }
     AlignMaskEditTexts({Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1});
   }
@@ -497,8 +495,8 @@ bool TForm120::Btn_Ebene_BerechnenClick() {
     MaskEdit* visible[4] = {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1};
     QLineEdit* hidden[4] = {EX, EY, EZ, ERAD};
     for (int i = 0; i < 4; ++i) {
-      visible[i]->PlaceText(SphereGeneralText(tooLarge ? 0 : shown[i]));
-      hidden[i]->setText(SphereGeneralText(shown[i]));
+      visible[i]->PlaceText(ShortText(tooLarge ? 0 : shown[i]));
+      hidden[i]->setText(ShortText(shown[i]));
     }
     AlignMaskEditTexts({Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1});
   } else {

@@ -13,11 +13,9 @@ namespace {
 
 QString PointText(double v) { return ShortText(v, 15); }
 
-QString ThreeDecimals(Extended v) { return FixedText(v, 3, 10); }
-
 QString AngleText(Extended c, Extended a, Extended b) {
   const Extended degrees = std::atan2(c, std::sqrt(a * a + b * b)) * 180 / std::numbers::pi_v<Extended>;
-  return ThreeDecimals(degrees) + QStringLiteral(" °");
+  return CoordinateNumberText(degrees) + QStringLiteral(" °");
 }
 
 double PointNumber(const QString& text) { return NumberFromText(text).value_or(0.0); }
@@ -28,9 +26,9 @@ ChainResultTexts VectorChain::TextsOf(const ChainVector& r) {
   const Extended x = r.X, y = r.Y, z = r.Z;
   const Extended length = std::sqrt(x * x + y * y + z * z);
   ChainResultTexts t;
-  t.length = ThreeDecimals(length);
+  t.length = CoordinateNumberText(length);
   if (length == 0) {
-    t.alpha = t.beta = t.gamma = ThreeDecimals(0) + QStringLiteral(" °");
+    t.alpha = t.beta = t.gamma = CoordinateNumberText(0) + QStringLiteral(" °");
     return t;
   }
   t.alpha = AngleText(x, y, z);
@@ -90,7 +88,7 @@ ChainVector VectorChain::Point(int i) const {
 ChainResultTexts VectorChain::ResultTexts() const { return results_.isEmpty() ? ChainResultTexts{} : results_.last(); }
 
 QStringList VectorChain::SumTexts() const {
-  return {ThreeDecimals(sum_.X), ThreeDecimals(sum_.Y), ThreeDecimals(sum_.Z)};
+  return {CoordinateNumberText(sum_.X), CoordinateNumberText(sum_.Y), CoordinateNumberText(sum_.Z)};
 }
 
 double VectorChain::CubeHalfSize() const {

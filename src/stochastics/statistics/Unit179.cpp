@@ -64,7 +64,7 @@ const char* const kQuantityNames[10] = {"Minimum",        "Maximum",         "Me
                                         "Quadr. mean",    "Variation coeff."};
 
 // The three-decimal literal of an example value in the locale's separator.
-QString ExampleText(double v) { return DecimalToLocale(QString::number(v, 'f', 3)); }
+QString ExampleText(double v) { return FixedText(v, 3); }
 
 const std::vector<double> kExample1X{1, 6.66, 5.4, 3.7, 4, 2.66, 7, 6};
 const std::vector<double> kExample1Y{4, 1, 6.26, 5.5, 4.9, 8.8, 7.2, 6};

@@ -65,7 +65,7 @@ TopicWindowRow CorrelationRow() {
 
 QString PairLine(const QString& x, const QString& y) { return u' ' + x + u'\t' + y; }
 
-QString Three(double v) { return DecimalToLocale(QString::number(v, 'f', 3)); }
+QString Three(double v) { return FixedText(v, 3); }
 
 // Example 2: x from -10 to 10 in steps of 0.5, with -0.1 twice in place of 0.
 std::vector<double> SecondExampleX() {

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/decimal_separator.h"
+#include "core/number_text.h"
 
 namespace kv {
 
@@ -75,20 +75,9 @@ std::pair<double, double> ChartStackedRange(const ChartModel& model, int index, 
   return {base, top};
 }
 
-QString ChartNumberText(double value) {
-  QString text = QString::number(value, 'f', 3);
-  while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.'))) text.chop(1);
-  if (text == QLatin1String("-0")) text = QStringLiteral("0");
-  text.replace(u'.', DecimalSeparatorChar());
-  return text;
-}
+QString ChartNumberText(double value) { return TrimDecimals(FixedText(value, 3)); }
 
-QString ChartPercentText(double value) {
-  QString text = QString::number(value, 'f', 2);
-  while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.'))) text.chop(1);
-  text.replace(u'.', DecimalSeparatorChar());
-  return text + QStringLiteral(" %");
-}
+QString ChartPercentText(double value) { return TrimDecimals(FixedText(value, 2)) + QStringLiteral(" %"); }
 
 // The room left of the plot for the category labels of a horizontal bar chart: the widest label, up
 // to a third of the chart's width.

@@ -46,6 +46,8 @@ TEST(MouseReadout, DecimalsFollowTheViewSize) {
       {{0, 1.5, 0, 10}, 0.5, 2, "X - value:  0.500     Y - value :  2.00"},
       {{0, 2, 0, 1}, -1.25, 0.1234, "X - value:  -1.25     Y - value :  0.123"},
       {{-5, 5, -1, 0.5}, 3, -4, "X - value:  3.00     Y - value :  -4.000"},
+      // Values rounding to zero show no sign.
+      {{0, 1.5, 0, 10}, -0.0001, -0.001, "X - value:  0.000     Y - value :  0.00"},
   };
   const bool comma = DecimalComma;
   DecimalComma = false;
