@@ -39,7 +39,7 @@ GeneralConicAnalysis SinglePoint(GeneralConicAnalysis& r) {
   const Extended gamma = std::cos(r.phi / kDegrees), sigma = std::sin(r.phi / kDegrees);
   r.dPrime = gamma * d + sigma * e;
   r.ePrime = gamma * e - sigma * d;
-  r.equation = EquationNumber(r.lambda1) + QStringLiteral("*X^2") + Signed(r.lambda2) + QStringLiteral("*Y^2") +
+  r.equation = CoordinateNumberText(r.lambda1) + QStringLiteral("*X^2") + Signed(r.lambda2) + QStringLiteral("*Y^2") +
                Signed(2 * r.dPrime) + QStringLiteral("*X") + Signed(2 * r.ePrime) + QStringLiteral("*Y") +
                Signed(f) + QStringLiteral(" = 0");
   QStringList& lines = r.lines;
@@ -54,8 +54,8 @@ GeneralConicAnalysis SinglePoint(GeneralConicAnalysis& r) {
   Add(lines, "Delta ", r.det);
   Add(lines, "Sigma ", r.sigma);
   lines << QString();
-  lines << Summary("Punkt", 35, u'(' + SummaryNumber(r.centreX) + QStringLiteral(" / ") +
-                                    SummaryNumber(r.centreY) + u')');
+  lines << Summary("Punkt", 35, u'(' + FixedText(r.centreX, 4, 10) + QStringLiteral(" / ") +
+                                    FixedText(r.centreY, 4, 10) + u')');
   r.terms = GeneralConicTerms(r);
   return r;
 }
