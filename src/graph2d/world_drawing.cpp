@@ -99,7 +99,7 @@ QPoint WorldPixel(Extended x, Extended y, bool withOffset) {
   const int px = NearestClamped(x / ScaleX + OriginX);
   const Extended v = OriginY - y / ScaleY;
   const int offset = withOffset ? ScreenOffsetY : 0;
-  const int py = std::isnan(v) ? offset : NearestClamped(std::nearbyint(v) + offset);
+  const int py = std::isnan(v) ? offset : NearestClamped(std::rint(v) + offset);
   return QPoint(px, py);
 }
 
