@@ -66,6 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!kv::LoadTextLinesQuiet(opened, lines)) continue;
       const kv::ParsedSelfBuildFile first = kv::ParseSelfBuildFile(lines, points);
       if (first.badLine < 0 || first.badLine > lines.size()) std::abort();
+      // The window reads the whole text at once: it must find the same entries or the same bad line.
+      QString text;
+      if (!kv::LoadWholeText(opened, text)) std::abort();
+      const kv::ParsedSelfBuildFile whole = kv::ParseSelfBuildText(text, points);
+      if (whole.badLine != first.badLine || !Same(whole.entries, first.entries)) std::abort();
       if (first.badLine > 0) {
         if (!first.entries.empty()) std::abort();
         continue;

@@ -1,6 +1,7 @@
 #include "objects3d/selfbuild/self_build_table.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -18,13 +19,23 @@ std::array<QStringList*, 6> Lists() {
 
 int Columns(bool pointsMode) { return pointsMode ? 3 : 6; }
 
+// The text at i, or the empty text; viewed, not copied.
+QStringView At(const QStringList& list, int i) { return i >= 0 && i < list.size() ? QStringView(list[i]) : QStringView(); }
+
 void AppendPoint(QString& line, const QStringList& x, const QStringList& y, const QStringList& z, int i) {
-  line += x.value(i);
+  line += At(x, i);
   line += u" | ";
-  line += y.value(i);
+  line += At(y, i);
   line += u" | ";
-  line += z.value(i);
+  line += At(z, i);
   line += u')';
+}
+
+// A point's number, written into the line without a text of its own.
+void AppendNumber(QString& line, int n) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  line += QLatin1StringView(digits, end - digits);
 }
 
 }  // namespace
@@ -42,17 +53,17 @@ QString SelfBuildEntryLine(bool pointsMode, EntryLineForm form, int n, int index
   line.reserve(96);
   if (pointsMode) {
     line += form == EntryLineForm::First ? u"Point P" : u" P";
-    line += QString::number(n);
+    AppendNumber(line, n);
     line += u" : (";
     AppendPoint(line, SelfBuildX1, SelfBuildY1, SelfBuildZ1, index);
     return line;
   }
   line += u"Line from P";
-  line += QString::number(2 * n);
+  AppendNumber(line, 2 * n);
   line += u" : (";
   AppendPoint(line, SelfBuildX1, SelfBuildY1, SelfBuildZ1, index);
   line += u"\t   to P";
-  line += QString::number(2 * n + 1);
+  AppendNumber(line, 2 * n + 1);
   line += form == EntryLineForm::File ? u":  (" : u" :  (";
   AppendPoint(line, SelfBuildX2, SelfBuildY2, SelfBuildZ2, index);
   return line;
@@ -139,13 +150,17 @@ void SelfBuildTable::Renumber() {
 }
 
 void SelfBuildTable::Fill(const std::vector<SelfBuildEntry>& entries, EntryLineForm form) {
+  Fill(std::vector<SelfBuildEntry>(entries), form);
+}
+
+void SelfBuildTable::Fill(std::vector<SelfBuildEntry>&& entries, EntryLineForm form) {
   DeleteAll();
   const auto lists = Lists();
   const int columns = Columns(points_);
   for (int c = 0; c < columns; ++c) lists[std::size_t(c)]->reserve(qsizetype(entries.size()));
   SelfBuildValues.reserve(entries.size());
-  for (const SelfBuildEntry& e : entries) {
-    for (int c = 0; c < columns; ++c) lists[std::size_t(c)]->append(e.texts[std::size_t(c)]);
+  for (SelfBuildEntry& e : entries) {
+    for (int c = 0; c < columns; ++c) lists[std::size_t(c)]->append(std::move(e.texts[std::size_t(c)]));
     std::array<double, 6> values = e.values;
     if (points_) std::fill(values.begin() + 3, values.end(), 0.0);
     SelfBuildValues.push_back(values);
