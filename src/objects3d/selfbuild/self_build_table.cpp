@@ -22,20 +22,45 @@ int Columns(bool pointsMode) { return pointsMode ? 3 : 6; }
 // The text at i, or the empty text; viewed, not copied.
 QStringView At(const QStringList& list, int i) { return i >= 0 && i < list.size() ? QStringView(list[i]) : QStringView(); }
 
-void AppendPoint(QString& line, const QStringList& x, const QStringList& y, const QStringList& z, int i) {
-  line += At(x, i);
-  line += u" | ";
-  line += At(y, i);
-  line += u" | ";
-  line += At(z, i);
-  line += u')';
-}
+// A point's number in a buffer of its own, to be viewed while a line is written.
+struct PointNumber {
+  explicit PointNumber(int n) {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    for (const char* c = digits; c < end; ++c) text[size++] = char16_t(*c);
+  }
+  QStringView View() const { return QStringView(text, size); }
+  char16_t text[16] = {};
+  qsizetype size = 0;
+};
 
-// A point's number, written into the line without a text of its own.
-void AppendNumber(QString& line, int n) {
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  line += QLatin1StringView(digits, end - digits);
+// The pieces of an entry line in order, handed to `put`: measured once, then written into a text of
+// that length (a file of many thousand entries makes as many lines).
+template <class Put>
+void EntryLinePieces(bool pointsMode, EntryLineForm form, int n, int index, Put&& put) {
+  const auto point = [&](const QStringList& x, const QStringList& y, const QStringList& z) {
+    put(At(x, index));
+    put(u" | ");
+    put(At(y, index));
+    put(u" | ");
+    put(At(z, index));
+    put(u")");
+  };
+  if (pointsMode) {
+    put(form == EntryLineForm::First ? QStringView(u"Point P") : QStringView(u" P"));
+    put(PointNumber(n).View());
+    put(u" : (");
+    point(SelfBuildX1, SelfBuildY1, SelfBuildZ1);
+    return;
+  }
+  put(u"Line from P");
+  put(PointNumber(2 * n).View());
+  put(u" : (");
+  point(SelfBuildX1, SelfBuildY1, SelfBuildZ1);
+  put(u"\t   to P");
+  put(PointNumber(2 * n + 1).View());
+  put(form == EntryLineForm::File ? QStringView(u":  (") : QStringView(u" :  ("));
+  point(SelfBuildX2, SelfBuildY2, SelfBuildZ2);
 }
 
 }  // namespace
@@ -48,24 +73,14 @@ SelfBuildEntry MakeSelfBuildEntry(const std::array<QString, 6>& texts) {
 }
 
 QString SelfBuildEntryLine(bool pointsMode, EntryLineForm form, int n, int index) {
-  // Built in one buffer: a file of many thousand entries makes as many lines.
-  QString line;
-  line.reserve(96);
-  if (pointsMode) {
-    line += form == EntryLineForm::First ? u"Point P" : u" P";
-    AppendNumber(line, n);
-    line += u" : (";
-    AppendPoint(line, SelfBuildX1, SelfBuildY1, SelfBuildZ1, index);
-    return line;
-  }
-  line += u"Line from P";
-  AppendNumber(line, 2 * n);
-  line += u" : (";
-  AppendPoint(line, SelfBuildX1, SelfBuildY1, SelfBuildZ1, index);
-  line += u"\t   to P";
-  AppendNumber(line, 2 * n + 1);
-  line += form == EntryLineForm::File ? u":  (" : u" :  (";
-  AppendPoint(line, SelfBuildX2, SelfBuildY2, SelfBuildZ2, index);
+  qsizetype size = 0;
+  EntryLinePieces(pointsMode, form, n, index, [&](QStringView piece) { size += piece.size(); });
+  QString line(size, Qt::Uninitialized);
+  QChar* to = line.data();
+  EntryLinePieces(pointsMode, form, n, index, [&](QStringView piece) {
+    std::copy(piece.begin(), piece.end(), to);
+    to += piece.size();
+  });
   return line;
 }
 
