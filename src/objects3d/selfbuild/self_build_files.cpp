@@ -101,10 +101,10 @@ LineOutcome ParseLine(QStringView line, bool pointsMode, SelfBuildEntry& e) {
 
 // Takes a line into `parsed`; false after a line that is not valid (the entries then cleared).
 bool TakeLine(QStringView line, int number, bool pointsMode, ParsedSelfBuildFile& parsed) {
-  SelfBuildEntry e;
-  switch (ParseLine(line, pointsMode, e)) {
-    case LineOutcome::Empty: return true;
-    case LineOutcome::Entry: parsed.entries.push_back(std::move(e)); return true;
+  // Read in its place at the end of the entries, and taken back when the line holds none.
+  switch (ParseLine(line, pointsMode, parsed.entries.emplace_back())) {
+    case LineOutcome::Empty: parsed.entries.pop_back(); return true;
+    case LineOutcome::Entry: return true;
     case LineOutcome::Bad: break;
   }
   parsed.entries.clear();
