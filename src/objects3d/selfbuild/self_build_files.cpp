@@ -47,8 +47,7 @@ bool ReadValue(QStringView text, QString& out, double& number) {
   }
   if (!digit) return false;
   double value = 0;
-  // Up to 15 digits and 22 decimals: both the digits and the power of ten are exact doubles, so their
-  // quotient is the correctly rounded value from_chars gives.
+  // Up to 15 digits over an exact power of ten: one division rounds correctly, as from_chars does.
   static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   if (!exponent && digits <= 15 && decimals <= 22) {

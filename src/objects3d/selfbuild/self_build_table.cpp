@@ -34,8 +34,7 @@ struct PointNumber {
   qsizetype size = 0;
 };
 
-// The pieces of an entry line in order, handed to `put`: measured once, then written into a text of
-// that length (a file of many thousand entries makes as many lines).
+// The pieces of an entry line in order, handed to `put`: measured once, then written at that length.
 template <class Put>
 void EntryLinePieces(bool pointsMode, EntryLineForm form, int n, int index, Put&& put) {
   const auto point = [&](const QStringList& x, const QStringList& y, const QStringList& z) {
