@@ -179,6 +179,8 @@ int main(int argc, char** argv) {
     Repaint();
     bothNs += timer.nsecsElapsed();
   }
+  // The picture of the last translation's repaint, to compare the output of two builds byte for byte.
+  if (const QByteArray path = qgetenv("KV_BENCH_PICTURE"); !path.isEmpty()) ObjectLayer.save(QString::fromLocal8Bit(path));
   // The references: the construction's objects kept and copied (25 polygons of 99 vertices, 25 series of
   // 101 points, four points for each other object), each copy a new record of its points mapped by a
   // 2 x 2 matrix and a shift under a new key, and the layer filled with a plain line per point of the

@@ -62,7 +62,7 @@ void WriteFile() {
 
 void Open() {
   SelfBuildTable table(false);
-  if (auto entries = ReadSelfBuildFile(FileName(), false)) table.Fill(*entries, EntryLineForm::File);
+  if (auto entries = ReadSelfBuildFile(FileName(), false)) table.Fill(std::move(*entries), EntryLineForm::File);
 }
 
 void HandOver() {

@@ -12,10 +12,14 @@ namespace kv {
 
 namespace {
 
+void ReportUnreadable(const QString& fileName) {
+  ShowPlainMessage("File " + fileName.toUpper() + " is missed oder defect !");
+}
+
 bool LoadPlainLines(const QString& fileName, QStringList& lines, bool report) {
   lines.clear();
   if (!ReadTextFile(fileName, lines)) {
-    if (report) ShowPlainMessage("File " + fileName.toUpper() + " is missed oder defect !");
+    if (report) ReportUnreadable(fileName);
     return false;
   }
   PointsForCommas(lines);
@@ -87,6 +91,16 @@ bool LoadTextLines(const QString& fileName, QStringList& lines) { return LoadPla
 
 bool LoadTextLinesQuiet(const QString& fileName, QStringList& lines) {
   return LoadPlainLines(fileName, lines, false);
+}
+
+bool LoadWholeText(const QString& fileName, QString& text) {
+  QByteArray bytes;
+  if (!ReadTextFileBytes(fileName, bytes)) {
+    ReportUnreadable(fileName);
+    return false;
+  }
+  text = DecodeText(bytes);
+  return true;
 }
 
 bool LoadColumnLists(const QString& fileName, QList<QStringList>& columns) {

@@ -20,6 +20,10 @@ bool LoadTextLines(const QString& fileName, QStringList& lines);
 // LoadTextLines without the message.
 bool LoadTextLinesQuiet(const QString& fileName, QStringList& lines);
 
+// The file's whole decoded text as LoadTextLines reads it, its commas left as they are; a file that
+// cannot be read is reported by the same message.
+bool LoadWholeText(const QString& fileName, QString& text);
+
 // Appends the entries of each line of a column list file to `columns` (entry k to columns[k - 1];
 // entries beyond the lists given are dropped). Each entry is preceded by one blank and the line ends
 // with a blank; a line missing its first or last blank is read as if it had it; an empty line adds

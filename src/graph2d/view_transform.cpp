@@ -120,7 +120,8 @@ bool IsAscending(const ViewEdges& view) {
 int NearestClamped(Extended v, int limit) {
   if (std::isnan(v)) return 0;
   if (limit < 0) limit = -limit;
-  const Extended r = std::nearbyint(v);
+  // rint rounds as nearbyint does, without saving and restoring the floating-point environment.
+  const Extended r = std::rint(v);
   if (r > limit) return limit;
   if (r < -limit) return -limit;
   return static_cast<int>(r);

@@ -99,21 +99,19 @@ QPoint WorldPixel(Extended x, Extended y, bool withOffset) {
   const int px = NearestClamped(x / ScaleX + OriginX);
   const Extended v = OriginY - y / ScaleY;
   const int offset = withOffset ? ScreenOffsetY : 0;
-  const int py = std::isnan(v) ? offset : NearestClamped(std::nearbyint(v) + offset);
+  const int py = std::isnan(v) ? offset : NearestClamped(std::rint(v) + offset);
   return QPoint(px, py);
 }
 
 // A tip clamped to the edge of the int range keeps its head inside the range.
 QPoint Shifted(QPoint p, int dx, int dy) {
-  return QPoint(NearestClamped(Extended(p.x()) + dx), NearestClamped(Extended(p.y()) + dy));
+  const auto clamped = [](qint64 v) { return int(std::clamp<qint64>(v, -2147483647, 2147483647)); };
+  return QPoint(clamped(qint64(p.x()) + dx), clamped(qint64(p.y()) + dy));
 }
 
-void ArrowMoveTo(Canvas& canvas, Extended X, Extended Y) {
-  canvas.MoveTo(NearestClamped(X), NearestClamped(Y));
-}
-void ArrowLineTo(Canvas& canvas, Extended X, Extended Y) {
-  canvas.LineTo(NearestClamped(X), NearestClamped(Y));
-}
+// The arrow's points are whole pixels already inside the range NearestClamped keeps.
+void ArrowMoveTo(Canvas& canvas, int X, int Y) { canvas.MoveTo(X, Y); }
+void ArrowLineTo(Canvas& canvas, int X, int Y) { canvas.LineTo(X, Y); }
 
 void DrawArrow(bool withOffset, bool DoubleHead, bool BarEnds, Canvas& canvas, double X1, double X2,
                double Y1, double Y2, quint8 HalfWidth, quint8 Length, TColor FillColour, TColor PenColour,

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -66,6 +67,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!kv::LoadTextLinesQuiet(opened, lines)) continue;
       const kv::ParsedSelfBuildFile first = kv::ParseSelfBuildFile(lines, points);
       if (first.badLine < 0 || first.badLine > lines.size()) std::abort();
+      // The window reads the whole text at once: it must find the same entries or the same bad line.
+      QString text;
+      if (!kv::LoadWholeText(opened, text)) std::abort();
+      const kv::ParsedSelfBuildFile whole = kv::ParseSelfBuildText(text, points);
+      if (whole.badLine != first.badLine || !Same(whole.entries, first.entries)) std::abort();
+      // Every number is the nearest double to its text, as from_chars reads it.
+      for (const kv::SelfBuildEntry& e : first.entries)
+        for (std::size_t c = 0; c < (points ? 3u : 6u); ++c) {
+          QByteArray text = e.texts[c].toLatin1().replace(',', '.');
+          if (text.startsWith('+')) text.remove(0, 1);
+          double expected = 0;
+          std::from_chars(text.constData(), text.constData() + text.size(), expected);
+          if (std::memcmp(&expected, &e.values[c], sizeof expected) != 0) std::abort();
+        }
       if (first.badLine > 0) {
         if (!first.entries.empty()) std::abort();
         continue;

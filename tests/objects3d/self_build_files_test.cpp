@@ -1,7 +1,10 @@
 #include <QFile>
 #include <QFileInfo>
+#include <charconv>
+#include <cstring>
 
 #include "core/decimal_separator.h"
+#include "core/text_codec.h"
 #include "objects3d/selfbuild/self_build_files.h"
 #include "self_build_fixture.h"
 #include "support/file_dialog_hook.h"
@@ -191,6 +194,40 @@ TEST_F(SelfBuildFilesTest, EveryValueMustBeANumber) {
     EXPECT_EQ(parsed.entries[0].texts[0], c.text) << c.value;
     EXPECT_DOUBLE_EQ(parsed.entries[0].values[0], c.number) << c.value;
   }
+}
+
+// Short decimals take a quicker way to their number: it must be the nearest double, as from_chars gives.
+TEST_F(SelfBuildFilesTest, ValuesAreTheNearestDoubles) {
+  const char* values[] = {"0.1",   "-0",      "2.675",  "123456789012345", "1234567890123456789", "0.3000000000000001",
+                          "9.995", "-1.005", "1.00000000000000000000001", ".0000000000000000000001", "4.35e-2", "7"};
+  for (const char* value : values) {
+    const QString line = QStringLiteral(" %1 0 0 0 0 0 ").arg(QLatin1StringView(value));
+    const ParsedSelfBuildFile parsed = ParseSelfBuildFile({line}, false);
+    ASSERT_EQ(parsed.entries.size(), 1u) << value;
+    double expected = 0;
+    std::from_chars(value, value + std::strlen(value), expected);
+    EXPECT_EQ(std::memcmp(&parsed.entries[0].values[0], &expected, sizeof expected), 0) << value;
+  }
+}
+
+// The whole text read at once finds what its lines find one by one, the bad line by the same number.
+TEST_F(SelfBuildFilesTest, TheWholeTextIsCutAsItsLines) {
+  const char* texts[] = {" 1 2 3 4 5 6 \r\n 7 8 9 1 2 3 \r\n", " 1 2 3 4 5 6 \r 7 8 9 \n\n x \r\n",
+                         "\r\n\r 1 2 3 4 5 6\n 1 2 ", " 1 2 3 4 5 6", "", "\r\r\n\n", " 1 2 3 4 5 6 \r\n\r\n 1 2 3 \r"};
+  for (const char* text : texts)
+    for (bool points : {false, true}) {
+      const QString whole = QString::fromLatin1(text);
+      const ParsedSelfBuildFile byLines = ParseSelfBuildFile(SplitTextLines(whole), points);
+      const ParsedSelfBuildFile atOnce = ParseSelfBuildText(whole, points);
+      EXPECT_EQ(atOnce.badLine, byLines.badLine) << text << points;
+      ASSERT_EQ(atOnce.entries.size(), byLines.entries.size()) << text << points;
+      for (std::size_t i = 0; i < atOnce.entries.size(); ++i) {
+        EXPECT_EQ(atOnce.entries[i].texts, byLines.entries[i].texts);
+        EXPECT_EQ(atOnce.entries[i].values, byLines.entries[i].values);
+      }
+    }
+  EXPECT_EQ(ParseSelfBuildText(u" 1 2 3 4 5 6 \r 7 8 9 \n\n x \r\n", false).badLine, 2);
+  EXPECT_EQ(ParseSelfBuildText(u" 1 2 3 4 5 6 \r 7 8 9 \n\n x \r\n", true).badLine, 4);
 }
 
 TEST_F(SelfBuildFilesTest, AFailedSaveKeepsEverything) {

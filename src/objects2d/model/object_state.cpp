@@ -76,8 +76,11 @@ void ResetObjectOrder() {
 void KindStore::SetHigh(qint32 newHigh) {
   high = std::max<qint32>(newHigh, -1);
   const size_t length = size_t(high + 2);
-  objects.resize(length, ObjectRecord(type));
-  snapshot.resize(length, ObjectRecord(type));
+  // Blank records made in place: resizing with a blank copies it twice per new slot.
+  for (std::vector<ObjectRecord>* list : {&objects, &snapshot}) {
+    if (list->size() > length) list->erase(list->begin() + std::ptrdiff_t(length), list->end());
+    while (list->size() < length) list->emplace_back(type);
+  }
 }
 
 qint32 KindStore::Append() {

@@ -724,7 +724,7 @@ void TForm3::Dateiffnen1Click() {
     TablesModified = unsaved;
     return;
   }
-  table_.Fill(*entries, EntryLineForm::File);
+  table_.Fill(std::move(*entries), EntryLineForm::File);
   ShowLines();
   FileKnown = 1;
   SelfBuildFileName = name;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct ParsedSelfBuildFile {
   int badLine = 0;  // 0: the file is valid
 };
 ParsedSelfBuildFile ParseSelfBuildFile(const QStringList& lines, bool pointsMode);
+// The same for a file's whole decoded text, cut into lines as SplitTextLines cuts them.
+ParsedSelfBuildFile ParseSelfBuildText(QStringView text, bool pointsMode);
 
 // Reads a file whole: the entries, or nothing after a message (the file cannot be read, or a line is
 // not valid).

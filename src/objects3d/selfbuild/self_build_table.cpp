@@ -1,6 +1,7 @@
 #include "objects3d/selfbuild/self_build_table.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -18,13 +19,47 @@ std::array<QStringList*, 6> Lists() {
 
 int Columns(bool pointsMode) { return pointsMode ? 3 : 6; }
 
-void AppendPoint(QString& line, const QStringList& x, const QStringList& y, const QStringList& z, int i) {
-  line += x.value(i);
-  line += u" | ";
-  line += y.value(i);
-  line += u" | ";
-  line += z.value(i);
-  line += u')';
+// The text at i, or the empty text; viewed, not copied.
+QStringView At(const QStringList& list, int i) { return i >= 0 && i < list.size() ? QStringView(list[i]) : QStringView(); }
+
+// A point's number in a buffer of its own, to be viewed while a line is written.
+struct PointNumber {
+  explicit PointNumber(int n) {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    for (const char* c = digits; c < end; ++c) text[size++] = char16_t(*c);
+  }
+  QStringView View() const { return QStringView(text, size); }
+  char16_t text[16] = {};
+  qsizetype size = 0;
+};
+
+// The pieces of an entry line in order, handed to `put`: measured once, then written at that length.
+template <class Put>
+void EntryLinePieces(bool pointsMode, EntryLineForm form, int n, int index, Put&& put) {
+  const auto point = [&](const QStringList& x, const QStringList& y, const QStringList& z) {
+    put(At(x, index));
+    put(u" | ");
+    put(At(y, index));
+    put(u" | ");
+    put(At(z, index));
+    put(u")");
+  };
+  if (pointsMode) {
+    put(form == EntryLineForm::First ? QStringView(u"Point P") : QStringView(u" P"));
+    put(PointNumber(n).View());
+    put(u" : (");
+    point(SelfBuildX1, SelfBuildY1, SelfBuildZ1);
+    return;
+  }
+  put(u"Line from P");
+  put(PointNumber(2 * n).View());
+  put(u" : (");
+  point(SelfBuildX1, SelfBuildY1, SelfBuildZ1);
+  put(u"\t   to P");
+  put(PointNumber(2 * n + 1).View());
+  put(form == EntryLineForm::File ? QStringView(u":  (") : QStringView(u" :  ("));
+  point(SelfBuildX2, SelfBuildY2, SelfBuildZ2);
 }
 
 }  // namespace
@@ -37,24 +72,14 @@ SelfBuildEntry MakeSelfBuildEntry(const std::array<QString, 6>& texts) {
 }
 
 QString SelfBuildEntryLine(bool pointsMode, EntryLineForm form, int n, int index) {
-  // Built in one buffer: a file of many thousand entries makes as many lines.
-  QString line;
-  line.reserve(96);
-  if (pointsMode) {
-    line += form == EntryLineForm::First ? u"Point P" : u" P";
-    line += QString::number(n);
-    line += u" : (";
-    AppendPoint(line, SelfBuildX1, SelfBuildY1, SelfBuildZ1, index);
-    return line;
-  }
-  line += u"Line from P";
-  line += QString::number(2 * n);
-  line += u" : (";
-  AppendPoint(line, SelfBuildX1, SelfBuildY1, SelfBuildZ1, index);
-  line += u"\t   to P";
-  line += QString::number(2 * n + 1);
-  line += form == EntryLineForm::File ? u":  (" : u" :  (";
-  AppendPoint(line, SelfBuildX2, SelfBuildY2, SelfBuildZ2, index);
+  qsizetype size = 0;
+  EntryLinePieces(pointsMode, form, n, index, [&](QStringView piece) { size += piece.size(); });
+  QString line(size, Qt::Uninitialized);
+  QChar* to = line.data();
+  EntryLinePieces(pointsMode, form, n, index, [&](QStringView piece) {
+    std::copy(piece.begin(), piece.end(), to);
+    to += piece.size();
+  });
   return line;
 }
 
@@ -139,13 +164,17 @@ void SelfBuildTable::Renumber() {
 }
 
 void SelfBuildTable::Fill(const std::vector<SelfBuildEntry>& entries, EntryLineForm form) {
+  Fill(std::vector<SelfBuildEntry>(entries), form);
+}
+
+void SelfBuildTable::Fill(std::vector<SelfBuildEntry>&& entries, EntryLineForm form) {
   DeleteAll();
   const auto lists = Lists();
   const int columns = Columns(points_);
   for (int c = 0; c < columns; ++c) lists[std::size_t(c)]->reserve(qsizetype(entries.size()));
   SelfBuildValues.reserve(entries.size());
-  for (const SelfBuildEntry& e : entries) {
-    for (int c = 0; c < columns; ++c) lists[std::size_t(c)]->append(e.texts[std::size_t(c)]);
+  for (SelfBuildEntry& e : entries) {
+    for (int c = 0; c < columns; ++c) lists[std::size_t(c)]->append(std::move(e.texts[std::size_t(c)]));
     std::array<double, 6> values = e.values;
     if (points_) std::fill(values.begin() + 3, values.end(), 0.0);
     SelfBuildValues.push_back(values);

@@ -59,6 +59,8 @@ class SelfBuildTable {
   void Renumber();
   // Replaces the table with these entries, the lines in `form` numbered by position, entry 0 selected.
   void Fill(const std::vector<SelfBuildEntry>& entries, EntryLineForm form);
+  // The same, the entries' texts moved into the table.
+  void Fill(std::vector<SelfBuildEntry>&& entries, EntryLineForm form);
 
  private:
   bool SameEnds(const SelfBuildEntry& entry) const;
