@@ -286,6 +286,19 @@ void AndLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sour
 }
 
 void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size) {
+  // A source of one value is a fill, and none at all over a layer that holds that value throughout.
+  if (const std::optional<QRgb> value = UniformValue(source); value && PlainLayer(dest) && PlainLayer(source)) {
+    const QRgb pixel = *value | 0xFF000000u;
+    if (!ClipTransfer(dest, destOrigin, source, sourceOrigin, size) || UniformValue(dest) == pixel) return;
+    uchar* const bits = dest.bits();
+    const qsizetype stride = dest.bytesPerLine();
+    const int w = size.width();
+    ForRowBands(size.height(), qsizetype(w) * size.height(), [&](int first, int end) {
+      for (int y = first; y < end; ++y)
+        FillRow(reinterpret_cast<QRgb*>(bits + (destOrigin.y() + y) * stride) + destOrigin.x(), w, pixel);
+    });
+    return;
+  }
   Transfer(dest, destOrigin, source, sourceOrigin, size, [](auto, auto s) { return s | 0xFF000000u; });
 }
 
