@@ -279,6 +279,24 @@ TEST(GraphLayersTest, CompositionOverAMirroredLayerMatchesItsSteps) {
   }
 }
 
+// A copy from a cleared layer gives the pixels a copy of the same pixels one by one gives, placed partly
+// outside, over a layer of other pixels and over one cleared to that colour.
+TEST(GraphLayersTest, ACopyFromAClearedLayerMatchesTheCopyOfItsPixels) {
+  for (const QPoint at : {QPoint(10, 5), QPoint(-7, 90)}) {
+    for (const TColor under : {TColor(0x336699), TColor(0xFFFFFF)}) {
+      SCOPED_TRACE(testing::Message() << at.x() << " " << under);
+      QImage cleared(120, 100, kLayerFormat), dest = Noise(150, 110, 81);
+      ClearLayer(cleared, 0x336699);
+      if (under != 0xFFFFFF) ClearLayer(dest, under);
+      QImage expected = dest.copy();
+      const QImage pixels = cleared.copy();  // the same pixels, not known to be one value
+      CopyLayer(expected, at, pixels, QPoint(3, 2), QSize(100, 80));
+      CopyLayer(dest, at, cleared, QPoint(3, 2), QSize(100, 80));
+      EXPECT_TRUE(SameBytes(dest, expected));
+    }
+  }
+}
+
 // Copied sources over an ANDed one and targets that take only part of the picture come out as the copies
 // one after the other, for pieces and targets placed partly outside, on white and on another background.
 TEST(GraphLayersTest, CopiedSourcesAndSizedTargetsMatchTheirSteps) {
