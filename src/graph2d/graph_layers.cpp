@@ -286,6 +286,19 @@ void AndLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sour
 }
 
 void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size) {
+  // A source of one value is a fill, and none at all over a layer that holds that value throughout.
+  if (const std::optional<QRgb> value = UniformValue(source); value && PlainLayer(dest) && PlainLayer(source)) {
+    const QRgb pixel = *value | 0xFF000000u;
+    if (!ClipTransfer(dest, destOrigin, source, sourceOrigin, size) || UniformValue(dest) == pixel) return;
+    uchar* const bits = dest.bits();
+    const qsizetype stride = dest.bytesPerLine();
+    const int w = size.width();
+    ForRowBands(size.height(), qsizetype(w) * size.height(), [&](int first, int end) {
+      for (int y = first; y < end; ++y)
+        FillRow(reinterpret_cast<QRgb*>(bits + (destOrigin.y() + y) * stride) + destOrigin.x(), w, pixel);
+    });
+    return;
+  }
   Transfer(dest, destOrigin, source, sourceOrigin, size, [](auto, auto s) { return s | 0xFF000000u; });
 }
 
@@ -626,6 +639,7 @@ struct PictureStep {
   qsizetype sourceStride = 0, destStride = 0;
   QPoint to, from;
   QSize size;
+  bool replace = false;
 };
 
 // The composition of ComposeLayers in one pass over the picture's rows: each row is cleared, ANDed with
@@ -637,13 +651,16 @@ void ComposeRows(QSize size, QImage* picture, QRgb background, std::span<const P
   std::array<PictureStep, 4> ands, copies;
   std::array<const QImage*, 4> andImages{};
   size_t andCount = 0, copyCount = 0;
+  bool anyReplace = false;
   for (const PictureLayer& source : sources) {
     // Every pixel the picture gets is opaque, so a white source changes none.
-    if (UniformValue(*source.image) == 0xFFFFFFFFu) continue;
+    if (!source.replace && UniformValue(*source.image) == 0xFFFFFFFFu) continue;
     PictureStep step;
     step.to = source.to;
     step.from = source.from;
-    step.size = size;
+    step.size = source.size.value_or(size);
+    step.replace = source.replace;
+    anyReplace = anyReplace || source.replace;
     if (!ClipToSizes(size, step.to, source.image->size(), step.from, step.size)) continue;
     step.sourceStride = source.image->bytesPerLine();
     andImages[andCount] = source.image;
@@ -657,11 +674,11 @@ void ComposeRows(QSize size, QImage* picture, QRgb background, std::span<const P
     PictureStep step;
     step.to = target.to;
     step.from = target.from;
-    step.size = size;
+    step.size = target.size.value_or(size);
     if (!ClipToSizes(target.image->size(), step.to, size, step.from, step.size)) continue;
     // A white picture ANDed with one source that holds the target's own pixels, placed where the copy puts
     // them back, gives the target what it holds: its copy is left out.
-    if (background == 0xFFFFFFFFu && andCount == 1 &&
+    if (background == 0xFFFFFFFFu && andCount == 1 && !anyReplace &&
         CopyGivesBack(*andImages[0], ands[0].from - ands[0].to, *target.image, step.to - step.from,
                       QRect(step.to, step.size), destLeftOut)) {
       destLeftOut = destLeftOut || MirrorDestUnchanged(*target.image);
@@ -686,6 +703,11 @@ void ComposeRows(QSize size, QImage* picture, QRgb background, std::span<const P
             reinterpret_cast<const QRgb*>(s.source + (s.from.y() + y - s.to.y()) * s.sourceStride) + s.from.x();
         const int w = s.size.width();
         int x = 0;
+        if (s.replace) {
+          for (; x + kVectorPixels <= w; x += kVectorPixels) StorePixels(out + x, LoadPixels(in + x) | 0xFF000000u);
+          for (; x < w; ++x) out[x] = in[x] | 0xFF000000u;
+          continue;
+        }
         for (; x + kVectorPixels <= w; x += kVectorPixels)
           StorePixels(out + x, (LoadPixels(out + x) & LoadPixels(in + x)) | 0xFF000000u);
         for (; x < w; ++x) out[x] = (out[x] & in[x]) | 0xFF000000u;
@@ -722,8 +744,15 @@ void ComposePicture(QSize size, TColor background, std::span<const PictureLayer>
   }
   SizeLayer(image, size.width(), size.height(), background);
   const QSize logical = LayerSize(image);
-  for (const PictureLayer& layer : sources) AndLayer(image, layer.to, *layer.image, layer.from, logical);
-  for (const PictureLayer& layer : targets) CopyLayer(*layer.image, layer.to, image, layer.from, logical);
+  for (const PictureLayer& layer : sources) {
+    if (layer.replace) {
+      CopyLayer(image, layer.to, *layer.image, layer.from, layer.size.value_or(logical));
+    } else {
+      AndLayer(image, layer.to, *layer.image, layer.from, layer.size.value_or(logical));
+    }
+  }
+  for (const PictureLayer& layer : targets)
+    CopyLayer(*layer.image, layer.to, image, layer.from, layer.size.value_or(logical));
 }
 
 QImage ComposeLayers(const CompositionInput& input, const std::function<void()>& redrawObjects,

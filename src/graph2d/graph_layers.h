@@ -106,14 +106,18 @@ struct CompositionInput {
 bool KeepsSavedLayer(int demoNumber);
 
 // A layer ANDed into a composed picture (its `from` placed at `to` of the picture), or one the picture is
-// copied to (the picture's `from` placed at `to` of the layer).
+// copied to (the picture's `from` placed at `to` of the layer). `size` limits the part taken (default: the
+// picture's size); a source with `replace` is copied into the picture as CopyLayer does, not ANDed.
 struct PictureLayer {
   QImage* image = nullptr;
   QPoint to, from;
+  std::optional<QSize> size = std::nullopt;
+  bool replace = false;
 };
-// The picture of the logical `size` cleared to the background, ANDed with each source in turn and copied to
-// each target (the parts outside either image left out), as those steps one after the other would leave
-// them; `picture` receives it when given, else it is built a row at a time and only the targets get it.
+// The picture of the logical `size` cleared to the background, ANDed with (or copied from) each source in
+// turn and copied to each target (the parts outside either image left out), as those steps one after the
+// other would leave them; `picture` receives it when given, else it is built a row at a time and only the
+// targets get it.
 void ComposePicture(QSize size, TColor background, std::span<const PictureLayer> sources,
                     std::span<const PictureLayer> targets, QImage* picture = nullptr);
 

@@ -301,18 +301,24 @@ void ComposeAsTheyStand() {
       if (GraphSteps().PaintLegend) GraphSteps().PaintLegend();
       sources[sourceCount++] = {LegendLayer.get(), QPoint(0, 0), QPoint(45, 0)};
     }
-    std::array<PictureLayer, 4> targets;
-    size_t targetCount = 0;
-    if (!FunctionPlotMode) targets[targetCount++] = {&PaintBoxSurface, PaintBox2Origin(), QPoint(0, 0)};
-    targets[targetCount++] = {&SavedLayer, QPoint(0, 0), QPoint(0, 0)};
-    targets[targetCount++] = {&CompositeLayer, CompositeOrigin(), QPoint(0, 0)};
     // The part of the composite that the picture covers and the paint box shows 4 rows down goes onto the
     // surface in the same pass, and the presentation copies only the rest. The surface gets no other
     // target, and where it is no wider and no deeper than the composite the surface's own edges clip the
-    // picture as the composite's and the presentation's would.
-    std::optional<QRect> shown;
+    // picture as the composite's and the presentation's would. The curve box's own copy onto the surface
+    // is that same part where the box lies 4 rows below its place in the composite, inside both.
     const QSize surface = LayerSize(PaintBoxSurface), composite = LayerSize(CompositeLayer);
-    if (FunctionPlotMode && surface.width() <= composite.width() && surface.height() - 4 <= composite.height()) {
+    const bool surfaceInsideComposite =
+        surface.width() <= composite.width() && surface.height() - 4 <= composite.height();
+    const bool boxCopyShown = !FunctionPlotMode && surfaceInsideComposite &&
+                              PaintBox2Origin() == CompositeOrigin() + QPoint(0, 4) &&
+                              CompositeOrigin().x() >= 0 && CompositeOrigin().y() >= 0;
+    std::array<PictureLayer, 4> targets;
+    size_t targetCount = 0;
+    if (!FunctionPlotMode && !boxCopyShown) targets[targetCount++] = {&PaintBoxSurface, PaintBox2Origin(), QPoint(0, 0)};
+    targets[targetCount++] = {&SavedLayer, QPoint(0, 0), QPoint(0, 0)};
+    targets[targetCount++] = {&CompositeLayer, CompositeOrigin(), QPoint(0, 0)};
+    std::optional<QRect> shown;
+    if ((FunctionPlotMode || boxCopyShown) && surfaceInsideComposite) {
       const QRect covered = QRect(CompositeOrigin(), PaintBox2Rect.size())
                                 .intersected(QRect(0, 0, surface.width(), surface.height() - 4));
       if (!covered.isEmpty()) {

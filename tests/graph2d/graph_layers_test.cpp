@@ -279,6 +279,60 @@ TEST(GraphLayersTest, CompositionOverAMirroredLayerMatchesItsSteps) {
   }
 }
 
+// A copy from a cleared layer gives the pixels a copy of the same pixels one by one gives, placed partly
+// outside, over a layer of other pixels and over one cleared to that colour.
+TEST(GraphLayersTest, ACopyFromAClearedLayerMatchesTheCopyOfItsPixels) {
+  for (const QPoint at : {QPoint(10, 5), QPoint(-7, 90)}) {
+    for (const TColor under : {TColor(0x336699), TColor(0xFFFFFF)}) {
+      SCOPED_TRACE(testing::Message() << at.x() << " " << under);
+      QImage cleared(120, 100, kLayerFormat), dest = Noise(150, 110, 81);
+      ClearLayer(cleared, 0x336699);
+      if (under != 0xFFFFFF) ClearLayer(dest, under);
+      QImage expected = dest.copy();
+      const QImage pixels = cleared.copy();  // the same pixels, not known to be one value
+      CopyLayer(expected, at, pixels, QPoint(3, 2), QSize(100, 80));
+      CopyLayer(dest, at, cleared, QPoint(3, 2), QSize(100, 80));
+      EXPECT_TRUE(SameBytes(dest, expected));
+    }
+  }
+}
+
+// Copied sources over an ANDed one and targets that take only part of the picture come out as the copies
+// one after the other, for pieces and targets placed partly outside, on white and on another background.
+TEST(GraphLayersTest, CopiedSourcesAndSizedTargetsMatchTheirSteps) {
+  const struct {
+    QPoint scaleAt, figureAt, compositeAt;
+    TColor background;
+  } cases[] = {{{0, 4}, {45, 16}, {0, -16}, 0xFFFFFF},
+               {{0, 0}, {45, 16}, {0, 12}, 0x80C0E0},
+               {{0, -6}, {-10, -5}, {5, 0}, 0xFFFFFF},
+               {{3, 7}, {170, 130}, {-4, 150}, 0x336699}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.figureAt.x() << "," << c.figureAt.y());
+    const QSize size(200, 150), shown(200, 150 - c.scaleAt.y()), kept(200, 154);
+    QImage under = Noise(200, 150, 71), scale = Noise(200, 150, 72), figure = Noise(180, 120, 73);
+    SetSeeThrough(scale, 10, 20);
+    SetSeeThrough(figure, 5, 5);
+    QImage surface = Noise(210, 150, 74), composite = Noise(220, 170, 75);
+    QImage picture(size, kLayerFormat);
+    ClearLayer(picture, c.background);
+    AndLayer(picture, QPoint(0, 0), under, QPoint(0, 0), size);
+    CopyLayer(picture, c.scaleAt, scale, QPoint(0, 0), shown);
+    CopyLayer(picture, c.figureAt, figure, QPoint(0, 0), size);
+    QImage expectedSurface = surface.copy(), expectedComposite = composite.copy();
+    CopyLayer(expectedSurface, QPoint(0, 0), picture, QPoint(0, 0), shown);
+    CopyLayer(expectedComposite, c.compositeAt, picture, QPoint(0, 0), kept);
+    const PictureLayer sources[] = {{&under, QPoint(0, 0), QPoint(0, 0)},
+                                    {&scale, c.scaleAt, QPoint(0, 0), shown, true},
+                                    {&figure, c.figureAt, QPoint(0, 0), size, true}};
+    const PictureLayer targets[] = {{&surface, QPoint(0, 0), QPoint(0, 0), shown},
+                                    {&composite, c.compositeAt, QPoint(0, 0), kept}};
+    ComposePicture(size, c.background, sources, targets);
+    EXPECT_TRUE(SameBytes(surface, expectedSurface));
+    EXPECT_TRUE(SameBytes(composite, expectedComposite));
+  }
+}
+
 // The frame's showing on the paint box and its copy into AuxLayer in one pass leave both as the two passes
 // do, for paint boxes narrower, wider and deeper than the composite and copies clipped by AuxLayer; the
 // copy counts as held until either layer is written or the copy asked for differs.

@@ -107,13 +107,16 @@ TEST_F(PictureCompositionTest, TheChangeStepComposesAsItsStepsOneByOne) {
   GraphSteps().PaintLegend = [] { LegendLayer->setPixel(60, 30, qRgb(0, 0x80, 0)); };
   PaintBox1Rect = QRect(0, 0, 180, 130);
   // The curve box inside the composite and the paint box; beyond the paint box's right edge with its top
-  // rows above the composite; and on a paint box wider than the composite.
+  // rows above the composite; and on a paint box wider than the composite. With the offset -24 the paint
+  // box shows the box 4 rows below its place in the composite, as the graph window lays them out.
   const struct {
     QRect box2;
     int offsetY;
     QSize surface;
   } places[] = {{{5, 10, 150, 110}, -20, {180, 130}}, {{40, 10, 150, 110}, 2, {180, 130}},
-                {{60, 30, 150, 110}, -20, {210, 130}}};
+                {{60, 30, 150, 110}, -20, {210, 130}}, {{5, 10, 150, 110}, -24, {180, 130}},
+                {{40, 10, 150, 110}, -24, {180, 130}}, {{5, 2, 150, 110}, -24, {180, 130}},
+                {{60, 30, 150, 110}, -24, {210, 130}}};
   for (const auto& place : places) {
     for (const int demo : {0, 22, 57, 35, 28, 10}) {
       for (const bool plot : {false, true}) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 #include "core/decimal_separator.h"
@@ -45,6 +46,24 @@ TEST(MonteCarloTest, HitsMatchTheGeneratorAndBlocksGiveTheSameSample) {
   const std::int64_t first = ThrowPoints(split, 30000, &second);
   EXPECT_EQ(first + ThrowPoints(split, 70000, &second, 30000), hits);
   EXPECT_EQ(second, picture);
+
+  // Every second point of a quadrant at its rounded place, on the picture and on one of another format.
+  QImage expected = EmptyMonteCarloPicture();
+  std::mt19937_64 again(7);
+  for (int i = 0; i < 100000; ++i) {
+    const double x = double(again() >> 11) / 9007199254740992.0;
+    const double y = double(again() >> 11) / 9007199254740992.0;
+    if ((i / 4) % 2 == 0) continue;
+    const int sx = i % 2 == 0 ? 1 : -1, sy = i % 4 < 2 ? 1 : -1;
+    const auto place = [](double v) { return std::clamp(int(std::lround(v)), 0, 199); };
+    expected.setPixel(place(100 + 100.0 * sx * x), place(100 + 100.0 * sy * y),
+                      x * x + y * y <= 1.0 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+  }
+  EXPECT_EQ(picture, expected);
+  std::mt19937_64 other(7);
+  QImage premultiplied = EmptyMonteCarloPicture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  ThrowPoints(other, 100000, &premultiplied);
+  EXPECT_EQ(premultiplied.convertToFormat(QImage::Format_RGB32), expected);
 
   // Red inside, blue outside: a corner is outside, the centre inside.
   EXPECT_EQ(picture.pixel(100, 100), qRgb(255, 0, 0));

@@ -272,8 +272,12 @@ void PaintPanelPicture(QObject* sender, QSize box1, QSize box2, int top) {
   if (box1.isEmpty() || box2.isEmpty()) return;
 
   // The work bitmaps live for this paint only.
-  QImage result(box1, kLayerFormat), scaleImage(box1, kLayerFormat), figureImage(box2, kLayerFormat);
-  for (QImage* image : {&result, &scaleImage, &figureImage}) ClearLayer(*image, GraphBackColor);
+  QImage scaleImage(box1, kLayerFormat), figureImage(box2, kLayerFormat);
+  const QPoint figureAt(45, top - 24), scaleAt(0, CompositeOffsetY);
+  // The figure covers this part of the picture; the scale's pixels under it are never shown.
+  const QRect figureCover = QRect(figureAt, box2).intersected(QRect(QPoint(0, 0), box1));
+  ClearLayerOutside(scaleImage, GraphBackColor, figureCover.translated(-scaleAt));
+  ClearLayer(figureImage, GraphBackColor);
   QList<PanelText> outer;
   std::swap(outer, panelTextsNow);  // a paint re-entered from a diagram records on its own
   bool drawn = true;
@@ -287,8 +291,6 @@ void PaintPanelPicture(QObject* sender, QSize box1, QSize box2, int top) {
       // The scale is guarded: a failure leaves it incomplete and the picture goes on.
     }
     scale.End();
-    CopyLayer(result, QPoint(0, CompositeOffsetY), scaleImage, QPoint(0, 0),
-              QSize(box1.width(), box1.height() - CompositeOffsetY));
     DrawPanelFrame(f);
     if (!tangent) {
       ShowAxes2D = ShowAxisLabels = 1;
@@ -309,11 +311,24 @@ void PaintPanelPicture(QObject* sender, QSize box1, QSize box2, int top) {
     panelTextsNow = outer;
     return;  // the picture on the screen stays as it was
   }
-  CopyLayer(result, QPoint(45, top - 24), figureImage, QPoint(0, 0), box1);
   EndGraphCanvases();
-  CopyLayer(PaintBoxSurface, QPoint(0, 0), result, QPoint(0, 0), QSize(box1.width(), box1.height() - CompositeOffsetY));
-  CopyLayer(CompositeLayer, QPoint(0, top - 28 - CompositeOffsetY), result, QPoint(0, 0),
-            QSize(box1.width(), box1.height() + 4));
+  // The picture: the scale, the figure over it, shown on the paint box and kept in the composite.
+  const QSize shown(box1.width(), box1.height() - CompositeOffsetY);
+  const QPoint compositeAt(0, top - 28 - CompositeOffsetY);
+  const QSize kept(box1.width(), box1.height() + 4);
+  if (LayerPixelRatio() == 1) {
+    const PictureLayer pieces[] = {{&scaleImage, scaleAt, QPoint(0, 0), shown, true},
+                                   {&figureImage, figureAt, QPoint(0, 0), box1, true}};
+    const PictureLayer targets[] = {{&PaintBoxSurface, QPoint(0, 0), QPoint(0, 0), shown},
+                                    {&CompositeLayer, compositeAt, QPoint(0, 0), kept}};
+    ComposePicture(box1, GraphBackColor, pieces, targets);
+  } else {
+    QImage result(box1, kLayerFormat);
+    ClearAndCopyLayer(result, GraphBackColor, scaleAt, scaleImage, QPoint(0, 0), shown);
+    CopyLayer(result, figureAt, figureImage, QPoint(0, 0), box1);
+    CopyLayer(PaintBoxSurface, QPoint(0, 0), result, QPoint(0, 0), shown);
+    CopyLayer(CompositeLayer, compositeAt, result, QPoint(0, 0), kept);
+  }
   panelTextsLast = panelTextsNow;
   panelTextsNow = outer;
   ++panelPaints;

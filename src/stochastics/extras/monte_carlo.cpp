@@ -23,6 +23,14 @@ std::int64_t ThrowPoints(std::mt19937_64& generator, std::int64_t count, QImage*
   const QRgb red = qRgb(255, 0, 0);
   const QRgb blue = qRgb(0, 0, 255);
   constexpr int kLast = kMonteCarloPictureSize - 1;
+  // The picture's rows written directly where its format and size allow, else through setPixel.
+  const bool direct = picture && picture->width() >= kMonteCarloPictureSize &&
+                      picture->height() >= kMonteCarloPictureSize &&
+                      (picture->format() == QImage::Format_RGB32 || picture->format() == QImage::Format_ARGB32);
+  uchar* const bits = direct ? picture->bits() : nullptr;
+  const qsizetype stride = direct ? picture->bytesPerLine() : 0;
+  // 100 ± 100·x is never negative, and below 1 a multiple of 2^-46: adding 0.5 and truncating rounds as lround.
+  const auto pixel = [](double v) { return std::min(int(v + 0.5), int(kLast)); };
   std::int64_t hits = 0;
   for (std::int64_t i = first; i < first + count; ++i) {
     const double x = UniformUnit(generator);
@@ -31,9 +39,13 @@ std::int64_t ThrowPoints(std::mt19937_64& generator, std::int64_t count, QImage*
     if (inside) ++hits;
     if (!picture || ((i / 4) % 2) == 0) continue;
     const int* sign = kSigns[i % 4];
-    const int px = std::clamp(int(std::lround(100.0 + 100.0 * sign[0] * x)), 0, kLast);
-    const int py = std::clamp(int(std::lround(100.0 + 100.0 * sign[1] * y)), 0, kLast);
-    picture->setPixel(px, py, inside ? red : blue);
+    const int px = pixel(100.0 + 100.0 * sign[0] * x);
+    const int py = pixel(100.0 + 100.0 * sign[1] * y);
+    if (direct) {
+      reinterpret_cast<QRgb*>(bits + py * stride)[px] = inside ? red : blue;
+    } else {
+      picture->setPixel(px, py, inside ? red : blue);
+    }
   }
   return hits;
 }
