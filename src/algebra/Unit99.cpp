@@ -352,7 +352,7 @@ bool TForm99::Btn_BerechnenClick() {
     const auto v = FieldValue(map[k]);
     if (!v) {
       AffineCalculationOk = false;
-      ShowInvalidNumberMessage(map[k]->Text());
+      ShowInvalidNumberMessage(map[k]->Text(), map[k]);
       return false;
     }
     mapValues[std::size_t(k)] = *v;
@@ -362,7 +362,7 @@ bool TForm99::Btn_BerechnenClick() {
       const auto v = FieldValue(edit);
       if (!v) {
         AffineCalculationOk = false;
-        ShowInvalidNumberMessage(edit->Text());
+        ShowInvalidNumberMessage(edit->Text(), edit);
         return false;
       }
       (edit == Ed_X[std::size_t(i)] ? x : y)[std::size_t(i)] = *v;

@@ -333,7 +333,7 @@ void TForm124::Btn_Ebene_BerechnenClick() {
   for (int i = 0; i < 4; ++i) {
     const std::optional<int> value = IndexValue(fields[i]);
     if (!value) {
-      ShowInvalidNumberMessage(fields[i]->Text().trimmed());
+      ShowInvalidNumberMessage(fields[i]->Text().trimmed(), fields[i]);
       return;
     }
     index[std::size_t(i)] = *value;

@@ -69,10 +69,10 @@ TopicWindowRow FunctionValuesTopicRow() {
   return row;
 }
 
-std::optional<Extended> ValuesFieldNumber(const MaskEdit* field) {
+std::optional<Extended> ValuesFieldNumber(MaskEdit* field) {
   const QString text = StripBlanks(field->Text());
   const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text);
+  if (!value) ShowInvalidNumberMessage(text, field);
   return value;
 }
 

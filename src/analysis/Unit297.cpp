@@ -423,7 +423,7 @@ bool TForm297::Calculate() {
       const QString text = StripBlanks(field->Text());
       const std::optional<double> number = text.isEmpty() ? std::optional<double>(0) : NumberFromText(text);
       if (!number) {
-        ShowInvalidNumberMessage(text);
+        ShowInvalidNumberMessage(text, field);
         return false;
       }
       *value = *number;

@@ -394,7 +394,7 @@ bool TForm86::Calculate() {
       const std::optional<double> number = text.isEmpty() ? std::optional<double>(0) : NumberFromText(text);
       if (!number) {
         calculated_ = false;
-        ShowInvalidNumberMessage(text);
+        ShowInvalidNumberMessage(text, field);
         return false;
       }
       *value = *number;

@@ -269,10 +269,11 @@ void TForm87::BitBtn1Click() {
 std::optional<PolynomialCoeffs> TForm87::ReadCoefficients(bool second) const {
   PolynomialCoeffs c{};
   for (int k = 0; k < 9; ++k) {
-    const QString text = (second ? Ed_B(k) : Ed_A(k))->Text().trimmed();
+    MaskEdit* field = second ? Ed_B(k) : Ed_A(k);
+    const QString text = field->Text().trimmed();
     const std::optional<double> value = text.isEmpty() ? std::optional<double>(0) : NumberFromText(text);
     if (!value) {
-      ShowInvalidNumberMessage(text);
+      ShowInvalidNumberMessage(text, field);
       return std::nullopt;
     }
     c[std::size_t(k)] = *value;

@@ -151,10 +151,10 @@ TopicWindowRow IntegralTopicRow(int form) {
   return row;
 }
 
-std::optional<Extended> IntegralFieldNumber(const MaskEdit* field) {
+std::optional<Extended> IntegralFieldNumber(MaskEdit* field) {
   const QString text = StripBlanks(field->Text());
   const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text);
+  if (!value) ShowInvalidNumberMessage(text, field);
   return value;
 }
 

@@ -76,10 +76,10 @@ void MakeEquallyLong(std::initializer_list<QStringList*> lists) {
     while (list->size() < rows) list->append(QString());
 }
 
-std::optional<Extended> RangeFieldValue(const MaskEdit* field) {
+std::optional<Extended> RangeFieldValue(MaskEdit* field) {
   const QString text = StripBlanks(field->Text());
   const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text);
+  if (!value) ShowInvalidNumberMessage(text, field);
   return value;
 }
 

@@ -41,7 +41,7 @@ QStringList TrimmedBoxLines(const QListWidget* box);
 void MakeEquallyLong(std::initializer_list<QStringList*> lists);
 
 // The number of a range field (blanks removed); empty after the invalid-number message when its text
-// holds none.
-std::optional<Extended> RangeFieldValue(const MaskEdit* field);
+// holds none, the field then focused with its text selected.
+std::optional<Extended> RangeFieldValue(MaskEdit* field);
 
 }  // namespace kv

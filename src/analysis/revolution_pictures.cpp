@@ -503,7 +503,7 @@ void RevolutionGraph(TForm90& w) {
   if (aboutY) read << w.Ed_Y_Von << w.Ed_Y_Bis;
   for (MaskEdit* field : read) {
     if (!FieldValue(field)) {
-      ShowInvalidNumberMessage(StripBlanks(field->Text()));
+      ShowInvalidNumberMessage(StripBlanks(field->Text()), field);
       return;
     }
   }

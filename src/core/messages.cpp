@@ -1,4 +1,6 @@
 #include "core/messages.h"
+#include "core/edit_masks.h"
+#include "platform/mask_edit.h"
 
 #include "core/message_templates.h"
 #include "core/number_text.h"
@@ -102,6 +104,17 @@ void ShowInvalidNumberMessage(const QString& text) {
   qsizetype separator = shown.indexOf(QRegularExpression(QStringLiteral("[.,]")));
   while (separator > 0 && shown[separator - 1] == u' ') shown.remove(--separator, 1);
   ShowPlainMessage(QStringLiteral("'%1' is not a valid floating point value").arg(shown), MsgError);
+}
+
+void ShowInvalidNumberMessage(const QString& text, QLineEdit* field) {
+  ShowInvalidNumberMessage(text);
+  FocusRefusedField(field);
+}
+
+void ShowInvalidNumberMessage(QLineEdit* field) {
+  if (field == nullptr) return;
+  const auto* masked = qobject_cast<const MaskEdit*>(field);
+  ShowInvalidNumberMessage(masked != nullptr ? masked->Text() : field->text(), field);
 }
 
 void ShowFormulaTooLongMessage(const QString& Name, FormulaVariant Evaluator) {

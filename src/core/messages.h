@@ -7,6 +7,8 @@
 #include "core/formula.h"
 #include "platform/message_box.h"
 
+class QLineEdit;
+
 namespace kv {
 
 // The catalogue: entry n is the template of message n (0 to 243); numbers without a message are
@@ -48,5 +50,9 @@ void ShowFormulaTooLongMessage(const QString& Name, FormulaVariant Evaluator = F
 // value", without the blanks a masked field shows for its empty places (at both ends and before the
 // separator).
 void ShowInvalidNumberMessage(const QString& text);
+// The same for the text of a field that a command refused; the field then gets the focus with its text
+// selected (FocusRefusedField). Without a text, the field's own (a masked field's Text()).
+void ShowInvalidNumberMessage(const QString& text, QLineEdit* field);
+void ShowInvalidNumberMessage(QLineEdit* field);
 
 }  // namespace kv

@@ -400,7 +400,7 @@ void TForm96::Btn_GraphClick(QObject* Sender) {
   inputAccepted_ = 0;
   for (MaskEdit* field : ReadFields()) {
     if (!PolygonFieldNumber(field)) {
-      ShowInvalidNumberMessage(field->Text().trimmed());
+      ShowInvalidNumberMessage(field->Text().trimmed(), field);
       return;
     }
   }
@@ -597,7 +597,7 @@ void TForm96::Speichern1Click() {
   for (int i = 0; i < 24; ++i) {
     const std::optional<double> value = PolygonFieldNumber(fields[i]);
     if (!value) {
-      ShowInvalidNumberMessage(fields[i]->Text().trimmed());
+      ShowInvalidNumberMessage(fields[i]->Text().trimmed(), fields[i]);
       return;
     }
     values[std::size_t(i)] = *value;

@@ -482,7 +482,7 @@ void TForm97::Btn_BerechnenClick() {
     if (out.visible[l]) labels_[l]->setVisible(*out.visible[l]);
   }
   if (out.invalidText) {
-    ShowInvalidNumberMessage(*out.invalidText);
+    ShowInvalidNumberMessage(*out.invalidText, out.invalidField ? Field(*out.invalidField) : nullptr);
     return;
   }
   if (out.message == 101) ShowCatalogMessage(101, {QString()}, MsgInformation);

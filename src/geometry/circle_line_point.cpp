@@ -324,7 +324,10 @@ class Calculation {
   // The value of a field as the step reads it; a field that is no number ends the calculation.
   std::optional<Extended> Read(F f) {
     const std::optional<Extended>& v = values_[Slot(f)];
-    if (!v && !out_.invalidText) out_.invalidText = in_.texts[Slot(f)].trimmed();
+    if (!v && !out_.invalidText) {
+      out_.invalidText = in_.texts[Slot(f)].trimmed();
+      out_.invalidField = f;
+    }
     return v;
   }
   bool ReadAll(std::initializer_list<F> fields, Extended* into) {

@@ -154,6 +154,7 @@ struct CircleLinePointOutcome {
   int message = 0;              // 101 or 121 when refused
   QString messageArgument;      // "no circle", "no straight line"
   std::optional<QString> invalidText;  // a field read that is no number
+  std::optional<CirclePointField> invalidField;  // the field of that text
 };
 
 // The calculation of the window: reads the fields as the steps need them (each value written into a

@@ -126,8 +126,7 @@ bool NumberFieldFilled(const MaskEdit* field) { return field && !NumberFieldBlan
 bool RefuseFilledNonNumber(const QList<MaskEdit*>& fields) {
   for (MaskEdit* field : fields) {
     if (!NumberFieldFilled(field) || NumberFromText(StripBlanks(field->Text()))) continue;
-    ShowInvalidNumberMessage(field->Text());
-    FocusRefusedField(field);
+    ShowInvalidNumberMessage(field->Text(), field);
     return true;
   }
   return false;

@@ -88,8 +88,7 @@ void TForm329::BtnOKClick() {
     texts[i] = StripBlanks(fields[i]->Text());
     const std::optional<double> number = NumberFromText(texts[i]);
     if (!number) {
-      ShowInvalidNumberMessage(fields[i]->Text().trimmed());
-      fields[i]->setFocus();
+      ShowInvalidNumberMessage(fields[i]->Text().trimmed(), fields[i]);
       return;
     }
     values[i] = *number;

@@ -86,10 +86,10 @@ void ClearObjects() {
 }
 
 // A field's number with its blanks removed; shows the conversion's error message otherwise.
-std::optional<double> FieldNumber(const MaskEdit* edit) {
+std::optional<double> PlotFieldNumber(MaskEdit* edit) {
   const QString text = StripBlanks(edit ? edit->Text() : QString());
   const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text);
+  if (!value) ShowInvalidNumberMessage(text, edit);
   return value;
 }
 
@@ -427,7 +427,7 @@ void TForm1::Btn_DarstellenClick() {
   // Every number is read before any state is written, so a field that is no number leaves it all.
   std::array<std::optional<double>, 12> numbers;
   const auto read = [&](int field) {
-    numbers[std::size_t(field)] = FieldNumber(NumberEdit(QString::fromLatin1(kNumberFields[field])));
+    numbers[std::size_t(field)] = PlotFieldNumber(NumberEdit(QString::fromLatin1(kNumberFields[field])));
     return numbers[std::size_t(field)].has_value();
   };
   const QList<QPair<QCheckBox*, QList<int>>> wanted = {

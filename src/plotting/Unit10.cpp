@@ -488,7 +488,7 @@ void TForm10::Btn_DarstellenClick() {
       const QString text = StripBlanks(numberEdits_[field]->Text());
       numbers[std::size_t(field)] = NumberFromText(text);
       if (!numbers[std::size_t(field)]) {
-        ShowInvalidNumberMessage(text);
+        ShowInvalidNumberMessage(text, numberEdits_[field]);
         return;
       }
     }

@@ -301,7 +301,7 @@ void TForm117::Btn_GraphClick() {
         const QString text = StripBlanks(fields[side]->Text());
         ends[side] = NumberFromText(text);
         if (!ends[side]) {
-          ShowInvalidNumberMessage(text);
+          ShowInvalidNumberMessage(text, fields[side]);
           return;
         }
       }

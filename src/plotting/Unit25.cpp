@@ -66,7 +66,7 @@ std::optional<Extended> FieldNumber(MaskEdit* edit) {
   const QString text = StripBlanks(edit->Text());
   const std::optional<double> value = NumberFromText(text);
   if (!value) {
-    ShowInvalidNumberMessage(text);
+    ShowInvalidNumberMessage(text, edit);
     return std::nullopt;
   }
   return Extended(*value);

@@ -409,7 +409,7 @@ void TForm55::Btn_OkClick() {
   const std::optional<double> x0 = NumberFromText(xText);
   if (!x0) {
     normalDefined_ = 0;
-    ShowInvalidNumberMessage(xText);
+    ShowInvalidNumberMessage(xText, Ed_X);
     return;
   }
   TangentDerivativeValue = 0;

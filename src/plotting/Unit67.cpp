@@ -461,7 +461,7 @@ bool TForm67::ReadRange(MaskEdit* from, MaskEdit* to, QComboBox* stepList, long 
     const QString text = StripBlanks(edit->Text());
     const std::optional<double> v = NumberFromText(text);
     if (!v) {
-      ShowInvalidNumberMessage(text);
+      ShowInvalidNumberMessage(text, edit);
       return false;
     }
     *value = *v;

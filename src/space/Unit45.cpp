@@ -247,9 +247,7 @@ std::optional<PointOperandData> TForm45::Calculate(Vector3& point) {
     const std::optional<double> x =
         FieldHoldsLoneSign(field) ? std::nullopt : NumberFromText(StripBlanks(field->Text()));
     if (!x || !std::isfinite(*x)) {
-      ShowInvalidNumberMessage(field->Text().trimmed());
-      field->setFocus(Qt::OtherFocusReason);
-      field->selectAll();
+      ShowInvalidNumberMessage(field->Text().trimmed(), field);
       return std::nullopt;
     }
     point[i++] = *x;

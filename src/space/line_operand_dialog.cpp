@@ -230,9 +230,7 @@ std::optional<std::array<Extended, 6>> LineOperandDialog::OwnNumbers() {
     const std::optional<double> x =
         FieldHoldsLoneSign(field) ? std::nullopt : NumberFromText(StripBlanks(field->Text()));
     if (!x || !std::isfinite(*x)) {
-      ShowInvalidNumberMessage(field->Text().trimmed());
-      field->setFocus(Qt::OtherFocusReason);
-      field->selectAll();
+      ShowInvalidNumberMessage(field->Text().trimmed(), field);
       return std::nullopt;
     }
     v[std::size_t(i)] = *x;

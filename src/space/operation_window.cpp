@@ -225,9 +225,7 @@ std::optional<QList<Extended>> OperationWindow::ReadFields() {
     const std::optional<double> v =
         LoneSign(field) ? std::nullopt : NumberFromText(StripBlanks(field->Text()));
     if (!v || !std::isfinite(*v)) {
-      ShowInvalidNumberMessage(field->Text().trimmed());
-      field->setFocus(Qt::OtherFocusReason);
-      field->selectAll();
+      ShowInvalidNumberMessage(field->Text().trimmed(), field);
       return std::nullopt;
     }
     values << Extended(*v);

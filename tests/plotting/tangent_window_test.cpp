@@ -41,8 +41,10 @@
 #include "support/modal_hook.h"
 #include "support/painter_checks.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
+#include "support/system_click.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
 
@@ -163,6 +165,26 @@ TEST_F(TangentWindowTest, TheSecondNumericalExampleReadsItsPositionInTheLocale) 
     EXPECT_EQ(lines[0], comma ? " Values at analysed pos. X = -0,1:" : " Values at analysed pos. X = -0.1:");
     EXPECT_EQ(lines[7], comma ? " Equation of the tangent: Y = 0,200000*X+1,010000"
                               : " Equation of the tangent: Y = 0.200000*X+1.010000");
+    delete Form55.data();
+  }
+}
+
+TEST_F(TangentWindowTest, ARefusedPositionIsFocusedAndNothingIsCalculated) {
+  DecimalComma = false;
+  for (const char* typed : {"-", ""}) {
+    SCOPED_TRACE(typed);
+    Open();
+    Enter("X^2", "1");
+    testing_support::TypeIntoField(Form55->Ed_X, typed, Form55->Btn_Berechnen);
+    messages_.Clear();
+    for (QPushButton* button : {Form55->Btn_Berechnen, Form55->Btn_Graph}) {
+      messages_.Clear();
+      EXPECT_EQ(Run([button] { testing_support::ClickThroughWindow(button); }), 0);
+      ASSERT_EQ(messages_.Texts().size(), 1) << messages_.Texts().join('\n').toStdString();
+      EXPECT_TRUE(messages_.Texts()[0].endsWith("' is not a valid floating point value"));
+      testing_support::ExpectRefusedField(Form55->Ed_X);
+      EXPECT_FALSE(Form55->Memo->toPlainText().contains("tangent"));
+    }
     delete Form55.data();
   }
 }

@@ -68,7 +68,7 @@ FieldText ReadFieldText(const MaskEdit* field, QString& text) {
 // the invalid-number message when one is no number (nothing else changes then).
 std::optional<QStringList> ReadFieldTexts(const QList<MaskEdit*>& fields, const std::function<void()>& missing) {
   QStringList texts;
-  for (const MaskEdit* f : fields) {
+  for (MaskEdit* f : fields) {
     QString text;
     switch (ReadFieldText(f, text)) {
       case FieldText::Missing:
@@ -76,7 +76,7 @@ std::optional<QStringList> ReadFieldTexts(const QList<MaskEdit*>& fields, const 
         ShowCatalogMessage(128, {}, MsgError);
         return std::nullopt;
       case FieldText::Invalid:
-        ShowInvalidNumberMessage(text);
+        ShowInvalidNumberMessage(text, f);
         return std::nullopt;
       case FieldText::Given:
         texts << text;

@@ -7,14 +7,14 @@
 
 namespace kv {
 
-std::optional<Extended> ReadNumberField(const MaskEdit* field) {
+std::optional<Extended> ReadNumberField(MaskEdit* field) {
   QString text = field->Text();
   text.remove(QLatin1Char(' '));
   bool digit = false;
   for (QChar c : text) digit = digit || c.isDigit();
   if (!digit && !text.contains(QLatin1Char('-')) && !text.contains(QLatin1Char('+'))) return Extended(0);
   if (!NumberFromText(text)) {
-    ShowInvalidNumberMessage(text);
+    ShowInvalidNumberMessage(text, field);
     return std::nullopt;
   }
   return TextToFloat(text);
@@ -22,7 +22,7 @@ std::optional<Extended> ReadNumberField(const MaskEdit* field) {
 
 std::optional<QList<Extended>> ReadNumberFields(const QList<MaskEdit*>& fields) {
   QList<Extended> values;
-  for (const MaskEdit* field : fields) {
+  for (MaskEdit* field : fields) {
     const std::optional<Extended> v = ReadNumberField(field);
     if (!v) return std::nullopt;
     values << *v;

@@ -191,7 +191,7 @@ void TForm17::Btn_BerechnenClick() {
     const QString text = order[i]->Text().trimmed();
     const std::optional<double> value = FieldNumber(text);
     if (!value) {
-      ShowInvalidNumberMessage(text);
+      ShowInvalidNumberMessage(text, order[i]);
       return;
     }
     values[i] = *value;

@@ -131,7 +131,7 @@ std::optional<VectorInputs> VectorCalculatorWindow::ReadInputs() {
     const QString text = field->Text().trimmed();
     const std::optional<double> value = FieldNumber(text);
     if (!value) {
-      ShowInvalidNumberMessage(text);
+      ShowInvalidNumberMessage(text, field);
       return false;
     }
     into = *value;

@@ -43,7 +43,7 @@ inline void AlignVectorFields(const QList<MaskEdit*>& fields) {
 inline bool RefuseLoneSign(const QList<MaskEdit*>& fields) {
   for (MaskEdit* field : fields)
     if (field && HoldsLoneSign(field)) {
-      ShowInvalidNumberMessage(field->Text().trimmed());
+      ShowInvalidNumberMessage(field->Text().trimmed(), field);
       return true;
     }
   return false;

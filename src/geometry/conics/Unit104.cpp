@@ -328,9 +328,15 @@ void TForm104::Btn_BerechnenClick() {
   HandOverConicLines();
   // A demonstration running the window as its calculator sees no message.
   if (DemoNumber != 0) return;
-  if (result.rejected && result.message == 0)
-    ShowInvalidNumberMessage(result.invalidText);
-  else if (result.message)
+  if (result.rejected && result.message == 0) {
+    MaskEdit* refused = nullptr;
+    for (const auto& [member, edit] : std::initializer_list<std::pair<QString ConicFieldTexts::*, MaskEdit*>>{
+        {&ConicFieldTexts::a, Ed_A}, {&ConicFieldTexts::b, Ed_B}, {&ConicFieldTexts::zahl, Ed_Zahl},
+        {&ConicFieldTexts::slope, Ed_Ger_X}, {&ConicFieldTexts::intercept, Ed_Ger_B}, {&ConicFieldTexts::p1x, Ed_P1X},
+        {&ConicFieldTexts::p1y, Ed_P1Y}, {&ConicFieldTexts::p2x, Ed_P2X}, {&ConicFieldTexts::p2y, Ed_P2Y}})
+      if (member == result.invalidField) refused = edit;
+    ShowInvalidNumberMessage(result.invalidText, refused);
+  } else if (result.message)
     ShowCatalogMessage(result.message, {result.messageArg}, MsgError);
 }
 

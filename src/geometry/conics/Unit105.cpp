@@ -172,7 +172,7 @@ void TForm105::Btn_BerechnenClick() {
     if (!value) {
       // A field that is no number changes nothing.
       GeneralConicValid = 0;
-      ShowInvalidNumberMessage(fields[i]->Text());
+      ShowInvalidNumberMessage(fields[i]->Text(), fields[i]);
       return;
     }
     values[size_t(i)] = *value;

@@ -344,9 +344,14 @@ void TForm185::Btn_BerechnenClick() {
   HandOverAxisParallel();
   // A demonstration running the window as its calculator sees no message.
   if (DemoNumber != 0) return;
-  if (result.rejected && result.message == 0)
-    ShowInvalidNumberMessage(result.invalidText);
-  else if (result.message)
+  if (result.rejected && result.message == 0) {
+    MaskEdit* refused = nullptr;
+    for (const auto& [member, edit] : std::initializer_list<std::pair<QString ConicFieldTexts::*, MaskEdit*>>{
+        {&ConicFieldTexts::a, Ed_A}, {&ConicFieldTexts::b, Ed_B}, {&ConicFieldTexts::zahl, Ed_Zahl},
+        {&ConicFieldTexts::p1x, Ed_P1X}, {&ConicFieldTexts::c, Ed_C}, {&ConicFieldTexts::d, Ed_D}})
+      if (member == result.invalidField) refused = edit;
+    ShowInvalidNumberMessage(result.invalidText, refused);
+  } else if (result.message)
     ShowCatalogMessage(result.message, {result.messageArg}, MsgError);
 }
 

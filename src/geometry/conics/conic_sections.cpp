@@ -27,13 +27,18 @@ class FieldReader {
  public:
   Extended operator()(const QString& text) {
     const std::optional<double> value = NumberFromText(StripBlanks(text));
-    if (!value && !invalid_) invalid_ = text;
+    if (!value && !invalid_) {
+      invalid_ = text;
+      source_ = &text;
+    }
     return value.value_or(0);
   }
   const std::optional<QString>& Invalid() const { return invalid_; }
+  const QString* Source() const { return source_; }
 
  private:
   std::optional<QString> invalid_;
+  const QString* source_ = nullptr;
 };
 
 bool Demo(const ConicInput& in) { return in.demo.number != 0; }
@@ -797,7 +802,7 @@ QString PointText(const QString& prefix, Extended x, Extended y) {
   return prefix + FormatResultNumber(true, x) + u'/' + FormatResultNumber(true, y) + u')';
 }
 
-std::optional<ConicValues> ReadConic(const ConicInput& input, QString* invalid) {
+std::optional<ConicValues> ReadConic(const ConicInput& input, QString* invalid, QString ConicFieldTexts::** field) {
   ConicValues c;
   c.kind = KindOfSheet(input.sheet);
   FieldReader read;
@@ -867,6 +872,13 @@ std::optional<ConicValues> ReadConic(const ConicInput& input, QString* invalid) 
   }
   if (read.Invalid()) {
     if (invalid) *invalid = *read.Invalid();
+    if (field) {
+      for (QString ConicFieldTexts::*member :
+           {&ConicFieldTexts::a, &ConicFieldTexts::b, &ConicFieldTexts::zahl, &ConicFieldTexts::slope,
+            &ConicFieldTexts::intercept, &ConicFieldTexts::p1x, &ConicFieldTexts::p1y, &ConicFieldTexts::p2x,
+            &ConicFieldTexts::p2y, &ConicFieldTexts::c, &ConicFieldTexts::d})
+        if (&(input.fields.*member) == read.Source()) *field = member;
+    }
     return std::nullopt;
   }
   return c;
@@ -875,7 +887,7 @@ std::optional<ConicValues> ReadConic(const ConicInput& input, QString* invalid) 
 ConicResult CalculateConic(const ConicInput& input, ConicLinesState& state) {
   ConicResult result;
   QString invalid;
-  const std::optional<ConicValues> values = ReadConic(input, &invalid);
+  const std::optional<ConicValues> values = ReadConic(input, &invalid, &result.invalidField);
   if (!values) {
     result.rejected = true;
     result.invalidText = invalid;

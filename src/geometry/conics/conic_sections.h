@@ -103,6 +103,7 @@ struct ConicResult {
   int message = 0;        // a catalogue message to show (121), 0 none
   QString messageArg;
   QString invalidText;    // a field text that is no number (shown as such), empty when all were numbers
+  QString ConicFieldTexts::*invalidField = nullptr;  // the field that text came from
   ConicValues values;
   QList<ConicLabelWrite> writes;
 
@@ -122,7 +123,8 @@ QString LineEquationText(Extended k, Extended d);
 QString PointText(const QString& prefix, Extended x, Extended y);
 
 // Reads the conic of the active page; nothing with `invalid` set to the text of a field that is no number.
-std::optional<ConicValues> ReadConic(const ConicInput& input, QString* invalid);
+std::optional<ConicValues> ReadConic(const ConicInput& input, QString* invalid,
+                                     QString ConicFieldTexts::** field = nullptr);
 
 // The whole run of "&Calculate": the input checks, then mode 1 (the analysis position) or mode 0 (the
 // intersection with the straight line). `state` is changed as the run goes; a run that is rejected for a value with no

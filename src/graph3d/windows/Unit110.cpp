@@ -76,10 +76,10 @@ bool SurfaceFormulaOk(const QString& formula) {
 
 void Refuse74(const char* name) { ShowCatalogMessage(74, {QString::fromLatin1(name), QString()}, MsgError); }
 
-std::optional<double> FieldValue(const MaskEdit* field) {
+std::optional<double> FieldValue(MaskEdit* field) {
   const QString text = StripBlanks(field->Text());
   const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text);
+  if (!value) ShowInvalidNumberMessage(text, field);
   return value;
 }
 
@@ -565,7 +565,7 @@ void TForm110::Btn_GraphClick() {
   }
   const std::optional<double> r = FieldValue(Ed_1);
   if (!r) return;
-  const MaskEdit* segmentFields[6] = {Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis};
+  MaskEdit* const segmentFields[6] = {Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis};
   double segment[6];
   for (int i = 0; i < 6; ++i) {
     const std::optional<double> v = FieldValue(segmentFields[i]);

@@ -62,10 +62,10 @@ bool ImplicitFormulaOk(const QString& formula) { return FormulaSyntaxOk({QString
 
 const QString kImplicitRangeMask = QStringLiteral("9999,999;1; ");
 
-std::optional<double> ImplicitFieldValue(const MaskEdit* field) {
+std::optional<double> ImplicitFieldValue(MaskEdit* field) {
   const QString text = StripBlanks(field->Text());
   const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text);
+  if (!value) ShowInvalidNumberMessage(text, field);
   return value;
 }
 

@@ -106,10 +106,10 @@ void RefuseCurveTerm(const QString& checked, const QString& name, const QString&
   ShowCatalogMessage(74, {name, tail}, MsgError);
 }
 
-std::optional<double> CurveFieldValue(const MaskEdit* field) {
+std::optional<double> CurveFieldValue(MaskEdit* field) {
   const QString text = StripBlanks(field->Text());
   const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text);
+  if (!value) ShowInvalidNumberMessage(text, field);
   return value;
 }
 

@@ -79,10 +79,10 @@ TopicWindowRow ValuesRow() {
   return row;
 }
 
-std::optional<double> ValuesFieldValue(const MaskEdit* field) {
+std::optional<double> ValuesFieldValue(MaskEdit* field) {
   const QString text = StripBlanks(field->Text());
   const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text);
+  if (!value) ShowInvalidNumberMessage(text, field);
   return value;
 }
 

@@ -76,10 +76,10 @@ TopicWindowRow CurveValuesRow() {
   return row;
 }
 
-std::optional<double> CurveValuesFieldValue(const MaskEdit* field) {
+std::optional<double> CurveValuesFieldValue(MaskEdit* field) {
   const QString text = StripBlanks(field->Text());
   const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text);
+  if (!value) ShowInvalidNumberMessage(text, field);
   return value;
 }
 

@@ -96,10 +96,10 @@ bool UVFormulaOk(const QString& component) {
   return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("Y")}, UVAsXY(component));
 }
 
-std::optional<double> RangeFieldValue(const MaskEdit* field) {
+std::optional<double> RangeFieldValue(MaskEdit* field) {
   const QString text = StripBlanks(field->Text());
   const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text);
+  if (!value) ShowInvalidNumberMessage(text, field);
   return value;
 }
 

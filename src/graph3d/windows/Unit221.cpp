@@ -84,10 +84,10 @@ bool FamilyTermOk(const QString& term) {
   return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("K")}, FamilyPAsX(term));
 }
 
-std::optional<double> FamilyFieldValue(const MaskEdit* field) {
+std::optional<double> FamilyFieldValue(MaskEdit* field) {
   const QString text = StripBlanks(field->Text());
   const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text);
+  if (!value) ShowInvalidNumberMessage(text, field);
   return value;
 }
 

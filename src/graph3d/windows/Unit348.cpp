@@ -56,11 +56,11 @@ const QString kFilledRangeMask = QStringLiteral("9999,999;1; ");
 
 using namespace filled_window_detail;
 
-bool FilledRangesValid(const MaskEdit* rangeX, const MaskEdit* rangeY) {
-  for (const MaskEdit* field : {rangeX, rangeY}) {
+bool FilledRangesValid(MaskEdit* rangeX, MaskEdit* rangeY) {
+  for (MaskEdit* field : {rangeX, rangeY}) {
     const QString text = StripBlanks(field->Text());
     if (!NumberFromText(text)) {
-      ShowInvalidNumberMessage(text);
+      ShowInvalidNumberMessage(text, field);
       return false;
     }
   }

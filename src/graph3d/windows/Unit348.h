@@ -60,7 +60,7 @@ void ShowFilledSurfaceView(QWidget* opener);
 
 // The two range fields of an opener of the view: false, with the number error shown, when one holds
 // no number.
-bool FilledRangesValid(const MaskEdit* rangeX, const MaskEdit* rangeY);
+bool FilledRangesValid(MaskEdit* rangeX, MaskEdit* rangeY);
 
 // The coordinate legend of the view's axes: three swatches beside "X-coordinates", "Y-coordinates" and
 // "Z-coordinates".

@@ -347,7 +347,7 @@ bool TForm36::Btn_BerechnenClick() {
     const QString text = StripBlanks(fields[i]->Text());
     const std::optional<double> v = NumberFromText(text);
     if (!v) {
-      ShowInvalidNumberMessage(text);
+      ShowInvalidNumberMessage(text, fields[i]);
       return false;
     }
     values[std::size_t(i)] = *v;
@@ -383,7 +383,7 @@ void TForm36::Btn_GraphClick() {
   if (!Btn_BerechnenClick()) return;
   if (SurfaceDrawable == 0) return ShowCatalogMessage(140, {}, MsgError);
   const std::optional<double> range = NumberFromText(StripBlanks(Ed_Auslenk->Text()));
-  if (!range) return ShowInvalidNumberMessage(StripBlanks(Ed_Auslenk->Text()));
+  if (!range) return ShowInvalidNumberMessage(StripBlanks(Ed_Auslenk->Text()), Ed_Auslenk);
   CubeHalfSize = 0;
   CubeScale = 2;
   PointScale = CubeScale;

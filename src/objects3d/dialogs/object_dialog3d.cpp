@@ -402,9 +402,7 @@ void ObjectDialog3D::Btn_OkClick() {
     const QString text = angle_[i] ? StripBlanks(edits_[i]->Text()) : edits_[i]->Text().trimmed();
     const std::optional<double> value = NumberFromText(text);
     if (!value || !std::isfinite(*value)) {
-      ShowInvalidNumberMessage(text);
-      edits_[i]->setFocus();
-      edits_[i]->selectAll();
+      ShowInvalidNumberMessage(text, edits_[i]);
       return;
     }
     values[i] = *value;

@@ -382,9 +382,7 @@ std::optional<SelfBuildEntry> TForm3::ReadEntry() {
   const QList<MaskEdit*> fields = CoordinateFields();
   // A field without a digit ("", "-", ",") is no number: alignment would make a 0 of it.
   const auto refuse = [](MaskEdit* field, const QString& text) {
-    ShowInvalidNumberMessage(text);
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
+    ShowInvalidNumberMessage(text, field);
   };
   for (MaskEdit* field : fields) {
     const QString text = StripBlanks(field->Text());
@@ -523,9 +521,7 @@ void TForm3::Btn_GraphClick() {
     const QString text = StripBlanks(Ed_Koordmax->Text());
     field = NumberFromText(text);
     if (!field) {
-      ShowInvalidNumberMessage(text);
-      Ed_Koordmax->setFocus(Qt::OtherFocusReason);
-      Ed_Koordmax->selectAll();
+      ShowInvalidNumberMessage(text, Ed_Koordmax);
       return;
     }
   }

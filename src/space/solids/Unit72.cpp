@@ -753,9 +753,7 @@ void TForm72::CalculateCurvedSolid() {
     MaskEdit* field = Ed[std::size_t(i)];
     const std::optional<double> value = NumberFromText(StripBlanks(field->Text()));
     if (!value) {
-      ShowInvalidNumberMessage(StripBlanks(field->Text()));
-      field->setFocus();
-      field->selectAll();
+      ShowInvalidNumberMessage(StripBlanks(field->Text()), field);
       return;
     }
     inputs[std::size_t(i)] = *value;
@@ -864,9 +862,7 @@ void TForm72::CalculateVolumeProblem() {
     const QString text = StripBlanks(field->Text());
     const std::optional<double> value = NumberFromText(text);
     if (!value) {
-      ShowInvalidNumberMessage(text);
-      field->setFocus();
-      field->selectAll();
+      ShowInvalidNumberMessage(text, field);
       return;
     }
     given[std::size_t(k)] = *value;

@@ -439,11 +439,7 @@ void TForm98::Btn_BerechnenClick() {
   }
   if (m.outcome == Outcome::InvalidNumber) {
     MaskEdit* field = Fields[std::size_t(m.badField)];
-    ShowInvalidNumberMessage(StripBlanks(field->Text()));
-    if (field->isVisible()) {
-      field->setFocus();
-      field->selectAll();
-    }
+    ShowInvalidNumberMessage(StripBlanks(field->Text()), field->isVisible() ? field : nullptr);
     return;
   }
   if (m.outcome == Outcome::Rejected) {

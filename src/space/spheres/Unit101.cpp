@@ -105,9 +105,7 @@ bool ReadPlaneNumbers(const QList<QLineEdit*>& fields, QList<Extended>& values) 
   for (QLineEdit* field : fields) {
     const std::optional<double> v = NumberFromText(StripBlanks(field->text()));
     if (!v) {
-      ShowInvalidNumberMessage(field->text().trimmed());
-      field->setFocus();
-      field->selectAll();
+      ShowInvalidNumberMessage(field->text().trimmed(), field);
       return false;
     }
     values << Extended(*v);

@@ -68,9 +68,7 @@ bool ReadFormNumbers(const QList<MaskEdit*>& fields, QList<Extended>& values) {
   for (MaskEdit* field : fields) {
     const std::optional<double> v = NumberFromText(StripBlanks(field->text()));
     if (!v) {
-      ShowInvalidNumberMessage(field->text().trimmed());
-      field->setFocus();
-      field->selectAll();
+      ShowInvalidNumberMessage(field->text().trimmed(), field);
       return false;
     }
     values << Extended(*v);

@@ -78,9 +78,7 @@ bool ReadLineSphereNumbers(const QList<QLineEdit*>& fields, QList<Extended>& val
   for (QLineEdit* field : fields) {
     const std::optional<double> v = NumberFromText(StripBlanks(field->text()));
     if (!v) {
-      ShowInvalidNumberMessage(field->text().trimmed());
-      field->setFocus();
-      field->selectAll();
+      ShowInvalidNumberMessage(field->text().trimmed(), field);
       return false;
     }
     values << Extended(*v);

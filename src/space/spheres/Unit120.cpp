@@ -102,9 +102,7 @@ bool ReadSphereNumbers(const QList<QLineEdit*>& fields, QList<Extended>& values)
   for (QLineEdit* field : fields) {
     const std::optional<Extended> v = SphereNumber(field);
     if (!v) {
-      ShowInvalidNumberMessage(field->text().trimmed());
-      field->setFocus();
-      field->selectAll();
+      ShowInvalidNumberMessage(field->text().trimmed(), field);
       return false;
     }
     values << *v;

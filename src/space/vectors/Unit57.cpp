@@ -355,9 +355,7 @@ void TForm57::Btn_UebernehmenClick() {
     const QString text = fields[i]->Text().trimmed();
     const std::optional<double> value = NumberFromText(text);
     if (!value) {
-      ShowInvalidNumberMessage(text);
-      fields[i]->setFocus(Qt::OtherFocusReason);
-      fields[i]->selectAll();
+      ShowInvalidNumberMessage(text, fields[i]);
       return;
     }
     texts << text;

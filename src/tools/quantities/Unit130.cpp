@@ -161,7 +161,7 @@ void TForm130::Btn_GraphClick() {
   // Every field that the picture needs converts before the drawing window opens.
   for (MaskEdit* field : {Ed_Iter, Ed_Grenzwert, Ed_Aufloes}) {
     if (!FractalFieldNumber(field)) {
-      ShowInvalidNumberMessage(StripBlanks(field->Text()));
+      ShowInvalidNumberMessage(StripBlanks(field->Text()), field);
       return;
     }
   }

@@ -266,7 +266,8 @@ void TForm131::DrawPicture() {
       const std::optional<Extended> re = Form130->JuliaStartReal();
       const std::optional<Extended> im = Form130->JuliaStartImaginary();
       if (!re || !im) {
-        ShowInvalidNumberMessage(StripBlanks(!re ? Form130->Ed_Grenz_Jul_Unt->Text() : Form130->Ed_Grenz_Jul_Ob->Text()));
+        MaskEdit* refused = !re ? Form130->Ed_Grenz_Jul_Unt : Form130->Ed_Grenz_Jul_Ob;
+        ShowInvalidNumberMessage(StripBlanks(refused->Text()), refused);
         return;
       }
       settings.juliaRe = *re;

@@ -123,7 +123,7 @@ void TForm353::Button1Click() {
   bool ok = false;
   const int n = text.toInt(&ok);
   if (!ok || text.contains(u' ') || n < 0) {
-    ShowInvalidNumberMessage(text);
+    ShowInvalidNumberMessage(text, Ed_2);
     return;
   }
   Label4->setText(QStringLiteral("Roman: ") + ArabicToRoman(n));

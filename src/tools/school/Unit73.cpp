@@ -183,7 +183,7 @@ void TForm73::Btn_BerechnenClick() {
   MaskEdit* given = Direction() == 0 ? Ed_Grad : Ed_Bogen;
   const std::optional<double> value = FieldNumber(given);
   if (!value) {
-    ShowInvalidNumberMessage(given->Text().trimmed());
+    ShowInvalidNumberMessage(given->Text().trimmed(), given);
     return;
   }
   const QString zeroText = QStringLiteral("0") + DecimalSeparatorChar() + QStringLiteral("000");

@@ -162,7 +162,7 @@ void TForm95::Btn_BerechnenClick() {
     bool ok = true;
     lengths[size_t(i)] = FieldLength(fields_[size_t(i)], ok);
     if (!ok) {
-      ShowInvalidNumberMessage(fields_[size_t(i)]->Text().trimmed());
+      ShowInvalidNumberMessage(fields_[size_t(i)]->Text().trimmed(), fields_[size_t(i)]);
       return;
     }
   }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <functional>
 #include <QTest>
 #include <QToolButton>
 
@@ -21,6 +22,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/system_click.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
@@ -334,6 +336,34 @@ TEST_F(SchoolWindowsTest, TinyAnglesShowTheirRadiansInFixedForm) {
     EXPECT_EQ(w->Ed_Bogen->Text().trimmed(), QString::fromUtf8(c.radians));
     EXPECT_EQ(w->Ed_Grad_Minuten->text(), QString::fromUtf8(c.minutesAndSeconds));
     EXPECT_EQ(w->ScrollBar1->value(), 0);
+  }
+}
+
+TEST_F(SchoolWindowsTest, ARefusedNumberFieldIsFocusedAndNothingIsWritten) {
+  struct Case {
+    const char* name;
+    std::function<MaskEdit*()> open;  // gives the field to refuse
+    const char* typed;
+    std::function<QWidget*()> button;
+    std::function<QString()> result;
+  };
+  const Case cases[] = {
+      {"degrees and radians", [this] { TForm73* w = Open(Form73); w->SetDirection(1); return w->Ed_Bogen; }, "-",
+       [] { return Form73->Btn_Berechnen; }, [] { return Form73->Ed_Grad_Minuten->text(); }},
+      {"roman numerals", [this] { TForm353* w = Open(Form353); w->RadioButton2->setChecked(true); return w->Ed_2; },
+       "12 3", [] { return Form353->bsSkinButton1; }, [] { return Form353->Label4->text(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MaskEdit* refused = c.open();
+    const QString before = c.result();
+    messages.Clear();
+    Press(refused, QString::fromLatin1(c.typed), c.button());
+    ASSERT_EQ(messages.Texts().size(), 1) << messages.Texts().join('\n').toStdString();
+    EXPECT_TRUE(messages.Texts()[0].endsWith("' is not a valid floating point value"));
+    testing_support::ExpectRefusedField(refused);
+    EXPECT_EQ(c.result(), before);
+    delete refused->window();
   }
 }
 
