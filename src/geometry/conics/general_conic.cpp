@@ -22,6 +22,20 @@ void Add(QStringList& lines, const char* text, Extended value) {
   lines << QString::fromLatin1(text) + ShortText(value);
 }
 
+// The list's coefficient rows, the turning angle and the two invariants.
+void AddCoefficients(QStringList& lines, const GeneralConicAnalysis& r, Extended phi) {
+  Add(lines, "a ", r.a);
+  Add(lines, "b ", r.b);
+  Add(lines, "c ", r.c);
+  Add(lines, "d ", r.d);
+  Add(lines, "e ", r.e);
+  Add(lines, "f ", r.f);
+  lines << QString();
+  Add(lines, "Phi ", phi);
+  Add(lines, "Delta ", r.det);
+  Add(lines, "Sigma ", r.sigma);
+}
+
 // An ellipse-type equation with Det 0: its one real point is the centre.
 GeneralConicAnalysis SinglePoint(GeneralConicAnalysis& r) {
   const Extended a = r.a, b = r.b, c = r.c, d = r.d, e = r.e, f = r.f;
@@ -43,16 +57,7 @@ GeneralConicAnalysis SinglePoint(GeneralConicAnalysis& r) {
                Signed(2 * r.dPrime) + QStringLiteral("*X") + Signed(2 * r.ePrime) + QStringLiteral("*Y") +
                Signed(f) + QStringLiteral(" = 0");
   QStringList& lines = r.lines;
-  Add(lines, "a ", a);
-  Add(lines, "b ", b);
-  Add(lines, "c ", c);
-  Add(lines, "d ", d);
-  Add(lines, "e ", e);
-  Add(lines, "f ", f);
-  lines << QString();
-  Add(lines, "Phi ", r.phi);
-  Add(lines, "Delta ", r.det);
-  Add(lines, "Sigma ", r.sigma);
+  AddCoefficients(lines, r, r.phi);
   lines << QString();
   lines << Summary("Punkt", 35, u'(' + FixedText(r.centreX, 4, 10) + QStringLiteral(" / ") +
                                     FixedText(r.centreY, 4, 10) + u')');
@@ -118,16 +123,7 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
     Add(lines, "f_Par ", f);
     lines << QString();
   }
-  Add(lines, "a ", a);
-  Add(lines, "b ", b);
-  Add(lines, "c ", c);
-  Add(lines, "d ", d);
-  Add(lines, "e ", e);
-  Add(lines, "f ", f);
-  lines << QString();
-  Add(lines, "Phi ", phi);
-  Add(lines, "Delta ", r.det);
-  Add(lines, "Sigma ", r.sigma);
+  AddCoefficients(lines, r, phi);
   Add(lines, "Det ", r.w);
   lines << QString();
   Add(lines, "at ", r.lambda1);
