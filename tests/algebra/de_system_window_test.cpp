@@ -143,15 +143,7 @@ TEST_F(DESystemWindowTest, SaveTakesTheFieldEnteredLastAndChecksAsCalculateDoes)
 TEST_F(DESystemWindowTest, TheColumnsStandUnderTheirHeadings) {
   TForm133* w = Open();
   w->Item(QStringLiteral("Beispiel1numerisch1"))->trigger();
-  for (const int wider : {0, 200}) {
-    SCOPED_TRACE(wider);
-    w->resize(w->width() + wider, w->height());
-    QApplication::processEvents();
-    const testing_support::HeadedColumns columns = testing_support::HeadingAndRowColumns(w->Lb_Ausgabe, 1);
-    ASSERT_EQ(columns.headings.size(), 4);
-    ASSERT_EQ(columns.row.size(), 4);
-    for (qsizetype c = 0; c < columns.row.size(); ++c) EXPECT_NEAR(columns.row[c], columns.headings[c], 5) << c;
-  }
+  testing_support::ExpectColumnsUnderHeadings(w, w->Lb_Ausgabe, 1, 4);
 }
 
 }  // namespace de_system_window_test

@@ -250,15 +250,7 @@ TEST_F(FirstOrderWindowTest, LayoutThreeShowsItsPresetAndTheColoursComeBack) {
 TEST_F(FirstOrderWindowTest, TheColumnsStandUnderTheirHeadings) {
   TForm116* w = Open();
   w->Item(QStringLiteral("Beispiel1numerisch1"))->trigger();
-  for (const int wider : {0, 200}) {
-    SCOPED_TRACE(wider);
-    w->resize(w->width() + wider, w->height());
-    QApplication::processEvents();
-    const testing_support::HeadedColumns columns = testing_support::HeadingAndRowColumns(w->Lb_Ausgabe, 1);
-    ASSERT_EQ(columns.headings.size(), 2);
-    ASSERT_EQ(columns.row.size(), 2);
-    for (qsizetype c = 0; c < columns.row.size(); ++c) EXPECT_NEAR(columns.row[c], columns.headings[c], 5) << c;
-  }
+  testing_support::ExpectColumnsUnderHeadings(w, w->Lb_Ausgabe, 1, 2);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Where the columns of a shown text line begin: read from the pixels, as the user sees them.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -44,6 +47,20 @@ inline HeadedColumns HeadingAndRowColumns(QListWidget* list, int row) {
   line.translate(origin);
   const QRect rowStrip(QPoint(left, line.top()), QPoint(right, line.bottom()));
   return {InkColumnStarts(picture, headingStrip), InkColumnStarts(picture, rowStrip)};
+}
+
+// The window at its width and 200 pixels wider: `list`'s line `row` has `count` columns, each within
+// 5 pixels of the heading above it.
+inline void ExpectColumnsUnderHeadings(QWidget* window, QListWidget* list, int row, qsizetype count) {
+  for (const int wider : {0, 200}) {
+    SCOPED_TRACE(wider);
+    window->resize(window->width() + wider, window->height());
+    QApplication::processEvents();
+    const HeadedColumns columns = HeadingAndRowColumns(list, row);
+    ASSERT_EQ(columns.headings.size(), count);
+    ASSERT_EQ(columns.row.size(), count);
+    for (qsizetype c = 0; c < count; ++c) EXPECT_NEAR(columns.row[c], columns.headings[c], 5) << c;
+  }
 }
 
 }  // namespace kv::testing_support
