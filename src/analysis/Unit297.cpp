@@ -591,7 +591,6 @@ bool PolynomialCurveValue(int derivative, Extended x, Extended& y) {
 
 int TermDerivative(int term) { return std::clamp(CurveOperations.value(term).toInt(), 0, 2); }
 
-QString Fixed3(double v) { return FixedText(v, 3, 12); }
 
 Extended RangeValue(const MaskEdit* field) { return NumberFromText(StripBlanks(field->Text())).value_or(0); }
 
@@ -637,7 +636,8 @@ void DrawPolynomialMarks(Canvas& c) {
       c.Brush.Style = GdiBrushStyle::Clear;
       c.Font.setBold(true);
       c.FontColor = colour;
-      c.TextOut(sx, sy, QStringLiteral("P%1 (").arg(k) + Fixed3(x) + QStringLiteral(" / ") + Fixed3(v) + u')');
+      c.TextOut(sx, sy,
+                QStringLiteral("P%1 (").arg(k) + TableNumberText(x) + QStringLiteral(" / ") + TableNumberText(v) + u')');
       c.Font.setBold(false);
       c.FontColor = clBlack;
     }
@@ -682,7 +682,8 @@ void InstallPolynomialPainter() {
 
 // The text of condition `row` as the legend and the report write it.
 QString ConditionText(const TForm297& w, int row) {
-  const QString x = Fixed3(w.ConditionX[std::size_t(row - 1)]), y = Fixed3(w.ConditionY[std::size_t(row - 1)]);
+  const QString x = TableNumberText(w.ConditionX[std::size_t(row - 1)]);
+  const QString y = TableNumberText(w.ConditionY[std::size_t(row - 1)]);
   switch (w.RowType(row)) {
     case ConditionType::Value:
       return QStringLiteral("f(") + x + QStringLiteral(") = ") + y;

@@ -13,7 +13,6 @@ constexpr Extended kTolerance = 1e-10L;
 constexpr int kIterationLimit = 50;
 
 // The point texts of the analysis lists.
-QString PointText(Extended v) { return ShortText(v, 15); }
 
 class Analyser {
  public:
@@ -125,9 +124,9 @@ class Analyser {
         const QString x = FormatFixed5(s);
         if (x != QLatin1String("0") || std::fabs(F(s)) < 1e-7L) {
           if (Add(out_.zeros, QStringLiteral("   ( ") + x + QStringLiteral(" / 0") + QStringLiteral(" )"))) {
-            out_.points.zerosX << PointText(s);
+            out_.points.zerosX << ShortText(s);
             out_.points.zerosY << QStringLiteral("0");
-            if (Interpolation()) out_.zeroAbscissas << PointText(s);
+            if (Interpolation()) out_.zeroAbscissas << ShortText(s);
           }
         }
         break;
@@ -143,11 +142,11 @@ class Analyser {
         const QString line = (minimum ? QStringLiteral("   Min  ( ") : QStringLiteral("   Max  ( ")) + FormatFixed5(s) +
                              QStringLiteral(" / ") + FormatFixed5(w) + QStringLiteral(" )");
         if (Add(out_.extrema, line)) {
-          (minimum ? out_.points.minimaX : out_.points.maximaX) << PointText(s);
-          (minimum ? out_.points.minimaY : out_.points.maximaY) << PointText(w);
+          (minimum ? out_.points.minimaX : out_.points.maximaX) << ShortText(s);
+          (minimum ? out_.points.minimaY : out_.points.maximaY) << ShortText(w);
         }
-        out_.points.extremaX << PointText(s);
-        out_.points.extremaY << PointText(w);
+        out_.points.extremaX << ShortText(s);
+        out_.points.extremaY << ShortText(w);
         break;
       }
       default: {
@@ -160,8 +159,8 @@ class Analyser {
         const Extended y = F(s);
         if (Add(out_.inflection, QStringLiteral("   ( ") + FormatFixed5(s) + QStringLiteral(" / ") + FormatFixed5(y) +
                                      QStringLiteral(" )"))) {
-          out_.points.inflectionX << PointText(s);
-          out_.points.inflectionY << PointText(y);
+          out_.points.inflectionX << ShortText(s);
+          out_.points.inflectionY << ShortText(y);
         }
         break;
       }
@@ -177,7 +176,7 @@ class Analyser {
     const QString t3 = FixedText(s, 3, 10);
     for (const QString& z : std::as_const(out_.zeroAbscissas))
       if (FixedText(NumberFromText(z).value_or(0), 3, 10) == t3) return true;
-    if (Add(out_.zeros, QStringLiteral(" Pole : ") + FormatFixed5(s))) out_.zeroAbscissas << PointText(s);
+    if (Add(out_.zeros, QStringLiteral(" Pole : ") + FormatFixed5(s))) out_.zeroAbscissas << ShortText(s);
     return true;
   }
 

@@ -38,7 +38,6 @@ Extended BackwardCurvature(const AnalysedFunction& f, Extended x, Extended k) {
   return ((y2 - y1) - (y1 - y0)) / k / k;
 }
 
-QString PointText(Extended v) { return ShortText(v, 15); }
 
 SymmetryKind JudgeSymmetry(const AnalysedFunction& f, Extended from, Extended to, Extended h, const ScanPoll& poll) {
   const long long last = static_cast<long long>(std::floor((to - from) / h + 1e-9L));
@@ -92,8 +91,8 @@ class Scan {
     if (list.contains(entry)) return;
     list << entry;
     poles_.push_back(r);
-    r_.points.polesX << PointText(r);
-    if (options_.polesWithZeros) r_.zerosPolesX << PointText(r);
+    r_.points.polesX << ShortText(r);
+    if (options_.polesWithZeros) r_.zerosPolesX << ShortText(r);
   }
 
   void Zero(Extended r, Extended fr) {
@@ -103,9 +102,9 @@ class Scan {
     if (r_.zeroEntries.contains(entry)) return;
     r_.zeroEntries << entry;
     zeros_.push_back(r);
-    r_.points.zerosX << PointText(r);
+    r_.points.zerosX << ShortText(r);
     r_.points.zerosY << QStringLiteral("0");
-    r_.zerosPolesX << PointText(r);
+    r_.zerosPolesX << ShortText(r);
   }
 
   void Extremum(Extended r) {
@@ -122,10 +121,10 @@ class Scan {
     if (r_.extremumEntries.contains(entry)) return;
     r_.extremumEntries << entry;
     AnalysisPointLists& p = r_.points;
-    p.extremaX << PointText(r);
-    p.extremaY << PointText(y);
-    (maximum ? p.maximaX : p.minimaX) << PointText(r);
-    (maximum ? p.maximaY : p.minimaY) << PointText(y);
+    p.extremaX << ShortText(r);
+    p.extremaY << ShortText(y);
+    (maximum ? p.maximaX : p.minimaX) << ShortText(r);
+    (maximum ? p.maximaY : p.minimaY) << ShortText(y);
   }
 
   void Inflection(Extended r) {
@@ -139,8 +138,8 @@ class Scan {
                           QStringLiteral(" )");
     if (r_.inflectionEntries.contains(entry)) return;
     r_.inflectionEntries << entry;
-    r_.points.inflectionX << PointText(r);
-    r_.points.inflectionY << PointText(y);
+    r_.points.inflectionX << ShortText(r);
+    r_.points.inflectionY << ShortText(y);
   }
 
   const AnalysedFunction& f_;

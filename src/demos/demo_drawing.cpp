@@ -44,11 +44,8 @@ void DrawChordFigure(Canvas& canvas, double cx, double cy, double r, double dx1,
                DemoSy(cy + r * dy1), DemoSx(cx + r * dx2), DemoSy(cy + r * dy2));
 }
 
-QString Fixed3(double v) { return FixedText(v, 3, 12); }
-QString Fixed1(double v) { return FixedText(v, 1, 12); }
-
 QString PointCoordinateLabel(const QString& letter, double x, double y) {
-  return letter + " (" + Fixed3(x) + " / " + Fixed3(y) + ")";
+  return letter + " (" + TableNumberText(x) + " / " + TableNumberText(y) + ")";
 }
 
 QString PointValueText(const QString& letter, double x, double y) {

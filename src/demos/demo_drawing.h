@@ -34,9 +34,6 @@ void DrawSector(Canvas& canvas, double cx, double cy, double r, double dx1, doub
 void DrawChordFigure(Canvas& canvas, double cx, double cy, double r, double dx1, double dy1, double dx2,
                      double dy2);
 
-// Fixed-point texts with 3 and 1 decimals and at most 12 significant digits.
-QString Fixed3(double v);
-QString Fixed1(double v);
 // "Point C (1.500 / 7.858)" and "C (1.500 / 7.858)".
 QString PointValueText(const QString& letter, double x, double y);
 QString PointCoordinateLabel(const QString& letter, double x, double y);

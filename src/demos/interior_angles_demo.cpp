@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/canvas.h"
+#include "core/number_text.h"
 #include "core/types.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
@@ -41,7 +42,7 @@ void DrawInteriorAngles() {
   if (panel) {
     auto* bar = panel->findChild<QScrollBar*>(QStringLiteral("Scr_Radius"));
     auto* label = panel->findChild<QLabel*>(QStringLiteral("Label2"));
-    if (bar && label) label->setText("AB = " + Fixed1(bar->value() * 2 / 10.0));
+    if (bar && label) label->setText("AB = " + FixedText(bar->value() * 2 / 10.0, 1, 12));
   }
   const double r = DemoRadius;
   const double w40 = (ViewXR - ViewXL) / 40;
@@ -75,20 +76,20 @@ void DrawInteriorAngles() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Angle alpha = " + Fixed3(angles.alpha) + "°");
-      lines.At(40, "Angle beta = " + Fixed3(angles.beta) + "°");
-      lines.At(60, "Angle gamma = " + Fixed3(angles.gamma) + "°");
+      lines.At(20, "Angle alpha = " + TableNumberText(angles.alpha) + "°");
+      lines.At(40, "Angle beta = " + TableNumberText(angles.beta) + "°");
+      lines.At(60, "Angle gamma = " + TableNumberText(angles.gamma) + "°");
       lines.At(90, "Angle sum: ");
-      lines.At(110, "  " + Fixed3(angles.alpha) + "° + " + "  " + Fixed3(angles.gamma) + "° + " + "  " +
-                        Fixed3(angles.beta) + "°");
+      lines.At(110, "  " + TableNumberText(angles.alpha) + "° + " + "  " + TableNumberText(angles.gamma) + "° + " + "  " +
+                        TableNumberText(angles.beta) + "°");
       lines.At(130, " = 180°");
       lines.At(170, PointValueText("A", -r, 0));
       lines.At(190, PointValueText("B", r, 0));
       lines.At(210, PointValueText("C", x0, y0));
-      lines.At(260, "Line segm. BC = a = " + Fixed3(std::hypot(x0 - r, y0)));
-      lines.At(280, "Line segm. AC = b = " + Fixed3(std::hypot(x0 + r, y0)));
-      lines.At(300, "Line segm. AB = c = " + Fixed3(2 * r));
-      lines.At(340, "Area ABC = " + Fixed3(r * y0) + " SU");
+      lines.At(260, "Line segm. BC = a = " + TableNumberText(std::hypot(x0 - r, y0)));
+      lines.At(280, "Line segm. AC = b = " + TableNumberText(std::hypot(x0 + r, y0)));
+      lines.At(300, "Line segm. AB = c = " + TableNumberText(2 * r));
+      lines.At(340, "Area ABC = " + TableNumberText(r * y0) + " SU");
     }
   }
   const int ax = DemoSx(-r), bx = DemoSx(r), axisY = DemoSy(0);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/canvas.h"
+#include "core/number_text.h"
 #include "core/types.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
@@ -103,9 +104,9 @@ void DrawParallels() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Line segm. BC = a = " + Fixed3(a));
-      lines.At(40, "Line segm. AC = b = " + Fixed3(b));
-      lines.At(60, "Line segm. AB = c = " + Fixed3(c));
+      lines.At(20, "Line segm. BC = a = " + TableNumberText(a));
+      lines.At(40, "Line segm. AC = b = " + TableNumberText(b));
+      lines.At(60, "Line segm. AB = c = " + TableNumberText(c));
       lines.At(100, PointValueText("A", -kHalfBase, 0));
       lines.At(120, PointValueText("B", kHalfBase, 0));
       lines.At(140, PointValueText("C", x0, r));
@@ -122,9 +123,9 @@ void DrawParallels() {
       }
       Key(canvas, 201, key1);
       Key(canvas, 221, key2);
-      lines.At(200, "Angle       " + Fixed3(first) + "°");
-      lines.At(220, "Angle       " + Fixed3(second) + "°");
-      lines.At(280, "Area ABC = " + Fixed3(c * r / 2) + " SU");
+      lines.At(200, "Angle       " + TableNumberText(first) + "°");
+      lines.At(220, "Angle       " + TableNumberText(second) + "°");
+      lines.At(280, "Area ABC = " + TableNumberText(c * r / 2) + " SU");
     }
   }
   const int ax = DemoSx(-kHalfBase), bx = DemoSx(kHalfBase), axisY = DemoSy(0);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/canvas.h"
+#include "core/number_text.h"
 #include "core/types.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
@@ -55,7 +56,7 @@ void WriteSegmentLabel(QWidget* panel) {
   if (!panel) return;
   auto* bar = panel->findChild<QScrollBar*>(QStringLiteral("Scr_Radius"));
   auto* label = panel->findChild<QLabel*>(QStringLiteral("Label2"));
-  if (bar && label) label->setText("AB = " + Fixed1(bar->value() * 2 / 10.0));
+  if (bar && label) label->setText("AB = " + FixedText(bar->value() * 2 / 10.0, 1, 12));
 }
 
 // A value text at an arbitrary x (the raised exponents and the parts of one line).
@@ -109,16 +110,16 @@ void PointLines(ValueLines& lines, const RightTriangle& t) {
 }
 
 void AreaLines(ValueLines& lines, const RightTriangle& t, int y) {
-  lines.At(y, "Area ABC = " + Fixed3(t.a * t.b / 2) + " SU");
-  lines.At(y + 20, "Area AFC = " + Fixed3(t.q * t.h / 2) + " SU");
-  lines.At(y + 40, "Area FCB = " + Fixed3(t.p * t.h / 2) + " SU");
+  lines.At(y, "Area ABC = " + TableNumberText(t.a * t.b / 2) + " SU");
+  lines.At(y + 20, "Area AFC = " + TableNumberText(t.q * t.h / 2) + " SU");
+  lines.At(y + 40, "Area FCB = " + TableNumberText(t.p * t.h / 2) + " SU");
 }
 
 void AngleLines(ValueLines& lines, int y) {
   const DemoAngleValues& angles = DemoAngles();
-  lines.At(y, "Angle CAB = " + Fixed3(angles.alpha) + "°");
-  lines.At(y + 20, "Angle ABC = " + Fixed3(angles.beta) + "°");
-  lines.At(y + 40, "Angle ACB = " + Fixed3(angles.gamma) + "°");
+  lines.At(y, "Angle CAB = " + TableNumberText(angles.alpha) + "°");
+  lines.At(y + 20, "Angle ABC = " + TableNumberText(angles.beta) + "°");
+  lines.At(y + 40, "Angle ACB = " + TableNumberText(angles.gamma) + "°");
 }
 
 // `cDy` and `fDy`: the offsets of the coordinate labels of C and F.
@@ -163,20 +164,20 @@ void DrawPythagoras() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Line segm. BC = a = " + Fixed3(t.a));
-      lines.At(40, "Line segm. AC = b = " + Fixed3(t.b));
-      lines.At(60, "Line segm. AB = c = " + Fixed3(t.c));
-      const int keys = KeyColumn(canvas, 170, {{36, "= " + Fixed3(t.a * t.a)}, {36, "= " + Fixed3(t.b * t.b)},
-                                               {94, "= " + Fixed3(t.c * t.c)}});
+      lines.At(20, "Line segm. BC = a = " + TableNumberText(t.a));
+      lines.At(40, "Line segm. AC = b = " + TableNumberText(t.b));
+      lines.At(60, "Line segm. AB = c = " + TableNumberText(t.c));
+      const int keys = KeyColumn(canvas, 170, {{36, "= " + TableNumberText(t.a * t.a)}, {36, "= " + TableNumberText(t.b * t.b)},
+                                               {94, "= " + TableNumberText(t.c * t.c)}});
       FillKey(canvas, keys, 81, clRed);
       FillKey(canvas, keys, 101, clBlue);
       FillKey(canvas, keys, 121, clYellow);
       lines.At(80, "a");
       TextAt(canvas, 28, 76, "2");
-      TextAt(canvas, 36, 80, "= " + Fixed3(t.a * t.a));
+      TextAt(canvas, 36, 80, "= " + TableNumberText(t.a * t.a));
       lines.At(100, "b");
       TextAt(canvas, 28, 96, "2");
-      TextAt(canvas, 36, 100, "= " + Fixed3(t.b * t.b));
+      TextAt(canvas, 36, 100, "= " + TableNumberText(t.b * t.b));
       lines.At(120, "c");
       TextAt(canvas, 28, 116, "2");
       TextAt(canvas, 36, 120, "= a");
@@ -184,11 +185,11 @@ void DrawPythagoras() {
       TextAt(canvas, 65, 120, "+");
       TextAt(canvas, 75, 120, "b");
       TextAt(canvas, 85, 116, "2");
-      TextAt(canvas, 94, 120, "= " + Fixed3(t.c * t.c));
+      TextAt(canvas, 94, 120, "= " + TableNumberText(t.c * t.c));
       PointLines(lines, t);
       AngleLines(lines, 260);
-      lines.At(320, "Line segm. AF = q = " + Fixed3(t.q));
-      lines.At(340, "Line segm. FB = p = " + Fixed3(t.p));
+      lines.At(320, "Line segm. AF = q = " + TableNumberText(t.q));
+      lines.At(340, "Line segm. FB = p = " + TableNumberText(t.p));
       AreaLines(lines, t, 360);
     }
   }
@@ -212,14 +213,14 @@ void DrawHeightFormula() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Height CF = h = " + Fixed3(h));
-      lines.At(40, "Hypotenuse segm. AF = q = " + Fixed3(t.q));
-      lines.At(60, "Hypotenuse segm.. FB = p = " + Fixed3(p));
+      lines.At(20, "Height CF = h = " + TableNumberText(h));
+      lines.At(40, "Hypotenuse segm. AF = q = " + TableNumberText(t.q));
+      lines.At(60, "Hypotenuse segm.. FB = p = " + TableNumberText(p));
       lines.At(80, "A = h^2 = p*q ");
-      lines.At(100, "Height square A = " + Fixed3(r * r - x0 * x0));
-      lines.At(120, "Rectangle area A = " + Fixed3(r * r - x0 * x0));
-      const int keys = KeyColumn(canvas, 185, {{20, "Height square A = " + Fixed3(r * r - x0 * x0)},
-                                               {20, "Rectangle area A = " + Fixed3(r * r - x0 * x0)}});
+      lines.At(100, "Height square A = " + TableNumberText(r * r - x0 * x0));
+      lines.At(120, "Rectangle area A = " + TableNumberText(r * r - x0 * x0));
+      const int keys = KeyColumn(canvas, 185, {{20, "Height square A = " + TableNumberText(r * r - x0 * x0)},
+                                               {20, "Rectangle area A = " + TableNumberText(r * r - x0 * x0)}});
       FillKey(canvas, keys, 101, clBlue);
       FillKey(canvas, keys, 121, clYellow);
       PointLines(lines, t);
@@ -265,23 +266,23 @@ void DrawEuclid() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Cathetus BC = a = " + Fixed3(t.a));
-      lines.At(40, "Hypotenuse AB = c = " + Fixed3(c));
-      lines.At(60, "Hypotenuse segm. AF = q = " + Fixed3(t.q));
-      lines.At(80, "Hypotenuse segm. FB = p = " + Fixed3(t.p));
+      lines.At(20, "Cathetus BC = a = " + TableNumberText(t.a));
+      lines.At(40, "Hypotenuse AB = c = " + TableNumberText(c));
+      lines.At(60, "Hypotenuse segm. AF = q = " + TableNumberText(t.q));
+      lines.At(80, "Hypotenuse segm. FB = p = " + TableNumberText(t.p));
       lines.At(100, "a");
       TextAt(canvas, 28, 96, "2");
-      TextAt(canvas, 36, 100, "= c*p = " + Fixed3(t.a * t.a));
-      lines.At(120, "Rectangle area A = " + Fixed3(t.a * t.a) + " SU");
-      const int keys = KeyColumn(canvas, 215, {{36, "= c*p = " + Fixed3(t.a * t.a)},
-                                               {20, "Rectangle area A = " + Fixed3(t.a * t.a) + " SU"}});
+      TextAt(canvas, 36, 100, "= c*p = " + TableNumberText(t.a * t.a));
+      lines.At(120, "Rectangle area A = " + TableNumberText(t.a * t.a) + " SU");
+      const int keys = KeyColumn(canvas, 215, {{36, "= c*p = " + TableNumberText(t.a * t.a)},
+                                               {20, "Rectangle area A = " + TableNumberText(t.a * t.a) + " SU"}});
       FillKey(canvas, keys, 101, clRed);
       FillKey(canvas, keys, 121, clBlue);
       PointLines(lines, t);
       AngleLines(lines, 250);
-      lines.At(310, "Line segm. BC = a = " + Fixed3(t.a));
-      lines.At(330, "Line segm. AC = b = " + Fixed3(t.b));
-      lines.At(350, "Line segm. AB = c = " + Fixed3(c));
+      lines.At(310, "Line segm. BC = a = " + TableNumberText(t.a));
+      lines.At(330, "Line segm. AC = b = " + TableNumberText(t.b));
+      lines.At(350, "Line segm. AB = c = " + TableNumberText(c));
       AreaLines(lines, t, 370);
     }
   }

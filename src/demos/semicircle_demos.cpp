@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/canvas.h"
+#include "core/number_text.h"
 #include "core/types.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
@@ -38,7 +39,7 @@ void WriteLabel2(QWidget* panel, const char* prefix, int factor) {
   if (!panel) return;
   auto* bar = panel->findChild<QScrollBar*>(QStringLiteral("Scr_Radius"));
   auto* label = panel->findChild<QLabel*>(QStringLiteral("Label2"));
-  if (bar && label) label->setText(QLatin1StringView(prefix) + Fixed1(bar->value() * factor / 10.0));
+  if (bar && label) label->setText(QLatin1StringView(prefix) + FixedText(bar->value() * factor / 10.0, 1, 12));
 }
 
 // The upper half of the circle about (cx, 0), closed by its diameter, in the current pen and brush.
@@ -77,7 +78,7 @@ void PointLabelsOf(Canvas& canvas, const QWidget* panel, const Semicircle& s) {
 }
 
 QString Centre(const char* name, double x, double y) {
-  return QLatin1StringView(name) + " (" + Fixed3(x) + " / " + Fixed3(y) + ")";
+  return QLatin1StringView(name) + " (" + TableNumberText(x) + " / " + TableNumberText(y) + ")";
 }
 
 void DrawArbelos() {
@@ -109,22 +110,22 @@ void DrawArbelos() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Line segm. AB = " + Fixed3(2 * r));
-      lines.At(40, "Line segm. FB = " + Fixed3(s.d2));
-      lines.At(60, "Line segm. AF = " + Fixed3(2 * r - s.d2));
-      lines.At(80, "Line segm. FC = " + Fixed3(s.h));
-      lines.At(100, "Surface area (blue) A = " + Fixed3(M_PI * s.h * s.h / 4) + " SU");
-      lines.At(130, "Line segm. AC = " + Fixed3(s.b));
-      lines.At(150, "Line segm. BC = " + Fixed3(s.a));
+      lines.At(20, "Line segm. AB = " + TableNumberText(2 * r));
+      lines.At(40, "Line segm. FB = " + TableNumberText(s.d2));
+      lines.At(60, "Line segm. AF = " + TableNumberText(2 * r - s.d2));
+      lines.At(80, "Line segm. FC = " + TableNumberText(s.h));
+      lines.At(100, "Surface area (blue) A = " + TableNumberText(M_PI * s.h * s.h / 4) + " SU");
+      lines.At(130, "Line segm. AC = " + TableNumberText(s.b));
+      lines.At(150, "Line segm. BC = " + TableNumberText(s.a));
       lines.At(180, "Left semicircle:");
-      lines.At(200, "Radius r = " + Fixed3(s.r1));
+      lines.At(200, "Radius r = " + TableNumberText(s.r1));
       lines.At(220, Centre("MP1", (s.x0 - r) / 2, 0));
       lines.At(280, "Right semicircle:");
-      lines.At(300, "Radius r = " + Fixed3(s.r2));
+      lines.At(300, "Radius r = " + TableNumberText(s.r2));
       lines.At(320, Centre("MP2", (s.x0 + r) / 2, 0));
       lines.At(360, "Hatched circle:");
       lines.At(380, Centre("MP3", s.x0, s.h / 2));
-      lines.At(400, "Radius r = " + Fixed3(s.h / 2));
+      lines.At(400, "Radius r = " + TableNumberText(s.h / 2));
     }
   }
   PointLabelsOf(canvas, panel, s);
@@ -163,20 +164,20 @@ void DrawTwinCircles() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Centre semicircle AF MP1 (" + Fixed3((s.x0 - r) / 2) + " / 0)");
-      lines.At(40, "Centre semicircle FB MP2 (" + Fixed3((s.x0 + r) / 2) + " / 0)");
-      lines.At(80, "Radius semicircle AF r =" + Fixed3(s.r1));
-      lines.At(100, "Radius semicircle FB r =" + Fixed3(s.r2));
-      lines.At(140, "Area semicircle AF A = " + Fixed3(M_PI * s.r1 * s.r1 / 2) + " SU");
-      lines.At(160, "Area semicircle FB A =  " + Fixed3(M_PI * s.r2 * s.r2 / 2) + " SU");
-      lines.At(180, "Area semicircle AB A =  " + Fixed3(M_PI * r * r / 2) + " SU");
-      lines.At(255, "Perimeter semicircle AF p = " + Fixed3(M_PI * s.r1));
-      lines.At(275, "Perimeter semicircle FB p = " + Fixed3(M_PI * s.r2));
-      lines.At(295, "Perimeter semicircle AB p = " + Fixed3(M_PI * r));
+      lines.At(20, "Centre semicircle AF MP1 (" + TableNumberText((s.x0 - r) / 2) + " / 0)");
+      lines.At(40, "Centre semicircle FB MP2 (" + TableNumberText((s.x0 + r) / 2) + " / 0)");
+      lines.At(80, "Radius semicircle AF r =" + TableNumberText(s.r1));
+      lines.At(100, "Radius semicircle FB r =" + TableNumberText(s.r2));
+      lines.At(140, "Area semicircle AF A = " + TableNumberText(M_PI * s.r1 * s.r1 / 2) + " SU");
+      lines.At(160, "Area semicircle FB A =  " + TableNumberText(M_PI * s.r2 * s.r2 / 2) + " SU");
+      lines.At(180, "Area semicircle AB A =  " + TableNumberText(M_PI * r * r / 2) + " SU");
+      lines.At(255, "Perimeter semicircle AF p = " + TableNumberText(M_PI * s.r1));
+      lines.At(275, "Perimeter semicircle FB p = " + TableNumberText(M_PI * s.r2));
+      lines.At(295, "Perimeter semicircle AB p = " + TableNumberText(M_PI * r));
       lines.At(330, "Centre point " + Centre("MP3", twins.left.x(), twins.left.y()));
       lines.At(350, "Centre point " + Centre("MP4", twins.right.x(), twins.right.y()));
-      lines.At(385, "Radius C1 and C2  r = " + Fixed3(twins.radius));
-      lines.At(405, "Line segm. FC = " + Fixed3(s.h));
+      lines.At(385, "Radius C1 and C2  r = " + TableNumberText(twins.radius));
+      lines.At(405, "Line segm. FC = " + TableNumberText(s.h));
     }
   }
   PointLabelsOf(canvas, panel, s);
@@ -218,25 +219,25 @@ void DrawLunes() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Area triangle = " + Fixed3(lunes.triangle) + " SU");
-      lines.At(40, "Area lune AC = " + Fixed3(lunes.onAC) + " SU");
-      lines.At(60, "Area lune BC = " + Fixed3(lunes.onBC) + " SU");
-      lines.At(80, "Radius circle AC = " + Fixed3(s.b / 2));
-      lines.At(100, "Radius circle BC = " + Fixed3(s.a / 2));
-      lines.At(120, "Angle alpha = " + Fixed3(angles.alpha) + "°");
-      lines.At(140, "Angle beta = " + Fixed3(angles.beta) + "°");
-      lines.At(160, "Angle gamma = " + Fixed3(angles.gamma) + "°");
+      lines.At(20, "Area triangle = " + TableNumberText(lunes.triangle) + " SU");
+      lines.At(40, "Area lune AC = " + TableNumberText(lunes.onAC) + " SU");
+      lines.At(60, "Area lune BC = " + TableNumberText(lunes.onBC) + " SU");
+      lines.At(80, "Radius circle AC = " + TableNumberText(s.b / 2));
+      lines.At(100, "Radius circle BC = " + TableNumberText(s.a / 2));
+      lines.At(120, "Angle alpha = " + TableNumberText(angles.alpha) + "°");
+      lines.At(140, "Angle beta = " + TableNumberText(angles.beta) + "°");
+      lines.At(160, "Angle gamma = " + TableNumberText(angles.gamma) + "°");
       lines.At(180, PointValueText("A", -r, 0));
       lines.At(200, PointValueText("B", r, 0));
       lines.At(220, PointValueText("C", x0, h));
       lines.At(265, PointValueText("F", x0, 0));
-      lines.At(285, "Line segm. AB = " + Fixed3(2 * r));
-      lines.At(305, "Line segm. AC = " + Fixed3(s.b));
-      lines.At(325, "Line segm. BC = " + Fixed3(s.a));
-      lines.At(345, "Line segm. AF = " + Fixed3(s.d1));
-      lines.At(365, "Line segm. FB = " + Fixed3(s.d2));
-      lines.At(385, "Area AFC = " + Fixed3(s.d1 * h / 2) + " SU");
-      lines.At(405, "Area FCB = " + Fixed3(s.d2 * h / 2) + " SU");
+      lines.At(285, "Line segm. AB = " + TableNumberText(2 * r));
+      lines.At(305, "Line segm. AC = " + TableNumberText(s.b));
+      lines.At(325, "Line segm. BC = " + TableNumberText(s.a));
+      lines.At(345, "Line segm. AF = " + TableNumberText(s.d1));
+      lines.At(365, "Line segm. FB = " + TableNumberText(s.d2));
+      lines.At(385, "Area AFC = " + TableNumberText(s.d1 * h / 2) + " SU");
+      lines.At(405, "Area FCB = " + TableNumberText(s.d2 * h / 2) + " SU");
     }
   }
   PointLabelsOf(canvas, panel, s);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/canvas.h"
+#include "core/number_text.h"
 #include "core/types.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
@@ -64,23 +65,23 @@ void DrawSoddyCircles() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Radius Cicle 1 r1 = " + Fixed3(radii.r1));
-      lines.At(40, "Radius Cicle 2 r2  = " + Fixed3(radii.r2));
-      lines.At(60, "Radius Cicle 3 r3  = " + Fixed3(radii.r3));
-      lines.At(80, "Point P1 (" + Fixed3(x1) + " / " + Fixed3(y1) + ")");
-      lines.At(100, "Point P2 (" + Fixed3(x2) + " / " + Fixed3(y2) + ")");
-      lines.At(120, "Point P3 (" + Fixed3(x3) + " / " + Fixed3(y3) + ")");
-      lines.At(140, "Angle P3-P1-P2 = " + Fixed3(angles.alpha) + "°");
-      lines.At(160, "Angle P1-P3-P2 = " + Fixed3(angles.gamma) + "°");
-      lines.At(180, "Angle P1-P2-P3 = " + Fixed3(angles.beta) + "°");
-      lines.At(260, "Line segm. P1-P2 = " + Fixed3(d12));
-      lines.At(280, "Line segm P1-P3 = " + Fixed3(d13));
-      lines.At(300, "Line segm P2-P3 = " + Fixed3(d23));
+      lines.At(20, "Radius Cicle 1 r1 = " + TableNumberText(radii.r1));
+      lines.At(40, "Radius Cicle 2 r2  = " + TableNumberText(radii.r2));
+      lines.At(60, "Radius Cicle 3 r3  = " + TableNumberText(radii.r3));
+      lines.At(80, "Point P1 (" + TableNumberText(x1) + " / " + TableNumberText(y1) + ")");
+      lines.At(100, "Point P2 (" + TableNumberText(x2) + " / " + TableNumberText(y2) + ")");
+      lines.At(120, "Point P3 (" + TableNumberText(x3) + " / " + TableNumberText(y3) + ")");
+      lines.At(140, "Angle P3-P1-P2 = " + TableNumberText(angles.alpha) + "°");
+      lines.At(160, "Angle P1-P3-P2 = " + TableNumberText(angles.gamma) + "°");
+      lines.At(180, "Angle P1-P2-P3 = " + TableNumberText(angles.beta) + "°");
+      lines.At(260, "Line segm. P1-P2 = " + TableNumberText(d12));
+      lines.At(280, "Line segm P1-P3 = " + TableNumberText(d13));
+      lines.At(300, "Line segm P2-P3 = " + TableNumberText(d23));
       const double area = d12 * d23 * std::sin(angles.beta * M_PI / 180) / 2;
-      lines.At(320, "Area triangle = " + Fixed3(area) + " SU");
-      lines.At(340, "Area circle 1 = " + Fixed3(M_PI * radii.r1 * radii.r1) + " SU");
-      lines.At(360, "Area circle 2 = " + Fixed3(M_PI * radii.r2 * radii.r2) + " SU");
-      lines.At(380, "Area circle 3 = " + Fixed3(M_PI * radii.r3 * radii.r3) + " SU");
+      lines.At(320, "Area triangle = " + TableNumberText(area) + " SU");
+      lines.At(340, "Area circle 1 = " + TableNumberText(M_PI * radii.r1 * radii.r1) + " SU");
+      lines.At(360, "Area circle 2 = " + TableNumberText(M_PI * radii.r2 * radii.r2) + " SU");
+      lines.At(380, "Area circle 3 = " + TableNumberText(M_PI * radii.r3 * radii.r3) + " SU");
     }
   }
   const PointLabelMode mode = PointLabels(panel);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/canvas.h"
+#include "core/number_text.h"
 #include "core/types.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
@@ -24,7 +25,7 @@ void WriteRadiusLabel(QWidget* panel) {
   if (!panel) return;
   auto* bar = panel->findChild<QScrollBar*>(QStringLiteral("Scr_Radius"));
   auto* label = panel->findChild<QLabel*>(QStringLiteral("Label2"));
-  if (bar && label) label->setText("r = " + Fixed1(bar->value() / 10.0));
+  if (bar && label) label->setText("r = " + FixedText(bar->value() / 10.0, 1, 12));
 }
 
 }  // namespace
@@ -60,9 +61,9 @@ void DrawThalesFigure() {
   {
     ValueLines lines(canvas, kValueLinesLeft);
     if (lines.Shown()) {
-      const QString angleLines[3] = {"Angle alpha = " + Fixed3(angles.alpha) + "°",
-                                     "Angle beta = " + Fixed3(angles.beta) + "°",
-                                     "Angle gamma = " + Fixed3(angles.gamma) + "°"};
+      const QString angleLines[3] = {"Angle alpha = " + TableNumberText(angles.alpha) + "°",
+                                     "Angle beta = " + TableNumberText(angles.beta) + "°",
+                                     "Angle gamma = " + TableNumberText(angles.gamma) + "°"};
       for (int k = 0; k < 3; ++k) lines.At(20 + 20 * k, angleLines[k]);
       const TColor keys[3] = {clBlue, clRed, clGreen};
       canvas.Pen.Color = clBlack;
@@ -78,15 +79,15 @@ void DrawThalesFigure() {
       lines.At(100, PointValueText("B", r, 0));
       lines.At(120, PointValueText("C", x0, h));
       lines.At(140, PointValueText("F", x0, 0));
-      lines.At(160, "Line segm. AB = " + Fixed3(c));
-      lines.At(180, "Line segm. AC = " + Fixed3(b));
-      lines.At(200, "Line segm. BC = " + Fixed3(a));
-      lines.At(220, "Radius r = " + Fixed1(r));
-      lines.At(280, "Line segm. AF = " + Fixed3(af));
-      lines.At(300, "Line segm. FB = " + Fixed3(fb));
-      lines.At(320, "Area ABC = " + Fixed3(a * b / 2) + " SU");
-      lines.At(340, "Area AFC = " + Fixed3(af * h / 2) + " SU");
-      lines.At(360, "Area FCB = " + Fixed3(fb * h / 2) + " SU");
+      lines.At(160, "Line segm. AB = " + TableNumberText(c));
+      lines.At(180, "Line segm. AC = " + TableNumberText(b));
+      lines.At(200, "Line segm. BC = " + TableNumberText(a));
+      lines.At(220, "Radius r = " + FixedText(r, 1, 12));
+      lines.At(280, "Line segm. AF = " + TableNumberText(af));
+      lines.At(300, "Line segm. FB = " + TableNumberText(fb));
+      lines.At(320, "Area ABC = " + TableNumberText(a * b / 2) + " SU");
+      lines.At(340, "Area AFC = " + TableNumberText(af * h / 2) + " SU");
+      lines.At(360, "Area FCB = " + TableNumberText(fb * h / 2) + " SU");
     }
   }
 

@@ -5,6 +5,7 @@
 
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
+#include "core/number_text.h"
 #include "graph2d/Unit2.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
@@ -44,9 +45,9 @@ void TForm122::FillViewFields() {
   Lbl_Re->setText(labels[0]);
   Lbl_Li->setText(labels[1]);
   Lbl_Par->setText(labels[2]);
-  Ed_Re->SetText(ViewFieldText(values[0]));
-  Ed_Li->SetText(ViewFieldText(values[1]));
-  Ed_Par->SetText(ViewFieldText(values[2]));
+  Ed_Re->SetText(CoordinateNumberText(values[0]));
+  Ed_Li->SetText(CoordinateNumberText(values[1]));
+  Ed_Par->SetText(CoordinateNumberText(values[2]));
   setWindowTitle(EqualScalingCaption(ScalingType));
   AlignMaskEditTexts({Ed_Li, Ed_Re, Ed_Par});
 }

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 
 #include "core/edit_masks.h"
+#include "core/number_text.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -35,10 +36,10 @@ void TForm123::FormCreate() { OpenSettings(); }
 
 void TForm123::FillViewFields() {
   SetDecimalEditMasks({Ed_Li, Ed_Re, Ed_Unt, Ed_Ob}, "#999999,999;1; ");
-  Ed_Re->SetText(ViewFieldText(ViewXR));
-  Ed_Li->SetText(ViewFieldText(ViewXL));
-  Ed_Unt->SetText(ViewFieldText(ViewYU));
-  Ed_Ob->SetText(ViewFieldText(ViewYO));
+  Ed_Re->SetText(CoordinateNumberText(ViewXR));
+  Ed_Li->SetText(CoordinateNumberText(ViewXL));
+  Ed_Unt->SetText(CoordinateNumberText(ViewYU));
+  Ed_Ob->SetText(CoordinateNumberText(ViewYO));
   AlignMaskEditTexts({Ed_Li, Ed_Re, Ed_Unt, Ed_Ob});
 }
 

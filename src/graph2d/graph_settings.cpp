@@ -1077,8 +1077,6 @@ void ApplyIndependentView(const ViewOutcome& outcome) {
   ViewYOCopy = outcome.view.YO;
 }
 
-QString ViewFieldText(double value) { return FixedText(value, 3, 10); }
-
 // ---- Global settings -------------------------------------------------------------------------------
 
 int PenStyleItem(int penStyle) {

@@ -162,9 +162,6 @@ ViewOutcome IndependentView(const QString& xl, const QString& xr, const QString&
 // Edges, scales from DrawWidth and DrawHeight, ViewYOCopy.
 void ApplyIndependentView(const ViewOutcome& outcome);
 
-// A view number as the dialogs show it: fixed, precision 10, 3 decimals.
-QString ViewFieldText(double value);
-
 // ---- Global settings -------------------------------------------------------------------------------
 
 // Grid pen samples and the pen style dialog's items: item i gives pen style kPenStyleOfItem[i].

@@ -268,7 +268,7 @@ TEST_F(RungeKuttaTest, RowTexts) {
   EXPECT_EQ(DERowTexts::Shown(-2E20L), " infinitely -");
   EXPECT_EQ(DERowTexts::Shown(1E20L), DERowTexts::Fixed(1E20L));
   EXPECT_EQ(DERowTexts::Fixed(-0.000001L), "0.00000");
-  EXPECT_EQ(DERowTexts::General(0.25L), "0.25");
+  EXPECT_EQ(ShortText(0.25L), "0.25");
   DecimalComma = true;
   EXPECT_EQ(DERowTexts::FirstOrderRow(1.5L, -2), " 1,50000\t-2,00000");
 }

@@ -11,7 +11,7 @@ namespace kv {
 namespace {
 
 QString Texts(const ExactVector3& v, int digits = 6) {
-  return General(v[0], digits) + u',' + General(v[1], digits) + u',' + General(v[2], digits);
+  return ShortText(v[0], digits) + u',' + ShortText(v[1], digits) + u',' + ShortText(v[2], digits);
 }
 
 TEST(VectorProducts, CrossProductAreaAndAngle) {
@@ -33,8 +33,8 @@ TEST(VectorProducts, CrossProductAreaAndAngle) {
   for (const Case& c : cases) {
     const ExactVector3 p = CrossProduct(c.a, c.b);
     EXPECT_EQ(Texts(p), QString::fromLatin1(c.product));
-    EXPECT_EQ(General(Length(p), 6), QString::fromLatin1(c.area));
-    EXPECT_EQ(General(AngleDegrees(c.a, c.b), 4), QString::fromLatin1(c.angle));
+    EXPECT_EQ(ShortText(Length(p), 6), QString::fromLatin1(c.area));
+    EXPECT_EQ(ShortText(AngleDegrees(c.a, c.b), 4), QString::fromLatin1(c.angle));
     // Independent checks: perpendicular to both, and |a × b|² + (a · b)² = |a|²|b|².
     const Vector3 pv = {double(p[0]), double(p[1]), double(p[2])};
     EXPECT_NEAR(double(DotProduct(pv, c.a)), 0, 1e-9);
@@ -68,8 +68,8 @@ TEST(VectorProducts, ScalarProductOfScaledVectors) {
   };
   for (const Case& c : cases) {
     const ScalarProductResult r = ScalarProduct(c.l1, c.a, c.l2, c.b);
-    EXPECT_EQ(General(r.product, 4) + u' ' + General(r.length1, 4) + u' ' + General(r.length2, 4) + u' ' +
-                  General(r.angle, 4),
+    EXPECT_EQ(ShortText(r.product, 4) + u' ' + ShortText(r.length1, 4) + u' ' + ShortText(r.length2, 4) + u' ' +
+                  ShortText(r.angle, 4),
               QString::fromLatin1(c.texts));
   }
 }

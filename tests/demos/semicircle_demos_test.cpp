@@ -10,6 +10,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
+#include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/types.h"
 #include "demos/Unit256.h"
@@ -47,8 +48,8 @@ TEST(TwinCircles, TouchTheArcTheSmallSemicirclesAndTheAltitude) {
   }
   const TwinCircles start = TwinCircleCentres(8, 2);
   EXPECT_DOUBLE_EQ(start.radius, 1.875);
-  EXPECT_EQ(Fixed3(start.left.x()) + " " + Fixed3(start.left.y()), "0.125 6.124");
-  EXPECT_EQ(Fixed3(start.right.x()) + " " + Fixed3(start.right.y()), "3.875 4.743");
+  EXPECT_EQ(TableNumberText(start.left.x()) + " " + TableNumberText(start.left.y()), "0.125 6.124");
+  EXPECT_EQ(TableNumberText(start.right.x()) + " " + TableNumberText(start.right.y()), "3.875 4.743");
   const TwinCircles top = TwinCircleCentres(8, 0);
   EXPECT_DOUBLE_EQ(top.radius, 2);
   EXPECT_DOUBLE_EQ(top.left.x(), -top.right.x());
@@ -57,9 +58,9 @@ TEST(TwinCircles, TouchTheArcTheSmallSemicirclesAndTheAltitude) {
 
 TEST(LuneAreas, TheTwoLunesMakeTheTriangle) {
   const Lunes l = LuneAreas(8, 2);
-  EXPECT_EQ(Fixed3(l.triangle), "61.968");
-  EXPECT_EQ(Fixed3(l.onAC), "35.464");
-  EXPECT_EQ(Fixed3(l.onBC), "26.503");
+  EXPECT_EQ(TableNumberText(l.triangle), "61.968");
+  EXPECT_EQ(TableNumberText(l.onAC), "35.464");
+  EXPECT_EQ(TableNumberText(l.onBC), "26.503");
   // BC's lune worked out on its own: its half disc less the segment of the large circle cut off by BC.
   const double h = std::sqrt(60.0), a = std::hypot(2 - 8, h);
   const double theta = 2 * std::asin(a / 16);
@@ -121,7 +122,7 @@ TEST_F(SemicircleTest, ArbelosHasTheAreaOfTheCircleOnFC) {
                            "MP2 (5.000 / 0.000)", "Radius r = 3.000", "MP3 (2.000 / 3.873)", "Radius r = 3.873"})
     EXPECT_TRUE(written_.contains(line)) << line;
   // π/2 (R² - r1² - r2²) is the same number.
-  EXPECT_EQ(Fixed3(M_PI / 2 * (64 - 25 - 9)), "47.124");
+  EXPECT_EQ(TableNumberText(M_PI / 2 * (64 - 25 - 9)), "47.124");
   // The arbelos in blue, with the hatched circle on FC in it: blue and the red hatch lines together
   // cover 47.124 square units at 400 pixels each (and the three markers).
   PlainFigure(*Form256);
@@ -132,7 +133,7 @@ TEST_F(SemicircleTest, ArbelosHasTheAreaOfTheCircleOnFC) {
   Draw(kArbelosDemo, -8);
   EXPECT_DOUBLE_EQ(DemoPointX[1], -7.999);
   const double h = std::sqrt(64 - 7.999 * 7.999);
-  EXPECT_TRUE(written_.contains("Surface area (blue) A = " + Fixed3(M_PI * h * h / 4) + " SU"));
+  EXPECT_TRUE(written_.contains("Surface area (blue) A = " + TableNumberText(M_PI * h * h / 4) + " SU"));
   EXPECT_EQ(DemoPointPixels[1].x(), DemoSx(-7.999));
 }
 

@@ -12,6 +12,7 @@
 #include "../support/program_folder.h"
 #include "../support/qt_print.h"
 #include "core/display_settings.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_registries.h"
@@ -453,7 +454,7 @@ TEST_F(GraphSettingsTest, EqualScalingViewArithmetic) {
 TEST_F(GraphSettingsTest, EqualScalingFieldsAndIndependentView) {
   const std::array<double, 3> y = EqualScalingFields(2, {0, 10, 2, 12});
   EXPECT_DOUBLE_EQ(y[0], 6);
-  EXPECT_EQ(ViewFieldText(y[0]), "6,000");
+  EXPECT_EQ(CoordinateNumberText(y[0]), "6,000");
   EXPECT_EQ(EqualScalingFields(3, {-1, 2, -3, 4}), (std::array<double, 3>{-1, 2, 4}));
 
   ViewOutcome o = IndependentView("1", "1", "0", "1");

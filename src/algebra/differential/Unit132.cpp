@@ -284,9 +284,9 @@ bool TForm132::Btn_BerechnenClick() {
       Ed_Formel1->text(), a, b, n, y0, dy0, [&](Extended x, std::span<const Extended> z) {
         if (!calculation.Step()) return false;
         rows.Add(DERowTexts::SecondOrderRow(x, z[0], z[1], derivative));
-        SecondOrderXTexts.append(DERowTexts::General(x));
-        SecondOrderYTexts.append(DERowTexts::General(z[0]));
-        SecondOrderDYTexts.append(DERowTexts::General(z[1]));
+        SecondOrderXTexts.append(ShortText(x));
+        SecondOrderYTexts.append(ShortText(z[0]));
+        SecondOrderDYTexts.append(ShortText(z[1]));
         return true;
       });
   rows.Flush();

@@ -337,8 +337,8 @@ bool TForm133::Btn_BerechnenClick() {
   const DEResult result = SolveSystem(formulas, a, b, n, start, [&](Extended x, std::span<const Extended> z) {
     if (!calculation.Step()) return false;
     rows.Add(DERowTexts::SystemRow(x, z, count));
-    SystemXTexts.append(DERowTexts::General(x));
-    for (int k = 0; k < count; ++k) ys[k]->append(DERowTexts::General(z[std::size_t(k)]));
+    SystemXTexts.append(ShortText(x));
+    for (int k = 0; k < count; ++k) ys[k]->append(ShortText(z[std::size_t(k)]));
     return true;
   });
   rows.Flush();

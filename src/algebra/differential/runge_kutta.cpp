@@ -148,8 +148,6 @@ QString Shown(Extended v) {
   return Fixed(v);
 }
 
-QString General(Extended v) { return ShortText(v, 15); }
-
 QString FirstOrderRow(Extended x, Extended y) { return QLatin1Char(' ') + Fixed(x) + QLatin1Char('\t') + Shown(y); }
 
 QString SecondOrderRow(Extended x, Extended y, Extended dy, bool withDerivative) {

@@ -63,8 +63,6 @@ QString Fixed(Extended v);
 // The shown value: " infinitely +" above 1E20 or for a value that is no number, " infinitely -"
 // below -1E20, else Fixed(v).
 QString Shown(Extended v);
-// General format with up to 15 significant digits, as the graph window reads the points.
-QString General(Extended v);
 // " x<tab>y" of a first-order row.
 QString FirstOrderRow(Extended x, Extended y);
 // " x<tab>y<tab>y'" of a second-order row; the last column stays empty unless withDerivative.

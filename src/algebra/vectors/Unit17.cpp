@@ -200,9 +200,9 @@ void TForm17::Btn_BerechnenClick() {
   const Vector3 b = {values[5], values[6], values[7]};
   const ExactVector3 c = LinearCombination(values[0], a, op, values[1], b);
   SetControlsVisible(true, {Lbl_Betrag1, Lbl_Betrag2, Lbl_BetragGes});
-  Lbl_X->setText(General(c[0], 15));
-  Lbl_Y->setText(General(c[1], 15));
-  Lbl_Z->setText(General(c[2], 15));
+  Lbl_X->setText(ShortText(c[0], 15));
+  Lbl_Y->setText(ShortText(c[1], 15));
+  Lbl_Z->setText(ShortText(c[2], 15));
   Btn_Ergebnis->setEnabled(true);
   Lbl_Betrag1->setText(FixedText(Length(a), 3, 10));
   Lbl_Betrag2->setText(FixedText(Length(b), 3, 10));

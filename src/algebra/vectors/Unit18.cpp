@@ -33,8 +33,8 @@ VectorCalculatorRow Row18() {
   row.examples = {QStringList{"-4", "1", "4", "-2", "-3", "5", "1", "1"}, QStringList{"2", "-1", "1", "2", "-6", "1", "1", "1"}};
   row.compute = [](const VectorInputs& in) {
     const ScalarProductResult r = ScalarProduct(in.lambda1, in.v[0], in.lambda2, in.v[1]);
-    return QStringList{General(r.product, 4), General(r.length1, 4), General(r.length2, 4),
-                       General(r.angle, 4) + QStringLiteral(" °")};
+    return QStringList{ShortText(r.product, 4), ShortText(r.length1, 4), ShortText(r.length2, 4),
+                       ShortText(r.angle, 4) + QStringLiteral(" °")};
   };
   return row;
 }

@@ -35,8 +35,8 @@ VectorCalculatorRow Row38() {
   row.compute = [](const VectorInputs& in) {
     const ExactVector3 c = CrossProduct(in.v[0], in.v[1]);
     const Extended angle = AngleDegrees(in.v[0], in.v[1]);
-    return QStringList{General(c[0], 6), General(c[1], 6), General(c[2], 6),
-                       General(Length(c), 6) + QStringLiteral(" SU"), General(angle, 4) + QStringLiteral(" °")};
+    return QStringList{ShortText(c[0], 6), ShortText(c[1], 6), ShortText(c[2], 6),
+                       ShortText(Length(c), 6) + QStringLiteral(" SU"), ShortText(angle, 4) + QStringLiteral(" °")};
   };
   return row;
 }

@@ -32,7 +32,7 @@ VectorCalculatorRow Row43() {
   row.examples = {QStringList{"8", "4", "-1", "2", "1", "-1"}, QStringList{"-4", "1", "2", "2", "0", "-8"}};
   row.compute = [](const VectorInputs& in) {
     const ExactVector3 p = Projection(in.v[0], in.v[1]);
-    return QStringList{General(p[0], 6), General(p[1], 6), General(p[2], 6)};
+    return QStringList{ShortText(p[0], 6), ShortText(p[1], 6), ShortText(p[2], 6)};
   };
   return row;
 }

@@ -36,8 +36,8 @@ VectorCalculatorRow Row83() {
   row.compute = [](const VectorInputs& in) {
     const ExactVector3 u = TripleProduct(in.v[0], in.v[1], in.v[2]);
     const ExactVector3 w = TripleProduct(in.v[0], in.v[2], in.v[1]);
-    return QStringList{General(u[0], 6), General(u[1], 6), General(u[2], 6),
-                       General(w[0], 6), General(w[1], 6), General(w[2], 6)};
+    return QStringList{ShortText(u[0], 6), ShortText(u[1], 6), ShortText(u[2], 6),
+                       ShortText(w[0], 6), ShortText(w[1], 6), ShortText(w[2], 6)};
   };
   return row;
 }

@@ -13,9 +13,6 @@
 
 namespace kv {
 
-// The general text with `digits` significant digits; a negative zero reads "0".
-inline QString General(Extended x, int digits) { return ShortText(x == 0 ? Extended(0) : x, digits); }
-
 // The number a field's text (blanks around it removed) stands for: nothing for a text without a
 // digit or one that is no number.
 inline std::optional<double> FieldNumber(const QString& text) {

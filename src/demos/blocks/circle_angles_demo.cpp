@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/canvas.h"
+#include "core/number_text.h"
 #include "core/shared_state.h"
 #include "demos/Unit287.h"
 #include "demos/demo_drawing.h"
@@ -79,7 +80,7 @@ void DrawCircleAnglesDemonstration() {
   panel->Label5->setText(QString::number(panel->Scr_B->value()) + "°");
   panel->Label6->setText(QString::number(panel->Scr_C->value()) + "°");
   panel->Label7->setText(QString::number(panel->Scr_d->value()) + "°");
-  panel->Label8->setText(Fixed1(r));
+  panel->Label8->setText(FixedText(r, 1, 12));
 
   canvas.Brush.Style = GdiBrushStyle::Clear;
   canvas.Pen.Width = 1;
@@ -99,11 +100,11 @@ void DrawCircleAnglesDemonstration() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Periphery angle ABD = " + Fixed3(v.abd) + " °");
-      lines.At(80, "Centri angle AMD = " + Fixed3(v.amd) + " °");
-      lines.At(50, "Periphery angle ACD = " + Fixed3(v.acd) + " °");
-      lines.At(110, "Chord tangent angle at A = " + Fixed3(v.tangent()) + " °");
-      lines.At(140, "Base angle ADM / DAM  = " + Fixed3(v.base()) + " °");
+      lines.At(20, "Periphery angle ABD = " + TableNumberText(v.abd) + " °");
+      lines.At(80, "Centri angle AMD = " + TableNumberText(v.amd) + " °");
+      lines.At(50, "Periphery angle ACD = " + TableNumberText(v.acd) + " °");
+      lines.At(110, "Chord tangent angle at A = " + TableNumberText(v.tangent()) + " °");
+      lines.At(140, "Base angle ADM / DAM  = " + TableNumberText(v.base()) + " °");
       const TColor keys[] = {clGreen, clPurple, clRed, clBlue};
       for (int k = 0; k < 4; ++k) {
         canvas.Brush.Style = GdiBrushStyle::Solid;
@@ -111,7 +112,7 @@ void DrawCircleAnglesDemonstration() {
         canvas.Ellipse(6, 22 + 30 * k, 14, 30 + 30 * k);
       }
       canvas.Brush.Style = GdiBrushStyle::Clear;
-      lines.At(170, "Radius r  = " + Fixed3(Distance(M, A)));
+      lines.At(170, "Radius r  = " + TableNumberText(Distance(M, A)));
     }
   }
 

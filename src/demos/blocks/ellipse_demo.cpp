@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/canvas.h"
+#include "core/number_text.h"
 #include "demos/Unit280.h"
 #include "demos/blocks/recovery_values.h"
 #include "demos/demo_drawing.h"
@@ -112,19 +113,19 @@ void DrawEllipseDemonstration() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Half axis a = " + Fixed3(a));
-      lines.At(40, "Half axis b = " + Fixed3(b));
-      lines.At(60, "Lin. eccentricity e = " + Fixed3(v.e));
-      const QString eta = Fixed3(v.eta);
+      lines.At(20, "Half axis a = " + TableNumberText(a));
+      lines.At(40, "Half axis b = " + TableNumberText(b));
+      lines.At(60, "Lin. eccentricity e = " + TableNumberText(v.e));
+      const QString eta = TableNumberText(v.eta);
       if (eta == "1.000" || eta == "1,000")
-        lines.At(80, "num. eccentricity eta = " + Fixed3(0.999));
+        lines.At(80, "num. eccentricity eta = " + TableNumberText(0.999));
       else
         lines.At(80, "Num. eccentricity eta = " + eta);
-      lines.At(100, "Area A = " + Fixed3(v.area) + " SU");
-      lines.At(120, "Half parameter p = " + Fixed3(v.p));
-      lines.At(140, "Perimeter p = " + Fixed3(v.perimeter));
+      lines.At(100, "Area A = " + TableNumberText(v.area) + " SU");
+      lines.At(120, "Half parameter p = " + TableNumberText(v.p));
+      lines.At(140, "Perimeter p = " + TableNumberText(v.perimeter));
       const auto focus = [](double x, double y) {
-        return (x == 0 ? QStringLiteral("0") : Fixed3(x)) + " / " + (y == 0 ? QStringLiteral("0") : Fixed3(y));
+        return (x == 0 ? QStringLiteral("0") : TableNumberText(x)) + " / " + (y == 0 ? QStringLiteral("0") : TableNumberText(y));
       };
       lines.At(160, "Focus F1 (" + focus(f1x, f1y) + ")");
       lines.At(180, "Focus F2 (" + focus(f2x, f2y) + ")");

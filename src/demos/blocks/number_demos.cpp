@@ -88,8 +88,8 @@ void DrawSpiral() {
     DrawSpiralArc(canvas, r, std::sqrt(double(n) + 1), end);
     PointMarker(canvas, DemoSx(r), DemoSy(0), clGreen);
     if (coordinates) {
-      LabelAt(canvas, DemoSx(end.x()), DemoSy(end.y()), 5, -8, Fixed3(end.x()) + " / " + Fixed3(end.y()));
-      LabelAt(canvas, DemoSx(r), DemoSy(0), 5, -8, Fixed3(r));
+      LabelAt(canvas, DemoSx(end.x()), DemoSy(end.y()), 5, -8, TableNumberText(end.x()) + " / " + TableNumberText(end.y()));
+      LabelAt(canvas, DemoSx(r), DemoSy(0), 5, -8, TableNumberText(r));
     }
   }
   NumberBoldText(canvas, 20, 20,
@@ -105,8 +105,8 @@ void DrawSpiral() {
     DrawSpiralArc(canvas, std::sqrt(2.0), std::sqrt(2.0), QPointF(1, 1));
     PointMarker(canvas, DemoSx(std::sqrt(2.0)), DemoSy(0), clGreen);
     if (coordinates) {
-      LabelAt(canvas, DemoSx(1), DemoSy(1), 5, -8, Fixed3(1) + " / " + Fixed3(1));
-      LabelAt(canvas, DemoSx(std::sqrt(2.0)), DemoSy(0), 5, -8, Fixed3(std::sqrt(2.0)));
+      LabelAt(canvas, DemoSx(1), DemoSy(1), 5, -8, TableNumberText(1) + " / " + TableNumberText(1));
+      LabelAt(canvas, DemoSx(std::sqrt(2.0)), DemoSy(0), 5, -8, TableNumberText(std::sqrt(2.0)));
     }
   }
 }
@@ -231,7 +231,7 @@ void DrawInterest() {
     FractionBar(canvas, 145, 165, 66);
     ChartText(canvas, 20, 60, "Compounded interest");
     NumberPen(canvas, clBlack);
-    const QString r3 = Fixed3(1 + p / 100);
+    const QString r3 = TableNumberText(1 + p / 100);
     ChartText(canvas, 20, 80, "Capital :" + TwoDecimalNumberText(k));
     ChartText(canvas, 20, 100, "Interest rate : " + TwoDecimalNumberText(p) + " %");
     ChartText(canvas, 20, 120, "after " + FixedText(n, 0, 12) + " years:");
@@ -432,9 +432,9 @@ QStringList UnitRootLines(int n) {
   QStringList lines;
   for (int k = 0; k < n; ++k) {
     const double x = std::cos(2 * M_PI * k / n), y = std::sin(2 * M_PI * k / n);
-    const QString imaginary = Fixed3(y);
+    const QString imaginary = TableNumberText(y);
     const bool readsZero = !imaginary.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    QString line = "z" + QString::number(k) + " = " + Fixed3(x);
+    QString line = "z" + QString::number(k) + " = " + TableNumberText(x);
     if (!readsZero) line += (y > 0 ? "+" : "") + imaginary + "j";
     lines << line;
   }

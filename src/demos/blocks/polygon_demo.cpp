@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/canvas.h"
+#include "core/number_text.h"
 #include "demos/Unit279.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_panel.h"
@@ -84,17 +85,17 @@ void DrawPolygonDemonstration() {
   ValueLines lines(canvas);
   if (!lines.Shown()) return;
   lines.At(20, "Count of edges n = " + QString::number(c.corners));
-  lines.At(40, "Inradius r = " + Fixed3(v.inradius));
-  lines.At(60, "Circumradius R = " + Fixed3(v.circumradius));
-  lines.At(80, "Side s = " + Fixed3(v.side));
-  lines.At(100, "Interior angle phi = " + Fixed3(v.interiorAngle) + " °");
-  lines.At(120, "Area A = " + Fixed3(v.area) + " SU");
+  lines.At(40, "Inradius r = " + TableNumberText(v.inradius));
+  lines.At(60, "Circumradius R = " + TableNumberText(v.circumradius));
+  lines.At(80, "Side s = " + TableNumberText(v.side));
+  lines.At(100, "Interior angle phi = " + TableNumberText(v.interiorAngle) + " °");
+  lines.At(120, "Area A = " + TableNumberText(v.area) + " SU");
   lines.At(140, "Sum of angles = " + QString::number(v.angleSum) + " °");
   lines.At(160, "Number of diagonals = " + QString::number(v.diagonals));
-  lines.At(180, "Perimeter p = " + Fixed3(v.perimeter));
-  lines.At(200, "Centre point C (" + Fixed3(x) + " / " + Fixed3(y) + ")");
-  lines.At(260, "Area of circle Ac = " + Fixed3(v.circleArea) + " SU");
-  lines.At(280, "Error = " + Fixed3(v.error) + " %");
+  lines.At(180, "Perimeter p = " + TableNumberText(v.perimeter));
+  lines.At(200, "Centre point C (" + TableNumberText(x) + " / " + TableNumberText(y) + ")");
+  lines.At(260, "Area of circle Ac = " + TableNumberText(v.circleArea) + " SU");
+  lines.At(280, "Error = " + TableNumberText(v.error) + " %");
 }
 
 void InstallPolygonDemonstration() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/canvas.h"
+#include "core/number_text.h"
 #include "core/style_sections.h"
 #include "demos/Unit246.h"
 #include "demos/blocks/figure_demo_legends.h"
@@ -142,18 +143,18 @@ void DrawQuadrilateralDemonstration() {
     line(40, PointValueText("B", B.x, B.y));
     line(60, PointValueText("C", C.x, C.y));
     line(80, PointValueText("D", D.x, D.y));
-    line(100, "Side a = " + Fixed3(q.a));
-    line(120, "Side b = " + Fixed3(q.b));
-    line(140, "Side c = " + Fixed3(q.c));
-    line(160, "Side d = " + Fixed3(q.d));
-    line(180, "Angle BAD = " + Fixed3(q.alpha) + " °");
-    line(200, "Angle ABC = " + Fixed3(q.beta) + " °");
-    line(220, "Angle BCD = " + Fixed3(q.gamma) + " °");
-    line(240, "Angle ADC = " + Fixed3(q.delta) + " °");
-    line(260, "Diagonal e = " + Fixed3(q.e));
-    line(280, "Diagonal f = " + Fixed3(q.f));
-    line(300, "Sum of interior angles = " + Fixed3(q.alpha + q.beta + q.gamma + q.delta) + " °");
-    line(320, "Area A = " + Fixed3(q.area) + " SU");
+    line(100, "Side a = " + TableNumberText(q.a));
+    line(120, "Side b = " + TableNumberText(q.b));
+    line(140, "Side c = " + TableNumberText(q.c));
+    line(160, "Side d = " + TableNumberText(q.d));
+    line(180, "Angle BAD = " + TableNumberText(q.alpha) + " °");
+    line(200, "Angle ABC = " + TableNumberText(q.beta) + " °");
+    line(220, "Angle BCD = " + TableNumberText(q.gamma) + " °");
+    line(240, "Angle ADC = " + TableNumberText(q.delta) + " °");
+    line(260, "Diagonal e = " + TableNumberText(q.e));
+    line(280, "Diagonal f = " + TableNumberText(q.f));
+    line(300, "Sum of interior angles = " + TableNumberText(q.alpha + q.beta + q.gamma + q.delta) + " °");
+    line(320, "Area A = " + TableNumberText(q.area) + " SU");
     canvas.Font.setBold(wasBold);
   }
   canvas.Pen.Color = clBlack;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/canvas.h"
+#include "core/number_text.h"
 #include "core/style_sections.h"
 #include "demos/Unit245.h"
 #include "demos/blocks/figure_demo_legends.h"
@@ -98,7 +99,7 @@ void FigureCircle(Canvas& canvas, FigurePoint centre, double radius) {
 }
 
 bool HeightRoundsToZero(double v) {
-  const QString text = Fixed3(v);
+  const QString text = TableNumberText(v);
   return text == "0.000" || text == "0,000" || text == "-0.000" || text == "-0,000";
 }
 
@@ -114,7 +115,7 @@ void WriteFigureCornerTexts(Canvas& canvas, bool letters, bool coordinates, cons
   } else if (coordinates && !letters) {
     for (size_t k = 1; k <= size_t(DemoPointCount) && k <= size_t(kDemoPointLimit); ++k)
       LabelAt(canvas, DemoSx(DemoPointX[k]), DemoSy(DemoPointY[k]), 15, -5,
-              Fixed3(DemoPointX[k]) + " / " + Fixed3(DemoPointY[k]));
+              TableNumberText(DemoPointX[k]) + " / " + TableNumberText(DemoPointY[k]));
   } else if (coordinates && letters) {
     for (size_t k = 0; k < corners.size(); ++k)
       LabelAt(canvas, DemoSx(corners[k].x), DemoSy(corners[k].y), 15, -5,
@@ -265,31 +266,31 @@ void DrawTriangleDemonstration() {
   const bool wasBold = canvas.Font.bold();
   canvas.Font.setBold(true);
   const auto line = [&canvas](int y, const QString& text) { ChartText(canvas, 20, y, text); };
-  const auto pair = [](FigurePoint p) { return Fixed3(p.x) + " / " + Fixed3(p.y); };
+  const auto pair = [](FigurePoint p) { return TableNumberText(p.x) + " / " + TableNumberText(p.y); };
   line(10, PointValueText("A", A.x, A.y));
   line(30, PointValueText("B", B.x, B.y));
   line(50, PointValueText("C", C.x, C.y));
-  line(70, "Angle BAC = " + Fixed3(f.alpha) + " °");
-  line(90, "Angle ABC = " + Fixed3(f.beta) + " °");
-  line(110, "Angle ACB = " + Fixed3(f.gamma) + " °");
-  line(130, "Height ha = " + Fixed3(f.ha));
-  line(150, "Height hb = " + Fixed3(f.hb));
-  line(170, "Height hc = " + Fixed3(f.hc));
-  line(190, "Bisector ba = " + Fixed3(CornerDistance(A, f.bisectorA)));
-  line(210, "Bisector bb = " + Fixed3(CornerDistance(B, f.bisectorB)));
-  line(230, "Bisector bc = " + Fixed3(CornerDistance(C, f.bisectorC)));
-  line(250, "Median ma = " + Fixed3(CornerDistance(A, f.midA)));
-  line(270, "Median mb = " + Fixed3(CornerDistance(B, f.midB)));
-  line(290, "Median mc = " + Fixed3(CornerDistance(C, f.midC)));
-  line(310, "Circumradius R = (" + Fixed3(f.circumradius));
+  line(70, "Angle BAC = " + TableNumberText(f.alpha) + " °");
+  line(90, "Angle ABC = " + TableNumberText(f.beta) + " °");
+  line(110, "Angle ACB = " + TableNumberText(f.gamma) + " °");
+  line(130, "Height ha = " + TableNumberText(f.ha));
+  line(150, "Height hb = " + TableNumberText(f.hb));
+  line(170, "Height hc = " + TableNumberText(f.hc));
+  line(190, "Bisector ba = " + TableNumberText(CornerDistance(A, f.bisectorA)));
+  line(210, "Bisector bb = " + TableNumberText(CornerDistance(B, f.bisectorB)));
+  line(230, "Bisector bc = " + TableNumberText(CornerDistance(C, f.bisectorC)));
+  line(250, "Median ma = " + TableNumberText(CornerDistance(A, f.midA)));
+  line(270, "Median mb = " + TableNumberText(CornerDistance(B, f.midB)));
+  line(290, "Median mc = " + TableNumberText(CornerDistance(C, f.midC)));
+  line(310, "Circumradius R = (" + TableNumberText(f.circumradius));
   line(330, "Circumcentre O (" + pair(f.circumcentre) + ")");
-  line(350, "Inradius r = (" + Fixed3(f.inradius));
+  line(350, "Inradius r = (" + TableNumberText(f.inradius));
   line(370, "Incentre C (" + pair(f.incentre) + ")");
-  line(390, "Area A = " + Fixed3(f.area) + " SU");
+  line(390, "Area A = " + TableNumberText(f.area) + " SU");
   if (excircles) {
-    line(410, "Excircle r1 = " + Fixed3(f.r1) + "  MPA1 (" + pair(f.e1) + ")");
-    line(430, "Excircle r2 = " + Fixed3(f.r2) + "  MPA2 (" + pair(f.e2) + ")" + "    " + "Excircle r3 = " +
-                  Fixed3(f.r3) + "  MPA3 (" + pair(f.e3) + ")");
+    line(410, "Excircle r1 = " + TableNumberText(f.r1) + "  MPA1 (" + pair(f.e1) + ")");
+    line(430, "Excircle r2 = " + TableNumberText(f.r2) + "  MPA2 (" + pair(f.e2) + ")" + "    " + "Excircle r3 = " +
+                  TableNumberText(f.r3) + "  MPA3 (" + pair(f.e3) + ")");
   }
   canvas.Font.setBold(wasBold);
 }

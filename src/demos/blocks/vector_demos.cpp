@@ -49,7 +49,7 @@ void VecDisc(Canvas& canvas, QPointF p, TColor colour) {
 }
 
 QString VecCoordinates(const QString& head, QPointF p) {
-  return head + Fixed3(p.x()) + " / " + Fixed3(p.y()) + ")";
+  return head + TableNumberText(p.x()) + " / " + TableNumberText(p.y()) + ")";
 }
 
 void VecLabel(Canvas& canvas, QPointF at, int dx, int dy, const QString& text) {
@@ -211,7 +211,7 @@ bool RelationArrowRaised(QPointF a, QPointF t, QPointF b) { return t.x() <= a.x(
 
 double VectorDirectionAngle(QPointF p, QPointF q) {
   const double v = std::hypot(q.x() - p.x(), q.y() - p.y());
-  const QString length = Fixed3(v);
+  const QString length = TableNumberText(v);
   if (length == QLatin1StringView("0.000") || length == QLatin1StringView("0,000")) return 0;
   const double c = std::clamp((p.x() - q.x()) / (v == 0 ? 1e-10 : v), -1.0, 1.0);
   const double turn = p.y() >= q.y() ? std::acos(c) + std::numbers::pi : std::numbers::pi - std::acos(c);
@@ -229,14 +229,14 @@ std::vector<VectorTextLine> ChainLines(std::span<const QPointF> points) {
   for (int k = 1; k < n; ++k) {
     const QPointF p = points[size_t(k - 1)], q = points[size_t(k)];
     const QString pair = QString::number(k) + " - P" + QString::number(k + 1) + ":  ";
-    line(1, "Angle vector P" + pair + Fixed3(VectorDirectionAngle(p, q)) + QStringLiteral(" °"));
-    line(1, "Abs. value vector P" + pair + Fixed3(std::hypot(q.x() - p.x(), q.y() - p.y())));
+    line(1, "Angle vector P" + pair + TableNumberText(VectorDirectionAngle(p, q)) + QStringLiteral(" °"));
+    line(1, "Abs. value vector P" + pair + TableNumberText(std::hypot(q.x() - p.x(), q.y() - p.y())));
     L += 1;
   }
   if (n > 2) {
     const QPointF p = points[0], q = points[size_t(n - 1)];
-    line(1, "Angle resultand: " + Fixed3(VectorDirectionAngle(p, q)) + QStringLiteral(" °"));
-    line(1, "Abs. value resultand: " + Fixed3(std::hypot(q.x() - p.x(), q.y() - p.y())));
+    line(1, "Angle resultand: " + TableNumberText(VectorDirectionAngle(p, q)) + QStringLiteral(" °"));
+    line(1, "Abs. value resultand: " + TableNumberText(std::hypot(q.x() - p.x(), q.y() - p.y())));
     line(2, QStringLiteral("Vector:"));
     line(1, QStringLiteral("Resultand:"));
   }
@@ -248,9 +248,9 @@ std::vector<VectorTextLine> ResultantTexts(QPointF p1, QPointF p2) {
   return {{60, VecCoordinates("Point P1 (", p1)},
           {80, VecCoordinates("Point P2 (", p2)},
           {100, VecCoordinates("Point S (", s)},
-          {120, "Line segm. 0P1 (1. vector) : " + Fixed3(std::hypot(p1.x(), p1.y()))},
-          {140, "Line segm. 0P2 (2. vector) : " + Fixed3(std::hypot(p2.x(), p2.y()))},
-          {160, "Abs. value of resultand : " + Fixed3(std::hypot(s.x(), s.y()))}};
+          {120, "Line segm. 0P1 (1. vector) : " + TableNumberText(std::hypot(p1.x(), p1.y()))},
+          {140, "Line segm. 0P2 (2. vector) : " + TableNumberText(std::hypot(p2.x(), p2.y()))},
+          {160, "Abs. value of resultand : " + TableNumberText(std::hypot(s.x(), s.y()))}};
 }
 
 void RegisterVectorDemonstrations() {

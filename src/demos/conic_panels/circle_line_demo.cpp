@@ -26,14 +26,14 @@ double CirclePx(int k) { return DemoPointX[size_t(k)]; }
 double CirclePy(int k) { return DemoPointY[size_t(k)]; }
 
 // The fixed-3 text with its trailing decimal zeros cut.
-QString CircleTd(double v) { return TrimDecimals(Fixed3(v == 0 ? 0.0 : v)); }
+QString CircleTd(double v) { return TrimDecimals(TableNumberText(v == 0 ? 0.0 : v)); }
 // The fixed-3 text with "+" in front of values of 0 or more.
 QString CircleSigned(double v) {
   if (v == 0) v = 0;  // no "-0.000"
-  return (v >= 0 ? QStringLiteral("+") : QString()) + Fixed3(v);
+  return (v >= 0 ? QStringLiteral("+") : QString()) + TableNumberText(v);
 }
 QString CircleCentreText(const QString& head, double x, double y) {
-  return head + Fixed3(x) + " / " + Fixed3(y) + ")";
+  return head + TableNumberText(x) + " / " + TableNumberText(y) + ")";
 }
 
 CircleDemoMode CircleModeOf(const TForm296* panel) {
@@ -274,22 +274,22 @@ QList<CircleDemoLegendRow> CircleLegendRows(const CircleDemoSetup& s, const Demo
     const double c = y3 - m * x3;
     const double d = std::fabs(x3 - x2) <= 0.001 ? std::fabs(x2) : std::fabs(c / std::sqrt(m * m + 1));
     r += 3;
-    resultRow("Distance of straight line and origin d = " + Fixed3(d));
+    resultRow("Distance of straight line and origin d = " + TableNumberText(d));
     ++r;
-    resultRow("Distance of circle and origin d = " + Fixed3(circleDistance));
+    resultRow("Distance of circle and origin d = " + TableNumberText(circleDistance));
     if (std::fabs(m) > 0.001) {
       ++r;
-      resultRow("Zero point straight line Z (" + Fixed3(-c / m) + " / 0)");
+      resultRow("Zero point straight line Z (" + TableNumberText(-c / m) + " / 0)");
     }
   } else if (s.mode == CircleDemoMode::LineSlope) {
     const double m = s.slope, c = s.intercept;
     r += 3;
-    resultRow("Distance of straight line from origin d = " + Fixed3(std::fabs(c / std::sqrt(m * m + 1))));
+    resultRow("Distance of straight line from origin d = " + TableNumberText(std::fabs(c / std::sqrt(m * m + 1))));
     ++r;
-    resultRow("Distance of circle from origin d = " + Fixed3(circleDistance));
+    resultRow("Distance of circle from origin d = " + TableNumberText(circleDistance));
     if (std::fabs(m) > 0.001) {
       ++r;
-      resultRow("Zero point straight line Z (" + Fixed3(-c / m) + " / 0)");
+      resultRow("Zero point straight line Z (" + TableNumberText(-c / m) + " / 0)");
     }
   }
   return rows;

@@ -450,7 +450,7 @@ BlockResult DrawConicTangent() {
       texts.At(30, ConicParametricCentre(d.conic, d.a, d.b, d.p));
       texts.At(50, ConicStandardCentre(d.conic, d.a, d.b, d.p));
       texts.At(70, "Parameter 2p = " + ConicCaptionText(w, "Lbl_Param"));
-      texts.At(90, "Analysed pos.: X = " + Fixed3(x));
+      texts.At(90, "Analysed pos.: X = " + TableNumberText(x));
       if (std::fabs(x) >= 0.001) ConicResultRows(texts, 110, std::fabs(x) > kConicTiny, w);
       return;
     }
@@ -460,7 +460,7 @@ BlockResult DrawConicTangent() {
     texts.At(50, ConicStandardCentre(d.conic, d.a, d.b, d.p));
     ConicCharacteristicRows(texts, 70, w);
     texts.At(170, (hyperbola ? QStringLiteral("Analysed pos.: X = ") : QStringLiteral("Analysed position: X = ")) +
-                      Fixed3(x));
+                      TableNumberText(x));
     // The result rows follow one rule on both sides of the centre: none at either vertex.
     if (std::fabs(std::fabs(x) - a) > kConicTiny) ConicResultRows(texts, 190, std::fabs(x) > kConicTiny, w);
   });
@@ -495,7 +495,7 @@ BlockResult DrawAxisParallelConic() {
                        ConicTd(std::fabs(d.p)) + "*K" + ConicShiftText(y0));
       texts.At(50, ParabolaVertexForm(d.p, x0, y0, ConicCaptionText(w, "Lbl_Param")));
       texts.At(70, "Parameter 2p = " + ConicCaptionText(w, "Lbl_Param"));
-      texts.At(90, "Analysed pos.: X = " + Fixed3(x));
+      texts.At(90, "Analysed pos.: X = " + TableNumberText(x));
       if (std::fabs(x) >= 0.001) ConicResultRows(texts, 110, std::fabs(x) > kConicTiny, w);
       return;
     }
@@ -507,7 +507,7 @@ BlockResult DrawAxisParallelConic() {
                                  ConicTd(d.b) + "*SIN(K)" + ConicShiftText(y0));
     texts.At(50, ConicMidpointForm(hyperbola, d.a, d.b, x0, y0));
     ConicCharacteristicRows(texts, 70, w);
-    texts.At(170, "Analysed pos.: X = " + Fixed3(x));
+    texts.At(170, "Analysed pos.: X = " + TableNumberText(x));
     const double offset = std::fabs(x - x0);
     const bool xPassed = hyperbola ? offset > kConicTiny : offset >= 0.001;
     if (std::fabs(offset - d.a) > kConicTiny) ConicResultRows(texts, 190, xPassed, w);
@@ -576,7 +576,7 @@ QList<QPointF> ConicFoci(DemoConic conic, double a, double b, double p, const QS
   return foci;
 }
 
-QString ConicTd(double v) { return TrimDecimals(Fixed3(v == 0 ? 0.0 : v)); }
+QString ConicTd(double v) { return TrimDecimals(TableNumberText(v == 0 ? 0.0 : v)); }
 
 QString ConicShiftText(double c) {
   if (c > 0) return "+" + ConicTd(c);

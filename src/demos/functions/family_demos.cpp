@@ -80,7 +80,7 @@ BlockResult DrawCurveFamily() {
   if (!window) return BlockResult::Continue;
   const Extended p = FamilyParameter(panel ? panel->ScrollBar1->value() : 0, CurveFamilyStep, CurveFamilyStart);
   const QString pText = FormatResultNumber(true, p);
-  if (panel) panel->Label1->setText(Fixed3(double(p)));
+  if (panel) panel->Label1->setText(TableNumberText(double(p)));
 
   QStringList texts;  // from row 60 on, by form
   if (window->Rb_Param->isChecked()) {
@@ -120,7 +120,7 @@ BlockResult DrawCurveFamily() {
     const QString from = panel ? TrimDecimals(panel->Ed_Von->text().trimmed()) : QString();
     const QString to = panel ? TrimDecimals(panel->Ed_Bis->text().trimmed()) : QString();
     lines.At(20, QStringLiteral("Parameter range : ") + from + QStringLiteral(" <= p <= ") + to);
-    lines.At(40, QStringLiteral("p = ") + (panel ? panel->Label1->text() : Fixed3(double(p))));
+    lines.At(40, QStringLiteral("p = ") + (panel ? panel->Label1->text() : TableNumberText(double(p))));
     for (int i = 0; i < texts.size(); ++i)
       if (!texts[i].isEmpty()) lines.At(60 + 20 * i, texts[i]);
   }
@@ -159,7 +159,7 @@ BlockResult DrawCoordinateValues() {
     if (ShowGraphText) {
       const bool bold = canvas.Font.bold();
       canvas.Font.setBold(true);
-      ChartText(canvas, sx + 10, sy - 5, QStringLiteral("(") + Fixed3(x) + QStringLiteral(" / ") + Fixed3(double(y)) + u')');
+      ChartText(canvas, sx + 10, sy - 5, QStringLiteral("(") + TableNumberText(x) + QStringLiteral(" / ") + TableNumberText(double(y)) + u')');
       canvas.Font.setBold(bold);
     }
   }
@@ -201,7 +201,7 @@ BlockResult DrawPiecewise() {
   for (int k = 0; k < count; ++k) {
     SectionPen(canvas, kPieceSection, SlotOf(k) + 1);
     const QString f = SubstituteParameter(FunctionTerms[k], FormatResultNumber(true, p));
-    if (panel) panel->Label1->setText(Fixed3(double(p)));
+    if (panel) panel->Label1->setText(TableNumberText(double(p)));
     pieces << f;
     if (k >= kPieceLimit) continue;  // a piece without ends of its own is not walked
     FormulaError = false;
@@ -216,7 +216,7 @@ BlockResult DrawPiecewise() {
   if (labels != PointLabelMode::None) {
     for (int k = 1; k <= DemoPointCount; ++k) {
       QString text = QStringLiteral("B") + QString::number(k);
-      if (labels == PointLabelMode::Coordinates) text += QStringLiteral("  ") + Fixed3(DemoPointX[size_t(k)]);
+      if (labels == PointLabelMode::Coordinates) text += QStringLiteral("  ") + TableNumberText(DemoPointX[size_t(k)]);
       LabelAt(canvas, DemoSx(DemoPointX[size_t(k)]), DemoSy(DemoPointY[size_t(k)]), 15, 15 * (k - 1) - 5, text);
     }
   }

@@ -81,7 +81,7 @@ bool IsParabolaLineMode(ParabolaLineMode mode) {
          mode == ParabolaLineMode::ParabolaLine2P;
 }
 
-bool FnEqualXTexts(int a, int b) { return Fixed3(BlockPx(a)) == Fixed3(BlockPx(b)); }
+bool FnEqualXTexts(int a, int b) { return TableNumberText(BlockPx(a)) == TableNumberText(BlockPx(b)); }
 
 QuadraticCoeffs FnLineThrough(int k, double m) { return {0, m, BlockPy(k) - m * BlockPx(k)}; }
 QuadraticCoeffs FnLineThrough(int a, int b) {
@@ -116,7 +116,7 @@ void ParabolaTexts(Canvas& canvas, ParabolaLineMode mode, double s1, double s2) 
                                      double(Function1Zero1), double(Function1Zero2));
     lines.At(20 + 20 * L, (mode == ParabolaLineMode::Parabolas ? QStringLiteral("Area between x-axis and parabola 1 I1 = ")
                                                            : QStringLiteral("Area between x-axis and parabola 1 I = ")) +
-                              Fixed3(area) + " SU");
+                              TableNumberText(area) + " SU");
     ++L;
   }
   L += 2;
@@ -134,7 +134,7 @@ void ParabolaTexts(Canvas& canvas, ParabolaLineMode mode, double s1, double s2) 
   if (mode == ParabolaLineMode::Parabolas && s2 != 0) {
     const double area = ParabolaArea(DemoParabolaCoeffs[3], DemoParabolaCoeffs[4], DemoParabolaCoeffs[5],
                                      double(Function2Zero1), double(Function2Zero2));
-    lines.At(20 * L + 28, "Area between x-axis and parabola 2 I2 = " + Fixed3(area) + " SU");
+    lines.At(20 * L + 28, "Area between x-axis and parabola 2 I2 = " + TableNumberText(area) + " SU");
   }
   ++L;
   for (const QString& text : IntersectionTexts) {
@@ -350,8 +350,8 @@ BlockResult DrawBellCurve() {
   const double a = (panel ? panel->Scr_A->value() : 1) / 10.0;
   const double b = (panel ? panel->Scr_B->value() : 60) / 10.0;
   if (panel) {
-    panel->Label1->setText(Fixed1(a));
-    panel->Label2->setText(Fixed1(b));
+    panel->Label1->setText(FixedText(a, 1, 12));
+    panel->Label2->setText(FixedText(b, 1, 12));
   }
   const bool points = PanelChecked(panel, "Chb_Punkte");
   const std::optional<BellValues> marks = BellPoints(a, b);
@@ -380,9 +380,9 @@ BlockResult DrawBellCurve() {
     ValueLines lines(canvas);
     if (a != 0) {
       lines.At(20, QStringLiteral("Bell-shaped curve"));
-      lines.At(40, "f(x) = " + Fixed3(b) + "*e^(-(" + Fixed3(a) + "*x)^2)");
+      lines.At(40, "f(x) = " + TableNumberText(b) + "*e^(-(" + TableNumberText(a) + "*x)^2)");
     } else {
-      lines.At(20, "y = " + Fixed3(double(last)));
+      lines.At(20, "y = " + TableNumberText(double(last)));
     }
     if (points && marks) {
       lines.At(80, marks->extremum);
@@ -469,7 +469,7 @@ BlockResult DrawCobweb() {
     ValueLines lines(canvas);
     lines.At(20, QStringLiteral("Logistic equation x(n+1) = p*x(n)*(1-x(n))"));
     lines.At(40, "Iteration steps n = " + FixedText(n, 0, 12));
-    lines.At(60, "p = " + Fixed3(p));
+    lines.At(60, "p = " + TableNumberText(p));
   }
   if (PanelChecked(panel, "Chb_Punkte"))
     for (int k = 1; k <= DemoPointCount; ++k)

@@ -58,10 +58,9 @@ std::optional<BellValues> BellPoints(double a, double b) {
   v.xi = std::sqrt(2.0) / (2 * std::fabs(a));
   v.yi = b * 0.60653;
   v.b = b;
-  const auto F3 = [](double x) { return FixedText(x, 3, 12); };
-  v.ip2 = "IP2 (" + F3(v.xi) + " / " + F3(v.yi) + " )";
-  v.ip1 = "IP1 (" + F3(-v.xi) + " / " + F3(v.yi) + " )";
-  v.extremum = (b >= 0 ? "Max (" : "Min (") + F3(0) + " / " + F3(b) + " )";
+  v.ip2 = "IP2 (" + TableNumberText(v.xi) + " / " + TableNumberText(v.yi) + " )";
+  v.ip1 = "IP1 (" + TableNumberText(-v.xi) + " / " + TableNumberText(v.yi) + " )";
+  v.extremum = (b >= 0 ? "Max (" : "Min (") + TableNumberText(0) + " / " + TableNumberText(b) + " )";
   return v;
 }
 

@@ -11,6 +11,7 @@
 #include "core/canvas.h"
 #include "core/display_settings.h"
 #include "core/formula.h"
+#include "core/number_text.h"
 #include "core/style_sections.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
@@ -135,7 +136,7 @@ BlockResult DrawIntegralRange() {
   if (markRange && labels != PointLabelMode::None) {
     for (int i = 1; i <= std::min<int>(DemoPointCount, 2); ++i) {
       QString text = QStringLiteral("P") + QString::number(i);
-      if (labels == PointLabelMode::Coordinates) text += QStringLiteral("  ") + Fixed3(DemoPointX[size_t(i)]);
+      if (labels == PointLabelMode::Coordinates) text += QStringLiteral("  ") + TableNumberText(DemoPointX[size_t(i)]);
       LabelAt(canvas, DemoSx(DemoPointX[size_t(i)]), DemoSy(DemoPointY[size_t(i)]), 15, 15 * i - 20, text);
     }
   }
@@ -143,7 +144,7 @@ BlockResult DrawIntegralRange() {
     const bool bold = canvas.Font.bold();
     canvas.Font.setBold(true);
     ChartText(canvas, 70, 12,
-              QStringLiteral("Integraion range : ") + Fixed3(x1) + QStringLiteral(" <= x <= ") + Fixed3(x2));
+              QStringLiteral("Integraion range : ") + TableNumberText(x1) + QStringLiteral(" <= x <= ") + TableNumberText(x2));
     const auto legend = [&](int row, int slot, const QString& text) {
       SetSlotPen(canvas, slot);
       if (!two) canvas.Pen.Width = 1;

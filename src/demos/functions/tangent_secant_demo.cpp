@@ -93,7 +93,7 @@ BlockResult DrawTangentSecant() {
     DrawClippedLine(canvas, clGreen, 0, quint8(canvas.Pen.Width), ms, n, xP, *yP);
     if (ms != 0) {
       lines.At(90, QStringLiteral("Slope of secant ms = ") + Number(ms));
-      lines.At(110, QStringLiteral("Angle of secant = ") + Fixed3(double(secantAngle)) + QStringLiteral(" °"));
+      lines.At(110, QStringLiteral("Angle of secant = ") + TableNumberText(double(secantAngle)) + QStringLiteral(" °"));
     }
   }
   if (panel && Checked(panel->Chb_Dreieck_Sekante))
@@ -139,7 +139,7 @@ BlockResult DrawTangentSecant() {
                QPointF(double(xP + 1), double(mt * (xP + 1) + nt)));
     DrawClippedLine(canvas, clBlue, 0, 1, mt, nt, xP, *yP);
     lines.At(150, QStringLiteral("Slope of tangent mt = ") + Number(mt));
-    lines.At(170, QStringLiteral("Angle of tangent = ") + Fixed3(double(tangentAngle)) + QStringLiteral(" °"));
+    lines.At(170, QStringLiteral("Angle of tangent = ") + TableNumberText(double(tangentAngle)) + QStringLiteral(" °"));
     canvas.FontColor = clBlue;
     lines.At(190, QStringLiteral("Tangent : ") + tangent);
     canvas.FontColor = clBlack;
@@ -150,7 +150,7 @@ BlockResult DrawTangentSecant() {
     lines.At(130, QStringLiteral("Secant : ") + tangent);
     canvas.FontColor = clBlack;
     lines.At(90, QStringLiteral("Slope of secant ms = ") + Number(mt));
-    lines.At(110, QStringLiteral("Angle of secant = ") + Fixed3(double(tangentAngle)) + QStringLiteral(" °"));
+    lines.At(110, QStringLiteral("Angle of secant = ") + TableNumberText(double(tangentAngle)) + QStringLiteral(" °"));
   }
   canvas.Pen.Color = clBlack;
   canvas.Pen.Width = 1;

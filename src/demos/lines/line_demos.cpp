@@ -45,9 +45,9 @@ LinePoint LinePointValues(const StraightLine& line, double qx, double qy, bool v
   r.footX = qx + std::sin(-alpha) * r.d;
   r.footY = qy + std::cos(-alpha) * r.d;
   if (std::fabs(line.m) < 0.001 || !verticalTwoPointLine) {
-    if (std::fabs(line.m) >= 0.001) r.part1 = Fixed3(a) + "*X";
-    r.part2 = Fixed3(b) + (c >= 0 ? "*Y+" : "*Y");
-    r.part3 = Fixed3(c) + " = 0";
+    if (std::fabs(line.m) >= 0.001) r.part1 = TableNumberText(a) + "*X";
+    r.part2 = TableNumberText(b) + (c >= 0 ? "*Y+" : "*Y");
+    r.part3 = TableNumberText(c) + " = 0";
   }
   return r;
 }
@@ -76,12 +76,12 @@ PerpendicularForm PerpendicularFormTexts(double x, double y) {
   }
   const double arc = std::acos(x / f.p) * 180 / kLinePi;
   const double betaDegrees = y >= 0 ? arc : 360 - arc;
-  const QString t = Fixed3(betaDegrees);
+  const QString t = TableNumberText(betaDegrees);
   f.vertical = LineTextIn(t, {"0,000", "0.000", "180,000", "180.000", "360,000", "360.000"});
   const bool horizontal = LineTextIn(t, {"90,000", "90.000", "270,000", "270.000"});
   f.rows << (LineTextIn(t, {"360,000", "360.000"}) ? QStringLiteral("Angle beta = 0 °") : "Angle beta = " + t + "°");
-  f.rows << (f.vertical ? QStringLiteral("Slope m = infinitely") : "Slope m = " + Fixed3(f.m));
-  f.rows << "Perpend. length p = " + Fixed3(f.p);
+  f.rows << (f.vertical ? QStringLiteral("Slope m = infinitely") : "Slope m = " + TableNumberText(f.m));
+  f.rows << "Perpend. length p = " + TableNumberText(f.p);
   f.rows << "Point P (" + TwoDecimalNumberText(x) + " / " + TwoDecimalNumberText(y) + ")";
   f.rows << QStringLiteral("Equation of straight line:");
   if (horizontal)
@@ -94,11 +94,11 @@ PerpendicularForm PerpendicularFormTexts(double x, double y) {
   const QString b = CoordinateNumberText(betaDegrees);
   f.rows << "X*COS(" + b + "°)" + "+Y*" + "SIN(" + b + "°)-" + CoordinateNumberText(f.p) + " = 0";
   f.rows << QString();
-  f.rows << "Distance from origin d = " + Fixed3(f.vertical ? std::fabs(x) : std::fabs(f.c / std::sqrt(f.m * f.m + 1)));
+  f.rows << "Distance from origin d = " + TableNumberText(f.vertical ? std::fabs(x) : std::fabs(f.c / std::sqrt(f.m * f.m + 1)));
   if (f.vertical)
-    f.rows << "Zero point Z (" + Fixed3(x) + " / 0)";
+    f.rows << "Zero point Z (" + TableNumberText(x) + " / 0)";
   else if (std::fabs(f.m) > 0.001)
-    f.rows << "Zero point Z (" + Fixed3(-f.c / f.m) + " / 0)";
+    f.rows << "Zero point Z (" + TableNumberText(-f.c / f.m) + " / 0)";
   return f;
 }
 

@@ -146,10 +146,10 @@ BlockResult DrawTwoPointLine(int number) {
         FormSlopeFraction(canvas, m);
       if (number == kSlopeInterceptDemo) {
         lines.At(110, vertical ? QStringLiteral("Equation: X = 0") : "Equation: " + equation);
-        lines.At(140, "X-axis intercept a = " + Fixed3(ax));
-        lines.At(170, "Y-axis intercept b = " + Fixed3(by));
+        lines.At(140, "X-axis intercept a = " + TableNumberText(ax));
+        lines.At(170, "Y-axis intercept b = " + TableNumberText(by));
         // A vertical line stands at the distance |A.x| from the origin.
-        lines.At(260, "Distance from origin d = " + Fixed3(vertical ? std::fabs(ax) : FormOriginDistance(m, c)));
+        lines.At(260, "Distance from origin d = " + TableNumberText(vertical ? std::fabs(ax) : FormOriginDistance(m, c)));
         if (std::fabs(ax) > 0.001 && std::fabs(by) > 0.001) {
           const QFont valueFont = canvas.Font;
           canvas.Font = ProgramFont(QStringLiteral("Arial"), 11);
@@ -158,22 +158,22 @@ BlockResult DrawTwoPointLine(int number) {
           canvas.MoveTo(80, 210);
           canvas.LineTo(130, 210);
           ChartText(canvas, 39, 195, QStringLiteral("x"));
-          ChartText(canvas, 24, 212, Fixed3(ax));
+          ChartText(canvas, 24, 212, TableNumberText(ax));
           ChartText(canvas, 67, 204, QStringLiteral("+"));
           ChartText(canvas, 99, 195, QStringLiteral("y"));
-          ChartText(canvas, 84, 212, Fixed3(by));
+          ChartText(canvas, 84, 212, TableNumberText(by));
           ChartText(canvas, 135, 204, QStringLiteral("= 1"));
           canvas.Font = valueFont;
         }
       } else if (vertical) {
-        lines.At(140, "Equation: X = " + Fixed3(ax));
-        lines.At(180, "Distance from origin  d = " + Fixed3(std::fabs(ax)));
+        lines.At(140, "Equation: X = " + TableNumberText(ax));
+        lines.At(180, "Distance from origin  d = " + TableNumberText(std::fabs(ax)));
       } else {
-        lines.At(110, "Intercept b = -m*x+y = " + Fixed3(-m) + "*(" + Fixed3(ax) + ")" + FormTermSign(ay) + Fixed3(ay) +
-                          " = " + Fixed3(c));
+        lines.At(110, "Intercept b = -m*x+y = " + TableNumberText(-m) + "*(" + TableNumberText(ax) + ")" + FormTermSign(ay) + TableNumberText(ay) +
+                          " = " + TableNumberText(c));
         lines.At(140, "Equation: " + equation);
-        lines.At(180, "Distance from origin d = " + Fixed3(FormOriginDistance(m, c)));
-        if (std::fabs(m) > 0.001) lines.At(200, "Zero point Z (" + Fixed3(-c / m) + " / 0)");
+        lines.At(180, "Distance from origin d = " + TableNumberText(FormOriginDistance(m, c)));
+        if (std::fabs(m) > 0.001) lines.At(200, "Zero point Z (" + TableNumberText(-c / m) + " / 0)");
       }
     }
   }
@@ -191,8 +191,8 @@ BlockResult DrawTwoPointLine(int number) {
       else
         LabelAt(canvas, sbx, sby, 15, -15, PointCoordinateLabel("B", bx, by));
       if (number == kSlopeInterceptDemo) {
-        LabelAt(canvas, DemoSx(ax / 2) - 20, DemoSy(-2) + 8, 0, 0, "a=" + Fixed3(ax));
-        LabelAt(canvas, DemoSx(2) + 10, DemoSy(by / 2) - 5, 0, 0, "b=" + Fixed3(by));
+        LabelAt(canvas, DemoSx(ax / 2) - 20, DemoSy(-2) + 8, 0, 0, "a=" + TableNumberText(ax));
+        LabelAt(canvas, DemoSx(2) + 10, DemoSy(by / 2) - 5, 0, 0, "b=" + TableNumberText(by));
       }
       break;
   }
@@ -221,13 +221,13 @@ BlockResult DrawPointSlopeForm() {
     ValueLines lines(canvas);
     if (lines.Shown()) {
       lines.At(20, PointValueText("A", ax, ay));
-      lines.At(40, "Slope m = " + Fixed3(m));
-      lines.At(60, "Intercept b = -m*x+y = " + Fixed3(-m) + "*" + Fixed3(ax) + FormTermSign(ay) + Fixed3(ay) + " = " +
-                       Fixed3(c));
+      lines.At(40, "Slope m = " + TableNumberText(m));
+      lines.At(60, "Intercept b = -m*x+y = " + TableNumberText(-m) + "*" + TableNumberText(ax) + FormTermSign(ay) + TableNumberText(ay) + " = " +
+                       TableNumberText(c));
       lines.At(80, QStringLiteral("Equation:"));
       lines.At(100, "Y = m*x+b = " + equation);
-      lines.At(140, "Distance from origin d = " + Fixed3(FormOriginDistance(m, c)));
-      if (std::fabs(m) > 0.001) lines.At(160, "Zero point Z (" + Fixed3(-c / m) + " / 0)");
+      lines.At(140, "Distance from origin d = " + TableNumberText(FormOriginDistance(m, c)));
+      if (std::fabs(m) > 0.001) lines.At(160, "Zero point Z (" + TableNumberText(-c / m) + " / 0)");
     }
   }
   const int sx = DemoSx(ax), sy = DemoSy(ay);
@@ -236,7 +236,7 @@ BlockResult DrawPointSlopeForm() {
     case PointLabelMode::Letters:
       LabelAt(canvas, sx, sy, -20, -7, QStringLiteral("A"));
       LabelAt(canvas, sx, sy, 12, 2, QStringLiteral("1"));
-      LabelAt(canvas, DemoSx(ax + 1) + 5, DemoSy(ay + m / 2) - 5, 0, 0, "m = " + Fixed3(m));
+      LabelAt(canvas, DemoSx(ax + 1) + 5, DemoSy(ay + m / 2) - 5, 0, 0, "m = " + TableNumberText(m));
       break;
     case PointLabelMode::Coordinates: LabelAt(canvas, sx, sy, -3, 10, PointCoordinateLabel("A", ax, ay)); break;
   }

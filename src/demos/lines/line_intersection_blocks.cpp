@@ -32,7 +32,7 @@ bool CrossPointsCoincide(int a, int b) {
   return std::fabs(CrossPx(a) - CrossPx(b)) < 0.001 && std::fabs(CrossPy(a) - CrossPy(b)) < 0.001;
 }
 
-bool CrossReadEqual(double u, double v) { return Fixed3(u) == Fixed3(v); }
+bool CrossReadEqual(double u, double v) { return TableNumberText(u) == TableNumberText(v); }
 
 void CrossStorePixels(int count) {
   for (int k = 1; k <= count; ++k) DemoPointPixels[size_t(k)] = QPoint(DemoSx(CrossPx(k)), DemoSy(CrossPy(k)));
@@ -80,19 +80,19 @@ void SlopeModeTexts(Canvas& canvas, CrossingMode mode, const StraightLine& l1, c
   const QStringList& list1 = slope ? Function2Texts : Function1Texts;
   const QStringList& list2 = slope ? Function1Texts : Function2Texts;
   CrossRow(lines, canvas, 20, clBlack,
-              l1.m != 0 ? "f1(x) = " + (slope ? PolynomialText2() : PolynomialText()) : "y = " + Fixed3(CrossPy(1)));
+              l1.m != 0 ? "f1(x) = " + (slope ? PolynomialText2() : PolynomialText()) : "y = " + TableNumberText(CrossPy(1)));
   CrossRow(lines, canvas, 40, clBlack, CrossEntry(list1, 0));
   CrossRow(lines, canvas, 60, clBlack, CrossEntry(list1, 1));
   if (slope) {
-    CrossRow(lines, canvas, 100, clBlue, l2.m != 0 ? "f2(x) = " + PolynomialText() : "y = " + Fixed3(CrossPy(2)));
+    CrossRow(lines, canvas, 100, clBlue, l2.m != 0 ? "f2(x) = " + PolynomialText() : "y = " + TableNumberText(CrossPy(2)));
     CrossRow(lines, canvas, 120, clBlue, CrossEntry(list2, 0));
     CrossRow(lines, canvas, 140, clBlue, CrossEntry(list2, 1));
   } else {
     const bool vertical = CrossReadEqual(CrossPx(2), CrossPx(3)), horizontal = CrossReadEqual(CrossPy(2), CrossPy(3));
     if (!vertical)
-      CrossRow(lines, canvas, 100, clBlue, !horizontal ? "f2(x) = " + PolynomialText2() : "y = " + Fixed3(CrossPy(3)));
+      CrossRow(lines, canvas, 100, clBlue, !horizontal ? "f2(x) = " + PolynomialText2() : "y = " + TableNumberText(CrossPy(3)));
     else
-      CrossRow(lines, canvas, 100, clBlue, "x = " + Fixed3(CrossPx(3)));
+      CrossRow(lines, canvas, 100, clBlue, "x = " + TableNumberText(CrossPx(3)));
     if (vertical) {
       CrossRow(lines, canvas, 120, clBlue, CrossEntry(list2, 0));
     } else if (horizontal) {
@@ -109,11 +109,11 @@ void SlopeModeTexts(Canvas& canvas, CrossingMode mode, const StraightLine& l1, c
                 parallel ? QStringLiteral("Straight lines are parallel") : IntersectionTexts[0]);
     if (parallel)
       CrossRow(lines, canvas, 200, clBlack,
-                  "Distance between straight lines d = " + Fixed3(ParallelDistance(l1, l2, CrossPx(1))));
+                  "Distance between straight lines d = " + TableNumberText(ParallelDistance(l1, l2, CrossPx(1))));
   }
   if (!parallel && !CrossReadEqual(l1.m, l2.m))
     CrossRow(lines, canvas, 200, clBlack,
-                "Intersection angle = " + Fixed3(IntersectionAngle(l1.m, l2.m)) + " °");
+                "Intersection angle = " + TableNumberText(IntersectionAngle(l1.m, l2.m)) + " °");
 }
 
 void TwoPointModeTexts(Canvas& canvas, const StraightLine& l1, const StraightLine& l2) {
@@ -122,8 +122,8 @@ void TwoPointModeTexts(Canvas& canvas, const StraightLine& l1, const StraightLin
   const bool h1 = CrossReadEqual(CrossPy(1), CrossPy(2)), v1 = CrossReadEqual(CrossPx(1), CrossPx(2));
   const bool h2 = CrossReadEqual(CrossPy(3), CrossPy(4)), v2 = CrossReadEqual(CrossPx(3), CrossPx(4));
   const auto header = [](bool h, bool v, int k, const QString& formula) {
-    if (h) return "y = " + Fixed3(CrossPy(k));
-    if (v) return "x = " + Fixed3(CrossPx(k));
+    if (h) return "y = " + TableNumberText(CrossPy(k));
+    if (v) return "x = " + TableNumberText(CrossPx(k));
     return formula;
   };
   CrossRow(lines, canvas, 20, clBlack, header(h1, v1, 1, "f1(x) = " + PolynomialText()));
@@ -138,10 +138,10 @@ void TwoPointModeTexts(Canvas& canvas, const StraightLine& l1, const StraightLin
       } else if (j == 0) {
         if (h)
           CrossRow(lines, canvas, row(), colour,
-                      "Intersection point with y-axis :  (" + Fixed3(0) + " / " + Fixed3(CrossPy(k)) + ")");
+                      "Intersection point with y-axis :  (" + TableNumberText(0) + " / " + TableNumberText(CrossPy(k)) + ")");
         if (v)
           CrossRow(lines, canvas, row(), colour,
-                      "Intersection point with x-axis :  (" + Fixed3(CrossPx(k)) + " / " + Fixed3(0) + ")");
+                      "Intersection point with x-axis :  (" + TableNumberText(CrossPx(k)) + " / " + TableNumberText(0) + ")");
       }
     }
   };
@@ -152,7 +152,7 @@ void TwoPointModeTexts(Canvas& canvas, const StraightLine& l1, const StraightLin
   const auto parallelTexts = [&](double d) {
     CrossRow(lines, canvas, row(), clBlack, QStringLiteral("Straight lines are parallel"));
     ++r;
-    CrossRow(lines, canvas, row(), clBlack, "Distance between straight lines d = " + Fixed3(d));
+    CrossRow(lines, canvas, row(), clBlack, "Distance between straight lines d = " + TableNumberText(d));
   };
   if (h1 && h2) {
     parallelTexts(std::fabs(CrossPy(1) - CrossPy(3)));
@@ -162,7 +162,7 @@ void TwoPointModeTexts(Canvas& canvas, const StraightLine& l1, const StraightLin
     ++r;
     double angle = IntersectionAngle(l1.m, l2.m);
     if ((h1 && v2) || (h2 && v1)) angle = 90;
-    const QString angleText = "Intersection angle = " + Fixed3(angle) + " °";
+    const QString angleText = "Intersection angle = " + TableNumberText(angle) + " °";
     if (v1 && v2) {
       parallelTexts(std::fabs(CrossPx(1) - CrossPx(3)));
       return;
@@ -174,10 +174,10 @@ void TwoPointModeTexts(Canvas& canvas, const StraightLine& l1, const StraightLin
     if (angle == 90) {
       if (h1)
         CrossRow(lines, canvas, row(), clBlack,
-                    "Intersection point IP (" + Fixed3(CrossPx(3)) + " / " + Fixed3(CrossPy(1)) + ")");
+                    "Intersection point IP (" + TableNumberText(CrossPx(3)) + " / " + TableNumberText(CrossPy(1)) + ")");
       else if (h2)
         CrossRow(lines, canvas, row(), clBlack,
-                    "Intersection point IP (" + Fixed3(CrossPx(1)) + " / " + Fixed3(CrossPy(3)) + ")");
+                    "Intersection point IP (" + TableNumberText(CrossPx(1)) + " / " + TableNumberText(CrossPy(3)) + ")");
       else
         CrossRow(lines, canvas, row(), clBlack, IntersectionTexts[j]);  // perpendicular oblique lines
       ++r;
@@ -295,14 +295,14 @@ BlockResult DrawLineAndPoint() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Distance point - straight line d = " + Fixed3(std::fabs(values.d)));
+      lines.At(20, "Distance point - straight line d = " + TableNumberText(std::fabs(values.d)));
       if (twoPoint)
         lines.At(40, "Inclination angle alpha = " +
-                         Fixed3(vertical ? 90.0 : std::atan(line.m) * 180 / kCrossingPi) + " °");
+                         TableNumberText(vertical ? 90.0 : std::atan(line.m) * 180 / kCrossingPi) + " °");
       if (std::fabs(line.m) <= 0.001)
-        lines.At(60, "y = " + Fixed3(CrossPy(1)));
+        lines.At(60, "y = " + TableNumberText(CrossPy(1)));
       else if (vertical)
-        lines.At(60, "x = " + Fixed3(CrossPx(1)));
+        lines.At(60, "x = " + TableNumberText(CrossPx(1)));
       else
         lines.At(60, "f(x) = " + PolynomialText());
       if (!vertical) lines.At(80, QStringLiteral("Standard equation:"));
@@ -310,8 +310,8 @@ BlockResult DrawLineAndPoint() {
       const double origin = twoPoint && std::fabs(CrossPx(1) - CrossPx(2)) <= 0.001
                                 ? std::fabs(CrossPx(1))
                                 : std::fabs(line.c / std::sqrt(line.m * line.m + 1));
-      lines.At(140, "Distance of straight line from origin d = " + Fixed3(origin));
-      if (line.m != 0) lines.At(160, "Zero point Z (" + Fixed3(-line.c / line.m) + " / 0)");
+      lines.At(140, "Distance of straight line from origin d = " + TableNumberText(origin));
+      if (line.m != 0) lines.At(160, "Zero point Z (" + TableNumberText(-line.c / line.m) + " / 0)");
     }
   }
   DrawClippedLine(canvas, clBlack, 0, 1, line.m, line.c, CrossPx(1), CrossPy(1));

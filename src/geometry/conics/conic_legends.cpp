@@ -8,6 +8,7 @@
 
 #include "core/canvas.h"
 #include "core/display_settings.h"
+#include "core/number_text.h"
 #include "geometry/conics/Unit104.h"
 #include "geometry/conics/Unit185.h"
 #include "geometry/conics/conic_sections.h"
@@ -234,7 +235,7 @@ std::optional<QString> MidpointConicEquation(const ConicLegendInput& in) {
       if (!p) return std::nullopt;
       // The downward buttons negate p in the calculation; the equation writes what was drawn.
       const bool negated = in.orientation == 2 || in.orientation == 4;
-      const QString q = TrimmedGeneral(negated ? -2 * *p : 2 * *p);
+      const QString q = ShortText(negated ? -2 * *p : 2 * *p);
       if (in.orientation == 1 || in.orientation == 2) return QStringLiteral(" Y^2 = ") + q + QStringLiteral("*X");
       if (in.orientation == 3 || in.orientation == 4) return QStringLiteral(" X^2 = ") + q + QStringLiteral("*Y");
       return QString();
@@ -242,7 +243,7 @@ std::optional<QString> MidpointConicEquation(const ConicLegendInput& in) {
     case kParabolaParametricSheet: {
       const std::optional<Extended> t = StrippedNumber(in.b);
       if (!t) return std::nullopt;
-      const QString factor = General(*t) + QStringLiteral("*K");
+      const QString factor = ShortText(*t) + QStringLiteral("*K");
       switch (in.orientation) {
         case 1:
           return QStringLiteral(" X = K^2      Y = ") + factor;
@@ -293,7 +294,7 @@ std::optional<QString> AxisParallelConicEquation(const ConicLegendInput& in) {
       if (!y) return std::nullopt;
       const std::optional<QString> x = ShiftedLinear(u'X', in.c);
       if (!x) return std::nullopt;
-      return *y + QStringLiteral(" = ") + General(2 * *p) + u'*' + *x;
+      return *y + QStringLiteral(" = ") + ShortText(2 * *p) + u'*' + *x;
     }
     case kParabolaParametricSheet: {
       if (in.orientation != 1 && in.orientation != 2) return QString();

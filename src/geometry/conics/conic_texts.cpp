@@ -13,10 +13,6 @@ QString Stripped(const QString& text) { return StripBlanks(text); }
 
 QString StrippedTrimmed(const QString& text) { return TrimDecimals(StripBlanks(text)); }
 
-QString General(Extended x) { return ShortText(x, 15); }
-
-QString TrimmedGeneral(Extended x) { return TrimDecimals(General(x)); }
-
 std::optional<Extended> Number(const QString& text) {
   const std::optional<double> value = NumberFromText(text.trimmed());
   if (!value) return std::nullopt;
@@ -31,7 +27,7 @@ std::optional<QString> ShiftedSquareOver(QChar variable, const QString& shift, c
   const QString over = QStringLiteral("^2/") + Trimmed(denominator);
   if (*c == 0) return variable + over;
   if (*c > 0) return u'(' + variable + u'-' + Trimmed(shift) + u')' + over;
-  return u'(' + variable + u'+' + TrimmedGeneral(std::fabs(*c)) + u')' + over;
+  return u'(' + variable + u'+' + ShortText(std::fabs(*c)) + u')' + over;
 }
 
 std::optional<QString> ShiftedSquare(QChar variable, const QString& shift) {
@@ -39,7 +35,7 @@ std::optional<QString> ShiftedSquare(QChar variable, const QString& shift) {
   if (!c) return std::nullopt;
   if (*c == 0) return variable + QStringLiteral("^2");
   if (*c > 0) return u'(' + variable + u'-' + StrippedTrimmed(shift) + QStringLiteral(")^2");
-  return u'(' + variable + u'+' + TrimmedGeneral(std::fabs(*c)) + QStringLiteral(")^2");
+  return u'(' + variable + u'+' + ShortText(std::fabs(*c)) + QStringLiteral(")^2");
 }
 
 std::optional<QString> ShiftedLinear(QChar variable, const QString& shift) {
@@ -47,7 +43,7 @@ std::optional<QString> ShiftedLinear(QChar variable, const QString& shift) {
   if (!c) return std::nullopt;
   if (*c == 0) return QString(variable);
   if (*c > 0) return u'(' + variable + u'-' + StrippedTrimmed(shift) + u')';
-  return u'(' + variable + u'+' + TrimmedGeneral(std::fabs(*c)) + u')';
+  return u'(' + variable + u'+' + ShortText(std::fabs(*c)) + u')';
 }
 
 std::optional<QString> JoinedShift(const QString& shift, bool stripped) {

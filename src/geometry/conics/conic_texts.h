@@ -16,10 +16,6 @@ QString Trimmed(const QString& text);
 QString Stripped(const QString& text);
 // The stripped text with trailing zero decimals cut.
 QString StrippedTrimmed(const QString& text);
-// 15 significant digits in general format, with the locale's separator.
-QString General(Extended x);
-// The general text with trailing zero decimals cut.
-QString TrimmedGeneral(Extended x);
 
 // The number of a text (blanks around it allowed); nothing for a text that is no number.
 std::optional<Extended> Number(const QString& text);

@@ -87,7 +87,6 @@ bool CurveValuesTermOk(const QString& term) {
   return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("K")}, term);
 }
 
-QString CurveValuesText(Extended v) { return FixedText(v, 6, 10); }
 
 }  // namespace
 
@@ -440,25 +439,25 @@ void TForm183::Btn_BerechnenClick() {
     }
     flush();
     v = i == 0 ? Extended(*from) : v + step;
-    const QString parameter = CurveValuesText(v);
+    const QString parameter = FixedText(v, 6, 10);
     if (v > -1e-10L && v < 1e-10L && v != 0) {
       v = 0;
-      ValueColumnK << CurveValuesText(v);
+      ValueColumnK << FixedText(v, 6, 10);
     } else {
       ValueColumnK << parameter;
     }
     const Extended at = Extended(double(v));
     const Extended vx = EvaluateFormula(termX, at, at);
-    const QString tx = FormulaError ? undefined : CurveValuesText(vx);
+    const QString tx = FormulaError ? undefined : FixedText(vx, 6, 10);
     const Extended vy = EvaluateFormula(termY, at, at);
     const bool yFailed = FormulaError;
-    const QString ty = yFailed ? undefined : CurveValuesText(vy);
+    const QString ty = yFailed ? undefined : FixedText(vy, 6, 10);
     QString tz;
     if (radius) {
-      tz = yFailed ? undefined : CurveValuesText(std::abs(vy));
+      tz = yFailed ? undefined : FixedText(std::abs(vy), 6, 10);
     } else {
       const Extended vz = EvaluateFormula(termZ, at, at);
-      tz = FormulaError ? undefined : CurveValuesText(vz);
+      tz = FormulaError ? undefined : FixedText(vz, 6, 10);
     }
     ValueColumnX << tx;
     ValueColumnY << ty;

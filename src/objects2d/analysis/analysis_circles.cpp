@@ -3,6 +3,7 @@
 #include <numbers>
 #include <utility>
 
+#include "core/number_text.h"
 #include "objects2d/analysis/analysis_format.h"
 #include "objects2d/analysis/analysis_listing.h"
 
@@ -47,7 +48,7 @@ AnalysisLineWriter CircleDetails(const char* perimeterWords, bool equation) {
     line << "Circle equation   K : X^2 + Y^2 ";
     // A coefficient is written with its sign: "+" unless its number shows a minus.
     for (const auto& [value, variable] : {std::pair{cx, "*X"}, std::pair{cy, "*Y"}}) {
-      if (!AnalysisNumber(value).startsWith(QLatin1Char('-'))) line << "+";
+      if (!TableNumberText(value).startsWith(QLatin1Char('-'))) line << "+";
       line << value << variable;
     }
     line << " = " << CircleValue(r, T::FormConstant);

@@ -7,12 +7,10 @@
 
 namespace kv {
 
-QString AnalysisNumber(Extended x) { return FixedText(x, 3, 12); }
-
 QString AnalysisWholeNumber(Extended x) { return FixedText(x, 0, 12); }
 
 QString PointText(Extended x, Extended y) {
-  return QLatin1Char('(') + AnalysisNumber(x) + QLatin1Char('/') + AnalysisNumber(y) + QLatin1Char(')');
+  return QLatin1Char('(') + TableNumberText(x) + QLatin1Char('/') + TableNumberText(y) + QLatin1Char(')');
 }
 
 Extended SegmentLength(Extended xA, Extended yA, Extended xB, Extended yB) {
@@ -40,7 +38,7 @@ AnalysisLine& AnalysisLine::Number(Extended value, const QString& text) {
   return *this;
 }
 
-AnalysisLine& AnalysisLine::operator<<(Extended value) { return Number(value, AnalysisNumber(value)); }
+AnalysisLine& AnalysisLine::operator<<(Extended value) { return Number(value, TableNumberText(value)); }
 
 AnalysisLine& AnalysisLine::operator<<(AnalysisWhole number) {
   return Number(number.value, AnalysisWholeNumber(number.value));

@@ -9,12 +9,9 @@
 
 namespace kv {
 
-// Fixed notation with exactly 3 decimals, at most 12 significant digits and the locale's separator;
-// magnitudes from 1E12 in exponent notation.
-QString AnalysisNumber(Extended x);
 // The number rounded to a whole number, without separator.
 QString AnalysisWholeNumber(Extended x);
-// "(x/y)" in the analysis format.
+// "(x/y)" with TableNumberText.
 QString PointText(Extended x, Extended y);
 
 // The distance from A to B.

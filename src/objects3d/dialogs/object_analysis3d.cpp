@@ -15,9 +15,7 @@ namespace {
 constexpr double kPi3D = std::numbers::pi;
 constexpr double kDegrees3D = 180 / kPi3D;
 
-QString FormatD3(double v) { return FixedText(Extended(v), 3, 12); }
-QString FormatD4(double v) { return FixedText(Extended(v), 4, 10); }
-QString FormatD3s(double v) { return FixedText(Extended(v), 3, 10); }
+QString FormatD4(Extended v) { return FixedText(v, 4, 10); }
 
 // The lines of one kind; a line with a value that is not finite is not added.
 class AnalysisLines3D {
@@ -32,11 +30,11 @@ class AnalysisLines3D {
   void Text(const QString& text) { lines_ << text; }
   void Empty() { lines_ << QString(); }
   void Blank() { lines_ << QStringLiteral(" "); }
-  void Value(const QString& label, double v, QString (*format)(double), const QString& unit = {}) {
+  void Value(const QString& label, double v, QString (*format)(Extended), const QString& unit = {}) {
     if (std::isfinite(v)) lines_ << label + format(v) + unit;
   }
-  void Triple(const QString& opening, double x, double y, double z, QString (*format)(double) = FormatD3,
-              const QString& closing = QStringLiteral(")")) {
+  void Triple(const QString& opening, double x, double y, double z,
+              QString (*format)(Extended) = TableNumberText, const QString& closing = QStringLiteral(")")) {
     if (std::isfinite(x) && std::isfinite(y) && std::isfinite(z))
       lines_ << opening + format(x) + u'/' + format(y) + u'/' + format(z) + closing;
   }
@@ -47,9 +45,9 @@ class AnalysisLines3D {
   void AngleLines(const char* axis) {
     Text(QStringLiteral(" Angle of inclination : "));
     const QString a = QLatin1String(axis);
-    Value(" alpha (X-" + a + ") = ", (*this)["Alpha"], FormatD3, QStringLiteral("°"));
-    Value(" beta (Y-" + a + ") = ", (*this)["Beta"], FormatD3, QStringLiteral("°"));
-    Value(" gamma (Z-" + a + ") = ", (*this)["Gamma"], FormatD3, QStringLiteral("°"));
+    Value(" alpha (X-" + a + ") = ", (*this)["Alpha"], TableNumberText, QStringLiteral("°"));
+    Value(" beta (Y-" + a + ") = ", (*this)["Beta"], TableNumberText, QStringLiteral("°"));
+    Value(" gamma (Z-" + a + ") = ", (*this)["Gamma"], TableNumberText, QStringLiteral("°"));
   }
   QStringList result() const { return lines_; }
 
@@ -106,9 +104,9 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Empty();
       l.AngleLines("Axis");
       l.Empty();
-      l.Value(" Radius r = ", r, FormatD3);
-      l.Value(" Perimeter p = ", 2 * kPi3D * R, FormatD3);
-      l.Value(" Area A = ", kPi3D * R * R, FormatD3);
+      l.Value(" Radius r = ", r, TableNumberText);
+      l.Value(" Perimeter p = ", 2 * kPi3D * R, TableNumberText);
+      l.Value(" Area A = ", kPi3D * R * R, TableNumberText);
       break;
     }
     case Kind3D::ELL: {
@@ -120,21 +118,21 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Empty();
       l.AngleLines("Axis");
       l.Empty();
-      l.Value(" Axis a = ", a, FormatD3);
-      l.Value(" Axis b = ", b, FormatD3);
-      l.Value(" Num. eccentricity eta = ", e / M, FormatD3);
-      l.Value(" Lin. eccentricity e = ", e, FormatD3);
-      l.Value(" Parameter p = ", m * m / M, FormatD3);
-      l.Value(" Perimeter p = ", M > 0 ? 4 * M * std::comp_ellint_2(e / M) : NAN, FormatD3);
-      l.Value(" Area A = ", kPi3D * M * m, FormatD3);
+      l.Value(" Axis a = ", a, TableNumberText);
+      l.Value(" Axis b = ", b, TableNumberText);
+      l.Value(" Num. eccentricity eta = ", e / M, TableNumberText);
+      l.Value(" Lin. eccentricity e = ", e, TableNumberText);
+      l.Value(" Parameter p = ", m * m / M, TableNumberText);
+      l.Value(" Perimeter p = ", M > 0 ? 4 * M * std::comp_ellint_2(e / M) : NAN, TableNumberText);
+      l.Value(" Area A = ", kPi3D * M * m, TableNumberText);
       break;
     }
     case Kind3D::STR: {
       const double ax = l["X1"], ay = l["Y1"], az = l["Z1"], bx = l["X2"], by = l["Y2"], bz = l["Z2"];
       const double L = std::hypot(ax - bx, ay - by, az - bz);
       l.Empty();
-      l.Text(QStringLiteral(" Straight line through points A(") + FormatD3(ax) + u'/' + FormatD3(ay) + u'/' + FormatD3(az) +
-             QStringLiteral(")  and B(") + FormatD3(bx) + u'/' + FormatD3(by) + u'/' + FormatD3(bz) + u')');
+      l.Text(QStringLiteral(" Straight line through points A(") + TableNumberText(ax) + u'/' + TableNumberText(ay) + u'/' + TableNumberText(az) +
+             QStringLiteral(")  and B(") + TableNumberText(bx) + u'/' + TableNumberText(by) + u'/' + TableNumberText(bz) + u')');
       l.Empty();
       l.Value(" Abs. length AB: ", L, FormatD4, QStringLiteral(" LU"));
       if (L > 0) {
@@ -142,7 +140,7 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
         l.Value(" Angle of inclination beta : ", ArcSinDegrees((ay - by) / L), FormatD4, QStringLiteral(" °"));
         l.Value(" Angle of inclination gamma : ", ArcSinDegrees((az - bz) / L), FormatD4, QStringLiteral(" °"));
       }
-      l.Triple(QStringLiteral(" Centre point of line CM("), (ax + bx) / 2, (ay + by) / 2, (az + bz) / 2, FormatD3s);
+      l.Triple(QStringLiteral(" Centre point of line CM("), (ax + bx) / 2, (ay + by) / 2, (az + bz) / 2, CoordinateNumberText);
       break;
     }
     case Kind3D::KUG: {
@@ -201,9 +199,9 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Empty();
       l.AngleLines("Axes");
       l.Empty();
-      l.Value(" Edge length a = ", l["DX"], FormatD3);
-      l.Value(" Edge length b = ", l["DY"], FormatD3);
-      l.Value(" Edge length c = ", l["DZ"], FormatD3);
+      l.Value(" Edge length a = ", l["DX"], TableNumberText);
+      l.Value(" Edge length b = ", l["DY"], TableNumberText);
+      l.Value(" Edge length c = ", l["DZ"], TableNumberText);
       l.Empty();
       l.Value(" Volume V = ", a * b * c, FormatD4);
       l.Value(" Area A = ", 2 * (a * b + a * c + b * c), FormatD4);
@@ -247,10 +245,10 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Empty();
       l.AngleLines("Axis");
       l.Empty();
-      l.Value(" Length a = ", l["A"], FormatD3);
-      l.Value(" Length b = ", l["B"], FormatD3);
-      l.Value(" Height h = ", l["Height"], FormatD3);
-      l.Value(" Volume V = ", std::abs(l["A"] * l["B"] * l["Height"]) / 3, FormatD3);
+      l.Value(" Length a = ", l["A"], TableNumberText);
+      l.Value(" Length b = ", l["B"], TableNumberText);
+      l.Value(" Height h = ", l["Height"], TableNumberText);
+      l.Value(" Volume V = ", std::abs(l["A"] * l["B"] * l["Height"]) / 3, TableNumberText);
       break;
     }
     case Kind3D::VIE: {
@@ -260,10 +258,10 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Blank();
       l.AngleLines("Axis");
       l.Blank();
-      l.Value(" Length a = ", l["A"], FormatD3);
-      l.Value(" Length b = ", l["B"], FormatD3);
-      l.Value(" Area A = ", a * b, FormatD3);
-      l.Value(" Perimeter p = ", 2 * (a + b), FormatD3);
+      l.Value(" Length a = ", l["A"], TableNumberText);
+      l.Value(" Length b = ", l["B"], TableNumberText);
+      l.Value(" Area A = ", a * b, TableNumberText);
+      l.Value(" Perimeter p = ", 2 * (a + b), TableNumberText);
       l.Value(" Length of diagonals d = ", std::hypot(a, b), FormatD4);
       l.Empty();
       l.Text(QStringLiteral(" Edge points :"));

@@ -14,7 +14,7 @@ namespace {
 SelfBuildEntry Entry(std::initializer_list<double> values) {
   std::array<QString, 6> texts;
   std::size_t c = 0;
-  for (double v : values) texts[c++] = SelfBuildValueText(v);
+  for (double v : values) texts[c++] = TableNumberText(v);
   return MakeSelfBuildEntry(texts);
 }
 

@@ -212,7 +212,7 @@ SelfBuildRange SelfBuildRangeOf(double largest, std::optional<double> fieldValue
     return r;
   }
   r.range = NumberFromText(FixedText(largest, 3)).value_or(largest) + 0.01;
-  r.fieldText = DecimalToLocale(FixedText(r.range, 3));
+  r.fieldText = FixedText(r.range, 3);
   return r;
 }
 
@@ -224,7 +224,5 @@ void HandOverSelfBuildFrame(double range, int sceneCode) {
   PointScale = CubeScale;
   SceneCode = sceneCode;
 }
-
-QString SelfBuildValueText(double value) { return DecimalToLocale(FixedText(value, 3, 12)); }
 
 }  // namespace kv

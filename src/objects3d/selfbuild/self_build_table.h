@@ -89,7 +89,4 @@ SelfBuildRange SelfBuildRangeOf(double largest, std::optional<double> fieldValue
 // PointScale and SceneCode.
 void HandOverSelfBuildFrame(double range, int sceneCode);
 
-// A number of the table as text: three decimals in the locale's notation.
-QString SelfBuildValueText(double value);
-
 }  // namespace kv

@@ -12,7 +12,6 @@
 
 namespace kv {
 
-QString F3(Extended v) { return FixedText(v, 3, 10); }
 QString F4(Extended v) { return FixedText(v, 4, 10); }
 
 Extended AngleOfCosine(Extended x) {
@@ -76,7 +75,7 @@ enum class Form : quint8 {
   Echo,     // the label, the three typed coordinates of row `row` joined by "/", ")"
   EchoOne,  // the label and the typed text of field `row`
   Value,    // the label, F4 of the value's x, the unit
-  Point,    // the label, F3 of the three coordinates joined by "/", ")"
+  Point,    // the label, CoordinateNumberText of the three coordinates joined by "/", ")"
   Vector,   // the label, F4 of the three components joined by " | ", ")"
   Step      // no line: the values the following lines need
 };
@@ -382,7 +381,8 @@ QString LineText(const Line& line, Figure& g) {
     case Form::Value: return line.label + Finite(line.value(g).x, F4) + line.unit;
     case Form::Point: {
       const Vec v = line.value(g);
-      return line.label + Finite(v.x, F3) + u'/' + Finite(v.y, F3) + u'/' + Finite(v.z, F3) + u')';
+      return line.label + Finite(v.x, CoordinateNumberText) + u'/' + Finite(v.y, CoordinateNumberText) + u'/' +
+             Finite(v.z, CoordinateNumberText) + u')';
     }
     case Form::Vector: {
       const Vec v = line.value(g);

@@ -36,9 +36,8 @@ struct FigureMeasures {
 // Reads the texts (blanks removed) and computes the figure's lines.
 FigureMeasures MeasureFigure(SpaceFigure figure, const FigureTexts& texts);
 
-// The number formats of the lines: fixed with 3 (points) or 4 decimals, at most 10 significant digits,
-// scientific beyond 10 integer digits, no minus on a value that rounds to zero.
-QString F3(Extended v);
+// The number format of the values: fixed with 4 decimals, at most 10 significant digits, scientific
+// beyond 10 integer digits, no minus on a value that rounds to zero (points use CoordinateNumberText).
 QString F4(Extended v);
 
 // The angle in degrees whose cosine is x, the argument clamped to [−1, 1] only.

@@ -21,7 +21,6 @@ SpherePoint PlaneMinus(const SpherePoint& a, const SpherePoint& b) { return {a[0
 // x rounded to three decimals, without a negative zero.
 Extended RoundedToField(Extended x) { return std::round(x * 1000) / 1000 + Extended(0); }
 
-QString FieldText(Extended x) { return ShortText(x + Extended(0), 15); }
 
 }  // namespace
 
@@ -133,8 +132,8 @@ std::array<QString, 6> PlaneHandBackTexts(const NormalAndPoint& plane,
       point[big] = RoundedToField(rest / N[big]);
     }
   }
-  return {FieldText(n[0]), FieldText(n[1]), FieldText(n[2]), FieldText(point[0]), FieldText(point[1]),
-          FieldText(point[2])};
+  return {ShortText(n[0]), ShortText(n[1]), ShortText(n[2]), ShortText(point[0]), ShortText(point[1]),
+          ShortText(point[2])};
 }
 
 }  // namespace kv

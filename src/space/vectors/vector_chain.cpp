@@ -11,7 +11,6 @@ namespace kv {
 
 namespace {
 
-QString PointText(double v) { return ShortText(v, 15); }
 
 QString AngleText(Extended c, Extended a, Extended b) {
   const Extended degrees = std::atan2(c, std::sqrt(a * a + b * b)) * 180 / std::numbers::pi_v<Extended>;
@@ -41,17 +40,17 @@ ChainAdd VectorChain::Add(const ChainVector& v) {
   if (v.X == 0 && v.Y == 0 && v.Z == 0) return ChainAdd::ZeroVector;
   if (count_ >= kMaxVectors) return ChainAdd::Full;
   if (count_ == 0) {
-    x_ = {PointText(0)};
-    y_ = {PointText(0)};
-    z_ = {PointText(0)};
+    x_ = {ShortText(0)};
+    y_ = {ShortText(0)};
+    z_ = {ShortText(0)};
     tip_ = {};
     sum_ = {};
   }
   ++count_;
   tip_ = {tip_.X + v.X, tip_.Y + v.Y, tip_.Z + v.Z};
-  x_ << PointText(tip_.X);
-  y_ << PointText(tip_.Y);
-  z_ << PointText(tip_.Z);
+  x_ << ShortText(tip_.X);
+  y_ << ShortText(tip_.Y);
+  z_ << ShortText(tip_.Z);
   sum_ = {sum_.X + v.X, sum_.Y + v.Y, sum_.Z + v.Z};
   results_ << TextsOf(tip_);
   return ChainAdd::Added;

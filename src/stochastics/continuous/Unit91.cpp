@@ -382,7 +382,7 @@ void TForm91::ParametersFor(const Page& page, bool quantiles, ContinuousParamete
   const bool degree = page.kind == ContinuousKind::ChiSquare || page.kind == ContinuousKind::StudentT ||
                       page.kind == ContinuousKind::F;
   const auto write = [degree](MaskEdit* field, double value) {
-    field->PlaceText(QString::number(value));
+    field->PlaceText(ShortText(value));
     if (!degree) AlignMaskEditTexts({field});
   };
   if (corrected.aChanged) write(page.paramA, corrected.values.a);

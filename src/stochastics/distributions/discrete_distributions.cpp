@@ -103,8 +103,6 @@ QStringList GraphListTexts(const std::vector<Extended>& values) {
   return texts;
 }
 
-QString ColumnNumber(Extended value) { return FixedText(value, 8, 12); }
-
 ProbabilityColumnTexts ProbabilityColumns(const DistributionTerms& terms, int x) {
   ProbabilityColumnTexts c;
   x = std::min<int>(x, int(terms.sums.size()) - 1);
@@ -113,15 +111,15 @@ ProbabilityColumnTexts ProbabilityColumns(const DistributionTerms& terms, int x)
     const Extended ck = ReadBack(terms.sums[std::size_t(k)]);
     const QString K = QString::number(k), before = QString::number(k - 1);
     if (k == 0) {
-      c.exactly << QStringLiteral("G(0) =  ") + QString(11, QChar(' ')) + ColumnNumber(ck);
-      c.atLeast << QStringLiteral("G(0) =  ") + ColumnNumber(1);
+      c.exactly << QStringLiteral("G(0) =  ") + QString(11, QChar(' ')) + FixedText(ck, 8, 12);
+      c.atLeast << QStringLiteral("G(0) =  ") + FixedText(1, 8, 12);
     } else {
-      c.exactly << "G(" + K + ") -  G(" + before + ") =  " + ColumnNumber(ck - previous);
-      c.atLeast << "1 -  G(" + before + ") =  " + ColumnNumber(1 - previous);
-      c.less << "G(" + before + ") =  " + ColumnNumber(previous);
+      c.exactly << "G(" + K + ") -  G(" + before + ") =  " + FixedText(ck - previous, 8, 12);
+      c.atLeast << "1 -  G(" + before + ") =  " + FixedText(1 - previous, 8, 12);
+      c.less << "G(" + before + ") =  " + FixedText(previous, 8, 12);
     }
-    c.atMost << "G(" + K + ") =  " + ColumnNumber(ck);
-    c.more << "1 - G(" + K + ") =  " + ColumnNumber(1 - ck);
+    c.atMost << "G(" + K + ") =  " + FixedText(ck, 8, 12);
+    c.more << "1 - G(" + K + ") =  " + FixedText(1 - ck, 8, 12);
     previous = ck;
   }
   c.less << QString();

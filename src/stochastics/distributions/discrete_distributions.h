@@ -37,8 +37,6 @@ struct ProbabilityColumnTexts {
   QStringList less;     // "G(k-1) =  " + C(k-1) for k >= 1, then one empty line
 };
 ProbabilityColumnTexts ProbabilityColumns(const DistributionTerms& terms, int x);
-// The number text of the columns: 8 decimals, 12 significant digits.
-QString ColumnNumber(Extended value);
 
 // ---- Hypothesis test ---------------------------------------------------------------------------------
 

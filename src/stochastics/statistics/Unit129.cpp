@@ -77,7 +77,7 @@ const PairsExample kPairsExamples[3] = {
     {{{{12, 4}, {6.5, 7}, {4, 10.5}, {12, -7}, {-6, -3}}}, kPairsPositionVectors, true},
     {{{{1, 4}, {5.5, 6}, {5, 8.5}, {9, -7}, {4, 6}}}, kPairsBars, false}};
 
-QString PairExampleText(double v) { return DecimalToLocale(QString::number(v)); }
+QString PairExampleText(double v) { return ShortText(v); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 #include <cmath>
 
+#include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/window_helpers.h"
 #include "demos/Unit279.h"
@@ -108,7 +109,7 @@ TEST_F(GeometryDemosWindowTest, PolygonFollowsItsCountAndItsCentre) {
     const double x = DemoPointX[1], y = DemoPointY[1];
     EXPECT_GT(x, 0);
     EXPECT_GT(y, 0);
-    EXPECT_EQ(Line("Centre point"), "Centre point C (" + Fixed3(x) + " / " + Fixed3(y) + ")");
+    EXPECT_EQ(Line("Centre point"), "Centre point C (" + TableNumberText(x) + " / " + TableNumberText(y) + ")");
     EXPECT_TRUE(Ink(x + 5, y)) << "the incircle about the new centre";
     EXPECT_FALSE(Ink(-5, 0, clBlack, 0)) << "nothing left at the old place";
 
@@ -170,8 +171,8 @@ TEST_F(GeometryDemosWindowTest, EllipseVerticesMoveInPairsAndTheFociFollow) {
     EXPECT_NEAR(DemoPointX[1], -DemoPointX[3], 1e-9) << "A moved left by as much";
     EXPECT_EQ(DemoPointY[3], 0);
     const double e = std::sqrt(DemoPointX[3] * DemoPointX[3] - 36);
-    EXPECT_EQ(Line("Lin. eccentricity"), "Lin. eccentricity e = " + Fixed3(e));
-    EXPECT_EQ(Line("Focus F2"), "Focus F2 (" + Fixed3(e) + " / 0)");
+    EXPECT_EQ(Line("Lin. eccentricity"), "Lin. eccentricity e = " + TableNumberText(e));
+    EXPECT_EQ(Line("Focus F2"), "Focus F2 (" + TableNumberText(e) + " / 0)");
     EXPECT_TRUE(Ink(e, 0, clRed, 3));
 
     // B back in to about 3, then D higher than B lies to the right: the foci go to the y axis.
@@ -181,7 +182,7 @@ TEST_F(GeometryDemosWindowTest, EllipseVerticesMoveInPairsAndTheFociFollow) {
     ASSERT_GT(DemoPointY[2], DemoPointX[3]);
     EXPECT_NEAR(DemoPointY[4], -DemoPointY[2], 1e-9);
     const double ey = std::sqrt(DemoPointY[2] * DemoPointY[2] - DemoPointX[3] * DemoPointX[3]);
-    EXPECT_EQ(Line("Focus F2"), "Focus F2 (0 / " + Fixed3(ey) + ")");
+    EXPECT_EQ(Line("Focus F2"), "Focus F2 (0 / " + TableNumberText(ey) + ")");
     EXPECT_TRUE(Ink(0, ey, clRed, 3));
 
     PressF1(Form280);

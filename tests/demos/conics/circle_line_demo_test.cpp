@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/window_helpers.h"
+#include "core/number_text.h"
 #include "demos/blocks/block_fixture.h"
 #include "demos/conic_panels/Unit296.h"
 #include "demos/conic_panels/circle_line_demo.h"
@@ -120,9 +121,9 @@ TEST_F(CircleLineDemoTest, SlopeBarGivesTheSquaredSignedSlope) {
     Draw();
     EXPECT_DOUBLE_EQ(CircleDemoSetupFromPanel().slope, c.slope) << c.bar;
     EXPECT_TRUE(Legend().contains("Distance of straight line from origin d = " +
-                                  Fixed3(std::fabs(6 - 4 * c.slope) / std::sqrt(c.slope * c.slope + 1))))
+                                  TableNumberText(std::fabs(6 - 4 * c.slope) / std::sqrt(c.slope * c.slope + 1))))
         << c.bar;
-    EXPECT_TRUE(Legend().contains("Zero point straight line Z (" + Fixed3(4 - 6 / c.slope) + " / 0)")) << c.bar;
+    EXPECT_TRUE(Legend().contains("Zero point straight line Z (" + TableNumberText(4 - 6 / c.slope) + " / 0)")) << c.bar;
   }
   EXPECT_EQ(Form296->Label3->text(), "0.5");
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "demos/blocks/block_fixture.h"
+#include "core/number_text.h"
 #include "demos/lines/Unit264.h"
 #include "demos/lines/Unit273.h"
 #include "demos/lines/Unit274.h"
@@ -82,7 +83,7 @@ TEST_F(LineFormTest, SlopeInterceptFormOfTheAxisPoints) {
   EXPECT_EQ(At(140), "X-axis intercept a = 4.000");
   EXPECT_EQ(At(170), "Y-axis intercept b = 3.000");
   // The foot of the perpendicular from O to the line: d = a·b / √(a² + b²).
-  EXPECT_EQ(At(260), "Distance from origin d = " + Fixed3(4 * 3 / std::hypot(4, 3)));
+  EXPECT_EQ(At(260), "Distance from origin d = " + TableNumberText(4 * 3 / std::hypot(4, 3)));
   const QStringList fraction = Texts(24) + Texts(84) + Texts(39) + Texts(135);
   EXPECT_EQ(fraction, QStringList({"4.000", "3.000", "x", "= 1"}));
   EXPECT_TRUE(Texts(300).contains("-0.750"));
@@ -114,7 +115,7 @@ TEST_F(LineFormTest, PointSlopeFormFollowsTheBar) {
   Draw();
   EXPECT_EQ(At(60), "Intercept b = -m*x+y = -1.000*2.000+1.000 = -1.000");
   EXPECT_EQ(At(100), "Y = m*x+b = 1.000*X-1.000");
-  EXPECT_EQ(At(140), "Distance from origin d = " + Fixed3(1 / std::sqrt(2)));
+  EXPECT_EQ(At(140), "Distance from origin d = " + TableNumberText(1 / std::sqrt(2)));
   EXPECT_EQ(At(160), "Zero point Z (1.000 / 0)");
   EXPECT_TRUE(Labels().contains("m = 1.000"));
   // The slope triangle: one unit right of A, then m up.
@@ -133,7 +134,7 @@ TEST_F(LineFormTest, TwoPointFormAndItsDegenerateCases) {
   Draw();
   EXPECT_EQ(At(110), "Intercept b = -m*x+y = -0.500*(-1.000)+1.000 = 1.500");
   EXPECT_EQ(At(140), "Equation: Y = 0.500*X+1.500");
-  EXPECT_EQ(At(180), "Distance from origin d = " + Fixed3(1.5 / std::hypot(1, 0.5)));
+  EXPECT_EQ(At(180), "Distance from origin d = " + TableNumberText(1.5 / std::hypot(1, 0.5)));
   EXPECT_EQ(At(200), "Zero point Z (-3.000 / 0)");
   EXPECT_TRUE(Ink(QPoint(DemoSx(3), DemoSy(1.5)), clGreen, 1));
   Points({{2, 1}, {2, 4}});

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "analysis/Unit80.h"
+#include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "demos/blocks/block_fixture.h"
 #include "demos/lines/Unit253.h"
@@ -81,7 +82,7 @@ TEST_F(LineCrossingTest, EqualSlopesGiveTheDistanceAndNoAngle) {
   Points({{0, 0}, {0, 1}});
   Draw();
   EXPECT_EQ(At(180), "Straight lines are parallel");
-  EXPECT_EQ(At(200), "Distance between straight lines d = " + Fixed3(1 / std::sqrt(1.01)));
+  EXPECT_EQ(At(200), "Distance between straight lines d = " + TableNumberText(1 / std::sqrt(1.01)));
   EXPECT_EQ(At(200), "Distance between straight lines d = 0.995");
   EXPECT_FALSE(Labels().contains("IP"));
   Points({{0, 0}, {3, 0.3}});
@@ -158,9 +159,9 @@ TEST_F(LinePointTest, TwoPointLineAndFreePoint) {
   EXPECT_EQ(DemoPointCount, 3);
   // The distance by projecting Q - P1 onto the unit normal (0.5, -1) / |(0.5, -1)|.
   const double d = std::fabs((4 - 0) * 0.5 + (-1 - 2) * -1) / std::hypot(0.5, 1);
-  EXPECT_EQ(At(20), "Distance point - straight line d = " + Fixed3(d));
+  EXPECT_EQ(At(20), "Distance point - straight line d = " + TableNumberText(d));
   EXPECT_EQ(At(20), "Distance point - straight line d = 4.472");
-  EXPECT_EQ(At(40), "Inclination angle alpha = " + Fixed3(std::atan2(2, 4) * 180 / M_PI) + " °");
+  EXPECT_EQ(At(40), "Inclination angle alpha = " + TableNumberText(std::atan2(2, 4) * 180 / M_PI) + " °");
   EXPECT_EQ(At(60), "f(x) = 0.5*X+2");
   EXPECT_EQ(At(80), "Standard equation:");
   EXPECT_EQ(At(100), "0.500*X-1.000*Y+2.000 = 0");
@@ -201,7 +202,7 @@ TEST_F(LinePointTest, SlopeModeAndCoincidingPoints) {
   EXPECT_EQ(DemoPointCount, 2);
   EXPECT_EQ(At(40), "");
   EXPECT_EQ(At(60), "f(x) = 0.5*X+2");
-  EXPECT_EQ(At(140), "Distance of straight line from origin d = " + Fixed3(2 / std::sqrt(1.25)));
+  EXPECT_EQ(At(140), "Distance of straight line from origin d = " + TableNumberText(2 / std::sqrt(1.25)));
   EXPECT_EQ(panel->Label1->text(), "0.5");
   panel->Rb_Gerade_2P->setChecked(true);
   Points({{1, 1}, {1, 1}, {2, 2}});

@@ -173,7 +173,7 @@ TEST_F(NumberPanelsWindowTest, SpiralToTheEndWithCoordinates) {
     EXPECT_EQ(TextAt(20, 20), "Squart from 500 = " + ShortText(std::sqrt(Extended(500))));
     ClickBox(Form277->Chb_Koord);
     const QPointF last = SpiralPoints(498).back();
-    EXPECT_EQ(TextAt(DemoSx(last.x()) + 5, DemoSy(last.y()) - 8), Fixed3(last.x()) + " / " + Fixed3(last.y()));
+    EXPECT_EQ(TextAt(DemoSx(last.x()) + 5, DemoSy(last.y()) - 8), TableNumberText(last.x()) + " / " + TableNumberText(last.y()));
     window.close();
   });
 }

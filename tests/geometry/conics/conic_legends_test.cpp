@@ -8,6 +8,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
+#include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
 #include "geometry/conics/conic_reports.h"
@@ -67,8 +68,8 @@ TEST_F(ConicLegendRowsTest, TheValueFormsAndShiftTerms) {
   EXPECT_EQ(Trimmed(QStringLiteral("   9,000 ")), "9");
   EXPECT_EQ(Trimmed(QStringLiteral("-0,000")), "0");
   EXPECT_EQ(StrippedTrimmed(QStringLiteral("-  2,500")), "-2,5");
-  EXPECT_EQ(General(0.5), "0,5");
-  EXPECT_EQ(TrimmedGeneral(3), "3");
+  EXPECT_EQ(ShortText(0.5), "0,5");
+  EXPECT_EQ(ShortText(3), "3");
   const struct {
     const char* shift;
     const char* square;

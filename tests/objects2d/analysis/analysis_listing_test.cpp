@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/decimal_separator.h"
+#include "core/number_text.h"
 #include "objects2d/analysis/analysis_format.h"
 #include "objects2d/analysis/origin_chain.h"
 #include "objects2d/model/object_state.h"
@@ -70,9 +71,9 @@ TEST_F(AnalysisListingTest, NumbersHaveThreeDecimalsAndTheLocaleSeparator) {
                {2e12, "2E12", "2E12"}};
   for (const auto& c : cases) {
     DecimalComma = false;
-    EXPECT_EQ(AnalysisNumber(c.value), c.point);
+    EXPECT_EQ(TableNumberText(c.value), c.point);
     DecimalComma = true;
-    EXPECT_EQ(AnalysisNumber(c.value), c.comma);
+    EXPECT_EQ(TableNumberText(c.value), c.comma);
   }
   DecimalComma = false;
   EXPECT_EQ(PointText(1, -2.5), "(1.000/-2.500)");

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/decimal_separator.h"
+#include "core/number_text.h"
 #include "space/solids/space_figures.h"
 
 namespace kv {
@@ -255,9 +256,9 @@ TEST_F(SpaceFiguresTest, ANonNumberIsReportedInReadingOrder) {
 
 TEST_F(SpaceFiguresTest, FormatsKeepTenDigitsAndDropTheMinusOfZero) {
   EXPECT_EQ(F4(-0.00001), "0.0000");
-  EXPECT_EQ(F3(-0.0004), "0.000");
+  EXPECT_EQ(CoordinateNumberText(-0.0004), "0.000");
   EXPECT_EQ(F4(1234567.891234), "1234567.8910");
-  EXPECT_EQ(F3(-2.5), "-2.500");
+  EXPECT_EQ(CoordinateNumberText(-2.5), "-2.500");
   EXPECT_TRUE(F4(99999.0L * 99999 * 99999).contains('E'));
   const FigureMeasures big = MeasureFigure(SpaceFigure::Cube, Texts({{99999, 0, 0}, {0, 0, 0}}));
   EXPECT_TRUE(big.lines[14].contains('E')) << big.lines[14].toStdString();
