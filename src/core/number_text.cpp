@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -122,6 +123,13 @@ void JoinNumber(TextBuffer& out, bool negative, std::string_view integer, std::s
 
 void ExtendedShortText(TextBuffer& out, Extended x, int precision);
 
+// The significant digits in fixed notation: the integer digits ("0" below 1) and the decimals.
+std::pair<std::string, std::string> SplitAtPoint(const SignificantDigits& g) {
+  if (g.exponent >= 0)
+    return {g.digits.substr(0, std::size_t(g.exponent) + 1), g.digits.substr(std::size_t(g.exponent) + 1)};
+  return {"0", std::string(std::size_t(-g.exponent - 1), '0') + g.digits};
+}
+
 void ExtendedFixedText(TextBuffer& out, Extended x, int decimals, int precision) {
   const bool negative = std::signbit(x);
   if (x != 0) {
@@ -129,14 +137,7 @@ void ExtendedFixedText(TextBuffer& out, Extended x, int decimals, int precision)
     if (g.exponent + 1 > precision) return ExtendedShortText(out, x, precision);
     if (g.exponent + 1 + decimals > precision) {
       // The significant digits end before the last decimal: the rest is written as zeros.
-      std::string integer, fraction;
-      if (g.exponent >= 0) {
-        integer = g.digits.substr(0, std::size_t(g.exponent) + 1);
-        fraction = g.digits.substr(std::size_t(g.exponent) + 1);
-      } else {
-        integer = "0";
-        fraction = std::string(std::size_t(-g.exponent - 1), '0') + g.digits;
-      }
+      auto [integer, fraction] = SplitAtPoint(g);
       fraction.resize(std::size_t(decimals), '0');
       return JoinNumber(out, negative, integer, fraction);
     }
@@ -160,14 +161,7 @@ void ExtendedShortText(TextBuffer& out, Extended x, int precision) {
     out.PutSigned(g.exponent);
     return;
   }
-  std::string integer, fraction;
-  if (g.exponent >= 0) {
-    integer = g.digits.substr(0, std::size_t(g.exponent) + 1);
-    fraction = g.digits.substr(std::size_t(g.exponent) + 1);
-  } else {
-    integer = "0";
-    fraction = std::string(std::size_t(-g.exponent - 1), '0') + g.digits;
-  }
+  auto [integer, fraction] = SplitAtPoint(g);
   TrimTrailingZeros(fraction);
   JoinNumber(out, negative, integer, fraction);
 }

@@ -143,7 +143,7 @@ TEST_F(DESystemWindowTest, SaveTakesTheFieldEnteredLastAndChecksAsCalculateDoes)
 TEST_F(DESystemWindowTest, TheColumnsStandUnderTheirHeadings) {
   TForm133* w = Open();
   w->Item(QStringLiteral("Beispiel1numerisch1"))->trigger();
-  testing_support::ExpectColumnsUnderHeadings(w, w->Lb_Ausgabe, 1, 4);
+  EXPECT_TRUE(testing_support::ColumnsStandUnderHeadings(w, w->Lb_Ausgabe, 1, 4));
 }
 
 }  // namespace de_system_window_test

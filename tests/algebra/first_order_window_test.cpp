@@ -250,7 +250,7 @@ TEST_F(FirstOrderWindowTest, LayoutThreeShowsItsPresetAndTheColoursComeBack) {
 TEST_F(FirstOrderWindowTest, TheColumnsStandUnderTheirHeadings) {
   TForm116* w = Open();
   w->Item(QStringLiteral("Beispiel1numerisch1"))->trigger();
-  testing_support::ExpectColumnsUnderHeadings(w, w->Lb_Ausgabe, 1, 2);
+  EXPECT_TRUE(testing_support::ColumnsStandUnderHeadings(w, w->Lb_Ausgabe, 1, 2));
 }
 
 }  // namespace

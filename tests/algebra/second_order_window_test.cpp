@@ -175,7 +175,7 @@ TEST_F(SecondOrderWindowTest, LegendTakesBothInitialValuesFromTheWindow) {
 TEST_F(SecondOrderWindowTest, TheColumnsStandUnderTheirHeadings) {
   TForm132* w = Open();
   w->Item(QStringLiteral("Beispiel1numerisch1"))->trigger();
-  testing_support::ExpectColumnsUnderHeadings(w, w->Lb_Ausgabe, 1, 3);
+  EXPECT_TRUE(testing_support::ColumnsStandUnderHeadings(w, w->Lb_Ausgabe, 1, 3));
 }
 
 }  // namespace second_order_window_test

@@ -209,22 +209,32 @@ std::vector<Extended> EdgeValues() {
   return v;
 }
 
-void ExpectSameTexts(Extended x) {
+// Success when every format gives the old implementation's text for x, else the first that does not.
+::testing::AssertionResult SameTexts(Extended x) {
+  const auto differ = [x](const char* format, const QString& now, const QString& old, int a = -1, int b = -1) {
+    return ::testing::AssertionFailure() << format << "(" << double(x) << (a >= 0 ? ", " + std::to_string(a) : "")
+                                         << (b >= 0 ? ", " + std::to_string(b) : "") << ") gives "
+                                         << now.toStdString() << ", the old code " << old.toStdString();
+  };
   for (int decimals : {0, 1, 2, 3, 4, 5, 8, 15, 18})
     for (int precision : {1, 3, 6, 15, 16, 17, 18})
-      ASSERT_EQ(FixedText(x, decimals, precision), OldFixedText(x, decimals, precision))
-          << double(x) << " " << decimals << " " << precision;
-  ASSERT_EQ(FixedText(x, 4), OldFixedText(x, 4)) << double(x);
+      if (FixedText(x, decimals, precision) != OldFixedText(x, decimals, precision))
+        return differ("FixedText", FixedText(x, decimals, precision), OldFixedText(x, decimals, precision), decimals,
+                      precision);
+  if (FixedText(x, 4) != OldFixedText(x, 4)) return differ("FixedText", FixedText(x, 4), OldFixedText(x, 4), 4);
   for (int precision : {1, 2, 5, 10, 14, 15, 16, 17, 18})
-    ASSERT_EQ(ShortText(x, precision), OldShortText(x, precision)) << double(x) << " " << precision;
-  ASSERT_EQ(ShortText(x), OldShortText(x)) << double(x);
-  ASSERT_EQ(FormatResultNumber(false, x), OldFormatResultNumber(false, x)) << double(x);
-  ASSERT_EQ(FormatResultNumber(true, x), OldFormatResultNumber(true, x)) << double(x);
-  ASSERT_EQ(FormatFixed5(x), OldFormatFixed5(x)) << double(x);
+    if (ShortText(x, precision) != OldShortText(x, precision))
+      return differ("ShortText", ShortText(x, precision), OldShortText(x, precision), precision);
+  if (ShortText(x) != OldShortText(x)) return differ("ShortText", ShortText(x), OldShortText(x));
+  for (const bool showZero : {false, true})
+    if (FormatResultNumber(showZero, x) != OldFormatResultNumber(showZero, x))
+      return differ("FormatResultNumber", FormatResultNumber(showZero, x), OldFormatResultNumber(showZero, x), showZero);
+  if (FormatFixed5(x) != OldFormatFixed5(x)) return differ("FormatFixed5", FormatFixed5(x), OldFormatFixed5(x));
+  return ::testing::AssertionSuccess();
 }
 
 TEST_P(NumberTextOracle, EdgeValuesGiveTheTextsOfThePrintfImplementation) {
-  for (const Extended x : EdgeValues()) ExpectSameTexts(x);
+  for (const Extended x : EdgeValues()) ASSERT_TRUE(SameTexts(x));
 }
 
 TEST_P(NumberTextOracle, PinnedTexts) {
@@ -265,11 +275,11 @@ TEST_P(NumberTextOracle, ScatteredValuesGiveTheTextsOfThePrintfImplementation) {
   std::uniform_int_distribution<int> exponent(-45, 80);
   for (int i = 0; i < 1000; ++i) {
     const Extended x = Extended(mantissa(random)) * std::pow(10.0L, exponent(random)) / 3;
-    ExpectSameTexts(x);
-    ExpectSameTexts(Extended(double(x)));
+    ASSERT_TRUE(SameTexts(x));
+    ASSERT_TRUE(SameTexts(Extended(double(x))));
     // Round decimals: k/8 and k/1000 fall on ties and near ties of the short layouts.
-    ExpectSameTexts(Extended(i - 500) / 8);
-    ExpectSameTexts(Extended(i - 500) / 1000);
+    ASSERT_TRUE(SameTexts(Extended(i - 500) / 8));
+    ASSERT_TRUE(SameTexts(Extended(i - 500) / 1000));
   }
 }
 

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
+#include <cstdlib>
 
 namespace kv::testing_support {
 
@@ -49,18 +50,23 @@ inline HeadedColumns HeadingAndRowColumns(QListWidget* list, int row) {
   return {InkColumnStarts(picture, headingStrip), InkColumnStarts(picture, rowStrip)};
 }
 
-// The window at its width and 200 pixels wider: `list`'s line `row` has `count` columns, each within
-// 5 pixels of the heading above it.
-inline void ExpectColumnsUnderHeadings(QWidget* window, QListWidget* list, int row, qsizetype count) {
+// Success when, at the window's width and 200 pixels wider, `list`'s line `row` has `count` columns,
+// each within 5 pixels of the heading above it.
+inline ::testing::AssertionResult ColumnsStandUnderHeadings(QWidget* window, QListWidget* list, int row,
+                                                            qsizetype count) {
   for (const int wider : {0, 200}) {
-    SCOPED_TRACE(wider);
     window->resize(window->width() + wider, window->height());
     QApplication::processEvents();
     const HeadedColumns columns = HeadingAndRowColumns(list, row);
-    ASSERT_EQ(columns.headings.size(), count);
-    ASSERT_EQ(columns.row.size(), count);
-    for (qsizetype c = 0; c < count; ++c) EXPECT_NEAR(columns.row[c], columns.headings[c], 5) << c;
+    if (columns.headings.size() != count || columns.row.size() != count)
+      return ::testing::AssertionFailure() << "widened by " << wider << ": " << columns.headings.size()
+                                           << " headings and " << columns.row.size() << " columns, not " << count;
+    for (qsizetype c = 0; c < count; ++c)
+      if (std::abs(columns.row[c] - columns.headings[c]) > 5)
+        return ::testing::AssertionFailure() << "widened by " << wider << ": column " << c << " at "
+                                             << columns.row[c] << ", its heading at " << columns.headings[c];
   }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace kv::testing_support
