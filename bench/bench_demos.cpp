@@ -15,18 +15,18 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
-#include "calculus/Unit32.h"
+#include "calculus/upper_lower_sums_window.h"
 #include "core/display_settings.h"
 #include "core/topic_forms.h"
-#include "demos/Unit245.h"
-#include "demos/Unit279.h"
+#include "demos/triangle_panel.h"
+#include "demos/polygon_panel.h"
 #include "demos/blocks/triangle_demo.h"
 #include "demos/blocks/histogram_demo.h"
 #include "demos/blocks/polygon_demo.h"
 #include "demos/demo_modules.h"
-#include "demos/functions/Unit323.h"
+#include "demos/functions/integration_panel.h"
 #include "platform/mask_edit.h"
-#include "plotting/Unit25.h"
+#include "plotting/curve_families_window.h"
 #include "graph2d/content_painter.h"
 #include <QLineEdit>
 #include <QRadioButton>

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <cstdio>
 
-#include "algebra/differential/Unit116.h"
+#include "algebra/differential/first_order_window.h"
 #include "algebra/differential/de_graph_rows.h"
 #include "algebra/differential/de_state.h"
 #include "core/canvas.h"

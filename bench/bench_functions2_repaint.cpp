@@ -20,7 +20,7 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
-#include "plotting/Unit10.h"
+#include "plotting/two_functions_window.h"
 #include "bench_reference.h"
 #include "graph_scene.h"
 

@@ -16,7 +16,7 @@
 #include "graph3d/scene_table.h"
 #include "graph3d/topic_query.h"
 #include "platform/file_dialogs.h"
-#include "objects3d/selfbuild/Unit3.h"
+#include "objects3d/selfbuild/self_build_window.h"
 #include "objects3d/selfbuild/self_build_files.h"
 #include "objects3d/selfbuild/self_build_scene.h"
 #include "objects3d/selfbuild/self_build_table.h"

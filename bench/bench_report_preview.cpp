@@ -14,9 +14,9 @@
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "platform/mask_edit.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/report_preview_window.h"
-#include "tools/numbers/Unit109.h"
+#include "tools/numbers/prime_numbers_window.h"
 #include "tools/numbers/number_logic_commands.h"
 
 namespace {

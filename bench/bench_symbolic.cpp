@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "calculus/Unit240.h"
+#include "calculus/taylor_series_window.h"
 #include "calculus/symbolic_library.h"
 #include "core/decimal_separator.h"
 #include "core/window_helpers.h"

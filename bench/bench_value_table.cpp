@@ -19,14 +19,14 @@
 
 #include "core/decimal_separator.h"
 #include "core/program_dir.h"
-#include "graph3d/windows/Unit110.h"
-#include "graph3d/windows/Unit118.h"
-#include "graph3d/windows/Unit182.h"
-#include "graph3d/windows/Unit183.h"
+#include "graph3d/windows/explicit_surface_window.h"
+#include "graph3d/windows/parametric_curve_window.h"
+#include "graph3d/windows/surface_values_view.h"
+#include "graph3d/windows/curve_values_view.h"
 #include "graph3d/windows/graph3d_windows.h"
 #include "core/window_helpers.h"
 #include "platform/mask_edit.h"
-#include "plotting/Unit67.h"
+#include "plotting/value_tables_window.h"
 #include "bench_reference.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <QListWidget>
 
 #include "analysis/analysis_run.h"
-#include "calculus/Unit111.h"
+#include "calculus/differentiation_window.h"
 #include "core/number_text.h"
 #include "platform/mask_edit.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/print_modes.h"
 #include "reports/report_engine.h"
 

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <optional>
 
-#include "analysis/Unit90.h"
+#include "analysis/integrals_3d_window.h"
 #include "analysis/analysis_state.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -19,7 +19,7 @@
 #include "core/settings.h"
 #include "core/settings_defaults.h"
 #include "core/text_files.h"
-#include "graph3d/Unit42.h"
+#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/solids_of_revolution.h"
 #include "platform/mask_edit.h"

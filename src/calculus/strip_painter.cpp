@@ -15,7 +15,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_layers.h"

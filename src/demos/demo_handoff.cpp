@@ -1,7 +1,7 @@
 #include "demos/demo_handoff.h"
 
 #include "demos/demo_points.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_layers.h"

@@ -22,7 +22,7 @@
 #include "core/window_helpers.h"
 #include "platform/screen_info.h"
 #include "demos/demo_points.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_commands.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"

@@ -5,7 +5,7 @@
 
 #include "core/canvas.h"
 #include "demos/demo_points.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/start_positions.h"
 #include "graph2d/world_drawing.h"
@@ -14,7 +14,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kPiecewiseDemo = 71;
+constexpr int kPiecewiseStartDemo = 71;
 constexpr int kEllipseDemo = 13;
 
 const QList<QPointF> kDefaults = {{0.5, 0}, {-3.5, 1}, {4, 4}, {-4, -3}, {5, 1}};
@@ -77,7 +77,7 @@ void PlaceDemonstrationPoints() {
     }
     if (row->count >= 0) DemoPointCount = quint8(row->count);
   }
-  if (DemoNumber == kPiecewiseDemo) DemoPointCount = quint8(2 * std::min<int>(int(FunctionTerms.size()), 5));
+  if (DemoNumber == kPiecewiseStartDemo) DemoPointCount = quint8(2 * std::min<int>(int(FunctionTerms.size()), 5));
   if (DemoNumber == kEllipseDemo) {
     FigureRefWidth = 16;
     FigureRefHeight = 12;

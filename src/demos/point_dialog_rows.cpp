@@ -3,7 +3,7 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "demos/Unit325.h"
+#include "demos/four_points_dialog.h"
 
 namespace kv {
 

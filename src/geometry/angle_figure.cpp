@@ -7,7 +7,7 @@
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
-#include "geometry/Unit71.h"
+#include "geometry/circle_angles_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"

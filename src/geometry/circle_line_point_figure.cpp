@@ -8,6 +8,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "geometry/conics/conic_texts.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
@@ -302,7 +303,8 @@ class DemoFigure {
 
 // ---- Legend ---------------------------------------------------------------------------------------------
 
-QString Trimmed(const QString& text) { return TrimDecimals(text.trimmed()); }
+using conic_text::Trimmed;
+
 QString Signed(const QString& text) {
   const Extended v = NumberFromText(text.trimmed()).value_or(0);
   return v >= 0 ? QLatin1Char('+') + Trimmed(text) : Trimmed(text);

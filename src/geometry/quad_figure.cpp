@@ -8,7 +8,7 @@
 
 #include "core/number_text.h"
 #include "core/style_sections.h"
-#include "geometry/Unit74.h"
+#include "geometry/quadrilateral_window.h"
 #include "geometry/quad_state.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/legend_painter.h"

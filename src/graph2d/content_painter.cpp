@@ -14,7 +14,7 @@
 #include "core/formula.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_icons.h"
 #include "graph2d/graph_layers.h"

@@ -7,7 +7,7 @@
 
 #include "core/number_text.h"
 #include "core/shared_state.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"

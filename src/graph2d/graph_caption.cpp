@@ -16,7 +16,7 @@
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/text_files.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 

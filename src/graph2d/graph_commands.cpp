@@ -13,7 +13,7 @@
 #include "core/program_dir.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"

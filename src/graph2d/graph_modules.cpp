@@ -1,9 +1,9 @@
 #include "graph2d/graph_modules.h"
 
 #include "core/window_helpers.h"
-#include "graph2d/Unit122.h"
-#include "graph2d/Unit4.h"
-#include "graph2d/Unit123.h"
+#include "graph2d/linear_scaling_dialog.h"
+#include "graph2d/pick_range_dialog.h"
+#include "graph2d/nonlinear_scaling_dialog.h"
 
 #include "graph2d/content_painter.h"
 #include "graph2d/function_marks.h"

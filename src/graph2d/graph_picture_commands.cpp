@@ -21,12 +21,12 @@
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/panel_visibility.h"
 #include "platform/picture_files.h"
-#include "reports/Unit24.h"
+#include "reports/graph_picture_report.h"
 
 namespace kv {
 

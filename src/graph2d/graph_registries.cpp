@@ -10,7 +10,7 @@
 
 #include "core/number_text.h"
 #include "core/shared_state.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
 #include "platform/screen_info.h"
 

@@ -13,7 +13,7 @@
 #include "core/formula.h"
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"

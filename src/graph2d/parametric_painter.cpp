@@ -19,7 +19,7 @@
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/conic_curves.h"
 #include "graph2d/content_painter.h"  // PlotStep
 #include "graph2d/graph_axes.h"

@@ -10,7 +10,7 @@
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/number_text.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"

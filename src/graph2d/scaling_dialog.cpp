@@ -23,7 +23,7 @@
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_commands.h"
 #include "graph2d/graph_state.h"

@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "core/number_text.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"

@@ -24,12 +24,12 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_picture.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_state.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

@@ -9,7 +9,7 @@
 
 #include "core/display_settings.h"
 #include "core/style_sections.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"

@@ -13,7 +13,7 @@
 #include "core/shared_state.h"
 #include "core/decimal_separator.h"
 #include "core/text_files.h"
-#include "graph3d/Unit41.h"
+#include "graph3d/viewer_picture_window.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/frame_builders.h"
 #include "graph3d/scene_table.h"

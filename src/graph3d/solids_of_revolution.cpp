@@ -8,7 +8,7 @@
 #include "core/formula.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
-#include "graph3d/Unit41.h"
+#include "graph3d/viewer_picture_window.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/frame_builders.h"
 #include "graph3d/scene_table.h"

@@ -10,7 +10,7 @@
 #include "core/formula_text.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
-#include "graph3d/Unit41.h"
+#include "graph3d/viewer_picture_window.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/cube_clip.h"
 #include "graph3d/curve_families.h"

@@ -1,8 +1,8 @@
 #include "objects2d/object_modules.h"
 
 #include "demos/demonstration_painter.h"
-#include "objects2d/analysis/Unit159.h"
-#include "objects2d/analysis/Unit177.h"
+#include "objects2d/analysis/object_groups_window.h"
+#include "objects2d/analysis/numerical_analysis_view.h"
 #include "graph2d/graph_registries.h"
 #include "objects2d/operations/block_commands.h"
 #include "objects2d/dialogs/figure_dialogs.h"
@@ -20,9 +20,9 @@
 #include "objects2d/operations/object_visibility_commands.h"
 #include "objects2d/mouse/picker_commands.h"
 #include "objects2d/operations/popup_operations.h"
-#include "objects2d/listing/Unit157.h"
-#include "objects2d/Unit249.h"
-#include "objects2d/Unit329.h"
+#include "objects2d/listing/visible_objects_window.h"
+#include "objects2d/objects_panel.h"
+#include "objects2d/measure_points_dialog.h"
 #include "objects2d/transformations/transformation_modules.h"
 
 namespace kv {

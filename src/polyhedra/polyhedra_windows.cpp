@@ -3,9 +3,9 @@
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
-#include "polyhedra/Unit314.h"
-#include "polyhedra/Unit315.h"
-#include "polyhedra/Unit318.h"
+#include "polyhedra/archimedean_solids_window.h"
+#include "polyhedra/special_polyhedra_window.h"
+#include "polyhedra/space_lattice_window.h"
 #include "polyhedra/polyhedron_scene.h"
 #include "reports/point_table_report.h"
 

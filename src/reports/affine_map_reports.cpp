@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <utility>
 
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/result_sheet.h"
 
 namespace kv {

@@ -1,6 +1,6 @@
 #include "reports/figure_listings.h"
 
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/print_modes.h"
 #include "reports/report_engine.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 
 #include "core/topic_forms.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <iterator>
 
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

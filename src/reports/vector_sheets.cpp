@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/result_sheet.h"
 
 namespace kv {

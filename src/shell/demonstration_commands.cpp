@@ -11,7 +11,7 @@
 #include "core/formula.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "shell/special_commands.h"

@@ -13,8 +13,8 @@
 
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
-#include "space/Unit180.h"
-#include "space/Unit243.h"
+#include "space/line_details_view.h"
+#include "space/first_line_details_view.h"
 #include "space/line_details.h"
 #include "space/operand_protocol.h"
 

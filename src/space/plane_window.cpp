@@ -17,7 +17,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "graph2d/graph_state.h"
-#include "graph3d/Unit42.h"
+#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "platform/mask_edit.h"
 #include "space/cube_clipping.h"

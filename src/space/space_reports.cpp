@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "core/topic_forms.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/print_modes.h"
 #include "reports/result_sheet.h"
 #include "space/space_state.h"

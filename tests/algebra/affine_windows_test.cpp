@@ -11,15 +11,15 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "algebra/Unit100.h"
-#include "algebra/Unit99.h"
+#include "algebra/affine_map_operations_window.h"
+#include "algebra/affine_map_window.h"
 #include "algebra/affine_maps.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/settings.h"
 #include "core/style_sections.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_commands.h"
 #include "graph2d/graph_layers.h"
@@ -28,7 +28,7 @@
 #include "graph2d/legend_painter.h"
 #include "graph2d/view_transform.h"
 #include "platform/mask_edit.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "support/algebra_window_test.h"
 #include "support/painter_checks.h"
 #include "support/type_into_field.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "algebra/Unit82.h"
+#include "algebra/determinant_window.h"
 #include "reports/listing_sources.h"
 #include "support/algebra_window_test.h"
 

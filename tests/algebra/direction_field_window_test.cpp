@@ -8,14 +8,14 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "algebra/differential/Unit116.h"
-#include "algebra/differential/Unit224.h"
+#include "algebra/differential/first_order_window.h"
+#include "algebra/differential/direction_field_window.h"
 #include "algebra/differential/direction_field.h"
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_state.h"
 #include "platform/help_viewer.h"

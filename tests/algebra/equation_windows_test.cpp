@@ -13,9 +13,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "algebra/equations/Unit107.h"
-#include "algebra/equations/Unit114.h"
-#include "algebra/equations/Unit94.h"
+#include "algebra/equations/polynomial_equation_window.h"
+#include "algebra/equations/special_equations_window.h"
+#include "algebra/equations/cramer_rule_window.h"
 #include "algebra/equations/equation_state.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -23,7 +23,7 @@
 #include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/style_sections.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_layers.h"
@@ -33,7 +33,7 @@
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "support/algebra_window_test.h"
 #include "support/painter_checks.h"
 #include "support/shown_text.h"

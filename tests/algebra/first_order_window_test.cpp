@@ -9,14 +9,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "algebra/differential/Unit116.h"
+#include "algebra/differential/first_order_window.h"
 #include "algebra/differential/de_state.h"
 #include "core/decimal_separator.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 #include "support/ink_columns.h"

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "algebra/Unit234.h"
-#include "algebra/Unit235.h"
+#include "algebra/gaussian_algorithm_window.h"
+#include "algebra/gaussian_steps_view.h"
 #include "algebra/gauss_steps.h"
 #include "support/algebra_window_test.h"
 

@@ -11,8 +11,8 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "algebra/Unit15.h"
-#include "algebra/Unit16.h"
+#include "algebra/linear_system_window.h"
+#include "algebra/linear_system_results_view.h"
 #include "algebra/equation_grid.h"
 #include "core/decimal_separator.h"
 #include "core/linear_system.h"

@@ -8,12 +8,12 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "algebra/equations/Unit233.h"
+#include "algebra/equations/nonlinear_system_window.h"
 #include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "platform/help_viewer.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "support/algebra_window_test.h"
 
 namespace kv {

@@ -18,16 +18,16 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "algebra/numbers/Unit237.h"
-#include "algebra/numbers/Unit242.h"
-#include "algebra/numbers/Unit78.h"
-#include "algebra/numbers/Unit81.h"
+#include "algebra/numbers/number_experiments_window.h"
+#include "algebra/numbers/value_systems_window.h"
+#include "algebra/numbers/fractions_window.h"
+#include "algebra/numbers/number_analysis_window.h"
 #include "core/decimal_separator.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "support/algebra_window_test.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"

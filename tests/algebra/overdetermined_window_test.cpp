@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "algebra/Unit16.h"
-#include "algebra/Unit232.h"
+#include "algebra/linear_system_results_view.h"
+#include "algebra/overdetermined_system_window.h"
 #include "algebra/overdetermined_system.h"
 #include "support/algebra_window_test.h"
 

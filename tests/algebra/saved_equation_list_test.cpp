@@ -11,20 +11,20 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "algebra/differential/Unit116.h"
-#include "algebra/differential/Unit132.h"
-#include "algebra/differential/Unit133.h"
-#include "algebra/differential/Unit224.h"
-#include "algebra/differential/Unit23.h"
+#include "algebra/differential/first_order_window.h"
+#include "algebra/differential/second_order_window.h"
+#include "algebra/differential/equation_system_window.h"
+#include "algebra/differential/direction_field_window.h"
+#include "algebra/differential/formulae_window.h"
 #include "algebra/differential/saved_equations.h"
-#include "algebra/equations/Unit233.h"
-#include "algebra/equations/Unit236.h"
+#include "algebra/equations/nonlinear_system_window.h"
+#include "algebra/equations/nonlinear_formulae_window.h"
 #include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/text_files.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "platform/help_viewer.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "support/algebra_window_test.h"
 
 namespace kv {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "algebra/differential/Unit132.h"
+#include "algebra/differential/second_order_window.h"
 #include "algebra/differential/de_graph_rows.h"
 #include "core/canvas.h"
 #include "core/edit_masks.h"
@@ -17,7 +17,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 #include "support/ink_columns.h"

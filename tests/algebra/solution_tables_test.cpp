@@ -4,14 +4,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "algebra/differential/Unit116.h"
-#include "algebra/differential/Unit132.h"
-#include "algebra/differential/Unit133.h"
+#include "algebra/differential/first_order_window.h"
+#include "algebra/differential/second_order_window.h"
+#include "algebra/differential/equation_system_window.h"
 #include "algebra/differential/solution_tables.h"
-#include "algebra/equations/Unit233.h"
+#include "algebra/equations/nonlinear_system_window.h"
 #include "core/settings.h"
 #include "platform/mask_edit.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "support/algebra_window_test.h"
 #include "support/type_into_field.h"
 

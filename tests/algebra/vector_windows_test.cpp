@@ -9,12 +9,12 @@
 #include <QSet>
 #include <QTest>
 
-#include "algebra/vectors/Unit17.h"
-#include "algebra/vectors/Unit18.h"
-#include "algebra/vectors/Unit19.h"
-#include "algebra/vectors/Unit38.h"
-#include "algebra/vectors/Unit43.h"
-#include "algebra/vectors/Unit83.h"
+#include "algebra/vectors/vector_addition_window.h"
+#include "algebra/vectors/scalar_product_window.h"
+#include "algebra/vectors/parallelepipedal_product_window.h"
+#include "algebra/vectors/vector_product_window.h"
+#include "algebra/vectors/vector_projection_window.h"
+#include "algebra/vectors/triple_product_window.h"
 #include "core/decimal_separator.h"
 #include "core/program_dir.h"
 #include "platform/help_viewer.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/analysis_commands.h"
-#include "calculus/Unit111.h"
+#include "calculus/differentiation_window.h"
 #include "calculus/calculus_commands.h"
 #include "core/display_settings.h"
 #include "core/messages.h"
@@ -16,7 +16,7 @@
 #include "core/window_helpers.h"
 #include "graph2d/graph_registries.h"
 #include "platform/mask_edit.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/print_modes.h"
 #include "reports/report_engine.h"
 #include "support/message_recorder.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "analysis/Unit14.h"
+#include "analysis/saved_formulae_window.h"
 #include "analysis/analysis_commands.h"
 #include "core/formula.h"
 #include "core/messages.h"
@@ -20,7 +20,7 @@
 #include "core/window_helpers.h"
 #include "plotting/formula_list.h"
 #include "plotting/plotting_windows.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/report_engine.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "analysis/Unit181.h"
-#include "analysis/Unit90.h"
+#include "analysis/function_values_dialog.h"
+#include "analysis/integrals_3d_window.h"
 #include "analysis/analysis_commands.h"
 #include "analysis/analysis_state.h"
 #include "core/edit_masks.h"
@@ -21,7 +21,7 @@
 #include "core/window_helpers.h"
 #include "graph3d/graph3d_state.h"
 #include "platform/mask_edit.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/report_engine.h"
 #include "core/text_files.h"
 #include "support/message_recorder.h"

@@ -16,9 +16,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "analysis/Unit14.h"
-#include "analysis/Unit181.h"
-#include "analysis/Unit90.h"
+#include "analysis/saved_formulae_window.h"
+#include "analysis/function_values_dialog.h"
+#include "analysis/integrals_3d_window.h"
 #include "analysis/analysis_commands.h"
 #include "analysis/analysis_state.h"
 #include "core/edit_masks.h"
@@ -31,7 +31,7 @@
 #include "platform/mask_edit.h"
 #include "plotting/formula_list.h"
 #include "plotting/plotting_windows.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/report_engine.h"
 #include "support/ink_columns.h"
 #include "support/message_recorder.h"

@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "analysis/Unit86.h"
+#include "analysis/newton_interpolation_window.h"
 #include "analysis/analysis_commands.h"
 #include "analysis/analysis_run.h"
 #include "core/display_settings.h"
@@ -24,7 +24,7 @@
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_layers.h"
@@ -35,7 +35,7 @@
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/print_modes.h"
 #include "reports/report_engine.h"
 #include "support/message_recorder.h"

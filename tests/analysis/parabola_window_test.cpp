@@ -14,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-#include "analysis/Unit80.h"
+#include "analysis/parabola_line_window.h"
 #include "analysis/analysis_commands.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -23,7 +23,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_layers.h"
@@ -36,7 +36,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/report_engine.h"
 #include "shell/demonstration_commands.h"
 #include "support/message_recorder.h"

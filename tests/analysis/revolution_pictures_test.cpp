@@ -17,8 +17,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "analysis/Unit181.h"
-#include "analysis/Unit90.h"
+#include "analysis/function_values_dialog.h"
+#include "analysis/integrals_3d_window.h"
 #include "analysis/analysis_commands.h"
 #include "analysis/analysis_state.h"
 #include "analysis/revolution_pictures.h"
@@ -27,8 +27,8 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
-#include "graph3d/Unit41.h"
-#include "graph3d/Unit42.h"
+#include "graph3d/viewer_picture_window.h"
+#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/viewer_model.h"

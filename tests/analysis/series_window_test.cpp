@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "analysis/Unit222.h"
+#include "analysis/series_window.h"
 #include "analysis/analysis_commands.h"
 #include "analysis/sequence_windows.h"
 #include "core/display_settings.h"
@@ -25,7 +25,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_layers.h"
@@ -34,7 +34,7 @@
 #include "graph2d/world_drawing.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/report_engine.h"
 #include "support/message_recorder.h"
 #include "support/painter_checks.h"

@@ -12,9 +12,9 @@
 #include <QTest>
 #include <functional>
 
-#include "calculus/Unit108.h"
-#include "calculus/Unit223.h"
-#include "calculus/Unit32.h"
+#include "calculus/integrals_window.h"
+#include "calculus/integration_methods_window.h"
+#include "calculus/upper_lower_sums_window.h"
 #include "calculus/calculus_commands.h"
 #include "calculus/integral_quantities.h"
 #include "core/display_settings.h"
@@ -22,7 +22,7 @@
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_modules.h"
 #include "graph2d/graph_registries.h"
@@ -33,7 +33,7 @@
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
 #include "plotting/plotting_commands.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "calculus/Unit111.h"
+#include "calculus/differentiation_window.h"
 #include "calculus/calculus_commands.h"
 #include "core/display_settings.h"
 #include "core/number_text.h"
@@ -25,7 +25,7 @@
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
@@ -39,7 +39,7 @@
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
 #include "plotting/plotting_windows.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/print_modes.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"

@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "calculus/Unit75.h"
+#include "calculus/equations_window.h"
 #include "calculus/calculus_commands.h"
 #include "core/display_settings.h"
 #include "core/formula.h"
@@ -23,7 +23,7 @@
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
@@ -35,12 +35,12 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
-#include "plotting/Unit113.h"
+#include "plotting/formula_library_dialog.h"
 #include "plotting/formula_list.h"
 #include "plotting/plotting_windows.h"
 #include "graph2d/example_presets.h"
 #include <QGroupBox>
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/painter_checks.h"

@@ -6,13 +6,13 @@
 #include <QStringList>
 #include <functional>
 
-#include "calculus/Unit108.h"
-#include "calculus/Unit111.h"
-#include "calculus/Unit223.h"
-#include "calculus/Unit32.h"
-#include "calculus/Unit39.h"
+#include "calculus/integrals_window.h"
+#include "calculus/differentiation_window.h"
+#include "calculus/integration_methods_window.h"
+#include "calculus/upper_lower_sums_window.h"
+#include "calculus/zero_calculation_window.h"
 #include "calculus_window_fixture.h"
-#include "graph3d/windows/Unit110.h"
+#include "graph3d/windows/explicit_surface_window.h"
 
 namespace kv {
 namespace {

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <functional>
 
-#include "calculus/Unit240.h"
+#include "calculus/taylor_series_window.h"
 #include "calculus/calculus_commands.h"
 #include "calculus/symbolic_library.h"
 #include "core/canvas.h"
@@ -21,7 +21,7 @@
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/world_drawing.h"

@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "calculus/Unit39.h"
+#include "calculus/zero_calculation_window.h"
 #include "calculus/calculus_commands.h"
 #include "core/display_settings.h"
 #include "core/formula.h"
@@ -23,7 +23,7 @@
 #include "core/text_files.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
@@ -35,7 +35,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "support/file_dialog_hook.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"

@@ -3,10 +3,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "demos/Unit245.h"
+#include "demos/triangle_panel.h"
 #include "demos/demo_modules.h"
 #include "demos/demo_panel.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "shell/topic_commands.h"
 #include "support/construction_window.h"
 #include "support/system_click.h"

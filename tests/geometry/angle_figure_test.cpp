@@ -9,7 +9,7 @@
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
-#include "geometry/Unit71.h"
+#include "geometry/circle_angles_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"

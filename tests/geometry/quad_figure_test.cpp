@@ -13,7 +13,7 @@
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
-#include "geometry/Unit74.h"
+#include "geometry/quadrilateral_window.h"
 #include "geometry/quad_state.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"

@@ -20,7 +20,7 @@
 #include "core/ini_access.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_icons.h"

@@ -10,7 +10,7 @@
 #include "core/decimal_separator.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"

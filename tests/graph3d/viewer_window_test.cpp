@@ -1,4 +1,4 @@
-#include "graph3d/Unit42.h"
+#include "graph3d/viewer_control_window.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@
 #include "core/picture_dialog.h"
 #include "core/program_dir.h"
 #include "core/topic_forms.h"
-#include "graph3d/Unit41.h"
+#include "graph3d/viewer_picture_window.h"
 #include "graph3d/rotation_paraboloid.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/viewer_model.h"

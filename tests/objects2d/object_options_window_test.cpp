@@ -15,7 +15,7 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/scaling_dialog.h"
-#include "objects2d/Unit175.h"
+#include "objects2d/object_options_dialog.h"
 #include "objects2d/dialogs/object_dialog_protocol.h"
 #include "objects2d/operations/object_operation_commands.h"
 #include "objects2d/object_options.h"

@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 
 #include "core/decimal_separator.h"
-#include "objects3d/dialogs/Unit188.h"
-#include "objects3d/dialogs/Unit191.h"
+#include "objects3d/dialogs/numerical_analysis_view.h"
+#include "objects3d/dialogs/object_list_window.h"
 #include "objects3d/dialogs/object_analysis3d.h"
 #include "objects3d/dialogs/object_dialog3d.h"
 #include "objects3d/object_editor_fixture.h"

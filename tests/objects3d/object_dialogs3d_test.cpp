@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "objects3d/dialogs/Unit191.h"
+#include "objects3d/dialogs/object_list_window.h"
 #include "objects3d/dialogs/object_dialogs3d.h"
 #include "objects3d/object_editor_fixture.h"
 #include "platform/help_viewer.h"

@@ -7,8 +7,8 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 
-#include "objects3d/dialogs/Unit188.h"
-#include "objects3d/dialogs/Unit191.h"
+#include "objects3d/dialogs/numerical_analysis_view.h"
+#include "objects3d/dialogs/object_list_window.h"
 #include "objects3d/dialogs/object_dialogs3d.h"
 #include "objects3d/dialogs/object_list_rows3d.h"
 #include "objects3d/model/object_deletion3d.h"

@@ -4,7 +4,7 @@
 
 #include "objects3d/object_editor_fixture.h"
 #include "objects3d/objects3d_fixture.h"
-#include "objects3d/operations/Unit211.h"
+#include "objects3d/operations/object_operations_window.h"
 #include "objects3d/operations/transformation_dialog3d.h"
 #include "platform/mask_edit.h"
 #include "support/message_recorder.h"

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "graph3d/Unit42.h"
+#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "objects3d/objects3d_commands.h"
-#include "objects3d/selfbuild/Unit3.h"
+#include "objects3d/selfbuild/self_build_window.h"
 #include "platform/mask_edit.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"

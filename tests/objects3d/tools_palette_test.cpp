@@ -2,14 +2,14 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "graph3d/Unit41.h"
-#include "graph3d/Unit42.h"
+#include "graph3d/viewer_picture_window.h"
+#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "objects3d/files/example_scenes3d.h"
 #include "objects3d/files/object_files3d.h"
 #include "objects3d/model/object_store3d.h"
 #include "objects3d/objects3d_commands.h"
-#include "objects3d/palette/Unit186.h"
+#include "objects3d/palette/tools_panel.h"
 #include "objects3d/palette/editor_windows.h"
 #include <QCheckBox>
 #include <map>

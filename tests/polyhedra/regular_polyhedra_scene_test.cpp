@@ -11,7 +11,7 @@
 #include <set>
 
 #include "core/topic_forms.h"
-#include "graph3d/Unit42.h"
+#include "graph3d/viewer_control_window.h"
 #include "graph3d/object_renderers.h"
 #include "graph3d/scene_table.h"
 #include "polyhedra/platonic_solids.h"

@@ -1,4 +1,4 @@
-#include "reports/Unit7.h"
+#include "reports/listing_reports.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "reports/Unit24.h"
+#include "reports/graph_picture_report.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "support/report_preview_hook.h"
 
 namespace kv {

@@ -17,7 +17,7 @@
 
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/print_modes.h"
 #include "reports/report_engine.h"
 #include "reports/result_sheet.h"

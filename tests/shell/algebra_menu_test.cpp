@@ -6,7 +6,7 @@
 
 #include "algebra/algebra_commands.h"
 #include "core/window_helpers.h"
-#include "shell/Unit106.h"
+#include "shell/main_window.h"
 #include "shell/topic_commands.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"

@@ -15,7 +15,7 @@
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "shell/special_commands.h"

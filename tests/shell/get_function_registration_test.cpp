@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 
 #include "graph2d/graph_registries.h"
-#include "shell/Unit106.h"
+#include "shell/main_window.h"
 #include "shell/program_start.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"

@@ -9,7 +9,7 @@
 #include <QMap>
 
 #include "core/settings.h"
-#include "shell/Unit106.h"
+#include "shell/main_window.h"
 #include "shell/program_start.h"
 #include "shell/special_commands.h"
 #include "shell/topic_commands.h"

@@ -6,8 +6,8 @@
 
 #include "core/window_helpers.h"
 #include "objects3d/objects3d_commands.h"
-#include "objects3d/selfbuild/Unit3.h"
-#include "shell/Unit106.h"
+#include "objects3d/selfbuild/self_build_window.h"
+#include "shell/main_window.h"
 #include "shell/topic_commands.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"

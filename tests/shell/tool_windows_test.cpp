@@ -10,14 +10,14 @@
 #include "core/decimal_separator.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
-#include "shell/Unit106.h"
+#include "shell/main_window.h"
 #include "shell/program_start.h"
 #include "shell/topic_commands.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
-#include "tools/calculators/Unit12.h"
-#include "tools/calculators/Unit125.h"
+#include "tools/calculators/pocket_calculator_window.h"
+#include "tools/calculators/formula_library_window.h"
 
 namespace kv {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/program_dir.h"
 #include "core/window_helpers.h"
 #include "platform/help_viewer.h"
-#include "shell/Unit106.h"
+#include "shell/main_window.h"
 #include "shell/program_start.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"

@@ -18,7 +18,7 @@
 #include "core/window_helpers.h"
 #include "platform/help_viewer.h"
 #include "platform/printer.h"
-#include "shell/Unit106.h"
+#include "shell/main_window.h"
 #include "shell/program_start.h"
 #include "shell/topic_commands.h"
 #include "support/message_recorder.h"

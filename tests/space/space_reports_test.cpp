@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "space/space_reports.h"
 #include "space/space_state.h"
 #include "support/program_folder.h"

@@ -20,7 +20,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "reports/report_engine.h"
-#include "stochastics/extras/Unit338.h"
+#include "stochastics/extras/binomial_coefficients_window.h"
 #include "stochastics/extras/binomial_table.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"

@@ -19,7 +19,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "reports/report_engine.h"
-#include "stochastics/extras/Unit92.h"
+#include "stochastics/extras/combinatorics_window.h"
 #include "stochastics/extras/combinatorics.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"

@@ -18,7 +18,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "reports/report_engine.h"
-#include "stochastics/extras/Unit227.h"
+#include "stochastics/extras/conditional_probability_window.h"
 #include "stochastics/extras/contingency.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"

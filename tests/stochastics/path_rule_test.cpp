@@ -16,7 +16,7 @@
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "platform/help_viewer.h"
-#include "stochastics/extras/Unit228.h"
+#include "stochastics/extras/path_rule_window.h"
 #include "stochastics/extras/path_tree.h"
 #include "support/ink_columns.h"
 #include "support/program_folder.h"

@@ -11,7 +11,7 @@
 #include "algebra/algebra_commands.h"
 #include "core/window_helpers.h"
 #include "platform/string_grid.h"
-#include "reports/Unit7.h"
+#include "reports/listing_reports.h"
 #include "reports/report_engine.h"
 #include "support/file_dialog_hook.h"
 #include "support/message_recorder.h"

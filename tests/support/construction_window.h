@@ -9,7 +9,7 @@
 
 #include "core/display_settings.h"
 #include "core/settings.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_modules.h"
 #include "graph2d/graph_registries.h"
 #include "objects2d/object_modules.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "platform/mask_edit.h"
 #include "reports/report_engine.h"
 #include "support/modal_hook.h"

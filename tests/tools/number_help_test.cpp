@@ -7,13 +7,13 @@
 #include "platform/help_viewer.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
-#include "tools/numbers/Unit109.h"
-#include "tools/numbers/Unit231.h"
-#include "tools/numbers/Unit332.h"
-#include "tools/numbers/Unit333.h"
-#include "tools/numbers/Unit337.h"
-#include "tools/numbers/Unit339.h"
-#include "tools/numbers/Unit5.h"
+#include "tools/numbers/prime_numbers_window.h"
+#include "tools/numbers/eratosthenes_sieve_window.h"
+#include "tools/numbers/logical_connectives_window.h"
+#include "tools/numbers/bit_byte_window.h"
+#include "tools/numbers/fraction_decimal_window.h"
+#include "tools/numbers/long_arithmetic_window.h"
+#include "tools/numbers/propositional_logic_window.h"
 
 namespace kv {
 namespace {

@@ -16,7 +16,7 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/painter_helpers.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 

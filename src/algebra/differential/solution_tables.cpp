@@ -3,12 +3,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "algebra/differential/Unit116.h"
-#include "algebra/differential/Unit132.h"
-#include "algebra/differential/Unit133.h"
-#include "algebra/equations/Unit233.h"
+#include "algebra/differential/first_order_window.h"
+#include "algebra/differential/second_order_window.h"
+#include "algebra/differential/equation_system_window.h"
+#include "algebra/equations/nonlinear_system_window.h"
 #include "platform/mask_edit.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/number_table_report.h"
 
 namespace kv {

@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "algebra/equations/Unit107.h"
-#include "algebra/equations/Unit114.h"
-#include "algebra/equations/Unit94.h"
+#include "algebra/equations/polynomial_equation_window.h"
+#include "algebra/equations/special_equations_window.h"
+#include "algebra/equations/cramer_rule_window.h"
 #include "algebra/equations/polynomial_roots.h"
 #include "core/number_text.h"
 #include "platform/mask_edit.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/print_modes.h"
 
 namespace kv {

@@ -1,8 +1,8 @@
 #include "algebra/equations/equation_windows.h"
 
-#include "algebra/equations/Unit107.h"
-#include "algebra/equations/Unit114.h"
-#include "algebra/equations/Unit94.h"
+#include "algebra/equations/polynomial_equation_window.h"
+#include "algebra/equations/special_equations_window.h"
+#include "algebra/equations/cramer_rule_window.h"
 #include "algebra/equations/equation_reports.h"
 #include "core/window_helpers.h"
 

@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "algebra/numbers/Unit237.h"
-#include "algebra/numbers/Unit242.h"
-#include "algebra/numbers/Unit78.h"
-#include "algebra/numbers/Unit81.h"
+#include "algebra/numbers/number_experiments_window.h"
+#include "algebra/numbers/value_systems_window.h"
+#include "algebra/numbers/fractions_window.h"
+#include "algebra/numbers/number_analysis_window.h"
 #include "core/window_helpers.h"
 #include "platform/mask_edit.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/number_table_report.h"
 #include "reports/result_sheet.h"
 

@@ -10,7 +10,7 @@
 #include "core/canvas.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
-#include "demos/Unit287.h"
+#include "demos/circle_angles_panel.h"
 #include "demos/demo_drawing.h"
 #include "demos/demonstration_painter.h"
 #include "graph2d/graph_state.h"

@@ -5,7 +5,7 @@
 
 #include "core/canvas.h"
 #include "core/number_text.h"
-#include "demos/Unit280.h"
+#include "demos/ellipse_panel.h"
 #include "demos/blocks/recovery_values.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"

@@ -4,8 +4,8 @@
 
 #include "core/canvas.h"
 #include "core/style_sections.h"
-#include "demos/Unit245.h"
-#include "demos/Unit246.h"
+#include "demos/triangle_panel.h"
+#include "demos/quadrilateral_panel.h"
 #include "demos/demo_drawing.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "demos/panels/Unit320.h"
+#include "demos/panels/plane_motions_panel.h"
 
 namespace kv {
 

@@ -8,7 +8,7 @@
 
 #include "core/canvas.h"
 #include "core/number_text.h"
-#include "demos/Unit279.h"
+#include "demos/polygon_panel.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_panel.h"
 #include "demos/demo_points.h"

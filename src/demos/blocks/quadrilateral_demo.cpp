@@ -6,7 +6,7 @@
 #include "core/canvas.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
-#include "demos/Unit246.h"
+#include "demos/quadrilateral_panel.h"
 #include "demos/blocks/figure_demo_legends.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"

@@ -6,7 +6,7 @@
 #include "core/canvas.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
-#include "demos/Unit245.h"
+#include "demos/triangle_panel.h"
 #include "demos/blocks/figure_demo_legends.h"
 #include "demos/blocks/recovery_values.h"
 #include "demos/demo_drawing.h"

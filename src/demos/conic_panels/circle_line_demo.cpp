@@ -8,7 +8,7 @@
 
 #include "core/canvas.h"
 #include "core/number_text.h"
-#include "demos/conic_panels/Unit296.h"
+#include "demos/conic_panels/circle_line_point_panel.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
 #include "demos/demonstration_painter.h"

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calculus/Unit223.h"
-#include "calculus/Unit32.h"
+#include "calculus/integration_methods_window.h"
+#include "calculus/upper_lower_sums_window.h"
 #include "calculus/strip_sums.h"
 #include "core/canvas.h"
 #include "core/formula.h"
@@ -22,8 +22,8 @@
 #include "core/topic_forms.h"
 #include "demos/demo_drawing.h"
 #include "demos/demonstration_painter.h"
-#include "demos/functions/Unit293.h"
-#include "demos/functions/Unit294.h"
+#include "demos/functions/upper_lower_sums_panel.h"
+#include "demos/functions/integration_methods_panel.h"
 #include "demos/functions/function_demos.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_state.h"

@@ -18,8 +18,8 @@
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
 #include "demos/demonstration_painter.h"
-#include "demos/functions/Unit319.h"
-#include "demos/functions/Unit322.h"
+#include "demos/functions/function_parameters_panel.h"
+#include "demos/functions/piecewise_functions_panel.h"
 #include "demos/functions/function_demos.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"
@@ -28,7 +28,7 @@
 #include "graph2d/term_walk.h"
 #include "graph2d/view_transform.h"
 #include "platform/mask_edit.h"
-#include "plotting/Unit25.h"
+#include "plotting/curve_families_window.h"
 
 namespace kv {
 

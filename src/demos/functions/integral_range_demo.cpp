@@ -7,7 +7,7 @@
 #include <cmath>
 #include <optional>
 
-#include "calculus/Unit108.h"
+#include "calculus/integrals_window.h"
 #include "core/canvas.h"
 #include "core/display_settings.h"
 #include "core/formula.h"
@@ -16,7 +16,7 @@
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
 #include "demos/demonstration_painter.h"
-#include "demos/functions/Unit323.h"
+#include "demos/functions/integration_panel.h"
 #include "demos/functions/calculus_demos.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"

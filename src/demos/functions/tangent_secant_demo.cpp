@@ -12,12 +12,12 @@
 #include "core/number_text.h"
 #include "demos/demo_drawing.h"
 #include "demos/demonstration_painter.h"
-#include "demos/functions/Unit252.h"
+#include "demos/functions/tangent_secant_panel.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
 #include "graph2d/world_drawing.h"
-#include "plotting/Unit55.h"
+#include "plotting/tangent_normal_window.h"
 #include "plotting/tangent_normal.h"
 
 namespace kv {

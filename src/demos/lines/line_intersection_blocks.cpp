@@ -5,14 +5,14 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "analysis/Unit80.h"
+#include "analysis/parabola_line_window.h"
 #include "core/canvas.h"
 #include "core/number_text.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
 #include "demos/demonstration_painter.h"
-#include "demos/lines/Unit253.h"
-#include "demos/lines/Unit298.h"
+#include "demos/lines/line_intersection_panel.h"
+#include "demos/lines/line_point_panel.h"
 #include "demos/lines/line_blocks.h"
 #include "demos/lines/line_demos.h"
 #include "demos/lines/polynomial_texts.h"

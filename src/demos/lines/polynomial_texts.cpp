@@ -1,6 +1,6 @@
 #include "demos/lines/polynomial_texts.h"
 
-#include "analysis/Unit80.h"
+#include "analysis/parabola_line_window.h"
 #include "core/number_text.h"
 
 namespace kv {

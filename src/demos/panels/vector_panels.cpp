@@ -4,7 +4,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 
 namespace kv {
 

@@ -15,7 +15,7 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "demos/vectors/vector_diagrams.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_layers.h"

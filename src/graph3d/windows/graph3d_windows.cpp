@@ -1,17 +1,17 @@
 #include "graph3d/windows/graph3d_windows.h"
 
 #include "core/window_helpers.h"
-#include "graph3d/windows/Unit110.h"
-#include "graph3d/windows/Unit112.h"
-#include "graph3d/windows/Unit118.h"
-#include "graph3d/windows/Unit182.h"
-#include "graph3d/windows/Unit183.h"
-#include "graph3d/windows/Unit201.h"
-#include "graph3d/windows/Unit221.h"
-#include "graph3d/windows/Unit324.h"
-#include "graph3d/windows/Unit348.h"
-#include "graph3d/windows/Unit36.h"
-#include "graph3d/windows/Unit6.h"
+#include "graph3d/windows/explicit_surface_window.h"
+#include "graph3d/windows/implicit_function_window.h"
+#include "graph3d/windows/parametric_curve_window.h"
+#include "graph3d/windows/surface_values_view.h"
+#include "graph3d/windows/curve_values_view.h"
+#include "graph3d/windows/parametric_surface_window.h"
+#include "graph3d/windows/curve_family_window.h"
+#include "graph3d/windows/saved_formulas_dialog.h"
+#include "graph3d/windows/filled_surface_window.h"
+#include "graph3d/windows/quadric_surface_window.h"
+#include "graph3d/windows/graph_options_dialog.h"
 
 namespace kv {
 

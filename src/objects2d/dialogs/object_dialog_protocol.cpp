@@ -6,7 +6,7 @@
 
 #include "core/shared_state.h"
 #include "graph2d/panel_visibility.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/painter_helpers.h"
 #include "objects2d/dialogs/object_dialog_modules.h"

@@ -11,7 +11,7 @@
 #include "core/program_dir.h"
 #include "core/text_codec.h"
 #include "graph2d/panel_visibility.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"

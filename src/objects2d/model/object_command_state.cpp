@@ -6,7 +6,7 @@
 
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_icons.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"

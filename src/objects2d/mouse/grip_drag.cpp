@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/shared_state.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"

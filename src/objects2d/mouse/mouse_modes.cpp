@@ -12,7 +12,7 @@
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
 #include "demos/demo_points.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"

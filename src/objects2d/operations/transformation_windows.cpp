@@ -5,7 +5,7 @@
 
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/painter_helpers.h"
 #include "objects2d/model/object_snapshot.h"
 #include "objects2d/model/object_state.h"

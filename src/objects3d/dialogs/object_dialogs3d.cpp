@@ -1,7 +1,7 @@
 #include "objects3d/dialogs/object_dialogs3d.h"
 
 #include "core/window_helpers.h"
-#include "graph3d/Unit42.h"
+#include "graph3d/viewer_control_window.h"
 #include "objects3d/model/object_store3d.h"
 #include "objects3d/palette/editor_windows.h"
 

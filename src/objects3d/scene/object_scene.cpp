@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
-#include "graph3d/Unit41.h"
+#include "graph3d/viewer_picture_window.h"
 #include "graph3d/frame_builders.h"
 #include "graph3d/object_renderers.h"
 #include "graph3d/scene_table.h"

@@ -14,7 +14,7 @@
 #include "core/messages.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
-#include "space/details/Unit65.h"
+#include "space/details/plane_details_view.h"
 #include "space/details/plane_detail_sources.h"
 #include "space/operand_protocol.h"
 #include "space/space_reports.h"

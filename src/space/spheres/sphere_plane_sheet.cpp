@@ -1,7 +1,7 @@
 #include "space/spheres/sphere_plane_sheet.h"
 
 #include "core/topic_forms.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/print_modes.h"
 
 namespace kv {

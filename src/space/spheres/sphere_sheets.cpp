@@ -1,7 +1,7 @@
 #include "space/spheres/sphere_sheets.h"
 
 #include "core/topic_forms.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/print_modes.h"
 #include "reports/result_sheet.h"
 

@@ -8,7 +8,7 @@
 #include "graph3d/scene_table.h"
 #include "graph3d/topic_query.h"
 #include "graph3d/vector_builders.h"
-#include "space/vectors/Unit57.h"
+#include "space/vectors/vector_addition_window.h"
 
 namespace kv {
 

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/print_modes.h"
-#include "space/vectors/Unit57.h"
+#include "space/vectors/vector_addition_window.h"
 
 namespace kv {
 

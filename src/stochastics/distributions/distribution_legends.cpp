@@ -9,9 +9,9 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
 #include "platform/mask_edit.h"
-#include "stochastics/distributions/Unit26.h"
-#include "stochastics/distributions/Unit28.h"
-#include "stochastics/distributions/Unit29.h"
+#include "stochastics/distributions/binomial_window.h"
+#include "stochastics/distributions/poisson_window.h"
+#include "stochastics/distributions/hypergeometric_window.h"
 
 namespace kv {
 

@@ -15,7 +15,7 @@
 #include "core/style_sections.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
-#include "stochastics/distributions/Unit27.h"
+#include "stochastics/distributions/results_view.h"
 
 namespace kv {
 

@@ -11,7 +11,7 @@
 #include "core/canvas.h"
 #include "core/number_text.h"
 #include "core/window_helpers.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/term_walk.h"  // LineColourTable

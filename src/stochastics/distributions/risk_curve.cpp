@@ -10,7 +10,7 @@
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 #include "platform/mask_edit.h"
-#include "stochastics/distributions/Unit220.h"
+#include "stochastics/distributions/hypothesis_test_window.h"
 #include "stochastics/distributions/distribution_bars.h"
 
 namespace kv {

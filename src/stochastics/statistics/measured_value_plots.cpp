@@ -8,7 +8,7 @@
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/painter_helpers.h"
 #include "graph2d/term_walk.h"

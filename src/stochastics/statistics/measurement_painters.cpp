@@ -10,7 +10,7 @@
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 #include "reports/listing_sources.h"
-#include "stochastics/statistics/Unit179.h"
+#include "stochastics/statistics/measurement_series_window.h"
 
 namespace kv {
 

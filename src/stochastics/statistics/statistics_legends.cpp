@@ -11,8 +11,8 @@
 #include "core/text_files.h"
 #include "graph2d/legend_painter.h"
 #include "platform/mask_edit.h"
-#include "stochastics/distributions/Unit220.h"
-#include "stochastics/statistics/Unit129.h"
+#include "stochastics/distributions/hypothesis_test_window.h"
+#include "stochastics/statistics/defined_pairs_window.h"
 #include "stochastics/statistics/measurement_painters.h"
 #include "stochastics/stochastics_state.h"
 

@@ -30,7 +30,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/help_viewer.h"
 #include "platform/printer.h"
-#include "tools/diagrams/Unit205.h"
+#include "tools/diagrams/text_options_dialog.h"
 #include "tools/diagrams/diagram_data.h"
 
 namespace kv {

@@ -1,12 +1,12 @@
 #include "tools/games/game_commands.h"
 
 #include "core/window_helpers.h"
-#include "tools/games/Unit340.h"
-#include "tools/games/Unit342.h"
-#include "tools/games/Unit343.h"
-#include "tools/games/Unit344.h"
-#include "tools/games/Unit345.h"
-#include "tools/games/Unit346.h"
+#include "tools/games/tangram_window.h"
+#include "tools/games/towers_of_hanoi_window.h"
+#include "tools/games/fifteen_puzzle_window.h"
+#include "tools/games/min_max_paths_window.h"
+#include "tools/games/chinese_solitaire_window.h"
+#include "tools/games/checkers_window.h"
 
 namespace kv {
 

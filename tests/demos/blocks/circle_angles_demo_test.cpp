@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "demos/Unit287.h"
+#include "demos/circle_angles_panel.h"
 #include "demos/blocks/block_fixture.h"
 
 namespace kv {

@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <cmath>
 
-#include "demos/Unit280.h"
+#include "demos/ellipse_panel.h"
 #include "demos/blocks/block_fixture.h"
 
 namespace kv {

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "demos/Unit279.h"
+#include "demos/polygon_panel.h"
 #include "demos/blocks/block_fixture.h"
 
 namespace kv {

@@ -5,8 +5,8 @@
 
 #include "core/canvas.h"
 #include "core/style_sections.h"
-#include "demos/Unit245.h"
-#include "demos/Unit246.h"
+#include "demos/triangle_panel.h"
+#include "demos/quadrilateral_panel.h"
 #include "demos/blocks/block_fixture.h"
 #include "demos/blocks/figure_demo_legends.h"
 #include "demos/blocks/quadrilateral_demo.h"

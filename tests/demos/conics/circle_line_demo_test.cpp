@@ -7,9 +7,9 @@
 #include "core/window_helpers.h"
 #include "core/number_text.h"
 #include "demos/blocks/block_fixture.h"
-#include "demos/conic_panels/Unit296.h"
+#include "demos/conic_panels/circle_line_point_panel.h"
 #include "demos/conic_panels/circle_line_demo.h"
-#include "geometry/Unit97.h"
+#include "geometry/circle_line_point_window.h"
 
 namespace kv {
 namespace {

@@ -7,8 +7,8 @@
 #include "core/edit_masks.h"
 #include "core/style_sections.h"
 #include "demos/blocks/block_fixture.h"
-#include "demos/functions/Unit319.h"
-#include "demos/functions/Unit322.h"
+#include "demos/functions/function_parameters_panel.h"
+#include "demos/functions/piecewise_functions_panel.h"
 #include "demos/functions/family_demos.h"
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
@@ -21,9 +21,9 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/parametric_painter.h"
 #include "platform/mask_edit.h"
-#include "plotting/Unit1.h"
-#include "plotting/Unit117.h"
-#include "plotting/Unit25.h"
+#include "plotting/functions_window.h"
+#include "plotting/piecewise_functions_window.h"
+#include "plotting/curve_families_window.h"
 
 namespace kv {
 namespace {

@@ -8,17 +8,17 @@
 #include <QTest>
 #include <functional>
 
-#include "calculus/Unit108.h"
-#include "calculus/Unit32.h"
+#include "calculus/integrals_window.h"
+#include "calculus/upper_lower_sums_window.h"
 #include "core/settings.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_state.h"
 #include "objects2d/operations/object_operation_commands.h"
-#include "plotting/Unit1.h"
-#include "plotting/Unit10.h"
-#include "plotting/Unit328.h"
-#include "plotting/Unit55.h"
+#include "plotting/functions_window.h"
+#include "plotting/two_functions_window.h"
+#include "plotting/get_function_dialog.h"
+#include "plotting/tangent_normal_window.h"
 #include "plotting/formula_list.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"

@@ -3,11 +3,11 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include "calculus/Unit108.h"
+#include "calculus/integrals_window.h"
 #include "core/display_settings.h"
 #include "core/style_sections.h"
 #include "demos/blocks/block_fixture.h"
-#include "demos/functions/Unit323.h"
+#include "demos/functions/integration_panel.h"
 #include "demos/functions/calculus_demos.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_registries.h"

@@ -4,10 +4,10 @@
 #include <QScrollBar>
 
 #include "demos/blocks/block_fixture.h"
-#include "demos/functions/Unit252.h"
+#include "demos/functions/tangent_secant_panel.h"
 #include "demos/functions/tangent_secant_demo.h"
 #include "graph2d/graph_registries.h"
-#include "plotting/Unit55.h"
+#include "plotting/tangent_normal_window.h"
 
 namespace kv {
 namespace {

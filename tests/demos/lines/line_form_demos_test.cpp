@@ -6,10 +6,10 @@
 
 #include "demos/blocks/block_fixture.h"
 #include "core/number_text.h"
-#include "demos/lines/Unit264.h"
-#include "demos/lines/Unit273.h"
-#include "demos/lines/Unit274.h"
-#include "demos/lines/Unit275.h"
+#include "demos/lines/perpendicular_form_panel.h"
+#include "demos/lines/slope_intercept_form_panel.h"
+#include "demos/lines/point_slope_form_panel.h"
+#include "demos/lines/two_point_form_panel.h"
 #include "demos/lines/line_demos.h"
 
 namespace kv {

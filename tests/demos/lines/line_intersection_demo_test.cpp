@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/Unit80.h"
+#include "analysis/parabola_line_window.h"
 #include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "demos/blocks/block_fixture.h"
-#include "demos/lines/Unit253.h"
-#include "demos/lines/Unit298.h"
+#include "demos/lines/line_intersection_panel.h"
+#include "demos/lines/line_point_panel.h"
 #include "demos/lines/line_demos.h"
 
 namespace kv {

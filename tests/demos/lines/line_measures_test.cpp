@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analysis/Unit80.h"
+#include "analysis/parabola_line_window.h"
 #include "core/decimal_separator.h"
 #include "core/shared_state.h"
 #include "demos/lines/line_demos.h"

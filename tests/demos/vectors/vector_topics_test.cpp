@@ -17,7 +17,7 @@
 #include "demos/demo_modules.h"
 #include "demos/vectors/vector_diagrams.h"
 #include "demos/vectors/vector_panels.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"

@@ -15,7 +15,7 @@
 #include "geometry/conics/conic_sections.h"
 #include "geometry/conics/conic_texts.h"
 #include "graph2d/graph_state.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/result_sheet.h"
 
 namespace kv {

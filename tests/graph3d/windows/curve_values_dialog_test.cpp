@@ -12,7 +12,7 @@
 #include <QFontMetricsF>
 #include <QTest>
 
-#include "analysis/Unit90.h"
+#include "analysis/integrals_3d_window.h"
 #include "analysis/analysis_commands.h"
 #include "analysis/analysis_state.h"
 #include "core/edit_masks.h"
@@ -21,11 +21,11 @@
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "graph3d/graph3d_state.h"
-#include "graph3d/windows/Unit118.h"
-#include "graph3d/windows/Unit183.h"
+#include "graph3d/windows/parametric_curve_window.h"
+#include "graph3d/windows/curve_values_view.h"
 #include "graph3d/windows/graph3d_windows.h"
 #include "platform/mask_edit.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/report_engine.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"

@@ -9,15 +9,15 @@
 #include <cmath>
 
 #include "core/window_helpers.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/view_transform.h"
-#include "objects2d/analysis/Unit177.h"
+#include "objects2d/analysis/numerical_analysis_view.h"
 #include "objects2d/dialogs/object_dialog.h"
 #include "objects2d/model/object_state.h"
 #include "objects2d/mouse/grips.h"
 #include "objects2d/operations/object_popup.h"
 #include "objects2d/operations/object_visibility_commands.h"
-#include "reports/Unit7.h"
+#include "reports/listing_reports.h"
 #include "support/construction_window.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"

@@ -18,7 +18,7 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "objects2d/operations/object_creation_commands.h"
-#include "objects2d/dialogs/Unit152.h"
+#include "objects2d/dialogs/circle_centre_radius_dialog.h"
 #include "objects2d/dialogs/object_dialog.h"
 #include "objects2d/dialogs/object_dialog_protocol.h"
 #include "objects2d/model/object_state.h"

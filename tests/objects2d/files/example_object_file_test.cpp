@@ -9,11 +9,11 @@
 
 #include "core/types.h"
 #include "core/style_sections.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "objects2d/model/object_state.h"
-#include "plotting/Unit1.h"
+#include "plotting/functions_window.h"
 #include "plotting/plotting_commands.h"
 #include "support/construction_window.h"
 #include "support/message_recorder.h"

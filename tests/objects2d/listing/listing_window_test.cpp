@@ -10,7 +10,7 @@
 #include "core/shared_state.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
-#include "objects2d/listing/Unit157.h"
+#include "objects2d/listing/visible_objects_window.h"
 #include "objects2d/dialogs/object_dialog_protocol.h"
 #include "objects2d/model/object_records.h"
 #include "objects2d/model/object_state.h"

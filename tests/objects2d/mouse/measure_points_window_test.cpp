@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "core/decimal_separator.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
-#include "objects2d/Unit329.h"
+#include "objects2d/measure_points_dialog.h"
 #include "objects2d/mouse/measuring.h"
 #include "platform/mask_edit.h"
 #include "support/construction_window.h"

@@ -19,7 +19,7 @@
 #include "core/topic_forms.h"
 #include "core/settings.h"
 #include "demos/demo_points.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_modules.h"
 #include "graph2d/graph_registries.h"

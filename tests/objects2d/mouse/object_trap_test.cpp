@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"

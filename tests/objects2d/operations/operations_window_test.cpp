@@ -9,7 +9,7 @@
 #include "core/window_helpers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
-#include "objects2d/operations/Unit168.h"
+#include "objects2d/operations/object_operations_window.h"
 #include "objects2d/model/block_operations.h"
 #include "objects2d/operations/object_operation_commands.h"
 #include "objects2d/model/object_state.h"

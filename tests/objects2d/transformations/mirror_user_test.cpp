@@ -8,15 +8,15 @@
 #include <numbers>
 
 #include "core/decimal_separator.h"
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
 #include "objects2d/analysis/analysis_listing.h"
 #include "objects2d/model/object_geometry.h"
 #include "objects2d/model/object_state.h"
 #include "objects2d/object_pass.h"
 #include "objects2d/operations/transformation_windows.h"
-#include "objects2d/transformations/Unit170.h"
-#include "objects2d/transformations/Unit171.h"
+#include "objects2d/transformations/line_reflection_dialog.h"
+#include "objects2d/transformations/stretching_dialog.h"
 #include "support/construction_window.h"
 #include "support/message_recorder.h"
 #include "support/object_dialog_driver.h"

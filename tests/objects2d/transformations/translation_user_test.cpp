@@ -9,16 +9,16 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "graph2d/Unit2.h"
+#include "graph2d/graph_window.h"
 #include "objects2d/files/block_files.h"
 #include "objects2d/model/object_command_state.h"
 #include "objects2d/model/object_geometry.h"
 #include "objects2d/model/object_state.h"
 #include "objects2d/object_pass.h"
-#include "objects2d/operations/Unit168.h"
-#include "objects2d/operations/Unit219.h"
+#include "objects2d/operations/object_operations_window.h"
+#include "objects2d/operations/block_operations_window.h"
 #include "objects2d/operations/transformation_windows.h"
-#include "objects2d/transformations/Unit166.h"
+#include "objects2d/transformations/translation_dialog.h"
 #include "support/construction_window.h"
 #include "support/message_recorder.h"
 #include "support/object_dialog_driver.h"

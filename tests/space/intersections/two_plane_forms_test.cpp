@@ -6,8 +6,8 @@
 #include "core/decimal_separator.h"
 #include "graph3d/graph3d_state.h"
 #include "space/cube_clipping.h"
-#include "space/intersections/Unit59.h"
-#include "space/intersections/Unit60.h"
+#include "space/intersections/coordinate_pair_window.h"
+#include "space/intersections/point_direction_pair_window.h"
 #include "space/intersections/plane_intersection.h"
 #include "space/space_state.h"
 

@@ -1,4 +1,4 @@
-#include "tools/calculators/Unit125.h"
+#include "tools/calculators/formula_library_window.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@
 #include "core/program_dir.h"
 #include <QToolButton>
 #include "platform/mask_edit.h"
-#include "reports/Unit7.h"
+#include "reports/listing_reports.h"
 #include "support/full_disk.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
@@ -33,9 +33,9 @@
 #include "support/report_preview_hook.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
-#include "tools/calculators/Unit126.h"
-#include "tools/calculators/Unit127.h"
-#include "tools/calculators/Unit128.h"
+#include "tools/calculators/variable_definition_dialog.h"
+#include "tools/calculators/formula_designation_dialog.h"
+#include "tools/calculators/library_options_dialog.h"
 #include "tools/tools_commands.h"
 
 namespace kv {

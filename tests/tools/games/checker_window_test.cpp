@@ -11,7 +11,7 @@
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
-#include "tools/games/Unit346.h"
+#include "tools/games/checkers_window.h"
 
 namespace kv {
 namespace {

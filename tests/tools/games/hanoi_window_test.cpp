@@ -14,7 +14,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
-#include "tools/games/Unit342.h"
+#include "tools/games/towers_of_hanoi_window.h"
 #include "tools/tools_commands.h"
 
 namespace kv {

@@ -13,7 +13,7 @@
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
-#include "tools/games/Unit345.h"
+#include "tools/games/chinese_solitaire_window.h"
 
 namespace kv {
 namespace {

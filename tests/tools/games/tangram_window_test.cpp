@@ -12,7 +12,7 @@
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
-#include "tools/games/Unit340.h"
+#include "tools/games/tangram_window.h"
 
 namespace kv {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/numbers/Unit337.h"
+#include "tools/numbers/fraction_decimal_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/numbers/Unit5.h"
+#include "tools/numbers/propositional_logic_window.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
-#include "reports/Unit7.h"
+#include "reports/listing_reports.h"
 #include "reports/listing_sources.h"
 #include "support/message_recorder.h"
 #include "support/qt_print.h"

@@ -1,4 +1,4 @@
-#include "tools/numbers/Unit339.h"
+#include "tools/numbers/long_arithmetic_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/numbers/Unit109.h"
+#include "tools/numbers/prime_numbers_window.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "platform/mask_edit.h"
-#include "reports/Unit21.h"
+#include "reports/table_reports.h"
 #include "reports/report_preview_window.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"

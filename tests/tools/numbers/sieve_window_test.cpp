@@ -1,4 +1,4 @@
-#include "tools/numbers/Unit231.h"
+#include "tools/numbers/eratosthenes_sieve_window.h"
 
 #include <gtest/gtest.h>
 

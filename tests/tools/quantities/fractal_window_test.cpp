@@ -18,7 +18,7 @@
 #include "platform/picture_files.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
-#include "reports/Unit24.h"
+#include "reports/graph_picture_report.h"
 #include "support/file_dialog_hook.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
@@ -27,8 +27,8 @@
 #include "support/system_click.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
-#include "tools/quantities/Unit130.h"
-#include "tools/quantities/Unit131.h"
+#include "tools/quantities/mandelbrot_julia_window.h"
+#include "tools/quantities/fractal_picture_view.h"
 
 namespace kv {
 namespace {

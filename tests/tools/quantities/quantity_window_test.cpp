@@ -15,7 +15,7 @@
 #include "support/program_folder.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
-#include "tools/quantities/Unit79.h"
+#include "tools/quantities/unit_conversion_window.h"
 #include "tools/tools_commands.h"
 
 namespace kv {

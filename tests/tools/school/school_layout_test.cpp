@@ -17,8 +17,8 @@
 #include "core/window_helpers.h"
 #include "platform/mask_edit.h"
 #include "support/program_folder.h"
-#include "tools/school/Unit355.h"
-#include "tools/school/Unit357.h"
+#include "tools/school/written_division_window.h"
+#include "tools/school/written_exponentiation_window.h"
 
 namespace kv {
 namespace {

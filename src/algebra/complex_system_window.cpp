@@ -1,0 +1,124 @@
+// The window "Complex set of equations".
+#include "algebra/complex_system_window.h"
+
+#include <QSpinBox>
+#include <algorithm>
+
+#include "algebra/linear_system_results_view.h"
+#include "algebra/complex_system.h"
+#include "core/messages.h"
+#include "core/window_helpers.h"
+#include "platform/string_grid.h"
+
+namespace kv {
+
+QPointer<TForm202> Form202;
+
+namespace {
+
+EquationWindowSettings ComplexSettings() {
+  EquationWindowSettings s;
+  s.objectName = QStringLiteral("Form202");
+  s.caption = QStringLiteral("Complex set of equations");
+  s.optionsCaption = QStringLiteral("Option");
+  s.helpContext = 7610;
+  s.filePattern = QStringLiteral("*.lkm");
+  s.fileKind = EquationFileKind::Complex;
+  s.constantsHeader = QStringLiteral("Value");
+  s.alignOnUpDown = false;
+  s.loadCaption = QStringLiteral("Load");
+  return s;
+}
+
+// One complex example: per equation the coefficients (real, imaginary) and the constant.
+struct ComplexExample {
+  int order;
+  QList<QList<QPair<double, double>>> coefficients;
+  QList<QPair<double, double>> constants;
+};
+
+}  // namespace
+
+TForm202::TForm202(QWidget* parent) : EquationGridWindow(ComplexSettings(), parent) {
+  Sp_Anz_Unbekannt = AddOrderSpin(QStringLiteral("Sp_Anz_Unbekannt"), QStringLiteral("Order:"), 2, 10, 3,
+                                  [this](int v) { OrderChanged(v); });
+  resize(766, 500);
+}
+
+void TForm202::FormCreate() {
+  order_ = 3;
+  SetSpinQuietly(Sp_Anz_Unbekannt, 3);
+  RebuildGrids();
+  SetStatusPanelText(QStringLiteral(" Complex set of equations"));
+}
+
+QString TForm202::RowHeader(int row) const {
+  return (row % 2 == 1 ? QStringLiteral("Re %1") : QStringLiteral("Im %1")).arg((row + 1) / 2);
+}
+
+void TForm202::OrderChanged(int value) {
+  if (value < 1 || value > 20) return;
+  order_ = value;
+  RebuildGrids();
+}
+
+void TForm202::ApplyFileCounts(const EquationFileContents& contents) {
+  SetSpinQuietly(Sp_Anz_Unbekannt, contents.columns);
+  order_ = Sp_Anz_Unbekannt->value();
+}
+
+QString TForm202::PrintOrderLine() const {
+  return QStringLiteral("Order of the system : %1").arg(Sp_Anz_Unbekannt->value());
+}
+
+void TForm202::Calculate() {
+  const int n = std::min(Sp_Anz_Unbekannt->value(), MaxComplexOrder);
+  AlignBothGrids();
+  ComplexSystem system;
+  system.n = n;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      system.reA[i][j] = GridCellValue(StGd_Links, j, 2 * i - 1);
+      system.imA[i][j] = GridCellValue(StGd_Links, j, 2 * i);
+    }
+    system.reB[i] = GridCellValue(StdG_Rechts, 0, 2 * i - 1);
+    system.imB[i] = GridCellValue(StdG_Rechts, 0, 2 * i);
+  }
+  RealFormMatrix R{};
+  RealFormVector r{};
+  BuildRealForm(system, R, r);
+  Extended det = 0;
+  if (!SolveComplexGauss(2 * n, R, det, r)) {
+    ShowCatalogMessage(77, {QStringLiteral("complex")}, MsgError);
+    return;
+  }
+  ShowEquationResults(ComplexResultLines(n, r, det));
+}
+
+void TForm202::RunExample(int number) {
+  static const ComplexExample examples[] = {
+      {3,
+       {{{1, 0}, {1, 0}, {0, 1}}, {{1, 0}, {0, 1}, {1, 0}}, {{0, 1}, {1, 0}, {1, 0}}},
+       {{5, 0}, {0, -2}, {1, 0}}},
+      {4,
+       {{{-3, 1}, {2, 0}, {0, 0}, {2, 0}},
+        {{4, -2}, {2, -1}, {3, 2}, {-1, 0}},
+        {{1, 1}, {1, 2}, {-2, 0}, {1, 2}},
+        {{2, 1}, {1, 2}, {1, 2}, {-3, 2}}},
+       {{5, 0}, {1, 2}, {4, 2}, {-1, 2}}}};
+  const ComplexExample& e = examples[number == 2 ? 1 : 0];
+  SetSpinQuietly(Sp_Anz_Unbekannt, e.order);
+  OrderChanged(e.order);
+  QList<double> cells;
+  QList<double> constants;
+  for (int i = 0; i < e.order; ++i) {
+    for (const auto& a : e.coefficients[i]) cells << a.first;
+    for (const auto& a : e.coefficients[i]) cells << a.second;
+    constants << e.constants[i].first << e.constants[i].second;
+  }
+  WriteExampleCells(cells, constants);
+  AlignBothGrids();
+  Calculate();
+}
+
+}  // namespace kv

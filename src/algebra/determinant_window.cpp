@@ -1,0 +1,251 @@
+// The window "Determinants".
+#include "algebra/determinant_window.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "algebra/equation_grid.h"
+#include "algebra/matrix_operations.h"
+#include "core/number_text.h"
+#include "core/window_helpers.h"
+#include "core/window_picture.h"
+#include "platform/string_grid.h"
+#include "reports/listing_reports.h"
+#include "reports/listing_sources.h"
+
+namespace kv {
+
+QPointer<TForm82> Form82;
+
+namespace {
+
+constexpr int kDeterminantsHelpContext = 7500;
+
+void AddDeterminantTextRow(ListingColumns& columns, const QString& text) {
+  for (size_t c = 0; c < columns.size(); ++c) columns[c] << (c == 0 ? text : QString());
+}
+
+}  // namespace
+
+TForm82::TForm82(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form82"));
+  setWindowTitle(QStringLiteral("Determinants"));
+  SetFormHelpContext(this, kDeterminantsHelpContext);
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(8, 4, 8, 8);
+  Pan_Oben = new QFrame(this);
+  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
+  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  auto* top = new QHBoxLayout(Pan_Oben);
+  top->setContentsMargins(0, 0, 0, 0);
+  Gb_Links = new QGroupBox(QStringLiteral("Determinant A"), Pan_Oben);
+  Gb_Links->setObjectName(QStringLiteral("Gb_Links"));
+  auto* gridBox = new QVBoxLayout(Gb_Links);
+  StGd_Det = CreateNumberGrid(Gb_Links, QStringLiteral("StGd_Det"), 80);
+  StGd_Det->setMinimumSize(400, 360);
+  StGd_Det->installEventFilter(this);
+  StGd_Det->viewport()->installEventFilter(this);
+  gridBox->addWidget(StGd_Det);
+  top->addWidget(Gb_Links, 1);
+  auto* side = new QVBoxLayout;
+  GroupBox1 = new QGroupBox(QStringLiteral("Options"), Pan_Oben);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  auto* options = new QHBoxLayout(GroupBox1);
+  options->addWidget(new QLabel(QStringLiteral("Determinant order:"), GroupBox1));
+  Sp_Anz_Unbekannt = new QSpinBox(GroupBox1);
+  Sp_Anz_Unbekannt->setObjectName(QStringLiteral("Sp_Anz_Unbekannt"));
+  Sp_Anz_Unbekannt->setRange(2, 10);
+  Sp_Anz_Unbekannt->setValue(3);
+  if (QLineEdit* edit = Sp_Anz_Unbekannt->findChild<QLineEdit*>()) edit->setReadOnly(true);
+  connect(Sp_Anz_Unbekannt, &QSpinBox::valueChanged, this, [this](int v) { OrderChanged(v); });
+  options->addWidget(Sp_Anz_Unbekannt);
+  side->addWidget(GroupBox1);
+  GroupBox2 = new QGroupBox(QStringLiteral("Result"), Pan_Oben);
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+  auto* result = new QGridLayout(GroupBox2);
+  Lbl_Det_Text = new QLabel(QStringLiteral("Value of determinant :"), GroupBox2);
+  Lbl_Det_Text->setObjectName(QStringLiteral("Lbl_Det_Text"));
+  Lbl_Det_Text_2 = new QLabel(QStringLiteral("det A ="), GroupBox2);
+  Lbl_Det_Text_2->setObjectName(QStringLiteral("Lbl_Det_Text_2"));
+  Lbl_Wert = new QLabel(QStringLiteral("Lbl_Wert"), GroupBox2);
+  Lbl_Wert->setObjectName(QStringLiteral("Lbl_Wert"));
+  result->addWidget(Lbl_Det_Text, 0, 0, 1, 2);
+  result->addWidget(Lbl_Det_Text_2, 1, 0);
+  result->addWidget(Lbl_Wert, 1, 1);
+  result->setRowMinimumHeight(0, 20);
+  result->setRowMinimumHeight(1, 20);
+  side->addWidget(GroupBox2);
+  side->addStretch(1);
+  top->addLayout(side);
+  root->addWidget(Pan_Oben, 1);
+  auto* buttons = new QHBoxLayout;
+  Image2 = new QToolButton(this);
+  Image2->setObjectName(QStringLiteral("Image2"));
+  Image2->setText(QStringLiteral("?"));
+  connect(Image2, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
+  buttons->addWidget(Image2);
+  buttons->addStretch(1);
+  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
+  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
+  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  buttons->addWidget(Btn_Berechnen);
+  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), this);
+  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
+  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
+  buttons->addWidget(Btn_Fertig);
+  root->addLayout(buttons);
+
+  bsSkinMainMenuBar1 = new QMenuBar(this);
+  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
+  root->setMenuBar(bsSkinMainMenuBar1);
+  AddItem(nullptr, QStringLiteral("Schlieen1"), QStringLiteral("&Close"), [this] { close(); });
+  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
+  examples->setObjectName(QStringLiteral("Beispiele1"));
+  AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &1"), [this] { RunExample(1); });
+  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2"), [this] { RunExample(2); });
+  QMenu* file = bsSkinMainMenuBar1->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("Datei1"));
+  AddItem(file, QStringLiteral("Laden1"), QStringLiteral("&Load"), [this] { Laden1Click(); });
+  AddItem(file, QStringLiteral("Speichern1"), QStringLiteral("Save"), [this] { Speichern1Click(); });
+  QMenu* print = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
+  print->setObjectName(QStringLiteral("Drucken2"));
+  AddItem(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
+  print->addSeparator();
+  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
+          [this] { CopyFormImageToClipboard(this); });
+  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
+          [this] { PrintWindowCommand(this); });
+  AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
+  AdjustFormLayout(this, 0, 20, 0,
+                   {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Gb_Links")});
+  resize(662, 490);
+}
+
+QAction* TForm82::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                          std::function<void()> run) {
+  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
+}
+
+QAction* TForm82::Item(const QString& name) const { return items_.Find(name); }
+
+void TForm82::FormCreate() {
+  DeterminantFileLines.clear();
+  DeterminantOrder = 3;
+  const bool blocked = Sp_Anz_Unbekannt->blockSignals(true);
+  Sp_Anz_Unbekannt->setValue(3);
+  Sp_Anz_Unbekannt->blockSignals(blocked);
+  OrderChanged(3);
+}
+
+void TForm82::OrderChanged(int value) {
+  if (value < 2 || value > MaxMatrixOrder) return;
+  DeterminantOrder = value;
+  ShapeNumberGrid(
+      StGd_Det, value, value, [](int c) { return QStringLiteral(" a %1").arg(c); },
+      [](int r) { return QString::number(r); });
+  ZeroNumberGrids({StGd_Det});
+  SetControlsVisible(false, {Lbl_Det_Text, Lbl_Det_Text_2, Lbl_Wert});
+}
+
+void TForm82::SetOrderAlways(int value) {
+  const bool blocked = Sp_Anz_Unbekannt->blockSignals(true);
+  Sp_Anz_Unbekannt->setValue(value);
+  Sp_Anz_Unbekannt->blockSignals(blocked);
+  OrderChanged(Sp_Anz_Unbekannt->value());
+}
+
+void TForm82::Btn_BerechnenClick() {
+  SetControlsVisible(true, {Lbl_Det_Text, Lbl_Det_Text_2, Lbl_Wert});
+  AlignNumberGrids({StGd_Det});
+  ExtendedMatrix a{};
+  for (int r = 1; r <= DeterminantOrder; ++r)
+    for (int c = 1; c <= DeterminantOrder; ++c) a[r][c] = GridCellValue(StGd_Det, c, r);
+  Lbl_Wert->setText(ShortText(MatrixDeterminant(DeterminantOrder, a)));
+}
+
+void TForm82::RunExample(int number) {
+  static const QList<double> first = {-3, -1, -4, 3, 3, 2, 4, 3, 5};
+  static const QList<double> second = {2, -1, 3, -2};
+  const int n = number == 2 ? 2 : 3;
+  const QList<double>& values = number == 2 ? second : first;
+  SetOrderAlways(n);
+  for (qsizetype i = 0; i < values.size(); ++i)
+    StGd_Det->SetCells(int(i % n) + 1, int(i / n) + 1, ExampleCellText(values[i]));
+  Btn_BerechnenClick();
+}
+
+void TForm82::Laden1Click() {
+  AlignNumberGrids({StGd_Det});
+  const QString name = ChooseEquationFileToOpen(this, QStringLiteral("*.ldt"));
+  if (name.isEmpty()) return;
+  QStringList lines;
+  const std::optional<EquationFileContents> contents =
+      ReadCheckedEquationFile(name, EquationFileKind::Matrix, &lines);
+  if (!contents) return;
+  DeterminantFileLines = lines;
+  SetOrderAlways(std::clamp(contents->columns, 2, MaxMatrixOrder));
+  FillGridFromLines(StGd_Det, contents->coefficients, contents->columns);
+}
+
+void TForm82::Speichern1Click() {
+  AlignNumberGrids({StGd_Det});
+  const QString name = ChooseEquationFileToSave(this, QStringLiteral("*.ldt"), QStringLiteral("*.txt"));
+  if (name.isEmpty()) return;
+  DeterminantFileLines = EquationFileLines(EquationFileKind::Matrix, DeterminantOrder, DeterminantOrder,
+                                           GridValueCells(StGd_Det), {});
+  WriteEquationFile(name, DeterminantFileLines);
+}
+
+void TForm82::Drucken1Click() {
+  const int n = DeterminantOrder;
+  CreateFormOnceMode(Form7, kDeterminantPrintMode);
+  ListingColumns& columns = DeterminantPrintColumns;
+  for (QStringList& column : columns) column.clear();
+  AddDeterminantTextRow(columns, QStringLiteral("Value of the determinant : %1").arg(n));
+  AddDeterminantTextRow(columns, QStringLiteral("Value of the determinant : det A = ") + Lbl_Wert->text());
+  AddDeterminantTextRow(columns, QString());
+  AddDeterminantTextRow(columns, QStringLiteral("DETERMINANT"));
+  for (int r = 1; r <= n + 1; ++r)
+    for (size_t c = 0; c < columns.size(); ++c)
+      columns[c] << (r <= n && int(c) + 1 <= n ? StGd_Det->Cells(int(c) + 1, r) : QString());
+  if (Form7) PreviewReport(Form7, &Form7->Rep2);
+  for (QStringList& column : columns) column.clear();
+}
+
+void TForm82::Hilfe1Click() { ShowAlgebraHelp(kDeterminantsHelpContext, this); }
+
+bool TForm82::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease && (watched == StGd_Det || watched == StGd_Det->viewport()))
+    AlignNumberGrids({StGd_Det});
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm82::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    if (!event->isAutoRepeat()) close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool TForm82::event(QEvent* event) {
+  if (event->type() == QEvent::Paint) SetStatusPanelText(QStringLiteral(" Determinants"));
+  return QWidget::event(event);
+}
+
+}  // namespace kv

@@ -1,0 +1,357 @@
+// The window "Special equations".
+#include "algebra/equations/special_equations_window.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <functional>
+
+#include "algebra/equations/special_equations.h"
+#include "core/decimal_separator.h"
+#include "core/edit_masks.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/text_files.h"
+#include "core/window_helpers.h"
+#include "platform/mask_edit.h"
+
+namespace kv {
+
+QPointer<TForm114> Form114;
+
+namespace {
+
+const QString kBinomialFactorMask = QStringLiteral("#99999,999;1; ");
+const QString kExponentMask = QStringLiteral("9999;1; ");
+const QString kDiophantineMask = QStringLiteral("#99999;1; ");
+
+TopicWindowRow SpecialEquationsRow() {
+  TopicWindowRow row;
+  row.windowClass = QStringLiteral("TForm114");
+  row.objectName = QStringLiteral("Form114");
+  row.caption = QStringLiteral("Special equations");
+  row.statusText = QStringLiteral(" Special equations");
+  row.statusMoments = kStatusAtPaint;
+  row.helpContext = kSpecialEquationsHelp;
+  row.printMode = kSpecialEquationsPrintMode;
+  row.report = ReportKind::Rep_1;
+  row.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"),
+                     QStringLiteral("Groupbox4"), QStringLiteral("Groupbox5"), QStringLiteral("Groupbox6"),
+                     QStringLiteral("Rb_1"),      QStringLiteral("Rb_2"),      QStringLiteral("Lb_Ausgabe")};
+  row.longCalculation = true;
+  return row;
+}
+
+// A field's text without blanks; a lone sign is no number.
+enum class FieldText : quint8 { Missing, Invalid, Given };
+FieldText ReadFieldText(const MaskEdit* field, QString& text) {
+  text = field->Text();
+  text.remove(QLatin1Char(' '));
+  bool digit = false;
+  for (QChar c : text) digit = digit || c.isDigit();
+  if (text.isEmpty() || (!digit && text == QString(DecimalSeparatorChar()))) return FieldText::Missing;
+  return NumberFromText(text) ? FieldText::Given : FieldText::Invalid;
+}
+
+// The texts of the fields, or nothing after the message: 128 when one is missing (after `missing` ran),
+// the invalid-number message when one is no number (nothing else changes then).
+std::optional<QStringList> ReadFieldTexts(const QList<MaskEdit*>& fields, const std::function<void()>& missing) {
+  QStringList texts;
+  for (MaskEdit* f : fields) {
+    QString text;
+    switch (ReadFieldText(f, text)) {
+      case FieldText::Missing:
+        missing();
+        ShowCatalogMessage(128, {}, MsgError);
+        return std::nullopt;
+      case FieldText::Invalid:
+        ShowInvalidNumberMessage(text, f);
+        return std::nullopt;
+      case FieldText::Given:
+        texts << text;
+    }
+  }
+  return texts;
+}
+
+QGroupBox* NewGroup(QWidget* parent, const char* name, const QString& caption) {
+  auto* box = new QGroupBox(caption, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  return box;
+}
+
+}  // namespace
+
+TForm114::TForm114(QWidget* parent) : TopicWindowFrame(SpecialEquationsRow(), parent) {
+  BuildControls();
+  BuildMenus();
+}
+
+void TForm114::BuildControls() {
+  Pan_Oben = new QFrame(this);
+  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
+  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  auto* top = new QHBoxLayout(Pan_Oben);
+  top->setContentsMargins(0, 0, 0, 0);
+
+  const auto field = [](QWidget* parent, const char* name, int width) {
+    auto* edit = new MaskEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setAlignment(Qt::AlignRight);
+    edit->setFixedWidth(width);
+    return edit;
+  };
+  const auto label = [](QWidget* parent, const char* text) { return new QLabel(QString::fromLatin1(text), parent); };
+
+  // The binomial side.
+  auto* binomial = new QWidget(Pan_Oben);
+  auto* left = new QVBoxLayout(binomial);
+  left->setContentsMargins(0, 0, 0, 0);
+  Rb_1 = new QRadioButton(QStringLiteral("Binomial equation of form (a*x+b*y)^n"), binomial);
+  Rb_1->setObjectName(QStringLiteral("Rb_1"));
+  Rb_1->setChecked(true);
+  left->addWidget(Rb_1);
+  QGroupBox* inputs = NewGroup(binomial, "Groupbox1", QStringLiteral("Inputs"));
+  auto* inputRow = new QHBoxLayout(inputs);
+  inputRow->setSpacing(2);
+  inputRow->addWidget(label(inputs, "("));
+  Ed_A = field(inputs, "Ed_A", 80);
+  inputRow->addWidget(Ed_A);
+  inputRow->addWidget(label(inputs, "*"));
+  inputRow->addWidget(label(inputs, "X"));
+  inputRow->addWidget(label(inputs, "+"));
+  Ed_B = field(inputs, "Ed_B", 80);
+  inputRow->addWidget(Ed_B);
+  inputRow->addWidget(label(inputs, "*"));
+  inputRow->addWidget(label(inputs, "Y )"));
+  inputRow->addWidget(label(inputs, "^"));
+  Ed_N = field(inputs, "Ed_N", 50);
+  inputRow->addWidget(Ed_N);
+  inputRow->addStretch(1);
+  left->addWidget(inputs);
+  QGroupBox* result = NewGroup(binomial, "Groupbox2", QStringLiteral("Result"));
+  auto* resultLayout = new QVBoxLayout(result);
+  auto* caption = new QHBoxLayout;
+  Lbl_Gleich = new QLabel(result);
+  Lbl_Gleich->setObjectName(QStringLiteral("Lbl_Gleich"));
+  Lbl_Lsg = new QLabel(result);
+  Lbl_Lsg->setObjectName(QStringLiteral("Lbl_Lsg"));
+  caption->addWidget(Lbl_Gleich);
+  caption->addWidget(Lbl_Lsg, 1);
+  resultLayout->addLayout(caption);
+  Lb_Ausgabe = new QListWidget(result);
+  Lb_Ausgabe->setObjectName(QStringLiteral("Lb_Ausgabe"));
+  Lb_Ausgabe->setMinimumHeight(180);
+  resultLayout->addWidget(Lb_Ausgabe);
+  left->addWidget(result, 1);
+  top->addWidget(binomial, 1);
+
+  // The Diophantine side.
+  auto* diophantine = new QWidget(Pan_Oben);
+  auto* right = new QVBoxLayout(diophantine);
+  right->setContentsMargins(0, 0, 0, 0);
+  Rb_2 = new QRadioButton(QStringLiteral("Diophantic equation of form a*x+b*y = c"), diophantine);
+  Rb_2->setObjectName(QStringLiteral("Rb_2"));
+  right->addWidget(Rb_2);
+  QGroupBox* dioInputs = NewGroup(diophantine, "Groupbox4", QStringLiteral("Inputs"));
+  auto* dioRow = new QHBoxLayout(dioInputs);
+  dioRow->setSpacing(2);
+  Ed_AD = field(dioInputs, "Ed_AD", 64);
+  dioRow->addWidget(Ed_AD);
+  dioRow->addWidget(label(dioInputs, "*"));
+  dioRow->addWidget(label(dioInputs, "X"));
+  dioRow->addWidget(label(dioInputs, "+"));
+  Ed_BD = field(dioInputs, "Ed_BD", 64);
+  dioRow->addWidget(Ed_BD);
+  dioRow->addWidget(label(dioInputs, "*"));
+  dioRow->addWidget(label(dioInputs, "Y "));
+  dioRow->addWidget(label(dioInputs, " ="));
+  Ed_CD = field(dioInputs, "Ed_CD", 64);
+  dioRow->addWidget(Ed_CD);
+  dioRow->addStretch(1);
+  right->addWidget(dioInputs);
+  QGroupBox* dioResult = NewGroup(diophantine, "Groupbox5", QStringLiteral("Result"));
+  auto* dioLayout = new QVBoxLayout(dioResult);
+  auto* dioCaption = new QHBoxLayout;
+  Lbl_Gleich1 = new QLabel(dioResult);
+  Lbl_Gleich1->setObjectName(QStringLiteral("Lbl_Gleich1"));
+  Lbl_Lsg1 = new QLabel(dioResult);
+  Lbl_Lsg1->setObjectName(QStringLiteral("Lbl_Lsg1"));
+  dioCaption->addWidget(Lbl_Gleich1);
+  dioCaption->addWidget(Lbl_Lsg1, 1);
+  dioLayout->addLayout(dioCaption);
+  Lb_Dio = new QListWidget(dioResult);
+  Lb_Dio->setObjectName(QStringLiteral("Lb_Dio"));
+  dioLayout->addWidget(Lb_Dio);
+  right->addWidget(dioResult, 1);
+  top->addWidget(diophantine, 1);
+  Root()->addWidget(Pan_Oben, 1);
+  auto* calculators = new QButtonGroup(this);
+  calculators->addButton(Rb_1);
+  calculators->addButton(Rb_2);
+  for (QLabel* l : {Lbl_Gleich, Lbl_Lsg, Lbl_Gleich1, Lbl_Lsg1}) {
+    QFont bold = l->font();
+    bold.setBold(true);
+    l->setFont(bold);
+    l->hide();
+  }
+
+  auto* buttons = new QHBoxLayout;
+  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
+  buttons->addStretch(1);
+  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
+  buttons->addWidget(Btn_Fertig);
+  Root()->addLayout(buttons);
+  connect(Btn_Berechnen, &QPushButton::clicked, this, RunGuarded([this] { Btn_BerechnenClick(); }));
+
+  for (auto [from, to] : {std::pair<QWidget*, QWidget*>{Ed_A, Ed_B}, {Ed_B, Ed_N}, {Ed_N, Ed_AD}, {Ed_AD, Ed_BD},
+                          {Ed_BD, Ed_CD}, {Ed_CD, Btn_Berechnen}})
+    setTabOrder(from, to);
+
+  NumberFieldRow factors;
+  factors.fields = {Ed_A, Ed_B};
+  factors.mask = kBinomialFactorMask;
+  factors.enter = [this](MaskEdit*) { Rb_1->setChecked(true); };
+  factors.leave = [](MaskEdit* f) { AlignMaskEditTexts({f}); };
+  AddNumberFields(std::move(factors));
+  NumberFieldRow exponent;
+  exponent.fields = {Ed_N};
+  exponent.mask = kExponentMask;
+  exponent.enter = [this](MaskEdit*) { Rb_1->setChecked(true); };
+  exponent.next = [this](MaskEdit*) -> QWidget* { return Ed_A; };
+  AddNumberFields(std::move(exponent));
+  NumberFieldRow whole;
+  whole.fields = {Ed_AD, Ed_BD, Ed_CD};
+  whole.mask = kDiophantineMask;
+  whole.enter = [this](MaskEdit*) { Rb_2->setChecked(true); };
+  whole.next = [this](MaskEdit* f) -> QWidget* { return f == Ed_CD ? Ed_AD : nullptr; };
+  AddNumberFields(std::move(whole));
+  resize(760, 400);
+}
+
+void TForm114::BuildMenus() {
+  AddCloseItem();
+  QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
+  AddItem(examples, QStringLiteral("Beispiel1Binom1"), QStringLiteral("Example &1 Binomial equation"),
+          RunGuarded([this] { BinomialExample(1); }));
+  AddItem(examples, QStringLiteral("Beispiel2Binom1"), QStringLiteral("Example &2 Binomial equation"),
+          RunGuarded([this] { BinomialExample(2); }));
+  examples->addSeparator();
+  AddItem(examples, QStringLiteral("Beispiel1Dio1"), QStringLiteral("Example &1 Diophantic equation"),
+          RunGuarded([this] { DiophantineExample(1); }));
+  AddItem(examples, QStringLiteral("Beispiel2Dio1"), QStringLiteral("Example &2 Diophantic equation"),
+          RunGuarded([this] { DiophantineExample(2); }));
+  AddPrintMenu();
+  AddHelpItem();
+}
+
+void TForm114::StartState() {
+  SetDecimalEditMasks({Ed_A, Ed_B}, kBinomialFactorMask);
+  SetDecimalEditMasks({Ed_N}, kExponentMask);
+  SetDecimalEditMasks({Ed_AD, Ed_BD, Ed_CD}, kDiophantineMask);
+}
+
+bool TForm114::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !CalculationRunning()) FocusTopPanel();
+  return TopicWindowFrame::event(e);
+}
+
+void TForm114::FocusTopPanel() {
+  if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm114::Btn_BerechnenClick() {
+  if (CalculationRunning()) return;
+  if (Rb_1->isChecked())
+    CalculateBinomial();
+  else if (Rb_2->isChecked())
+    CalculateDiophantine();
+}
+
+void TForm114::CalculateBinomial() {
+  const std::optional<QStringList> texts = ReadFieldTexts({Ed_A, Ed_B, Ed_N}, [this] { Lb_Ausgabe->clear(); });
+  if (!texts) return;
+  const QString& a = (*texts)[0];
+  const QString& b = (*texts)[1];
+  const int n = (*texts)[2].toInt();
+  if (n > kLargestBinomialExponent) {
+    Lb_Ausgabe->clear();
+    ShowCatalogMessage(129, {}, MsgInformation);
+    return;
+  }
+  const Extended av = TextToFloat(a), bv = TextToFloat(b);
+  Lbl_Gleich->show();
+  Lbl_Lsg->show();
+  Lbl_Lsg->setText(QStringLiteral("(") + a + (bv < 0 ? QStringLiteral("*X") : QStringLiteral("*X+")) + b +
+                   QStringLiteral("*Y)^") + (*texts)[2]);
+  Lbl_Gleich->setText(QStringLiteral("Result of equation  "));
+  Lb_Ausgabe->clear();
+  BinomialExpansion e;
+  if (n >= 2) {
+    LongCalculation run(*this);
+    e = BinomialExpansionLines(av, bv, n, [&run] { return run.Step(); });
+  } else {
+    e = BinomialExpansionLines(av, bv, n);
+  }
+  if (e.overflow) RequestStop();
+  Lb_Ausgabe->clear();
+  Lb_Ausgabe->addItems(e.lines);
+}
+
+void TForm114::CalculateDiophantine() {
+  const std::optional<QStringList> texts = ReadFieldTexts({Ed_AD, Ed_BD, Ed_CD}, [this] {
+    Lbl_Gleich1->hide();
+    Lbl_Lsg1->hide();
+    Lb_Dio->clear();
+  });
+  if (!texts) return;
+  const Extended a = (*texts)[0].toLongLong(), b = (*texts)[1].toLongLong(), c = (*texts)[2].toLongLong();
+  Lb_Dio->clear();
+  Lbl_Gleich1->show();
+  Lbl_Lsg1->show();
+  Lbl_Gleich1->setText(QStringLiteral("Result of equation "));
+  Lbl_Lsg1->setText((*texts)[0] + (b < 0 ? QStringLiteral("*X") : QStringLiteral("*X+")) + (*texts)[1] +
+                    QStringLiteral("*Y = ") + (*texts)[2]);
+  Lb_Dio->addItems(SolveDiophantine(a, b, c).lines);
+}
+
+void TForm114::BinomialExample(int example) {
+  Rb_1->setChecked(true);
+  if (example == 1) {
+    SetDecimalEditMasks({Ed_A, Ed_B}, kBinomialFactorMask);
+    Ed_A->SetText(QStringLiteral("2"));
+    Ed_B->SetText(QStringLiteral("1"));
+    AlignMaskEditTextsOrZero({Ed_A, Ed_B});
+    Ed_N->SetText(QStringLiteral("2"));
+  } else {
+    Ed_A->SetText(DecimalComma ? QStringLiteral("-7,42") : QStringLiteral("-7.42"));
+    Ed_B->SetText(DecimalComma ? QStringLiteral("1,35") : QStringLiteral("1.35"));
+    Ed_N->SetText(QStringLiteral("5"));
+  }
+  CalculateBinomial();
+  // The factors line up as after typing them.
+  AlignMaskEditTextsOrZero({Ed_A, Ed_B});
+  FocusTopPanel();
+}
+
+void TForm114::DiophantineExample(int example) {
+  Rb_2->setChecked(true);
+  Ed_AD->SetText(example == 1 ? QStringLiteral("2") : QStringLiteral("4"));
+  Ed_BD->SetText(example == 1 ? QStringLiteral("4") : QStringLiteral("-1"));
+  Ed_CD->SetText(example == 1 ? QStringLiteral("2") : QStringLiteral("7"));
+  CalculateDiophantine();
+  FocusTopPanel();
+}
+
+}  // namespace kv

@@ -1,0 +1,109 @@
+// The window "Gaussian algorithm".
+#include "algebra/gaussian_algorithm_window.h"
+
+#include <QSpinBox>
+
+#include "algebra/linear_system_window.h"
+#include "algebra/gaussian_steps_view.h"
+#include "algebra/gauss_steps.h"
+#include "core/linear_system.h"
+#include "core/messages.h"
+#include "core/window_helpers.h"
+#include "platform/string_grid.h"
+
+namespace kv {
+
+QPointer<TForm234> Form234;
+
+namespace {
+
+EquationWindowSettings GaussSettings() {
+  EquationWindowSettings s;
+  s.objectName = QStringLiteral("Form234");
+  s.caption = QStringLiteral("Gaussian algorithm");
+  s.optionsCaption = QStringLiteral("Options");
+  s.statusText = QStringLiteral(" Gaussian algorithm");
+  s.helpContext = 7620;
+  s.filePattern = QStringLiteral("*.lga");
+  s.fileKind = EquationFileKind::Linear;
+  s.constantsHeader = QStringLiteral("b");
+  s.constantsColumnWidth = 112;
+  s.examples = 3;
+  return s;
+}
+
+}  // namespace
+
+TForm234::TForm234(QWidget* parent) : EquationGridWindow(GaussSettings(), parent) {
+  Sp_Anz_Unbekannt = AddOrderSpin(QStringLiteral("Sp_Anz_Unbekannt"), QStringLiteral("Order:"), 2, 8, 3,
+                                  [this](int v) { OrderChanged(v); });
+  resize(766, 500);
+}
+
+// The step record lives as long as the window.
+TForm234::~TForm234() { GaussStepLines.clear(); }
+
+void TForm234::FormCreate() {
+  LinearSystemSize = 3;
+  GaussStepLines.clear();
+  SetSpinQuietly(Sp_Anz_Unbekannt, 3);
+  RebuildGrids();
+}
+
+int TForm234::ValueRows() const { return LinearSystemSize; }
+int TForm234::ValueCols() const { return LinearSystemSize; }
+
+void TForm234::OrderChanged(int value) {
+  if (value < 1 || value > 20) return;
+  LinearSystemSize = value;
+  RebuildGrids();
+}
+
+QPair<int, int> TForm234::FileCounts() const { return {LinearSystemSize, LinearSystemSize}; }
+
+void TForm234::ApplyFileCounts(const EquationFileContents& contents) {
+  SetSpinQuietly(Sp_Anz_Unbekannt, contents.columns);
+  LinearSystemSize = Sp_Anz_Unbekannt->value();
+}
+
+QString TForm234::PrintOrderLine() const {
+  return QStringLiteral("Order of the system : %1").arg(Sp_Anz_Unbekannt->value());
+}
+
+void TForm234::Calculate() {
+  GaussOrder = quint8(LinearSystemSize);
+  AlignBothGrids();
+  const int n = LinearSystemSize;
+  SolveGridSystem(*this, n);
+  if (LinearSystemFailed) {
+    ShowCatalogMessage(77, {QStringLiteral("linear")}, MsgError);
+    return;
+  }
+  GaussMatrix = {};
+  GaussRightSide = {};
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) GaussMatrix[i][j] = GridCellValue(StGd_Links, j, i);
+    GaussRightSide[i] = GridCellValue(StdG_Rechts, 0, i);
+  }
+  if (!BuildGaussSteps(n, GaussMatrix, GaussRightSide, GaussStepLines))
+    ShowPlainMessage(QStringLiteral("error"));
+  CreateFormOnce(Form235);
+  ShowForm(Form235, 1);
+}
+
+void TForm234::RunExample(int number) {
+  static const QList<double> coefficients[] = {
+      {-3, -1, -4, 3, 3, 2, 4, 3, 5},
+      {2, 0, -5, 0, 4, 7, 3, 0, 2, 5, 5, 4, 7, 0, 6, 0, 3, 0, 6, 1, -2, 0, -4, 0, 2},
+      {2,  0, -5, 0, 4, 1, 1, 0, 7, 3, 0, 2, 5, 1, 2, 1, 5, 4, 7, 0, 6, 1, 3, 0, 0,  3, 0,  6, 1, 1, 4, 1,
+       -2, 0, -4, 0, 2, 5, 5, 4, 2, 1, 4, 1, 1, 7, 6, 0, 0, 1, 4, 1, 7, 2, 7, 6, -6, 1, -8, 1, 3, 3, 8, 2}};
+  static const QList<double> constants[] = {{4, 0, 3}, {4, 3, 4, -5, 6}, {4, 3, 4, -5, 6, 1, -1, 4}};
+  static const int orders[] = {3, 5, 8};
+  const int k = std::clamp(number, 1, 3) - 1;
+  SetSpinQuietly(Sp_Anz_Unbekannt, orders[k]);
+  OrderChanged(orders[k]);
+  WriteExampleCells(coefficients[k], constants[k]);
+  Calculate();
+}
+
+}  // namespace kv

@@ -1,0 +1,128 @@
+// The dialog "Results linear set of equations".
+#include "algebra/linear_system_results_view.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "algebra/equation_grid.h"
+#include "core/window_helpers.h"
+#include "core/window_picture.h"
+#include "reports/listing_reports.h"
+#include "reports/listing_sources.h"
+
+namespace kv {
+
+QPointer<TForm16> Form16;
+
+TForm16::TForm16(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form16"));
+  setWindowTitle(QStringLiteral("Results linear set of equations"));
+  SetFormHelpContext(this, [] {
+    const EquationGridWindow* opener = OpenEquationWindow();
+    return opener ? opener->Settings().helpContext : 0;
+  });
+  auto* root = new QVBoxLayout(this);
+  Pan_Oben = new QFrame(this);
+  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
+  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  auto* top = new QVBoxLayout(Pan_Oben);
+  top->setContentsMargins(0, 0, 0, 0);
+  GroupBox1 = new QGroupBox(QStringLiteral("Results"), Pan_Oben);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  auto* box = new QVBoxLayout(GroupBox1);
+  Lb_Varwerte = new QListWidget(GroupBox1);
+  Lb_Varwerte->setObjectName(QStringLiteral("Lb_Varwerte"));
+  Lb_Varwerte->setMinimumSize(420, 260);
+  box->addWidget(Lb_Varwerte);
+  top->addWidget(GroupBox1);
+  root->addWidget(Pan_Oben, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  Btn_Ok = new QPushButton(QStringLiteral("&Ok"), this);
+  Btn_Ok->setObjectName(QStringLiteral("Btn_Ok"));
+  connect(Btn_Ok, &QPushButton::clicked, this, [this] { close(); });
+  buttons->addWidget(Btn_Ok);
+  root->addLayout(buttons);
+
+  bsSkinMainMenuBar1 = new QMenuBar(this);
+  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
+  root->setMenuBar(bsSkinMainMenuBar1);
+  AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); });
+  Drucken2 = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
+  Drucken2->setObjectName(QStringLiteral("Drucken2"));
+  AddItem(Drucken2, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
+  Drucken2->addSeparator();
+  AddItem(Drucken2, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
+          [this] { CopyFormImageToClipboard(this); });
+  AddItem(Drucken2, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
+          [this] { PrintWindowCommand(this); });
+  AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
+  AdjustFormLayout(this, 0, 20, 3,
+                   {QStringLiteral("Groupbox1"), QStringLiteral("Lb_Varwerte"), QStringLiteral("Groupbox3"),
+                    QStringLiteral("Groupbox4")});
+}
+
+QAction* TForm16::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                          std::function<void()> run) {
+  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
+}
+
+QAction* TForm16::Item(const QString& name) const { return items_.Find(name); }
+
+void TForm16::FormCreate() {
+  const EquationGridWindow* opener = OpenEquationWindow();
+  const bool fits = opener && opener->PrintFits();
+  Drucken2->setEnabled(fits);
+  Drucken2->menuAction()->setEnabled(fits);
+  for (QAction* item : Drucken2->actions()) item->setEnabled(fits);
+  if (opener) setWindowTitle(opener->ResultsCaption());
+}
+
+void TForm16::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  SetListBoxScrollWidth(true, {Lb_Varwerte});
+}
+
+void TForm16::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    if (!event->isAutoRepeat()) close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TForm16::Hilfe1Click() {
+  if (const EquationGridWindow* opener = OpenEquationWindow())
+    ShowAlgebraHelp(opener->Settings().helpContext, this);
+}
+
+void TForm16::Drucken1Click() {
+  const EquationGridWindow* opener = OpenEquationWindow();
+  if (!opener || !opener->PrintFits()) return;
+  QStringList results;
+  for (int i = 0; i < Lb_Varwerte->count(); ++i) results << Lb_Varwerte->item(i)->text();
+  CreateFormOnceMode(Form7, kEquationPrintMode);
+  FillEquationPrintColumns(opener->PrintInput(results), EquationPrintColumns);
+  if (Form7) PreviewReport(Form7, &Form7->Rep2);
+  for (QStringList& column : EquationPrintColumns) column.clear();
+}
+
+void ShowEquationResults(const QStringList& lines) {
+  CreateFormOnce(Form16);
+  if (!Form16) return;
+  Form16->Lb_Varwerte->clear();
+  Form16->Lb_Varwerte->addItems(lines);
+  ShowForm(Form16, 1);
+}
+
+}  // namespace kv

@@ -1,0 +1,103 @@
+// The window "Linear set of equations".
+#include "algebra/linear_system_window.h"
+
+#include <QSpinBox>
+#include <algorithm>
+#include <vector>
+
+#include "algebra/linear_system_results_view.h"
+#include "core/linear_system.h"
+#include "core/messages.h"
+#include "platform/string_grid.h"
+
+namespace kv {
+
+QPointer<TForm15> Form15;
+
+namespace {
+
+EquationWindowSettings LinearSettings() {
+  EquationWindowSettings s;
+  s.objectName = QStringLiteral("Form15");
+  s.caption = QStringLiteral("Linear set of equations");
+  s.optionsCaption = QStringLiteral("Option");
+  s.statusText = QStringLiteral(" Linear set of equations");
+  s.helpContext = 7600;
+  s.filePattern = QStringLiteral("*.lga");
+  s.fileKind = EquationFileKind::Linear;
+  s.constantsHeader = QStringLiteral("b");
+  return s;
+}
+
+}  // namespace
+
+void SolveGridSystem(const EquationGridWindow& window, int n) {
+  n = std::clamp(n, 0, MaxLinearSystemSize);
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) LinearSystemMatrix[i][j] = double(GridCellValue(window.StGd_Links, j, i));
+    LinearSystemRightSide[i] = double(GridCellValue(window.StdG_Rechts, 0, i));
+  }
+  SolveLinearSystem(n, LinearSystemMatrix, LinearSystemRightSide, LinearSystemSolution);
+}
+
+TForm15::TForm15(QWidget* parent) : EquationGridWindow(LinearSettings(), parent) {
+  Sp_Anz_Unbekannt = AddOrderSpin(QStringLiteral("Sp_Anz_Unbekannt"), QStringLiteral("Order:"), 2, 20, 3,
+                                  [this](int v) { OrderChanged(v); });
+  resize(766, 500);
+}
+
+void TForm15::FormCreate() {
+  LinearSystemSize = 3;
+  SetSpinQuietly(Sp_Anz_Unbekannt, 3);
+  RebuildGrids();
+}
+
+int TForm15::ValueRows() const { return LinearSystemSize; }
+int TForm15::ValueCols() const { return LinearSystemSize; }
+
+void TForm15::OrderChanged(int value) {
+  if (value < 1 || value > 20) return;
+  LinearSystemSize = value;
+  RebuildGrids();
+}
+
+QPair<int, int> TForm15::FileCounts() const { return {LinearSystemSize, LinearSystemSize}; }
+
+void TForm15::ApplyFileCounts(const EquationFileContents& contents) {
+  SetSpinQuietly(Sp_Anz_Unbekannt, contents.columns);
+  LinearSystemSize = Sp_Anz_Unbekannt->value();
+}
+
+bool TForm15::PrintFits() const { return LinearSystemSize <= 8; }
+
+QString TForm15::PrintOrderLine() const {
+  return QStringLiteral("Order of the system : %1").arg(Sp_Anz_Unbekannt->value());
+}
+
+void TForm15::Calculate() {
+  AlignBothGrids();
+  const int n = LinearSystemSize;
+  SolveGridSystem(*this, n);
+  if (LinearSystemFailed) {
+    ShowCatalogMessage(77, {QStringLiteral("linear")}, MsgError);
+    return;
+  }
+  std::vector<Extended> x;
+  for (int k = 1; k <= n; ++k) x.push_back(LinearSystemSolution[size_t(k)]);
+  ShowEquationResults(UnknownResultLines(x, false));
+}
+
+void TForm15::RunExample(int number) {
+  if (number == 1) {
+    SetSpinQuietly(Sp_Anz_Unbekannt, 3);
+    OrderChanged(3);
+    WriteExampleCells({-3, -1, -4, 3, 3, 2, 4, 3, 5}, {4, 0, 3});
+  } else {
+    SetSpinQuietly(Sp_Anz_Unbekannt, 2);
+    OrderChanged(2);
+    WriteExampleCells({-4, -2, 1, 2}, {5, 1});
+  }
+  Calculate();
+}
+
+}  // namespace kv

@@ -1,0 +1,452 @@
+// The window "Matrices".
+#include "algebra/matrix_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "algebra/matrix_result_window.h"
+#include "algebra/equation_grid.h"
+#include "core/edit_masks.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/window_helpers.h"
+#include "core/window_picture.h"
+#include "platform/mask_edit.h"
+#include "platform/string_grid.h"
+
+namespace kv {
+
+QPointer<TForm33> Form33;
+
+namespace {
+
+constexpr int kMatricesHelpContext = 7400;
+const char kFactorMask[] = "#999999,999;1; ";
+const double kExampleA[3][3] = {{-3, -1, -4}, {3, 3, 2}, {4, 3, 5}};
+const double kExampleB[3][3] = {{1, 5, 2}, {0, 3, 2}, {2, 3, 2}};
+const char* const kExampleItems[] = {"Beispiel21", "Beispiel31", "Matrizenmultiplizieren1",
+                                     "Matrizenaddieren1"};
+
+QString Header(int k) { return QString::number(k); }
+
+}  // namespace
+
+TForm33::TForm33(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form33"));
+  setWindowTitle(QStringLiteral("Matrices"));
+  SetFormHelpContext(this, kMatricesHelpContext);
+  BuildControls();
+  BuildMenus();
+  AdjustFormLayout(this, 0, 20, 0,
+                   {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"),
+                    QStringLiteral("StGd_Oben"), QStringLiteral("StGd_Unten"), QStringLiteral("Ed_Faktor1"),
+                    QStringLiteral("Ed_Faktor2")});
+  resize(766, 500);
+}
+
+void TForm33::BuildControls() {
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(8, 4, 8, 8);
+  Pan_Oben = new QFrame(this);
+  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
+  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  auto* top = new QVBoxLayout(Pan_Oben);
+  top->setContentsMargins(0, 0, 0, 0);
+  auto* matrices = new QHBoxLayout;
+  auto matrixBox = [this, matrices](const QString& name, const QString& caption, const QString& gridName,
+                                    const QString& detCaption, StringGrid*& grid, QPushButton*& transpose,
+                                    QPushButton*& invert, QLabel*& det, const QString& suffix) {
+    auto* box = new QGroupBox(caption, Pan_Oben);
+    box->setObjectName(name);
+    auto* layout = new QGridLayout(box);
+    grid = CreateNumberGrid(box, gridName, 80);
+    grid->setMinimumSize(340, 230);
+    layout->addWidget(grid, 0, 0, 1, 4);
+    transpose = new QPushButton(QStringLiteral("&Transpose"), box);
+    transpose->setObjectName(QStringLiteral("Btn_Trans") + suffix);
+    invert = new QPushButton(QStringLiteral("&Inverse Matrix"), box);
+    invert->setObjectName(QStringLiteral("Btn_Invers_") + suffix);
+    layout->addWidget(transpose, 1, 0);
+    layout->addWidget(invert, 1, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Determinant:"), box), 2, 0);
+    layout->addWidget(new QLabel(detCaption, box), 2, 1, Qt::AlignRight);
+    det = new QLabel(QStringLiteral("0"), box);
+    det->setObjectName(QStringLiteral("Lbl_Det_") + suffix);
+    layout->addWidget(det, 2, 2, 1, 2);
+    grid->installEventFilter(this);
+    grid->viewport()->installEventFilter(this);
+    matrices->addWidget(box);
+    return box;
+  };
+  GroupBox1 = matrixBox(QStringLiteral("GroupBox1"), QStringLiteral("Matrix A"), QStringLiteral("StGd_Oben"),
+                        QStringLiteral("det A ="), StGd_Oben, Btn_Trans1, Btn_Invers_1, Lbl_Det_1,
+                        QStringLiteral("1"));
+  GroupBox2 = matrixBox(QStringLiteral("GroupBox2"), QStringLiteral("Matrix B"), QStringLiteral("StGd_Unten"),
+                        QStringLiteral("det B ="), StGd_Unten, Btn_Trans2, Btn_Invers_2, Lbl_Det_2,
+                        QStringLiteral("2"));
+  top->addLayout(matrices, 1);
+  connect(Btn_Trans1, &QPushButton::clicked, this, [this] { Btn_Trans1Click(); });
+  connect(Btn_Trans2, &QPushButton::clicked, this, [this] { Btn_Trans2Click(); });
+  connect(Btn_Invers_1, &QPushButton::clicked, this, [this] { Btn_Invers_1Click(Btn_Invers_1); });
+  connect(Btn_Invers_2, &QPushButton::clicked, this, [this] { Btn_Invers_1Click(Btn_Invers_2); });
+
+  GroupBox3 = new QGroupBox(QStringLiteral("Matrix operation / matrix order"), Pan_Oben);
+  GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+  auto* operation = new QHBoxLayout(GroupBox3);
+  operation->addWidget(new QLabel(QStringLiteral("Operation:"), GroupBox3));
+  auto factor = [this](const char* name) {
+    auto* edit = new MaskEdit(GroupBox3);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setFixedWidth(90);
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::editingFinished, this, [edit] { AlignMaskEditTexts({edit}); });
+    return edit;
+  };
+  Ed_Faktor1 = factor("Ed_Faktor1");
+  operation->addWidget(Ed_Faktor1);
+  operation->addWidget(new QLabel(QStringLiteral("*"), GroupBox3));
+  operation->addWidget(new QLabel(QStringLiteral("A"), GroupBox3));
+  Cb_Operation = new QComboBox(GroupBox3);
+  Cb_Operation->setObjectName(QStringLiteral("Cb_Operation"));
+  Cb_Operation->addItems({QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*")});
+  operation->addWidget(Cb_Operation);
+  Ed_Faktor2 = factor("Ed_Faktor2");
+  operation->addWidget(Ed_Faktor2);
+  operation->addWidget(new QLabel(QStringLiteral("*"), GroupBox3));
+  operation->addWidget(new QLabel(QStringLiteral("B"), GroupBox3));
+  operation->addStretch(1);
+  operation->addWidget(new QLabel(QStringLiteral("Matrix order:"), GroupBox3));
+  Sp_Anz_Unbekannt = new QSpinBox(GroupBox3);
+  Sp_Anz_Unbekannt->setObjectName(QStringLiteral("Sp_Anz_Unbekannt"));
+  Sp_Anz_Unbekannt->setRange(1, 10);
+  Sp_Anz_Unbekannt->setValue(3);
+  if (QLineEdit* edit = Sp_Anz_Unbekannt->findChild<QLineEdit*>()) edit->setReadOnly(true);
+  connect(Sp_Anz_Unbekannt, &QSpinBox::valueChanged, this, [this](int v) { OrderChanged(v); });
+  operation->addWidget(Sp_Anz_Unbekannt);
+  top->addWidget(GroupBox3);
+  root->addWidget(Pan_Oben, 1);
+
+  auto* buttons = new QHBoxLayout;
+  Image3 = new QToolButton(this);
+  Image3->setObjectName(QStringLiteral("Image3"));
+  Image3->setText(QStringLiteral("?"));
+  connect(Image3, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
+  buttons->addWidget(Image3);
+  buttons->addStretch(1);
+  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
+  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
+  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  buttons->addWidget(Btn_Berechnen);
+  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), this);
+  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
+  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
+  buttons->addWidget(Btn_Fertig);
+  root->addLayout(buttons);
+}
+
+QAction* TForm33::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                          std::function<void()> run) {
+  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
+}
+
+QAction* TForm33::Item(const QString& name) const { return items_.Find(name); }
+
+void TForm33::BuildMenus() {
+  bsSkinMainMenuBar1 = new QMenuBar(this);
+  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
+  layout()->setMenuBar(bsSkinMainMenuBar1);
+  AddItem(nullptr, QStringLiteral("Schliee3n1"), QStringLiteral("&Close"), [this] { close(); });
+  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
+  examples->setObjectName(QStringLiteral("Beispiele1"));
+  connect(examples, &QMenu::aboutToShow, this, [this] { ExamplesMenuOpening(); });
+  AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Get example matrices"),
+          [this] { ExampleMatrices(); });
+  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example Transpose matrix"),
+          [this] { Btn_Trans1Click(); });
+  AddItem(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example Invert matrix"),
+          [this] { Btn_Invers_1Click(Btn_Invers_1); });
+  AddItem(examples, QStringLiteral("Matrizenmultiplizieren1"), QStringLiteral("Example Multiply matrices"),
+          [this] {
+            Cb_Operation->setCurrentText(QStringLiteral("*"));
+            Btn_BerechnenClick();
+          });
+  AddItem(examples, QStringLiteral("Matrizenaddieren1"), QStringLiteral("Example Add matrices"), [this] {
+    Cb_Operation->setCurrentText(QStringLiteral("+"));
+    Btn_BerechnenClick();
+  });
+  for (const char* name : kExampleItems) Item(QString::fromLatin1(name))->setEnabled(false);
+  QMenu* file = bsSkinMainMenuBar1->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("Datei1"));
+  AddItem(file, QStringLiteral("MatrixAladen1"), QStringLiteral("Load Matrix A"),
+          [this] { LoadMatrix(false); });
+  AddItem(file, QStringLiteral("MatrixBladen1"), QStringLiteral("Load Matrix B"),
+          [this] { LoadMatrix(true); });
+  file->addSeparator();
+  AddItem(file, QStringLiteral("MatrixAspeichern1"), QStringLiteral("Save Matrix A"),
+          [this] { SaveMatrix(false); });
+  AddItem(file, QStringLiteral("MatrixBspeichern1"), QStringLiteral("Save Matrix B"),
+          [this] { SaveMatrix(true); });
+  QMenu* print = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
+  print->setObjectName(QStringLiteral("Drucken2"));
+  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
+          [this] { CopyFormImageToClipboard(this); });
+  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
+          [this] { PrintWindowCommand(this); });
+  AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
+}
+
+void TForm33::FormCreate() {
+  MatrixFileLines.clear();
+  SetDecimalEditMasks({Ed_Faktor1, Ed_Faktor2}, QString::fromLatin1(kFactorMask));
+  Ed_Faktor1->PlaceText(QStringLiteral("   1   ,   "));
+  Ed_Faktor2->PlaceText(QStringLiteral("    1  ,   "));
+  AlignMaskEditTextsOrZero({Ed_Faktor1, Ed_Faktor2});
+  Cb_Operation->setCurrentIndex(0);
+  MatrixOrder = 3;
+  const bool blocked = Sp_Anz_Unbekannt->blockSignals(true);
+  Sp_Anz_Unbekannt->setValue(3);
+  Sp_Anz_Unbekannt->blockSignals(blocked);
+  SetupMatrixGrids();
+}
+
+int TForm33::Order() const { return Sp_Anz_Unbekannt->value(); }
+
+void TForm33::SetupMatrixGrids() {
+  for (StringGrid* grid : {StGd_Oben, StGd_Unten})
+    ShapeNumberGrid(grid, MatrixOrder, MatrixOrder, Header, Header);
+}
+
+void TForm33::ZeroGrids(const QList<StringGrid*>& grids) { ZeroNumberGrids(grids); }
+
+void TForm33::AlignBoth() { AlignNumberGrids({StGd_Oben, StGd_Unten}); }
+
+void TForm33::OrderChanged(int value) {
+  if (value < 1 || value > MaxMatrixOrder) return;
+  MatrixOrder = value;
+  SetupMatrixGrids();
+  ZeroGrids({StGd_Oben, StGd_Unten});
+  SetControlsEnabled({Btn_Trans1, Btn_Trans2}, {}, value != 1);
+  Btn_Trans1->setText(QStringLiteral("Transpose"));
+  Btn_Trans2->setText(QStringLiteral("Transpose"));
+  Lbl_Det_1->setText(QStringLiteral("0"));
+  Lbl_Det_2->setText(QStringLiteral("0"));
+}
+
+void TForm33::SetOrderAlways(int value) {
+  const bool blocked = Sp_Anz_Unbekannt->blockSignals(true);
+  Sp_Anz_Unbekannt->setValue(value);
+  Sp_Anz_Unbekannt->blockSignals(blocked);
+  OrderChanged(Sp_Anz_Unbekannt->value());
+}
+
+ExtendedMatrix TForm33::GridMatrix(const StringGrid* grid) const {
+  ExtendedMatrix m{};
+  const int n = std::min(Order(), MaxMatrixOrder);
+  for (int r = 1; r <= n; ++r)
+    for (int c = 1; c <= n; ++c) m[r][c] = GridCellValue(grid, c, r);
+  return m;
+}
+
+void TForm33::RefreshDeterminant(StringGrid* grid, QLabel* label) {
+  if (!grid || !label) return;
+  if (Order() == 1) {
+    label->setText(QStringLiteral("0"));
+    return;
+  }
+  label->setText(FormatResultNumber(true, MatrixDeterminant(Order(), GridMatrix(grid))));
+}
+
+void TForm33::Btn_BerechnenClick() {
+  AlignBoth();
+  AlignMaskEditTexts({Ed_Faktor1, Ed_Faktor2});
+  CreateFormOnce(Form34);
+  if (!Form34) return;
+  const int n = Order();
+  const Extended f1 = CellValue(Ed_Faktor1->Text());
+  const Extended f2 = CellValue(Ed_Faktor2->Text());
+  const MatrixOperation op = MatrixOperationOf(Cb_Operation->currentText()).value_or(MatrixOperation::Add);
+  const ExtendedMatrix C = CombineMatrices(n, f1, GridMatrix(StGd_Oben), op, f2, GridMatrix(StGd_Unten));
+  Form34->ShapeGrid(n);
+  for (int p = 1; p <= n; ++p)
+    for (int d = 1; d <= n; ++d) Form34->StGd_Ergebnis->SetCells(p, d, ResultCellText(C[d][p]));
+  ResultWindowResult = ResultWindowOutcome::None;
+  ShowForm(Form34, 1);
+  if (ResultWindowResult == ResultWindowOutcome::Used) {
+    ShapeNumberGrid(StGd_Unten, MatrixOrder, MatrixOrder, Header, Header);
+    ZeroGrids({StGd_Unten});
+  }
+  if (Form34) delete Form34.data();
+  RefreshDeterminant(StGd_Oben, Lbl_Det_1);
+  RefreshDeterminant(StGd_Unten, Lbl_Det_2);
+}
+
+void TForm33::ToggleTransposeCaption(QPushButton* button) {
+  button->setText(button->text() == QLatin1String("Restore") ? QStringLiteral("Transpose")
+                                                             : QStringLiteral("Restore"));
+}
+
+void TForm33::Btn_Trans1Click() {
+  TransposeGridCells(StGd_Oben);
+  AlignBoth();
+  ToggleTransposeCaption(Btn_Trans1);
+  RefreshDeterminant(StGd_Oben, Lbl_Det_1);
+}
+
+void TForm33::Btn_Trans2Click() {
+  TransposeGridCells(StGd_Unten);
+  AlignBoth();
+  ToggleTransposeCaption(Btn_Trans2);
+  Lbl_Det_2->setText(Order() == 1 ? QStringLiteral("0")
+                                  : ShortText(MatrixDeterminant(Order(), GridMatrix(StGd_Unten))));
+}
+
+bool TForm33::Btn_Invers_1Click(QObject* Sender) {
+  StringGrid* grid = nullptr;
+  QLabel* label = nullptr;
+  if (Sender == Btn_Invers_1) {
+    grid = StGd_Oben;
+    label = Lbl_Det_1;
+  } else if (Sender == Btn_Invers_2) {
+    grid = StGd_Unten;
+    label = Lbl_Det_2;
+  } else if (Form34 && Sender == Form34->Btn_Invers_Res) {
+    grid = Form34->StGd_Ergebnis;
+    label = Form34->Lbl_Det_1;
+  }
+  if (!grid) return false;
+  InverseFailed = false;
+  const int n = std::min(Order(), MaxMatrixOrder);
+  InverseInput = {};
+  for (int c = 1; c <= n; ++c)
+    for (int r = 1; r <= n; ++r) InverseInput[c][r] = double(GridCellValue(grid, c, r));
+  if (!InvertMatrix(n, InverseInput, InverseOutput)) {
+    InverseFailed = true;
+    ShowCatalogMessage(87, {}, MsgError);
+    return false;
+  }
+  // An entry without a cell text writes no cell at all, so the grid never shows half an inverse.
+  for (int c = 1; c <= n; ++c)
+    for (int r = 1; r <= n; ++r)
+      if (!MatrixCellText(InverseOutput[c][r])) {
+        ShowCatalogMessage(
+            46,
+            {QStringLiteral("in cell [%1/%2] ").arg(c).arg(r),
+             InverseOutput[c][r] > 0 ? QStringLiteral("too great") : QStringLiteral("too small")},
+            MsgError);
+        return false;
+      }
+  for (int c = 1; c <= n; ++c)
+    for (int r = 1; r <= n; ++r) grid->SetCells(c, r, *MatrixCellText(InverseOutput[c][r]));
+  RefreshDeterminant(grid, label);
+  return true;
+}
+
+void TForm33::ExampleMatrices() {
+  SetOrderAlways(3);
+  SetDecimalEditMasks({Ed_Faktor1, Ed_Faktor2}, QString::fromLatin1(kFactorMask));
+  Ed_Faktor1->SetText(QStringLiteral("1"));
+  Ed_Faktor2->SetText(QStringLiteral("1"));
+  AlignMaskEditTextsOrZero({Ed_Faktor1, Ed_Faktor2});
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) {
+      StGd_Oben->SetCells(c + 1, r + 1, ExampleCellText(kExampleA[r][c]));
+      StGd_Unten->SetCells(c + 1, r + 1, ExampleCellText(kExampleB[r][c]));
+    }
+  for (const char* name : kExampleItems) Item(QString::fromLatin1(name))->setEnabled(true);
+  RefreshDeterminant(StGd_Oben, Lbl_Det_1);
+  RefreshDeterminant(StGd_Unten, Lbl_Det_2);
+}
+
+void TForm33::ExamplesMenuOpening() {
+  bool same = true;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c)
+      same = same && GridCellValue(StGd_Oben, c + 1, r + 1) == kExampleA[r][c] &&
+             GridCellValue(StGd_Unten, c + 1, r + 1) == kExampleB[r][c];
+  Item(QStringLiteral("Beispiell11"))->setEnabled(!same);
+  for (const char* name : kExampleItems) Item(QString::fromLatin1(name))->setEnabled(same);
+}
+
+void TForm33::LoadMatrix(bool intoB) {
+  AlignBoth();
+  const QString name = ChooseEquationFileToOpen(this, QStringLiteral("*.lma"));
+  if (name.isEmpty()) return;
+  QStringList lines;
+  const std::optional<EquationFileContents> contents =
+      ReadCheckedEquationFile(name, EquationFileKind::Matrix, &lines);
+  if (!contents) return;
+  MatrixFileLines = lines;
+  SetOrderAlways(contents->columns);
+  FillGridFromLines(intoB ? StGd_Unten : StGd_Oben, contents->coefficients, contents->columns);
+}
+
+void TForm33::SaveMatrix(bool fromB) {
+  AlignBoth();
+  const QString name = ChooseEquationFileToSave(this, QStringLiteral("*.lma"), QStringLiteral("*.lma"));
+  if (name.isEmpty()) return;
+  MatrixFileLines = EquationFileLines(EquationFileKind::Matrix, MatrixOrder, MatrixOrder,
+                                      GridValueCells(fromB ? StGd_Unten : StGd_Oben), {});
+  WriteEquationFile(name, MatrixFileLines);
+}
+
+void TForm33::Hilfe1Click() { ShowAlgebraHelp(kMatricesHelpContext, this); }
+
+bool TForm33::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    if (watched == StGd_Oben || watched == StGd_Oben->viewport()) {
+      AlignBoth();
+      RefreshDeterminant(StGd_Oben, Lbl_Det_1);
+    } else if (watched == StGd_Unten || watched == StGd_Unten->viewport()) {
+      AlignBoth();
+      RefreshDeterminant(StGd_Unten, Lbl_Det_2);
+    } else if (watched == Ed_Faktor1 || watched == Ed_Faktor2) {
+      SelectAllMaskEdit(watched);
+    }
+  }
+  if (event->type() == QEvent::KeyRelease && (watched == StGd_Oben || watched == StGd_Unten)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) AlignBoth();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm33::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    if (!event->isAutoRepeat()) close();
+    return;
+  }
+  if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) AlignBoth();
+  QWidget::keyPressEvent(event);
+}
+
+void TForm33::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous() && !activated_) {
+    activated_ = true;
+    ZeroGrids({StGd_Oben, StGd_Unten});
+    StGd_Oben->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+bool TForm33::event(QEvent* event) {
+  if (event->type() == QEvent::Paint) SetStatusPanelText(QStringLiteral(" Matrices"));
+  return QWidget::event(event);
+}
+
+}  // namespace kv

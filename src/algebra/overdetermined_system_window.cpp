@@ -1,0 +1,118 @@
+// The window "Overdetermined linear set of equations".
+#include "algebra/overdetermined_system_window.h"
+
+#include <QSpinBox>
+#include <algorithm>
+#include <vector>
+
+#include "algebra/linear_system_results_view.h"
+#include "algebra/overdetermined_system.h"
+#include "core/messages.h"
+#include "platform/string_grid.h"
+
+namespace kv {
+
+QPointer<TForm232> Form232;
+
+namespace {
+
+EquationWindowSettings OverdeterminedSettings() {
+  EquationWindowSettings s;
+  s.objectName = QStringLiteral("Form232");
+  s.caption = QStringLiteral("Overdetermined linear set of equations");
+  s.optionsCaption = QStringLiteral("Options");
+  s.statusText = QStringLiteral(" Overdetermined linear set of equations");
+  s.helpContext = 7630;
+  s.filePattern = QStringLiteral("*.lue");
+  s.fileKind = EquationFileKind::Overdetermined;
+  s.constantsHeader = QStringLiteral("b");
+  return s;
+}
+
+}  // namespace
+
+TForm232::TForm232(QWidget* parent) : EquationGridWindow(OverdeterminedSettings(), parent) {
+  Sp_Anz_Links = AddOrderSpin(QStringLiteral("Sp_Anz_Links"), QStringLiteral("Number of unknowns:"), 2, 20, 2,
+                              [this](int v) { UnknownsChanged(v); });
+  Sp_Anz_Rechts = AddOrderSpin(QStringLiteral("Sp_Anz_Rechts"), QStringLiteral("Number of equations:"), 2, 20,
+                               3, [this](int v) { EquationsChanged(v); });
+  resize(766, 500);
+}
+
+void TForm232::FormCreate() { SetCounts(2, 3); }
+
+void TForm232::SetCounts(int unknowns, int equations) {
+  equations = std::clamp(equations, 2, 20);
+  unknowns = std::clamp(unknowns, 2, equations);
+  SetSpinQuietly(Sp_Anz_Rechts, equations);
+  SetSpinQuietly(Sp_Anz_Links, unknowns);
+  OverdeterminedEquations = equations;
+  OverdeterminedUnknowns = unknowns;
+  RebuildGrids();
+}
+
+void TForm232::UnknownsChanged(int value) {
+  if (value > Sp_Anz_Rechts->value()) value = Sp_Anz_Rechts->value();
+  SetCounts(value, Sp_Anz_Rechts->value());
+}
+
+void TForm232::EquationsChanged(int value) {
+  if (value < Sp_Anz_Links->value()) value = Sp_Anz_Links->value();
+  SetCounts(Sp_Anz_Links->value(), value);
+}
+
+int TForm232::ValueRows() const { return OverdeterminedEquations; }
+int TForm232::ValueCols() const { return OverdeterminedUnknowns; }
+
+QPair<int, int> TForm232::FileCounts() const { return {OverdeterminedUnknowns, OverdeterminedEquations}; }
+
+void TForm232::ApplyFileCounts(const EquationFileContents& contents) {
+  const int equations = std::clamp(contents.rows, 2, 20);
+  const int unknowns = std::clamp(contents.columns, 2, equations);
+  SetSpinQuietly(Sp_Anz_Rechts, equations);
+  SetSpinQuietly(Sp_Anz_Links, unknowns);
+  OverdeterminedEquations = equations;
+  OverdeterminedUnknowns = unknowns;
+}
+
+bool TForm232::PrintFits() const { return OverdeterminedUnknowns <= 8 && OverdeterminedEquations <= 8; }
+
+QString TForm232::PrintOrderLine() const {
+  return QStringLiteral("Count of unknowns : %1    Count of equations : %2")
+      .arg(Sp_Anz_Links->value())
+      .arg(Sp_Anz_Rechts->value());
+}
+
+void TForm232::Calculate() {
+  AlignBothGrids();
+  const int k = OverdeterminedUnknowns;
+  const int m = OverdeterminedEquations;
+  OverdeterminedMatrix = {};
+  OverdeterminedRightSide = {};
+  for (int i = 1; i <= m; ++i) {
+    for (int j = 1; j <= k; ++j) OverdeterminedMatrix[i][j] = double(GridCellValue(StGd_Links, j, i));
+    OverdeterminedRightSide[i] = double(GridCellValue(StdG_Rechts, 0, i));
+  }
+  BuildNormalEquations(OverdeterminedMatrix, OverdeterminedRightSide, NormalMatrix, k, m, NormalRightSide);
+  SolveOverdeterminedSystem(NormalMatrix, NormalRightSide, OverdeterminedSolution, OverdeterminedFailed, k);
+  if (OverdeterminedFailed) {
+    ShowCatalogMessage(77, {QStringLiteral("linear")}, MsgError);
+    return;
+  }
+  std::vector<Extended> x;
+  for (int j = 1; j <= k; ++j) x.push_back(OverdeterminedSolution[size_t(j)]);
+  ShowEquationResults(UnknownResultLines(x, true));
+}
+
+void TForm232::RunExample(int number) {
+  if (number == 2) {
+    SetCounts(3, 6);
+    WriteExampleCells({1, 2, 4, -4, 1, 2, 4, 1, 5, 2, 2, -6, 2, 3, 0, 0, 4, 3}, {2, -4, 4, 2, -3, 4});
+  } else {
+    SetCounts(2, 3);
+    WriteExampleCells({1, -1, 2, 3, 4, 1}, {2, -3, 4});
+  }
+  Calculate();
+}
+
+}  // namespace kv

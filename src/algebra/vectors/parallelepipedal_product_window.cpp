@@ -1,0 +1,47 @@
+// The window "Parallelepipedial product".
+#include "algebra/vectors/parallelepipedal_product_window.h"
+
+#include "algebra/vectors/vector_text.h"
+#include "core/number_text.h"
+
+namespace kv {
+
+QPointer<TForm19> Form19;
+
+namespace {
+
+VectorCalculatorRow Row19() {
+  VectorCalculatorRow row;
+  row.frame.windowClass = QStringLiteral("TForm19");
+  row.frame.objectName = QStringLiteral("Form19");
+  row.frame.caption = QStringLiteral("Parallelepipedial product");
+  row.frame.statusMoments = 0;
+  row.frame.helpContext = 6400;
+  row.frame.printMode = kBoxProductPrintMode;
+  row.frame.report = ReportKind::Rep_2;
+  row.frame.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"), QStringLiteral("Ed_1"), QStringLiteral("Ed_2"), QStringLiteral("Ed_3"), QStringLiteral("Ed_4"), QStringLiteral("Ed_5"), QStringLiteral("Ed_6"), QStringLiteral("Ed_9"), QStringLiteral("Ed_10"), QStringLiteral("Ed_11")};
+  row.heads = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+  row.factors = false;
+  row.resultsCaption = QStringLiteral("Results");
+  row.results << VectorResultRow{QStringLiteral("Lbl_Spat"), QStringLiteral("Parallelepipedal product a * (b x c) :"), {}};
+  row.results << VectorResultRow{QStringLiteral("Lbl_Vol"), QStringLiteral("Volume of parallelepiped:"), {}};
+  row.results << VectorResultRow{QStringLiteral("Lbl_Text"), QStringLiteral(""), {}};
+  row.alignBeforeReading = true;
+  row.selectFirstOnActivation = true;
+  row.examples = {QStringList{"1", "2", "-4", "2", "4", "1", "2", "-3", "-1"}, QStringList{"-6", "0", "0", "3", "1", "-1", "-8", "0", "6"}};
+  row.compute = [](const VectorInputs& in) {
+    const Extended v = BoxProduct(in.v[0], in.v[1], in.v[2]);
+    bool anyCoordinate = false;
+    for (const Vector3& vector : in.v) anyCoordinate = anyCoordinate || !IsZeroVector(vector);
+    // The remark shows only for coplanar vectors that are not all zero; a null text hides it.
+    const QString remark = v == 0 && anyCoordinate ? QStringLiteral("Vektoren sind komplanar") : QString();
+    return QStringList{FixedText(v == 0 ? 0 : v, 3, 8), FixedText(v < 0 ? -v : v, 3, 8), remark};
+  };
+  return row;
+}
+
+}  // namespace
+
+TForm19::TForm19(QWidget* parent) : VectorCalculatorWindow(Row19(), parent) {}
+
+}  // namespace kv

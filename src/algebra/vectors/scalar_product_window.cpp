@@ -1,0 +1,46 @@
+// The window "Scalar product".
+#include "algebra/vectors/scalar_product_window.h"
+
+#include "algebra/vectors/vector_text.h"
+#include "core/number_text.h"
+
+namespace kv {
+
+QPointer<TForm18> Form18;
+
+namespace {
+
+VectorCalculatorRow Row18() {
+  VectorCalculatorRow row;
+  row.frame.windowClass = QStringLiteral("TForm18");
+  row.frame.objectName = QStringLiteral("Form18");
+  row.frame.caption = QStringLiteral("Scalar product");
+  row.frame.statusText = QStringLiteral(" Scalar product");
+  row.frame.statusMoments = kStatusAtActivation;
+  row.frame.helpContext = 6300;
+  row.frame.printMode = kScalarProductPrintMode;
+  row.frame.report = ReportKind::Rep_2;
+  row.frame.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"), QStringLiteral("Ed_1"), QStringLiteral("Ed_2"), QStringLiteral("Ed_3"), QStringLiteral("Ed_4"), QStringLiteral("Ed_5"), QStringLiteral("Ed_6"), QStringLiteral("Ed_7"), QStringLiteral("Ed_8")};
+  row.heads = {QStringLiteral("a"), QStringLiteral("b")};
+  row.factors = true;
+  row.resultsCaption = QStringLiteral("Results");
+  row.results << VectorResultRow{QStringLiteral("Lbl_Erg_Skalar"), QStringLiteral("Scalar product (λ1·a)·(λ2·b) ="), {}};
+  row.results << VectorResultRow{QStringLiteral("Lbl_Erg_Laeng_Vek_1"), QStringLiteral("Length of λ1·a ="), {}};
+  row.results << VectorResultRow{QStringLiteral("Lbl_Erg_Laeng_Vek_2"), QStringLiteral("Length of λ2·b ="), {}};
+  row.results << VectorResultRow{QStringLiteral("Lbl_Erg_Winkel"), QStringLiteral("Angle between the vectors ="), {}};
+  row.alignBeforeReading = true;
+  row.selectFirstOnActivation = false;
+  row.examples = {QStringList{"-4", "1", "4", "-2", "-3", "5", "1", "1"}, QStringList{"2", "-1", "1", "2", "-6", "1", "1", "1"}};
+  row.compute = [](const VectorInputs& in) {
+    const ScalarProductResult r = ScalarProduct(in.lambda1, in.v[0], in.lambda2, in.v[1]);
+    return QStringList{ShortText(r.product, 4), ShortText(r.length1, 4), ShortText(r.length2, 4),
+                       ShortText(r.angle, 4) + QStringLiteral(" °")};
+  };
+  return row;
+}
+
+}  // namespace
+
+TForm18::TForm18(QWidget* parent) : VectorCalculatorWindow(Row18(), parent) {}
+
+}  // namespace kv

@@ -1,0 +1,48 @@
+// The window "Vector product".
+#include "algebra/vectors/vector_product_window.h"
+
+#include "algebra/vectors/vector_text.h"
+#include "core/number_text.h"
+
+namespace kv {
+
+QPointer<TForm38> Form38;
+
+namespace {
+
+VectorCalculatorRow Row38() {
+  VectorCalculatorRow row;
+  row.frame.windowClass = QStringLiteral("TForm38");
+  row.frame.objectName = QStringLiteral("Form38");
+  row.frame.caption = QStringLiteral("Vector product");
+  row.frame.statusText = QStringLiteral(" Vector product");
+  row.frame.statusMoments = kStatusAtActivation;
+  row.frame.helpContext = 6200;
+  row.frame.printMode = kVectorProductPrintMode;
+  row.frame.report = ReportKind::Rep_2;
+  row.frame.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"), QStringLiteral("Ed_1"), QStringLiteral("Ed_2"), QStringLiteral("Ed_3"), QStringLiteral("Ed_4"), QStringLiteral("Ed_5"), QStringLiteral("Ed_6")};
+  row.heads = {QStringLiteral("a"), QStringLiteral("b")};
+  row.factors = false;
+  row.resultsCaption = QStringLiteral("a X b");
+  row.results << VectorResultRow{QStringLiteral("Lbl_X"), QStringLiteral("x ="), {}};
+  row.results << VectorResultRow{QStringLiteral("Lbl_Y"), QStringLiteral("y ="), {}};
+  row.results << VectorResultRow{QStringLiteral("Lbl_Z"), QStringLiteral("z ="), {}};
+  row.results << VectorResultRow{QStringLiteral("Lbl_A"), QStringLiteral("Area of the parallelogram A ="), {}};
+  row.results << VectorResultRow{QStringLiteral("Lbl_Winkel"), QStringLiteral("Angle between a and b ="), {}};
+  row.alignBeforeReading = true;
+  row.selectFirstOnActivation = true;
+  row.examples = {QStringList{"8", "4", "-1", "2", "-2", "-1"}, QStringList{"-4", "1", "2", "2", "0", "-8"}};
+  row.compute = [](const VectorInputs& in) {
+    const ExactVector3 c = CrossProduct(in.v[0], in.v[1]);
+    const Extended angle = AngleDegrees(in.v[0], in.v[1]);
+    return QStringList{ShortText(c[0], 6), ShortText(c[1], 6), ShortText(c[2], 6),
+                       ShortText(Length(c), 6) + QStringLiteral(" SU"), ShortText(angle, 4) + QStringLiteral(" °")};
+  };
+  return row;
+}
+
+}  // namespace
+
+TForm38::TForm38(QWidget* parent) : VectorCalculatorWindow(Row38(), parent) {}
+
+}  // namespace kv

@@ -1,0 +1,516 @@
+// The dialog "Function values" of the 3D integrals window.
+#include "analysis/function_values_dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "analysis/integrals_3d_window.h"
+#include "analysis/analysis_state.h"
+#include "core/decimal_separator.h"
+#include "core/edit_masks.h"
+#include "core/formula.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/text_files.h"
+#include "core/window_helpers.h"
+#include "platform/mask_edit.h"
+#include "platform/tab_stop_list.h"
+#include "reports/table_reports.h"
+
+namespace kv {
+
+QPointer<TForm181> Form181;
+QStringList ValueTablePositions;
+QStringList ValueTableValues;
+QStringList ValueTableZValues;
+
+namespace {
+
+FunctionValuesPollHook& ValuesPollHook() {
+  static FunctionValuesPollHook hook;
+  return hook;
+}
+
+constexpr qint64 kValuesPollIntervalMs = 10;
+
+const char* const kValueStepWidths[] = {"0.5", "0.2", "0.1", "0.05", "0.02", "0.01", "0.005", "0.002", "0.001"};
+const char* const kValueDegreeSteps[] = {"1", "4", "6", "15", "30", "45", "60", "90", "180", "360"};
+
+QString ValuesLocaleNumber(const char* text) {
+  QString t = QString::fromLatin1(text);
+  if (DecimalComma) t.replace(u'.', u',');
+  return t;
+}
+
+TopicWindowRow FunctionValuesTopicRow() {
+  TopicWindowRow row;
+  row.windowClass = QStringLiteral("TForm181");
+  row.objectName = QStringLiteral("Form181");
+  row.caption = QStringLiteral("Function values");
+  row.statusMoments = 0;
+  row.helpSource = [] { return Form90 ? kIntegralExplicitHelp : 0; };
+  row.closeCaption = QStringLiteral("Cl&ose");
+  row.layoutShift = 20;
+  row.layoutNames = {"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4", "Cb_Schrittweite"};
+  return row;
+}
+
+std::optional<Extended> ValuesFieldNumber(MaskEdit* field) {
+  const QString text = StripBlanks(field->Text());
+  const std::optional<double> value = NumberFromText(text);
+  if (!value) ShowInvalidNumberMessage(text, field);
+  return value;
+}
+
+}  // namespace
+
+FunctionValuesPollHook SetFunctionValuesPollHook(FunctionValuesPollHook hook) {
+  return std::exchange(ValuesPollHook(), std::move(hook));
+}
+
+// Sees the keys of the dialog before its controls: any key stops a running calculation.
+class TForm181::KeyWatch : public QObject {
+ public:
+  explicit KeyWatch(TForm181* form) : QObject(form), form_(form) {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == form_)
+      form_->KeyPressed();
+    return false;
+  }
+
+ private:
+  TForm181* form_;
+};
+
+TForm181::TForm181(QWidget* parent) : TopicWindowFrame(FunctionValuesTopicRow(), parent) {
+  const quint8 kind = FunctionValuesKind;
+  kind_ = kind == 2 ? RotationValueKind::Degrees : kind == 3 ? RotationValueKind::Radians : RotationValueKind::Radius;
+  setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+  BuildControls();
+  BuildMenus();
+  new KeyWatch(this);
+}
+
+TForm181::~TForm181() {
+  RestoreCursor();
+  ValueTablePositions.clear();
+  ValueTableValues.clear();
+  ValueTableZValues.clear();
+}
+
+void TForm181::BuildControls() {
+  auto* grid = new QGridLayout;
+  Groupbox1 = new QGroupBox(QStringLiteral("Function"), this);
+  Groupbox1->setObjectName(QStringLiteral("Groupbox1"));
+  auto* fl = new QHBoxLayout(Groupbox1);
+  fl->addWidget(new QLabel(QStringLiteral("f(x) ="), Groupbox1));
+  Ed_Formel = new QLineEdit(Groupbox1);
+  Ed_Formel->setObjectName(QStringLiteral("Ed_Formel"));
+  Ed_Formel->setMinimumWidth(300);
+  connect(Ed_Formel, &QLineEdit::textEdited, this, [this](const QString& text) {
+    QString upper = text.toUpper();
+    if (!DecimalComma) upper.replace(u',', u'.');
+    if (upper != text) {
+      const int at = Ed_Formel->cursorPosition();
+      Ed_Formel->setText(upper);
+      Ed_Formel->setCursorPosition(at);
+    }
+  });
+  fl->addWidget(Ed_Formel, 1);
+  grid->addWidget(Groupbox1, 0, 0, 1, 2);
+
+  Groupbox2 = new QGroupBox(QStringLiteral("Analysis section"), this);
+  Groupbox2->setObjectName(QStringLiteral("Groupbox2"));
+  auto* al = new QHBoxLayout(Groupbox2);
+  const auto label = [](QWidget* parent, const char* name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+  };
+  Lbl_Phi_Oben = label(Groupbox2, "Lbl_Phi_Oben", QString(QChar(0x3C6)));
+  Lbl_Klammer = label(Groupbox2, "Lbl_Klammer", QString());
+  Lbl_Von = label(Groupbox2, "Lbl_Von", QStringLiteral("from"));
+  Lbl_Phi1 = label(Groupbox2, "Lbl_Phi1", QString());
+  Ed_Von = new MaskEdit(Groupbox2);
+  Ed_Von->setObjectName(QStringLiteral("Ed_Von"));
+  Lbl_Bis = label(Groupbox2, "Lbl_Bis", QStringLiteral("to"));
+  Lbl_Phi2 = label(Groupbox2, "Lbl_Phi2", QString());
+  Ed_Bis = new MaskEdit(Groupbox2);
+  Ed_Bis->setObjectName(QStringLiteral("Ed_Bis"));
+  Lbl_SW = label(Groupbox2, "Lbl_SW", QStringLiteral("Step width:"));
+  Cb_Schrittweite = new QComboBox(Groupbox2);
+  Cb_Schrittweite->setObjectName(QStringLiteral("Cb_Schrittweite"));
+  Cb_Schrittweite->setEditable(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{Lbl_Phi_Oben, Lbl_Klammer, Lbl_Von, Lbl_Phi1, Ed_Von, Lbl_Bis,
+                                                    Lbl_Phi2, Ed_Bis, Lbl_SW, Cb_Schrittweite})
+    al->addWidget(w);
+  grid->addWidget(Groupbox2, 1, 0);
+
+  Groupbox3 = new QGroupBox(QStringLiteral("Values at position"), this);
+  Groupbox3->setObjectName(QStringLiteral("Groupbox3"));
+  auto* pl = new QHBoxLayout(Groupbox3);
+  pl->addWidget(new QLabel(QStringLiteral("x ="), Groupbox3));
+  Ed_X = new MaskEdit(Groupbox3);
+  Ed_X->setObjectName(QStringLiteral("Ed_X"));
+  pl->addWidget(Ed_X);
+  grid->addWidget(Groupbox3, 1, 1);
+
+  Groupbox4 = new QGroupBox(QStringLiteral("Results"), this);
+  Groupbox4->setObjectName(QStringLiteral("Groupbox4"));
+  auto* rl = new QGridLayout(Groupbox4);
+  Lbl_Links = label(Groupbox4, "Lbl_Links", QString());
+  Lbl_Mitte = label(Groupbox4, "Lbl_Mitte", QString());
+  Lbl_Rechts = label(Groupbox4, "Lbl_Rechts", QString());
+  Lb_Werte = new QListWidget(Groupbox4);
+  Lb_Werte->setObjectName(QStringLiteral("Lb_Werte"));
+  QFont bold = Lb_Werte->font();
+  bold.setBold(true);
+  Lb_Werte->setFont(bold);
+  Lb_Werte->setMinimumSize(520, 200);
+  SetListTabWidth(Lb_Werte, 100);
+  Label1 = label(Groupbox4, "Label1", QStringLiteral("Radius at pos. x :   r = "));
+  Lbl_Rad = label(Groupbox4, "Lbl_Rad", QString());
+  rl->addWidget(Lbl_Links, 0, 0);
+  rl->addWidget(Lbl_Mitte, 0, 1);
+  rl->addWidget(Lbl_Rechts, 0, 2);
+  rl->addWidget(Lb_Werte, 1, 0, 1, 3);
+  auto* radius = new QHBoxLayout;
+  radius->addWidget(Label1);
+  radius->addWidget(Lbl_Rad);
+  radius->addStretch(1);
+  rl->addLayout(radius, 2, 0, 1, 3);
+  grid->addWidget(Groupbox4, 2, 0, 1, 2);
+  Root()->addLayout(grid, 1);
+
+  auto* buttons = new QHBoxLayout;
+  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
+  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
+  buttons->addWidget(Btn_Berechnen);
+  buttons->addStretch(1);
+  buttons->addWidget(Btn_Fertig);
+  Root()->addLayout(buttons);
+  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  QObject::disconnect(Btn_Fertig, nullptr, this, nullptr);
+  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
+
+  NumberFieldRow fields;
+  fields.fields = {Ed_Von, Ed_Bis, Ed_X};
+  fields.mask = QStringLiteral("#99999,999;1; ");
+  fields.click = [](MaskEdit* field) { SelectAllMaskEdit(field); };
+  fields.leave = [this](MaskEdit*) {
+    if (kind_ == RotationValueKind::Degrees)
+      AlignMaskEditTexts({Ed_X});
+    else
+      AlignMaskEditTexts({Ed_Von, Ed_Bis, Ed_X});
+  };
+  fields.next = [this](MaskEdit* field) -> QWidget* { return field == Ed_Bis ? Ed_Von : nullptr; };
+  AddNumberFields(std::move(fields));
+}
+
+void TForm181::BuildMenus() {
+  AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] {
+    AbortRequested_ = true;
+    close();
+  });
+  QMenu* print = AddMenu(QStringLiteral("Drucken2"), QStringLiteral("&Print"));
+  AddItem(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
+  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
+          [this] { InZwischenablagekopieren1Click(); });
+  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
+          [this] { Fensterausdrucken1Click(); });
+  AddHelpItem();
+}
+
+void TForm181::StartState() {
+  Lb_Werte->clear();
+  Cb_Schrittweite->clear();
+  const bool degrees = kind_ == RotationValueKind::Degrees;
+  const bool radius = kind_ == RotationValueKind::Radius;
+  if (degrees)
+    for (const char* s : kValueDegreeSteps) Cb_Schrittweite->addItem(QString::fromLatin1(s));
+  else
+    for (const char* s : kValueStepWidths) Cb_Schrittweite->addItem(ValuesLocaleNumber(s));
+  Cb_Schrittweite->setCurrentIndex(degrees ? 2 : 2);  // "6" or "0,1"
+  setWindowTitle(radius ? QStringLiteral("Values of function in explicit form at rotation by x-axis - Radius at pos. x")
+                        : QStringLiteral(
+                              "Values of function in explicit form at rotation by x-axis - Local values at pos. x"));
+  const QString phi(QChar(0x3C6));
+  Lbl_Phi_Oben->setVisible(!radius);
+  Lbl_Klammer->setVisible(!radius);
+  Lbl_Phi1->setVisible(!radius);
+  Lbl_Phi2->setVisible(!radius);
+  Groupbox3->setVisible(!radius);
+  Lbl_Rechts->setVisible(!radius);
+  Label1->setVisible(!radius);
+  Lbl_Rad->setVisible(!radius);
+  switch (kind_) {
+    case RotationValueKind::Radius:
+      SetDecimalEditMasks({Ed_Von, Ed_Bis}, QStringLiteral("#99999,999;1; "));
+      Ed_Von->SetText(QStringLiteral("-5"));
+      Ed_Bis->SetText(QStringLiteral("5"));
+      Lbl_Links->setText(QStringLiteral("Pos. x"));
+      Lbl_Mitte->setText(QStringLiteral("Radius r"));
+      Lbl_SW->setText(QStringLiteral("Step width:"));
+      Ed_Formel->setMinimumWidth(489);
+      break;
+    case RotationValueKind::Radians:
+      SetDecimalEditMasks({Ed_Von, Ed_Bis, Ed_X}, QStringLiteral("#99999,99999;1; "));
+      Ed_Von->PlaceText(ValuesLocaleNumber("-3.141593"));
+      Ed_Bis->PlaceText(ValuesLocaleNumber("3.141593"));
+      Lbl_Links->setText(QStringLiteral("Angle pos."));
+      Lbl_SW->setText(QStringLiteral("    Angle step width"));
+      Lbl_Phi1->setText(phi + QStringLiteral(" ="));
+      Lbl_Phi2->setText(phi + QStringLiteral(" ="));
+      Lbl_Klammer->setText(QStringLiteral(" (rad)"));
+      break;
+    case RotationValueKind::Degrees:
+      SetDecimalEditMasks({Ed_X}, QStringLiteral("#99999,999;1; "));
+      Ed_Von->hide();
+      Ed_Bis->hide();
+      Lbl_Von->setText(QStringLiteral("Angle step width from "));
+      Lbl_Phi1->setText(phi + QStringLiteral(" = -180 ") + QChar(0xB0));
+      Lbl_Phi2->setText(phi + QStringLiteral(" = 180") + QChar(0xB0));
+      Lbl_Links->setText(QStringLiteral("Angle pos.."));
+      Lbl_SW->setText(QStringLiteral("Angle step width in ") + QChar(0xB0));
+      Lbl_Klammer->setText(QStringLiteral(" (Grad)"));
+      break;
+  }
+  if (!radius) {
+    Lbl_Mitte->setText(QStringLiteral("Y-Value"));
+    Lbl_Rechts->setText(QStringLiteral("Z-Value"));
+    Lbl_Rad->clear();
+  }
+  Ed_X->SetText(QStringLiteral("1"));
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis, Ed_X});
+  Busy_ = AbortRequested_ = false;
+  ValueTablePositions.clear();
+  ValueTableValues.clear();
+  ValueTableZValues.clear();
+  if (Form90) Ed_Formel->setText((FunctionValuesOfF1 ? Form90->Ed_Oben : Form90->Ed_Unten)->text().trimmed());
+  if (FunctionValuesAutoRun) Btn_BerechnenClick();
+}
+
+bool TForm181::eventFilter(QObject* watched, QEvent* event) { return TopicWindowFrame::eventFilter(watched, event); }
+
+void TForm181::KeyPressed() {
+  AbortRequested_ = true;
+  RestoreCursor();
+}
+
+void TForm181::SetBusyCursor() {
+  if (cursorSet_) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  cursorSet_ = true;
+}
+
+void TForm181::RestoreCursor() {
+  if (!cursorSet_) return;
+  QApplication::restoreOverrideCursor();
+  cursorSet_ = false;
+}
+
+void TForm181::FlushRows(const RotationValueTable& table) {
+  if (shownRows_ >= table.lines.size()) return;
+  Lb_Werte->addItems(table.lines.mid(shownRows_));
+  shownRows_ = int(table.lines.size());
+}
+
+void TForm181::Btn_BerechnenClick() {
+  if (Busy_) return;
+  RotationValueInput input;
+  input.kind = kind_;
+  const bool rangeShown = kind_ != RotationValueKind::Degrees;
+  if (rangeShown) {
+    const std::optional<Extended> from = ValuesFieldNumber(Ed_Von);
+    if (!from) return;
+    const std::optional<Extended> to = ValuesFieldNumber(Ed_Bis);
+    if (!to) return;
+    input.from = *from;
+    input.to = *to;
+  }
+  if (kind_ != RotationValueKind::Radius) {
+    const std::optional<Extended> x = ValuesFieldNumber(Ed_X);
+    if (!x) return;
+    input.position = *x;
+  }
+  const std::optional<double> step = NumberFromText(Cb_Schrittweite->currentText());
+  if (!step) {
+    ShowInvalidNumberMessage(Cb_Schrittweite->currentText());
+    return;
+  }
+  input.step = *step;
+  input.stepIsOneDegree = Cb_Schrittweite->currentText() == QLatin1String("1");
+  if (rangeShown && input.from > input.to) {
+    Ed_Von->setFocus();
+    Lb_Werte->clear();
+    ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
+    return;
+  }
+  const QString term = Ed_Formel->text().trimmed();
+  if (term.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, term)) {
+    ShowCatalogMessage(74, {QStringLiteral("Function f(x)"), QString()}, MsgError);
+    return;
+  }
+  if (kind_ != RotationValueKind::Radius) Lbl_Rad->show();
+  BracketCountValid = 0;
+  RadianMode = 1;
+  ValueTablePositions.clear();
+  ValueTableValues.clear();
+  ValueTableZValues.clear();
+  Lb_Werte->clear();
+  SetListTabWidth(Lb_Werte, 100);
+  shownRows_ = 0;
+  if (kind_ == RotationValueKind::Radius &&
+      !(RotationRadiusRowCount(input.from, input.to, input.step) <= kRotationValueRowLimit)) {
+    ShowCatalogMessage(185, {}, MsgInformation);
+    return;
+  }
+  SetBusyCursor();
+  Busy_ = true;
+  AbortRequested_ = false;
+  closeAfterRun_ = false;
+  const QPointer<TForm181> self(this);
+  RotationValueTable table;
+  QElapsedTimer sinceMessages;
+  int sinceClock = 0;
+  const auto poll = [&]() -> bool {
+    // The clock is read every few rows; messages go through every 10 ms.
+    if (sinceMessages.isValid() && ++sinceClock < 32) return false;
+    sinceClock = 0;
+    if (sinceMessages.isValid() && sinceMessages.elapsed() < kValuesPollIntervalMs) return false;
+    FlushRows(table);
+    if (ValuesPollHook()) ValuesPollHook()();
+    QCoreApplication::processEvents();
+    sinceMessages.start();
+    return !self || AbortRequested_;
+  };
+  const auto evaluate = [&term](Extended x) -> std::optional<Extended> {
+    const Extended y = EvaluateFormula(term, x, x);
+    if (FormulaError) return std::nullopt;
+    return y;
+  };
+  try {
+    FillRotationValues(input, evaluate, poll, table);
+  } catch (...) {
+    if (self) {
+      RestoreCursor();
+      Busy_ = false;
+    }
+    throw;
+  }
+  if (!self) return;
+  Busy_ = false;
+  RestoreCursor();
+  if (table.aborted) {
+    Lb_Werte->clear();
+    Lb_Werte->addItem(QStringLiteral("Calculation aborted"));
+  } else {
+    FlushRows(table);
+    ValueTablePositions = table.positions;
+    ValueTableValues = table.values;
+    ValueTableZValues = table.zValues;
+    if (table.undefinedAtPosition)
+      Lbl_Rad->hide();
+    else if (kind_ != RotationValueKind::Radius)
+      Lbl_Rad->setText(table.radiusText);
+  }
+  if (closeAfterRun_) close();
+}
+
+void TForm181::Btn_FertigClick() {
+  AbortRequested_ = true;
+  RestoreCursor();
+  if (!Busy_) close();
+}
+
+void TForm181::closeEvent(QCloseEvent* event) {
+  if (Busy_) {
+    AbortRequested_ = true;
+    closeAfterRun_ = true;
+    event->ignore();
+    return;
+  }
+  TopicWindowFrame::closeEvent(event);
+}
+
+void TForm181::Drucken1Click() {
+  if (Busy_) return;
+  PreviewPrintMode(kFunctionValuesPrintMode);
+}
+
+// ---- Report ----------------------------------------------------------------------------------------
+
+void RegisterFunctionValuesDialog() {
+  PrintModeRow print;
+  print.mode = kFunctionValuesPrintMode;
+  print.report = ReportKind::Rep_1;
+  print.fill = [](TForm21&) {
+    ReportList1 = ValueTablePositions;
+    ReportList2 = ValueTableValues;
+    ReportList3 = ValueTableZValues;
+  };
+  print.rowCount = RowsOf(ReportList1);
+  print.pageHeader = [](TForm21& form) {
+    const QString formula =
+        QStringLiteral("f(x) = ") + (Form181 ? Form181->Ed_Formel->text().trimmed() : QString());
+    if (ReportItem* title = form.Label(QStringLiteral("QRLabel1"))) {
+      title->alignToBand = true;
+      title->alignment = ReportAlignment::Center;
+    }
+    if (FunctionValuesKind != 2 && FunctionValuesKind != 3) {
+      form.SetCaption(QStringLiteral("QRLabel1"), QStringLiteral(" Integrals - Rotation by x-axis"));
+      form.SetLabelFont(QStringLiteral("QRLabel31"), QStringLiteral("Arial"), 12, false);
+      form.SetCaption(QStringLiteral("QRLabel31"), formula);
+      form.SetCaption(QStringLiteral("QRLabel6"), QStringLiteral("Pos. x "));
+      form.SetCaption(QStringLiteral("QRLabel7"), QStringLiteral("Radius "));
+      form.SetLabelsEnabled({"QRLabel2", "QRLabel4", "QRLabel6", "QRLabel7", "QRLabel31"}, true);
+      form.SetLabelsEnabled({"QRLabel5", "QRLabel8", "QRLabel9", "QRLabel10", "QRLabel32", "QRLabel33", "QRLabel34",
+                             "QRLabel35"},
+                            false);
+      return;
+    }
+    form.SetCaption(QStringLiteral("QRLabel1"), QStringLiteral(" Integration - Rotation by x-axis"));
+    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 143;
+    form.MoveLabel(QStringLiteral("QRLabel157"), 8, 56);
+    form.SetCaption(QStringLiteral("QRLabel157"), formula);
+    form.SetCaption(QStringLiteral("QRLabel6"), FunctionValuesKind == 3 ? QStringLiteral("Angle pos. (rad) ")
+                                                                        : QStringLiteral("Angle pos. (degree) "));
+    form.SetCaption(QStringLiteral("QRLabel7"), QStringLiteral("Y-Value "));
+    form.SetCaption(QStringLiteral("QRLabel8"), QStringLiteral("Z-Value "));
+    for (const char* heading : {"QRLabel6", "QRLabel7", "QRLabel8"})
+      if (ReportItem* label = form.Label(QString::fromLatin1(heading))) form.MoveLabel(label->name, label->left, 118);
+    if (ReportItem* label = form.Label(QStringLiteral("QRLabel31"))) form.MoveLabel(label->name, label->left, 85);
+    if (ReportItem* label = form.Label(QStringLiteral("QRLabel33"))) form.MoveLabel(label->name, label->left, 85);
+    form.SetCaption(QStringLiteral("QRLabel31"),
+                    QStringLiteral("Analysed pos. x = ") + (Form181 ? Form181->Ed_X->Text().trimmed() : QString()));
+    form.SetCaption(QStringLiteral("QRLabel33"),
+                    QStringLiteral("Radius at pos. x :   r =") + (Form181 ? Form181->Lbl_Rad->text() : QString()));
+    form.SetLabelsEnabled({"QRLabel2", "QRLabel4", "QRLabel5", "QRLabel6", "QRLabel7", "QRLabel8", "QRLabel31",
+                           "QRLabel33", "QRLabel157"},
+                          true);
+    form.SetLabelsEnabled({"QRLabel9", "QRLabel10", "QRLabel32", "QRLabel34", "QRLabel35"}, false);
+  };
+  print.c1 = ListCell(ReportList1);
+  print.c2 = ListCell(ReportList2);
+  print.c3 = ListCell(ReportList3);
+  RegisterPrintMode(std::move(print));
+}
+
+}  // namespace kv

@@ -1,0 +1,773 @@
+// The window "Newton interpolation" and its rows with the graph and the report window.
+#include "analysis/newton_interpolation_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "analysis/newton_interpolation.h"
+#include "core/decimal_separator.h"
+#include "core/edit_masks.h"
+#include "core/formula.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/shared_state.h"
+#include "core/style_sections.h"
+#include "core/text_files.h"
+#include "core/topic_forms.h"
+#include "graph2d/content_painter.h"
+#include "graph2d/example_presets.h"
+#include "graph2d/graph_caption.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
+#include "graph2d/term_walk.h"
+#include "graph2d/view_transform.h"
+#include "graph2d/world_drawing.h"
+#include "platform/mask_edit.h"
+#include "reports/table_reports.h"
+#include "reports/print_modes.h"
+
+namespace kv {
+
+QPointer<TForm86> Form86;
+
+namespace {
+
+const QString kPairMask = QStringLiteral("#9999,999;1; ");
+constexpr int kMemoWidth = 440;
+
+TopicWindowRow InterpolationRow() {
+  TopicWindowRow row;
+  row.windowClass = QStringLiteral("TForm86");
+  row.objectName = QStringLiteral("Form86");
+  row.caption = QStringLiteral("Newton interpolation");
+  row.statusText = QStringLiteral(" Newton interpolation");
+  row.statusMoments = kStatusAtPaint;
+  row.styleSection = kInterpolationSection;
+  row.helpContext = kInterpolationHelp;
+  row.layoutMode = 1;
+  row.layoutShift = 20;
+  row.layoutExtraHeight = 15;
+  row.layoutNames = {QStringLiteral("bsSkinMainMenuBar1"), QStringLiteral("Btn_Berechnen"), QStringLiteral("Btn_Graph"),
+                     QStringLiteral("Btn_Loeschen"),      QStringLiteral("Btn_Fertig"),    QStringLiteral("Chb_Mark"),
+                     QStringLiteral("Chb_0"),             QStringLiteral("Image1"),        QStringLiteral("Lbl_Funktion"),
+                     QStringLiteral("Sp_Anz")};
+  row.swatches = {QStringLiteral("Image1")};
+  return row;
+}
+
+QString LocalNumber(const char* text) { return DecimalToLocale(QString::fromLatin1(text)); }
+
+}  // namespace
+
+TForm86::TForm86(QWidget* parent) : TopicWindowFrame(InterpolationRow(), parent) {
+  BuildControls();
+  BuildMenus();
+}
+
+TForm86::~TForm86() = default;
+
+QList<MaskEdit*> TForm86::PairFields() const {
+  QList<MaskEdit*> fields;
+  for (int i = 0; i < 6; ++i) fields << xs_[std::size_t(i)];
+  for (int i = 0; i < 6; ++i) fields << ys_[std::size_t(i)];
+  return fields;
+}
+
+QList<MaskEdit*> TForm86::NumberFields() const { return PairFields() << Ed_Von << Ed_Bis; }
+
+int TForm86::Fineness() const {
+  if (Rb_Mittel->isChecked()) return 1;
+  if (Rb_Fein->isChecked()) return 2;
+  if (Rb_Sehrfein->isChecked()) return 3;
+  return 0;
+}
+
+QStringList TForm86::MemoLines() const {
+  const QString text = Memo1->toPlainText();
+  return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void TForm86::BuildControls() {
+  Pan_Oben = new QFrame(this);
+  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
+  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  auto* top = new QHBoxLayout(Pan_Oben);
+  top->setContentsMargins(0, 0, 0, 0);
+
+  // The data pairs, pair 5 at the top.
+  auto* pairsBox = new QGroupBox(QStringLiteral("Data pairs"), Pan_Oben);
+  pairsBox->setObjectName(QStringLiteral("GroupBox1"));
+  auto* pairs = new QGridLayout(pairsBox);
+  auto* countLabel = new QLabel(QStringLiteral("Count of data pairs n:"), pairsBox);
+  countLabel->setObjectName(QStringLiteral("Label13"));
+  pairs->addWidget(countLabel, 0, 0, 1, 3);
+  Sp_Anz = new QSpinBox(pairsBox);
+  Sp_Anz->setObjectName(QStringLiteral("Sp_Anz"));
+  Sp_Anz->setRange(2, 10);
+  Sp_Anz->setValue(3);
+  if (auto* edit = Sp_Anz->findChild<QLineEdit*>()) edit->setReadOnly(true);
+  Sp_Anz->setFocusPolicy(Qt::NoFocus);
+  pairs->addWidget(Sp_Anz, 0, 3);
+  for (int i = 5; i >= 0; --i) {
+    const int row = 6 - i;
+    auto* xLabel = new QLabel(QStringLiteral("X%1").arg(i), pairsBox);
+    xLabel->setObjectName(QStringLiteral("Lbl_X_%1").arg(i));
+    auto* yLabel = new QLabel(QStringLiteral("Y%1").arg(i), pairsBox);
+    yLabel->setObjectName(QStringLiteral("Lbl_Y_%1").arg(i));
+    xs_[std::size_t(i)] = NewAnalysisField(pairsBox, QStringLiteral("Ed_X_%1").arg(i));
+    ys_[std::size_t(i)] = NewAnalysisField(pairsBox, QStringLiteral("Ed_Y_%1").arg(i));
+    pairs->addWidget(xLabel, row, 0);
+    pairs->addWidget(xs_[std::size_t(i)], row, 1);
+    pairs->addWidget(yLabel, row, 2);
+    pairs->addWidget(ys_[std::size_t(i)], row, 3);
+  }
+  top->addWidget(pairsBox);
+
+  auto* right = new QVBoxLayout;
+  auto* rangeBox = new QGroupBox(QStringLiteral("Analysis range"), Pan_Oben);
+  rangeBox->setObjectName(QStringLiteral("GroupBox2"));
+  auto* range = new QGridLayout(rangeBox);
+  auto* fromLabel = new QLabel(QStringLiteral("From x = "), rangeBox);
+  fromLabel->setObjectName(QStringLiteral("Label1"));
+  auto* toLabel = new QLabel(QStringLiteral("to x="), rangeBox);
+  toLabel->setObjectName(QStringLiteral("Label2"));
+  Ed_Von = NewAnalysisField(rangeBox, QStringLiteral("Ed_Von"));
+  Ed_Bis = NewAnalysisField(rangeBox, QStringLiteral("Ed_Bis"));
+  range->addWidget(fromLabel, 0, 0);
+  range->addWidget(Ed_Von, 0, 1);
+  range->addWidget(toLabel, 0, 2);
+  range->addWidget(Ed_Bis, 0, 3);
+  auto* fineness = new QButtonGroup(this);
+  Rb_Grob = new QRadioButton(QStringLiteral("Coarse"), rangeBox);
+  Rb_Mittel = new QRadioButton(QStringLiteral("Medium"), rangeBox);
+  Rb_Fein = new QRadioButton(QStringLiteral("Fine"), rangeBox);
+  Rb_Sehrfein = new QRadioButton(QStringLiteral("Very fine"), rangeBox);
+  int column = 0;
+  for (auto [button, name] : {std::pair{Rb_Grob, "Rb_Grob"}, std::pair{Rb_Mittel, "Rb_Mittel"},
+                              std::pair{Rb_Fein, "Rb_Fein"}, std::pair{Rb_Sehrfein, "Rb_Sehrfein"}}) {
+    button->setObjectName(QString::fromLatin1(name));
+    fineness->addButton(button);
+    range->addWidget(button, 1, column++);
+  }
+  Rb_Grob->setChecked(true);
+  right->addWidget(rangeBox);
+
+  auto* displayBox = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
+  displayBox->setObjectName(QStringLiteral("GroupBox3"));
+  auto* display = new QGridLayout(displayBox);
+  const auto check = [displayBox](const char* name, const char* caption) {
+    auto* box = new QCheckBox(QString::fromLatin1(caption), displayBox);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+  };
+  Chb_Punkte = check("Chb_Punkte", "Show data pairs");
+  Chb_Stellen = check("Chb_Stellen", "Mark data pairs");
+  Chb_Extrema = check("Chb_Extrema", "Show analysis points");
+  Chb_Pkt = check("Chb_Pkt", "Mark analysis points");
+  Chb_Mark = check("Chb_Mark", "Mark analysis range");
+  Chb_0 = check("Chb_0", "Mark analysis range brushed");
+  display->addWidget(Chb_Punkte, 0, 0);
+  display->addWidget(Chb_Stellen, 0, 1);
+  display->addWidget(Chb_Extrema, 1, 0);
+  display->addWidget(Chb_Pkt, 1, 1);
+  display->addWidget(Chb_Mark, 2, 0);
+  display->addWidget(Chb_0, 2, 1);
+  auto* functionLabel = new QLabel(QStringLiteral("Function"), displayBox);
+  functionLabel->setObjectName(QStringLiteral("Label3"));
+  display->addWidget(functionLabel, 3, 0);
+  Image1 = new QLabel(displayBox);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setFixedSize(50, 16);
+  display->addWidget(Image1, 3, 1);
+  right->addWidget(displayBox);
+
+  auto* resultBox = new QGroupBox(QStringLiteral("Result"), Pan_Oben);
+  resultBox->setObjectName(QStringLiteral("GroupBox4"));
+  auto* result = new QHBoxLayout(resultBox);
+  auto* yLabel = new QLabel(QStringLiteral("Y ="), resultBox);
+  yLabel->setObjectName(QStringLiteral("Label4"));
+  result->addWidget(yLabel, 0, Qt::AlignTop);
+  Memo1 = new QPlainTextEdit(resultBox);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setReadOnly(true);
+  Memo1->setFocusPolicy(Qt::NoFocus);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setFixedSize(kMemoWidth, 90);
+  QFont bold = Memo1->font();
+  bold.setBold(true);
+  Memo1->setFont(bold);
+  result->addWidget(Memo1);
+  Lbl_Funktion = new QLabel(resultBox);
+  Lbl_Funktion->setObjectName(QStringLiteral("Lbl_Funktion"));
+  Lbl_Funktion->hide();
+  right->addWidget(resultBox);
+  top->addLayout(right);
+  Root()->addWidget(Pan_Oben);
+
+  auto* lists = new QHBoxLayout;
+  const auto boxColumn = [this, lists](const char* caption, const char* name) {
+    auto* column = new QVBoxLayout;
+    auto* label = new QLabel(QString::fromLatin1(caption), this);
+    column->addWidget(label);
+    QListWidget* box = NewResultBox(this, QString::fromLatin1(name));
+    column->addWidget(box);
+    lists->addLayout(column);
+    return box;
+  };
+  Lb_Nullstellen = boxColumn("Zeros", "Lb_Nullstellen");
+  Lb_Hochpunkte = boxColumn("Extrema", "Lb_Hochpunkte");
+  Lb_Wendepunkte = boxColumn("Inflection points", "Lb_Wendepunkte");
+  Root()->addLayout(lists);
+
+  auto* buttons = new QHBoxLayout;
+  const auto button = [this, buttons](const char* name, const char* caption) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    b->setObjectName(QString::fromLatin1(name));
+    buttons->addWidget(b);
+    return b;
+  };
+  Btn_Berechnen = button("Btn_Berechnen", "&Calculate");
+  Btn_Graph = button("Btn_Graph", "&Graph");
+  Btn_Loeschen = button("Btn_Loeschen", "&Delete");
+  buttons->addStretch(1);
+  Image2 = NewHelpPicture(this, QStringLiteral("Image2"));
+  buttons->addWidget(Image2);
+  buttons->addWidget(Btn_Fertig);
+  Root()->addLayout(buttons);
+  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(Sp_Anz, &QSpinBox::valueChanged, this, [this] { Sp_AnzxChange(); });
+
+  QWidget* previous = nullptr;
+  for (int i = 5; i >= 0; --i) {
+    for (MaskEdit* field : {Ed_X(i), Ed_Y(i)}) {
+      if (previous) setTabOrder(previous, field);
+      previous = field;
+    }
+  }
+  setTabOrder(previous, Ed_Von);
+  setTabOrder(Ed_Von, Ed_Bis);
+
+  NumberFieldRow fields;
+  fields.fields = NumberFields();
+  fields.mask = kPairMask;
+  fields.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
+  fields.next = [this](MaskEdit* field) { return NextField(field); };
+  AddNumberFields(std::move(fields));
+}
+
+QWidget* TForm86::NextField(MaskEdit* field) const {
+  if (field == Ed_Y(0)) return Ed_X(std::clamp(PairCount, 2, 6) - 1);
+  if (field == Ed_Bis) return Ed_Von;
+  return nullptr;
+}
+
+void TForm86::BuildMenus() {
+  AddCloseItem();
+  QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
+  AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &1 numerically"), [this] { Beispiel1Click(); });
+  AddItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example &2 numerically"), [this] { Beispiel3Click(); });
+  examples->addSeparator();
+  AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &1 graphically"),
+          [this] { Beispiel2Click(Item(QStringLiteral("Beispiel2"))); });
+  AddItem(examples, QStringLiteral("Beispiel4"), QStringLiteral("Example &2 graphically"),
+          [this] { Beispiel4Click(Item(QStringLiteral("Beispiel4"))); });
+  AddExamplesII();
+  QMenu* print = AddPrintMenu();
+  QAction* first = print->actions().value(0);
+  QAction* interpolation = AddItem(nullptr, QStringLiteral("Interpolation1"), QStringLiteral("Print preview &interpolation"),
+                                   [this] { Interpolation1Click(); });
+  QAction* analysis = AddItem(nullptr, QStringLiteral("Funtionsanalyse1"),
+                              QStringLiteral("Print preview &function analysis"), [this] { Funtionsanalyse1Click(); });
+  bsSkinMainMenuBar1->removeAction(interpolation);
+  bsSkinMainMenuBar1->removeAction(analysis);
+  print->insertAction(first, interpolation);
+  print->insertAction(first, analysis);
+  print->insertSeparator(first);
+  AddHelpItem();
+}
+
+void TForm86::StartState() {
+  SetDecimalEditMasks(NumberFields(), kPairMask);
+  Ed_Von->SetText(QStringLiteral("-10"));
+  Ed_Bis->SetText(QStringLiteral("10"));
+  AlignMaskEditTextsOrZero(NumberFields());
+  PairCount = 3;
+  Sp_AnzxChange();
+  Btn_Graph->setEnabled(false);
+  calculated_ = false;
+}
+
+bool TForm86::EscapeCloses() const {
+  if (!run_.running) return true;
+  run_.stopRequested = true;
+  return false;
+}
+
+void TForm86::closeEvent(QCloseEvent* event) {
+  // A running analysis is stopped first; the window stays open until it has ended.
+  if (run_.running) {
+    run_.stopRequested = true;
+    event->ignore();
+    return;
+  }
+  TopicWindowFrame::closeEvent(event);
+}
+
+void TForm86::FocusTopPanel() {
+  if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- Commands -------------------------------------------------------------------------------------------
+
+void TForm86::Sp_AnzxChange() {
+  if (Sp_Anz->value() > kMaxInterpolationPairs) {
+    Sp_Anz->setValue(kMaxInterpolationPairs);
+    return;
+  }
+  PairCount = Sp_Anz->value();
+  for (int i = 0; i < 6; ++i) {
+    Ed_X(i)->setEnabled(i < PairCount);
+    Ed_Y(i)->setEnabled(i < PairCount);
+  }
+}
+
+void TForm86::BitBtn1Click() {
+  if (run_.running) return;
+  Btn_Graph->setEnabled(false);
+  for (MaskEdit* field : NumberFields()) field->SetText(QString());
+  AlignMaskEditTexts(PairFields());
+  Lb_Nullstellen->clear();
+  Lb_Hochpunkte->clear();
+  Lb_Wendepunkte->clear();
+  Lbl_Funktion->clear();
+  Memo1->clear();
+}
+
+void TForm86::Btn_BerechnenClick() {
+  if (run_.running) return;
+  Calculate();
+}
+
+void TForm86::FailurePath(bool withMessage) {
+  Memo1->setPlainText(QStringLiteral("None exactly result !"));
+  Lb_Nullstellen->clear();
+  Lb_Hochpunkte->clear();
+  Lb_Wendepunkte->clear();
+  calculated_ = false;
+  Btn_Graph->setEnabled(false);
+  Lbl_Funktion->clear();
+  if (withMessage) ShowCatalogMessage(104, {}, MsgInformation);
+}
+
+bool TForm86::Calculate() {
+  LeaveFocusedField();
+  calculated_ = true;
+  Memo1->clear();
+  coefficients = {};
+  const QList<MaskEdit*> pairFields = PairFields();
+  AlignMaskEditTextsOrZero(pairFields);
+  std::array<Extended, 6> x{}, y{};
+  for (int i = 0; i < 6; ++i) {
+    for (auto [field, value] : {std::pair{Ed_X(i), &x[std::size_t(i)]}, std::pair{Ed_Y(i), &y[std::size_t(i)]}}) {
+      const QString text = field->Text().trimmed();
+      const std::optional<double> number = text.isEmpty() ? std::optional<double>(0) : NumberFromText(text);
+      if (!number) {
+        calculated_ = false;
+        ShowInvalidNumberMessage(text, field);
+        return false;
+      }
+      *value = *number;
+    }
+  }
+  const int n = std::clamp(PairCount, 2, kMaxInterpolationPairs);
+  InterpolationXTexts.clear();
+  InterpolationYTexts.clear();
+  for (int i = 0; i < n; ++i) {
+    InterpolationXTexts << ShortText(x[std::size_t(i)], 15);
+    InterpolationYTexts << ShortText(y[std::size_t(i)], 15);
+  }
+
+  const NewtonInterpolation polynomial =
+      InterpolateNewton(std::span<const Extended>(x.data(), std::size_t(n)), std::span<const Extended>(y.data(), std::size_t(n)));
+  if (polynomial.outcome == InterpolationOutcome::MathError) {
+    FailurePath(true);
+    return false;
+  }
+  Btn_Graph->setEnabled(true);
+  coefficients = polynomial.coefficients;
+  Lbl_Funktion->setText(polynomial.functionText);
+  for (int i = 0; i < 6; ++i) InterpolationCoefficients[std::size_t(i)] = double(coefficients[std::size_t(i)]);
+  if (polynomial.outcome == InterpolationOutcome::NoResult) {
+    FailurePath(false);
+    return false;
+  }
+  InterpolationPolynomialText = polynomial.polynomialText;
+
+  QFont bold = font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  QStringList lines = WrapTermsIntoLines(
+      polynomial.shownTerms, [&metrics](const QString& t) { return metrics.horizontalAdvance(t); }, Memo1->width() - 8);
+  if (!lines.isEmpty() && lines.first().startsWith(u'+')) lines.first().remove(0, 1);
+  Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+
+  // The analysis.
+  Lb_Nullstellen->clear();
+  Lb_Hochpunkte->clear();
+  Lb_Wendepunkte->clear();
+  InterpolationAnalysis.Clear();
+  ZeroAbscissaList.clear();
+  const std::optional<Extended> from = RangeFieldValue(Ed_Von);
+  if (!from) return false;
+  const std::optional<Extended> to = RangeFieldValue(Ed_Bis);
+  if (!to) return false;
+  RadianMode = 1;
+  CurveAnalysisInput input;
+  input.member = CurveAnalysisMember::Interpolation;
+  input.numerator = coefficients;
+  input.from = *from;
+  input.to = *to;
+  input.fineness = Fineness();
+  const CurveAnalysisResult result = RunWindowAnalysis(input, run_);
+  ShowAnalysisLines(result, Lb_Nullstellen, Lb_Hochpunkte, Lb_Wendepunkte);
+  InterpolationAnalysis = result.points;
+  ZeroAbscissaList = result.zeroAbscissas;
+  return !result.stopped;
+}
+
+void TForm86::Btn_GraphClick() {
+  if (run_.running) return;
+  if (!Calculate() || !calculated_) return;
+  MarkRangeX = Chb_0->isChecked() ? 1 : 0;
+  if (MarkRangeX) {
+    MarkRangeXFrom = NumberFromText(StripBlanks(Ed_Von->Text())).value_or(0);
+    MarkRangeXTo = NumberFromText(StripBlanks(Ed_Bis->Text())).value_or(0);
+  }
+  const quint8 lines = Chb_Mark->isChecked() ? 1 : 0;
+  MarkLineX1 = lines;
+  MarkLineX2 = lines;
+  if (lines) {
+    MarkLineX1Value = NumberFromText(StripBlanks(Ed_Von->Text())).value_or(0);
+    MarkLineX2Value = NumberFromText(StripBlanks(Ed_Bis->Text())).value_or(0);
+  }
+  FunctionTermsHandedOver = 0;
+  RadianMode = 1;
+  SlotNumbers = {QStringLiteral("0")};
+  ShowGraphWindowModally([] { SlotNumbers.clear(); });
+}
+
+void TForm86::Interpolation1Click() {
+  if (!run_.running) PreviewPrintMode(kInterpolationPrintMode);
+}
+
+void TForm86::Funtionsanalyse1Click() {
+  if (!run_.running) PreviewPrintMode(kInterpolationAnalysisPrintMode);
+}
+
+// ---- Examples -----------------------------------------------------------------------------------------
+
+void TForm86::RunNumericExample(const QList<std::pair<const char*, const char*>>& pairs) {
+  Sp_Anz->setValue(int(pairs.size()));
+  BitBtn1Click();
+  Chb_Stellen->setChecked(true);
+  Chb_Pkt->setChecked(true);
+  for (qsizetype i = 0; i < pairs.size(); ++i) {
+    Ed_X(int(i))->PlaceText(LocalNumber(pairs[i].first));
+    Ed_Y(int(i))->PlaceText(LocalNumber(pairs[i].second));
+  }
+  SetDecimalEditMasks({Ed_Von, Ed_Bis}, kPairMask);
+  Ed_Von->SetText(QStringLiteral("-10"));
+  Ed_Bis->SetText(QStringLiteral("10"));
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
+  Btn_BerechnenClick();
+}
+
+const QList<std::pair<const char*, const char*>> kExample1 = {{"-1", "-1"}, {"2", "3"}, {"4", "2"}, {"-0.6", "-0.5"}};
+const QList<std::pair<const char*, const char*>> kExample2 = {{"-5", "-2"}, {"2", "3"}, {"1", "4"}};
+
+void TForm86::Beispiel1Click() {
+  if (run_.running) return;
+  RunNumericExample(kExample1);
+  FocusTopPanel();
+}
+
+void TForm86::Beispiel3Click() {
+  if (run_.running) return;
+  RunNumericExample(kExample2);
+  FocusTopPanel();
+}
+
+void TForm86::RunGraphicExample(QObject* sender, bool second) {
+  if (run_.running) return;
+  ExampleRunning = 1;
+  SetExampleColours(sender);
+  if (second) ShowGraphText = 1;
+  Chb_Punkte->setChecked(true);
+  Chb_Extrema->setChecked(true);
+  RunNumericExample(second ? kExample2 : kExample1);
+  Btn_GraphClick();
+  ExampleRunning = 0;
+  RestoreSectionStyles();
+  FocusTopPanel();
+}
+
+void TForm86::Beispiel2Click(QObject* Sender) { RunGraphicExample(Sender, false); }
+
+void TForm86::Beispiel4Click(QObject* Sender) { RunGraphicExample(Sender, true); }
+
+// ---- Rows with the graph and the report window --------------------------------------------------------
+
+namespace {
+
+QString TrimmedField(const MaskEdit* field) { return TrimDecimals(field->Text().trimmed()); }
+
+// The data pairs after the analysis marks: dashed green circles, labelled "P0", "P1", … in bold green.
+void DrawDataPairs(Canvas& c) {
+  if (!Form86 || !Form86->Chb_Punkte->isChecked()) return;
+  const TColor kept = c.Pen.Color;
+  c.Pen.Color = clGreen;
+  c.Pen.Style = GdiPenStyle::Dash;
+  c.Brush.Style = GdiBrushStyle::Clear;
+  const QStringList& xs = Form86->InterpolationXTexts;
+  const QStringList& ys = Form86->InterpolationYTexts;
+  for (qsizetype i = 0; i < std::min(xs.size(), ys.size()); ++i) {
+    const std::optional<double> x = NumberFromText(xs[i]), y = NumberFromText(ys[i]);
+    if (!x || !y) continue;
+    const int sx = WorldToPixelX(*x, 32767), sy = WorldToPixelY(*y, 32767);
+    c.Ellipse(sx - 2, sy + 3, sx + 3, sy - 2);
+    if (Form86->Chb_Stellen->isChecked()) {
+      c.Font.setBold(true);
+      c.FontColor = clGreen;
+      c.TextOut(sx - 2, sy + 3, QStringLiteral("P%1").arg(i));
+      c.Font.setBold(false);
+      c.FontColor = clBlack;
+    }
+  }
+  c.Pen.Style = GdiPenStyle::Solid;
+  c.Pen.Color = kept;
+}
+
+void DrawInterpolationMarks() {
+  if (!Form86) return;
+  AnalysisMarkOptions options;
+  options.points = Form86->Chb_Extrema->isChecked();
+  options.labels = Form86->Chb_Pkt->isChecked();
+  options.maximumOnZero = QStringLiteral("Z/Max");
+  DrawAnalysisPointMarks(GraphCanvas(), Form86->InterpolationAnalysis, options);
+  DrawDataPairs(GraphCanvas());
+}
+
+bool InterpolationValue(Extended x, Extended& y) {
+  if (!Form86) return false;
+  Coefficients6 c{};
+  for (int i = 0; i < 6; ++i) c[std::size_t(i)] = Form86->InterpolationCoefficients[std::size_t(i)];
+  y = PolynomialValue6(c, x);
+  return std::isfinite(y);
+}
+
+bool& InterpolationRowsInstalled() {
+  static bool installed = false;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
+  return installed;
+}
+
+void InstallInterpolationPainter() {
+  if (InterpolationRowsInstalled()) return;
+  InterpolationRowsInstalled() = true;
+  CurveSource source;
+  source.name = QStringLiteral("NewtonInterpolation");
+  source.applies = [](const PaintCall&) { return !Form86.isNull() && !FunctionTermsHandedOver; };
+  source.value = [](PaintCall&, TermState& s) {
+    s.undefined = !InterpolationValue(s.x, s.y);
+    return true;
+  };
+  source.valueAt = [](const PaintCall&, Extended x, Extended& y) { return InterpolationValue(x, y); };
+  AddCurveSource(std::move(source));
+
+  PainterSection marks;
+  marks.order = 12;
+  marks.name = QStringLiteral("interpolation marks");
+  marks.condition = [](const PaintCall&) { return !Form86.isNull(); };
+  marks.run = [](PaintCall&) { DrawInterpolationMarks(); };
+  AddPainterSection(std::move(marks));
+}
+
+void Title(TForm21& form, const QString& caption) {
+  if (ReportItem* title = form.Label(QStringLiteral("QRLabel1"))) {
+    title->alignToBand = true;
+    title->alignment = ReportAlignment::Center;
+    title->caption = caption;
+  }
+}
+
+void SetPointSize(TForm21& form, const QString& name, int size) {
+  if (ReportItem* label = form.Label(name)) label->font.setPointSize(size);
+}
+
+PrintModeRow InterpolationPrintMode() {
+  PrintModeRow print;
+  print.mode = kInterpolationPrintMode;
+  print.report = ReportKind::Rep_1;
+  print.fill = [](TForm21&) {
+    if (!Form86) return;
+    const int n = Form86->Sp_Anz->value();
+    if (n >= 1 && n <= 6) {
+      for (int i = 0; i < n; ++i) {
+        ReportList2 << Form86->Ed_X(i)->Text().trimmed();
+        ReportList3 << Form86->Ed_Y(i)->Text().trimmed();
+      }
+    }
+    ReportList2 << QString() << QStringLiteral("Function equation with ") + QString::number(n) + QStringLiteral(" data pairs:");
+    ReportList3 << QString() << QString();
+    const QStringList lines = Form86->MemoLines();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      ReportList2 << (i == 0 ? QStringLiteral(" Y = ") : QStringLiteral("     ")) + lines[i];
+      ReportList3 << QString();
+    }
+  };
+  print.rowCount = RowsOf(ReportList2);
+  print.pageHeader = [](TForm21& form) {
+    Title(form, QStringLiteral("Newton interpolation"));
+    SetPointSize(form, QStringLiteral("QRLabel31"), 12);
+    form.SetCaption(QStringLiteral("QRLabel31"), QStringLiteral("Data pairs:"));
+    form.SetCaption(QStringLiteral("QRLabel6"), QStringLiteral("X-value"));
+    form.SetCaption(QStringLiteral("QRLabel7"), QStringLiteral("Y-value"));
+    form.SetLabelsEnabled({"QRLabel2", "QRLabel4", "QRLabel6", "QRLabel7", "QRLabel31"}, true);
+    form.SetLabelsEnabled({"QRLabel5", "QRLabel8", "QRLabel9", "QRLabel10", "QRLabel32", "QRLabel33", "QRLabel34",
+                           "QRLabel35"},
+                          false);
+  };
+  print.c1 = ListCell(ReportList2);
+  print.c2 = ListCell(ReportList3);
+  return print;
+}
+
+PrintModeRow InterpolationAnalysisPrintMode() {
+  PrintModeRow print;
+  print.mode = kInterpolationAnalysisPrintMode;
+  print.report = ReportKind::Rep_1;
+  print.fill = [](TForm21&) {
+    if (!Form86) return;
+    ReportList2 = TrimmedBoxLines(Form86->Lb_Nullstellen);
+    ReportList3 = TrimmedBoxLines(Form86->Lb_Hochpunkte);
+    ReportList4 = TrimmedBoxLines(Form86->Lb_Wendepunkte);
+    MakeEquallyLong({&ReportList2, &ReportList3, &ReportList4});
+  };
+  print.rowCount = RowsOf(ReportList2);
+  print.pageHeader = [](TForm21& form) {
+    Title(form, QStringLiteral("Newton Interpolation - Function analysis"));
+    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 220;
+    form.SetCaption(QStringLiteral("QRLabel6"), QStringLiteral("Zeros"));
+    form.SetCaption(QStringLiteral("QRLabel7"), QStringLiteral("Extrema"));
+    // The heading over the inflection points reads as it always has.
+    form.SetCaption(QStringLiteral("QRLabel8"), QStringLiteral("Intersection points"));
+    form.MoveLabel(QStringLiteral("QRLabel6"), 8, 190);
+    form.MoveLabel(QStringLiteral("QRLabel7"), 200, 190);
+    form.MoveLabel(QStringLiteral("QRLabel8"), 450, 190);
+    const QStringList lines = Form86 ? Form86->MemoLines() : QStringList();
+    const int tops[] = {56, 80, 104, 130};
+    for (int i = 0; i < 4; ++i) {
+      const QString name = QStringLiteral("QRLabel%1").arg(31 + i);
+      SetPointSize(form, name, 12);
+      form.MoveLabel(name, 8, tops[i]);
+      form.SetCaption(name, (i == 0 ? QStringLiteral("f(x) = ") : QStringLiteral("       ")) + lines.value(i));
+    }
+    form.MoveLabel(QStringLiteral("QRLabel35"), 8, 155);
+    form.SetCaption(QStringLiteral("QRLabel35"), QStringLiteral("Analysed range : ") +
+                                                     (Form86 ? TrimmedField(Form86->Ed_Von) : QString()) +
+                                                     QStringLiteral(" <= x <= ") +
+                                                     (Form86 ? TrimmedField(Form86->Ed_Bis) : QString()));
+    if (ReportItem* cell = form.Label(QStringLiteral("QRLabel5"))) cell->left = 442;
+    form.SetLabelsEnabled({"QRLabel2", "QRLabel4", "QRLabel5", "QRLabel6", "QRLabel7", "QRLabel8", "QRLabel31",
+                           "QRLabel32", "QRLabel33", "QRLabel34", "QRLabel35"},
+                          true);
+    form.SetLabelsEnabled({"QRLabel9", "QRLabel10"}, false);
+  };
+  print.c1 = ListCell(ReportList2);
+  print.c2 = ListCell(ReportList3);
+  print.c3 = ListCell(ReportList4);
+  return print;
+}
+
+void WriteInterpolationLegend(Canvas& canvas) {
+  canvas.FontColor = clBlack;
+  WriteLegendText(canvas, 0,
+                  QStringLiteral("Analysis range : ") + TrimmedField(Form86->Ed_Von) + QStringLiteral(" <= x <= ") +
+                      TrimmedField(Form86->Ed_Bis));
+  const int s = std::clamp(SlotNumbers.value(0).toInt(), 0, 23);
+  SetLegendSlotStyle(canvas, kInterpolationSection, s + 1);
+  DrawLegendLineKey(canvas, 1);
+  const QStringList lines = Form86->MemoLines();
+  for (int k = 0; k < 5; ++k) {
+    const QString line = lines.value(k).trimmed();
+    if (k == 0)
+      canvas.TextOut(105, 26, QStringLiteral("f(x) = ") + line);
+    else if (!line.isEmpty())
+      canvas.TextOut(105, 15 * k + 26, QStringLiteral("       ") + line);
+  }
+}
+
+}  // namespace
+
+void RegisterNewtonInterpolationWindow() {
+  RegisterGraphTopicForm(QStringLiteral("TForm86"), Form86);
+  InstallInterpolationPainter();
+  AddMarkingWindow({QStringLiteral("TForm86"), false, {}});
+  RegisterPrintMode(InterpolationPrintMode());
+  RegisterPrintMode(InterpolationAnalysisPrintMode());
+  RegisterLegendBlock({21, [] { return !Form86.isNull(); }, WriteInterpolationLegend});
+  AddGraphCaptionRule({26, QStringLiteral("TForm86"), [] { return !Form86.isNull(); },
+                       []() -> std::optional<QString> {
+                         return QStringLiteral("Representation of the function f(x) = ") + Form86->InterpolationPolynomialText;
+                       }});
+
+  LayoutWindowRow layout;
+  layout.position = 13;
+  layout.windowClass = QStringLiteral("TForm86");
+  layout.current = [] { return Form86.data(); };
+  layout.section = QStringLiteral("U86");
+  layout.sectionIndex = kInterpolationSection;
+  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
+                  QStringLiteral("GraphLayout41")};
+  layout.run = [](int, QObject* sender) {
+    if (Form86) Form86->Beispiel2Click(sender);
+  };
+  layout.reloadCount = 1;
+  layout.presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"), QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),
+                    QString::fromUtf8("1 Blue · A.LTGF. · ax Blue · eq"), QString::fromUtf8("1 Red · ASLTGFI · ax Black")};
+  RegisterLayoutWindow(std::move(layout));
+
+  ExampleColourRow colours;
+  colours.windowClass = QStringLiteral("TForm86");
+  colours.current = [] { return Form86.data(); };
+  colours.items = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")};
+  colours.sectionIndex = kInterpolationSection;
+  colours.colours = QStringLiteral("1 Blue");
+  colours.solidFrom = 1;
+  colours.solidTo = 1;
+  colours.flags = QStringLiteral("ASL.G..");
+  RegisterExampleColourRow(std::move(colours));
+}
+
+}  // namespace kv

@@ -1,0 +1,832 @@
+// The window "Equations" and what it registers with the graph window and the report window.
+#include "calculus/equations_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "calculus/root_scan.h"
+#include "core/canvas_helpers.h"
+#include "core/decimal_separator.h"
+#include "core/edit_masks.h"
+#include "core/formula.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/shared_state.h"
+#include "core/style_sections.h"
+#include "core/text_files.h"
+#include "core/window_helpers.h"
+#include "graph2d/graph_window.h"
+#include "graph2d/content_painter.h"
+#include "graph2d/example_presets.h"
+#include "graph2d/function_marks.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
+#include "graph2d/view_transform.h"
+#include "graph2d/world_drawing.h"
+#include "platform/help_viewer.h"
+#include "platform/mask_edit.h"
+#include "plotting/formula_list.h"
+#include "plotting/formula_picker.h"
+#include "plotting/function_building_windows.h"
+#include "plotting/plotting_windows.h"
+#include "reports/table_reports.h"
+#include "reports/print_modes.h"
+
+namespace kv {
+
+QStringList EquationRootsX;
+QStringList EquationRootsY;
+QPointer<TForm75> Form75;
+
+namespace {
+
+[[maybe_unused]] const bool unit75ResetRegistered = RegisterStateReset([] {
+  EquationRootsX.clear();
+  EquationRootsY.clear();
+});
+
+// Aligns a number field as it is left; one without a digit (emptied, a lone sign) stays as it is, so
+// that Calculate reports it instead of reading 0.
+void AlignLeftRangeField(QObject* watched) {
+  auto* edit = static_cast<MaskEdit*>(watched);
+  const QString text = edit->Text();
+  if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) AlignMaskEditTexts({edit});
+}
+
+const char kRangeMask[] = "#999999,999;1; ";
+constexpr Extended kPoleStep = 5e-6L;
+
+QString LeftCaption() { return QStringLiteral("Left side of equation"); }
+QString RightCaption() { return QStringLiteral("Right side of equation"); }
+
+// The range text of the legend and the report: blanks removed, trailing decimal zeros cut.
+QString EquationRangeText(const MaskEdit* edit) {
+  QString text = StripBlanks(edit->Text());
+  if (text.endsWith(DecimalSeparatorChar())) text.chop(1);  // a mask without decimals typed
+  return TrimDecimals(text);
+}
+
+}  // namespace
+
+struct TForm75::Example {
+  QString left, right;
+  bool number = false, both = false, rangeMark = false;
+  bool graph = false;
+  int showText = -1;  // ShowGraphText during the example; -1 leaves it
+  bool keepRunning = false;  // ExampleRunning stays set after the graph
+};
+
+TForm75::TForm75(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form75"));
+  setWindowTitle(QStringLiteral("Equations"));
+  BuildControls();
+  BuildMenus();
+}
+
+TForm75::~TForm75() { qApp->removeEventFilter(this); }
+
+QAction* TForm75::Item(const QString& name) const { return items_.Find(name); }
+
+void TForm75::BuildControls() {
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(8, 4, 8, 8);
+
+  Pan_Oben = new QFrame(this);
+  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
+  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  auto* top = new QVBoxLayout(Pan_Oben);
+  top->setContentsMargins(0, 0, 0, 0);
+
+  auto* equation = new QGroupBox(QStringLiteral("Equation"), Pan_Oben);
+  equation->setObjectName(QStringLiteral("GroupBox1"));
+  auto* equationRow = new QHBoxLayout(equation);
+  Ed_Gl_Links = NewUpperCaseEdit(equation, QStringLiteral("Ed_Gl_Links"));
+  Ed_Gl_Rechts = NewUpperCaseEdit(equation, QStringLiteral("Ed_Gl_Rechts"));
+  equationRow->addWidget(Ed_Gl_Links, 1);
+  equationRow->addWidget(new QLabel(QStringLiteral("="), equation));
+  equationRow->addWidget(Ed_Gl_Rechts, 1);
+  for (QLineEdit* side : {Ed_Gl_Links, Ed_Gl_Rechts}) {
+    side->setMinimumWidth(230);
+    side->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(side, &QWidget::customContextMenuRequested, this, [this, side](const QPoint& at) {
+      if (PopupMenu1) PopupMenu1->exec(side->mapToGlobal(at));
+    });
+    connect(side, &QLineEdit::textEdited, this, [this] { equationChanged_ = true; });
+  }
+  top->addWidget(equation);
+
+  auto* middle = new QHBoxLayout;
+  auto* range = new QGroupBox(QStringLiteral("Analysis range"), Pan_Oben);
+  range->setObjectName(QStringLiteral("GroupBox2"));
+  auto* rangeGrid = new QGridLayout(range);
+  Ed_Von = new MaskEdit(range);
+  Ed_Von->setObjectName(QStringLiteral("Ed_Von"));
+  Ed_Bis = new MaskEdit(range);
+  Ed_Bis->setObjectName(QStringLiteral("Ed_Bis"));
+  rangeGrid->addWidget(new QLabel(QStringLiteral("from x ="), range), 0, 0);
+  rangeGrid->addWidget(Ed_Von, 0, 1);
+  rangeGrid->addWidget(new QLabel(QStringLiteral("to x ="), range), 1, 0);
+  rangeGrid->addWidget(Ed_Bis, 1, 1);
+  for (MaskEdit* e : {Ed_Von, Ed_Bis}) e->setFixedWidth(100);
+  middle->addWidget(range);
+
+  auto* accuracy = new QGroupBox(QStringLiteral("Accuracy"), Pan_Oben);
+  accuracy->setObjectName(QStringLiteral("GroupBox3"));
+  auto* accuracyLayout = new QVBoxLayout(accuracy);
+  auto* steps = new QButtonGroup(this);
+  const auto radio = [&](QRadioButton*& r, const char* name, const char* caption) {
+    r = new QRadioButton(QString::fromLatin1(caption), accuracy);
+    r->setObjectName(QString::fromLatin1(name));
+    steps->addButton(r);
+    accuracyLayout->addWidget(r);
+  };
+  radio(Rb_Grob, "Rb_Grob", "Coarse");
+  radio(Rb_Mittel, "Rb_Mittel", "Medium");
+  radio(Rb_Fein, "Rb_Fein", "Fine");
+  radio(Rb_Sehrfein, "Rb_Sehrfein", "Very fine");
+  Rb_Mittel->setChecked(true);
+  middle->addWidget(accuracy);
+
+  auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
+  display->setObjectName(QStringLiteral("GroupBox4"));
+  auto* displayGrid = new QGridLayout(display);
+  const auto box = [display](QCheckBox*& b, const char* name, const char* caption, bool checked) {
+    b = new QCheckBox(QString::fromLatin1(caption), display);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setChecked(checked);
+  };
+  box(Chb_Beide, "Chb_Beide", "Show both sides of the equation as 1 function", false);
+  box(Chb_Li, "Chb_Li", "Show left side of the equation as function", true);
+  box(Chb_Re, "Chb_Re", "Show right side of the equation as function", true);
+  box(Chb_SP, "Chb_SP", "Mark results", true);
+  box(Chb_Pkt, "Chb_Pkt", "Number results", false);
+  box(Chb_0, "Chb_0", "Mark analysis range", false);
+  QLabel** images[] = {&Image1, &Image2, &Image3};
+  QCheckBox* curves[] = {Chb_Beide, Chb_Li, Chb_Re};
+  for (int i = 0; i < 3; ++i) {
+    *images[i] = new QLabel(display);
+    (*images[i])->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+    (*images[i])->setFixedSize(50, 14);
+    displayGrid->addWidget(curves[i], i, 0);
+    displayGrid->addWidget(*images[i], i, 1);
+  }
+  displayGrid->addWidget(Chb_SP, 0, 2);
+  displayGrid->addWidget(Chb_Pkt, 1, 2);
+  displayGrid->addWidget(Chb_0, 2, 2);
+  connect(Chb_SP, &QCheckBox::clicked, this, [this] {
+    if (!Chb_SP->isChecked()) Chb_Pkt->setChecked(false);
+  });
+  connect(Chb_Pkt, &QCheckBox::clicked, this, [this] {
+    if (Chb_Pkt->isChecked()) Chb_SP->setChecked(true);
+  });
+  middle->addWidget(display, 1);
+  top->addLayout(middle);
+  root->addWidget(Pan_Oben);
+
+  auto* results = new QGroupBox(QStringLiteral("Results"), this);
+  results->setObjectName(QStringLiteral("GroupBox5"));
+  auto* resultsLayout = new QVBoxLayout(results);
+  Lb_Schnittpunkte = new QListWidget(results);
+  Lb_Schnittpunkte->setObjectName(QStringLiteral("Lb_Schnittpunkte"));
+  Lb_Schnittpunkte->setMinimumHeight(150);
+  resultsLayout->addWidget(Lb_Schnittpunkte);
+  root->addWidget(results, 1);
+
+  auto* buttons = new QHBoxLayout;
+  auto* help = new QToolButton(this);
+  help->setObjectName(QStringLiteral("Image4"));
+  help->setText(QStringLiteral("?"));
+  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
+  buttons->addWidget(help);
+  buttons->addStretch(1);
+  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
+  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
+  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
+  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
+  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), this);
+  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
+  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
+  for (QPushButton* b : {Btn_Berechnen, Btn_Graph, Btn_Fertig}) buttons->addWidget(b);
+  root->addLayout(buttons);
+  setTabOrder(Ed_Von, Ed_Bis);
+  setTabOrder(Ed_Bis, Ed_Gl_Links);
+  setTabOrder(Ed_Gl_Links, Ed_Gl_Rechts);
+  SetFormHelpContext(this, [this] { return calculating_ ? 0 : kEquationsHelp; });
+  qApp->installEventFilter(this);
+}
+
+void TForm75::BuildMenus() {
+  bsSkinMainMenuBar1 = new QMenuBar(this);
+  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
+  layout()->setMenuBar(bsSkinMainMenuBar1);
+
+  QMenu* formula = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Formula"));
+  formula->setObjectName(QStringLiteral("Formel1"));
+  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"), [this] { Formelholen1Click(); });
+  QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
+  save->setObjectName(QStringLiteral("Formelspeichern1"));
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  items_.Add(PopupMenu1, QStringLiteral("P_Formelholen1"), QStringLiteral("Get formula"),
+             [this] { Formelholen1Click(); });
+  QMenu* popSave = PopupMenu1->addMenu(QStringLiteral("Save formula"));
+  popSave->setObjectName(QStringLiteral("P_Formelspeichern1"));
+  const struct {
+    QMenu* menu;
+    const char* name;
+    const char* caption;
+  } saves[] = {{save, "Normalform1", "in current form"},         {save, "Parameterform1", "in parametric form"},
+               {save, "Polarform1", "in polar form"},            {popSave, "P_Normalform1", "in current form"},
+               {popSave, "P_Parameterform1", "in parametric form"}, {popSave, "P_Polarform1", "in polar form"}};
+  for (const auto& s : saves) {
+    QAction* item = items_.Add(s.menu, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), {});
+    connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
+  }
+  formula->addSeparator();
+  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulas"), [this] { AlleFormeln1Click(); });
+
+  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
+  examples->setObjectName(QStringLiteral("Beispiele1"));
+  items_.Add(examples, QStringLiteral("Beispiel1numerisch1"), QStringLiteral("Example &1 numerically"),
+             [this] { Beispiel1numerisch1Click(); });
+  items_.Add(examples, QStringLiteral("Beispiel2numerisch1"), QStringLiteral("Example &2 numerically"),
+             [this] { Beispiel2numerisch1Click(); });
+  items_.Add(examples, QStringLiteral("Beispiel3numerisch1"), QStringLiteral("Example &3 numerically"),
+             [this] { Beispiel3numerisch1Click(); });
+  examples->addSeparator();
+  items_.Add(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
+             [this] { Beispiel1graphisch1Click(Item(QStringLiteral("Beispiel1graphisch1"))); });
+  items_.Add(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
+             [this] { Beispiel2graphisch1Click(Item(QStringLiteral("Beispiel2graphisch1"))); });
+  items_.Add(examples, QStringLiteral("Beispiel3graphisch1"), QStringLiteral("Example &3 graphically"),
+             [this] { Beispiel3graphisch1Click(Item(QStringLiteral("Beispiel3graphisch1"))); });
+  AddLayoutMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"),
+                [this](QObject* sender) { GraphLayout11Click(sender); });
+
+  AddPrintHelpAndClose(this, items_, bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },
+                       [this] { Hilfe1Click(); }, [this] { Beenden1Click(); });
+
+  RefreshLaterItems();
+  for (QMenu* menu : {formula, PopupMenu1})
+    connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
+}
+
+void TForm75::RefreshLaterItems() {
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+  const bool picker = PlottingWindowRegistered(QStringLiteral("TForm113"));
+  Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
+  Item(QStringLiteral("P_Formelholen1"))->setEnabled(picker);
+}
+
+void TForm75::FormCreate() {
+  AdjustFormLayout(this, 0, 20, 0,
+                   {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4", "GroupBox5", "Ed_Gl_Links", "Ed_Gl_Rechts",
+                    "Ed_Von", "Ed_Bis", "Lb_Schnittpunkte", "Chb_Beide", "Chb_Li", "Chb_Re", "Chb_SP", "Chb_Pkt",
+                    "Chb_0"});
+  ActiveSection = kEquationsSection;
+  SaveSectionStyles();
+  DrawLineStyleSwatch(Image1, 1);
+  DrawLineStyleSwatch(Image2, 2);
+  DrawLineStyleSwatch(Image3, 3);
+  EquationRootsX.clear();
+  EquationRootsY.clear();
+  SetDecimalEditMasks({Ed_Von, Ed_Bis}, QString::fromLatin1(kRangeMask));
+  Ed_Von->SetText(QStringLiteral("-10"));
+  Ed_Bis->SetText(QStringLiteral("10"));
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
+  calculating_ = false;
+  abortRequested_ = false;
+  RefreshLaterItems();
+}
+
+bool TForm75::event(QEvent* event) {
+  if (event->type() == QEvent::Paint) SetStatusPanelText(QStringLiteral(" Equations"));
+  if (event->type() == QEvent::WindowActivate) RefreshLaterItems();
+  return QWidget::event(event);
+}
+
+void TForm75::FocusTopPanel() {
+  if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
+}
+
+// ---- Calculate ------------------------------------------------------------------------------------------
+
+bool TForm75::ReadRange(long double& from, long double& to) {
+  for (auto [edit, value] : {std::pair{Ed_Von, &from}, std::pair{Ed_Bis, &to}}) {
+    const std::optional<double> v = ReadFieldNumber(edit);
+    if (!v) return false;
+    *value = *v;
+  }
+  return true;
+}
+
+bool TForm75::ReadSides(QString& left, QString& right, bool messages) {
+  left = Ed_Gl_Links->text().trimmed();
+  right = Ed_Gl_Rechts->text().trimmed();
+  if (left.isEmpty() && !right.isEmpty()) {
+    Ed_Gl_Links->setText(QStringLiteral("0"));
+    left = QStringLiteral("0");
+  }
+  if (right.isEmpty() && !left.isEmpty()) {
+    Ed_Gl_Rechts->setText(QStringLiteral("0"));
+    right = QStringLiteral("0");
+  }
+  if (!messages) return true;
+  if (left.isEmpty() && right.isEmpty()) {
+    ShowCatalogMessage(76, {QString()}, MsgError);
+    return false;
+  }
+  for (const auto& [side, caption] : {std::pair{left, LeftCaption()}, std::pair{right, RightCaption()}}) {
+    if (!side.isEmpty() && !FormulaSyntaxOk({QStringLiteral("X")}, side)) {
+      ShowCatalogMessage(74, {caption, QString()}, MsgError);
+      return false;
+    }
+  }
+  return true;
+}
+
+void TForm75::Btn_BerechnenClick() {
+  if (calculating_) return;
+  long double from = 0, to = 0;
+  if (!ReadRange(from, to)) return;
+  QString left, right;
+  ReadSides(left, right, false);
+  Lb_Schnittpunkte->clear();
+  if (left == right && !left.isEmpty()) {  // both empty is message 76 below
+    ShowCatalogMessage(99, {}, MsgInformation);
+    return;
+  }
+  if (!ReadSides(left, right, true)) return;
+  equationChanged_ = false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  EquationRootsX.clear();
+  EquationRootsY.clear();
+  Lb_Schnittpunkte->clear();
+  const QString term = left + QStringLiteral("-(") + right + QStringLiteral(")") + QStringLiteral("+1-1");
+  CurrentFunctionTerm = term;
+  RadianMode = 1;
+  const Extended h = Rb_Sehrfein->isChecked() ? 0.005L : Rb_Fein->isChecked() ? 0.01L : Rb_Mittel->isChecked() ? 0.05L : 0.1L;
+  const RootFunction f = [&term](Extended x) {
+    BracketCountValid = 0;
+    return EvaluateFormulaPrecise(term, 0, x);
+  };
+  QStringList lines;
+  const auto visit = [&](Extended r, Extended fr) {
+    const Extended slope = (f(r + kPoleStep) - f(r)) / kPoleStep;
+    if (!(std::fabs(slope) < 10000)) return;
+    const QString t = FormatFixed5(r);
+    if (t == QLatin1String("0") && !(std::fabs(fr) < 1e-7L)) return;
+    if (EquationRootsX.contains(QStringLiteral("  ") + t)) return;
+    BracketCountValid = 0;
+    const Extended y = EvaluateFormulaPrecise(left, 0, r);
+    lines << QStringLiteral("x") + QString::number(lines.size() + 1) + QStringLiteral(" = ") + t;
+    EquationRootsX << QStringLiteral("  ") + t;
+    EquationRootsY << QStringLiteral("  ") + FormatFixed5(y);
+  };
+  const QPointer<TForm75> self(this);
+  abortRequested_ = false;
+  calculating_ = true;
+  const auto poll = [&self] {
+    QCoreApplication::processEvents();
+    return !self || self->abortRequested_;
+  };
+  bool completed = false;
+  try {
+    completed = ScanRoots(f, from, to, h, visit, poll);
+  } catch (...) {
+    if (self) calculating_ = false;
+    QApplication::restoreOverrideCursor();
+    throw;
+  }
+  QApplication::restoreOverrideCursor();
+  if (!self) return;
+  calculating_ = false;
+  if (!completed) {
+    Lb_Schnittpunkte->clear();
+    Lb_Schnittpunkte->addItem(QStringLiteral("Calculation aborted"));
+  } else {
+    Lb_Schnittpunkte->addItems(lines);
+    if (Lb_Schnittpunkte->count() == 0) Lb_Schnittpunkte->addItem(QStringLiteral("None resluts"));
+  }
+  SetListBoxScrollWidth(true, {Lb_Schnittpunkte});
+  if (closeAfterCalculation_) close();
+}
+
+// ---- Graph ----------------------------------------------------------------------------------------------
+
+void TForm75::Btn_GraphClick() {
+  if (calculating_) return;
+  MarkLineX1 = MarkLineX2 = MarkRangeX = 0;
+  QString left, right;
+  if (!ReadSides(left, right, true)) return;
+  long double from = 0, to = 0;
+  if (!ReadRange(from, to)) return;
+  if (equationChanged_) Chb_SP->setChecked(false);
+  if (Chb_Beide->isChecked() && !Chb_Li->isChecked() && !Chb_Re->isChecked()) {
+    Chb_SP->setChecked(false);
+    Chb_Pkt->setChecked(false);
+  }
+  if (!Chb_Beide->isChecked() && !Chb_Li->isChecked() && !Chb_Re->isChecked()) {
+    Chb_Li->setChecked(true);
+    Chb_Re->setChecked(true);
+    Chb_SP->setChecked(true);
+  }
+  if (Chb_0->isChecked()) {
+    MarkRangeX = 1;
+    MarkRangeXFrom = double(from);
+    MarkRangeXTo = double(to);
+  }
+  FunctionTerms.clear();
+  SlotNumbers.clear();
+  if (Chb_Beide->isChecked()) {
+    FunctionTerms << left + QStringLiteral("-(") + right + QStringLiteral(")");
+    SlotNumbers << QStringLiteral("0");
+  }
+  if (Chb_Li->isChecked()) {
+    FunctionTerms << left;
+    SlotNumbers << QStringLiteral("1");
+  }
+  if (Chb_Re->isChecked()) {
+    FunctionTerms << right;
+    SlotNumbers << QStringLiteral("2");
+  }
+  FunctionTermsHandedOver = 1;
+  RadianMode = 1;
+  ShowGraphWindowModally([] {
+    FunctionTerms.clear();
+    SlotNumbers.clear();
+  });
+}
+
+// ---- Commands -------------------------------------------------------------------------------------------
+
+void TForm75::Btn_FertigClick() {
+  abortRequested_ = true;
+  QApplication::restoreOverrideCursor();
+  if (!calculating_) close();
+}
+
+void TForm75::Beenden1Click() {
+  abortRequested_ = true;
+  if (calculating_) {
+    closeAfterCalculation_ = true;  // closed once the scan has stopped
+    return;
+  }
+  close();
+}
+
+void TForm75::closeEvent(QCloseEvent* event) {
+  if (calculating_) {
+    abortRequested_ = true;
+    event->ignore();
+    return;
+  }
+  MarkLineX1 = MarkLineX2 = MarkRangeX = 0;
+  EquationRootsX.clear();
+  EquationRootsY.clear();
+  event->accept();
+}
+
+void TForm75::Btn_Form_SpeichernClick(QObject* Sender) {
+  if (calculating_) return;
+  QWidget* focused = focusWidget();
+  if (focused != Ed_Gl_Links && focused != Ed_Gl_Rechts) {
+    ShowCatalogMessage(142, {}, MsgInformation);
+    return;
+  }
+  const QString name = Sender ? Sender->objectName() : QString();
+  const FormulaForm form = name.contains(QLatin1String("Parameterform"))
+                               ? FormulaForm::Parametric
+                               : name.contains(QLatin1String("Polarform")) ? FormulaForm::Polar : FormulaForm::Current;
+  const QString left = Ed_Gl_Links->text().trimmed(), right = Ed_Gl_Rechts->text().trimmed();
+  const auto valid = [](const QString& side) { return FormulaSyntaxOk({QStringLiteral("X")}, side); };
+  if (left.isEmpty() && right.isEmpty()) {
+    ShowCatalogMessage(74, {QStringLiteral("Formula "), QStringLiteral(".This formula cannot be saved")}, MsgError);
+    return;
+  }
+  const QString focusedSide = focused == Ed_Gl_Links ? left : right;
+  if (focusedSide.isEmpty() || !valid(focusedSide)) {
+    ShowCatalogMessage(74, {QStringLiteral("Formula"), QStringLiteral(". This formula cannot be saved")}, MsgError);
+    return;
+  }
+  // Each filled side that is a formula is saved unless the file has it; a duplicate is reported.
+  const QString file = SavedFormulaFile();
+  for (const QString& side : {left, right}) {
+    if (side.isEmpty() || !valid(side)) continue;
+    const FormulaSaveResult result = SaveFormulaLine(file, side, form);
+    if (result == FormulaSaveResult::Duplicate) ShowCatalogMessage(75, {}, MsgInformation);
+    if (result == FormulaSaveResult::WriteFailed) {
+      ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
+      return;
+    }
+  }
+}
+
+void TForm75::Formelholen1Click() {
+  if (calculating_) return;
+  if (QWidget* picker = CreatePlottingWindow(QStringLiteral("TForm113"))) ShowForm(picker, 1);
+}
+
+void TForm75::AlleFormeln1Click() {
+  if (calculating_) return;
+  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+}
+
+void TForm75::Drucken1Click() {
+  if (!calculating_) PreviewPrintMode(kEquationsPrintMode);
+}
+
+void TForm75::Hilfe1Click() {
+  if (!calculating_) OpenHelpContext(kEquationsHelp, this);
+}
+
+// ---- Examples -------------------------------------------------------------------------------------------
+
+void TForm75::RunExample(QObject* Sender, const Example& example) {
+  if (calculating_) return;
+  if (example.graph) {
+    SetExampleColours(Sender);
+    ExampleRunning = 1;
+    if (example.showText >= 0) ShowGraphText = quint8(example.showText);
+  }
+  Chb_Pkt->setChecked(example.number);
+  if (example.number) Chb_SP->setChecked(true);
+  Chb_Beide->setChecked(example.both);
+  if (example.graph) Chb_0->setChecked(example.rangeMark);
+  Rb_Mittel->setChecked(true);
+  Chb_Li->setChecked(true);
+  Chb_Re->setChecked(true);
+  Ed_Gl_Links->setText(example.left);
+  Ed_Gl_Rechts->setText(example.right);
+  SetDecimalEditMasks({Ed_Von, Ed_Bis}, QString::fromLatin1(kRangeMask));
+  Ed_Von->SetText(QStringLiteral("-10"));
+  Ed_Bis->SetText(QStringLiteral("10"));
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
+  const QPointer<TForm75> self(this);
+  Btn_BerechnenClick();
+  if (self && example.graph) Btn_GraphClick();
+  if (!self) return;
+  FocusTopPanel();
+  if (example.graph) {
+    if (!example.keepRunning) ExampleRunning = 0;
+    RestoreSectionStyles();
+  }
+}
+
+void TForm75::Beispiel1numerisch1Click() { RunExample(nullptr, {QStringLiteral("X^2-3"), QStringLiteral("1")}); }
+
+void TForm75::Beispiel2numerisch1Click() {
+  RunExample(nullptr, {QStringLiteral("X^2+2*X"), QStringLiteral("COS(X)"), false, true});
+}
+
+void TForm75::Beispiel3numerisch1Click() {
+  RunExample(nullptr, {QStringLiteral("SIN(-5*COS(X^3)/3)+SINH(-(X))/10"), QStringLiteral("X/3-SIN(X)^3"), true});
+}
+
+void TForm75::Beispiel1graphisch1Click(QObject* Sender) {
+  RunExample(Sender, {QStringLiteral("X^2-3"), QStringLiteral("1"), true, false, false, true, -1, true});
+}
+
+void TForm75::Beispiel2graphisch1Click(QObject* Sender) {
+  RunExample(Sender, {QStringLiteral("X^2+2*X"), QStringLiteral("COS(X)"), false, true, true, true, 1});
+}
+
+void TForm75::Beispiel3graphisch1Click(QObject* Sender) {
+  RunExample(Sender, {QStringLiteral("SIN(-5*COS(X^3)/3)+SINH(-X)/10"), QStringLiteral("X/3-SIN(X)^3"), true, false,
+                      false, true, 1});
+}
+
+void TForm75::GraphLayout11Click(QObject* Sender) {
+  if (calculating_) return;
+  RunExamplePreset(Sender);
+  RestoreSectionStyles();
+}
+
+// ---- Keys -----------------------------------------------------------------------------------------------
+
+bool TForm75::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Ed_Von || watched == Ed_Bis) {
+    if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
+    if (event->type() == QEvent::FocusOut) AlignLeftRangeField(watched);
+  }
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  abortRequested_ = true;
+  QApplication::restoreOverrideCursor();
+  if (key->key() == Qt::Key_Escape) {
+    if (!calculating_ && !key->isAutoRepeat()) close();
+    return true;
+  }
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    if (watched == Ed_Bis) {
+      Ed_Gl_Links->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    if (watched == Ed_Von || watched == Ed_Gl_Links || watched == Ed_Gl_Rechts) {
+      focusNextChild();
+      return true;
+    }
+  }
+  if ((watched == Ed_Gl_Links || watched == Ed_Gl_Rechts) && !DecimalComma && key->text() == QStringLiteral(",")) {
+    static_cast<QLineEdit*>(watched)->insert(QStringLiteral("."));
+    equationChanged_ = true;
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace kv
+
+// ---- Graph rows -----------------------------------------------------------------------------------------
+
+namespace kv {
+
+namespace {
+
+int RoundEquationPixel(Extended v) { return int(std::nearbyint(v)); }
+
+// The red circles at the solutions, numbered "S 1", "S 2", ... when "Number results" is checked; a
+// solution beyond ±10000 is not marked but keeps its number.
+void DrawEquationSolutions() {
+  if (!Form75 || !Form75->Chb_SP->isChecked()) return;
+  Canvas& c = GraphCanvas();
+  const TColor kept = c.Pen.Color;
+  c.Pen.Color = clRed;
+  c.Brush.Style = GdiBrushStyle::Clear;
+  const int count = int(std::min(EquationRootsX.size(), EquationRootsY.size()));
+  for (int i = 0; i < count; ++i) {
+    const std::optional<double> x = NumberFromText(EquationRootsX[i]);
+    const std::optional<double> y = NumberFromText(EquationRootsY[i]);
+    if (!x || !y || !(std::fabs(*x) < 10000) || !(std::fabs(*y) < 10000)) continue;
+    const int left = RoundEquationPixel(*x / ScaleX + OriginX) + 1 - 3;
+    const int base = RoundEquationPixel(OriginY - *y / ScaleY) + ScreenOffsetY + 3;
+    c.Ellipse(left, base, left + 5, base - 5);
+    if (Form75->Chb_Pkt->isChecked()) {
+      c.Font.setBold(true);
+      c.FontColor = clRed;
+      c.TransparentText = true;
+      c.TextOut(left, base, QStringLiteral("S ") + QString::number(i + 1));
+      c.Font.setBold(false);
+      c.FontColor = clBlack;
+    }
+  }
+  c.Pen.Color = kept;
+}
+
+bool& EquationRowsInstalled() {
+  static bool installed = false;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
+  return installed;
+}
+
+void InstallEquationPainter() {
+  if (EquationRowsInstalled()) return;
+  EquationRowsInstalled() = true;
+  PainterSection marks;
+  marks.order = 11;
+  marks.name = QStringLiteral("equation solutions");
+  marks.condition = [](const PaintCall&) { return !Form75.isNull(); };
+  marks.run = [](PaintCall&) { DrawEquationSolutions(); };
+  AddPainterSection(std::move(marks));
+}
+
+PrintModeRow EquationsPrintMode() {
+  PrintModeRow print;
+  print.mode = kEquationsPrintMode;
+  print.report = ReportKind::Rep_1;
+  print.fill = [](TForm21&) {
+    if (!Form75) return;
+    const QString left = Form75->Ed_Gl_Links->text().trimmed(), right = Form75->Ed_Gl_Rechts->text().trimmed();
+    if (left.isEmpty() || right.isEmpty()) return;
+    for (int i = 0; i < Form75->Lb_Schnittpunkte->count(); ++i)
+      ReportList1 << QStringLiteral("X") + QString::number(i + 1) + QStringLiteral(" :  ") +
+                         Form75->Lb_Schnittpunkte->item(i)->text();
+    const QString range = QStringLiteral("Analysis range : ") + EquationRangeText(Form75->Ed_Von) + QStringLiteral(" <= x <= ") +
+                          EquationRangeText(Form75->Ed_Bis);
+    QStringList head;
+    if (left.size() + right.size() > 49)
+      head = {QStringLiteral("Equation : ") + left + QStringLiteral(" = "), right, QString(), range, QString(),
+              QStringLiteral("Results :")};
+    else
+      head = {QStringLiteral("Equation : ") + left + QStringLiteral(" = ") + right, QString(), range, QString(),
+              QStringLiteral("Results :")};
+    ReportList1 = head + ReportList1;
+  };
+  print.rowCount = RowsOf(ReportList1);
+  print.pageHeader = [](TForm21& form) {
+    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 80;
+    if (ReportItem* label = form.Label(QStringLiteral("QRLabel1"))) {
+      label->alignToBand = true;
+      label->alignment = ReportAlignment::Center;
+      label->caption = QStringLiteral("Results of equations");
+    }
+    form.SetLabelsEnabled({"QRLabel4", "QRLabel5", "QRLabel10", "QRLabel6", "QRLabel7", "QRLabel8", "QRLabel9",
+                           "QRLabel31", "QRLabel32", "QRLabel33", "QRLabel34", "QRLabel35"},
+                          false);
+    form.SetLabelsEnabled({"QRLabel2"}, true);
+  };
+  print.c1 = ListCell(ReportList1);
+  return print;
+}
+
+}  // namespace
+
+void RegisterEquationsWindow() {
+  RegisterGraphTopicForm("TForm75", Form75);
+  InstallEquationPainter();
+  AddMarkingWindow({QStringLiteral("TForm75"), false, {}});
+  RegisterPrintMode(EquationsPrintMode());
+  RegisterFormulaPickerCaller({QStringLiteral("TForm75"), [] { return static_cast<QWidget*>(Form75.data()); }, 4,
+                               []() -> std::optional<FormulaPickerMode> {
+                                 if (!Form75) return std::nullopt;
+                                 FormulaPickerMode mode;
+                                 mode.fields = {Form75->Ed_Gl_Links, Form75->Ed_Gl_Rechts};
+                                 mode.listTest = {true, QStringLiteral("KWY")};
+                                 mode.layout = FormulaPickerLayout::Equation;
+                                 mode.leftCaption = LeftCaption();
+                                 mode.rightCaption = RightCaption();
+                                 mode.sideRadios = true;
+                                 mode.focusedSide = []() -> std::optional<FormulaPickerSide> {
+                                   if (!Form75) return std::nullopt;
+                                   const QWidget* focused = Form75->focusWidget();
+                                   if (focused == Form75->Ed_Gl_Rechts) return FormulaPickerSide::Right;
+                                   if (focused == Form75->Ed_Gl_Links) return FormulaPickerSide::Left;
+                                   return std::nullopt;
+                                 };
+                                 return mode;
+                               }});
+
+  RegisterLegendBlock({29, [] { return !Form75.isNull(); }, [](Canvas& canvas) {
+                         canvas.FontColor = clBlack;
+                         WriteLegendText(canvas, 0,
+                                         QStringLiteral("Analysis range : ") + EquationRangeText(Form75->Ed_Von) +
+                                             QStringLiteral(" <= x <= ") + EquationRangeText(Form75->Ed_Bis));
+                         const QString l = Form75->Ed_Gl_Links->text().trimmed();
+                         const QString r = Form75->Ed_Gl_Rechts->text().trimmed();
+                         for (int t = 0; t < SlotNumbers.size(); ++t) {
+                           const int s = SlotNumbers[t].toInt();
+                           QString text;
+                           if (s == 0) text = QStringLiteral("f(x) = ") + l + QStringLiteral("-(") + r + QStringLiteral(")");
+                           if (s == 1) text = QStringLiteral("f(x) = ") + l;
+                           if (s == 2) text = QStringLiteral("f(x) = ") + r;
+                           WriteLegendCurveRow(canvas, t + 1, kEquationsSection, std::clamp(s, 0, 23) + 1, text);
+                         }
+                       }});
+
+  LayoutWindowRow layout;
+  layout.position = 34;
+  layout.windowClass = QStringLiteral("TForm75");
+  layout.current = [] { return Form75.data(); };
+  layout.section = QStringLiteral("U75");
+  layout.sectionIndex = kEquationsSection;
+  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
+                  QStringLiteral("GraphLayout41")};
+  layout.run = [](int, QObject* sender) {
+    if (Form75) Form75->Beispiel3graphisch1Click(sender);
+  };
+  layout.reloadCount = 3;
+  layout.presets = {QStringLiteral("1 Blue, 2 Fuchsia · ..LT.F. · ax Blue"),
+                    QStringLiteral("1 Green, 2 Red · ASLT.F. · ax Blue · noval"),
+                    QStringLiteral("1–3 Blue · A.LTGF. · ax Blue · eq"),
+                    QStringLiteral("1 Blue, 2 Black · -SLT.FI · ax Black")};
+  RegisterLayoutWindow(std::move(layout));
+
+  ExampleColourRow colours;
+  colours.windowClass = QStringLiteral("TForm75");
+  colours.current = [] { return Form75.data(); };
+  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
+                   QStringLiteral("Beispiel3graphisch1")};
+  colours.sectionIndex = kEquationsSection;
+  colours.colours = QStringLiteral("1 Purple, 2 Blue, 3 Green");
+  colours.solidFrom = 1;
+  colours.solidTo = 3;
+  colours.flags = QStringLiteral("ASL.G..");
+  RegisterExampleColourRow(std::move(colours));
+}
+
+}  // namespace kv

@@ -1,0 +1,987 @@
+// The window "Integration methods" and what it registers with the graph window and the report window.
+#include "calculus/integration_methods_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <optional>
+#include <utility>
+
+#include "calculus/integrals_window.h"
+#include "calculus/calculus_fields.h"
+#include "calculus/integral_quantities.h"
+#include "calculus/strip_painter.h"
+#include "core/canvas_helpers.h"
+#include "core/decimal_separator.h"
+#include "core/edit_masks.h"
+#include "core/formula.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/picture_dialog.h"
+#include "core/program_dir.h"
+#include "core/shared_state.h"
+#include "core/style_sections.h"
+#include "core/text_files.h"
+#include "core/window_helpers.h"
+#include "graph2d/graph_window.h"
+#include "graph2d/example_presets.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
+#include "graph2d/parametric_painter.h"
+#include "platform/help_viewer.h"
+#include "platform/mask_edit.h"
+#include "plotting/formula_list.h"
+#include "plotting/formula_picker.h"
+#include "plotting/function_building_windows.h"
+#include "plotting/plotting_windows.h"
+#include "reports/table_reports.h"
+#include "reports/print_modes.h"
+
+namespace kv {
+
+MethodTableTextLists MethodTableTexts;
+QPointer<TForm223> Form223;
+
+void MethodTableTextLists::Clear() {
+  for (QStringList& l : steps) l.clear();
+  for (QStringList& l : values) l.clear();
+}
+
+namespace {
+
+[[maybe_unused]] const bool unit223ResetRegistered = RegisterStateReset([] { MethodTableTexts.Clear(); });
+
+const char kMethodsRangeMask[] = "#99999,999;1; ";
+constexpr int kCheckRunSteps = 5000;
+
+QString MethodsFunctionCaption() { return QStringLiteral("Function f(x)"); }
+
+const char* const kTableMethodNames[] = {"Rectangular method (Upper sums)", "Rectangular method (Lower sums)",
+                                         "Trapezoidal method", "Simpson's method"};
+
+QStringList MethodsListLines(const QListWidget* list) { return ListWidgetLines(list); }
+
+}  // namespace
+
+TForm223::TForm223(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form223"));
+  setWindowTitle(QStringLiteral("Integration methods"));
+  SetFormHelpContext(this, kMethodsHelp);
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(8, 4, 8, 8);
+  Pagecontrol1 = new QTabWidget(this);
+  Pagecontrol1->setObjectName(QStringLiteral("Pagecontrol1"));
+  TabSheet1 = BuildFirstPage();
+  TabSheet2 = BuildSecondPage();
+  Pagecontrol1->addTab(TabSheet1, QStringLiteral("Integration methods I"));
+  Pagecontrol1->addTab(TabSheet2, QStringLiteral("Integration methods II"));
+  root->addWidget(Pagecontrol1, 1);
+
+  Pan_Unten = new QFrame(this);
+  Pan_Unten->setObjectName(QStringLiteral("Pan_Unten"));
+  Pan_Unten->setFocusPolicy(Qt::ClickFocus);
+  auto* buttons = new QHBoxLayout(Pan_Unten);
+  buttons->setContentsMargins(0, 0, 0, 0);
+  auto* help = new QToolButton(Pan_Unten);
+  help->setObjectName(QStringLiteral("Image3"));
+  help->setText(QStringLiteral("?"));
+  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
+  buttons->addWidget(help);
+  buttons->addStretch(1);
+  Btn_Berechnen = new QPushButton(QStringLiteral("C&alculate"), Pan_Unten);
+  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
+  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), Pan_Unten);
+  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
+  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(Btn_Graph); });
+  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), Pan_Unten);
+  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
+  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
+  for (QPushButton* b : {Btn_Berechnen, Btn_Graph, Btn_Fertig}) buttons->addWidget(b);
+  root->addWidget(Pan_Unten);
+
+  BuildMenus();
+  qApp->installEventFilter(this);
+}
+
+TForm223::~TForm223() {
+  qApp->removeEventFilter(this);
+  MethodTableTexts.Clear();
+}
+
+QAction* TForm223::Item(const QString& name) const { return items_.Find(name); }
+
+bool TForm223::FirstPage() const { return Pagecontrol1->currentWidget() == TabSheet1; }
+
+// ---- Controls -------------------------------------------------------------------------------------------
+
+QWidget* TForm223::BuildFirstPage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("TabSheet1"));
+  auto* layout = new QVBoxLayout(page);
+
+  auto* function = new QGroupBox(QStringLiteral("Function"), page);
+  function->setObjectName(QStringLiteral("GroupBox1"));
+  auto* functionRow = new QHBoxLayout(function);
+  functionRow->addWidget(new QLabel(QStringLiteral("f(x) ="), function));
+  Ed_Oben = NewUpperCaseEdit(function, QStringLiteral("Ed_Oben"));
+  Ed_Oben->setMinimumWidth(360);
+  functionRow->addWidget(Ed_Oben, 1);
+  Image1 = new QLabel(function);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setFixedSize(50, 14);
+  functionRow->addWidget(Image1);
+  layout->addWidget(function);
+
+  auto* middle = new QHBoxLayout;
+  auto* range = new QGroupBox(QStringLiteral("Range (interval limits)"), page);
+  range->setObjectName(QStringLiteral("GroupBox2"));
+  auto* rangeGrid = new QGridLayout(range);
+  Ed_Darst_Von = NewNumberField(range, "Ed_Darst_Von");
+  Ed_Darst_Bis = NewNumberField(range, "Ed_Darst_Bis");
+  rangeGrid->addWidget(new QLabel(QStringLiteral("from x1 ="), range), 0, 0);
+  rangeGrid->addWidget(Ed_Darst_Von, 0, 1);
+  rangeGrid->addWidget(new QLabel(QStringLiteral("to x2 ="), range), 0, 2);
+  rangeGrid->addWidget(Ed_Darst_Bis, 0, 3);
+  auto* steps = new QHBoxLayout;
+  steps->addWidget(new QLabel(QStringLiteral("Step count:"), range));
+  Lbl_Anz2 = new QLabel(QStringLiteral("10"), range);
+  Lbl_Anz2->setObjectName(QStringLiteral("Lbl_Anz2"));
+  Lbl_Anz2->setMinimumWidth(30);
+  steps->addWidget(Lbl_Anz2);
+  Scr_Stellen = new QScrollBar(Qt::Horizontal, range);
+  Scr_Stellen->setObjectName(QStringLiteral("Scr_Stellen"));
+  Scr_Stellen->setRange(2, 100);
+  Scr_Stellen->setSingleStep(2);
+  Scr_Stellen->setPageStep(10);
+  Scr_Stellen->setValue(10);
+  Scr_Stellen->setMinimumWidth(200);
+  connect(Scr_Stellen, &QScrollBar::valueChanged, this, [this] { Scr_StellenChange(); });
+  steps->addWidget(Scr_Stellen, 1);
+  rangeGrid->addLayout(steps, 1, 0, 1, 4);
+  middle->addWidget(range);
+
+  auto* methods = new QGroupBox(QStringLiteral("Methods"), page);
+  methods->setObjectName(QStringLiteral("GroupBox3"));
+  auto* methodsLayout = new QVBoxLayout(methods);
+  auto* methodGroup = new QButtonGroup(this);
+  const auto radio = [](QRadioButton*& r, QWidget* parent, QButtonGroup* group, const char* name, const char* caption) {
+    r = new QRadioButton(QString::fromLatin1(caption), parent);
+    r->setObjectName(QString::fromLatin1(name));
+    group->addButton(r);
+  };
+  radio(Rb_Rechteck, methods, methodGroup, "Rb_Rechteck", "Rectangular method");
+  radio(Rb_Trapez, methods, methodGroup, "Rb_Trapez", "Trapezoidal method");
+  radio(Rb_Simpson, methods, methodGroup, "Rb_Simpson", "Simpson's method");
+  Rb_Rechteck->setChecked(true);
+  for (QRadioButton* r : {Rb_Rechteck, Rb_Trapez, Rb_Simpson}) methodsLayout->addWidget(r);
+  auto* brush = new QHBoxLayout;
+  brush->addWidget(new QLabel(QStringLiteral("Brush color"), methods));
+  Image2 = new QLabel(methods);
+  Image2->setObjectName(QStringLiteral("Image2"));
+  Image2->setFixedSize(50, 14);
+  brush->addWidget(Image2);
+  methodsLayout->addLayout(brush);
+  Chb_Kontrolle = new QCheckBox(QStringLiteral("Analysing function"), methods);
+  Chb_Kontrolle->setObjectName(QStringLiteral("Chb_Kontrolle"));
+  connect(Chb_Kontrolle, &QCheckBox::clicked, this, [this] { Chb_KontrolleClick(); });
+  methodsLayout->addWidget(Chb_Kontrolle);
+  middle->addWidget(methods);
+
+  auto* stepsBox = new QGroupBox(QStringLiteral("Steps"), page);
+  stepsBox->setObjectName(QStringLiteral("GroupBox4"));
+  auto* stepsLayout = new QVBoxLayout(stepsBox);
+  auto* stepsGroup = new QButtonGroup(this);
+  radio(Rb_Fix, stepsBox, stepsGroup, "Rb_Fix", "Fix");
+  radio(Rb_Var, stepsBox, stepsGroup, "Rb_Var", "Variable");
+  Rb_Fix->setChecked(true);
+  stepsLayout->addWidget(Rb_Fix);
+  stepsLayout->addWidget(Rb_Var);
+  stepsLayout->addStretch(1);
+  middle->addWidget(stepsBox);
+  layout->addLayout(middle);
+
+  auto* results = new QGroupBox(QStringLiteral("Results"), page);
+  results->setObjectName(QStringLiteral("GroupBox5"));
+  auto* resultsLayout = new QVBoxLayout(results);
+  Lb_Ausgabe = NewResultList(results, "Lb_Ausgabe", 100, 170);
+  resultsLayout->addWidget(Lb_Ausgabe);
+  layout->addWidget(results, 1);
+  return page;
+}
+
+QWidget* TForm223::BuildSecondPage() {
+  auto* page = new QWidget;
+  page->setObjectName(QStringLiteral("TabSheet2"));
+  auto* layout = new QVBoxLayout(page);
+
+  auto* function = new QGroupBox(QStringLiteral("Function"), page);
+  function->setObjectName(QStringLiteral("GroupBox6"));
+  auto* grid = new QGridLayout(function);
+  grid->addWidget(new QLabel(QStringLiteral("f(x) ="), function), 0, 0);
+  Ed_Verfahren = NewUpperCaseEdit(function, QStringLiteral("Ed_Verfahren"));
+  Ed_Verfahren->setMinimumWidth(360);
+  grid->addWidget(Ed_Verfahren, 0, 1, 1, 4);
+  Ed_Verfahren_Von = NewNumberField(function, "Ed_Verfahren_Von");
+  Ed_Verfahren_Bis = NewNumberField(function, "Ed_Verfahren_Bis");
+  grid->addWidget(new QLabel(QStringLiteral("Analysis section from x ="), function), 1, 0);
+  grid->addWidget(Ed_Verfahren_Von, 1, 1);
+  grid->addWidget(new QLabel(QStringLiteral("to x ="), function), 1, 2);
+  grid->addWidget(Ed_Verfahren_Bis, 1, 3);
+  layout->addWidget(function);
+
+  auto* tables = new QHBoxLayout;
+  const auto table = [page, tables](QComboBox*& box, QListWidget*& list, const char* boxName, const char* listName,
+                                    const char* groupName, const char* caption, int item) {
+    auto* group = new QGroupBox(QString::fromLatin1(caption), page);
+    group->setObjectName(QString::fromLatin1(groupName));
+    auto* v = new QVBoxLayout(group);
+    box = new QComboBox(group);
+    box->setObjectName(QString::fromLatin1(boxName));
+    for (const char* name : kTableMethodNames) box->addItem(QString::fromLatin1(name));
+    box->setCurrentIndex(item);
+    v->addWidget(box);
+    auto* headings = new QHBoxLayout;
+    auto* stepsHeading = new QLabel(QStringLiteral("Steps"), group);
+    stepsHeading->setFixedWidth(70);
+    headings->addWidget(stepsHeading);
+    headings->addWidget(new QLabel(QStringLiteral("Value"), group), 1);
+    v->addLayout(headings);
+    list = NewResultList(group, listName, 70, 200);
+    v->addWidget(list, 1);
+    tables->addWidget(group, 1);
+  };
+  table(Cbb_Links, Lb_Links, "Cbb_Links", "Lb_Links", "GroupBox7", "Method 1", 0);
+  table(Cbb_Rechts, Lb_Rechts, "Cbb_Rechts", "Lb_Rechts", "GroupBox8", "Method 2", 2);
+  layout->addLayout(tables, 1);
+  return page;
+}
+
+void TForm223::BuildMenus() {
+  bsSkinMainMenuBar1 = new QMenuBar(this);
+  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
+  layout()->setMenuBar(bsSkinMainMenuBar1);
+
+  QMenu* file = bsSkinMainMenuBar1->addMenu(QStringLiteral("Fil&e"));
+  file->setObjectName(QStringLiteral("Datei1"));
+  items_.Add(file, QStringLiteral("Speichern1"), QStringLiteral("Save"), [this] { Speichern1Click(); });
+
+  QMenu* formula = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Formula"));
+  formula->setObjectName(QStringLiteral("Formel1"));
+  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"), [this] { Formelholen1Click(); });
+  QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
+  save->setObjectName(QStringLiteral("Formelspeichern1"));
+  const struct {
+    const char* name;
+    const char* caption;
+  } saves[] = {{"Normalform1", "in current form"}, {"Parameterform1", "in parametric form"}, {"Polarform1", "in polar form"}};
+  for (const auto& s : saves) {
+    QAction* item = items_.Add(save, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), {});
+    connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
+  }
+  formula->addSeparator();
+  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] { AlleFormeln1Click(); });
+
+  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples I"));
+  examples->setObjectName(QStringLiteral("BeispieleI1"));
+  const struct {
+    const char* name;
+    const char* caption;
+  } firstPage[] = {{"M_Beispiel1_Num", "&Example numerically"},
+                   {"M_Beispiel1_Graph", "Example &Rectangle method graphically"},
+                   {"M_Beispiel2_Graph", "Example &Trapezoid method graphically"},
+                   {"M_Beispiel3_Graph", "Example &Simpson's method graphically"}};
+  for (const auto& e : firstPage) {
+    QAction* item = items_.Add(examples, QString::fromLatin1(e.name), QString::fromLatin1(e.caption), {});
+    connect(item, &QAction::triggered, this, [this, item] { M_Beispiel3_GraphClick(item); });
+  }
+  examples->addSeparator();
+  items_.Add(examples, QStringLiteral("Beispiel1Variabel1"), QStringLiteral("Example - Variable steps"),
+             [this] { Beispiel1Variabel1Click(); });
+
+  QMenu* second = bsSkinMainMenuBar1->addMenu(QStringLiteral("E&xample II"));
+  second->setObjectName(QStringLiteral("BeispielII1"));
+  for (const auto& [name, caption] : {std::pair{"M_Beispiel_N1", "Example numerically"},
+                                      std::pair{"M_Beispiel_N2", "Example graphically"}}) {
+    QAction* item = items_.Add(second, QString::fromLatin1(name), QString::fromLatin1(caption), {});
+    connect(item, &QAction::triggered, this, [this, item] { M_Beispiel_NClick(item); });
+  }
+
+  AddLayoutMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("Exa&mples III"), QStringLiteral("BeispieleIII1"),
+                [this](QObject* sender) { GraphLayout11Click(sender); });
+
+  QMenu* print = AddPrintMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("Drucken2"), {});
+  QAction* first = print->actions().value(0);
+  for (const auto& [name, caption, mode] : {std::tuple{"Verfahren11", "Print method &1", 1},
+                                            std::tuple{"Verfahren12", "Print method &2", 2}}) {
+    QAction* item = items_.Add(nullptr, QString::fromLatin1(name), QString::fromLatin1(caption),
+                               [this, mode = mode] { mode == 1 ? Verfahren11Click() : Verfahren12Click(); });
+    print->insertAction(first, item);
+  }
+  print->insertSeparator(first);
+  AddHelpAndClose(items_, bsSkinMainMenuBar1, [this] { Hilfe1Click(); }, [this] { Beenden1Click(); });
+
+  RefreshLaterItems();
+  for (QMenu* menu : {formula, examples}) connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
+}
+
+void TForm223::RefreshLaterItems() {
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+  Item(QStringLiteral("Formelholen1"))->setEnabled(FormulaPickerAvailable());
+  const bool variable = DemonstrationAvailable(kMethodsDemo);
+  if (!variable && Rb_Var->isChecked()) Rb_Fix->setChecked(true);
+  Rb_Var->setEnabled(variable);
+  Item(QStringLiteral("Beispiel1Variabel1"))->setEnabled(variable);
+}
+
+void TForm223::FormCreate() {
+  AdjustFormLayout(this, 1, 20, 0, {});
+  MethodTableTexts.Clear();
+  ActiveSection = kMethodsSection;
+  DrawLineStyleSwatch(Image1, 1);
+  SaveSectionStyles();
+  QPixmap fill(Image2->size());
+  fill.fill(ToQColor(FillColours[kMethodsFillColour]));
+  Image2->setPixmap(fill);
+  Cbb_Links->setCurrentIndex(0);
+  Cbb_Rechts->setCurrentIndex(2);
+  Pagecontrol1->setCurrentWidget(TabSheet1);
+  notIntegrable_ = false;
+  referenceIntegral_ = 0;
+  SetMasks();
+  Ed_Darst_Von->SetText(QStringLiteral("0"));
+  Ed_Darst_Bis->SetText(QStringLiteral("2"));
+  Ed_Verfahren_Von->SetText(QStringLiteral("0"));
+  Ed_Verfahren_Bis->SetText(QStringLiteral("2"));
+  AlignMaskEditTextsOrZero({Ed_Darst_Von, Ed_Darst_Bis, Ed_Verfahren_Von, Ed_Verfahren_Bis});
+  calculating_ = abortRequested_ = false;
+  RefreshLaterItems();
+}
+
+void TForm223::SetMasks() {
+  SetDecimalEditMasks({Ed_Darst_Von, Ed_Darst_Bis, Ed_Verfahren_Von, Ed_Verfahren_Bis},
+                      QString::fromLatin1(kMethodsRangeMask));
+}
+
+bool TForm223::event(QEvent* event) {
+  if (event->type() == QEvent::Paint) SetStatusPanelText(QStringLiteral(" Integration methods"));
+  if (event->type() == QEvent::WindowActivate) {
+    RefreshLaterItems();
+    if (!calculating_) abortRequested_ = false;
+  }
+  return QWidget::event(event);
+}
+
+void TForm223::FocusLowerPanel() {
+  if (Pan_Unten->isVisible()) Pan_Unten->setFocus();
+}
+
+void TForm223::Scr_StellenChange() {
+  const int v = Scr_Stellen->value();
+  if (v % 2) {
+    Scr_Stellen->setValue(v + 1);
+    return;
+  }
+  Lbl_Anz2->setText(QString::number(v));
+}
+
+void TForm223::Chb_KontrolleClick() { Rb_Fix->setChecked(true); }
+
+// ---- Calculate ------------------------------------------------------------------------------------------
+
+bool TForm223::PollCalculation() {
+  const QPointer<TForm223> self(this);
+  RunCalculationStepHook();
+  QCoreApplication::processEvents();
+  return !self || abortRequested_;
+}
+
+void TForm223::Btn_BerechnenClick() {
+  if (calculating_) return;
+  if (FirstPage())
+    CalculateFirstPage();
+  else
+    CalculateSecondPage();
+}
+
+bool TForm223::CheckRun(const QString& formula, double a, double b) {
+  abortRequested_ = false;
+  calculating_ = true;
+  const QPointer<TForm223> self(this);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  SimpsonResult check;
+  try {
+    check = SimpsonIntegral(formula, a, b, kCheckRunSteps, 4, [this] { return PollCalculation(); });
+  } catch (...) {
+    QApplication::restoreOverrideCursor();
+    if (self) calculating_ = false;
+    throw;
+  }
+  QApplication::restoreOverrideCursor();
+  if (!self) return false;
+  calculating_ = false;
+  if (check.aborted) {
+    Lb_Ausgabe->clear();
+    Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));
+    return false;
+  }
+  notIntegrable_ = check.undefinedCount > 1 || check.signChange || check.negative;
+  if (notIntegrable_) {
+    Lb_Ausgabe->clear();
+    ShowCatalogMessage(214, {}, MsgError);
+    return false;
+  }
+  referenceIntegral_ = std::fabs(check.value);
+  Lb_Ausgabe->addItems(CheckRunLines(StripBlanks(Ed_Darst_Von->Text()), StripBlanks(Ed_Darst_Bis->Text()),
+                                     Scr_Stellen->value(), check.value));
+  return true;
+}
+
+void TForm223::AppendMethodLines(const QString& formula, double a, double b) {
+  abortRequested_ = false;
+  calculating_ = true;
+  const QPointer<TForm223> self(this);
+  std::optional<MethodValues> values;
+  try {
+    values = PageOneMethods(formula, a, b, Scr_Stellen->value(), [this] { return PollCalculation(); });
+  } catch (...) {
+    if (self) calculating_ = false;
+    throw;
+  }
+  if (!self) return;
+  calculating_ = false;
+  if (!values) {
+    Lb_Ausgabe->clear();
+    Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));
+    return;
+  }
+  Lb_Ausgabe->addItems(MethodResultLines(*values, referenceIntegral_));
+}
+
+void TForm223::CalculateFirstPage() {
+  Lb_Ausgabe->clear();
+  const QString f = Ed_Oben->text().trimmed();
+  if (f.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, f)) {
+    ShowCatalogMessage(74, {QStringLiteral("Function f(x) ")}, MsgError);
+    return;
+  }
+  const std::optional<double> a = ReadFieldNumber(Ed_Darst_Von);
+  if (!a) return;
+  const std::optional<double> b = ReadFieldNumber(Ed_Darst_Bis);
+  if (!b) return;
+  if (*a >= *b) {
+    ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
+    return;
+  }
+  RadianMode = 1;
+  const QPointer<TForm223> self(this);
+  if (!CheckRun(f, *a, *b) || !self) return;
+  AppendMethodLines(f, *a, *b);
+  if (self && closeAfterCalculation_) close();
+}
+
+void TForm223::CalculateSecondPage() {
+  MethodTableTexts.Clear();
+  Lb_Links->clear();
+  Lb_Rechts->clear();
+  const QString f = Ed_Verfahren->text().trimmed();
+  if (f.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, f)) {
+    ShowCatalogMessage(74, {QStringLiteral("Function f(x) ")}, MsgError);
+    return;
+  }
+  const std::optional<double> a = ReadFieldNumber(Ed_Verfahren_Von);
+  if (!a) return;
+  const std::optional<double> b = ReadFieldNumber(Ed_Verfahren_Bis);
+  if (!b) return;
+  if (*a >= *b) {
+    ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
+    return;
+  }
+  RadianMode = 1;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  for (auto [box, list] : {std::pair{Cbb_Links, Lb_Links}, std::pair{Cbb_Rechts, Lb_Rechts}}) {
+    const int index = std::clamp(box->currentIndex(), 0, 3);
+    const MethodTable table = MethodTableFor(static_cast<TableMethod>(index), f, *a, *b);
+    list->addItems(table.lines);
+    QStringList& steps = MethodTableTexts.steps[std::size_t(index)];
+    QStringList& values = MethodTableTexts.values[std::size_t(index)];
+    for (int i = 0; i < table.stepTexts.size() && steps.size() < 10; ++i) {
+      steps << table.stepTexts[i];
+      values << table.valueTexts[i];
+    }
+  }
+  QApplication::restoreOverrideCursor();
+}
+
+// ---- Graph ----------------------------------------------------------------------------------------------
+
+void TForm223::Btn_GraphClick(QObject* Sender) {
+  if (Rb_Fix->isChecked()) {
+    FixedGraph();
+    return;
+  }
+  const QString name = Sender ? Sender->objectName() : QString();
+  if (name.startsWith(QLatin1String("M_Beispiel")) || name.startsWith(QLatin1String("GraphLayout"))) {
+    Rb_Fix->setChecked(true);
+    return;
+  }
+  if (!DemonstrationAvailable(kMethodsDemo)) return;
+  Chb_Kontrolle->setChecked(false);
+  TopicGraphMode = 1;
+  FunctionPlotMode = 1;
+  ShowGraphText = 0;
+  DemoMouseDriven = 0;
+  DemoActive = 1;
+  DemoNumber = kMethodsDemo;
+  FixedGraph();
+  DemoNumber = 0;
+}
+
+void TForm223::GraphSecondPage() {
+  // A refused range is named and selected here, not in the integrals window that draws it.
+  if (!ReadFieldNumber(Ed_Verfahren_Von) || !ReadFieldNumber(Ed_Verfahren_Bis)) return;
+  QPointer<TForm108> integrals;
+  CreateFormOnce(Form108);
+  integrals = Form108;
+  if (!integrals) return;
+  integrals->PageControl1->setCurrentWidget(integrals->TabSheet1);
+  integrals->RadioButton1->setChecked(true);
+  integrals->Ed_Oben->setText(Ed_Verfahren->text().trimmed());
+  integrals->Ed_Unten->clear();
+  integrals->Ed_Von->SetText(Ed_Verfahren_Von->Text());
+  integrals->Ed_Bis->SetText(Ed_Verfahren_Bis->Text());
+  integrals->Ed_Darst_Von->SetText(QStringLiteral("-10"));
+  integrals->Ed_Darst_Bis->SetText(QStringLiteral("10"));
+  AlignMaskEditTexts({integrals->Ed_Von, integrals->Ed_Bis, integrals->Ed_Darst_Von, integrals->Ed_Darst_Bis});
+  integrals->Btn_GraphClick();
+  if (integrals) {
+    integrals->close();
+    delete integrals.data();
+  }
+}
+
+void TForm223::FixedGraph() {
+  if (calculating_) return;
+  if (!FirstPage()) {
+    GraphSecondPage();
+    return;
+  }
+  BracketCountValid = 0;
+  const QString f = Ed_Oben->text().trimmed();
+  if (f.isEmpty()) {
+    ShowCatalogMessage(76, {QString()}, MsgError);
+    return;
+  }
+  const std::optional<double> a = ReadFieldNumber(Ed_Darst_Von);
+  if (!a) return;
+  const std::optional<double> b = ReadFieldNumber(Ed_Darst_Bis);
+  if (!b) return;
+  if (*a >= *b) {
+    ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
+    return;
+  }
+  if (!FormulaSyntaxOk({QStringLiteral("X")}, f)) {
+    ShowCatalogMessage(74, {MethodsFunctionCaption(), QString()}, MsgError);
+    return;
+  }
+  const bool analysing = Chb_Kontrolle->isChecked();
+  const QPointer<TForm223> self(this);
+  RadianMode = 1;
+  if (!analysing) {
+    Lb_Ausgabe->clear();
+    if (!CheckRun(f, *a, *b) || !self) return;
+  }
+  SlotNumbers = {QStringLiteral("0")};
+  CreateFormOnce(Form2);  // its creation clears the hand-over term
+  FunctionTermsHandedOver = 0;
+  CurrentFunctionTerm = f;
+  ShowGraphWindowModally([] { SlotNumbers.clear(); });
+  if (self && !analysing) AppendMethodLines(f, *a, *b);
+}
+
+// ---- Save, formulas, print, help ------------------------------------------------------------------------
+
+void TForm223::Speichern1Click() {
+  if (calculating_) return;
+  const FileDialogRow row{QStringLiteral("SaveDialog1"), QStringLiteral("Save file"), QStringLiteral("Files *.txt|*.txt"),
+                          QStringLiteral("*.txt"), true};
+  int filter = 1;
+  QString name = RunGraphFileDialog(row, DataPath(QStringLiteral("Files")), &filter);
+  if (name.isEmpty()) return;
+  const QFileInfo typed(name);
+  if (!typed.fileName().isEmpty() && typed.suffix().isEmpty())
+    name += name.endsWith(u'.') ? QStringLiteral("txt") : QStringLiteral(".txt");
+  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgConfirmation, MbYes | MbNo) != MrYes) return;
+  const int left = std::clamp(Cbb_Links->currentIndex(), 0, 3), right = std::clamp(Cbb_Rechts->currentIndex(), 0, 3);
+  QStringList first, second;
+  first << QStringLiteral("f(x) = ") + Ed_Verfahren->text().trimmed() << QStringLiteral(" ")
+        << QStringLiteral("Analysis section from x = ") + StripBlanks(Ed_Verfahren_Von->Text()) +
+               QStringLiteral(" to x = ") + StripBlanks(Ed_Verfahren_Bis->Text())
+        << QStringLiteral(" ");
+  second << QStringLiteral(" ") << QString() << QStringLiteral(" ") << QString();
+  for (auto [box, index] : {std::pair{Cbb_Links, left}, std::pair{Cbb_Rechts, right}}) {
+    first << box->currentText() << QStringLiteral(" ");
+    second << QStringLiteral(" ") << QString();
+    first << MethodTableTexts.steps[std::size_t(index)];
+    second << MethodTableTexts.values[std::size_t(index)];
+    if (box == Cbb_Links) {
+      first << QStringLiteral(" ");
+      second << QString();
+    }
+  }
+  if (!SaveTableColumns(2, name, {first, second})) ShowPlainMessage(FormulaFileWriteFailedText(name), MsgError);
+}
+
+void TForm223::Btn_Form_SpeichernClick(QObject* Sender) {
+  if (calculating_) return;
+  const QString f = (FirstPage() ? Ed_Oben : Ed_Verfahren)->text().trimmed();
+  if (f.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, f)) {
+    ShowCatalogMessage(74, {MethodsFunctionCaption(), QStringLiteral(". This formula cannot be saved")}, MsgError);
+    return;
+  }
+  const QString name = Sender ? Sender->objectName() : QString();
+  const FormulaForm form = name.startsWith(QLatin1String("Parameterform")) ? FormulaForm::Parametric
+                           : name.startsWith(QLatin1String("Polarform"))   ? FormulaForm::Polar
+                                                                           : FormulaForm::Current;
+  const QString file = SavedFormulaFile();
+  ReportFormulaSave(SaveFormulaLine(file, f, form), file);
+}
+
+void TForm223::Formelholen1Click() {
+  if (!calculating_ && FormulaPickerAvailable()) OpenFormulaPicker();
+}
+
+void TForm223::AlleFormeln1Click() {
+  if (calculating_) return;
+  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+}
+
+void TForm223::Verfahren11Click() {
+  if (!calculating_) PreviewPrintMode(kMethodsPrintMode1);
+}
+
+void TForm223::Verfahren12Click() {
+  if (!calculating_) PreviewPrintMode(kMethodsPrintMode2);
+}
+
+void TForm223::Hilfe1Click() {
+  if (!calculating_) OpenHelpContext(kMethodsHelp, this);
+}
+
+void TForm223::GraphLayout11Click(QObject* Sender) {
+  if (calculating_) return;
+  Rb_Fix->setChecked(true);
+  DemoNumber = 0;
+  RunExamplePreset(Sender);
+  RestoreSectionStyles();
+}
+
+// ---- Examples -------------------------------------------------------------------------------------------
+
+namespace {
+
+QString MethodsExampleFormula() { return QStringLiteral("(COS(X)-(X/10)^2)/3+3"); }
+
+}  // namespace
+
+void TForm223::M_Beispiel3_GraphClick(QObject* Sender) {
+  if (calculating_) return;
+  const QString name = Sender ? Sender->objectName() : QString();
+  Rb_Fix->setChecked(true);
+  DemoNumber = 0;
+  SetExampleColours(Sender);
+  ExampleRunning = 1;
+  ShowGraphText = 1;
+  ExampleViewRange = 1;
+  Chb_Kontrolle->setChecked(false);
+  Pagecontrol1->setCurrentWidget(TabSheet1);
+  if (name == QLatin1String("M_Beispiel2_Graph"))
+    Rb_Trapez->setChecked(true);
+  else if (name == QLatin1String("M_Beispiel3_Graph"))
+    Rb_Simpson->setChecked(true);
+  else
+    Rb_Rechteck->setChecked(true);
+  SetMasks();
+  Ed_Oben->setText(MethodsExampleFormula());
+  if (name == QLatin1String("M_Beispiel1_Num")) Ed_Oben->setText(QStringLiteral("X^2/100"));
+  Ed_Darst_Von->SetText(QStringLiteral("0"));
+  Ed_Darst_Bis->SetText(QStringLiteral("20"));
+  AlignMaskEditTextsOrZero({Ed_Darst_Von, Ed_Darst_Bis});
+  Scr_Stellen->setValue(10);
+  const QPointer<TForm223> self(this);
+  if (name == QLatin1String("M_Beispiel1_Num"))
+    Btn_BerechnenClick();
+  else
+    Btn_GraphClick(Sender);
+  ExampleViewRange = ShowGraphText = ExampleRunning = 0;
+  RestoreSectionStyles();
+  if (self) FocusLowerPanel();
+}
+
+void TForm223::Beispiel1Variabel1Click() {
+  if (calculating_ || !DemonstrationAvailable(kMethodsDemo)) return;
+  Rb_Var->setChecked(true);
+  SetExampleColours(Item(QStringLiteral("Beispiel1Variabel1")));
+  ExampleRunning = 1;
+  ShowGraphText = 1;
+  ExampleViewRange = 1;
+  Chb_Kontrolle->setChecked(false);
+  Pagecontrol1->setCurrentWidget(TabSheet1);
+  Rb_Rechteck->setChecked(true);
+  SetMasks();
+  Ed_Oben->setText(MethodsExampleFormula());
+  Ed_Darst_Von->SetText(QStringLiteral("0"));
+  Ed_Darst_Bis->SetText(QStringLiteral("20"));
+  AlignMaskEditTextsOrZero({Ed_Darst_Von, Ed_Darst_Bis});
+  Scr_Stellen->setValue(10);
+  const QPointer<TForm223> self(this);
+  Btn_GraphClick(nullptr);
+  ExampleViewRange = ShowGraphText = ExampleRunning = 0;
+  RestoreSectionStyles();
+  if (self) FocusLowerPanel();
+}
+
+void TForm223::M_Beispiel_NClick(QObject* Sender) {
+  if (calculating_) return;
+  Rb_Fix->setChecked(true);
+  SetExampleColours(Sender);
+  ExampleRunning = 1;
+  Pagecontrol1->setCurrentWidget(TabSheet2);
+  SetMasks();
+  Ed_Verfahren->setText(QStringLiteral("COS(X)-X^2"));
+  Ed_Verfahren_Von->SetText(QStringLiteral("0"));
+  Ed_Verfahren_Bis->SetText(QStringLiteral("2"));
+  AlignMaskEditTextsOrZero({Ed_Verfahren_Von, Ed_Verfahren_Bis});
+  const QPointer<TForm223> self(this);
+  if (Sender && Sender->objectName() == QLatin1String("M_Beispiel_N2"))
+    Btn_GraphClick(Sender);
+  else
+    Btn_BerechnenClick();
+  ExampleRunning = 0;
+  RestoreSectionStyles();
+  if (self) FocusLowerPanel();
+}
+
+// ---- Keys and closing -----------------------------------------------------------------------------------
+
+void TForm223::Btn_FertigClick() {
+  abortRequested_ = true;
+  QApplication::restoreOverrideCursor();
+  if (!calculating_) close();
+}
+
+void TForm223::Beenden1Click() {
+  abortRequested_ = true;
+  if (calculating_) {
+    closeAfterCalculation_ = true;
+    return;
+  }
+  close();
+}
+
+void TForm223::closeEvent(QCloseEvent* event) {
+  if (calculating_) {
+    abortRequested_ = true;
+    event->ignore();
+    return;
+  }
+  MethodTableTexts.Clear();
+  event->accept();
+}
+
+bool TForm223::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return QWidget::eventFilter(watched, event);
+  auto* mask = qobject_cast<MaskEdit*>(watched);
+  if (mask) {
+    if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
+    if (event->type() == QEvent::FocusOut) AlignMaskEditTexts({mask});
+  }
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_F1) return QWidget::eventFilter(watched, event);
+  abortRequested_ = true;
+  QApplication::restoreOverrideCursor();
+  if (key->key() == Qt::Key_Escape) {
+    if (!calculating_ && !key->isAutoRepeat()) close();
+    return true;
+  }
+  if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+      (mask || watched == Ed_Oben || watched == Ed_Verfahren)) {
+    if (watched == Ed_Darst_Bis)
+      Ed_Oben->setFocus(Qt::TabFocusReason);
+    else if (watched == Ed_Verfahren_Bis)
+      Ed_Verfahren->setFocus(Qt::TabFocusReason);
+    else
+      focusNextChild();
+    return true;
+  }
+  if ((watched == Ed_Oben || watched == Ed_Verfahren) && !DecimalComma && key->text() == QStringLiteral(",")) {
+    static_cast<QLineEdit*>(watched)->insert(QStringLiteral("."));
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// ---- Graph rows -----------------------------------------------------------------------------------------
+
+namespace {
+
+QString MethodsTrimmed(const QLineEdit* edit) { return TrimDecimals(edit->text().trimmed()); }
+
+PrintModeRow MethodsPrintMode(int mode) {
+  PrintModeRow print;
+  print.mode = mode;
+  print.report = ReportKind::Rep_1;
+  print.fill = [mode](TForm21&) {
+    if (!Form223) return;
+    for (const QString& line : MethodsListLines(mode == kMethodsPrintMode1 ? Form223->Lb_Links : Form223->Lb_Rechts)) {
+      ReportList1 << line;
+      const QStringList parts = TabCut(line, 2);
+      ReportList2 << parts.value(0);
+      ReportList3 << parts.value(1);
+    }
+  };
+  print.rowCount = RowsOf(ReportList1);
+  print.pageHeader = [mode](TForm21& form) {
+    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 145;
+    if (ReportItem* title = form.Label(QStringLiteral("QRLabel1"))) {
+      title->alignToBand = true;
+      title->alignment = ReportAlignment::Center;
+      title->caption = QStringLiteral("Integration methods");
+    }
+    if (ReportItem* f = form.Label(QStringLiteral("QRLabel31"))) {
+      f->font.setPointSize(12);
+      f->caption = QStringLiteral("f(x) = ") + (Form223 ? Form223->Ed_Verfahren->text().trimmed() : QString());
+    }
+    if (ReportItem* steps = form.Label(QStringLiteral("QRLabel6"))) {
+      steps->caption = QStringLiteral("Step count");
+      steps->left = 8;
+      steps->top = 118;
+    }
+    if (ReportItem* value = form.Label(QStringLiteral("QRLabel7"))) {
+      value->caption = QStringLiteral("Value");
+      value->left = 215;
+      value->top = 118;
+    }
+    if (ReportItem* method = form.Label(QStringLiteral("QRLabel34"))) {
+      method->left = 400;
+      const QComboBox* box = Form223 ? (mode == kMethodsPrintMode1 ? Form223->Cbb_Links : Form223->Cbb_Rechts) : nullptr;
+      method->caption = QStringLiteral("Method : ") + (box ? box->currentText() : QString());
+    }
+    if (ReportItem* range = form.Label(QStringLiteral("QRLabel157"))) {
+      range->left = 8;
+      range->top = 85;
+      range->font.setPointSize(10);
+      range->caption = Form223 ? QStringLiteral("Range from x = ") + MethodsTrimmed(Form223->Ed_Verfahren_Von) +
+                                     QStringLiteral("  to x =  ") + MethodsTrimmed(Form223->Ed_Verfahren_Bis)
+                               : QString();
+    }
+    if (ReportItem* cell = form.Label(QStringLiteral("QRLabel5"))) cell->left = 200;
+    form.SetLabelsEnabled({"QRLabel5", "QRLabel7", "QRLabel31", "QRLabel34", "QRLabel157"}, true);
+    form.SetLabelsEnabled({"QRLabel4", "QRLabel8", "QRLabel9", "QRLabel10", "QRLabel32", "QRLabel33", "QRLabel35"},
+                          false);
+  };
+  print.c1 = ListCell(ReportList2);
+  print.c3 = ListCell(ReportList3);
+  return print;
+}
+
+void WriteMethodsLegend(Canvas& canvas) {
+  const bool analysing = Form223->Chb_Kontrolle->isChecked();
+  if (!analysing) {
+    const TColor fill = FillColours[kMethodsFillColour];
+    canvas.FontColor = fill;
+    DrawLegendSmallSquareKey(canvas, 0, fill);
+    const QString method = Form223->Rb_Rechteck->isChecked() ? QStringLiteral("Rectangular method")
+                           : Form223->Rb_Trapez->isChecked() ? QStringLiteral("Trapezoidal method")
+                           : Form223->Rb_Simpson->isChecked() ? QStringLiteral("Simpson method")
+                                                              : QString();
+    if (!method.isEmpty()) canvas.TextOut(kLegendTextX, LegendTextY(0), method);
+  }
+  canvas.Pen = SlotPen(kMethodsSection, SlotNumbers.value(0));
+  canvas.FontColor = canvas.Pen.Color;
+  const int r = analysing ? 0 : 1;
+  DrawLegendLineKey(canvas, r);
+  WriteLegendText(canvas, r, QStringLiteral("f(x) = ") + Form223->Ed_Oben->text().trimmed());
+  if (analysing) return;
+  canvas.Pen.Width = 1;
+  canvas.FontColor = clBlack;
+  WriteLegendText(canvas, r + 1,
+                  QStringLiteral("Integration range : ") + MethodsTrimmed(Form223->Ed_Darst_Von) +
+                      QStringLiteral(" <= x <= ") + MethodsTrimmed(Form223->Ed_Darst_Bis));
+  WriteLegendText(canvas, r + 2, QStringLiteral("Step count : ") + TrimDecimals(QString::number(Form223->Scr_Stellen->value())));
+}
+
+}  // namespace
+
+void RegisterMethodsWindow() {
+  RegisterGraphTopicForm("TForm223", Form223);
+  InstallStripPainter();
+  RegisterPrintMode(MethodsPrintMode(kMethodsPrintMode1));
+  RegisterPrintMode(MethodsPrintMode(kMethodsPrintMode2));
+  RegisterLegendBlock({23, [] { return DemoNumber == 0 && Form223 && Form223->FirstPage(); }, WriteMethodsLegend});
+  RegisterFormulaPickerCaller({QStringLiteral("TForm223"), [] { return static_cast<QWidget*>(Form223.data()); }, 8,
+                               []() -> std::optional<FormulaPickerMode> {
+                                 if (!Form223) return std::nullopt;
+                                 FormulaPickerMode mode;
+                                 mode.fields = {Form223->FirstPage() ? Form223->Ed_Oben : Form223->Ed_Verfahren};
+                                 mode.listTest = {true, QStringLiteral("KWY")};
+                                 return mode;
+                               }});
+
+  LayoutWindowRow layout;
+  layout.position = 17;
+  layout.windowClass = QStringLiteral("TForm223");
+  layout.current = [] { return Form223.data(); };
+  layout.section = QStringLiteral("U223");
+  layout.sectionIndex = kMethodsSection;
+  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
+                  QStringLiteral("GraphLayout41")};
+  layout.run = [](int, QObject*) {
+    if (Form223) Form223->M_Beispiel3_GraphClick(Form223->Item(QStringLiteral("M_Beispiel3_Graph")));
+  };
+  layout.reloadCount = 1;
+  layout.fillKeys = {{QStringLiteral("Fill"), kMethodsFillColour}};
+  layout.presets = {QStringLiteral("1 Red · ASLT... · ax Blue · F35 Yellow"),
+                    QStringLiteral("1 Black · A.LT... · ax Blue · F35 Red · noval"),
+                    QStringLiteral("1 Blue · A.LTG.. · ax Blue · eq"),
+                    QStringLiteral("1 Blue · ASLT..I · ax Black · F35 Blue")};
+  RegisterLayoutWindow(std::move(layout));
+
+  ExampleColourRow colours;
+  colours.windowClass = QStringLiteral("TForm223");
+  colours.current = [] { return Form223.data(); };
+  colours.items = {QStringLiteral("M_Beispiel1_Graph"), QStringLiteral("M_Beispiel2_Graph"),
+                   QStringLiteral("M_Beispiel3_Graph")};
+  colours.sectionIndex = kMethodsSection;
+  colours.colours = QStringLiteral("1 Blue");
+  colours.solidFrom = 1;
+  colours.solidTo = 1;
+  colours.flags = QStringLiteral("ASL.G..");
+  RegisterExampleColourRow(std::move(colours));
+}
+
+}  // namespace kv

@@ -1,0 +1,968 @@
+// The window "Rational functions" and what it registers with the graph window and the report window.
+#include "calculus/rational_functions_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/canvas_helpers.h"
+#include "core/decimal_separator.h"
+#include "core/edit_masks.h"
+#include "core/formula.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/program_dir.h"
+#include "core/shared_state.h"
+#include "core/style_sections.h"
+#include "core/text_files.h"
+#include "core/topic_forms.h"
+#include "core/window_helpers.h"
+#include "graph2d/graph_window.h"
+#include "graph2d/content_painter.h"
+#include "graph2d/world_drawing.h"
+#include "graph2d/example_presets.h"
+#include "graph2d/function_marks.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
+#include "graph2d/parametric_painter.h"
+#include "graph2d/term_walk.h"
+#include "platform/file_dialogs.h"
+#include "platform/help_viewer.h"
+#include "platform/mask_edit.h"
+#include "platform/message_box.h"
+#include "plotting/formula_list.h"
+#include "plotting/function_building_windows.h"
+#include "plotting/plotting_windows.h"
+#include "reports/table_reports.h"
+#include "reports/print_modes.h"
+
+namespace kv {
+
+std::array<Extended, 6> RationalNumeratorCoefficients{};
+std::array<Extended, 6> RationalDenominatorCoefficients{};
+std::array<double, 7> AsymptoteCoefficients{};
+std::array<double, 7> AsymptoteExponents{};
+int RatCurveCount = 0;
+QPointer<TForm22> Form22;
+
+namespace {
+
+[[maybe_unused]] const bool unit22ResetRegistered = RegisterStateReset([] {
+  RationalNumeratorCoefficients = {};
+  RationalDenominatorCoefficients = {};
+  AsymptoteCoefficients = {};
+  AsymptoteExponents = {};
+  RatCurveCount = 0;
+});
+
+const char kRationalRangeMask[] = "#999999,999;1; ";
+const char* const kCoefficientTypingMask = kRationalCoefficientMask;
+const char kCoefficientFilledMask[] = "#99999,99;1; ";
+
+// A coefficient field's number text; empty for a field that holds blanks or its separator alone.
+QString CoefficientFieldText(const MaskEdit* field) {
+  const QString text = StripBlanks(field->Text());
+  return text == QString(DecimalSeparatorChar()) ? QString() : text;
+}
+
+// The range text of the legend and the report: blanks removed, trailing decimal zeros cut.
+QString RationalRangeText(const MaskEdit* edit) {
+  QString text = StripBlanks(edit->Text());
+  if (text.endsWith(DecimalSeparatorChar())) text.chop(1);
+  return TrimDecimals(text);
+}
+
+QString RationalExampleText(const char* text) {
+  QString t = QString::fromLatin1(text);
+  if (DecimalComma) t.replace(QLatin1Char('.'), QLatin1Char(','));
+  return t;
+}
+
+QStringList TrimmedRationalLines(const QListWidget* list) {
+  QStringList lines;
+  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text().trimmed();
+  return lines;
+}
+
+}  // namespace
+
+struct TForm22::Example {
+  std::array<const char*, 12> fields;  // f1 then f2, x^5 first; null: empty
+};
+
+TForm22::TForm22(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form22"));
+  setWindowTitle(QStringLiteral("Rational functions"));
+  BuildControls();
+  BuildMenus();
+}
+
+TForm22::~TForm22() { qApp->removeEventFilter(this); }
+
+QAction* TForm22::Item(const QString& name) const { return items_.Find(name); }
+
+std::array<MaskEdit*, 12> TForm22::CoefficientFields() const {
+  std::array<MaskEdit*, 12> fields{};
+  for (std::size_t i = 0; i < 6; ++i) {
+    fields[i] = Ed_A[i];
+    fields[i + 6] = Ed_B[i];
+  }
+  return fields;
+}
+
+void TForm22::BuildControls() {
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(8, 4, 8, 8);
+
+  Pan_Oben = new QFrame(this);
+  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
+  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  auto* top = new QVBoxLayout(Pan_Oben);
+  top->setContentsMargins(0, 0, 0, 0);
+
+  auto* function = new QGroupBox(QStringLiteral("f(x) = f1(x) / f2(x)"), Pan_Oben);
+  function->setObjectName(QStringLiteral("GroupBox1"));
+  auto* grid = new QGridLayout(function);
+  static const char* const kPowers[] = {"*x^5 +", "*x^4 +", "*x^3 +", "*x^2 +", "*x +", ""};
+  for (int row = 0; row < 2; ++row) {
+    grid->addWidget(new QLabel(row == 0 ? QStringLiteral("f1(x) =") : QStringLiteral("f2(x) ="), function), row, 0);
+    std::array<MaskEdit*, 6>& fields = row == 0 ? Ed_A : Ed_B;
+    for (int i = 0; i < 6; ++i) {
+      auto* field = new MaskEdit(function);
+      field->setObjectName(QStringLiteral("Ed_%1_%2").arg(row == 0 ? 'A' : 'B').arg(i + 1));
+      field->setFixedWidth(80);
+      fields[std::size_t(i)] = field;
+      grid->addWidget(field, row, 1 + 2 * i);
+      grid->addWidget(new QLabel(QString::fromLatin1(kPowers[i]), function), row, 2 + 2 * i);
+    }
+  }
+  top->addWidget(function);
+
+  auto* middle = new QHBoxLayout;
+  auto* range = new QGroupBox(QStringLiteral("Analysis range"), Pan_Oben);
+  range->setObjectName(QStringLiteral("GroupBox2"));
+  auto* rangeGrid = new QGridLayout(range);
+  Ed_Von = new MaskEdit(range);
+  Ed_Von->setObjectName(QStringLiteral("Ed_Von"));
+  Ed_Bis = new MaskEdit(range);
+  Ed_Bis->setObjectName(QStringLiteral("Ed_Bis"));
+  for (MaskEdit* e : {Ed_Von, Ed_Bis}) e->setFixedWidth(100);
+  rangeGrid->addWidget(new QLabel(QStringLiteral("Analysis range from x ="), range), 0, 0);
+  rangeGrid->addWidget(Ed_Von, 0, 1);
+  rangeGrid->addWidget(new QLabel(QStringLiteral("to x ="), range), 1, 0);
+  rangeGrid->addWidget(Ed_Bis, 1, 1);
+  middle->addWidget(range);
+
+  auto* accuracy = new QGroupBox(QStringLiteral("Accuracy"), Pan_Oben);
+  accuracy->setObjectName(QStringLiteral("GroupBox3"));
+  auto* accuracyLayout = new QVBoxLayout(accuracy);
+  auto* steps = new QButtonGroup(this);
+  const auto radio = [&](QRadioButton*& r, const char* name, const char* caption) {
+    r = new QRadioButton(QString::fromLatin1(caption), accuracy);
+    r->setObjectName(QString::fromLatin1(name));
+    steps->addButton(r);
+    accuracyLayout->addWidget(r);
+  };
+  radio(Rb_Grob, "Rb_Grob", "Coarse");
+  radio(Rb_Mittel, "Rb_Mittel", "Medium");
+  radio(Rb_Fein, "Rb_Fein", "Fine");
+  radio(Rb_Sehrfein, "Rb_Sehrfein", "Very fine");
+  Rb_Grob->setChecked(true);
+  middle->addWidget(accuracy);
+
+  auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
+  display->setObjectName(QStringLiteral("GroupBox4"));
+  auto* displayGrid = new QGridLayout(display);
+  const auto box = [display](QCheckBox*& b, const char* name, const char* caption) {
+    b = new QCheckBox(QString::fromLatin1(caption), display);
+    b->setObjectName(QString::fromLatin1(name));
+  };
+  box(Chb_Funktion, "Chb_Funktion", "Function f(x)");
+  box(Chb_Ab_1, "Chb_Ab_1", "1st derivative");
+  box(Chb_Ab_2, "Chb_Ab_2", "2nd derivative");
+  box(Chb_Asymp, "Chb_Asymp", "Asymptote");
+  box(Chb_Pol, "Chb_Pol", "Sign poles");
+  box(Chb_Oben, "Chb_Oben", "f1(x)");
+  box(Chb_Unten, "Chb_Unten", "f2(x)");
+  box(Chb_Punkte, "Chb_Punkte", "Points");
+  box(Chb_Pkt, "Chb_Pkt", "Mark points");
+  box(Chb_Mark, "Chb_Mark", "Mark analysis range");
+  box(Chb_0, "Chb_0", "Mark analysis range brushed");
+  QCheckBox* curves[] = {Chb_Funktion, Chb_Ab_1, Chb_Ab_2, Chb_Asymp, Chb_Pol, Chb_Oben, Chb_Unten};
+  for (int i = 0; i < 7; ++i) {
+    auto* image = new QLabel(display);
+    image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+    image->setFixedSize(50, 14);
+    Images[std::size_t(i)] = image;
+    displayGrid->addWidget(curves[i], i, 0);
+    displayGrid->addWidget(image, i, 1);
+  }
+  displayGrid->addWidget(Chb_Punkte, 0, 2);
+  displayGrid->addWidget(Chb_Pkt, 1, 2);
+  displayGrid->addWidget(Chb_Mark, 2, 2);
+  displayGrid->addWidget(Chb_0, 3, 2);
+  connect(Chb_Pkt, &QCheckBox::clicked, this, [this] {
+    if (Chb_Pkt->isChecked()) Chb_Punkte->setChecked(true);
+  });
+  connect(Chb_Punkte, &QCheckBox::clicked, this, [this] {
+    if (!Chb_Punkte->isChecked()) Chb_Pkt->setChecked(false);
+  });
+  middle->addWidget(display, 1);
+  top->addLayout(middle);
+  root->addWidget(Pan_Oben);
+
+  auto* results = new QGridLayout;
+  const auto resultList = [this, results](QListWidget*& list, const char* name, const char* caption, int column) {
+    auto* group = new QGroupBox(QString::fromLatin1(caption), this);
+    auto* layout = new QVBoxLayout(group);
+    list = new QListWidget(group);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setMinimumSize(200, 130);
+    layout->addWidget(list);
+    results->addWidget(group, 0, column);
+  };
+  resultList(Lb_Nullstellen, "Lb_Nullstellen", "Zeros", 0);
+  resultList(Lb_Hochpunkte, "Lb_Hochpunkte", "Extrema", 1);
+  resultList(Lb_Wendepunkte, "Lb_Wendepunkte", "Inflection points", 2);
+  resultList(Lb_Pol, "Lb_Pol", "Poles", 3);
+  root->addLayout(results, 1);
+
+  auto* asymptote = new QHBoxLayout;
+  asymptote->addWidget(new QLabel(QStringLiteral("Equation of asymptote: "), this));
+  asymptote->addWidget(new QLabel(QStringLiteral("Y ="), this));
+  Lbl_Asymp = new QLabel(this);
+  Lbl_Asymp->setObjectName(QStringLiteral("Lbl_Asymp"));
+  Lbl_Asymp->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Lbl_Asymp->hide();
+  asymptote->addWidget(Lbl_Asymp, 1);
+  root->addLayout(asymptote);
+
+  auto* buttons = new QHBoxLayout;
+  auto* help = new QToolButton(this);
+  help->setObjectName(QStringLiteral("Image8"));
+  help->setText(QStringLiteral("?"));
+  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
+  buttons->addWidget(help);
+  buttons->addStretch(1);
+  const auto button = [this, buttons](QPushButton*& b, const char* name, const char* caption) {
+    b = new QPushButton(QString::fromLatin1(caption), this);
+    b->setObjectName(QString::fromLatin1(name));
+    buttons->addWidget(b);
+  };
+  button(Btn_Graph, "Btn_Graph", "&Graph");
+  button(Btn_Berechnen, "Btn_Berechnen", "&Calculate");
+  button(Btn_Loeschen, "Btn_Loeschen", "&Delete");
+  button(Btn_Fertig, "Btn_Fertig", "Cl&ose");
+  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
+  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
+  root->addLayout(buttons);
+  for (std::size_t i = 0; i + 1 < 12; ++i) setTabOrder(CoefficientFields()[i], CoefficientFields()[i + 1]);
+  setTabOrder(CoefficientFields()[11], Ed_Von);
+  setTabOrder(Ed_Von, Ed_Bis);
+  SetFormHelpContext(this, kRationalHelp);
+  qApp->installEventFilter(this);
+}
+
+void TForm22::BuildMenus() {
+  bsSkinMainMenuBar1 = new QMenuBar(this);
+  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
+  layout()->setMenuBar(bsSkinMainMenuBar1);
+
+  QMenu* file = bsSkinMainMenuBar1->addMenu(QStringLiteral("Fil&e"));
+  file->setObjectName(QStringLiteral("Datei1"));
+  items_.Add(file, QStringLiteral("Oeffnen1"), QStringLiteral("&Open"), [this] { Oeffnen1Click(); });
+  items_.Add(file, QStringLiteral("Speichern1"), QStringLiteral("&Save"), [this] { Speichern1Click(); });
+
+  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
+  examples->setObjectName(QStringLiteral("Beispiele1"));
+  items_.Add(examples, QStringLiteral("Beispiel11"), QStringLiteral("Example &1 numerically"),
+             [this] { Beispiel11Click(); });
+  items_.Add(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2 numerically"),
+             [this] { Beispiel21Click(); });
+  items_.Add(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &3 numerically"),
+             [this] { Beispiel31Click(); });
+  examples->addSeparator();
+  items_.Add(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
+             [this] { Beispiel1graphisch1Click(Item(QStringLiteral("Beispiel1graphisch1"))); });
+  items_.Add(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
+             [this] { Beispiel2graphisch1Click(Item(QStringLiteral("Beispiel2graphisch1"))); });
+  items_.Add(examples, QStringLiteral("Beispiel3graphisch1"), QStringLiteral("Example &3 graphically"),
+             [this] { Beispiel3graphisch1Click(Item(QStringLiteral("Beispiel3graphisch1"))); });
+  examples->addSeparator();
+  items_.Add(examples, QStringLiteral("BeispielAbleitungen1"), QStringLiteral("Example derivatives"),
+             [this] { BeispielAbleitungen1Click(); });
+  AddLayoutMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"),
+                [this](QObject* sender) { GraphLayout11Click(sender); });
+  items_.Add(bsSkinMainMenuBar1, QStringLiteral("Ableitungen1"), QStringLiteral("&Derivatives"),
+             [this] { Ableitungen1Click(Item(QStringLiteral("Ableitungen1"))); });
+
+  AddPrintHelpAndClose(this, items_, bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },
+                       [this] { Hilfe1Click(); }, [this] { Beenden1Click(); });
+  RefreshLaterItems();
+  connect(examples, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
+}
+
+void TForm22::RefreshLaterItems() {
+  const bool symbolic = PlottingWindowRegistered(QStringLiteral("TForm184"));
+  Item(QStringLiteral("Ableitungen1"))->setEnabled(symbolic);
+  Item(QStringLiteral("BeispielAbleitungen1"))->setEnabled(symbolic);
+}
+
+void TForm22::FormCreate() {
+  AdjustFormLayout(this, 0, 20, 0, {"GroupBox1", "GroupBox2", "GroupBox3", "GroupBox4"});
+  RationalFileLines.clear();
+  ActiveSection = kRationalSection;
+  for (int i = 0; i < 7; ++i) DrawLineStyleSwatch(Images[std::size_t(i)], i + 1);
+  SaveSectionStyles();
+  SetDecimalEditMasks({Ed_Von, Ed_Bis}, QString::fromLatin1(kRationalRangeMask));
+  Ed_Von->SetText(QStringLiteral("-10"));
+  Ed_Bis->SetText(QStringLiteral("10"));
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
+  SetStatusPanelText(QStringLiteral(" Rational functions"));
+  RationalAnalysis.Clear();
+  calculationOk_ = false;
+  RefreshLaterItems();
+}
+
+bool TForm22::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) RefreshLaterItems();
+  return QWidget::event(event);
+}
+
+// ---- Fields ---------------------------------------------------------------------------------------------
+
+void TForm22::SetCoefficientField(MaskEdit* field, const QString& text) {
+  SetDecimalEditMasks({field}, QString::fromLatin1(kCoefficientTypingMask));
+  field->SetText(text);
+  AlignMaskEditTexts({field});
+}
+
+void TForm22::ClearCoefficientField(MaskEdit* field) {
+  field->SetEditMask(QString());
+  field->clear();
+}
+
+void TForm22::CoefficientFieldLeft(MaskEdit* field) {
+  const QString text = CoefficientFieldText(field);
+  if (text.isEmpty()) {
+    ClearCoefficientField(field);
+    return;
+  }
+  SetDecimalEditMasks({field}, QString::fromLatin1(kCoefficientFilledMask));
+  field->SetText(text);
+  AlignFilledMaskEditTexts({field});
+  AlignMaskEditTexts({field});
+}
+
+bool TForm22::ReadCoefficients(std::array<Extended, 12>& values) {
+  const std::array<MaskEdit*, 12> fields = CoefficientFields();
+  for (std::size_t i = 0; i < 12; ++i) {
+    const QString text = CoefficientFieldText(fields[i]);
+    values[i] = 0;
+    if (text.isEmpty()) continue;
+    const std::optional<double> v = NumberFromText(text);
+    if (!v) {
+      ShowInvalidNumberMessage(text);
+      FocusRefusedField(fields[i]);
+      return false;
+    }
+    values[i] = *v;
+  }
+  return true;
+}
+
+bool TForm22::ReadRange(long double& from, long double& to) {
+  for (auto [edit, value] : {std::pair{Ed_Von, &from}, std::pair{Ed_Bis, &to}}) {
+    const std::optional<double> v = ReadFieldNumber(edit);
+    if (!v) return false;
+    *value = *v;
+  }
+  return true;
+}
+
+Extended TForm22::ScanStep() const {
+  if (Rb_Sehrfein->isChecked()) return 0.005L;
+  if (Rb_Fein->isChecked()) return 0.01L;
+  if (Rb_Mittel->isChecked()) return 0.05L;
+  return 0.1L;
+}
+
+QString TForm22::NumeratorPolynomialText() const {
+  std::array<QString, 6> texts;
+  for (std::size_t i = 0; i < 6; ++i) texts[i] = CoefficientFieldText(Ed_A[i]).isEmpty() ? QString() : Ed_A[i]->Text();
+  return PolynomialFieldsText(texts);
+}
+
+QString TForm22::DenominatorPolynomialText() const {
+  std::array<QString, 6> texts;
+  for (std::size_t i = 0; i < 6; ++i) texts[i] = CoefficientFieldText(Ed_B[i]).isEmpty() ? QString() : Ed_B[i]->Text();
+  return PolynomialFieldsText(texts);
+}
+
+QString TForm22::RationalFunctionText() const {
+  return kv::RationalFunctionText(NumeratorPolynomialText(), DenominatorPolynomialText(),
+                                  TopicFormExists(QStringLiteral("TForm184")));
+}
+
+// ---- Calculate ------------------------------------------------------------------------------------------
+
+void TForm22::ClearResults() {
+  for (QListWidget* list : {Lb_Nullstellen, Lb_Hochpunkte, Lb_Wendepunkte, Lb_Pol}) list->clear();
+}
+
+void TForm22::Btn_BerechnenClick() {
+  std::array<Extended, 12> values{};
+  long double from = 0, to = 0;
+  if (!ReadCoefficients(values) || !ReadRange(from, to)) {
+    calculationOk_ = false;
+    return;
+  }
+  AsymptoteCoefficients = {};
+  AsymptoteExponents = {};
+  calculationOk_ = true;
+  Lbl_Asymp->show();
+  Lbl_Asymp->setText(QStringLiteral("0"));
+  for (std::size_t i = 0; i < 6; ++i) {
+    RationalNumeratorCoefficients[i] = values[i];
+    RationalDenominatorCoefficients[i] = values[i + 6];
+  }
+  const std::array<MaskEdit*, 12> fields = CoefficientFields();
+  for (std::size_t i = 0; i < 12; ++i) {
+    if (values[i] == 0) ClearCoefficientField(fields[i]);
+  }
+  if (PolynomialDegree(RationalNumeratorCoefficients) < 0 || PolynomialDegree(RationalDenominatorCoefficients) < 0) {
+    Lbl_Asymp->hide();
+    ClearResults();
+    calculationOk_ = false;
+    ShowCatalogMessage(134, {QString()}, MsgError);
+    return;
+  }
+  ClearResults();
+  RadianMode = 1;
+  RationalAnalysis.Clear();
+  const auto asymptote = [this] {
+    const Asymptote a = AsymptoteOf(RationalNumeratorCoefficients, RationalDenominatorCoefficients);
+    Lbl_Asymp->setText(a.text);
+    AsymptoteCoefficients = a.coefficients;
+    AsymptoteExponents = a.exponents;
+  };
+  if (SingleTermsOfOneDegree(RationalNumeratorCoefficients, RationalDenominatorCoefficients)) {
+    Lb_Hochpunkte->addItem(QString::fromLatin1(kRationalNoExtremaText));
+    Lb_Nullstellen->addItem(QString::fromLatin1(kNoZerosText));
+    Lb_Wendepunkte->addItem(QString::fromLatin1(kNoInflectionsText));
+    asymptote();
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  DerivativeScanOptions options;
+  options.polesWithZeros = false;
+  options.symmetry = false;
+  options.skipMinimumArtefact = false;
+  DerivativeScanResult result;
+  try {
+    result = ScanDerivatives(RationalFunction(RationalNumeratorCoefficients, RationalDenominatorCoefficients), from, to,
+                             ScanStep(), options);
+  } catch (...) {
+    QApplication::restoreOverrideCursor();
+    throw;
+  }
+  QApplication::restoreOverrideCursor();
+  RationalAnalysis = result.points;
+  Lb_Nullstellen->addItems(result.zeroEntries);
+  Lb_Hochpunkte->addItems(result.extremumEntries);
+  Lb_Wendepunkte->addItems(result.inflectionEntries);
+  Lb_Pol->addItems(result.poleEntries);
+  if (Lb_Hochpunkte->count() == 0) Lb_Hochpunkte->addItem(QString::fromLatin1(kRationalNoExtremaText));
+  if (Lb_Nullstellen->count() == 0) Lb_Nullstellen->addItem(QString::fromLatin1(kNoZerosText));
+  if (Lb_Wendepunkte->count() == 0) Lb_Wendepunkte->addItem(QString::fromLatin1(kNoInflectionsText));
+  asymptote();
+}
+
+// ---- Graph ----------------------------------------------------------------------------------------------
+
+void TForm22::Btn_GraphClick() {
+  Btn_BerechnenClick();
+  if (!calculationOk_) return;
+  long double from = 0, to = 0;
+  if (!ReadRange(from, to)) return;
+  RatCurveCount = 1;
+  FunctionTerms.clear();
+  SlotNumbers.clear();
+  const bool anyCurve = Chb_Funktion->isChecked() || Chb_Ab_1->isChecked() || Chb_Ab_2->isChecked() ||
+                        Chb_Asymp->isChecked() || Chb_Oben->isChecked() || Chb_Unten->isChecked();
+  if (!anyCurve && !Chb_Pol->isChecked()) Chb_Funktion->setChecked(true);
+  if (!Chb_Funktion->isChecked()) Chb_Punkte->setChecked(false);
+  const bool besidePoles = Chb_Ab_1->isChecked() || Chb_Ab_2->isChecked() || Chb_Asymp->isChecked() ||
+                           Chb_Oben->isChecked() || Chb_Unten->isChecked();
+  if (Chb_Pol->isChecked() && !besidePoles) Chb_Funktion->setChecked(true);
+  MarkRangeX = Chb_0->isChecked() ? 1 : 0;
+  MarkRangeXFrom = double(from);
+  MarkRangeXTo = double(to);
+  MarkLineX1 = MarkLineX2 = Chb_Mark->isChecked() ? 1 : 0;
+  MarkLineX1Value = double(from);
+  MarkLineX2Value = double(to);
+  const struct {
+    QCheckBox* box;
+    const char* tag;
+    const char* slot;
+  } curves[] = {{Chb_Funktion, "X1", "0"}, {Chb_Ab_1, "X2", "1"}, {Chb_Ab_2, "X3", "2"}, {Chb_Asymp, "X4", "3"},
+                {Chb_Pol, "X5", "4"},      {Chb_Oben, "X6", "5"},  {Chb_Unten, "X7", "6"}};
+  for (const auto& c : curves) {
+    if (!c.box->isChecked()) continue;
+    if (c.box == Chb_Pol && Lb_Pol->count() == 0) continue;
+    FunctionTerms << QString::fromLatin1(c.tag);
+    SlotNumbers << QString::fromLatin1(c.slot);
+  }
+  if (FunctionTerms.size() > 1) RatCurveCount = int(FunctionTerms.size());
+  FunctionTermsHandedOver = 1;
+  RadianMode = 1;
+  ShowGraphWindowModally([] {
+    FunctionTerms.clear();
+    FunctionTermsHandedOver = 0;
+    SlotNumbers.clear();
+  });
+}
+
+// ---- Commands -------------------------------------------------------------------------------------------
+
+void TForm22::Btn_LoeschenClick() {
+  for (MaskEdit* field : CoefficientFields()) ClearCoefficientField(field);
+  ClearResults();
+  Lbl_Asymp->clear();
+  RationalAnalysis.Clear();
+}
+
+void TForm22::Ableitungen1Click(QObject* Sender) {
+  if (!PlottingWindowRegistered(QStringLiteral("TForm184"))) return;
+  const QPointer<TForm22> self(this);
+  if (Sender != Item(QStringLiteral("BeispielAbleitungen1"))) {
+    if (Btn_Berechnen->isEnabled() && Btn_Berechnen->isVisible()) Btn_Berechnen->setFocus();
+    Btn_BerechnenClick();
+  }
+  if (!self || !calculationOk_) return;
+  QWidget* symbolic = CreatePlottingWindow(QStringLiteral("TForm184"));
+  if (!symbolic) return;
+  // The symbolic window takes the function as it is created and calculates at once.
+  if (auto* field = symbolic->findChild<QLineEdit*>(QStringLiteral("Ed_Formel"))) field->setText(RationalFunctionText().trimmed());
+  if (auto* calculate = symbolic->findChild<QPushButton*>(QStringLiteral("Btn_Berechnen"))) calculate->click();
+  ShowForm(symbolic, 1);
+}
+
+void TForm22::BeispielAbleitungen1Click() {
+  const QPointer<TForm22> self(this);
+  Beispiel21Click();
+  if (self) Ableitungen1Click(Item(QStringLiteral("BeispielAbleitungen1")));
+}
+
+void TForm22::Speichern1Click() {
+  std::array<Extended, 12> values{};
+  if (!ReadCoefficients(values)) return;
+  FileDialogRequest request;
+  request.save = true;
+  request.title = QStringLiteral("Save file");
+  request.filter = QStringLiteral("Files *.gbr|*.gbr");
+  request.folder = DataPath(QStringLiteral("Files"));
+  request.fileName = QStringLiteral("*.gbr");
+  QString name = RunFileDialog(request, this);
+  if (name.isEmpty()) return;
+  if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".gbr");
+  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;
+  std::array<QString, 12> texts;
+  const std::array<MaskEdit*, 12> fields = CoefficientFields();
+  for (std::size_t i = 0; i < 12; ++i) texts[i] = CoefficientFieldText(fields[i]);
+  const std::optional<QStringList> lines = kv::RationalFileLines(texts);
+  if (!lines) return;
+  RationalFileLines = *lines;
+  if (!SaveTextLines(name, RationalFileLines)) ShowPlainMessage(FormulaFileWriteFailedText(name), MsgError);
+}
+
+void TForm22::Oeffnen1Click() {
+  FileDialogRequest request;
+  request.title = QStringLiteral("Open file");
+  request.filter = QStringLiteral("Files *.gbr|*.gbr");
+  request.folder = DataPath(QStringLiteral("Files"));
+  const QString name = RunFileDialog(request, this);
+  if (name.isEmpty()) return;
+  QStringList lines;
+  if (!LoadTextLinesQuiet(name, lines) || lines.isEmpty()) return;
+  const std::optional<std::array<double, 12>> values = RationalFileValues(lines);
+  if (!values) {
+    ShowPlainMessage(QStringLiteral("The file ") + name +
+                         QStringLiteral(" holds no twelve coefficients from -99999.999 to 999999.999 of a rational "
+                                        "function and was not opened !"),
+                     MsgError);
+    return;
+  }
+  RationalFileLines = lines;
+  Btn_LoeschenClick();
+  const std::array<MaskEdit*, 12> fields = CoefficientFields();
+  for (std::size_t i = 0; i < 12; ++i) {
+    if ((*values)[i] == 0) {
+      ClearCoefficientField(fields[i]);
+    } else {
+      SetCoefficientField(fields[i], MaskFieldText(QString::fromLatin1(kCoefficientTypingMask), (*values)[i]));
+    }
+    (i < 6 ? RationalNumeratorCoefficients[i] : RationalDenominatorCoefficients[i - 6]) = (*values)[i];
+  }
+}
+
+void TForm22::Drucken1Click() { PreviewPrintMode(kRationalPrintMode); }
+
+void TForm22::Hilfe1Click() { OpenHelpContext(kRationalHelp, this); }
+
+void TForm22::Beenden1Click() { close(); }
+
+void TForm22::closeEvent(QCloseEvent* event) {
+  MarkLineX1 = MarkLineX2 = MarkRangeX = 0;
+  RationalAnalysis.Clear();
+  event->accept();
+}
+
+// ---- Examples -------------------------------------------------------------------------------------------
+
+void TForm22::RunNumericExample(const Example& example) {
+  Btn_LoeschenClick();
+  const std::array<MaskEdit*, 12> fields = CoefficientFields();
+  for (std::size_t i = 0; i < 12; ++i) {
+    if (example.fields[i]) SetCoefficientField(fields[i], RationalExampleText(example.fields[i]));
+  }
+  SetDecimalEditMasks({Ed_Von, Ed_Bis}, QString::fromLatin1(kRationalRangeMask));
+  Ed_Von->SetText(QStringLiteral("-10"));
+  Ed_Bis->SetText(QStringLiteral("10"));
+  AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
+  Btn_BerechnenClick();
+}
+
+void TForm22::Beispiel11Click() {
+  RunNumericExample({{nullptr, nullptr, nullptr, "1.6", nullptr, "-4", nullptr, nullptr, nullptr, "0.4", nullptr, "2"}});
+}
+
+void TForm22::Beispiel21Click() {
+  RunNumericExample({{nullptr, "-1", "1", "3", "1", "1", nullptr, nullptr, nullptr, "3", "2", "-1"}});
+}
+
+void TForm22::Beispiel31Click() {
+  RunNumericExample({{nullptr, "1", "-4", "2", "1", nullptr, nullptr, nullptr, nullptr, "3", "2", "-1"}});
+}
+
+void TForm22::RunGraphExample(QObject* Sender, int number) {
+  ExampleRunning = 1;
+  if (number != 1) ShowGraphText = 1;
+  SetExampleColours(Sender);
+  Chb_Funktion->setChecked(true);
+  Chb_Asymp->setChecked(true);
+  Chb_Punkte->setChecked(true);
+  Chb_Pkt->setChecked(true);
+  Chb_Ab_1->setChecked(number != 2);
+  Chb_Ab_2->setChecked(number != 2);
+  Chb_Pol->setChecked(number != 1);
+  const QPointer<TForm22> self(this);
+  if (number == 1) Beispiel11Click();
+  if (number == 2) Beispiel21Click();
+  if (number == 3) Beispiel31Click();
+  if (self) {
+    ExampleViewRange = 1;
+    try {
+      Btn_GraphClick();
+    } catch (...) {
+      ExampleViewRange = 0;
+      throw;
+    }
+    ExampleViewRange = 0;
+  }
+  RestoreSectionStyles();
+  if (number != 2) ExampleRunning = 0;
+}
+
+void TForm22::Beispiel1graphisch1Click(QObject* Sender) { RunGraphExample(Sender, 1); }
+void TForm22::Beispiel2graphisch1Click(QObject* Sender) { RunGraphExample(Sender, 2); }
+void TForm22::Beispiel3graphisch1Click(QObject* Sender) { RunGraphExample(Sender, 3); }
+
+void TForm22::GraphLayout11Click(QObject* Sender) {
+  RunExamplePreset(Sender);
+  RestoreSectionStyles();
+}
+
+// ---- Keys -----------------------------------------------------------------------------------------------
+
+bool TForm22::eventFilter(QObject* watched, QEvent* event) {
+  auto* field = qobject_cast<MaskEdit*>(watched);
+  const std::array<MaskEdit*, 12> fields = CoefficientFields();
+  const bool coefficient = field && std::find(fields.begin(), fields.end(), field) != fields.end();
+  if (coefficient) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      if (!field->IsMasked()) {
+        const QString text = field->text();
+        SetDecimalEditMasks({field}, QString::fromLatin1(kCoefficientTypingMask));
+        if (!StripBlanks(text).isEmpty()) field->SetText(text);
+      }
+      SelectAllMaskEdit(field);
+    }
+    if (event->type() == QEvent::FocusOut) CoefficientFieldLeft(field);
+  }
+  if (watched == Ed_Von || watched == Ed_Bis) {
+    if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
+    if (event->type() == QEvent::FocusOut) {
+      const QString text = static_cast<MaskEdit*>(watched)->Text();
+      if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        AlignMaskEditTexts({static_cast<MaskEdit*>(watched)});
+    }
+  }
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_Escape) {
+    if (!key->isAutoRepeat()) close();
+    return true;
+  }
+  if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (coefficient || watched == Ed_Von || watched == Ed_Bis)) {
+    if (watched == Ed_Bis) Ed_A[0]->setFocus(Qt::TabFocusReason);
+    else focusNextChild();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace kv
+
+// ---- Graph rows -----------------------------------------------------------------------------------------
+
+namespace kv {
+
+namespace {
+
+int RationalBoxHeight() {
+  if (Form2 && Form2->Pb_PaintBox2) return Form2->Pb_PaintBox2->height();
+  return PaintBox2Rect.height();
+}
+
+QString RationalTermTag(int term) { return term >= 0 && term < FunctionTerms.size() ? FunctionTerms[term].trimmed() : QString(); }
+
+// y of the tagged curve at x; false where it has no value ("X5", the pole lines, has none).
+bool RationalCurveValue(const QString& tag, Extended x, Extended& y) {
+  const PolynomialCoefficients& n = RationalNumeratorCoefficients;
+  const PolynomialCoefficients& d = RationalDenominatorCoefficients;
+  if (tag == QLatin1String("X1")) {
+    const Extended dx = PolynomialValue(d, x);
+    y = PolynomialValue(n, x) / dx;
+    return dx != 0 && std::isfinite(y);
+  }
+  if (tag == QLatin1String("X2")) return RationalDerivativeValue(n, d, 1, x, y);
+  if (tag == QLatin1String("X3")) return RationalDerivativeValue(n, d, 2, x, y);
+  if (tag == QLatin1String("X4")) {
+    Asymptote a;
+    a.coefficients = AsymptoteCoefficients;
+    a.exponents = AsymptoteExponents;
+    y = AsymptoteValue(a, x);
+    return std::isfinite(y);
+  }
+  if (tag == QLatin1String("X6")) {
+    y = PolynomialValue(n, x);
+    return std::isfinite(y);
+  }
+  if (tag == QLatin1String("X7")) {
+    y = PolynomialValue(d, x);
+    return std::isfinite(y);
+  }
+  return false;
+}
+
+void DrawRationalMarks(const PaintCall& call) {
+  if (!Form22) return;
+  AnalysisMarkOptions options;
+  options.points = Form22->Chb_Punkte->isChecked();
+  options.labels = Form22->Chb_Pkt->isChecked();
+  options.maximumOnZero = QStringLiteral("Max/Z");
+  options.poles = Form22->Chb_Pol->isChecked();
+  options.polePen = SlotPen(kRationalSection, call.term < SlotNumbers.size() ? SlotNumbers[call.term] : QString());
+  options.height = RationalBoxHeight();
+  DrawAnalysisPointMarks(GraphCanvas(), Form22->RationalAnalysis, options);
+}
+
+bool& RationalRowsInstalled() {
+  static bool installed = false;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
+  return installed;
+}
+
+void InstallRationalPainter() {
+  if (RationalRowsInstalled()) return;
+  RationalRowsInstalled() = true;
+  CurveSource source;
+  source.name = QStringLiteral("RationalFunctions");
+  source.applies = [](const PaintCall&) { return !Form22.isNull() && FunctionTermsHandedOver; };
+  source.value = [](PaintCall& call, TermState& s) {
+    s.undefined = !RationalCurveValue(RationalTermTag(call.term), s.x, s.y);
+    return true;
+  };
+  source.valueAt = [](const PaintCall& call, Extended x, Extended& y) {
+    return RationalCurveValue(RationalTermTag(call.term), x, y);
+  };
+  AddCurveSource(std::move(source));
+
+  PainterSection marks;
+  marks.order = 12;
+  marks.name = QStringLiteral("rational function marks");
+  marks.condition = [](const PaintCall&) { return !Form22.isNull(); };
+  marks.run = [](PaintCall& call) { DrawRationalMarks(call); };
+  AddPainterSection(std::move(marks));
+}
+
+// The poles of the report header: each x in five decimals, joined by "  ;  ".
+QString RationalPoleText() {
+  QStringList poles;
+  if (Form22) {
+    for (const QString& x : Form22->RationalAnalysis.polesX) poles << FormatFixed5(NumberFromText(x).value_or(0));
+  }
+  return poles.join(QStringLiteral("  ;  "));
+}
+
+PrintModeRow RationalPrintMode() {
+  PrintModeRow print;
+  print.mode = kRationalPrintMode;
+  print.report = ReportKind::Rep_3;
+  print.fill = [](TForm21&) {
+    if (!Form22) return;
+    ReportList2 = TrimmedRationalLines(Form22->Lb_Nullstellen);
+    ReportList3 = TrimmedRationalLines(Form22->Lb_Hochpunkte);
+    ReportList4 = TrimmedRationalLines(Form22->Lb_Wendepunkte);
+    ReportList5 = TrimmedRationalLines(Form22->Lb_Pol);
+    const qsizetype rows = std::max({ReportList2.size(), ReportList3.size(), ReportList4.size(), ReportList5.size()});
+    for (QStringList* list : {&ReportList2, &ReportList3, &ReportList4, &ReportList5}) {
+      while (list->size() < rows) list->append(QString());
+    }
+  };
+  print.rowCount = RowsOf(ReportList2);
+  print.pageHeader = [](TForm21& form) {
+    if (ReportItem* title = form.Label(QStringLiteral("QRLabel124"))) {
+      title->alignToBand = true;
+      title->alignment = ReportAlignment::Center;
+      title->caption = QStringLiteral("Rational functions");
+    }
+    TForm22* w = Form22.data();
+    if (ReportItem* f = form.Label(QStringLiteral("QRLabel129"))) {
+      f->font.setPointSize(12);
+      f->caption = QStringLiteral("f(x) = ") +
+                   (w ? kv::RationalFunctionText(w->NumeratorPolynomialText(), w->DenominatorPolynomialText(), false)
+                      : QString());
+    }
+    form.SetCaption(QStringLiteral("QRLabel125"),
+                    QStringLiteral("Analysis range from x = ") + (w ? RationalRangeText(w->Ed_Von) : QString()) +
+                        QStringLiteral(" to x = ") + (w ? RationalRangeText(w->Ed_Bis) : QString()));
+    form.SetCaption(QStringLiteral("QRLabel140"), QStringLiteral("Asymptote : ") + (w ? w->Lbl_Asymp->text() : QString()));
+    form.SetCaption(QStringLiteral("QRLabel145"), QStringLiteral("Poles : ") + RationalPoleText());
+    form.SetCaption(QStringLiteral("QRLabel141"), QStringLiteral("Zeros"));
+    form.SetCaption(QStringLiteral("QRLabel147"), QStringLiteral("Extrema"));
+    form.SetCaption(QStringLiteral("QRLabel149"), QStringLiteral("Inflection points"));
+    QStringList off;
+    for (int n : {126, 127, 128, 130, 131, 132, 133, 139, 142, 143, 144, 146, 148, 150, 135, 136, 137, 151, 153, 155})
+      off << QStringLiteral("QRLabel%1").arg(n);
+    form.SetLabelsEnabled(off, false);
+    form.SetLabelsEnabled({"QRLabel125", "QRLabel129", "QRLabel134", "QRLabel140", "QRLabel141", "QRLabel145",
+                           "QRLabel147", "QRLabel149", "QRLabel152", "QRLabel154"},
+                          true);
+  };
+  print.c1 = ListCell(ReportList2);
+  print.c3 = ListCell(ReportList3);
+  print.c154 = ListCell(ReportList4);
+  return print;
+}
+
+QString RationalLegendText(int s) {
+  if (!Form22) return QString();
+  switch (s) {
+    case 0:
+      return QStringLiteral("f(x) = ") + Form22->RationalFunctionText();
+    case 1:
+      return QStringLiteral("1st derivative of f(x) = ") + Form22->RationalFunctionText();
+    case 2:
+      return QStringLiteral("2nd derivative of f(x) = ") + Form22->RationalFunctionText();
+    case 3:
+      return QStringLiteral("Asymptote Y = ") + Form22->Lbl_Asymp->text();
+    case 4:
+      return QStringLiteral("Pole line(s)");
+    case 5:
+      return QStringLiteral("f1(x) = ") + Form22->NumeratorPolynomialText();
+    case 6:
+      return QStringLiteral("f2(x) = ") + Form22->DenominatorPolynomialText();
+    default:
+      return QString();
+  }
+}
+
+}  // namespace
+
+void RegisterRationalFunctionsWindow() {
+  RegisterGraphTopicForm("TForm22", Form22);
+  InstallRationalPainter();
+  AddMarkingWindow({QStringLiteral("TForm22"), false, {}});
+  RegisterPrintMode(RationalPrintMode());
+
+  RegisterLegendBlock({10, [] { return !Form22.isNull(); }, [](Canvas& canvas) {
+                         canvas.FontColor = clBlack;
+                         WriteLegendText(canvas, 0,
+                                         QStringLiteral("Analysis range : ") + RationalRangeText(Form22->Ed_Von) +
+                                             QStringLiteral(" <= x <= ") + RationalRangeText(Form22->Ed_Bis));
+                         for (int t = 0; t < SlotNumbers.size(); ++t) {
+                           const int s = SlotNumbers[t].toInt();
+                           WriteLegendCurveRow(canvas, t + 1, kRationalSection, std::clamp(s, 0, 23) + 1,
+                                               RationalLegendText(s));
+                         }
+                       }});
+
+  LayoutWindowRow layout;
+  layout.position = 11;
+  layout.windowClass = QStringLiteral("TForm22");
+  layout.current = [] { return Form22.data(); };
+  layout.section = QStringLiteral("U22");
+  layout.sectionIndex = kRationalSection;
+  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
+                  QStringLiteral("GraphLayout41")};
+  layout.run = [](int, QObject* sender) {
+    if (Form22) Form22->Beispiel2graphisch1Click(sender);
+  };
+  layout.reloadCount = 7;
+  layout.presets = {QStringLiteral("1 Blue, 4 Green, 5 Lime · A.LT.F. · ax Black"),
+                    QStringLiteral("1 Green, 4 Red, 5 Yellow · ASLT.F. · ax Blue · noval"),
+                    QStringLiteral("1–5 Blue · A.LTGF. · ax Blue"),
+                    QStringLiteral("1 Red, 4 Black b, 5 Green · ASLTGFI · ax Black")};
+  RegisterLayoutWindow(std::move(layout));
+
+  ExampleColourRow colours;
+  colours.windowClass = QStringLiteral("TForm22");
+  colours.current = [] { return Form22.data(); };
+  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
+                   QStringLiteral("Beispiel3graphisch1")};
+  colours.sectionIndex = kRationalSection;
+  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia, 6 Maroon, 7 Yellow");
+  colours.solidFrom = 1;
+  colours.solidTo = 7;
+  colours.flags = QStringLiteral("ASL.G..");
+  RegisterExampleColourRow(std::move(colours));
+}
+
+}  // namespace kv

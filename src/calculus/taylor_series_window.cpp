@@ -1,0 +1,411 @@
+// The window "Taylor Series" and the rows it registers with the graph window.
+#include "calculus/taylor_series_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "calculus/symbolic_library.h"
+#include "core/canvas.h"
+#include "core/decimal_separator.h"
+#include "core/display_settings.h"
+#include "core/edit_masks.h"
+#include "core/formula.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/style_sections.h"
+#include "core/text_files.h"
+#include "core/topic_forms.h"
+#include "core/window_helpers.h"
+#include "graph2d/example_presets.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
+#include "platform/help_viewer.h"
+#include "platform/mask_edit.h"
+#include "plotting/function_building_windows.h"
+
+namespace kv {
+
+QPointer<TForm240> Form240;
+
+namespace {
+
+const char kTaylorStartMask[] = "#9999,999;1; ";
+
+QStringList TaylorMemoLines(const QPlainTextEdit* memo) {
+  const QString text = memo->toPlainText();
+  return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+}  // namespace
+
+QStringList TaylorDrawnLines(const QStringList& memoLines) {
+  QStringList drawn;
+  for (const QString& line : memoLines) {
+    if (line.size() > kTaylorDrawnLineLimit || line == QLatin1String(kTaylorRefusal)) break;
+    drawn << line;
+  }
+  return drawn;
+}
+
+TForm240::TForm240(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form240"));
+  setWindowTitle(QStringLiteral("Taylor Series"));
+  SetFormHelpContext(this, kTaylorHelp);
+  BuildControls();
+  BuildMenus();
+}
+
+TForm240::~TForm240() = default;
+
+void TForm240::BuildControls() {
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(8, 4, 8, 8);
+  Pan_Oben = new QFrame(this);
+  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
+  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  auto* top = new QVBoxLayout(Pan_Oben);
+  top->setContentsMargins(0, 0, 0, 0);
+
+  auto* function = new QGroupBox(QStringLiteral("Function"), Pan_Oben);
+  function->setObjectName(QStringLiteral("Groupbox1"));
+  auto* functionRow = new QHBoxLayout(function);
+  functionRow->addWidget(new QLabel(QStringLiteral("Y = f(x) ="), function));
+  Ed_Formel = NewUpperCaseEdit(function, QStringLiteral("Ed_Formel"));
+  Ed_Formel->setMinimumWidth(360);
+  Ed_Formel->installEventFilter(this);
+  functionRow->addWidget(Ed_Formel, 1);
+  top->addWidget(function);
+
+  auto* middle = new QHBoxLayout;
+  auto* options = new QGroupBox(QStringLiteral("Options"), Pan_Oben);
+  options->setObjectName(QStringLiteral("Groupbox2"));
+  auto* optionsRow = new QHBoxLayout(options);
+  optionsRow->addWidget(new QLabel(QStringLiteral("Initial position  x ="), options));
+  Ed_Start = new MaskEdit(options);
+  Ed_Start->setObjectName(QStringLiteral("Ed_Start"));
+  Ed_Start->setFixedWidth(90);
+  Ed_Start->installEventFilter(this);
+  optionsRow->addWidget(Ed_Start);
+  optionsRow->addStretch(1);
+  middle->addWidget(options, 1);
+  auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
+  display->setObjectName(QStringLiteral("Groupbox3"));
+  auto* displayRow = new QHBoxLayout(display);
+  Chb_Alles = new QCheckBox(QStringLiteral("Show Taylor functions"), display);
+  Chb_Alles->setObjectName(QStringLiteral("Chb_Alles"));
+  Chb_Alles->setChecked(true);
+  displayRow->addWidget(Chb_Alles);
+  middle->addWidget(display, 1);
+  top->addLayout(middle);
+  root->addWidget(Pan_Oben);
+
+  auto* results = new QGroupBox(QStringLiteral("Results"), this);
+  results->setObjectName(QStringLiteral("Groupbox4"));
+  auto* resultsLayout = new QVBoxLayout(results);
+  resultsLayout->addWidget(new QLabel(QStringLiteral("Taylor functions"), results));
+  Memo1 = new QPlainTextEdit(results);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setMinimumHeight(130);
+  Memo1->installEventFilter(this);
+  resultsLayout->addWidget(Memo1);
+  root->addWidget(results, 1);
+
+  auto* buttons = new QHBoxLayout;
+  Image3 = new QToolButton(this);
+  Image3->setObjectName(QStringLiteral("Image3"));
+  Image3->setText(QStringLiteral("?"));
+  connect(Image3, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
+  buttons->addWidget(Image3);
+  buttons->addStretch(1);
+  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
+  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
+  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
+  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
+  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  Btn_Abbruch = new QPushButton(QStringLiteral("Cl&ose"), this);
+  Btn_Abbruch->setObjectName(QStringLiteral("Btn_Abbruch"));
+  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { close(); });
+  for (QPushButton* b : {Btn_Graph, Btn_Berechnen, Btn_Abbruch}) buttons->addWidget(b);
+  root->addLayout(buttons);
+  setTabOrder(Ed_Start, Ed_Formel);
+}
+
+void TForm240::BuildMenus() {
+  auto* bar = new QMenuBar(this);
+  bar->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
+  layout()->setMenuBar(bar);
+  QMenu* examples = bar->addMenu(QStringLiteral("&Examples I"));
+  examples->setObjectName(QStringLiteral("BeispieleI1"));
+  items_.Add(examples, QStringLiteral("Beispiel1numerisch1"), QStringLiteral("Example &1 numerically"),
+             [this] { Beispiel1numerisch1Click(); });
+  items_.Add(examples, QStringLiteral("Beispiel2numerisch1"), QStringLiteral("Example &2 numerically"),
+             [this] { Beispiel2numerisch1Click(); });
+  examples->addSeparator();
+  items_.Add(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
+             [this] { Beispiel1graphisch1Click(Item(QStringLiteral("Beispiel1graphisch1"))); });
+  items_.Add(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
+             [this] { Beispiel2graphisch1Click(Item(QStringLiteral("Beispiel2graphisch1"))); });
+  AddLayoutMenu(this, items_, bar, QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"),
+                [this](QObject* sender) { GraphLayout11Click(sender); });
+  AddPrintHelpAndClose(this, items_, bar, QStringLiteral("Drucken1"), {}, [this] { Hilfe1Click(); },
+                       [this] { close(); });
+}
+
+void TForm240::FormCreate() {
+  AdjustFormLayout(this, 0, 20, 0, {"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4", "Memo1"});
+  ActiveSection = kTaylorSection;
+  SaveSectionStyles();
+  SetDecimalEditMasks({Ed_Start}, QString::fromLatin1(kTaylorStartMask));
+  Ed_Start->SetText(QStringLiteral("0"));
+  AlignMaskEditTextsOrZero({Ed_Start});
+}
+
+bool TForm240::event(QEvent* event) {
+  if (event->type() == QEvent::Paint) SetStatusPanelText(QStringLiteral(" Taylor Series"));
+  return QWidget::event(event);
+}
+
+// ---- Calculate and Graph --------------------------------------------------------------------------------
+
+void TForm240::Btn_BerechnenClick() {
+  Memo1->clear();
+  calculationOk_ = true;
+  const QString formula = Ed_Formel->text().trimmed();
+  if (formula.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, formula)) {
+    ShowCatalogMessage(74, {QStringLiteral("Function f(x)"), QString()}, MsgError);
+    calculationOk_ = false;
+    return;
+  }
+  for (const char* refused : {"SEC", "CSC", "SQR", "LD"}) {
+    if (formula.contains(QLatin1String(refused))) {
+      Memo1->appendPlainText(QString::fromLatin1(kTaylorRefusal));
+      calculationOk_ = false;
+      return;
+    }
+  }
+  QString working = formula.toUpper();
+  working.replace(u',', u'.');
+  working = MapSymbolicNames(working, SymbolicNames::Outbound);
+  const QString start = StripBlanks(Ed_Start->Text());
+  if (!NumberFromText(start)) {
+    ShowInvalidNumberMessage(start);
+    FocusRefusedField(Ed_Start);
+    calculationOk_ = false;
+    return;
+  }
+  // The aligned field reads "0,000": the number is sent without the places the mask filled in.
+  const QString x0 = TrimDecimals(start).replace(u',', u'.');
+  for (int n = 1; n <= kTaylorDegrees; ++n) {
+    const SymbolicAnswer answer =
+        SymbolicCalculate(QStringLiteral("TAYLOR(%1,x,%2,%3)").arg(working, x0, QString::number(n)));
+    // The call has shown that the helper failed; the formula itself was not refused.
+    if (answer.status == SymbolicStatus::HelperFailed) return;
+    if (answer.result <= 0 || answer.status != SymbolicStatus::Ok || answer.text.trimmed().isEmpty()) {
+      Memo1->appendPlainText(QString::fromLatin1(kTaylorRefusal));
+      return;
+    }
+    QString shown = MapSymbolicNames(answer.text.toUpper().trimmed(), SymbolicNames::Inbound).trimmed().toUpper();
+    if (DecimalComma) shown.replace(u'.', u',');
+    Memo1->appendPlainText(shown);
+  }
+}
+
+void TForm240::Btn_GraphClick() {
+  calculationOk_ = true;
+  if (Chb_Alles->isChecked()) Btn_BerechnenClick();
+  if (!calculationOk_) return;
+  FunctionTerms = {Ed_Formel->text().trimmed()};
+  SlotNumbers.clear();
+  const QStringList lines = TaylorMemoLines(Memo1);
+  if (Chb_Alles->isChecked() && lines.size() >= 2) {
+    for (const QString& line : TaylorDrawnLines(lines)) {
+      FunctionTerms << line;
+      SlotNumbers << QStringLiteral("0");
+    }
+  }
+  if (ScalingType == 0 || ScalingType == 3) EqualScaling = 0;
+  FunctionTermsHandedOver = 1;
+  RadianMode = 1;
+  ShowGraphWindowModally([] {
+    FunctionTerms.clear();
+    FunctionTermsHandedOver = 0;
+    SlotNumbers.clear();
+  });
+}
+
+// ---- Examples -----------------------------------------------------------------------------------------
+
+void TForm240::ResetStart() {
+  SetDecimalEditMasks({Ed_Start}, QString::fromLatin1(kTaylorStartMask));
+  Ed_Start->SetText(QStringLiteral("0"));
+  AlignMaskEditTextsOrZero({Ed_Start});
+}
+
+void TForm240::Beispiel1numerisch1Click() {
+  ResetStart();
+  Ed_Formel->setText(QStringLiteral("SIN(X)*COS(X-1)"));
+  Btn_BerechnenClick();
+}
+
+void TForm240::Beispiel2numerisch1Click() {
+  ResetStart();
+  Ed_Formel->setText(QStringLiteral("2*SIN(X)^2+(X-1)/8"));
+  Btn_BerechnenClick();
+}
+
+void TForm240::RunGraphicalExample(QObject* Sender, const QString& formula) {
+  ExampleRunning = 1;
+  SetExampleColours(Sender);
+  Chb_Alles->setChecked(true);
+  ResetStart();
+  Ed_Formel->setText(formula);
+  Btn_GraphClick();
+  RestoreSectionStyles();
+}
+
+void TForm240::Beispiel1graphisch1Click(QObject* Sender) { RunGraphicalExample(Sender, QStringLiteral("SIN(X)+X")); }
+
+void TForm240::Beispiel2graphisch1Click(QObject* Sender) { RunGraphicalExample(Sender, QStringLiteral("X-COS(1+X)")); }
+
+void TForm240::RunTaylorLayoutExample() {
+  ExampleRunning = 1;
+  ShowGraphText = 1;
+  Chb_Alles->setChecked(true);
+  ResetStart();
+  Ed_Formel->setText(QStringLiteral("(SIN(X)+COS(X))/5"));
+  Btn_GraphClick();
+  ShowGraphText = 0;
+}
+
+void TForm240::GraphLayout11Click(QObject* Sender) {
+  RunExamplePreset(Sender);
+  RestoreSectionStyles();
+}
+
+void TForm240::Hilfe1Click() { OpenHelpContext(kTaylorHelp, this); }
+
+// ---- Keys and events --------------------------------------------------------------------------------
+
+bool TForm240::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Memo1 && event->type() == QEvent::FocusIn) {
+    if (Pan_Oben->focusPolicy() != Qt::NoFocus && Pan_Oben->isVisible()) Pan_Oben->setFocus();
+    return false;
+  }
+  if (watched != Ed_Formel && watched != Ed_Start) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        (watched == Ed_Start ? static_cast<QWidget*>(Ed_Formel) : Ed_Start)->setFocus(Qt::TabFocusReason);
+        return true;
+      }
+      if (watched == Ed_Formel && !DecimalComma && key->text() == QStringLiteral(",")) {
+        Ed_Formel->insert(QStringLiteral("."));
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseButtonRelease:
+      if (watched == Ed_Start) SelectAllMaskEdit(watched);
+      break;
+    case QEvent::FocusOut:
+      if (watched == Ed_Start) AlignMaskEditTexts({Ed_Start});
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm240::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    if (!event->isAutoRepeat()) close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+// ---- Rows of the frames ---------------------------------------------------------------------------------
+
+namespace {
+
+// The colours of the polynomial rows 3 to 8; later rows keep the last.
+TColor TaylorRowColour(int row) {
+  static const TColor colours[] = {0x000000, 0xFF0000, 0x008000, 0x800080, 0xFF00FF, 0x800000, 0x000080};
+  return colours[std::clamp(row - 2, 0, 6)];
+}
+
+void WriteTaylorLegend(Canvas& canvas) {
+  TForm240* form = Form240.data();
+  canvas.Pen.Color = clBlack;
+  canvas.Pen.Width = 1;
+  canvas.Pen.Style = GdiPenStyle::Solid;
+  canvas.FontColor = clBlack;
+  canvas.TextOut(55, 12, QStringLiteral("Initial position x = ") + form->Ed_Start->Text().trimmed());
+  DrawLegendLineKey(canvas, 1);
+  WriteLegendText(canvas, 1, QStringLiteral("f(x) = ") + form->Ed_Formel->text().trimmed());
+  const QStringList lines = TaylorMemoLines(form->Memo1);
+  for (int k = 1; k < FunctionTerms.size() && k - 1 < lines.size(); ++k) {
+    const QString& line = lines[k - 1];
+    if (line.size() > kTaylorDrawnLineLimit) break;
+    const int row = k + 2;
+    canvas.Pen.Color = canvas.FontColor = TaylorRowColour(row);
+    DrawLegendLineKey(canvas, row);
+    WriteLegendText(canvas, row, QStringLiteral("f(x) = ") + line.trimmed());
+  }
+  canvas.FontColor = clBlack;
+}
+
+}  // namespace
+
+void RegisterTaylorWindow() {
+  RegisterGraphTopicForm(QStringLiteral("TForm240"), Form240);
+  RegisterLegendBlock({15, [] { return !Form240.isNull(); }, WriteTaylorLegend});
+
+  LayoutWindowRow layout;
+  layout.position = 21;
+  layout.windowClass = QStringLiteral("TForm240");
+  layout.current = [] { return Form240.data(); };
+  layout.section = QStringLiteral("U240");
+  layout.sectionIndex = kTaylorSection;
+  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
+                  QStringLiteral("GraphLayout41")};
+  layout.run = [](int, QObject*) {
+    if (Form240) Form240->RunTaylorLayoutExample();
+  };
+  layout.reloadCount = 1;
+  layout.presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"), QStringLiteral("1 Green · ASLT.F. · ax Blue · noval"),
+                    QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · ASLTGF. · ax Black")};
+  RegisterLayoutWindow(std::move(layout));
+
+  ExampleColourRow colours;
+  colours.windowClass = QStringLiteral("TForm240");
+  colours.current = [] { return Form240.data(); };
+  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
+  colours.sectionIndex = kTaylorSection;
+  colours.colours = QStringLiteral("1 Blue");
+  colours.solidFrom = 1;
+  colours.solidTo = 1;
+  colours.flags = QStringLiteral("ASL.G..");
+  RegisterExampleColourRow(std::move(colours));
+}
+
+}  // namespace kv

@@ -1,0 +1,745 @@
+// The window "Upper and lower sums" and what it registers with the graph window and the report window.
+#include "calculus/upper_lower_sums_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "calculus/calculus_fields.h"
+#include "calculus/integral_quantities.h"
+#include "calculus/strip_painter.h"
+#include "calculus/strip_sums.h"
+#include "core/canvas_helpers.h"
+#include "core/decimal_separator.h"
+#include "core/edit_masks.h"
+#include "core/formula.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/shared_state.h"
+#include "core/style_sections.h"
+#include "core/text_files.h"
+#include "core/window_helpers.h"
+#include "graph2d/graph_window.h"
+#include "graph2d/example_presets.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/legend_painter.h"
+#include "graph2d/parametric_painter.h"
+#include "platform/help_viewer.h"
+#include "platform/mask_edit.h"
+#include "platform/tab_stop_list.h"
+#include "plotting/formula_list.h"
+#include "plotting/formula_picker.h"
+#include "plotting/function_building_windows.h"
+#include "plotting/plotting_windows.h"
+#include "reports/table_reports.h"
+#include "reports/print_modes.h"
+
+namespace kv {
+
+QStringList SumsResultLines;
+QPointer<TForm32> Form32;
+
+namespace {
+
+[[maybe_unused]] const bool unit32ResetRegistered = RegisterStateReset([] { SumsResultLines.clear(); });
+
+const char kSumsRangeMask[] = "#99999,999;1; ";
+const char kSumsCountMask[] = "999;1; ";
+constexpr int kSumsDefaultCount = 50;
+
+QString SumsFunctionCaption() { return QStringLiteral("Function f(x)"); }
+
+// The strip count of the field; one below 1 or one that does not convert counts as 50.
+int SumsStripCountOf(const QLineEdit* edit) {
+  bool ok = false;
+  const int n = StripBlanks(edit->text()).toInt(&ok);
+  return ok && n >= 1 ? n : kSumsDefaultCount;
+}
+
+QListWidget* SumsResultList(QWidget* parent, const char* name) { return NewResultList(parent, name, 120, 130); }
+
+}  // namespace
+
+struct TForm32::Example {
+  bool variable = false;
+  QRadioButton* display = nullptr;
+  QString formula;
+  bool graph = false;
+  bool graphText = false;
+};
+
+TForm32::TForm32(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form32"));
+  setWindowTitle(QStringLiteral("Upper and lower sums"));
+  SetFormHelpContext(this, kSumsHelp);
+  BuildControls();
+  BuildMenus();
+}
+
+TForm32::~TForm32() {
+  qApp->removeEventFilter(this);
+  SumsResultLines.clear();
+}
+
+QAction* TForm32::Item(const QString& name) const { return items_.Find(name); }
+
+// ---- Controls -------------------------------------------------------------------------------------------
+
+void TForm32::BuildControls() {
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(8, 4, 8, 8);
+
+  Pan_Oben = new QFrame(this);
+  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
+  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  auto* top = new QVBoxLayout(Pan_Oben);
+  top->setContentsMargins(0, 0, 0, 0);
+
+  auto* function = new QGroupBox(QStringLiteral("Function"), Pan_Oben);
+  function->setObjectName(QStringLiteral("GroupBox1"));
+  auto* functionRow = new QHBoxLayout(function);
+  functionRow->addWidget(new QLabel(QStringLiteral("f(x) ="), function));
+  Ed_Oben = NewUpperCaseEdit(function, QStringLiteral("Ed_Oben"));
+  Ed_Oben->setMinimumWidth(360);
+  functionRow->addWidget(Ed_Oben, 1);
+  top->addWidget(function);
+
+  auto* middle = new QHBoxLayout;
+  auto* sums = new QGroupBox(QStringLiteral("Upper and lower sums"), Pan_Oben);
+  sums->setObjectName(QStringLiteral("GroupBox2"));
+  auto* sumsGrid = new QGridLayout(sums);
+  Ed_Darst_Von = NewNumberField(sums, "Ed_Darst_Von");
+  Ed_Darst_Bis = NewNumberField(sums, "Ed_Darst_Bis");
+  Ed_Anzahl = NewNumberField(sums, "Ed_Anzahl", 60);
+  sumsGrid->addWidget(new QLabel(QStringLiteral("Range (interval limits) from x1 ="), sums), 0, 0);
+  sumsGrid->addWidget(Ed_Darst_Von, 0, 1);
+  sumsGrid->addWidget(new QLabel(QStringLiteral("to x2 ="), sums), 0, 2);
+  sumsGrid->addWidget(Ed_Darst_Bis, 0, 3);
+  sumsGrid->addWidget(new QLabel(QStringLiteral("Step count:"), sums), 1, 0);
+  sumsGrid->addWidget(Ed_Anzahl, 1, 1);
+  middle->addWidget(sums);
+
+  auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
+  display->setObjectName(QStringLiteral("GroupBox3"));
+  auto* displayGrid = new QGridLayout(display);
+  auto* displayGroup = new QButtonGroup(this);
+  const auto radio = [](QRadioButton*& r, QWidget* parent, QButtonGroup* group, const char* name,
+                            const char* caption) {
+    r = new QRadioButton(QString::fromLatin1(caption), parent);
+    r->setObjectName(QString::fromLatin1(name));
+    group->addButton(r);
+  };
+  radio(Rb_Oben, display, displayGroup, "Rb_Oben", "Upper sum");
+  radio(Rb_Unten, display, displayGroup, "Rb_Unten", "Lower sum");
+  radio(Rb_Beide, display, displayGroup, "Rb_Beide", "Upper and lower sum");
+  Rb_Oben->setChecked(true);
+  Image1 = new QLabel(display);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image2 = new QLabel(display);
+  Image2->setObjectName(QStringLiteral("Image2"));
+  Image3 = new QLabel(display);
+  Image3->setObjectName(QStringLiteral("Image3"));
+  int row = 0;
+  for (auto [button, image] : {std::pair{Rb_Oben, Image2}, std::pair{Rb_Unten, Image3}, std::pair{Rb_Beide, Image1}}) {
+    image->setFixedSize(50, 14);
+    displayGrid->addWidget(button, row, 0);
+    displayGrid->addWidget(image, row, 1);
+    ++row;
+  }
+  middle->addWidget(display);
+
+  auto* steps = new QGroupBox(QStringLiteral("Steps"), Pan_Oben);
+  steps->setObjectName(QStringLiteral("GroupBox4"));
+  auto* stepsLayout = new QVBoxLayout(steps);
+  auto* stepsGroup = new QButtonGroup(this);
+  radio(Rb_Fix, steps, stepsGroup, "Rb_Fix", "Fix");
+  radio(Rb_Var, steps, stepsGroup, "Rb_Var", "Variable");
+  Rb_Fix->setChecked(true);
+  stepsLayout->addWidget(Rb_Fix);
+  stepsLayout->addWidget(Rb_Var);
+  middle->addWidget(steps);
+  top->addLayout(middle);
+
+  auto* integration = new QGroupBox(QStringLiteral("Numerical integration"), Pan_Oben);
+  integration->setObjectName(QStringLiteral("GroupBox5"));
+  auto* integrationGrid = new QGridLayout(integration);
+  Ed_Von = NewNumberField(integration, "Ed_Von");
+  Ed_Bis = NewNumberField(integration, "Ed_Bis");
+  integrationGrid->addWidget(new QLabel(QStringLiteral("Integration range from x1 ="), integration), 0, 0);
+  integrationGrid->addWidget(Ed_Von, 0, 1);
+  integrationGrid->addWidget(new QLabel(QStringLiteral("to x2 ="), integration), 0, 2);
+  integrationGrid->addWidget(Ed_Bis, 0, 3);
+  auto* iterations = new QHBoxLayout;
+  iterations->addWidget(new QLabel(QStringLiteral("Iteration steps:"), integration));
+  Lbl_Anz = new QLabel(QStringLiteral("250"), integration);
+  Lbl_Anz->setObjectName(QStringLiteral("Lbl_Anz"));
+  Lbl_Anz->setMinimumWidth(40);
+  iterations->addWidget(Lbl_Anz);
+  Scr_Bar_Int = new QScrollBar(Qt::Horizontal, integration);
+  Scr_Bar_Int->setObjectName(QStringLiteral("Scr_Bar_Int"));
+  Scr_Bar_Int->setRange(250, 20000);
+  Scr_Bar_Int->setSingleStep(2);
+  Scr_Bar_Int->setPageStep(250);
+  Scr_Bar_Int->setMinimumWidth(220);
+  connect(Scr_Bar_Int, &QScrollBar::valueChanged, this, [this](int v) { Lbl_Anz->setText(QString::number(v)); });
+  iterations->addWidget(Scr_Bar_Int, 1);
+  integrationGrid->addLayout(iterations, 1, 0, 1, 4);
+  top->addWidget(integration);
+  root->addWidget(Pan_Oben);
+
+  auto* results = new QHBoxLayout;
+  auto* sumsResults = new QGroupBox(QStringLiteral("Results - Upper and lower sums"), this);
+  sumsResults->setObjectName(QStringLiteral("GroupBox6"));
+  auto* sumsResultsLayout = new QVBoxLayout(sumsResults);
+  Lb_Oben = SumsResultList(sumsResults, "Lb_Oben");
+  sumsResultsLayout->addWidget(Lb_Oben);
+  results->addWidget(sumsResults, 1);
+  auto* areaResults = new QGroupBox(QStringLiteral("Results - Numerical integration"), this);
+  areaResults->setObjectName(QStringLiteral("GroupBox7"));
+  auto* areaResultsLayout = new QVBoxLayout(areaResults);
+  Lb_Ausgabe = SumsResultList(areaResults, "Lb_Ausgabe");
+  {
+    // The area line's label passes the first tab stop: room for its value at the second one.
+    const QFontMetrics metrics(Lb_Ausgabe->font());
+    const int stop = std::max(1, 120 * metrics.averageCharWidth() / 4);
+    const int column = (metrics.horizontalAdvance(OrientedAreaLine(0).section(QLatin1Char('\t'), 0, 0)) / stop + 1) * stop;
+    const int chrome = 2 * Lb_Ausgabe->frameWidth() + Lb_Ausgabe->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+    Lb_Ausgabe->setMinimumWidth(column + metrics.horizontalAdvance(QStringLiteral("-999999.999")) + chrome);
+  }
+  areaResultsLayout->addWidget(Lb_Ausgabe);
+  results->addWidget(areaResults, 1);
+  root->addLayout(results, 1);
+
+  auto* buttons = new QHBoxLayout;
+  auto* help = new QToolButton(this);
+  help->setObjectName(QStringLiteral("Image4"));
+  help->setText(QStringLiteral("?"));
+  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
+  buttons->addWidget(help);
+  buttons->addStretch(1);
+  Btn_Berechnen = new QPushButton(QStringLiteral("C&alculate"), this);
+  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
+  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
+  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
+  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(Btn_Graph); });
+  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), this);
+  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
+  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
+  for (QPushButton* b : {Btn_Berechnen, Btn_Graph, Btn_Fertig}) buttons->addWidget(b);
+  root->addLayout(buttons);
+
+  setTabOrder(Ed_Oben, Ed_Darst_Von);
+  setTabOrder(Ed_Darst_Von, Ed_Darst_Bis);
+  setTabOrder(Ed_Darst_Bis, Ed_Anzahl);
+  setTabOrder(Ed_Anzahl, Ed_Von);
+  setTabOrder(Ed_Von, Ed_Bis);
+  qApp->installEventFilter(this);
+}
+
+void TForm32::BuildMenus() {
+  bsSkinMainMenuBar1 = new QMenuBar(this);
+  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
+  layout()->setMenuBar(bsSkinMainMenuBar1);
+
+  const struct {
+    const char* name;
+    const char* caption;
+  } saves[] = {{"Normalform", "in current form"}, {"Parameterform", "in parametric form"}, {"Polarform", "in polar form"}};
+  const auto addSaves = [this, &saves](QMenu* menu, const char* suffix) {
+    for (const auto& s : saves) {
+      QAction* item = items_.Add(menu, QString::fromLatin1(s.name) + QLatin1String(suffix), QString::fromLatin1(s.caption), {});
+      connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
+    }
+  };
+  QMenu* formula = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Formula"));
+  formula->setObjectName(QStringLiteral("Formel1"));
+  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"), [this] { Formelholen1Click(); });
+  QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
+  save->setObjectName(QStringLiteral("Formelspeichern1"));
+  addSaves(save, "1");
+  formula->addSeparator();
+  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] { AlleFormeln1Click(); });
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  QMenu* popupSave = PopupMenu1->addMenu(QStringLiteral("Save formula"));
+  popupSave->setObjectName(QStringLiteral("Formelspeichern2"));
+  addSaves(popupSave, "2");
+  Ed_Oben->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Ed_Oben, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    Ed_Oben->setFocus();
+    PopupMenu1->exec(Ed_Oben->mapToGlobal(at));
+  });
+
+  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
+  examples->setObjectName(QStringLiteral("Beispiele1"));
+  items_.Add(examples, QStringLiteral("M_Beispiel1_Graph"), QStringLiteral("Example Upper sum graphically"),
+             [this] { M_Beispiel1_GraphClick(); });
+  items_.Add(examples, QStringLiteral("M_Beispiel2_Graph"), QStringLiteral("Example Lower sum graphically"),
+             [this] { M_Beispiel2_GraphClick(); });
+  examples->addSeparator();
+  items_.Add(examples, QStringLiteral("M_Beispiel3_Num"), QStringLiteral("Example Upper and lower sum numerically"),
+             [this] { M_Beispiel3_GraphClick(Item(QStringLiteral("M_Beispiel3_Num"))); });
+  items_.Add(examples, QStringLiteral("M_Beispiel3_Graph"), QStringLiteral("Example Upper and lower sum graphically"),
+             [this] { M_Beispiel3_GraphClick(Item(QStringLiteral("M_Beispiel3_Graph"))); });
+  examples->addSeparator();
+  items_.Add(examples, QStringLiteral("M_Beispiel_Var"), QStringLiteral("Example Steps variable"),
+             [this] { M_Beispiel_VarClick(); });
+
+  AddLayoutMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"),
+                [this](QObject* sender) { GraphLayout11Click(sender); });
+  AddPrintHelpAndClose(this, items_, bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },
+                       [this] { Hilfe1Click(); }, [this] { Beenden1Click(); });
+
+  RefreshLaterItems();
+  for (QMenu* menu : {formula, examples}) connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
+}
+
+void TForm32::RefreshLaterItems() {
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+  Item(QStringLiteral("Formelholen1"))->setEnabled(FormulaPickerAvailable());
+  const bool variable = DemonstrationAvailable(kSumsDemo);
+  if (!variable && Rb_Var->isChecked()) Rb_Fix->setChecked(true);
+  Rb_Var->setEnabled(variable);
+  Item(QStringLiteral("M_Beispiel_Var"))->setEnabled(variable);
+}
+
+void TForm32::FormCreate() {
+  AdjustFormLayout(this, 1, 20, 0, {"Pan_Oben"});
+  ActiveSection = kSumsSection;
+  SaveSectionStyles();
+  DrawLineStyleSwatch(Image1, 1);
+  DrawLineStyleSwatch(Image2, 2);
+  DrawLineStyleSwatch(Image3, 3);
+  SumsResultLines.clear();
+  SetMasks();
+  Ed_Darst_Von->SetText(QStringLiteral("0"));
+  Ed_Darst_Bis->SetText(QStringLiteral("2"));
+  Ed_Von->SetText(QStringLiteral("-5"));
+  Ed_Bis->SetText(QStringLiteral("5"));
+  Ed_Anzahl->SetText(QStringLiteral("4"));
+  AlignMaskEditTextsOrZero({Ed_Darst_Von, Ed_Darst_Bis, Ed_Von, Ed_Bis});
+  calculating_ = abortRequested_ = false;
+  RefreshLaterItems();
+}
+
+void TForm32::SetMasks() {
+  SetDecimalEditMasks({Ed_Darst_Von, Ed_Darst_Bis, Ed_Von, Ed_Bis}, QString::fromLatin1(kSumsRangeMask));
+  Ed_Anzahl->SetEditMask(QString::fromLatin1(kSumsCountMask));
+}
+
+bool TForm32::event(QEvent* event) {
+  if (event->type() == QEvent::Paint) SetStatusPanelText(QStringLiteral(" Upper and Lower Sums"));
+  if (event->type() == QEvent::WindowActivate) {
+    RefreshLaterItems();
+    if (!calculating_) abortRequested_ = false;
+  }
+  return QWidget::event(event);
+}
+
+void TForm32::LeaveCountField() {
+  const QString typed = StripBlanks(Ed_Anzahl->Text());
+  bool ok = false;
+  const int n = typed.toInt(&ok);
+  if (typed.isEmpty() || !ok) {
+    Ed_Anzahl->PlaceText(QString::number(kSumsDefaultCount));
+  } else if (n == 0) {
+    Ed_Anzahl->SetEditMask(QStringLiteral("99;1; "));
+    Ed_Anzahl->PlaceText(QString::number(kSumsDefaultCount));
+  }
+  AlignMaskEditTexts({Ed_Anzahl});
+}
+
+// ---- Calculate ------------------------------------------------------------------------------------------
+
+bool TForm32::PollCalculation() {
+  const QPointer<TForm32> self(this);
+  RunCalculationStepHook();
+  QCoreApplication::processEvents();
+  return !self || abortRequested_;
+}
+
+void TForm32::Btn_BerechnenClick() {
+  if (calculating_) return;
+  BracketCountValid = 0;
+  Lb_Ausgabe->clear();
+  Lb_Oben->clear();
+  SumsResultLines.clear();
+  const QString f = Ed_Oben->text().trimmed();
+  if (f.isEmpty()) {
+    ShowCatalogMessage(76, {QString()}, MsgError);
+    return;
+  }
+  if (!FormulaSyntaxOk({QStringLiteral("X")}, f)) {
+    ShowCatalogMessage(74, {SumsFunctionCaption(), QString()}, MsgError);
+    return;
+  }
+  std::optional<double> values[4];
+  MaskEdit* fields[4] = {Ed_Von, Ed_Bis, Ed_Darst_Von, Ed_Darst_Bis};
+  for (int i = 0; i < 4; ++i)
+    if (!(values[i] = ReadFieldNumber(fields[i]))) return;
+  if (*values[1] <= *values[0] || *values[3] <= *values[2]) {
+    ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
+    return;
+  }
+  abortRequested_ = false;
+  calculating_ = true;
+  FunctionTermsHandedOver = 0;
+  RadianMode = 1;
+  CurrentFunctionTerm = f;
+  const QPointer<TForm32> self(this);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  SimpsonResult area;
+  try {
+    area = SimpsonIntegral(f, *values[0], *values[1], Scr_Bar_Int->value(), 3, [this] { return PollCalculation(); });
+  } catch (...) {
+    QApplication::restoreOverrideCursor();
+    if (self) calculating_ = false;
+    throw;
+  }
+  QApplication::restoreOverrideCursor();
+  if (!self) return;
+  calculating_ = false;
+  if (area.aborted) {
+    Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));
+  } else {
+    Lb_Ausgabe->addItem(OrientedAreaLine(area.value));
+    const StripSums sums = UpperLowerSums(f, *values[2], *values[3], SumsStripCountOf(Ed_Anzahl));
+    Lb_Oben->addItems(StripSumListLines(sums));
+    SumsResultLines = StripSumResultTexts(sums);
+  }
+  if (closeAfterCalculation_) close();
+}
+
+// ---- Graph ----------------------------------------------------------------------------------------------
+
+void TForm32::Btn_GraphClick(QObject* Sender) {
+  if (Rb_Fix->isChecked()) {
+    FixedGraph();
+    return;
+  }
+  const QString name = Sender ? Sender->objectName() : QString();
+  if (name.startsWith(QLatin1String("M_Beispiel")) || name.startsWith(QLatin1String("GraphLayout"))) {
+    Rb_Fix->setChecked(true);
+    return;
+  }
+  if (!DemonstrationAvailable(kSumsDemo)) return;
+  SumStepCount = SumsStripCountOf(Ed_Anzahl);
+  TopicGraphMode = 1;
+  FunctionPlotMode = 1;
+  ShowGraphText = 0;
+  DemoMouseDriven = 0;
+  DemoActive = 1;
+  DemoNumber = kSumsDemo;
+  FixedGraph();
+  DemoNumber = 0;
+}
+
+void TForm32::FixedGraph() {
+  if (calculating_) return;
+  BracketCountValid = 0;
+  const QString f = Ed_Oben->text().trimmed();
+  if (f.isEmpty()) {
+    ShowCatalogMessage(76, {QString()}, MsgError);
+    return;
+  }
+  std::optional<double> values[4];
+  MaskEdit* fields[4] = {Ed_Von, Ed_Bis, Ed_Darst_Von, Ed_Darst_Bis};
+  for (int i = 0; i < 4; ++i)
+    if (!(values[i] = ReadFieldNumber(fields[i]))) return;
+  if (*values[1] <= *values[0] || *values[3] <= *values[2]) {
+    ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
+    return;
+  }
+  if (!FormulaSyntaxOk({QStringLiteral("X")}, f)) {
+    ShowCatalogMessage(74, {SumsFunctionCaption(), QString()}, MsgError);
+    return;
+  }
+  SlotNumbers = {QStringLiteral("0")};
+  if (Rb_Oben->isChecked() || Rb_Beide->isChecked()) SlotNumbers << QStringLiteral("1");
+  if (Rb_Unten->isChecked() || Rb_Beide->isChecked()) SlotNumbers << QStringLiteral("2");
+  RadianMode = 1;
+  CreateFormOnce(Form2);  // its creation clears the hand-over term
+  FunctionTermsHandedOver = 0;
+  CurrentFunctionTerm = f;
+  ShowGraphWindowModally([] { SlotNumbers.clear(); });
+}
+
+// ---- Formulas, print, help ------------------------------------------------------------------------------
+
+void TForm32::Btn_Form_SpeichernClick(QObject* Sender) {
+  if (calculating_) return;
+  const QString f = Ed_Oben->text().trimmed();
+  if (f.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, f)) {
+    ShowCatalogMessage(74, {SumsFunctionCaption(), QStringLiteral(". This formula cannot be saved")}, MsgError);
+    return;
+  }
+  const QString name = Sender ? Sender->objectName() : QString();
+  const FormulaForm form = name.startsWith(QLatin1String("Parameterform")) ? FormulaForm::Parametric
+                           : name.startsWith(QLatin1String("Polarform"))   ? FormulaForm::Polar
+                                                                           : FormulaForm::Current;
+  const QString file = SavedFormulaFile();
+  ReportFormulaSave(SaveFormulaLine(file, f, form), file);
+}
+
+void TForm32::Formelholen1Click() {
+  if (!calculating_ && FormulaPickerAvailable()) OpenFormulaPicker();
+}
+
+void TForm32::AlleFormeln1Click() {
+  if (calculating_) return;
+  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+}
+
+void TForm32::Drucken1Click() {
+  if (!calculating_) PreviewPrintMode(kSumsPrintMode);
+}
+
+void TForm32::Hilfe1Click() {
+  if (!calculating_) OpenHelpContext(kSumsHelp, this);
+}
+
+void TForm32::GraphLayout11Click(QObject* Sender) {
+  if (calculating_) return;
+  Rb_Fix->setChecked(true);
+  DemoNumber = 0;
+  RunExamplePreset(Sender);
+  RestoreSectionStyles();
+}
+
+// ---- Examples -------------------------------------------------------------------------------------------
+
+void TForm32::RunExample(const Example& example, QObject* Sender) {
+  if (calculating_) return;
+  (example.variable ? Rb_Var : Rb_Fix)->setChecked(true);
+  example.display->setChecked(true);
+  if (!example.variable) DemoNumber = 0;
+  ExampleViewRange = 1;
+  ExampleRunning = 1;
+  if (example.graphText) ShowGraphText = 1;
+  SetMasks();
+  Ed_Oben->setText(example.formula);
+  for (MaskEdit* e : {Ed_Darst_Von, Ed_Von}) e->SetText(QStringLiteral("-5"));
+  for (MaskEdit* e : {Ed_Darst_Bis, Ed_Bis}) e->SetText(QStringLiteral("5"));
+  Ed_Anzahl->PlaceText(QString::number(kSumsDefaultCount));
+  Scr_Bar_Int->setValue(250);
+  AlignMaskEditTextsOrZero({Ed_Darst_Von, Ed_Darst_Bis, Ed_Von, Ed_Bis, Ed_Anzahl});
+  const QPointer<TForm32> self(this);
+  Btn_BerechnenClick();
+  if (self && example.graph) Btn_GraphClick(example.variable ? nullptr : Sender);
+  if (!self) return;
+  ExampleViewRange = 0;
+  ExampleRunning = 0;
+  if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
+}
+
+void TForm32::M_Beispiel1_GraphClick() {
+  RunExample({false, Rb_Oben, QStringLiteral("SIN(X)"), true, true}, Item(QStringLiteral("M_Beispiel1_Graph")));
+}
+
+void TForm32::M_Beispiel2_GraphClick() {
+  RunExample({false, Rb_Unten, QStringLiteral("X*SIN(X-1)^3/2"), true, true}, Item(QStringLiteral("M_Beispiel2_Graph")));
+}
+
+void TForm32::M_Beispiel3_GraphClick(QObject* Sender) {
+  const bool graph = Sender && Sender->objectName() == QLatin1String("M_Beispiel3_Graph");
+  RunExample({false, Rb_Beide, QStringLiteral("SIN(X)*X"), graph, false}, Sender);
+}
+
+void TForm32::M_Beispiel_VarClick() {
+  if (!DemonstrationAvailable(kSumsDemo)) return;
+  RunExample({true, Rb_Beide, QStringLiteral("SIN(X)*X"), true, false}, Item(QStringLiteral("M_Beispiel_Var")));
+}
+
+// ---- Keys and closing -----------------------------------------------------------------------------------
+
+void TForm32::Btn_FertigClick() {
+  abortRequested_ = true;
+  QApplication::restoreOverrideCursor();
+  if (!calculating_) close();
+}
+
+void TForm32::Beenden1Click() {
+  abortRequested_ = true;
+  if (calculating_) {
+    closeAfterCalculation_ = true;
+    return;
+  }
+  close();
+}
+
+void TForm32::closeEvent(QCloseEvent* event) {
+  if (calculating_) {
+    abortRequested_ = true;
+    event->ignore();
+    return;
+  }
+  SumsResultLines.clear();
+  event->accept();
+}
+
+bool TForm32::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return QWidget::eventFilter(watched, event);
+  auto* mask = qobject_cast<MaskEdit*>(watched);
+  if (mask) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      if (mask == Ed_Anzahl) Ed_Anzahl->SetEditMask(QString::fromLatin1(kSumsCountMask));
+      SelectAllMaskEdit(watched);
+    }
+    if (event->type() == QEvent::FocusOut) {
+      if (mask == Ed_Anzahl) {
+        LeaveCountField();
+      } else {
+        if (mask == Ed_Darst_Von) Ed_Von->SetText(Ed_Darst_Von->Text());
+        if (mask == Ed_Darst_Bis) Ed_Bis->SetText(Ed_Darst_Bis->Text());
+        AlignMaskEditTexts({mask, Ed_Von, Ed_Bis});
+      }
+    }
+  }
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_F1) return QWidget::eventFilter(watched, event);
+  abortRequested_ = true;
+  QApplication::restoreOverrideCursor();
+  if (key->key() == Qt::Key_Escape) {
+    if (!calculating_ && !key->isAutoRepeat()) close();
+    return true;
+  }
+  if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (mask || watched == Ed_Oben)) {
+    if (watched == Ed_Bis)
+      Ed_Oben->setFocus(Qt::TabFocusReason);
+    else
+      focusNextChild();
+    return true;
+  }
+  if (watched == Ed_Oben && !DecimalComma && key->text() == QStringLiteral(",")) {
+    Ed_Oben->insert(QStringLiteral("."));
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// ---- Graph rows -----------------------------------------------------------------------------------------
+
+namespace {
+
+QString SumsTrimmed(const QLineEdit* edit) { return TrimDecimals(edit->text().trimmed()); }
+
+PrintModeRow SumsPrintMode() {
+  PrintModeRow print;
+  print.mode = kSumsPrintMode;
+  print.report = ReportKind::Rep_1;
+  print.fill = [](TForm21&) {
+    if (!Form32) return;
+    ReportList1 = QStringList{QString(), QStringLiteral("f(x) = ") + Form32->Ed_Oben->text().trimmed(), QString()};
+    ReportList1 << QStringLiteral("Integration from x1 = ") + Form32->Ed_Darst_Von->Text().trimmed() +
+                       QStringLiteral(" to x2 = ") + Form32->Ed_Darst_Bis->Text().trimmed();
+    ReportList1 << QString() << QStringLiteral("Upper and lower sums:")
+                << QStringLiteral(" Step count n = ") + Form32->Ed_Anzahl->Text().trimmed() << QString();
+    ReportList1 << ListWidgetLines(Form32->Lb_Oben);
+    ReportList1 << QString() << QStringLiteral("Numerical integration:")
+                << QStringLiteral(" Step count n = ") + Form32->Lbl_Anz->text() << QString();
+    ReportList1 << ListWidgetLines(Form32->Lb_Ausgabe);
+  };
+  print.rowCount = RowsOf(ReportList1);
+  print.pageHeader = [](TForm21& form) {
+    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 50;
+    if (ReportItem* label = form.Label(QStringLiteral("QRLabel1"))) {
+      label->alignToBand = true;
+      label->alignment = ReportAlignment::Center;
+      label->caption = QStringLiteral("Integrals - Upper and lower sums");
+    }
+    if (ReportItem* heading = form.Label(QStringLiteral("QRLabel6"))) heading->caption.clear();
+    form.SetLabelsEnabled({"QRLabel4", "QRLabel5", "QRLabel10", "QRLabel7", "QRLabel8", "QRLabel9", "QRLabel31",
+                           "QRLabel32", "QRLabel33", "QRLabel34", "QRLabel35"},
+                          false);
+    form.SetLabelsEnabled({"QRLabel2", "QRLabel6"}, true);
+  };
+  print.c1 = TabRemovedCell(ReportList1);
+  return print;
+}
+
+void WriteSumsLegend(Canvas& canvas) {
+  const TSectionStyle& style = SectionStyles[std::size_t(kSumsSection)];
+  for (int t = 0; t < SlotNumbers.size(); ++t) {
+    bool ok = false;
+    const int s = SlotNumbers[t].trimmed().toInt(&ok);
+    if (!ok || s < 0 || s > 2) continue;
+    canvas.Pen = SlotPen(kSumsSection, SlotNumbers[t]);
+    canvas.FontColor = canvas.Pen.Color;
+    if (s == 0) {
+      DrawLegendLineKey(canvas, t);
+      WriteLegendText(canvas, t, QStringLiteral("f(x) = ") + Form32->Ed_Oben->text().trimmed());
+    } else {
+      DrawLegendSmallSquareKey(canvas, t, style.Colours[std::size_t(s) + 1]);
+      WriteLegendText(canvas, t, s == 1 ? QStringLiteral("Upper sums") : QStringLiteral("Lower sums"));
+    }
+  }
+  const int c = int(SlotNumbers.size());
+  canvas.Pen.Width = 1;
+  canvas.FontColor = clBlack;
+  WriteLegendText(canvas, c,
+                  QStringLiteral("Integration range : ") + SumsTrimmed(Form32->Ed_Darst_Von) + QStringLiteral(" <= x <= ") +
+                      SumsTrimmed(Form32->Ed_Darst_Bis));
+  WriteLegendText(canvas, c + 1, QStringLiteral("Step count : ") + SumsTrimmed(Form32->Ed_Anzahl));
+}
+
+}  // namespace
+
+void RegisterSumsWindow() {
+  RegisterGraphTopicForm("TForm32", Form32);
+  InstallStripPainter();
+  RegisterPrintMode(SumsPrintMode());
+  RegisterLegendBlock({22, [] { return DemoNumber == 0 && !Form32.isNull(); }, WriteSumsLegend});
+  RegisterFormulaPickerCaller({QStringLiteral("TForm32"), [] { return static_cast<QWidget*>(Form32.data()); }, 9,
+                               []() -> std::optional<FormulaPickerMode> {
+                                 if (!Form32) return std::nullopt;
+                                 FormulaPickerMode mode;
+                                 mode.fields = {Form32->Ed_Oben};
+                                 mode.listTest = {true, QStringLiteral("KWY")};
+                                 return mode;
+                               }});
+
+  LayoutWindowRow layout;
+  layout.position = 18;
+  layout.windowClass = QStringLiteral("TForm32");
+  layout.current = [] { return Form32.data(); };
+  layout.section = QStringLiteral("U32");
+  layout.sectionIndex = kSumsSection;
+  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
+                  QStringLiteral("GraphLayout41")};
+  layout.run = [](int, QObject*) {
+    if (Form32) Form32->M_Beispiel3_GraphClick(Form32->Item(QStringLiteral("M_Beispiel3_Graph")));
+  };
+  layout.reloadCount = 3;
+  layout.presets = {QStringLiteral("1 Red, 2 Green, 3 Red · ASLT.F. · ax Blue"),
+                    QStringLiteral("1 Black b, 2 Yellow, 3 Blue · A.LT.F. · ax Blue · noval"),
+                    QStringLiteral("1–3 Blue · A.LTGF. · ax Blue · eq"),
+                    QStringLiteral("1 Black, 2 Yellow, 3 Purple · ASLT.FI · ax Black")};
+  RegisterLayoutWindow(std::move(layout));
+}
+
+}  // namespace kv

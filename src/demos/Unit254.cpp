@@ -1,9 +1,0 @@
-#include "demos/Unit254.h"
-
-namespace kv {
-
-QPointer<TForm254> Form254;
-
-void InstallForm254() { RegisterDemonstrationPanel(QStringLiteral("TForm254"), Form254); }
-
-}  // namespace kv

@@ -1,9 +1,0 @@
-#include "demos/Unit255.h"
-
-namespace kv {
-
-QPointer<TForm255> Form255;
-
-void InstallForm255() { RegisterDemonstrationPanel(QStringLiteral("TForm255"), Form255); }
-
-}  // namespace kv

@@ -1,9 +1,0 @@
-#include "demos/Unit256.h"
-
-namespace kv {
-
-QPointer<TForm256> Form256;
-
-void InstallForm256() { RegisterDemonstrationPanel(QStringLiteral("TForm256"), Form256); }
-
-}  // namespace kv

@@ -1,9 +1,0 @@
-#include "demos/Unit257.h"
-
-namespace kv {
-
-QPointer<TForm257> Form257;
-
-void InstallForm257() { RegisterDemonstrationPanel(QStringLiteral("TForm257"), Form257); }
-
-}  // namespace kv

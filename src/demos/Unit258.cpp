@@ -1,9 +1,0 @@
-#include "demos/Unit258.h"
-
-namespace kv {
-
-QPointer<TForm258> Form258;
-
-void InstallForm258() { RegisterDemonstrationPanel(QStringLiteral("TForm258"), Form258); }
-
-}  // namespace kv

@@ -1,9 +1,0 @@
-#include "demos/Unit259.h"
-
-namespace kv {
-
-QPointer<TForm259> Form259;
-
-void InstallForm259() { RegisterDemonstrationPanel(QStringLiteral("TForm259"), Form259); }
-
-}  // namespace kv

@@ -1,9 +1,0 @@
-#include "demos/Unit262.h"
-
-namespace kv {
-
-QPointer<TForm262> Form262;
-
-void InstallForm262() { RegisterDemonstrationPanel(QStringLiteral("TForm262"), Form262); }
-
-}  // namespace kv

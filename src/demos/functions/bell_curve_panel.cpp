@@ -1,0 +1,34 @@
+#include "demos/functions/bell_curve_panel.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace kv {
+
+QPointer<TForm306> Form306;
+
+TForm306::TForm306()
+    : DemoPanel("TForm306", "Bell-shaped curve ", Kind::Demonstration, Route::Mouse, {82, 282}, {449, 141}) {
+  const auto change = [this](QObject* sender) { Scr_AChange(sender); };
+  Label118 = AddLabel("Label118", "Parameter a:", 0, 0);
+  Scr_A = AddBar("Scr_A", -80, 80, 1, 0, 1, change);
+  Label1 = AddLabel("Label1", QString(), 0, 2);
+  Label3 = AddLabel("Label3", "Parameter b:", 1, 0);
+  Scr_B = AddBar("Scr_B", -80, 80, 60, 1, 1, change);
+  Label2 = AddLabel("Label2", QString(), 1, 2);
+  Chb_Punkte = AddCheck("Chb_Punkte", "Points", false, 2, 1, change);
+  Grid()->addWidget(bsSkinSpeedButton2, 2, 2);
+}
+
+void TForm306::Scr_AChange(QObject* sender) {
+  Forward(sender);
+  Label1->setText(FixedLabel(Scr_A->value() / 10.0, 1));
+  Label2->setText(FixedLabel(Scr_B->value() / 10.0, 1));
+}
+
+void InstallForm306() { RegisterDemonstrationPanel(QStringLiteral("TForm306"), Form306); }
+
+}  // namespace kv

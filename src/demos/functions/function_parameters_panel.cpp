@@ -1,0 +1,19 @@
+#include "demos/functions/function_parameters_panel.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace kv {
+
+double CurveFamilyStep = 0, CurveFamilyStart = 0, CurveFamilyEnd = 0;
+QPointer<TForm319> Form319;
+
+TForm319::TForm319()
+    : RangeStepPanel("TForm319", "Function parameters", {89, 324}, {561, 101},
+                     {CurveFamilyStep, CurveFamilyStart, CurveFamilyEnd}, false, "Max value:", "Parameter p:") {
+  Grid()->addWidget(bsSkinSpeedButton2, 2, 3);
+}
+
+void InstallForm319() { RegisterDemonstrationPanel(QStringLiteral("TForm319"), Form319); }
+
+}  // namespace kv

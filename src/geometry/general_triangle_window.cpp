@@ -1,0 +1,841 @@
+// The window "General triangle", its listing and its rows with the graph window.
+#include "geometry/general_triangle_window.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/display_settings.h"
+#include "core/edit_masks.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/style_sections.h"
+#include "core/text_files.h"
+#include "core/topic_forms.h"
+#include "core/window_helpers.h"
+#include "geometry/triangle_legends.h"
+#include "geometry/triangle_painter.h"
+#include "geometry/triangle_state.h"
+#include "graph2d/example_presets.h"
+#include "graph2d/graph_state.h"
+#include "platform/mask_edit.h"
+#include "reports/figure_listings.h"
+
+namespace kv {
+
+QPointer<TForm69> Form69;
+
+namespace {
+
+const QString kTriangleElementMask = QStringLiteral("999999,999;1; ");
+const QString kPointMask = QStringLiteral("#999999,999;1; ");
+constexpr int kTriangleFieldWidth = 86;
+
+// A triangle with its incircle, circumcircle, one bisector and one median, named as the window names
+// its parts.
+class GeneralTrianglePicture : public QWidget {
+ public:
+  explicit GeneralTrianglePicture(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Image11"));
+    setFixedSize(190, 150);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), Qt::white);
+    const QPointF a(20, 130), b(170, 130), c(120, 30);
+    const double la = std::hypot(c.x() - b.x(), c.y() - b.y()), lb = std::hypot(c.x() - a.x(), c.y() - a.y()),
+                 lc = std::hypot(b.x() - a.x(), b.y() - a.y());
+    const QPointF in = (a * la + b * lb + c * lc) / (la + lb + lc);
+    const double s = (la + lb + lc) / 2, r = std::sqrt((s - la) * (s - lb) * (s - lc) / s);
+    p.setPen(QPen(QColor(128, 0, 128), 1.2));
+    p.drawEllipse(in, r, r);
+    p.setPen(QPen(QColor(200, 0, 0), 1.2));
+    p.drawLine(a, c + (b - c) * (lb / (lb + lc)));
+    p.setPen(QPen(QColor(0, 128, 0), 1.2));
+    p.drawLine(c, (a + b) / 2);
+    p.setPen(QPen(QColor(0, 0, 128), 1.8));
+    p.drawPolygon(QPolygonF{a, b, c});
+    QFont font = this->font();
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(a.x() - 12, a.y() + 4), QStringLiteral("A"));
+    p.drawText(QPointF(b.x() + 4, b.y() + 4), QStringLiteral("B"));
+    p.drawText(QPointF(c.x() - 4, c.y() - 6), QStringLiteral("C"));
+    p.drawText(QPointF(96, 144), QStringLiteral("c"));
+    p.drawText(QPointF(150, 76), QStringLiteral("a"));
+    p.drawText(QPointF(60, 74), QStringLiteral("b"));
+    p.setPen(QColor(128, 0, 0));
+    p.drawText(QPointF(a.x() + 14, a.y() - 3), QString(QChar(0x03b1)));
+    p.drawText(QPointF(b.x() - 20, b.y() - 3), QString(QChar(0x03b2)));
+    p.drawText(QPointF(c.x() - 3, c.y() + 18), QString(QChar(0x03b3)));
+  }
+};
+
+TopicWindowRow GeneralTriangleWindowRow() {
+  TopicWindowRow row;
+  row.windowClass = QStringLiteral("TForm69");
+  row.objectName = QStringLiteral("Form69");
+  row.caption = QStringLiteral("General triangle");
+  row.statusText = QStringLiteral(" General triangle");
+  row.statusMoments = kStatusAtPaint;
+  row.styleSection = kGeneralTriangleSection;
+  row.helpContext = kGeneralTriangleHelp;
+  row.printMode = kGeneralTrianglePrintMode;
+  row.closeCaption = QStringLiteral("&Close");
+  row.examplesIICaption = QStringLiteral("Examples II");
+  row.layoutNames = {QStringLiteral("GroupBox1"), QStringLiteral("GroupBox2"), QStringLiteral("GroupBox3"),
+                     QStringLiteral("GroupBox4"), QStringLiteral("GroupBox5"), QStringLiteral("GroupBox6"),
+                     QStringLiteral("Rg_Linie_Winkel"), QStringLiteral("Rg_Drei_Punkte")};
+  row.swatches = {QStringLiteral("Image1"), QStringLiteral("Image2"), QStringLiteral("Image3"), QStringLiteral("Image4"),
+                  QStringLiteral("Image5"), QStringLiteral("Image6"), QStringLiteral("Image7"), QStringLiteral("Image9")};
+  row.fillSample = QStringLiteral("Image8");
+  row.fillEntry = kGeneralTriangleFillEntry;
+  return row;
+}
+
+MaskEdit* NewTriangleField(QWidget* parent, const char* name, int tag) {
+  auto* field = new MaskEdit(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setFixedWidth(kTriangleFieldWidth);
+  field->setAlignment(Qt::AlignRight);
+  SetFieldTag(field, tag);
+  return field;
+}
+
+QLabel* NewResultLabel(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setMinimumWidth(110);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+QLabel* NewSwatchLabel(QWidget* parent, const QString& name) {
+  auto* swatch = new QLabel(parent);
+  swatch->setObjectName(name);
+  swatch->setFixedSize(40, 14);
+  return swatch;
+}
+
+QString TrimmedField(const MaskEdit* field) { return field->Text().trimmed(); }
+
+}  // namespace
+
+TForm69::TForm69(QWidget* parent) : TopicWindowFrame(GeneralTriangleWindowRow(), parent) {
+  BuildControls();
+  BuildMenus();
+}
+
+TForm69::~TForm69() = default;
+
+void TForm69::BuildControls() {
+  Pan_Oben = new QFrame(this);
+  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
+  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  auto* top = new QGridLayout(Pan_Oben);
+  top->setContentsMargins(0, 0, 0, 0);
+
+  const QString alpha(QChar(0x03b1)), beta(QChar(0x03b2)), gamma(QChar(0x03b3)), degree(QChar(0x00b0));
+  auto* elementBox = new QGroupBox(QStringLiteral("Inputs - Triangle by three elements"), Pan_Oben);
+  elementBox->setObjectName(QStringLiteral("GroupBox1"));
+  auto* elementLayout = new QGridLayout(elementBox);
+  Rg_Linie_Winkel = new QRadioButton(elementBox);
+  Rg_Linie_Winkel->setObjectName(QStringLiteral("Rg_Linie_Winkel"));
+  elementLayout->addWidget(Rg_Linie_Winkel, 0, 0);
+  elementLayout->addWidget(new QLabel(QStringLiteral("Sides"), elementBox), 0, 2);
+  elementLayout->addWidget(new QLabel(QStringLiteral("Angles"), elementBox), 0, 4);
+  const char* sideNames[] = {"Ed_a", "Ed_b", "Ed_c"};
+  const char* angleNames[] = {"Ed_alpha", "Ed_Beta", "Ed_Gamma"};
+  const QString sideCaptions[] = {QStringLiteral("a:"), QStringLiteral("b:"), QStringLiteral("c:")};
+  const QString angleCaptions[] = {alpha + u':', beta + u':', gamma + u':'};
+  for (int i = 0; i < 3; ++i) {
+    elements_[std::size_t(i)] = NewTriangleField(elementBox, sideNames[i], i + 1);
+    elements_[std::size_t(i + 3)] = NewTriangleField(elementBox, angleNames[i], i + 4);
+    elementLayout->addWidget(new QLabel(sideCaptions[i], elementBox), i + 1, 1);
+    elementLayout->addWidget(elements_[std::size_t(i)], i + 1, 2);
+    elementLayout->addWidget(new QLabel(angleCaptions[i], elementBox), i + 1, 3);
+    elementLayout->addWidget(elements_[std::size_t(i + 3)], i + 1, 4);
+    elementLayout->addWidget(new QLabel(degree, elementBox), i + 1, 5);
+  }
+  Ed_a = elements_[0];
+  Ed_b = elements_[1];
+  Ed_c = elements_[2];
+  Ed_alpha = elements_[3];
+  Ed_Beta = elements_[4];
+  Ed_Gamma = elements_[5];
+  top->addWidget(elementBox, 0, 0);
+
+  auto* pointBox = new QGroupBox(QStringLiteral("Inputs - Triangle by three points"), Pan_Oben);
+  pointBox->setObjectName(QStringLiteral("GroupBox2"));
+  auto* pointLayout = new QGridLayout(pointBox);
+  Rg_Drei_Punkte = new QRadioButton(pointBox);
+  Rg_Drei_Punkte->setObjectName(QStringLiteral("Rg_Drei_Punkte"));
+  pointLayout->addWidget(Rg_Drei_Punkte, 0, 0);
+  pointLayout->addWidget(new QLabel(QStringLiteral("Points"), pointBox), 0, 2);
+  const char* xNames[] = {"Ed_A_X", "Ed_B_X", "Ed_C_X"};
+  const char* yNames[] = {"Ed_A_Y", "Ed_B_Y", "Ed_C_Y"};
+  const char* vertexNames[] = {"A", "B", "C"};
+  for (int i = 0; i < 3; ++i) {
+    coordinates_[std::size_t(i)] = NewTriangleField(pointBox, xNames[i], 7 + i);
+    coordinates_[std::size_t(i + 3)] = NewTriangleField(pointBox, yNames[i], 10 + i);
+    pointLayout->addWidget(new QLabel(QString::fromLatin1(vertexNames[i]), pointBox), i + 1, 1);
+    pointLayout->addWidget(coordinates_[std::size_t(i)], i + 1, 2);
+    pointLayout->addWidget(new QLabel(QStringLiteral(";"), pointBox), i + 1, 3);
+    pointLayout->addWidget(coordinates_[std::size_t(i + 3)], i + 1, 4);
+  }
+  Ed_A_X = coordinates_[0];
+  Ed_B_X = coordinates_[1];
+  Ed_C_X = coordinates_[2];
+  Ed_A_Y = coordinates_[3];
+  Ed_B_Y = coordinates_[4];
+  Ed_C_Y = coordinates_[5];
+  top->addWidget(pointBox, 0, 1);
+
+  auto* modes = new QButtonGroup(this);
+  modes->addButton(Rg_Linie_Winkel);
+  modes->addButton(Rg_Drei_Punkte);
+  connect(Rg_Linie_Winkel, &QRadioButton::toggled, this, [this](bool) { Rg_Linie_WinkelClick(); });
+
+  auto* resultBox = new QGroupBox(QStringLiteral("Results"), Pan_Oben);
+  resultBox->setObjectName(QStringLiteral("GroupBox3"));
+  auto* results = new QGridLayout(resultBox);
+  const char* columns[] = {"of side a", "of side b", "of side c"};
+  for (int i = 0; i < 3; ++i) results->addWidget(new QLabel(QString::fromLatin1(columns[i]), resultBox), 0, i + 1);
+  struct ResultRow {
+    const char* caption;
+    const char* names[3];
+    QLabel** labels[3];
+  };
+  const ResultRow rows[] = {
+      {"Bisectors:", {"Lbl_WH_A", "Lbl_WH_B", "Lbl_WH_C"}, {&Lbl_WH_A, &Lbl_WH_B, &Lbl_WH_C}},
+      {"Medians:", {"Lbl_SH_A", "Lbl_SH_B", "Lbl_SH_C"}, {&Lbl_SH_A, &Lbl_SH_B, &Lbl_SH_C}},
+      {"Exradius:", {"Lbl_Ankr_A", "Lbl_Ankr_B", "Lbl_Ankr_C"}, {&Lbl_Ankr_A, &Lbl_Ankr_B, &Lbl_Ankr_C}},
+      {"Excentres:", {"Lbl_Ankr_AMP", "Lbl_Ankr_BMP", "Lbl_Ankr_CMP"}, {&Lbl_Ankr_AMP, &Lbl_Ankr_BMP, &Lbl_Ankr_CMP}},
+      {"Altitudes:", {"Lbl_Hoehe_A", "Lbl_Hoehe_B", "Lbl_Hoehe_C"}, {&Lbl_Hoehe_A, &Lbl_Hoehe_B, &Lbl_Hoehe_C}},
+  };
+  int line = 1;
+  for (const ResultRow& row : rows) {
+    results->addWidget(new QLabel(QString::fromLatin1(row.caption), resultBox), line, 0);
+    for (int i = 0; i < 3; ++i) {
+      *row.labels[i] = NewResultLabel(resultBox, row.names[i]);
+      results->addWidget(*row.labels[i], line, i + 1);
+    }
+    ++line;
+  }
+  struct PairRow {
+    const char* caption1;
+    const char* name1;
+    QLabel** label1;
+    const char* caption2;
+    const char* name2;
+    QLabel** label2;
+  };
+  const PairRow pairs[] = {
+      {"Perimeter p:", "Lbl_Umfang", &Lbl_Umfang, "Area A:", "Lbl_Flaeche", &Lbl_Flaeche},
+      {"Inradius r:", "Lbl_Inkreis", &Lbl_Inkreis, "Circumradius R:", "Lbl_Umkreis", &Lbl_Umkreis},
+      {"Incentre:", "Lbl_MP_In", &Lbl_MP_In, "Circumcentre:", "Lbl_MP_UM", &Lbl_MP_UM},
+  };
+  for (const PairRow& pair : pairs) {
+    results->addWidget(new QLabel(QString::fromLatin1(pair.caption1), resultBox), line, 0);
+    *pair.label1 = NewResultLabel(resultBox, pair.name1);
+    results->addWidget(*pair.label1, line, 1);
+    results->addWidget(new QLabel(QString::fromLatin1(pair.caption2), resultBox), line, 2);
+    *pair.label2 = NewResultLabel(resultBox, pair.name2);
+    results->addWidget(*pair.label2, line, 3);
+    ++line;
+  }
+  top->addWidget(resultBox, 1, 0, 1, 2);
+
+  auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
+  display->setObjectName(QStringLiteral("GroupBox6"));
+  auto* displayLayout = new QGridLayout(display);
+  displayLayout->addWidget(new QLabel(QStringLiteral("Triangle"), display), 0, 0);
+  displayLayout->addWidget(NewSwatchLabel(display, QStringLiteral("Image1")), 0, 1);
+  const struct {
+    const char* name;
+    const char* caption;
+    QCheckBox** box;
+    const char* swatch;
+  } boxes[] = {
+      {"Chb_W", "Bisectors", &Chb_W, "Image2"},        {"Chb_S", "Medians", &Chb_S, "Image3"},
+      {"Chb_In", "Incircle", &Chb_In, "Image4"},       {"Chb_Um", "Circumcircle", &Chb_Um, "Image5"},
+      {"Chb_H", "Altitudes", &Chb_H, "Image6"},        {"Chb_M", "Perpendiculars", &Chb_M, "Image7"},
+      {"Chb_Ankreise", "Excircles", &Chb_Ankreise, "Image9"},
+  };
+  int boxRow = 1;
+  for (const auto& b : boxes) {
+    *b.box = new QCheckBox(QString::fromLatin1(b.caption), display);
+    (*b.box)->setObjectName(QString::fromLatin1(b.name));
+    displayLayout->addWidget(*b.box, boxRow, 0);
+    displayLayout->addWidget(NewSwatchLabel(display, QString::fromLatin1(b.swatch)), boxRow, 1);
+    ++boxRow;
+  }
+  top->addWidget(display, 0, 2, 2, 1);
+
+  auto* options = new QGroupBox(QStringLiteral("Graph - Options"), Pan_Oben);
+  options->setObjectName(QStringLiteral("GroupBox5"));
+  auto* optionLayout = new QGridLayout(options);
+  Chb_Text = new QCheckBox(QStringLiteral("Text"), options);
+  Chb_Text->setObjectName(QStringLiteral("Chb_Text"));
+  Chb_Color = new QCheckBox(QStringLiteral("Fill triangle"), options);
+  Chb_Color->setObjectName(QStringLiteral("Chb_Color"));
+  Chb_Werte = new QCheckBox(QStringLiteral("Show values"), options);
+  Chb_Werte->setObjectName(QStringLiteral("Chb_Werte"));
+  Chb_HL = new QCheckBox(QStringLiteral("Ledgers"), options);
+  Chb_HL->setObjectName(QStringLiteral("Chb_HL"));
+  optionLayout->addWidget(Chb_Text, 0, 0);
+  optionLayout->addWidget(Chb_Color, 1, 0);
+  optionLayout->addWidget(NewSwatchLabel(options, QStringLiteral("Image8")), 1, 1);
+  optionLayout->addWidget(Chb_Werte, 2, 0);
+  optionLayout->addWidget(Chb_HL, 3, 0);
+  top->addWidget(options, 2, 0);
+  connect(Chb_Ankreise, &QCheckBox::toggled, this, [this] { Chb_AnkreiseClick(); });
+
+  auto* imageBox = new QGroupBox(QStringLiteral("Image"), Pan_Oben);
+  imageBox->setObjectName(QStringLiteral("GroupBox4"));
+  auto* imageLayout = new QVBoxLayout(imageBox);
+  imageLayout->addWidget(new GeneralTrianglePicture(imageBox));
+  top->addWidget(imageBox, 2, 1, 1, 2);
+  Root()->addWidget(Pan_Oben);
+
+  auto* buttons = new QHBoxLayout;
+  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
+  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
+  Btn_Linie = NewButton(buttons, "Btn_Linie", "3 &Elements");
+  Btn_Punkte = NewButton(buttons, "Btn_Punkte", "3 &Points");
+  buttons->addWidget(Btn_Fertig);
+  buttons->addStretch(1);
+  Image10 = NewHelpPicture(this, QStringLiteral("Image10"));
+  buttons->addWidget(Image10);
+  Root()->addLayout(buttons);
+  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LeerenClick(); });
+  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(Btn_Graph); });
+  connect(Btn_Linie, &QPushButton::clicked, this, [this] { Btn_LinieClick(); });
+  connect(Btn_Punkte, &QPushButton::clicked, this, [this] { Btn_PunkteClick(); });
+
+  QWidget* previous = nullptr;
+  for (MaskEdit* field : ElementFields() + QList<MaskEdit*>{Ed_A_X, Ed_A_Y, Ed_B_X, Ed_B_Y, Ed_C_X, Ed_C_Y}) {
+    if (previous) setTabOrder(previous, field);
+    previous = field;
+  }
+
+  NumberFieldRow elementRow;
+  elementRow.fields = ElementFields();
+  elementRow.mask = kTriangleElementMask;
+  elementRow.maskSet = MaskMoment::Entering;
+  elementRow.click = [this](MaskEdit* field) {
+    SelectAllNumberEdit(field);
+    Rg_Linie_Winkel->setChecked(true);
+    Btn_Graph->setEnabled(false);
+    ClearFields(CoordinateFields());
+  };
+  elementRow.enter = [this](MaskEdit*) { Rg_Linie_Winkel->setChecked(true); };
+  elementRow.leave = [](MaskEdit* field) { AlignMaskEditTextsBlankZero({field}); };
+  elementRow.next = [this](MaskEdit* field) -> QWidget* {
+    if (field == Ed_Gamma) Rg_Drei_Punkte->setChecked(true);
+    return nullptr;
+  };
+  AddNumberFields(std::move(elementRow));
+
+  NumberFieldRow pointRow;
+  pointRow.fields = CoordinateFields();
+  pointRow.mask = kPointMask;
+  pointRow.maskSet = MaskMoment::Entering;
+  pointRow.click = [this](MaskEdit* field) {
+    SelectAllNumberEdit(field);
+    Btn_Graph->setEnabled(false);
+    Rg_Drei_Punkte->setChecked(true);
+    ClearFields(ElementFields());
+  };
+  pointRow.enter = [this](MaskEdit*) { Rg_Drei_Punkte->setChecked(true); };
+  pointRow.leave = [this](MaskEdit*) { AlignFilledMaskEditTexts(CoordinateFields()); };
+  // The points wrap inside their group and keep their coordinates.
+  pointRow.next = [this](MaskEdit* field) -> QWidget* { return field == Ed_C_Y ? Ed_A_X : nullptr; };
+  AddNumberFields(std::move(pointRow));
+}
+
+void TForm69::BuildMenus() {
+  AddCloseItem();
+  QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
+  AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &1 numerically"), [this] { Beispiel1Click(); });
+  AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &2 numerically"), [this] { Beispiel2Click(); });
+  examples->addSeparator();
+  AddItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example &1 graphically"),
+          [this] { Beispiel3Click(Item(QStringLiteral("Beispiel3"))); });
+  AddItem(examples, QStringLiteral("Beispiel5"), QStringLiteral("Example &2 graphically"),
+          [this] { Beispiel5Click(Item(QStringLiteral("Beispiel5"))); });
+  AddItem(examples, QStringLiteral("Beispiel4"), QStringLiteral("Example &3 graphically"),
+          [this] { Beispiel4Click(Item(QStringLiteral("Beispiel4"))); });
+  AddItem(examples, QStringLiteral("Beispiel6"), QStringLiteral("Example &4 graphically"),
+          [this] { Beispiel6Click(Item(QStringLiteral("Beispiel6"))); });
+  AddExamplesII();
+  AddPrintMenu();
+  AddHelpItem();
+}
+
+void TForm69::StartState() {
+  ClearTriangleResults();
+  triangleSolved_ = false;
+  Rg_Linie_Winkel->setChecked(true);
+  Btn_Linie->setEnabled(true);
+  Btn_Punkte->setEnabled(false);
+  Btn_Graph->setEnabled(false);
+  Chb_Text->setChecked(true);
+  Chb_HL->setVisible(false);
+  FocusTopPanel();
+}
+
+QList<QLabel*> TForm69::ResultLabels() const {
+  return {Lbl_WH_A,     Lbl_WH_B,     Lbl_WH_C,     Lbl_SH_A,    Lbl_SH_B,    Lbl_SH_C,    Lbl_Ankr_A,
+          Lbl_Ankr_B,   Lbl_Ankr_C,   Lbl_Ankr_AMP, Lbl_Ankr_BMP, Lbl_Ankr_CMP, Lbl_Hoehe_A, Lbl_Hoehe_B,
+          Lbl_Hoehe_C,  Lbl_Umfang,   Lbl_Flaeche,  Lbl_Inkreis, Lbl_Umkreis, Lbl_MP_In,   Lbl_MP_UM};
+}
+
+bool TForm69::PointsMode() const { return Rg_Drei_Punkte->isChecked(); }
+
+int TForm69::CountFilledElementFields() const {
+  return CountFilledFields(this, [](const MaskEdit* field) { return FieldTag(field) < 7; });
+}
+
+void TForm69::FocusTopPanel() {
+  if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm69::ClearTriangleResults() {
+  const QList<QLabel*> labels = ResultLabels();
+  ClearNamedControls(this, QList<QWidget*>(labels.begin(), labels.end()));
+  for (QLabel* label : labels) label->clear();
+}
+
+void TForm69::ClearFields(const QList<MaskEdit*>& fields) {
+  ClearNamedControls(this, QList<QWidget*>(fields.begin(), fields.end()));
+  for (MaskEdit* field : fields) {
+    field->SetEditMask(QString());
+    field->clear();
+  }
+}
+
+// ---- Modes and options --------------------------------------------------------------------------------
+
+void TForm69::Rg_Linie_WinkelClick() {
+  ClearTriangleResults();
+  const bool points = PointsMode();
+  Btn_Punkte->setEnabled(points);
+  Btn_Linie->setEnabled(!points);
+}
+
+void TForm69::Chb_AnkreiseClick() {
+  if (Chb_Ankreise->isChecked()) {
+    Chb_HL->setVisible(true);
+  } else {
+    Chb_HL->setVisible(false);
+    Chb_HL->setChecked(false);
+  }
+}
+
+void TForm69::Btn_LeerenClick() {
+  ClearFields(ElementFields() + CoordinateFields());
+  ClearTriangleResults();
+}
+
+// ---- Calculations -------------------------------------------------------------------------------------
+
+void TForm69::Refuse(int message, int type) {
+  Btn_Graph->setEnabled(false);
+  triangleSolved_ = false;
+  results_.reset();
+  ClearTriangleResults();
+  ShowCatalogMessage(message, message == 95 || message == 96 ? QStringList{QStringLiteral("3")} : QStringList{},
+                     MessageType(type));
+}
+
+bool TForm69::ReadFields(const QList<MaskEdit*>& fields, QList<std::optional<double>>& values) const {
+  values.clear();
+  for (MaskEdit* field : fields) {
+    if (!NumberFieldFilled(field)) {
+      values << std::nullopt;
+      continue;
+    }
+    const std::optional<double> value = NumberFromText(StripBlanks(field->Text()));
+    if (!value) {
+      ShowInvalidNumberMessage(field->Text());
+      FocusRefusedField(field);
+      return false;
+    }
+    values << value;
+  }
+  return true;
+}
+
+void TForm69::Btn_LinieClick() {
+  LeaveFocusedField();
+  // A lone sign counts as filled: it is refused as no number before the count is checked.
+  if (RefuseFilledNonNumber(ElementFields())) return;
+  const int filled = CountFilledElementFields();
+  if (filled != 3) {
+    Btn_Graph->setEnabled(false);
+    triangleSolved_ = false;
+    results_.reset();
+    ClearTriangleResults();
+    if (filled < 3)
+      RefuseByCount(filled, CountLimit::Exactly, 3);
+    else
+      RefuseByCount(filled, CountLimit::AtMost, 3);
+    return;
+  }
+  QList<std::optional<double>> read;
+  if (!ReadFields(ElementFields(), read)) return;
+  triangleSolved_ = true;
+  std::array<std::optional<double>, 6> given;
+  for (int i = 0; i < 6; ++i) given[std::size_t(i)] = read[i];
+  const TriangleSolution solution = SolveFromElements(given);
+  switch (solution.outcome) {
+    case TriangleOutcome::AngleSumTooLarge: Refuse(97, MsgError); return;
+    case TriangleOutcome::ThreeAngles: Refuse(98, MsgInformation); return;
+    case TriangleOutcome::NoTriangle: Refuse(99, MsgInformation); return;
+    case TriangleOutcome::Solved: break;
+  }
+  ClearTriangleResults();
+  const std::optional<TriangleResults> results =
+      ComputeTriangleResults(solution.elements, PlaceTriangle(solution.elements));
+  if (!results) {
+    Refuse(99, MsgInformation);
+    return;
+  }
+  values_ = solution.elements;
+  results_ = results;
+  ShowResults(*results);
+  ShowElementResults();
+}
+
+void TForm69::Btn_PunkteClick() {
+  LeaveFocusedField();
+  for (MaskEdit* field : CoordinateFields()) {
+    if (NumberFieldFilled(field)) continue;
+    SetDecimalEditMasks({field}, kPointMask);
+    field->SetText(QStringLiteral("0"));
+    AlignFilledMaskEditTexts({field});
+  }
+  QList<std::optional<double>> read;
+  if (!ReadFields(CoordinateFields(), read)) return;
+  const std::array<TrianglePoint, 3> points = {TrianglePoint{read[0].value_or(0), read[3].value_or(0)},
+                                               TrianglePoint{read[1].value_or(0), read[4].value_or(0)},
+                                               TrianglePoint{read[2].value_or(0), read[5].value_or(0)}};
+  const TriangleSolution solution = SolveFromPoints(points);
+  std::optional<TriangleResults> results;
+  if (solution.outcome == TriangleOutcome::Solved) results = ComputeTriangleResults(solution.elements, points);
+  if (!results) {
+    triangleSolved_ = false;
+    results_.reset();
+    ClearTriangleResults();
+    ShowCatalogMessage(100, {}, MsgInformation);
+    return;
+  }
+  values_ = solution.elements;
+  results_ = results;
+  ClearTriangleResults();
+  ShowResults(*results);
+  ShowPointResults();
+}
+
+void TForm69::ShowResults(const TriangleResults& r) {
+  if (r.centres) {
+    const TriangleCentrePoints& z = *r.centres;
+    Lbl_MP_In->setText(CentreText(z.incentre));
+    Lbl_MP_UM->setText(CentreText(z.circumcentre));
+    Lbl_Ankr_AMP->setText(CentreText(z.excentres[0]));
+    Lbl_Ankr_BMP->setText(CentreText(z.excentres[1]));
+    Lbl_Ankr_CMP->setText(CentreText(z.excentres[2]));
+    Lbl_Ankr_A->setText(FixedText(r.exradii[0], 3));
+    Lbl_Ankr_B->setText(FixedText(r.exradii[1], 3));
+    Lbl_Ankr_C->setText(FixedText(r.exradii[2], 3));
+    ExcentreA = z.excentres[0];
+    ExcentreB = z.excentres[1];
+    ExcentreC = z.excentres[2];
+  }
+  const auto show = [](QLabel* label, double value) { label->setText(FormatResultNumber(true, value)); };
+  show(Lbl_Flaeche, r.area);
+  show(Lbl_Inkreis, r.inradius);
+  show(Lbl_Umkreis, r.circumradius);
+  show(Lbl_Umfang, r.perimeter);
+  QLabel* bisectors[] = {Lbl_WH_A, Lbl_WH_B, Lbl_WH_C};
+  QLabel* medians[] = {Lbl_SH_A, Lbl_SH_B, Lbl_SH_C};
+  QLabel* altitudes[] = {Lbl_Hoehe_A, Lbl_Hoehe_B, Lbl_Hoehe_C};
+  for (std::size_t i = 0; i < 3; ++i) {
+    show(bisectors[i], r.bisectors[i]);
+    show(medians[i], r.medians[i]);
+    show(altitudes[i], r.altitudes[i]);
+  }
+}
+
+void TForm69::ShowElementResults() {
+  SetDecimalEditMasks(ElementFields(), kTriangleElementMask);
+  SetDecimalEditMasks(CoordinateFields(), kPointMask);
+  for (int i = 0; i < 6; ++i) SetMaskedNumber(elements_[std::size_t(i)], ElementAt(values_, i));
+  AlignMaskEditTextsBlankZero(ElementFields() + CoordinateFields());
+  UpdateGraphButton();
+}
+
+void TForm69::ShowPointResults() {
+  SetDecimalEditMasks(ElementFields(), kTriangleElementMask);
+  SetDecimalEditMasks(CoordinateFields(), kPointMask);
+  AlignFilledMaskEditTexts(CoordinateFields());
+  AlignMaskEditTextsBlankZero(ElementFields());
+  UpdateGraphButton();
+}
+
+void TForm69::UpdateGraphButton() { Btn_Graph->setEnabled(!Lbl_Inkreis->text().isEmpty() && Lbl_Inkreis->isVisible()); }
+
+// ---- Graph --------------------------------------------------------------------------------------------
+
+std::optional<std::array<TrianglePoint, 3>> TForm69::GraphVertices() const {
+  if (!PointsMode()) {
+    return std::array<TrianglePoint, 3>{TrianglePoint{0, 0}, TrianglePoint{TriangleVertexX[0], TriangleVertexY[0]},
+                                        TrianglePoint{TriangleVertexX[1], TriangleVertexY[1]}};
+  }
+  std::array<double, 6> v{};
+  const MaskEdit* fields[6] = {Ed_A_X, Ed_A_Y, Ed_B_X, Ed_B_Y, Ed_C_X, Ed_C_Y};
+  for (std::size_t i = 0; i < 6; ++i) {
+    const std::optional<double> value = NumberFromText(StripBlanks(fields[i]->Text()));
+    if (!value) return std::nullopt;
+    v[i] = *value;
+  }
+  return std::array<TrianglePoint, 3>{TrianglePoint{v[0], v[1]}, TrianglePoint{v[2], v[3]}, TrianglePoint{v[4], v[5]}};
+}
+
+void TForm69::Btn_GraphClick(QObject* Sender) {
+  triangleSolved_ = true;
+  if (!PointsMode()) {
+    const QStringList calculating = {QStringLiteral("Beispiel1"), QStringLiteral("Beispiel2"), QStringLiteral("Beispiel3"),
+                                     QStringLiteral("Beispiel4")};
+    const bool fromExample =
+        Sender && std::any_of(calculating.begin(), calculating.end(), [&](const QString& n) { return Sender == Item(n); });
+    if (fromExample) {
+      Btn_LinieClick();
+      if (!triangleSolved_) return;
+    }
+    const std::array<TrianglePoint, 3> v = PlaceTriangle(values_);
+    TriangleVertexX = {v[1].x, v[2].x, v[0].x};
+    TriangleVertexY = {v[1].y, v[2].y, v[0].y};
+  } else {
+    Btn_PunkteClick();
+    if (!triangleSolved_) return;
+    const std::optional<std::array<TrianglePoint, 3>> v = GraphVertices();
+    if (!v) return;
+    TriangleVertexX = {(*v)[0].x, (*v)[1].x, (*v)[2].x};
+    TriangleVertexY = {(*v)[0].y, (*v)[1].y, (*v)[2].y};
+  }
+  FunctionTermsHandedOver = 0;
+  if (ScalingType == 1 || ScalingType == 3) EqualScaling = 1;
+  SlotNumbers = {QStringLiteral("0")};
+  const std::pair<QCheckBox*, const char*> slotOfBox[] = {{Chb_W, "1"}, {Chb_S, "2"}, {Chb_In, "3"}, {Chb_Um, "4"},
+                                                      {Chb_H, "5"}, {Chb_M, "6"}, {Chb_Ankreise, "7"}};
+  for (const auto& [box, slot] : slotOfBox)
+    if (box->isChecked()) SlotNumbers << QString::fromLatin1(slot);
+  TriangleGraph = 1;
+  ShowGraphWindowModally([] {
+    SlotNumbers.clear();
+    TriangleGraph = 0;
+    if (ScalingType == 0 || ScalingType == 3) EqualScaling = 0;
+  });
+}
+
+// ---- Examples -----------------------------------------------------------------------------------------
+
+void TForm69::SetOptions(std::initializer_list<QCheckBox*> ticked, std::initializer_list<QCheckBox*> unticked) {
+  for (QCheckBox* box : ticked) box->setChecked(true);
+  for (QCheckBox* box : unticked) box->setChecked(false);
+}
+
+void TForm69::TypeCoordinates(const std::array<const char*, 6>& texts) {
+  SetDecimalEditMasks(CoordinateFields(), kPointMask);
+  MaskEdit* order[6] = {Ed_A_X, Ed_A_Y, Ed_B_X, Ed_B_Y, Ed_C_X, Ed_C_Y};
+  for (std::size_t i = 0; i < 6; ++i) order[i]->PlaceText(DecimalToLocale(QString::fromLatin1(texts[i])));
+}
+
+void TForm69::Beispiel1Click() {
+  Rg_Linie_Winkel->setChecked(true);
+  Btn_LeerenClick();
+  Ed_a->SetText(QStringLiteral("5"));
+  Ed_c->SetText(QStringLiteral("15"));
+  Ed_Beta->SetText(QStringLiteral("30"));
+  Btn_LinieClick();
+  FocusTopPanel();
+}
+
+void TForm69::Beispiel2Click() {
+  Rg_Drei_Punkte->setChecked(true);
+  Btn_LeerenClick();
+  TypeCoordinates({"-6", "8", "10", "0.5", "-1", "0.5"});
+  AlignMaskEditTextsBlankZero(CoordinateFields());
+  Btn_PunkteClick();
+  FocusTopPanel();
+}
+
+void TForm69::Beispiel3Click(QObject* Sender) {
+  ExampleRunning = 1;
+  Rg_Linie_Winkel->setChecked(true);
+  ShowGraphText = 1;
+  SetOptions({Chb_Text, Chb_W, Chb_S, Chb_In}, {Chb_Ankreise, Chb_Um, Chb_H, Chb_M, Chb_Color, Chb_Werte});
+  Btn_LeerenClick();
+  Ed_a->SetText(QStringLiteral("8"));
+  Ed_c->SetText(QStringLiteral("12"));
+  Ed_Beta->SetText(QStringLiteral("80"));
+  Btn_GraphClick(Sender);
+  FocusTopPanel();
+  ExampleRunning = 0;
+}
+
+void TForm69::Beispiel5Click(QObject* Sender) {
+  ExampleRunning = 1;
+  SetExampleColours(Sender);
+  Rg_Linie_Winkel->setChecked(true);
+  SetOptions({Chb_Text, Chb_Color, Chb_Werte}, {Chb_Ankreise, Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M});
+  Btn_LeerenClick();
+  Ed_b->SetText(QStringLiteral("10"));
+  Ed_c->SetText(QStringLiteral("6"));
+  Ed_alpha->SetText(QStringLiteral("35"));
+  Btn_LinieClick();
+  if (triangleSolved_) Btn_GraphClick(Sender);
+  FocusTopPanel();
+  ExampleRunning = 0;
+  RestoreSectionStyles();
+}
+
+void TForm69::Beispiel4Click(QObject* Sender) {
+  ExampleRunning = 1;
+  SetExampleColours(Sender);
+  Rg_Drei_Punkte->setChecked(true);
+  ShowGraphText = 1;
+  SetOptions({Chb_Text, Chb_W, Chb_S, Chb_In, Chb_Um, Chb_Werte}, {Chb_Ankreise, Chb_H, Chb_M, Chb_Color});
+  Btn_LeerenClick();
+  TypeCoordinates({"-4", "6", "6", "1", "-1", "-4"});
+  AlignMaskEditTextsBlankZero(CoordinateFields());
+  Btn_PunkteClick();
+  if (triangleSolved_) Btn_GraphClick(Sender);
+  FocusTopPanel();
+  ExampleRunning = 0;
+  RestoreSectionStyles();
+}
+
+void TForm69::Beispiel6Click(QObject* Sender) {
+  ExampleRunning = 1;
+  SetExampleColours(Sender);
+  Rg_Drei_Punkte->setChecked(true);
+  SetOptions({Chb_Ankreise, Chb_Text, Chb_In, Chb_Um}, {Chb_W, Chb_S, Chb_H, Chb_M, Chb_Color, Chb_Werte});
+  Btn_LeerenClick();
+  TypeCoordinates({"0", "6", "-6", "2", "4", "-4"});
+  AlignMaskEditTextsOrZero(CoordinateFields());
+  Btn_GraphClick(Sender);
+  FocusTopPanel();
+  ExampleRunning = 0;
+  RestoreSectionStyles();
+}
+
+// ---- Listing ------------------------------------------------------------------------------------------
+
+QStringList TForm69::ListingEntries() const {
+  const QString degree(QChar(0x00b0));
+  QStringList entries;
+  if (PointsMode()) {
+    entries << QStringLiteral("Point A : (") + TrimmedField(Ed_A_X) + u'/' + TrimmedField(Ed_A_Y) + u')'
+            << QStringLiteral("Point B : (") + TrimmedField(Ed_B_X) + u'/' + TrimmedField(Ed_B_Y) + u')'
+            << QStringLiteral("Point C : (") + TrimmedField(Ed_C_X) + u'/' + TrimmedField(Ed_C_Y) + u')' << QString();
+  } else {
+    entries << QStringLiteral("Side a: ") + TrimmedField(Ed_a) << QStringLiteral("Side b: ") + TrimmedField(Ed_b)
+            << QStringLiteral("Side c: ") + TrimmedField(Ed_c) << QString()
+            << QStringLiteral("Angle alpha: ") + TrimmedField(Ed_alpha) + degree
+            << QStringLiteral("Angle beta: ") + TrimmedField(Ed_Beta) + degree
+            << QStringLiteral("Angle gamma: ") + TrimmedField(Ed_Gamma) + degree << QString();
+  }
+  entries << QStringLiteral("Area A: ") + Lbl_Flaeche->text() + QStringLiteral(" SU") << QString()
+          << QStringLiteral("Perimeter p: ") + Lbl_Umfang->text() << QString()
+          << QStringLiteral("Inradius r: ") + Lbl_Inkreis->text()
+          << QStringLiteral("Circumradius R: ") + Lbl_Umkreis->text()
+          << QStringLiteral("Incentre: ") + Lbl_MP_In->text()
+          << QStringLiteral("Circumcentre: ") + Lbl_MP_UM->text() << QString()
+          << QStringLiteral("Bisector on side a ba: ") + Lbl_WH_A->text()
+          << QStringLiteral("Bisector on side b bb: ") + Lbl_WH_B->text()
+          << QStringLiteral("Bisector on side c bc: ") + Lbl_WH_C->text() << QString()
+          << QStringLiteral("Median on side a ma: ") + Lbl_SH_A->text()
+          << QStringLiteral("Median on side b mb: ") + Lbl_SH_B->text()
+          << QStringLiteral("Median on side c mc: ") + Lbl_SH_C->text() << QString()
+          << QStringLiteral("Altitude on a ha: ") + Lbl_Hoehe_A->text()
+          << QStringLiteral("Altitude on b hb: ") + Lbl_Hoehe_B->text()
+          << QStringLiteral("Altitude on c hc: ") + Lbl_Hoehe_C->text();
+  return entries;
+}
+
+// ---- Rows with the graph window -----------------------------------------------------------------------
+
+void RegisterGeneralTriangleWindow() {
+  RegisterGraphTopicForm(QStringLiteral("TForm69"), Form69);
+
+  TriangleTopicSource source;
+  source.windowClass = QStringLiteral("TForm69");
+  source.current = [] { return Form69.data(); };
+  source.rank = 1;
+  source.section = kGeneralTriangleSection;
+  source.fillEntry = kGeneralTriangleFillEntry;
+  source.pointsMode = [] { return Form69 && Form69->PointsMode(); };
+  source.windowVertices = [] {
+    return std::array<TrianglePoint, 3>{TrianglePoint{TriangleVertexX[0], TriangleVertexY[0]},
+                                        TrianglePoint{TriangleVertexX[1], TriangleVertexY[1]},
+                                        TrianglePoint{TriangleVertexX[2], TriangleVertexY[2]}};
+  };
+  source.startVertices = [] { return Form69 ? Form69->GraphVertices() : std::nullopt; };
+  RegisterTriangleTopicSource(std::move(source));
+  RegisterGeneralTriangleLegend();
+
+  RegisterFigureListing(
+      kGeneralTrianglePrintMode, [] { return QStringLiteral("General triangle"); },
+      [] { return Form69 ? Form69->ListingEntries() : QStringList(); });
+
+  LayoutWindowRow layout;
+  layout.position = 23;
+  layout.windowClass = QStringLiteral("TForm69");
+  layout.current = [] { return Form69.data(); };
+  layout.section = QStringLiteral("U69");
+  layout.sectionIndex = kGeneralTriangleSection;
+  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
+                  QStringLiteral("GraphLayout41")};
+  layout.run = [](int, QObject*) {
+    if (Form69) Form69->Beispiel3Click(Form69->Item(QStringLiteral("Beispiel3")));
+  };
+  layout.reloadCount = 7;
+  layout.fillKeys = {{QStringLiteral("Fill"), kGeneralTriangleFillEntry}};
+  layout.presets = {QStringLiteral("1 Red, 2 Black, 3 Fuchsia, 4 Purple, 5 Green, 6 Yellow · ..LT... · ax Blue"),
+                    QStringLiteral("1 Green b, 2 Black, 3 Fuchsia, 4 Purple, 5–6 Yellow · ASLT... · ax Blue · noval"),
+                    QStringLiteral("1–7 Blue · A.LTG.. · ax Blue"),
+                    QStringLiteral("1 Blue, 2 Black d, 3 Fuchsia, 4 Purple, 5 Green, 6 Yellow · ASLT..I · ax Black")};
+  RegisterLayoutWindow(std::move(layout));
+
+  ExampleColourRow colours;
+  colours.windowClass = QStringLiteral("TForm69");
+  colours.current = [] { return Form69.data(); };
+  colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel5"), QStringLiteral("Beispiel6"),
+                   QStringLiteral("Beispiel4")};
+  colours.sectionIndex = kGeneralTriangleSection;
+  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Purple, 4 Fuchsia, 5 Gray, 6 Green, 7 Maroon, 8 Olive");
+  colours.solidFrom = 1;
+  colours.solidTo = 7;
+  colours.flags = QStringLiteral("ASL.G..");
+  RegisterExampleColourRow(std::move(colours));
+}
+
+}  // namespace kv

@@ -1,0 +1,637 @@
+// The window "Right-angled triangle", its listing and its rows with the graph window.
+#include "geometry/triangles/right_triangle_window.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/display_settings.h"
+#include "core/edit_masks.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/style_sections.h"
+#include "core/text_files.h"
+#include "core/topic_forms.h"
+#include "core/window_helpers.h"
+#include "geometry/triangle_legends.h"
+#include "geometry/triangle_painter.h"
+#include "geometry/triangle_state.h"
+#include "graph2d/example_presets.h"
+#include "graph2d/graph_state.h"
+#include "platform/mask_edit.h"
+#include "reports/figure_listings.h"
+
+namespace kv {
+
+QPointer<TForm68> Form68;
+
+namespace {
+
+const QString kRightTriangleMask = QStringLiteral("999999,999;1; ");
+constexpr int kRightFieldWidth = 86;
+
+// A right-angled triangle with the altitude on its hypotenuse and the two segments it cuts off, named as
+// the window names them.
+class RightTrianglePicture : public QWidget {
+ public:
+  explicit RightTrianglePicture(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Image25"));
+    setFixedSize(200, 140);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), Qt::white);
+    // c = 160 on the base, q = 40 at A: h = √(p·q) = 80.
+    const QPointF a(20, 115), b(180, 115), c(60, 35), foot(60, 115);
+    p.setPen(QPen(QColor(0, 128, 0), 1.2, Qt::DashLine));
+    p.drawLine(c, foot);
+    p.setPen(QPen(QColor(0, 0, 128), 1.8));
+    p.drawPolygon(QPolygonF{a, b, c});
+    p.setPen(QPen(Qt::black, 1));
+    // The right angle at C.
+    const QPointF toA = (a - c) / std::hypot(a.x() - c.x(), a.y() - c.y()) * 10;
+    const QPointF toB = (b - c) / std::hypot(b.x() - c.x(), b.y() - c.y()) * 10;
+    p.drawPolyline(QPolygonF{c + toA, c + toA + toB, c + toB});
+    QFont font = this->font();
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QPointF(a.x() - 12, a.y() + 4), QStringLiteral("A"));
+    p.drawText(QPointF(b.x() + 4, b.y() + 4), QStringLiteral("B"));
+    p.drawText(QPointF(c.x() - 4, c.y() - 6), QStringLiteral("C"));
+    p.drawText(QPointF(36, 72), QStringLiteral("b"));
+    p.drawText(QPointF(124, 70), QStringLiteral("a"));
+    p.drawText(QPointF(64, 82), QStringLiteral("h"));
+    p.drawText(QPointF(36, 130), QStringLiteral("q"));
+    p.drawText(QPointF(116, 130), QStringLiteral("p"));
+    p.setPen(QColor(128, 0, 0));
+    p.drawText(QPointF(a.x() + 16, a.y() - 3), QString(QChar(0x03b1)));
+    p.drawText(QPointF(b.x() - 24, b.y() - 3), QString(QChar(0x03b2)));
+  }
+};
+
+TopicWindowRow RightTriangleWindowRow() {
+  TopicWindowRow row;
+  row.windowClass = QStringLiteral("TForm68");
+  row.objectName = QStringLiteral("Form68");
+  row.caption = QStringLiteral("Right-angled triangle");
+  row.statusText = QStringLiteral(" Right-angled triangle");
+  row.statusMoments = kStatusAtCreation;
+  row.styleSection = kRightTriangleSection;
+  row.helpContext = kRightTriangleHelp;
+  row.printMode = kRightTrianglePrintMode;
+  row.layoutNames = {QStringLiteral("GroupBox1"), QStringLiteral("GroupBox2"), QStringLiteral("GroupBox3"),
+                     QStringLiteral("GroupBox4"), QStringLiteral("GroupBox5"), QStringLiteral("Ed_a"),
+                     QStringLiteral("Ed_b"),      QStringLiteral("Ed_c"),      QStringLiteral("Ed_p"),
+                     QStringLiteral("Ed_q"),      QStringLiteral("Ed_h"),      QStringLiteral("Ed_alpha"),
+                     QStringLiteral("Ed_Beta"),   QStringLiteral("Ed_Flaeche")};
+  row.swatches = {QStringLiteral("Image1"), QStringLiteral("Image2"), QStringLiteral("Image3"), QStringLiteral("Image4"),
+                  QStringLiteral("Image5"), QStringLiteral("Image6"), QStringLiteral("Image7"), QStringLiteral("Image9")};
+  row.fillSample = QStringLiteral("Image8");
+  row.fillEntry = kRightTriangleFillEntry;
+  return row;
+}
+
+MaskEdit* NewRightTriangleField(QWidget* parent, const char* name) {
+  auto* field = new MaskEdit(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setFixedWidth(kRightFieldWidth);
+  field->setAlignment(Qt::AlignRight);
+  return field;
+}
+
+QLabel* NewRightResultLabel(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setMinimumWidth(110);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+QLabel* NewRightSwatch(QWidget* parent, const QString& name) {
+  auto* swatch = new QLabel(parent);
+  swatch->setObjectName(name);
+  swatch->setFixedSize(40, 14);
+  return swatch;
+}
+
+QString RightTrimmedField(const MaskEdit* field) { return field->Text().trimmed(); }
+
+}  // namespace
+
+TForm68::TForm68(QWidget* parent) : TopicWindowFrame(RightTriangleWindowRow(), parent) {
+  BuildControls();
+  BuildMenus();
+}
+
+TForm68::~TForm68() = default;
+
+void TForm68::BuildControls() {
+  Pan_Oben = new QFrame(this);
+  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
+  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  auto* top = new QGridLayout(Pan_Oben);
+  top->setContentsMargins(0, 0, 0, 0);
+
+  const QString degree(QChar(0x00b0));
+  auto* inputBox = new QGroupBox(QStringLiteral("Inputs"), Pan_Oben);
+  inputBox->setObjectName(QStringLiteral("GroupBox1"));
+  auto* inputs = new QGridLayout(inputBox);
+  const auto heading = [&](const char* text, int row, int column) {
+    inputs->addWidget(new QLabel(QString::fromLatin1(text), inputBox), row, column);
+  };
+  heading("Sides", 0, 1);
+  heading("Hyp. segment", 0, 3);
+  heading("Angles", 0, 5);
+  const struct {
+    int quantity;
+    const char* name;
+    QString caption;
+    int row, column;
+    MaskEdit** field;
+  } layout[] = {
+      {kLegA, "Ed_a", QStringLiteral("a:"), 1, 0, &Ed_a},
+      {kLegB, "Ed_b", QStringLiteral("b:"), 2, 0, &Ed_b},
+      {kHypotenuse, "Ed_c", QStringLiteral("c:"), 3, 0, &Ed_c},
+      {kSegmentP, "Ed_p", QStringLiteral("p:"), 1, 2, &Ed_p},
+      {kSegmentQ, "Ed_q", QStringLiteral("q:"), 2, 2, &Ed_q},
+      {kAltitude, "Ed_h", QStringLiteral("h:"), 4, 2, &Ed_h},
+      {kAlpha, "Ed_alpha", QString(QChar(0x03b1)) + u':', 1, 4, &Ed_alpha},
+      {kBeta, "Ed_Beta", QString(QChar(0x03b2)) + u':', 2, 4, &Ed_Beta},
+      {kArea, "Ed_Flaeche", QStringLiteral("A:"), 4, 4, &Ed_Flaeche},
+  };
+  heading("Altitude", 3, 3);
+  heading("Area", 3, 5);
+  for (const auto& f : layout) {
+    *f.field = NewRightTriangleField(inputBox, f.name);
+    fields_[std::size_t(f.quantity)] = *f.field;
+    inputs->addWidget(new QLabel(f.caption, inputBox), f.row, f.column);
+    inputs->addWidget(*f.field, f.row, f.column + 1);
+  }
+  inputs->addWidget(new QLabel(degree, inputBox), 1, 6);
+  inputs->addWidget(new QLabel(degree, inputBox), 2, 6);
+  inputs->setRowStretch(5, 1);  // the fields keep to the top when the box grows with its neighbours
+  top->addWidget(inputBox, 0, 0, 1, 2);
+
+  auto* resultBox = new QGroupBox(QStringLiteral("Result"), Pan_Oben);
+  resultBox->setObjectName(QStringLiteral("GroupBox2"));
+  auto* results = new QGridLayout(resultBox);
+  const struct {
+    const char* caption;
+    const char* name;
+    QLabel** label;
+  } singles[] = {
+      {"Perimeter p:", "Lbl_Umfang", &Lbl_Umfang},   {"Inradius r:", "Lbl_Inkreis", &Lbl_Inkreis},
+      {"Circumradius R:", "Lbl_Umkreis", &Lbl_Umkreis}, {"Incentre:", "Lbl_MP_In", &Lbl_MP_In},
+      {"Circumcentre:", "Lbl_MP_UM", &Lbl_MP_UM},
+  };
+  int line = 0;
+  for (const auto& s : singles) {
+    results->addWidget(new QLabel(QString::fromLatin1(s.caption), resultBox), line, 0);
+    *s.label = NewRightResultLabel(resultBox, s.name);
+    results->addWidget(*s.label, line, 1);
+    ++line;
+  }
+  const char* columns[] = {"of side a", "of side b", "of side c"};
+  for (int i = 0; i < 3; ++i) results->addWidget(new QLabel(QString::fromLatin1(columns[i]), resultBox), 0, i + 3);
+  const struct {
+    const char* caption;
+    const char* names[3];
+    QLabel** labels[3];
+  } rows[] = {
+      {"Bisectors:", {"Lbl_WH_A", "Lbl_WH_B", "Lbl_WH_C"}, {&Lbl_WH_A, &Lbl_WH_B, &Lbl_WH_C}},
+      {"Medians:", {"Lbl_SH_A", "Lbl_SH_B", "Lbl_SH_C"}, {&Lbl_SH_A, &Lbl_SH_B, &Lbl_SH_C}},
+      {"Exradius:", {"Lbl_Ankr_A", "Lbl_Ankr_B", "Lbl_Ankr_C"}, {&Lbl_Ankr_A, &Lbl_Ankr_B, &Lbl_Ankr_C}},
+      {"Excentres:", {"Lbl_Ankr_AMP", "Lbl_Ankr_BMP", "Lbl_Ankr_CMP"}, {&Lbl_Ankr_AMP, &Lbl_Ankr_BMP, &Lbl_Ankr_CMP}},
+  };
+  line = 1;
+  for (const auto& row : rows) {
+    results->addWidget(new QLabel(QString::fromLatin1(row.caption), resultBox), line, 2);
+    for (int i = 0; i < 3; ++i) {
+      *row.labels[i] = NewRightResultLabel(resultBox, row.names[i]);
+      results->addWidget(*row.labels[i], line, i + 3);
+    }
+    ++line;
+  }
+  top->addWidget(resultBox, 1, 0, 1, 3);
+
+  auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
+  display->setObjectName(QStringLiteral("GroupBox5"));
+  auto* displayLayout = new QGridLayout(display);
+  displayLayout->addWidget(new QLabel(QStringLiteral("Triangles"), display), 0, 0);
+  displayLayout->addWidget(NewRightSwatch(display, QStringLiteral("Image1")), 0, 1);
+  const struct {
+    const char* name;
+    const char* caption;
+    QCheckBox** box;
+    const char* swatch;
+  } boxes[] = {
+      {"Chb_W", "Bisectors", &Chb_W, "Image2"},        {"Chb_S", "Medians", &Chb_S, "Image3"},
+      {"Chb_In", "Incircle", &Chb_In, "Image4"},       {"Chb_Um", "Circumcircle", &Chb_Um, "Image5"},
+      {"Chb_H", "Altitudes", &Chb_H, "Image6"},        {"Chb_M", "Perpendiculars", &Chb_M, "Image7"},
+      {"Chb_Ankreise", "Excircles", &Chb_Ankreise, "Image9"},
+  };
+  int boxRow = 1;
+  for (const auto& b : boxes) {
+    *b.box = new QCheckBox(QString::fromLatin1(b.caption), display);
+    (*b.box)->setObjectName(QString::fromLatin1(b.name));
+    displayLayout->addWidget(*b.box, boxRow, 0);
+    displayLayout->addWidget(NewRightSwatch(display, QString::fromLatin1(b.swatch)), boxRow, 1);
+    ++boxRow;
+  }
+  top->addWidget(display, 0, 2);
+
+  auto* options = new QGroupBox(QStringLiteral("Graph - Options"), Pan_Oben);
+  options->setObjectName(QStringLiteral("GroupBox3"));
+  auto* optionLayout = new QGridLayout(options);
+  Chb_Text = new QCheckBox(QStringLiteral("Text"), options);
+  Chb_Text->setObjectName(QStringLiteral("Chb_Text"));
+  Chb_Color = new QCheckBox(QStringLiteral("Fill triangle"), options);
+  Chb_Color->setObjectName(QStringLiteral("Chb_Color"));
+  Chb_Werte = new QCheckBox(QStringLiteral("Show values"), options);
+  Chb_Werte->setObjectName(QStringLiteral("Chb_Werte"));
+  Chb_HL = new QCheckBox(QStringLiteral("Ledgers"), options);
+  Chb_HL->setObjectName(QStringLiteral("Chb_HL"));
+  optionLayout->addWidget(Chb_Text, 0, 0);
+  optionLayout->addWidget(Chb_Color, 1, 0);
+  optionLayout->addWidget(NewRightSwatch(options, QStringLiteral("Image8")), 1, 1);
+  optionLayout->addWidget(Chb_Werte, 2, 0);
+  optionLayout->addWidget(Chb_HL, 3, 0);
+  top->addWidget(options, 2, 0);
+  connect(Chb_Ankreise, &QCheckBox::toggled, this, [this] { Chb_AnkreiseClick(); });
+
+  auto* imageBox = new QGroupBox(QStringLiteral("Image"), Pan_Oben);
+  imageBox->setObjectName(QStringLiteral("GroupBox4"));
+  auto* imageLayout = new QVBoxLayout(imageBox);
+  imageLayout->addWidget(new RightTrianglePicture(imageBox));
+  top->addWidget(imageBox, 2, 1, 1, 2);
+  Root()->addWidget(Pan_Oben);
+
+  auto* buttons = new QHBoxLayout;
+  const auto button = [this, buttons](const char* name, const char* caption) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), this);
+    b->setObjectName(QString::fromLatin1(name));
+    buttons->addWidget(b);
+    return b;
+  };
+  Btn_Loeschen = button("Btn_Loeschen", "&Delete");
+  Btn_Graph = button("Btn_Graph", "&Graph");
+  Btn_Berechnen = button("Btn_Berechnen", "&Calculate");
+  buttons->addWidget(Btn_Fertig);
+  buttons->addStretch(1);
+  Image10 = NewHelpPicture(this, QStringLiteral("Image10"));
+  buttons->addWidget(Image10);
+  Root()->addLayout(buttons);
+  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LeerenClick(); });
+  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+
+  // Tab order as the fields stand: the legs and the hypotenuse, the segments, the altitude, the angles,
+  // the area.
+  const QList<MaskEdit*> order = {Ed_a, Ed_b, Ed_c, Ed_p, Ed_q, Ed_h, Ed_alpha, Ed_Beta, Ed_Flaeche};
+  for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+  NumberFieldRow row;
+  row.fields = order;
+  row.mask = kRightTriangleMask;
+  row.maskSet = MaskMoment::Entering;
+  row.click = [this](MaskEdit* field) {
+    SelectAllNumberEdit(field);
+    Btn_Graph->setEnabled(false);
+  };
+  row.leave = [](MaskEdit* field) { AlignMaskEditTextsBlankZero({field}); };
+  row.next = [this](MaskEdit* field) -> QWidget* { return field == Ed_Flaeche ? Ed_a : nullptr; };
+  AddNumberFields(std::move(row));
+}
+
+void TForm68::BuildMenus() {
+  AddCloseItem();
+  QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
+  AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &1 numerically"), [this] { Beispiel1Click(); });
+  AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &2 numerically"), [this] { Beispiel2Click(); });
+  examples->addSeparator();
+  AddItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example &1 graphically"),
+          [this] { Beispiel3Click(Item(QStringLiteral("Beispiel3"))); });
+  AddItem(examples, QStringLiteral("Beispiel4"), QStringLiteral("Example &2 graphically"),
+          [this] { Beispiel4Click(Item(QStringLiteral("Beispiel4"))); });
+  AddExamplesII();
+  AddPrintMenu();
+  AddHelpItem();
+}
+
+void TForm68::StartState() {
+  ClearTriangleResults();
+  Btn_Graph->setEnabled(false);
+  Chb_Text->setChecked(true);
+  Chb_HL->setVisible(false);
+  FocusTopPanel();
+}
+
+QList<QLabel*> TForm68::ResultLabels() const {
+  return {Lbl_Umfang, Lbl_Inkreis, Lbl_Umkreis, Lbl_MP_In,  Lbl_MP_UM,    Lbl_WH_A,     Lbl_WH_B,    Lbl_WH_C,   Lbl_SH_A,
+          Lbl_SH_B,   Lbl_SH_C,    Lbl_Ankr_A,  Lbl_Ankr_B, Lbl_Ankr_C, Lbl_Ankr_AMP, Lbl_Ankr_BMP, Lbl_Ankr_CMP};
+}
+
+int TForm68::CountFilledInputFields() const {
+  const QList<MaskEdit*> fields = InputFields();
+  return CountFilledFields(this, [fields](const MaskEdit* field) { return fields.contains(field); });
+}
+
+void TForm68::FocusTopPanel() {
+  if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm68::ClearTriangleResults() {
+  const QList<QLabel*> labels = ResultLabels();
+  ClearNamedControls(this, QList<QWidget*>(labels.begin(), labels.end()));
+  for (QLabel* label : labels) label->clear();
+}
+
+void TForm68::Chb_AnkreiseClick() {
+  if (Chb_Ankreise->isChecked()) {
+    Chb_HL->setVisible(true);
+  } else {
+    Chb_HL->setVisible(false);
+    Chb_HL->setChecked(false);
+  }
+}
+
+void TForm68::Btn_LeerenClick() {
+  const QList<MaskEdit*> fields = InputFields();
+  ClearNamedControls(this, QList<QWidget*>(fields.begin(), fields.end()));
+  for (MaskEdit* field : fields) {
+    field->SetEditMask(QString());
+    field->clear();
+  }
+  Btn_Graph->setEnabled(false);
+  results_.reset();
+  ClearTriangleResults();
+}
+
+// ---- Calculation --------------------------------------------------------------------------------------
+
+void TForm68::Refuse(int message) {
+  Btn_Graph->setEnabled(false);
+  results_.reset();
+  ClearTriangleResults();
+  const bool count = message == 95 || message == 96;
+  ShowCatalogMessage(message, count ? QStringList{QStringLiteral("2")} : QStringList{},
+                     message == 97 ? MsgError : MsgInformation);
+}
+
+void TForm68::Btn_BerechnenClick() {
+  LeaveFocusedField();
+  ClearTriangleResults();
+  // A lone sign counts as filled: it is refused as no number before the count is checked.
+  if (RefuseFilledNonNumber(InputFields())) {
+    Btn_Graph->setEnabled(false);
+    results_.reset();
+    return;
+  }
+  const int filled = CountFilledInputFields();
+  if (filled != 2) {
+    Btn_Graph->setEnabled(false);
+    results_.reset();
+    RefuseByCount(filled, filled < 2 ? CountLimit::Exactly : CountLimit::AtMost, 2);
+    return;
+  }
+  std::array<std::optional<double>, kRightTriangleQuantities> given;
+  for (int i = 0; i < kRightTriangleQuantities; ++i) {
+    const MaskEdit* field = fields_[std::size_t(i)];
+    if (!NumberFieldFilled(field)) continue;
+    const std::optional<double> value = NumberFromText(StripBlanks(field->Text()));
+    if (!value) {
+      // The fields stay as typed; the cleared results leave nothing to draw.
+      Btn_Graph->setEnabled(false);
+      results_.reset();
+      ShowInvalidNumberMessage(field->Text());
+      FocusRefusedField(fields_[std::size_t(i)]);
+      return;
+    }
+    given[std::size_t(i)] = value;
+  }
+  const RightTriangleSolution solution = SolveRightTriangle(given);
+  if (solution.outcome != RightTriangleOutcome::Solved) {
+    Refuse(CatalogueMessage(solution.outcome));
+    return;
+  }
+  values_ = solution.values;
+  results_ = solution.results;
+  ShowRightTriangleResults();
+}
+
+void TForm68::ShowRightTriangleResults() {
+  const TriangleResults& r = *results_;
+  if (r.centres) {
+    const TriangleCentrePoints& z = *r.centres;
+    Lbl_MP_In->setText(CentreText(z.incentre));
+    Lbl_MP_UM->setText(CentreText(z.circumcentre));
+    Lbl_Ankr_AMP->setText(CentreText(z.excentres[0]));
+    Lbl_Ankr_BMP->setText(CentreText(z.excentres[1]));
+    Lbl_Ankr_CMP->setText(CentreText(z.excentres[2]));
+    ExcentreA = z.excentres[0];
+    ExcentreB = z.excentres[1];
+    ExcentreC = z.excentres[2];
+  }
+  SetDecimalEditMasks(InputFields(), kRightTriangleMask);
+  for (int i = 0; i < kRightTriangleQuantities; ++i) SetMaskedNumber(fields_[std::size_t(i)], QuantityAt(values_, i));
+  const auto show = [](QLabel* label, double value) { label->setText(FormatResultNumber(true, value)); };
+  show(Lbl_Inkreis, r.inradius);
+  show(Lbl_Umkreis, r.circumradius);
+  show(Lbl_Umfang, r.perimeter);
+  QLabel* bisectors[] = {Lbl_WH_A, Lbl_WH_B, Lbl_WH_C};
+  QLabel* medians[] = {Lbl_SH_A, Lbl_SH_B, Lbl_SH_C};
+  QLabel* exradii[] = {Lbl_Ankr_A, Lbl_Ankr_B, Lbl_Ankr_C};
+  for (std::size_t i = 0; i < 3; ++i) {
+    show(bisectors[i], r.bisectors[i]);
+    show(medians[i], r.medians[i]);
+    show(exradii[i], r.exradii[i]);
+  }
+  AlignMaskEditTextsBlankZero(InputFields());
+  UpdateGraphButton();
+}
+
+void TForm68::UpdateGraphButton() { Btn_Graph->setEnabled(!Lbl_Inkreis->text().isEmpty() && Lbl_Inkreis->isVisible()); }
+
+// ---- Graph --------------------------------------------------------------------------------------------
+
+std::array<TrianglePoint, 3> TForm68::GraphVertices() const {
+  return {TrianglePoint{0, 0}, TrianglePoint{RightTriangleVertexX[0], RightTriangleVertexY[0]},
+          TrianglePoint{RightTriangleVertexX[1], RightTriangleVertexY[1]}};
+}
+
+void TForm68::Btn_GraphClick() {
+  // B, C, A with A at the origin and the hypotenuse on the x axis.
+  RightTriangleVertexY = {0, values_.h, 0};
+  RightTriangleVertexX = {values_.c, values_.q, 0};
+  if (ScalingType == 1 || ScalingType == 3) EqualScaling = 1;
+  SlotNumbers = {QStringLiteral("0")};
+  const std::pair<QCheckBox*, const char*> slotOfBox[] = {{Chb_W, "1"}, {Chb_S, "2"}, {Chb_In, "3"}, {Chb_Um, "4"},
+                                                          {Chb_H, "5"}, {Chb_M, "6"}, {Chb_Ankreise, "7"}};
+  for (const auto& [box, slot] : slotOfBox)
+    if (box->isChecked()) SlotNumbers << QString::fromLatin1(slot);
+  TriangleGraph = 1;
+  FunctionTermsHandedOver = 0;
+  ShowGraphWindowModally([] {
+    TriangleGraph = 0;
+    SlotNumbers.clear();
+    if (ScalingType == 0 || ScalingType == 3) EqualScaling = 0;
+  });
+}
+
+// ---- Examples -----------------------------------------------------------------------------------------
+
+void TForm68::SetOptions(std::initializer_list<QCheckBox*> ticked, std::initializer_list<QCheckBox*> unticked) {
+  for (QCheckBox* box : ticked) box->setChecked(true);
+  for (QCheckBox* box : unticked) box->setChecked(false);
+}
+
+void TForm68::TypeExample(const char* c, const char* a) {
+  Btn_LeerenClick();
+  Ed_c->SetText(QString::fromLatin1(c));
+  Ed_a->SetText(QString::fromLatin1(a));
+}
+
+void TForm68::Beispiel1Click() {
+  TypeExample("12", "6");
+  Btn_BerechnenClick();
+  FocusTopPanel();
+}
+
+void TForm68::Beispiel2Click() {
+  TypeExample("8", "6");
+  Btn_BerechnenClick();
+  FocusTopPanel();
+}
+
+void TForm68::Beispiel3Click(QObject*) {
+  ExampleRunning = 1;
+  ShowGraphText = 1;
+  SetOptions({Chb_Werte, Chb_Text, Chb_W, Chb_S, Chb_In, Chb_Um}, {Chb_Ankreise, Chb_H, Chb_M, Chb_Color});
+  TypeExample("12", "6");
+  Btn_BerechnenClick();
+  if (results_) Btn_GraphClick();
+  FocusTopPanel();
+  ExampleRunning = 0;
+}
+
+void TForm68::Beispiel4Click(QObject* Sender) {
+  ExampleRunning = 1;
+  SetExampleColours(Sender);
+  ShowGraphText = 1;
+  SetOptions({Chb_Text, Chb_Color}, {Chb_Ankreise, Chb_Werte, Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M});
+  TypeExample("12", "8");
+  Btn_BerechnenClick();
+  if (results_) Btn_GraphClick();
+  FocusTopPanel();
+  ExampleRunning = 0;
+  RestoreSectionStyles();
+}
+
+// ---- Listing ------------------------------------------------------------------------------------------
+
+QStringList TForm68::ListingEntries() const {
+  const QString degree(QChar(0x00b0));
+  return {QStringLiteral("Side a: ") + RightTrimmedField(Ed_a),
+          QStringLiteral("Side b: ") + RightTrimmedField(Ed_b),
+          QStringLiteral("Side c: ") + RightTrimmedField(Ed_c),
+          QStringLiteral("Altitude h: ") + RightTrimmedField(Ed_h),
+          QStringLiteral("Hyp. segment p: ") + RightTrimmedField(Ed_p),
+          QStringLiteral("Hyp. segment q: ") + RightTrimmedField(Ed_q),
+          QString(),
+          QStringLiteral("Angle alpha: ") + RightTrimmedField(Ed_alpha) + degree,
+          QStringLiteral("Angle beta: ") + RightTrimmedField(Ed_Beta) + degree,
+          QString(),
+          QStringLiteral("Area A: ") + RightTrimmedField(Ed_Flaeche) + QStringLiteral(" SU"),
+          QString(),
+          QStringLiteral("Perimeter p: ") + Lbl_Umfang->text(),
+          QString(),
+          QStringLiteral("Inradius r: ") + Lbl_Inkreis->text(),
+          QStringLiteral("Circumradius R: ") + Lbl_Umkreis->text(),
+          QStringLiteral("Incentre: ") + Lbl_MP_In->text(),
+          QStringLiteral("Circumcentre: ") + Lbl_MP_UM->text(),
+          QString(),
+          QStringLiteral("Bisector on side a ba: ") + Lbl_WH_A->text(),
+          QStringLiteral("Bisector on side b bb: ") + Lbl_WH_B->text(),
+          QStringLiteral("Bisector on side c bc: ") + Lbl_WH_C->text(),
+          QString(),
+          QStringLiteral("Median on side a ma: ") + Lbl_SH_A->text(),
+          QStringLiteral("Median on side b mb: ") + Lbl_SH_B->text(),
+          QStringLiteral("Median on side c mc: ") + Lbl_SH_C->text(),
+          QString(),
+          QStringLiteral("Exradius side a ra: ") + Lbl_Ankr_A->text(),
+          QStringLiteral("Exradius side b rb: ") + Lbl_Ankr_B->text(),
+          QStringLiteral("Exradius side c rc: ") + Lbl_Ankr_C->text()};
+}
+
+// ---- Rows with the graph window -----------------------------------------------------------------------
+
+void RegisterRightTriangleWindow() {
+  RegisterGraphTopicForm(QStringLiteral("TForm68"), Form68);
+
+  TriangleTopicSource source;
+  source.windowClass = QStringLiteral("TForm68");
+  source.current = [] { return Form68.data(); };
+  source.rank = 2;  // read after the general triangle: its pens win when both are open
+  source.section = kRightTriangleSection;
+  source.fillEntry = kRightTriangleFillEntry;
+  source.rightAngled = true;
+  source.pointsMode = [] { return false; };
+  source.windowVertices = [] {
+    return std::array<TrianglePoint, 3>{TrianglePoint{RightTriangleVertexX[0], RightTriangleVertexY[0]},
+                                        TrianglePoint{RightTriangleVertexX[1], RightTriangleVertexY[1]},
+                                        TrianglePoint{RightTriangleVertexX[2], RightTriangleVertexY[2]}};
+  };
+  source.startVertices = []() -> std::optional<std::array<TrianglePoint, 3>> {
+    if (!Form68) return std::nullopt;
+    return Form68->GraphVertices();
+  };
+  RegisterTriangleTopicSource(std::move(source));
+  RegisterRightTriangleLegend();
+
+  RegisterFigureListing(
+      kRightTrianglePrintMode, [] { return QStringLiteral("Right-angled triangle"); },
+      [] { return Form68 ? Form68->ListingEntries() : QStringList(); });
+
+  LayoutWindowRow layout;
+  layout.position = 24;
+  layout.windowClass = QStringLiteral("TForm68");
+  layout.current = [] { return Form68.data(); };
+  layout.section = QStringLiteral("U68");
+  layout.sectionIndex = kRightTriangleSection;
+  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
+                  QStringLiteral("GraphLayout41")};
+  layout.run = [](int, QObject*) {
+    if (Form68) Form68->Beispiel3Click(Form68->Item(QStringLiteral("Beispiel3")));
+  };
+  layout.reloadCount = 7;
+  layout.fillKeys = {{QStringLiteral("Fill"), kRightTriangleFillEntry}};
+  layout.presets = {QStringLiteral("1 Red, 2 Black, 3 Fuchsia, 4 Purple, 5 Green, 6 Yellow · ..LT... · ax Blue"),
+                    QStringLiteral("1 Green b, 2 Black, 3 Fuchsia, 4 Purple, 5–6 Yellow · ASLT... · ax Blue · noval"),
+                    QStringLiteral("1–7 Blue · A.LTG.. · ax Blue"),
+                    QStringLiteral("1 Blue, 2 Black d, 3 Fuchsia d, 4 Purple, 5 Green b, 6 Yellow · ASLT..I · ax Black")};
+  RegisterLayoutWindow(std::move(layout));
+
+  ExampleColourRow colours;
+  colours.windowClass = QStringLiteral("TForm68");
+  colours.current = [] { return Form68.data(); };
+  colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4")};
+  colours.sectionIndex = kRightTriangleSection;
+  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Purple, 4 Fuchsia, 5 Gray, 6 Green, 7 Maroon, 8 Olive");
+  colours.solidFrom = 1;
+  colours.solidTo = 7;
+  colours.flags = QStringLiteral("ASL.G..");
+  RegisterExampleColourRow(std::move(colours));
+}
+
+}  // namespace kv

@@ -1,0 +1,53 @@
+#include "graph2d/nonlinear_scaling_dialog.h"
+
+#include <QHBoxLayout>
+#include <QGroupBox>
+
+#include "core/edit_masks.h"
+#include "core/number_text.h"
+#include "platform/mask_edit.h"
+
+namespace kv {
+
+QPointer<TForm123> Form123;
+
+TForm123::TForm123(QWidget* parent) : ScalingSettingsDialog(ScalingDialog::NonLinear, parent) {
+  setWindowTitle("Settings - Non-linear scaling");
+  auto* row = static_cast<QHBoxLayout*>(Koordinatenbereich->layout());
+  auto edit = [this, row](const char* name, const char* label) {
+    auto* text = new QLabel(QString::fromLatin1(label), Koordinatenbereich);
+    auto* field = new MaskEdit(Koordinatenbereich);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setFixedWidth(110);
+    text->setBuddy(field);
+    row->addWidget(text);
+    row->addWidget(field);
+    return field;
+  };
+  Ed_Li = edit("Ed_Li", "XL:");
+  Ed_Re = edit("Ed_Re", "XR:");
+  Ed_Unt = edit("Ed_Unt", "YB:");
+  Ed_Ob = edit("Ed_Ob", "YT:");
+  row->addStretch(1);
+  SetViewEdits({Ed_Li, Ed_Re, Ed_Unt, Ed_Ob});
+}
+
+void TForm123::FormCreate() { OpenSettings(); }
+
+void TForm123::FillViewFields() {
+  SetDecimalEditMasks({Ed_Li, Ed_Re, Ed_Unt, Ed_Ob}, "#999999,999;1; ");
+  Ed_Re->SetText(CoordinateNumberText(ViewXR));
+  Ed_Li->SetText(CoordinateNumberText(ViewXL));
+  Ed_Unt->SetText(CoordinateNumberText(ViewYU));
+  Ed_Ob->SetText(CoordinateNumberText(ViewYO));
+  AlignMaskEditTexts({Ed_Li, Ed_Re, Ed_Unt, Ed_Ob});
+}
+
+bool TForm123::CheckView() {
+  outcome_ = IndependentView(Ed_Li->Text(), Ed_Re->Text(), Ed_Unt->Text(), Ed_Ob->Text());
+  return AcceptView(outcome_);
+}
+
+void TForm123::ApplyView() { ApplyIndependentView(outcome_); }
+
+}  // namespace kv

@@ -1,9 +1,0 @@
-#include "objects2d/dialogs/Unit137.h"
-
-namespace kv {
-
-QPointer<TForm137> Form137;
-
-TForm137::TForm137(QWidget* parent) : AxisLineDialog(Kind::GVE, "Quantity of vert. straight lines:", "X =", parent) {}
-
-}  // namespace kv

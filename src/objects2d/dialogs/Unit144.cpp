@@ -1,9 +1,0 @@
-#include "objects2d/dialogs/Unit144.h"
-
-namespace kv {
-
-QPointer<TForm144> Form144;
-
-TForm144::TForm144(QWidget* parent) : SeriesDialog(Kind::LFO, parent) {}
-
-}  // namespace kv

@@ -1,9 +1,0 @@
-#include "objects2d/dialogs/Unit145.h"
-
-namespace kv {
-
-QPointer<TForm145> Form145;
-
-TForm145::TForm145(QWidget* parent) : SeriesDialog(Kind::POL, parent) {}
-
-}  // namespace kv

@@ -1,9 +1,0 @@
-#include "objects2d/dialogs/Unit158.h"
-
-namespace kv {
-
-QPointer<TForm158> Form158;
-
-TForm158::TForm158(QWidget* parent) : SeriesDialog(Kind::PUF, parent) {}
-
-}  // namespace kv

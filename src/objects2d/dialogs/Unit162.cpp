@@ -1,9 +1,0 @@
-#include "objects2d/dialogs/Unit162.h"
-
-namespace kv {
-
-QPointer<TForm162> Form162;
-
-TForm162::TForm162(QWidget* parent) : SeriesDialog(Kind::PFO, parent) {}
-
-}  // namespace kv

@@ -1,9 +1,0 @@
-#include "objects2d/dialogs/Unit164.h"
-
-namespace kv {
-
-QPointer<TForm164> Form164;
-
-TForm164::TForm164(QWidget* parent) : SeriesDialog(Kind::PLY, parent) {}
-
-}  // namespace kv

@@ -1,0 +1,54 @@
+#include "objects2d/dialogs/triangle_dialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include "core/messages.h"
+#include "objects2d/dialogs/figure_dialogs.h"
+#include "platform/mask_edit.h"
+
+namespace kv {
+
+QPointer<TForm142> Form142;
+
+TForm142::TForm142(QWidget* parent) : ObjectDialog(Kind::DRE, "Quantity of triangles:", parent) {
+  Ed_A = NumberEdit("Ed_A");
+  Ed_B = NumberEdit("Ed_B");
+  Ed_C = NumberEdit("Ed_C");
+  Ed_D = NumberEdit("Ed_D");
+  Ed_E = NumberEdit("Ed_E");
+  Ed_F = NumberEdit("Ed_F");
+  MaskEdit* rows[3][2] = {{Ed_A, Ed_B}, {Ed_C, Ed_D}, {Ed_E, Ed_F}};
+  const char* names[3] = {"P1", "P2", "P3"};
+  for (int k = 0; k < 3; ++k) {
+    InputGrid->addWidget(InputLabel(names[k]), k, 0);
+    InputGrid->addWidget(rows[k][0], k, 1);
+    InputGrid->addWidget(InputLabel(";"), k, 2);
+    InputGrid->addWidget(rows[k][1], k, 3);
+  }
+  for (MaskEdit* edit : {Ed_A, Ed_B, Ed_C, Ed_D, Ed_E, Ed_F}) AddGeometryInput(edit, kCoordinateMask);
+  SetEnterOrder({Ed_A, Ed_B, Ed_C, Ed_D, Ed_E, Ed_F});
+}
+
+TriangleInput TForm142::Input() const {
+  return {Value(Ed_A), Value(Ed_B), Value(Ed_C), Value(Ed_D), Value(Ed_E), Value(Ed_F)};
+}
+
+void TForm142::ShowRecord(const ObjectRecord& record) {
+  ShowValue(Ed_A, record.Get(TDreieck::X1));
+  ShowValue(Ed_B, record.Get(TDreieck::Y1));
+  ShowValue(Ed_C, record.Get(TDreieck::X2));
+  ShowValue(Ed_D, record.Get(TDreieck::Y2));
+  ShowValue(Ed_E, record.Get(TDreieck::X3));
+  ShowValue(Ed_F, record.Get(TDreieck::Y3));
+}
+
+bool TForm142::CheckInputs() {
+  if (TriangleHasArea(Input())) return true;
+  ShowCatalogMessage(100, {}, MsgError);
+  return false;
+}
+
+void TForm142::StoreInputs(ObjectRecord& record) { ApplyTriangle(record, Input()); }
+
+}  // namespace kv

@@ -1,0 +1,31 @@
+#include "objects2d/transformations/shearing_y_dialog.h"
+
+#include <QPushButton>
+
+#include "core/window_helpers.h"
+
+namespace kv {
+
+QPointer<TForm174> Form174;
+
+namespace {
+
+constexpr TransformationWindowRow kShearingYRow{
+    PlaneMap::ShearY, "TForm174", "Shearing y-axis", 1081, nullptr, 0, 50, 0, 11};
+
+}  // namespace
+
+TForm174::TForm174(QWidget* parent) : ShearingWindow(kShearingYRow, QStringLiteral("Factor"), parent) {
+  // This window names its two colour buttons differently; they act as in every transformation window.
+  SpeedButton2->setObjectName(QStringLiteral("bsSkinSpeedButton1"));
+  Btn_Fuell->setObjectName(QStringLiteral("bsSkinSpeedButton2"));
+}
+
+void RegisterShearingYWindow() {
+  RegisterTransformationWindow(PlaneMap::ShearY, []() -> QWidget* {
+    CreateFormOnce(Form174, TransformationWindowParent());
+    return Form174;
+  });
+}
+
+}  // namespace kv

@@ -1,7 +1,0 @@
-#include "objects3d/dialogs/Unit187.h"
-
-namespace kv {
-
-TForm187::TForm187(QWidget* parent) : ObjectDialog3D(*DialogRowOf3D(Kind3D::VIE), parent) {}
-
-}  // namespace kv

@@ -1,7 +1,0 @@
-#include "objects3d/dialogs/Unit189.h"
-
-namespace kv {
-
-TForm189::TForm189(QWidget* parent) : ObjectDialog3D(*DialogRowOf3D(Kind3D::STR), parent) {}
-
-}  // namespace kv

@@ -1,7 +1,0 @@
-#include "objects3d/dialogs/Unit190.h"
-
-namespace kv {
-
-TForm190::TForm190(QWidget* parent) : ObjectDialog3D(*DialogRowOf3D(Kind3D::ELL), parent) {}
-
-}  // namespace kv

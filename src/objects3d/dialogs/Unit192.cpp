@@ -1,7 +1,0 @@
-#include "objects3d/dialogs/Unit192.h"
-
-namespace kv {
-
-TForm192::TForm192(QWidget* parent) : ObjectDialog3D(*DialogRowOf3D(Kind3D::KUG), parent) {}
-
-}  // namespace kv

@@ -1,7 +1,0 @@
-#include "objects3d/dialogs/Unit194.h"
-
-namespace kv {
-
-TForm194::TForm194(QWidget* parent) : ObjectDialog3D(*DialogRowOf3D(Kind3D::DRE), parent) {}
-
-}  // namespace kv

@@ -1,7 +1,0 @@
-#include "objects3d/dialogs/Unit196.h"
-
-namespace kv {
-
-TForm196::TForm196(QWidget* parent) : ObjectDialog3D(*DialogRowOf3D(Kind3D::KRE), parent) {}
-
-}  // namespace kv

@@ -1,7 +1,0 @@
-#include "objects3d/dialogs/Unit197.h"
-
-namespace kv {
-
-TForm197::TForm197(QWidget* parent) : ObjectDialog3D(*DialogRowOf3D(Kind3D::KEG), parent) {}
-
-}  // namespace kv

@@ -1,7 +1,0 @@
-#include "objects3d/dialogs/Unit198.h"
-
-namespace kv {
-
-TForm198::TForm198(QWidget* parent) : ObjectDialog3D(*DialogRowOf3D(Kind3D::QUA), parent) {}
-
-}  // namespace kv

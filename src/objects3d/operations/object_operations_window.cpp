@@ -1,0 +1,188 @@
+#include "objects3d/operations/object_operations_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/messages.h"
+#include "core/object_hand_over.h"
+#include "core/window_helpers.h"
+#include "objects3d/dialogs/object_dialog3d.h"
+#include "objects3d/dialogs/object_list_rows3d.h"
+#include "objects3d/model/object_store3d.h"
+#include "objects3d/operations/operation_windows3d.h"
+#include "objects3d/operations/selection_backup.h"
+#include "objects3d/palette/editor_windows.h"
+#include "platform/help_viewer.h"
+
+namespace kv {
+
+QPointer<TForm211> Form211;
+
+namespace {
+constexpr int kObjectOperationsHelp = 11140;
+}
+
+void SetOperationButtons3D(const std::array<QPushButton*, kOperationCount3D>& buttons,
+                           const std::array<bool, kOperationCount3D>& allowed) {
+  for (int i = 0; i < kOperationCount3D; ++i)
+    if (buttons[size_t(i)])
+      buttons[size_t(i)]->setEnabled(allowed[size_t(i)] &&
+                                     EditorWindow(QLatin1String(OperationWindow3D(Operation3D(i)))) != nullptr);
+}
+
+void RunOperationDialog3D(Operation3D op) {
+  const EditorWindowRow* row = EditorWindow(QLatin1String(OperationWindow3D(op)));
+  if (row && row->open) row->open();
+}
+
+TForm211::TForm211(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("Form211"));
+  setWindowTitle(QStringLiteral("Operations with objects"));
+  auto* root = new QVBoxLayout(this);
+  bsSkinMainMenuBar1 = OperationMenu3D(this, false, [this] { Btn_AbbruchClick(); }, [this] { Hilfe1Click(); });
+  root->setMenuBar(bsSkinMainMenuBar1);
+
+  auto* upper = new QHBoxLayout;
+  auto* objects = new QGroupBox(QStringLiteral("Object"), this);
+  objects->setObjectName(QStringLiteral("GroupBox1"));
+  auto* objectsLayout = new QVBoxLayout(objects);
+  ChLb_Objekte = MakeObjectList3D("ChLb_Objekte", true, objects, RowStyle3D::Operations);
+  objectsLayout->addWidget(ChLb_Objekte);
+  BitBtn1 = OperationButton3D("BitBtn1", QStringLiteral("Select all objects"), objects);
+  objectsLayout->addWidget(BitBtn1);
+  upper->addWidget(objects, 1);
+
+  auto* operations = new QGroupBox(QStringLiteral("Operation"), this);
+  operations->setObjectName(QStringLiteral("GroupBox2"));
+  auto* opLayout = new QVBoxLayout(operations);
+  Btn_Verschieb = OperationButton3D("Btn_Verschieb", QStringLiteral("&Translation"), operations);
+  Btn_PunktSpiegel = OperationButton3D("Btn_PunktSpiegel", QStringLiteral("&Point reflection"), operations);
+  Btn_Streck = OperationButton3D("Btn_Streck", QStringLiteral("St&retching"), operations);
+  Btn_Drehung = OperationButton3D("Btn_Drehung", QStringLiteral("&Rotation around origin"), operations);
+  Btn_DrehStreck = OperationButton3D("Btn_DrehStreck", QStringLiteral("&Similarity transformation"), operations);
+  buttons_ = {Btn_Verschieb, Btn_Drehung, Btn_PunktSpiegel, Btn_Streck, Btn_DrehStreck};
+  for (QPushButton* b : {Btn_Verschieb, Btn_PunktSpiegel, Btn_Streck, Btn_Drehung, Btn_DrehStreck}) opLayout->addWidget(b);
+  opLayout->addStretch(1);
+  upper->addWidget(operations);
+  root->addLayout(upper, 1);
+
+  auto* bottom = new QHBoxLayout;
+  Btn_Ok = OperationButton3D("Btn_Ok", QStringLiteral("&OK"), this);
+  Btn_Abbruch = OperationButton3D("Btn_Abbruch", QStringLiteral("C&ancel"), this);
+  bottom->addStretch(1);
+  bottom->addWidget(Btn_Ok);
+  bottom->addWidget(Btn_Abbruch);
+  bottom->addStretch(1);
+  root->addLayout(bottom);
+
+  for (int i = 0; i < kOperationCount3D; ++i)
+    connect(buttons_[size_t(i)], &QPushButton::clicked, this, [this, i] { Btn_VerschiebClick(Operation3D(i)); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
+  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
+  connect(ChLb_Objekte, &QListWidget::itemChanged, this, [this] { ApplyButtonRule(); });
+  SetFormHelpContext(this, kObjectOperationsHelp);
+}
+
+void TForm211::FormCreate() {
+  AdjustFormLayout(this, 0, 0, 0, {"Groupbox1", "Groupbox2", "ChLb_Objekte"});
+  TakeObjectBackups();
+  for (const QString& key : ListedKeys3D()) AddRow(key);
+  if (ChLb_Objekte->count() > 0) ChLb_Objekte->setCurrentRow(0);
+  SetOperationButtons3D(buttons_, {true, true, true, true, true});
+  resize(820, 330);
+  CentreOnScreen3D(this);
+}
+
+void TForm211::AddRow(const QString& key) {
+  keys_ << key;
+  auto* item = new QListWidgetItem(key, ChLb_Objekte);
+  item->setData(Qt::UserRole, key);
+  item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+  item->setCheckState(Qt::Unchecked);
+}
+
+QStringList TForm211::CheckedKeys() const {
+  QStringList keys;
+  for (int i = 0; i < ChLb_Objekte->count(); ++i)
+    if (ChLb_Objekte->item(i)->checkState() == Qt::Checked) keys << keys_.value(i);
+  return keys;
+}
+
+void TForm211::ApplyButtonRule() {
+  QStringList kinds;
+  for (const QString& key : CheckedKeys()) kinds << key.left(3);
+  SetOperationButtons3D(buttons_, AllowedMaps3D(kinds));
+}
+
+void TForm211::BitBtn1Click() {
+  {
+    const QSignalBlocker quiet(ChLb_Objekte);
+    for (int i = 0; i < ChLb_Objekte->count(); ++i) ChLb_Objekte->item(i)->setCheckState(Qt::Checked);
+  }
+  if (ChLb_Objekte->count() > 0) ChLb_Objekte->setCurrentRow(0);
+  ChLb_Objekte->viewport()->update();
+  ApplyButtonRule();
+}
+
+void TForm211::Btn_VerschiebClick(Operation3D op) {
+  const QStringList chosen = CheckedKeys();
+  if (chosen.isEmpty()) {
+    ShowCatalogMessage(179, {OperationName3D(op)});
+    return;
+  }
+  SelectedKinds.clear();
+  SelectedIndices.clear();
+  const auto current = [](const QString& key) {
+    CurrentKind = key.left(3);
+    const qsizetype dash = key.indexOf(u'-');
+    CurrentIndex = dash < 0 ? 0 : key.mid(dash + 1).toInt();
+  };
+  current(keys_.value(ChLb_Objekte->currentRow()));
+  for (const QString& key : chosen) {
+    SelectedKinds << key.left(3);
+    const qsizetype dash = key.indexOf(u'-');
+    SelectedIndices << (dash < 0 ? QString() : key.mid(dash + 1));
+  }
+  if (chosen.size() == 1) current(chosen.first());
+  PresetNewIndex();
+  const qsizetype before = ObjectOrder.size();
+  RunOperationDialog3D(op);
+  SelectedKinds.clear();
+  SelectedIndices.clear();
+  // The copies a dialog made are listed at the end, unchecked.
+  {
+    const QSignalBlocker quiet(ChLb_Objekte);
+    for (qsizetype i = before; i < ObjectOrder.size(); ++i) AddRow(ObjectOrder[i]);
+  }
+  ChLb_Objekte->viewport()->update();
+  ApplyButtonRule();
+}
+
+void TForm211::Btn_OkClick() {
+  KeepOperations3D();
+  close();
+}
+
+void TForm211::Btn_AbbruchClick() {
+  RestoreObjectBackups();
+  close();
+}
+
+void TForm211::Hilfe1Click() { OpenHelpContext(kObjectOperationsHelp, this); }
+
+void TForm211::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    Btn_AbbruchClick();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace kv

@@ -1,0 +1,27 @@
+#include "objects3d/operations/point_reflection_dialog.h"
+
+namespace kv {
+
+QPointer<TransformationDialog3D> Form214;
+
+const TransformationRow3D& PointReflectionRow3D() {
+  static const TransformationRow3D row = {
+      "TForm214",
+      "Point reflection",
+      "Point reflection",
+      {{"Ed_A", "Reflection point P", "#9999,999;1; ", false},
+       {"Ed_B", ";", "#9999,999;1; ", false},
+       {"Ed_C", ";", "#9999,999;1; ", false}},
+      12004,
+      198,
+      true,
+      "",
+      // Every point, the origin included, is a centre of reflection.
+      [](const std::vector<double>& v) -> std::optional<MapStep3D> { return PointReflectionStep3D({v[0], v[1], v[2]}); },
+  };
+  return row;
+}
+
+void InstallPointReflectionDialog3D() { RegisterTransformationDialog3D(PointReflectionRow3D(), Form214); }
+
+}  // namespace kv

@@ -1,0 +1,31 @@
+#include "objects3d/operations/stretching_dialog.h"
+
+namespace kv {
+
+QPointer<TransformationDialog3D> Form215;
+
+const TransformationRow3D& StretchingRow3D() {
+  static const TransformationRow3D row = {
+      "TForm215",
+      "Stretching",
+      "Stretching",
+      {{"Ed_A", "Stretching point P:", "#9999,999;1; ", false},
+       {"Ed_B", ";", "#9999,999;1; ", false},
+       {"Ed_C", ";", "#9999,999;1; ", false},
+       // The factor has no sign place: lengths never turn negative.
+       {"Ed_D", "Stretching factor:", "999,999;1; ", false, true}},
+      12005,
+      241,
+      false,
+      "stretching factor",
+      [](const std::vector<double>& v) -> std::optional<MapStep3D> {
+        if (v[3] == 0) return std::nullopt;
+        return StretchingStep3D({v[0], v[1], v[2]}, v[3]);
+      },
+  };
+  return row;
+}
+
+void InstallStretchingDialog3D() { RegisterTransformationDialog3D(StretchingRow3D(), Form215); }
+
+}  // namespace kv

@@ -1,0 +1,580 @@
+// The window "Fourier Series" and the rows it registers with the graph window and the reports.
+#include "plotting/fourier_series_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "core/canvas_helpers.h"
+#include "core/decimal_separator.h"
+#include "core/display_settings.h"
+#include "core/edit_masks.h"
+#include "core/formula.h"
+#include "core/messages.h"
+#include "core/shared_state.h"
+#include "core/style_sections.h"
+#include "core/text_files.h"
+#include "core/window_helpers.h"
+#include "core/window_picture.h"
+#include "graph2d/graph_window.h"
+#include "graph2d/content_painter.h"
+#include "graph2d/example_presets.h"
+#include "graph2d/fourier_sum.h"
+#include "graph2d/function_marks.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
+#include "graph2d/term_walk.h"
+#include "platform/help_viewer.h"
+#include "platform/mask_edit.h"
+#include "platform/tab_stop_list.h"
+#include "plotting/fourier.h"
+#include "plotting/plotting_windows.h"
+#include "reports/table_reports.h"
+#include "reports/print_modes.h"
+
+namespace kv {
+
+QPointer<TForm115> Form115;
+
+namespace {
+
+constexpr int kFourierHelp = 2730;
+constexpr int kFourierTabWidth = 90;  // dialog units between the columns of the result list
+constexpr double kTwoPiMark = 6.283185307179586;
+
+FourierLoopStep& LoopStep() {
+  static FourierLoopStep step;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(step);
+  return step;
+}
+
+}  // namespace
+
+FourierLoopStep SetFourierLoopStep(FourierLoopStep step) { return std::exchange(LoopStep(), std::move(step)); }
+
+TForm115::TForm115(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form115"));
+  setWindowTitle(QStringLiteral("Fourier Series"));
+  SetFormHelpContext(this, [this] { return calculationRunning_ ? 0 : kFourierHelp; });
+  BuildControls();
+  BuildMenus();
+}
+
+TForm115::~TForm115() = default;
+
+QStringList TForm115::Lines() const {
+  QStringList lines;
+  for (int i = 0; i < Lb_Ausgabe->count(); ++i) lines << Lb_Ausgabe->item(i)->text();
+  return lines;
+}
+
+void TForm115::BuildControls() {
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(8, 4, 8, 8);
+  Pan_Oben = new QFrame(this);
+  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
+  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  auto* top = new QVBoxLayout(Pan_Oben);
+  top->setContentsMargins(0, 0, 0, 0);
+  auto* function = new QGroupBox(QStringLiteral("Function"), Pan_Oben);
+  function->setObjectName(QStringLiteral("Groupbox1"));
+  auto* functionLayout = new QGridLayout(function);
+  functionLayout->addWidget(new QLabel(QStringLiteral("f(x) ="), function), 0, 0);
+  Ed_Analyse = NewUpperCaseEdit(function, QStringLiteral("Ed_Analyse"));
+  Ed_Analyse->setMinimumWidth(300);
+  Ed_Analyse->installEventFilter(this);
+  functionLayout->addWidget(Ed_Analyse, 0, 1, 1, 3);
+  functionLayout->addWidget(new QLabel(QStringLiteral("Count of abscissas:"), function), 1, 0);
+  Ed_Absziss = new MaskEdit(function);
+  Ed_Absziss->setObjectName(QStringLiteral("Ed_Absziss"));
+  Ed_Absziss->setFixedWidth(40);
+  Ed_Absziss->installEventFilter(this);
+  functionLayout->addWidget(Ed_Absziss, 1, 1);
+  Rb_Analyse = new QRadioButton(QStringLiteral("Harmonic analysis (Fourier series)"), function);
+  Rb_Analyse->setObjectName(QStringLiteral("Rb_Analyse"));
+  Rb_Analyse->setChecked(true);
+  Rb_Analyse->setVisible(false);
+  top->addWidget(function);
+
+  auto* results = new QGroupBox(QStringLiteral("Results / Options"), Pan_Oben);
+  results->setObjectName(QStringLiteral("Groupbox2"));
+  auto* resultsLayout = new QGridLayout(results);
+  Lb_Ausgabe = new QListWidget(results);
+  Lb_Ausgabe->setObjectName(QStringLiteral("Lb_Ausgabe"));
+  Lb_Ausgabe->setMinimumHeight(160);
+  SetListTabWidth(Lb_Ausgabe, kFourierTabWidth);
+  auto* headings = new ListColumnHeadings(Lb_Ausgabe, {QStringLiteral("Coeff. No: (i)"), QStringLiteral("a[i]"),
+                                                       QStringLiteral("b[i]")}, results);
+  headings->setObjectName(QStringLiteral("Lb_Ausgabe_Headings"));
+  resultsLayout->addWidget(headings, 0, 0, 1, 3);
+  resultsLayout->addWidget(Lb_Ausgabe, 1, 0, 1, 3);
+  Chb_Bereich = new QCheckBox(QStringLiteral("Only section from 0 to 2") + QChar(0x03C0), results);
+  Chb_Bereich->setObjectName(QStringLiteral("Chb_Bereich"));
+  resultsLayout->addWidget(Chb_Bereich, 2, 0, 1, 3);
+  top->addWidget(results);
+
+  auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
+  auto* displayLayout = new QGridLayout(display);
+  Chb_Mark = new QCheckBox(QStringLiteral("Mark range"), display);
+  Chb_Mark->setObjectName(QStringLiteral("Chb_Mark"));
+  displayLayout->addWidget(Chb_Mark, 0, 0, 1, 2);
+  const auto swatch = [&](const char* name, const char* caption, int row) {
+    displayLayout->addWidget(new QLabel(QString::fromLatin1(caption), display), row, 0);
+    auto* image = new QLabel(display);
+    image->setObjectName(QString::fromLatin1(name));
+    image->setFixedSize(40, 14);
+    displayLayout->addWidget(image, row, 1);
+    return image;
+  };
+  Image1 = swatch("Image1", "Function", 1);
+  Image2 = swatch("Image2", "Functional series", 2);
+  top->addWidget(display);
+  root->addWidget(Pan_Oben);
+
+  auto* buttons = new QHBoxLayout;
+  Image3 = new QToolButton(this);
+  Image3->setObjectName(QStringLiteral("Image3"));
+  Image3->setText(QStringLiteral("?"));
+  connect(Image3, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
+  buttons->addWidget(Image3);
+  buttons->addStretch(1);
+  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
+  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
+  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Button1Click(); });
+  buttons->addWidget(Btn_Berechnen);
+  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
+  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
+  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  buttons->addWidget(Btn_Graph);
+  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), this);
+  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
+  connect(Btn_Fertig, &QPushButton::clicked, this, [this] {
+    abortRequested_ = true;
+    if (!calculationRunning_) close();
+  });
+  buttons->addWidget(Btn_Fertig);
+  root->addLayout(buttons);
+}
+
+void TForm115::BuildMenus() {
+  auto* bar = new QMenuBar(this);
+  bar->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
+  layout()->setMenuBar(bar);
+  QMenu* formula = bar->addMenu(QStringLiteral("&Formula"));
+  formula->setObjectName(QStringLiteral("Formel1"));
+  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"),
+               [this] { Formelholen1Click(); });
+  QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
+  save->setObjectName(QStringLiteral("Formelspeichern1"));
+  auto* popup = new QMenu(this);
+  popup->setObjectName(QStringLiteral("PopupMenu1"));
+  items_.Add(popup, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"),
+               [this] { Formelholen1Click(); });
+  const struct {
+    QMenu* menu;
+    const char* name;
+    const char* caption;
+  } saves[] = {{save, "M_normal1", "in current form"},   {save, "M_Param1", "in parametric form"},
+               {save, "M_polar1", "in polar form"},       {popup, "M_normal2", "in current form"},
+               {popup, "M_Param2", "in parametric form"}, {popup, "M_Polar2", "in polar form"}};
+  for (const auto& s : saves) {
+    QAction* item = items_.Add(s.menu, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), {});
+    connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
+  }
+  formula->addSeparator();
+  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"),
+               [this] { AlleFormeln1Click(); });
+  Ed_Analyse->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Ed_Analyse, &QWidget::customContextMenuRequested, this,
+          [this, popup](const QPoint& at) { popup->exec(Ed_Analyse->mapToGlobal(at)); });
+
+  QMenu* examples = bar->addMenu(QStringLiteral("&Examples I"));
+  examples->setObjectName(QStringLiteral("BeispieleI1"));
+  items_.Add(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &1 numerically"),
+               [this] { Beispiell11Click(); });
+  items_.Add(examples, QStringLiteral("Beispiel12numerisch1"), QStringLiteral("Example &2 numerically"),
+               [this] { Beispiel12numerisch1Click(); });
+  items_.Add(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &1 graphically"),
+               [this] { Beispiel21Click(Item(QStringLiteral("Beispiel21"))); });
+  items_.Add(examples, QStringLiteral("Beispiel3HarmonischeAnalysegraphisch1"),
+               QStringLiteral("Example &2 graphically"), [this] {
+                 Beispiel3HarmonischeAnalysegraphisch1Click(Item(QStringLiteral("Beispiel3HarmonischeAnalysegraphisch1")));
+               });
+  AddLayoutMenu(this, items_, bar, QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"),
+                [this](QObject* sender) { GraphLayout11Click(sender); });
+  AddPrintHelpAndClose(this, items_, bar, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },
+                       [this] { Hilfe1Click(); },
+                       [this] {
+                         abortRequested_ = true;
+                         close();
+                       });
+  RefreshLaterItems();
+  for (QMenu* menu : {formula, popup}) connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
+}
+
+// Items of windows that other modules bring wait until those register.
+void TForm115::RefreshLaterItems() {
+  const bool picker = FormulaPickerAvailable();
+  Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
+  Item(QStringLiteral("Formelholen2"))->setEnabled(picker);
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+}
+
+void TForm115::FormCreate() {
+  ActiveSection = 11;
+  DrawLineStyleSwatch(Image1, 1);
+  DrawLineStyleSwatch(Image2, 2);
+  SaveSectionStyles();
+  Ed_Absziss->SetEditMask(QStringLiteral("99;1; "));
+  Ed_Absziss->SetText(QStringLiteral("5"));
+  calculationRunning_ = false;
+  abortRequested_ = false;
+  SetStatusPanelText(QStringLiteral(" Fourier Series"));
+  RefreshLaterItems();
+}
+
+bool TForm115::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !calculationRunning_) abortRequested_ = false;
+  return QWidget::event(event);
+}
+
+// ---- Calculation ---------------------------------------------------------------------------------------
+
+bool TForm115::CheckedInput(const QString& function, QString& f, int& n) {
+  f = Ed_Analyse->text().trimmed();
+  if (f.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, f)) {
+    ShowCatalogMessage(74, {function, QString()}, MsgError);
+    return false;
+  }
+  if (f.contains(QLatin1String("SGN("))) {
+    ShowCatalogMessage(165, {QString()}, MsgError);
+    return false;
+  }
+  if (StripBlanks(Ed_Absziss->Text()).isEmpty()) Ed_Absziss->SetText(QStringLiteral("6"));
+  const std::optional<int> order = FourierOrderFromText(Ed_Absziss->Text());
+  if (!order) {
+    ShowCatalogMessage(131, {QString()}, MsgError);
+    Ed_Absziss->setFocus();
+    return false;
+  }
+  n = *order;
+  return true;
+}
+
+void TForm115::Button1Click(bool graph) {
+  if (calculationRunning_) return;
+  QString f;
+  int n = 0;
+  // The input is checked before the tables are cleared, so a refused input changes nothing.
+  if (!CheckedInput(QStringLiteral("Function f(x)"), f, n)) return;
+  ClearFourierCoefficients();
+  Lb_Ausgabe->clear();
+  SetListTabWidth(Lb_Ausgabe, kFourierTabWidth);
+  abortRequested_ = false;
+  calculationRunning_ = true;
+  BracketCountValid = 0;
+  RadianMode = 1;
+  if (ScalingType == 0 || ScalingType == 3) EqualScaling = 0;
+  const PeriodSamples samples = SampleOverPeriod(u'(' + f + u')');
+  FourierTermCount = std::uint8_t(n);
+  for (int k = 0; k <= n; ++k) {
+    if (LoopStep()) {
+      LoopStep()(k);
+    } else {
+      QCoreApplication::processEvents();
+    }
+    if (abortRequested_ || !Form115) {
+      calculationRunning_ = false;
+      Lb_Ausgabe->clear();
+      Lb_Ausgabe->addItem(QStringLiteral("Calculation aborted"));
+      return;
+    }
+    const FourierCoefficient c = FourierCoefficientStep(samples, k);
+    FourierCosineCoefficients[size_t(k)] = c.a;
+    if (k > 0) FourierSineCoefficients[size_t(k)] = c.b;
+    Lb_Ausgabe->addItem(c.line);
+  }
+  if (graph) {
+    if (Chb_Mark->isChecked()) {
+      MarkLineX1 = 1;
+      MarkLineX1Value = 0;
+      MarkLineX2 = 1;
+      MarkLineX2Value = kTwoPiMark;
+    } else {
+      MarkLineX1 = MarkLineX2 = 0;
+    }
+    FunctionTerms = {QStringLiteral("  "), f};
+    SlotNumbers = {QStringLiteral("1"), QStringLiteral("0")};
+    FunctionTermsHandedOver = 1;
+    RadianMode = 1;
+    ShowGraphWindowModally([this] {
+      FunctionTerms.clear();
+      SlotNumbers.clear();
+      FunctionTermsHandedOver = 0;
+      calculationRunning_ = false;
+    });
+  }
+  calculationRunning_ = false;
+}
+
+void TForm115::Btn_GraphClick() {
+  if (calculationRunning_) return;
+  QString f;
+  int n = 0;
+  if (!CheckedInput(QStringLiteral("Function f1(x)"), f, n)) return;
+  Button1Click(true);
+}
+
+// ---- Examples -----------------------------------------------------------------------------------------
+
+void TForm115::RunExample(const char* f, const char* n, bool section, QObject* graphSender) {
+  if (calculationRunning_) return;
+  Rb_Analyse->setChecked(true);
+  Ed_Analyse->setText(QString::fromLatin1(f));
+  Ed_Absziss->SetText(QString::fromLatin1(n));
+  Chb_Bereich->setChecked(section);
+  if (graphSender) {
+    SetExampleColours(graphSender);
+    ExampleRunning = 1;
+    Btn_GraphClick();
+  } else {
+    Button1Click();
+  }
+  if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
+  if (graphSender) RestoreSectionStyles();
+}
+
+void TForm115::Beispiell11Click() { RunExample("X^2/50*(-X)", "5", true, nullptr); }
+void TForm115::Beispiel12numerisch1Click() { RunExample("COS(-2-X^2)/2+X/3", "5", true, nullptr); }
+void TForm115::Beispiel21Click(QObject* Sender) {
+  ShowGraphText = 1;
+  RunExample("X^2/50*(-X)", "4", false, Sender);
+  ExampleRunning = 0;
+}
+void TForm115::Beispiel3HarmonischeAnalysegraphisch1Click(QObject* Sender) {
+  RunExample("X^2/50*(-X)", "4", true, Sender);
+}
+
+void TForm115::GraphLayout11Click(QObject* Sender) {
+  RunExamplePreset(Sender);
+  RestoreSectionStyles();
+}
+
+// ---- Formulae, printing, help -------------------------------------------------------------------------
+
+void TForm115::Btn_Form_SpeichernClick(QObject* Sender) {
+  if (calculationRunning_) return;
+  const QString name = Sender ? Sender->objectName() : QString();
+  const FormulaForm form = name.startsWith(QLatin1String("M_Param"))
+                               ? FormulaForm::Parametric
+                               : (name.startsWith(QLatin1String("M_polar")) || name.startsWith(QLatin1String("M_Polar")))
+                                     ? FormulaForm::Polar
+                                     : FormulaForm::Current;
+  const QString f = Ed_Analyse->text().trimmed();
+  if (f.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, f)) {
+    ShowCatalogMessage(74, {QStringLiteral("Function f(x)"), QStringLiteral(". This formula cannot be saved")}, MsgError);
+    return;
+  }
+  ReportFormulaSave(AppendFormulaLine(SavedFormulaFile(), FormulaInForm(f, form)), SavedFormulaFile());
+}
+
+void TForm115::Formelholen1Click() {
+  if (!calculationRunning_ && FormulaPickerAvailable()) OpenFormulaPicker();
+}
+
+void TForm115::AlleFormeln1Click() {
+  if (calculationRunning_) return;
+  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+}
+
+void TForm115::Drucken1Click() {
+  if (!calculationRunning_) PreviewPrintMode(kFourierPrintMode);
+}
+
+void TForm115::Hilfe1Click() {
+  if (!calculationRunning_) OpenHelpContext(kFourierHelp, this);
+}
+
+// ---- Keys and events --------------------------------------------------------------------------------
+
+bool TForm115::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != Ed_Analyse && watched != Ed_Absziss) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      if (watched == Ed_Analyse && !DecimalComma && static_cast<QKeyEvent*>(event)->text() == QStringLiteral(",")) {
+        Ed_Analyse->insert(QStringLiteral("."));
+        return true;
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      Btn_Berechnen->setEnabled(true);
+      if (watched == Ed_Absziss) SelectAllMaskEdit(watched);
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm115::keyPressEvent(QKeyEvent* event) {
+  abortRequested_ = true;
+  QApplication::restoreOverrideCursor();
+  if (event->key() == Qt::Key_Escape) {
+    if (!calculationRunning_ && !event->isAutoRepeat()) close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TForm115::closeEvent(QCloseEvent* event) {
+  abortRequested_ = true;
+  if (calculationRunning_ && !Form2) {  // the loop ends first, at its next coefficient
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+// ---- Rows of the frames ---------------------------------------------------------------------------------
+
+QList<FormulaPickerCallerRow> FourierPickerCallers() {
+  return {{QStringLiteral("TForm115"), QString(), [] { return !Form115.isNull(); },
+           []() -> QLineEdit* { return Form115 ? Form115->Ed_Analyse : nullptr; }, {}, {true, QStringLiteral("KWY")},
+           // the example library only while the analysis mode is on
+           [](const QString& line) { return Form115 && Form115->Rb_Analyse->isChecked() && PlainExampleLine(line); }}};
+}
+
+namespace {
+
+bool FourierDrawing() { return Form115 && FunctionTermsHandedOver && Form115->Rb_Analyse->isChecked(); }
+
+bool& FourierRowsInstalled() {
+  static bool installed = false;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
+  return installed;
+}
+
+void InstallFourierPainter() {
+  if (FourierRowsInstalled()) return;
+  FourierRowsInstalled() = true;
+  CurveSource sum;
+  sum.name = QStringLiteral("Fourier sum");
+  sum.applies = [](const PaintCall& call) { return call.term == 0 && FourierDrawing(); };
+  sum.value = [](PaintCall&, TermState& s) {
+    s.y = EvaluateFourierSum(s.x);
+    s.undefined = false;
+    return true;
+  };
+  sum.valueAt = [](const PaintCall&, Extended x, Extended& y) {
+    y = EvaluateFourierSum(x);
+    return true;
+  };
+  AddCurveSource(std::move(sum));
+}
+
+PrintModeRow FourierPrintMode() {
+  PrintModeRow row;
+  row.mode = kFourierPrintMode;
+  row.report = ReportKind::Rep_1;
+  row.fill = [](TForm21&) {
+    if (!Form115) return;
+    for (const QString& line : Form115->Lines()) {
+      ReportList1 << line;
+      const QStringList parts = TabCut(line, 3);
+      ReportList2 << parts.value(0);
+      ReportList3 << parts.value(1);
+      ReportList4 << parts.value(2);
+    }
+  };
+  row.rowCount = RowsOf(ReportList1);
+  row.pageHeader = [](TForm21& form) {
+    if (ReportItem* title = form.Label(QStringLiteral("QRLabel1"))) {
+      title->alignToBand = true;
+      title->alignment = ReportAlignment::Center;
+      title->caption = QStringLiteral("Harmonic Analysis");
+    }
+    if (ReportItem* f = form.Label(QStringLiteral("QRLabel31"))) {
+      f->font.setPointSize(12);
+      f->caption = QStringLiteral("f(x) = ") + (Form115 ? Form115->Ed_Analyse->text().trimmed() : QString());
+    }
+    form.SetCaption(QStringLiteral("QRLabel6"), QStringLiteral("Index No."));
+    form.SetCaption(QStringLiteral("QRLabel7"), QStringLiteral("A[I]"));
+    form.SetCaption(QStringLiteral("QRLabel8"), QStringLiteral("B[I]"));
+    form.SetLabelsEnabled({"QRLabel2", "QRLabel4", "QRLabel5", "QRLabel6", "QRLabel7", "QRLabel8", "QRLabel31"}, true);
+    form.SetLabelsEnabled({"QRLabel9", "QRLabel10", "QRLabel32", "QRLabel33", "QRLabel34", "QRLabel35"}, false);
+  };
+  row.c1 = ListCell(ReportList2);
+  row.c2 = ListCell(ReportList3);
+  row.c3 = ListCell(ReportList4);
+  return row;
+}
+
+}  // namespace
+
+void RegisterFourierWindow() {
+  RegisterPickerRows(QStringLiteral("TForm115"), [] { return static_cast<QWidget*>(Form115.data()); }, 11,
+                     FourierPickerCallers);
+  RegisterGraphTopicForm("TForm115", Form115);
+  InstallFourierPainter();
+  AddMarkingWindow({QStringLiteral("TForm115"), false, [] { return Form115 && Form115->Rb_Analyse->isChecked(); }});
+  RegisterPrintMode(FourierPrintMode());
+  RegisterLegendBlock({13, [] { return Form115 && Form115->Rb_Analyse->isChecked(); }, [](Canvas& canvas) {
+                         if (SlotNumbers.size() > 0)
+                           WriteLegendCurveRow(canvas, 0, 11, std::clamp(SlotNumbers[0].toInt(), 0, 23) + 1,
+                                               QStringLiteral("Function"));
+                         if (SlotNumbers.size() > 1)
+                           WriteLegendCurveRow(canvas, 1, 11, std::clamp(SlotNumbers[1].toInt(), 0, 23) + 1,
+                                               QStringLiteral("f(x) = ") + Form115->Ed_Analyse->text().trimmed());
+                         canvas.FontColor = clBlack;
+                         WriteLegendText(canvas, 2,
+                                         QStringLiteral("Count of abscissas  = ") + Form115->Ed_Absziss->Text().trimmed());
+                       }});
+
+  LayoutWindowRow layout;
+  layout.position = 20;
+  layout.windowClass = QStringLiteral("TForm115");
+  layout.current = [] { return Form115.data(); };
+  layout.section = QStringLiteral("U115");
+  layout.sectionIndex = 11;
+  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
+                  QStringLiteral("GraphLayout41")};
+  layout.run = [](int, QObject* sender) {
+    if (Form115) Form115->Beispiel21Click(sender);
+  };
+  layout.reloadCount = 2;
+  layout.presets = {QStringLiteral("1 Red, 2 Green · ASLT.F. · ax Blue"),
+                    QStringLiteral("1 Black, 2 Red · A.LT.F. · ax Blue · noval"),
+                    QStringLiteral("1–2 Blue · A.LTGF. · ax Blue · eq"),
+                    QStringLiteral("1 Black, 2 Purple b · ASLT.FI · ax Black")};
+  RegisterLayoutWindow(std::move(layout));
+
+  ExampleColourRow colours;
+  colours.windowClass = QStringLiteral("TForm115");
+  colours.current = [] { return Form115.data(); };
+  colours.items = {QStringLiteral("Beispiel21"), QStringLiteral("Beispiel3HarmonischeAnalysegraphisch1")};
+  colours.sectionIndex = 11;
+  colours.colours = QStringLiteral("1 Blue, 2 Green");
+  colours.solidFrom = 1;
+  colours.solidTo = 2;
+  colours.flags = QStringLiteral("ASL.G..");
+  RegisterExampleColourRow(std::move(colours));
+}
+
+}  // namespace kv

@@ -1,0 +1,886 @@
+// The window "Mathematical functions I" and its point inscription dialog.
+#include "plotting/functions_window.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "core/canvas_helpers.h"
+#include "core/decimal_separator.h"
+#include "core/display_settings.h"
+#include "core/edit_masks.h"
+#include "core/formula.h"
+#include "core/ini_access.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/shared_state.h"
+#include "core/style_sections.h"
+#include "core/text_files.h"
+#include "core/window_helpers.h"
+#include "core/window_picture.h"
+#include "graph2d/graph_window.h"
+#include "graph2d/example_presets.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
+#include "platform/help_viewer.h"
+#include "platform/mask_edit.h"
+#include "plotting/formula_list.h"
+#include "plotting/function_building_windows.h"
+#include "plotting/plotting_windows.h"
+#include "reports/table_reports.h"
+#include "reports/formula_list_report.h"
+
+namespace kv {
+
+std::array<double, 4> PointCoords{};
+QString PointText1 = QStringLiteral("P1");
+QString PointText2 = QStringLiteral("P2");
+quint8 ClearObjectsBeforePlot = 0;
+QPointer<TForm1> Form1;
+QPointer<TForm13> Form13;
+
+namespace {
+
+[[maybe_unused]] const bool unit1ResetRegistered = RegisterStateReset([] {
+  PointCoords = {};
+  PointText1 = QStringLiteral("P1");
+  PointText2 = QStringLiteral("P2");
+  ClearObjectsBeforePlot = 0;
+});
+
+constexpr int kHelpContext = 2100;
+const char kNumberMask[] = "#99999,999;1; ";
+const char* const kNumberFields[] = {"Ed_Vert1", "Ed_Vert2", "Ed_Vert3", "Ed_Vert4", "Ed_P1X",  "Ed_P1Y",
+                                     "Ed_P2X",   "Ed_P2Y",   "Ed_Hor1",  "Ed_Hor2",  "Ed_Hor3", "Ed_Hor4"};
+const char* const kFieldNames[] = {"1st function", "2nd function", "3rd function", "4th function",
+                                   "5th function", "6th function", "7th function", "8th function"};
+
+QString HideCaption() { return QStringLiteral("Hide form range \"Display\""); }
+QString ShowCaption() { return QStringLiteral("Show form range \"Display\""); }
+
+void ClearObjects() {
+  const std::function<void()> clear = GraphSteps().ClearAllObjects;
+  if (clear) clear();
+}
+
+// A field's number with its blanks removed; shows the conversion's error message otherwise.
+std::optional<double> PlotFieldNumber(MaskEdit* edit) {
+  const QString text = StripBlanks(edit ? edit->Text() : QString());
+  const std::optional<double> value = NumberFromText(text);
+  if (!value) ShowInvalidNumberMessage(text, edit);
+  return value;
+}
+
+}  // namespace
+
+struct TForm1::Example {
+  QStringList formulas;
+  QStringList checked;                    // check boxes set
+  QList<QPair<QString, QString>> fields;  // numeric fields other than "0"
+  bool displayBefore = true;              // DisplayRangeShown before the toggle
+  bool withObjects = false;
+};
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Mathematical functions I"));
+  SetFormHelpContext(this, kHelpContext);
+  BuildControls();
+  BuildMenus();
+}
+
+TForm1::~TForm1() = default;
+
+QAction* TForm1::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                         std::function<void()> run) {
+  return items_.Add(menu, name, caption, std::move(run));
+}
+
+QAction* TForm1::Item(const QString& name) const { return items_.Find(name); }
+
+MaskEdit* TForm1::NumberEdit(const QString& name) const { return findChild<MaskEdit*>(name); }
+
+void TForm1::BuildControls() {
+  auto* root = new QVBoxLayout(this);
+  root->setContentsMargins(8, 4, 8, 8);
+
+  Pan_Oben = new QFrame(this);
+  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
+  auto* top = new QHBoxLayout(Pan_Oben);
+  top->setContentsMargins(0, 0, 0, 0);
+
+  Lb_Formeln = new QListWidget(Pan_Oben);
+  Lb_Formeln->setObjectName(QStringLiteral("Lb_Formeln"));
+  Lb_Formeln->setToolTip(QStringLiteral("Doubleclick to use formula"));
+  Lb_Formeln->setFixedWidth(230);
+  Lb_Formeln->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Lb_Formeln, &QListWidget::itemDoubleClicked, this, [this] { Lb_FormelnDblClick(); });
+  top->addWidget(Lb_Formeln);
+
+  Rg_Auswahl = new QGroupBox(Pan_Oben);
+  Rg_Auswahl->setObjectName(QStringLiteral("Rg_Auswahl"));
+  auto* functions = new QGridLayout(Rg_Auswahl);
+  slotButtons_ = new QButtonGroup(this);
+  auto* line = new QGroupBox(QStringLiteral("Line"), Pan_Oben);
+  auto* lineLayout = new QVBoxLayout(line);
+  for (int i = 0; i < 8; ++i) {
+    auto* radio = new QRadioButton(QStringLiteral("f%1(x) =").arg(i + 1), Rg_Auswahl);
+    slotButtons_->addButton(radio, i);
+    functions->addWidget(radio, i, 0);
+    auto* edit = new QLineEdit(Rg_Auswahl);
+    edit->setObjectName(QStringLiteral("Ed_%1").arg(i + 1));
+    edit->setMinimumWidth(240);
+    connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+      const QString upper = text.toUpper();
+      if (upper == text) return;
+      const int cursor = edit->cursorPosition();
+      edit->setText(upper);
+      edit->setCursorPosition(cursor);
+    });
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& at) {
+      if (Pop_Speichern) Pop_Speichern->exec(edit->mapToGlobal(at));
+    });
+    edit->installEventFilter(this);
+    functions->addWidget(edit, i, 1);
+    formulaEdits_[std::size_t(i)] = edit;
+    auto* image = new QLabel(line);
+    image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+    image->setFixedSize(50, 16);
+    lineLayout->addWidget(image);
+    lineImages_[std::size_t(i)] = image;
+  }
+  slotButtons_->button(0)->setChecked(true);
+  top->addWidget(Rg_Auswahl, 1);
+  top->addWidget(line);
+  root->addWidget(Pan_Oben);
+
+  GroupBox1 = new QGroupBox(QStringLiteral("Display"), this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  auto* display = new QGridLayout(GroupBox1);
+  auto box = [this](const char* name, const char* caption) {
+    auto* check = new QCheckBox(QString::fromUtf8(caption), GroupBox1);
+    check->setObjectName(QString::fromLatin1(name));
+    return check;
+  };
+  auto field = [this](const char* name) {
+    auto* edit = new MaskEdit(GroupBox1);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setFixedWidth(72);
+    edit->installEventFilter(this);
+    numberEdits_ << edit;
+    return edit;
+  };
+  auto label = [this](const char* caption) { return new QLabel(QString::fromUtf8(caption), GroupBox1); };
+  const char* const markNames[] = {"Chb_Ger1", "Chb_Ger2", "Chb_Ger3", "Chb_Ger4", "Chb_Ger5", "Chb_Ger6"};
+  const char* const markCaptions[] = {"Line at x1 =", "Line at x2 =", "Mark range from x1 =",
+                                      "Line at y1 =", "Line at y2 =", "Mark range from y1 ="};
+  for (int i = 0; i < 6; ++i) markBoxes_[std::size_t(i)] = box(markNames[i], markCaptions[i]);
+  MaskEdit* fields[12];
+  for (int i = 0; i < 12; ++i) fields[i] = field(kNumberFields[i]);
+  // x marks on the left, y marks on the right; each range's end on the row below its start, so the
+  // window keeps its width of 768 pixels.
+  for (int side = 0; side < 2; ++side) {
+    const int c = side * 4;
+    for (int row = 0; row < 3; ++row) {
+      display->addWidget(markBoxes_[std::size_t(side * 3 + row)], row, c);
+      display->addWidget(fields[side * 8 + row], row, c + 1);
+    }
+    QLabel* to = label(side == 0 ? "to x2 =" : "to y2 =");
+    to->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display->addWidget(to, 3, c);
+    display->addWidget(fields[side * 8 + 3], 3, c + 1);
+  }
+  display->setColumnMinimumWidth(3, 12);
+  display->setColumnStretch(3, 1);
+  display->setColumnStretch(7, 1);
+  Chb_P1 = box("Chb_P1", "Point P1:");
+  Chb_P2 = box("Chb_P2", "Point P2:");
+  display->addWidget(Chb_P1, 4, 0);
+  display->addWidget(fields[4], 4, 1);
+  display->addWidget(fields[5], 4, 2);
+  display->addWidget(Chb_P2, 4, 4);
+  display->addWidget(fields[6], 4, 5);
+  display->addWidget(fields[7], 4, 6);
+  Chb_Werte = box("Chb_Werte", "Show coordinate values");
+  display->addWidget(Chb_Werte, 5, 0, 1, 3);
+  BitBtn1 = new QPushButton(QStringLiteral("&Text"), GroupBox1);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  display->addWidget(BitBtn1, 5, 4, 1, 3, Qt::AlignRight);
+  root->addWidget(GroupBox1);
+
+  auto* buttons = new QHBoxLayout;
+  Image9 = new QToolButton(this);
+  Image9->setObjectName(QStringLiteral("Image9"));
+  Image9->setText(QStringLiteral("?"));
+  connect(Image9, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
+  buttons->addWidget(Image9);
+  buttons->addStretch(1);
+  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
+  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
+  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_DarstellenClick(); });
+  buttons->addWidget(Btn_Graph);
+  Btn_Abbruch = new QPushButton(QStringLiteral("&Close"), this);
+  Btn_Abbruch->setObjectName(QStringLiteral("Btn_Abbruch"));
+  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { close(); });
+  buttons->addWidget(Btn_Abbruch);
+  root->addLayout(buttons);
+
+  // Enter walks the fields in this order and comes back to the first formula.
+  QWidget* previous = formulaEdits_[0];
+  for (int i = 1; i < 8; ++i) {
+    setTabOrder(previous, formulaEdits_[std::size_t(i)]);
+    previous = formulaEdits_[std::size_t(i)];
+  }
+  for (MaskEdit* edit : std::as_const(numberEdits_)) {
+    setTabOrder(previous, edit);
+    previous = edit;
+  }
+  resize(768, sizeHint().height());
+}
+
+void TForm1::BuildMenus() {
+  bsSkinMainMenuBar1 = new QMenuBar(this);
+  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
+  layout()->setMenuBar(bsSkinMainMenuBar1);
+
+  Formel1 = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Formula"));
+  Formel1->setObjectName(QStringLiteral("Formel1"));
+  connect(Formel1, &QMenu::aboutToShow, this, [this] { Formel1Click(); });
+  QMenu* save = Formel1->addMenu(QStringLiteral("Save formula"));
+  save->setObjectName(QStringLiteral("Formelspeichern1"));
+  Pop_Speichern = new QMenu(this);
+  Pop_Speichern->setObjectName(QStringLiteral("Pop_Speichern"));
+  const char* const forms[] = {"in current form", "in parametric form", "in polar form"};
+  const char* const names[] = {"Normalform1", "Parameterform1", "Polarform1"};
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < 3; ++i) {
+      const QString name = QString::fromLatin1(pass == 0 ? "" : "P_") + QString::fromLatin1(names[i]);
+      QAction* item = AddItem(pass == 0 ? save : Pop_Speichern, name, QString::fromLatin1(forms[i]), {});
+      connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
+      saveItems_ << item;
+    }
+  }
+  AddItem(Formel1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"),
+          [this] { Formellschen1Click(); });
+  Formel1->addSeparator();
+  AddItem(Formel1, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] { AlleFormeln1Click(); })
+      ->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+
+  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
+  examples->setObjectName(QStringLiteral("Beispiele1"));
+  AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &1"),
+          [this] { Beispiell11Click(Item(QStringLiteral("Beispiell11"))); });
+  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2"),
+          [this] { Beispiel21Click(Item(QStringLiteral("Beispiel21"))); });
+  AddItem(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &3"),
+          [this] { Beispiel31Click(Item(QStringLiteral("Beispiel31"))); });
+  AddItem(examples, QStringLiteral("Beispiel41"), QStringLiteral("Example &4 with marking"),
+          [this] { Beispiel41Click(Item(QStringLiteral("Beispiel41"))); });
+  Beispiel51 = AddItem(examples, QStringLiteral("Beispiel51"), QStringLiteral("Example &5 coordinate values"),
+                       [this] { Beispiel51Click(Beispiel51); });
+  AddItem(examples, QStringLiteral("Beispiel61"), QStringLiteral("Example &6 with objects"),
+          [this] { Beispiel61Click(Item(QStringLiteral("Beispiel61"))); });
+  examples->addSeparator();
+  for (int n = 1; n <= 4; ++n) {
+    const QString name = QStringLiteral("BeispielLayout%1").arg(n);
+    AddItem(examples, name, QStringLiteral("Graph - Layout &%1").arg(n),
+            [this, name] { BeispielLayout1Click(Item(name)); });
+  }
+
+  QMenu* library = bsSkinMainMenuBar1->addMenu(QStringLiteral("Examples I"));
+  library->setObjectName(QStringLiteral("BeispieleI1"));
+  BspBib_Laden =
+      AddItem(library, QStringLiteral("BspBib_Laden"), QStringLiteral("Example - &Load formula library"),
+              [this] { BspBib_LadenClick(BspBib_Laden); });
+  BspBib_Speichern = AddItem(library, QStringLiteral("BspBib_Speichern"),
+                             QStringLiteral("Example - &Load and save formula library"),
+                             [this] { BspBib_LadenClick(BspBib_Speichern); });
+
+  AddPrintMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); });
+
+  QMenu* options = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Options"));
+  options->setObjectName(QStringLiteral("Optionen1"));
+  AddItem(options, QStringLiteral("M_Darst"), HideCaption(), [this] { M_DarstClick(); });
+
+  AddHelpAndClose(items_, bsSkinMainMenuBar1, [this] { Hilfe1Click(); }, [this] { close(); });
+
+  Pop_Loeschen = new QMenu(this);
+  Pop_Loeschen->setObjectName(QStringLiteral("Pop_Loeschen"));
+  popUse_ = AddItem(Pop_Loeschen, QStringLiteral("Formelverwenden1"), QStringLiteral("Use formula"),
+                    [this] { Lb_FormelnDblClick(); });
+  popSeparator_ = Pop_Loeschen->addSeparator();
+  popDelete_ = AddItem(Pop_Loeschen, QStringLiteral("Formellschen2"), QStringLiteral("Delete formula"),
+                       [this] { Formellschen1Click(); });
+  connect(Pop_Loeschen, &QMenu::aboutToShow, this, [this] { Pop_LoeschenPopup(); });
+  connect(Lb_Formeln, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { Pop_Loeschen->exec(Lb_Formeln->viewport()->mapToGlobal(at)); });
+}
+
+void TForm1::FormCreate() {
+  ClearObjectsBeforePlot = 0;
+  SetDecimalEditMasks(numberEdits_, QString::fromLatin1(kNumberMask));
+  AlignMaskEditTextsOrZero(numberEdits_);
+  ActiveSection = 0;
+  SaveSectionStyles();
+  for (int i = 0; i < 8; ++i) DrawLineStyleSwatch(lineImages_[std::size_t(i)], i + 1);
+  exampleLibraryMode_ = 0;
+  PointText1 = QStringLiteral("P1");
+  PointText2 = QStringLiteral("P2");
+  ShowDisplayGroup(MFIShowAll);
+  Chb_Werte->setEnabled(DemonstrationAvailable(68));  // the coordinate values are a demonstration
+  Lb_Formeln->clear();
+  Lb_Formeln->addItems(LoadFormulaListFile(SavedFormulaFile()));
+  SaveFormulaPopups();
+}
+
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  if (event->type() == QEvent::Paint) SetStatusPanelText(QStringLiteral(" Mathematical functions I"));
+  return QWidget::event(event);
+}
+
+void TForm1::FormActivate() {
+  Chb_Werte->setEnabled(DemonstrationAvailable(68));
+  if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
+}
+
+bool TForm1::DisplayGroupShown() const { return GroupBox1->isVisibleTo(this); }
+
+void TForm1::ShowDisplayGroup(bool shown) {
+  Item(QStringLiteral("M_Darst"))->setText(shown ? HideCaption() : ShowCaption());
+  GroupBox1->setVisible(shown);
+  layout()->activate();
+  resize(768, sizeHint().height());
+}
+
+void TForm1::M_DarstClick() { ToggleDisplayGroup(true); }
+
+void TForm1::ToggleDisplayGroup(bool storeSetting) {
+  if (!MFIShowAll) {
+    ShowDisplayGroup(true);
+    MFIShowAll = true;
+    if (storeSetting && !ExampleRunning) IniWriteBool(GlobalIni, "MFI", "All", true);
+    return;
+  }
+  ShowDisplayGroup(false);
+  MFIShowAll = false;
+  if (storeSetting && !ExampleRunning) IniWriteBool(GlobalIni, "MFI", "All", false);
+  for (QCheckBox* check : markBoxes_) check->setChecked(false);
+  Chb_P1->setChecked(false);
+  Chb_P2->setChecked(false);
+}
+
+int TForm1::SelectedSlot() const { return slotButtons_->checkedId(); }
+
+void TForm1::SetSelectedSlot(int index) {
+  if (QAbstractButton* button = slotButtons_->button(index)) button->setChecked(true);
+}
+
+// ---- Graph command -----------------------------------------------------------------------------------
+
+void TForm1::Btn_DarstellenClick() {
+  if (ClearObjectsBeforePlot) ClearObjects();
+  BracketCountValid = 0;
+  ClearObjectsBeforePlot = 0;
+
+  QStringList terms, slotTexts;
+  for (int i = 0; i < 8; ++i) {
+    const QString text = formulaEdits_[std::size_t(i)]->text().trimmed();
+    if (text.isEmpty()) continue;
+    terms << text;
+    slotTexts << QString::number(i);
+  }
+  if (terms.isEmpty()) {
+    ShowCatalogMessage(133, {QString()}, MsgError);
+    return;
+  }
+  for (qsizetype k = 0; k < terms.size(); ++k) {
+    if (FormulaSyntaxOk({QStringLiteral("X")}, terms[k])) continue;
+    ShowCatalogMessage(74, {QString::fromLatin1(kFieldNames[slotTexts[k].toInt()]), QString()}, MsgError);
+    return;
+  }
+
+  // Every number is read before any state is written, so a field that is no number leaves it all.
+  std::array<std::optional<double>, 12> numbers;
+  const auto read = [&](int field) {
+    numbers[std::size_t(field)] = PlotFieldNumber(NumberEdit(QString::fromLatin1(kNumberFields[field])));
+    return numbers[std::size_t(field)].has_value();
+  };
+  const QList<QPair<QCheckBox*, QList<int>>> wanted = {
+      {Chb_P1, {4, 5}},        {Chb_P2, {6, 7}},     {markBoxes_[0], {0}}, {markBoxes_[1], {1}},
+      {markBoxes_[2], {2, 3}}, {markBoxes_[3], {8}}, {markBoxes_[4], {9}}, {markBoxes_[5], {10, 11}}};
+  for (const auto& [check, fields] : wanted) {
+    if (!check->isChecked()) continue;
+    for (int f : fields)
+      if (!read(f)) return;
+  }
+
+  DemoNumber = 0;
+  FunctionPlotMode = 1;
+  DemoMouseDriven = 0;
+  ShowGraphText = 0;
+  if (Chb_Werte->isChecked() && DemonstrationAvailable(68)) {
+    DemoNumber = 68;
+    FunctionPlotMode = 1;
+    DemoMouseDriven = 1;
+    ShowGraphText = 1;
+  }
+  for (int f = 4; f < 8; ++f)
+    if (numbers[std::size_t(f)]) PointCoords[std::size_t(f - 4)] = *numbers[std::size_t(f)];
+  struct Mark {
+    quint8& flag;
+    double* first;
+    double* second;
+    int firstField, secondField;
+  };
+  const Mark marks[] = {{MarkLineX1, &MarkLineX1Value, nullptr, 0, -1},
+                        {MarkLineX2, &MarkLineX2Value, nullptr, 1, -1},
+                        {MarkRangeX, &MarkRangeXFrom, &MarkRangeXTo, 2, 3},
+                        {MarkLineY1, &MarkLineY1Value, nullptr, 8, -1},
+                        {MarkLineY2, &MarkLineY2Value, nullptr, 9, -1},
+                        {MarkRangeY, &MarkRangeYFrom, &MarkRangeYTo, 10, 11}};
+  for (int i = 0; i < 6; ++i) {
+    const Mark& m = marks[i];
+    if (!markBoxes_[std::size_t(i)]->isChecked()) {
+      m.flag = 0;
+      continue;
+    }
+    m.flag = 1;
+    *m.first = *numbers[std::size_t(m.firstField)];
+    if (m.second) *m.second = *numbers[std::size_t(m.secondField)];
+  }
+  SlotNumbers = slotTexts;
+  FunctionTerms = terms;
+  if (ScalingType == 0 || ScalingType == 3) EqualScaling = 0;
+  FunctionTermsHandedOver = 1;
+  RadianMode = 1;
+
+  const auto cleanUp = [] {
+    FunctionTerms.clear();
+    FunctionTermsHandedOver = 0;
+    SlotNumbers.clear();
+    DemoNumber = 0;
+    FunctionPlotMode = 0;
+    DemoMouseDriven = 0;
+    ShowGraphText = 0;
+  };
+  try {
+    CreateFormOnce(Form2);
+    ShowForm(Form2, 1);
+  } catch (...) {
+    cleanUp();
+    throw;
+  }
+  cleanUp();
+}
+
+// ---- Examples ----------------------------------------------------------------------------------------
+
+void TForm1::RunExample(QObject* Sender, const Example& example) {
+  ClearObjects();
+  ExampleWithObjects = example.withObjects ? 1 : 0;
+  if (example.withObjects) ExampleObjectFileNo = 1;
+  SetExampleColours(Sender);
+  ExampleRunning = 1;
+
+  for (QCheckBox* check : markBoxes_) check->setChecked(example.checked.contains(check->objectName()));
+  for (QCheckBox* check : {Chb_P1, Chb_P2}) check->setChecked(example.checked.contains(check->objectName()));
+  Chb_Werte->setChecked(example.checked.contains(Chb_Werte->objectName()) && DemonstrationAvailable(68));
+  SetSelectedSlot(0);
+  for (QLineEdit* edit : formulaEdits_) edit->clear();
+  SetDecimalEditMasks(numberEdits_, QString::fromLatin1(kNumberMask));
+  for (MaskEdit* edit : std::as_const(numberEdits_)) {
+    QString text = QStringLiteral("0");
+    for (const auto& [name, value] : example.fields)
+      if (name == edit->objectName()) text = value;
+    edit->SetText(text);
+  }
+  AlignMaskEditTextsOrZero(numberEdits_);
+  for (qsizetype i = 0; i < example.formulas.size() && i < 8; ++i)
+    formulaEdits_[std::size_t(i)]->setText(example.formulas[i]);
+
+  Btn_DarstellenClick();
+
+  MFIShowAll = example.displayBefore;
+  ToggleDisplayGroup(false);
+  if (Pan_Oben->focusPolicy() != Qt::NoFocus && Pan_Oben->isVisible()) Pan_Oben->setFocus();
+  ExampleRunning = 0;
+  if (example.withObjects) {
+    ClearObjectsBeforePlot = 1;
+    ExampleWithObjects = 0;
+    ExampleObjectFileNo = 0;
+  }
+  RestoreSectionStyles();
+}
+
+void TForm1::Beispiell11Click(QObject* Sender) { RunExample(Sender, {{"2*SIN(X-1)"}, {}, {}, true, false}); }
+
+void TForm1::Beispiel21Click(QObject* Sender) {
+  RunExample(Sender,
+             {{"2*X^2/10-COS(X-1)^2", "2*COS(-5*SIN(X/7+PI))", "TANH(X)+2*SIN(X/2)"}, {}, {}, true, false});
+}
+
+void TForm1::Beispiel31Click(QObject* Sender) {
+  RunExample(Sender, {{"(X-3)^2/10", "X/5+1", "-X^2/10"}, {}, {}, true, false});
+}
+
+void TForm1::Beispiel41Click(QObject* Sender) {
+  PointText1 = QStringLiteral("Analysis point");
+  RunExample(
+      Sender,
+      {{"SINH(X^2)", "2+X^3", "-2*X", "2", "2*COS(X)+SIN(X)^2"},
+       {"Chb_P1", "Chb_Ger1", "Chb_Ger2"},
+       {{"Ed_Vert1", "-6"}, {"Ed_Vert2", "6"}, {"Ed_P1X", "2"}, {"Ed_P1Y", DecimalComma ? "2,5" : "2.5"}},
+       false,
+       false});
+}
+
+void TForm1::Beispiel51Click(QObject* Sender) {
+  QStringList checked;
+  if (Sender && Sender == Beispiel51) checked << QStringLiteral("Chb_Werte");
+  RunExample(Sender, {{"2*COS(2+COS(X)*SIN(X))-3", "3*ARSINH(COS(X)^3)", "2*COS(-5*SIN(X/7+PI))"},
+                      checked,
+                      {},
+                      false,
+                      false});
+}
+
+void TForm1::Beispiel61Click(QObject* Sender) {
+  RunExample(Sender, {{"2*SIN(X+2)", "2*SIN(X)"}, {}, {}, false, true});
+}
+
+void TForm1::BeispielLayout1Click(QObject* Sender) {
+  RunExamplePreset(Sender);
+  RestoreSectionStyles();
+}
+
+void RegisterFunctionsIRows() {
+  LayoutWindowRow layout;
+  layout.position = 1;
+  layout.windowClass = QStringLiteral("TForm1");
+  layout.current = [] { return Form1.data(); };
+  layout.section = QStringLiteral("U1");
+  layout.sectionIndex = 0;
+  layout.items = {QStringLiteral("BeispielLayout1"), QStringLiteral("BeispielLayout2"),
+                  QStringLiteral("BeispielLayout3"), QStringLiteral("BeispielLayout4")};
+  layout.run = [](int, QObject* sender) {
+    if (Form1) Form1->Beispiel51Click(sender);
+  };
+  layout.reloadCount = 8;
+  layout.presets = {QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ..LT.F. · ax Blue"),
+                    QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ASLT.F. · ax Blue · noval"),
+                    QStringLiteral("1–24 Blue · A.LTGF. · ax Blue · eq"),
+                    QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ASLT.FI · ax Black")};
+  RegisterLayoutWindow(std::move(layout));
+
+  ExampleColourRow colours;
+  colours.windowClass = QStringLiteral("TForm1");
+  colours.current = [] { return Form1.data(); };
+  colours.items = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"), QStringLiteral("Beispiel31"),
+                   QStringLiteral("Beispiel41"),  QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")};
+  colours.sectionIndex = 0;
+  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia, 6 Lime, 7 Gray, 8 Aqua");
+  colours.solidFrom = 1;
+  colours.solidTo = 8;
+  colours.flags = QStringLiteral("ASL.G..");
+  RegisterExampleColourRow(std::move(colours));
+
+  // One row per handed-over curve, named after its field.
+  RegisterLegendBlock({30, [] { return !Form1.isNull(); }, [](Canvas& canvas) {
+                         for (int t = 0; t < SlotNumbers.size(); ++t) {
+                           const int s = std::clamp(SlotNumbers[t].toInt(), 0, 7);
+                           WriteLegendCurveRow(canvas, t, 0, s + 1,
+                                               QStringLiteral("f%1(x) = ").arg(s + 1) +
+                                                   Form1->FormulaEdit(s)->text().trimmed());
+                         }
+                       }});
+}
+
+// ---- Saved formula list ------------------------------------------------------------------------------
+
+void TForm1::SaveFormulaPopups() {
+  for (QLineEdit* edit : formulaEdits_)
+    edit->setContextMenuPolicy(exampleLibraryMode_ ? Qt::DefaultContextMenu : Qt::CustomContextMenu);
+}
+
+void TForm1::FormulaEditEntered(int index) {
+  SetSelectedSlot(index);
+  SaveFormulaPopups();
+}
+
+void TForm1::Lb_FormelnDblClick() {
+  if (Lb_Formeln->count() == 0) return;
+  const QListWidgetItem* item = Lb_Formeln->currentItem();
+  const int slot = SelectedSlot();
+  if (!item || slot < 0) return;
+  formulaEdits_[std::size_t(slot)]->setText(item->text());
+}
+
+void TForm1::Btn_Form_SpeichernClick(QObject* Sender) {
+  const int slot = SelectedSlot();
+  if (slot < 0) return;
+  const qsizetype which = saveItems_.indexOf(qobject_cast<QAction*>(Sender));
+  const FormulaForm form = which % 3 == 1   ? FormulaForm::Parametric
+                           : which % 3 == 2 ? FormulaForm::Polar
+                                            : FormulaForm::Current;
+  const QString file = SavedFormulaFile();
+  QString line;
+  switch (SaveFormulaLine(file, formulaEdits_[std::size_t(slot)]->text(), form, &line)) {
+    case FormulaSaveResult::Invalid:
+      ShowCatalogMessage(74, {QStringLiteral("Function"), QStringLiteral(". This formula cannot be saved")},
+                         MsgError);
+      return;
+    case FormulaSaveResult::Duplicate:
+      ShowCatalogMessage(75, {}, MsgInformation);
+      return;
+    case FormulaSaveResult::WriteFailed:
+      ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
+      return;
+    case FormulaSaveResult::Saved:
+      break;
+  }
+  if (!line.contains(u'K') && !line.contains(u'W')) Lb_Formeln->addItem(line);
+  if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(Lb_Formeln->count() - 1);
+}
+
+void TForm1::Btn_Form_LoeschenClick() {
+  QListWidgetItem* item = Lb_Formeln->currentItem();
+  if (!item) return;
+  const QString entry = item->text();
+  if (AskCatalogMessage(10, {QStringLiteral("[ ") + entry + QStringLiteral(" ]")}, MsgConfirmation,
+                        MbYes | MbNo) != MrYes)
+    return;
+  const QString file = SavedFormulaFile();
+  if (!DeleteLineFromFile(file, entry)) {
+    ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
+    return;
+  }
+  delete Lb_Formeln->takeItem(Lb_Formeln->row(item));
+}
+
+void TForm1::Formellschen1Click() {
+  Btn_Form_LoeschenClick();
+  if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
+}
+
+void TForm1::Formel1Click() {
+  Item(QStringLiteral("Formellschen1"))->setEnabled(Lb_Formeln->count() > 0);
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+}
+
+void TForm1::Pop_LoeschenPopup() {
+  const bool entries = Lb_Formeln->count() > 0;
+  if (exampleLibraryMode_) {
+    popSeparator_->setVisible(false);
+    popDelete_->setVisible(false);
+    return;
+  }
+  popUse_->setVisible(entries);
+  popSeparator_->setVisible(entries);
+  popDelete_->setVisible(entries);
+}
+
+void TForm1::AlleFormeln1Click() {
+  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+}
+
+void TForm1::FillSavedFormulaList() {
+  Lb_Formeln->clear();
+  Lb_Formeln->addItems(LoadFormulaListFile(ExampleFormulaFile()));
+  if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
+}
+
+void TForm1::BspBib_LadenClick(QObject* Sender) {
+  const bool load = Sender == BspBib_Laden;
+  const auto enterLibraryMode = [this] {
+    exampleLibraryMode_ = 1;
+    Formel1->menuAction()->setEnabled(false);
+    BspBib_Laden->setEnabled(false);
+    SaveFormulaPopups();
+  };
+  const auto copyLibrary = [this] {
+    exampleLibraryMode_ = 0;
+    Formel1->menuAction()->setEnabled(true);
+    SaveFormulaPopups();
+    if (!CopyExampleFormulaList(ExampleFormulaFile(), SavedFormulaFile()))
+      ShowPlainMessage(FormulaFileWriteFailedText(SavedFormulaFile()), MsgError);
+  };
+  if (load) {
+    if (Lb_Formeln->count() > 0 && AskCatalogMessage(160, {}, MsgConfirmation, MbYes | MbNo) != MrYes) return;
+    enterLibraryMode();
+    FillSavedFormulaList();
+    return;
+  }
+  // Replacing the saved file asks whenever it holds a formula, shown in this window or not.
+  const bool ask = Lb_Formeln->count() > 0 || FormulaFileHasLines(SavedFormulaFile());
+  if (ask && AskCatalogMessage(161, {}, MsgWarning, MbYes | MbNo) != MrYes) return;
+  FillSavedFormulaList();
+  copyLibrary();
+}
+
+// ---- Print, help, points -----------------------------------------------------------------------------
+
+void TForm1::Drucken1Click() { PreviewPrintMode(kFormulasIPrintMode); }
+
+void TForm1::Hilfe1Click() { OpenHelpContext(kHelpContext, this); }
+
+void TForm1::BitBtn1Click() {
+  CreateFormOnce(Form13);
+  ShowForm(Form13, 1);
+}
+
+// ---- Keys and events ---------------------------------------------------------------------------------
+
+void TForm1::MoveFocusOn(QWidget* from) {
+  QList<QWidget*> chain;
+  for (QLineEdit* edit : formulaEdits_) chain << edit;
+  for (MaskEdit* edit : std::as_const(numberEdits_)) chain << edit;
+  const qsizetype at = chain.indexOf(from);
+  if (at < 0) return;
+  for (qsizetype step = 1; step <= chain.size(); ++step) {
+    QWidget* next = chain[(at + step) % chain.size()];
+    if (next->isVisibleTo(this) && next->isEnabled()) {
+      next->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  const int formula =
+      int(std::find(formulaEdits_.begin(), formulaEdits_.end(), watched) - formulaEdits_.begin());
+  const bool isFormula = formula < 8;
+  const bool isNumber = numberEdits_.contains(qobject_cast<MaskEdit*>(watched));
+  if (!widget || (!isFormula && !isNumber)) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        MoveFocusOn(widget);
+        return true;
+      }
+      if (isFormula && !DecimalComma && key->text() == QStringLiteral(",")) {
+        formulaEdits_[std::size_t(formula)]->insert(QStringLiteral("."));
+        return true;
+      }
+      break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonPress:
+      if (isFormula) FormulaEditEntered(formula);
+      break;
+    case QEvent::MouseButtonRelease:
+      if (isNumber) SelectAllMaskEdit(watched);
+      break;
+    case QEvent::FocusOut:
+      if (isNumber) AlignMaskEditTexts({static_cast<MaskEdit*>(watched)});
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    if (!event->isAutoRepeat()) close();  // a held key closes one window
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) formulaEdits_[0]->setFocus(Qt::OtherFocusReason);  // typing starts in f1(x)
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  MarkLineX1 = MarkLineX2 = MarkRangeX = 0;
+  SimulationActive = 0;
+  event->accept();
+}
+
+// ---- Point inscription -------------------------------------------------------------------------------
+
+TForm13::TForm13(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form13"));
+  setWindowTitle(QStringLiteral("Point  inscription"));
+  auto* grid = new QGridLayout(this);
+  auto* label1 = new QLabel(QStringLiteral("Text point 1:"), this);
+  label1->setObjectName(QStringLiteral("Label1"));
+  auto* label2 = new QLabel(QStringLiteral("Text point 2:"), this);
+  label2->setObjectName(QStringLiteral("Label2"));
+  Edit1 = new QLineEdit(QStringLiteral("P1"), this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setMaxLength(kPointTextLength);
+  Edit2 = new QLineEdit(QStringLiteral("P2"), this);
+  Edit2->setObjectName(QStringLiteral("Edit2"));
+  Edit2->setMaxLength(kPointTextLength);
+  grid->addWidget(label1, 0, 0);
+  grid->addWidget(Edit1, 1, 0, 1, 2);
+  grid->addWidget(label2, 2, 0);
+  grid->addWidget(Edit2, 3, 0, 1, 2);
+  Btn_Ok = new QPushButton(QStringLiteral("&OK"), this);
+  Btn_Ok->setObjectName(QStringLiteral("Btn_Ok"));
+  Btn_Cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+  Btn_Cancel->setObjectName(QStringLiteral("Btn_Cancel"));
+  grid->addWidget(Btn_Ok, 4, 0);
+  grid->addWidget(Btn_Cancel, 4, 1);
+  connect(Btn_Ok, &QPushButton::clicked, this, [this] {
+    Btn_OkClick();
+    close();
+  });
+  connect(Btn_Cancel, &QPushButton::clicked, this, [this] { close(); });
+  auto* menu = new QMenuBar(this);
+  QAction* cancel = menu->addAction(QStringLiteral("&Cancel"));
+  cancel->setObjectName(QStringLiteral("Beenden1"));
+  connect(cancel, &QAction::triggered, this, [this] { close(); });
+  grid->setMenuBar(menu);
+  resize(254, 155);
+}
+
+void TForm13::FormCreate() {
+  AdjustFormLayout(this, 0, 20, 0, {"Edit1", "Edit2", "Label1", "Label2"});
+  Edit1->setText(PointText1);
+  Edit2->setText(PointText2);
+}
+
+void TForm13::Btn_OkClick() {
+  PointText1 = Edit1->text().left(kPointTextLength);
+  PointText2 = Edit2->text().left(kPointTextLength);
+}
+
+void TForm13::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    if (!event->isAutoRepeat()) close();  // a held key closes one window
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace kv

@@ -1,8 +1,0 @@
-// The window "Operations with straight lines in P-D-Form": one straight line r1 + λ·a.
-#include "space/Unit44.h"
-
-namespace kv {
-
-QPointer<TForm44> Form44;
-
-}  // namespace kv

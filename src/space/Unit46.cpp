@@ -1,8 +1,0 @@
-// The window "Operations with straight lines in 2-P-Form": one straight line through P1 and P2.
-#include "space/Unit46.h"
-
-namespace kv {
-
-QPointer<TForm46> Form46;
-
-}  // namespace kv

@@ -1,8 +1,0 @@
-// The window "Operations with planes in P-D-Form: one plane r1 + λ·a + μ·b."
-#include "space/Unit47.h"
-
-namespace kv {
-
-QPointer<TForm47> Form47;
-
-}  // namespace kv

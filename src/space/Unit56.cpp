@@ -1,8 +1,0 @@
-// The window "Operations with planes in N-Form: one plane n · (r − r1) = 0."
-#include "space/Unit56.h"
-
-namespace kv {
-
-QPointer<TForm56> Form56;
-
-}  // namespace kv

@@ -1,0 +1,107 @@
+#include "space/intersections/point_direction_pair_window.h"
+
+#include <cmath>
+
+#include "core/topic_forms.h"
+#include "space/details/plane_detail_sources.h"
+
+namespace kv {
+
+QPointer<TForm60> Form60;
+
+namespace {
+
+constexpr TColor kWhite60 = 0xFFFFFF, kKept60 = kColourUnchanged;
+constexpr std::array<TwoPlaneLayout, 8> kPointDirectionLayouts{{
+    {"GraphLayout11", "Graph - Layout &1", 5, 1, 0, kWhite60, kWhite60, 0xFFFF, 0x808080, 0, 1, 0, 3, 1, true, false},
+    {"GraphLayout21", "Graph - Layout &2", 6, 1, 1, kWhite60, kWhite60, 0xFFFF, 0x808080, 0, 1, 0, 3, 1, true, true},
+    {"GraphLayout51", "Graph - Layout &3", 2, 1, 0, kWhite60, kWhite60, 0xFFFF, 0x808040, 0, 1, 0, 3, 2, true, true},
+    {"GraphLayout161", "Graph - Layout &4", 2, 1, 0, kWhite60, kWhite60, 0xFFFF, 0x800000, 0, 1, 0, 3, 2, true, true},
+    {"GraphLayout71", "Graph - Layout &5", 3, 0, 0, kWhite60, kWhite60, 0xFFFF, 0x8000, 0, 1, 1, 3, 2, false, false},
+    {"GraphLayout81", "Graph - Layout &6", 4, 0, 1, kWhite60, kWhite60, kKept60, 0x800000, kWhite60, 1, 0, 2, 2, false, true},
+    {"GraphLayout91", "Graph - Layout &7", 5, 1, 0, kWhite60, kWhite60, kKept60, 0xFF0000, 0, 1, 1, 3, 2, false, false},
+    {"GraphLayout101", "Graph - Layout &8", 1, 0, 1, kWhite60, kKept60, kKept60, 0xFF0000, 0, 0, 0, 0, 2, false, true},
+}};
+
+// Plane i (0, 1) has its point, first and second direction from Ed_1, Ed_4, Ed_7 (P1) or Ed_10, Ed_13,
+// Ed_16 (P2).
+int FirstField(std::size_t plane) { return plane == 0 ? 1 : 10; }
+
+PlaneBoxRow VectorBox(int plane, int first) {
+  PlaneBoxRow b;
+  b.caption = QStringLiteral("Plane P%1 - Vector ordinates of this plane").arg(plane);
+  b.definition = QString::fromUtf8("r(λ,μ) = r%1 + λ·a%1 + μ·b%1").arg(plane);
+  b.note = QStringLiteral("(P-D-Form)");
+  b.heads = {QStringLiteral("r%1").arg(plane), QStringLiteral("a%1").arg(plane), QStringLiteral("b%1").arg(plane)};
+  b.columns = {TwoPlaneFieldNames(first, 3), TwoPlaneFieldNames(first + 3, 3), TwoPlaneFieldNames(first + 6, 3)};
+  return b;
+}
+
+QStringList PointDirectionPlaneTexts(int first) {
+  QStringList texts;
+  for (const QString& name : TwoPlaneFieldNames(first, 9)) texts << TopicText(QStringLiteral("TForm60"), name);
+  return texts;
+}
+
+Vector3 PlusVector(const Vector3& u, const Vector3& v) { return {u[0] + v[0], u[1] + v[1], u[2] + v[2]}; }
+
+}  // namespace
+
+TwoPlaneRow PointDirectionTwoPlaneRow() {
+  TwoPlaneRow row = CommonTwoPlaneRow(QStringLiteral("TForm60"),
+                                      QStringLiteral("Intersection angle / intersection line of two planes in P-D-Form"),
+                                      40, 31);
+  row.op.fieldNames = TwoPlaneFieldNames(1, 18);
+  row.op.frame.layoutNames = QStringList{QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"),
+                                         QStringLiteral("Groupbox3"), QStringLiteral("Groupbox6")} +
+                             TwoPlaneFieldNames(1, 4) + TwoPlaneFieldNames(16, 3) + TwoPlaneFieldNames(5, 11);
+  row.boxes = {VectorBox(1, 1), VectorBox(2, 10)};
+  for (std::size_t i = 0; i < 2; ++i)
+    row.planeDefined[i] = [i](const TwoPlaneValues& v) {
+      return !NearlyParallel(TwoPlaneVector(v, FirstField(i) + 3), TwoPlaneVector(v, FirstField(i) + 6));
+    };
+  row.planes = [](const TwoPlaneValues& v) {
+    TwoPlanes p;
+    for (std::size_t i = 0; i < 2; ++i) {
+      const int first = FirstField(i);
+      const Vector3 r = TwoPlaneVector(v, first);
+      const PlaneEquation nk = PointDirectionEquation(r, TwoPlaneVector(v, first + 3), TwoPlaneVector(v, first + 6));
+      p.normal[i] = p.clipNormal[i] = nk.n;
+      p.k[i] = nk.k;
+      p.clipPoint[i] = r;
+    }
+    return p;
+  };
+  row.cubeLists = [](const TwoPlaneValues& v, const Vector3& p, const Vector3& d) {
+    Vector3 ends[4];
+    for (std::size_t i = 0; i < 2; ++i) {
+      const Vector3 r = TwoPlaneVector(v, FirstField(i));
+      ends[2 * i] = PlusVector(r, TwoPlaneVector(v, FirstField(i) + 3));
+      ends[2 * i + 1] = PlusVector(r, TwoPlaneVector(v, FirstField(i) + 6));
+    }
+    std::array<std::array<Extended, 6>, 3> rows{};
+    for (std::size_t c = 0; c < 3; ++c)
+      rows[c] = {ends[0][c], ends[1][c], ends[2][c], ends[3][c], p[c], std::fabs(d[c]) + std::fabs(p[c])};
+    return rows;
+  };
+  row.detailsItems = {QStringLiteral("DetailsEbeneE11"), QStringLiteral("DetailsEbeneE21")};
+  // In tab order: r1, a1, b1, r2, a2, b2.
+  row.examples = {
+      ExampleTexts{"1", "2", "3", "2", "1", "1", "1", "3", "1", "2", "2", "1", "1", "1", "3", "1", "2", "2"},
+      ExampleTexts{"1", "-4", "2", "3", "1", "-4", "0", "3", "0", "-5", "2", "1", "1", "0", "3", "0", "2", "2"}};
+  row.undefinedFocus = {QStringLiteral("Ed_1"), QStringLiteral("Ed_10")};
+  row.presets = TwoPlanePresets(kPointDirectionLayouts, {false, false});
+  return row;
+}
+
+TForm60::TForm60(QWidget* parent) : TwoPlaneWindow(PointDirectionTwoPlaneRow(), parent) {}
+
+void RegisterPointDirectionTwoPlaneWindow() {
+  RegisterGraphTopicForm(QStringLiteral("TForm60"), Form60);
+  RegisterPlaneDetailSource({10, QStringLiteral("TForm60"), PlaneOfSource::P1,
+                             [](PlaneDetailPass pass) { return PointDirectionDetails(PointDirectionPlaneTexts(1), pass); }});
+  RegisterPlaneDetailSource({11, QStringLiteral("TForm60"), PlaneOfSource::P2,
+                             [](PlaneDetailPass pass) { return PointDirectionDetails(PointDirectionPlaneTexts(10), pass); }});
+}
+
+}  // namespace kv

@@ -1,0 +1,732 @@
+// The window "Sphere - Sphere".
+#include "space/spheres/sphere_sphere_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/edit_masks.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/text_files.h"
+#include "core/window_helpers.h"
+#include "graph3d/viewer_control_window.h"
+#include "graph3d/graph3d_state.h"
+#include "graph3d/topic_presets.h"
+#include "platform/mask_edit.h"
+#include "space/details/plane_details_window.h"
+#include "space/spheres/sphere_state.h"
+
+namespace kv {
+
+QPointer<TForm120> Form120;
+
+namespace {
+
+const QString kSphereCentreMask = QStringLiteral("#99999,999;1; ");
+const QString kSphereRadiusMask = QStringLiteral("99999,999;1; ");
+const QString kSphereSection = QStringLiteral("Kugel_Kugel");
+
+TopicWindowRow SphereSphereRow() {
+  TopicWindowRow row;
+  row.windowClass = QStringLiteral("TForm120");
+  row.objectName = QStringLiteral("Form120");
+  row.caption = QStringLiteral("Sphere - Sphere");
+  row.statusText = QStringLiteral(" Sphere - Sphere");
+  row.statusMoments = kStatusAtPaint;
+  row.helpContext = kSphereSphereHelp;
+  row.printMode = kSphereSpherePrintMode;
+  row.report = ReportKind::Rep_2;
+  row.layoutShift = 20;
+  return row;
+}
+
+// One of the tall brackets around the column of a centre.
+class SphereBracket final : public QWidget {
+ public:
+  SphereBracket(bool left, QWidget* parent) : QWidget(parent), left_(left) { setFixedWidth(10); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    const int h = height() - 2, w = width() - 2;
+    const QRectF arc = left_ ? QRectF(2, 1, 2 * w, h) : QRectF(-w, 1, 2 * w - 2, h);
+    p.drawArc(arc, left_ ? 90 * 16 : -90 * 16, 180 * 16);
+  }
+
+ private:
+  bool left_;
+};
+
+QLabel* SphereLabel(QWidget* parent, const QString& name, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  return label;
+}
+
+MaskEdit* SphereField(QWidget* parent, const QString& name) {
+  auto* field = new MaskEdit(parent);
+  field->setObjectName(name);
+  field->setMinimumWidth(90);
+  field->setAlignment(Qt::AlignRight);
+  return field;
+}
+
+// The number of a field as the calculation reads it: blanks taken out.
+std::optional<Extended> SphereNumber(const QLineEdit* field) {
+  const std::optional<double> v = NumberFromText(StripBlanks(field->text()));
+  if (!v) return std::nullopt;
+  return Extended(*v);
+}
+
+// Reads the fields in order; on the first that is no number, shows the message with it selected.
+bool ReadSphereNumbers(const QList<QLineEdit*>& fields, QList<Extended>& values) {
+  values.clear();
+  for (QLineEdit* field : fields) {
+    const std::optional<Extended> v = SphereNumber(field);
+    if (!v) {
+      ShowInvalidNumberMessage(field->text().trimmed(), field);
+      return false;
+    }
+    values << *v;
+  }
+  return true;
+}
+
+// Keeps the four fill colours over a layout and gives them back, also when the viewer fails.
+struct SphereFillGuard {
+  TColor fill = FillColour, line = FillLineColour, fill2 = FillColour2, line2 = FillLineColour2;
+  ~SphereFillGuard() {
+    FillColour = fill;
+    FillLineColour = line;
+    FillColour2 = fill2;
+    FillLineColour2 = line2;
+  }
+};
+
+// The display values of the layouts 1, 2 and 4 to 8.
+DisplayPreset SphereLayoutRow(int layout) {
+  const TColor white = 16777215;
+  DisplayPreset p;
+  p.presetLayout = layout <= 4 ? 2 : layout == 5 ? 3 : layout == 6 ? 4 : 1;
+  p.frameColour2 = 0;
+  p.textColour = white;
+  p.axisColour = white;
+  p.backgroundHigh1 = 16744448;
+  p.backgroundHigh2 = 0;
+  p.backgroundLow1 = 8388608;
+  p.backgroundLow2 = 8388608;
+  p.frameColour = 0;
+  p.frameVisible = 1;
+  p.showMainAxes = 0;
+  p.showAxes = 1;
+  p.frameMode = 3;
+  if (layout <= 6) {
+    p.object1 = white;
+    p.object2 = layout == 5 ? 65280 : white;
+  }
+  TColor frameFill = 8421504;
+  switch (layout) {
+    case 1: p.showAxes = 0; break;
+    case 2: frameFill = 255; break;
+    case 4: frameFill = 8388608; p.showAxes = 0; break;
+    case 5: frameFill = 32768; break;
+    case 6: frameFill = 8388608; p.frameColour = white; p.showAxes = 0; p.frameMode = 2; break;
+    case 7: frameFill = 65535; break;
+    case 8:
+      frameFill = 255;
+      p.backgroundHigh1 = 8388608;
+      p.backgroundHigh2 = 8388608;
+      p.frameVisible = 0;
+      p.frameMode = 0;
+      break;
+    default: break;
+  }
+  p.frameFillHigh = frameFill;
+  p.frameFillLow = frameFill;
+  if (layout == 1 || layout == 2 || layout == 4) p.showScaleText = 1;
+  return p;
+}
+
+}  // namespace
+
+TForm120::TForm120(QWidget* parent) : TopicWindowFrame(SphereSphereRow(), parent) {
+  BuildControls();
+  BuildMenus();
+  setFixedSize(sizeHint().expandedTo(QSize(742, 522)));
+}
+
+TForm120::~TForm120() = default;
+
+QGroupBox* TForm120::BuildSphereBox(const QString& name, const QString& caption, int sphere) {
+  auto* box = new QGroupBox(caption, Pan_Oben);
+  box->setObjectName(name);
+  auto* grid = new QGridLayout(box);
+  const QString n = QString::number(sphere);
+  int row = 0;
+  if (sphere == 1) {
+    Rb_Normal = new QRadioButton(QStringLiteral("Normal-Form"), box);
+    Rb_Normal->setObjectName(QStringLiteral("Rb_Normal"));
+    grid->addWidget(Rb_Normal, row++, 0, 1, 8);
+  }
+  auto* x = SphereField(box, "Ed_Norm_X_" + n);
+  auto* y = SphereField(box, "Ed_Norm_Y_" + n);
+  auto* z = SphereField(box, "Ed_Norm_Z_" + n);
+  auto* q = SphereField(box, "Ed_Norm_Rad_" + n);
+  grid->addWidget(SphereLabel(box, "Label_X" + n, QStringLiteral("X -")), row + 1, 0);
+  grid->addWidget(new SphereBracket(true, box), row, 1, 3, 1);
+  grid->addWidget(x, row, 2);
+  grid->addWidget(y, row + 1, 2);
+  grid->addWidget(z, row + 2, 2);
+  grid->addWidget(new SphereBracket(false, box), row, 3, 3, 1);
+  auto* square = SphereLabel(box, "Label_Q" + n, QStringLiteral("2"));
+  grid->addWidget(square, row, 4, Qt::AlignTop);
+  grid->addWidget(SphereLabel(box, "Label_E" + n, QStringLiteral("=")), row + 1, 5);
+  grid->addWidget(q, row + 1, 6);
+  grid->addWidget(SphereLabel(box, "Label_R" + n, QStringLiteral("(r^2)")), row + 1, 7);
+  row += 3;
+  if (sphere == 1) {
+    Ed_Norm_X_1 = x, Ed_Norm_Y_1 = y, Ed_Norm_Z_1 = z, Ed_Norm_Rad_1 = q;
+    Rb_Punkteform = new QRadioButton(QStringLiteral("4-Point-Form"), box);
+    Rb_Punkteform->setObjectName(QStringLiteral("Rb_Punkteform"));
+    grid->addWidget(Rb_Punkteform, row++, 0, 1, 8);
+    static const char* const names[4] = {"A", "B", "C", "D"};
+    static const char* const axes[3] = {"x", "y", "z"};
+    for (int p = 0; p < 4; ++p) {
+      auto* line = new QHBoxLayout;
+      line->addWidget(SphereLabel(box, QStringLiteral("Label_P%1").arg(p), QString::fromLatin1(names[p])));
+      for (int a = 0; a < 3; ++a) {
+        MaskEdit* field =
+            SphereField(box, QStringLiteral("Ed_%1%2_1").arg(QString::fromLatin1(names[p]), QString::fromLatin1(axes[a])));
+        PointFields[std::size_t(3 * p + a)] = field;
+        line->addWidget(field);
+        if (a < 2) line->addWidget(SphereLabel(box, QStringLiteral("Label_S%1%2").arg(p).arg(a), QStringLiteral(";")));
+      }
+      grid->addLayout(line, row++, 0, 1, 8);
+    }
+  } else {
+    Ed_Norm_X_2 = x, Ed_Norm_Y_2 = y, Ed_Norm_Z_2 = z, Ed_Norm_Rad_2 = q;
+    const char* const hidden[4] = {"EX", "EY", "EZ", "ERAD"};
+    QLineEdit** targets[4] = {&EX, &EY, &EZ, &ERAD};
+    for (int i = 0; i < 4; ++i) {
+      auto* e = new QLineEdit(QString::fromLatin1(hidden[i]), box);
+      e->setObjectName(QString::fromLatin1(hidden[i]));
+      e->hide();
+      *targets[i] = e;
+    }
+  }
+  grid->setRowStretch(row, 1);
+  return box;
+}
+
+void TForm120::BuildControls() {
+  Pan_Oben = new QFrame(this);
+  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
+  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  auto* upper = new QGridLayout(Pan_Oben);
+  GroupBox1 = BuildSphereBox(QStringLiteral("GroupBox1"), QStringLiteral("Sphere 1"), 1);
+  GroupBox3 = BuildSphereBox(QStringLiteral("GroupBox3"), QStringLiteral("Sphere 2"), 2);
+  upper->addWidget(GroupBox1, 0, 0);
+  upper->addWidget(GroupBox3, 0, 1);
+
+  GroupBox2 = new QGroupBox(QStringLiteral("Results"), Pan_Oben);
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+  auto* results = new QGridLayout(GroupBox2);
+  Lbl_Schnitt = SphereLabel(GroupBox2, QStringLiteral("Lbl_Schnitt"), QStringLiteral("Centre of intersection circle:"));
+  Lbl_MP = SphereLabel(GroupBox2, QStringLiteral("Lbl_MP"), QStringLiteral("Lbl_MP"));
+  Lbl_SR_Li = SphereLabel(GroupBox2, QStringLiteral("Lbl_SR_Li"), QStringLiteral("Radius of intersection circle:"));
+  Lbl_Rad = SphereLabel(GroupBox2, QStringLiteral("Lbl_Rad"), QStringLiteral("Lbl_Rad"));
+  Lbl_SE = SphereLabel(GroupBox2, QStringLiteral("Lbl_SE"), QStringLiteral("Intersection plane:"));
+  Lbl_Gleich = SphereLabel(GroupBox2, QStringLiteral("Lbl_Gleich"), QStringLiteral("Lbl_Gleich"));
+  Label5 = SphereLabel(GroupBox2, QStringLiteral("Label5"), QStringLiteral("Details intersection plane:"));
+  Btn_Zeigen = new QPushButton(QStringLiteral("&Show"), GroupBox2);
+  Btn_Zeigen->setObjectName(QStringLiteral("Btn_Zeigen"));
+  Btn_Zeigen->setAutoDefault(false);
+  for (QLabel* value : {Lbl_MP, Lbl_Rad, Lbl_Gleich}) {
+    QFont f = value->font();
+    f.setBold(true);
+    value->setFont(f);
+  }
+  results->addWidget(Lbl_Schnitt, 0, 0);
+  results->addWidget(Lbl_MP, 0, 1);
+  results->addWidget(Lbl_SR_Li, 0, 2);
+  results->addWidget(Lbl_Rad, 0, 3);
+  results->addWidget(Lbl_SE, 1, 0);
+  results->addWidget(Lbl_Gleich, 1, 1, 1, 2);
+  results->addWidget(Label5, 1, 3, Qt::AlignRight);
+  results->addWidget(Btn_Zeigen, 1, 4);
+  results->setColumnStretch(1, 1);
+  results->setColumnStretch(3, 1);
+  upper->addWidget(GroupBox2, 1, 0, 1, 2);
+
+  GroupBox4 = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
+  GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
+  auto* display = new QHBoxLayout(GroupBox4);
+  Chb_Fuellen = new QCheckBox(QStringLiteral("Fill spheres"), GroupBox4);
+  Chb_Fuellen->setObjectName(QStringLiteral("Chb_Fuellen"));
+  Chb_Werte = new QCheckBox(QStringLiteral("Show values"), GroupBox4);
+  Chb_Werte->setObjectName(QStringLiteral("Chb_Werte"));
+  display->addWidget(Chb_Fuellen);
+  display->addWidget(Chb_Werte);
+  display->addStretch(1);
+  upper->addWidget(GroupBox4, 2, 0, 1, 2);
+  Root()->addWidget(Pan_Oben, 1);
+
+  Pan_Unten = new QFrame(this);
+  Pan_Unten->setObjectName(QStringLiteral("Pan_Unten"));
+  Pan_Unten->setFixedHeight(52);
+  auto* buttons = new QHBoxLayout(Pan_Unten);
+  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
+  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
+  Btn_Ebene_Berechnen = NewButton(buttons, "Btn_Ebene_Berechnen", "&Calculate");
+  Btn_Ebene_Berechnen->setDefault(true);
+  Btn_Fertig->setParent(Pan_Unten);
+  buttons->addWidget(Btn_Fertig);
+  buttons->addStretch(1);
+  Image1 = NewHelpPicture(Pan_Unten, QStringLiteral("Image1"));
+  buttons->addWidget(Image1);
+  Root()->addWidget(Pan_Unten);
+
+  connect(Btn_Ebene_Berechnen, &QPushButton::clicked, this, [this] { Btn_Ebene_BerechnenClick(); });
+  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  connect(Btn_Zeigen, &QPushButton::clicked, this, [this] { Btn_ZeigenClick(); });
+  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
+
+  // Tab order: sphere 1 in normal form, the four points row by row, sphere 2, the two radio buttons.
+  QList<QWidget*> order{Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1};
+  for (MaskEdit* f : PointFields) order << f;
+  order << Ed_Norm_X_2 << Ed_Norm_Y_2 << Ed_Norm_Z_2 << Ed_Norm_Rad_2 << Rb_Normal << Rb_Punkteform;
+  for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+  const auto leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
+  const auto next = [this](MaskEdit* field) -> QWidget* {
+    return field == Ed_Norm_Rad_2 ? static_cast<QWidget*>(Ed_Norm_X_1) : NextInTabOrder(field);
+  };
+  NumberFieldRow normal;
+  normal.fields = {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1};
+  normal.click = [this](MaskEdit* field) {
+    SelectAllMaskEdit(field);
+    Rb_Normal->setChecked(true);
+  };
+  normal.enter = [this](MaskEdit* field) {
+    if (field == Ed_Norm_X_1) Rb_Normal->setChecked(true);
+  };
+  normal.leave = leave;
+  normal.next = next;
+  AddNumberFields(std::move(normal));
+  NumberFieldRow points;
+  points.fields = QList<MaskEdit*>(PointFields.begin(), PointFields.end());
+  points.click = [this](MaskEdit* field) {
+    SelectAllMaskEdit(field);
+    Rb_Punkteform->setChecked(true);
+  };
+  points.enter = [this](MaskEdit* field) {
+    if (field == PointFields[0]) Rb_Punkteform->setChecked(true);
+  };
+  points.leave = leave;
+  points.next = next;
+  AddNumberFields(std::move(points));
+  NumberFieldRow second;
+  second.fields = {Ed_Norm_X_2, Ed_Norm_Y_2, Ed_Norm_Z_2, Ed_Norm_Rad_2};
+  second.click = [](MaskEdit* field) { SelectAllMaskEdit(field); };
+  second.leave = leave;
+  second.next = next;
+  AddNumberFields(std::move(second));
+}
+
+void TForm120::BuildMenus() {
+  AddCloseItem();
+  QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
+  AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &1 numerically"), [this] { Beispiell11Click(); });
+  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2 numerically"), [this] { Beispiel21Click(); });
+  examples->addSeparator();
+  AddItem(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
+          [this] { Beispiel1graphisch1Click(); });
+  AddItem(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
+          [this] { Beispiel2graphisch1Click(); });
+  QMenu* examples2 = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
+  AddItem(examples2, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"),
+          [this] { GraphAutosimulation1Click(); });
+  examples2->addSeparator();
+  const char* const layouts[8] = {"GraphLayout11", "GraphLayout21", "GraphLayout51", "GraphLayout61",
+                                  "GraphLayout71", "GraphLayout81", "GraphLayout91", "GraphLayout101"};
+  for (int i = 0; i < 8; ++i)
+    AddItem(examples2, QString::fromLatin1(layouts[i]), QStringLiteral("Graph - Layout &%1").arg(i + 1),
+            [this, i] { GraphLayoutClick(i + 1); });
+  AddPrintMenu();
+  AddHelpItem();
+}
+
+QList<MaskEdit*> TForm120::InputFields() const {
+  QList<MaskEdit*> fields{Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1};
+  for (MaskEdit* f : PointFields) fields << f;
+  fields << Ed_Norm_X_2 << Ed_Norm_Y_2 << Ed_Norm_Z_2 << Ed_Norm_Rad_2 << Ed_Norm_Rad_1;
+  return fields;
+}
+
+void TForm120::SetMasks() {
+  QList<MaskEdit*> centres = InputFields();
+  centres.removeLast();
+  centres.removeLast();
+  SetDecimalEditMasks(centres, kSphereCentreMask);
+  SetDecimalEditMasks({Ed_Norm_Rad_1, Ed_Norm_Rad_2}, kSphereRadiusMask);
+}
+
+void TForm120::StartState() {
+  LayoutPreset = 0;
+  DarkBackground = false;
+  GraphicExample = false;
+  SetMasks();
+  QList<MaskEdit*> centres = InputFields();
+  centres.removeLast();
+  centres.removeLast();
+  ClearNamedControls(this, QList<QWidget*>(centres.begin(), centres.end()));
+  QList<MaskEdit*> aligned{Ed_Norm_Rad_1, Ed_Norm_Rad_2};
+  aligned << centres;
+  AlignMaskEditTextsOrZero(aligned);
+  SetControlsVisible(false, {Lbl_MP, Lbl_Rad, Lbl_Gleich});
+  Btn_Zeigen->setEnabled(false);
+  Rb_Normal->setChecked(true);
+  Chb_Fuellen->setChecked(false);
+  Chb_Werte->setChecked(false);
+}
+
+void TForm120::closeEvent(QCloseEvent* event) {
+  TopicWindowFrame::closeEvent(event);
+  if (event->isAccepted()) ShowValues = 0;
+}
+
+TForm120::SphereTexts TForm120::FirstSphereFields() const {
+  if (Rb_Punkteform->isChecked()) return {EX, EY, EZ, ERAD};
+  return {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1};
+}
+
+TForm120::SphereTexts TForm120::SecondSphereFields() const {
+  return {Ed_Norm_X_2, Ed_Norm_Y_2, Ed_Norm_Z_2, Ed_Norm_Rad_2};
+}
+
+void TForm120::NoSphere(bool fourPoints) {
+  SetControlsVisible(false, {Lbl_MP, Lbl_Rad, Lbl_Gleich});
+  if (fourPoints) {
+    for (QLineEdit* f : {static_cast<QLineEdit*>(Ed_Norm_X_1), static_cast<QLineEdit*>(Ed_Norm_Y_1),
+                         static_cast<QLineEdit*>(Ed_Norm_Z_1), static_cast<QLineEdit*>(Ed_Norm_Rad_1), EX, EY, EZ,
+                         ERAD}) {
+      if (auto* m = qobject_cast<MaskEdit*>(f))
+        m->PlaceText(ShortText(0));
+      else
+        f->setText(ShortText(0));
+    }
+    AlignMaskEditTexts({Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1});
+  }
+  Btn_Zeigen->setEnabled(false);
+  CalculationValid = false;
+  ShowCatalogMessage(137, {QString()}, MsgError);
+}
+
+void TForm120::NoCut() {
+  Lbl_Schnitt->setText(QStringLiteral("Spheres do not cut themselves"));
+  Btn_Zeigen->setEnabled(false);
+  SetControlsVisible(false, {Lbl_MP, Lbl_SE, Lbl_SR_Li, Lbl_Rad, Lbl_Gleich});
+}
+
+bool TForm120::Btn_Ebene_BerechnenClick() {
+  LeaveFocusedField();
+  const bool fourPoints = Rb_Punkteform->isChecked();
+  // Every text is read before anything changes: a field that is no number changes nothing.
+  QList<Extended> second, first, points, radius2, radius1;
+  if (!ReadSphereNumbers({Ed_Norm_Rad_2}, radius2)) return false;
+  const bool noSecond = radius2[0] == 0;
+  bool noFirst = false;
+  if (!noSecond) {
+    if (!fourPoints) {
+      if (!ReadSphereNumbers({Ed_Norm_Rad_1}, radius1)) return false;
+      noFirst = radius1[0] == 0;
+      if (!noFirst && !ReadSphereNumbers({Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1}, first)) return false;
+    } else if (!ReadSphereNumbers(QList<QLineEdit*>(PointFields.begin(), PointFields.end()), points)) {
+      return false;
+    }
+    if (!noFirst && !ReadSphereNumbers({Ed_Norm_X_2, Ed_Norm_Y_2, Ed_Norm_Z_2, Ed_Norm_Rad_2}, second)) return false;
+  }
+
+  SphereIntersectionPlane = {};
+  // The values of an earlier calculation go: a calculation that ends without a circle leaves none of
+  // them behind for the sheet to print.
+  for (QLabel* value : {Lbl_MP, Lbl_Rad, Lbl_Gleich}) value->setText(value->objectName());
+  SetControlsVisible(true, {Lbl_SE, Lbl_SR_Li});
+  Btn_Zeigen->setEnabled(true);
+  Lbl_Schnitt->setText(QStringLiteral("Centre of intersection circle:"));
+  if (noSecond || noFirst) {
+    NoSphere(false);
+    return true;
+  }
+  SpherePoint M1;
+  Extended q1;
+  if (fourPoints) {
+    const auto p = [&points](int i) { return SpherePoint{points[3 * i], points[3 * i + 1], points[3 * i + 2]}; };
+    const std::optional<SphereOfPoints> s = FourPointSphere(p(0), p(1), p(2), p(3));
+    if (!s) {
+      NoSphere(true);
+      return true;
+    }
+    M1 = s->centre;
+    q1 = s->radiusSquared;
+    const bool tooLarge = std::fabs(M1[0]) >= 100000 || std::fabs(M1[1]) >= 100000 || std::fabs(M1[2]) >= 100000 ||
+                          std::fabs(q1) >= 100000;
+    const Extended shown[4] = {M1[0], M1[1], M1[2], q1};
+    MaskEdit* visible[4] = {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1};
+    QLineEdit* hidden[4] = {EX, EY, EZ, ERAD};
+    for (int i = 0; i < 4; ++i) {
+      visible[i]->PlaceText(ShortText(tooLarge ? 0 : shown[i]));
+      hidden[i]->setText(ShortText(shown[i]));
+    }
+    AlignMaskEditTexts({Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1});
+  } else {
+    M1 = {first[0], first[1], first[2]};
+    q1 = first[3];
+  }
+  CalculationValid = true;
+  SetControlsVisible(true, {Lbl_Schnitt, Lbl_MP, Lbl_Rad, Lbl_Gleich});
+
+  const SpherePoint M2{second[0], second[1], second[2]};
+  const Extended q2 = second[3];
+  const std::array<Extended, 4> plane = SpherePowerPlane(M1, q1, M2, q2);
+  for (std::size_t i = 0; i < 4; ++i) SphereIntersectionPlane[i] = double(plane[i]);
+  Lbl_Gleich->setText(PlaneEquationText(plane[0], plane[1], plane[2], plane[3]));
+  const std::optional<CircleOfPlane> circle = CircleOnPlane(M1, q1, plane);
+  if (!circle) {
+    NoCut();
+    return true;
+  }
+  const SpherePoint& F = circle->centre;
+  Lbl_MP->setText("(" + FormatResultNumber(true, F[0]) + "/" + FormatResultNumber(true, F[1]) + "/" +
+                  FormatResultNumber(true, F[2]) + ")");
+  Lbl_Rad->setText(FormatResultNumber(true, circle->radius));
+  Lbl_Rad->setVisible(Lbl_Rad->text() != QLatin1String("0"));
+  return true;
+}
+
+void TForm120::Btn_ZeigenClick() {
+  if (!CreatePlaneDetails()) return;
+  ShowPlaneDetails();
+  ReleasePlaneDetails();
+}
+
+void TForm120::Btn_LoeschenClick() {
+  SetMasks();
+  QList<MaskEdit*> fields = InputFields();
+  ClearNamedControls(this, QList<QWidget*>(fields.begin(), fields.end()));
+  AlignMaskEditTextsOrZero(fields);
+}
+
+void TForm120::Btn_GraphClick() {
+  if (!Btn_Ebene_BerechnenClick() || !CalculationValid) return;
+  const SphereTexts s1 = FirstSphereFields(), s2 = SecondSphereFields();
+  QList<Extended> a, b;
+  if (!ReadSphereNumbers({s1.x, s1.y, s1.z, s1.q}, a) || !ReadSphereNumbers({s2.x, s2.y, s2.z, s2.q}, b)) return;
+  ShowValues = Chb_Werte->isChecked() ? 1 : 0;
+  // The caption painter takes the plane's forms from the hidden details window; equal centres have no
+  // plane, and the picture then shows the two spheres alone.
+  std::optional<HiddenPlaneDetails> details;
+  const auto& p = SphereIntersectionPlane;
+  if (p[0] != 0 || p[1] != 0 || p[2] != 0) details.emplace();
+  FillSolids = Chb_Fuellen->isChecked() ? 1 : 0;
+  SceneCode = 105;
+  const Extended r1 = std::sqrt(std::max<Extended>(0, a[3])), r2 = std::sqrt(std::max<Extended>(0, b[3]));
+  SphereSphereCentre1 = {double(-a[0]), double(a[1]), double(a[2])};
+  SphereSphereRadius1 = double(r1);
+  SphereSphereCentre2 = {double(-b[0]), double(b[1]), double(b[2])};
+  SphereSphereRadius2 = double(r2);
+  Extended H = std::fabs(a[0]) + r1;
+  for (int i = 0; i < 3; ++i) H = std::max(H, std::fabs(a[i]) + r1);
+  for (int i = 0; i < 3; ++i) H = std::max(H, std::fabs(b[i]) + r2);
+  CubeHalfSize = double(std::trunc(std::fabs(H)) + 1);
+  CubeScale = 2 / CubeHalfSize;
+  PointScale = CubeScale;
+  RangeInput = std::fabs(CubeHalfSize);
+  if (LayoutPreset == 0) {
+    const auto number = [](const char* key) { return SectionNumber(kSphereSection, QString::fromLatin1(key)); };
+    const auto colour = [&number](const char* key) { return TColor(number(key)); };
+    FrameColour = colour("RahmenColor");
+    FrameColour2 = colour("RahmenColor2");
+    FrameFillColour = colour("RahmenFillColor");
+    TextColour = colour("TextColor");
+    ShowScaleText = number("Textshow") > 0 ? 1 : 0;
+    if (Example3DActive == 1) {
+      FillColour = 32768;
+      FillLineColour = 0;
+      FillColour2 = 255;
+      FillLineColour2 = 0;
+      ObjectColour[1] = 12632256;
+      ObjectColour[2] = 16777215;
+      AxisColour = 12632256;
+      BackgroundColour[1] = DarkBackground ? 0 : HighColour ? 16744448 : 8388608;
+      BackgroundColour[2] = DarkBackground ? 0 : HighColour ? 0 : 8388608;
+      FrameFillColour = 8421504;
+      FrameColour = 8421376;
+      FrameColour2 = 0;
+      TextColour = 16777215;
+      PlaneGrid = 1;
+      if (PresetGraphRequest != 1) {
+        FrameVisible = 1;
+        ShowMainAxes = 0;
+        ShowAxes = 1;
+        FrameMode = 3;
+      }
+    } else {
+      AxisColour = colour("SkalColor");
+      BackgroundColour[1] = colour("HintergrundColor1");
+      BackgroundColour[2] = colour("HintergrundColor2");
+      ObjectColour[1] = colour("ObjektColor1");
+      ObjectColour[2] = colour("ObjektColor2");
+      FillColour = colour("FillColor");
+      FillLineColour = colour("FillColorLinie");
+      FillColour2 = colour("FillColor2");
+      FillLineColour2 = colour("FillColorLinie2");
+    }
+    if (GraphicExample) ShowScaleText = 1;
+    if (Example3DActive != 1 && PresetGraphRequest != 1) {
+      ShowMainAxes = number("HA") > 0 ? 1 : 0;
+      ShowAxes = number("Scal") > 0 ? 1 : 0;
+      FrameMode = quint8(number("Rahmenart") & 0xFF);
+      FrameVisible = FrameMode != 0 ? 1 : 0;
+    }
+  }
+  CoordRange = RangeInput;
+  OpenViewer();
+}
+
+void TForm120::NumericExample(const QStringList& texts, bool fourPoints) {
+  SetMasks();
+  QList<MaskEdit*> centres = InputFields();
+  centres.removeLast();
+  centres.removeLast();
+  ClearNamedControls(this, QList<QWidget*>(centres.begin(), centres.end()));
+  if (fourPoints) {
+    Rb_Punkteform->setChecked(true);
+    Chb_Fuellen->setChecked(false);
+  } else {
+    Rb_Normal->setChecked(true);
+  }
+  // texts: the twelve point fields, sphere 1 (four, when in normal form), sphere 2 (four).
+  int i = 0;
+  for (MaskEdit* f : PointFields) f->SetText(texts[i++]);
+  if (!fourPoints)
+    for (MaskEdit* f : {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1}) f->SetText(texts[i++]);
+  for (MaskEdit* f : {Ed_Norm_X_2, Ed_Norm_Y_2, Ed_Norm_Z_2, Ed_Norm_Rad_2}) f->SetText(texts[i++]);
+  AlignMaskEditTextsOrZero(InputFields());
+  Btn_Ebene_BerechnenClick();
+  if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
+}
+
+void TForm120::Beispiell11Click() {
+  NumericExample({"1", "1", "4", "0", "1", "1", "1", "0", "0", "2", "1", "2", "1", "2", "3", "3"}, true);
+}
+
+void TForm120::Beispiel21Click() {
+  NumericExample({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1", "-3", "-2", "3", "0", "-1", "-1", "20"},
+                 false);
+}
+
+void TForm120::RunGraphicExample(bool second, int layout) {
+  struct ExampleFlag {
+    bool& flag;
+    ~ExampleFlag() { flag = false; }
+  } reset{GraphicExample};
+  GraphicExample = true;
+  Example3DActive = 1;
+  if (!second) {
+    Chb_Werte->setChecked(layout == 2);
+    Beispiell11Click();
+    Chb_Fuellen->setChecked(false);
+  } else {
+    Beispiel21Click();
+    Chb_Werte->setChecked(layout == 7);
+    Chb_Fuellen->setChecked(true);
+  }
+  Btn_GraphClick();
+}
+
+void TForm120::Beispiel1graphisch1Click(int layout) { RunGraphicExample(false, layout); }
+
+void TForm120::Beispiel2graphisch1Click(int layout) { RunGraphicExample(true, layout); }
+
+void TForm120::GraphAutosimulation1Click() {
+  DisplayPreset p;
+  p.example3D = true;
+  p.presetGraphRequest = true;
+  p.showMainAxes = 0;
+  p.showAxes = 1;
+  p.frameMode = 3;
+  p.frameVisible = 1;
+  p.simulationRequest = true;
+  quint8 untouched = 0;
+  RunDisplayPreset(p, HighColour, untouched, [this] { Beispiel1graphisch1Click(); });
+}
+
+void TForm120::GraphLayoutClick(int layout) {
+  const SphereFillGuard keep;
+  if (layout == 3) {
+    struct DarkReset {
+      bool& dark;
+      ~DarkReset() { dark = false; }
+    } reset{DarkBackground};
+    DarkBackground = true;
+    DisplayPreset p;
+    p.example3D = true;
+    p.presetGraphRequest = true;
+    p.showMainAxes = 0;
+    p.showAxes = 1;
+    p.frameMode = 3;
+    p.frameVisible = 1;
+    quint8 untouched = 0;
+    RunDisplayPreset(p, HighColour, untouched, [this] { Beispiel1graphisch1Click(3); });
+    return;
+  }
+  FillColour = 32768;
+  FillLineColour = 0;
+  FillLineColour2 = 0;
+  FillColour2 = layout == 8 ? 255 : 16711680;
+  if (layout >= 7) PlaneGrid = 1;
+  RunDisplayPreset(SphereLayoutRow(layout), HighColour, LayoutPreset, [this, layout] {
+    if (layout >= 7)
+      Beispiel2graphisch1Click(layout);
+    else
+      Beispiel1graphisch1Click(layout);
+  });
+  LayoutPreset = 0;
+}
+
+}  // namespace kv
+
+#include "core/topic_forms.h"
+#include "space/spheres/sphere_plane_details.h"
+#include "space/spheres/sphere_scenes.h"
+#include "space/spheres/sphere_sheets.h"
+
+namespace kv {
+
+void RegisterSphereSphereWindow() {
+  RegisterGraphTopicForm(QStringLiteral("TForm120"), Form120);
+  RegisterSpherePlaneDetailSources();
+  RegisterSphereSphereSheet();
+  InstallSphereSphereScenes();
+}
+
+}  // namespace kv

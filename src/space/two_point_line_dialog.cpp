@@ -1,0 +1,328 @@
+#include "space/two_point_line_dialog.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <cmath>
+
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/text_files.h"
+#include "core/topic_forms.h"
+#include "core/window_helpers.h"
+#include "graph2d/graph_state.h"
+#include "graph3d/viewer_control_window.h"
+#include "graph3d/graph3d_state.h"
+#include "platform/mask_edit.h"
+#include "space/cube_clipping.h"
+#include "space/line_intersection.h"
+#include "space/line_plane.h"
+#include "space/operand_protocol.h"
+#include "space/plane_forms.h"
+#include "space/space_reports.h"
+#include "space/space_state.h"
+
+namespace kv {
+
+QPointer<TForm49> Form49;
+
+namespace {
+
+LineOperandDialogRow TwoPointLineRow() {
+  LineOperandDialogRow row;
+  row.frame.windowClass = QStringLiteral("TForm49");
+  row.frame.objectName = QStringLiteral("Form49");
+  row.frame.caption = QStringLiteral("Form49");
+  row.frame.statusMoments = 0;
+  row.frame.helpSource = OperandOpenerHelpContext;
+  row.frame.printMode = kLineOperand2PPrintMode;
+  row.frame.report = ReportKind::Rep_2;
+  row.frame.closeCaption = QStringLiteral("C&ancel");
+  row.frame.layoutShift = 20;
+  row.frame.layoutNames = {"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4", "Ed_4", "Ed_5", "Ed_6",
+                           "Ed_7", "Ed_8", "Ed_9"};
+  row.firstField = 4;
+  row.definition = QStringLiteral("s:  r = r1 + λ · P1P2   (2-P-Form)");
+  row.fieldsGroup = QStringLiteral("Points on straight line");
+  row.leftGroup = QStringLiteral("P1");
+  row.rightGroup = QStringLiteral("P2");
+  return row;
+}
+
+Vector3 V(const std::array<Extended, 9>& v, std::size_t first) { return {v[first], v[first + 1], v[first + 2]}; }
+Vector3 Plus(const Vector3& a, const Vector3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+std::array<double, 3> Plain(const Vector3& p) { return {double(p[0]), double(p[1]), double(p[2])}; }
+
+bool IsLineCode(int code) { return code == 4 || code == 6; }
+
+// The plane window of a plane code, with its form and the number of its fields.
+struct PlaneOpener {
+  const char* windowClass;
+  PlaneForm form;
+  int fields;
+  int distanceCode;
+  int sceneBase;  // 10·c of the scene codes
+};
+
+const PlaneOpener* PlaneOpenerOf(int code) {
+  static constexpr PlaneOpener openers[] = {{"TForm47", PlaneForm::PointDirection, 9, 10, 150},
+                                            {"TForm48", PlaneForm::ThreePoint, 9, 18, 200},
+                                            {"TForm56", PlaneForm::Normal, 6, 26, 240},
+                                            {"TForm64", PlaneForm::Coordinate, 4, 38, 280}};
+  for (const PlaneOpener& o : openers)
+    if (code == o.distanceCode || code == o.distanceCode + 2) return &o;
+  return nullptr;
+}
+
+// The opener's line: code 4 point and direction, code 6 the two points (direction Q2 − Q1).
+struct OpenerLine {
+  Vector3 q, a, second;  // second: r1 + a or Q2
+};
+
+std::optional<OpenerLine> OpenerLineOf(int code) {
+  if (code == 4) {
+    const auto v = WindowNumbers("TForm44", 1, 6);
+    if (!v) return std::nullopt;
+    return OpenerLine{V(*v, 0), V(*v, 3), Plus(V(*v, 0), V(*v, 3))};
+  }
+  if (code == 6) {
+    const auto v = WindowNumbers("TForm46", 4, 6);
+    if (!v) return std::nullopt;
+    return OpenerLine{V(*v, 0), Minus(V(*v, 3), V(*v, 0)), V(*v, 3)};
+  }
+  return std::nullopt;
+}
+
+struct OpenerPlane {
+  const PlaneOpener* opener;
+  std::array<Extended, 9> values;
+  PlaneOfForm plane;
+};
+
+std::optional<OpenerPlane> OpenerPlaneOf(int code) {
+  const PlaneOpener* o = PlaneOpenerOf(code);
+  if (!o) return std::nullopt;
+  const auto v = WindowNumbers(o->windowClass, 1, o->fields);
+  if (!v) return std::nullopt;
+  const std::optional<PlaneOfForm> p = PlaneOfValues(o->form, *v);
+  if (!p) return std::nullopt;
+  return OpenerPlane{o, *v, *p};
+}
+
+// The widening by a point: each coordinate beyond s takes its place.
+void Widen(Extended& s, const Vector3& p) {
+  for (std::size_t i = 0; i < 3; ++i)
+    if (std::fabs(p[i]) > s) s = std::fabs(p[i]);
+}
+
+}  // namespace
+
+TForm49::TForm49(QWidget* parent) : LineOperandDialog(TwoPointLineRow(), parent) {
+  Ed_4 = Field(4), Ed_5 = Field(5), Ed_6 = Field(6), Ed_7 = Field(7), Ed_8 = Field(8), Ed_9 = Field(9);
+}
+
+TForm49::~TForm49() = default;
+
+void TForm49::FormCreate() {
+  LineOperandDialog::FormCreate();
+  // Opened by a plane window, the dialog has no graph options.
+  if (!TopicFormExists(QStringLiteral("TForm44")) && !TopicFormExists(QStringLiteral("TForm46")))
+    GroupBox4->setVisible(false);
+}
+
+void TForm49::FormActivate() {
+  LineOperandDialog::FormActivate();
+  // An example's distance shows no intersection rows.
+  bool hide = false;
+  if (ExampleRunning)
+    if (const PlaneOpener* o = PlaneOpenerOf(SubDialogOpCode))
+      hide = SubDialogOpCode == o->distanceCode && TopicFormExists(QString::fromLatin1(o->windowClass));
+  for (QLabel* l : {Lbl_Links_SP, Lbl_SP, Lbl_Links_SW, Lbl_SW}) l->setVisible(!hide);
+}
+
+bool TForm49::LineDefined() {
+  const auto same = [](MaskEdit* a, MaskEdit* b) { return StripBlanks(a->Text()) == StripBlanks(b->Text()); };
+  if (same(Ed_7, Ed_4) && same(Ed_8, Ed_5) && same(Ed_9, Ed_6)) {
+    ShowCatalogMessage(60, {QString()}, MsgError);
+    if (Ed_4->isEnabled() && Ed_4->isVisible()) Ed_4->setFocus(Qt::OtherFocusReason);
+    Ed_4->selectAll();
+    return false;
+  }
+  return true;
+}
+
+void TForm49::Btn_BerechnenClick() {
+  AlignOwnFields();
+  StartResults();
+  LineValid = true;
+  pointFound_ = false;
+  if (!LineDefined()) {
+    LineValid = false;
+    return;
+  }
+  ClearResultsOnActivate = false;
+  const std::optional<std::array<Extended, 6>> own = OwnNumbers();
+  if (!own) return;
+  const Vector3 P1{(*own)[0], (*own)[1], (*own)[2]}, P2{(*own)[3], (*own)[4], (*own)[5]};
+  if (IsLineCode(SubDialogOpCode))
+    LineAgainstLine(P1, Minus(P2, P1));
+  else if (PlaneOpenerOf(SubDialogOpCode))
+    LineAgainstPlaneBlock(P1, Minus(P2, P1));
+}
+
+void TForm49::LineAgainstLine(const Vector3& P1, const Vector3& d) {
+  const std::optional<OpenerLine> line = OpenerLineOf(SubDialogOpCode);
+  if (!line) return;
+  const LinesRelationResult rel = LinesRelation(line->q, line->a, P1, d);
+  const QString distance = "d = " + FormatResultNumber(true, rel.distance);
+  if (rel.kind == LinesCase::Intersecting) {
+    EmptyRow(Lbl_Links_SP, Lbl_SP);
+    const Vector3 b = SubDialogOpCode == 6 ? Minus(line->q, line->second) : line->a;
+    if (const std::optional<Vector3> p = IntersectTwoLines(P1, d, line->q, b)) {
+      LinesCutPoint2P = Plain(*p);
+      pointFound_ = true;
+      SetRow(Lbl_Links_SP, Lbl_SP, QStringLiteral("Intersection point IP : "), ResultPointText(*p));
+    }
+    EmptyRow(Lbl_Links_Ergebnis, Lbl_Ergebnis);
+    SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle : "), FormatResultNumber(true, rel.angle) + " °");
+    return;
+  }
+  SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is : "), distance);
+  const char* message = rel.kind == LinesCase::Congruent ? "Straight lines are congruent !"
+                        : rel.kind == LinesCase::Parallel ? "Straight lines are parallel. No intersection point !"
+                                                          : "Straight lines are skew. No intersection point !";
+  WholeRow(Lbl_Links_SP, Lbl_SP, QString::fromLatin1(message));
+  EmptyRow(Lbl_Links_SW, Lbl_SW);
+}
+
+void TForm49::LineAgainstPlaneBlock(const Vector3& P1, const Vector3& d) {
+  const std::optional<OpenerPlane> plane = OpenerPlaneOf(SubDialogOpCode);
+  if (!plane) return;
+  const bool distanceCode = SubDialogOpCode == plane->opener->distanceCode;
+  const LinePlaneResult r = LineAgainstPlane(distanceCode ? LinePlaneAsk::Distance : LinePlaneAsk::Intersection, P1,
+                                             d, plane->plane.n, plane->plane.r1);
+  const auto negative = [this](const QString& text) {
+    EmptyRow(Lbl_Links_SP, Lbl_SP);
+    EmptyRow(Lbl_Links_SW, Lbl_SW);
+    WholeRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, text);
+  };
+  if (distanceCode) {
+    if (!r.parallel) {
+      const bool yOnly = SubDialogOpCode == 38 && plane->values[0] == 0 && plane->values[2] == 0;
+      negative(yOnly ? QStringLiteral("Straight line and plane are not parallel  !")
+                     : QStringLiteral("Straight line and plane are not parallel !"));
+      return;
+    }
+    SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is : "),
+           "d = " + FormatResultNumber(true, r.distance));
+    EmptyRow(Lbl_Links_SP, Lbl_SP);
+    EmptyRow(Lbl_Links_SW, Lbl_SW);
+    return;
+  }
+  if (!r.point) {
+    negative(SubDialogOpCode == 12 || SubDialogOpCode == 20
+                 ? QStringLiteral("No intersection point. Straight line and plane parallel !")
+                 : QStringLiteral("No intersection point. Straight line and plane are parallel !"));
+    return;
+  }
+  LinesCutPoint2P = Plain(*r.point);
+  pointFound_ = true;
+  EmptyRow(Lbl_Links_Ergebnis, Lbl_Ergebnis);
+  SetRow(Lbl_Links_SP, Lbl_SP, QStringLiteral("Intersection point IP : "), ResultPointText(*r.point));
+  SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle : "), FormatResultNumber(true, r.angle) + " °");
+}
+
+void TForm49::Btn_GraphClick() {
+  AlignOwnFields();
+  Btn_BerechnenClick();
+  if (!LineValid) return;
+  const std::optional<std::array<Extended, 6>> own = OwnNumbers();
+  if (!own) return;
+  const Vector3 P1{(*own)[0], (*own)[1], (*own)[2]}, P2{(*own)[3], (*own)[4], (*own)[5]};
+  if (!IsLineCode(SubDialogOpCode) && !OpenerPlaneOf(SubDialogOpCode)) return;
+  if (IsLineCode(SubDialogOpCode) && !OpenerLineOf(SubDialogOpCode)) return;
+  LinePlaneParallel = 0;
+  LinesIntersect = Lbl_SP->text().contains(u'(');
+  if (LinesIntersect)
+    IntersectionPoint = LinesCutPoint2P;
+  else
+    LinePlaneParallel = 1;
+  ClearResultsOnActivate = false;
+  SecondLineEndPoints = {double(P1[0]), double(P1[1]), double(P1[2]), double(P2[0]), double(P2[1]), double(P2[2])};
+  if (IsLineCode(SubDialogOpCode)) {
+    SceneCode = SubDialogOpCode == 4 ? 8 : 11;
+    ReadLineOperandSettings(QStringLiteral("Vek_Zweif"));
+    GraphLines(P1, P2);
+  } else {
+    GraphPlane(P1, P2);
+    ReadLineOperandSettings(QStringLiteral("Ebene_Gerade"));
+  }
+  CoordRange = CubeHalfSize;
+  if (OperandExampleLook) ApplyOperandExampleLook();
+  CreateDetailsHidden(DetailsKind::Line);
+  OpenViewer();
+  ReleaseDetails(DetailsKind::Line);
+}
+
+void TForm49::GraphLines(const Vector3& P1, const Vector3& P2) {
+  const OpenerLine line = *OpenerLineOf(SubDialogOpCode);
+  const Vector3 v = Minus(P2, P1);
+  LineEndPoints = {double(line.q[0]),      double(line.q[1]),      double(line.q[2]),
+                   double(line.second[0]), double(line.second[1]), double(line.second[2])};
+  Extended s = std::fabs(line.q[0]);
+  for (const Vector3& p : {line.q, line.second, P1, P2}) Widen(s, p);
+  const auto [f1, f2] = CommonPerpendicularFeet(line.q, line.a, P1, v);
+  Widen(s, f2);
+  Widen(s, f1);
+  CubeHalfSize = OperandCubeHalfSize(s);
+  if (SubDialogOpCode == 4) {
+    const double x[] = {double(line.q[0]), double(line.a[0]), double(P1[0]), double(P2[0])};
+    const double y[] = {double(line.q[1]), double(line.a[1]), double(P1[1]), double(P2[1])};
+    const double z[] = {double(line.q[2]), double(line.a[2]), double(P1[2]), double(P2[2])};
+    ClipLinesToCube(false, false, 1, x, y, z);
+    const double x2[] = {x[2], x[3], x[0], x[1]}, y2[] = {y[2], y[3], y[0], y[1]}, z2[] = {z[2], z[3], z[0], z[1]};
+    ClipLinesToCube(true, true, 1, x2, y2, z2);
+  } else {
+    const double x[] = {double(line.q[0]), double(line.second[0]), double(P1[0]), double(P2[0])};
+    const double y[] = {double(line.q[1]), double(line.second[1]), double(P1[1]), double(P2[1])};
+    const double z[] = {double(line.q[2]), double(line.second[2]), double(P1[2]), double(P2[2])};
+    ClipLinesToCube(true, true, 2, x, y, z);
+  }
+}
+
+void TForm49::GraphPlane(const Vector3& P1, const Vector3& P2) {
+  const OpenerPlane plane = *OpenerPlaneOf(SubDialogOpCode);
+  const PlaneOpener& o = *plane.opener;
+  SceneCode = o.sceneBase + (SubDialogOpCode == o.distanceCode ? 1 : 2);
+  const std::array<Extended, 9>& v = plane.values;
+  if (o.form == PlaneForm::ThreePoint)
+    for (std::size_t k = 0; k < 3; ++k) PlaneThreePoints[k] = Plain(V(v, 3 * k));
+  LineEndPoints = {double(P1[0]), double(P1[1]), double(P1[2]), double(P2[0]), double(P2[1]), double(P2[2])};
+  const Vector3& Q = plane.plane.r1;
+  // Only a point this calculation found widens the display.
+  std::optional<Vector3> point;
+  if (pointFound_) point = Vector3{LinesCutPoint2P[0], LinesCutPoint2P[1], LinesCutPoint2P[2]};
+  CubeHalfSize = LinePlaneCubeHalfSize(o.form, LineOperandForm::TwoPoint, v, plane.plane.n, Q, P1, P2, point);
+  const double x[] = {double(P1[0]), double(P2[0])}, y[] = {double(P1[1]), double(P2[1])},
+               z[] = {double(P1[2]), double(P2[2])};
+  ClipLinesToCube(true, true, 1, x, y, z);
+  const Vector3& cn = plane.plane.clipNormal;
+  ClipPlaneToCube({double(cn[0]), double(Q[0])}, {double(cn[1]), double(Q[1])}, {double(cn[2]), double(Q[2])});
+}
+
+void RegisterTwoPointLineDialog() {
+  RegisterGraphTopicForm(QStringLiteral("TForm49"), Form49);
+  RegisterOperandDialog(QStringLiteral("TForm49"), {[]() -> QWidget* {
+                                                      CreateFormOnce(Form49);
+                                                      return Form49.data();
+                                                    },
+                                                    [] {
+                                                      if (Form49) Form49->Btn_BerechnenClick();
+                                                    },
+                                                    [] {
+                                                      if (Form49) Form49->Btn_GraphClick();
+                                                    },
+                                                    [] { ShowForm(Form49, 1); }});
+}
+
+}  // namespace kv

@@ -1,0 +1,66 @@
+// The window "Discrete distributions - Hypergeometrical distribution".
+#include "stochastics/distributions/hypergeometric_window.h"
+
+#include "core/messages.h"
+#include "graph2d/graph_state.h"
+#include "platform/mask_edit.h"
+#include "stochastics/distributions/results_view.h"
+#include "stochastics/stochastics_state.h"
+
+namespace kv {
+
+QPointer<TForm29> Form29;
+
+namespace {
+
+const DistributionWindowSpec kHypergeometricSpec = {
+    "TForm29", "Form29", "Discrete distributions - Hypergeometrical distribution",
+    " Hypergeometrical distribution", kHypergeometricSection, kHypergeometricHelp, 29, "Bars", "&Density",
+    "&Di&stribution", "Hypergeometric distribution", &HypergeometricGraph, &HypergeometricBarStart};
+
+}  // namespace
+
+TForm29::TForm29(QWidget* parent) : DistributionWindow(kHypergeometricSpec, parent) {
+  Ed_Anz = AddInput(0, QStringLiteral("Total number:"), "Ed_Anz");
+  Ed_d = AddInput(1, QStringLiteral("Total number of successes:"), "Ed_d");
+  Ed_n = AddInput(2, QStringLiteral("Number of selected samples:"), "Ed_n");
+  Ed_Anz->SetEditMask(QStringLiteral("999;0; "));
+  Ed_d->SetEditMask(QStringLiteral("9999999;0; "));
+  Ed_n->SetEditMask(QStringLiteral("999;0; "));
+  NumberFieldRow fields;
+  fields.fields = {Ed_Anz, Ed_d, Ed_n};
+  fields.next = [this](MaskEdit* field) -> QWidget* { return field == Ed_n ? Ed_Anz : nullptr; };
+  AddNumberFields(std::move(fields));
+}
+
+TForm29::~TForm29() = default;
+
+MaskEdit* TForm29::Field(int index) const {
+  const MaskEdit* const fields[3] = {Ed_Anz, Ed_d, Ed_n};
+  return index >= 0 && index < 3 ? const_cast<MaskEdit*>(fields[index]) : nullptr;
+}
+
+bool TForm29::ComputeTerms(DistributionTerms& terms, int& lastRow) {
+  const QString total = Ed_Anz->Text().trimmed(), successes = Ed_d->Text().trimmed(),
+                sample = Ed_n->Text().trimmed();
+  if (total.isEmpty() || successes.isEmpty() || sample.isEmpty()) {
+    ShowCatalogMessage(79, {}, MsgError);
+    return false;
+  }
+  const int N = total.toInt(), d = successes.toInt(), n = sample.toInt();
+  if (!(d < N && n < N)) {
+    ShowCatalogMessage(48, {}, MsgError);
+    return false;
+  }
+  terms = HypergeometricTerms(N, d, n);
+  lastRow = n;
+  return true;
+}
+
+void TForm29::FillExample() {
+  Ed_Anz->SetText(QStringLiteral("12"));
+  Ed_d->SetText(QStringLiteral("8"));
+  Ed_n->SetText(QStringLiteral("5"));
+}
+
+}  // namespace kv

@@ -1,0 +1,151 @@
+#include "stochastics/distributions/results_report.h"
+
+#include <QListWidget>
+
+#include "core/window_helpers.h"
+#include "platform/mask_edit.h"
+#include "stochastics/distributions/results_view.h"
+#include "stochastics/distributions/binomial_window.h"
+#include "stochastics/distributions/poisson_window.h"
+#include "stochastics/distributions/hypergeometric_window.h"
+
+namespace kv {
+
+QPointer<TForm35> Form35;
+
+namespace {
+
+ReportItem ReportLabel(const QString& name, int left, int top, const QFont& font, const QString& caption = {}) {
+  ReportItem item;
+  item.name = name;
+  item.left = left;
+  item.top = top;
+  item.width = 80;
+  item.height = 17;
+  item.font = font;
+  item.caption = caption;
+  return item;
+}
+
+// The detail cells and the list each prints, left to right.
+struct ReportColumn {
+  const char* label;
+  int left;
+  QListWidget* TForm27::*list;
+};
+constexpr ReportColumn kColumns[] = {
+    {"QRLabel1", 0, &TForm27::Lb_Bis},         {"QRLabel2", 144, &TForm27::Lb_Genau},
+    {"QRLabel8", 320, &TForm27::Lb_Mindestens}, {"QRLabel9", 496, &TForm27::Lb_Mehr},
+    {"QRLabel10", 648, &TForm27::Lb_Weniger},
+};
+
+QString FieldText(const MaskEdit* field, bool trimmed) {
+  if (!field) return {};
+  return trimmed ? field->Text().trimmed() : field->Text();
+}
+
+}  // namespace
+
+TForm35::TForm35(QWidget* parent) : QWidget(parent), Mode(PrintMode), Rep(QStringLiteral("Rep")) {
+  setObjectName(QStringLiteral("Form35"));
+  Rep.setup.paper = QPageSize::A4;
+  Rep.setup.orientation = QPageLayout::Portrait;
+
+  ReportBand header{QStringLiteral("QRBand1"), BandKind::PageHeader, 160};
+  ReportItem title = ReportLabel(QStringLiteral("QRLabel3"), 0, 16, ReportFont("Arial", 14, true, true));
+  title.alignToBand = true;
+  title.alignment = ReportAlignment::Center;
+  header.Add(title);
+  const int rows[3] = {56, 80, 104};
+  for (int i = 0; i < 3; ++i) {
+    header.Add(ReportLabel(QStringLiteral("QRLabel%1").arg(11 + i), 8, rows[i], ReportFont("Arial", 10, true)));
+    header.Add(ReportLabel(QStringLiteral("QRLabel%1").arg(14 + i), 48, rows[i], ReportFont("Arial", 10, true)));
+  }
+  const int heads[5] = {24, 176, 344, 520, 672};
+  for (int i = 0; i < 5; ++i)
+    header.Add(ReportLabel(QStringLiteral("QRLabel%1").arg(17 + i), heads[i], 136, ReportFont("Arial", 10, true, true),
+                           QStringLiteral("p%1").arg(i + 1)));
+  header.beforePrint = [this](bool&) { QRBand1BeforePrint(); };
+  Rep.AddBand(std::move(header));
+
+  ReportBand detail{QStringLiteral("QRBand2"), BandKind::Detail, 18};
+  for (int i = 0; i < 5; ++i) {
+    ReportItem cell = ReportLabel(QString::fromLatin1(kColumns[i].label), kColumns[i].left, 0,
+                                  ReportFont("Arial", 8, true));
+    cell.onPrint = [this, i](QString& text) { text = Cell(i); };
+    // A long value of the last column ends at the page's edge instead of wrapping onto the next row.
+    cell.wordWrap = false;
+    cell.keepInsideBand = true;
+    detail.Add(std::move(cell));
+  }
+  Rep.AddBand(std::move(detail));
+
+  Rep.beforePrint = [this] { ReportRow = 0; };
+  // One detail row per line of the "exactly" list.
+  Rep.needData = [this](bool& moreData) {
+    const int lines = Form27 ? Form27->Lb_Genau->count() : 0;
+    moreData = ReportRow < lines;
+    if (moreData) ++ReportRow;
+  };
+  Rep.afterPreview = [this] {
+    if (Form35 == this) Form35 = nullptr;
+    // Deleted later: the report that called this is still on the stack.
+    deleteLater();
+  };
+}
+
+QString TForm35::Cell(int column) const {
+  if (!Form27) return QStringLiteral(" ");
+  const QListWidget* list = Form27->*kColumns[column].list;
+  const QListWidgetItem* item = list->item(ReportRow - 1);
+  return QStringLiteral(" ") + (item ? item->text() : QString());
+}
+
+void TForm35::QRBand1BeforePrint() {
+  const auto set = [this](const char* name, const QString& caption) {
+    if (ReportItem* item = Rep.Item(QString::fromLatin1(name))) item->caption = caption;
+  };
+  const auto show = [this](const char* name, bool shown) {
+    if (ReportItem* item = Rep.Item(QString::fromLatin1(name))) item->enabled = shown;
+  };
+  for (const char* name : {"QRLabel13", "QRLabel16"}) show(name, true);
+  switch (Mode) {
+    case 0:
+      set("QRLabel3", QStringLiteral("Probabilities - Binomial distribution"));
+      set("QRLabel11", QStringLiteral("n :"));
+      set("QRLabel12", QStringLiteral("p :"));
+      set("QRLabel13", QStringLiteral("x :"));
+      if (Form26) {
+        set("QRLabel14", FieldText(Form26->Field(0), true));
+        set("QRLabel15", FieldText(Form26->Field(1), true));
+        set("QRLabel16", FieldText(Form26->Field(2), true));
+      }
+      break;
+    case 1:
+      set("QRLabel3", QStringLiteral("Probabilities - Poisson distribution"));
+      set("QRLabel11", SymbolFontText(QStringLiteral("m")) + QStringLiteral(" :"));
+      set("QRLabel12", QStringLiteral("x :"));
+      show("QRLabel13", false);
+      show("QRLabel16", false);
+      if (Form28) {
+        set("QRLabel14", FieldText(Form28->Field(0), false));
+        set("QRLabel15", FieldText(Form28->Field(1), false));
+      }
+      break;
+    case 2:
+      set("QRLabel3", QStringLiteral("Probabilities - Hypergeometric distribution"));
+      set("QRLabel11", QStringLiteral("N :"));
+      set("QRLabel12", QStringLiteral("d :"));
+      set("QRLabel13", QStringLiteral("n :"));
+      if (Form29) {
+        set("QRLabel14", FieldText(Form29->Field(0), false));
+        set("QRLabel15", FieldText(Form29->Field(1), false));
+        set("QRLabel16", FieldText(Form29->Field(2), false));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace kv

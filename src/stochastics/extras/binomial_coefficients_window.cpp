@@ -1,0 +1,221 @@
+// The window "Binomial coefficients".
+#include "stochastics/extras/binomial_coefficients_window.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "core/messages.h"
+#include "platform/mask_edit.h"
+#include "reports/table_reports.h"
+#include "reports/number_table_report.h"
+#include "stochastics/extras/binomial_table.h"
+
+namespace kv {
+
+QPointer<TForm338> Form338;
+
+namespace {
+
+const QString kBinomialMask = QStringLiteral("999;0; ");
+// A separate value at least this wide goes into the memo instead of the label.
+constexpr int kLabelWidth = 230;
+
+TopicWindowRow BinomialCoefficientsRow() {
+  TopicWindowRow row;
+  row.windowClass = QStringLiteral("TForm338");
+  row.objectName = QStringLiteral("Form338");
+  row.caption = QStringLiteral("Binomial coefficients");
+  row.statusText = QStringLiteral(" Binomial coefficients");
+  row.helpContext = kBinomialCoefficientsHelp;
+  row.printMode = kBinomialCoefficientsPrintMode;
+  row.report = ReportKind::Rep_1;
+  row.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3")};
+  return row;
+}
+
+MaskEdit* BinomialField(QWidget* parent, const char* name) {
+  auto* field = new MaskEdit(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setMaximumWidth(80);
+  return field;
+}
+
+// The hourglass for the length of a calculation, also when it throws.
+struct WaitCursor {
+  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+TForm338::TForm338(QWidget* parent) : TopicWindowFrame(BinomialCoefficientsRow(), parent) {
+  auto* columns = new QHBoxLayout;
+  auto* table = new QGroupBox(QStringLiteral("Table"), this);
+  table->setObjectName(QStringLiteral("Groupbox1"));
+  auto* tableGrid = new QGridLayout(table);
+  Ed_n = BinomialField(table, "Ed_n");
+  tableGrid->addWidget(new QLabel(QStringLiteral("n ="), table), 0, 0);
+  tableGrid->addWidget(Ed_n, 0, 1);
+  Btn_Tabelle = new QPushButton(QStringLiteral("&Table"), table);
+  Btn_Tabelle->setObjectName(QStringLiteral("Btn_Tabelle"));
+  tableGrid->addWidget(Btn_Tabelle, 0, 2);
+  tableGrid->addWidget(new QLabel(QStringLiteral("Results:"), table), 1, 0, 1, 3);
+  ListBox1 = new QListWidget(table);
+  ListBox1->setObjectName(QStringLiteral("ListBox1"));
+  ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  tableGrid->addWidget(ListBox1, 2, 0, 1, 3);
+  columns->addWidget(table, 1);
+
+  auto* right = new QVBoxLayout;
+  auto* single = new QGroupBox(QStringLiteral("Seperate values"), this);
+  single->setObjectName(QStringLiteral("Groupbox2"));
+  auto* singleGrid = new QGridLayout(single);
+  Ed_N_Einzel = BinomialField(single, "Ed_N_Einzel");
+  Ed_K = BinomialField(single, "Ed_K");
+  singleGrid->addWidget(new QLabel(QStringLiteral("n ="), single), 0, 0);
+  singleGrid->addWidget(Ed_N_Einzel, 0, 1);
+  singleGrid->addWidget(new QLabel(QStringLiteral("k ="), single), 1, 0);
+  singleGrid->addWidget(Ed_K, 1, 1);
+  Btn_Einzelwert = new QPushButton(QStringLiteral("&Seperate value"), single);
+  Btn_Einzelwert->setObjectName(QStringLiteral("Btn_Einzelwert"));
+  singleGrid->addWidget(Btn_Einzelwert, 2, 0, 1, 2);
+  Lbl_Erg = new QLabel(single);
+  Lbl_Erg->setObjectName(QStringLiteral("Lbl_Erg"));
+  QFont bold = Lbl_Erg->font();
+  bold.setBold(true);
+  Lbl_Erg->setFont(bold);
+  Lbl_Erg->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  singleGrid->addWidget(Lbl_Erg, 3, 0, 1, 2);
+  Memo1 = new QPlainTextEdit(single);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setReadOnly(true);
+  Memo1->hide();
+  singleGrid->addWidget(Memo1, 4, 0, 1, 2);
+  right->addWidget(single);
+  auto* formula = new QGroupBox(QStringLiteral("Formula"), this);
+  formula->setObjectName(QStringLiteral("Groupbox3"));
+  auto* formulaRow = new QVBoxLayout(formula);
+  formulaRow->addWidget(new QLabel(QStringLiteral("Binomial coefficient:"), formula));
+  auto* picture = new QLabel(QStringLiteral("(n over k) = n! / (k! \u00b7 (n \u2212 k)!)"), formula);
+  picture->setObjectName(QStringLiteral("Image2"));
+  formulaRow->addWidget(picture);
+  right->addWidget(formula);
+  right->addStretch(1);
+  columns->addLayout(right, 1);
+  Root()->addLayout(columns, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
+  buttons->addStretch(1);
+  buttons->addWidget(Btn_Fertig);
+  Root()->addLayout(buttons);
+  connect(Btn_Tabelle, &QPushButton::clicked, this, [this] { Btn_TabelleClick(); });
+  connect(Btn_Einzelwert, &QPushButton::clicked, this, [this] { Btn_EinzelwertClick(); });
+
+  AddCloseItem();
+  QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
+  AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &Table"), [this] { Beispiell11Click(); });
+  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &Seperate value"),
+          [this] { Beispiel21Click(); });
+  AddPrintMenu();
+  AddHelpItem();
+
+  NumberFieldRow fields;
+  fields.fields = {Ed_n, Ed_N_Einzel, Ed_K};
+  fields.mask = kBinomialMask;
+  AddNumberFields(std::move(fields));
+  resize(760, 520);
+}
+
+TForm338::~TForm338() = default;
+
+void TForm338::Btn_TabelleClick() {
+  Memo1->hide();
+  Memo1->clear();
+  const QString n = Ed_n->Text().trimmed();
+  if (n.isEmpty()) return;
+  WaitCursor wait;
+  ListBox1->clear();
+  ListBox1->addItems(BinomialTableLines(n.toULong()));
+}
+
+void TForm338::Btn_EinzelwertClick() {
+  Memo1->hide();
+  Memo1->clear();
+  Lbl_Erg->clear();
+  const QString nText = Ed_N_Einzel->Text().trimmed();
+  const QString kText = Ed_K->Text().trimmed();
+  if (nText.isEmpty() || kText.isEmpty()) return;
+  const unsigned long n = nText.toULong();
+  const unsigned long k = kText.toULong();
+  if (n <= k) {
+    ShowCatalogMessage(232, {}, MsgError);
+    return;
+  }
+  WaitCursor wait;
+  const QString text = QString::fromStdString(BinomialValue(n, k).get_str());
+  if (fontMetrics().horizontalAdvance(text) >= kLabelWidth) {
+    Memo1->setPlainText(text);
+    Memo1->show();
+  } else {
+    Lbl_Erg->setText(text);
+  }
+}
+
+void TForm338::ClearAll() {
+  Memo1->clear();
+  Memo1->hide();
+  ListBox1->clear();
+  Ed_n->SetText(QString());
+  Ed_N_Einzel->SetText(QString());
+  Ed_K->SetText(QString());
+  Lbl_Erg->clear();
+}
+
+void TForm338::Beispiell11Click() {
+  ClearAll();
+  Ed_n->SetText(QStringLiteral("80"));
+  Btn_TabelleClick();
+}
+
+void TForm338::Beispiel21Click() {
+  ClearAll();
+  Ed_N_Einzel->SetText(QStringLiteral("20"));
+  Ed_K->SetText(QStringLiteral("7"));
+  Btn_EinzelwertClick();
+}
+
+void RegisterBinomialCoefficientsReport() {
+  PrintModeRow row = NumberTableMode(
+      kBinomialCoefficientsPrintMode, [] { return 2; }, {},
+      [] {
+        NumberTableHeader header;
+        header.title = QStringLiteral("Binomial coefficients");
+        const QString n = Form338 ? Form338->Ed_n->Text().trimmed() : QString();
+        header.captions = {{QStringLiteral("QRLabel31"), QStringLiteral("n = ") + n}};
+        header.shown = {QStringLiteral("QRLabel31"), QStringLiteral("QRLabel2"), QStringLiteral("QRLabel4")};
+        return header;
+      });
+  // A coefficient wider than its column goes on in the rows below it.
+  row.fill = [](TForm21& form) {
+    if (!Form338) return;
+    QStringList lines;
+    for (int i = 0; i < Form338->ListBox1->count(); ++i) lines << Form338->ListBox1->item(i)->text();
+    FillWrappedNumberTableLists(lines, NumberTableCellDigits(form, QStringLiteral("QRLabel4")));
+  };
+  RegisterPrintMode(std::move(row));
+}
+
+}  // namespace kv

@@ -1,0 +1,173 @@
+// The window "Calendar".
+#include "stochastics/extras/calendar_window.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <cmath>
+
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "platform/mask_edit.h"
+#include "stochastics/extras/calendar_arithmetic.h"
+
+namespace kv {
+
+QPointer<TForm229> Form229;
+
+namespace {
+
+// Day, month and year with the points the window writes between them.
+const QString kCalendarDateMask = QStringLiteral("!90.90.0000;1;_");
+
+TopicWindowRow CalendarRow() {
+  TopicWindowRow row;
+  row.windowClass = QStringLiteral("TForm229");
+  row.objectName = QStringLiteral("Form229");
+  row.caption = QStringLiteral("Calendar");
+  row.statusText = QStringLiteral(" Calendar");
+  row.helpContext = kCalendarHelp;
+  row.layoutNames = {QStringLiteral("Groupbox1"),       QStringLiteral("Groupbox2"),      QStringLiteral("Groupbox3"),
+                     QStringLiteral("MonthCalendar1"),  QStringLiteral("Ed_Datum_Von"),   QStringLiteral("Ed_Datum_Bis"),
+                     QStringLiteral("DateTimePicker3"), QStringLiteral("DateTimePicker4")};
+  return row;
+}
+
+QLabel* ResultLabel(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+}  // namespace
+
+TForm229::TForm229(QWidget* parent) : TopicWindowFrame(CalendarRow(), parent) {
+  auto* columns = new QHBoxLayout;
+  auto* calendarBox = new QGroupBox(QStringLiteral("Calendar"), this);
+  calendarBox->setObjectName(QStringLiteral("Groupbox1"));
+  auto* calendarLayout = new QVBoxLayout(calendarBox);
+  MonthCalendar1 = new QCalendarWidget(calendarBox);
+  MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
+  MonthCalendar1->setFirstDayOfWeek(Qt::Monday);
+  MonthCalendar1->setGridVisible(true);
+  calendarLayout->addWidget(MonthCalendar1);
+  columns->addWidget(calendarBox);
+
+  auto* right = new QVBoxLayout;
+  auto* daysBox = new QGroupBox(QStringLiteral("Count of days"), this);
+  daysBox->setObjectName(QStringLiteral("Groupbox2"));
+  auto* days = new QGridLayout(daysBox);
+  auto dateField = [daysBox](const char* name) {
+    auto* field = new MaskEdit(daysBox);
+    field->setObjectName(QString::fromLatin1(name));
+    field->SetEditMask(kCalendarDateMask);
+    field->setMinimumWidth(110);
+    return field;
+  };
+  Ed_Datum_Von = dateField("Ed_Datum_Von");
+  Ed_Datum_Bis = dateField("Ed_Datum_Bis");
+  days->addWidget(new QLabel(QStringLiteral("From"), daysBox), 0, 0);
+  days->addWidget(Ed_Datum_Von, 0, 1);
+  days->addWidget(new QLabel(QStringLiteral("to"), daysBox), 0, 2);
+  days->addWidget(Ed_Datum_Bis, 0, 3);
+  days->addWidget(new QLabel(QStringLiteral("Count of days:"), daysBox), 1, 0, 1, 2);
+  Lbl_Tage = ResultLabel(daysBox, "Lbl_Tage");
+  days->addWidget(Lbl_Tage, 1, 2, 1, 2);
+  right->addWidget(daysBox);
+
+  auto* timeBox = new QGroupBox(QStringLiteral("Time"), this);
+  timeBox->setObjectName(QStringLiteral("Groupbox3"));
+  auto* time = new QGridLayout(timeBox);
+  auto timeField = [timeBox](const char* name) {
+    auto* field = new QTimeEdit(QTime(0, 0), timeBox);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    return field;
+  };
+  DateTimePicker3 = timeField("DateTimePicker3");
+  DateTimePicker4 = timeField("DateTimePicker4");
+  time->addWidget(new QLabel(QStringLiteral("From"), timeBox), 0, 0);
+  time->addWidget(DateTimePicker3, 0, 1);
+  time->addWidget(new QLabel(QStringLiteral("to"), timeBox), 0, 2);
+  time->addWidget(DateTimePicker4, 0, 3);
+  const char* captions[] = {"In hours:", "In minutes:", "In seconds:"};
+  QLabel** results[] = {&Lbl_Zeit1, &Lbl_Zeit2, &Lbl_Zeit3};
+  const char* names[] = {"Lbl_Zeit1", "Lbl_Zeit2", "Lbl_Zeit3"};
+  for (int i = 0; i < 3; ++i) {
+    time->addWidget(new QLabel(QString::fromLatin1(captions[i]), timeBox), i + 1, 0, 1, 2);
+    *results[i] = ResultLabel(timeBox, names[i]);
+    time->addWidget(*results[i], i + 1, 2, 1, 2);
+  }
+  right->addWidget(timeBox);
+  right->addStretch(1);
+  columns->addLayout(right);
+  Root()->addLayout(columns, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
+  buttons->addStretch(1);
+  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
+  buttons->addWidget(Btn_Fertig);
+  Root()->addLayout(buttons);
+  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+
+  AddCloseItem();
+  AddPrintMenu();
+  AddHelpItem();
+
+  NumberFieldRow dates;
+  dates.fields = {Ed_Datum_Von, Ed_Datum_Bis};
+  dates.mask = kCalendarDateMask;
+  dates.maskSet = MaskMoment::Entering;
+  // A field typed while it had no mask (its window was not active when it got the focus) gets it now.
+  dates.leave = [](MaskEdit* field) {
+    if (!field->IsMasked() && !field->Text().trimmed().isEmpty()) field->SetEditMask(kCalendarDateMask);
+  };
+  AddNumberFields(std::move(dates));
+  resize(640, 340);
+}
+
+TForm229::~TForm229() = default;
+
+void TForm229::StartState() {
+  MonthCalendar1->setSelectedDate(QDate::currentDate());
+  ClearNamedControls(this, {Lbl_Tage, Lbl_Zeit1, Lbl_Zeit2, Lbl_Zeit3});
+}
+
+void TForm229::Btn_BerechnenClick() {
+  ClearNamedControls(this, {Lbl_Tage, Lbl_Zeit1, Lbl_Zeit2, Lbl_Zeit3});
+  const std::optional<QDate> from = ParseDate(Ed_Datum_Von->Text());
+  if (!from) {
+    ShowCatalogMessage(116, {QStringLiteral("Date from")}, MsgError);
+    Ed_Datum_Von->setFocus();
+    return;
+  }
+  const std::optional<QDate> to = ParseDate(Ed_Datum_Bis->Text());
+  if (!to) {
+    ShowCatalogMessage(116, {QStringLiteral("to")}, MsgError);
+    Ed_Datum_Bis->setFocus();
+    return;
+  }
+  const qint64 days = DaysBetween(*from, *to);
+  if (days < 0) {
+    ShowCatalogMessage(215, {}, MsgError);
+    return;
+  }
+  Lbl_Tage->setText(QString::number(days));
+  const double hours = TimeDifference(DateTimePicker3->time(), DateTimePicker4->time());
+  Lbl_Zeit1->setText(FormatResultNumber(true, hours));
+  Lbl_Zeit2->setText(FormatResultNumber(true, hours * 60));
+  Lbl_Zeit3->setText(QString::number(std::llround(hours * 3600)));
+}
+
+}  // namespace kv

@@ -1,0 +1,803 @@
+// The window " Regression".
+#include "stochastics/statistics/regression_window.h"
+
+#include "reports/table_reports.h"
+#include "reports/print_modes.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "core/decimal_separator.h"
+#include "core/edit_masks.h"
+#include "core/formula.h"
+#include "core/list_box_numbers.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/program_dir.h"
+#include "core/style_sections.h"
+#include "core/text_files.h"
+#include "graph2d/example_presets.h"
+#include "graph2d/graph_caption.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
+#include "platform/file_dialogs.h"
+#include "platform/mask_edit.h"
+#include "platform/message_box.h"
+#include "stochastics/stochastics_state.h"
+
+namespace kv {
+
+QPointer<TForm37> Form37;
+
+namespace {
+
+const QString kPairInputMask = QStringLiteral("#99999999,999999;1; ");
+const QString kRegressionCaption = QStringLiteral(" Regression");
+
+TopicWindowRow RegressionRow() {
+  TopicWindowRow row;
+  row.windowClass = QStringLiteral("TForm37");
+  row.objectName = QStringLiteral("Form37");
+  row.caption = kRegressionCaption;
+  row.statusText = kRegressionCaption;
+  row.statusMoments = kStatusAtPaint | kStatusAtActivation;
+  row.styleSection = kRegressionSection;
+  row.helpContext = kRegressionHelp;
+  row.layoutNames = {QStringLiteral("Groupbox1"),   QStringLiteral("Groupbox2"),      QStringLiteral("Groupbox3"),
+                     QStringLiteral("Groupbox4"),   QStringLiteral("Rg_Werte"),       QStringLiteral("Lb_XWerte"),
+                     QStringLiteral("Lb_YWerte"),   QStringLiteral("Lb_Regress_Art"), QStringLiteral("Ed_EingabeX"),
+                     QStringLiteral("Ed_EingabeY")};
+  row.swatches = {QStringLiteral("Image1")};
+  row.fillSample = QStringLiteral("Image2");
+  row.fillEntry = 30;
+  return row;
+}
+
+const char* const kTypeItems[kRegressionTypeCount] = {
+    "Y = M*X+N            linear",       "Y = A+B*LN(X)       logarithmic", "Y = A*X^B             geometric",
+    "Y = A+B/X             reciproc",    "Y = A*B^X             exponential", "Y = A+B*SIN(X)      trigonometric"};
+
+const char* const kPairExampleX[] = {"4.100000", "1.300000", "1.200000", "1.500000", "1.100000", "2.200000"};
+const char* const kPairExampleY[] = {"2.100000", "2.400000", "1.600000", "7.400000", "7.500000", "3.400000"};
+
+QString PairZeroInput() { return DecimalComma ? QStringLiteral("0,0") : QStringLiteral("0.0"); }
+
+std::optional<double> PairLineValue(const QString& line) {
+  const qsizetype blank = line.indexOf(u' ');
+  return NumberFromText((blank < 0 ? line : line.mid(blank)).trimmed());
+}
+
+QString PairLineText(const QString& line) {
+  const qsizetype blank = line.indexOf(u' ');
+  return (blank < 0 ? line : line.mid(blank)).trimmed();
+}
+
+bool PutPairLine(QListWidget* box, std::uint8_t replace, const QString& text) {
+  if (AddAlignedNumber(box, replace, text, 10, 6)) return true;
+  const auto v = NumberFromText(text);
+  return v && AddAlignedNumber(box, replace, FixedText(*v, 6), 10, 6);
+}
+
+}  // namespace
+
+TForm37::TForm37(QWidget* parent) : TopicWindowFrame(RegressionRow(), parent) {
+  BuildControls();
+  BuildMenus();
+  qApp->installEventFilter(this);
+}
+
+TForm37::~TForm37() = default;
+
+void TForm37::BuildControls() {
+  auto* top = new QHBoxLayout;
+  auto* values = new QGroupBox(QStringLiteral("Measured values"), this);
+  values->setObjectName(QStringLiteral("Groupbox1"));
+  auto* grid = new QGridLayout(values);
+  for (int side = 0; side < 2; ++side) {
+    auto* input = new MaskEdit(values);
+    input->setObjectName(side == 0 ? QStringLiteral("Ed_EingabeX") : QStringLiteral("Ed_EingabeY"));
+    auto* list = new QListWidget(values);
+    list->setObjectName(side == 0 ? QStringLiteral("Lb_XWerte") : QStringLiteral("Lb_YWerte"));
+    auto* count = new QLabel(QStringLiteral("0"), values);
+    count->setObjectName(side == 0 ? QStringLiteral("Lbl_Links") : QStringLiteral("Lbl_Rechts"));
+    grid->addWidget(new QLabel(side == 0 ? QStringLiteral("X - value:") : QStringLiteral("Y - value:"), values), 0,
+                    2 * side);
+    grid->addWidget(input, 0, 2 * side + 1);
+    grid->addWidget(list, 1, 2 * side, 1, 2);
+    grid->addWidget(new QLabel(side == 0 ? QStringLiteral("Quantity of x-values:")
+                                         : QStringLiteral("Quantity of y-values:"),
+                               values),
+                    2, 2 * side);
+    grid->addWidget(count, 2, 2 * side + 1);
+    (side == 0 ? Ed_EingabeX : Ed_EingabeY) = input;
+    (side == 0 ? Lb_XWerte : Lb_YWerte) = list;
+    (side == 0 ? Lbl_Links : Lbl_Rechts) = count;
+    connect(list, &QListWidget::itemClicked, this, [this, side] { ChooseSide(side); });
+    connect(list, &QListWidget::itemDoubleClicked, this, [this, side] { BringBackValue(side); });
+  }
+  top->addWidget(values);
+
+  auto* sides = new QGroupBox(QStringLiteral("Values"), this);
+  sides->setObjectName(QStringLiteral("Rg_Werte"));
+  auto* sideLayout = new QVBoxLayout(sides);
+  Rb_X = new QRadioButton(QStringLiteral("X - values"), sides);
+  Rb_X->setObjectName(QStringLiteral("Rb_X"));
+  Rb_Y = new QRadioButton(QStringLiteral("Y - values"), sides);
+  Rb_Y->setObjectName(QStringLiteral("Rb_Y"));
+  sideLayout->addWidget(Rb_X);
+  sideLayout->addWidget(Rb_Y);
+  connect(Rb_X, &QRadioButton::clicked, this, [this] { ChooseSide(0); });
+  connect(Rb_Y, &QRadioButton::clicked, this, [this] { ChooseSide(1); });
+  top->addWidget(sides);
+  Root()->addLayout(top);
+
+  auto* types = new QGroupBox(QStringLiteral("Type of regression"), this);
+  types->setObjectName(QStringLiteral("Groupbox2"));
+  auto* typeLayout = new QVBoxLayout(types);
+  Lb_Regress_Art = new QListWidget(types);
+  Lb_Regress_Art->setObjectName(QStringLiteral("Lb_Regress_Art"));
+  for (const char* item : kTypeItems) Lb_Regress_Art->addItem(QString::fromLatin1(item));
+  typeLayout->addWidget(Lb_Regress_Art);
+  Root()->addWidget(types);
+
+  auto* results = new QGroupBox(QStringLiteral("Results"), this);
+  results->setObjectName(QStringLiteral("Groupbox3"));
+  auto* resultGrid = new QGridLayout(results);
+  Lbl_Regress = new QLabel(QStringLiteral("Lbl_Regress"), results);
+  Lbl_Regress->setObjectName(QStringLiteral("Lbl_Regress"));
+  Lbl_Koeff = new QLabel(QStringLiteral("Lbl_Koeff"), results);
+  Lbl_Koeff->setObjectName(QStringLiteral("Lbl_Koeff"));
+  resultGrid->addWidget(new QLabel(QStringLiteral("Regression function:"), results), 0, 0);
+  resultGrid->addWidget(Lbl_Regress, 0, 1);
+  resultGrid->addWidget(new QLabel(QStringLiteral("Correlation coefficient:"), results), 1, 0);
+  resultGrid->addWidget(Lbl_Koeff, 1, 1);
+  Root()->addWidget(results);
+
+  auto* display = new QGroupBox(QStringLiteral("Display"), this);
+  display->setObjectName(QStringLiteral("Groupbox4"));
+  auto* displayLayout = new QHBoxLayout(display);
+  auto* image1 = new QLabel(display);
+  image1->setObjectName(QStringLiteral("Image1"));
+  image1->setFixedSize(40, 12);
+  auto* image2 = new QLabel(display);
+  image2->setObjectName(QStringLiteral("Image2"));
+  image2->setFixedSize(12, 12);
+  displayLayout->addWidget(new QLabel(QStringLiteral("Function"), display));
+  displayLayout->addWidget(image1);
+  displayLayout->addWidget(new QLabel(QStringLiteral("Points"), display));
+  displayLayout->addWidget(image2);
+  displayLayout->addStretch(1);
+  Root()->addWidget(display);
+
+  auto* buttons = new QHBoxLayout;
+  Btn_Uebernehmen = NewButton(buttons, "Btn_Uebernehmen", "&Add");
+  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
+  Btn_Ersetzen = NewButton(buttons, "Btn_Ersetzen", "&Replace");
+  Btn_Alles_Loesch = NewButton(buttons, "Btn_Alles_Loesch", "D&elete all");
+  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
+  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
+  buttons->addStretch(1);
+  buttons->addWidget(Btn_Fertig);
+  Root()->addLayout(buttons);
+  connect(Btn_Uebernehmen, &QPushButton::clicked, this, [this] { Btn_UebernehmenClick(); });
+  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
+  connect(Btn_Ersetzen, &QPushButton::clicked, this, [this] { Btn_ErsetzenClick(); });
+  connect(Btn_Alles_Loesch, &QPushButton::clicked, this, [this] { Btn_Alles_LoeschClick(); });
+  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+
+  NumberFieldRow inputs;
+  inputs.fields = {Ed_EingabeX, Ed_EingabeY};
+  inputs.mask = kPairInputMask;
+  inputs.click = [this](MaskEdit* field) {
+    field->selectAll();
+    ChooseSide(field == Ed_EingabeX ? 0 : 1);
+  };
+  inputs.leave = [](MaskEdit* field) {
+    AlignMaskEditTexts({field});
+    field->selectAll();
+  };
+  AddNumberFields(inputs);
+}
+
+void TForm37::BuildMenus() {
+  fileMenu_ = AddMenu(QStringLiteral("M_Datei"), QStringLiteral("&File"));
+  AddItem(fileMenu_, QStringLiteral("M_Neu"), QStringLiteral("&New"), [this] { M_NeuClick(); });
+  AddItem(fileMenu_, QStringLiteral("ffnen1"), QStringLiteral("Open"), [this] { ffnen1Click(); });
+  AddItem(fileMenu_, QStringLiteral("Speichern1"), QStringLiteral("Save"), [this] { Speichern1Click(); });
+  AddItem(fileMenu_, QStringLiteral("Speichernunter1"), QStringLiteral("Save as..."),
+          [this] { Speichernunter1Click(); });
+  QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
+  const struct {
+    const char* name;
+    const char* caption;
+    int number;
+    bool graph;
+  } items[] = {{"Beispiel11", "Example &1 numerically", 1, false},
+               {"Beispiel2numerisch1", "Example &2 numerically", 2, false},
+               {"Beispiel3numerisch1", "Example &3 numerically", 3, false},
+               {"Beispiel1graphisch1", "Example &1 graphically", 1, true},
+               {"Beispiel4graphisch1", "Example &2 graphically", 2, true},
+               {"Beispiel6graphisch1", "Example &3 graphically", 3, true}};
+  for (const auto& item : items) {
+    const QString name = QString::fromLatin1(item.name);
+    const int number = item.number;
+    const bool graph = item.graph;
+    AddItem(examples, name, QString::fromLatin1(item.caption),
+            [this, name, number, graph] { RunExample(number, graph, Item(name)); });
+  }
+  AddExamplesII();
+  QMenu* print = AddMenu(QStringLiteral("Drucken1"), QStringLiteral("&Print"));
+  AddItem(print, QStringLiteral("Drucken2"), QStringLiteral("Print"), [this] { Drucken1Click(); });
+  print->addSeparator();
+  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
+          [this] { InZwischenablagekopieren1Click(); });
+  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Plot window"),
+          [this] { Fensterausdrucken1Click(); });
+  AddHelpItem();
+}
+
+void TForm37::StartState() {
+  for (QPushButton* b : {Btn_Loeschen, Btn_Ersetzen, Btn_Alles_Loesch, Btn_Berechnen, Btn_Graph})
+    b->setEnabled(false);
+  Item(QStringLiteral("M_Neu"))->setEnabled(false);
+  Lb_Regress_Art->setCurrentRow(0);
+  Rb_X->setChecked(true);
+  HideResults();
+  recent_.Load();
+  BuildRecentItems();
+}
+
+bool TForm37::eventFilter(QObject* watched, QEvent* event) {
+  // Enter anywhere in the window adds the typed value to the chosen list.
+  if (event->type() == QEvent::KeyPress) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (widget && widget->window() == this && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      AlignInputs();
+      Btn_UebernehmenClick();
+      if (auto* field = qobject_cast<MaskEdit*>(QApplication::focusWidget())) field->selectAll();
+      return true;
+    }
+  }
+  return TopicWindowFrame::eventFilter(watched, event);
+}
+
+void TForm37::closeEvent(QCloseEvent* event) {
+  if (changed_ && xTexts_.size() == yTexts_.size()) {
+    if (fileNamed_ && !fileName_.isEmpty()) {
+      if (AskCatalogMessage(143, {fileName_}, MsgConfirmation, MbYes | MbNo) == MrYes) Speichern1Click();
+    } else if (!xTexts_.isEmpty()) {
+      if (AskCatalogMessage(144, {}, MsgConfirmation, MbYes | MbNo) == MrYes) Speichern1Click();
+    }
+  }
+  changed_ = false;
+  recent_.Save();
+  TopicWindowFrame::closeEvent(event);
+}
+
+int TForm37::SelectedSide() const { return Rb_Y->isChecked() ? 1 : 0; }
+int TForm37::SelectedType() const { return std::max(0, Lb_Regress_Art->currentRow()); }
+QListWidget* TForm37::List(int side) const { return side == 0 ? Lb_XWerte : Lb_YWerte; }
+MaskEdit* TForm37::Input(int side) const { return side == 0 ? Ed_EingabeX : Ed_EingabeY; }
+QStringList& TForm37::Texts(int side) { return side == 0 ? xTexts_ : yTexts_; }
+void TForm37::AlignInputs() { AlignMaskEditTexts({Ed_EingabeX, Ed_EingabeY}); }
+
+void TForm37::UpdateCounts() {
+  Lbl_Links->setText(QString::number(Lb_XWerte->count()));
+  Lbl_Rechts->setText(QString::number(Lb_YWerte->count()));
+}
+
+void TForm37::UpdateCalcButtons() {
+  const bool pairs = Lb_XWerte->count() == Lb_YWerte->count() && Lb_XWerte->count() > 2;
+  Btn_Berechnen->setEnabled(pairs);
+  Btn_Graph->setEnabled(pairs);
+}
+
+void TForm37::HideResults() {
+  Lbl_Regress->hide();
+  Lbl_Koeff->hide();
+}
+
+void TForm37::ChooseSide(int side) {
+  (side == 0 ? Rb_X : Rb_Y)->setChecked(true);
+  Input(side)->setFocus();
+  const bool any = List(side)->count() > 0;
+  Btn_Loeschen->setEnabled(any);
+  Btn_Ersetzen->setEnabled(any);
+}
+
+void TForm37::BringBackValue(int side) {
+  QListWidgetItem* item = List(side)->currentItem();
+  if (!item) return;
+  ChooseSide(side);
+  Input(side)->SetText(PairLineText(item->text()));
+  AlignMaskEditTexts({Input(side)});
+  Input(side)->selectAll();
+}
+
+void TForm37::Btn_UebernehmenClick() {
+  AlignInputs();
+  Btn_Alles_Loesch->setEnabled(true);
+  if (Lb_XWerte->count() >= kMostMeasuredValues || Lb_YWerte->count() >= kMostMeasuredValues) {
+    ShowCatalogMessage(63, {}, MsgError);
+    HideResults();
+    return;
+  }
+  const int side = SelectedSide();
+  const QString text = StripBlanks(Input(side)->Text());
+  if (!NumberFromText(text) || !PutPairLine(List(side), 0, text)) {
+    ShowCatalogMessage(116, {text}, MsgError);
+    return;
+  }
+  changed_ = true;
+  Btn_Loeschen->setEnabled(true);
+  Btn_Ersetzen->setEnabled(true);
+  Texts(side) << text;
+  Input(side)->SetText(PairZeroInput());
+  AlignMaskEditTexts({Input(side)});
+  List(side)->setCurrentRow(List(side)->count() - 1);
+  Input(side)->setFocus();
+  UpdateCalcButtons();
+  UpdateCounts();
+}
+
+void TForm37::Btn_LoeschenClick() {
+  AlignInputs();
+  const int side = SelectedSide();
+  QListWidget* list = List(side);
+  const int index = list->currentRow();
+  if (index < 0 || index >= Texts(side).size()) return;
+  changed_ = true;
+  delete list->takeItem(index);
+  Texts(side).removeAt(index);
+  if (list->count() > 0) list->setCurrentRow(std::max(0, index - 1));
+  Input(side)->setFocus();
+  if (Lb_XWerte->count() == 0 && Lb_YWerte->count() == 0) Btn_Alles_Loesch->setEnabled(false);
+  if (list->count() == 0) {
+    Btn_Loeschen->setEnabled(false);
+    Btn_Ersetzen->setEnabled(false);
+  }
+  UpdateCalcButtons();
+  UpdateCounts();
+}
+
+void TForm37::Btn_ErsetzenClick() {
+  AlignInputs();
+  const int side = SelectedSide();
+  QListWidget* list = List(side);
+  const int index = list->currentRow();
+  if (index < 0 || index >= Texts(side).size() || !list->item(index)->isSelected()) return;
+  const QString text = StripBlanks(Input(side)->Text());
+  if (!NumberFromText(text) || !PutPairLine(list, 1, text)) {
+    ShowCatalogMessage(116, {text}, MsgError);
+    return;
+  }
+  changed_ = true;
+  Texts(side)[index] = text;
+  list->setCurrentRow(index);
+  Input(side)->SetText(PairZeroInput());
+  AlignMaskEditTexts({Input(side)});
+  Input(side)->setFocus();
+}
+
+void TForm37::Btn_Alles_LoeschClick() {
+  changed_ = true;
+  xTexts_.clear();
+  yTexts_.clear();
+  Lb_XWerte->clear();
+  Lb_YWerte->clear();
+  Ed_EingabeX->SetText(QString());
+  Ed_EingabeY->SetText(QString());
+  UpdateCounts();
+  HideResults();
+  for (QPushButton* b : {Btn_Berechnen, Btn_Graph, Btn_Alles_Loesch, Btn_Loeschen, Btn_Ersetzen}) b->setEnabled(false);
+}
+
+std::optional<std::vector<double>> TForm37::ListValues(int side) const {
+  std::vector<double> values;
+  QListWidget* list = List(side);
+  for (int i = 0; i < list->count(); ++i) {
+    const auto v = PairLineValue(list->item(i)->text());
+    if (!v) {
+      ShowCatalogMessage(116, {list->item(i)->text().trimmed()}, MsgError);
+      return std::nullopt;
+    }
+    values.push_back(*v);
+  }
+  return values;
+}
+
+bool TForm37::Btn_BerechnenClick() {
+  const auto x = ListValues(0);
+  if (!x) return false;
+  const auto y = ListValues(1);
+  if (!y) return false;
+  const int type = SelectedType();
+  fit_ = FitRegression(type, *x, *y);
+  xPoints_.clear();
+  yPoints_.clear();
+  if (fit_.failure) {
+    HideResults();
+    if (fit_.failure == 56) {
+      ShowCatalogMessage(56, {}, MsgError);
+    } else {
+      ShowCatalogMessage(fit_.failure, {}, MsgInformation);
+    }
+    return false;
+  }
+  for (int i = 0; i < Lb_XWerte->count(); ++i) {
+    xPoints_ << PairLineText(Lb_XWerte->item(i)->text());
+    yPoints_ << PairLineText(Lb_YWerte->item(i)->text());
+  }
+  const QString function = RegressionFunctionText(type, fit_.m, fit_.n, 6);
+  CurrentFunctionTerm = function;
+  Lbl_Regress->setText(QStringLiteral("Y = ") + function);
+  Lbl_Koeff->setText(fit_.r ? FixedText(*fit_.r, 6, 10) : QString::fromUtf16(u"-----------"));
+  Lbl_Regress->show();
+  Lbl_Koeff->show();
+  return true;
+}
+
+void TForm37::Btn_GraphClick() {
+  if (!Btn_BerechnenClick()) return;
+  const int type = SelectedType();
+  HandOverToGraph(
+      [] {},
+      [&] {
+        RegressionGraph = 1;
+        GraphRegressionType = type;
+        GraphRegressionM = fit_.m;
+        GraphRegressionN = fit_.n;
+        RegressionXTexts = xPoints_;
+        RegressionYTexts = yPoints_;
+        FunctionTermsHandedOver = 0;
+        if (type == kTrigonometricRegression) RadianMode = 1;
+        SlotNumbers = {QStringLiteral("0")};
+      },
+      [] {
+        SlotNumbers.clear();
+        RegressionGraph = 0;
+        RegressionXTexts.clear();
+        RegressionYTexts.clear();
+      });
+  UpdateCounts();
+}
+
+void TForm37::FillLists(const QStringList& x, const QStringList& y) {
+  Lb_XWerte->clear();
+  Lb_YWerte->clear();
+  for (const QString& t : x) PutPairLine(Lb_XWerte, 0, t);
+  for (const QString& t : y) PutPairLine(Lb_YWerte, 0, t);
+  xTexts_ = x;
+  yTexts_ = y;
+  UpdateCounts();
+}
+
+void TForm37::RunExample(int number, bool graph, QObject* item) {
+  static constexpr int kTypes[] = {kLinearRegression, kReciprocalRegression, kTrigonometricRegression};
+  const auto fill = [this, number] {
+    Lb_Regress_Art->setCurrentRow(kTypes[std::clamp(number, 1, 3) - 1]);
+    SetDecimalEditMasks({Ed_EingabeX, Ed_EingabeY}, kPairInputMask);
+    Ed_EingabeX->SetText(QStringLiteral("0"));
+    Ed_EingabeY->SetText(QStringLiteral("0"));
+    AlignInputs();
+    QStringList x, y;
+    for (const char* t : kPairExampleX) x << DecimalToLocale(QString::fromLatin1(t));
+    for (const char* t : kPairExampleY) y << DecimalToLocale(QString::fromLatin1(t));
+    FillLists(x, y);
+    for (QPushButton* b : {Btn_Loeschen, Btn_Ersetzen, Btn_Berechnen, Btn_Graph, Btn_Alles_Loesch})
+      b->setEnabled(true);
+  };
+  const auto finish = [this] {
+    Lb_XWerte->setCurrentRow(0);
+    Lb_YWerte->setCurrentRow(0);
+  };
+  if (!graph && number == 1) {
+    fill();
+    Btn_BerechnenClick();
+    finish();
+    return;
+  }
+  RunWorkedExample(
+      item, fill, [this] { Btn_BerechnenClick(); }, graph ? std::function<void()>([this] { Btn_GraphClick(); })
+                                                          : std::function<void()>(),
+      true);
+  finish();
+}
+
+// ---- Files ---------------------------------------------------------------------------------------------
+
+void TForm37::SetFileCaption(const QString& fileName) {
+  setWindowTitle(kRegressionCaption + QStringLiteral("   [ ") + QFileInfo(fileName).fileName() +
+                 QStringLiteral(" ]"));
+}
+
+void TForm37::BuildRecentItems() {
+  for (QAction* a : recentItems_) {
+    fileMenu_->removeAction(a);
+    delete a;
+  }
+  recentItems_.clear();
+  const QStringList names = recent_.Names();
+  for (int i = 0; i < names.size(); ++i) {
+    auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(names[i]), fileMenu_);
+    action->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
+    const QString name = names[i];
+    connect(action, &QAction::triggered, this, [this, name] { OpenRecentFile(name); });
+    recentItems_ << action;
+  }
+  if (!recentItems_.isEmpty()) {
+    auto* separator = new QAction(fileMenu_);
+    separator->setSeparator(true);
+    recentItems_.prepend(separator);
+  }
+  auto* separator = new QAction(fileMenu_);
+  separator->setSeparator(true);
+  recentItems_ << separator;
+  auto* close = new QAction(QStringLiteral("Close"), fileMenu_);
+  close->setObjectName(QStringLiteral("CloseItem"));
+  connect(close, &QAction::triggered, this, [this] { this->close(); });
+  recentItems_ << close;
+  fileMenu_->addActions(recentItems_);
+}
+
+void TForm37::AddRecentFile(const QString& fileName) {
+  recent_.Add(fileName);
+  BuildRecentItems();
+}
+
+bool TForm37::SaveValuesFile(const QString& fileName) {
+  if (!WriteRegressionFile(fileName, xTexts_, yTexts_)) return false;
+  AddRecentFile(fileName);
+  changed_ = false;
+  Item(QStringLiteral("M_Neu"))->setEnabled(true);
+  return true;
+}
+
+void TForm37::AskBeforeLeaving() {
+  if (!changed_ || xTexts_.size() != yTexts_.size()) return;
+  if (fileNamed_ && !fileName_.isEmpty()) {
+    // "No" leaves the file as it was loaded: nothing is written.
+    if (AskCatalogMessage(143, {fileName_}, MsgConfirmation, MbYes | MbNo) == MrYes) SaveValuesFile(fileName_);
+    changed_ = false;
+  } else if (!xTexts_.isEmpty() || !yTexts_.isEmpty()) {
+    if (AskCatalogMessage(144, {}, MsgConfirmation, MbYes | MbNo) == MrYes) Speichernunter1Click();
+    changed_ = false;
+  }
+}
+
+bool TForm37::LoadValuesFile(const QString& fileName) {
+  QStringList x, y;
+  if (!ReadRegressionFile(fileName, x, y)) return false;  // the window stays as it was
+  FillLists(x, y);
+  if (!x.isEmpty()) {
+    Lb_XWerte->setCurrentRow(0);
+    Rb_X->setChecked(true);
+  }
+  if (!y.isEmpty()) {
+    Lb_YWerte->setCurrentRow(0);
+    Rb_Y->setChecked(true);
+  }
+  const bool any = !x.isEmpty() || !y.isEmpty();
+  for (QPushButton* b : {Btn_Alles_Loesch, Btn_Loeschen, Btn_Ersetzen}) b->setEnabled(any);
+  UpdateCalcButtons();
+  Lbl_Regress->setText(QString());
+  Lbl_Koeff->setText(QString());
+  AddRecentFile(fileName);
+  fileNamed_ = true;
+  changed_ = false;
+  Item(QStringLiteral("M_Neu"))->setEnabled(true);
+  return true;
+}
+
+void TForm37::ffnen1Click() {
+  AskBeforeLeaving();
+  FileDialogRequest request;
+  request.title = QStringLiteral("Open regression file");
+  request.filter = QStringLiteral("Regression files *.rgf|*.rgf");
+  request.folder = ProgramDir + QStringLiteral("/Files");
+  const QString name = RunFileDialog(request, this);
+  if (name.isEmpty() || !LoadValuesFile(name)) return;
+  fileName_ = name;
+  SetFileCaption(name);
+}
+
+void TForm37::OpenRecentFile(const QString& fileName) {
+  AskBeforeLeaving();
+  if (!LoadValuesFile(fileName)) return;
+  fileName_ = fileName;
+  SetFileCaption(fileName);
+}
+
+void TForm37::Speichern1Click() {
+  if (xTexts_.size() != yTexts_.size()) {
+    ShowCatalogMessage(145, {}, MsgError);
+  } else if (fileNamed_ && !fileName_.isEmpty()) {
+    SaveValuesFile(fileName_);
+  } else {
+    Speichernunter1Click();
+  }
+}
+
+void TForm37::Speichernunter1Click() {
+  if (xTexts_.size() != yTexts_.size()) {
+    ShowCatalogMessage(145, {}, MsgError);
+    return;
+  }
+  FileDialogRequest request;
+  request.save = true;
+  request.title = QStringLiteral("Save regression file");
+  request.filter = QStringLiteral("Regression file *.rgf|*.rgf");
+  request.folder = ProgramDir + QStringLiteral("/Files");
+  request.fileName = QStringLiteral("*.rgf");
+  const QString name = RunFileDialog(request, this);
+  if (name.isEmpty()) return;
+  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;
+  if (!SaveValuesFile(name)) return;
+  fileName_ = name;
+  fileNamed_ = true;
+  SetFileCaption(name);
+}
+
+void TForm37::M_NeuClick() {
+  AskBeforeLeaving();
+  FileDialogRequest request;
+  request.save = true;
+  request.title = QStringLiteral("New regression file");
+  request.filter = QStringLiteral("Regression file *.rgf|*.rgf");
+  request.folder = ProgramDir + QStringLiteral("/Files");
+  request.fileName = QStringLiteral("*.rgf");
+  const QString name = RunFileDialog(request, this);
+  if (!name.isEmpty() &&
+      (!QFileInfo::exists(name) || AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) == MrYes)) {
+    FillLists({}, {});
+    HideResults();
+    if (SaveValuesFile(name)) {
+      fileNamed_ = true;
+      fileName_ = name;
+      SetFileCaption(name);
+    }
+  }
+  for (QPushButton* b : {Btn_Berechnen, Btn_Graph, Btn_Alles_Loesch, Btn_Loeschen, Btn_Ersetzen})
+    b->setEnabled(Lb_XWerte->count() + Lb_YWerte->count() > 0 && b != Btn_Berechnen && b != Btn_Graph);
+  UpdateCalcButtons();
+}
+
+// ---- Registration --------------------------------------------------------------------------------------
+
+namespace {
+
+void PaintRegressionLegend(Canvas& canvas) {
+  TForm37* w = Form37.data();
+  const int type = GraphRegressionType;
+  const int entry = SlotNumbers.value(0).toInt() + 1;
+  SetLegendSlotStyle(canvas, kRegressionSection, entry);
+  WriteLegendText(canvas, 0, RegressionTitle(type));
+  WriteLegendText(canvas, 1, QStringLiteral("Count of values : ") + w->Lbl_Links->text().trimmed());
+  WriteLegendCurveRow(canvas, 2, kRegressionSection, entry,
+                      QStringLiteral("f(x) = ") +
+                          RegressionFunctionText(type, GraphRegressionM, GraphRegressionN, 5));
+  SetLegendSlotStyle(canvas, kRegressionSection, entry);
+  WriteLegendText(canvas, 3, QStringLiteral("Correl. coeff.: ") + w->Lbl_Koeff->text().trimmed());
+}
+
+void RegisterRegressionPresets() {
+  LayoutWindowRow layout;
+  layout.position = 48;
+  layout.windowClass = QStringLiteral("TForm37");
+  layout.current = [] { return Form37.data(); };
+  layout.section = QStringLiteral("U37");
+  layout.sectionIndex = kRegressionSection;
+  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
+                  QStringLiteral("GraphLayout41")};
+  layout.run = [](int, QObject*) {
+    if (Form37) Form37->RunExample(2, true, Form37->Item(QStringLiteral("Beispiel4graphisch1")));
+  };
+  layout.reloadCount = 1;
+  layout.fillKeys = {{QStringLiteral("Fill"), 30}};
+  layout.presets = {QStringLiteral("1 Red · ASLT.F. · ax Blue · F30 Blue"),
+                    QStringLiteral("1 Black · ASLT.FI · ax Black · F30 Green"),
+                    QStringLiteral("1 Blue · A.LTGF. · ax Blue · F30 Blue · eq"),
+                    QStringLiteral("1 Black · ASLTGF. · ax Black · F30 Yellow")};
+  RegisterLayoutWindow(std::move(layout));
+
+  ExampleColourRow colours;
+  colours.windowClass = QStringLiteral("TForm37");
+  colours.current = [] { return Form37.data(); };
+  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel4graphisch1"),
+                   QStringLiteral("Beispiel6graphisch1")};
+  colours.sectionIndex = kRegressionSection;
+  colours.colours = QStringLiteral("1 Blue");
+  colours.solidFrom = 1;
+  colours.solidTo = 1;
+  colours.flags = QStringLiteral("ASL.G..");
+  RegisterExampleColourRow(std::move(colours));
+}
+
+}  // namespace
+
+namespace {
+
+// "Y = M*X+N            linear" becomes "Y = M*X+N    (linear)": the formula up to its first double blank,
+// three blanks and the name in brackets.
+QString RegressionTypeLine(const QString& item) {
+  const QString entry = item.trimmed();
+  const qsizetype pair = entry.indexOf(QStringLiteral("  "));
+  const qsizetype p = pair < 0 ? 0 : pair + 1;
+  return QStringLiteral("Type of regression : ") + entry.left(p) + QStringLiteral("   (") +
+         (p == 0 ? entry : entry.mid(p - 1).trimmed()) + u')';
+}
+
+void RegressionReportHeader(TForm21& form) {
+  if (ReportBand* band = form.Band(QStringLiteral("QRBand4"))) band->height = 190;
+  form.SetCaption(QStringLiteral("QRLabel124"), QStringLiteral("Regression"));
+  TForm37* w = Form37.data();
+  if (w) {
+    const QListWidgetItem* type = w->Lb_Regress_Art->currentItem();
+    form.SetCaption(QStringLiteral("QRLabel129"), RegressionTypeLine(type ? type->text() : QString()));
+    const QString function = w->Lbl_Regress->text();
+    const bool unset = function.isEmpty() || function.compare(QStringLiteral("Lbl_Regress"), Qt::CaseInsensitive) == 0;
+    form.SetCaption(QStringLiteral("QRLabel125"), QStringLiteral("Regression function : ") + (unset ? QString() : function));
+    form.SetCaption(QStringLiteral("QRLabel140"), QStringLiteral("Number of values: ") + w->Lbl_Rechts->text().trimmed());
+  }
+  form.MoveLabel(QStringLiteral("QRLabel141"), 15, 170);
+  form.SetCaption(QStringLiteral("QRLabel141"), QStringLiteral("X-Values"));
+  form.MoveLabel(QStringLiteral("QRLabel142"), 200, 170);
+  form.SetCaption(QStringLiteral("QRLabel142"), QStringLiteral("Y-Values"));
+  static const QStringList all = {
+      "QRLabel124", "QRLabel125", "QRLabel126", "QRLabel127", "QRLabel128", "QRLabel129", "QRLabel130",
+      "QRLabel131", "QRLabel132", "QRLabel133", "QRLabel139", "QRLabel140", "QRLabel145", "QRLabel141",
+      "QRLabel142", "QRLabel143", "QRLabel144", "QRLabel146", "QRLabel147", "QRLabel148", "QRLabel149",
+      "QRLabel150", "QRLabel134", "QRLabel135", "QRLabel136", "QRLabel137", "QRLabel151", "QRLabel152",
+      "QRLabel153", "QRLabel154", "QRLabel155"};
+  form.SetLabelsEnabled(all, false);
+  form.SetLabelsEnabled({"QRLabel124", "QRLabel129", "QRLabel125", "QRLabel140", "QRLabel141", "QRLabel142",
+                         "QRLabel134", "QRLabel135"},
+                        true);
+}
+
+}  // namespace
+
+void TForm37::Drucken1Click() {
+  if (!FindPrintMode(kRegressionPrintMode)) return;
+  CreateFormOnceMode(Form21, kRegressionPrintMode);
+  if (Form21) PreviewReport(Form21, &Form21->ReportOf(ReportKind::Rep_3));
+}
+
+void RegisterRegressionWindow() {
+  PrintModeRow report;
+  report.mode = kRegressionPrintMode;
+  report.report = ReportKind::Rep_3;
+  report.fill = [](TForm21&) {
+    if (!Form37) return;
+    for (int i = 0; i < Form37->Lb_XWerte->count(); ++i) ReportList2 << Form37->Lb_XWerte->item(i)->text().trimmed();
+    for (int i = 0; i < Form37->Lb_YWerte->count(); ++i) ReportList3 << Form37->Lb_YWerte->item(i)->text().trimmed();
+  };
+  report.rowCount = RowsOf(ReportList2);
+  report.pageHeader = &RegressionReportHeader;
+  report.c1 = ListCell(ReportList2);
+  report.c2 = ListCell(ReportList3);
+  RegisterPrintMode(std::move(report));
+  RegisterLegendBlock({kRegressionLegendBlock, [] { return !Form37.isNull() && RegressionGraph; },
+                       PaintRegressionLegend});
+  AddGraphCaptionRule({63, QStringLiteral("regression"), [] { return !Form37.isNull() && RegressionGraph; },
+                       []() -> std::optional<QString> {
+                         return RegressionTitle(GraphRegressionType) + QStringLiteral(" : f(x) = ") +
+                                RegressionFunctionText(GraphRegressionType, GraphRegressionM, GraphRegressionN, 5);
+                       }});
+  RegisterRegressionPresets();
+}
+
+}  // namespace kv

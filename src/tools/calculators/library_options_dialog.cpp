@@ -1,0 +1,107 @@
+// The dialog "Options formula library".
+#include "tools/calculators/library_options_dialog.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/ini_access.h"
+#include "core/settings.h"
+#include "core/window_helpers.h"
+#include "platform/help_viewer.h"
+#include "tools/calculators/formula_library_window.h"
+
+namespace kv {
+
+QPointer<TForm128> Form128;
+
+TForm128::TForm128(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form128"));
+  setWindowTitle(QStringLiteral("Options formula library"));
+  SetFormHelpContext(this, 2830);
+  auto* root = new QVBoxLayout(this);
+  auto* menu = new QMenuBar(this);
+  menu->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
+  QAction* cancel = menu->addAction(QStringLiteral("&Cancel"));
+  cancel->setObjectName(QStringLiteral("Beenden1"));
+  connect(cancel, &QAction::triggered, this, [this] { close(); });
+  QAction* help = menu->addAction(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("Hilfe1"));
+  connect(help, &QAction::triggered, this, [this] { OpenHelpContext(2830, this); });
+  root->setMenuBar(menu);
+
+  auto* heading = new QLabel(QStringLiteral("Show"), this);
+  heading->setObjectName(QStringLiteral("StaticText1"));
+  root->addWidget(heading);
+  Rg_Einstellung = new QGroupBox(this);
+  Rg_Einstellung->setObjectName(QStringLiteral("Rg_Einstellung"));
+  auto* column = new QVBoxLayout(Rg_Einstellung);
+  options_ = new QButtonGroup(this);
+  const char* const captions[] = {"Formulae",
+                                  "Formulae - Formula texts",
+                                  "Formulae - Variables",
+                                  "Formulae - Formula texts - Variables",
+                                  "Formulae - Formula texts - Variables - Variable values",
+                                  "Formulae - Formula texts - Variables - Variable texts",
+                                  "Formulae - Variables - Variable values"};
+  for (int n = 0; n < 7; ++n) {
+    auto* option = new QRadioButton(QString::fromLatin1(captions[n]), Rg_Einstellung);
+    options_->addButton(option, n);
+    column->addWidget(option);
+  }
+  root->addWidget(Rg_Einstellung);
+
+  auto* buttons = new QHBoxLayout;
+  Btn_Ok = new QPushButton(QStringLiteral("&OK"), this);
+  Btn_Ok->setObjectName(QStringLiteral("Btn_Ok"));
+  connect(Btn_Ok, &QPushButton::clicked, this, [this] {
+    Btn_OkClick();
+    close();
+  });
+  Btn_Fertig = new QPushButton(QStringLiteral("&Cancel"), this);
+  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
+  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
+  buttons->addStretch(1);
+  buttons->addWidget(Btn_Ok);
+  buttons->addWidget(Btn_Fertig);
+  root->addLayout(buttons);
+}
+
+void TForm128::FormCreate() {
+  AdjustFormLayout(this, 0, 20, 0, {"Rg_Einstellung", "StaticText1"});
+  QString text;
+  IniReadStr(GlobalIni, QStringLiteral("Formeleditor"), QStringLiteral("Darstellung"), text);
+  bool number = false;
+  const int n = text.trimmed().toInt(&number);
+  if (number) SelectOption(n);
+}
+
+int TForm128::SelectedOption() const { return options_->checkedId(); }
+
+void TForm128::SelectOption(int n) {
+  if (QAbstractButton* option = options_->button(n)) option->setChecked(true);
+}
+
+void TForm128::Btn_OkClick() {
+  const int n = SelectedOption();
+  if (n < 0) return;
+  if (Form125) Form125->ApplyLayout(n);
+  IniWriteStr(GlobalIni, QStringLiteral("Formeleditor"), QStringLiteral("Darstellung"), QString::number(n));
+}
+
+void TForm128::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    if (!event->isAutoRepeat()) close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace kv
