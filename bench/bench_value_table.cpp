@@ -19,11 +19,11 @@
 
 #include "core/decimal_separator.h"
 #include "core/program_dir.h"
-#include "graph3d/windows/explicit_surface_window.h"
-#include "graph3d/windows/parametric_curve_window.h"
-#include "graph3d/windows/surface_values_view.h"
-#include "graph3d/windows/curve_values_view.h"
-#include "graph3d/windows/graph3d_windows.h"
+#include "surfaces/explicit_surface_window.h"
+#include "surfaces/parametric_curve_window.h"
+#include "surfaces/surface_values_view.h"
+#include "surfaces/curve_values_view.h"
+#include "surfaces/surface_windows.h"
 #include "core/window_helpers.h"
 #include "platform/mask_edit.h"
 #include "plotting/value_tables_window.h"
@@ -68,7 +68,7 @@ void CurveAndSurfaceDialogs(int runs) {
     QFile empty(ProgramDir + u'/' + QString::fromLatin1(file));
     if (!empty.open(QIODevice::WriteOnly)) return;
   }
-  RegisterGraph3dWindows({});
+  RegisterSurfaceWindows({});
   CreateFormOnce(Form118);
   Form118->Ed_X->setText(QStringLiteral("2*COS(K)"));
   Form118->Ed_Y->setText(QStringLiteral("2*SIN(K)"));

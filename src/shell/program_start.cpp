@@ -37,7 +37,7 @@
 #include "graph2d/global_settings_dialog.h"
 #include "graph2d/graph_state.h"
 #include "graph3d/viewer_control_window.h"
-#include "graph3d/windows/graph3d_windows.h"
+#include "surfaces/surface_windows.h"
 #include "polyhedra/polyhedra_windows.h"
 #include "graph2d/graph_modules.h"
 #include "objects2d/object_modules.h"
@@ -133,7 +133,7 @@ void RegisterProgramModules() {
         });
       },
       [](quint8* integralForm) { BindCommandFlag(CommandFlag::IntegralFunctionForm, integralForm); });
-  RegisterGraph3dWindows([](const QString& windowClass, Graph3dWindowFactory factory) {
+  RegisterSurfaceWindows([](const QString& windowClass, SurfaceWindowFactory factory) {
     RegisterTopicWindow(windowClass, std::move(factory));
   });
   RegisterPolyhedronWindows([](const QString& windowClass, PolyhedronWindowFactory factory) {

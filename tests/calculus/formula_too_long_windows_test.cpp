@@ -12,7 +12,7 @@
 #include "calculus/upper_lower_sums_window.h"
 #include "calculus/zero_calculation_window.h"
 #include "calculus_window_fixture.h"
-#include "graph3d/windows/explicit_surface_window.h"
+#include "surfaces/explicit_surface_window.h"
 
 namespace kv {
 namespace {

@@ -1,0 +1,542 @@
+// The window "3D - Curve families of parametric curves".
+#include "surfaces/curve_family_window.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <array>
+#include <optional>
+
+#include "core/decimal_separator.h"
+#include "core/edit_masks.h"
+#include "core/formula.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/shared_state.h"
+#include "core/text_files.h"
+#include "core/topic_forms.h"
+#include "core/window_helpers.h"
+#include "graph3d/viewer_control_window.h"
+#include "graph3d/curve_families.h"
+#include "graph3d/graph3d_state.h"
+#include "graph3d/topic_presets.h"
+#include "platform/mask_edit.h"
+#include "plotting/formula_letters.h"
+#include "plotting/formula_list.h"
+#include "plotting/plotting_windows.h"
+
+namespace kv {
+
+QPointer<TForm221> Form221;
+
+namespace {
+
+const QString kFamilyRangeMask = QStringLiteral("#9999,999;1; ");
+const QString kFamilyKMask = QStringLiteral("#9999,99999;1; ");
+const QString kFamilyPMask = QStringLiteral("#999,999;1; ");
+const char* const kFamilyTermNames[] = {"Function x = f(k)", "Function y = f(k)", "Function z = f(k)"};
+
+bool ListedAsFamilyTerm(const QString& line) {
+  for (const QChar c : {u'W', u'X', u'Y'})
+    if (line.contains(c)) return false;
+  return true;
+}
+
+FormulaWindowMember CurveFamilyMember() {
+  FormulaWindowMember m;
+  m.windowClass = QStringLiteral("TForm221");
+  m.objectName = QStringLiteral("Form221");
+  m.caption = QStringLiteral("3D - Curve families of parametric curves");
+  m.statusText = QStringLiteral(" 3D - Curve families of parametric curves");
+  m.savedFile = QStringLiteral("Formulas/fornorm.fxx");
+  m.exampleFile = QStringLiteral("Examples/fornorm.bsb");
+  m.printMode = 0;
+  m.helpContext = kCurveFamilyWindowHelp;
+  // The display section and example colours of the parametric curves window.
+  m.display = {QStringLiteral("Param"), false, 16777215, 8421440, 32768, 1, 3};
+  m.listed = ListedAsFamilyTerm;
+  m.layoutNames = {"Groupbox1", "Groupbox2", "Groupbox3", "Gb_AlleFormeln", "Lb_Formeln", "Rg_Param", "Ed_Von",
+                   "Ed_Bis",    "Ed_X",      "Ed_Y",      "Ed_Z",           "StaticText1", "Ed_Faktor"};
+  return m;
+}
+
+// Every P that is not the P of PI (the family parameter) as X, for the syntax check.
+QString FamilyPAsX(const QString& term) {
+  QString copy = term;
+  for (qsizetype i = 0; i < copy.size(); ++i)
+    if (copy[i] == u'P' && (i + 1 >= copy.size() || copy[i + 1] != u'I')) copy[i] = u'X';
+  return copy;
+}
+
+bool FamilyTermOk(const QString& term) {
+  return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("K")}, FamilyPAsX(term));
+}
+
+std::optional<double> FamilyFieldValue(MaskEdit* field) {
+  const QString text = StripBlanks(field->Text());
+  const std::optional<double> value = NumberFromText(text);
+  if (!value) ShowInvalidNumberMessage(text, field);
+  return value;
+}
+
+QString FamilyExampleText(const char* text) {
+  QString t = QString::fromLatin1(text);
+  if (!DecimalComma) t.replace(u',', u'.');
+  return t;
+}
+
+struct FamilyPresetEntry {
+  DisplayPreset preset;
+  int example = 1;             // the example the preset runs, by its place in the menu
+  bool keepScaleText = false;  // turns the scale text on and leaves it on
+};
+
+std::array<FamilyPresetEntry, 9> MakeFamilyPresetRows() {
+  const TColor white = 16777215;
+  std::array<FamilyPresetEntry, 9> r;
+  const auto layout = [white](FamilyPresetEntry& e, quint8 presetLayout, TColor fillHigh, TColor fillLow,
+                              int example) {
+    DisplayPreset& p = e.preset;
+    p.presetLayout = presetLayout;
+    p.axisColour = white;
+    p.frameColour2 = 0;
+    p.textColour = white;
+    p.showMainAxes = 0;
+    p.backgroundHigh1 = 16744448;
+    p.backgroundHigh2 = 0;
+    p.backgroundLow1 = 8388608;
+    p.backgroundLow2 = 8388608;
+    p.object1 = white;
+    p.object2 = white;
+    p.frameFillHigh = fillHigh;
+    p.frameFillLow = fillLow;
+    p.frameColour = 0;
+    p.frameVisible = 1;
+    p.showAxes = 0;
+    p.frameMode = 3;
+    e.example = example;
+  };
+  layout(r[0], 5, 5194368, 8388608, 1);
+  r[0].preset.showScaleText = 1;
+  r[0].preset.backgroundHigh1 = 32768;
+  layout(r[1], 6, 255, 255, 1);
+  r[1].preset.showScaleText = 1;
+  r[1].preset.showValues = 1;
+  layout(r[2], 2, 8421504, 8388608, 0);
+  r[2].preset.showScaleText = 1;
+  r[2].preset.backgroundHigh1 = 8421504;
+  layout(r[3], 2, 8421376, 8388608, 0);
+  r[3].preset.showScaleText = 1;
+  layout(r[4], 3, 12615808, 32768, 0);
+  r[4].preset.showScaleText = 0;
+  r[4].preset.backgroundHigh1 = 12615808;
+  r[4].preset.showAxes = 1;
+  layout(r[5], 4, 8388608, 8388608, 1);
+  r[5].preset.showScaleText = 0;
+  r[5].preset.showValues = 1;
+  r[5].preset.frameColour = white;
+  r[5].preset.frameMode = 2;
+  layout(r[6], 1, 12615680, 16711680, 2);
+  r[6].preset.showValues = 1;
+  r[6].preset.showAxes = 1;
+  r[6].keepScaleText = true;
+  layout(r[7], 1, 16711680, 16711680, 2);
+  r[7].preset.showScaleText = 0;
+  r[7].preset.object2.reset();
+  r[7].preset.frameVisible = 0;
+  r[7].preset.frameMode = 0;
+  DisplayPreset& sim = r[8].preset;
+  sim.example3D = true;
+  sim.showValues = 0;
+  sim.presetGraphRequest = true;
+  sim.showMainAxes = 0;
+  sim.showAxes = 1;
+  sim.frameMode = 3;
+  sim.frameVisible = 1;
+  sim.simulationRequest = true;
+  r[8].example = 2;
+  return r;
+}
+
+const FamilyPresetEntry& FamilyPresetRow(int index) {
+  static const std::array<FamilyPresetEntry, 9> rows = MakeFamilyPresetRows();
+  return rows[std::size_t(std::clamp(index, 0, 8))];
+}
+
+struct FamilyExample {
+  bool fine;
+  const char* range;
+  const char* pFrom;
+  const char* pTo;
+  const char* pStep;
+  const char* kFrom;
+  const char* kTo;
+  const char* x;
+  const char* y;
+  const char* z;
+};
+
+constexpr FamilyExample kFamilyExamples[] = {
+    {true, "1", "-3", "3", "1", "-3,14159", "12,56637", "SIN(K)^3", "COS(K)^3", "SIN(P+K)"},
+    {false, "3", "-3", "3", "1", "-3,14159", "3,14159", "2*COS(K)-COS(P*K)", "2*SIN(K)-SIN(P*K)", "P"},
+    {false, "3", "-2", "2", "0,5", "-3,14159", "3,14159", "3*COS(K)", "2*SIN(P+K)", "SIN(2*K+P)-P"},
+    {false, "4", "-3", "3", "1", "-3,14159", "3,14159", "COS(K)+SIN(5*K)", "P*COS(-3*K)", "3*SIN(K)-SIN(3*K)"},
+};
+
+}  // namespace
+
+TForm221::TForm221(QWidget* parent) : FormulaWindowFrame(CurveFamilyMember(), parent) {
+  BuildControls();
+  BuildMenus();
+}
+
+QLineEdit* TForm221::Term(int index) const {
+  switch (index) {
+    case 1: return Ed_Y;
+    case 2: return Ed_z;
+    default: return Ed_X;
+  }
+}
+
+int TForm221::SelectedTerm() const {
+  for (int i = 0; i < 3; ++i)
+    if (Rg_Items[i]->isChecked()) return i;
+  return 0;
+}
+
+void TForm221::BuildControls() {
+  auto* top = new QWidget(this);
+  top->setObjectName(QStringLiteral("Pan_Oben"));
+  auto* grid = new QGridLayout(top);
+  grid->setContentsMargins(0, 0, 0, 0);
+
+  auto* heading = new QLabel(QStringLiteral("Functions"), top);
+  heading->setObjectName(QStringLiteral("StaticText1"));
+  grid->addWidget(heading, 0, 0, 1, 2);
+  Rg_Param = new QGroupBox(top);
+  Rg_Param->setObjectName(QStringLiteral("Rg_Param"));
+  auto* rl = new QGridLayout(Rg_Param);
+  const char* fields[] = {"Ed_X", "Ed_Y", "Ed_z"};
+  const char* items[] = {"x = f(p,k) =", "y = f(p,k) =", "z = f(p,k) ="};
+  auto* group = new QButtonGroup(this);
+  QLineEdit* made[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    Rg_Items[i] = new QRadioButton(QString::fromLatin1(items[i]), Rg_Param);
+    group->addButton(Rg_Items[i], i);
+    made[i] = NewFormulaField(Rg_Param, fields[i]);
+    made[i]->installEventFilter(this);
+    rl->addWidget(Rg_Items[i], i, 0);
+    rl->addWidget(made[i], i, 1);
+  }
+  Ed_X = made[0];
+  Ed_Y = made[1];
+  Ed_z = made[2];
+  grid->addWidget(Rg_Param, 1, 0, 1, 2);
+
+  const auto numberField = [](QWidget* parent, const char* name) {
+    auto* field = new MaskEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setMaximumWidth(110);
+    return field;
+  };
+  auto* display = new QGroupBox(QStringLiteral("Display"), top);
+  display->setObjectName(QStringLiteral("Groupbox1"));
+  auto* dl = new QGridLayout(display);
+  dl->addWidget(new QLabel(QStringLiteral("Coordinate range:"), display), 0, 0);
+  Ed_Faktor = numberField(display, "Ed_Faktor");
+  dl->addWidget(Ed_Faktor, 0, 1);
+  dl->addWidget(new QLabel(QStringLiteral("Resolution:"), display), 1, 0);
+  auto* resolution = new QButtonGroup(this);
+  Rb_1 = new QRadioButton(QStringLiteral("Normal"), display);
+  Rb_1->setObjectName(QStringLiteral("Rb_1"));
+  Rb_2 = new QRadioButton(QStringLiteral("Fine"), display);
+  Rb_2->setObjectName(QStringLiteral("Rb_2"));
+  resolution->addButton(Rb_1);
+  resolution->addButton(Rb_2);
+  dl->addWidget(Rb_1, 2, 0);
+  dl->addWidget(Rb_2, 2, 1);
+  grid->addWidget(display, 2, 0);
+
+  auto* kGroup = new QGroupBox(QStringLiteral("Function parameter k"), top);
+  kGroup->setObjectName(QStringLiteral("Groupbox2"));
+  auto* kl = new QGridLayout(kGroup);
+  Ed_Von = numberField(kGroup, "Ed_Von");
+  Ed_Bis = numberField(kGroup, "Ed_Bis");
+  kl->addWidget(new QLabel(QStringLiteral("Function parameter from k ="), kGroup), 0, 0);
+  kl->addWidget(Ed_Von, 0, 1);
+  kl->addWidget(new QLabel(QStringLiteral("to k ="), kGroup), 1, 0);
+  kl->addWidget(Ed_Bis, 1, 1);
+  grid->addWidget(kGroup, 2, 1);
+
+  auto* pGroup = new QGroupBox(QStringLiteral("Parameter"), top);
+  pGroup->setObjectName(QStringLiteral("Groupbox3"));
+  auto* pl = new QGridLayout(pGroup);
+  Ed_Von_Norm = numberField(pGroup, "Ed_Von_Norm");
+  Ed_Bis_Norm = numberField(pGroup, "Ed_Bis_Norm");
+  Ed_SW = numberField(pGroup, "Ed_SW");
+  pl->addWidget(new QLabel(QStringLiteral("Parameter p from"), pGroup), 0, 0);
+  pl->addWidget(Ed_Von_Norm, 0, 1);
+  pl->addWidget(new QLabel(QStringLiteral("to"), pGroup), 0, 2);
+  pl->addWidget(Ed_Bis_Norm, 0, 3);
+  pl->addWidget(new QLabel(QStringLiteral("with step width:"), pGroup), 1, 0);
+  pl->addWidget(Ed_SW, 1, 1);
+  grid->addWidget(pGroup, 3, 0, 1, 2);
+  grid->setRowStretch(4, 1);
+
+  auto* body = new QHBoxLayout;
+  body->addWidget(top, 1);
+  BuildFormulaList(this);
+  Gb_AlleFormeln->setTitle(QStringLiteral("Displayable functions"));
+  body->addWidget(Gb_AlleFormeln);
+  Root()->addLayout(body, 1);
+
+  auto* row = new QHBoxLayout;
+  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
+  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
+  row->addWidget(Btn_Graph);
+  row->addStretch(1);
+  row->addWidget(NewHelpPicture(this, QStringLiteral("Image3")));
+  row->addWidget(Btn_Fertig);
+  Root()->addLayout(row);
+  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+
+  PopupPi = new QMenu(this);
+  PopupPi->setObjectName(QStringLiteral("PopupPi"));
+  const char* const piCaptions[] = {"-2*Pi", "-Pi", "0", "Pi", "2*Pi"};
+  for (int i = 0; i < 5; ++i) {
+    QAction* item = AddItem(PopupPi, QStringLiteral("NPi%1").arg(i + 1), QString::fromLatin1(piCaptions[i]), {});
+    connect(item, &QAction::triggered, this, [this, item] {
+      QWidget* focused = focusWidget();
+      if (focused == Ed_Von || focused == Ed_Bis) SetPiMultipleValue(static_cast<MaskEdit*>(focused), item);
+    });
+  }
+  for (MaskEdit* edit : {Ed_Von, Ed_Bis}) {
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& at) {
+      edit->setFocus();
+      PopupPi->popup(edit->mapToGlobal(at));
+    });
+  }
+
+  const auto align = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
+  NumberFieldRow rangeAndK;
+  rangeAndK.fields = {Ed_Faktor, Ed_Von, Ed_Bis};
+  rangeAndK.leave = align;
+  rangeAndK.next = [this](MaskEdit* field) -> QWidget* { return field == Ed_Bis ? Ed_X : nullptr; };
+  AddNumberFields(std::move(rangeAndK));
+  // The p fields have no Enter handling of their own.
+  NumberFieldRow pFields;
+  pFields.fields = {Ed_Von_Norm, Ed_Bis_Norm, Ed_SW};
+  pFields.leave = align;
+  pFields.consumeEnter = false;
+  AddNumberFields(std::move(pFields));
+}
+
+void TForm221::BuildMenus() {
+  AddCloseItem();
+  Formeln1 = AddMenu(QStringLiteral("Formeln1"), QStringLiteral("&Formulae"));
+  QMenu* save = Formeln1->addMenu(QStringLiteral("Save formula"));
+  save->setObjectName(QStringLiteral("Formelspeichern1"));
+  AddItem(save, QStringLiteral("inparametrischerForm1"), QStringLiteral("in parametric form"),
+          [this] { Formelspeichern1Click(SaveForm::Current); });
+  AddItem(save, QStringLiteral("inNormalform1"), QStringLiteral("in normal form"),
+          [this] { Formelspeichern1Click(SaveForm::Normal); });
+  AddItem(save, QStringLiteral("inPolarform1"), QStringLiteral("in polar form"),
+          [this] { Formelspeichern1Click(SaveForm::Polar); });
+  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
+  Formeln1->addSeparator();
+  AddItem(Formeln1, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] { AlleFormeln1Click(); });
+  connect(Formeln1, &QMenu::aboutToShow, this, [this] {
+    RefreshFormulaMenu();
+    Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+  });
+
+  QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
+  const char* exampleItems[][2] = {
+      {"Beispiel1", "Example &1 "},
+      {"Beispiel3", "Example &2 "},
+      {"Beispiel2", "Example &3"},
+      {"Beispiel4", "Example &4"},
+  };
+  for (int i = 0; i < 4; ++i)
+    AddItem(examples, QString::fromLatin1(exampleItems[i][0]), QString::fromLatin1(exampleItems[i][1]),
+            [this, i] { RunExample(i); });
+  examples->addSeparator();
+  AddExampleLibraryItems(examples);
+
+  QMenu* presets = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
+  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), [this] { RunPreset(8); });
+  presets->addSeparator();
+  for (int i = 0; i < 8; ++i)
+    AddItem(presets, QStringLiteral("GraphLayout%1").arg(i + 1), QStringLiteral("Graph - Layout &%1").arg(i + 1),
+            [this, i] { RunPreset(i); });
+
+  AddPrintMenu();
+  AddHelpItem();
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("Pop_Speichern"));
+  QMenu* popupSave = PopupMenu1->addMenu(QStringLiteral("Save formula"));
+  popupSave->setObjectName(QStringLiteral("Formelspeichern2"));
+  AddItem(popupSave, QStringLiteral("inaktuellerForm2"), QStringLiteral("in current form"),
+          [this] { Formelspeichern1Click(SaveForm::Current); });
+  AddItem(popupSave, QStringLiteral("inNormalform2"), QStringLiteral("in normal form"),
+          [this] { Formelspeichern1Click(SaveForm::Normal); });
+  AddItem(popupSave, QStringLiteral("inPolarform2"), QStringLiteral("in polar form"),
+          [this] { Formelspeichern1Click(SaveForm::Polar); });
+}
+
+void TForm221::StartState() {
+  ExampleListShown = PresetLayout = ExampleScaleText = 0;
+  Rb_1->setChecked(true);
+  Rg_Items[0]->setChecked(true);
+  SetDecimalEditMasks({Ed_Faktor}, kFamilyRangeMask);
+  SetDecimalEditMasks({Ed_Von, Ed_Bis}, kFamilyKMask);
+  SetDecimalEditMasks({Ed_Von_Norm, Ed_Bis_Norm, Ed_SW}, kFamilyPMask);
+  Ed_Faktor->SetText(QStringLiteral("3"));
+  Ed_Von->SetText(FamilyExampleText("-3,14159"));
+  Ed_Bis->SetText(FamilyExampleText("3,14159"));
+  Ed_Von_Norm->SetText(QStringLiteral("-3"));
+  Ed_Bis_Norm->SetText(QStringLiteral("3"));
+  Ed_SW->SetText(QStringLiteral("1"));
+  AlignMaskEditTextsOrZero({Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Norm, Ed_Bis_Norm, Ed_SW});
+  LoadSavedFormulaList();
+}
+
+bool TForm221::eventFilter(QObject* watched, QEvent* event) {
+  for (int i = 0; i < 3; ++i) {
+    if (watched != Term(i)) continue;
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) Rg_Items[i]->setChecked(true);
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (QWidget* next = NextInTabOrder(static_cast<QWidget*>(watched))) next->setFocus(Qt::TabFocusReason);
+        return true;
+      }
+    }
+  }
+  return FormulaWindowFrame::eventFilter(watched, event);
+}
+
+QLineEdit* TForm221::UseTarget() { return Term(SelectedTerm()); }
+
+void TForm221::Btn_GraphClick() {
+  BracketCountValid = 0;
+  std::optional<double> range = FamilyFieldValue(Ed_Faktor);
+  if (!range) return;
+  if (*range == 0) {
+    SetDecimalEditMasks({Ed_Faktor}, kFamilyRangeMask);
+    Ed_Faktor->SetText(QStringLiteral("2"));
+    AlignMaskEditTexts({Ed_Faktor});
+    range = 2;
+  }
+  QString terms[3];
+  for (int i = 0; i < 3; ++i) terms[i] = Term(i)->text().trimmed();
+  for (const QString& t : terms)
+    if (t.isEmpty()) return ShowCatalogMessage(162, {}, MsgError);
+  for (int i = 0; i < 3; ++i)
+    if (!FamilyTermOk(terms[i]))
+      return ShowCatalogMessage(74, {QString::fromLatin1(kFamilyTermNames[i]), QString()}, MsgError);
+  const std::optional<double> pFrom = FamilyFieldValue(Ed_Von_Norm);
+  if (!pFrom) return;
+  const std::optional<double> pTo = FamilyFieldValue(Ed_Bis_Norm);
+  if (!pTo) return;
+  const std::optional<double> pStep = FamilyFieldValue(Ed_SW);
+  if (!pStep) return;
+  if (CurveFamilyValues(*pFrom, *pTo, *pStep).tooMany) return ShowCatalogMessage(208, {}, MsgError);
+  // The k range is not checked (a start above the end draws nothing), but it must be numbers.
+  if (!FamilyFieldValue(Ed_Von) || !FamilyFieldValue(Ed_Bis)) return;
+  CurveResolution = Rb_2->isChecked() ? 2 : 1;
+  CurveFamilyRange = *range;
+  CurveFamilyFromText = StripBlanks(Ed_Von->Text()).left(12);
+  CurveFamilyToText = StripBlanks(Ed_Bis->Text()).left(12);
+  HandOverDisplaySettings(Member().display, PresetLayout, ExampleScaleText);
+  CoordRange = *range;
+  SceneCode = 102;
+  OpenViewer();
+}
+
+void TForm221::Formelspeichern1Click(SaveForm form) {
+  const int i = SelectedTerm();
+  const QString term = Term(i)->text().trimmed();
+  if (term.isEmpty() || !FamilyTermOk(term)) {
+    const char* const names[] = {"Function x = f(p,k)", "Function y = f(k)", "Function z = f(k)"};
+    ShowCatalogMessage(74, {QString::fromLatin1(names[i]), QStringLiteral(". This formula cannot be saved")},
+                       MsgError);
+    return;
+  }
+  QString text = FormulaInForm(term, FormulaForm::Parametric);
+  if (form == SaveForm::Normal) text.replace(u'K', u'X');
+  if (form == SaveForm::Polar) text.replace(u'K', u'W');
+  QString line;
+  const FormulaSaveResult result = AppendUniqueFormula(SavedFile(), text, {}, {}, &line);
+  if (result == FormulaSaveResult::WriteFailed) {
+    ShowPlainMessage(FormulaFileWriteFailedText(SavedFile()), MsgError);
+    return;
+  }
+  if (result != FormulaSaveResult::Saved) return;
+  // A term saved in normal or polar form serves the other windows.
+  if (!line.contains(u'X') && !line.contains(u'W')) Lb_Formeln->addItem(line);
+  SetListBoxScrollWidth(true, {Lb_Formeln});
+  if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(Lb_Formeln->count() - 1);
+}
+
+void TForm221::AlleFormeln1Click() {
+  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+}
+
+void TForm221::RunExample(int index) {
+  if (index < 0 || index > 3) return;
+  const FamilyExample& e = kFamilyExamples[index];
+  Example3DActive = 1;
+  ExampleScaleText = 1;
+  struct Reset {
+    quint8& flag;
+    ~Reset() { flag = 0; }
+  } reset{ExampleScaleText};
+  (e.fine ? Rb_2 : Rb_1)->setChecked(true);
+  SetDecimalEditMasks({Ed_Faktor}, kFamilyRangeMask);
+  SetDecimalEditMasks({Ed_Von, Ed_Bis}, kFamilyKMask);
+  SetDecimalEditMasks({Ed_Von_Norm, Ed_Bis_Norm, Ed_SW}, kFamilyPMask);
+  Ed_Faktor->SetText(FamilyExampleText(e.range));
+  Ed_Von_Norm->SetText(FamilyExampleText(e.pFrom));
+  Ed_Bis_Norm->SetText(FamilyExampleText(e.pTo));
+  Ed_SW->SetText(FamilyExampleText(e.pStep));
+  Ed_Von->SetText(FamilyExampleText(e.kFrom));
+  Ed_Bis->SetText(FamilyExampleText(e.kTo));
+  AlignMaskEditTextsOrZero({Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Norm, Ed_Bis_Norm, Ed_SW});
+  Ed_X->setText(QString::fromLatin1(e.x));
+  Ed_Y->setText(QString::fromLatin1(e.y));
+  Ed_z->setText(QString::fromLatin1(e.z));
+  Btn_GraphClick();
+}
+
+void TForm221::RunPreset(int index) {
+  const FamilyPresetEntry& entry = FamilyPresetRow(index);
+  RunDisplayPreset(entry.preset, HighColour, PresetLayout, [this, &entry] {
+    if (entry.keepScaleText) ShowScaleText = 1;
+    RunExample(entry.example);
+  });
+}
+
+// ---- Registration ----------------------------------------------------------------------------------
+
+void RegisterSpaceCurveFamilyWindow() {
+  RegisterGraphTopicForm(QStringLiteral("TForm221"), Form221);
+  RegisterFormulaListRefill(QStringLiteral("TForm221"),
+                            []() -> FormulaLetterTest { return FormulaLetterTest{false, QStringLiteral("WXY")}; });
+}
+
+}  // namespace kv

@@ -1,0 +1,709 @@
+// The window "3D - Parametric curves".
+#include "surfaces/parametric_curve_window.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "core/decimal_separator.h"
+#include "core/edit_masks.h"
+#include "core/formula.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/settings.h"
+#include "core/shared_state.h"
+#include "core/text_files.h"
+#include "core/topic_forms.h"
+#include "core/window_helpers.h"
+#include "graph3d/viewer_control_window.h"
+#include "graph3d/graph3d_state.h"
+#include "graph3d/topic_presets.h"
+#include "platform/mask_edit.h"
+#include "plotting/formula_letters.h"
+#include "plotting/formula_list.h"
+#include "plotting/plotting_windows.h"
+#include "reports/formula_list_report.h"
+
+namespace kv {
+
+QPointer<TForm118> Form118;
+quint8 CurveValuesExampleRequest = 0;
+
+namespace {
+
+const QString kParamMask = QStringLiteral("#9999,999;1; ");
+const QString kKMask = QStringLiteral("#9999,99999;1; ");
+const char* const kPlainTermNames[] = {"Function x = f(k)", "Function y = f(k)", "Function z = f(k)"};
+
+CurveValuesOpener& ValuesOpener() {
+  static CurveValuesOpener opener;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(opener);
+  return opener;
+}
+
+// The list shows the lines of the plain mode unless the parameter mode is on and no example library
+// is shown.
+bool listingParameterLines = false;
+
+bool CurveHasBareP(const QString& line) {
+  for (qsizetype i = 0; i < line.size(); ++i)
+    if (line[i] == u'P' && (i + 1 >= line.size() || line[i + 1] != u'I')) return true;
+  return false;
+}
+
+bool ListedAsCurveTerm(const QString& line) {
+  for (const QChar c : {u'W', u'X', u'Y'})
+    if (line.contains(c)) return false;
+  return listingParameterLines || !CurveHasBareP(line);
+}
+
+FormulaWindowMember ParamCurveMember() {
+  FormulaWindowMember m;
+  m.windowClass = QStringLiteral("TForm118");
+  m.objectName = QStringLiteral("Form118");
+  m.caption = QStringLiteral("3D - Parametric curves");
+  m.statusText = QStringLiteral(" 3D - Parametric curves");
+  m.savedFile = QStringLiteral("Formulas/fornorm.fxx");
+  m.exampleFile = QStringLiteral("Examples/fornorm.bsb");
+  m.printMode = kParamCurveFormulasPrintMode;
+  m.helpContext = kParamCurveWindowHelp;
+  m.display = {QStringLiteral("Param"), false, 16777215, 8421440, 32768, 1, 3};
+  m.listed = ListedAsCurveTerm;
+  m.layoutNames = {"Groupbox1", "Groupbox2", "Groupbox3", "Gb_AlleFormeln", "Lb_Formeln", "Rg_Param", "Groupbox4",
+                   "Ed_X",      "Ed_Y",      "Ed_Z",      "Ed_Faktor",      "Ed_Von",     "Ed_Bis",   "StaticText1"};
+  return m;
+}
+
+// Every bare P (the function parameter) as X, for the syntax check.
+QString BarePAsX(const QString& term) {
+  QString copy = term;
+  for (qsizetype i = 0; i < copy.size(); ++i)
+    if (copy[i] == u'P' && (i + 1 >= copy.size() || copy[i + 1] != u'I')) copy[i] = u'X';
+  return copy;
+}
+
+bool CurveTermOk(const QString& term) { return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("K")}, term); }
+
+// The message of a term that failed CurveTermOk: too long for the evaluator, or malformed.
+void RefuseCurveTerm(const QString& checked, const QString& name, const QString& tail = {}) {
+  if (FormulaTooLong(checked)) return ShowFormulaTooLongMessage(name);
+  ShowCatalogMessage(74, {name, tail}, MsgError);
+}
+
+std::optional<double> CurveFieldValue(MaskEdit* field) {
+  const QString text = StripBlanks(field->Text());
+  const std::optional<double> value = NumberFromText(text);
+  if (!value) ShowInvalidNumberMessage(text, field);
+  return value;
+}
+
+QString CurveExampleText(const char* text) {
+  QString t = QString::fromLatin1(text);
+  if (!DecimalComma) t.replace(u',', u'.');
+  return t;
+}
+
+struct CurvePresetEntry {
+  DisplayPreset preset;
+  bool showcase = false;     // runs ShowCurvesShowcase instead of "Example &2 "
+  bool keepScaleText = false;  // turns the scale text on and leaves it on
+};
+
+std::array<CurvePresetEntry, 10> MakeCurvePresetRows() {
+  const TColor white = 16777215;
+  std::array<CurvePresetEntry, 10> r;
+  const auto layout = [white](CurvePresetEntry& e, quint8 presetLayout, TColor fillHigh, TColor fillLow) {
+    DisplayPreset& p = e.preset;
+    p.presetLayout = presetLayout;
+    p.axisColour = white;
+    p.frameColour2 = 0;
+    p.textColour = white;
+    p.showMainAxes = 0;
+    p.backgroundHigh1 = 16744448;
+    p.backgroundHigh2 = 0;
+    p.backgroundLow1 = 8388608;
+    p.backgroundLow2 = 8388608;
+    p.object1 = white;
+    p.object2 = white;
+    p.frameFillHigh = fillHigh;
+    p.frameFillLow = fillLow;
+    p.frameColour = 0;
+    p.frameVisible = 1;
+    p.showAxes = 0;
+    p.frameMode = 3;
+  };
+  layout(r[0], 5, 8421504, 8421504);
+  r[0].preset.showScaleText = 1;
+  layout(r[1], 6, 255, 255);
+  r[1].preset.showScaleText = 1;
+  r[1].preset.showValues = 1;
+  layout(r[2], 2, 4210816, 8388608);
+  r[2].preset.showScaleText = 1;
+  r[2].preset.backgroundHigh1 = 8388608;
+  r[2].showcase = true;
+  layout(r[3], 2, 8404992, 8388608);
+  r[3].preset.showScaleText = 1;
+  layout(r[4], 3, 32768, 32768);
+  r[4].preset.showAxes = 1;
+  r[4].keepScaleText = true;
+  layout(r[5], 4, 8388608, 8388608);
+  r[5].preset.showScaleText = 0;
+  r[5].preset.showValues = 1;
+  r[5].preset.frameColour = white;
+  r[5].preset.frameMode = 2;
+  layout(r[6], 1, 12615680, 16711680);
+  r[6].preset.showValues = 1;
+  r[6].preset.showAxes = 1;
+  r[6].keepScaleText = true;
+  layout(r[7], 7, 16711680, 16711680);
+  r[7].preset.showScaleText = 0;
+  r[7].preset.object2.reset();
+  r[7].preset.frameVisible = 0;
+  r[7].preset.frameMode = 0;
+  DisplayPreset& sim = r[8].preset;
+  sim.example3D = true;
+  sim.showValues = 0;
+  sim.presetGraphRequest = true;
+  sim.showMainAxes = 0;
+  sim.showAxes = 1;
+  sim.frameMode = 3;
+  sim.frameVisible = 1;
+  sim.simulationRequest = true;
+  r[8].showcase = true;
+  r[9].preset.relRotationRequest = true;
+  r[9].preset.simulationRequest = true;
+  r[9].preset.presetGraphRequest = true;
+  return r;
+}
+
+const CurvePresetEntry& CurvePresetRow(int index) {
+  static const std::array<CurvePresetEntry, 10> rows = MakeCurvePresetRows();
+  return rows[std::size_t(std::clamp(index, 0, 9))];
+}
+
+}  // namespace
+
+void RegisterCurveValuesOpener(CurveValuesOpener opener) { ValuesOpener() = std::move(opener); }
+bool CurveValuesAvailable() { return bool(ValuesOpener()); }
+
+TForm118::TForm118(QWidget* parent) : FormulaWindowFrame(ParamCurveMember(), parent) {
+  BuildControls();
+  BuildMenus();
+}
+
+QLineEdit* TForm118::Term(int index) const {
+  switch (index) {
+    case 1: return Ed_Y;
+    case 2: return Ed_z;
+    default: return Ed_X;
+  }
+}
+
+int TForm118::SelectedTerm() const {
+  for (int i = 0; i < 3; ++i)
+    if (Rg_Items[i]->isChecked()) return i;
+  return 0;
+}
+
+bool TForm118::ParameterMode() const { return RadioButton2->isChecked(); }
+
+void TForm118::BuildControls() {
+  auto* top = new QWidget(this);
+  top->setObjectName(QStringLiteral("Pan_Oben"));
+  auto* grid = new QGridLayout(top);
+  grid->setContentsMargins(0, 0, 0, 0);
+
+  auto* heading = new QLabel(QStringLiteral("Functions"), top);
+  heading->setObjectName(QStringLiteral("StaticText1"));
+  grid->addWidget(heading, 0, 0, 1, 2);
+  Rg_Param = new QGroupBox(top);
+  Rg_Param->setObjectName(QStringLiteral("Rg_Param"));
+  auto* rl = new QGridLayout(Rg_Param);
+  const char* fields[] = {"Ed_X", "Ed_Y", "Ed_z"};
+  auto* group = new QButtonGroup(this);
+  QLineEdit* made[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    Rg_Items[i] = new QRadioButton(Rg_Param);
+    group->addButton(Rg_Items[i], i);
+    made[i] = NewFormulaField(Rg_Param, fields[i]);
+    made[i]->installEventFilter(this);
+    rl->addWidget(Rg_Items[i], i, 0);
+    rl->addWidget(made[i], i, 1);
+  }
+  Ed_X = made[0];
+  Ed_Y = made[1];
+  Ed_z = made[2];
+  grid->addWidget(Rg_Param, 1, 0, 1, 2);
+
+  const auto numberField = [](QWidget* parent, const char* name) {
+    auto* field = new MaskEdit(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setMaximumWidth(110);
+    return field;
+  };
+  auto* display = new QGroupBox(QStringLiteral("Display"), top);
+  display->setObjectName(QStringLiteral("Groupbox1"));
+  auto* dl = new QGridLayout(display);
+  dl->addWidget(new QLabel(QStringLiteral("Coordinate range:"), display), 0, 0);
+  Ed_Faktor = numberField(display, "Ed_Faktor");
+  dl->addWidget(Ed_Faktor, 0, 1);
+  dl->addWidget(new QLabel(QStringLiteral("Resolution:"), display), 1, 0);
+  auto* resolution = new QButtonGroup(this);
+  const char* resolutions[][2] = {{"Rb_1", "Coarse"}, {"Rb_2", "Medium"}, {"Rb_3", "Fine"}, {"Rb_4", "Very fine"}};
+  QRadioButton* buttons[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    buttons[i] = new QRadioButton(QString::fromLatin1(resolutions[i][1]), display);
+    buttons[i]->setObjectName(QString::fromLatin1(resolutions[i][0]));
+    resolution->addButton(buttons[i]);
+    dl->addWidget(buttons[i], 2 + i / 2, i % 2);
+  }
+  Rb_1 = buttons[0];
+  Rb_2 = buttons[1];
+  Rb_3 = buttons[2];
+  Rb_4 = buttons[3];
+  grid->addWidget(display, 2, 0);
+
+  auto* kGroup = new QGroupBox(QStringLiteral("Parameter k"), top);
+  kGroup->setObjectName(QStringLiteral("Groupbox2"));
+  auto* kl = new QGridLayout(kGroup);
+  Ed_Von = numberField(kGroup, "Ed_Von");
+  Ed_Bis = numberField(kGroup, "Ed_Bis");
+  kl->addWidget(new QLabel(QStringLiteral("Parameter from k ="), kGroup), 0, 0);
+  kl->addWidget(Ed_Von, 0, 1);
+  kl->addWidget(new QLabel(QStringLiteral("to k ="), kGroup), 1, 0);
+  kl->addWidget(Ed_Bis, 1, 1);
+  grid->addWidget(kGroup, 2, 1);
+
+  auto* options = new QGroupBox(QStringLiteral("Options"), top);
+  options->setObjectName(QStringLiteral("Groupbox3"));
+  auto* ol = new QVBoxLayout(options);
+  RadioButton1 = new QRadioButton(QStringLiteral("Without function parameter"), options);
+  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+  RadioButton2 = new QRadioButton(QStringLiteral("With function parameter"), options);
+  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+  ol->addWidget(RadioButton1);
+  ol->addWidget(RadioButton2);
+  grid->addWidget(options, 3, 0);
+
+  auto* pGroup = new QGroupBox(QStringLiteral("Function parameter p"), top);
+  pGroup->setObjectName(QStringLiteral("Groupbox4"));
+  auto* pl = new QGridLayout(pGroup);
+  Ed_Von_Par = numberField(pGroup, "Ed_Von_Par");
+  Ed_Bis_Par = numberField(pGroup, "Ed_Bis_Par");
+  Ed_Sw = numberField(pGroup, "Ed_Sw");
+  pl->addWidget(new QLabel(QStringLiteral("Parameter from p ="), pGroup), 0, 0);
+  pl->addWidget(Ed_Von_Par, 0, 1);
+  pl->addWidget(new QLabel(QStringLiteral("to p ="), pGroup), 1, 0);
+  pl->addWidget(Ed_Bis_Par, 1, 1);
+  pl->addWidget(new QLabel(QStringLiteral("Step width:"), pGroup), 2, 0);
+  pl->addWidget(Ed_Sw, 2, 1);
+  grid->addWidget(pGroup, 3, 1);
+  grid->setRowStretch(4, 1);
+
+  auto* body = new QHBoxLayout;
+  body->addWidget(top, 1);
+  BuildFormulaList(this);
+  Gb_AlleFormeln->setTitle(QStringLiteral("Displayable functions"));
+  body->addWidget(Gb_AlleFormeln);
+  Root()->addLayout(body, 1);
+
+  auto* row = new QHBoxLayout;
+  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
+  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
+  row->addWidget(Btn_Graph);
+  row->addStretch(1);
+  row->addWidget(NewHelpPicture(this, QStringLiteral("Image3")));
+  row->addWidget(Btn_Fertig);
+  Root()->addLayout(row);
+  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  for (QRadioButton* b : {RadioButton1, RadioButton2})
+    connect(b, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
+
+  PopupPi = new QMenu(this);
+  PopupPi->setObjectName(QStringLiteral("PopupPi"));
+  const char* const piCaptions[] = {"-2*Pi", "-Pi", "0", "Pi", "2*Pi"};
+  for (int i = 0; i < 5; ++i) {
+    QAction* item = AddItem(PopupPi, QStringLiteral("NPi%1").arg(i + 1), QString::fromLatin1(piCaptions[i]), {});
+    connect(item, &QAction::triggered, this, [this, item] {
+      QWidget* focused = focusWidget();
+      if (focused == Ed_Von || focused == Ed_Bis) SetPiMultipleValue(static_cast<MaskEdit*>(focused), item);
+    });
+  }
+  for (MaskEdit* edit : {Ed_Von, Ed_Bis}) {
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& at) {
+      edit->setFocus();
+      PopupPi->popup(edit->mapToGlobal(at));
+    });
+  }
+
+  NumberFieldRow kFields;
+  kFields.fields = {Ed_Von, Ed_Bis};
+  kFields.mask = kKMask;
+  kFields.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
+  AddNumberFields(std::move(kFields));
+  NumberFieldRow others;
+  others.fields = {Ed_Faktor, Ed_Von_Par, Ed_Bis_Par, Ed_Sw};
+  others.mask = kParamMask;
+  others.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
+  others.next = [this](MaskEdit* field) -> QWidget* { return field == Ed_Sw ? Ed_X : nullptr; };
+  AddNumberFields(std::move(others));
+}
+
+void TForm118::BuildMenus() {
+  AddCloseItem();
+  Formeln1 = AddMenu(QStringLiteral("Formeln1"), QStringLiteral("&Formulae"));
+  QMenu* save = Formeln1->addMenu(QStringLiteral("Save formula"));
+  save->setObjectName(QStringLiteral("Formelspeichern1"));
+  AddItem(save, QStringLiteral("inparametrischerForm1"), QStringLiteral("in parametric form"),
+          [this] { Formelspeichern1Click(SaveForm::Parametric); });
+  AddItem(save, QStringLiteral("inNormalform1"), QStringLiteral("in normal form"),
+          [this] { Formelspeichern1Click(SaveForm::Normal); });
+  AddItem(save, QStringLiteral("inPolarform1"), QStringLiteral("in polar form"),
+          [this] { Formelspeichern1Click(SaveForm::Polar); });
+  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
+  Formeln1->addSeparator();
+  AddItem(Formeln1, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] { AlleFormeln1Click(); });
+  connect(Formeln1, &QMenu::aboutToShow, this, [this] {
+    RefreshFormulaMenu();
+    Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+  });
+  M_Werte = AddItem(nullptr, QStringLiteral("M_Werte"), QStringLiteral("F&unction values"), [this] { M_WerteClick(); });
+
+  QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
+  const char* exampleItems[][2] = {
+      {"Beispiel1", "Example &1 "},
+      {"Beispiel3", "Example &2 "},
+      {"Beispiel2", "Example &3"},
+      {"Beispiel4", "Example &4"},
+      {"Beispiel_Par1", "Example 1 F&unction parameter"},
+      {"Beispiel_Par2", "Example 2 F&unction parameter"},
+      {"Beispiel_Par3", "Example 3 F&unction parameter"},
+      {"BeispielFunktionswerte1", "Example &Function values"},
+  };
+  for (int i = 0; i < 8; ++i) {
+    if (i == 4 || i == 7) examples->addSeparator();
+    AddItem(examples, QString::fromLatin1(exampleItems[i][0]), QString::fromLatin1(exampleItems[i][1]),
+            [this, i] { RunExample(i); });
+  }
+  examples->addSeparator();
+  AddExampleLibraryItems(examples);
+
+  QMenu* presets = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
+  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), [this] { RunPreset(8); });
+  AddItem(presets, QStringLiteral("GraphRelRotation1"), QStringLiteral("Graph - &Rel. Rotation"), [this] { RunPreset(9); });
+  presets->addSeparator();
+  for (int i = 0; i < 8; ++i)
+    AddItem(presets, QStringLiteral("GraphLayout%1").arg(i + 1), QStringLiteral("Graph - Layout &%1").arg(i + 1),
+            [this, i] { RunPreset(i); });
+
+  AddPrintMenu();
+  AddHelpItem();
+
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("Pop_Speichern"));
+  QMenu* popupSave = PopupMenu1->addMenu(QStringLiteral("Save formula"));
+  popupSave->setObjectName(QStringLiteral("Formelspeichern2"));
+  AddItem(popupSave, QStringLiteral("inaktuellerForm2"), QStringLiteral("in current form"),
+          [this] { Formelspeichern1Click(SaveForm::Parametric); });
+  AddItem(popupSave, QStringLiteral("inNormalform2"), QStringLiteral("in normal form"),
+          [this] { Formelspeichern1Click(SaveForm::Normal); });
+  AddItem(popupSave, QStringLiteral("inPolarform2"), QStringLiteral("in polar form"),
+          [this] { Formelspeichern1Click(SaveForm::Polar); });
+}
+
+void TForm118::StartState() {
+  ExampleListShown = PresetLayout = ExampleScaleText = 0;
+  CurveValuesExampleRequest = 0;
+  listingParameterLines = false;
+  RadioButton1->setChecked(true);
+  Rb_2->setChecked(true);
+  SetDecimalEditMasks({Ed_Faktor, Ed_Von_Par, Ed_Bis_Par, Ed_Sw}, kParamMask);
+  SetDecimalEditMasks({Ed_Von, Ed_Bis}, kKMask);
+  Ed_Faktor->SetText(QStringLiteral("3"));
+  Ed_Von->SetText(CurveExampleText("-3,14159"));
+  Ed_Bis->SetText(CurveExampleText("3,14159"));
+  Ed_Von_Par->SetText(QStringLiteral("-5"));
+  Ed_Bis_Par->SetText(QStringLiteral("5"));
+  Ed_Sw->SetText(CurveExampleText("0,5"));
+  AlignMaskEditTextsOrZero({Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Par, Ed_Bis_Par, Ed_Sw});
+  const char* items[] = {"x = f(k) =", "y = f(k) =", "z = f(k) ="};
+  for (int i = 0; i < 3; ++i) Rg_Items[i]->setText(QString::fromLatin1(items[i]));
+  Rg_Items[0]->setChecked(true);
+  LoadSavedFormulaList();
+  RefreshValuesItems();
+}
+
+bool TForm118::eventFilter(QObject* watched, QEvent* event) {
+  for (int i = 0; i < 3; ++i) {
+    if (watched != Term(i)) continue;
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) Rg_Items[i]->setChecked(true);
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (QWidget* next = NextInTabOrder(static_cast<QWidget*>(watched))) next->setFocus(Qt::TabFocusReason);
+        return true;
+      }
+    }
+  }
+  return FormulaWindowFrame::eventFilter(watched, event);
+}
+
+QLineEdit* TForm118::UseTarget() { return Term(SelectedTerm()); }
+
+void TForm118::BeforeExampleLibrary() { listingParameterLines = false; }
+
+void TForm118::RefreshValuesItems() {
+  const bool available = CurveValuesAvailable();
+  M_Werte->setEnabled(available && !ParameterMode());
+  Item(QStringLiteral("BeispielFunktionswerte1"))->setEnabled(available);
+}
+
+void TForm118::RadioButton1Click() {
+  const bool parameter = ParameterMode();
+  Lb_Formeln->clear();
+  if (!parameter)
+    for (int i = 0; i < 3; ++i) Term(i)->clear();
+  const char* plain[] = {"x = f(k) =", "y = f(k) =", "z = f(k) ="};
+  const char* withP[] = {"x = f(p,k) =", "y = f(p,k) =", "z = f(p,k) ="};
+  for (int i = 0; i < 3; ++i) Rg_Items[i]->setText(QString::fromLatin1(parameter ? withP[i] : plain[i]));
+  Rg_Items[0]->setChecked(true);
+  RefreshValuesItems();
+  listingParameterLines = parameter;
+  LoadSavedFormulaList();
+}
+
+void TForm118::SelectMode(bool parameter) {
+  (parameter ? RadioButton2 : RadioButton1)->setChecked(true);
+  RadioButton1Click();
+}
+
+void TForm118::Btn_GraphClick() {
+  BracketCountValid = 0;
+  std::optional<double> range = CurveFieldValue(Ed_Faktor);
+  if (!range) return;
+  if (*range == 0) {
+    SetDecimalEditMasks({Ed_Faktor}, kParamMask);
+    Ed_Faktor->SetText(QStringLiteral("2"));
+    AlignMaskEditTexts({Ed_Faktor});
+    range = 2;
+  }
+  QString terms[3];
+  for (int i = 0; i < 3; ++i) terms[i] = Term(i)->text().trimmed();
+  for (const QString& t : terms)
+    if (t.isEmpty()) return ShowCatalogMessage(162, {}, MsgError);
+  const std::optional<double> kFrom = CurveFieldValue(Ed_Von);
+  if (!kFrom) return;
+  const std::optional<double> kTo = CurveFieldValue(Ed_Bis);
+  if (!kTo) return;
+  if (!ParameterMode()) {
+    for (int i = 0; i < 3; ++i)
+      if (!CurveTermOk(terms[i])) return RefuseCurveTerm(terms[i], QString::fromLatin1(kPlainTermNames[i]));
+    if (!(*kFrom < *kTo)) return ShowCatalogMessage(85, {QStringLiteral("k"), QStringLiteral("k")}, MsgError);
+  } else {
+    const std::optional<double> step = CurveFieldValue(Ed_Sw);
+    if (!step) return;
+    const std::optional<double> pFrom = CurveFieldValue(Ed_Von_Par);
+    if (!pFrom) return;
+    const std::optional<double> pTo = CurveFieldValue(Ed_Bis_Par);
+    if (!pTo) return;
+    // The viewer steps p by the step width: one of 0 or below would never reach the end.
+    if (*step <= 0) return ShowCatalogMessage(84, {}, MsgError);
+    if (*step > std::abs(*pFrom - *pTo)) return ShowCatalogMessage(86, {}, MsgError);
+    if (*pFrom > *pTo) return ShowCatalogMessage(85, {QStringLiteral("p"), QStringLiteral("p")}, MsgError);
+    for (const QString& t : terms)
+      if (!CurveTermOk(BarePAsX(t))) return RefuseCurveTerm(BarePAsX(t), QStringLiteral("Function f(p,k)"));
+  }
+  CurveResolution = Rb_1->isChecked() ? 1 : Rb_3->isChecked() ? 3 : Rb_4->isChecked() ? 4 : 2;
+  ParamCurveRange = *range;
+  ParamCurveFromText = StripBlanks(Ed_Von->Text()).left(12);
+  ParamCurveToText = StripBlanks(Ed_Bis->Text()).left(12);
+  HandOverDisplaySettings(Member().display, PresetLayout, ExampleScaleText);
+  CoordRange = *range;
+  SceneCode = 102;
+  OpenViewer();
+}
+
+void TForm118::Formelspeichern1Click(SaveForm form) {
+  const int i = SelectedTerm();
+  const QString term = Term(i)->text().trimmed();
+  const bool parameter = ParameterMode();
+  const QString checked = parameter ? BarePAsX(term) : term;
+  if (term.isEmpty() || !CurveTermOk(checked)) {
+    const QString name = parameter ? QStringLiteral("Function f(p,k)") : QString::fromLatin1(kPlainTermNames[i]);
+    const QString tail = parameter && i == 1 ? QStringLiteral(". SThis formula cannot be saved")
+                                             : QStringLiteral(". This formula cannot be saved");
+    RefuseCurveTerm(checked, name, tail);
+    return;
+  }
+  QString text = FormulaInForm(term, FormulaForm::Parametric);
+  if (form == SaveForm::Normal) text.replace(u'K', u'X');
+  if (form == SaveForm::Polar) text.replace(u'K', u'W');
+  QString line;
+  const FormulaSaveResult result = AppendUniqueFormula(SavedFile(), text, {}, {}, &line);
+  if (result == FormulaSaveResult::WriteFailed) {
+    ShowPlainMessage(FormulaFileWriteFailedText(SavedFile()), MsgError);
+    return;
+  }
+  if (result != FormulaSaveResult::Saved) return;
+  // A term saved in normal or polar form serves the other windows.
+  if (!line.contains(u'X') && !line.contains(u'W')) Lb_Formeln->addItem(line);
+  SetListBoxScrollWidth(true, {Lb_Formeln});
+  if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(Lb_Formeln->count() - 1);
+}
+
+void TForm118::M_WerteClick() {
+  for (int i = 0; i < 3; ++i)
+    if (Term(i)->text().trimmed().isEmpty())
+      return ShowCatalogMessage(74, {QString::fromLatin1(kPlainTermNames[0]), QString()}, MsgError);
+  for (int i = 0; i < 3; ++i)
+    if (const QString term = Term(i)->text().trimmed(); !CurveTermOk(term))
+      return RefuseCurveTerm(term, QString::fromLatin1(kPlainTermNames[i]));
+  const std::optional<double> kFrom = CurveFieldValue(Ed_Von);
+  if (!kFrom) return;
+  const std::optional<double> kTo = CurveFieldValue(Ed_Bis);
+  if (!kTo) return;
+  if (!(*kFrom < *kTo)) return ShowCatalogMessage(85, {QStringLiteral("k"), QStringLiteral("k")}, MsgError);
+  if (const CurveValuesOpener& open = ValuesOpener()) open(this);
+}
+
+void TForm118::AlleFormeln1Click() {
+  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+}
+
+void TForm118::SetExampleFields(const char* range, const char* from, const char* to) {
+  SetDecimalEditMasks({Ed_Faktor}, kParamMask);
+  SetDecimalEditMasks({Ed_Von, Ed_Bis}, kKMask);
+  Ed_Faktor->SetText(CurveExampleText(range));
+  Ed_Von->SetText(CurveExampleText(from));
+  Ed_Bis->SetText(CurveExampleText(to));
+  AlignMaskEditTextsOrZero({Ed_Faktor, Ed_Von, Ed_Bis});
+}
+
+void TForm118::SetTerms(const char* x, const char* y, const char* z) {
+  Ed_X->setText(QString::fromLatin1(x));
+  Ed_Y->setText(QString::fromLatin1(y));
+  Ed_z->setText(QString::fromLatin1(z));
+}
+
+void TForm118::RunGraphExample() {
+  ExampleScaleText = 1;
+  struct Reset {
+    quint8& flag;
+    ~Reset() { flag = 0; }
+  } reset{ExampleScaleText};
+  Btn_GraphClick();
+}
+
+void TForm118::RunExample(int index) {
+  if (index == 7) {
+    if (!CurveValuesAvailable()) return;
+    CurveValuesExampleRequest = 1;
+    struct Reset {
+      ~Reset() { CurveValuesExampleRequest = 0; }
+    } reset;
+    SelectMode(false);
+    SetExampleFields("5", "-3,14159", "12,56637");
+    SetTerms("2*COS(K)", "2*SIN(K)", "K/3");
+    M_WerteClick();
+    return;
+  }
+  if (index < 0 || index > 6) return;
+  Example3DActive = 1;
+  const bool parameter = index >= 4;
+  SelectMode(parameter && index == 4);
+  Rb_2->setChecked(true);
+  SetExampleFields("5", "-3,14159", index == 0 ? "12,56639" : "3,14159");
+  switch (index) {
+    case 0: SetTerms("2*COS(K)", "2*SIN(K)", "K/3"); break;
+    case 1:
+    case 5:
+    case 6: {
+      static const char* const byLayout[8][3] = {
+          {"3*SIN(K)-SIN(3*K)", "3*SIN(K-2*COS(K)^2)", "4*SIN(K+1)^2-2"},
+          {"3*SIN(K-2*COS(K)^2)", "3*SIN(K)-SIN(3*K)", "3*COS(K)-COS(7*K)"},
+          {"3*SIN(K)-SIN(3*K)", "3*SIN(K)-SIN(5*K)", "2*COS(K)-COS(7*K)"},
+          {"1", "3*COS(3*K)", "3*SIN(K)-SIN(3*K)"},
+          {"3*SIN(K)-SIN(3*K)", "3*SIN(K)-SIN(5*K)", "2*COS(K)-COS(7*K)"},
+          {"2*COS(K+1)+SIN(3*K)", "3*SIN(K)-SIN(6*K)", "5*COS(K)*SIN(K)"},
+          {"0", "4*SIN(K)^3", "4*COS(K)^3"},
+          {"K*SIN(K)", "4*SIN(3*K)*COS(K/2)", "4*COS(K)*COS(3*K)"},
+      };
+      const auto& t = byLayout[PresetLayout <= 7 ? PresetLayout : 0];
+      SetTerms(t[0], t[1], t[2]);
+      break;
+    }
+    case 2: SetTerms("(1+SIN(K))*2", "(COS(3*K)-SIN(K)^3)*2", "(SIN(3*K)-COS(K)^3)*2"); break;
+    case 3: SetTerms("2*(COS(K)-COS(5*K))", "K*(1+SIN(K^2/2))", "4*COS(-3*K)"); break;
+    default: break;
+  }
+  if (parameter) {
+    if (index != 4) SelectMode(true);
+    static const char* const p[3][6] = {
+        {"-5", "5", "0,05", "2*COS(K)+SIN(3*K)", "3*SIN(K-P)-SIN(6*K-P)", "5*COS(P-K*P)*SIN(K)"},
+        {"-5", "5", "0,5", "0", "4*SIN(K+P)^3", "4*COS(K)^3"},
+        {"-10", "10", "0,05", "SIN(K*P)", "(4*SIN(K)-SIN(P*K))", "(4*COS(K)+COS(P*K))"},
+    };
+    const auto& row = p[index - 4];
+    SetDecimalEditMasks({Ed_Von_Par, Ed_Bis_Par, Ed_Sw}, kParamMask);
+    Ed_Von_Par->SetText(CurveExampleText(row[0]));
+    Ed_Bis_Par->SetText(CurveExampleText(row[1]));
+    Ed_Sw->SetText(CurveExampleText(row[2]));
+    AlignMaskEditTextsOrZero({Ed_Von_Par, Ed_Bis_Par, Ed_Sw});
+    SetTerms(row[3], row[4], row[5]);
+  }
+  RunGraphExample();
+}
+
+void TForm118::ShowCurvesShowcase() {
+  Example3DActive = 1;
+  Rb_2->setChecked(true);
+  SetExampleFields("5", "-3,14159", "3,14159");
+  SetTerms("SIN(K*3)*3", "3*SIN(K)-SIN(10*K)", "3*COS(K)-COS(10*K)");
+  Btn_GraphClick();
+}
+
+void TForm118::RunPreset(int index) {
+  const CurvePresetEntry& entry = CurvePresetRow(index);
+  if (index == 8) SelectMode(false);
+  RunDisplayPreset(entry.preset, HighColour, PresetLayout, [this, index, &entry] {
+    if (entry.keepScaleText) ShowScaleText = 1;
+    if (index == 9)
+      RunExample(0);
+    else if (entry.showcase)
+      ShowCurvesShowcase();
+    else
+      RunExample(1);
+  });
+}
+
+// ---- Registration ----------------------------------------------------------------------------------
+
+void RegisterParamCurveWindow() {
+  RegisterGraphTopicForm(QStringLiteral("TForm118"), Form118);
+  RegisterFormulaListRefill(QStringLiteral("TForm118"), []() -> FormulaLetterTest {
+    return Form118 && Form118->ParameterMode() ? FormulaLetterTest{false, QStringLiteral("WXY")}
+                                               : FormulaLetterTest{true, QStringLiteral("WXY")};
+  });
+  RegisterSavedFormulaListMode(
+      kParamCurveFormulasPrintMode, []() -> const QListWidget* { return Form118 ? Form118->Lb_Formeln : nullptr; },
+      [] { return QStringLiteral("Saved formulae in parametric form"); });
+}
+
+}  // namespace kv

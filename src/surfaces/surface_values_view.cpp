@@ -1,0 +1,488 @@
+#include "surfaces/surface_values_view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "core/decimal_separator.h"
+#include "core/edit_masks.h"
+#include "core/formula.h"
+#include "core/formula_text.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/text_files.h"
+#include "core/topic_forms.h"
+#include "core/window_helpers.h"
+#include "graph3d/graph3d_state.h"
+#include "surfaces/explicit_surface_window.h"
+#include "surfaces/parametric_surface_window.h"
+#include "platform/mask_edit.h"
+#include "platform/tab_stop_list.h"
+#include "reports/table_reports.h"
+#include "reports/print_modes.h"
+
+namespace kv {
+
+QPointer<TForm182> Form182;
+QStringList ValueListX, ValueListY, ValueListZ;
+
+namespace {
+
+SurfaceValuesPollHook& PollHook() {
+  static SurfaceValuesPollHook hook;
+  return hook;
+}
+
+// The dialog serves the parametric-surface window when that window, and not the explicit one, is open.
+bool ParametricOpener() { return !Form110 && Form201; }
+
+// The component of the parametric-surface window the table shows: 0 x, 1 y, 2 z.
+int ComponentIndex() { return std::clamp(int(SurfaceValueComponent), 1, 3) - 1; }
+
+QString ParametricAsXY(const QString& term) {
+  QString t = term;
+  t.replace(u'U', u'X');
+  t.replace(u'V', u'Y');
+  return t;
+}
+
+// Messages are let through at most this often while a table is calculated.
+constexpr qint64 kPollIntervalMs = 10;
+
+const char* const kStepWidths[] = {"0,5", "0,2", "0,1", "0,05", "0,02", "0,01", "0,005", "0,002", "0,001"};
+
+TopicWindowRow ValuesRow() {
+  TopicWindowRow row;
+  row.windowClass = QStringLiteral("TForm182");
+  row.objectName = QStringLiteral("Form182");
+  row.caption = QStringLiteral("Function values of surfaces in explicit form");
+  row.statusMoments = 0;
+  row.helpSource = [] {
+    if (Form182 && Form182->CalculationRunning()) return 0;
+    return ParametricOpener() ? kParamSurfaceWindowHelp : kSurfaceWindowHelp;
+  };
+  row.closeCaption = QStringLiteral("Cl&ose");
+  row.layoutShift = 20;
+  row.layoutNames = {"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4"};
+  return row;
+}
+
+std::optional<double> ValuesFieldValue(MaskEdit* field) {
+  const QString text = StripBlanks(field->Text());
+  const std::optional<double> value = NumberFromText(text);
+  if (!value) ShowInvalidNumberMessage(text, field);
+  return value;
+}
+
+// The number the general text of y stands for once it is written into the formula.
+Extended AsEntered(Extended y) {
+  const QString text = ShortText(y, 15);
+  if (text.contains(QStringLiteral("E-"))) return 0;
+  return Extended(NumberFromText(text).value_or(double(y)));
+}
+
+QString WithParameterForY(const QString& term) {
+  QString current = term;
+  for (;;) {
+    const QString next = SubstituteVariableOnce(QStringLiteral("Y"), current, QStringLiteral("K"));
+    if (next == current) return current;
+    current = next;
+  }
+}
+
+}  // namespace
+
+SurfaceValuesPollHook SetSurfaceValuesPollHook(SurfaceValuesPollHook hook) {
+  return std::exchange(PollHook(), std::move(hook));
+}
+
+// Sees the keys of the dialog before its controls: any key stops a running calculation.
+class TForm182::KeyWatch : public QObject {
+ public:
+  explicit KeyWatch(TForm182* form) : QObject(form), form_(form) {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == form_)
+      form_->KeyPressed();
+    return false;
+  }
+
+ private:
+  TForm182* form_;
+};
+
+TForm182::TForm182(QWidget* parent) : TopicWindowFrame(ValuesRow(), parent) {
+  setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+  BuildControls();
+  AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] {
+    abortRequested_ = true;
+    close();
+  });
+  QMenu* print = AddMenu(QStringLiteral("Drucken2"), QStringLiteral("&Print"));
+  AddItem(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
+  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
+          [this] { InZwischenablagekopieren1Click(); });
+  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
+          [this] { Fensterausdrucken1Click(); });
+  AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] {
+    if (!running_) Hilfe1Click();
+  });
+  new KeyWatch(this);
+}
+
+TForm182::~TForm182() {
+  RestoreCursor();
+  ValueListX.clear();
+  ValueListY.clear();
+  ValueListZ.clear();
+}
+
+void TForm182::BuildControls() {
+  auto* grid = new QGridLayout;
+  GroupBox1 = new QGroupBox(QStringLiteral("Function"), this);
+  GroupBox1->setObjectName(QStringLiteral("Groupbox1"));
+  auto* fl = new QHBoxLayout(GroupBox1);
+  Lbl_Oben = new QLabel(GroupBox1);
+  Lbl_Oben->setObjectName(QStringLiteral("Lbl_Oben"));
+  Ed_Formel = new QLineEdit(GroupBox1);
+  Ed_Formel->setObjectName(QStringLiteral("Ed_Formel"));
+  Ed_Formel->setMinimumWidth(300);
+  connect(Ed_Formel, &QLineEdit::textEdited, this, [this](const QString& text) {
+    QString upper = text.toUpper();
+    if (!DecimalComma) upper.replace(u',', u'.');
+    if (upper != text) {
+      const int at = Ed_Formel->cursorPosition();
+      Ed_Formel->setText(upper);
+      Ed_Formel->setCursorPosition(at);
+    }
+  });
+  fl->addWidget(Lbl_Oben);
+  fl->addWidget(Ed_Formel, 1);
+  grid->addWidget(GroupBox1, 0, 0, 1, 2);
+
+  auto* ranges = new QGroupBox(QStringLiteral("Value ranges"), this);
+  ranges->setObjectName(QStringLiteral("Groupbox3"));
+  auto* rl = new QGridLayout(ranges);
+  const auto label = [ranges](const char* name) {
+    auto* l = new QLabel(ranges);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+  };
+  const auto field = [ranges](const char* name) {
+    auto* f = new MaskEdit(ranges);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setMaximumWidth(100);
+    return f;
+  };
+  Lbl_VonX = label("Lbl_VonX");
+  Lbl_BisX = label("Lbl_BisX");
+  Lbl_VonY = label("Lbl_VonY");
+  Lbl_BisY = label("Lbl_BisY");
+  Ed_Von_X = field("Ed_Von_X");
+  Ed_Bis_X = field("Ed_Bis_X");
+  Ed_Von_Y = field("Ed_Von_Y");
+  Ed_Bis_Y = field("Ed_Bis_Y");
+  rl->addWidget(new QLabel(QStringLiteral("from"), ranges), 0, 1);
+  rl->addWidget(new QLabel(QStringLiteral("to"), ranges), 0, 3);
+  rl->addWidget(Lbl_VonX, 1, 0);
+  rl->addWidget(Ed_Von_X, 1, 1);
+  rl->addWidget(Lbl_BisX, 1, 2);
+  rl->addWidget(Ed_Bis_X, 1, 3);
+  rl->addWidget(Lbl_VonY, 2, 0);
+  rl->addWidget(Ed_Von_Y, 2, 1);
+  rl->addWidget(Lbl_BisY, 2, 2);
+  rl->addWidget(Ed_Bis_Y, 2, 3);
+  rl->addWidget(new QLabel(QStringLiteral("Step width:"), ranges), 3, 0);
+  Cb_Schrittweite = new QComboBox(ranges);
+  Cb_Schrittweite->setObjectName(QStringLiteral("Cb_Schrittweite"));
+  Cb_Schrittweite->setEditable(false);
+  rl->addWidget(Cb_Schrittweite, 3, 1);
+  rl->setRowStretch(4, 1);
+  grid->addWidget(ranges, 1, 0);
+
+  auto* results = new QGroupBox(QStringLiteral("Results"), this);
+  results->setObjectName(QStringLiteral("Groupbox2"));
+  auto* vl = new QGridLayout(results);
+  Lbl_Links = new QLabel(results);
+  Lbl_Links->setObjectName(QStringLiteral("Lbl_Links"));
+  Lbl_Mitte = new QLabel(results);
+  Lbl_Mitte->setObjectName(QStringLiteral("Lbl_Mitte"));
+  Lbl_Rechts = new QLabel(results);
+  Lbl_Rechts->setObjectName(QStringLiteral("Lbl_Rechts"));
+  vl->addWidget(Lbl_Links, 0, 0);
+  vl->addWidget(Lbl_Mitte, 0, 1);
+  vl->addWidget(Lbl_Rechts, 0, 2);
+  Lb_Werte = new QListWidget(results);
+  Lb_Werte->setObjectName(QStringLiteral("Lb_Werte"));
+  Lb_Werte->setMinimumSize(380, 260);
+  SetListTabWidth(Lb_Werte, 100);
+  vl->addWidget(Lb_Werte, 1, 0, 1, 3);
+  grid->addWidget(results, 1, 1);
+  Root()->addLayout(grid, 1);
+
+  auto* buttons = new QHBoxLayout;
+  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
+  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
+  buttons->addWidget(Btn_Berechnen);
+  buttons->addStretch(1);
+  buttons->addWidget(Btn_Fertig);
+  Root()->addLayout(buttons);
+  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  // The close button only closes when no table is being calculated.
+  QObject::disconnect(Btn_Fertig, nullptr, this, nullptr);
+  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
+
+  NumberFieldRow fields;
+  fields.fields = {Ed_Von_X, Ed_Bis_X, Ed_Von_Y, Ed_Bis_Y};
+  fields.mask = QStringLiteral("#9999,999;1; ");
+  fields.leave = [this](MaskEdit*) { AlignMaskEditTexts({Ed_Von_X, Ed_Bis_X, Ed_Von_Y, Ed_Bis_Y}); };
+  fields.next = [this](MaskEdit* f) -> QWidget* { return f == Ed_Bis_Y ? Ed_Von_X : nullptr; };
+  AddNumberFields(std::move(fields));
+}
+
+void TForm182::StartState() {
+  running_ = abortRequested_ = false;
+  Cb_Schrittweite->clear();
+  for (const char* step : kStepWidths) {
+    QString text = QString::fromLatin1(step);
+    if (!DecimalComma) text.replace(u',', u'.');
+    Cb_Schrittweite->addItem(text);
+  }
+  Lbl_Oben->setText(QStringLiteral("z = f(x,y) ="));
+  Lbl_VonX->setText(QStringLiteral("x ="));
+  Lbl_BisX->setText(QStringLiteral("x ="));
+  Lbl_VonY->setText(QStringLiteral("y ="));
+  Lbl_BisY->setText(QStringLiteral("y ="));
+  Lbl_Links->setText(QStringLiteral("x-value"));
+  Lbl_Mitte->setText(QStringLiteral("y-value"));
+  Lbl_Rechts->setText(QStringLiteral("z-value"));
+  if (Form110) Ed_Formel->setText(Form110->Ed_Formel->text().trimmed());
+  if (ParametricOpener()) {
+    static const char* const components[] = {"x", "y", "z"};
+    const QString c = QString::fromLatin1(components[ComponentIndex()]);
+    setWindowTitle(QStringLiteral("Function values of surfaces in parameter form"));
+    Lbl_Oben->setText(c + QStringLiteral("(u,v) ="));
+    Lbl_VonX->setText(QStringLiteral("u ="));
+    Lbl_BisX->setText(QStringLiteral("u ="));
+    Lbl_VonY->setText(QStringLiteral("v ="));
+    Lbl_BisY->setText(QStringLiteral("v ="));
+    Lbl_Links->setText(QStringLiteral("u-value"));
+    Lbl_Mitte->setText(QStringLiteral("v-value"));
+    Lbl_Rechts->setText(c + QStringLiteral("-value"));
+    Ed_Formel->setText(Form201->Component(ComponentIndex())->text().trimmed());
+  }
+  Lb_Werte->clear();
+  ValueListX.clear();
+  ValueListY.clear();
+  ValueListZ.clear();
+  Ed_Von_X->SetText(QStringLiteral("-1"));
+  Ed_Bis_X->SetText(QStringLiteral("1"));
+  Ed_Von_Y->SetText(QStringLiteral("-1"));
+  Ed_Bis_Y->SetText(QStringLiteral("1"));
+  AlignMaskEditTextsOrZero({Ed_Von_X, Ed_Bis_X, Ed_Von_Y, Ed_Bis_Y});
+  Cb_Schrittweite->setCurrentIndex(2);
+  if (Form110 && ValuesExampleRequest == 1) Btn_BerechnenClick();
+  if (ParametricOpener() && ParamValuesExampleRequest == 1) {
+    Ed_Formel->setText(Form201->Ed_X->text().trimmed());
+    Btn_BerechnenClick();
+  }
+}
+
+void TForm182::KeyPressed() {
+  abortRequested_ = true;
+  RestoreCursor();
+}
+
+void TForm182::SetBusyCursor() {
+  if (cursorSet_) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  cursorSet_ = true;
+}
+
+void TForm182::RestoreCursor() {
+  if (!cursorSet_) return;
+  QApplication::restoreOverrideCursor();
+  cursorSet_ = false;
+}
+
+void TForm182::Btn_BerechnenClick() {
+  if (running_) return;
+  const bool parametric = ParametricOpener();
+  // The parametric components are evaluated with U as X and V as Y.
+  const QString term = parametric ? ParametricAsXY(Ed_Formel->text().trimmed()) : Ed_Formel->text().trimmed();
+  if (parametric) {
+    static const char* const names[] = {"Function x(u,v)", "Function y(u,v)", "Function z(u,v)"};
+    if (StripBlanks(term).isEmpty() || !FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("Y")}, term)) {
+      ShowCatalogMessage(74, {QString::fromLatin1(names[ComponentIndex()]), QString()}, MsgError);
+      return;
+    }
+  } else if (StripBlanks(term).isEmpty() || !FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("Y")}, term)) {
+    ShowCatalogMessage(74, {QStringLiteral("Function z = f(x,y)"), QString()}, MsgError);
+    return;
+  }
+  const std::optional<double> a = ValuesFieldValue(Ed_Von_X);
+  if (!a) return;
+  const std::optional<double> b = ValuesFieldValue(Ed_Bis_X);
+  if (!b) return;
+  const std::optional<double> c = ValuesFieldValue(Ed_Von_Y);
+  if (!c) return;
+  const std::optional<double> d = ValuesFieldValue(Ed_Bis_Y);
+  if (!d) return;
+  const QString first = parametric ? QStringLiteral("u") : QStringLiteral("x");
+  const QString second = parametric ? QStringLiteral("v") : QStringLiteral("y");
+  if (*b <= *a) return ShowCatalogMessage(85, {first, first}, MsgError);
+  if (*d <= *c) return ShowCatalogMessage(85, {second, second}, MsgError);
+
+  ValueListX.clear();
+  ValueListY.clear();
+  ValueListZ.clear();
+  BracketCountValid = 0;
+  RadianMode = 1;
+  const Extended s = NumberFromText(Cb_Schrittweite->currentText()).value_or(0.1);
+  const qint64 nx = std::llround(double((Extended(*b) - *a) / s));
+  const qint64 ny = std::llround(double((Extended(*d) - *c) / s));
+  if (nx * ny > kSurfaceValuesLimit) {
+    ShowCatalogMessage(185, {}, MsgInformation);
+    return;
+  }
+  abortRequested_ = false;
+  running_ = true;
+  closeAfterRun_ = false;
+  SetBusyCursor();
+  Lb_Werte->clear();
+  const QString rowTerm = WithParameterForY(term);
+  const QPointer<TForm182> self(this);
+  QElapsedTimer sinceMessages;
+  const auto poll = [&]() -> bool {
+    if (sinceMessages.isValid() && sinceMessages.elapsed() < kPollIntervalMs) return false;
+    if (PollHook()) PollHook()();
+    QCoreApplication::processEvents();
+    sinceMessages.start();
+    return !self || abortRequested_;
+  };
+  QStringList lines;
+  const auto flush = [&] {
+    if (!lines.isEmpty()) Lb_Werte->addItems(lines);
+    lines.clear();
+  };
+  bool aborted = false;
+  Extended y = *c;
+  for (qint64 i = 0; i <= ny && !aborted; ++i) {
+    if (i > 0) y += s;
+    if (std::abs(y) > 0 && std::abs(y) < 1e-10) y = 0;
+    const Extended k = AsEntered(y);
+    Extended x = *a;
+    for (qint64 j = 0; j <= nx; ++j) {
+      if (poll()) {
+        aborted = true;
+        break;
+      }
+      flush();
+      if (j > 0) x += s;
+      const QString xt = FixedText(x, 6, 10), yt = FixedText(y, 6, 10);
+      if (std::abs(x) > 0 && std::abs(x) < 1e-10) x = 0;
+      ValueListX << xt;
+      ValueListY << yt;
+      const Extended z = EvaluateFormula(rowTerm, k, x);
+      if (FormulaError) {
+        ValueListZ << QStringLiteral("not defined");
+        lines << u' ' + xt + u'\t' + yt + QStringLiteral("\tnot defined");
+      } else {
+        const QString zt = FixedText(z, 6, 10);
+        ValueListZ << zt;
+        lines << u' ' + xt + u'\t' + yt + u'\t' + zt;
+      }
+    }
+  }
+  if (!self) return;
+  running_ = false;
+  RestoreCursor();
+  if (aborted) {
+    Lb_Werte->clear();
+    Lb_Werte->addItem(QStringLiteral("Calculation aborted"));
+  } else {
+    flush();
+  }
+  if (closeAfterRun_) close();
+}
+
+void TForm182::Btn_FertigClick() {
+  abortRequested_ = true;
+  RestoreCursor();
+  if (!running_) close();
+}
+
+void TForm182::closeEvent(QCloseEvent* event) {
+  if (running_) {
+    // The calculation stops at its next point and closes the window then.
+    abortRequested_ = true;
+    closeAfterRun_ = true;
+    event->ignore();
+    return;
+  }
+  TopicWindowFrame::closeEvent(event);
+}
+
+void TForm182::Drucken1Click() {
+  if (!running_) PreviewPrintMode(kSurfaceValuesPrintMode);
+}
+
+// ---- Report ----------------------------------------------------------------------------------------
+
+void RegisterSurfaceValuesDialog() {
+  RegisterGraphTopicForm(QStringLiteral("TForm182"), Form182);
+  PrintModeRow print;
+  print.mode = kSurfaceValuesPrintMode;
+  print.report = ReportKind::Rep_1;
+  print.fill = [](TForm21&) {
+    ReportList1 = ValueListX;
+    ReportList2 = ValueListY;
+    ReportList3 = ValueListZ;
+  };
+  print.rowCount = RowsOf(ReportList1);
+  print.pageHeader = [](TForm21& form) {
+    if (ReportItem* title = form.Label(QStringLiteral("QRLabel1"))) {
+      title->alignToBand = true;
+      title->alignment = ReportAlignment::Center;
+    }
+    const QString formula = Form182 ? Form182->Ed_Formel->text().trimmed() : QString();
+    form.SetLabelFont(QStringLiteral("QRLabel31"), QStringLiteral("Arial"), 12, false);
+    if (ParametricOpener()) {
+      static const char* const components[] = {"x", "y", "z"};
+      const QString c = QString::fromLatin1(components[ComponentIndex()]);
+      form.SetCaption(QStringLiteral("QRLabel1"), QStringLiteral(" Surface in parametric form"));
+      form.SetCaption(QStringLiteral("QRLabel31"), u' ' + c + QStringLiteral("(u,v) = ") + formula);
+      form.SetCaption(QStringLiteral("QRLabel6"), QStringLiteral("u-value "));
+      form.SetCaption(QStringLiteral("QRLabel7"), QStringLiteral("v-value "));
+      form.SetCaption(QStringLiteral("QRLabel8"), c + QStringLiteral("-value "));
+    } else {
+      form.SetCaption(QStringLiteral("QRLabel1"), QStringLiteral(" Surface in explicit form"));
+      form.SetCaption(QStringLiteral("QRLabel31"), QStringLiteral("z = f(x,y) = ") + formula);
+      form.SetCaption(QStringLiteral("QRLabel6"), QStringLiteral("X-Value "));
+      form.SetCaption(QStringLiteral("QRLabel7"), QStringLiteral("Y-Value "));
+      form.SetCaption(QStringLiteral("QRLabel8"), QStringLiteral("Z-Value "));
+    }
+    form.SetLabelsEnabled({"QRLabel2", "QRLabel4", "QRLabel5", "QRLabel6", "QRLabel7", "QRLabel8", "QRLabel31"}, true);
+    form.SetLabelsEnabled({"QRLabel9", "QRLabel10", "QRLabel32", "QRLabel33", "QRLabel34", "QRLabel35"}, false);
+  };
+  print.c1 = ListCell(ReportList1);
+  print.c2 = ListCell(ReportList2);
+  print.c3 = ListCell(ReportList3);
+  RegisterPrintMode(std::move(print));
+}
+
+}  // namespace kv

@@ -1,0 +1,60 @@
+#include "surfaces/surface_windows.h"
+
+#include "core/window_helpers.h"
+#include "surfaces/explicit_surface_window.h"
+#include "surfaces/implicit_function_window.h"
+#include "surfaces/parametric_curve_window.h"
+#include "surfaces/surface_values_view.h"
+#include "surfaces/curve_values_view.h"
+#include "surfaces/parametric_surface_window.h"
+#include "surfaces/curve_family_window.h"
+#include "surfaces/saved_formulas_dialog.h"
+#include "surfaces/filled_surface_window.h"
+#include "surfaces/quadric_surface_window.h"
+#include "surfaces/graph_options_dialog.h"
+
+namespace kv {
+
+void RegisterSurfaceWindows(const SurfaceWindowRegistration& topicRegistration) {
+  if (topicRegistration) topicRegistration(QStringLiteral("TForm110"), [] {
+      CreateFormOnce(Form110);
+      return static_cast<QWidget*>(Form110.data());
+    });
+  if (topicRegistration) topicRegistration(QStringLiteral("TForm201"), [] {
+      CreateFormOnce(Form201);
+      return static_cast<QWidget*>(Form201.data());
+    });
+  if (topicRegistration) topicRegistration(QStringLiteral("TForm118"), [] {
+      CreateFormOnce(Form118);
+      return static_cast<QWidget*>(Form118.data());
+    });
+  if (topicRegistration) topicRegistration(QStringLiteral("TForm348"), [] {
+      CreateFormOnce(Form348);
+      return static_cast<QWidget*>(Form348.data());
+    });
+  if (topicRegistration) topicRegistration(QStringLiteral("TForm112"), [] {
+      CreateFormOnce(Form112);
+      return static_cast<QWidget*>(Form112.data());
+    });
+  RegisterSurfaceWindow();
+  RegisterImplicitFunctionWindow();
+  RegisterFilledSurfaceWindow();
+  if (topicRegistration) topicRegistration(QStringLiteral("TForm221"), [] {
+      CreateFormOnce(Form221);
+      return static_cast<QWidget*>(Form221.data());
+    });
+  if (topicRegistration) topicRegistration(QStringLiteral("TForm36"), [] {
+      CreateFormOnce(Form36);
+      return static_cast<QWidget*>(Form36.data());
+    });
+  RegisterQuadricWindow();
+  RegisterSpaceCurveFamilyWindow();
+  RegisterParamCurveWindow();
+  RegisterParamSurfaceWindow();
+  RegisterSurfaceValuesDialog();
+  RegisterCurveValuesDialog();
+  RegisterDisplayOptionsWindow();
+  RegisterViewerFormulaPicker();
+}
+
+}  // namespace kv
