@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "analysis/rotation_values.h"
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QComboBox;
 class QGroupBox;

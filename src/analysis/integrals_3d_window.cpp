@@ -40,7 +40,7 @@
 #include "graph3d/graph3d_state.h"
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "plotting/plotting_windows.h"
 #include "reports/table_reports.h"
 #include "reports/formula_list_report.h"

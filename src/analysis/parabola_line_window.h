@@ -9,7 +9,7 @@
 #include <array>
 
 #include "analysis/parabola_analysis.h"
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QCheckBox;
 class QFrame;

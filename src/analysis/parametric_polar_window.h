@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QString>
 
-#include "graph2d/topic_window_frame.h"
-#include "plotting/formula_letters.h"
+#include "frames/topic_window_frame.h"
+#include "frames/formula_letters.h"
 
 class QAction;
 class QCheckBox;

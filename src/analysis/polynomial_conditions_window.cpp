@@ -29,6 +29,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"

@@ -8,7 +8,7 @@
 #include "analysis/analysis_run.h"
 #include "analysis/condition_polynomial.h"
 #include "graph2d/function_marks.h"
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QCheckBox;
 class QFrame;

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "analysis/polynomial_arithmetic.h"
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QCheckBox;
 class QFrame;

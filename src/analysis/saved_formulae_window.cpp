@@ -16,7 +16,7 @@
 #include "core/messages.h"
 #include "core/window_helpers.h"
 #include "platform/message_box.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "plotting/plotting_windows.h"
 #include "reports/formula_list_report.h"
 

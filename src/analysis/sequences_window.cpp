@@ -31,6 +31,7 @@
 #include "core/topic_forms.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/world_drawing.h"

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "analysis/series_cases.h"
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QCheckBox;
 class QFrame;

@@ -32,6 +32,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
 #include "platform/help_viewer.h"

@@ -26,6 +26,7 @@
 #include "geometry/angle_figure.h"
 #include "geometry/circle_angles.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 

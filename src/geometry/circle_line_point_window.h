@@ -9,7 +9,7 @@
 #include "geometry/circle_line_point.h"
 #include "geometry/circle_line_point_figure.h"
 #include "geometry/circle_reports.h"
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QCheckBox;
 class QFrame;

@@ -30,6 +30,7 @@
 #include "geometry/ellipse_polygon.h"
 #include "geometry/figure_drawings.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/world_drawing.h"
 #include "platform/mask_edit.h"

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QCheckBox;
 class QFrame;

@@ -14,7 +14,7 @@
 #include "geometry/circle_segment_sector_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_state.h"
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 #include "platform/mask_edit.h"

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "geometry/triangle_results.h"
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QCheckBox;
 class QFrame;

@@ -31,6 +31,7 @@
 #include "geometry/polygon_graph.h"
 #include "geometry/polygon_state.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "platform/file_dialogs.h"
 #include "platform/mask_edit.h"

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "geometry/polygon_state.h"
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QCheckBox;
 class QComboBox;

@@ -28,6 +28,7 @@
 #include "geometry/quad_figure.h"
 #include "geometry/quad_state.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 #include "reports/figure_listings.h"

@@ -23,7 +23,7 @@
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
 #include "platform/help_viewer.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "plotting/plotting_windows.h"
 #include "reports/table_reports.h"
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "plotting/formula_letters.h"
+#include "frames/formula_letters.h"
 
 class QLineEdit;
 

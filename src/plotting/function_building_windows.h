@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "core/named_actions.h"
-#include "graph2d/topic_window_frame.h"  // AddLayoutMenu, AddPrintMenu, AddHelpAndClose, ShowGraphWindowModally
-#include "plotting/formula_letters.h"
-#include "plotting/formula_list.h"
+#include "frames/topic_window_frame.h"  // AddLayoutMenu, AddPrintMenu, AddHelpAndClose, ShowGraphWindowModally
+#include "frames/formula_letters.h"
+#include "frames/formula_list.h"
 
 class QAction;
 class QLineEdit;

@@ -46,7 +46,7 @@
 #include "graph2d/legend_painter.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"
 #include "reports/table_reports.h"

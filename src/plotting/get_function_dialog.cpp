@@ -24,9 +24,9 @@
 #include "graph2d/graph_commands.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 #include "plotting/tangent_normal_window.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 
 namespace kv {
 

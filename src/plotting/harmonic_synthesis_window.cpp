@@ -33,6 +33,7 @@
 #include "core/window_picture.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"

@@ -33,6 +33,7 @@
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"

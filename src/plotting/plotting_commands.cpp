@@ -18,7 +18,7 @@
 #include "plotting/tangent_normal_window.h"
 #include "plotting/value_tables_window.h"
 #include "plotting/formula_library_dialog.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "reports/formula_list_report.h"
 
 namespace kv {

@@ -47,7 +47,7 @@
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "plotting/formula_picker.h"
 #include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"

@@ -51,7 +51,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "plotting/derived_curves.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"
 #include "reports/table_reports.h"

@@ -45,7 +45,7 @@
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
 #include "plotting/functions_window.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "plotting/formula_picker.h"
 #include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"

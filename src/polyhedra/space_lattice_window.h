@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 #include "graph3d/graph3d_state.h"
 
 class QCheckBox;

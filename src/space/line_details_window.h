@@ -8,7 +8,7 @@
 #include <QHash>
 #include <QPointer>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QFrame;
 class QLabel;

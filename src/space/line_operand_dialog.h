@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 #include "space/vector_algebra.h"
 
 class QCheckBox;

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "core/types.h"
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QCheckBox;
 class QFrame;

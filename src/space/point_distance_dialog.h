@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <optional>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 #include "space/point_distance.h"
 
 class QCheckBox;

@@ -33,8 +33,8 @@
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
 #include "platform/mask_edit.h"
-#include "plotting/formula_letters.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_letters.h"
+#include "frames/formula_list.h"
 #include "plotting/plotting_windows.h"
 
 namespace kv {

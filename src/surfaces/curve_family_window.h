@@ -6,7 +6,7 @@
 
 #include <QPointer>
 
-#include "surfaces/formula_window_frame.h"
+#include "frames/formula_window_frame.h"
 
 class QGroupBox;
 class QRadioButton;

@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-#include "surfaces/formula_window_frame.h"
+#include "frames/formula_window_frame.h"
 
 class QPushButton;
 

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "surfaces/formula_window_frame.h"
+#include "frames/formula_window_frame.h"
 
 class QGroupBox;
 class QRadioButton;

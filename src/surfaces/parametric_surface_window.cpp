@@ -36,7 +36,7 @@
 #include "graph3d/topic_presets.h"
 #include "surfaces/surface_values_view.h"
 #include "platform/mask_edit.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "reports/formula_list_report.h"
 
 namespace kv {

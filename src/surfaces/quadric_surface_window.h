@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 #include "surfaces/quadric_classification.h"
 
 class QCheckBox;

@@ -20,7 +20,7 @@
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/viewer_model.h"
-#include "plotting/formula_letters.h"
+#include "frames/formula_letters.h"
 
 namespace kv {
 

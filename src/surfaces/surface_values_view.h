@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QComboBox;
 class QGroupBox;

@@ -35,7 +35,7 @@
 #include "analysis/saved_formulae_window.h"
 #include "plotting/functions_window.h"
 #include "plotting/value_tables_window.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "plotting/plotting_commands.h"
 #include "reports/table_reports.h"
 #include "reports/report_engine.h"

@@ -18,7 +18,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "plotting/plotting_windows.h"
 #include "reports/table_reports.h"
 #include "reports/report_engine.h"

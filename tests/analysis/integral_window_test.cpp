@@ -29,7 +29,7 @@
 #include "core/window_helpers.h"
 #include "graph3d/graph3d_state.h"
 #include "platform/mask_edit.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "plotting/plotting_windows.h"
 #include "reports/table_reports.h"
 #include "reports/report_engine.h"

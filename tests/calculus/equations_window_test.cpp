@@ -36,7 +36,7 @@
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
 #include "plotting/formula_library_dialog.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "plotting/plotting_windows.h"
 #include "graph2d/example_presets.h"
 #include <QGroupBox>

@@ -28,7 +28,7 @@
 #include "core/text_codec.h"
 #include "core/text_files.h"
 #include "platform/message_box.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "tools/calculators/formula_library.h"
 
 namespace {

@@ -33,7 +33,7 @@
 #include "platform/message_box.h"
 #include "platform/screen_info.h"
 #include "plotting/functions_window.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "plotting/plotting_commands.h"
 #include "reports/table_reports.h"
 #include "reports/formula_list_report.h"

@@ -32,7 +32,7 @@
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
 #include "plotting/tangent_normal_window.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "plotting/plotting_commands.h"
 #include "plotting/plotting_windows.h"
 #include "reports/table_reports.h"

@@ -22,7 +22,7 @@
 #include "objects3d/selfbuild/self_build_files.h"
 #include "platform/ini_file.h"
 #include "platform/picture_files.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "reports/report_engine.h"
 #include "stochastics/extras/interest_file.h"
 #include "stochastics/statistics/defined_pairs.h"

@@ -25,6 +25,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 #include "plotting/function_building_windows.h"

@@ -25,6 +25,7 @@
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"

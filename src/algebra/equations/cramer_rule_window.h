@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "algebra/equations/cramer_rule.h"
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QCheckBox;
 class QFrame;

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QCheckBox;
 class QEvent;

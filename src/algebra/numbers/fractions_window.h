@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "algebra/numbers/fractions.h"
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QFrame;
 class QLabel;

@@ -24,7 +24,7 @@
 #include "core/decimal_separator.h"
 #include "core/messages.h"
 #include "platform/mask_edit.h"
-#include "tools/numbers/number_window_frame.h"
+#include "frames/number_window_frame.h"
 
 namespace kv {
 

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "algebra/numbers/buffon_needle.h"
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QButtonGroup;
 class QFrame;

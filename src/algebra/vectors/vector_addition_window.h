@@ -5,7 +5,7 @@
 #include <QList>
 #include <QPointer>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 #include "reports/vector_sheets.h"
 
 class QComboBox;

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "algebra/vectors/vector_products.h"
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 #include "reports/vector_sheets.h"
 
 class QFrame;

@@ -26,6 +26,7 @@
 #include "core/window_helpers.h"
 #include "geometry/conics/midpoint_conic_window.h"  // the demonstration points
 #include "geometry/conics/conic_examples.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/conic_curves.h"
 #include "graph2d/graph_state.h"

@@ -8,7 +8,7 @@
 #include <QString>
 #include <array>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QCheckBox;
 class QFrame;

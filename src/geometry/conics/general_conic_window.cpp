@@ -22,6 +22,7 @@
 #include "core/shared_state.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/conic_curves.h"
 #include "graph2d/graph_state.h"

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "geometry/conics/general_conic.h"
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QFrame;
 class QLabel;

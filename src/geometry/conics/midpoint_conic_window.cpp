@@ -27,6 +27,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "geometry/conics/conic_examples.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/conic_curves.h"
 #include "graph2d/graph_state.h"

@@ -25,6 +25,7 @@
 #include "geometry/triangle_painter.h"
 #include "geometry/triangle_state.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 #include "reports/figure_listings.h"

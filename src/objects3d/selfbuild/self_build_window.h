@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 #include "objects3d/selfbuild/self_build_examples.h"
 #include "objects3d/selfbuild/self_build_table.h"
 

@@ -6,7 +6,7 @@
 
 #include <QHash>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QFrame;
 class QLabel;

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QRadioButton;
 

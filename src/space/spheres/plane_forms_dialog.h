@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <array>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QFrame;
 class QRadioButton;

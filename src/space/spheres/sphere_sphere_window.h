@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 #include "space/spheres/sphere_geometry.h"
 
 class QCheckBox;

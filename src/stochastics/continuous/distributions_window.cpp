@@ -26,6 +26,7 @@
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/term_walk.h"
@@ -35,7 +36,7 @@
 #include "platform/mask_edit.h"
 #include "reports/table_reports.h"
 #include "reports/number_table_report.h"
-#include "tools/numbers/number_window_frame.h"
+#include "frames/number_window_frame.h"
 
 namespace kv {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 #include "stochastics/continuous/continuous_distributions.h"
 
 class QFrame;

@@ -27,6 +27,7 @@
 #include "core/topic_forms.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/term_walk.h"
@@ -34,7 +35,7 @@
 #include "reports/table_reports.h"
 #include "reports/print_modes.h"
 #include "stochastics/continuous/continuous_distributions.h"
-#include "tools/numbers/number_window_frame.h"
+#include "frames/number_window_frame.h"
 
 namespace kv {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QFrame;
 class QGroupBox;

@@ -13,6 +13,7 @@
 #include "core/formula.h"  // RadianMode
 #include "core/messages.h"
 #include "core/style_sections.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 #include "stochastics/distributions/results_view.h"

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 #include "stochastics/distributions/discrete_distributions.h"
 #include "stochastics/distributions/distribution_bars.h"
 

@@ -21,6 +21,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 #include "reports/report_engine.h"  // SymbolFontText

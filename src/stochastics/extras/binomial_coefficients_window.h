@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QLabel;
 class QListWidget;

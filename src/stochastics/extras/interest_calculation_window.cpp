@@ -21,7 +21,7 @@
 #include "reports/table_reports.h"
 #include "reports/print_modes.h"
 #include "stochastics/extras/interest.h"
-#include "tools/numbers/number_window_frame.h"  // TabStopDelegate
+#include "frames/number_window_frame.h"  // TabStopDelegate
 
 namespace kv {
 

@@ -24,6 +24,7 @@
 #include "core/program_dir.h"
 #include "core/text_files.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
 #include "platform/file_dialogs.h"

@@ -21,6 +21,7 @@
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
 #include "graph2d/content_painter.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/world_drawing.h"

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <array>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 class QCheckBox;
 class QLabel;

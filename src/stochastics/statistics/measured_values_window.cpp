@@ -27,6 +27,7 @@
 #include "core/text_files.h"
 #include "demos/blocks/histogram_demo.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 #include "stochastics/statistics/value_files.h"
 
 class QCheckBox;

@@ -17,6 +17,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"

@@ -1,6 +1,7 @@
 // The window " Regression".
 #include "stochastics/statistics/regression_window.h"
 
+#include "graph2d/graph_handover.h"
 #include "reports/table_reports.h"
 #include "reports/print_modes.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 #include "stochastics/statistics/regression.h"
 #include "stochastics/statistics/value_files.h"
 

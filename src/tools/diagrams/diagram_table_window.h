@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "tools/diagrams/chart_view.h"
-#include "tools/numbers/number_window_frame.h"
+#include "frames/number_window_frame.h"
 
 class QGroupBox;
 class QLabel;

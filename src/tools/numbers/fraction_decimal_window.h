@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "tools/numbers/number_window_frame.h"
+#include "frames/number_window_frame.h"
 
 class QFrame;
 class QLabel;

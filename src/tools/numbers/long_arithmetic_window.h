@@ -6,7 +6,7 @@
 #include <array>
 
 #include "tools/numbers/long_arithmetic.h"
-#include "tools/numbers/number_window_frame.h"
+#include "frames/number_window_frame.h"
 
 class QLabel;
 class QLineEdit;

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "platform/busy_cursor.h"
-#include "tools/numbers/number_window_frame.h"
+#include "frames/number_window_frame.h"
 #include "tools/numbers/prime_numbers.h"
 
 class QButtonGroup;

@@ -5,7 +5,7 @@
 
 #include "core/types.h"
 #include "tools/quantities/fractals.h"
-#include "tools/numbers/number_window_frame.h"
+#include "frames/number_window_frame.h"
 
 class QCheckBox;
 class QLabel;

@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "core/types.h"
-#include "tools/numbers/number_window_frame.h"
+#include "frames/number_window_frame.h"
 
 class QLabel;
 class QListWidget;

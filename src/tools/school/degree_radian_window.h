@@ -2,7 +2,7 @@
 // degrees, minutes and seconds, and shown on the unit circle with both conversion formulas.
 #pragma once
 
-#include "tools/numbers/number_window_frame.h"
+#include "frames/number_window_frame.h"
 
 #include <QImage>
 #include <QPointer>

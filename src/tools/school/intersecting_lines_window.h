@@ -2,7 +2,7 @@
 // parallels, and fifteen segment fields of which the user fills two to get a third.
 #pragma once
 
-#include "tools/numbers/number_window_frame.h"
+#include "frames/number_window_frame.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // The window "Number line": three numbered tiles to drag into three boxes in ascending order.
 #pragma once
 
-#include "tools/numbers/number_window_frame.h"
+#include "frames/number_window_frame.h"
 
 #include <QFrame>
 #include <QLabel>

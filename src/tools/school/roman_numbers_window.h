@@ -2,7 +2,7 @@
 // number of up to four digits written as a numeral.
 #pragma once
 
-#include "tools/numbers/number_window_frame.h"
+#include "frames/number_window_frame.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -19,7 +19,7 @@
 #include "plotting/two_functions_window.h"
 #include "plotting/get_function_dialog.h"
 #include "plotting/tangent_normal_window.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"

@@ -1,4 +1,4 @@
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "plotting/formula_letters.h"
+#include "frames/formula_letters.h"
 
 #include "core/formula.h"
 

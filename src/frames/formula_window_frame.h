@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 #include "graph3d/topic_presets.h"
 
 class QGroupBox;

@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "plotting/formula_letters.h"
+#include "frames/formula_letters.h"
 
 class QListWidget;
 

@@ -1,4 +1,4 @@
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +24,6 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_picture.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_state.h"
 #include "platform/help_viewer.h"
@@ -34,29 +33,6 @@
 namespace kv {
 
 // ---- Menu helpers ----------------------------------------------------------------------------------
-
-void ShowGraphWindowModally(const std::function<void()>& cleanUp) {
-  try {
-    CreateFormOnce(Form2);
-    ShowForm(Form2, 1);
-  } catch (...) {
-    if (cleanUp) cleanUp();
-    throw;
-  }
-  if (cleanUp) cleanUp();
-}
-
-void HandOverToGraph(const std::function<void()>& rule, const std::function<void()>& fill,
-                     const std::function<void()>& clearFlags) {
-  if (rule) rule();
-  try {
-    if (fill) fill();
-  } catch (...) {
-    if (clearFlags) clearFlags();
-    throw;
-  }
-  ShowGraphWindowModally(clearFlags);
-}
 
 // ---- Formula fields --------------------------------------------------------------------------------
 

@@ -1,4 +1,4 @@
-#include "surfaces/formula_window_frame.h"
+#include "frames/formula_window_frame.h"
 
 #include <QAction>
 #include <QEvent>
@@ -15,7 +15,7 @@
 #include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
-#include "plotting/formula_list.h"
+#include "frames/formula_list.h"
 
 namespace kv {
 

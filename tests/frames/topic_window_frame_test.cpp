@@ -1,5 +1,5 @@
 // The frame of the plane figure and analysis topic windows, on a small window of its own.
-#include "graph2d/topic_window_frame.h"
+#include "frames/topic_window_frame.h"
 
 #include <gtest/gtest.h>
 

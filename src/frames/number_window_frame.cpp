@@ -1,4 +1,4 @@
-#include "tools/numbers/number_window_frame.h"
+#include "frames/number_window_frame.h"
 
 #include <QAction>
 #include <QApplication>

@@ -41,14 +41,6 @@ QMenu* AddPrintMenu(QWidget* owner, NamedActions& items, QMenuBar* bar, const QS
 // "&Help" and "&Close" on the menu bar.
 void AddHelpAndClose(NamedActions& items, QMenuBar* bar, std::function<void()> help, std::function<void()> close);
 
-// Shows the graph window modally; `cleanUp` runs afterwards, also when the show throws.
-void ShowGraphWindowModally(const std::function<void()>& cleanUp);
-
-// The graph hand-over of a window: `rule` sets EqualScaling, `fill` the hand-over state, then the graph
-// window runs modally and `clearFlags` frees and clears what was handed over, also when the show throws.
-void HandOverToGraph(const std::function<void()>& rule, const std::function<void()>& fill,
-                     const std::function<void()>& clearFlags);
-
 // ---- Formula fields --------------------------------------------------------------------------------
 
 // A line edit that turns what is typed into capital letters.
