@@ -211,14 +211,6 @@ void ShowForm(QWidget* form, quint8 Modal) {
 
 ModalShowHook SetModalShowHook(ModalShowHook hook) { return std::exchange(Hook(), std::move(hook)); }
 
-void PreviewReport(QWidget* form, ReportPreview* report) {
-  if (!form || !report) return;
-  try {
-    report->ShowPreview();
-  } catch (...) {
-  }
-}
-
 void AdjustFormLayout(QWidget* form, quint8 Mode, int ShiftY, int ExtraHeight, const QStringList& Names) {
   if (!form) return;
   if (!form->layout()) GrowForm(form, ShiftY, ExtraHeight);

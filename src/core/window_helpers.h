@@ -1,5 +1,5 @@
-// Window helpers: the life of the program's windows (created once, shown modally or modeless), report
-// previews, the uniform look of the topic windows and the bulk switching of controls and menu items.
+// Window helpers: the life of the program's windows (created once, shown modally or modeless), the
+// uniform look of the topic windows and the bulk switching of controls and menu items.
 //
 // Window life. A window exists exactly while its global variable, a QPointer, is set; the pointer
 // empties itself when the window is destroyed. CreateFormOnce gives every window Qt::WA_DeleteOnClose,
@@ -19,7 +19,6 @@
 #include <type_traits>
 
 #include "core/types.h"
-#include "platform/report_preview.h"
 
 class QAction;
 class QListWidget;
@@ -27,8 +26,7 @@ class QMenu;
 
 namespace kv {
 
-// The report layout that the shared report window builds when it is created; written only by
-// CreateFormOnceMode.
+// The report layout that a report object builds when it is created; written only by CreateFormOnceMode.
 extern quint8 PrintMode;
 
 inline bool FormExists(const QObject* form) { return form != nullptr; }
@@ -65,8 +63,10 @@ void CreateFormOnce(QPointer<T>& var, QWidget* parent) {
   RunCreationStep(form);
 }
 
-// Sets PrintMode first, also when the window exists already, then as CreateFormOnce.
+// Sets PrintMode first, also when the window exists already, then as CreateFormOnce. The report
+// objects, which are no windows, have their own (reports/report_objects.h).
 template <class T>
+  requires std::is_base_of_v<QWidget, T>
 void CreateFormOnceMode(QPointer<T>& var, quint8 Mode) {
   PrintMode = Mode;
   CreateFormOnce(var);
@@ -90,10 +90,6 @@ using ModalShowHook = std::function<void(QWidget*)>;
 
 // Installs a hook and returns the one it replaces; an empty hook restores the real modal loop.
 ModalShowHook SetModalShowHook(ModalShowHook hook);
-
-// When the window exists, shows the report's preview and returns when the preview is closed. Whatever
-// the preview throws is swallowed: the user then simply sees no preview.
-void PreviewReport(QWidget* form, ReportPreview* report);
 
 // The background colour of labels, panels, group boxes, radio buttons and check boxes.
 inline constexpr TColor kFormLayoutColour = 14606302;

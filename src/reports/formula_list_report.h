@@ -1,4 +1,4 @@
-// The saved-formula list reports of the report window: a centred title over one formula per row, the
+// The saved-formula list reports of the report object: a centred title over one formula per row, the
 // rows read from the calling window's formula list box while the report runs.
 #pragma once
 

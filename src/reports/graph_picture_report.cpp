@@ -11,17 +11,16 @@ namespace {
 
 const QString kImageName = QStringLiteral("QRImage1");
 
+[[maybe_unused]] const bool form24ResetRegistered = RegisterReportObjectReset(Form24);
+
 int ClampedToInt(qint64 value) {
   return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
 
-TForm24::TForm24(QWidget* parent) : QWidget(parent), Rep(QStringLiteral("Rep")), QRImage1(*this) {
+TForm24::TForm24(QObject* parent) : QObject(parent), Rep(QStringLiteral("Rep")), QRImage1(*this) {
   setObjectName(QStringLiteral("Form24"));
-  setWindowTitle(QStringLiteral("Form24"));
-  setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
   Rep.setup.paper = QPageSize::A4;
   Rep.setup.orientation = QPageLayout::Landscape;
@@ -61,11 +60,7 @@ void TForm24::RepBeforePrint() {
   if (ReportItem* label = Rep.Item(QStringLiteral("QRLbl_Graph"))) label->caption.clear();
 }
 
-void TForm24::RepAfterPreview() {
-  if (Form24 == this) Form24 = nullptr;
-  // Deleted later: the report that called this is still on the stack.
-  deleteLater();
-}
+void TForm24::RepAfterPreview() { ReleaseReportObject(Form24, this); }
 
 ReportItem& TForm24::PageImage::Item() const { return *page_.Rep.Item(kImageName); }
 

@@ -3,17 +3,18 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 #include <QPointer>
 #include <QRect>
-#include <QWidget>
 
 #include "reports/report_engine.h"
+#include "reports/report_objects.h"
 
 namespace kv {
 
-class TForm24 : public QWidget {
+class TForm24 : public QObject {
  public:
-  explicit TForm24(QWidget* parent = nullptr);
+  explicit TForm24(QObject* parent = nullptr);
 
   // The page's image as the callers handle it. Its bounds are in page pixels with the paper's top-left
   // corner at 0,0 (margins included); the picture shows at its natural size (its device-independent

@@ -1,6 +1,6 @@
-// The print modes of the listing report window: for each mode, how many rows it prints, its title,
-// its column headings and the texts of its cells. The window knows no mode of its own; each calling
-// window registers the rows of its modes, and the window reads the row of the current PrintMode.
+// The print modes of the listing report object: for each mode, how many rows it prints, its title,
+// its column headings and the texts of its cells. The object knows no mode of its own; each calling
+// window registers the rows of its modes, and the object reads the row of the current PrintMode.
 #pragma once
 
 #include <QString>

@@ -1,7 +1,5 @@
 #include "reports/listing_reports.h"
 
-#include <QKeyEvent>
-
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "reports/listing_modes.h"
@@ -15,6 +13,7 @@ QPointer<TForm7> Form7;
 namespace {
 
 [[maybe_unused]] const bool unit7ResetRegistered = RegisterStateReset([] { ListingRowIndex = 0; });
+[[maybe_unused]] const bool form7ResetRegistered = RegisterReportObjectReset(Form7);
 
 ReportItem Label(const QString& name, int left, int top, int width, int height, const QFont& font,
                  const QString& caption, ReportItemKind kind = ReportItemKind::Label) {
@@ -84,13 +83,12 @@ void SetPortraitListSetup(Report& report) {
 
 }  // namespace
 
-TForm7::TForm7(QWidget* parent)
-    : QWidget(parent),
+TForm7::TForm7(QObject* parent)
+    : QObject(parent),
       Rep(QStringLiteral("Rep")),
       Rep1(QStringLiteral("Rep1")),
       Rep2(QStringLiteral("Rep2")) {
   setObjectName(QStringLiteral("Form7"));
-  setWindowTitle(QStringLiteral("Form7"));
   BuildRep();
   BuildRep1();
   BuildRep2();
@@ -289,18 +287,6 @@ void TForm7::PrintCell(const QString& label, QString& text) const {
   if (cell != mode->cells.end() && cell->second) cell->second(ListingRowIndex, text);
 }
 
-void TForm7::RepAfterPreview() {
-  if (Form7 == this) Form7 = nullptr;
-  // Deleted later: the report that called this is still on the stack.
-  deleteLater();
-}
-
-void TForm7::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();  // a held key closes one window
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
+void TForm7::RepAfterPreview() { ReleaseReportObject(Form7, this); }
 
 }  // namespace kv

@@ -1,22 +1,23 @@
-// The listing report window: never shown, it carries the list report, the truth-table report and the
+// The listing report object: never shown, it carries the list report, the truth-table report and the
 // ten-column landscape report that calling windows preview with their print modes.
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <QtGlobal>
 
 #include "reports/report_engine.h"
+#include "reports/report_objects.h"
 
 namespace kv {
 
 // The row counter of the three reports: 0 at the start of a run, k while row k prints.
 extern qint32 ListingRowIndex;
 
-class TForm7 : public QWidget {
+class TForm7 : public QObject {
  public:
-  explicit TForm7(QWidget* parent = nullptr);
+  explicit TForm7(QObject* parent = nullptr);
 
   // The creation step: the calling windows' registered adjustments of the design.
   void FormCreate();
@@ -33,7 +34,7 @@ class TForm7 : public QWidget {
   void QRBand6BeforePrint(bool& PrintBand);
   void QRBand7BeforePrint(bool& PrintBand);
   void QRBand8BeforePrint(bool& PrintBand);
-  // Releases the window once the preview of any of its reports has closed.
+  // Releases the object once the preview of any of its reports has closed.
   void RepAfterPreview();
 
   // The cells of Rep (QRLabel1Print prints QRLabel2), of Rep1 and of Rep2.
@@ -56,10 +57,6 @@ class TForm7 : public QWidget {
   void QRLabel33Print(QString& Value) { PrintCell(QStringLiteral("QRLabel33"), Value); }
   void QRLabel34Print(QString& Value) { PrintCell(QStringLiteral("QRLabel34"), Value); }
   void QRLabel35Print(QString& Value) { PrintCell(QStringLiteral("QRLabel35"), Value); }
-
- protected:
-  // Escape closes the window.
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildRep();

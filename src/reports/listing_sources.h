@@ -1,4 +1,4 @@
-// The lists that calling windows fill for the listing report window: measured series, truth-table
+// The lists that calling windows fill for the listing report object: measured series, truth-table
 // columns, and the lists that print commands build just before a preview and clear after it.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The number table reports on Rep_1 of the shared report window: a centred title, the info line
+// The number table reports on Rep_1 of the shared report object: a centred title, the info line
 // QRLabel31 to QRLabel33 and the headings, and up to four columns from the row lists, filled from a
 // calling window's lines, trimmed and cut at their tabs. A number window registers its mode with the
 // rule for its lines, its cut and its header.

@@ -1,9 +1,9 @@
-// The print modes of the shared report window: an ordered table of what each mode prints, filled by
+// The print modes of the shared report object: an ordered table of what each mode prints, filled by
 // the modules of the windows that print it, and the cell rules those modes are built from.
 //
 // A mode's row says which report it previews, how the creation step fills the row lists, how many
 // table rows it has, how its page header is set up, which text each detail cell prints and how its
-// result sheet is made. The report window knows no mode; it looks the row up by the print mode it was
+// result sheet is made. The report object knows no mode; it looks the row up by the print mode it was
 // created for. A mode without a row prints the design layout: its bands run once (a table report
 // prints one detail row with the cells' design captions, a result sheet its title alone).
 #pragma once
@@ -78,7 +78,7 @@ QString JoinedText(const QStringList& entries);
 QStringList TabCut(const QString& line, int columns);
 
 // Rules reading the row lists; an entry the list lacks prints as an empty entry. The lists must
-// outlive the rule (the report window's lists are globals).
+// outlive the rule (the report object's lists are globals).
 CellRule ListCell(const QStringList& list);
 CellRule TabRemovedCell(const QStringList& list);
 CellRule JoinedCell(std::vector<const QStringList*> lists);

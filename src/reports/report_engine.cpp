@@ -446,7 +446,7 @@ bool Report::WritePdf(const QString& fileName) {
 }
 
 void Report::ShowPreview() {
-  const std::function<void()> after = afterPreview;  // it may release the window that owns this report
+  const std::function<void()> after = afterPreview;  // it may release the object that owns this report
   if (PreviewHook()) {
     const ReportPreviewHook hook = PreviewHook();
     hook(*this);

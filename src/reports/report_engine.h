@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/report_preview.h"
+#include "reports/report_preview.h"
 
 class QPainter;
 class QPagedPaintDevice;

@@ -1,9 +1,7 @@
-// The shared report window "Form21" with its reports Rep_1, Rep_2 and Rep_3.
+// The shared report object "Form21" with its reports Rep_1, Rep_2 and Rep_3.
 #include "reports/table_reports.h"
 
-#include <QCloseEvent>
 #include <QHash>
-#include <QKeyEvent>
 #include <array>
 #include <exception>
 #include <span>
@@ -40,6 +38,7 @@ void ClearRowLists() {
   ClearRowLists();
   ReportRowIndex = 0;
 });
+[[maybe_unused]] const bool form21ResetRegistered = RegisterReportObjectReset(Form21);
 
 enum DesignFont {
   kArial16bu,
@@ -389,15 +388,13 @@ void Form21Report::ShowPreview() {
   if (owner) owner->previewOpen_ = false;
 }
 
-TForm21::TForm21(QWidget* parent)
-    : QWidget(parent, Qt::Dialog),
+TForm21::TForm21(QObject* parent)
+    : QObject(parent),
       Rep_1(*this, QStringLiteral("Rep_1")),
       Rep_2(*this, QStringLiteral("Rep_2")),
       Rep_3(*this, QStringLiteral("Rep_3")),
       mode_(PrintMode) {
   setObjectName(QStringLiteral("Form21"));
-  setWindowTitle(QStringLiteral("Form21"));
-  resize(792, 391);
   BuildReports();
 }
 
@@ -526,8 +523,7 @@ void TForm21::Rep_1AfterPreview() {
   ClearRowLists();
   if (released_) return;
   released_ = true;
-  if (Form21 == this) Form21 = nullptr;
-  deleteLater();
+  ReleaseReportObject(Form21, this);
 }
 
 ReportItem* TForm21::Label(const QString& name) {
@@ -567,22 +563,6 @@ void TForm21::SetLabelFont(const QString& name, const QString& family, int point
     symbolLabels_.insert(name);
   else
     symbolLabels_.remove(name);
-}
-
-void TForm21::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();  // a held key closes one window
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
-void TForm21::closeEvent(QCloseEvent* event) {
-  // The reports of an open preview belong to this window.
-  if (previewOpen_)
-    event->ignore();
-  else
-    event->accept();
 }
 
 void PreviewPrintMode(quint8 Mode) {

@@ -1,23 +1,21 @@
-// The shared report window "Form21": never shown, it carries the table reports Rep_1 and Rep_3 and the
+// The shared report object "Form21": never shown, it carries the table reports Rep_1 and Rep_3 and the
 // one-page result sheet Rep_2 that the topic windows' print commands preview.
 //
 // A print command calls CreateFormOnceMode(Form21, mode) and then PreviewReport(Form21, &Form21->Rep_n);
-// the window is created for that one command, fills the row lists for its mode, and releases itself
+// the object is created for that one command, fills the row lists for its mode, and releases itself
 // when the preview closes. What each mode prints comes from its row in the print-mode table.
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <QtGlobal>
 
 #include "reports/print_modes.h"
 #include "reports/report_engine.h"
-
-class QCloseEvent;
-class QKeyEvent;
+#include "reports/report_objects.h"
 
 namespace kv {
 
@@ -36,8 +34,8 @@ extern qint32 ReportRowIndex;
 
 extern QPointer<TForm21> Form21;
 
-// A report of the report window. Its preview releases the window also when the preview fails, so the
-// next print command gets a fresh window; a preview asked for while one is open is not shown.
+// A report of the report object. Its preview releases the object also when the preview fails, so the
+// next print command gets a fresh one; a preview asked for while one is open is not shown.
 class Form21Report : public Report {
  public:
   Form21Report(TForm21& owner, QString reportName);
@@ -47,11 +45,11 @@ class Form21Report : public Report {
   TForm21& owner_;
 };
 
-class TForm21 : public QWidget {
+class TForm21 : public QObject {
   Q_OBJECT
 
  public:
-  explicit TForm21(QWidget* parent = nullptr);
+  explicit TForm21(QObject* parent = nullptr);
   ~TForm21() override;
 
   Form21Report Rep_1;  // table: page header, four cells, page footer
@@ -59,8 +57,8 @@ class TForm21 : public QWidget {
   Form21Report Rep_3;  // table: deeper page header, nine cells, page footer
   Form21Report& ReportOf(ReportKind kind);
 
-  // The print mode the window was created for; the handlers follow it even when a later print command
-  // changes PrintMode while this window's preview is open.
+  // The print mode the object was created for; the handlers follow it even when a later print command
+  // changes PrintMode while this object's preview is open.
   quint8 Mode() const { return mode_; }
 
   // Creation step: empties the row lists and fills them for the mode. A failure of the filling is
@@ -77,11 +75,11 @@ class TForm21 : public QWidget {
   void QRLabel10Print(QString& Value);
   void QRLabel154Print(QString& Value);
   void QRLabel155Print(QString& Value);
-  // Release step when a preview closes: empties the lists and Form21 and releases the window.
+  // Release step when a preview closes: empties the lists and Form21 and releases the object.
   void Rep_1AfterPreview();
 
   // Labels of every band of the three reports, for the modes' steps. Unknown names find nothing and
-  // change nothing. A label's onPrint belongs to the window (cell texts, Symbol letters); leave it be.
+  // change nothing. A label's onPrint belongs to the object (cell texts, Symbol letters); leave it be.
   ReportItem* Label(const QString& name);
   ReportBand* Band(const QString& name);
   void SetCaption(const QString& name, const QString& caption);
@@ -92,10 +90,6 @@ class TForm21 : public QWidget {
   void SetLabelFont(const QString& name, const QString& family, int points, bool bold,
                     bool underline = false);
   bool IsSymbolLabel(const QString& name) const { return symbolLabels_.contains(name); }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   friend class Form21Report;
@@ -110,7 +104,7 @@ class TForm21 : public QWidget {
   QSet<QString> symbolLabels_;
 };
 
-// A print command: creates the report window for `Mode` and previews the report its row names (Rep_1
+// A print command: creates the report object for `Mode` and previews the report its row names (Rep_1
 // for a mode without a row).
 void PreviewPrintMode(quint8 Mode);
 

@@ -38,7 +38,7 @@ class SavedEquationListTest : public testing_support::AlgebraWindowTest {
     DecimalComma = false;
   }
   void TearDown() override {
-    for (QWidget* w : std::initializer_list<QWidget*>{Form23, Form236, Form116, Form132, Form133, Form224, Form233, Form2, Form21})
+    for (QObject* w : std::initializer_list<QObject*>{Form23, Form236, Form116, Form132, Form133, Form224, Form233, Form2, Form21})
       delete w;
     CloseGlobalSettings();
     AlgebraWindowTest::TearDown();

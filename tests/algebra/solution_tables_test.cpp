@@ -26,7 +26,7 @@ class SolutionTablesTest : public testing_support::AlgebraWindowTest {
     DecimalComma = false;
   }
   void TearDown() override {
-    for (QWidget* w : std::initializer_list<QWidget*>{Form116, Form132, Form133, Form233, Form21}) delete w;
+    for (QObject* w : std::initializer_list<QObject*>{Form116, Form132, Form133, Form233, Form21}) delete w;
     CloseGlobalSettings();
     AlgebraWindowTest::TearDown();
   }

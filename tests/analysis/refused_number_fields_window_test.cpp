@@ -44,8 +44,8 @@ class RefusedAnalysisFieldsTest : public testing_support::ProgramFolderTest {
     Put("Formulas/fornorm.fxx", "");
   }
   void TearDown() override {
-    for (QWidget* w : {static_cast<QWidget*>(Form181.data()), static_cast<QWidget*>(Form90.data()),
-                       static_cast<QWidget*>(Form21.data()), static_cast<QWidget*>(Form2.data())})
+    for (QObject* w : {static_cast<QObject*>(Form181.data()), static_cast<QObject*>(Form90.data()),
+                       static_cast<QObject*>(Form21.data()), static_cast<QObject*>(Form2.data())})
       delete w;
     testing_support::DeletePendingWindows();
     GraphSteps() = {};

@@ -60,8 +60,8 @@ class CalculusWindowTest : public ProgramFolderTest {
   void TearDown() override {
     SetCalculationStepHook({});
     if (Form2) delete Form2.data();
-    for (QWidget* form : {static_cast<QWidget*>(Form108.data()), static_cast<QWidget*>(Form32.data()),
-                          static_cast<QWidget*>(Form223.data()), static_cast<QWidget*>(Form21.data())})
+    for (QObject* form : {static_cast<QObject*>(Form108.data()), static_cast<QObject*>(Form32.data()),
+                          static_cast<QObject*>(Form223.data()), static_cast<QObject*>(Form21.data())})
       delete form;
     DeletePendingWindows();
     GraphSteps() = {};

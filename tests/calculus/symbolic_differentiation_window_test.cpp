@@ -72,7 +72,7 @@ class SymbolicWindowTest : public testing_support::ProgramFolderTest {
     });
   }
   void TearDown() override {
-    for (QWidget* w : std::initializer_list<QWidget*>{Form10.data(), Form55.data(), Form184.data(), Form7.data()})
+    for (QObject* w : std::initializer_list<QObject*>{Form10.data(), Form55.data(), Form184.data(), Form7.data()})
       delete w;
     delete integrals_.data();
     testing_support::DeletePendingWindows();

@@ -28,7 +28,6 @@
 #include <QWindow>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <utility>
 
 namespace kv {
@@ -305,33 +304,6 @@ TEST(WindowLife, WindowWithoutDeleteOnCloseSurvivesItsModalShowAsBefore) {
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.windowModality(), Qt::NonModal);
   EXPECT_FALSE(window.testAttribute(Qt::WA_DeleteOnClose));
-}
-
-class RecordingReport : public ReportPreview {
- public:
-  explicit RecordingReport(int fail = 0) : fail_(fail) {}
-  void ShowPreview() override {
-    ++calls;
-    if (fail_ == 1) throw std::runtime_error("printer gone");
-    if (fail_ == 2) throw 42;
-  }
-  int calls = 0;
-
- private:
-  int fail_;
-};
-
-TEST(WindowLife, PreviewReportShowsThePreviewOfAnExistingWindowAndSwallowsErrors) {
-  PlainWindow form;
-  for (int fail : {0, 1, 2}) {
-    RecordingReport report(fail);
-    EXPECT_NO_THROW(PreviewReport(&form, &report));
-    EXPECT_EQ(report.calls, 1) << fail;
-  }
-  RecordingReport report;
-  PreviewReport(nullptr, &report);
-  EXPECT_EQ(report.calls, 0);
-  EXPECT_NO_THROW(PreviewReport(&form, nullptr));
 }
 
 // A layout-free window as the original windows were drawn: controls placed by pixels.

@@ -39,8 +39,8 @@ class LoneSignFieldsWindowTest : public testing_support::ProgramFolderTest {
     RegisterGeometryCommands({});
   }
   void TearDown() override {
-    for (QWidget* w : {static_cast<QWidget*>(Form69.data()), static_cast<QWidget*>(Form21.data()),
-                       static_cast<QWidget*>(Form2.data())})
+    for (QObject* w : {static_cast<QObject*>(Form69.data()), static_cast<QObject*>(Form21.data()),
+                       static_cast<QObject*>(Form2.data())})
       delete w;
     testing_support::DeletePendingWindows();
     RestoreTables(tables_);

@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -19,7 +18,6 @@
 #include "core/window_helpers.h"
 #include "reports/listing_modes.h"
 #include "reports/listing_sources.h"
-#include "support/key_events.h"
 #include "support/qt_print.h"
 #include "support/report_preview_hook.h"
 
@@ -406,17 +404,6 @@ TEST_F(ListingReportTest, RowCounterRestartsWithEveryRun) {
   EXPECT_EQ(secondRun.size(), 200);
   EXPECT_EQ(secondRun, AllTexts(first, "QRLabel2"));
   EXPECT_EQ(ListingRowIndex, 201);  // one question past the last row
-}
-
-TEST_F(ListingReportTest, EscapeClosesTheWindow) {
-  CreateFormOnceMode(Form7, kUnregistered);
-  QTest::keyClick(Form7.data(), Qt::Key_A);
-  testing_support::PressHeldEscape(Form7.data());
-  DeletePendingWindows();
-  ASSERT_FALSE(Form7.isNull());
-  QTest::keyClick(Form7.data(), Qt::Key_Escape);
-  DeletePendingWindows();
-  EXPECT_TRUE(Form7.isNull());
 }
 
 TEST_F(ListingReportTest, CreationStepsAdjustTheDesignOfEachNewWindow) {

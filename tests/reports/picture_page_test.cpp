@@ -103,7 +103,7 @@ TEST_F(PicturePageTest, PageIsReleasedAndTheNextCommandGetsTheDesignBounds) {
 
   CreateFormOnceMode(Form24, 0);
   ASSERT_FALSE(Form24.isNull());
-  EXPECT_EQ(Form24->windowTitle(), "Form24");
+  EXPECT_EQ(Form24->objectName(), "Form24");
   EXPECT_EQ(Form24->QRImage1.Bounds(), QRect(104, 104, 241, 193));
   EXPECT_EQ(Form24->Rep.Item("QRLbl_Graph")->caption, "Graph");
   const QImage& fresh = Form24->QRImage1.Picture();

@@ -10,7 +10,6 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTest>
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
@@ -21,7 +20,6 @@
 #include "reports/print_modes.h"
 #include "reports/report_engine.h"
 #include "reports/result_sheet.h"
-#include "support/key_events.h"
 #include "support/message_recorder.h"
 #include "support/qt_print.h"
 
@@ -136,8 +134,7 @@ TEST_F(Form21Test, WindowIsCreatedByThePrintCommandAndEmptiedWhenThePreviewClose
   ScopedPrintMode mode(TableRow(rows));
   onPreview_ = [](Report&) {
     ASSERT_TRUE(Form21);
-    EXPECT_EQ(Form21->windowTitle(), "Form21");
-    EXPECT_FALSE(Form21->isVisible());
+    EXPECT_EQ(Form21->objectName(), "Form21");
     EXPECT_EQ(Form21->Mode(), kTableMode);
     EXPECT_EQ(ReportList1, QStringList({"row 1", "row 2"}));
   };
@@ -594,20 +591,6 @@ TEST_F(Form21Test, PrintCommandWhileAPreviewIsOpenLeavesTheOpenReportAlone) {
   PrintCommand(kTableMode, ReportKind::Rep_1);
   EXPECT_EQ(previews_, 1);
   EXPECT_EQ(after, before);
-  EXPECT_TRUE(Form21.isNull());
-}
-
-TEST_F(Form21Test, EscapeClosesTheWindow) {
-  CreateFormOnceMode(Form21, kNoRowMode);
-  ASSERT_TRUE(Form21);
-  QPointer<TForm21> window = Form21;
-  QTest::keyClick(Form21.data(), Qt::Key_A);
-  testing_support::PressHeldEscape(Form21.data());
-  FlushDeferredDeletes();
-  ASSERT_FALSE(window.isNull());
-  QTest::keyClick(Form21.data(), Qt::Key_Escape);
-  FlushDeferredDeletes();
-  EXPECT_TRUE(window.isNull());
   EXPECT_TRUE(Form21.isNull());
 }
 

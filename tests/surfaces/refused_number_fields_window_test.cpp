@@ -38,9 +38,9 @@ class RefusedGraph3dFieldsTest : public testing_support::ProgramFolderTest {
     Put("Files/forxy.fdd", "");
   }
   void TearDown() override {
-    for (QWidget* w : {static_cast<QWidget*>(Form112.data()), static_cast<QWidget*>(Form348.data()),
-                       static_cast<QWidget*>(Form349.data()), static_cast<QWidget*>(Form350.data()),
-                       static_cast<QWidget*>(Form42.data()), static_cast<QWidget*>(Form21.data())})
+    for (QObject* w : {static_cast<QObject*>(Form112.data()), static_cast<QObject*>(Form348.data()),
+                       static_cast<QObject*>(Form349.data()), static_cast<QObject*>(Form350.data()),
+                       static_cast<QObject*>(Form42.data()), static_cast<QObject*>(Form21.data())})
       delete w;
     testing_support::DeletePendingWindows();
     ProgramFolderTest::TearDown();

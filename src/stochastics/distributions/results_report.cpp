@@ -15,6 +15,8 @@ QPointer<TForm35> Form35;
 
 namespace {
 
+[[maybe_unused]] const bool form35ResetRegistered = RegisterReportObjectReset(Form35);
+
 ReportItem ReportLabel(const QString& name, int left, int top, const QFont& font, const QString& caption = {}) {
   ReportItem item;
   item.name = name;
@@ -46,7 +48,7 @@ QString FieldText(const MaskEdit* field, bool trimmed) {
 
 }  // namespace
 
-TForm35::TForm35(QWidget* parent) : QWidget(parent), Mode(PrintMode), Rep(QStringLiteral("Rep")) {
+TForm35::TForm35(QObject* parent) : QObject(parent), Mode(PrintMode), Rep(QStringLiteral("Rep")) {
   setObjectName(QStringLiteral("Form35"));
   Rep.setup.paper = QPageSize::A4;
   Rep.setup.orientation = QPageLayout::Portrait;
@@ -87,11 +89,7 @@ TForm35::TForm35(QWidget* parent) : QWidget(parent), Mode(PrintMode), Rep(QStrin
     moreData = ReportRow < lines;
     if (moreData) ++ReportRow;
   };
-  Rep.afterPreview = [this] {
-    if (Form35 == this) Form35 = nullptr;
-    // Deleted later: the report that called this is still on the stack.
-    deleteLater();
-  };
+  Rep.afterPreview = [this] { ReleaseReportObject(Form35, this); };
 }
 
 QString TForm35::Cell(int column) const {

@@ -2,18 +2,19 @@
 // detail row per line of the five probability lists. Never shown; it lives for one preview.
 #pragma once
 
+#include <QObject>
 #include <QPointer>
-#include <QWidget>
 
 #include "reports/report_engine.h"
+#include "reports/report_objects.h"
 
 namespace kv {
 
-class TForm35 : public QWidget {
+class TForm35 : public QObject {
  public:
-  explicit TForm35(QWidget* parent = nullptr);
+  explicit TForm35(QObject* parent = nullptr);
 
-  // The mode the form was created in (PrintMode at creation): 0 binomial, 1 Poisson, 2 hypergeometric;
+  // The mode the object was created in (PrintMode at creation): 0 binomial, 1 Poisson, 2 hypergeometric;
   // any other prints the bands unfilled.
   quint8 Mode = 0;
   int ReportRow = 0;

@@ -1,4 +1,4 @@
-// The one thing a window needs of a report: show its print preview. The report engine implements it.
+// The one thing a print command needs of a report: show its print preview. The report engine implements it.
 #pragma once
 
 namespace kv {
