@@ -57,6 +57,12 @@ inline QString CoordinateNumberText(Extended x) { return FixedText(x, 3, 10); }
 inline QString TableNumberText(Extended x) { return FixedText(x, 3, 12); }
 // A value with 2 decimals, 12 digits.
 inline QString TwoDecimalNumberText(Extended x) { return FixedText(x, 2, 12); }
+// Measures, angles and vector components of figures and objects in space: 4 decimals, 10 digits.
+inline QString FourDecimalNumberText(Extended x) { return FixedText(x, 4, 10); }
+// Values in narrow matrix cells, fractions and tangent terms: 6 decimals, 8 digits.
+inline QString EightDigitNumberText(Extended x) { return FixedText(x, 6, 8); }
+// An example value put into a statistics list: 3 decimals, 18 digits.
+inline QString ExampleValueText(Extended x) { return FixedText(x, 3); }
 
 // Cuts the zeros after the last non-zero decimal, and the separator when no decimal remains. Texts
 // with an exponent or without the separator stay; a result "-0" becomes "0".
