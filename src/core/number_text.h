@@ -34,6 +34,12 @@ void AppendFixedText(QString& text, Extended x, int decimals, int precision = 18
 void AppendShortText(QString& text, Extended x, int precision = 15);
 void AppendInteger(QString& text, long long n);
 
+// The general format of printf's %G with `significant` digits (1 to 18; 6 for %G itself): x rounded to
+// them with exact ties to the even digit, fixed notation when the exponent of the rounded value is at
+// least -4 and below `significant`, else mantissa, "E", exponent (1E6, 5E-5); no trailing zeros and no
+// separator without decimals. Used by the unit conversion.
+QString GeneralFormatText(Extended x, int significant);
+
 // The fewest significant digits (at most 17) that read back as the double x, laid out as ShortText
 // lays them out with precision 17 (0.1, 1E20, 2.5E-6, 12345678901234568).
 QString ShortestText(double x);
