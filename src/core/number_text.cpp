@@ -519,6 +519,18 @@ void AppendInteger(QString& text, long long n) {
   text.append(QLatin1String(out.c, out.n));
 }
 
+QString IntegerText(long long n) {
+  TextBuffer out;
+  out.PutSigned(n);
+  return out.ToQString();
+}
+
+QString RoundedIntegerText(Extended x) {
+  TextBuffer out;
+  PutRoundedInteger(out, x);
+  return out.ToQString();
+}
+
 QString ShortestText(double x) {
   TextBuffer out;
   PutShortestText(out, x);

@@ -34,6 +34,11 @@ void AppendFixedText(QString& text, Extended x, int decimals, int precision = 18
 void AppendShortText(QString& text, Extended x, int precision = 15);
 void AppendInteger(QString& text, long long n);
 
+// The decimal digits of n, and of x rounded to an integer with halves to the even neighbour (as the
+// result texts round); x must round to a 64-bit integer.
+QString IntegerText(long long n);
+QString RoundedIntegerText(Extended x);
+
 // The general format of printf's %G with `significant` digits (1 to 18; 6 for %G itself): x rounded to
 // them with exact ties to the even digit, fixed notation when the exponent of the rounded value is at
 // least -4 and below `significant`, else mantissa, "E", exponent (1E6, 5E-5); no trailing zeros and no

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -171,6 +172,19 @@ TEST_F(NumberText, NamedFormats) {
   EXPECT_EQ(FourDecimalNumberText(-1.5L), "-1,5000");
   EXPECT_EQ(EightDigitNumberText(0.125L), "0,125000");
   EXPECT_EQ(ExampleValueText(0.0625L), "0,063");
+}
+
+// The integer texts are the texts of QString::number they replace, rounding halves to even.
+TEST_F(NumberText, IntegerTexts) {
+  for (const long long n : {0LL, 1LL, -1LL, 1234567890123LL, std::numeric_limits<long long>::max(),
+                            std::numeric_limits<long long>::min()})
+    EXPECT_EQ(IntegerText(n), QString::number(n));
+  for (const Extended x : {0.0L, -0.0L, -0.4L, 0.5L, 1.5L, 2.5L, -2.5L, 3.4999999L, 1E15L + 0.5L, -9.1E18L, 12.0L})
+    EXPECT_EQ(RoundedIntegerText(x), QString::number(qint64(std::nearbyint(double(x))))) << double(x);
+  EXPECT_EQ(RoundedIntegerText(2.5L), "2");
+  EXPECT_EQ(RoundedIntegerText(-0.4L), "0");
+  DecimalComma = true;
+  EXPECT_EQ(RoundedIntegerText(-1234.5L), "-1234");
 }
 
 TEST_F(NumberText, TrimDecimals) {

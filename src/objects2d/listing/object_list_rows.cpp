@@ -264,7 +264,7 @@ QString RowDetails(const ListRowKind& row, const ObjectRecord& r, ListRowVariant
     switch (p.value) {
       case RowValue::Real: text += TableNumberText(v); break;
       case RowValue::Rounded:
-        text += std::isfinite(v) && std::fabs(v) < 9e18 ? QString::number(qint64(std::nearbyint(v))) : TableNumberText(v);
+        text += std::isfinite(v) && std::fabs(v) < 9e18 ? RoundedIntegerText(v) : TableNumberText(v);
         break;
       case RowValue::Count: text += QString::number(qint64(v)); break;
       case RowValue::CountPlusOne: text += QString::number(qint64(v) + 1); break;
