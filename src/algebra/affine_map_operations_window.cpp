@@ -51,8 +51,6 @@ struct ChainStep {
   QList<double> t1, t2;  // a11 a12 b1 a21 a22 b2
 };
 
-QString ChainExampleText(double v) { return ShortText(v); }
-
 }  // namespace
 
 TForm100::TForm100(QWidget* parent) : QWidget(parent) {
@@ -249,8 +247,8 @@ void TForm100::FormCreate() {
 void TForm100::SetMaps(const QList<double>& t1, const QList<double>& t2) {
   const QList<MaskEdit*> e1 = T1Edits(), e2 = T2Edits();
   for (int k = 0; k < 6; ++k) {
-    e1[k]->SetText(ChainExampleText(t1[k]));
-    e2[k]->SetText(ChainExampleText(t2[k]));
+    e1[k]->SetText(ShortText(t1[k]));
+    e2[k]->SetText(ShortText(t2[k]));
   }
   AlignMaskEditTexts(e1 + e2);
 }
@@ -365,11 +363,11 @@ void TForm100::NumericExample(int number) {
     Form99->Btn_LoeschenClick();
     const QList<MaskEdit*> map = Form99->MapEdits();  // a11 a12 a21 a22 b1 b2
     const double values[] = {1, 1, 0.5, 1, 2, 0};
-    for (int k = 0; k < 6; ++k) map[k]->SetText(ChainExampleText(values[k]));
+    for (int k = 0; k < 6; ++k) map[k]->SetText(ShortText(values[k]));
     const double points[][2] = {{-3.5, -0.5}, {-3, -1}, {-3, -2}, {-4, -2}, {-4, -1}};
     for (int i = 0; i < kAffinePointMax; ++i) {
-      Form99->Ed_X[std::size_t(i)]->SetText(i < 5 ? ChainExampleText(points[i][0]) : QStringLiteral("0"));
-      Form99->Ed_Y[std::size_t(i)]->SetText(i < 5 ? ChainExampleText(points[i][1]) : QStringLiteral("0"));
+      Form99->Ed_X[std::size_t(i)]->SetText(i < 5 ? ShortText(points[i][0]) : QStringLiteral("0"));
+      Form99->Ed_Y[std::size_t(i)]->SetText(i < 5 ? ShortText(points[i][1]) : QStringLiteral("0"));
     }
     Form99->Sp_Punktezahl->setValue(5);
     AffinePointCount = 5;

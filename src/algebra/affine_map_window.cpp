@@ -57,8 +57,6 @@ struct ExampleFigure {
   int preset;
 };
 
-QString ExampleText(double v) { return ShortText(v); }
-
 std::optional<double> FieldValue(const MaskEdit* edit) {
   return NumberFromText(StripBlanks(edit->Text()));
 }
@@ -442,12 +440,12 @@ void TForm99::NumericExample(int number) {
   Chb_Punkt->setChecked(true);
   Chb_Hilfslinie->setChecked(true);
   if (number == 3)
-    SetFieldTexts({{Ed_Matrix_A1, "1"}, {Ed_Matrix_B1, "1"}, {Ed_Vektor_C1, "2"}, {Ed_Matrix_A2, ExampleText(0.5)},
+    SetFieldTexts({{Ed_Matrix_A1, "1"}, {Ed_Matrix_B1, "1"}, {Ed_Vektor_C1, "2"}, {Ed_Matrix_A2, ShortText(0.5)},
                    {Ed_Matrix_B2, "1"}, {Ed_Vektor_C2, "0"}});
   for (int i = 0; i < kAffinePointMax; ++i) {
     const bool used = i < points.size();
-    Ed_X[std::size_t(i)]->SetText(used ? ExampleText(points[i].first) : QStringLiteral("0"));
-    Ed_Y[std::size_t(i)]->SetText(used ? ExampleText(points[i].second) : QStringLiteral("0"));
+    Ed_X[std::size_t(i)]->SetText(used ? ShortText(points[i].first) : QStringLiteral("0"));
+    Ed_Y[std::size_t(i)]->SetText(used ? ShortText(points[i].second) : QStringLiteral("0"));
   }
   SetPointCount(int(points.size()));
   AlignMaskEditTextsOrZero(NumberEdits());

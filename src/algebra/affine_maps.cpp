@@ -109,19 +109,17 @@ void MapAffinePoints(const AffineMapValues& map, const AffinePoints& x, const Af
 
 QString AffinePointLetter(int index) { return QString(QChar(u'A' + index)); }
 
-QString AffineNumberText(double value) { return FixedText(value, 3, 10); }
-
 QString AffinePointLine(int index, double x, double y, double imageX, double imageY,
                         const QString& imageMark) {
   const QString letter = AffinePointLetter(index);
-  return QStringLiteral("Point ") + letter + QStringLiteral(" (") + AffineNumberText(x) + QLatin1Char('/') +
-         AffineNumberText(y) + QStringLiteral(")") + QStringLiteral(" -> Point ") + letter + imageMark +
-         QStringLiteral(" (") + AffineNumberText(imageX) + QLatin1Char('/') + AffineNumberText(imageY) +
+  return QStringLiteral("Point ") + letter + QStringLiteral(" (") + CoordinateNumberText(x) + QLatin1Char('/') +
+         CoordinateNumberText(y) + QStringLiteral(")") + QStringLiteral(" -> Point ") + letter + imageMark +
+         QStringLiteral(" (") + CoordinateNumberText(imageX) + QLatin1Char('/') + CoordinateNumberText(imageY) +
          QLatin1Char(')');
 }
 
 QString AffineRepeatedPointArgument(double x, double y) {
-  return QLatin1Char('[') + AffineNumberText(x) + QStringLiteral(" / ") + AffineNumberText(y) +
+  return QLatin1Char('[') + CoordinateNumberText(x) + QStringLiteral(" / ") + CoordinateNumberText(y) +
          QLatin1Char(']');
 }
 
@@ -172,8 +170,8 @@ void PerformAffineStep(const AffineRowTexts& t1Rows, const std::array<double, 6>
                   << row(t1Rows, 3) << QString() << QStringLiteral("Transformation T2/") + number << QString()
                   << row(t2Rows, 0) << row(t2Rows, 3) << QString()
                   << QStringLiteral("Resulting transformation ") + number << QString()
-                  << AffineNumberText(r[0]) + tab + AffineNumberText(r[2]) + tab + AffineNumberText(r[4])
-                  << AffineNumberText(r[1]) + tab + AffineNumberText(r[3]) + tab + AffineNumberText(r[5])
+                  << CoordinateNumberText(r[0]) + tab + CoordinateNumberText(r[2]) + tab + CoordinateNumberText(r[4])
+                  << CoordinateNumberText(r[1]) + tab + CoordinateNumberText(r[3]) + tab + CoordinateNumberText(r[5])
                   << QString() << kRuleLine << kRuleLine << QString();
 
   if (n > 1) coordinates << kRuleLine << kRuleLine << QString();

@@ -65,8 +65,6 @@ void MapAffinePoints(const AffineMapValues& map, const AffinePoints& x, const Af
 
 // The point letter "A".."L" of point `index` (0-based).
 QString AffinePointLetter(int index);
-// A number of the lists: fixed, 3 decimals, 10 digits, the locale's separator.
-QString AffineNumberText(double value);
 // "Point A (0.500/0.500) -> Point A´ (2.500/0.500)"; `imageMark` follows the second letter.
 QString AffinePointLine(int index, double x, double y, double imageX, double imageY,
                         const QString& imageMark = QStringLiteral("\u00B4"));

@@ -108,7 +108,7 @@ QStringList ComplexResultLines(int n, const RealFormVector& x, Extended det) {
   }
   // Beyond 2^63 the rounded value has no 64-bit integer.
   if (std::isfinite(det) && std::fabs(det) < 9.2e18L)
-    lines << QStringLiteral(" DET = ") + QString::number(qint64(std::nearbyint(det)));
+    lines << QStringLiteral(" DET = ") + RoundedIntegerText(det);
   return lines;
 }
 

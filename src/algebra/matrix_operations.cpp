@@ -27,8 +27,6 @@ Extended Sarrus(const ExtendedMatrix& a) {
   return s;
 }
 
-QString EightDigitFixed(Extended x) { return FixedText(x, 6, 8); }
-
 }  // namespace
 
 void ResetMatrixWorkArea() {
@@ -154,7 +152,7 @@ Extended MatrixDeterminant(int n, const ExtendedMatrix& a) {
 
 std::optional<QString> MatrixCellText(Extended x) {
   if (!std::isfinite(x) || x < -1000000 || x >= 10000000) return std::nullopt;
-  const QString number = EightDigitFixed(x);
+  const QString number = EightDigitNumberText(x);
   qsizetype separator = number.indexOf(DecimalSeparatorChar());
   if (separator < 0) separator = number.size();
   // 9999999.9999999 rounds up to eight integer digits, which the cell mask has no room for.
@@ -164,9 +162,9 @@ std::optional<QString> MatrixCellText(Extended x) {
 
 QString ResultCellText(Extended c) {
   if (c == 0) return QStringLiteral("   0   ") + DecimalSeparatorChar() + QStringLiteral("000");
-  return QStringLiteral("     ") + EightDigitFixed(c);
+  return QStringLiteral("     ") + EightDigitNumberText(c);
 }
 
-QString ExampleCellText(Extended x) { return QString(x < 0 ? 5 : 6, u' ') + EightDigitFixed(x); }
+QString ExampleCellText(Extended x) { return QString(x < 0 ? 5 : 6, u' ') + EightDigitNumberText(x); }
 
 }  // namespace kv

@@ -9,9 +9,6 @@ namespace kv {
 
 namespace {
 
-QString F(Extended v) { return FormatResultNumber(true, v); }
-QString S(Extended v) { return ShortText(v); }
-
 // The steps of one case in order: once a value is not finite as a 64-bit float (the readers of the
 // value lists and the graph window read them so), no later step stores anything.
 class Steps {
@@ -120,13 +117,13 @@ struct Writer {
     list << text;
   }
   void Point(const QString& name, Extended x, Extended y) {
-    Listed(r.IntersectionTexts, QStringLiteral("Intersection point: ") + name + QLatin1Char('(') + F(x) +
-                                    QStringLiteral(" / ") + F(y) + QLatin1Char(')'));
-    r.IntersectionXValues << S(x);
-    r.IntersectionYValues << S(y);
+    Listed(r.IntersectionTexts, QStringLiteral("Intersection point: ") + name + QLatin1Char('(') + ResultNumberText(x) +
+                                    QStringLiteral(" / ") + ResultNumberText(y) + QLatin1Char(')'));
+    r.IntersectionXValues << ShortText(x);
+    r.IntersectionYValues << ShortText(y);
   }
   void YAxisPoint(QStringList& list, Extended c) {
-    Listed(list, QStringLiteral("Intersection point with y-axis: IP(0 / ") + F(c) + QLatin1Char(')'));
+    Listed(list, QStringLiteral("Intersection point with y-axis: IP(0 / ") + ResultNumberText(c) + QLatin1Char(')'));
   }
 
   void ParabolaBlock(int function, Extended a, Extended c, const QString& equation, bool twoBlanks) {
@@ -134,16 +131,16 @@ struct Writer {
     QStringList& list = first ? r.Function1Texts : r.Function2Texts;
     Line(QStringLiteral(" Type: Parabola"));
     Line(QStringLiteral(" Equation: Y  = ") + (twoBlanks ? QStringLiteral(" ") : QString()) + equation);
-    Listed(list, QStringLiteral("Vertex point: V(") + F(first ? r.Vertex1X : r.Vertex2X) + QStringLiteral(" / ") +
-                     F(first ? r.Vertex1Y : r.Vertex2Y) + QLatin1Char(')'));
-    Listed(list, QStringLiteral("Discriminant: D= ") + F(first ? r.Discriminant1 : r.Discriminant2));
+    Listed(list, QStringLiteral("Vertex point: V(") + ResultNumberText(first ? r.Vertex1X : r.Vertex2X) + QStringLiteral(" / ") +
+                     ResultNumberText(first ? r.Vertex1Y : r.Vertex2Y) + QLatin1Char(')'));
+    Listed(list, QStringLiteral("Discriminant: D= ") + ResultNumberText(first ? r.Discriminant1 : r.Discriminant2));
     const bool zeros = first ? r.ZeroValid1A && r.ZeroValid1B : r.ZeroValid2A && r.ZeroValid2B;
     if (zeros) {
       const Extended z1 = first ? r.Function1Zero1 : r.Function2Zero1;
       const Extended z2 = first ? r.Function1Zero2 : r.Function2Zero2;
-      Listed(list, QStringLiteral("Zeros: Z1(") + F(z1) + QStringLiteral(" / 0) , Z2(") + F(z2) +
+      Listed(list, QStringLiteral("Zeros: Z1(") + ResultNumberText(z1) + QStringLiteral(" / 0) , Z2(") + ResultNumberText(z2) +
                        QStringLiteral(" / 0)"));
-      r.ZeroXValues << S(z1) << S(z2);
+      r.ZeroXValues << ShortText(z1) << ShortText(z2);
     } else {
       Line(r.kind == ParabolaCase::B ? QStringLiteral(" None zero") : QStringLiteral(" None zeros"));
     }
@@ -158,7 +155,7 @@ struct Writer {
     Line(QStringLiteral(" Equation: Y  = ") + equation);
     if (b != 0) {
       const Extended x0 = first ? r.Function1Zero1 : r.Function2Zero1;
-      const QString at = F(x0) + QStringLiteral(" / 0)");
+      const QString at = ResultNumberText(x0) + QStringLiteral(" / 0)");
       QString reportName = QStringLiteral("Z1(");
       QString listName = reportName;
       if (r.kind == ParabolaCase::D) {
@@ -167,7 +164,7 @@ struct Writer {
       }
       Line(QStringLiteral(" Zero: ") + reportName + at);
       list << QStringLiteral("Zero: ") + listName + at;
-      r.ZeroXValues << S(x0);
+      r.ZeroXValues << ShortText(x0);
     } else {
       Line(r.kind == ParabolaCase::B ? QStringLiteral(" Line has none zero")
                                      : QStringLiteral(" Straight line has none zero"));

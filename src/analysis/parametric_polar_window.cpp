@@ -105,8 +105,6 @@ TopicWindowRow CurveFormsRow() {
   return row;
 }
 
-QString RangeText(double value) { return FixedText(value, 5); }
-
 void LegendKey(Canvas& canvas, int y) {
   canvas.MoveTo(55, y);
   canvas.LineTo(95, y);
@@ -452,7 +450,7 @@ bool TForm20::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm20::SetRangeText(MaskEdit* field, double value) {
-  field->SetText(RangeText(value));
+  field->SetText(FixedText(value, 5));
   AlignMaskEditTexts({field});
 }
 

@@ -89,8 +89,6 @@ TopicWindowRow PolynomialRow() {
   return row;
 }
 
-QString ExampleNumberText(double value) { return ShortText(value, 15); }
-
 }  // namespace
 
 TForm87::TForm87(QWidget* parent) : TopicWindowFrame(PolynomialRow(), parent) {
@@ -433,8 +431,8 @@ void TForm87::RunExample(int example) {
   BitBtn1Click();
   const ArithmeticExample& e = kArithmeticExamples[example];
   for (int k = 0; k < 9; ++k) {
-    if (e.a[std::size_t(k)] != 0) Ed_A(k)->SetText(ExampleNumberText(e.a[std::size_t(k)]));
-    if (e.b[std::size_t(k)] != 0) Ed_B(k)->SetText(ExampleNumberText(e.b[std::size_t(k)]));
+    if (e.a[std::size_t(k)] != 0) Ed_A(k)->SetText(ShortText(e.a[std::size_t(k)]));
+    if (e.b[std::size_t(k)] != 0) Ed_B(k)->SetText(ShortText(e.b[std::size_t(k)]));
   }
   AlignMaskEditTextsOrZero(CoefficientFields());
   Btn_BerechnenClick();

@@ -294,8 +294,6 @@ int EvenSteps(int steps) {
   return std::max(steps, 2);
 }
 
-QString FixedValue(Extended v) { return FixedText(v, 3, 15); }
-
 CalculationStepHook& StepHook() {
   static CalculationStepHook hook;
   return hook;
@@ -526,7 +524,7 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
 
 QString IntegralValueText(Extended v, Extended limit) {
   if (!std::isfinite(v) || std::fabs(v) >= limit) return QStringLiteral("OVERFLOW");
-  return FixedValue(v);
+  return FixedText(v, 3, 15);
 }
 
 QStringList ExplicitResultLines(const ExplicitIntegrals& r, const QString& fromText, const QString& toText) {
@@ -565,8 +563,8 @@ QStringList ExplicitResultLines(const ExplicitIntegrals& r, const QString& fromT
       lines << (r.twoFunctions ? QStringLiteral(" Centre of mass : S") : QStringLiteral(" Centre of mass S : ")) + tab +
                    QStringLiteral("OVERFLOW");
     else
-      lines << QStringLiteral(" Centre of mass S : ") + tab + QStringLiteral("(") + FixedValue(r.centreX) +
-                   QStringLiteral("/") + FixedValue(r.centreY) + QStringLiteral(")");
+      lines << QStringLiteral(" Centre of mass S : ") + tab + QStringLiteral("(") + FixedText(r.centreX, 3, 15) +
+                   QStringLiteral("/") + FixedText(r.centreY, 3, 15) + QStringLiteral(")");
   }
   return lines;
 }

@@ -81,8 +81,6 @@ QString F1Caption() { return QStringLiteral("Function f1(x)"); }
 QString F2Caption() { return QStringLiteral("Function f2(x)"); }
 QString PolarCaption() { return QStringLiteral("Function f(w)"); }
 
-QString LocaleNumber(double v) { return ShortText(Extended(v)); }
-
 // The polar formula in the letter K (every W and X), or nothing when it holds a K already.
 std::optional<QString> PolarInK(const QString& text) {
   if (text.contains(QLatin1Char('K'))) return std::nullopt;
@@ -479,8 +477,8 @@ void TForm108::FormCreate() {
   Ed_Bis->SetText(QStringLiteral("5"));
   Ed_Darst_Von->SetText(QStringLiteral("-6"));
   Ed_Darst_Bis->SetText(QStringLiteral("6"));
-  for (MaskEdit* e : {Ed_Von_Polar, Ed_Darst_Von_Polar}) e->PlaceText(LocaleNumber(-3.14159));
-  for (MaskEdit* e : {Ed_Bis_Polar, Ed_Darst_Bis_Polar}) e->PlaceText(LocaleNumber(3.14159));
+  for (MaskEdit* e : {Ed_Von_Polar, Ed_Darst_Von_Polar}) e->PlaceText(ShortText(-3.14159));
+  for (MaskEdit* e : {Ed_Bis_Polar, Ed_Darst_Bis_Polar}) e->PlaceText(ShortText(3.14159));
   AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis, Ed_Darst_Von, Ed_Darst_Bis, Ed_Von_Polar, Ed_Bis_Polar, Ed_Darst_Von_Polar,
                       Ed_Darst_Bis_Polar});
   PageControl1->setCurrentWidget(TabSheet1);
@@ -928,10 +926,10 @@ void TForm108::RunPolarExample(int number, bool graph) {
   Chb_Linien->setChecked(false);
   SetMasks();
   Ed_Polar->setText(number == 1 ? QStringLiteral("2*(1+COS(W))") : QStringLiteral("15*SIN(W-1)*COS(1-W)"));
-  Ed_Von_Polar->PlaceText(LocaleNumber(number == 1 ? -1 : -3.14159));
-  Ed_Bis_Polar->PlaceText(LocaleNumber(3.14159));
-  Ed_Darst_Von_Polar->PlaceText(LocaleNumber(-3.14159));
-  Ed_Darst_Bis_Polar->PlaceText(LocaleNumber(3.14159));
+  Ed_Von_Polar->PlaceText(ShortText(number == 1 ? -1 : -3.14159));
+  Ed_Bis_Polar->PlaceText(ShortText(3.14159));
+  Ed_Darst_Von_Polar->PlaceText(ShortText(-3.14159));
+  Ed_Darst_Bis_Polar->PlaceText(ShortText(3.14159));
   Scr_bar_Polar->setValue(500);
   AlignMaskEditTextsOrZero({Ed_Von_Polar, Ed_Bis_Polar, Ed_Darst_Von_Polar, Ed_Darst_Bis_Polar});
   const QPointer<TForm108> self(this);

@@ -407,6 +407,40 @@ void PutShortestText(TextBuffer& out, double x) {
   }
 }
 
+// printf's %G layout of |x| (finite, not 0) with `significant` digits, ties rounded to even as printf does.
+void PutGeneralFormat(TextBuffer& out, Extended x, int significant) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*Le", significant - 1, std::fabs(x));
+  const char* e = std::strchr(buffer, 'e');
+  const int exponent = std::atoi(e + 1);
+  char digits[24];
+  int count = 0;
+  for (const char* c = buffer; c != e; ++c)
+    if (*c != '.') digits[count++] = *c;
+  while (count > 1 && digits[count - 1] == '0') --count;
+  if (x < 0) out.Put('-');
+  if (exponent < -4 || exponent >= significant) {
+    out.Put(digits[0]);
+    if (count > 1) {
+      out.Put(DecimalSeparator());
+      out.Put(digits + 1, count - 1);
+    }
+    out.Put('E');
+    out.PutSigned(exponent);
+  } else if (exponent < 0) {
+    out.Put('0');
+    out.Put(DecimalSeparator());
+    out.Repeat('0', -exponent - 1);
+    out.Put(digits, count);
+  } else if (count <= exponent + 1) {
+    out.Put(digits, count);
+    out.Repeat('0', exponent + 1 - count);
+  } else {
+    out.Put(digits, exponent + 1);
+    out.Put(DecimalSeparator());
+    out.Put(digits + exponent + 1, count - exponent - 1);
+  }
+}
 
 bool IsDigits(QStringView s) {
   return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -485,9 +519,32 @@ void AppendInteger(QString& text, long long n) {
   text.append(QLatin1String(out.c, out.n));
 }
 
+QString IntegerText(long long n) {
+  TextBuffer out;
+  out.PutSigned(n);
+  return out.ToQString();
+}
+
+QString RoundedIntegerText(Extended x) {
+  TextBuffer out;
+  PutRoundedInteger(out, x);
+  return out.ToQString();
+}
+
 QString ShortestText(double x) {
   TextBuffer out;
   PutShortestText(out, x);
+  return out.ToQString();
+}
+
+QString GeneralFormatText(Extended x, int significant) {
+  TextBuffer out;
+  if (!std::isfinite(x))
+    PutNonFinite(out, x);
+  else if (x == 0)
+    out.Put('0');
+  else
+    PutGeneralFormat(out, x, std::clamp(significant, 1, kMaxDigits));
   return out.ToQString();
 }
 

@@ -34,6 +34,17 @@ void AppendFixedText(QString& text, Extended x, int decimals, int precision = 18
 void AppendShortText(QString& text, Extended x, int precision = 15);
 void AppendInteger(QString& text, long long n);
 
+// The decimal digits of n, and of x rounded to an integer with halves to the even neighbour (as the
+// result texts round); x must round to a 64-bit integer.
+QString IntegerText(long long n);
+QString RoundedIntegerText(Extended x);
+
+// The general format of printf's %G with `significant` digits (1 to 18; 6 for %G itself): x rounded to
+// them with exact ties to the even digit, fixed notation when the exponent of the rounded value is at
+// least -4 and below `significant`, else mantissa, "E", exponent (1E6, 5E-5); no trailing zeros and no
+// separator without decimals. Used by the unit conversion.
+QString GeneralFormatText(Extended x, int significant);
+
 // The fewest significant digits (at most 17) that read back as the double x, laid out as ShortText
 // lays them out with precision 17 (0.1, 1E20, 2.5E-6, 12345678901234568).
 QString ShortestText(double x);
@@ -57,6 +68,12 @@ inline QString CoordinateNumberText(Extended x) { return FixedText(x, 3, 10); }
 inline QString TableNumberText(Extended x) { return FixedText(x, 3, 12); }
 // A value with 2 decimals, 12 digits.
 inline QString TwoDecimalNumberText(Extended x) { return FixedText(x, 2, 12); }
+// Measures, angles and vector components of figures and objects in space: 4 decimals, 10 digits.
+inline QString FourDecimalNumberText(Extended x) { return FixedText(x, 4, 10); }
+// Values in narrow matrix cells, fractions and tangent terms: 6 decimals, 8 digits.
+inline QString EightDigitNumberText(Extended x) { return FixedText(x, 6, 8); }
+// An example value put into a statistics list: 3 decimals, 18 digits.
+inline QString ExampleValueText(Extended x) { return FixedText(x, 3); }
 
 // Cuts the zeros after the last non-zero decimal, and the separator when no decimal remains. Texts
 // with an exponent or without the separator stay; a result "-0" becomes "0".

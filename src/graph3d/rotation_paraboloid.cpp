@@ -33,12 +33,11 @@ void WriteCylinderBlock(Canvas& c) {
   c.TransparentText = true;
   c.FontColor = clWhite;
   c.Font.setBold(true);
-  const auto fixed = [](Extended v) { return FixedText(v, 3, 12); };
   SceneTextOut(c, 20, 20, "Count of cylinders: " + QString::number(CylinderCount));
-  SceneTextOut(c, 20, 40, "Sum of cylinder volumes: " + fixed(CylinderVolumeSum) + " VU");
-  SceneTextOut(c, 20, 60, "Volume of rotational solid: " + fixed(RotationSolidVolume) + " VU");
-  SceneTextOut(c, 20, 80, "Height of one cylinder h = " + fixed(CylinderHeight));
-  SceneTextOut(c, 20, 100, "Width: " + fixed(Extended(PanelBar2Position) * 4 / 100 / 2));
+  SceneTextOut(c, 20, 40, "Sum of cylinder volumes: " + TableNumberText(CylinderVolumeSum) + " VU");
+  SceneTextOut(c, 20, 60, "Volume of rotational solid: " + TableNumberText(RotationSolidVolume) + " VU");
+  SceneTextOut(c, 20, 80, "Height of one cylinder h = " + TableNumberText(CylinderHeight));
+  SceneTextOut(c, 20, 100, "Width: " + TableNumberText(Extended(PanelBar2Position) * 4 / 100 / 2));
 }
 
 }  // namespace

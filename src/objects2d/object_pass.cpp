@@ -52,7 +52,7 @@ void WriteCoordinateValues(Canvas& canvas) {
 
 }  // namespace
 
-QString CoordinateText(double x, double y) { return FixedText(x, 3, 12) + " / " + FixedText(y, 3, 12); }
+QString CoordinateText(double x, double y) { return TableNumberText(x) + " / " + TableNumberText(y); }
 
 void RunObjectPass(Canvas& canvas) {
   SyncGrips();

@@ -17,8 +17,6 @@ constexpr Extended kOneOverTwoPi = 0.15915494309189535L;
 constexpr Extended kOneOverPi = 0.3183098861837907L;
 constexpr Extended kZeroResidue = 1e-12L;
 
-QString CoefficientText(Extended v) { return FixedText(v, 5, 14); }
-
 bool PoleOrJump(Extended before, Extended now) {
   if (before == 0 || now == 0) return false;
   const Extended ratio = std::fabs(before) / std::fabs(now);
@@ -71,11 +69,11 @@ FourierCoefficient FourierCoefficientStep(const PeriodSamples& samples, int k) {
   FourierCoefficient c;
   if (k == 0) {
     c.a = IntegrateOverPeriod(samples, FourierFactor::One, 0) * kOneOverTwoPi;
-    c.line = "0\t" + CoefficientText(c.a) + "\t";
+    c.line = "0\t" + FixedText(c.a, 5, 14) + "\t";
   } else {
     c.a = IntegrateOverPeriod(samples, FourierFactor::Cosine, k) * kOneOverPi;
     c.b = IntegrateOverPeriod(samples, FourierFactor::Sine, k) * kOneOverPi;
-    c.line = QString::number(k) + "\t" + CoefficientText(c.a) + "\t" + CoefficientText(c.b);
+    c.line = QString::number(k) + "\t" + FixedText(c.a, 5, 14) + "\t" + FixedText(c.b, 5, 14);
   }
   return c;
 }

@@ -14,8 +14,8 @@ constexpr Extended kDegreesPerRadian = 180.0L / 3.141592653589793238462643383279
 // m*X followed by the intercept with its sign. An intercept below 0 that rounds to 0 in the text has
 // no minus sign, so it is joined with "+" to keep the term a formula.
 QString LineTerm(Extended slope, Extended intercept, bool dropZeroIntercept) {
-  const QString b = TangentValueText(intercept);
-  QString term = TangentValueText(slope) + "*X";
+  const QString b = EightDigitNumberText(intercept);
+  QString term = EightDigitNumberText(slope) + "*X";
   if (intercept < 0 && b.startsWith('-')) term += b;
   else if (intercept != 0 || !dropZeroIntercept) term += "+" + b;
   return term;
@@ -28,9 +28,6 @@ bool AllFinite(std::initializer_list<Extended> values) {
 }
 
 }  // namespace
-
-QString TangentValueText(Extended v) { return FixedText(v, 6, 8); }
-QString TangentAngleText(Extended v) { return FixedText(v, 3, 8); }
 
 TangentCalculation CalculateTangent(const QString& formula, Extended x0, const QString& x0Text) {
   TangentCalculation r;
@@ -64,14 +61,14 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
   r.normalIntercept = c;
   r.tangentAngle = std::atan(m) * kDegreesPerRadian;
   r.normalAngle = std::atan(n) * kDegreesPerRadian;
-  r.tangentTerm = m == 0 ? TangentValueText(b) : LineTerm(m, b, true);
+  r.tangentTerm = m == 0 ? EightDigitNumberText(b) : LineTerm(m, b, true);
   r.normalTerm = LineTerm(n, c, false);
   r.tangentEquation = "Y = " + r.tangentTerm;
   r.normalEquation = "Y = " + r.normalTerm;
 
-  const QString value = "Function value f(x0) = " + TangentValueText(r.y0);
-  const QString derivative = QString::fromUtf8("Function value of the 1st derivative f\u00b4(x0) = ") + TangentValueText(m);
-  const QString tangentAngle = "Slope angle of the tangent: " + TangentAngleText(r.tangentAngle) + QString::fromUtf8(" \u00b0");
+  const QString value = "Function value f(x0) = " + EightDigitNumberText(r.y0);
+  const QString derivative = QString::fromUtf8("Function value of the 1st derivative f\u00b4(x0) = ") + EightDigitNumberText(m);
+  const QString tangentAngle = "Slope angle of the tangent: " + FixedText(r.tangentAngle, 3, 8) + QString::fromUtf8(" \u00b0");
   const QString tangentEquation = "Equation of the tangent: " + r.tangentEquation;
   r.memoLines << " Values at analysed pos. X = " + TrimDecimals(x0Text.trimmed()) + ":"
               << " " << " " << " " + value << " " + derivative << " " << " " + tangentAngle << " " + tangentEquation
@@ -79,7 +76,7 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
   r.resultLines << value << derivative << tangentAngle << tangentEquation;
   r.normalDefined = std::fabs(m) > kNormalSlopeLimit;
   if (r.normalDefined) {
-    const QString normalAngle = "Slope angle of the normal: " + TangentAngleText(r.normalAngle) + QString::fromUtf8(" \u00b0");
+    const QString normalAngle = "Slope angle of the normal: " + FixedText(r.normalAngle, 3, 8) + QString::fromUtf8(" \u00b0");
     const QString normalEquation = "Equation of the normal: " + r.normalEquation;
     r.memoLines << " " + normalAngle << " " + normalEquation;
     r.resultLines << normalAngle << normalEquation;

@@ -39,11 +39,6 @@ struct TangentCalculation {
   QStringList resultLines;  // the legend's lines (no blank lines)
 };
 
-// The fixed texts of the window: 6 decimals (values) and 3 decimals (angles), 8 significant digits,
-// in the locale's separator.
-QString TangentValueText(Extended v);
-QString TangentAngleText(Extended v);
-
 // Calculates at x0 for the formula (already checked); x0Text is the position as typed, for the first
 // memo line. Uses radians and evaluates with BracketCountValid cleared.
 TangentCalculation CalculateTangent(const QString& formula, Extended x0, const QString& x0Text);

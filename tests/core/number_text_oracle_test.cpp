@@ -88,7 +88,7 @@ QString ScientificText(bool negative, const SignificantDigits& g) {
   return JoinNumber(negative, g.digits.substr(0, 1), rest) + u'E' + QString::number(g.exponent);
 }
 
-QString RoundedIntegerText(Extended x) { return QString::number(static_cast<long long>(std::nearbyint(x))); }
+QString OracleRoundedInteger(Extended x) { return QString::number(static_cast<long long>(std::nearbyint(x))); }
 
 QString OldShortText(Extended x, int precision = 15);
 QString OldFixedText(Extended x, int decimals, int precision = 18);
@@ -155,7 +155,7 @@ QString OldFormatResultNumber(bool ShowZero, Extended X) {
   if (tailLength <= 4) return (shortText == u"0" && !ShowZero) ? QString() : shortText;
   const QString head = fixed.left(fixedSeparator + 1);
   QString dec = fixed.mid(fixedSeparator + 1, 5);
-  if (dec == u"00000" || dec == u"99999") return RoundedIntegerText(X);
+  if (dec == u"00000" || dec == u"99999") return OracleRoundedInteger(X);
   while (dec.size() > 1 && dec.endsWith(u'0')) dec.chop(1);
   return head + dec;
 }
@@ -165,7 +165,7 @@ QString OldFormatFixed5(Extended X) {
   const qsizetype separator = t.indexOf(DecimalSeparatorChar());
   if (separator >= 0 && !t.contains(u'E')) {
     const QString d4 = t.mid(separator + 1, 4);
-    if (d4 == u"0000" || d4 == u"9999") return RoundedIntegerText(X);
+    if (d4 == u"0000" || d4 == u"9999") return OracleRoundedInteger(X);
   }
   return OldFixedText(X, 5);
 }

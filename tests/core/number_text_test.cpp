@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -141,6 +142,49 @@ TEST_F(NumberText, ShortText) {
     EXPECT_EQ(ShortText(c.x), c.expected) << c.expected;
   DecimalComma = true;
   EXPECT_EQ(ShortText(-1.5E-7L), "-1,5E-7");
+}
+
+// The named formats the windows share, with negative zero, ties and values beyond the digits; a "+ 0"
+// before the call (as two windows' own wrappers did) changes no text.
+TEST_F(NumberText, NamedFormats) {
+  struct Case {
+    Extended x;
+    const char* four;
+    const char* eight;
+    const char* example;
+  };
+  for (const Case& c :
+       {Case{0, "0.0000", "0.000000", "0.000"}, Case{-0.0L, "0.0000", "0.000000", "0.000"},
+        Case{-0.00004L, "0.0000", "-0.000040", "0.000"}, Case{0.03125L, "0.0313", "0.031250", "0.031"},
+        Case{-0.0625L, "-0.0625", "-0.062500", "-0.063"}, Case{2.5L, "2.5000", "2.500000", "2.500"},
+        Case{123456789.5L, "123456789.5000", "1.2345679E8", "123456789.500"},
+        Case{1E12L, "1E12", "1E12", "1000000000000.000"}}) {
+    EXPECT_EQ(FourDecimalNumberText(c.x), c.four) << c.four;
+    EXPECT_EQ(EightDigitNumberText(c.x), c.eight) << c.eight;
+    EXPECT_EQ(ExampleValueText(c.x), c.example) << c.example;
+    EXPECT_EQ(FourDecimalNumberText(c.x), FixedText(c.x, 4, 10));
+    EXPECT_EQ(EightDigitNumberText(c.x), FixedText(c.x, 6, 8));
+    EXPECT_EQ(ExampleValueText(c.x), FixedText(c.x, 3));
+    EXPECT_EQ(ShortText(c.x + 0.0L, 15), ShortText(c.x));
+    EXPECT_EQ(FixedText(c.x + Extended(0), 3, 10), CoordinateNumberText(c.x));
+  }
+  DecimalComma = true;
+  EXPECT_EQ(FourDecimalNumberText(-1.5L), "-1,5000");
+  EXPECT_EQ(EightDigitNumberText(0.125L), "0,125000");
+  EXPECT_EQ(ExampleValueText(0.0625L), "0,063");
+}
+
+// The integer texts are the texts of QString::number they replace, rounding halves to even.
+TEST_F(NumberText, IntegerTexts) {
+  for (const long long n : {0LL, 1LL, -1LL, 1234567890123LL, std::numeric_limits<long long>::max(),
+                            std::numeric_limits<long long>::min()})
+    EXPECT_EQ(IntegerText(n), QString::number(n));
+  for (const Extended x : {0.0L, -0.0L, -0.4L, 0.5L, 1.5L, 2.5L, -2.5L, 3.4999999L, 1E15L + 0.5L, -9.1E18L, 12.0L})
+    EXPECT_EQ(RoundedIntegerText(x), QString::number(qint64(std::nearbyint(double(x))))) << double(x);
+  EXPECT_EQ(RoundedIntegerText(2.5L), "2");
+  EXPECT_EQ(RoundedIntegerText(-0.4L), "0");
+  DecimalComma = true;
+  EXPECT_EQ(RoundedIntegerText(-1234.5L), "-1234");
 }
 
 TEST_F(NumberText, TrimDecimals) {

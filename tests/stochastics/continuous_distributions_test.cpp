@@ -48,6 +48,45 @@ TEST_F(ContinuousDistributionsTest, DensityRowsMatchReferenceValues) {
   for (const Case& c : cases) EXPECT_EQ(DensityRow(c.kind, c.p, c.x), c.row) << static_cast<int>(c.kind) << " " << c.x;
 }
 
+// The abscissa as the table wrote it from its whole number of thousandths before the number texts did.
+QString ThousandthsOracle(long long k) {
+  const bool negative = k < 0;
+  const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
+  QString text = QString::number(magnitude / 1000);
+  unsigned long long fraction = magnitude % 1000;
+  if (fraction != 0) {
+    int digits = 3;
+    while (fraction % 10 == 0) {
+      fraction /= 10;
+      --digits;
+    }
+    text += DecimalSeparatorChar() + QString::number(fraction).rightJustified(digits, u'0');
+  }
+  return negative ? u'-' + text : text;
+}
+
+TEST_F(ContinuousDistributionsTest, AbscissaeOfWholeThousandthsKeepTheirExactDecimals) {
+  const long long ks[] = {0,       1,         -1,        5,           10,          125,           999,
+                          1000,    -1001,     12345678,  -20500,      100000000,   123456789012,  999999999999,
+                          99999999999999, 999999999999999, -999999999999999, 123456789012345, 100000000000001};
+  for (bool comma : {true, false}) {
+    DecimalComma = comma;
+    for (const long long k : ks) {
+      const double x = static_cast<double>(k) / 1000.0;
+      EXPECT_EQ(DensityRow(K::Gaussian, {1, 1}, x).section(u'\t', 0, 0), u' ' + ThousandthsOracle(k)) << k;
+    }
+    EXPECT_EQ(DensityRow(K::Gaussian, {1, 1}, -0.0).section(u'\t', 0, 0), " 0");
+    // A walk across the magnitudes of the table's limits.
+    unsigned long long state = 99;
+    for (int i = 0; i < 20000; ++i) {
+      state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+      const long long k = static_cast<long long>((state >> 14) % 1000000000000000ULL) / (1LL << (i % 50)) * (i % 2 ? -1 : 1);
+      ASSERT_EQ(DensityRow(K::Gaussian, {1, 1}, static_cast<double>(k) / 1000.0).section(u'\t', 0, 0), u' ' + ThousandthsOracle(k))
+          << k;
+    }
+  }
+}
+
 TEST_F(ContinuousDistributionsTest, EveryDensityHasAreaOne) {
   const std::pair<K, ContinuousParameters> cases[] = {
       {K::Maxwell, {1.5, 1}}, {K::Exponential, {0.4, 1}}, {K::Weibull, {2, 1.5}}, {K::Gaussian, {0.2, 1}},

@@ -8,8 +8,6 @@ namespace kv {
 
 namespace {
 
-QString ExpansionNumber(Extended v) { return ShortText(v + 0.0L, 15); }
-
 QString TermPrefix(Extended m) { return m > 0 ? QStringLiteral("           +") : QStringLiteral("           "); }
 
 const QString kTermIndent = QStringLiteral("           ");
@@ -24,13 +22,13 @@ BinomialExpansion BinomialExpansionLines(Extended a, Extended b, int n, const st
   if (a == 0 && b == 0) {
     e.lines << kTermIndent + QStringLiteral("0");
   } else if (a == 0) {
-    e.lines << kTermIndent + ExpansionNumber(std::pow(b, Extended(n))) + QStringLiteral("*Y^") + power;
+    e.lines << kTermIndent + ShortText(std::pow(b, Extended(n))) + QStringLiteral("*Y^") + power;
   } else if (b == 0) {
-    e.lines << kTermIndent + ExpansionNumber(std::pow(a, Extended(n))) + QStringLiteral("*X^") + power;
+    e.lines << kTermIndent + ShortText(std::pow(a, Extended(n))) + QStringLiteral("*X^") + power;
   } else if (n == 0) {
     e.lines << kTermIndent + QStringLiteral("1");
   } else if (n == 1) {
-    e.lines << kTermIndent + ExpansionNumber(a) + QStringLiteral("*X") + (b > 0 ? QStringLiteral("+") : QString()) + ExpansionNumber(b) +
+    e.lines << kTermIndent + ShortText(a) + QStringLiteral("*X") + (b > 0 ? QStringLiteral("+") : QString()) + ShortText(b) +
                    QStringLiteral("*Y");
   } else {
     // The coefficients n!/(k!·(n−k)!) step by step, which keeps them exact far beyond n! itself.
@@ -44,7 +42,7 @@ BinomialExpansion BinomialExpansionLines(Extended a, Extended b, int n, const st
       if (k == 1) {
         const Extended lead = std::pow(a, Extended(n));
         if (!std::isfinite(lead)) break;
-        e.lines << QStringLiteral("             ") + ExpansionNumber(lead) + QStringLiteral("*X^") + power;
+        e.lines << QStringLiteral("             ") + ShortText(lead) + QStringLiteral("*X^") + power;
       }
       coefficient = coefficient * Extended(n - k + 1) / Extended(k);
       const Extended m = coefficient * std::pow(a, Extended(n - k)) * std::pow(b, Extended(k));
@@ -52,7 +50,7 @@ BinomialExpansion BinomialExpansionLines(Extended a, Extended b, int n, const st
         e.overflow = true;
         break;
       }
-      QString line = TermPrefix(m) + ExpansionNumber(m);
+      QString line = TermPrefix(m) + ShortText(m);
       if (n - k == 1)
         line += k == 1 ? QStringLiteral("*X*Y") : QStringLiteral("*X*Y^") + QString::number(k);
       else
@@ -65,7 +63,7 @@ BinomialExpansion BinomialExpansionLines(Extended a, Extended b, int n, const st
           e.overflow = true;
           break;
         }
-        e.lines << TermPrefix(last) + ExpansionNumber(last) + QStringLiteral("*Y^") + power;
+        e.lines << TermPrefix(last) + ShortText(last) + QStringLiteral("*Y^") + power;
       }
     }
     if (e.lines.size() != n + 1) e.overflow = true;
@@ -123,10 +121,10 @@ DiophantineSolution SolveDiophantine(Extended a, Extended b, Extended c) {
     s.lines << QStringLiteral(" None result");
     return s;
   }
-  s.lines << QStringLiteral("   X = ") + ExpansionNumber(s.x0) + QStringLiteral(" +  ") + ExpansionNumber(std::fabs(rb)) +
+  s.lines << QStringLiteral("   X = ") + ShortText(s.x0) + QStringLiteral(" +  ") + ShortText(std::fabs(rb)) +
                  QStringLiteral("*K");
-  s.lines << QStringLiteral("   Y = ") + ExpansionNumber(s.y0) + (ra * rb > 0 ? QStringLiteral(" -") : QStringLiteral(" +")) +
-                 QStringLiteral("  ") + ExpansionNumber(std::fabs(ra)) + QStringLiteral("*K");
+  s.lines << QStringLiteral("   Y = ") + ShortText(s.y0) + (ra * rb > 0 ? QStringLiteral(" -") : QStringLiteral(" +")) +
+                 QStringLiteral("  ") + ShortText(std::fabs(ra)) + QStringLiteral("*K");
   return s;
 }
 

@@ -13,8 +13,6 @@ namespace {
 
 const QChar kExperimentTab = QLatin1Char('\t');
 
-QString ExperimentFixed16(double x) { return FixedText(x, 10, 16); }
-
 }  // namespace
 
 QStringList HeronLines(double a, int k) {
@@ -28,7 +26,7 @@ QStringList HeronLines(double a, int k) {
       x = x / 2;
     else
       x = (a / std::pow(x, k - 1) + (k - 1) * x) * (1.0 / k);
-    lines << QString::number(step) + kExperimentTab + ExperimentFixed16(x);
+    lines << QString::number(step) + kExperimentTab + FixedText(x, 10, 16);
   }
   lines << QString() << QStringLiteral("Exactly  ") + ShortText(std::pow(a, 1.0 / k), 15);
   return lines;
@@ -148,8 +146,8 @@ QStringList LeibnizLines(const ExperimentStep& step, bool* stopped) {
     if (i % 2 == 0) continue;
     s += minus ? -1.0 / i : 1.0 / i;
     minus = !minus;
-    lines << QString::number(std::int64_t(i - 3) * 1000) + kExperimentTab + ExperimentFixed16(4 * s) + kExperimentTab + QStringLiteral("Error =  ") +
-                 ExperimentFixed16(4 * s - std::numbers::pi);
+    lines << QString::number(std::int64_t(i - 3) * 1000) + kExperimentTab + FixedText(4 * s, 10, 16) + kExperimentTab + QStringLiteral("Error =  ") +
+                 FixedText(4 * s - std::numbers::pi, 10, 16);
   }
   lines << QString() << QStringLiteral("Exactly: ") + ShortText(4 * s, 15);
   return lines;
@@ -162,7 +160,7 @@ QStringList RandomLines(int kind, int count, int range, std::mt19937& generator)
   for (int j = 1; j <= count; ++j) {
     QString value;
     if (kind == 1) {
-      value = ExperimentFixed16(unit(generator));
+      value = FixedText(unit(generator), 10, 16);
     } else {
       const int v = range > 0 ? std::uniform_int_distribution<int>(0, range - 1)(generator) : 0;
       value = QString::number(v);

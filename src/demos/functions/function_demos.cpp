@@ -90,13 +90,12 @@ QString PolynomialTerms(const std::vector<double>& c) {
   const int n = int(c.size());
   if (n == 0) return {};
   const auto suffix = [](int power) { return QString::fromLatin1(kSuffix[std::clamp(power, 0, 5)]); };
-  const auto number = [](double v) { return FormatResultNumber(true, v); };
-  if (n == 1) return number(c[0]);
-  QString text = number(c[0]) + suffix(n - 1);
+  if (n == 1) return ResultNumberText(c[0]);
+  QString text = ResultNumberText(c[0]) + suffix(n - 1);
   for (int k = 1; k < n - 1; ++k)
-    text += (c[size_t(k)] < 0 ? QString() : QStringLiteral("+")) + number(c[size_t(k)]) + suffix(n - 1 - k);
+    text += (c[size_t(k)] < 0 ? QString() : QStringLiteral("+")) + ResultNumberText(c[size_t(k)]) + suffix(n - 1 - k);
   const double constant = c[size_t(n - 1)];
-  text += (constant >= 0 ? QStringLiteral("+") : QString()) + number(constant);
+  text += (constant >= 0 ? QStringLiteral("+") : QString()) + ResultNumberText(constant);
   return text;
 }
 

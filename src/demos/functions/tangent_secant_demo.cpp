@@ -37,8 +37,6 @@ std::optional<Extended> GuardedValue(const QString& f, Extended x) {
   return y;
 }
 
-QString Number(Extended v) { return FormatResultNumber(true, v); }
-
 bool Checked(const QCheckBox* box) { return box && box->isChecked(); }
 
 void Disc(Canvas& canvas, Extended x, Extended y) {
@@ -78,8 +76,8 @@ BlockResult DrawTangentSecant() {
   canvas.Pen.Color = clBlack;
   canvas.Pen.Width = 1;
   if (!yP || !yQ) {
-    if (!yP) lines.At(90, QStringLiteral("x = ") + Number(xP) + QStringLiteral("  y = not defined"));
-    if (!yQ) lines.At(110, QStringLiteral("x = ") + Number(xQ) + QStringLiteral("  y = nnot define"));
+    if (!yP) lines.At(90, QStringLiteral("x = ") + ResultNumberText(xP) + QStringLiteral("  y = not defined"));
+    if (!yQ) lines.At(110, QStringLiteral("x = ") + ResultNumberText(xQ) + QStringLiteral("  y = nnot define"));
     return BlockResult::Continue;
   }
 
@@ -92,7 +90,7 @@ BlockResult DrawTangentSecant() {
     secantAngle = std::atan(ms) * kDegreesPerRadian;
     DrawClippedLine(canvas, clGreen, 0, quint8(canvas.Pen.Width), ms, n, xP, *yP);
     if (ms != 0) {
-      lines.At(90, QStringLiteral("Slope of secant ms = ") + Number(ms));
+      lines.At(90, QStringLiteral("Slope of secant ms = ") + ResultNumberText(ms));
       lines.At(110, QStringLiteral("Angle of secant = ") + TableNumberText(double(secantAngle)) + QStringLiteral(" °"));
     }
   }
@@ -138,7 +136,7 @@ BlockResult DrawTangentSecant() {
       Triangle(canvas, clBlue, QPointF(double(xP), double(*yP)), QPointF(double(xP + 1), double(*yP)),
                QPointF(double(xP + 1), double(mt * (xP + 1) + nt)));
     DrawClippedLine(canvas, clBlue, 0, 1, mt, nt, xP, *yP);
-    lines.At(150, QStringLiteral("Slope of tangent mt = ") + Number(mt));
+    lines.At(150, QStringLiteral("Slope of tangent mt = ") + ResultNumberText(mt));
     lines.At(170, QStringLiteral("Angle of tangent = ") + TableNumberText(double(tangentAngle)) + QStringLiteral(" °"));
     canvas.FontColor = clBlue;
     lines.At(190, QStringLiteral("Tangent : ") + tangent);
@@ -149,7 +147,7 @@ BlockResult DrawTangentSecant() {
     canvas.FontColor = clGreen;
     lines.At(130, QStringLiteral("Secant : ") + tangent);
     canvas.FontColor = clBlack;
-    lines.At(90, QStringLiteral("Slope of secant ms = ") + Number(mt));
+    lines.At(90, QStringLiteral("Slope of secant ms = ") + ResultNumberText(mt));
     lines.At(110, QStringLiteral("Angle of secant = ") + TableNumberText(double(tangentAngle)) + QStringLiteral(" °"));
   }
   canvas.Pen.Color = clBlack;
@@ -160,10 +158,10 @@ BlockResult DrawTangentSecant() {
 }  // namespace
 
 QString LineEquation(long double m, long double n) {
-  if (m == 0) return Number(n);
-  const QString slope = Number(m) + QStringLiteral("*X");
-  if (n > 0) return slope + QStringLiteral("+") + Number(n);
-  if (n < 0) return slope + Number(n);
+  if (m == 0) return ResultNumberText(n);
+  const QString slope = ResultNumberText(m) + QStringLiteral("*X");
+  if (n > 0) return slope + QStringLiteral("+") + ResultNumberText(n);
+  if (n < 0) return slope + ResultNumberText(n);
   return slope;
 }
 

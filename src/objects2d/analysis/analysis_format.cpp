@@ -7,8 +7,6 @@
 
 namespace kv {
 
-QString AnalysisWholeNumber(Extended x) { return FixedText(x, 0, 12); }
-
 QString PointText(Extended x, Extended y) {
   return QLatin1Char('(') + TableNumberText(x) + QLatin1Char('/') + TableNumberText(y) + QLatin1Char(')');
 }
@@ -41,7 +39,7 @@ AnalysisLine& AnalysisLine::Number(Extended value, const QString& text) {
 AnalysisLine& AnalysisLine::operator<<(Extended value) { return Number(value, TableNumberText(value)); }
 
 AnalysisLine& AnalysisLine::operator<<(AnalysisWhole number) {
-  return Number(number.value, AnalysisWholeNumber(number.value));
+  return Number(number.value, FixedText(number.value, 0, 12));
 }
 
 AnalysisLine& AnalysisLine::operator<<(AnalysisPoint point) {

@@ -9,8 +9,6 @@
 
 namespace kv {
 
-// The number rounded to a whole number, without separator.
-QString AnalysisWholeNumber(Extended x);
 // "(x/y)" with TableNumberText.
 QString PointText(Extended x, Extended y);
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <cmath>
 
+#include "core/number_text.h"
 #include "objects2d/dialogs/figure_dialogs.h"
 #include "platform/mask_edit.h"
 
@@ -45,7 +46,7 @@ RegularPolygonInput TForm143::Input() const {
 void TForm143::ShowRecord(const ObjectRecord& record) {
   ShowValue(Ed_A, record.Get(TVieleck::CentreX));
   ShowValue(Ed_B, record.Get(TVieleck::CentreY));
-  Ed_C->PlaceText(QString::number(qint64(std::nearbyint(record.Get(TVieleck::EdgeCount)))));
+  Ed_C->PlaceText(RoundedIntegerText(record.Get(TVieleck::EdgeCount)));
   ShowValue(Ed_D, record.Get(TVieleck::Radius));
   ShowValue(Ed_Dreh, record.Get(TVieleck::SelfRotationAngle));
 }

@@ -71,7 +71,7 @@ SeriesFields FieldsOf(Kind kind) {
   }
 }
 
-QString Shown(const QString& text) { return FixedText(TextToFloat(text), 3, 12).trimmed(); }
+QString Shown(const QString& text) { return TableNumberText(TextToFloat(text)).trimmed(); }
 
 qint32 StoredRows(const SeriesFields& f, const ObjectRecord& r) {
   const qint32 stored = r.Get(f.count);

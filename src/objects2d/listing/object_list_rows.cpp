@@ -218,8 +218,6 @@ QString ListTitleName(const ListRowKind& row, ListRowVariant variant) {
   }
 }
 
-QString RowReal(double x) { return FixedText(x, 3, 12); }
-
 double RowFieldValue(const ObjectRecord& r, std::string_view name, int element) {
   const FieldInfo* f = FindField(r.Type(), name);
   if (!f || element < 0 || quint32(element) >= f->count) return 0;
@@ -234,7 +232,7 @@ quint8 RowByteField(const ObjectRecord& r, std::string_view name) {
 }
 
 QString RowSigned(double v, const char* suffix) {
-  return (v >= 0 ? QStringLiteral("+") : QString()) + RowReal(v) + QString::fromLatin1(suffix);
+  return (v >= 0 ? QStringLiteral("+") : QString()) + TableNumberText(v) + QString::fromLatin1(suffix);
 }
 
 QString RowDetails(const ListRowKind& row, const ObjectRecord& r, ListRowVariant variant) {
@@ -242,21 +240,21 @@ QString RowDetails(const ListRowKind& row, const ObjectRecord& r, ListRowVariant
     const bool kForm = variant == ListRowVariant::A || variant == ListRowVariant::B || variant == ListRowVariant::E;
     return QString(kForm ? "   K : X^2 + Y^2 " : "   C : X^2 + Y^2 ") +
            RowSigned(-2 * r.Get(TKreis::FormCentreX), "*X") + RowSigned(-2 * r.Get(TKreis::FormCentreY), "*Y") + " = " +
-           RowReal(r.Get(TKreis::FormConstant));
+           TableNumberText(r.Get(TKreis::FormConstant));
   }
   if (row.special == RowSpecial::SlopeForm) {
     const double m = r.Get(TGerade::Slope), b = r.Get(TGerade::Intercept);
     const double am = std::fabs(m);
     // The two bounds themselves take the form of a slanted line.
     if (am >= 1e-5 && am <= 10000) {
-      QString text = "   Y = " + RowReal(m) + "*X";
+      QString text = "   Y = " + TableNumberText(m) + "*X";
       if (b > 0)
-        text += "+" + RowReal(b);
+        text += "+" + TableNumberText(b);
       else if (b < 0)
-        text += RowReal(b);
+        text += TableNumberText(b);
       return text;
     }
-    return (am < 1e-5 ? "   Y = " : "   X = ") + RowReal(b);
+    return (am < 1e-5 ? "   Y = " : "   X = ") + TableNumberText(b);
   }
   QString text;
   for (const RowPiece& p : row.details) {
@@ -264,9 +262,9 @@ QString RowDetails(const ListRowKind& row, const ObjectRecord& r, ListRowVariant
     if (p.field.empty()) continue;
     const double v = RowFieldValue(r, p.field, p.element);
     switch (p.value) {
-      case RowValue::Real: text += RowReal(v); break;
+      case RowValue::Real: text += TableNumberText(v); break;
       case RowValue::Rounded:
-        text += std::isfinite(v) && std::fabs(v) < 9e18 ? QString::number(qint64(std::nearbyint(v))) : RowReal(v);
+        text += std::isfinite(v) && std::fabs(v) < 9e18 ? RoundedIntegerText(v) : TableNumberText(v);
         break;
       case RowValue::Count: text += QString::number(qint64(v)); break;
       case RowValue::CountPlusOne: text += QString::number(qint64(v) + 1); break;

@@ -106,8 +106,6 @@ int MeasureTextWidth(const QString& text) {
   return canvas.TextWidth(text);
 }
 
-QString MeasureDistanceText(double d) { return FixedText(d, 3, 12); }
-
 void RefreshAfterMeasuring() {
   keepingMeasureMarks = true;
   if (Form2) {
@@ -189,8 +187,8 @@ void DrawDimension(QPointF p1, QPointF p2) {
   }
   DimensionGeometry g;
   const double d = std::hypot(p1.x() - p2.x(), p1.y() - p2.y());
-  if (DimensionOf(p1, p2, MeasureRaised(), &g, MeasureTextWidth(MeasureDistanceText(d))))
-    DrawDimensionLines(g, MeasureDistanceText(g.distance));
+  if (DimensionOf(p1, p2, MeasureRaised(), &g, MeasureTextWidth(TableNumberText(d))))
+    DrawDimensionLines(g, TableNumberText(g.distance));
 }
 
 bool TakeMeasuringClick(Qt::MouseButton button, int X, int Y) {
@@ -212,8 +210,8 @@ bool TakeMeasuringClick(Qt::MouseButton button, int X, int Y) {
     DimensionGeometry g;
     const double d = std::hypot(p1.x() - p2.x(), p1.y() - p2.y());
     // Two clicks at one point leave their markers and no dimension.
-    if (DimensionOf(p1, p2, raised, &g, MeasureTextWidth(MeasureDistanceText(d))))
-      DrawDimensionLines(g, MeasureDistanceText(g.distance));
+    if (DimensionOf(p1, p2, raised, &g, MeasureTextWidth(TableNumberText(d))))
+      DrawDimensionLines(g, TableNumberText(g.distance));
   }
   RefreshAfterMeasuring();
   EndRubberBand();

@@ -15,8 +15,6 @@ namespace {
 constexpr double kPi3D = std::numbers::pi;
 constexpr double kDegrees3D = 180 / kPi3D;
 
-QString FormatD4(Extended v) { return FixedText(v, 4, 10); }
-
 // The lines of one kind; a line with a value that is not finite is not added.
 class AnalysisLines3D {
  public:
@@ -134,11 +132,11 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Text(QStringLiteral(" Straight line through points A(") + TableNumberText(ax) + u'/' + TableNumberText(ay) + u'/' + TableNumberText(az) +
              QStringLiteral(")  and B(") + TableNumberText(bx) + u'/' + TableNumberText(by) + u'/' + TableNumberText(bz) + u')');
       l.Empty();
-      l.Value(" Abs. length AB: ", L, FormatD4, QStringLiteral(" LU"));
+      l.Value(" Abs. length AB: ", L, FourDecimalNumberText, QStringLiteral(" LU"));
       if (L > 0) {
-        l.Value(" Angle of inclination alpha : ", ArcSinDegrees((ax - bx) / L), FormatD4, QStringLiteral(" °"));
-        l.Value(" Angle of inclination beta : ", ArcSinDegrees((ay - by) / L), FormatD4, QStringLiteral(" °"));
-        l.Value(" Angle of inclination gamma : ", ArcSinDegrees((az - bz) / L), FormatD4, QStringLiteral(" °"));
+        l.Value(" Angle of inclination alpha : ", ArcSinDegrees((ax - bx) / L), FourDecimalNumberText, QStringLiteral(" °"));
+        l.Value(" Angle of inclination beta : ", ArcSinDegrees((ay - by) / L), FourDecimalNumberText, QStringLiteral(" °"));
+        l.Value(" Angle of inclination gamma : ", ArcSinDegrees((az - bz) / L), FourDecimalNumberText, QStringLiteral(" °"));
       }
       l.Triple(QStringLiteral(" Centre point of line CM("), (ax + bx) / 2, (ay + by) / 2, (az + bz) / 2, CoordinateNumberText);
       break;
@@ -148,10 +146,10 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Empty();
       l.Centre();
       l.Empty();
-      l.Value(" Radius r = ", r, FormatD4);
-      l.Value(" Area A = ", 4 * kPi3D * R * R, FormatD4);
-      l.Value(" Volume V = ", 4 * kPi3D / 3 * R * R * R, FormatD4);
-      l.Value(" Perimeter p = ", 2 * kPi3D * R, FormatD4);
+      l.Value(" Radius r = ", r, FourDecimalNumberText);
+      l.Value(" Area A = ", 4 * kPi3D * R * R, FourDecimalNumberText);
+      l.Value(" Volume V = ", 4 * kPi3D / 3 * R * R * R, FourDecimalNumberText);
+      l.Value(" Perimeter p = ", 2 * kPi3D * R, FourDecimalNumberText);
       break;
     }
     case Kind3D::PKT: l.Triple(QStringLiteral(" M("), l["X"], l["Y"], l["Z"]); break;
@@ -164,13 +162,13 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Empty();
       l.AngleLines("Axes");
       l.Empty();
-      l.Value(" Radius r = ", r, FormatD4);
-      l.Value(" Height h = ", h, FormatD4);
-      l.Value(hollow ? " Base circle area Ag = " : " Base area Ag = ", kPi3D * R * R, FormatD4);
-      if (!hollow) l.Value(" Surface area A = ", 2 * kPi3D * R * (R + H), FormatD4);
-      l.Value(" Lateral surface M = ", 2 * kPi3D * R * H, FormatD4);
-      l.Value(" Volume V = ", kPi3D * R * R * H, FormatD4);
-      l.Value(" Perimeter p = ", 2 * kPi3D * R, FormatD4);
+      l.Value(" Radius r = ", r, FourDecimalNumberText);
+      l.Value(" Height h = ", h, FourDecimalNumberText);
+      l.Value(hollow ? " Base circle area Ag = " : " Base area Ag = ", kPi3D * R * R, FourDecimalNumberText);
+      if (!hollow) l.Value(" Surface area A = ", 2 * kPi3D * R * (R + H), FourDecimalNumberText);
+      l.Value(" Lateral surface M = ", 2 * kPi3D * R * H, FourDecimalNumberText);
+      l.Value(" Volume V = ", kPi3D * R * R * H, FourDecimalNumberText);
+      l.Value(" Perimeter p = ", 2 * kPi3D * R, FourDecimalNumberText);
       break;
     }
     case Kind3D::KEG: {
@@ -181,15 +179,15 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Blank();
       l.AngleLines("Axes");
       l.Blank();
-      l.Value(" Radius r = ", r, FormatD4);
-      l.Value(" Height h = ", h, FormatD4);
-      l.Value(" Base circle area Ag = ", kPi3D * R * R, FormatD4);
-      l.Value(" Lateral surface M = ", kPi3D * R * s, FormatD4);
-      l.Value(" Surface area O = ", kPi3D * R * (R + s), FormatD4);
-      l.Value(" Volume V = ", kPi3D / 3 * R * R * H, FormatD4);
-      l.Value(" Perimeter base circle p = ", 2 * kPi3D * R, FormatD4);
-      l.Value(" Cone angle phi = ", s > 0 ? 90 - ArcSinDegrees(H / s) : NAN, FormatD4);
-      l.Value(" Slanth height s = ", s, FormatD4);
+      l.Value(" Radius r = ", r, FourDecimalNumberText);
+      l.Value(" Height h = ", h, FourDecimalNumberText);
+      l.Value(" Base circle area Ag = ", kPi3D * R * R, FourDecimalNumberText);
+      l.Value(" Lateral surface M = ", kPi3D * R * s, FourDecimalNumberText);
+      l.Value(" Surface area O = ", kPi3D * R * (R + s), FourDecimalNumberText);
+      l.Value(" Volume V = ", kPi3D / 3 * R * R * H, FourDecimalNumberText);
+      l.Value(" Perimeter base circle p = ", 2 * kPi3D * R, FourDecimalNumberText);
+      l.Value(" Cone angle phi = ", s > 0 ? 90 - ArcSinDegrees(H / s) : NAN, FourDecimalNumberText);
+      l.Value(" Slanth height s = ", s, FourDecimalNumberText);
       break;
     }
     case Kind3D::QUA: {
@@ -203,9 +201,9 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Value(" Edge length b = ", l["DY"], TableNumberText);
       l.Value(" Edge length c = ", l["DZ"], TableNumberText);
       l.Empty();
-      l.Value(" Volume V = ", a * b * c, FormatD4);
-      l.Value(" Area A = ", 2 * (a * b + a * c + b * c), FormatD4);
-      l.Value(" Length of diagonal d = ", std::hypot(a, b, c), FormatD4);
+      l.Value(" Volume V = ", a * b * c, FourDecimalNumberText);
+      l.Value(" Area A = ", 2 * (a * b + a * c + b * c), FourDecimalNumberText);
+      l.Value(" Length of diagonal d = ", std::hypot(a, b, c), FourDecimalNumberText);
       l.Empty();
       l.Text(QStringLiteral(" Edge points :"));
       const int edges[] = {1, 3, 4, 5, 7, 8, 9, 12};
@@ -229,14 +227,17 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Triple(QStringLiteral(" B ("), bx, by, bz);
       l.Triple(QStringLiteral(" C ("), cx, cy, cz);
       l.Blank();
-      l.Value(" Perimeter p = ", a + b + c, FormatD4);
-      l.Value(" Inradius r = ", s > 0 ? std::sqrt(area2 / (s * s)) : NAN, FormatD4);
+      l.Value(" Perimeter p = ", a + b + c, FourDecimalNumberText);
+      l.Value(" Inradius r = ", s > 0 ? std::sqrt(area2 / (s * s)) : NAN, FourDecimalNumberText);
       // Corners on one line have no circumcircle.
-      l.Value(" Circumradius R = ", area2 > 0 ? a * b * c / (4 * std::sqrt(area2)) : NAN, FormatD4);
+      l.Value(" Circumradius R = ", area2 > 0 ? a * b * c / (4 * std::sqrt(area2)) : NAN, FourDecimalNumberText);
       l.Empty();
-      l.Value(" Angle alpha: ", CornerAngle3D(bx - ax, by - ay, bz - az, cx - ax, cy - ay, cz - az), FormatD4, QStringLiteral(" °"));
-      l.Value(" Angle beta: ", CornerAngle3D(ax - bx, ay - by, az - bz, cx - bx, cy - by, cz - bz), FormatD4, QStringLiteral(" °"));
-      l.Value(" Angle gamma: ", CornerAngle3D(ax - cx, ay - cy, az - cz, bx - cx, by - cy, bz - cz), FormatD4, QStringLiteral(" °"));
+      l.Value(" Angle alpha: ", CornerAngle3D(bx - ax, by - ay, bz - az, cx - ax, cy - ay, cz - az), FourDecimalNumberText,
+              QStringLiteral(" °"));
+      l.Value(" Angle beta: ", CornerAngle3D(ax - bx, ay - by, az - bz, cx - bx, cy - by, cz - bz), FourDecimalNumberText,
+              QStringLiteral(" °"));
+      l.Value(" Angle gamma: ", CornerAngle3D(ax - cx, ay - cy, az - cz, bx - cx, by - cy, bz - cz), FourDecimalNumberText,
+              QStringLiteral(" °"));
       break;
     }
     case Kind3D::PYR: {
@@ -262,7 +263,7 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Value(" Length b = ", l["B"], TableNumberText);
       l.Value(" Area A = ", a * b, TableNumberText);
       l.Value(" Perimeter p = ", 2 * (a + b), TableNumberText);
-      l.Value(" Length of diagonals d = ", std::hypot(a, b), FormatD4);
+      l.Value(" Length of diagonals d = ", std::hypot(a, b), FourDecimalNumberText);
       l.Empty();
       l.Text(QStringLiteral(" Edge points :"));
       for (int k = 1; k <= 4; ++k)

@@ -12,8 +12,6 @@
 
 namespace kv {
 
-QString F4(Extended v) { return FixedText(v, 4, 10); }
-
 Extended AngleOfCosine(Extended x) {
   if (std::isnan(x)) return x;
   return std::acos(std::clamp(x, Extended(-1), Extended(1))) * 180 / std::numbers::pi_v<Extended>;
@@ -74,9 +72,9 @@ enum class Form : quint8 {
   Text,     // the label alone
   Echo,     // the label, the three typed coordinates of row `row` joined by "/", ")"
   EchoOne,  // the label and the typed text of field `row`
-  Value,    // the label, F4 of the value's x, the unit
+  Value,    // the label, FourDecimalNumberText of the value's x, the unit
   Point,    // the label, CoordinateNumberText of the three coordinates joined by "/", ")"
-  Vector,   // the label, F4 of the three components joined by " | ", ")"
+  Vector,   // the label, FourDecimalNumberText of the three components joined by " | ", ")"
   Step      // no line: the values the following lines need
 };
 
@@ -378,7 +376,7 @@ QString LineText(const Line& line, Figure& g) {
              g.texts[std::size_t(r + 2)] + u')';
     }
     case Form::EchoOne: return line.label + g.texts[std::size_t(line.row)];
-    case Form::Value: return line.label + Finite(line.value(g).x, F4) + line.unit;
+    case Form::Value: return line.label + Finite(line.value(g).x, FourDecimalNumberText) + line.unit;
     case Form::Point: {
       const Vec v = line.value(g);
       return line.label + Finite(v.x, CoordinateNumberText) + u'/' + Finite(v.y, CoordinateNumberText) + u'/' +
@@ -386,8 +384,8 @@ QString LineText(const Line& line, Figure& g) {
     }
     case Form::Vector: {
       const Vec v = line.value(g);
-      return line.label + Finite(v.x, F4) + QStringLiteral(" | ") + Finite(v.y, F4) + QStringLiteral(" | ") +
-             Finite(v.z, F4) + u')';
+      return line.label + Finite(v.x, FourDecimalNumberText) + QStringLiteral(" | ") + Finite(v.y, FourDecimalNumberText) +
+             QStringLiteral(" | ") + Finite(v.z, FourDecimalNumberText) + u')';
     }
     case Form::Step: break;
   }

@@ -36,10 +36,6 @@ struct FigureMeasures {
 // Reads the texts (blanks removed) and computes the figure's lines.
 FigureMeasures MeasureFigure(SpaceFigure figure, const FigureTexts& texts);
 
-// The number format of the values: fixed with 4 decimals, at most 10 significant digits, scientific
-// beyond 10 integer digits, no minus on a value that rounds to zero (points use CoordinateNumberText).
-QString F4(Extended v);
-
 // The angle in degrees whose cosine is x, the argument clamped to [−1, 1] only.
 Extended AngleOfCosine(Extended x);
 

@@ -32,13 +32,12 @@ std::array<Extended, 4> PolarPlane(const SpherePoint& M, Extended radiusSquared,
 }
 
 QString PolarPlaneText(const std::array<Extended, 4>& plane) {
-  const auto number = [](Extended v) { return FixedText(v + Extended(0), 3, 10); };
   // The sign follows the text: a small negative value written as 0 gets its "+".
-  const auto signedNumber = [&number](Extended v) {
-    const QString t = number(v);
+  const auto signedNumber = [](Extended v) {
+    const QString t = CoordinateNumberText(v);
     return t.startsWith(QLatin1Char('-')) ? t : QStringLiteral("+") + t;
   };
-  return number(plane[0]) + QStringLiteral("*X") + signedNumber(plane[1]) + QStringLiteral("*Y") +
+  return CoordinateNumberText(plane[0]) + QStringLiteral("*X") + signedNumber(plane[1]) + QStringLiteral("*Y") +
          signedNumber(plane[2]) + QStringLiteral("*Z") + signedNumber(plane[3]) + QStringLiteral("= 0");
 }
 

@@ -88,23 +88,6 @@ long long InclusiveCount(long long from, long long to, long long step) {
   return static_cast<long long>(std::nearbyint(static_cast<double>(to - from) / static_cast<double>(step))) + 1;
 }
 
-// The general text of a whole number of thousandths: no trailing zeros, no separator without decimals.
-QString ThousandthsText(long long k) {
-  const bool negative = k < 0;
-  const unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
-  QString text = QString::number(magnitude / 1000);
-  unsigned long long fraction = magnitude % 1000;
-  if (fraction != 0) {
-    int digits = 3;
-    while (fraction % 10 == 0) {
-      fraction /= 10;
-      --digits;
-    }
-    text += DecimalSeparatorChar() + QString::number(fraction).rightJustified(digits, u'0');
-  }
-  return negative ? u'-' + text : text;
-}
-
 }  // namespace
 
 double RegularizedGammaP(double a, double x) {
@@ -267,7 +250,8 @@ QString DensityRow(ContinuousKind kind, const ContinuousParameters& p, double x)
   // The abscissae are whole thousandths (TableAbscissae); others take the general text.
   const bool small = std::fabs(x) < 1e12;
   const long long k = small ? std::llround(x * 1000.0) : 0;
-  const QString xText = small && static_cast<double>(k) / 1000.0 == x ? ThousandthsText(k) : ShortText(x, 10);
+  // Up to 15 digits (below 1E12) the short text of a whole number of thousandths is its exact decimal.
+  const QString xText = ShortText(x, small && static_cast<double>(k) / 1000.0 == x ? 15 : 10);
   return u' ' + xText + u'\t' + DensityValueText(kind, p, x);
 }
 

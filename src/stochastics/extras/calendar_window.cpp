@@ -167,7 +167,7 @@ void TForm229::Btn_BerechnenClick() {
   const double hours = TimeDifference(DateTimePicker3->time(), DateTimePicker4->time());
   Lbl_Zeit1->setText(FormatResultNumber(true, hours));
   Lbl_Zeit2->setText(FormatResultNumber(true, hours * 60));
-  Lbl_Zeit3->setText(QString::number(std::llround(hours * 3600)));
+  Lbl_Zeit3->setText(IntegerText(std::llround(hours * 3600)));
 }
 
 }  // namespace kv

@@ -66,8 +66,6 @@ TopicWindowRow CorrelationRow() {
 
 QString PairLine(const QString& x, const QString& y) { return u' ' + x + u'\t' + y; }
 
-QString Three(double v) { return FixedText(v, 3); }
-
 // Example 2: x from -10 to 10 in steps of 0.5, with -0.1 twice in place of 0.
 std::vector<double> SecondExampleX() {
   std::vector<double> x;
@@ -485,7 +483,8 @@ void TForm304::RunExample(int number, bool graph, QObject* item) {
     SetEditing(true);
     const std::vector<double> x = number == 1 ? kFirstExampleX : SecondExampleX();
     const std::vector<double>& y = number == 1 ? kFirstExampleY : kSecondExampleY;
-    for (size_t i = 0; i < x.size() && i < y.size(); ++i) AddPair(Three(x[i]), Three(y[i]), PairLine(Three(x[i]), Three(y[i])));
+    for (size_t i = 0; i < x.size() && i < y.size(); ++i)
+      AddPair(ExampleValueText(x[i]), ExampleValueText(y[i]), PairLine(ExampleValueText(x[i]), ExampleValueText(y[i])));
     Lb_Koord->setCurrentRow(0);
   };
   RunWorkedExample(

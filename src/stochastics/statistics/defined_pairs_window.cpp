@@ -78,8 +78,6 @@ const PairsExample kPairsExamples[3] = {
     {{{{12, 4}, {6.5, 7}, {4, 10.5}, {12, -7}, {-6, -3}}}, kPairsPositionVectors, true},
     {{{{1, 4}, {5.5, 6}, {5, 8.5}, {9, -7}, {4, 6}}}, kPairsBars, false}};
 
-QString PairExampleText(double v) { return ShortText(v); }
-
 }  // namespace
 
 TForm129::TForm129(QWidget* parent) : TopicWindowFrame(PairsRow(), parent) {
@@ -289,8 +287,8 @@ void TForm129::RunExample(int number, QObject* item) {
         Chb_Text->setChecked(false);
         Chb_Mittel->setChecked(false);
         for (int k = 0; k < 5; ++k) {
-          FillField(Ed_X[size_t(k)], PairExampleText(example.pairs[size_t(k)].first));
-          FillField(Ed_Y[size_t(k)], PairExampleText(example.pairs[size_t(k)].second));
+          FillField(Ed_X[size_t(k)], ShortText(example.pairs[size_t(k)].first));
+          FillField(Ed_Y[size_t(k)], ShortText(example.pairs[size_t(k)].second));
         }
         Rb[size_t(example.mode - 1)]->setChecked(true);
         ModeChosen(example.mode);

@@ -64,9 +64,6 @@ const char* const kQuantityNames[10] = {"Minimum",        "Maximum",         "Me
                                         "Variance",       "Stand. dev.",     "Geom. mean",    "Harmon. mean",
                                         "Quadr. mean",    "Variation coeff."};
 
-// The three-decimal literal of an example value in the locale's separator.
-QString ExampleText(double v) { return FixedText(v, 3); }
-
 const std::vector<double> kExample1X{1, 6.66, 5.4, 3.7, 4, 2.66, 7, 6};
 const std::vector<double> kExample1Y{4, 1, 6.26, 5.5, 4.9, 8.8, 7.2, 6};
 const std::vector<double> kExample2X1{1,    3.66,  4.2,  5,     2.5,   3.668, 4.4,  1.5,  6.677, 8.777, 10.555,
@@ -481,8 +478,8 @@ void TForm179::FillExample(int number) {
   AlignEdits();
   const auto fill = [this](int s, const std::vector<double>& x, const std::vector<double>& y) {
     for (size_t i = 0; i < x.size(); ++i) {
-      XValues(s).append(ExampleText(x[i]));
-      YValues(s).append(ExampleText(y[i]));
+      XValues(s).append(ExampleValueText(x[i]));
+      YValues(s).append(ExampleValueText(y[i]));
       List(s)->addItem(DisplayLine(FixedText(x[i], 6, 12), FixedText(y[i], 6, 12)));
     }
     List(s)->setCurrentRow(0);

@@ -1,9 +1,8 @@
 #include "tools/quantities/unit_conversion.h"
 
 #include <cmath>
-#include <cstdio>
 
-#include "core/decimal_separator.h"
+#include "core/number_text.h"
 
 namespace kv {
 
@@ -470,39 +469,6 @@ Extended ConvertQuantity(int kind, int left, int right, Extended value) {
   return product / k->units[std::size_t(right)].factor;
 }
 
-QString GeneralNumberText(Extended x, int precision) {
-  if (!std::isfinite(x)) return std::isnan(x) ? QStringLiteral("NAN") : x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-  if (x == 0) return QStringLiteral("0");
-  precision = precision < 1 ? 1 : precision > 18 ? 18 : precision;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*Le", precision - 1, x);
-  // buffer: [-]d.ddddde[+-]xx, already rounded to the significant digits
-  QString text = QString::fromLatin1(buffer);
-  const bool negative = text.startsWith(u'-');
-  if (negative) text.remove(0, 1);
-  const qsizetype e = text.indexOf(u'e');
-  const int exponent = text.mid(e + 1).toInt();
-  QString digits = text.left(e);
-  digits.remove(u'.');
-  while (digits.size() > 1 && digits.endsWith(u'0')) digits.chop(1);
-  const QChar separator = DecimalSeparatorChar();
-  QString out;
-  if (exponent >= -4 && exponent < precision) {
-    if (exponent < 0) {
-      out = QStringLiteral("0") + separator + QString(-exponent - 1, u'0') + digits;
-    } else if (digits.size() <= exponent + 1) {
-      out = digits + QString(exponent + 1 - digits.size(), u'0');
-    } else {
-      out = digits.left(exponent + 1) + separator + digits.mid(exponent + 1);
-    }
-  } else {
-    out = digits.left(1);
-    if (digits.size() > 1) out += separator + digits.mid(1);
-    out += QStringLiteral("E") + QString::number(exponent);
-  }
-  return negative ? QStringLiteral("-") + out : out;
-}
-
-QString ConversionNumberText(Extended r) { return GeneralNumberText(r, r < 0.00001L ? 15 : 5); }
+QString ConversionNumberText(Extended r) { return GeneralFormatText(r, r < 0.00001L ? 15 : 5); }
 
 }  // namespace kv

@@ -31,11 +31,6 @@ const QuantityKindTable* FindQuantityKind(int kind);
 // beyond the list) or the kind is unknown.
 Extended ConvertQuantity(int kind, int left, int right, Extended value);
 
-// The general number format with `precision` significant digits: fixed notation when |x| is at least
-// 0.0001 and has at most `precision` integer digits, else mantissa, "E" and exponent (1E10, 5E-5);
-// trailing zeros and a trailing separator go; the locale's decimal separator.
-QString GeneralNumberText(Extended x, int precision);
-
 // A ratio as the window shows it: 15 significant digits below 0.00001 (0 included), else 5.
 QString ConversionNumberText(Extended r);
 

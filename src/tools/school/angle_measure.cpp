@@ -27,10 +27,8 @@ QString FirstTwoDigits(const QString& text) {
 
 }  // namespace
 
-QString GeneralAngleText(double value) { return ShortText(value, 15); }
-
 QString CutToFourDecimals(double value) {
-  QString text = GeneralAngleText(value);
+  QString text = ShortText(value);
   // The field's mask would keep the mantissa of a tiny value's scientific text and drop its exponent;
   // the general text is scientific only below 0.00001, whose four decimals are zeros cut or rounded.
   if (text.contains(u'E') && std::abs(value) < 1) text = FixedText(value, 4);
@@ -49,12 +47,12 @@ QString DegreeMinuteSecondText(const QString& degreeText) {
   QString fraction = p < 0 ? QString() : degreeText.mid(p + 1);
   fraction.remove(u' ');
   const double minutes = TextNumber(QStringLiteral("0.") + fraction) * 60.0;
-  const QString minuteText = GeneralAngleText(minutes);
+  const QString minuteText = ShortText(minutes);
   const QString minuteDigits = FirstTwoDigits(minuteText);
   QString rest = minuteText.mid(2, 3);
   if (rest.contains(s)) rest.remove(0, 1);
   const double seconds = TextNumber(QStringLiteral("0.") + rest) * 60.0;
-  const QString secondDigits = FirstTwoDigits(GeneralAngleText(seconds));
+  const QString secondDigits = FirstTwoDigits(ShortText(seconds));
   return whole + QString::fromUtf8("\u00b0") + minuteDigits + QString::fromUtf8("\u00b4") + secondDigits +
          QString::fromUtf8("\u00b4\u00b4");
 }

@@ -6,9 +6,6 @@
 
 namespace kv {
 
-// 15 significant digits, fixed for magnitudes from 0.00001 to below 10^15, in the locale's separator.
-QString GeneralAngleText(double value);
-
 // What a field with four decimal places shows of a value: its general text cut (not rounded) after the
 // fourth decimal; a value too small for the fixed general text shows its four zero decimals.
 QString CutToFourDecimals(double value);

@@ -255,15 +255,15 @@ TEST_F(SpaceFiguresTest, ANonNumberIsReportedInReadingOrder) {
 }
 
 TEST_F(SpaceFiguresTest, FormatsKeepTenDigitsAndDropTheMinusOfZero) {
-  EXPECT_EQ(F4(-0.00001), "0.0000");
+  EXPECT_EQ(FourDecimalNumberText(-0.00001), "0.0000");
   EXPECT_EQ(CoordinateNumberText(-0.0004), "0.000");
-  EXPECT_EQ(F4(1234567.891234), "1234567.8910");
+  EXPECT_EQ(FourDecimalNumberText(1234567.891234), "1234567.8910");
   EXPECT_EQ(CoordinateNumberText(-2.5), "-2.500");
-  EXPECT_TRUE(F4(99999.0L * 99999 * 99999).contains('E'));
+  EXPECT_TRUE(FourDecimalNumberText(99999.0L * 99999 * 99999).contains('E'));
   const FigureMeasures big = MeasureFigure(SpaceFigure::Cube, Texts({{99999, 0, 0}, {0, 0, 0}}));
   EXPECT_TRUE(big.lines[14].contains('E')) << big.lines[14].toStdString();
   DecimalComma = true;
-  EXPECT_EQ(F4(1.5), "1,5000");
+  EXPECT_EQ(FourDecimalNumberText(1.5), "1,5000");
 }
 
 // Random figures checked against what the lines must satisfy, each value to its printed rounding.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/decimal_separator.h"
+#include "core/number_text.h"
 #include "tools/quantities/unit_conversion.h"
 
 namespace kv {
@@ -97,7 +98,7 @@ TEST(UnitConversionTest, NumberFormatAndMissingSelection) {
       {12345, 5, "12345"},   {99999.7L, 5, "1E5"},    {0.5L, 5, "0.5"},             {2.50000L, 5, "2.5"},
       {0.000123L, 5, "0.000123"},
   };
-  for (const auto& c : cases) EXPECT_EQ(GeneralNumberText(c.value, c.precision), c.text) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(GeneralFormatText(c.value, c.precision), c.text) << c.text;
   EXPECT_EQ(ConvertQuantity(2, -1, 3, 1), 0);
   EXPECT_EQ(ConvertQuantity(0, 1, 3, 1), 0);
   EXPECT_EQ(ConvertQuantity(2, 1, 57, 1), 0);
