@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/types.h"
+#include "core/window_keys.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -21,8 +22,8 @@ namespace kv {
 namespace {
 
 constexpr int kAffineSection = 21;
-const QString kSingleForm = QStringLiteral("TForm99");
-const QString kChainForm = QStringLiteral("TForm100");
+const QString kSingleForm = kAffineMapWindow.ClassName();
+const QString kChainForm = kAffineMapOperationsWindow.ClassName();
 
 struct WorldPoint {
   double x = 0, y = 0;

@@ -31,6 +31,7 @@
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/example_presets.h"
@@ -54,7 +55,7 @@ struct ChainStep {
 }  // namespace
 
 TForm100::TForm100(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form100"));
+  setObjectName(kAffineMapOperationsWindow.ObjectName());
   setWindowTitle(QStringLiteral("Operations with affine maps"));
   SetFormHelpContext(this, kChainHelpContext);
   BuildControls();

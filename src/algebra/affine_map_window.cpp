@@ -35,6 +35,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/example_presets.h"
@@ -64,7 +65,7 @@ std::optional<double> FieldValue(const MaskEdit* edit) {
 }  // namespace
 
 TForm99::TForm99(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form99"));
+  setObjectName(kAffineMapWindow.ObjectName());
   setWindowTitle(QStringLiteral("Affine maps"));
   SetFormHelpContext(this, kAffineHelpContext);
   BuildControls();

@@ -33,6 +33,7 @@
 #include "algebra/vectors/vector_projection_window.h"
 #include "algebra/vectors/triple_product_window.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_registries.h"
 #include "platform/mask_edit.h"
 #include "reports/affine_map_reports.h"
@@ -64,26 +65,26 @@ VectorSheetSource SheetSource(QPointer<T>& variable) {
 
 void RegisterAlgebraCommands(const AlgebraWindowRegistration& registerWindow) {
   if (registerWindow) {
-    registerWindow(QStringLiteral("TForm33"), Factory(Form33));
-    registerWindow(QStringLiteral("TForm82"), Factory(Form82));
-    registerWindow(QStringLiteral("TForm15"), Factory(Form15));
-    registerWindow(QStringLiteral("TForm234"), Factory(Form234));
-    registerWindow(QStringLiteral("TForm202"), Factory(Form202));
-    registerWindow(QStringLiteral("TForm232"), Factory(Form232));
-    registerWindow(QStringLiteral("TForm99"), Factory(Form99));
-    registerWindow(QStringLiteral("TForm38"), Factory(Form38));
-    registerWindow(QStringLiteral("TForm18"), Factory(Form18));
-    registerWindow(QStringLiteral("TForm19"), Factory(Form19));
-    registerWindow(QStringLiteral("TForm43"), Factory(Form43));
-    registerWindow(QStringLiteral("TForm83"), Factory(Form83));
-    registerWindow(QStringLiteral("TForm17"), Factory(Form17));
-    registerWindow(QStringLiteral("TForm116"), Factory(Form116));
-    registerWindow(QStringLiteral("TForm132"), Factory(Form132));
-    registerWindow(QStringLiteral("TForm133"), Factory(Form133));
-    registerWindow(QStringLiteral("TForm224"), Factory(Form224));
-    registerWindow(QStringLiteral("TForm233"), Factory(Form233));
-    registerWindow(QStringLiteral("TForm23"), Factory(Form23));
-    registerWindow(QStringLiteral("TForm236"), Factory(Form236));
+    registerWindow(kMatrixWindow.ClassName(), Factory(Form33));
+    registerWindow(kDeterminantWindow.ClassName(), Factory(Form82));
+    registerWindow(kLinearSystemWindow.ClassName(), Factory(Form15));
+    registerWindow(kGaussianAlgorithmWindow.ClassName(), Factory(Form234));
+    registerWindow(kComplexSystemWindow.ClassName(), Factory(Form202));
+    registerWindow(kOverdeterminedSystemWindow.ClassName(), Factory(Form232));
+    registerWindow(kAffineMapWindow.ClassName(), Factory(Form99));
+    registerWindow(kVectorProductWindow.ClassName(), Factory(Form38));
+    registerWindow(kScalarProductWindow.ClassName(), Factory(Form18));
+    registerWindow(kParallelepipedalProductWindow.ClassName(), Factory(Form19));
+    registerWindow(kVectorProjectionWindow.ClassName(), Factory(Form43));
+    registerWindow(kTripleProductWindow.ClassName(), Factory(Form83));
+    registerWindow(kAlgebraVectorAdditionWindow.ClassName(), Factory(Form17));
+    registerWindow(kFirstOrderWindow.ClassName(), Factory(Form116));
+    registerWindow(kSecondOrderWindow.ClassName(), Factory(Form132));
+    registerWindow(kEquationSystemWindow.ClassName(), Factory(Form133));
+    registerWindow(kDirectionFieldWindow.ClassName(), Factory(Form224));
+    registerWindow(kNonlinearSystemWindow.ClassName(), Factory(Form233));
+    registerWindow(kFormulaeWindow.ClassName(), Factory(Form23));
+    registerWindow(kNonlinearFormulaeWindow.ClassName(), Factory(Form236));
   }
   RegisterEquationWindows(registerWindow);
   RegisterNumberWindows(registerWindow);
@@ -93,8 +94,8 @@ void RegisterAlgebraCommands(const AlgebraWindowRegistration& registerWindow) {
   RegisterPrintMode(VectorSheetMode(kProjectionPrintMode, SheetSource(Form43)));
   RegisterPrintMode(VectorSheetMode(kTripleProductPrintMode, SheetSource(Form83)));
   RegisterPrintMode(VectorAdditionSheetMode(SheetSource(Form17)));
-  RegisterGraphTopicForm(QStringLiteral("TForm99"), Form99);
-  RegisterGraphTopicForm(QStringLiteral("TForm100"), Form100);
+  RegisterGraphTopicForm(kAffineMapWindow.ClassName(), Form99);
+  RegisterGraphTopicForm(kAffineMapOperationsWindow.ClassName(), Form100);
   RegisterAffineMapGraphRows();
   RegisterFirstOrderDEWindow();
   RegisterSecondOrderDEWindow();

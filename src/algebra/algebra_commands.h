@@ -10,7 +10,7 @@ namespace kv {
 
 // Creates a window unless its variable holds one already, and returns it.
 using AlgebraWindowFactory = std::function<QWidget*()>;
-// The main window's registration of a topic window by its class name ("TForm15").
+// The main window's registration of a topic window by its class name (TForm15).
 using AlgebraWindowRegistration =
     std::function<void(const QString& windowClass, AlgebraWindowFactory factory)>;
 

@@ -8,6 +8,7 @@
 #include "algebra/complex_system.h"
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/string_grid.h"
 
 namespace kv {
@@ -18,7 +19,7 @@ namespace {
 
 EquationWindowSettings ComplexSettings() {
   EquationWindowSettings s;
-  s.objectName = QStringLiteral("Form202");
+  s.objectName = kComplexSystemWindow.ObjectName();
   s.caption = QStringLiteral("Complex set of equations");
   s.optionsCaption = QStringLiteral("Option");
   s.helpContext = 7610;

@@ -23,6 +23,7 @@
 #include "algebra/matrix_operations.h"
 #include "core/number_text.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "platform/string_grid.h"
 #include "reports/listing_reports.h"
@@ -43,7 +44,7 @@ void AddDeterminantTextRow(ListingColumns& columns, const QString& text) {
 }  // namespace
 
 TForm82::TForm82(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form82"));
+  setObjectName(kDeterminantWindow.ObjectName());
   setWindowTitle(QStringLiteral("Determinants"));
   SetFormHelpContext(this, kDeterminantsHelpContext);
   auto* root = new QVBoxLayout(this);

@@ -78,7 +78,7 @@ class EquationGridWindow;
 EquationGridWindow* OpenEquationWindow();
 
 struct EquationWindowSettings {
-  QString objectName;      // "Form15"
+  QString objectName;      // Form15
   QString caption;         // the window's and the topic group's caption
   QString optionsCaption;  // "Option" or "Options"
   QString statusText;      // " Linear set of equations"

@@ -9,6 +9,7 @@
 #include "core/linear_system.h"
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/string_grid.h"
 
 namespace kv {
@@ -19,7 +20,7 @@ namespace {
 
 EquationWindowSettings GaussSettings() {
   EquationWindowSettings s;
-  s.objectName = QStringLiteral("Form234");
+  s.objectName = kGaussianAlgorithmWindow.ObjectName();
   s.caption = QStringLiteral("Gaussian algorithm");
   s.optionsCaption = QStringLiteral("Options");
   s.statusText = QStringLiteral(" Gaussian algorithm");

@@ -23,6 +23,7 @@
 #include "algebra/equation_grid.h"
 #include "algebra/gauss_steps.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "reports/listing_reports.h"
 #include "reports/listing_sources.h"
@@ -71,7 +72,7 @@ class TabbedLineDelegate : public QStyledItemDelegate {
 }  // namespace
 
 TForm235::TForm235(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form235"));
+  setObjectName(kGaussianStepsView.ObjectName());
   setWindowTitle(QStringLiteral("Gaussian algorithm"));
   SetFormHelpContext(this, kGaussHelpContext);
   auto* root = new QVBoxLayout(this);

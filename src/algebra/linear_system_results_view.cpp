@@ -16,6 +16,7 @@
 
 #include "algebra/equation_grid.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "reports/listing_reports.h"
 #include "reports/listing_sources.h"
@@ -25,7 +26,7 @@ namespace kv {
 QPointer<TForm16> Form16;
 
 TForm16::TForm16(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form16"));
+  setObjectName(kLinearSystemResultsView.ObjectName());
   setWindowTitle(QStringLiteral("Results linear set of equations"));
   SetFormHelpContext(this, [] {
     const EquationGridWindow* opener = OpenEquationWindow();

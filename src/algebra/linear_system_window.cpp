@@ -8,6 +8,7 @@
 #include "algebra/linear_system_results_view.h"
 #include "core/linear_system.h"
 #include "core/messages.h"
+#include "core/window_keys.h"
 #include "platform/string_grid.h"
 
 namespace kv {
@@ -18,7 +19,7 @@ namespace {
 
 EquationWindowSettings LinearSettings() {
   EquationWindowSettings s;
-  s.objectName = QStringLiteral("Form15");
+  s.objectName = kLinearSystemWindow.ObjectName();
   s.caption = QStringLiteral("Linear set of equations");
   s.optionsCaption = QStringLiteral("Option");
   s.statusText = QStringLiteral(" Linear set of equations");

@@ -25,6 +25,7 @@
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "platform/mask_edit.h"
 #include "platform/string_grid.h"
@@ -57,7 +58,7 @@ void AddMatrixRows(ListingColumns& columns, const StringGrid* grid, int n) {
 }  // namespace
 
 TForm34::TForm34(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form34"));
+  setObjectName(kMatrixResultWindow.ObjectName());
   setWindowTitle(QStringLiteral("Matrices"));
   SetFormHelpContext(this, kResultHelpContext);
   auto* root = new QVBoxLayout(this);

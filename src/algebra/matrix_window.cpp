@@ -26,6 +26,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "platform/mask_edit.h"
 #include "platform/string_grid.h"
@@ -48,7 +49,7 @@ QString Header(int k) { return QString::number(k); }
 }  // namespace
 
 TForm33::TForm33(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form33"));
+  setObjectName(kMatrixWindow.ObjectName());
   setWindowTitle(QStringLiteral("Matrices"));
   SetFormHelpContext(this, kMatricesHelpContext);
   BuildControls();

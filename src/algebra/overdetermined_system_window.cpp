@@ -8,6 +8,7 @@
 #include "algebra/linear_system_results_view.h"
 #include "algebra/overdetermined_system.h"
 #include "core/messages.h"
+#include "core/window_keys.h"
 #include "platform/string_grid.h"
 
 namespace kv {
@@ -18,7 +19,7 @@ namespace {
 
 EquationWindowSettings OverdeterminedSettings() {
   EquationWindowSettings s;
-  s.objectName = QStringLiteral("Form232");
+  s.objectName = kOverdeterminedSystemWindow.ObjectName();
   s.caption = QStringLiteral("Overdetermined linear set of equations");
   s.optionsCaption = QStringLiteral("Options");
   s.statusText = QStringLiteral(" Overdetermined linear set of equations");

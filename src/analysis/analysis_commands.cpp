@@ -16,12 +16,13 @@
 #include <QPointer>
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
 void RegisterAnalysisCommands(const AnalysisWindowRegistration& topicRegistration,
                               const AnalysisWindowRegistration& demonstrationRegistration) {
-  if (topicRegistration) topicRegistration(QStringLiteral("TForm20"), [] {
+  if (topicRegistration) topicRegistration(kParametricPolarWindow.ClassName(), [] {
       CreateFormOnce(Form20);
       return static_cast<QWidget*>(Form20.data());
     });
@@ -29,29 +30,29 @@ void RegisterAnalysisCommands(const AnalysisWindowRegistration& topicRegistratio
     CreateFormOnce(Form80);
     return static_cast<QWidget*>(Form80.data());
   };
-  if (topicRegistration) topicRegistration(QStringLiteral("TForm80"), parabola);
-  if (demonstrationRegistration) demonstrationRegistration(QStringLiteral("TForm80"), parabola);
+  if (topicRegistration) topicRegistration(kParabolaLineWindow.ClassName(), parabola);
+  if (demonstrationRegistration) demonstrationRegistration(kParabolaLineWindow.ClassName(), parabola);
   RegisterParabolaWindow();
-  if (topicRegistration) topicRegistration(QStringLiteral("TForm90"), [] {
+  if (topicRegistration) topicRegistration(kIntegrals3dWindow.ClassName(), [] {
       CreateFormOnce(Form90);
       return static_cast<QWidget*>(Form90.data());
     });
   if (topicRegistration) {
-    topicRegistration(QStringLiteral("TForm297"), [] {
+    topicRegistration(kPolynomialConditionsWindow.ClassName(), [] {
       CreateFormOnce(Form297);
       return static_cast<QWidget*>(Form297.data());
     });
-    topicRegistration(QStringLiteral("TForm86"), [] {
+    topicRegistration(kNewtonInterpolationWindow.ClassName(), [] {
       CreateFormOnce(Form86);
       return static_cast<QWidget*>(Form86.data());
     });
   }
   if (topicRegistration) {
-    topicRegistration(QStringLiteral("TForm124"), [] {
+    topicRegistration(kSequencesWindow.ClassName(), [] {
       CreateFormOnce(Form124);
       return static_cast<QWidget*>(Form124.data());
     });
-    topicRegistration(QStringLiteral("TForm222"), [] {
+    topicRegistration(kSeriesWindow.ClassName(), [] {
       CreateFormOnce(Form222);
       return static_cast<QWidget*>(Form222.data());
     });
@@ -60,7 +61,7 @@ void RegisterAnalysisCommands(const AnalysisWindowRegistration& topicRegistratio
   RegisterSeriesWindow();
   RegisterPolynomialsWindow();
   RegisterNewtonInterpolationWindow();
-  if (topicRegistration) topicRegistration(QStringLiteral("TForm87"), [] {
+  if (topicRegistration) topicRegistration(kPolynomialFunctionsWindow.ClassName(), [] {
       CreateFormOnce(Form87);
       return static_cast<QWidget*>(Form87.data());
     });

@@ -10,7 +10,7 @@ namespace kv {
 
 // Creates a window unless its variable holds one already, and returns it.
 using AnalysisWindowFactory = std::function<QWidget*()>;
-// The main window's registration of a window by its class name ("TForm20"), as a topic window and as a
+// The main window's registration of a window by its class name (TForm20), as a topic window and as a
 // window the demonstrations create.
 using AnalysisWindowRegistration = std::function<void(const QString& windowClass, AnalysisWindowFactory factory)>;
 

@@ -27,6 +27,7 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
 #include "reports/table_reports.h"
@@ -58,8 +59,8 @@ QString ValuesLocaleNumber(const char* text) {
 
 TopicWindowRow FunctionValuesTopicRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm181");
-  row.objectName = QStringLiteral("Form181");
+  row.windowClass = kFunctionValuesDialog.ClassName();
+  row.objectName = kFunctionValuesDialog.ObjectName();
   row.caption = QStringLiteral("Function values");
   row.statusMoments = 0;
   row.helpSource = [] { return Form90 ? kIntegralExplicitHelp : 0; };

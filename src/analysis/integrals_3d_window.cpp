@@ -37,6 +37,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/graph3d_state.h"
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
@@ -136,8 +137,8 @@ QStringList IntegralLetters(const char* letters) {
 TopicWindowRow IntegralTopicRow(int form) {
   const IntegralFormRow& f = IntegralFormOf(form);
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm90");
-  row.objectName = QStringLiteral("Form90");
+  row.windowClass = kIntegrals3dWindow.ClassName();
+  row.objectName = kIntegrals3dWindow.ObjectName();
   row.caption = QString::fromLatin1(f.caption);
   row.statusText = QString::fromLatin1(f.status);
   row.statusMoments = kStatusAtCreation;
@@ -507,9 +508,9 @@ void TForm90::BuildMenus() {
 
 void TForm90::RefreshMenus() {
   Item(QStringLiteral("M_Loeschen"))->setEnabled(Lb_Formeln->count() > 0);
-  Item(QStringLiteral("M_Alle"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+  Item(QStringLiteral("M_Alle"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
   Item(QStringLiteral("M_Funk1"))
-      ->setEnabled(!Parametric() || PlottingWindowRegistered(QStringLiteral("TForm183")));
+      ->setEnabled(!Parametric() || PlottingWindowRegistered(kCurveValuesView.ClassName()));
 }
 
 void TForm90::StartState() {
@@ -849,7 +850,7 @@ void TForm90::UseFormula() {
 
 void TForm90::AllFormulae() {
   if (Busy_) return;
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 void TForm90::FunctionValues(QAction* item) {
@@ -868,7 +869,7 @@ void TForm90::FunctionValues(QAction* item) {
       ShowCatalogMessage(74, {QStringLiteral("Function y = f(k)"), QString()}, MsgError);
       return;
     }
-    if (QWidget* dialog = CreatePlottingWindow(QStringLiteral("TForm183"))) ShowForm(dialog, 1);
+    if (QWidget* dialog = CreatePlottingWindow(kCurveValuesView.ClassName())) ShowForm(dialog, 1);
     return;
   }
   for (const IntegralValueItem& f : kIntegralValueItems) {
@@ -949,8 +950,8 @@ PrintModeRow IntegralResultsPrintMode() {
 }  // namespace
 
 void RegisterIntegralWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm90"), Form90);
-  RegisterFormulaListRefill(QStringLiteral("TForm90"), []() -> FormulaLetterTest {
+  RegisterGraphTopicForm(kIntegrals3dWindow.ClassName(), Form90);
+  RegisterFormulaListRefill(kIntegrals3dWindow.ClassName(), []() -> FormulaLetterTest {
     return {true, QString::fromLatin1(IntegralFormOf(IntegralFunctionForm).excluded)};
   });
   RegisterPrintMode(IntegralResultsPrintMode());

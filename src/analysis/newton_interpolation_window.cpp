@@ -33,6 +33,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_caption.h"
@@ -57,8 +58,8 @@ constexpr int kMemoWidth = 440;
 
 TopicWindowRow InterpolationRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm86");
-  row.objectName = QStringLiteral("Form86");
+  row.windowClass = kNewtonInterpolationWindow.ClassName();
+  row.objectName = kNewtonInterpolationWindow.ObjectName();
   row.caption = QStringLiteral("Newton interpolation");
   row.statusText = QStringLiteral(" Newton interpolation");
   row.statusMoments = kStatusAtPaint;
@@ -732,20 +733,20 @@ void WriteInterpolationLegend(Canvas& canvas) {
 }  // namespace
 
 void RegisterNewtonInterpolationWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm86"), Form86);
+  RegisterGraphTopicForm(kNewtonInterpolationWindow.ClassName(), Form86);
   InstallInterpolationPainter();
-  AddMarkingWindow({QStringLiteral("TForm86"), false, {}});
+  AddMarkingWindow({kNewtonInterpolationWindow.ClassName(), false, {}});
   RegisterPrintMode(InterpolationPrintMode());
   RegisterPrintMode(InterpolationAnalysisPrintMode());
   RegisterLegendBlock({21, [] { return !Form86.isNull(); }, WriteInterpolationLegend});
-  AddGraphCaptionRule({26, QStringLiteral("TForm86"), [] { return !Form86.isNull(); },
+  AddGraphCaptionRule({26, kNewtonInterpolationWindow.ClassName(), [] { return !Form86.isNull(); },
                        []() -> std::optional<QString> {
                          return QStringLiteral("Representation of the function f(x) = ") + Form86->InterpolationPolynomialText;
                        }});
 
   LayoutWindowRow layout;
   layout.position = 13;
-  layout.windowClass = QStringLiteral("TForm86");
+  layout.windowClass = kNewtonInterpolationWindow.ClassName();
   layout.current = [] { return Form86.data(); };
   layout.section = QStringLiteral("U86");
   layout.sectionIndex = kInterpolationSection;
@@ -760,7 +761,7 @@ void RegisterNewtonInterpolationWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm86");
+  colours.windowClass = kNewtonInterpolationWindow.ClassName();
   colours.current = [] { return Form86.data(); };
   colours.items = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")};
   colours.sectionIndex = kInterpolationSection;

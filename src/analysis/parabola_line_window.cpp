@@ -28,6 +28,7 @@
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_caption.h"
@@ -129,8 +130,8 @@ QStringList LayoutNames() {
 
 TopicWindowRow ParabolaRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm80");
-  row.objectName = QStringLiteral("Form80");
+  row.windowClass = kParabolaLineWindow.ClassName();
+  row.objectName = kParabolaLineWindow.ObjectName();
   row.caption = QStringLiteral("Parabola - Straight line");
   row.statusText = QStringLiteral(" Parabola - Straight line");
   row.statusMoments = kStatusAtActivation;
@@ -674,14 +675,14 @@ QString ParabolaEquationText2(QWidget*) { return EquationTextOf(2); }
 // ---- Registration --------------------------------------------------------------------------------------
 
 void RegisterParabolaWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm80"), Form80);
+  RegisterGraphTopicForm(kParabolaLineWindow.ClassName(), Form80);
   InstallParabolaPainter();
   RegisterPrintMode(ParabolaPrintMode());
   RegisterLegendBlock({24, [] { return !Form80.isNull(); }, WriteParabolaLegend});
 
   GraphCaptionRule caption;
   caption.order = 24;
-  caption.name = QStringLiteral("TForm80");
+  caption.name = kParabolaLineWindow.ClassName();
   caption.applies = [] { return !Form80.isNull(); };
   caption.caption = []() -> std::optional<QString> {
     const QString t1 = ParabolaEquationText(), t2 = ParabolaEquationText2();
@@ -696,7 +697,7 @@ void RegisterParabolaWindow() {
 
   LayoutWindowRow layout;
   layout.position = 10;
-  layout.windowClass = QStringLiteral("TForm80");
+  layout.windowClass = kParabolaLineWindow.ClassName();
   layout.current = [] { return Form80.data(); };
   layout.section = QStringLiteral("U80");
   layout.sectionIndex = kParabolaSection;
@@ -713,7 +714,7 @@ void RegisterParabolaWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm80");
+  colours.windowClass = kParabolaLineWindow.ClassName();
   colours.current = [] { return Form80.data(); };
   for (const GraphicalExampleRow& e : kGraphicalExamples) colours.items << QString::fromLatin1(e.name);
   colours.sectionIndex = kParabolaSection;

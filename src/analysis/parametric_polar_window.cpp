@@ -32,6 +32,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
@@ -92,8 +93,8 @@ constexpr CurveExample kExamples[] = {
 
 TopicWindowRow CurveFormsRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm20");
-  row.objectName = QStringLiteral("Form20");
+  row.windowClass = kParametricPolarWindow.ClassName();
+  row.objectName = kParametricPolarWindow.ObjectName();
   row.caption = QStringLiteral("Functions in parametric and polar form");
   row.statusText = QStringLiteral(" Functions in parametric and polar form");
   row.statusMoments = kStatusAtPaint;
@@ -522,7 +523,7 @@ void TForm20::Formel1Click() {
     for (const SaveItem& s : kSaveItems)
       if (!s.popup) Item(QString::fromLatin1(s.name))->setText(QString::fromLatin1(polar ? s.polarCaption : s.caption));
   Item(QStringLiteral("Formellschen1"))->setEnabled(Lb_Formeln->count() > 0);
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
 }
 
 void TForm20::Pop_LoeschenPopup() {
@@ -533,7 +534,7 @@ void TForm20::Pop_LoeschenPopup() {
 }
 
 void TForm20::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 void TForm20::Chb_PunktLaufClick() {
@@ -753,9 +754,9 @@ void TForm20::RunExample(int index, QObject* Sender) {
 }
 
 void RegisterCurveFormsWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm20"), Form20);
-  RegisterPlottingWindow(QStringLiteral("TForm20"), Form20);
-  RegisterFormulaListRefill(QStringLiteral("TForm20"), []() -> FormulaLetterTest {
+  RegisterGraphTopicForm(kParametricPolarWindow.ClassName(), Form20);
+  RegisterPlottingWindow(kParametricPolarWindow.ClassName(), Form20);
+  RegisterFormulaListRefill(kParametricPolarWindow.ClassName(), []() -> FormulaLetterTest {
     return Form20 ? Form20->CurrentListTest() : FormulaLetterTest{true, QStringLiteral("WXY")};
   });
   RegisterSavedFormulaListMode(
@@ -767,7 +768,7 @@ void RegisterCurveFormsWindow() {
 
   LayoutWindowRow layout;
   layout.position = 3;
-  layout.windowClass = QStringLiteral("TForm20");
+  layout.windowClass = kParametricPolarWindow.ClassName();
   layout.current = [] { return Form20.data(); };
   layout.section = QStringLiteral("U20");
   layout.sectionIndex = kCurveFormsSection;
@@ -784,7 +785,7 @@ void RegisterCurveFormsWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm20");
+  colours.windowClass = kParametricPolarWindow.ClassName();
   colours.current = [] { return Form20.data(); };
   for (const CurveExample& e : kExamples) colours.items << QString::fromLatin1(e.name);
   colours.items << QStringLiteral("BeispielFunktionsverlauf1");

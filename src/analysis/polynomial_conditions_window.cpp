@@ -29,6 +29,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
@@ -58,8 +59,8 @@ const char* const kCoefficientLetters[] = {"a", "b", "c", "d", "e", "f"};
 
 TopicWindowRow PolynomialsRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm297");
-  row.objectName = QStringLiteral("Form297");
+  row.windowClass = kPolynomialConditionsWindow.ClassName();
+  row.objectName = kPolynomialConditionsWindow.ObjectName();
   row.caption = QStringLiteral("Polynomials I");
   row.statusText = QStringLiteral(" Polynomials I");
   row.statusMoments = kStatusAtPaint;
@@ -757,14 +758,14 @@ PrintModeRow PolynomialsPrintMode() {
 }  // namespace
 
 void RegisterPolynomialsWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm297"), Form297);
+  RegisterGraphTopicForm(kPolynomialConditionsWindow.ClassName(), Form297);
   InstallPolynomialPainter();
   RegisterPrintMode(PolynomialsPrintMode());
   RegisterLegendBlock({12, [] { return !Form297.isNull(); }, WritePolynomialLegend});
 
   LayoutWindowRow layout;
   layout.position = 8;
-  layout.windowClass = QStringLiteral("TForm297");
+  layout.windowClass = kPolynomialConditionsWindow.ClassName();
   layout.current = [] { return Form297.data(); };
   layout.section = QStringLiteral("U297");
   layout.sectionIndex = kPolynomialsSection;
@@ -781,7 +782,7 @@ void RegisterPolynomialsWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm297");
+  colours.windowClass = kPolynomialConditionsWindow.ClassName();
   colours.current = [] { return Form297.data(); };
   colours.items = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")};
   colours.sectionIndex = kPolynomialsSection;

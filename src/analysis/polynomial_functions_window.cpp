@@ -30,6 +30,7 @@
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
 #include "core/types.h"
+#include "core/window_keys.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
@@ -70,8 +71,8 @@ constexpr PolynomialCurve kHandOverOrder[] = {kCurveA, kCurveB, kCurveSum, kCurv
 
 TopicWindowRow PolynomialRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm87");
-  row.objectName = QStringLiteral("Form87");
+  row.windowClass = kPolynomialFunctionsWindow.ClassName();
+  row.objectName = kPolynomialFunctionsWindow.ObjectName();
   row.caption = QStringLiteral("Polynomial functions");
   row.statusText = QStringLiteral(" Polynomials");
   row.statusMoments = kStatusAtActivation | kStatusAtPaint;
@@ -593,7 +594,7 @@ void PolynomialSheet(TForm21& form) {
 }  // namespace
 
 void RegisterPolynomialArithmeticWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm87"), Form87);
+  RegisterGraphTopicForm(kPolynomialFunctionsWindow.ClassName(), Form87);
   InstallPolynomialRows();
 
   PrintModeRow print;
@@ -611,7 +612,7 @@ void RegisterPolynomialArithmeticWindow() {
 
   LayoutWindowRow layout;
   layout.position = 12;
-  layout.windowClass = QStringLiteral("TForm87");
+  layout.windowClass = kPolynomialFunctionsWindow.ClassName();
   layout.current = [] { return Form87.data(); };
   layout.section = QStringLiteral("U87");
   layout.sectionIndex = kPolynomialSection;
@@ -628,7 +629,7 @@ void RegisterPolynomialArithmeticWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm87");
+  colours.windowClass = kPolynomialFunctionsWindow.ClassName();
   colours.current = [] { return Form87.data(); };
   colours.items = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")};
   colours.sectionIndex = kPolynomialSection;

@@ -19,6 +19,7 @@
 #include "core/settings.h"
 #include "core/settings_defaults.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/solids_of_revolution.h"
@@ -648,7 +649,7 @@ void RegisterRevolutionPictures() {
     gradient->setVisible(!w.Parametric());
     // The parametric values dialog belongs to a window of its own; the example waits for it.
     const auto refresh = [window, radius] {
-      if (window) radius->setEnabled(!window->Parametric() || PlottingWindowRegistered(QStringLiteral("TForm183")));
+      if (window) radius->setEnabled(!window->Parametric() || PlottingWindowRegistered(kCurveValuesView.ClassName()));
     };
     refresh();
     QObject::connect(examplesI, &QMenu::aboutToShow, examplesI, refresh);

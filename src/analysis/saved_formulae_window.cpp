@@ -15,6 +15,7 @@
 
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/message_box.h"
 #include "frames/formula_list.h"
 #include "plotting/plotting_windows.h"
@@ -28,8 +29,8 @@ namespace {
 
 TopicWindowRow FormulaListingRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm14");
-  row.objectName = QStringLiteral("Form14");
+  row.windowClass = kSavedFormulaeWindow.ClassName();
+  row.objectName = kSavedFormulaeWindow.ObjectName();
   row.caption = QStringLiteral("Listing of all saved formulae");
   row.statusMoments = 0;
   row.helpContext = kFormulaListingHelp;
@@ -158,7 +159,7 @@ void TForm14::Btn_BereichClick() {
 }
 
 void RegisterFormulaListingWindow() {
-  RegisterPlottingWindow(QStringLiteral("TForm14"), Form14);
+  RegisterPlottingWindow(kSavedFormulaeWindow.ClassName(), Form14);
   RegisterSavedFormulaListMode(
       kFormulaListingPrintMode, []() -> const QListWidget* { return Form14 ? Form14->Lb_Formeln : nullptr; },
       [] { return QStringLiteral("Saved formulae"); });

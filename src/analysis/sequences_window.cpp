@@ -29,6 +29,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -54,8 +55,8 @@ constexpr int kSequenceTabWidth = 90;
 
 TopicWindowRow SequencesRow(bool recursive) {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm124");
-  row.objectName = QStringLiteral("Form124");
+  row.windowClass = kSequencesWindow.ClassName();
+  row.objectName = kSequencesWindow.ObjectName();
   row.caption = recursive ? QStringLiteral("Recursive sequences of numbers") : QStringLiteral("Sequences of numbers");
   row.statusText = recursive ? QStringLiteral(" Recursive number sequences") : QStringLiteral(" Sequences of numbers");
   row.statusMoments = kStatusAtPaint;
@@ -573,7 +574,7 @@ bool& SequenceRowsInstalled() {
 }  // namespace
 
 void RegisterSequencesWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm124"), Form124);
+  RegisterGraphTopicForm(kSequencesWindow.ClassName(), Form124);
   if (!SequenceRowsInstalled()) {
     SequenceRowsInstalled() = true;
     PainterSection section;
@@ -589,7 +590,7 @@ void RegisterSequencesWindow() {
 
   LayoutWindowRow layout;
   layout.position = 14;
-  layout.windowClass = QStringLiteral("TForm124");
+  layout.windowClass = kSequencesWindow.ClassName();
   layout.current = [] { return Form124.data(); };
   layout.section = QStringLiteral("U124");
   layout.sectionIndex = kSequenceSection;
@@ -604,7 +605,7 @@ void RegisterSequencesWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm124");
+  colours.windowClass = kSequencesWindow.ClassName();
   colours.current = [] { return Form124.data(); };
   colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
   colours.sectionIndex = kSequenceSection;

@@ -31,6 +31,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -63,8 +64,8 @@ const QString kDesignCaption = QStringLiteral("Lbl_Gleichung");
 
 TopicWindowRow SeriesRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm222");
-  row.objectName = QStringLiteral("Form222");
+  row.windowClass = kSeriesWindow.ClassName();
+  row.objectName = kSeriesWindow.ObjectName();
   row.caption = QStringLiteral("Arithmetic and geometric series");
   row.statusText = QStringLiteral(" Arithmetic and geometric series");
   row.statusMoments = kStatusAtPaint;
@@ -686,7 +687,7 @@ bool& SeriesRowsInstalled() {
 }  // namespace
 
 void RegisterSeriesWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm222"), Form222);
+  RegisterGraphTopicForm(kSeriesWindow.ClassName(), Form222);
   if (!SeriesRowsInstalled()) {
     SeriesRowsInstalled() = true;
     PainterSection section;
@@ -702,7 +703,7 @@ void RegisterSeriesWindow() {
 
   LayoutWindowRow layout;
   layout.position = 15;
-  layout.windowClass = QStringLiteral("TForm222");
+  layout.windowClass = kSeriesWindow.ClassName();
   layout.current = [] { return Form222.data(); };
   layout.section = QStringLiteral("U222");
   layout.sectionIndex = kSeriesSection;
@@ -717,7 +718,7 @@ void RegisterSeriesWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm222");
+  colours.windowClass = kSeriesWindow.ClassName();
   colours.current = [] { return Form222.data(); };
   colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
   colours.sectionIndex = kSeriesSection;

@@ -35,6 +35,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
@@ -103,7 +104,7 @@ struct TForm111::Example {
 };
 
 TForm111::TForm111(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form111"));
+  setObjectName(kDifferentiationWindow.ObjectName());
   setWindowTitle(QStringLiteral("Differentiation"));
   BuildControls();
   BuildMenus();
@@ -364,12 +365,12 @@ void TForm111::BuildMenus() {
 }
 
 void TForm111::RefreshLaterItems() {
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
-  const bool picker = PlottingWindowRegistered(QStringLiteral("TForm113"));
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
+  const bool picker = PlottingWindowRegistered(kFormulaLibraryDialog.ClassName());
   Item(QStringLiteral("Formelholen2"))->setEnabled(picker);
   Item(QStringLiteral("P_Formelholen2"))->setEnabled(picker);
   Item(QStringLiteral("Werte1"))->setEnabled(FindPrintMode(kDifferentiationValuesPrintMode) != nullptr);
-  const bool symbolic = PlottingWindowRegistered(QStringLiteral("TForm184"));
+  const bool symbolic = PlottingWindowRegistered(kSymbolicDifferentiationWindow.ClassName());
   Btn_Ableitung->setEnabled(symbolic);
   Item(QStringLiteral("Beispiel1Ableitung1"))->setEnabled(symbolic);
   Item(QStringLiteral("Beispiel2Ableitung1"))->setEnabled(symbolic);
@@ -632,9 +633,9 @@ void TForm111::Btn_GraphClick() {
 // ---- Commands -------------------------------------------------------------------------------------------
 
 void TForm111::Btn_AbleitungClick() {
-  if (calculating_ || !PlottingWindowRegistered(QStringLiteral("TForm184"))) return;
+  if (calculating_ || !PlottingWindowRegistered(kSymbolicDifferentiationWindow.ClassName())) return;
   const QString formula = Ed_Formel->text().trimmed();
-  QWidget* symbolic = CreatePlottingWindow(QStringLiteral("TForm184"));
+  QWidget* symbolic = CreatePlottingWindow(kSymbolicDifferentiationWindow.ClassName());
   if (!symbolic) return;
   if (auto* field = symbolic->findChild<QLineEdit*>(QStringLiteral("Ed_Formel"))) field->setText(formula);
   if (DerivativeExampleRunning) {
@@ -694,12 +695,12 @@ void TForm111::Btn_Form_SpeichernClick(QObject* Sender) {
 
 void TForm111::Formelholen2Click() {
   if (calculating_) return;
-  if (QWidget* picker = CreatePlottingWindow(QStringLiteral("TForm113"))) ShowForm(picker, 1);
+  if (QWidget* picker = CreatePlottingWindow(kFormulaLibraryDialog.ClassName())) ShowForm(picker, 1);
 }
 
 void TForm111::AlleFormeln1Click() {
   if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 void TForm111::Werte1Click() {
@@ -995,11 +996,11 @@ QString DifferentiationLegendText(int s, const QString& f) {
 }  // namespace
 
 void RegisterDifferentiationWindow() {
-  RegisterGraphTopicForm("TForm111", Form111);
+  RegisterGraphTopicForm(kDifferentiationWindow.windowClass, Form111);
   InstallDifferentiationPainter();
-  AddMarkingWindow({QStringLiteral("TForm111"), false, {}});
+  AddMarkingWindow({kDifferentiationWindow.ClassName(), false, {}});
   RegisterPrintMode(PointAnalysisPrintMode());
-  RegisterFormulaPickerCaller({QStringLiteral("TForm111"), [] { return static_cast<QWidget*>(Form111.data()); }, 7,
+  RegisterFormulaPickerCaller({kDifferentiationWindow.ClassName(), [] { return static_cast<QWidget*>(Form111.data()); }, 7,
                                []() -> std::optional<FormulaPickerMode> {
                                  if (!Form111) return std::nullopt;
                                  FormulaPickerMode mode;
@@ -1023,7 +1024,7 @@ void RegisterDifferentiationWindow() {
 
   LayoutWindowRow layout;
   layout.position = 7;
-  layout.windowClass = QStringLiteral("TForm111");
+  layout.windowClass = kDifferentiationWindow.ClassName();
   layout.current = [] { return Form111.data(); };
   layout.section = QStringLiteral("UKD");
   layout.sectionIndex = kDifferentiationSection;
@@ -1040,7 +1041,7 @@ void RegisterDifferentiationWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm111");
+  colours.windowClass = kDifferentiationWindow.ClassName();
   colours.current = [] { return Form111.data(); };
   colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
                    QStringLiteral("Beispiel3graphisch1")};

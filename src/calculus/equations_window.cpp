@@ -35,6 +35,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
@@ -99,7 +100,7 @@ struct TForm75::Example {
 };
 
 TForm75::TForm75(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form75"));
+  setObjectName(kEquationsWindow.ObjectName());
   setWindowTitle(QStringLiteral("Equations"));
   BuildControls();
   BuildMenus();
@@ -296,8 +297,8 @@ void TForm75::BuildMenus() {
 }
 
 void TForm75::RefreshLaterItems() {
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
-  const bool picker = PlottingWindowRegistered(QStringLiteral("TForm113"));
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
+  const bool picker = PlottingWindowRegistered(kFormulaLibraryDialog.ClassName());
   Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
   Item(QStringLiteral("P_Formelholen1"))->setEnabled(picker);
 }
@@ -548,12 +549,12 @@ void TForm75::Btn_Form_SpeichernClick(QObject* Sender) {
 
 void TForm75::Formelholen1Click() {
   if (calculating_) return;
-  if (QWidget* picker = CreatePlottingWindow(QStringLiteral("TForm113"))) ShowForm(picker, 1);
+  if (QWidget* picker = CreatePlottingWindow(kFormulaLibraryDialog.ClassName())) ShowForm(picker, 1);
 }
 
 void TForm75::AlleFormeln1Click() {
   if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 void TForm75::Drucken1Click() {
@@ -758,11 +759,11 @@ PrintModeRow EquationsPrintMode() {
 }  // namespace
 
 void RegisterEquationsWindow() {
-  RegisterGraphTopicForm("TForm75", Form75);
+  RegisterGraphTopicForm(kEquationsWindow.windowClass, Form75);
   InstallEquationPainter();
-  AddMarkingWindow({QStringLiteral("TForm75"), false, {}});
+  AddMarkingWindow({kEquationsWindow.ClassName(), false, {}});
   RegisterPrintMode(EquationsPrintMode());
-  RegisterFormulaPickerCaller({QStringLiteral("TForm75"), [] { return static_cast<QWidget*>(Form75.data()); }, 4,
+  RegisterFormulaPickerCaller({kEquationsWindow.ClassName(), [] { return static_cast<QWidget*>(Form75.data()); }, 4,
                                []() -> std::optional<FormulaPickerMode> {
                                  if (!Form75) return std::nullopt;
                                  FormulaPickerMode mode;
@@ -801,7 +802,7 @@ void RegisterEquationsWindow() {
 
   LayoutWindowRow layout;
   layout.position = 34;
-  layout.windowClass = QStringLiteral("TForm75");
+  layout.windowClass = kEquationsWindow.ClassName();
   layout.current = [] { return Form75.data(); };
   layout.section = QStringLiteral("U75");
   layout.sectionIndex = kEquationsSection;
@@ -818,7 +819,7 @@ void RegisterEquationsWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm75");
+  colours.windowClass = kEquationsWindow.ClassName();
   colours.current = [] { return Form75.data(); };
   colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
                    QStringLiteral("Beispiel3graphisch1")};

@@ -41,6 +41,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
@@ -103,7 +104,7 @@ struct TForm108::Example {
 };
 
 TForm108::TForm108(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form108"));
+  setObjectName(kIntegralsWindow.ObjectName());
   setWindowTitle(QStringLiteral("Integrals"));
   SetFormHelpContext(this, kIntegralsHelp);
   BuildControls();
@@ -449,13 +450,13 @@ void TForm108::BuildMenus() {
 }
 
 void TForm108::RefreshLaterItems() {
-  const bool listing = PlottingWindowRegistered(QStringLiteral("TForm14"));
+  const bool listing = PlottingWindowRegistered(kSavedFormulaeWindow.ClassName());
   Item(QStringLiteral("AlleFormeln1"))->setEnabled(listing);
   Item(QStringLiteral("AlleFormeln2"))->setEnabled(listing);
-  const bool picker = PlottingWindowRegistered(QStringLiteral("TForm113"));
+  const bool picker = PlottingWindowRegistered(kFormulaLibraryDialog.ClassName());
   Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
   Item(QStringLiteral("Formelholen2"))->setEnabled(picker);
-  const bool symbolic = PlottingWindowRegistered(QStringLiteral("TForm184"));
+  const bool symbolic = PlottingWindowRegistered(kSymbolicDifferentiationWindow.ClassName());
   Item(QStringLiteral("Stammfunktion1"))->setEnabled(symbolic);
   Item(QStringLiteral("BeispielStammfunktion1"))->setEnabled(symbolic);
   const bool variable = DemonstrationAvailable(kIntegralsDemo);
@@ -769,7 +770,7 @@ void TForm108::Stammfunktion1Click() {
     ShowCatalogMessage(74, {upper ? F1Caption() : F2Caption(), QString()}, MsgError);
     return;
   }
-  QWidget* symbolic = CreatePlottingWindow(QStringLiteral("TForm184"));
+  QWidget* symbolic = CreatePlottingWindow(kSymbolicDifferentiationWindow.ClassName());
   if (!symbolic) return;
   if (auto* formula = symbolic->findChild<QLineEdit*>(QStringLiteral("Ed_Formel"))) formula->setText(f);
   ShowForm(symbolic, 1);
@@ -826,12 +827,12 @@ void TForm108::Formelspeichern3Click() {
 
 void TForm108::Formelholen1Click() {
   if (calculating_) return;
-  if (QWidget* picker = CreatePlottingWindow(QStringLiteral("TForm113"))) ShowForm(picker, 1);
+  if (QWidget* picker = CreatePlottingWindow(kFormulaLibraryDialog.ClassName())) ShowForm(picker, 1);
 }
 
 void TForm108::AlleFormeln1Click() {
   if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 void TForm108::Drucken1Click() {
@@ -953,7 +954,7 @@ void TForm108::BeispielPolar2Click(QObject* Sender) {
 }
 
 void TForm108::BeispielStammfunktion1Click() {
-  if (calculating_ || !PlottingWindowRegistered(QStringLiteral("TForm184"))) return;
+  if (calculating_ || !PlottingWindowRegistered(kSymbolicDifferentiationWindow.ClassName())) return;
   PageControl1->setCurrentWidget(TabSheet1);
   PrimitiveExampleRunning = 1;
   Chb_0->setChecked(true);
@@ -1289,12 +1290,12 @@ void WriteIntegralLegend(Canvas& canvas) {
 }  // namespace
 
 void RegisterIntegralsWindow() {
-  RegisterGraphTopicForm("TForm108", Form108);
+  RegisterGraphTopicForm(kIntegralsWindow.windowClass, Form108);
   InstallIntegralPainter();
-  AddMarkingWindow({QStringLiteral("TForm108"), false, [] { return DemoNumber == 0; }});
+  AddMarkingWindow({kIntegralsWindow.ClassName(), false, [] { return DemoNumber == 0; }});
   RegisterPrintMode(IntegralsPrintMode());
   RegisterLegendBlock({25, [] { return DemoNumber == 0 && IntegralWindowOpen(); }, WriteIntegralLegend});
-  RegisterFormulaPickerCaller({QStringLiteral("TForm108"), [] { return static_cast<QWidget*>(Form108.data()); }, 3,
+  RegisterFormulaPickerCaller({kIntegralsWindow.ClassName(), [] { return static_cast<QWidget*>(Form108.data()); }, 3,
                                []() -> std::optional<FormulaPickerMode> {
                                  if (!Form108) return std::nullopt;
                                  FormulaPickerMode mode;
@@ -1321,7 +1322,7 @@ void RegisterIntegralsWindow() {
 
   LayoutWindowRow layout;
   layout.position = 6;
-  layout.windowClass = QStringLiteral("TForm108");
+  layout.windowClass = kIntegralsWindow.ClassName();
   layout.current = [] { return Form108.data(); };
   layout.section = QStringLiteral("U108");
   layout.sectionIndex = kIntegralsSection;
@@ -1342,7 +1343,7 @@ void RegisterIntegralsWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm108");
+  colours.windowClass = kIntegralsWindow.ClassName();
   colours.current = [] { return Form108.data(); };
   colours.items = {QStringLiteral("Beispiel1mitGraph1"),       QStringLiteral("Beispiel2mitGraph1"),
                    QStringLiteral("Beispiel3mitGraph1"),       QStringLiteral("Beispiel4graphisch1"),

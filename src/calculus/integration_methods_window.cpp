@@ -44,6 +44,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/example_presets.h"
@@ -87,7 +88,7 @@ QStringList MethodsListLines(const QListWidget* list) { return ListWidgetLines(l
 }  // namespace
 
 TForm223::TForm223(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form223"));
+  setObjectName(kIntegrationMethodsWindow.ObjectName());
   setWindowTitle(QStringLiteral("Integration methods"));
   SetFormHelpContext(this, kMethodsHelp);
   auto* root = new QVBoxLayout(this);
@@ -349,7 +350,7 @@ void TForm223::BuildMenus() {
 }
 
 void TForm223::RefreshLaterItems() {
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
   Item(QStringLiteral("Formelholen1"))->setEnabled(FormulaPickerAvailable());
   const bool variable = DemonstrationAvailable(kMethodsDemo);
   if (!variable && Rb_Var->isChecked()) Rb_Fix->setChecked(true);
@@ -676,7 +677,7 @@ void TForm223::Formelholen1Click() {
 
 void TForm223::AlleFormeln1Click() {
   if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 void TForm223::Verfahren11Click() {
@@ -939,12 +940,12 @@ void WriteMethodsLegend(Canvas& canvas) {
 }  // namespace
 
 void RegisterMethodsWindow() {
-  RegisterGraphTopicForm("TForm223", Form223);
+  RegisterGraphTopicForm(kIntegrationMethodsWindow.windowClass, Form223);
   InstallStripPainter();
   RegisterPrintMode(MethodsPrintMode(kMethodsPrintMode1));
   RegisterPrintMode(MethodsPrintMode(kMethodsPrintMode2));
   RegisterLegendBlock({23, [] { return DemoNumber == 0 && Form223 && Form223->FirstPage(); }, WriteMethodsLegend});
-  RegisterFormulaPickerCaller({QStringLiteral("TForm223"), [] { return static_cast<QWidget*>(Form223.data()); }, 8,
+  RegisterFormulaPickerCaller({kIntegrationMethodsWindow.ClassName(), [] { return static_cast<QWidget*>(Form223.data()); }, 8,
                                []() -> std::optional<FormulaPickerMode> {
                                  if (!Form223) return std::nullopt;
                                  FormulaPickerMode mode;
@@ -955,7 +956,7 @@ void RegisterMethodsWindow() {
 
   LayoutWindowRow layout;
   layout.position = 17;
-  layout.windowClass = QStringLiteral("TForm223");
+  layout.windowClass = kIntegrationMethodsWindow.ClassName();
   layout.current = [] { return Form223.data(); };
   layout.section = QStringLiteral("U223");
   layout.sectionIndex = kMethodsSection;
@@ -973,7 +974,7 @@ void RegisterMethodsWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm223");
+  colours.windowClass = kIntegrationMethodsWindow.ClassName();
   colours.current = [] { return Form223.data(); };
   colours.items = {QStringLiteral("M_Beispiel1_Graph"), QStringLiteral("M_Beispiel2_Graph"),
                    QStringLiteral("M_Beispiel3_Graph")};

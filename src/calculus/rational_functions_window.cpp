@@ -36,6 +36,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
@@ -113,7 +114,7 @@ struct TForm22::Example {
 };
 
 TForm22::TForm22(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form22"));
+  setObjectName(kRationalFunctionsWindow.ObjectName());
   setWindowTitle(QStringLiteral("Rational functions"));
   BuildControls();
   BuildMenus();
@@ -327,7 +328,7 @@ void TForm22::BuildMenus() {
 }
 
 void TForm22::RefreshLaterItems() {
-  const bool symbolic = PlottingWindowRegistered(QStringLiteral("TForm184"));
+  const bool symbolic = PlottingWindowRegistered(kSymbolicDifferentiationWindow.ClassName());
   Item(QStringLiteral("Ableitungen1"))->setEnabled(symbolic);
   Item(QStringLiteral("BeispielAbleitungen1"))->setEnabled(symbolic);
 }
@@ -425,7 +426,7 @@ QString TForm22::DenominatorPolynomialText() const {
 
 QString TForm22::RationalFunctionText() const {
   return kv::RationalFunctionText(NumeratorPolynomialText(), DenominatorPolynomialText(),
-                                  TopicFormExists(QStringLiteral("TForm184")));
+                                  TopicFormExists(kSymbolicDifferentiationWindow.ClassName()));
 }
 
 // ---- Calculate ------------------------------------------------------------------------------------------
@@ -557,14 +558,14 @@ void TForm22::Btn_LoeschenClick() {
 }
 
 void TForm22::Ableitungen1Click(QObject* Sender) {
-  if (!PlottingWindowRegistered(QStringLiteral("TForm184"))) return;
+  if (!PlottingWindowRegistered(kSymbolicDifferentiationWindow.ClassName())) return;
   const QPointer<TForm22> self(this);
   if (Sender != Item(QStringLiteral("BeispielAbleitungen1"))) {
     if (Btn_Berechnen->isEnabled() && Btn_Berechnen->isVisible()) Btn_Berechnen->setFocus();
     Btn_BerechnenClick();
   }
   if (!self || !calculationOk_) return;
-  QWidget* symbolic = CreatePlottingWindow(QStringLiteral("TForm184"));
+  QWidget* symbolic = CreatePlottingWindow(kSymbolicDifferentiationWindow.ClassName());
   if (!symbolic) return;
   // The symbolic window takes the function as it is created and calculates at once.
   if (auto* field = symbolic->findChild<QLineEdit*>(QStringLiteral("Ed_Formel"))) field->setText(RationalFunctionText().trimmed());
@@ -918,9 +919,9 @@ QString RationalLegendText(int s) {
 }  // namespace
 
 void RegisterRationalFunctionsWindow() {
-  RegisterGraphTopicForm("TForm22", Form22);
+  RegisterGraphTopicForm(kRationalFunctionsWindow.windowClass, Form22);
   InstallRationalPainter();
-  AddMarkingWindow({QStringLiteral("TForm22"), false, {}});
+  AddMarkingWindow({kRationalFunctionsWindow.ClassName(), false, {}});
   RegisterPrintMode(RationalPrintMode());
 
   RegisterLegendBlock({10, [] { return !Form22.isNull(); }, [](Canvas& canvas) {
@@ -937,7 +938,7 @@ void RegisterRationalFunctionsWindow() {
 
   LayoutWindowRow layout;
   layout.position = 11;
-  layout.windowClass = QStringLiteral("TForm22");
+  layout.windowClass = kRationalFunctionsWindow.ClassName();
   layout.current = [] { return Form22.data(); };
   layout.section = QStringLiteral("U22");
   layout.sectionIndex = kRationalSection;
@@ -954,7 +955,7 @@ void RegisterRationalFunctionsWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm22");
+  colours.windowClass = kRationalFunctionsWindow.ClassName();
   colours.current = [] { return Form22.data(); };
   colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
                    QStringLiteral("Beispiel3graphisch1")};

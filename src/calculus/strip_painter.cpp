@@ -15,6 +15,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_caption.h"
@@ -72,18 +73,18 @@ TColor StripSumsColour(int slotIndex) {
 
 void DrawStripSums() {
   UpperSumTotal = LowerSumTotal = 0;
-  const std::optional<Extended> a = StripFieldNumber(QStringLiteral("TForm32"), QStringLiteral("Ed_Darst_Von"));
-  const std::optional<Extended> b = StripFieldNumber(QStringLiteral("TForm32"), QStringLiteral("Ed_Darst_Bis"));
+  const std::optional<Extended> a = StripFieldNumber(kUpperLowerSumsWindow.ClassName(), QStringLiteral("Ed_Darst_Von"));
+  const std::optional<Extended> b = StripFieldNumber(kUpperLowerSumsWindow.ClassName(), QStringLiteral("Ed_Darst_Bis"));
   if (!a || !b || CurrentFunctionTerm.trimmed().isEmpty()) return;
   int n = 50;
-  if (const auto* count = TopicControl<QLineEdit>(QStringLiteral("TForm32"), QStringLiteral("Ed_Anzahl"))) {
+  if (const auto* count = TopicControl<QLineEdit>(kUpperLowerSumsWindow.ClassName(), QStringLiteral("Ed_Anzahl"))) {
     bool ok = false;
     const int typed = StripBlanks(count->text()).toInt(&ok);
     if (ok && typed >= 1) n = typed;
   }
-  const bool upper = TopicChecked(QStringLiteral("TForm32"), QStringLiteral("Rb_Oben"));
-  const bool lower = TopicChecked(QStringLiteral("TForm32"), QStringLiteral("Rb_Unten"));
-  const bool both = TopicChecked(QStringLiteral("TForm32"), QStringLiteral("Rb_Beide"));
+  const bool upper = TopicChecked(kUpperLowerSumsWindow.ClassName(), QStringLiteral("Rb_Oben"));
+  const bool lower = TopicChecked(kUpperLowerSumsWindow.ClassName(), QStringLiteral("Rb_Unten"));
+  const bool both = TopicChecked(kUpperLowerSumsWindow.ClassName(), QStringLiteral("Rb_Beide"));
   if (!upper && !lower && !both) return;
 
   const Extended h = std::fabs(*a - *b) / n;
@@ -135,7 +136,7 @@ void DrawStripSums() {
 
 // ---- Integration methods ---------------------------------------------------------------------------------
 
-bool MethodsFirstPage() { return TopicPageActive(QStringLiteral("TForm223"), QStringLiteral("TabSheet1")); }
+bool MethodsFirstPage() { return TopicPageActive(kIntegrationMethodsWindow.ClassName(), QStringLiteral("TabSheet1")); }
 
 void MethodsCurvePen(Canvas& c) {
   c.Pen = SlotPen(kStripMethodsSection, QStringLiteral("0"));
@@ -144,18 +145,18 @@ void MethodsCurvePen(Canvas& c) {
 
 void DrawMethodFigures() {
   Canvas& c = GraphCanvas();
-  const std::optional<Extended> a = StripFieldNumber(QStringLiteral("TForm223"), QStringLiteral("Ed_Darst_Von"));
-  const std::optional<Extended> b = StripFieldNumber(QStringLiteral("TForm223"), QStringLiteral("Ed_Darst_Bis"));
-  const auto* bar = TopicControl<QScrollBar>(QStringLiteral("TForm223"), QStringLiteral("Scr_Stellen"));
+  const std::optional<Extended> a = StripFieldNumber(kIntegrationMethodsWindow.ClassName(), QStringLiteral("Ed_Darst_Von"));
+  const std::optional<Extended> b = StripFieldNumber(kIntegrationMethodsWindow.ClassName(), QStringLiteral("Ed_Darst_Bis"));
+  const auto* bar = TopicControl<QScrollBar>(kIntegrationMethodsWindow.ClassName(), QStringLiteral("Scr_Stellen"));
   if (!a || !b || !bar || CurrentFunctionTerm.trimmed().isEmpty()) {
     MethodsCurvePen(c);
     return;
   }
   const int n = std::max(bar->value(), 1);
-  const bool simpson = TopicChecked(QStringLiteral("TForm223"), QStringLiteral("Rb_Simpson"));
-  const bool trapezoid = TopicChecked(QStringLiteral("TForm223"), QStringLiteral("Rb_Trapez"));
-  const bool rectangles = TopicChecked(QStringLiteral("TForm223"), QStringLiteral("Rb_Rechteck"));
-  const bool analysing = TopicChecked(QStringLiteral("TForm223"), QStringLiteral("Chb_Kontrolle"));
+  const bool simpson = TopicChecked(kIntegrationMethodsWindow.ClassName(), QStringLiteral("Rb_Simpson"));
+  const bool trapezoid = TopicChecked(kIntegrationMethodsWindow.ClassName(), QStringLiteral("Rb_Trapez"));
+  const bool rectangles = TopicChecked(kIntegrationMethodsWindow.ClassName(), QStringLiteral("Rb_Rechteck"));
+  const bool analysing = TopicChecked(kIntegrationMethodsWindow.ClassName(), QStringLiteral("Chb_Kontrolle"));
 
   const Extended h = std::fabs(*a - *b) / n;
   std::vector<Extended> xs(std::size_t(n) + 1), ys(xs.size());
@@ -274,14 +275,14 @@ void InstallStripPainter() {
   section.name = QStringLiteral("integration strips");
   section.condition = [](const PaintCall& call) {
     if (call.term != 0 || call.pass != 0) return false;
-    const bool sums = DemoNumber == 0 && TopicFormExists(QStringLiteral("TForm32"));
-    const bool methods = (DemoNumber == 0 || DemoNumber == 43) && TopicFormExists(QStringLiteral("TForm223")) &&
+    const bool sums = DemoNumber == 0 && TopicFormExists(kUpperLowerSumsWindow.ClassName());
+    const bool methods = (DemoNumber == 0 || DemoNumber == 43) && TopicFormExists(kIntegrationMethodsWindow.ClassName()) &&
                          MethodsFirstPage();
     return sums || methods;
   };
   section.run = [](PaintCall&) {
-    if (DemoNumber == 0 && TopicFormExists(QStringLiteral("TForm32"))) DrawStripSums();
-    if (!TopicFormExists(QStringLiteral("TForm223")) || !MethodsFirstPage()) return;
+    if (DemoNumber == 0 && TopicFormExists(kUpperLowerSumsWindow.ClassName())) DrawStripSums();
+    if (!TopicFormExists(kIntegrationMethodsWindow.ClassName()) || !MethodsFirstPage()) return;
     if (DemoNumber == 43) MethodsCurvePen(GraphCanvas());
     if (DemoNumber == 0) DrawMethodFigures();
   };
@@ -291,7 +292,7 @@ void InstallStripPainter() {
   TermWalkSteps& hooks = TermWalkHooks();
   hooks.StartTerm = [previous = hooks.StartTerm](PaintCall& call) {
     if (previous) previous(call);
-    if (!IntegralGraph && (DemoNumber == 0 || DemoNumber == 43) && TopicFormExists(QStringLiteral("TForm223")) &&
+    if (!IntegralGraph && (DemoNumber == 0 || DemoNumber == 43) && TopicFormExists(kIntegrationMethodsWindow.ClassName()) &&
         MethodsFirstPage())
       CurrentTermState().pen = SlotPen(kStripMethodsSection, QStringLiteral("0"));
   };

@@ -24,6 +24,7 @@
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/content_painter.h"
 #include "platform/help_viewer.h"
 #include "plotting/two_functions_window.h"
@@ -52,14 +53,14 @@ QStringList MemoLines(const QPlainTextEdit* memo) {
 
 // "Mathematical functions II" names its second function g.
 bool FunctionsIIShowsG() {
-  QWidget* form = TopicForm(QStringLiteral("TForm10"));
+  QWidget* form = TopicForm(kTwoFunctionsWindow.ClassName());
   auto* group = form ? form->findChild<QGroupBox*>(QStringLiteral("Rg_Auswahl")) : nullptr;
   if (!group) return false;
   const QList<QRadioButton*> items = group->findChildren<QRadioButton*>();
   return items.size() > 1 && items[1]->isChecked();
 }
 
-bool TangentWindowOpen() { return TopicFormExists(QStringLiteral("TForm55")); }
+bool TangentWindowOpen() { return TopicFormExists(kTangentNormalWindow.ClassName()); }
 
 // Names a symbolic answer must not contain, per mode (an unevaluated call).
 bool AnswerAccepted(const SymbolicAnswer& answer, bool integrating) {
@@ -78,7 +79,7 @@ void RegisterSymbolicFormulaSource(int order, SymbolicFormulaSource source) {
 }
 
 TForm184::TForm184(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form184"));
+  setObjectName(kSymbolicDifferentiationWindow.ObjectName());
   setWindowTitle(QStringLiteral("Symbolic differentiation"));
   SetFormHelpContext(this, [] { return Integrating() ? kSymbolicPrimitiveHelp : kSymbolicDerivativeHelp; });
   BuildControls();
@@ -87,7 +88,7 @@ TForm184::TForm184(QWidget* parent) : QWidget(parent) {
 
 TForm184::~TForm184() = default;
 
-bool TForm184::Integrating() { return TopicFormExists(QStringLiteral("TForm108")); }
+bool TForm184::Integrating() { return TopicFormExists(kIntegralsWindow.ClassName()); }
 
 void TForm184::BuildControls() {
   auto* root = new QVBoxLayout(this);
@@ -156,7 +157,7 @@ void TForm184::BuildMenus() {
 
 void TForm184::FormCreate() {
   AdjustFormLayout(this, 0, 20, 0, {"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4", "Memo1"});
-  if (TopicFormExists(QStringLiteral("TForm22"))) {
+  if (TopicFormExists(kRationalFunctionsWindow.ClassName())) {
     Btn_Berechnen->hide();
     Btn_Abbruch->setText(QStringLiteral("&Close"));
   }
@@ -274,15 +275,15 @@ void TForm184::keyPressEvent(QKeyEvent* event) {
 }
 
 void RegisterSymbolicWindow() {
-  RegisterPlottingWindow(QStringLiteral("TForm184"), Form184);
-  RegisterGraphTopicForm(QStringLiteral("TForm184"), Form184);
+  RegisterPlottingWindow(kSymbolicDifferentiationWindow.ClassName(), Form184);
+  RegisterGraphTopicForm(kSymbolicDifferentiationWindow.ClassName(), Form184);
   RegisterSymbolicFormulaSource(2, []() -> std::optional<QString> {
     if (!TangentWindowOpen() || !TangentExampleRunning) return std::nullopt;
-    return TopicText(QStringLiteral("TForm55"), QStringLiteral("Ed_Formel")).trimmed();
+    return TopicText(kTangentNormalWindow.ClassName(), QStringLiteral("Ed_Formel")).trimmed();
   });
   RegisterSymbolicFormulaSource(3, []() -> std::optional<QString> {
-    if (!TopicFormExists(QStringLiteral("TForm10")) || !AnalyticDerivativeExample) return std::nullopt;
-    return TopicText(QStringLiteral("TForm10"), QStringLiteral("Ed_1")).trimmed();
+    if (!TopicFormExists(kTwoFunctionsWindow.ClassName()) || !AnalyticDerivativeExample) return std::nullopt;
+    return TopicText(kTwoFunctionsWindow.ClassName(), QStringLiteral("Ed_1")).trimmed();
   });
 
   ListingMode m;

@@ -31,6 +31,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
@@ -64,7 +65,7 @@ QStringList TaylorDrawnLines(const QStringList& memoLines) {
 }
 
 TForm240::TForm240(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form240"));
+  setObjectName(kTaylorSeriesWindow.ObjectName());
   setWindowTitle(QStringLiteral("Taylor Series"));
   SetFormHelpContext(this, kTaylorHelp);
   BuildControls();
@@ -378,12 +379,12 @@ void WriteTaylorLegend(Canvas& canvas) {
 }  // namespace
 
 void RegisterTaylorWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm240"), Form240);
+  RegisterGraphTopicForm(kTaylorSeriesWindow.ClassName(), Form240);
   RegisterLegendBlock({15, [] { return !Form240.isNull(); }, WriteTaylorLegend});
 
   LayoutWindowRow layout;
   layout.position = 21;
-  layout.windowClass = QStringLiteral("TForm240");
+  layout.windowClass = kTaylorSeriesWindow.ClassName();
   layout.current = [] { return Form240.data(); };
   layout.section = QStringLiteral("U240");
   layout.sectionIndex = kTaylorSection;
@@ -398,7 +399,7 @@ void RegisterTaylorWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm240");
+  colours.windowClass = kTaylorSeriesWindow.ClassName();
   colours.current = [] { return Form240.data(); };
   colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
   colours.sectionIndex = kTaylorSection;

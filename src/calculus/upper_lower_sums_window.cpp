@@ -40,6 +40,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/example_presets.h"
@@ -91,7 +92,7 @@ struct TForm32::Example {
 };
 
 TForm32::TForm32(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form32"));
+  setObjectName(kUpperLowerSumsWindow.ObjectName());
   setWindowTitle(QStringLiteral("Upper and lower sums"));
   SetFormHelpContext(this, kSumsHelp);
   BuildControls();
@@ -319,7 +320,7 @@ void TForm32::BuildMenus() {
 }
 
 void TForm32::RefreshLaterItems() {
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
   Item(QStringLiteral("Formelholen1"))->setEnabled(FormulaPickerAvailable());
   const bool variable = DemonstrationAvailable(kSumsDemo);
   if (!variable && Rb_Var->isChecked()) Rb_Fix->setChecked(true);
@@ -511,7 +512,7 @@ void TForm32::Formelholen1Click() {
 
 void TForm32::AlleFormeln1Click() {
   if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 void TForm32::Drucken1Click() {
@@ -711,11 +712,11 @@ void WriteSumsLegend(Canvas& canvas) {
 }  // namespace
 
 void RegisterSumsWindow() {
-  RegisterGraphTopicForm("TForm32", Form32);
+  RegisterGraphTopicForm(kUpperLowerSumsWindow.windowClass, Form32);
   InstallStripPainter();
   RegisterPrintMode(SumsPrintMode());
   RegisterLegendBlock({22, [] { return DemoNumber == 0 && !Form32.isNull(); }, WriteSumsLegend});
-  RegisterFormulaPickerCaller({QStringLiteral("TForm32"), [] { return static_cast<QWidget*>(Form32.data()); }, 9,
+  RegisterFormulaPickerCaller({kUpperLowerSumsWindow.ClassName(), [] { return static_cast<QWidget*>(Form32.data()); }, 9,
                                []() -> std::optional<FormulaPickerMode> {
                                  if (!Form32) return std::nullopt;
                                  FormulaPickerMode mode;
@@ -726,7 +727,7 @@ void RegisterSumsWindow() {
 
   LayoutWindowRow layout;
   layout.position = 18;
-  layout.windowClass = QStringLiteral("TForm32");
+  layout.windowClass = kUpperLowerSumsWindow.ClassName();
   layout.current = [] { return Form32.data(); };
   layout.section = QStringLiteral("U32");
   layout.sectionIndex = kSumsSection;

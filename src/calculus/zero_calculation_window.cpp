@@ -35,6 +35,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
@@ -105,7 +106,7 @@ struct TForm39::Example {
 };
 
 TForm39::TForm39(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form39"));
+  setObjectName(kZeroCalculationWindow.ObjectName());
   setWindowTitle(QStringLiteral("Calculation of zeros"));
   BuildControls();
   BuildMenus();
@@ -298,8 +299,8 @@ void TForm39::BuildMenus() {
 }
 
 void TForm39::RefreshLaterItems() {
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
-  const bool picker = PlottingWindowRegistered(QStringLiteral("TForm113"));
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
+  const bool picker = PlottingWindowRegistered(kFormulaLibraryDialog.ClassName());
   Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
   Item(QStringLiteral("P_Formelholen1"))->setEnabled(picker);
 }
@@ -485,12 +486,12 @@ void TForm39::M_normal2Click(QObject* Sender) {
 
 void TForm39::Formelholen1Click() {
   if (calculating_) return;
-  if (QWidget* picker = CreatePlottingWindow(QStringLiteral("TForm113"))) ShowForm(picker, 1);
+  if (QWidget* picker = CreatePlottingWindow(kFormulaLibraryDialog.ClassName())) ShowForm(picker, 1);
 }
 
 void TForm39::AlleFormeln1Click() {
   if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 void TForm39::Speichern1Click() {
@@ -755,12 +756,12 @@ PrintModeRow ZerosPrintMode(int mode) {
 }  // namespace
 
 void RegisterZerosWindow() {
-  RegisterGraphTopicForm("TForm39", Form39);
+  RegisterGraphTopicForm(kZeroCalculationWindow.windowClass, Form39);
   InstallZeroPainter();
-  AddMarkingWindow({QStringLiteral("TForm39"), false, {}});
+  AddMarkingWindow({kZeroCalculationWindow.ClassName(), false, {}});
   RegisterPrintMode(ZerosPrintMode(kZerosMethod1PrintMode));
   RegisterPrintMode(ZerosPrintMode(kZerosMethod2PrintMode));
-  RegisterFormulaPickerCaller({QStringLiteral("TForm39"), [] { return static_cast<QWidget*>(Form39.data()); }, 10,
+  RegisterFormulaPickerCaller({kZeroCalculationWindow.ClassName(), [] { return static_cast<QWidget*>(Form39.data()); }, 10,
                                []() -> std::optional<FormulaPickerMode> {
                                  if (!Form39) return std::nullopt;
                                  FormulaPickerMode mode;
@@ -797,7 +798,7 @@ void RegisterZerosWindow() {
 
   LayoutWindowRow layout;
   layout.position = 19;
-  layout.windowClass = QStringLiteral("TForm39");
+  layout.windowClass = kZeroCalculationWindow.ClassName();
   layout.current = [] { return Form39.data(); };
   layout.section = QStringLiteral("U39");
   layout.sectionIndex = kZerosSection;
@@ -812,7 +813,7 @@ void RegisterZerosWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm39");
+  colours.windowClass = kZeroCalculationWindow.ClassName();
   colours.current = [] { return Form39.data(); };
   colours.items = {QStringLiteral("Bsp1_Graph"), QStringLiteral("Bsp2_Graph"), QStringLiteral("Bsp3_Graph")};
   colours.sectionIndex = kZerosSection;

@@ -13,7 +13,7 @@ namespace kv {
 // The window a topic's variable holds now (null when it is not open).
 using FormLookup = std::function<QWidget*()>;
 
-// A topic module registers its window variable under its class name ("TForm20"); names are matched
+// A topic module registers its window variable under its class name (TForm20); names are matched
 // without regard to letter case. An empty lookup unregisters.
 void RegisterGraphTopicForm(const QString& windowClass, FormLookup current);
 template <class T>

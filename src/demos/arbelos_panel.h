@@ -3,13 +3,14 @@
 
 #include <QPointer>
 
+#include "core/window_keys.h"
 #include "demos/radius_panel.h"
 
 namespace kv {
 
 class TForm256 : public RadiusPanel {
  public:
-  TForm256() : RadiusPanel(QStringLiteral("TForm256")) {}
+  TForm256() : RadiusPanel(kArbelosPanel.ClassName()) {}
 };
 
 extern QPointer<TForm256> Form256;

@@ -3,13 +3,14 @@
 
 #include <QPointer>
 
+#include "core/window_keys.h"
 #include "demos/radius_panel.h"
 
 namespace kv {
 
 class TForm259 : public RadiusPanel {
  public:
-  TForm259() : RadiusPanel(QStringLiteral("TForm259")) {}
+  TForm259() : RadiusPanel(kArchimedesCirclesPanel.ClassName()) {}
 };
 
 extern QPointer<TForm259> Form259;

@@ -3,12 +3,14 @@
 #include <QGridLayout>
 #include <QPushButton>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TForm287> Form287;
 
 TForm287::TForm287()
-    : DemoPanel("TForm287", "Angles in a circle", Kind::Demonstration, Route::Change, {0, 0}, {758, 115}) {
+    : DemoPanel(kCircleAnglesPanel.windowClass, "Angles in a circle", Kind::Demonstration, Route::Change, {0, 0}, {758, 115}) {
   const auto change = [this](QObject* sender) { Scr_Rad_WinkelkreisChange(sender); };
   Label134 = AddLabel("Label134", "Radius:", 0, 0);
   Scr_Rad_Winkelkreis = AddBar("Scr_Rad_Winkelkreis", 50, 200, 50, 0, 1, change);
@@ -28,6 +30,6 @@ TForm287::TForm287()
   Grid()->addWidget(bsSkinSpeedButton2, 2, 5);
 }
 
-void InstallForm287() { RegisterDemonstrationPanel(QStringLiteral("TForm287"), Form287); }
+void InstallForm287() { RegisterDemonstrationPanel(kCircleAnglesPanel.ClassName(), Form287); }
 
 }  // namespace kv

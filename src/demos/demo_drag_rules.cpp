@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/window_keys.h"
 #include "demos/demo_points.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
@@ -107,7 +108,7 @@ void ConicMidpointRule(const char* panel, bool vertical, int g, int y) {
 
 // Demonstration 61: point 3 is the centre, 1 and 2 mark the axes.
 void AxisParallelConicRule(int g) {
-  if (PanelRadio("TForm310", "Rb_Ellipse") || PanelRadio("TForm310", "Rb_Hyperbel")) {
+  if (PanelRadio(kAxisParallelConicPanel.windowClass, "Rb_Ellipse") || PanelRadio(kAxisParallelConicPanel.windowClass, "Rb_Hyperbel")) {
     if (g == 1) Pixel(1).setX(Pixel(3).x());
     if (g == 2) Pixel(2).setY(Pixel(3).y());
     if (g == 3) {
@@ -121,7 +122,7 @@ void AxisParallelConicRule(int g) {
       DemoPointY[2] = cy;
       Pixel(2).setY(Pixel(3).y());
     }
-  } else if (PanelRadio("TForm310", "Rb_Parabel")) {
+  } else if (PanelRadio(kAxisParallelConicPanel.windowClass, "Rb_Parabel")) {
     if (g == 1) Pixel(1).setY(Pixel(2).y());
     if (g == 2) {
       DemoPointY[1] = WorldY(Pixel(2).y()) + DemoSpanY;
@@ -228,8 +229,8 @@ void InstallDemoDragRules() {
                                if (x != 45) Pixel(g).setX(0);
                              },
                              {}});
-  RegisterDemoPointRule(59, {[](int g, int, int y) { ConicMidpointRule("TForm308", true, g, y); }, {}});
-  RegisterDemoPointRule(60, {[](int g, int, int y) { ConicMidpointRule("TForm309", false, g, y); }, {}});
+  RegisterDemoPointRule(59, {[](int g, int, int y) { ConicMidpointRule(kMidpointConicLinePanel.windowClass, true, g, y); }, {}});
+  RegisterDemoPointRule(60, {[](int g, int, int y) { ConicMidpointRule(kMidpointConicPanel.windowClass, false, g, y); }, {}});
   RegisterDemoPointRule(61, {[](int g, int, int) { AxisParallelConicRule(g); }, {}});
   RegisterDemoPointRule(63, {[](int g, int, int y) { LogisticRule(g, y); }, {}});
   RegisterDemoPointRule(68, {[](int g, int, int y) { PinToAxisRow(g, y, OriginY + ScreenOffsetY); }, {}});

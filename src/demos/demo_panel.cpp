@@ -20,6 +20,7 @@
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/screen_info.h"
 #include "demos/demo_points.h"
 #include "graph2d/graph_window.h"
@@ -52,7 +53,7 @@ PointDialogs& Dialogs() {
 DemoPanel::DemoPanel(const QString& windowClass, const QString& caption, Kind kind, Route route, QPoint at,
                      QSize client)
     : QWidget(nullptr), windowClass_(windowClass), kind_(kind), route_(route), at_(at) {
-  setObjectName(windowClass.mid(1));  // "Form254"
+  setObjectName(windowClass.mid(1));  // Form254
   setWindowTitle(caption);
   SetFormHelpContext(this, HelpContextSource([] { return GraphHelpContext(); }));
   auto* outer = new QVBoxLayout(this);
@@ -66,7 +67,7 @@ DemoPanel::DemoPanel(const QString& windowClass, const QString& caption, Kind ki
   colour.setColor(QPalette::Window, QColor(0xDE, 0xE0, 0xDE));  // colour 14606302
   Panel1->setPalette(colour);
   outer->addWidget(Panel1);
-  bsSkinSpeedButton2 = new QPushButton(kind == Kind::Mode && windowClass == "TForm294" ? "&Ausblenden" : "&Hide",
+  bsSkinSpeedButton2 = new QPushButton(kind == Kind::Mode && windowClass == kIntegrationMethodsPanel.windowClass ? "&Ausblenden" : "&Hide",
                                        Panel1);
   bsSkinSpeedButton2->setObjectName("bsSkinSpeedButton2");
   bsSkinSpeedButton2->setFocusPolicy(Qt::NoFocus);
@@ -162,7 +163,7 @@ void DemoPanel::Adopt() {
   AdoptPanelWindow(this);
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   QPoint at = at_;
-  if (windowClass_ == QLatin1StringView("TForm287")) {
+  if (windowClass_ == kCircleAnglesPanel.ClassName()) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize area = screen ? screen->availableGeometry().size() : CurrentScreenSize();
     at = QPoint((area.width() - width()) / 2, (area.height() - height()) / 2);

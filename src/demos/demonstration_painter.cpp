@@ -10,6 +10,7 @@
 #include "core/canvas.h"
 #include "core/display_settings.h"
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
 #include "graph2d/graph_layers.h"
@@ -50,8 +51,8 @@ constexpr int kAfterPass[] = {47, 28, 29, 30, 31, 32, 34, 36, 37, 38, 39, 40, 41
 constexpr int kSharedFigure[] = {1, 2, 4, 5, 6, 7};
 
 // The panels whose Scr_Radius gives DemoRadius; the last open one wins.
-const char* const kRadiusPanels[] = {"TForm254", "TForm255", "TForm256", "TForm257",
-                                     "TForm258", "TForm259", "TForm260", "TForm262"};
+const char* const kRadiusPanels[] = {kThalesPanel.windowClass, kPythagorasPanel.windowClass, kArbelosPanel.windowClass, kHeightFormulaPanel.windowClass,
+                                     kEuclidPanel.windowClass, kArchimedesCirclesPanel.windowClass, kHippocratesLunePanel.windowClass, kInteriorAnglesPanel.windowClass};
 
 QString BlockName(int number) { return QStringLiteral("demonstration %1").arg(number); }
 

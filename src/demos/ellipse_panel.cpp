@@ -3,12 +3,14 @@
 #include <QGridLayout>
 #include <QPushButton>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TForm280> Form280;
 
 TForm280::TForm280()
-    : DemoPanel("TForm280", "Ellipse", Kind::Demonstration, Route::Mouse, {222, 200}, {430, 97}) {
+    : DemoPanel(kEllipsePanel.windowClass, "Ellipse", Kind::Demonstration, Route::Mouse, {222, 200}, {430, 97}) {
   const auto click = [this](QObject* sender) { Chb_PunkteClick(sender); };
   Chb_Koord = AddCheck("Chb_Koord", "Coordinates", false, 0, 0, click);
   Chb_Punkte = AddCheck("Chb_Punkte", "Points", false, 0, 1, click);
@@ -18,6 +20,6 @@ TForm280::TForm280()
   Grid()->addWidget(bsSkinSpeedButton2, 1, 2);
 }
 
-void InstallForm280() { RegisterDemonstrationPanel(QStringLiteral("TForm280"), Form280); }
+void InstallForm280() { RegisterDemonstrationPanel(kEllipsePanel.ClassName(), Form280); }
 
 }  // namespace kv

@@ -3,13 +3,14 @@
 
 #include <QPointer>
 
+#include "core/window_keys.h"
 #include "demos/radius_panel.h"
 
 namespace kv {
 
 class TForm258 : public RadiusPanel {
  public:
-  TForm258() : RadiusPanel(QStringLiteral("TForm258")) {}
+  TForm258() : RadiusPanel(kEuclidPanel.ClassName()) {}
 };
 
 extern QPointer<TForm258> Form258;

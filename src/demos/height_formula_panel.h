@@ -3,13 +3,14 @@
 
 #include <QPointer>
 
+#include "core/window_keys.h"
 #include "demos/radius_panel.h"
 
 namespace kv {
 
 class TForm257 : public RadiusPanel {
  public:
-  TForm257() : RadiusPanel(QStringLiteral("TForm257")) {}
+  TForm257() : RadiusPanel(kHeightFormulaPanel.ClassName()) {}
 };
 
 extern QPointer<TForm257> Form257;

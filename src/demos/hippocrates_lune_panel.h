@@ -3,13 +3,14 @@
 
 #include <QPointer>
 
+#include "core/window_keys.h"
 #include "demos/radius_panel.h"
 
 namespace kv {
 
 class TForm260 : public RadiusPanel {
  public:
-  TForm260() : RadiusPanel(QStringLiteral("TForm260")) {}
+  TForm260() : RadiusPanel(kHippocratesLunePanel.ClassName()) {}
 };
 
 extern QPointer<TForm260> Form260;

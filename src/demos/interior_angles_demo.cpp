@@ -8,6 +8,7 @@
 #include "core/canvas.h"
 #include "core/number_text.h"
 #include "core/types.h"
+#include "core/window_keys.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
 #include "demos/demonstration_painter.h"
@@ -35,7 +36,7 @@ void Angles(double r, double x0, double y0) {
 
 void DrawInteriorAngles() {
   Canvas& canvas = DemoCanvas();
-  QWidget* panel = PanelForm(QStringLiteral("TForm262"));
+  QWidget* panel = PanelForm(kInteriorAnglesPanel.ClassName());
   canvas.Brush.Style = GdiBrushStyle::Clear;
   canvas.Pen.Color = clBlack;
   canvas.Pen.Width = 1;

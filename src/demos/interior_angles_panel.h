@@ -3,13 +3,14 @@
 
 #include <QPointer>
 
+#include "core/window_keys.h"
 #include "demos/radius_panel.h"
 
 namespace kv {
 
 class TForm262 : public RadiusPanel {
  public:
-  TForm262() : RadiusPanel(QStringLiteral("TForm262")) {}
+  TForm262() : RadiusPanel(kInteriorAnglesPanel.ClassName()) {}
 };
 
 extern QPointer<TForm262> Form262;

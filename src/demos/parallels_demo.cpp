@@ -7,6 +7,7 @@
 #include "core/canvas.h"
 #include "core/number_text.h"
 #include "core/types.h"
+#include "core/window_keys.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
 #include "demos/demonstration_painter.h"
@@ -48,7 +49,7 @@ void Key(Canvas& canvas, int y, TColor colour) {
 
 void DrawParallels() {
   Canvas& canvas = DemoCanvas();
-  QWidget* panel = PanelForm(QStringLiteral("TForm263"));
+  QWidget* panel = PanelForm(kAnglesParallelsPanel.ClassName());
   const double r = DemoRadius;
   if (DemoPointY[1] != r) DemoPointY[1] = r;
   canvas.Brush.Style = GdiBrushStyle::Clear;

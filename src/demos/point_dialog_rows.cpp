@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "demos/four_points_dialog.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -35,25 +36,25 @@ QList<PointDialogPanel> BuildPanels() {
                                return std::abs(p.x[1]) >= radius ? 1 : 0;
                              }};
   }
-  rows << PointDialogPanel{"TForm261", Rows(3), {}, {}, {}};
-  rows << PointDialogPanel{"TForm262", Rows(1), {"C:"}, {},
+  rows << PointDialogPanel{kSoddyCirclesPanel.windowClass, Rows(3), {}, {}, {}};
+  rows << PointDialogPanel{kInteriorAnglesPanel.windowClass, Rows(1), {"C:"}, {},
                            [](const QWidget*, const TypedPoints& p) { return p.y[1] < 1 ? 1 : 0; }};
-  rows << PointDialogPanel{"TForm263", Rows(1), {"C:"}, Fixed({{1, true, 8}}), {}};
-  rows << PointDialogPanel{"TForm264", Rows(1), {"A:"}, {}, {}};
-  rows << PointDialogPanel{"TForm270", Rows(4), {}, Fixed({{1, true, 0}, {2, true, 0}, {3, true, 0}}), {}};
-  rows << PointDialogPanel{"TForm295",
+  rows << PointDialogPanel{kAnglesParallelsPanel.windowClass, Rows(1), {"C:"}, Fixed({{1, true, 8}}), {}};
+  rows << PointDialogPanel{kPerpendicularFormPanel.windowClass, Rows(1), {"A:"}, {}, {}};
+  rows << PointDialogPanel{kVectorialRelationPanel.windowClass, Rows(4), {}, Fixed({{1, true, 0}, {2, true, 0}, {3, true, 0}}), {}};
+  rows << PointDialogPanel{kParabolaLinePanel.windowClass,
                            [](const QWidget* panel) {
                              if (Checked(panel, "Rb_Par_Ger_2P")) return 3;
                              if (Checked(panel, "Rb_Gerade_2P")) return 4;
                              return 2;
                            },
                            {}, {}, {}};
-  rows << PointDialogPanel{"TForm273", Rows(2), {"A:", "B:"}, Fixed({{1, true, 0}, {2, false, 0}}),
+  rows << PointDialogPanel{kSlopeInterceptFormPanel.windowClass, Rows(2), {"A:", "B:"}, Fixed({{1, true, 0}, {2, false, 0}}),
                            [](const QWidget*, const TypedPoints& p) { return p.x[1] == 0 && p.y[2] == 0 ? 1 : 0; }};
-  rows << PointDialogPanel{"TForm274", Rows(1), {"A:"}, {}, {}};
-  rows << PointDialogPanel{"TForm275", Rows(2), {"A:", "B:"}, {},
+  rows << PointDialogPanel{kPointSlopeFormPanel.windowClass, Rows(1), {"A:"}, {}, {}};
+  rows << PointDialogPanel{kTwoPointFormPanel.windowClass, Rows(2), {"A:", "B:"}, {},
                            [](const QWidget*, const TypedPoints& p) { return p.Same(1, 2) ? 2 : 0; }};
-  rows << PointDialogPanel{"TForm253",
+  rows << PointDialogPanel{kLineIntersectionPanel.windowClass,
                            [](const QWidget* panel) {
                              if (Checked(panel, "Rb_ZweiPunkt_Steig")) return 3;
                              if (Checked(panel, "Rb_Gerade_2P")) return 4;
@@ -68,13 +69,13 @@ QList<PointDialogPanel> BuildPanels() {
                              }
                              return 0;
                            }};
-  rows << PointDialogPanel{"TForm298", [](const QWidget* panel) { return Checked(panel, "Rb_Gerade_2P") ? 3 : 2; }, {},
+  rows << PointDialogPanel{kLinePointPanel.windowClass, [](const QWidget* panel) { return Checked(panel, "Rb_Gerade_2P") ? 3 : 2; }, {},
                            {},
                            [](const QWidget* panel, const TypedPoints& p) {
                              return Checked(panel, "Rb_Gerade_2P") && p.Same(1, 2) ? 2 : 0;
                            }};
   rows << PointDialogPanel{
-      "TForm308",
+      kMidpointConicLinePanel.windowClass,
       [](const QWidget* panel) {
         const bool twoPoints = Checked(panel, "Rb_2P");
         if (Conic(panel)) return twoPoints ? 4 : 3;
@@ -105,7 +106,7 @@ QList<PointDialogPanel> BuildPanels() {
         }
         return 0;
       }};
-  rows << PointDialogPanel{"TForm309", [](const QWidget* panel) { return Conic(panel) ? 3 : 2; }, {},
+  rows << PointDialogPanel{kMidpointConicPanel.windowClass, [](const QWidget* panel) { return Conic(panel) ? 3 : 2; }, {},
                            [](const QWidget* panel) -> QList<FixedCoordinate> {
                              if (Conic(panel)) return {{1, false, 0}, {2, true, 0}};
                              if (Checked(panel, "Rb_Parabel")) return {{1, true, 0}};
@@ -116,18 +117,18 @@ QList<PointDialogPanel> BuildPanels() {
                              if (p.y[1] == 0) return 1;
                              return p.x[2] == 0 ? 2 : 0;
                            }};
-  rows << PointDialogPanel{"TForm310", [](const QWidget* panel) { return Checked(panel, "Rb_Parabel") ? 3 : 4; }, {},
+  rows << PointDialogPanel{kAxisParallelConicPanel.windowClass, [](const QWidget* panel) { return Checked(panel, "Rb_Parabel") ? 3 : 4; }, {},
                            {},
                            [](const QWidget* panel, const TypedPoints& p) {
                              if (!Conic(panel)) return 0;
                              return p.yText[1] == p.yText[3] || p.xText[2] == p.xText[3] ? 3 : 0;
                            }};
-  rows << PointDialogPanel{"TForm312", Rows(1), {"P:"}, Fixed({{1, false, 0.5}}),
+  rows << PointDialogPanel{kLogisticCobwebPanel.windowClass, Rows(1), {"P:"}, Fixed({{1, false, 0.5}}),
                            [](const QWidget*, const TypedPoints& p) { return p.y[1] < 0 || p.y[1] >= 4 ? 1 : 0; },
                            QStringLiteral("9,999;1; ")};
-  rows << PointDialogPanel{"TForm323", Rows(2), {}, Fixed({{1, true, 0}, {2, true, 0}}),
+  rows << PointDialogPanel{kIntegrationPanel.windowClass, Rows(2), {}, Fixed({{1, true, 0}, {2, true, 0}}),
                            [](const QWidget*, const TypedPoints& p) { return p.x[1] >= p.x[2] ? 1 : 0; }};
-  rows << PointDialogPanel{"TForm351", Rows(2), {}, {}, {}, {}, 184};
+  rows << PointDialogPanel{kResultandPanel.windowClass, Rows(2), {}, {}, {}, {}, 184};
   return rows;
 }
 

@@ -5,12 +5,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TForm279> Form279;
 
 TForm279::TForm279()
-    : DemoPanel("TForm279", "Polygon", Kind::Demonstration, Route::Mouse, {116, 219}, {590, 139}) {
+    : DemoPanel(kPolygonPanel.windowClass, "Polygon", Kind::Demonstration, Route::Mouse, {116, 219}, {590, 139}) {
   const auto change = [this](QObject* sender) { Scr_EckenChange(sender); };
   Label143 = AddLabel("Label143", "Count of edges:", 0, 0);
   Scr_Ecken = AddBar("Scr_Ecken", 3, 200, 5, 0, 1, {});
@@ -37,6 +39,6 @@ void TForm279::Scr_EckenChange(QObject* sender) {
   Label3->setText(FixedLabel(Scr_Radius->value() / 10.0, 1, 10));
 }
 
-void InstallForm279() { RegisterDemonstrationPanel(QStringLiteral("TForm279"), Form279); }
+void InstallForm279() { RegisterDemonstrationPanel(kPolygonPanel.ClassName(), Form279); }
 
 }  // namespace kv

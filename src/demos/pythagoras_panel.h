@@ -3,13 +3,14 @@
 
 #include <QPointer>
 
+#include "core/window_keys.h"
 #include "demos/radius_panel.h"
 
 namespace kv {
 
 class TForm255 : public RadiusPanel {
  public:
-  TForm255() : RadiusPanel(QStringLiteral("TForm255")) {}
+  TForm255() : RadiusPanel(kPythagorasPanel.ClassName()) {}
 };
 
 extern QPointer<TForm255> Form255;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/canvas_helpers.h"
+#include "core/window_keys.h"
 #include "demos/triangle_panel.h"
 
 namespace kv {
@@ -13,7 +14,7 @@ namespace kv {
 QPointer<TForm246> Form246;
 
 TForm246::TForm246()
-    : DemoPanel("TForm246", "Quadrilateral graphically", Kind::Mode, Route::Change, {331, 158}, {230, 205}) {
+    : DemoPanel(kQuadrilateralPanel.windowClass, "Quadrilateral graphically", Kind::Mode, Route::Change, {331, 158}, {230, 205}) {
   const auto click = [this](QObject* sender) { Chb_KoordClick(sender); };
   QGridLayout* grid = Grid();
   Label1 = AddLabel("Label1", "Quadrilateral", 0, 0);
@@ -27,7 +28,7 @@ TForm246::TForm246()
   Chb_Punkte = AddCheck("Chb_Punkte", "Points", false, 3, 0, click);
   Chb_Fuell = AddCheck("Chb_Fuell", "Fill", false, 4, 0, click);
   Chb_Werte = AddCheck("Chb_Werte", "Values", false, 5, 0, click);
-  grid->addWidget(AddPointsButton("&Points", "TForm93"), 6, 0);
+  grid->addWidget(AddPointsButton("&Points", kCornerPointsDialog.windowClass), 6, 0);
   grid->addWidget(bsSkinSpeedButton2, 6, 1);
 }
 
@@ -40,9 +41,9 @@ void TForm246::Chb_KoordClick(QObject* sender) {
 void TForm246::SpeedButton2Click() {
   PointsDialogCancelled = 0;
   PointsClick();
-  if (!PointsDialogCancelled && PointDialogRegistered("TForm93")) Forward(bsSkinSpeedButton1);
+  if (!PointsDialogCancelled && PointDialogRegistered(kCornerPointsDialog.windowClass)) Forward(bsSkinSpeedButton1);
 }
 
-void InstallForm246() { RegisterDemonstrationPanel(QStringLiteral("TForm246"), Form246); }
+void InstallForm246() { RegisterDemonstrationPanel(kQuadrilateralPanel.ClassName(), Form246); }
 
 }  // namespace kv

@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QPushButton>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 namespace {
@@ -15,21 +17,21 @@ const RadiusPanelBox kSides{"Chb_Seiten", "Sides", true};
 
 const QList<RadiusPanelRow>& RadiusPanelRows() {
   static const QList<RadiusPanelRow> rows = {
-      {"TForm254", "Thales's theorem", 1, {408, 196}, {167, 227}, "Radius:", 30, 300, 80,
+      {kThalesPanel.windowClass, "Thales's theorem", 1, {408, 196}, {167, 227}, "Radius:", 30, 300, 80,
        {kPoints, {"Chb_Koord", "Show coordiantes", false}}, "r = ", 1},
-      {"TForm255", "Theorem of Pythagoras", 2, {437, 180}, {175, 252}, "Line segment:", 30, 300, 50,
+      {kPythagorasPanel.windowClass, "Theorem of Pythagoras", 2, {437, 180}, {175, 252}, "Line segment:", 30, 300, 50,
        {kPoints, kCoordinates, kSides}, "AB = ", 2},
-      {"TForm256", "Arbelos' theorem", 3, {268, 172}, {175, 227}, "Radius:", 30, 300, 80,
+      {kArbelosPanel.windowClass, "Arbelos' theorem", 3, {268, 172}, {175, 227}, "Radius:", 30, 300, 80,
        {kPoints, kCoordinates}, "r = ", 1},
-      {"TForm257", "Height formula", 4, {306, 199}, {166, 251}, "Line segment:", 10, 300, 80,
+      {kHeightFormulaPanel.windowClass, "Height formula", 4, {306, 199}, {166, 251}, "Line segment:", 10, 300, 80,
        {kPoints, kCoordinates, kSides}, "AB = ", 2},
-      {"TForm258", "Euclid's theorem", 5, {304, 116}, {166, 251}, "Line segment:", 10, 300, 50,
+      {kEuclidPanel.windowClass, "Euclid's theorem", 5, {304, 116}, {166, 251}, "Line segment:", 10, 300, 50,
        {kPoints, kCoordinates, kSides}, "AB = ", 2},
-      {"TForm259", "Archimedes' circles", 6, {432, 170}, {167, 256}, "Line segment:", 10, 300, 80,
+      {kArchimedesCirclesPanel.windowClass, "Archimedes' circles", 6, {432, 170}, {167, 256}, "Line segment:", 10, 300, 80,
        {kPoints, kCoordinates, {"Chb_MP", "Center points", true}}, "AB = ", 2},
-      {"TForm260", "Lune of Hippocrates", 7, {393, 152}, {166, 235}, "Line segment:", 10, 300, 80,
+      {kHippocratesLunePanel.windowClass, "Lune of Hippocrates", 7, {393, 152}, {166, 235}, "Line segment:", 10, 300, 80,
        {kPoints, kCoordinates}, "AB = ", 2},
-      {"TForm262", "Interior angles of a triangle", 9, {327, 125}, {167, 236}, "Line segment:", 10, 300, 60,
+      {kInteriorAnglesPanel.windowClass, "Interior angles of a triangle", 9, {327, 125}, {167, 236}, "Line segment:", 10, 300, 60,
        {kPoints, kCoordinates}, "AB = ", 2},
   };
   return rows;
@@ -70,7 +72,7 @@ RadiusPanel::RadiusPanel(const QString& windowClass)
     connect(check, &QCheckBox::clicked, this, [this, check] { Scr_RadiusChange(check); });
     Boxes << check;
   }
-  grid->addWidget(AddPointsButton("&Point", "TForm325"), line++, 0);
+  grid->addWidget(AddPointsButton("&Point", kFourPointsDialog.windowClass), line++, 0);
   grid->addWidget(bsSkinSpeedButton2, line++, 0);
   connect(Scr_Radius, &QScrollBar::valueChanged, this, [this] { Scr_RadiusChange(Scr_Radius); });
 }

@@ -13,6 +13,7 @@
 #include "core/canvas.h"
 #include "core/number_text.h"
 #include "core/types.h"
+#include "core/window_keys.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
 #include "demos/demonstration_painter.h"
@@ -150,7 +151,7 @@ void MaroonLetter(Canvas& canvas, double x, double y, int dx, int dy, const QStr
 
 void DrawPythagoras() {
   Canvas& canvas = DemoCanvas();
-  QWidget* panel = PanelForm(QStringLiteral("TForm255"));
+  QWidget* panel = PanelForm(kPythagorasPanel.ClassName());
   WriteSegmentLabel(panel);
   const RightTriangle t = CurrentTriangle();
   const double r = t.r, x0 = t.x0, h = t.h;
@@ -198,7 +199,7 @@ void DrawPythagoras() {
 
 void DrawHeightFormula() {
   Canvas& canvas = DemoCanvas();
-  QWidget* panel = PanelForm(QStringLiteral("TForm257"));
+  QWidget* panel = PanelForm(kHeightFormulaPanel.ClassName());
   WriteSegmentLabel(panel);
   const RightTriangle t = CurrentTriangle();
   const double r = t.r, x0 = t.x0, h = t.h, p = t.p;
@@ -241,7 +242,7 @@ void DrawHeightFormula() {
 
 void DrawEuclid() {
   Canvas& canvas = DemoCanvas();
-  QWidget* panel = PanelForm(QStringLiteral("TForm258"));
+  QWidget* panel = PanelForm(kEuclidPanel.ClassName());
   WriteSegmentLabel(panel);
   const RightTriangle t = CurrentTriangle();
   const double r = t.r, x0 = t.x0, h = t.h, c = t.c;

@@ -8,6 +8,7 @@
 #include "core/canvas.h"
 #include "core/number_text.h"
 #include "core/types.h"
+#include "core/window_keys.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
 #include "demos/demonstration_painter.h"
@@ -83,7 +84,7 @@ QString Centre(const char* name, double x, double y) {
 
 void DrawArbelos() {
   Canvas& canvas = DemoCanvas();
-  QWidget* panel = PanelForm(QStringLiteral("TForm256"));
+  QWidget* panel = PanelForm(kArbelosPanel.ClassName());
   const double r = DemoRadius;
   if (DemoPointX[1] <= -r) DemoPointX[1] = -r + 0.001;
   if (DemoPointX[1] >= r) DemoPointX[1] = r - 0.001;
@@ -133,7 +134,7 @@ void DrawArbelos() {
 
 void DrawTwinCircles() {
   Canvas& canvas = DemoCanvas();
-  QWidget* panel = PanelForm(QStringLiteral("TForm259"));
+  QWidget* panel = PanelForm(kArchimedesCirclesPanel.ClassName());
   const Semicircle s = CurrentFigure();
   const double r = s.r;
   canvas.Brush.Style = GdiBrushStyle::Clear;
@@ -185,7 +186,7 @@ void DrawTwinCircles() {
 
 void DrawLunes() {
   Canvas& canvas = DemoCanvas();
-  QWidget* panel = PanelForm(QStringLiteral("TForm260"));
+  QWidget* panel = PanelForm(kHippocratesLunePanel.ClassName());
   const Semicircle s = CurrentFigure();
   const double r = s.r, x0 = s.x0, h = s.h;
   WriteLabel2(panel, "AB = ", 2);

@@ -6,6 +6,7 @@
 #include "core/canvas.h"
 #include "core/number_text.h"
 #include "core/types.h"
+#include "core/window_keys.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
 #include "demos/demonstration_painter.h"
@@ -25,7 +26,7 @@ void CircleAbout(Canvas& canvas, double x, double y, double r) {
 
 void DrawSoddyCircles() {
   Canvas& canvas = DemoCanvas();
-  QWidget* panel = PanelForm(QStringLiteral("TForm261"));
+  QWidget* panel = PanelForm(kSoddyCirclesPanel.ClassName());
   canvas.Brush.Style = GdiBrushStyle::Clear;
   canvas.Pen.Color = clBlack;
   canvas.Pen.Width = 1;

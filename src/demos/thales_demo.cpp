@@ -8,6 +8,7 @@
 #include "core/canvas.h"
 #include "core/number_text.h"
 #include "core/types.h"
+#include "core/window_keys.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
 #include "demos/demonstration_painter.h"
@@ -32,7 +33,7 @@ void WriteRadiusLabel(QWidget* panel) {
 
 void DrawThalesFigure() {
   Canvas& canvas = DemoCanvas();
-  QWidget* panel = PanelForm(QStringLiteral("TForm254"));
+  QWidget* panel = PanelForm(kThalesPanel.ClassName());
   const double r = DemoRadius;
   const double x0 = DemoPointX[1];
   const double h = std::sqrt(std::max(r * r - x0 * x0, 0.0));

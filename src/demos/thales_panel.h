@@ -3,13 +3,14 @@
 
 #include <QPointer>
 
+#include "core/window_keys.h"
 #include "demos/radius_panel.h"
 
 namespace kv {
 
 class TForm254 : public RadiusPanel {
  public:
-  TForm254() : RadiusPanel(QStringLiteral("TForm254")) {}
+  TForm254() : RadiusPanel(kThalesPanel.ClassName()) {}
 };
 
 extern QPointer<TForm254> Form254;

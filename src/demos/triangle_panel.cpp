@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "core/canvas_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
@@ -39,7 +40,7 @@ void ValuesBoxClicked(const QCheckBox* values) {
 }
 
 TForm245::TForm245()
-    : DemoPanel("TForm245", "Triangle graphically", Kind::Mode, Route::Change, {224, 104}, {240, 337}) {
+    : DemoPanel(kTrianglePanel.windowClass, "Triangle graphically", Kind::Mode, Route::Change, {224, 104}, {240, 337}) {
   const auto click = [this](QObject* sender) { Chb_SHClick(sender); };
   QGridLayout* grid = Grid();
   Label1 = AddLabel("Label1", "Triangle", 0, 0);
@@ -64,7 +65,7 @@ TForm245::TForm245()
   Chb_Punkte = AddCheck("Chb_Punkte", "Points", false, 9, 1, click);
   Chb_Fuell = AddCheck("Chb_Fuell", "Fill", false, 10, 0, click);
   Chb_Werte = AddCheck("Chb_Werte", "Values", false, 10, 1, click);
-  grid->addWidget(AddPointsButton("&Points", "TForm93"), 11, 0);
+  grid->addWidget(AddPointsButton("&Points", kCornerPointsDialog.windowClass), 11, 0);
   grid->addWidget(bsSkinSpeedButton2, 11, 1);
 }
 
@@ -86,9 +87,9 @@ void TForm245::Chb_SHClick(QObject* sender) {
 void TForm245::SpeedButton2Click() {
   PointsDialogCancelled = 0;
   PointsClick();
-  if (!PointsDialogCancelled && PointDialogRegistered("TForm93")) Forward(bsSkinSpeedButton1);
+  if (!PointsDialogCancelled && PointDialogRegistered(kCornerPointsDialog.windowClass)) Forward(bsSkinSpeedButton1);
 }
 
-void InstallForm245() { RegisterDemonstrationPanel(QStringLiteral("TForm245"), Form245); }
+void InstallForm245() { RegisterDemonstrationPanel(kTrianglePanel.ClassName(), Form245); }
 
 }  // namespace kv

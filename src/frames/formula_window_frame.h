@@ -18,8 +18,8 @@ class QMenu;
 namespace kv {
 
 struct FormulaWindowMember {
-  QString windowClass;  // "TForm110"
-  QString objectName;   // "Form110"
+  QString windowClass;  // TForm110
+  QString objectName;   // Form110
   QString caption;
   QString statusText;
   QString savedFile;    // below the program folder: "Files/forxy.fdd"

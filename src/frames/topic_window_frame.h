@@ -54,8 +54,8 @@ QLineEdit* NewFormulaEdit(QWidget* parent, const QString& name);
 enum StatusMoment : quint8 { kStatusAtCreation = 1, kStatusAtPaint = 2, kStatusAtActivation = 4 };
 
 struct TopicWindowRow {
-  QString windowClass;  // "TForm71"
-  QString objectName;   // the form variable's name, "Form71"
+  QString windowClass;  // TForm71
+  QString objectName;   // the form variable's name, Form71
   QString caption;
   QString statusText;   // the caption with a leading blank, as a rule
   quint8 statusMoments = kStatusAtPaint;

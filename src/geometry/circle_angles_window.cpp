@@ -23,6 +23,7 @@
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "geometry/angle_figure.h"
 #include "geometry/circle_angles.h"
 #include "graph2d/example_presets.h"
@@ -134,8 +135,8 @@ class CirclePicture : public QWidget {
 
 TopicWindowRow AnglesInCircleRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm71");
-  row.objectName = QStringLiteral("Form71");
+  row.windowClass = kCircleAnglesWindow.ClassName();
+  row.objectName = kCircleAnglesWindow.ObjectName();
   row.caption = QStringLiteral("Angles and triangles in a circle");
   row.statusText = QStringLiteral(" Angles and triangles in a circle");
   row.statusMoments = kStatusAtCreation;
@@ -451,12 +452,12 @@ void TForm71::Beispiel21Click() {
 // ---- Rows with the graph window -----------------------------------------------------------------------
 
 void RegisterAnglesInCircleWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm71"), Form71);
+  RegisterGraphTopicForm(kCircleAnglesWindow.ClassName(), Form71);
   RegisterAngleFigureSection();
 
   LayoutWindowRow layout;
   layout.position = 28;
-  layout.windowClass = QStringLiteral("TForm71");
+  layout.windowClass = kCircleAnglesWindow.ClassName();
   layout.current = [] { return Form71.data(); };
   layout.section = QStringLiteral("U71");
   layout.sectionIndex = kAnglesInCircleSection;
@@ -473,7 +474,7 @@ void RegisterAnglesInCircleWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm71");
+  colours.windowClass = kCircleAnglesWindow.ClassName();
   colours.current = [] { return Form71.data(); };
   colours.items = {QStringLiteral("BeispielDreieckgraphisch1")};
   colours.sectionIndex = kAnglesInCircleSection;

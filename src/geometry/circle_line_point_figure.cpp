@@ -8,6 +8,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "geometry/conics/conic_texts.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/view_transform.h"
@@ -190,7 +191,7 @@ class TopicFigure {
 // ---- The demonstration's figure -------------------------------------------------------------------------
 
 bool PanelChecked(const char* name) {
-  const auto* box = TopicControl<QAbstractButton>(QStringLiteral("TForm296"), QString::fromLatin1(name));
+  const auto* box = TopicControl<QAbstractButton>(kCircleLinePointPanel.ClassName(), QString::fromLatin1(name));
   return !box || box->isChecked();
 }
 

@@ -25,6 +25,7 @@
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -89,8 +90,8 @@ void AlignTyped(const QList<MaskEdit*>& fields) {
 
 TopicWindowRow CircleLinePointRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm97");
-  row.objectName = QStringLiteral("Form97");
+  row.windowClass = kCircleLinePointWindow.ClassName();
+  row.objectName = kCircleLinePointWindow.ObjectName();
   row.caption = QStringLiteral("Circle - Straight line - Point");
   row.statusText = QStringLiteral(" Circle - Straight line - Point");
   row.statusMoments = kStatusAtActivation;
@@ -643,7 +644,7 @@ CircleSheetFields TForm97::SheetFields() const {
 // ---- Rows with the graph window and the report -----------------------------------------------------------
 
 void RegisterCircleLinePointWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm97"), Form97);
+  RegisterGraphTopicForm(kCircleLinePointWindow.ClassName(), Form97);
 
   PainterSection section;
   section.order = 12;
@@ -665,7 +666,7 @@ void RegisterCircleLinePointWindow() {
 
   LayoutWindowRow layout;
   layout.position = 31;
-  layout.windowClass = QStringLiteral("TForm97");
+  layout.windowClass = kCircleLinePointWindow.ClassName();
   layout.current = [] { return Form97.data(); };
   layout.section = QStringLiteral("U97");
   layout.sectionIndex = kCircleLinePointSection;
@@ -682,7 +683,7 @@ void RegisterCircleLinePointWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm97");
+  colours.windowClass = kCircleLinePointWindow.ClassName();
   colours.current = [] { return Form97.data(); };
   colours.items = {QStringLiteral("Beispiel1G"), QStringLiteral("Beispiel2G"), QStringLiteral("Beispiel3G")};
   colours.sectionIndex = kCircleLinePointSection;

@@ -25,6 +25,7 @@
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "geometry/circle_parts.h"
 #include "geometry/figure_drawings.h"
 #include "graph2d/example_presets.h"
@@ -84,8 +85,8 @@ class CirclePartPicture : public QWidget {
 
 TopicWindowRow CirclePartsRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm76");
-  row.objectName = QStringLiteral("Form76");
+  row.windowClass = kCircleSegmentSectorWindow.ClassName();
+  row.objectName = kCircleSegmentSectorWindow.ObjectName();
   row.caption = QStringLiteral("Circular segment - Circular section");
   row.statusText = QStringLiteral(" Circular segment - Circular section");
   row.statusMoments = kStatusAtPaint;
@@ -603,14 +604,14 @@ QStringList TForm76::ListingEntries() const {
 // ---- Rows with the graph window -----------------------------------------------------------------------
 
 void RegisterCircularSegmentWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm76"), Form76);
+  RegisterGraphTopicForm(kCircleSegmentSectorWindow.ClassName(), Form76);
   RegisterFigureListing(
       kCirclePartsPrintMode, [] { return Form76 ? Form76->ListingTitle() : QString(); },
       [] { return Form76 ? Form76->ListingEntries() : QStringList(); });
 
   LayoutWindowRow layout;
   layout.position = 27;
-  layout.windowClass = QStringLiteral("TForm76");
+  layout.windowClass = kCircleSegmentSectorWindow.ClassName();
   layout.current = [] { return Form76.data(); };
   layout.section = QStringLiteral("U76");
   layout.sectionIndex = kCirclePartsSection;
@@ -628,7 +629,7 @@ void RegisterCircularSegmentWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm76");
+  colours.windowClass = kCircleSegmentSectorWindow.ClassName();
   colours.current = [] { return Form76.data(); };
   colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4"), QStringLiteral("BeispielKreissegmentgraphisch1"),
                    QStringLiteral("BeispielKreissegmentgraphisch2")};

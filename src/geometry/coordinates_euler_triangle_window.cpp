@@ -23,6 +23,7 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "geometry/coordinate_systems.h"
 #include "geometry/euler_triangle.h"
 #include "platform/mask_edit.h"
@@ -82,8 +83,8 @@ class SphericalTrianglePicture : public QWidget {
 
 TopicWindowRow CoordinatesRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm88");
-  row.objectName = QStringLiteral("Form88");
+  row.windowClass = kCoordinatesEulerTriangleWindow.ClassName();
+  row.objectName = kCoordinatesEulerTriangleWindow.ObjectName();
   row.caption = QStringLiteral("Coordinate systems - Eulers' triangle");
   row.statusText = QStringLiteral(" Coordinate systems - Eulers` triangle");
   row.statusMoments = kStatusAtPaint;

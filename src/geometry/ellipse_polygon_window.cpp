@@ -27,6 +27,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "geometry/ellipse_polygon.h"
 #include "geometry/figure_drawings.h"
 #include "graph2d/example_presets.h"
@@ -129,8 +130,8 @@ class HexagonPicture : public QWidget {
 
 TopicWindowRow EllipsePolygonRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm70");
-  row.objectName = QStringLiteral("Form70");
+  row.windowClass = kEllipsePolygonWindow.ClassName();
+  row.objectName = kEllipsePolygonWindow.ObjectName();
   row.caption = QStringLiteral("Ellipse - Regular polygon");
   row.statusText = QStringLiteral(" Ellipse - Regular polygon");
   row.statusMoments = kStatusAtPaint;
@@ -744,14 +745,14 @@ QStringList TForm70::ListingEntries() const {
 // ---- Rows with the graph window -----------------------------------------------------------------------
 
 void RegisterEllipsePolygonWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm70"), Form70);
+  RegisterGraphTopicForm(kEllipsePolygonWindow.ClassName(), Form70);
   RegisterFigureListing(
       kEllipsePolygonPrintMode, [] { return Form70 ? Form70->ListingTitle() : QString(); },
       [] { return Form70 ? Form70->ListingEntries() : QStringList(); });
 
   LayoutWindowRow layout;
   layout.position = 25;
-  layout.windowClass = QStringLiteral("TForm70");
+  layout.windowClass = kEllipsePolygonWindow.ClassName();
   layout.current = [] { return Form70.data(); };
   layout.section = QStringLiteral("U70");
   layout.sectionIndex = kEllipsePolygonSection;
@@ -769,7 +770,7 @@ void RegisterEllipsePolygonWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm70");
+  colours.windowClass = kEllipsePolygonWindow.ClassName();
   colours.current = [] { return Form70.data(); };
   colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4"), QStringLiteral("Beispiel2Ellipsegraphisch1"),
                    QStringLiteral("Beispiel2Vieleckgraphisch1")};

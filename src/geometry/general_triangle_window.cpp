@@ -24,6 +24,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "geometry/triangle_legends.h"
 #include "geometry/triangle_painter.h"
 #include "geometry/triangle_state.h"
@@ -89,8 +90,8 @@ class GeneralTrianglePicture : public QWidget {
 
 TopicWindowRow GeneralTriangleWindowRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm69");
-  row.objectName = QStringLiteral("Form69");
+  row.windowClass = kGeneralTriangleWindow.ClassName();
+  row.objectName = kGeneralTriangleWindow.ObjectName();
   row.caption = QStringLiteral("General triangle");
   row.statusText = QStringLiteral(" General triangle");
   row.statusMoments = kStatusAtPaint;
@@ -785,10 +786,10 @@ QStringList TForm69::ListingEntries() const {
 // ---- Rows with the graph window -----------------------------------------------------------------------
 
 void RegisterGeneralTriangleWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm69"), Form69);
+  RegisterGraphTopicForm(kGeneralTriangleWindow.ClassName(), Form69);
 
   TriangleTopicSource source;
-  source.windowClass = QStringLiteral("TForm69");
+  source.windowClass = kGeneralTriangleWindow.ClassName();
   source.current = [] { return Form69.data(); };
   source.rank = 1;
   source.section = kGeneralTriangleSection;
@@ -809,7 +810,7 @@ void RegisterGeneralTriangleWindow() {
 
   LayoutWindowRow layout;
   layout.position = 23;
-  layout.windowClass = QStringLiteral("TForm69");
+  layout.windowClass = kGeneralTriangleWindow.ClassName();
   layout.current = [] { return Form69.data(); };
   layout.section = QStringLiteral("U69");
   layout.sectionIndex = kGeneralTriangleSection;
@@ -827,7 +828,7 @@ void RegisterGeneralTriangleWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm69");
+  colours.windowClass = kGeneralTriangleWindow.ClassName();
   colours.current = [] { return Form69.data(); };
   colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel5"), QStringLiteral("Beispiel6"),
                    QStringLiteral("Beispiel4")};

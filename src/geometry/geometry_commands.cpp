@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "geometry/conics/midpoint_conic_window.h"
 #include "geometry/conics/general_conic_window.h"
 #include "geometry/conics/axis_parallel_conic_window.h"
@@ -37,35 +38,35 @@ GeometryWindowFactory Factory(QPointer<T>& variable) {
 
 void RegisterGeometryCommands(const GeometryWindowRegistration& registerWindow,
                               const GeometryWindowRegistration& registerDemonstrationWindow) {
-  if (registerWindow) registerWindow(QStringLiteral("TForm69"), Factory(Form69));
+  if (registerWindow) registerWindow(kGeneralTriangleWindow.ClassName(), Factory(Form69));
   RegisterGeneralTriangleWindow();
-  if (registerWindow) registerWindow(QStringLiteral("TForm68"), Factory(Form68));
+  if (registerWindow) registerWindow(kRightTriangleWindow.ClassName(), Factory(Form68));
   RegisterRightTriangleWindow();
-  if (registerWindow) registerWindow(QStringLiteral("TForm71"), Factory(Form71));
+  if (registerWindow) registerWindow(kCircleAnglesWindow.ClassName(), Factory(Form71));
   RegisterAnglesInCircleWindow();
-  if (registerWindow) registerWindow(QStringLiteral("TForm88"), Factory(Form88));
+  if (registerWindow) registerWindow(kCoordinatesEulerTriangleWindow.ClassName(), Factory(Form88));
   RegisterCoordinateWindow();
-  if (registerWindow) registerWindow(QStringLiteral("TForm74"), Factory(Form74));
+  if (registerWindow) registerWindow(kQuadrilateralWindow.ClassName(), Factory(Form74));
   RegisterQuadrilateralWindow();
-  if (registerWindow) registerWindow(QStringLiteral("TForm70"), Factory(Form70));
+  if (registerWindow) registerWindow(kEllipsePolygonWindow.ClassName(), Factory(Form70));
   RegisterEllipsePolygonWindow();
-  if (registerWindow) registerWindow(QStringLiteral("TForm76"), Factory(Form76));
+  if (registerWindow) registerWindow(kCircleSegmentSectorWindow.ClassName(), Factory(Form76));
   RegisterCircularSegmentWindow();
   RegisterFigureDrawingSections();
   RegisterFigureLegendBlocks();
-  if (registerWindow) registerWindow(QStringLiteral("TForm97"), Factory(Form97));
-  if (registerDemonstrationWindow) registerDemonstrationWindow(QStringLiteral("TForm97"), Factory(Form97));
+  if (registerWindow) registerWindow(kCircleLinePointWindow.ClassName(), Factory(Form97));
+  if (registerDemonstrationWindow) registerDemonstrationWindow(kCircleLinePointWindow.ClassName(), Factory(Form97));
   RegisterCircleLinePointWindow();
-  if (registerWindow) registerWindow(QStringLiteral("TForm96"), Factory(Form96));
+  if (registerWindow) registerWindow(kPolygonsWindow.ClassName(), Factory(Form96));
   RegisterPolygonWindow();
-  if (registerWindow) registerWindow(QStringLiteral("TForm104"), Factory(Form104));
-  if (registerDemonstrationWindow) registerDemonstrationWindow(QStringLiteral("TForm104"), Factory(Form104));
+  if (registerWindow) registerWindow(kMidpointConicWindow.ClassName(), Factory(Form104));
+  if (registerDemonstrationWindow) registerDemonstrationWindow(kMidpointConicWindow.ClassName(), Factory(Form104));
   RegisterConicLinesWindow();
-  if (registerWindow) registerWindow(QStringLiteral("TForm185"), Factory(Form185));
-  if (registerDemonstrationWindow) registerDemonstrationWindow(QStringLiteral("TForm185"), Factory(Form185));
+  if (registerWindow) registerWindow(kAxisParallelConicWindow.ClassName(), Factory(Form185));
+  if (registerDemonstrationWindow) registerDemonstrationWindow(kAxisParallelConicWindow.ClassName(), Factory(Form185));
   RegisterAxisParallelConicWindow();
   RegisterConicExamplePresets();
-  if (registerWindow) registerWindow(QStringLiteral("TForm105"), Factory(Form105));
+  if (registerWindow) registerWindow(kGeneralConicWindow.ClassName(), Factory(Form105));
   RegisterConicLegendsAndSheets();
   RegisterSectionGraphs();
 }

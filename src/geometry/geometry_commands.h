@@ -10,7 +10,7 @@ namespace kv {
 
 // Creates a window unless its variable holds one already, and returns it.
 using GeometryWindowFactory = std::function<QWidget*()>;
-// The main window's registration of a topic window by its class name ("TForm71").
+// The main window's registration of a topic window by its class name (TForm71).
 using GeometryWindowRegistration =
     std::function<void(const QString& windowClass, GeometryWindowFactory factory)>;
 

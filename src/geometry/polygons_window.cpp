@@ -26,6 +26,7 @@
 #include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "geometry/polygon_files.h"
 #include "core/topic_forms.h"
 #include "geometry/polygon_graph.h"
@@ -71,8 +72,8 @@ constexpr PolygonRowLook kPolygonRowLooks[] = {
 
 TopicWindowRow PolygonRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm96");
-  row.objectName = QStringLiteral("Form96");
+  row.windowClass = kPolygonsWindow.ClassName();
+  row.objectName = kPolygonsWindow.ObjectName();
   row.caption = QStringLiteral("Polygons");
   row.statusText = QStringLiteral(" Polygons");
   row.statusMoments = kStatusAtCreation;
@@ -748,12 +749,12 @@ std::optional<PolygonSheetFields> SheetFields() {
 }  // namespace
 
 void RegisterPolygonWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm96"), Form96);
+  RegisterGraphTopicForm(kPolygonsWindow.ClassName(), Form96);
   RegisterPolygonGraphRows(SheetFields, LegendInput);
 
   LayoutWindowRow layout;
   layout.position = 30;
-  layout.windowClass = QStringLiteral("TForm96");
+  layout.windowClass = kPolygonsWindow.ClassName();
   layout.current = [] { return Form96.data(); };
   layout.section = QStringLiteral("U96");
   layout.sectionIndex = kPolygonSection;
@@ -775,7 +776,7 @@ void RegisterPolygonWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm96");
+  colours.windowClass = kPolygonsWindow.ClassName();
   colours.current = [] { return Form96.data(); };
   colours.items = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"), QStringLiteral("Beispiel31"),
                    QStringLiteral("Beispiel41"), QStringLiteral("Beispiel51")};

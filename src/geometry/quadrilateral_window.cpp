@@ -25,6 +25,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "geometry/quad_figure.h"
 #include "geometry/quad_state.h"
 #include "graph2d/example_presets.h"
@@ -144,8 +145,8 @@ class QuadKindPicture : public QWidget {
 
 TopicWindowRow QuadrilateralWindowRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm74");
-  row.objectName = QStringLiteral("Form74");
+  row.windowClass = kQuadrilateralWindow.ClassName();
+  row.objectName = kQuadrilateralWindow.ObjectName();
   row.caption = QStringLiteral("Quadrilateral");
   row.statusText = QStringLiteral(" Quadrilateral");
   row.statusMoments = kStatusAtCreation;
@@ -852,7 +853,7 @@ QStringList TForm74::ListingEntries() const {
 // ---- Rows with the graph window -----------------------------------------------------------------------
 
 void RegisterQuadrilateralWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm74"), Form74);
+  RegisterGraphTopicForm(kQuadrilateralWindow.ClassName(), Form74);
   RegisterQuadFigure();
   RegisterFigureListing(
       kQuadrilateralPrintMode, [] { return Form74 ? Form74->ListingTitle() : QString(); },
@@ -860,7 +861,7 @@ void RegisterQuadrilateralWindow() {
 
   LayoutWindowRow layout;
   layout.position = 26;
-  layout.windowClass = QStringLiteral("TForm74");
+  layout.windowClass = kQuadrilateralWindow.ClassName();
   layout.current = [] { return Form74.data(); };
   layout.section = QStringLiteral("U74");
   layout.sectionIndex = kQuadrilateralSection;
@@ -877,7 +878,7 @@ void RegisterQuadrilateralWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm74");
+  colours.windowClass = kQuadrilateralWindow.ClassName();
   colours.current = [] { return Form74.data(); };
   colours.items = {QStringLiteral("Beispiel3"),
                    QStringLiteral("Beispiel2Rechteckgraphisch1"),

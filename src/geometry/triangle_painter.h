@@ -17,7 +17,7 @@ namespace kv {
 
 // How the painter reads one triangle window.
 struct TriangleTopicSource {
-  QString windowClass;  // "TForm69"
+  QString windowClass;  // TForm69
   FormLookup current;   // the open window, or null
   int rank = 0;         // windows are read in rank order; a later open one gives the pens
   int section = 0;      // its style section

@@ -12,6 +12,7 @@
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "graph2d/content_painter.h"  // PlotStep
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_layers.h"
@@ -75,7 +76,7 @@ ConicWindowValues ValuesOf(const QString& window) {
   ConicWindowValues v;
   v.window = window;
   const int index = ConicSectionIndex;  // 1: TForm104 in its midpoint-formula mode, 2: TForm185
-  if (window == "TForm104") {
+  if (window == kMidpointConicWindow.windowClass) {
     v.tangentsOn = index == 1 && LineConicTangentsValid;
     v.tangentVertical = LineConicTangentVertical;
     v.tangentsHorizontal = LineConicTangentsHorizontal;
@@ -220,7 +221,7 @@ bool LabelVisible(const QString& window, const char* label) {
 }
 
 void IntersectionPoints(Canvas& canvas, const ConicWindowValues& v) {
-  if (v.window != "TForm104" || !(ConicLinesGraph || LineConicAsymptotesShown)) return;
+  if (v.window != kMidpointConicWindow.windowClass || !(ConicLinesGraph || LineConicAsymptotesShown)) return;
   if (!TopicChecked(v.window, "Chb_Punkte")) return;
   if (!LabelVisible(v.window, "Lbl_Schnittp_1") && !LabelVisible(v.window, "Lbl_Schnittp_2")) return;
   const TColor colour = SectionStyles[kConicEntry].Colours[2];
@@ -303,8 +304,8 @@ void ResetConicHandOver() {
 }
 
 QString OpenConicWindow() {
-  if (TopicFormExists("TForm104")) return "TForm104";
-  if (TopicFormExists("TForm185")) return "TForm185";
+  if (TopicFormExists(kMidpointConicWindow.windowClass)) return kMidpointConicWindow.windowClass;
+  if (TopicFormExists(kAxisParallelConicWindow.windowClass)) return kAxisParallelConicWindow.windowClass;
   return {};
 }
 

@@ -62,7 +62,7 @@ void ResetConicHandOver();
 
 // ---- Curves ----------------------------------------------------------------------------------------
 
-// The open conic window of the midpoint formula ("TForm104" before "TForm185"), or empty.
+// The open conic window of the midpoint formula (TForm104 before TForm185), or empty.
 QString OpenConicWindow();
 // 2 when the window's page control shows a hyperbola page (TabSheet1 or TabSheet3), else 1.
 int ConicCurveCount(const QString& window);

@@ -14,6 +14,7 @@
 #include "core/formula.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_icons.h"
@@ -231,7 +232,7 @@ void FinishPass(PaintCall& call, BusyCursor& cursor) {
 }
 
 void EnableSimulationButtons() {
-  QWidget* panel = PanelForm(QStringLiteral("TForm250"));
+  QWidget* panel = PanelForm(kMovingPointPanel.ClassName());
   if (!panel) return;
   auto set = [panel](const char* name, bool enabled) {
     if (auto* button = panel->findChild<QAbstractButton*>(QString::fromLatin1(name)))
@@ -361,7 +362,7 @@ void CopyDisplaySwitches() {
 double BasePlotStep() {
   double step = StepWidth;
   if (IntegralGraph) step = CurveDerivativeOrder == 2 ? 0.1 : 0.2;
-  if (TopicFormExists(QStringLiteral("TForm117"))) step = 1.0;
+  if (TopicFormExists(kPiecewiseFunctionsWindow.ClassName())) step = 1.0;
   return step;
 }
 

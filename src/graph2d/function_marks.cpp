@@ -7,6 +7,7 @@
 
 #include "core/number_text.h"
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"
@@ -20,7 +21,7 @@ namespace kv {
 namespace {
 
 constexpr int kMarksOrder = 12;
-const QString kFunctionsI = QStringLiteral("TForm1");
+const QString kFunctionsI = kFunctionsWindow.ClassName();
 
 QList<MarkingWindowRow>& MarkingWindows() {
   static QList<MarkingWindowRow> rows;

@@ -18,7 +18,7 @@ namespace kv {
 // vertical marks once per repaint (term 0), the horizontal marks in every term pass. An empty condition
 // stands for "the window is open".
 struct MarkingWindowRow {
-  QString windowClass;                // "TForm1"
+  QString windowClass;                // TForm1
   bool horizontal = false;            // the window also hands over y marks
   std::function<bool()> verticalNow;  // extra condition of the vertical marks (null: none)
 };

@@ -16,6 +16,7 @@
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -80,7 +81,7 @@ Caption DefinedPairs() {
                                       "Arrows rel. mean value",
                                       "Bars rel. mean value"};
   QString selected;
-  if (QWidget* form = TopicForm("TForm129")) {
+  if (QWidget* form = TopicForm(kDefinedPairsWindow.windowClass)) {
     for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
       const QString text = QString(button->text()).remove('&');
       if (button->isCheckable() && button->isChecked() && options.contains(text)) {
@@ -99,8 +100,8 @@ Caption Construction(const QString& text) {
 
 Caption ArithmeticSeries() {
   Caption caption;
-  if (On("TForm222", "Rb_1")) caption = "Arithmetic series    a(K) = " + Trimmed("TForm222", "Lbl_Gleichung");
-  if (On("TForm222", "Rb_2")) caption = "Geometric series    a(K) = " + Trimmed("TForm222", "Lbl_Gleichung");
+  if (On(kSeriesWindow.windowClass, "Rb_1")) caption = "Arithmetic series    a(K) = " + Trimmed(kSeriesWindow.windowClass, "Lbl_Gleichung");
+  if (On(kSeriesWindow.windowClass, "Rb_2")) caption = "Geometric series    a(K) = " + Trimmed(kSeriesWindow.windowClass, "Lbl_Gleichung");
   return caption;
 }
 
@@ -140,7 +141,7 @@ Caption FunctionsII() {
   const QString code = CurveOperations.value(0);
   for (const Operation& op : operations) {
     if (code != op.code) continue;
-    const bool f = !*op.box || On("TForm10", op.box);
+    const bool f = !*op.box || On(kTwoFunctionsWindow.windowClass, op.box);
     return QString(f ? op.f : op.g) + CaptionTerm(0);
   }
   return std::nullopt;
@@ -149,17 +150,17 @@ Caption FunctionsII() {
 // "Functions in parametric and polar form".
 Caption ParametricPolar() {
   Caption caption;
-  const bool derivative = On("TForm20", "Chb_Ableit");
-  if (On("TForm20", "Rb_Param")) {
+  const bool derivative = On(kParametricPolarWindow.windowClass, "Chb_Ableit");
+  if (On(kParametricPolarWindow.windowClass, "Rb_Param")) {
     caption = derivative ? "Representation of 1st derivative of parametric functions X(k) = " +
-                               Trimmed("TForm20", "Ed_X") + " ; Y(k) = " + Trimmed("TForm20", "Ed_Y")
-                         : "Representation of parametric functions X(k) = " + Trimmed("TForm20", "Ed_X") +
-                               "  and  Y(k) = " + Trimmed("TForm20", "Ed_Y");
+                               Trimmed(kParametricPolarWindow.windowClass, "Ed_X") + " ; Y(k) = " + Trimmed(kParametricPolarWindow.windowClass, "Ed_Y")
+                         : "Representation of parametric functions X(k) = " + Trimmed(kParametricPolarWindow.windowClass, "Ed_X") +
+                               "  and  Y(k) = " + Trimmed(kParametricPolarWindow.windowClass, "Ed_Y");
   }
-  if (On("TForm20", "Rb_Polar")) {
+  if (On(kParametricPolarWindow.windowClass, "Rb_Polar")) {
     caption = (derivative ? "Representation of 1st derivative of polar function r = f(w) = "
                           : "Representation of polar function r = f(w) = ") +
-              Trimmed("TForm20", "Ed_Polar");
+              Trimmed(kParametricPolarWindow.windowClass, "Ed_Polar");
   }
   return caption;
 }
@@ -176,27 +177,27 @@ Caption Differentiation() {
       "Representation of function and 2nd and 3rd derivative : f(x) = ",
       "Representation of function and 1st, 2nd and 3rd derivative : f(x) = ",
   };
-  const int index = (On("TForm111", "Chb_2") ? 1 : 0) + (On("TForm111", "Chb_3") ? 2 : 0) +
-                    (On("TForm111", "Chb_4") ? 4 : 0);
-  return texts[index] + Trimmed("TForm111", "Ed_Formel");
+  const int index = (On(kDifferentiationWindow.windowClass, "Chb_2") ? 1 : 0) + (On(kDifferentiationWindow.windowClass, "Chb_3") ? 2 : 0) +
+                    (On(kDifferentiationWindow.windowClass, "Chb_4") ? 4 : 0);
+  return texts[index] + Trimmed(kDifferentiationWindow.windowClass, "Ed_Formel");
 }
 
 // "Integrals".
 Caption Integrals() {
   Caption caption;
-  if (TopicPageActive("TForm108", "TabSheet1")) {
+  if (TopicPageActive(kIntegralsWindow.windowClass, "TabSheet1")) {
     if (!FunctionTermsHandedOver) {
-      const QString upper = StripBlanks(TopicFieldText("TForm108", "Ed_Oben"));
-      const QString lower = StripBlanks(TopicFieldText("TForm108", "Ed_Unten"));
+      const QString upper = StripBlanks(TopicFieldText(kIntegralsWindow.windowClass, "Ed_Oben"));
+      const QString lower = StripBlanks(TopicFieldText(kIntegralsWindow.windowClass, "Ed_Unten"));
       if (!upper.isEmpty()) caption = "Representation of the integral of function f(x) = " + upper;
       if (!lower.isEmpty()) caption = "Representation of the integral of function f(x) = " + lower;
     } else {
       caption = "Representation of the integral of functions f1(x) = " + CaptionTerm(0) +
                 "  and  f2(x) = " + CaptionTerm(1);
     }
-  } else if (TopicPageActive("TForm108", "TabSheet2")) {
+  } else if (TopicPageActive(kIntegralsWindow.windowClass, "TabSheet2")) {
     caption = "Representation of the integral of function r = f(w) = " +
-              StripBlanks(TopicFieldText("TForm108", "Ed_Polar"));
+              StripBlanks(TopicFieldText(kIntegralsWindow.windowClass, "Ed_Polar"));
   }
   return caption;
 }
@@ -210,7 +211,7 @@ Caption TangentNormal() {
 
 // "Equations".
 Caption Equations() {
-  const int on = On("TForm75", "Chb_Li") + On("TForm75", "Chb_Re") + On("TForm75", "Chb_Beide");
+  const int on = On(kEquationsWindow.windowClass, "Chb_Li") + On(kEquationsWindow.windowClass, "Chb_Re") + On(kEquationsWindow.windowClass, "Chb_Beide");
   switch (on) {
     case 1:
       return "Representation of the function f(x) = " + CaptionTerm(0);
@@ -264,13 +265,13 @@ Caption MidpointConics() {
        "Conic sections - Parabola with midpoint formula (parametric form)"},
   };
   for (const Page& page : pages) {
-    if (TopicPageActive("TForm104", page.sheet)) return QString(line ? page.withLine : page.alone);
+    if (TopicPageActive(kMidpointConicWindow.windowClass, page.sheet)) return QString(line ? page.withLine : page.alone);
   }
   return std::nullopt;
 }
 
 Caption AxisParallelConics() {
-  return ByPage("TForm185",
+  return ByPage(kAxisParallelConicWindow.windowClass,
                 {{"TabSheet1", "Conic sections - Hyperbola in axis-parallel position (explicit form)"},
                  {"TabSheet3", "Conic sections - Hyperbola in axis-parallel position (parametric form)"},
                  {"TabSheet2", "Conic sections - Ellipse in axis-parallel position (explicit form)"},
@@ -282,10 +283,10 @@ Caption AxisParallelConics() {
 // "Rational functions".
 Caption RationalFunctions() {
   const Caption n =
-      FieldPolynomial("TForm22", {"Ed_A_1", "Ed_A_2", "Ed_A_3", "Ed_A_4", "Ed_A_5", "Ed_A_6"}, true);
+      FieldPolynomial(kRationalFunctionsWindow.windowClass, {"Ed_A_1", "Ed_A_2", "Ed_A_3", "Ed_A_4", "Ed_A_5", "Ed_A_6"}, true);
   if (!n) return std::nullopt;
   const Caption d =
-      FieldPolynomial("TForm22", {"Ed_B_1", "Ed_B_2", "Ed_B_3", "Ed_B_4", "Ed_B_5", "Ed_B_6"}, true);
+      FieldPolynomial(kRationalFunctionsWindow.windowClass, {"Ed_B_1", "Ed_B_2", "Ed_B_3", "Ed_B_4", "Ed_B_5", "Ed_B_6"}, true);
   if (!d) return std::nullopt;
   const QString g = "(" + *n + ")/(" + *d + ")";
   enum : unsigned { F = 1, A1 = 2, A2 = 4, As = 8, P = 16, O = 32, U = 64 };
@@ -293,7 +294,7 @@ Caption RationalFunctions() {
   const char* boxes[] = {"Chb_Funktion", "Chb_Ab_1", "Chb_Ab_2", "Chb_Asymp",
                          "Chb_Pol",      "Chb_Oben", "Chb_Unten"};
   for (unsigned i = 0; i < 7; ++i) {
-    if (On("TForm22", boxes[i])) on |= 1u << i;
+    if (On(kRationalFunctionsWindow.windowClass, boxes[i])) on |= 1u << i;
   }
   switch (on) {
     case F:
@@ -319,42 +320,42 @@ Caption RationalFunctions() {
 
 // "Equations of 2nd - 4th degree".
 Caption HigherEquations() {
-  const Caption text = FieldPolynomial("TForm107", {"Ed_4", "Ed_3", "Ed_2", "Ed_1", "Ed_0"}, false);
+  const Caption text = FieldPolynomial(kPolynomialEquationWindow.windowClass, {"Ed_4", "Ed_3", "Ed_2", "Ed_1", "Ed_0"}, false);
   if (!text) return std::nullopt;
   return "Representation of function f(x) = " + *text;
 }
 
 Caption UpperLowerSums() {
-  Caption caption = ByOptions("TForm32", {{"Rb_Oben", "Upper sums f(x) = "},
+  Caption caption = ByOptions(kUpperLowerSumsWindow.windowClass, {{"Rb_Oben", "Upper sums f(x) = "},
                                           {"Rb_Unten", "Lower sums f(x) = "},
                                           {"Rb_Beide", "Upper and lower sums f(x) = "}});
-  if (caption) *caption += Trimmed("TForm32", "Ed_Oben");
+  if (caption) *caption += Trimmed(kUpperLowerSumsWindow.windowClass, "Ed_Oben");
   return caption;
 }
 
 Caption IntegrationMethods() {
-  if (TopicPageActive("TForm223", "TabSheet1")) {
+  if (TopicPageActive(kIntegrationMethodsWindow.windowClass, "TabSheet1")) {
     Caption caption;
-    if (On("TForm223", "Chb_Kontrolle")) {
+    if (On(kIntegrationMethodsWindow.windowClass, "Chb_Kontrolle")) {
       caption = QString("Integration methods f(x) = ");
     } else {
-      caption = ByOptions("TForm223", {{"Rb_Rechteck", "Integration methods - Rectangular method f(x) = "},
+      caption = ByOptions(kIntegrationMethodsWindow.windowClass, {{"Rb_Rechteck", "Integration methods - Rectangular method f(x) = "},
                                        {"Rb_Trapez", "Integration methods - Trapezoidal method f(x) = "},
                                        {"Rb_Simpson", "Integration methods - Simpson method f(x) = "}});
     }
-    if (caption) *caption += Trimmed("TForm223", "Ed_Oben");
+    if (caption) *caption += Trimmed(kIntegrationMethodsWindow.windowClass, "Ed_Oben");
     return caption;
   }
-  if (TopicPageActive("TForm223", "TabSheet2"))
-    return "Integration methods f(x) = " + Trimmed("TForm223", "Ed_Verfahren");
+  if (TopicPageActive(kIntegrationMethodsWindow.windowClass, "TabSheet2"))
+    return "Integration methods f(x) = " + Trimmed(kIntegrationMethodsWindow.windowClass, "Ed_Verfahren");
   return std::nullopt;
 }
 
 Caption DistributionFunctions() {
   for (int page = 1; page <= 6; ++page) {
-    if (TopicPageActive("TForm91", "TabSheet" + QString::number(page))) {
+    if (TopicPageActive(kDistributionsWindow.windowClass, "TabSheet" + QString::number(page))) {
       return "Representation of the distribution function  f(x) = " +
-             TopicFieldText("TForm91", "Lbl_Formel" + QString::number(page));
+             TopicFieldText(kDistributionsWindow.windowClass, "Lbl_Formel" + QString::number(page));
     }
   }
   return std::nullopt;
@@ -364,15 +365,15 @@ Caption DistributionFunctions() {
 Caption CurveFamilies() {
   const QString kind = DemoNumber == 67 ? "functions" : "curve family";
   Caption caption;
-  if (On("TForm25", "Rb_Normal")) {
-    caption = "Representation of the " + kind + " f(x,p) = " + Trimmed("TForm25", "Ed_Formel");
+  if (On(kCurveFamiliesWindow.windowClass, "Rb_Normal")) {
+    caption = "Representation of the " + kind + " f(x,p) = " + Trimmed(kCurveFamiliesWindow.windowClass, "Ed_Formel");
   }
-  if (On("TForm25", "Rb_Param")) {
-    caption = "Representation of the " + kind + " x = f(k,p) = " + Trimmed("TForm25", "Ed_X") +
-              "  and  y = f(k,p) = " + Trimmed("TForm25", "Ed_Y");
+  if (On(kCurveFamiliesWindow.windowClass, "Rb_Param")) {
+    caption = "Representation of the " + kind + " x = f(k,p) = " + Trimmed(kCurveFamiliesWindow.windowClass, "Ed_X") +
+              "  and  y = f(k,p) = " + Trimmed(kCurveFamiliesWindow.windowClass, "Ed_Y");
   }
-  if (On("TForm25", "Rb_Polar")) {
-    caption = "Representation of the " + kind + " r = f(w,p) = " + Trimmed("TForm25", "Ed_Polar");
+  if (On(kCurveFamiliesWindow.windowClass, "Rb_Polar")) {
+    caption = "Representation of the " + kind + " r = f(w,p) = " + Trimmed(kCurveFamiliesWindow.windowClass, "Ed_Polar");
   }
   return caption;
 }
@@ -382,13 +383,13 @@ QList<GraphCaptionRule> BuiltInRules() {
   auto withTrimmed = [](int order, const char* cls, const char* prefix, const char* field) {
     return FormRule(order, cls, [cls, prefix, field]() -> Caption { return prefix + Trimmed(cls, field); });
   };
-  rules << FormRule(1, "TForm129", DefinedPairs);
+  rules << FormRule(1, kDefinedPairsWindow.windowClass, DefinedPairs);
   rules << Rule(
       2, "demonstrations", [] { return !DemonstrationCaption(DemoNumber).isEmpty(); },
       []() -> Caption { return DemonstrationCaption(DemoNumber); });
-  rules << FixedFormRule(3, "TForm304", "Correlation between measured values");
-  rules << FixedFormRule(4, "TForm297", "Polynomials I");
-  rules << FixedFormRule(5, "TForm179", "Series of measurements");
+  rules << FixedFormRule(3, kCorrelationWindow.windowClass, "Correlation between measured values");
+  rules << FixedFormRule(4, kPolynomialConditionsWindow.windowClass, "Polynomials I");
+  rules << FixedFormRule(5, kMeasurementSeriesWindow.windowClass, "Series of measurements");
   rules << FlagRule(6, "LawOfGreatNumbersMode", LawOfGreatNumbersMode, "Law of great numbers");
   rules << Rule(
       7, "ConstructionWithAuxLines", [] { return ConstructionWithAuxLines != 0; },
@@ -400,48 +401,48 @@ QList<GraphCaptionRule> BuiltInRules() {
   rules << FlagRule(10, "StraightLinesVectorsMode", StraightLinesVectorsMode, "Straight lines and vectors");
   rules << FlagRule(11, "TangentCotangentMode", TangentCotangentMode, "Tangent - Cotangent graphically");
   rules << FlagRule(12, "LineSlopeMode", LineSlopeMode, "Slope of a straight line");
-  rules << FormRule(13, "TForm124", []() -> Caption {
+  rules << FormRule(13, kSequencesWindow.windowClass, []() -> Caption {
     return (RecursiveSequence ? "Recursive sequences of numbers   a(K) = " : "Sequences of numbers     a(K) = ") +
-           Trimmed("TForm124", "Ed_Formel");
+           Trimmed(kSequencesWindow.windowClass, "Ed_Formel");
   });
-  rules << FormRule(14, "TForm222", ArithmeticSeries);
-  rules << FixedFormRule(15, "TForm71", "Angles and triangles in a circle");
-  rules << FormRule(16, "TForm10", FunctionsII);
-  rules << FormRule(17, "TForm20", ParametricPolar);
-  rules << FormRule(18, "TForm111", Differentiation);
-  rules << FormRule(19, "TForm108", Integrals);
-  rules << FormRule(20, "TForm1", []() -> Caption {
+  rules << FormRule(14, kSeriesWindow.windowClass, ArithmeticSeries);
+  rules << FixedFormRule(15, kCircleAnglesWindow.windowClass, "Angles and triangles in a circle");
+  rules << FormRule(16, kTwoFunctionsWindow.windowClass, FunctionsII);
+  rules << FormRule(17, kParametricPolarWindow.windowClass, ParametricPolar);
+  rules << FormRule(18, kDifferentiationWindow.windowClass, Differentiation);
+  rules << FormRule(19, kIntegralsWindow.windowClass, Integrals);
+  rules << FormRule(20, kFunctionsWindow.windowClass, []() -> Caption {
     if (FunctionTerms.size() == 1) return "Representation of functions f(x) = " + CaptionTerm(0);
     return QString("Representation of different functions");
   });
-  rules << FormRule(21, "TForm67",
+  rules << FormRule(21, kValueTablesWindow.windowClass,
                     []() -> Caption { return "Representation of function f(x) = " + CaptionTerm(0); });
-  rules << FormRule(22, "TForm55", TangentNormal);
-  rules << FormRule(23, "TForm75", Equations);
-  rules << withTrimmed(25, "TForm39", "Zero analysis of function f(x) = ", "Ed_Formel");
-  rules << FixedFormRule(27, "TForm87",
+  rules << FormRule(22, kTangentNormalWindow.windowClass, TangentNormal);
+  rules << FormRule(23, kEquationsWindow.windowClass, Equations);
+  rules << withTrimmed(25, kZeroCalculationWindow.windowClass, "Zero analysis of function f(x) = ", "Ed_Formel");
+  rules << FixedFormRule(27, kPolynomialFunctionsWindow.windowClass,
                          "Representation of the separate functions of polynomial division and results");
-  rules << withTrimmed(29, "TForm115", "Representation of the Fourier serie of f(x) = ", "Ed_Analyse");
-  rules << withTrimmed(30, "TForm241", "Harmonic synthesis with f(x,k) =  ", "Ed_Formel");
-  rules << withTrimmed(31, "TForm240", "Taylor series f(x) = ", "Ed_Formel");
-  rules << withTrimmed(32, "TForm116",
+  rules << withTrimmed(29, kFourierSeriesWindow.windowClass, "Representation of the Fourier serie of f(x) = ", "Ed_Analyse");
+  rules << withTrimmed(30, kHarmonicSynthesisWindow.windowClass, "Harmonic synthesis with f(x,k) =  ", "Ed_Formel");
+  rules << withTrimmed(31, kTaylorSeriesWindow.windowClass, "Taylor series f(x) = ", "Ed_Formel");
+  rules << withTrimmed(32, kFirstOrderWindow.windowClass,
                        "Representation of the results of differential equation dy = ", "Ed_Formel");
-  rules << withTrimmed(33, "TForm132",
+  rules << withTrimmed(33, kSecondOrderWindow.windowClass,
                        "Representation of the results of differential equation y´´ = ", "Ed_Formel1");
-  rules << FixedFormRule(34, "TForm133",
+  rules << FixedFormRule(34, kEquationSystemWindow.windowClass,
                          "Representation of the results of a differential equation system (1. order)");
-  rules << FixedFormRule(35, "TForm68", "Representation of a right-angled triangle");
-  rules << FixedFormRule(36, "TForm69", "Representation of a general triangle");
-  rules << FormRule(37, "TForm70", [] {
-    return ByOptions("TForm70", {{"Rb_Ellipse", "Representation of an ellipse"},
+  rules << FixedFormRule(35, kRightTriangleWindow.windowClass, "Representation of a right-angled triangle");
+  rules << FixedFormRule(36, kGeneralTriangleWindow.windowClass, "Representation of a general triangle");
+  rules << FormRule(37, kEllipsePolygonWindow.windowClass, [] {
+    return ByOptions(kEllipsePolygonWindow.windowClass, {{"Rb_Ellipse", "Representation of an ellipse"},
                                  {"Rb_N_Eck", "Representation of a polygon"}});
   });
-  rules << FormRule(38, "TForm76", [] {
-    return ByOptions("TForm76", {{"Rb_Ausschnitt", "Representation of a circular section"},
+  rules << FormRule(38, kCircleSegmentSectorWindow.windowClass, [] {
+    return ByOptions(kCircleSegmentSectorWindow.windowClass, {{"Rb_Ausschnitt", "Representation of a circular section"},
                                  {"Rb_Segment", "Representation of a circular segment"}});
   });
-  rules << FormRule(39, "TForm74", [] {
-    return ByOptions("TForm74", {{"RG_Rechteck", "Representation of a rectangle"},
+  rules << FormRule(39, kQuadrilateralWindow.windowClass, [] {
+    return ByOptions(kQuadrilateralWindow.windowClass, {{"RG_Rechteck", "Representation of a rectangle"},
                                  {"RG_Parallel", "Representation of a parallelogram"},
                                  {"RG_Trapez", "Representation of a trapezoid"},
                                  {"RG_Drachen", "Representation of a deltoid"}});
@@ -450,8 +451,8 @@ QList<GraphCaptionRule> BuiltInRules() {
       40, "TriangleGraph", [] { return TriangleGraph != 0; },
       []() -> Caption {
         Caption caption;
-        if (Open("TForm68")) caption = QString("Right-angled triangle");
-        if (Open("TForm69")) caption = QString("General triangle");
+        if (Open(kRightTriangleWindow.windowClass)) caption = QString("Right-angled triangle");
+        if (Open(kGeneralTriangleWindow.windowClass)) caption = QString("General triangle");
         return caption;
       });
   rules << Rule(
@@ -460,47 +461,47 @@ QList<GraphCaptionRule> BuiltInRules() {
   rules << Rule(
       42, "quadrilateral graphically", [] { return TopicGraphMode && DemoNumber == 46; },
       []() -> Caption { return QString("General quadrilateral"); });
-  rules << FixedFormRule(43, "TForm97", "Circle - Straight line - Point in plane");
+  rules << FixedFormRule(43, kCircleLinePointWindow.windowClass, "Circle - Straight line - Point in plane");
   rules << Rule(
       44, "circles - tangents", [] { return DemoNumber == 66; },
       []() -> Caption { return QString("Circles - Tangents"); });
   rules << Rule(
-      45, "TForm104", [] { return DemoNumber == 0 && Open("TForm104"); }, MidpointConics);
+      45, kMidpointConicWindow.windowClass, [] { return DemoNumber == 0 && Open(kMidpointConicWindow.windowClass); }, MidpointConics);
   rules << Rule(
-      46, "TForm185", [] { return DemoNumber == 0 && Open("TForm185"); }, AxisParallelConics);
-  rules << FormRule(47, "TForm22", RationalFunctions);
-  rules << FixedFormRule(48, "TForm96", "Representation of polygons");
-  rules << FixedFormRule(49, "TForm99", "Representation of affine maps");
+      46, kAxisParallelConicWindow.windowClass, [] { return DemoNumber == 0 && Open(kAxisParallelConicWindow.windowClass); }, AxisParallelConics);
+  rules << FormRule(47, kRationalFunctionsWindow.windowClass, RationalFunctions);
+  rules << FixedFormRule(48, kPolygonsWindow.windowClass, "Representation of polygons");
+  rules << FixedFormRule(49, kAffineMapWindow.windowClass, "Representation of affine maps");
   rules << FlagRule(50, "ConeSectionGraph", ConeSectionGraph, "Representation of section Plane - Cone");
   rules << FlagRule(51, "PyramidSectionGraph", PyramidSectionGraph,
                     "Representation of section Plane - Pyramid");
   rules << FlagRule(52, "SineCosineGraph", SineCosineGraph, "Sine - Cosine");
-  rules << withTrimmed(53, "TForm224", "Direction fields of differential equations  f(x,y) = ", "Ed_Formel");
-  rules << FormRule(54, "TForm107", HigherEquations);
-  rules << FormRule(55, "TForm32", UpperLowerSums);
-  rules << FormRule(56, "TForm223", IntegrationMethods);
-  rules << FixedFormRule(57, "TForm11", "Statistical analysis of measured values");
+  rules << withTrimmed(53, kDirectionFieldWindow.windowClass, "Direction fields of differential equations  f(x,y) = ", "Ed_Formel");
+  rules << FormRule(54, kPolynomialEquationWindow.windowClass, HigherEquations);
+  rules << FormRule(55, kUpperLowerSumsWindow.windowClass, UpperLowerSums);
+  rules << FormRule(56, kIntegrationMethodsWindow.windowClass, IntegrationMethods);
+  rules << FixedFormRule(57, kMeasuredValuesWindow.windowClass, "Statistical analysis of measured values");
   // CumulativeDistribution is 1 while the running sums P(X <= k) are shown.
   auto distribution = [](int order, const char* cls, const char* density, const char* cumulative) {
     return FormRule(order, cls, [density, cumulative]() -> Caption {
       return QString(CumulativeDistribution ? cumulative : density);
     });
   };
-  rules << distribution(58, "TForm26", "Binomial distribution - Density ",
+  rules << distribution(58, kBinomialWindow.windowClass, "Binomial distribution - Density ",
                         "Binomial distribution - Distribution ");
-  rules << distribution(59, "TForm28", "Poisson distribution - Density",
+  rules << distribution(59, kPoissonWindow.windowClass, "Poisson distribution - Density",
                         "Poisson distribution - Distribution ");
-  rules << distribution(60, "TForm29", "Hypergeometric distribution - Density ",
+  rules << distribution(60, kHypergeometricWindow.windowClass, "Hypergeometric distribution - Density ",
                         "Hypergeometric distribution - Distribution");
-  rules << FormRule(61, "TForm220", []() -> Caption {
+  rules << FormRule(61, kHypothesisTestWindow.windowClass, []() -> Caption {
     return QString(HypothesisTestGraph ? "Binomial distribution - Hypothesis test - Error 2. kind"
                                        : "Binomial distribution - Hypothesis test ");
   });
-  rules << FixedFormRule(62, "TForm30", "Normal distribution - Density / Distribution");
-  rules << FormRule(64, "TForm91", DistributionFunctions);
+  rules << FixedFormRule(62, kNormalDistributionWindow.windowClass, "Normal distribution - Density / Distribution");
+  rules << FormRule(64, kDistributionsWindow.windowClass, DistributionFunctions);
   rules << Rule(
-      65, "TForm25", [] { return Open("TForm25") && (DemoNumber == 0 || DemoNumber == 67); }, CurveFamilies);
-  rules << FixedFormRule(66, "TForm117", "Piecewise defined functions");
+      65, kCurveFamiliesWindow.windowClass, [] { return Open(kCurveFamiliesWindow.windowClass) && (DemoNumber == 0 || DemoNumber == 67); }, CurveFamilies);
+  rules << FixedFormRule(66, kPiecewiseFunctionsWindow.windowClass, "Piecewise defined functions");
   rules << Rule(
       67, "circles - tangents again", [] { return DemoNumber == 66; },
       []() -> Caption { return QString("Circles - Tangents"); });

@@ -13,6 +13,7 @@
 #include "core/program_dir.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_layers.h"
@@ -86,46 +87,46 @@ GraphHelpRow DemoRow(int order, const char* name, QHash<int, int> contexts) {
 
 QList<GraphHelpRow> BuiltInHelpRows() {
   QList<GraphHelpRow> rows;
-  rows << FormRow(1, "TForm1", 1001) << FormRow(2, "TForm10", 1002) << FormRow(3, "TForm20", 1003)
-       << FormRow(4, "TForm108", 1004) << FormRow(5, "TForm111", 1005);
+  rows << FormRow(1, kFunctionsWindow.windowClass, 1001) << FormRow(2, kTwoFunctionsWindow.windowClass, 1002) << FormRow(3, kParametricPolarWindow.windowClass, 1003)
+       << FormRow(4, kIntegralsWindow.windowClass, 1004) << FormRow(5, kDifferentiationWindow.windowClass, 1005);
   rows << Row(
-      6, "TForm80", [] { return TopicFormExists("TForm80"); }, [] { return DemoNumber != 0 ? 30000 : 1006; });
-  rows << FormRow(7, "TForm87", 1007);
+      6, kParabolaLineWindow.windowClass, [] { return TopicFormExists(kParabolaLineWindow.windowClass); }, [] { return DemoNumber != 0 ? 30000 : 1006; });
+  rows << FormRow(7, kPolynomialFunctionsWindow.windowClass, 1007);
   rows << Row(
-      8, "TForm124", [] { return TopicFormExists("TForm124"); },
+      8, kSequencesWindow.windowClass, [] { return TopicFormExists(kSequencesWindow.windowClass); },
       [] { return RecursiveSequence ? 30005 : 1008; });
-  rows << FormRow(9, "TForm69", 1009) << FormRow(10, "TForm70", 1010)
-       << FormRow(11, "TForm71", 1011);
+  rows << FormRow(9, kGeneralTriangleWindow.windowClass, 1009) << FormRow(10, kEllipsePolygonWindow.windowClass, 1010)
+       << FormRow(11, kCircleAnglesWindow.windowClass, 1011);
   rows << Row(
-      12, "affine maps", [] { return TopicFormExists("TForm99") || TopicFormExists("TForm100"); },
+      12, "affine maps", [] { return TopicFormExists(kAffineMapWindow.windowClass) || TopicFormExists(kAffineMapOperationsWindow.windowClass); },
       [] { return 1012; });
   rows << Row(
       13, "TriangleGraph",
-      [] { return TriangleGraph && !TopicFormExists("TForm68") && !TopicFormExists("TForm69"); },
+      [] { return TriangleGraph && !TopicFormExists(kRightTriangleWindow.windowClass) && !TopicFormExists(kGeneralTriangleWindow.windowClass); },
       [] { return 1013; });
   rows << FlagRow(14, "SineCosineGraph", SineCosineGraph, 1015);
   rows << Row(
       15, "quadrilateral graphically", [] { return TopicGraphMode && DemoNumber == 46; },
       [] { return 1014; });
-  rows << FormRow(16, "TForm97", 1016) << FormRow(17, "TForm75", 1017) << FormRow(18, "TForm94", 1018)
-       << FormRow(19, "TForm179", 1019) << FormRow(20, "TForm26", 1020) << FormRow(21, "TForm28", 1021)
-       << FormRow(22, "TForm29", 1022) << FormRow(23, "TForm37", 1023);
+  rows << FormRow(16, kCircleLinePointWindow.windowClass, 1016) << FormRow(17, kEquationsWindow.windowClass, 1017) << FormRow(18, kCramerRuleWindow.windowClass, 1018)
+       << FormRow(19, kMeasurementSeriesWindow.windowClass, 1019) << FormRow(20, kBinomialWindow.windowClass, 1020) << FormRow(21, kPoissonWindow.windowClass, 1021)
+       << FormRow(22, kHypergeometricWindow.windowClass, 1022) << FormRow(23, kRegressionWindow.windowClass, 1023);
   rows << SectionRow(24, "construction with objects", 42, 1037)
        << SectionRow(25, "construction with auxiliary lines", 43, 1073);
-  rows << FormRow(26, "TForm117", 1044) << FormRow(27, "TForm25", 1045) << FormRow(28, "TForm22", 1046)
-       << FormRow(29, "TForm86", 1047) << FormRow(30, "TForm55", 1048) << FormRow(31, "TForm115", 1049)
-       << FormRow(32, "TForm32", 1050) << FormRow(33, "TForm39", 1051) << FormRow(34, "TForm68", 1052)
-       << FormRow(35, "TForm76", 1053) << FormRow(36, "TForm74", 1054) << FormRow(37, "TForm96", 1055);
+  rows << FormRow(26, kPiecewiseFunctionsWindow.windowClass, 1044) << FormRow(27, kCurveFamiliesWindow.windowClass, 1045) << FormRow(28, kRationalFunctionsWindow.windowClass, 1046)
+       << FormRow(29, kNewtonInterpolationWindow.windowClass, 1047) << FormRow(30, kTangentNormalWindow.windowClass, 1048) << FormRow(31, kFourierSeriesWindow.windowClass, 1049)
+       << FormRow(32, kUpperLowerSumsWindow.windowClass, 1050) << FormRow(33, kZeroCalculationWindow.windowClass, 1051) << FormRow(34, kRightTriangleWindow.windowClass, 1052)
+       << FormRow(35, kCircleSegmentSectorWindow.windowClass, 1053) << FormRow(36, kQuadrilateralWindow.windowClass, 1054) << FormRow(37, kPolygonsWindow.windowClass, 1055);
   rows << SectionRow(38, "cone section", 25, 1056) << SectionRow(39, "pyramid section", 26, 1057);
   rows << Row(
-      40, "TForm104", [] { return TopicFormExists("TForm104") && ConicSectionIndex <= 1; },
+      40, kMidpointConicWindow.windowClass, [] { return TopicFormExists(kMidpointConicWindow.windowClass) && ConicSectionIndex <= 1; },
       [] { return ConicSectionIndex == 0 ? 1059 : 1058; });
-  rows << FormRow(41, "TForm185", 1060) << FormRow(42, "TForm107", 1061) << FormRow(43, "TForm116", 1062)
-       << FormRow(44, "TForm132", 1063) << FormRow(45, "TForm133", 1064) << FormRow(46, "TForm11", 1065)
-       << FormRow(47, "TForm30", 1066) << FormRow(48, "TForm129", 1067);
+  rows << FormRow(41, kAxisParallelConicWindow.windowClass, 1060) << FormRow(42, kPolynomialEquationWindow.windowClass, 1061) << FormRow(43, kFirstOrderWindow.windowClass, 1062)
+       << FormRow(44, kSecondOrderWindow.windowClass, 1063) << FormRow(45, kEquationSystemWindow.windowClass, 1064) << FormRow(46, kMeasuredValuesWindow.windowClass, 1065)
+       << FormRow(47, kNormalDistributionWindow.windowClass, 1066) << FormRow(48, kDefinedPairsWindow.windowClass, 1067);
   rows << FlagRow(49, "LinearCombinationMode", LinearCombinationMode, 1068);
-  rows << FormRow(50, "TForm91", 5720) << FormRow(51, "TForm222", 1082) << FormRow(52, "TForm224", 1083)
-       << FormRow(53, "TForm223", 1084) << FormRow(54, "TForm220", 1085);
+  rows << FormRow(50, kDistributionsWindow.windowClass, 5720) << FormRow(51, kSeriesWindow.windowClass, 1082) << FormRow(52, kDirectionFieldWindow.windowClass, 1083)
+       << FormRow(53, kIntegrationMethodsWindow.windowClass, 1084) << FormRow(54, kHypothesisTestWindow.windowClass, 1085);
   rows << FlagRow(55, "LawOfGreatNumbersMode", LawOfGreatNumbersMode, 5930)
        << FlagRow(56, "StraightLinesVectorsMode", StraightLinesVectorsMode, 6020);
   rows << DemoRow(
@@ -152,14 +153,14 @@ QList<GraphHelpRow> BuiltInHelpRows() {
                    {36, 30050},
                    {53, 25500},
                    {54, 25600}});
-  rows << FormRow(61, "TForm304", 30053);
+  rows << FormRow(61, kCorrelationWindow.windowClass, 30053);
   rows << DemoRow(62, "demonstrations 3", {{57, 30054}, {26, 30055}, {52, 26100}, {63, 26200}, {64, 26300}});
-  rows << FormRow(63, "TForm297", 30063);
+  rows << FormRow(63, kPolynomialConditionsWindow.windowClass, 30063);
   rows << DemoRow(
       64, "demonstrations 4",
       {{58, 30064}, {73, 30065}, {75, 30067}, {38, 1020}, {39, 1021}, {40, 1022}, {42, 1066}, {45, 3700},
        {46, 3800}});
-  rows << FormRow(65, "TForm240", 1087);
+  rows << FormRow(65, kTaylorSeriesWindow.windowClass, 1087);
   return rows;
 }
 
@@ -225,7 +226,7 @@ void Optionen1Click() {
       ScalingType == 1 || ScalingType == 2 || ((ScalingType == 0 || ScalingType == 3) && EqualScaling);
   const bool nonLinear = (ScalingType == 0 || ScalingType == 3) && !EqualScaling;
   if (!linear && !nonLinear) return;
-  const QString dialog = linear ? "TForm122" : "TForm123";
+  const QString dialog = linear ? kLinearScalingDialog.windowClass : kNonlinearScalingDialog.windowClass;
   if (!GraphSettingsDialogRegistered(dialog)) return;
   const bool panelsShown = ShowDemoPanels(false);
   SettingsCancelled = 0;
@@ -251,9 +252,9 @@ void M_AufloesClick() {
 }
 
 void M_FangClick() {
-  if (!Form2 || !GraphSettingsDialogRegistered("TForm4")) return;
+  if (!Form2 || !GraphSettingsDialogRegistered(kPickRangeDialog.windowClass)) return;
   const bool panelsShown = ShowDemoPanels(false);
-  OpenDialog("TForm4");
+  OpenDialog(kPickRangeDialog.windowClass);
   if (Form2) Form2->RepaintGraph();
   if (panelsShown) ShowDemoPanels(true);
 }
@@ -282,7 +283,7 @@ void ScrollBar200Change() {
 
 void Scr_PunkteChange(QObject* sender) {
   BracketCountValid = 0;
-  if (QWidget* panel = PanelForm("TForm252")) {
+  if (QWidget* panel = PanelForm(kTangentSecantPanel.windowClass)) {
     auto* tangent = panel->findChild<QAbstractButton*>("Chb_Tang");
     if (tangent && sender == tangent) {
       if (auto* triangle = panel->findChild<QWidget*>("Chb_Dreieck_Tang"))
@@ -293,12 +294,12 @@ void Scr_PunkteChange(QObject* sender) {
 }
 
 void Chb_PktClick() {
-  QWidget* panel = PanelForm("TForm247");
+  QWidget* panel = PanelForm(kLineSlopePanel.windowClass);
   if (!panel) return;
   for (const char* bar : {"Scr_Steig", "Scr_Abschn"}) {
     if (QObject* sender = panel->findChild<QObject*>(bar)) RunGraphCommand("Scr_Faktor_SChange", sender);
   }
-  panel = PanelForm("TForm247");  // the painter may have released the panel
+  panel = PanelForm(kLineSlopePanel.windowClass);  // the painter may have released the panel
   if (!panel) return;
   auto* label = panel->findChild<QWidget*>("Label92");
   auto* point = panel->findChild<QAbstractButton*>("Chb_Pkt");
@@ -308,13 +309,13 @@ void Chb_PktClick() {
 void InstallGraphCommands() {
   // The settings commands wait for their dialogs, the print button for the print command.
   const auto scalingDialogs = [] {
-    return GraphSettingsDialogRegistered("TForm122") && GraphSettingsDialogRegistered("TForm123");
+    return GraphSettingsDialogRegistered(kLinearScalingDialog.windowClass) && GraphSettingsDialogRegistered(kNonlinearScalingDialog.windowClass);
   };
   RegisterGraphCommand("Optionen1Click", [](QObject*) { Optionen1Click(); }, scalingDialogs);
   RegisterGraphCommand("Sp_Btn_EinstellungenClick", [](QObject*) { Optionen1Click(); }, scalingDialogs);
   RegisterGraphCommand("M_AufloesClick", [](QObject*) { M_AufloesClick(); });
   RegisterGraphCommand(
-      "M_FangClick", [](QObject*) { M_FangClick(); }, [] { return GraphSettingsDialogRegistered("TForm4"); });
+      "M_FangClick", [](QObject*) { M_FangClick(); }, [] { return GraphSettingsDialogRegistered(kPickRangeDialog.windowClass); });
   const auto printing = [] { return GraphCommandAvailable("DruckenmitVorschau1Click"); };
   RegisterGraphCommand(
       "M_DruckenClick", [](QObject* sender) { RunGraphCommand("DruckenmitVorschau1Click", sender); }, printing);

@@ -16,8 +16,8 @@ extern quint8 SettingsCancelled;
 
 // ---- Settings dialogs ------------------------------------------------------------------------------
 
-// A settings dialog's module registers how it is created once and shown modally: "TForm122" (linear
-// scaling), "TForm123" (non-linear scaling), "TForm4" (mouse pick range). An empty opener unregisters.
+// A settings dialog's module registers how it is created once and shown modally: TForm122 (linear
+// scaling), TForm123 (non-linear scaling), TForm4 (mouse pick range). An empty opener unregisters.
 using GraphDialogOpener = std::function<void()>;
 void RegisterGraphSettingsDialog(const QString& windowClass, GraphDialogOpener open);
 bool GraphSettingsDialogRegistered(const QString& windowClass);

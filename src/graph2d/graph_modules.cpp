@@ -1,6 +1,7 @@
 #include "graph2d/graph_modules.h"
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/linear_scaling_dialog.h"
 #include "graph2d/pick_range_dialog.h"
 #include "graph2d/nonlinear_scaling_dialog.h"
@@ -29,15 +30,15 @@ void InstallGraphWindowModules() {
 }
 
 void InstallGraphSettingsDialogs() {
-  RegisterGraphSettingsDialog("TForm122", [] {
+  RegisterGraphSettingsDialog(kLinearScalingDialog.windowClass, [] {
     CreateFormOnce(Form122);
     ShowForm(Form122, 1);
   });
-  RegisterGraphSettingsDialog("TForm123", [] {
+  RegisterGraphSettingsDialog(kNonlinearScalingDialog.windowClass, [] {
     CreateFormOnce(Form123);
     ShowForm(Form123, 1);
   });
-  RegisterGraphSettingsDialog("TForm4", [] {
+  RegisterGraphSettingsDialog(kPickRangeDialog.windowClass, [] {
     CreateFormOnce(Form4);
     ShowForm(Form4, 1);
   });

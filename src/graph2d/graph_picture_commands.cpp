@@ -20,6 +20,7 @@
 #include "core/program_dir.h"
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
@@ -87,7 +88,7 @@ void DrawPicturePage(TForm24& page, const QImage& surface) {
     return QRectF(r.x() * surfaceRatio, r.y() * surfaceRatio, r.width() * surfaceRatio,
                   r.height() * surfaceRatio);
   };
-  if (TopicFormExists("TForm220")) {
+  if (TopicFormExists(kHypothesisTestWindow.windowClass)) {
     const QRect source(0, 5, size.width() - CompositeOffsetX - 5,
                        size.height() - (HypothesisTestGraph ? 35 : 25));
     const QRect target(0, 5, bounds.width() - 5, bounds.height());

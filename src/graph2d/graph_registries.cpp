@@ -10,6 +10,7 @@
 
 #include "core/number_text.h"
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
 #include "platform/screen_info.h"
@@ -26,29 +27,29 @@ QString Key(const QString& name) { return name.trimmed().toUpper(); }
 
 const QList<OpenerRow>& OpenerTable() {
   static const QList<OpenerRow> rows = {
-      {"TForm1", "Mathematical functions I", "menu item \"Get function\""},
-      {"TForm10", "Mathematical functions II", "\"Get function\" when OnlyFCurves is set"},
-      {"TForm11", "Statistical analysis of measured values", "example view"},
-      {"TForm20", "Functions in parametric and polar form", "check box Chb_Ableit"},
-      {"TForm22", "Rational functions", "example view"},
-      {"TForm25", "Curve families - Functions with parameters", "derivative flag"},
-      {"TForm26", "Binomial distribution", "views, \"Non-linear scaling\""},
-      {"TForm28", "Poisson distribution", "views, \"Non-linear scaling\""},
-      {"TForm29", "Hypergeometric distribution", "views, \"Non-linear scaling\""},
-      {"TForm30", "Normal distribution", "view"},
-      {"TForm32", "Upper and lower sums", "\"Get function\", example view"},
-      {"TForm55", "Tangent - Normal - Secant", "\"Get function\""},
-      {"TForm67", "Value tables", "hides \"Measurement\""},
-      {"TForm68", "Right-angled triangle", "check boxes Chb_W, Chb_S, Chb_Ankreise, Chb_In, Chb_Um, Chb_M"},
-      {"TForm69", "General triangle", "check boxes Chb_W, Chb_S, Chb_Ankreise, Chb_In, Chb_Um, Chb_M"},
-      {"TForm71", "Angles and triangles in a circle", "text command, view, \"Non-linear scaling\""},
-      {"TForm87", "Polynomial functions", "example view"},
-      {"TForm99", "Affine maps", "example view"},
-      {"TForm108", "Integrals", "\"Get function\" when PageControl1 shows TabSheet1"},
-      {"TForm115", "Fourier Series", "text of Ed_Analyse"},
-      {"TForm129", "Defined pairs", "radio buttons Rb_4, Rb_5"},
-      {"TForm220", "Hypothesis test", "view, paint box position"},
-      {"TForm224", "Direction fields of differential equations", "object menus off"},
+      {kFunctionsWindow.windowClass, "Mathematical functions I", "menu item \"Get function\""},
+      {kTwoFunctionsWindow.windowClass, "Mathematical functions II", "\"Get function\" when OnlyFCurves is set"},
+      {kMeasuredValuesWindow.windowClass, "Statistical analysis of measured values", "example view"},
+      {kParametricPolarWindow.windowClass, "Functions in parametric and polar form", "check box Chb_Ableit"},
+      {kRationalFunctionsWindow.windowClass, "Rational functions", "example view"},
+      {kCurveFamiliesWindow.windowClass, "Curve families - Functions with parameters", "derivative flag"},
+      {kBinomialWindow.windowClass, "Binomial distribution", "views, \"Non-linear scaling\""},
+      {kPoissonWindow.windowClass, "Poisson distribution", "views, \"Non-linear scaling\""},
+      {kHypergeometricWindow.windowClass, "Hypergeometric distribution", "views, \"Non-linear scaling\""},
+      {kNormalDistributionWindow.windowClass, "Normal distribution", "view"},
+      {kUpperLowerSumsWindow.windowClass, "Upper and lower sums", "\"Get function\", example view"},
+      {kTangentNormalWindow.windowClass, "Tangent - Normal - Secant", "\"Get function\""},
+      {kValueTablesWindow.windowClass, "Value tables", "hides \"Measurement\""},
+      {kRightTriangleWindow.windowClass, "Right-angled triangle", "check boxes Chb_W, Chb_S, Chb_Ankreise, Chb_In, Chb_Um, Chb_M"},
+      {kGeneralTriangleWindow.windowClass, "General triangle", "check boxes Chb_W, Chb_S, Chb_Ankreise, Chb_In, Chb_Um, Chb_M"},
+      {kCircleAnglesWindow.windowClass, "Angles and triangles in a circle", "text command, view, \"Non-linear scaling\""},
+      {kPolynomialFunctionsWindow.windowClass, "Polynomial functions", "example view"},
+      {kAffineMapWindow.windowClass, "Affine maps", "example view"},
+      {kIntegralsWindow.windowClass, "Integrals", "\"Get function\" when PageControl1 shows TabSheet1"},
+      {kFourierSeriesWindow.windowClass, "Fourier Series", "text of Ed_Analyse"},
+      {kDefinedPairsWindow.windowClass, "Defined pairs", "radio buttons Rb_4, Rb_5"},
+      {kHypothesisTestWindow.windowClass, "Hypothesis test", "view, paint box position"},
+      {kDirectionFieldWindow.windowClass, "Direction fields of differential equations", "object menus off"},
   };
   return rows;
 }
@@ -152,8 +153,8 @@ QList<FirstViewRow> BuiltInFirstViews() {
   QList<FirstViewRow> rows;
   rows << FirstViewRow{"distributions",
                        [] {
-                         return TopicFormExists("TForm26") || TopicFormExists("TForm28") ||
-                                TopicFormExists("TForm29") || TopicFormExists("TForm220") ||
+                         return TopicFormExists(kBinomialWindow.windowClass) || TopicFormExists(kPoissonWindow.windowClass) ||
+                                TopicFormExists(kHypergeometricWindow.windowClass) || TopicFormExists(kHypothesisTestWindow.windowClass) ||
                                 DemoNumber == 38 || DemoNumber == 39 || DemoNumber == 40;
                        },
                        [](bool equal, const ViewEdges&) {
@@ -162,13 +163,13 @@ QList<FirstViewRow> BuiltInFirstViews() {
                          return CumulativeDistribution ? V(-20, 20, -2.8, 1.2) : V(-20, 20, -7.0 / 3.0, 1);
                        }};
   rows << FirstViewRow{
-      "normal distribution", [] { return TopicFormExists("TForm30") || DemoNumber == 42; },
+      "normal distribution", [] { return TopicFormExists(kNormalDistributionWindow.windowClass) || DemoNumber == 42; },
       [](bool equal, const ViewEdges&) { return equal ? V(-20, 20, -2.8, 1.2) : V(-20, 20, -1.2, 1.2); }};
   rows << FirstViewRow{
-      "polynomial example", [] { return TopicFormExists("TForm87") && ExampleViewRange; },
+      "polynomial example", [] { return TopicFormExists(kPolynomialFunctionsWindow.windowClass) && ExampleViewRange; },
       [](bool equal, const ViewEdges&) { return equal ? V(-5, 5, -7, 3) : V(-5, 5, -20, 20); }};
   rows << FirstViewRow{
-      "measured values example", [] { return TopicFormExists("TForm11") && ExampleViewRange; },
+      "measured values example", [] { return TopicFormExists(kMeasuredValuesWindow.windowClass) && ExampleViewRange; },
       [](bool equal, const ViewEdges&) { return equal ? V(-20, 20, -14, 6) : V(-5, 5, -5, 5); }};
   rows << Fixed(
       "example files", [] { return ExampleFileIndex >= 2 && ExampleFileIndex <= 6; }, V(-5, 5, -7, 3));
@@ -182,18 +183,18 @@ QList<FirstViewRow> BuiltInFirstViews() {
   rows << Fixed(
       "hypothesis test", [] { return HypothesisTestGraph != 0; }, V(0, 1, -100, 100));
   rows << Fixed(
-      "affine maps example", [] { return TopicFormExists("TForm99") && ExampleRunning; }, V(-5, 5, -7, 3));
+      "affine maps example", [] { return TopicFormExists(kAffineMapWindow.windowClass) && ExampleRunning; }, V(-5, 5, -7, 3));
   rows << Fixed(
-      "sums example", [] { return TopicFormExists("TForm32") && ExampleViewRange; }, V(-6, 6, -2, 2));
+      "sums example", [] { return TopicFormExists(kUpperLowerSumsWindow.windowClass) && ExampleViewRange; }, V(-6, 6, -2, 2));
   rows << Fixed(
       "Fourier example",
-      [] { return TopicText("TForm115", "Ed_Analyse").trimmed() == "COS(X-(PI+SIN(X)*PI))"; },
+      [] { return TopicText(kFourierSeriesWindow.windowClass, "Ed_Analyse").trimmed() == "COS(X-(PI+SIN(X)*PI))"; },
       V(-8, 8, -1.5, 1.5));
   rows << Fixed(
-      "rational functions example", [] { return TopicFormExists("TForm22") && ExampleViewRange; },
+      "rational functions example", [] { return TopicFormExists(kRationalFunctionsWindow.windowClass) && ExampleViewRange; },
       V(-7, 7, -5, 5));
   rows << Fixed(
-      "angles in a circle", [] { return TopicFormExists("TForm71"); }, V(-10, 10, -14, 6));
+      "angles in a circle", [] { return TopicFormExists(kCircleAnglesWindow.windowClass); }, V(-10, 10, -14, 6));
   rows << Fixed(
       "line slope, tangent - secant", [] { return LineSlopeMode || TangentSecantMode; }, V(-10, 10, -14, 6));
   rows << Fixed("demonstration 37", demo({37}), V(-10, 10, -7, 3));
@@ -228,15 +229,15 @@ QList<FirstViewRow> BuiltInResetViews() {
       "section modes", [] { return ConeSectionGraph || PyramidSectionGraph; }, V(-7, 7, -9.8, 4.2));
   rows << FirstViewRow{"distributions",
                        [] {
-                         return TopicFormExists("TForm26") || TopicFormExists("TForm28") ||
-                                TopicFormExists("TForm29") || TopicFormExists("TForm220") ||
+                         return TopicFormExists(kBinomialWindow.windowClass) || TopicFormExists(kPoissonWindow.windowClass) ||
+                                TopicFormExists(kHypergeometricWindow.windowClass) || TopicFormExists(kHypothesisTestWindow.windowClass) ||
                                 DemoNumber == 38 || DemoNumber == 39 || DemoNumber == 40;
                        },
                        FirstViewTable().at(0).view};
-  rows << FirstViewRow{"normal distribution", [] { return TopicFormExists("TForm30") || DemoNumber == 42; },
+  rows << FirstViewRow{"normal distribution", [] { return TopicFormExists(kNormalDistributionWindow.windowClass) || DemoNumber == 42; },
                        FirstViewTable().at(1).view};
   rows << Fixed(
-      "angles in a circle", [] { return TopicFormExists("TForm71"); }, V(-5, 5, -5.5, 4.5));
+      "angles in a circle", [] { return TopicFormExists(kCircleAnglesWindow.windowClass); }, V(-5, 5, -5.5, 4.5));
   rows << Fixed(
       "line slope, tangent - secant", [] { return LineSlopeMode || TangentSecantMode; }, V(-10, 10, -7, 3));
   rows << Fixed(
@@ -244,24 +245,24 @@ QList<FirstViewRow> BuiltInResetViews() {
   rows << Fixed(
       "example files", [] { return ExampleFileIndex >= 3 && ExampleFileIndex <= 6; }, V(-5, 5, -7, 3));
   rows << FirstViewRow{
-      "measured values example", [] { return TopicFormExists("TForm11") && ExampleViewRange; },
+      "measured values example", [] { return TopicFormExists(kMeasuredValuesWindow.windowClass) && ExampleViewRange; },
       [](bool equal, const ViewEdges&) { return equal ? V(-20, 20, -14, 6) : V(-5, 5, -5, 5); }};
   rows << FirstViewRow{
-      "affine maps example", [] { return TopicFormExists("TForm99") && ExampleRunning; },
+      "affine maps example", [] { return TopicFormExists(kAffineMapWindow.windowClass) && ExampleRunning; },
       [](bool equal, const ViewEdges& current) { return equal ? V(-5, 5, -7, 3) : current; }};
   rows << Fixed(
       "law of great numbers", [] { return LawOfGreatNumbersMode != 0; }, V(0, 500, -1, 1));
   rows << FirstViewRow{
-      "polynomial example", [] { return TopicFormExists("TForm87") && ExampleViewRange; },
+      "polynomial example", [] { return TopicFormExists(kPolynomialFunctionsWindow.windowClass) && ExampleViewRange; },
       [](bool equal, const ViewEdges&) { return equal ? V(-5, 5, -7, 3) : V(-5, 5, -20, 20); }};
   rows << Fixed(
       "hypothesis test", [] { return HypothesisTestGraph != 0; }, V(0, 1, -100, 100));
   rows << FirstViewRow{
-      "integrals", [] { return TopicFormExists("TForm108"); },
+      "integrals", [] { return TopicFormExists(kIntegralsWindow.windowClass); },
       [](bool equal, const ViewEdges& current) {
         if (equal) return current;
-        const std::optional<double> from = NumberFromText(TopicText("TForm108", "Ed_Darst_Von"));
-        const std::optional<double> to = NumberFromText(TopicText("TForm108", "Ed_Darst_Bis"));
+        const std::optional<double> from = NumberFromText(TopicText(kIntegralsWindow.windowClass, "Ed_Darst_Von"));
+        const std::optional<double> to = NumberFromText(TopicText(kIntegralsWindow.windowClass, "Ed_Darst_Bis"));
         ViewEdges view = current;
         if (from && to && *from < *to) {
           view.XL = *from;
@@ -358,85 +359,85 @@ QMap<QString, PanelWindow>& PanelWindows() {
 
 const QList<PanelRow>& PanelTable() {
   static const QList<PanelRow> rows = {
-      Mode("TForm249", "Objects", [] { return ConstructionMode != 0; }),
-      Mode("TForm244", "Tangent - Cotangent", [] { return TangentCotangentMode != 0; }),
-      Demo(45, "TForm245", "Triangle graphically"),
-      Demo(46, "TForm246", "Quadrilateral graphically"),
-      Mode("TForm247", "Slope of a straight line", [] { return LineSlopeMode != 0; }),
-      Mode("TForm248", "Straight line and vectors", [] { return StraightLinesVectorsMode != 0; }),
-      Mode("TForm251", "Vectorial linear combination", [] { return LinearCombinationMode != 0; }),
-      Mode("TForm250", "Moving point",
-           [] { return (TopicFormExists("TForm55") || TopicFormExists("TForm20")) && SimulationActive; }),
-      Mode("TForm252", "Tangent - Secant", [] { return TopicChecked("TForm55", "Rb_Analyse"); }),
-      Demo(1, "TForm254", "Thales's theorem"),
-      Demo(2, "TForm255", "Theorem of Pythagoras"),
-      Demo(3, "TForm256", "Arbelos' theorem"),
-      Demo(4, "TForm257", "Height formula"),
-      Demo(5, "TForm258", "Euclid's theorem"),
-      Demo(6, "TForm259", "Archimedes' circles"),
-      Demo(7, "TForm260", "Lune of Hippocrates"),
-      Demo(8, "TForm261", "Soddy circles"),
-      Demo(9, "TForm262", "Interior angles of a triangle"),
-      Demo(12, "TForm263", "Angles and parallels"),
-      Demo(20, "TForm264", "Perpendicular form"),
-      Demo(21, "TForm265", "Varignon Parallelogram"),
-      Demo(22, "TForm266", "Cycloid"),
-      Demo(23, "TForm267", "Hypocycloid"),
-      Demo(24, "TForm268", "Epicycloid"),
-      Demo(25, "TForm269", "Circle in vector form"),
-      Demo(62, "TForm311", "Circle coordinates"),
-      Demo(63, "TForm312", "Logistic equation I"),
-      Demo(64, "TForm313", "Logistic equation II"),
-      Demo(65, "TForm316", "Star curves"),
-      Demo(26, "TForm270", "Vectorial relation"),
-      Demo(75, "TForm351", "Resultand"),
-      Demo(28, "TForm271", "Parameters Sine - Cosine"),
-      Demo(29, "TForm272", "Logarithmic functions"),
-      Demo(30, "TForm273", "Slope intersection form "),
-      Demo(31, "TForm274", "Point slope form"),
-      Demo(32, "TForm275", "Two point form"),
-      Demo(37, "TForm276", "Addition - Subtraction"),
-      Demo(36, "TForm277", "Irrational numbers"),
-      Demo(33, "TForm278", "Sharing of a rectangle"),
-      Demo(11, "TForm279", "Polygon"),
-      Demo(13, "TForm280", "Ellipse"),
-      Demo(14, "TForm281", "Trapezoid"),
-      Demo(15, "TForm282", "Parallelogram"),
-      Demo(16, "TForm283", "Deltoid"),
-      Demo(17, "TForm284", "Rectangle"),
-      Demo(18, "TForm285", "Circle segment"),
-      Demo(19, "TForm286", "Circle sector"),
-      Demo(34, "TForm287", "Angles in a circle"),
-      Demo(42, "TForm288", "Normal distribution"),
-      Demo(38, "TForm289", "Binomial distribution"),
-      Demo(39, "TForm290", "Poisson distribution"),
-      Demo(40, "TForm291", "Hypergeometric distribution"),
-      Demo(41, "TForm292", "Statistical analysis of measured values"),
-      Demo(44, "TForm293", "Upper and lower sums"),
-      Demo(43, "TForm294", "Integration methods"),
-      Demo(27, "TForm295", "Parabola - Straight line"),
-      Demo(50, "TForm253", "Intersection of two straight lines"),
-      Demo(55, "TForm302", "Complex primitive root"),
-      Demo(56, "TForm303", "Display formats of complex numbers"),
-      Demo(35, "TForm305", "Conic sections"),
-      Demo(57, "TForm306", "Bell-shaped curve "),
-      Demo(58, "TForm307", "Polynomials II"),
-      Demo(59, "TForm308", "Conic sections with midpoint formula - Straight line"),
-      Demo(60, "TForm309", "Conic section with midpoint formula"),
-      Demo(61, "TForm310", "Conic sections in axis-parallel position"),
-      Demo(67, "TForm319", "Function parameters"),
-      Demo(71, "TForm322", "Piecewise defined functions"),
-      Demo(72, "TForm323", "Integration"),
-      Demo(74, "TForm347", "Parabola through three points"),
-      Demo(51, "TForm298", "Straight line - Point"),
-      Demo(52, "TForm299", "Interest - Compounded interest"),
-      Demo(53, "TForm300", "Square roots"),
-      Demo(54, "TForm301", "Decimal fraction"),
-      Demo(47, "TForm296", "Circle-Straight line-Point"),
-      Demo(66, "TForm317", "Circles - Tangents"),
-      Demo(69, "TForm320", "Motions in the plane"),
-      Demo(70, "TForm321", "Affine maps"),
-      Demo(73, "TForm330", "2D-Vector addition"),
+      Mode(kObjectsPanel.windowClass, "Objects", [] { return ConstructionMode != 0; }),
+      Mode(kTangentCotangentPanel.windowClass, "Tangent - Cotangent", [] { return TangentCotangentMode != 0; }),
+      Demo(45, kTrianglePanel.windowClass, "Triangle graphically"),
+      Demo(46, kQuadrilateralPanel.windowClass, "Quadrilateral graphically"),
+      Mode(kLineSlopePanel.windowClass, "Slope of a straight line", [] { return LineSlopeMode != 0; }),
+      Mode(kLineVectorsPanel.windowClass, "Straight line and vectors", [] { return StraightLinesVectorsMode != 0; }),
+      Mode(kLinearCombinationPanel.windowClass, "Vectorial linear combination", [] { return LinearCombinationMode != 0; }),
+      Mode(kMovingPointPanel.windowClass, "Moving point",
+           [] { return (TopicFormExists(kTangentNormalWindow.windowClass) || TopicFormExists(kParametricPolarWindow.windowClass)) && SimulationActive; }),
+      Mode(kTangentSecantPanel.windowClass, "Tangent - Secant", [] { return TopicChecked(kTangentNormalWindow.windowClass, "Rb_Analyse"); }),
+      Demo(1, kThalesPanel.windowClass, "Thales's theorem"),
+      Demo(2, kPythagorasPanel.windowClass, "Theorem of Pythagoras"),
+      Demo(3, kArbelosPanel.windowClass, "Arbelos' theorem"),
+      Demo(4, kHeightFormulaPanel.windowClass, "Height formula"),
+      Demo(5, kEuclidPanel.windowClass, "Euclid's theorem"),
+      Demo(6, kArchimedesCirclesPanel.windowClass, "Archimedes' circles"),
+      Demo(7, kHippocratesLunePanel.windowClass, "Lune of Hippocrates"),
+      Demo(8, kSoddyCirclesPanel.windowClass, "Soddy circles"),
+      Demo(9, kInteriorAnglesPanel.windowClass, "Interior angles of a triangle"),
+      Demo(12, kAnglesParallelsPanel.windowClass, "Angles and parallels"),
+      Demo(20, kPerpendicularFormPanel.windowClass, "Perpendicular form"),
+      Demo(21, kVarignonParallelogramPanel.windowClass, "Varignon Parallelogram"),
+      Demo(22, kCycloidPanel.windowClass, "Cycloid"),
+      Demo(23, kHypocycloidPanel.windowClass, "Hypocycloid"),
+      Demo(24, kEpicycloidPanel.windowClass, "Epicycloid"),
+      Demo(25, kCircleInVectorFormPanel.windowClass, "Circle in vector form"),
+      Demo(62, kCircleCoordinatesPanel.windowClass, "Circle coordinates"),
+      Demo(63, kLogisticCobwebPanel.windowClass, "Logistic equation I"),
+      Demo(64, kLogisticSequencePanel.windowClass, "Logistic equation II"),
+      Demo(65, kStarCurvesPanel.windowClass, "Star curves"),
+      Demo(26, kVectorialRelationPanel.windowClass, "Vectorial relation"),
+      Demo(75, kResultandPanel.windowClass, "Resultand"),
+      Demo(28, kSineCosinePanel.windowClass, "Parameters Sine - Cosine"),
+      Demo(29, kLogarithmPanel.windowClass, "Logarithmic functions"),
+      Demo(30, kSlopeInterceptFormPanel.windowClass, "Slope intersection form "),
+      Demo(31, kPointSlopeFormPanel.windowClass, "Point slope form"),
+      Demo(32, kTwoPointFormPanel.windowClass, "Two point form"),
+      Demo(37, kAdditionSubtractionPanel.windowClass, "Addition - Subtraction"),
+      Demo(36, kIrrationalNumbersPanel.windowClass, "Irrational numbers"),
+      Demo(33, kSharingOfARectanglePanel.windowClass, "Sharing of a rectangle"),
+      Demo(11, kPolygonPanel.windowClass, "Polygon"),
+      Demo(13, kEllipsePanel.windowClass, "Ellipse"),
+      Demo(14, kTrapezoidPanel.windowClass, "Trapezoid"),
+      Demo(15, kParallelogramPanel.windowClass, "Parallelogram"),
+      Demo(16, kDeltoidPanel.windowClass, "Deltoid"),
+      Demo(17, kRectanglePanel.windowClass, "Rectangle"),
+      Demo(18, kCircleSegmentPanel.windowClass, "Circle segment"),
+      Demo(19, kCircleSectorPanel.windowClass, "Circle sector"),
+      Demo(34, kCircleAnglesPanel.windowClass, "Angles in a circle"),
+      Demo(42, kNormalDistributionPanel.windowClass, "Normal distribution"),
+      Demo(38, kBinomialDistributionPanel.windowClass, "Binomial distribution"),
+      Demo(39, kPoissonDistributionPanel.windowClass, "Poisson distribution"),
+      Demo(40, kHypergeometricDistributionPanel.windowClass, "Hypergeometric distribution"),
+      Demo(41, kStatisticalAnalysisOfMeasuredValuesPanel.windowClass, "Statistical analysis of measured values"),
+      Demo(44, kUpperLowerSumsPanel.windowClass, "Upper and lower sums"),
+      Demo(43, kIntegrationMethodsPanel.windowClass, "Integration methods"),
+      Demo(27, kParabolaLinePanel.windowClass, "Parabola - Straight line"),
+      Demo(50, kLineIntersectionPanel.windowClass, "Intersection of two straight lines"),
+      Demo(55, kComplexPrimitiveRootPanel.windowClass, "Complex primitive root"),
+      Demo(56, kDisplayFormatsOfComplexNumbersPanel.windowClass, "Display formats of complex numbers"),
+      Demo(35, kConicSectionsPanel.windowClass, "Conic sections"),
+      Demo(57, kBellCurvePanel.windowClass, "Bell-shaped curve "),
+      Demo(58, kPolynomialPointsPanel.windowClass, "Polynomials II"),
+      Demo(59, kMidpointConicLinePanel.windowClass, "Conic sections with midpoint formula - Straight line"),
+      Demo(60, kMidpointConicPanel.windowClass, "Conic section with midpoint formula"),
+      Demo(61, kAxisParallelConicPanel.windowClass, "Conic sections in axis-parallel position"),
+      Demo(67, kFunctionParametersPanel.windowClass, "Function parameters"),
+      Demo(71, kPiecewiseFunctionsPanel.windowClass, "Piecewise defined functions"),
+      Demo(72, kIntegrationPanel.windowClass, "Integration"),
+      Demo(74, kParabolaThroughThreePointsPanel.windowClass, "Parabola through three points"),
+      Demo(51, kLinePointPanel.windowClass, "Straight line - Point"),
+      Demo(52, kInterestCompoundedInterestPanel.windowClass, "Interest - Compounded interest"),
+      Demo(53, kSquareRootsPanel.windowClass, "Square roots"),
+      Demo(54, kDecimalFractionPanel.windowClass, "Decimal fraction"),
+      Demo(47, kCircleLinePointPanel.windowClass, "Circle-Straight line-Point"),
+      Demo(66, kCirclesTangentsPanel.windowClass, "Circles - Tangents"),
+      Demo(69, kPlaneMotionsPanel.windowClass, "Motions in the plane"),
+      Demo(70, kAffineMapsPanel.windowClass, "Affine maps"),
+      Demo(73, kVectorAddition2dPanel.windowClass, "2D-Vector addition"),
   };
   return rows;
 }
@@ -493,7 +494,7 @@ void PlacePanel(QWidget* panel, QPoint at) {
 QStringList PanelsWanted() {
   QStringList wanted;
   for (const PanelRow& row : PanelTable()) {
-    const bool toolbox = row.windowClass == "TForm249";
+    const bool toolbox = row.windowClass == kObjectsPanel.windowClass;
     if (!toolbox && !DemoActive) continue;
     if (row.condition && row.condition()) wanted << row.windowClass;
   }

@@ -25,7 +25,7 @@ namespace kv {
 
 // The topic windows whose existence the creation step tests.
 struct OpenerRow {
-  QString windowClass;  // "TForm20"
+  QString windowClass;  // TForm20
   QString caption;      // "Functions in parametric and polar form"
   QString use;          // what the creation step takes from it
 };

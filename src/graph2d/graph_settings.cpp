@@ -16,6 +16,7 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_registries.h"
@@ -79,39 +80,39 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
   auto add = [&rows](std::function<bool()> applies, LabelFn label) {
     rows.append({std::move(applies), std::move(label)});
   };
-  add([] { return OpenCaller("TForm1"); },
+  add([] { return OpenCaller(kFunctionsWindow.windowClass); },
       [](int slot, int) { return QStringLiteral("Function f%1(x)").arg(slot + 1); });
-  add([] { return OpenCaller("TForm10"); },
+  add([] { return OpenCaller(kTwoFunctionsWindow.windowClass); },
       BySlot({"Function f(x) ", "1st derivative of f(x) ", "2nd derivative of f(x) ", "Inverse function of f(x) ",
               "Curvature function of f(x) ", "f(-x) of f(x) ", "-f(-x) of f(x) ", "-f(x) of f(x) ",
               "f(f(x)) of f(x) ", "Function g(x) ", "1st derivative of g(x) ", "2nd derivative of g(x) ",
               "Inverse function of g(x ", "Curvature function of g(x) ", "g(-x) of g(x) ", "-g(-x) of g(x) ",
               "-g(x) of g(x) ", "g(g(x)) of g(x) ", "f(x) + g(x) ", "f(x) - g(x) ", "f(x) * g(x) ",
               "f(x) / g(x) ", "Primitive F(x) of f(x) ", "Primitive G(x) of g(x) "}));
-  add([] { return OpenCaller("TForm20"); }, BySlot({"Function f(k) ", "1st derivative of f(k) "}));
-  add([] { return OpenCaller("TForm117"); },
+  add([] { return OpenCaller(kParametricPolarWindow.windowClass); }, BySlot({"Function f(k) ", "1st derivative of f(k) "}));
+  add([] { return OpenCaller(kPiecewiseFunctionsWindow.windowClass); },
       BySlot({"Function f1(x) ", "Function f2(x) ", "Function f3(x) ", "Function f4(x) ", "Function f5(x) "}));
-  add([] { return OpenCaller("TForm25"); }, [](int, int) {
-    if (CheckedIn("TForm25", "RadioButton1")) return QStringLiteral("Curve family ");
-    if (CheckedIn("TForm25", "RadioButton2")) return QStringLiteral("Function ");
+  add([] { return OpenCaller(kCurveFamiliesWindow.windowClass); }, [](int, int) {
+    if (CheckedIn(kCurveFamiliesWindow.windowClass, "RadioButton1")) return QStringLiteral("Curve family ");
+    if (CheckedIn(kCurveFamiliesWindow.windowClass, "RadioButton2")) return QStringLiteral("Function ");
     return QString();
   });
-  add([] { return OpenCaller("TForm111"); },
+  add([] { return OpenCaller(kDifferentiationWindow.windowClass); },
       BySlot({"Function ", "1st derivative ", "2nd derivative ", "3rd derivative ", "Poles "}));
-  add([] { return OpenCaller("TForm297"); }, BySlot({"Function ", "1st derivative ", "2nd derivative "}));
-  add([] { return OpenCaller("TForm304"); }, BySlot({"Connecting line "}));
+  add([] { return OpenCaller(kPolynomialConditionsWindow.windowClass); }, BySlot({"Function ", "1st derivative ", "2nd derivative "}));
+  add([] { return OpenCaller(kCorrelationWindow.windowClass); }, BySlot({"Connecting line "}));
   if (linear) {
     add([] { return DemoIn({27, 74}); }, BySlot({"Function 1 ", "Function 2 "}));
     add([] { return DemoIs(28); }, [](int slot, int) {
-      if (CheckedIn("TForm271", "Rb_Sinus")) return QStringLiteral("Sine ");
-      if (CheckedIn("TForm271", "Rb_CoSinus")) return QStringLiteral("Cosine ");
-      if (CheckedIn("TForm271", "Rb_Beide")) return BySlot({"Sine ", "Cosine "})(slot, 0);
+      if (CheckedIn(kSineCosinePanel.windowClass, "Rb_Sinus")) return QStringLiteral("Sine ");
+      if (CheckedIn(kSineCosinePanel.windowClass, "Rb_CoSinus")) return QStringLiteral("Cosine ");
+      if (CheckedIn(kSineCosinePanel.windowClass, "Rb_Beide")) return BySlot({"Sine ", "Cosine "})(slot, 0);
       return QString();
     });
     add([] { return DemoIs(47); },
         BySlot({"1. circle ", "2. circle ", "Straight line ", "Point/Tangents ", "Chordale "}));
   }
-  add([] { return DemoIs(72) || OpenCaller("TForm108"); }, [](int slot, int) {
+  add([] { return DemoIs(72) || OpenCaller(kIntegralsWindow.windowClass); }, [](int slot, int) {
     if (slot == 0) return FunctionTermsHandedOver ? QStringLiteral("Function 1 ") : QStringLiteral("Function ");
     return slot == 1 ? QStringLiteral("Function 2 ") : QString();
   });
@@ -122,52 +123,52 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
     add([] { return DemoIs(58); }, BySlot({"Function "}));
     add([] { return DemoIs(29); }, BySlot({"Logarithmic function "}));
   }
-  add([] { return OpenCaller("TForm80"); }, BySlot({"Function 1 ", "Function 2 "}));
-  add([] { return OpenCaller("TForm22"); },
+  add([] { return OpenCaller(kParabolaLineWindow.windowClass); }, BySlot({"Function 1 ", "Function 2 "}));
+  add([] { return OpenCaller(kRationalFunctionsWindow.windowClass); },
       BySlot({"Function ", "1st derivative ", "2nd derivative ", "Asymptote ", "Pole line ", "f1(x) ", "f2(x) "}));
-  add([] { return OpenCaller("TForm87"); },
+  add([] { return OpenCaller(kPolynomialFunctionsWindow.windowClass); },
       BySlot({"Polynomial 1 ", "Polynomial 2 ", "Product ", "Quotient ", "Remainder ", "Sum "}));
-  add([] { return OpenCaller("TForm86"); }, BySlot({"Function "}));
-  add([] { return OpenCaller("TForm55"); }, BySlot({"Function ", "Tangent ", "Normal ", "1st derivative "}));
-  add([] { return OpenCaller("TForm115"); }, BySlot({"Function ", "Serie "}));
-  add([] { return OpenCaller("TForm124") || OpenCaller("TForm222"); }, EverySlot("Points "));
-  add([] { return OpenCaller("TForm32"); }, BySlot({"Function ", "Upper sums ", "Lower sums "}));
-  add([] { return OpenCaller("TForm39"); }, EverySlot("Function "));
-  add([] { return OpenCaller("TForm68") || OpenCaller("TForm69"); },
+  add([] { return OpenCaller(kNewtonInterpolationWindow.windowClass); }, BySlot({"Function "}));
+  add([] { return OpenCaller(kTangentNormalWindow.windowClass); }, BySlot({"Function ", "Tangent ", "Normal ", "1st derivative "}));
+  add([] { return OpenCaller(kFourierSeriesWindow.windowClass); }, BySlot({"Function ", "Serie "}));
+  add([] { return OpenCaller(kSequencesWindow.windowClass) || OpenCaller(kSeriesWindow.windowClass); }, EverySlot("Points "));
+  add([] { return OpenCaller(kUpperLowerSumsWindow.windowClass); }, BySlot({"Function ", "Upper sums ", "Lower sums "}));
+  add([] { return OpenCaller(kZeroCalculationWindow.windowClass); }, EverySlot("Function "));
+  add([] { return OpenCaller(kRightTriangleWindow.windowClass) || OpenCaller(kGeneralTriangleWindow.windowClass); },
       BySlot({"Triangle ", "Bisectors ", "Medians ", "Inscribed circle ", "Circumscribed circle ", "Altitudes ",
               "Perpendiculars ", "Excircles "}));
-  add([] { return OpenCaller("TForm70") && RegularPolygonGraph; }, BySlot({"", "Polygon ", "Circles "}));
-  add([] { return OpenCaller("TForm70") && EllipseGraph; }, EverySlot("Ellipse "));
+  add([] { return OpenCaller(kEllipsePolygonWindow.windowClass) && RegularPolygonGraph; }, BySlot({"", "Polygon ", "Circles "}));
+  add([] { return OpenCaller(kEllipsePolygonWindow.windowClass) && EllipseGraph; }, EverySlot("Ellipse "));
   if (linear) {
-    add([] { return OpenCaller("TForm76"); }, [](int slot, int) {
+    add([] { return OpenCaller(kCircleSegmentSectorWindow.windowClass); }, [](int slot, int) {
       if (slot == 1 && (CircularSegmentGraph || CircularSectionGraph)) return QStringLiteral("Segment ");
       return BySlot({"Circle ", "", "Line segment "})(slot, 0);
     });
   } else {
-    add([] { return OpenCaller("TForm76") && CircularSegmentGraph; }, BySlot({"", "Segment "}));
-    add([] { return OpenCaller("TForm76") && CircularSectionGraph; }, BySlot({"", "Section "}));
-    add([] { return OpenCaller("TForm76"); }, BySlot({"Circle ", "", "Line "}));
+    add([] { return OpenCaller(kCircleSegmentSectorWindow.windowClass) && CircularSegmentGraph; }, BySlot({"", "Segment "}));
+    add([] { return OpenCaller(kCircleSegmentSectorWindow.windowClass) && CircularSectionGraph; }, BySlot({"", "Section "}));
+    add([] { return OpenCaller(kCircleSegmentSectorWindow.windowClass); }, BySlot({"Circle ", "", "Line "}));
   }
-  add([] { return OpenCaller("TForm74"); }, [](int slot, int) {
+  add([] { return OpenCaller(kQuadrilateralWindow.windowClass); }, [](int slot, int) {
     if (slot == 0) {
-      if (CheckedIn("TForm74", "RG_Rechteck")) return QStringLiteral("Rectangle ");
-      if (CheckedIn("TForm74", "RG_Parallel")) return QStringLiteral("Parallelogram ");
-      if (CheckedIn("TForm74", "RG_Trapez")) return QStringLiteral("Trapezoid ");
-      if (CheckedIn("TForm74", "RG_Drachen")) return QStringLiteral("Deltoid ");
+      if (CheckedIn(kQuadrilateralWindow.windowClass, "RG_Rechteck")) return QStringLiteral("Rectangle ");
+      if (CheckedIn(kQuadrilateralWindow.windowClass, "RG_Parallel")) return QStringLiteral("Parallelogram ");
+      if (CheckedIn(kQuadrilateralWindow.windowClass, "RG_Trapez")) return QStringLiteral("Trapezoid ");
+      if (CheckedIn(kQuadrilateralWindow.windowClass, "RG_Drachen")) return QStringLiteral("Deltoid ");
       return QString();
     }
-    if (CheckedIn("TForm74", "Chb_Diag") || CheckedIn("TForm74", "Chb_Alles"))
+    if (CheckedIn(kQuadrilateralWindow.windowClass, "Chb_Diag") || CheckedIn(kQuadrilateralWindow.windowClass, "Chb_Alles"))
       return BySlot({"", "Diagonal e ", "Diagonal f "})(slot, 0);
     return QString();
   });
-  add([] { return OpenCaller("TForm71"); }, EverySlot("Triangle "));
-  add([] { return OpenCaller("TForm99") && !OpenCaller("TForm100"); }, [](int slot, int) {
-    if (CheckedIn("TForm99", "Chb_Fuell") || CheckedIn("TForm99", "Chb_Kontur")) return QStringLiteral("Auxiliary line ");
+  add([] { return OpenCaller(kCircleAnglesWindow.windowClass); }, EverySlot("Triangle "));
+  add([] { return OpenCaller(kAffineMapWindow.windowClass) && !OpenCaller(kAffineMapOperationsWindow.windowClass); }, [](int slot, int) {
+    if (CheckedIn(kAffineMapWindow.windowClass, "Chb_Fuell") || CheckedIn(kAffineMapWindow.windowClass, "Chb_Kontur")) return QStringLiteral("Auxiliary line ");
     return BySlot({"Origin ", "Auxiliary line ", "Transf. object "})(slot, 0);
   });
   if (linear) add([] { return DemoIs(70); }, EverySlot("Auxiliary line "));
-  add([] { return OpenCaller("TForm100"); }, [](int slot, int row) {
-    if (CheckedIn("TForm100", "Chb_Fuell") || CheckedIn("TForm100", "Chb_Kontur"))
+  add([] { return OpenCaller(kAffineMapOperationsWindow.windowClass); }, [](int slot, int row) {
+    if (CheckedIn(kAffineMapOperationsWindow.windowClass, "Chb_Fuell") || CheckedIn(kAffineMapOperationsWindow.windowClass, "Chb_Kontur"))
       return QStringLiteral("Auxiliary line ");
     if (slot == 3) return QStringLiteral("Origin ");
     if (slot == 4) return QStringLiteral("Auxiliary line ");
@@ -180,9 +181,9 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
     add([] { return DemoIs(22); }, BySlot({"Circle", "Curve "}));
     add([] { return DemoIs(23); }, BySlot({"Circle 1", "Circle 2", "Curve "}));
   }
-  add([] { return OpenCaller("TForm96"); }, [](int slot, int row) {
-    const bool filled = CheckedIn("TForm96", "Chb_Fuell") || CheckedIn("TForm96", "Chb_Kontur");
-    if (!CheckedIn("TForm96", "Chb_Linieobjekt")) {
+  add([] { return OpenCaller(kPolygonsWindow.windowClass); }, [](int slot, int row) {
+    const bool filled = CheckedIn(kPolygonsWindow.windowClass, "Chb_Fuell") || CheckedIn(kPolygonsWindow.windowClass, "Chb_Kontur");
+    if (!CheckedIn(kPolygonsWindow.windowClass, "Chb_Linieobjekt")) {
       if (filled) return QStringLiteral("Auxiliary line ");
       if (slot == 0) return QStringLiteral("Origin ");
       if (slot == 1) return QStringLiteral("Auxiliary line ");
@@ -200,35 +201,35 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
       BySlot({"Cone ", "Intersection line ", "Auxiliary lines ", "Ellipse ", "Segment ", "Hyperbola "}));
   add([] { return PyramidSectionGraph != 0; },
       BySlot({"Pyramid ", "Intersection line ", "Auxiliary lines ", "Intersection 1 ", "Intersection 2 "}));
-  add([linear] { return OpenCaller("TForm97") && !(linear && DemoIs(66)); },
+  add([linear] { return OpenCaller(kCircleLinePointWindow.windowClass) && !(linear && DemoIs(66)); },
       BySlot({"1. Circle ", "2. Circle ", "Straight line ", "Point/Tangents ", "Chordale "}));
-  add([] { return OpenCaller("TForm104"); },
+  add([] { return OpenCaller(kMidpointConicWindow.windowClass); },
       BySlot({linear ? "Conic section " : "Cone section ", "Straight line ", "Asymptotes "}));
-  add([] { return OpenCaller("TForm185"); }, BySlot({"Cone section ", "Straight lines ", "Asymptotes "}));
-  add([] { return OpenCaller("TForm107"); }, EverySlot("Function "));
-  add([] { return OpenCaller("TForm75"); }, BySlot({"Complete equation ", "Left function ", "Right function "}));
-  add([] { return OpenCaller("TForm94"); }, BySlot({"Straight line 1 ", "Straight line 2 "}));
-  add([] { return OpenCaller("TForm116"); }, EverySlot("Solution curve "));
-  add([] { return OpenCaller("TForm132"); }, BySlot({"Solution curve "}));
-  add([] { return OpenCaller("TForm223"); }, BySlot({"Function "}));
-  add([] { return OpenCaller("TForm224"); }, BySlot({"Solution curves "}));
-  add([] { return OpenCaller("TForm133"); }, BySlot({"Solution curve 1 ", "Solution curve 2 ", "Solution curve 3 "}));
-  add([] { return OpenCaller("TForm11"); }, EverySlot("Normal distribution "));
+  add([] { return OpenCaller(kAxisParallelConicWindow.windowClass); }, BySlot({"Cone section ", "Straight lines ", "Asymptotes "}));
+  add([] { return OpenCaller(kPolynomialEquationWindow.windowClass); }, EverySlot("Function "));
+  add([] { return OpenCaller(kEquationsWindow.windowClass); }, BySlot({"Complete equation ", "Left function ", "Right function "}));
+  add([] { return OpenCaller(kCramerRuleWindow.windowClass); }, BySlot({"Straight line 1 ", "Straight line 2 "}));
+  add([] { return OpenCaller(kFirstOrderWindow.windowClass); }, EverySlot("Solution curve "));
+  add([] { return OpenCaller(kSecondOrderWindow.windowClass); }, BySlot({"Solution curve "}));
+  add([] { return OpenCaller(kIntegrationMethodsWindow.windowClass); }, BySlot({"Function "}));
+  add([] { return OpenCaller(kDirectionFieldWindow.windowClass); }, BySlot({"Solution curves "}));
+  add([] { return OpenCaller(kEquationSystemWindow.windowClass); }, BySlot({"Solution curve 1 ", "Solution curve 2 ", "Solution curve 3 "}));
+  add([] { return OpenCaller(kMeasuredValuesWindow.windowClass); }, EverySlot("Normal distribution "));
   if (linear) {
     add([] {
-      return OpenCaller("TForm26") || OpenCaller("TForm28") || OpenCaller("TForm29") || DemoIn({38, 39, 40}) || OpenCaller("TForm220");
+      return OpenCaller(kBinomialWindow.windowClass) || OpenCaller(kPoissonWindow.windowClass) || OpenCaller(kHypergeometricWindow.windowClass) || DemoIn({38, 39, 40}) || OpenCaller(kHypothesisTestWindow.windowClass);
     }, EverySlot("Contour "));
   } else {
-    add([] { return OpenCaller("TForm26") || DemoIs(38); }, EverySlot("Contour "));
-    add([] { return OpenCaller("TForm28") || DemoIs(39); }, EverySlot("Contour "));
-    add([] { return OpenCaller("TForm29") || DemoIs(40); }, EverySlot("Contour "));
-    add([] { return OpenCaller("TForm220"); }, EverySlot("Contour "));
+    add([] { return OpenCaller(kBinomialWindow.windowClass) || DemoIs(38); }, EverySlot("Contour "));
+    add([] { return OpenCaller(kPoissonWindow.windowClass) || DemoIs(39); }, EverySlot("Contour "));
+    add([] { return OpenCaller(kHypergeometricWindow.windowClass) || DemoIs(40); }, EverySlot("Contour "));
+    add([] { return OpenCaller(kHypothesisTestWindow.windowClass); }, EverySlot("Contour "));
   }
-  add([] { return OpenCaller("TForm30"); }, BySlot({"Density ", "Distribution "}));
+  add([] { return OpenCaller(kNormalDistributionWindow.windowClass); }, BySlot({"Density ", "Distribution "}));
   if (linear) add([] { return DemoIs(42); }, BySlot({"Normal distribution curve ", "Density function "}));
-  add([] { return OpenCaller("TForm91"); }, EverySlot(linear ? "Density " : "Distribution "));
-  add([] { return OpenCaller("TForm37"); }, EverySlot("Function "));
-  add([] { return OpenCaller("TForm129"); }, BySlot({"Line ", "Arrow "}));
+  add([] { return OpenCaller(kDistributionsWindow.windowClass); }, EverySlot(linear ? "Density " : "Distribution "));
+  add([] { return OpenCaller(kRegressionWindow.windowClass); }, EverySlot("Function "));
+  add([] { return OpenCaller(kDefinedPairsWindow.windowClass); }, BySlot({"Line ", "Arrow "}));
   return rows;
 }
 
@@ -317,7 +318,7 @@ QStringList Numbered(const QString& first, const QString& stem, int count) {
 bool Contour(const char* cls) { return OpenCaller(cls) && CheckedIn(cls, "Chb_Linie"); }
 bool NoContour(const char* cls) { return OpenCaller(cls) && !CheckedIn(cls, "Chb_Linie"); }
 bool PairsChosen() {
-  return CheckedIn("TForm129", "Rb_1") || CheckedIn("TForm129", "Rb_6") || CheckedIn("TForm129", "Rb_10");
+  return CheckedIn(kDefinedPairsWindow.windowClass, "Rb_1") || CheckedIn(kDefinedPairsWindow.windowClass, "Rb_6") || CheckedIn(kDefinedPairsWindow.windowClass, "Rb_10");
 }
 bool FilledAny(const char* cls) { return CheckedIn(cls, "Chb_Fuell") || CheckedIn(cls, "Chb_Kontur"); }
 
@@ -332,7 +333,7 @@ void FilledOrNone(SettingsLayout& l, bool filled, int entry) {
 
 // The sub-rules of the object brush block that both dialogs share, in the order of the block.
 void FigureBrushes(SettingsLayout& l) {
-  if (OpenCaller("TForm69")) FilledOrNone(l, CheckedIn("TForm69", "Chb_Color"), 0);
+  if (OpenCaller(kGeneralTriangleWindow.windowClass)) FilledOrNone(l, CheckedIn(kGeneralTriangleWindow.windowClass, "Chb_Color"), 0);
   if (ConeSectionGraph || PyramidSectionGraph) {
     if (GraphFillChecked()) {
       l.objectEntry = ConeSectionGraph ? 24 : 25;
@@ -340,92 +341,92 @@ void FigureBrushes(SettingsLayout& l) {
       NoBrush(l);
     }
   }
-  if (OpenCaller("TForm68")) FilledOrNone(l, CheckedIn("TForm68", "Chb_Color"), 1);
+  if (OpenCaller(kRightTriangleWindow.windowClass)) FilledOrNone(l, CheckedIn(kRightTriangleWindow.windowClass, "Chb_Color"), 1);
 }
 void ShapeBrushes(SettingsLayout& l) {
-  if (OpenCaller("TForm70")) {
-    if (CheckedIn("TForm70", "Rb_Ellipse")) FilledOrNone(l, CheckedIn("TForm70", "Chb_Color"), 2);
-    if (CheckedIn("TForm70", "Rb_N_Eck")) FilledOrNone(l, CheckedIn("TForm70", "Chb_Fuell"), 3);
+  if (OpenCaller(kEllipsePolygonWindow.windowClass)) {
+    if (CheckedIn(kEllipsePolygonWindow.windowClass, "Rb_Ellipse")) FilledOrNone(l, CheckedIn(kEllipsePolygonWindow.windowClass, "Chb_Color"), 2);
+    if (CheckedIn(kEllipsePolygonWindow.windowClass, "Rb_N_Eck")) FilledOrNone(l, CheckedIn(kEllipsePolygonWindow.windowClass, "Chb_Fuell"), 3);
   }
-  if (OpenCaller("TForm76")) FilledOrNone(l, CheckedIn("TForm76", "Chb_Color"), 4);
-  if (OpenCaller("TForm74")) FilledOrNone(l, CheckedIn("TForm74", "Chb_Color"), 5);
-  if (OpenCaller("TForm223")) l.objectEntry = 35;
-  if (OpenCaller("TForm71")) NoBrush(l);
+  if (OpenCaller(kCircleSegmentSectorWindow.windowClass)) FilledOrNone(l, CheckedIn(kCircleSegmentSectorWindow.windowClass, "Chb_Color"), 4);
+  if (OpenCaller(kQuadrilateralWindow.windowClass)) FilledOrNone(l, CheckedIn(kQuadrilateralWindow.windowClass, "Chb_Color"), 5);
+  if (OpenCaller(kIntegrationMethodsWindow.windowClass)) l.objectEntry = 35;
+  if (OpenCaller(kCircleAnglesWindow.windowClass)) NoBrush(l);
 }
 void DistributionBrushes(SettingsLayout& l) {
-  if (OpenCaller("TForm129")) l.objectEntry = 31;
-  if (OpenCaller("TForm26") || DemoIs(38)) l.objectEntry = 27;
-  if (OpenCaller("TForm28") || DemoIs(39)) l.objectEntry = 28;
-  if (OpenCaller("TForm29") || DemoIs(40)) l.objectEntry = 29;
-  if (OpenCaller("TForm220")) {
+  if (OpenCaller(kDefinedPairsWindow.windowClass)) l.objectEntry = 31;
+  if (OpenCaller(kBinomialWindow.windowClass) || DemoIs(38)) l.objectEntry = 27;
+  if (OpenCaller(kPoissonWindow.windowClass) || DemoIs(39)) l.objectEntry = 28;
+  if (OpenCaller(kHypergeometricWindow.windowClass) || DemoIs(40)) l.objectEntry = 29;
+  if (OpenCaller(kHypothesisTestWindow.windowClass)) {
     l.objectEntry = 33;
     l.fillEntry = 34;
     l.fillBrush = true;
   }
-  if (OpenCaller("TForm37")) l.objectEntry = 30;
-  if (OpenCaller("TForm11")) l.objectEntry = 26;
+  if (OpenCaller(kRegressionWindow.windowClass)) l.objectEntry = 30;
+  if (OpenCaller(kMeasuredValuesWindow.windowClass)) l.objectEntry = 26;
 }
 
 QList<LayoutRule> LinearRules() {
   return {
       {"close for the topics without styles",
        [] {
-         return OpenCaller("TForm108") || ConstructionWithAuxLines || ConstructionMode || OpenCaller("TForm179") ||
-                OpenCaller("TForm241") || OpenCaller("TForm240") ||
+         return OpenCaller(kIntegralsWindow.windowClass) || ConstructionWithAuxLines || ConstructionMode || OpenCaller(kMeasurementSeriesWindow.windowClass) ||
+                OpenCaller(kHarmonicSynthesisWindow.windowClass) || OpenCaller(kTaylorSeriesWindow.windowClass) ||
                 (DemoNumber != 0 &&
                  !DemoIn({22, 23, 24, 27, 28, 29, 38, 45, 46, 47, 57, 58, 65, 66, 71, 74}));
        },
        CloseAll},
-      {"integrals", [] { return DemoIs(72) || (OpenCaller("TForm108") && PageShown("TForm108", "PageControl1", "TabSheet1")); },
+      {"integrals", [] { return DemoIs(72) || (OpenCaller(kIntegralsWindow.windowClass) && PageShown(kIntegralsWindow.windowClass, "PageControl1", "TabSheet1")); },
        [](SettingsLayout& l) {
          ShowLists(l);
          ObjectBrush(l, 46);
        }},
       {"star curve", [] { return DemoIs(65); }, [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
-      {"Fourier with Taylor", [] { return OpenCaller("TForm115") && OpenCaller("TForm240"); }, CloseAll},
-      {"multi-coloured curve families", [] { return OpenCaller("TForm25") && CheckedIn("TForm25", "Chb_Farbig"); }, CloseAll},
-      {"defined pairs", [] { return OpenCaller("TForm129"); },
+      {"Fourier with Taylor", [] { return OpenCaller(kFourierSeriesWindow.windowClass) && OpenCaller(kTaylorSeriesWindow.windowClass); }, CloseAll},
+      {"multi-coloured curve families", [] { return OpenCaller(kCurveFamiliesWindow.windowClass) && CheckedIn(kCurveFamiliesWindow.windowClass, "Chb_Farbig"); }, CloseAll},
+      {"defined pairs", [] { return OpenCaller(kDefinedPairsWindow.windowClass); },
        [](SettingsLayout& l) {
          l.objectCaption = QStringLiteral("Brush color points");
-         if (CheckedIn("TForm129", "Rb_1")) ObjectBrushAlone(l, 31);
-         if (CheckedIn("TForm129", "Rb_6") || CheckedIn("TForm129", "Rb_10")) ObjectBrushAlone(l, 32);
+         if (CheckedIn(kDefinedPairsWindow.windowClass, "Rb_1")) ObjectBrushAlone(l, 31);
+         if (CheckedIn(kDefinedPairsWindow.windowClass, "Rb_6") || CheckedIn(kDefinedPairsWindow.windowClass, "Rb_10")) ObjectBrushAlone(l, 32);
        }},
-      {"distributions without contour", [] { return NoContour("TForm26") || NoContour("TForm28") || NoContour("TForm29"); },
+      {"distributions without contour", [] { return NoContour(kBinomialWindow.windowClass) || NoContour(kPoissonWindow.windowClass) || NoContour(kHypergeometricWindow.windowClass); },
        [](SettingsLayout& l) {
-         if (NoContour("TForm26")) ObjectBrushAlone(l, 27);
-         if (NoContour("TForm28")) ObjectBrushAlone(l, 28);
-         if (NoContour("TForm29")) ObjectBrushAlone(l, 29);
+         if (NoContour(kBinomialWindow.windowClass)) ObjectBrushAlone(l, 27);
+         if (NoContour(kPoissonWindow.windowClass)) ObjectBrushAlone(l, 28);
+         if (NoContour(kHypergeometricWindow.windowClass)) ObjectBrushAlone(l, 29);
        }},
-      {"hypothesis test without contour", [] { return NoContour("TForm220"); },
+      {"hypothesis test without contour", [] { return NoContour(kHypothesisTestWindow.windowClass); },
        [](SettingsLayout& l) {
          ObjectBrushAlone(l, 33);
          l.fillBrush = true;
          l.fillEntry = 34;
        }},
-      {"polygons", [] { return OpenCaller("TForm96"); },
+      {"polygons", [] { return OpenCaller(kPolygonsWindow.windowClass); },
        [](SettingsLayout& l) {
-         if (FilledAny("TForm96") && CheckedIn("TForm96", "Chb_Linieobjekt")) HideLines(l);
-         if (!FilledAny("TForm96")) {
+         if (FilledAny(kPolygonsWindow.windowClass) && CheckedIn(kPolygonsWindow.windowClass, "Chb_Linieobjekt")) HideLines(l);
+         if (!FilledAny(kPolygonsWindow.windowClass)) {
            NoBrush(l);
          } else {
            FillChoice(l, Numbered("Origin", "Map ", PolygonMapCount), 19);
          }
        }},
-      {"affine maps", [] { return OpenCaller("TForm99") && !OpenCaller("TForm100"); },
+      {"affine maps", [] { return OpenCaller(kAffineMapWindow.windowClass) && !OpenCaller(kAffineMapOperationsWindow.windowClass); },
        [](SettingsLayout& l) {
-         FilledAny("TForm99") ? FillChoice(l, {"Origin", "Transf. object"}, 6) : NoBrush(l);
+         FilledAny(kAffineMapWindow.windowClass) ? FillChoice(l, {"Origin", "Transf. object"}, 6) : NoBrush(l);
        }},
-      {"operations with affine maps", [] { return OpenCaller("TForm100"); },
+      {"operations with affine maps", [] { return OpenCaller(kAffineMapOperationsWindow.windowClass); },
        [](SettingsLayout& l) {
-         FilledAny("TForm100") ? FillChoice(l, Numbered("Origin", "Transf. object ", AffineTransformCount), 8)
+         FilledAny(kAffineMapOperationsWindow.windowClass) ? FillChoice(l, Numbered("Origin", "Transf. object ", AffineTransformCount), 8)
                                : NoBrush(l);
        }},
       {"demonstration 22", [] { return DemoIs(22); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
       {"demonstrations 23 and 24", [] { return DemoIn({23, 24}); },
        [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, DemoIs(23) ? 39 : 41); }},
-      {"triangle graphically", [] { return TopicGraphMode && DemoIs(45) && CheckedIn("TForm245", "Chb_Fuell"); },
+      {"triangle graphically", [] { return TopicGraphMode && DemoIs(45) && CheckedIn(kTrianglePanel.windowClass, "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 36); }},
-      {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(46) && CheckedIn("TForm246", "Chb_Fuell"); },
+      {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(46) && CheckedIn(kQuadrilateralPanel.windowClass, "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 37); }},
       {"demonstration 70", [] { return DemoIs(70); },
        [](SettingsLayout& l) {
@@ -439,26 +440,26 @@ QList<LayoutRule> LinearRules() {
        }},
       {"object brush block",
        [] {
-         return OpenCaller("TForm69") || OpenCaller("TForm68") || OpenCaller("TForm70") || OpenCaller("TForm76") || OpenCaller("TForm74") ||
-                OpenCaller("TForm71") || (OpenCaller("TForm223") && !OpenCaller("TForm108")) || ConeSectionGraph ||
-                PyramidSectionGraph || OpenCaller("TForm97") || OpenCaller("TForm224") || OpenCaller("TForm11") ||
-                Contour("TForm26") || Contour("TForm28") || Contour("TForm29") || Contour("TForm220") ||
-                DemoIn({38, 39, 40, 42}) || OpenCaller("TForm37") || (OpenCaller("TForm129") && !PairsChosen()) ||
-                (OpenCaller("TForm25") && CheckedIn("TForm25", "RadioButton2"));
+         return OpenCaller(kGeneralTriangleWindow.windowClass) || OpenCaller(kRightTriangleWindow.windowClass) || OpenCaller(kEllipsePolygonWindow.windowClass) || OpenCaller(kCircleSegmentSectorWindow.windowClass) || OpenCaller(kQuadrilateralWindow.windowClass) ||
+                OpenCaller(kCircleAnglesWindow.windowClass) || (OpenCaller(kIntegrationMethodsWindow.windowClass) && !OpenCaller(kIntegralsWindow.windowClass)) || ConeSectionGraph ||
+                PyramidSectionGraph || OpenCaller(kCircleLinePointWindow.windowClass) || OpenCaller(kDirectionFieldWindow.windowClass) || OpenCaller(kMeasuredValuesWindow.windowClass) ||
+                Contour(kBinomialWindow.windowClass) || Contour(kPoissonWindow.windowClass) || Contour(kHypergeometricWindow.windowClass) || Contour(kHypothesisTestWindow.windowClass) ||
+                DemoIn({38, 39, 40, 42}) || OpenCaller(kRegressionWindow.windowClass) || (OpenCaller(kDefinedPairsWindow.windowClass) && !PairsChosen()) ||
+                (OpenCaller(kCurveFamiliesWindow.windowClass) && CheckedIn(kCurveFamiliesWindow.windowClass, "RadioButton2"));
        },
        [](SettingsLayout& l) {
          ObjectBrush(l, -1);
          DistributionBrushes(l);
-         if (OpenCaller("TForm224")) {
+         if (OpenCaller(kDirectionFieldWindow.windowClass)) {
            l.typeTitle = false;
            NoBrush(l);
          }
-         if (OpenCaller("TForm97")) {
+         if (OpenCaller(kCircleLinePointWindow.windowClass)) {
            if (DemoNumber == 0) NoBrush(l);
            if (DemoIs(47)) {
-             if (!CheckedIn("TForm296", "Chb_Fuellen")) {
+             if (!CheckedIn(kCircleLinePointPanel.windowClass, "Chb_Fuellen")) {
                NoBrush(l);
-             } else if (CheckedIn("TForm296", "Rb_Kreis_Kreis")) {
+             } else if (CheckedIn(kCircleLinePointPanel.windowClass, "Rb_Kreis_Kreis")) {
                // The object button lies under the fill button there: only the fill choice is seen.
                FillChoice(l, {"1st circle", "2nd circle"}, 44);
                l.objectEntry = 43;
@@ -467,7 +468,7 @@ QList<LayoutRule> LinearRules() {
              }
            }
          }
-         if (OpenCaller("TForm317")) CloseAll(l);
+         if (OpenCaller(kCirclesTangentsPanel.windowClass)) CloseAll(l);
          FigureBrushes(l);
          if (DemoIn({38, 39, 40, 42})) ShowLists(l);
          if (DemoIs(42)) NoBrush(l);
@@ -475,15 +476,15 @@ QList<LayoutRule> LinearRules() {
            ShowLists(l);
            ObjectBrush(l, 45);
          }
-         if (OpenCaller("TForm25") && CheckedIn("TForm25", "RadioButton2")) {
+         if (OpenCaller(kCurveFamiliesWindow.windowClass) && CheckedIn(kCurveFamiliesWindow.windowClass, "RadioButton2")) {
            ShowLists(l);
            NoBrush(l);
          }
          ShapeBrushes(l);
        }},
-      {"curve families", [] { return OpenCaller("TForm25"); },
-       [](SettingsLayout& l) { l.colourList = l.colourTitle = !CheckedIn("TForm25", "Chb_Farbig"); }},
-      {"sequences and sums", [] { return OpenCaller("TForm124") || OpenCaller("TForm32") || OpenCaller("TForm222"); },
+      {"curve families", [] { return OpenCaller(kCurveFamiliesWindow.windowClass); },
+       [](SettingsLayout& l) { l.colourList = l.colourTitle = !CheckedIn(kCurveFamiliesWindow.windowClass, "Chb_Farbig"); }},
+      {"sequences and sums", [] { return OpenCaller(kSequencesWindow.windowClass) || OpenCaller(kUpperLowerSumsWindow.windowClass) || OpenCaller(kSeriesWindow.windowClass); },
        [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
   };
 }
@@ -492,82 +493,82 @@ QList<LayoutRule> NonLinearRules() {
   return {
       {"close for the topics without styles",
        [] {
-         return OpenCaller("TForm108") || OpenCaller("TForm179") || OpenCaller("TForm241") || OpenCaller("TForm240") ||
+         return OpenCaller(kIntegralsWindow.windowClass) || OpenCaller(kMeasurementSeriesWindow.windowClass) || OpenCaller(kHarmonicSynthesisWindow.windowClass) || OpenCaller(kTaylorSeriesWindow.windowClass) ||
                 ConstructionWithAuxLines || ConstructionMode;
        },
        CloseAll},
-      {"integrals", [] { return DemoIs(72) || (OpenCaller("TForm108") && PageShown("TForm108", "PageControl1", "TabSheet1")); },
+      {"integrals", [] { return DemoIs(72) || (OpenCaller(kIntegralsWindow.windowClass) && PageShown(kIntegralsWindow.windowClass, "PageControl1", "TabSheet1")); },
        [](SettingsLayout& l) {
          ShowLists(l);
          ObjectBrush(l, 46);
        }},
-      {"Fourier with Taylor", [] { return OpenCaller("TForm115") && OpenCaller("TForm240"); }, CloseAll},
-      {"multi-coloured curve families", [] { return OpenCaller("TForm25") && CheckedIn("TForm25", "Chb_Farbig"); }, CloseAll},
-      {"defined pairs", [] { return OpenCaller("TForm129"); },
+      {"Fourier with Taylor", [] { return OpenCaller(kFourierSeriesWindow.windowClass) && OpenCaller(kTaylorSeriesWindow.windowClass); }, CloseAll},
+      {"multi-coloured curve families", [] { return OpenCaller(kCurveFamiliesWindow.windowClass) && CheckedIn(kCurveFamiliesWindow.windowClass, "Chb_Farbig"); }, CloseAll},
+      {"defined pairs", [] { return OpenCaller(kDefinedPairsWindow.windowClass); },
        [](SettingsLayout& l) {
          l.objectCaption = QStringLiteral("Brush color of points");
-         if (CheckedIn("TForm129", "Rb_1")) ObjectBrushAlone(l, 31);
-         if (CheckedIn("TForm129", "Rb_6") || CheckedIn("TForm129", "Rb_10")) ObjectBrushAlone(l, 32);
+         if (CheckedIn(kDefinedPairsWindow.windowClass, "Rb_1")) ObjectBrushAlone(l, 31);
+         if (CheckedIn(kDefinedPairsWindow.windowClass, "Rb_6") || CheckedIn(kDefinedPairsWindow.windowClass, "Rb_10")) ObjectBrushAlone(l, 32);
        }},
-      {"distributions without contour", [] { return NoContour("TForm26") || NoContour("TForm28") || NoContour("TForm29"); },
+      {"distributions without contour", [] { return NoContour(kBinomialWindow.windowClass) || NoContour(kPoissonWindow.windowClass) || NoContour(kHypergeometricWindow.windowClass); },
        [](SettingsLayout& l) {
-         if (NoContour("TForm26")) ObjectBrushAlone(l, 27);
-         if (NoContour("TForm28")) ObjectBrushAlone(l, 28);
-         if (NoContour("TForm29")) ObjectBrushAlone(l, 29);
+         if (NoContour(kBinomialWindow.windowClass)) ObjectBrushAlone(l, 27);
+         if (NoContour(kPoissonWindow.windowClass)) ObjectBrushAlone(l, 28);
+         if (NoContour(kHypergeometricWindow.windowClass)) ObjectBrushAlone(l, 29);
        }},
-      {"hypothesis test without contour", [] { return NoContour("TForm220"); },
+      {"hypothesis test without contour", [] { return NoContour(kHypothesisTestWindow.windowClass); },
        [](SettingsLayout& l) {
          ObjectBrushAlone(l, 33);
          l.fillBrush = true;
          l.fillEntry = 34;
        }},
-      {"polygons", [] { return OpenCaller("TForm96"); },
+      {"polygons", [] { return OpenCaller(kPolygonsWindow.windowClass); },
        [](SettingsLayout& l) {
-         if (FilledAny("TForm96") && CheckedIn("TForm96", "Chb_Linieobjekt")) HideLines(l);
-         if (!FilledAny("TForm96")) {
+         if (FilledAny(kPolygonsWindow.windowClass) && CheckedIn(kPolygonsWindow.windowClass, "Chb_Linieobjekt")) HideLines(l);
+         if (!FilledAny(kPolygonsWindow.windowClass)) {
            NoBrush(l);
          } else {
            FillChoice(l, Numbered("Origin", "Map ", PolygonMapCount), 19);
          }
        }},
-      {"affine maps", [] { return OpenCaller("TForm99") && !OpenCaller("TForm100"); },
+      {"affine maps", [] { return OpenCaller(kAffineMapWindow.windowClass) && !OpenCaller(kAffineMapOperationsWindow.windowClass); },
        [](SettingsLayout& l) {
-         FilledAny("TForm99") ? FillChoice(l, {"Origin", "Transf. object"}, 6) : NoBrush(l);
+         FilledAny(kAffineMapWindow.windowClass) ? FillChoice(l, {"Origin", "Transf. object"}, 6) : NoBrush(l);
        }},
-      {"operations with affine maps", [] { return OpenCaller("TForm100"); },
+      {"operations with affine maps", [] { return OpenCaller(kAffineMapOperationsWindow.windowClass); },
        [](SettingsLayout& l) {
-         FilledAny("TForm100") ? FillChoice(l, Numbered("Origin", "Transf. object ", AffineTransformCount), 8)
+         FilledAny(kAffineMapOperationsWindow.windowClass) ? FillChoice(l, Numbered("Origin", "Transf. object ", AffineTransformCount), 8)
                                : NoBrush(l);
        }},
       {"demonstration 22", [] { return DemoIs(22); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
       {"demonstration 23", [] { return DemoIs(23); },
        [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, 39); }},
-      {"triangle graphically", [] { return TopicGraphMode && DemoIs(45) && CheckedIn("TForm245", "Chb_Fuell"); },
+      {"triangle graphically", [] { return TopicGraphMode && DemoIs(45) && CheckedIn(kTrianglePanel.windowClass, "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 36); }},
-      {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(46) && CheckedIn("TForm246", "Chb_Fuell"); },
+      {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(46) && CheckedIn(kQuadrilateralPanel.windowClass, "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 37); }},
       {"object colour block",
        [] {
-         return OpenCaller("TForm69") || OpenCaller("TForm68") || OpenCaller("TForm70") || OpenCaller("TForm76") || OpenCaller("TForm74") ||
-                OpenCaller("TForm71") || OpenCaller("TForm97") || OpenCaller("TForm224") || OpenCaller("TForm11") || OpenCaller("TForm37") ||
-                (OpenCaller("TForm223") && !OpenCaller("TForm108")) || ConeSectionGraph || PyramidSectionGraph ||
-                Contour("TForm26") || Contour("TForm28") || Contour("TForm220") || Contour("TForm29") ||
-                DemoIn({38, 39, 40}) || (OpenCaller("TForm129") && !PairsChosen());
+         return OpenCaller(kGeneralTriangleWindow.windowClass) || OpenCaller(kRightTriangleWindow.windowClass) || OpenCaller(kEllipsePolygonWindow.windowClass) || OpenCaller(kCircleSegmentSectorWindow.windowClass) || OpenCaller(kQuadrilateralWindow.windowClass) ||
+                OpenCaller(kCircleAnglesWindow.windowClass) || OpenCaller(kCircleLinePointWindow.windowClass) || OpenCaller(kDirectionFieldWindow.windowClass) || OpenCaller(kMeasuredValuesWindow.windowClass) || OpenCaller(kRegressionWindow.windowClass) ||
+                (OpenCaller(kIntegrationMethodsWindow.windowClass) && !OpenCaller(kIntegralsWindow.windowClass)) || ConeSectionGraph || PyramidSectionGraph ||
+                Contour(kBinomialWindow.windowClass) || Contour(kPoissonWindow.windowClass) || Contour(kHypothesisTestWindow.windowClass) || Contour(kHypergeometricWindow.windowClass) ||
+                DemoIn({38, 39, 40}) || (OpenCaller(kDefinedPairsWindow.windowClass) && !PairsChosen());
        },
        [](SettingsLayout& l) {
          ObjectBrush(l, -1);
          DistributionBrushes(l);
-         if (OpenCaller("TForm97")) NoBrush(l);
-         if (OpenCaller("TForm224")) {
+         if (OpenCaller(kCircleLinePointWindow.windowClass)) NoBrush(l);
+         if (OpenCaller(kDirectionFieldWindow.windowClass)) {
            l.typeTitle = false;
            NoBrush(l);
          }
          FigureBrushes(l);
          ShapeBrushes(l);
        }},
-      {"curve families", [] { return OpenCaller("TForm25"); },
-       [](SettingsLayout& l) { l.colourList = l.colourTitle = !CheckedIn("TForm25", "Chb_Farbig"); }},
-      {"sequences and sums", [] { return OpenCaller("TForm124") || OpenCaller("TForm32") || OpenCaller("TForm222"); },
+      {"curve families", [] { return OpenCaller(kCurveFamiliesWindow.windowClass); },
+       [](SettingsLayout& l) { l.colourList = l.colourTitle = !CheckedIn(kCurveFamiliesWindow.windowClass, "Chb_Farbig"); }},
+      {"sequences and sums", [] { return OpenCaller(kSequencesWindow.windowClass) || OpenCaller(kUpperLowerSumsWindow.windowClass) || OpenCaller(kSeriesWindow.windowClass); },
        [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
   };
 }
@@ -607,23 +608,23 @@ QList<BrushTargetRow> BuildBrushRows(bool linear) {
     rows.append({[] { return DemoIs(47); }, FixedEntry(44)});
   }
   rows.append({
-      {[] { return DemoIs(72) || OpenCaller("TForm108"); }, FixedEntry(46), true},
-      {[] { return OpenCaller("TForm69"); }, FixedEntry(0)},
-      {[] { return OpenCaller("TForm68"); }, FixedEntry(1)},
-      {[] { return OpenCaller("TForm70"); }, [] { return EllipseGraph ? 2 : 3; }},
-      {[] { return OpenCaller("TForm76"); }, FixedEntry(4)},
-      {[] { return OpenCaller("TForm74"); }, FixedEntry(5)},
-      {[] { return OpenCaller("TForm223"); }, FixedEntry(35)},
+      {[] { return DemoIs(72) || OpenCaller(kIntegralsWindow.windowClass); }, FixedEntry(46), true},
+      {[] { return OpenCaller(kGeneralTriangleWindow.windowClass); }, FixedEntry(0)},
+      {[] { return OpenCaller(kRightTriangleWindow.windowClass); }, FixedEntry(1)},
+      {[] { return OpenCaller(kEllipsePolygonWindow.windowClass); }, [] { return EllipseGraph ? 2 : 3; }},
+      {[] { return OpenCaller(kCircleSegmentSectorWindow.windowClass); }, FixedEntry(4)},
+      {[] { return OpenCaller(kQuadrilateralWindow.windowClass); }, FixedEntry(5)},
+      {[] { return OpenCaller(kIntegrationMethodsWindow.windowClass); }, FixedEntry(35)},
       {[] { return ConeSectionGraph != 0; }, FixedEntry(24)},
       {[] { return PyramidSectionGraph != 0; }, FixedEntry(25)},
-      {[] { return OpenCaller("TForm11"); }, FixedEntry(26)},
-      {[] { return OpenCaller("TForm26") || DemoIs(38); }, FixedEntry(27)},
-      {[] { return OpenCaller("TForm28") || DemoIs(39); }, FixedEntry(28)},
-      {[] { return OpenCaller("TForm29") || DemoIs(40); }, FixedEntry(29)},
-      {[] { return OpenCaller("TForm220"); }, FixedEntry(33)},
-      {[] { return OpenCaller("TForm37"); }, FixedEntry(30)},
-      {[] { return OpenCaller("TForm129"); },
-       [] { return CheckedIn("TForm129", "Rb_6") || CheckedIn("TForm129", "Rb_10") ? 32 : 31; }},
+      {[] { return OpenCaller(kMeasuredValuesWindow.windowClass); }, FixedEntry(26)},
+      {[] { return OpenCaller(kBinomialWindow.windowClass) || DemoIs(38); }, FixedEntry(27)},
+      {[] { return OpenCaller(kPoissonWindow.windowClass) || DemoIs(39); }, FixedEntry(28)},
+      {[] { return OpenCaller(kHypergeometricWindow.windowClass) || DemoIs(40); }, FixedEntry(29)},
+      {[] { return OpenCaller(kHypothesisTestWindow.windowClass); }, FixedEntry(33)},
+      {[] { return OpenCaller(kRegressionWindow.windowClass); }, FixedEntry(30)},
+      {[] { return OpenCaller(kDefinedPairsWindow.windowClass); },
+       [] { return CheckedIn(kDefinedPairsWindow.windowClass, "Rb_6") || CheckedIn(kDefinedPairsWindow.windowClass, "Rb_10") ? 32 : 31; }},
   });
   return rows;
 }
@@ -655,21 +656,21 @@ QList<int> ObjectBrushTargets(ScalingDialog dialog, bool* graphObject) {
 
 const QList<FillChoiceRow>& FillChoiceRows(ScalingDialog dialog) {
   static const QList<FillChoiceRow> linear = {
-      {[] { return OpenCaller("TForm220"); }, {34}},
-      {[] { return OpenCaller("TForm96"); }, EntrySpan(19, 23)},
+      {[] { return OpenCaller(kHypothesisTestWindow.windowClass); }, {34}},
+      {[] { return OpenCaller(kPolygonsWindow.windowClass); }, EntrySpan(19, 23)},
       {[] { return DemoIs(69); }, {19, 24}},
-      {[] { return (OpenCaller("TForm99") && !OpenCaller("TForm100")) || DemoIs(70); }, {6, 7}},
+      {[] { return (OpenCaller(kAffineMapWindow.windowClass) && !OpenCaller(kAffineMapOperationsWindow.windowClass)) || DemoIs(70); }, {6, 7}},
       {[] { return DemoIs(23); }, {39, 40}},
       {[] { return DemoIs(24); }, {41, 42}},
       {[] { return DemoIs(47); }, {44, 43}},
-      {[] { return OpenCaller("TForm100"); }, EntrySpan(8, 18)},
+      {[] { return OpenCaller(kAffineMapOperationsWindow.windowClass); }, EntrySpan(8, 18)},
   };
   static const QList<FillChoiceRow> nonLinear = {
-      {[] { return OpenCaller("TForm220"); }, {34}},
-      {[] { return OpenCaller("TForm96"); }, EntrySpan(19, 23)},
-      {[] { return OpenCaller("TForm99") && !OpenCaller("TForm100"); }, {6, 7}},
+      {[] { return OpenCaller(kHypothesisTestWindow.windowClass); }, {34}},
+      {[] { return OpenCaller(kPolygonsWindow.windowClass); }, EntrySpan(19, 23)},
+      {[] { return OpenCaller(kAffineMapWindow.windowClass) && !OpenCaller(kAffineMapOperationsWindow.windowClass); }, {6, 7}},
       {[] { return DemoIs(23); }, {39, 40}},
-      {[] { return OpenCaller("TForm100"); }, EntrySpan(8, 18)},
+      {[] { return OpenCaller(kAffineMapOperationsWindow.windowClass); }, EntrySpan(8, 18)},
   };
   return dialog == ScalingDialog::Linear ? linear : nonLinear;
 }
@@ -718,60 +719,60 @@ std::function<bool()> WhenOpen(const char* cls) {
 QList<StyleSectionRow> TopicSectionRows(bool linear) {
   const bool lin = linear;
   QList<StyleSectionRow> rows = {
-      StyleRow("U1", WhenOpen("TForm1"), 8, true),
-      StyleRow("U10", WhenOpen("TForm10"), 24, true),
-      StyleRow("U20", WhenOpen("TForm20"), 2, true),
-      StyleRow("U117", WhenOpen("TForm117"), 5, true),
-      StyleRow("U25", WhenOpen("TForm25"), 1, true),
-      StyleRow("UKD", WhenOpen("TForm111"), 5, lin),
-      StyleRow("U297", WhenOpen("TForm297"), 3, true),
-      StyleRow("U304", WhenOpen("TForm304"), 1, true),
-      StyleRow("U80", WhenOpen("TForm80"), 2, lin),
-      StyleRow("U22", WhenOpen("TForm22"), 7, lin),
-      StyleRow("U87", WhenOpen("TForm87"), 6, lin),
-      StyleRow("U86", WhenOpen("TForm86"), 1, lin),
-      StyleRow("U55", WhenOpen("TForm55"), 4, lin),
-      StyleRow("U115", WhenOpen("TForm115"), 2, lin),
-      StyleRow("U240", WhenOpen("TForm240"), 1, lin),
-      StyleRow("U241", WhenOpen("TForm241"), 1, lin),
-      StyleRow("U124", WhenOpen("TForm124"), 1, lin),
-      StyleRow("U222", WhenOpen("TForm222"), 1, lin),
-      StyleRow("U32", WhenOpen("TForm32"), 3, lin),
-      StyleRow("U39", WhenOpen("TForm39"), 1, lin),
-      StyleRow("U69", WhenOpen("TForm69"), 8, lin, {{"Fill", 0}}),
-      StyleRow("U68", WhenOpen("TForm68"), 8, lin, {{"Fill", 1}}),
-      StyleRow("U70", WhenOpen("TForm70"), 3, lin, {{"Fill1", 2}, {"Fill2", 3}}),
-      StyleRow("U76", WhenOpen("TForm76"), 3, lin, {{"Fill", 4}}),
-      StyleRow("U74", WhenOpen("TForm74"), 3, lin, {{"Fill", 5}}),
-      StyleRow("U223", WhenOpen("TForm223"), 1, lin, {{"Fill", 35}}),
-      StyleRow("U224", WhenOpen("TForm224"), 1, lin),
-      StyleRow("U71", WhenOpen("TForm71"), 1, lin),
-      StyleRow("U99", [lin] { return OpenCaller("TForm99") || OpenCaller("TForm100") || (lin && DemoIs(70)); }, 15, lin,
+      StyleRow("U1", WhenOpen(kFunctionsWindow.windowClass), 8, true),
+      StyleRow("U10", WhenOpen(kTwoFunctionsWindow.windowClass), 24, true),
+      StyleRow("U20", WhenOpen(kParametricPolarWindow.windowClass), 2, true),
+      StyleRow("U117", WhenOpen(kPiecewiseFunctionsWindow.windowClass), 5, true),
+      StyleRow("U25", WhenOpen(kCurveFamiliesWindow.windowClass), 1, true),
+      StyleRow("UKD", WhenOpen(kDifferentiationWindow.windowClass), 5, lin),
+      StyleRow("U297", WhenOpen(kPolynomialConditionsWindow.windowClass), 3, true),
+      StyleRow("U304", WhenOpen(kCorrelationWindow.windowClass), 1, true),
+      StyleRow("U80", WhenOpen(kParabolaLineWindow.windowClass), 2, lin),
+      StyleRow("U22", WhenOpen(kRationalFunctionsWindow.windowClass), 7, lin),
+      StyleRow("U87", WhenOpen(kPolynomialFunctionsWindow.windowClass), 6, lin),
+      StyleRow("U86", WhenOpen(kNewtonInterpolationWindow.windowClass), 1, lin),
+      StyleRow("U55", WhenOpen(kTangentNormalWindow.windowClass), 4, lin),
+      StyleRow("U115", WhenOpen(kFourierSeriesWindow.windowClass), 2, lin),
+      StyleRow("U240", WhenOpen(kTaylorSeriesWindow.windowClass), 1, lin),
+      StyleRow("U241", WhenOpen(kHarmonicSynthesisWindow.windowClass), 1, lin),
+      StyleRow("U124", WhenOpen(kSequencesWindow.windowClass), 1, lin),
+      StyleRow("U222", WhenOpen(kSeriesWindow.windowClass), 1, lin),
+      StyleRow("U32", WhenOpen(kUpperLowerSumsWindow.windowClass), 3, lin),
+      StyleRow("U39", WhenOpen(kZeroCalculationWindow.windowClass), 1, lin),
+      StyleRow("U69", WhenOpen(kGeneralTriangleWindow.windowClass), 8, lin, {{"Fill", 0}}),
+      StyleRow("U68", WhenOpen(kRightTriangleWindow.windowClass), 8, lin, {{"Fill", 1}}),
+      StyleRow("U70", WhenOpen(kEllipsePolygonWindow.windowClass), 3, lin, {{"Fill1", 2}, {"Fill2", 3}}),
+      StyleRow("U76", WhenOpen(kCircleSegmentSectorWindow.windowClass), 3, lin, {{"Fill", 4}}),
+      StyleRow("U74", WhenOpen(kQuadrilateralWindow.windowClass), 3, lin, {{"Fill", 5}}),
+      StyleRow("U223", WhenOpen(kIntegrationMethodsWindow.windowClass), 1, lin, {{"Fill", 35}}),
+      StyleRow("U224", WhenOpen(kDirectionFieldWindow.windowClass), 1, lin),
+      StyleRow("U71", WhenOpen(kCircleAnglesWindow.windowClass), 1, lin),
+      StyleRow("U99", [lin] { return OpenCaller(kAffineMapWindow.windowClass) || OpenCaller(kAffineMapOperationsWindow.windowClass) || (lin && DemoIs(70)); }, 15, lin,
               FillSpan(6, 13)),
-      StyleRow("U96", [lin] { return OpenCaller("TForm96") || (lin && DemoIs(69)); }, 6, lin, FillSpan(19, 5)),
+      StyleRow("U96", [lin] { return OpenCaller(kPolygonsWindow.windowClass) || (lin && DemoIs(69)); }, 6, lin, FillSpan(19, 5)),
       StyleRow("UD", [] { return TopicGraphMode && DemoIs(45); }, 7, lin, {{"Fill", 36}}),
       StyleRow("UV", [] { return TopicGraphMode && DemoIs(46); }, 2, lin, {{"Fill", 37}}),
       StyleRow("UK", [] { return ConeSectionGraph != 0; }, 6, lin, {{"Fill", 24}}),
       StyleRow("UP", [] { return PyramidSectionGraph != 0; }, 5, lin, {{"Fill", 25}}),
-      StyleRow("U97", WhenOpen("TForm97"), 5, lin),
+      StyleRow("U97", WhenOpen(kCircleLinePointWindow.windowClass), 5, lin),
   };
-  if (linear) rows << FillsOnly("BF47", [] { return OpenCaller("TForm97") && OpenCaller("TForm296"); }, FillSpan(43, 2), false);
-  rows << StyleRow("U104", [] { return OpenCaller("TForm104") || OpenCaller("TForm185"); }, 3, lin)
-       << StyleRow("U107", WhenOpen("TForm107"), 1, lin)
-       << StyleRow("U108", WhenOpen("TForm108"), 2, true, {{"Fill", 46}})
-       << StyleRow("U75", WhenOpen("TForm75"), 3, lin) << StyleRow("U94", WhenOpen("TForm94"), 2, lin)
-       << StyleRow("U116", WhenOpen("TForm116"), 1, lin) << StyleRow("U132", WhenOpen("TForm132"), 2, lin)
-       << StyleRow("U133", WhenOpen("TForm133"), 3, lin) << StyleRow("U11", WhenOpen("TForm11"), 1, lin)
-       << StyleRow("U26", [] { return OpenCaller("TForm26") || DemoIs(38); }, 1, lin, {{"Fill", 27}})
-       << StyleRow("U28", [] { return OpenCaller("TForm28") || DemoIs(39); }, 1, lin, {{"Fill", 28}})
-       << StyleRow("U29", [] { return OpenCaller("TForm29") || DemoIs(40); }, 1, lin, {{"Fill", 29}})
-       << StyleRow("U220", WhenOpen("TForm220"), 1, false, {{"Fill1", 33}, {"Fill2", 34}})
-       << StyleRow("U30", [lin] { return OpenCaller("TForm30") || (lin && DemoIs(42)); }, 2, false)
-       << StyleRow("U91", WhenOpen("TForm91"), 1, false) << StyleRow("U37", WhenOpen("TForm37"), 1, false, {{"Fill", 30}})
-       << StyleRow("U129", WhenOpen("TForm129"), 2, false, {{"Fill1", 31}, {"Fill2", 32}})
+  if (linear) rows << FillsOnly("BF47", [] { return OpenCaller(kCircleLinePointWindow.windowClass) && OpenCaller(kCircleLinePointPanel.windowClass); }, FillSpan(43, 2), false);
+  rows << StyleRow("U104", [] { return OpenCaller(kMidpointConicWindow.windowClass) || OpenCaller(kAxisParallelConicWindow.windowClass); }, 3, lin)
+       << StyleRow("U107", WhenOpen(kPolynomialEquationWindow.windowClass), 1, lin)
+       << StyleRow("U108", WhenOpen(kIntegralsWindow.windowClass), 2, true, {{"Fill", 46}})
+       << StyleRow("U75", WhenOpen(kEquationsWindow.windowClass), 3, lin) << StyleRow("U94", WhenOpen(kCramerRuleWindow.windowClass), 2, lin)
+       << StyleRow("U116", WhenOpen(kFirstOrderWindow.windowClass), 1, lin) << StyleRow("U132", WhenOpen(kSecondOrderWindow.windowClass), 2, lin)
+       << StyleRow("U133", WhenOpen(kEquationSystemWindow.windowClass), 3, lin) << StyleRow("U11", WhenOpen(kMeasuredValuesWindow.windowClass), 1, lin)
+       << StyleRow("U26", [] { return OpenCaller(kBinomialWindow.windowClass) || DemoIs(38); }, 1, lin, {{"Fill", 27}})
+       << StyleRow("U28", [] { return OpenCaller(kPoissonWindow.windowClass) || DemoIs(39); }, 1, lin, {{"Fill", 28}})
+       << StyleRow("U29", [] { return OpenCaller(kHypergeometricWindow.windowClass) || DemoIs(40); }, 1, lin, {{"Fill", 29}})
+       << StyleRow("U220", WhenOpen(kHypothesisTestWindow.windowClass), 1, false, {{"Fill1", 33}, {"Fill2", 34}})
+       << StyleRow("U30", [lin] { return OpenCaller(kNormalDistributionWindow.windowClass) || (lin && DemoIs(42)); }, 2, false)
+       << StyleRow("U91", WhenOpen(kDistributionsWindow.windowClass), 1, false) << StyleRow("U37", WhenOpen(kRegressionWindow.windowClass), 1, false, {{"Fill", 30}})
+       << StyleRow("U129", WhenOpen(kDefinedPairsWindow.windowClass), 2, false, {{"Fill1", 31}, {"Fill2", 32}})
        << StyleRow("OBO", [] { return ConstructionMode != 0; }, 0, false)
        << StyleRow("OBM", [] { return ConstructionWithAuxLines != 0; }, 0, false)
-       << StyleRow("U179", WhenOpen("TForm179"), 0, false);
+       << StyleRow("U179", WhenOpen(kMeasurementSeriesWindow.windowClass), 0, false);
   return rows;
 }
 
@@ -884,53 +885,53 @@ void RegisterSampleRedraw(const QString& windowClass, std::function<void()> redr
 const QList<SampleRow>& SampleRows() {
   static const QList<SampleRow> rows = [] {
     QList<SampleRow> r = {
-        {"TForm1", AlwaysTrue(), ImageRun(1, 1, 8), {}},
-        {"TForm10", AlwaysTrue(), ImageRun(1, 1, 24), {}},
-        {"TForm20", AlwaysTrue(), ImageRun(1, 1, 2), {}},
-        {"TForm117", AlwaysTrue(), ImageRun(1, 1, 5), {}},
-        {"TForm25", AlwaysTrue(), ImageRun(1, 1, 1), {}},
-        {"TForm111", AlwaysTrue(), ImageRun(1, 1, 5), {}},
-        {"TForm297", AlwaysTrue(), ImageRun(1, 1, 3), {}},
+        {kFunctionsWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 8), {}},
+        {kTwoFunctionsWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 24), {}},
+        {kParametricPolarWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 2), {}},
+        {kPiecewiseFunctionsWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 5), {}},
+        {kCurveFamiliesWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 1), {}},
+        {kDifferentiationWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 5), {}},
+        {kPolynomialConditionsWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 3), {}},
     };
-    for (const char* cls : {"TForm304", "TForm86", "TForm124", "TForm222", "TForm39", "TForm71", "TForm107",
-                            "TForm116", "TForm132"})
+    for (const char* cls : {kCorrelationWindow.windowClass, kNewtonInterpolationWindow.windowClass, kSequencesWindow.windowClass, kSeriesWindow.windowClass, kZeroCalculationWindow.windowClass, kCircleAnglesWindow.windowClass, kPolynomialEquationWindow.windowClass,
+                            kFirstOrderWindow.windowClass, kSecondOrderWindow.windowClass})
       r.append({cls, AlwaysTrue(), ImageRun(1, 1, 1), {}});
-    for (const char* cls : {"TForm80", "TForm115", "TForm108", "TForm30"}) r.append({cls, AlwaysTrue(), ImageRun(1, 1, 2), {}});
-    r.append({"TForm22", AlwaysTrue(), ImageRun(1, 1, 7), {}});
-    r.append({"TForm87", AlwaysTrue(), ImageRun(1, 1, 6), {}});
-    r.append({"TForm55", AlwaysTrue(), ImageRun(1, 1, 4), {}});
-    r.append({"TForm32", AlwaysTrue(), ImageRun(1, 1, 1), {}});
-    r.append({"TForm32", [] { return CheckedIn("TForm32", "Rb_Oben") || CheckedIn("TForm32", "Rb_Beide"); },
+    for (const char* cls : {kParabolaLineWindow.windowClass, kFourierSeriesWindow.windowClass, kIntegralsWindow.windowClass, kNormalDistributionWindow.windowClass}) r.append({cls, AlwaysTrue(), ImageRun(1, 1, 2), {}});
+    r.append({kRationalFunctionsWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 7), {}});
+    r.append({kPolynomialFunctionsWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 6), {}});
+    r.append({kTangentNormalWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 4), {}});
+    r.append({kUpperLowerSumsWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 1), {}});
+    r.append({kUpperLowerSumsWindow.windowClass, [] { return CheckedIn(kUpperLowerSumsWindow.windowClass, "Rb_Oben") || CheckedIn(kUpperLowerSumsWindow.windowClass, "Rb_Beide"); },
               ImageRun(2, 2, 1), {}});
-    r.append({"TForm32", [] { return CheckedIn("TForm32", "Rb_Unten") || CheckedIn("TForm32", "Rb_Beide"); },
+    r.append({kUpperLowerSumsWindow.windowClass, [] { return CheckedIn(kUpperLowerSumsWindow.windowClass, "Rb_Unten") || CheckedIn(kUpperLowerSumsWindow.windowClass, "Rb_Beide"); },
               ImageRun(3, 3, 1), {}});
-    r.append({"TForm69", AlwaysTrue(), ImageRun(1, 1, 7) + ImageRun(9, 8, 1), {{"Image8", 0}}});
-    r.append({"TForm68", AlwaysTrue(), ImageRun(1, 1, 7) + ImageRun(9, 8, 1), {{"Image8", 1}}});
-    r.append({"TForm70", [] { return CheckedIn("TForm70", "Rb_Ellipse"); }, ImageRun(1, 1, 1), {{"Image2", 2}}});
-    r.append({"TForm70", [] { return CheckedIn("TForm70", "Rb_N_Eck"); }, ImageRun(3, 2, 2), {{"Image5", 3}}});
-    r.append({"TForm76", AlwaysTrue(), ImageRun(1, 1, 3), {{"Image4", 4}}});
-    r.append({"TForm74", AlwaysTrue(), ImageRun(1, 1, 3), {{"Image4", 5}}});
-    r.append({"TForm223", AlwaysTrue(), ImageRun(1, 1, 1), {{"Image2", 35}}});
-    r.append({"TForm99", [] { return !OpenCaller("TForm100") && !FilledAny("TForm99"); },
+    r.append({kGeneralTriangleWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 7) + ImageRun(9, 8, 1), {{"Image8", 0}}});
+    r.append({kRightTriangleWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 7) + ImageRun(9, 8, 1), {{"Image8", 1}}});
+    r.append({kEllipsePolygonWindow.windowClass, [] { return CheckedIn(kEllipsePolygonWindow.windowClass, "Rb_Ellipse"); }, ImageRun(1, 1, 1), {{"Image2", 2}}});
+    r.append({kEllipsePolygonWindow.windowClass, [] { return CheckedIn(kEllipsePolygonWindow.windowClass, "Rb_N_Eck"); }, ImageRun(3, 2, 2), {{"Image5", 3}}});
+    r.append({kCircleSegmentSectorWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 3), {{"Image4", 4}}});
+    r.append({kQuadrilateralWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 3), {{"Image4", 5}}});
+    r.append({kIntegrationMethodsWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 1), {{"Image2", 35}}});
+    r.append({kAffineMapWindow.windowClass, [] { return !OpenCaller(kAffineMapOperationsWindow.windowClass) && !FilledAny(kAffineMapWindow.windowClass); },
               {{"Image3", 1}, {"Image4", 3}}, {}});
-    r.append({"TForm99", [] { return !OpenCaller("TForm100") && FilledAny("TForm99"); }, {}, {{"Image3", 6}, {"Image4", 7}}});
-    r.append({"TForm100", [] { return !FilledAny("TForm100"); }, {{"Image1", 4}}, {}});
-    r.append({"TForm100", [] { return FilledAny("TForm100"); }, {}, {{"Image1", 8}}});
-    r.append({"TForm245", [] { return TopicGraphMode && DemoIs(45); }, ImageRun(11, 1, 6) + ImageRun(2, 7, 1), {}});
-    r.append({"TForm246", [] { return TopicGraphMode && DemoIs(46); }, ImageRun(17, 1, 2), {}});
-    r.append({"TForm97", AlwaysTrue(), {{"Image6", 1}, {"Image9", 2}, {"Image10", 3}, {"Image11", 4}, {"Image1", 5}}, {}});
-    for (const char* cls : {"TForm104", "TForm185", "TForm75", "TForm133"}) r.append({cls, AlwaysTrue(), ImageRun(1, 1, 3), {}});
-    r.append({"TForm94", AlwaysTrue(), ImageRun(7, 1, 2), {}});
-    r.append({"TForm11", AlwaysTrue(), ImageRun(1, 1, 1), {{"Image2", 26}}});
-    r.append({"TForm26", AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 27}}});
-    r.append({"TForm28", AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 28}}});
-    r.append({"TForm29", AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 29}}});
-    r.append({"TForm220", AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 33}, {"Image3", 34}}});
+    r.append({kAffineMapWindow.windowClass, [] { return !OpenCaller(kAffineMapOperationsWindow.windowClass) && FilledAny(kAffineMapWindow.windowClass); }, {}, {{"Image3", 6}, {"Image4", 7}}});
+    r.append({kAffineMapOperationsWindow.windowClass, [] { return !FilledAny(kAffineMapOperationsWindow.windowClass); }, {{"Image1", 4}}, {}});
+    r.append({kAffineMapOperationsWindow.windowClass, [] { return FilledAny(kAffineMapOperationsWindow.windowClass); }, {}, {{"Image1", 8}}});
+    r.append({kTrianglePanel.windowClass, [] { return TopicGraphMode && DemoIs(45); }, ImageRun(11, 1, 6) + ImageRun(2, 7, 1), {}});
+    r.append({kQuadrilateralPanel.windowClass, [] { return TopicGraphMode && DemoIs(46); }, ImageRun(17, 1, 2), {}});
+    r.append({kCircleLinePointWindow.windowClass, AlwaysTrue(), {{"Image6", 1}, {"Image9", 2}, {"Image10", 3}, {"Image11", 4}, {"Image1", 5}}, {}});
+    for (const char* cls : {kMidpointConicWindow.windowClass, kAxisParallelConicWindow.windowClass, kEquationsWindow.windowClass, kEquationSystemWindow.windowClass}) r.append({cls, AlwaysTrue(), ImageRun(1, 1, 3), {}});
+    r.append({kCramerRuleWindow.windowClass, AlwaysTrue(), ImageRun(7, 1, 2), {}});
+    r.append({kMeasuredValuesWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 1), {{"Image2", 26}}});
+    r.append({kBinomialWindow.windowClass, AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 27}}});
+    r.append({kPoissonWindow.windowClass, AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 28}}});
+    r.append({kHypergeometricWindow.windowClass, AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 29}}});
+    r.append({kHypothesisTestWindow.windowClass, AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 33}, {"Image3", 34}}});
     QList<QPair<QString, int>> densities;
     for (int k = 1; k <= 6; ++k) densities.append({QStringLiteral("Image%1").arg(k), 1});
-    r.append({"TForm91", AlwaysTrue(), densities, {}});
-    r.append({"TForm37", AlwaysTrue(), ImageRun(1, 1, 1), {{"Image2", 30}}});
-    r.append({"TForm129", AlwaysTrue(), ImageRun(1, 1, 2), {{"Image3", 31}, {"Image4", 32}}});
+    r.append({kDistributionsWindow.windowClass, AlwaysTrue(), densities, {}});
+    r.append({kRegressionWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 1), {{"Image2", 30}}});
+    r.append({kDefinedPairsWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 2), {{"Image3", 31}, {"Image4", 32}}});
     return r;
   }();
   return rows;

@@ -32,6 +32,7 @@
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_icons.h"
 #include "graph2d/graph_layers.h"
@@ -433,7 +434,7 @@ class CurveBoxWatcher : public QObject {
 }  // namespace
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
-  setObjectName("Form2");
+  setObjectName(kGraphWindow.objectName);
   setWindowTitle("Graph");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   SetGraphWindowFontSource(this);
@@ -852,14 +853,14 @@ void TForm2::FormCreate() {
   if (LineSlopeMode) Button("Btn_Anfasser")->hide();
   if (ConstructionWithAuxLines) SetItemVisible({"Btn_Operationsformular", "Btn_Fang", "Btn_Anfasser"}, false);
   if (LinearCombinationMode || StraightLinesVectorsMode) SetItemVisible({"Btn_Fang", "Btn_Anfasser"}, false);
-  const bool getFunction = TopicFormExists("TForm1") || (TopicFormExists("TForm10") && OnlyFCurves) ||
-                           TopicFormExists("TForm32") ||
-                           (TopicFormExists("TForm108") &&
+  const bool getFunction = TopicFormExists(kFunctionsWindow.windowClass) || (TopicFormExists(kTwoFunctionsWindow.windowClass) && OnlyFCurves) ||
+                           TopicFormExists(kUpperLowerSumsWindow.windowClass) ||
+                           (TopicFormExists(kIntegralsWindow.windowClass) &&
                             [] {
-                              QWidget* sheet = TopicControl<QWidget>("TForm108", "TabSheet1");
-                              return sheet && sheet->isVisibleTo(TopicForm("TForm108"));
+                              QWidget* sheet = TopicControl<QWidget>(kIntegralsWindow.windowClass, "TabSheet1");
+                              return sheet && sheet->isVisibleTo(TopicForm(kIntegralsWindow.windowClass));
                             }()) ||
-                           (TopicFormExists("TForm55") && !SimulationActive);
+                           (TopicFormExists(kTangentNormalWindow.windowClass) && !SimulationActive);
   SetItemVisible({"M_Funktionholen", "N12"}, getFunction);
   if (sectionMode || SineCosineGraph || TangentCotangentMode) Button("Btn_Fang")->hide();
   if (InOperationFormSet(DemoNumber) || vectorTopic) {
@@ -895,7 +896,7 @@ void TForm2::FormCreate() {
   if (SimulationActive) SetItemEnabled({"M_Objekte", "M_Objekte2"}, false);
   if (!LayoutPreview) ShowScaleValues = 1;
   if (SineCosineGraph) ShowScaleValues = 0;
-  const int boxTop = (TopicFormExists("TForm220") && HypothesisTestGraph) ? 59 : CompositeOffsetY + 24;
+  const int boxTop = (TopicFormExists(kHypothesisTestWindow.windowClass) && HypothesisTestGraph) ? 59 : CompositeOffsetY + 24;
   Pb_PaintBox1->move(CompositeOffsetX, boxTop);
   PaintBox1Rect = Pb_PaintBox1->geometry();
   ClearLayer(PaintBoxSurface, GraphBackColor);  // a new window shows nothing of the last one
@@ -980,7 +981,7 @@ void TForm2::FormCreate() {
 
   // 20: text and settings commands
   const QStringList textCommands = {"Btn_Text", "M_Text", "N3"};
-  if (ActiveSection == 42 || ActiveSection == 43 || ActiveSection == 44 || TopicFormExists("TForm71") ||
+  if (ActiveSection == 42 || ActiveSection == 43 || ActiveSection == 44 || TopicFormExists(kCircleAnglesWindow.windowClass) ||
       TangentCotangentMode || LineSlopeMode || DemoNumber == 37) {
     SetItemVisible(textCommands, false);
   }
@@ -988,8 +989,8 @@ void TForm2::FormCreate() {
       InList(DemoNumber, {37, 52, 53, 54, 63, 64}) || (TangentSecantMode && ExampleRunning)) {
     SetItemVisible({"M_Einstellungen"}, false);
   }
-  if (TopicFormExists("TForm69")) SetItemVisible(textCommands, TriangleTextsChecked("TForm69"));
-  if (TopicFormExists("TForm68")) SetItemVisible(textCommands, TriangleTextsChecked("TForm68"));
+  if (TopicFormExists(kGeneralTriangleWindow.windowClass)) SetItemVisible(textCommands, TriangleTextsChecked(kGeneralTriangleWindow.windowClass));
+  if (TopicFormExists(kRightTriangleWindow.windowClass)) SetItemVisible(textCommands, TriangleTextsChecked(kRightTriangleWindow.windowClass));
 
   // 21: pick range
   SetItemVisible({"M_Fang", "N2"}, sectionMode);
@@ -997,11 +998,11 @@ void TForm2::FormCreate() {
 
   // 22: scaling command
   const bool distribution =
-      TopicFormExists("TForm26") || TopicFormExists("TForm28") || TopicFormExists("TForm29");
+      TopicFormExists(kBinomialWindow.windowClass) || TopicFormExists(kPoissonWindow.windowClass) || TopicFormExists(kHypergeometricWindow.windowClass);
   const bool hideScaling = ScalingType != 3 || vectorTopic || ConstructionWithAuxLines ||
                            InList(DemoNumber, {36, 37, 52, 53, 54, 55, 56, 57, 63, 64, 65, 66}) ||
-                           (TopicFormExists("TForm129") &&
-                            (TopicChecked("TForm129", "Rb_4") || TopicChecked("TForm129", "Rb_5"))) ||
+                           (TopicFormExists(kDefinedPairsWindow.windowClass) &&
+                            (TopicChecked(kDefinedPairsWindow.windowClass, "Rb_4") || TopicChecked(kDefinedPairsWindow.windowClass, "Rb_5"))) ||
                            (!ConstructionMode && (sectionMode || FixedDrawingSize || distribution ||
                                                   InList(DemoNumber, {38, 39, 40})));
   if (hideScaling) SetItemVisible({"M_Aufloes", "N1"}, false);
@@ -1021,7 +1022,7 @@ void TForm2::FormCreate() {
     if (LayoutEqualScaling) EqualScaling = 1;
   }
   if (InList(DemoNumber, {52, 63, 64})) SetItemEnabled({"Btn_Text"}, true);
-  if (TopicFormExists("TForm224") || LineSlopeMode) {
+  if (TopicFormExists(kDirectionFieldWindow.windowClass) || LineSlopeMode) {
     SetItemEnabled({"Btn_Text", "Sp_Btn_Einstellungen", "M_Objekte", "M_Objekte2"}, false);
     SetItemVisible({"M_Aufloes", "M_Text"}, false);
   }
@@ -1030,7 +1031,7 @@ void TForm2::FormCreate() {
     SetItemVisible({"M_Aufloes"}, false);
   }
   if (SineCosineGraph || LawOfGreatNumbersMode || HypothesisTestGraph || vectorTopic ||
-      TopicFormExists("TForm224") || lockedDemo) {
+      TopicFormExists(kDirectionFieldWindow.windowClass) || lockedDemo) {
     SetItemVisible({"M_Objektdateispeichernunter", "N20", "M_Blockspeichern", "M_Zeichnungspeichern", "N8",
                     "N19", "M_Bmp_Laden", "M_Bmp_Speichern", "M_Objekteladen", "M_Blockladen"},
                    false);
@@ -1049,8 +1050,8 @@ void TForm2::FormCreate() {
   if (!ParametricTerms) {
     CurveIsDerivative = 0;
   } else {
-    if (TopicFormExists("TForm20")) CurveIsDerivative = TopicChecked("TForm20", "Chb_Ableit");
-    if (TopicFormExists("TForm25")) CurveIsDerivative = 0;
+    if (TopicFormExists(kParametricPolarWindow.windowClass)) CurveIsDerivative = TopicChecked(kParametricPolarWindow.windowClass, "Chb_Ableit");
+    if (TopicFormExists(kCurveFamiliesWindow.windowClass)) CurveIsDerivative = 0;
   }
   StepWidth = static_cast<quint8>(std::clamp(GraphSettingInt("SW", 3), 1, 255));
 
@@ -1147,8 +1148,8 @@ void TForm2::FormCreate() {
   }
   if (TangentSecantMode) SetItemVisible({"M_Aufloes", "M_Text", "N3"}, false);
   CreationView = {ViewYO, ViewXR, ViewXL, ViewYU};
-  if (TopicFormExists("TForm71")) SetItemVisible({"M_Aufloes", "N1"}, false);
-  if (TopicFormExists("TForm67")) SetItemVisible({"M_Messen"}, false);
+  if (TopicFormExists(kCircleAnglesWindow.windowClass)) SetItemVisible({"M_Aufloes", "N1"}, false);
+  if (TopicFormExists(kValueTablesWindow.windowClass)) SetItemVisible({"M_Messen"}, false);
   DisableMissingCommands();
 }
 
@@ -1202,7 +1203,7 @@ void TForm2::PlaceScrollBars() {
   const QRect box = Pb_PaintBox2->geometry();
   int valuesBottom = box.y() + box.height() + kScaleValueGap + ScaleValueHeight();
   // The risk curve's frame writes its x axis title below the values.
-  if (TopicFormExists("TForm220") && HypothesisTestGraph)
+  if (TopicFormExists(kHypothesisTestWindow.windowClass) && HypothesisTestGraph)
     valuesBottom = std::max(valuesBottom, box.y() + box.height() + HypothesisTitleDepth());
   const int stripBottom = pan_buttons->geometry().bottom() + 1;
   const int horTop = std::clamp(valuesBottom + kBarGap, stripBottom, std::max(ScrollBarBaseTop(), stripBottom));
@@ -1303,7 +1304,7 @@ void TForm2::FormResize() {
   }
   SimulationActive = FunctionCourseDemo;
   if (FunctionCourseDemo) {
-    if (QWidget* moving = PanelForm("TForm250")) {
+    if (QWidget* moving = PanelForm(kMovingPointPanel.windowClass)) {
       for (const char* name : {"Btn_SimuStop", "Btn_SimEnde"}) {
         if (auto* button = moving->findChild<QWidget*>(name)) button->setEnabled(true);
       }
@@ -1323,9 +1324,9 @@ void TForm2::FormResize() {
     }
   }
   if (HypothesisTestGraph) SetView(ViewEdges{0, 1, -100, 100});
-  if (IntegralGraph && TopicFormExists("TForm108") && DemoNumber == 0) {
-    const std::optional<double> from = NumberFromText(TopicText("TForm108", "Ed_Darst_Von"));
-    const std::optional<double> to = NumberFromText(TopicText("TForm108", "Ed_Darst_Bis"));
+  if (IntegralGraph && TopicFormExists(kIntegralsWindow.windowClass) && DemoNumber == 0) {
+    const std::optional<double> from = NumberFromText(TopicText(kIntegralsWindow.windowClass, "Ed_Darst_Von"));
+    const std::optional<double> to = NumberFromText(TopicText(kIntegralsWindow.windowClass, "Ed_Darst_Bis"));
     if (from && to && *from < *to) {
       ViewXL = *from;
       ViewXR = *to;
@@ -1615,10 +1616,10 @@ bool TForm2::FormClose() {
   if (GraphSteps().ClearAllObjects) GraphSteps().ClearAllObjects();
   if (GraphSteps().MouseUnitClose) GraphSteps().MouseUnitClose();
   ReleasePanels([](const QString& cls) {
-    if (cls != "TForm293" || !TopicFormExists("TForm32")) return;
-    if (auto* count = TopicControl<QLineEdit>("TForm32", "Ed_Anzahl"))
+    if (cls != kUpperLowerSumsPanel.windowClass || !TopicFormExists(kUpperLowerSumsWindow.windowClass)) return;
+    if (auto* count = TopicControl<QLineEdit>(kUpperLowerSumsWindow.windowClass, "Ed_Anzahl"))
       count->setText(QString::number(SumsStripCount));
-    if (auto* compute = TopicControl<QAbstractButton>("TForm32", "Btn_Berechnen")) compute->click();
+    if (auto* compute = TopicControl<QAbstractButton>(kUpperLowerSumsWindow.windowClass, "Btn_Berechnen")) compute->click();
   });
   if (ExampleRunning) ShowGraphText = 0;
   ExampleRunning = ExampleFileIndex = ExampleAxesOverride = 0;

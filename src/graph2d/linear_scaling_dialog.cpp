@@ -6,6 +6,7 @@
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/number_text.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
@@ -53,7 +54,7 @@ void TForm122::FillViewFields() {
 }
 
 bool TForm122::CheckView() {
-  const bool secant = SecantAnalysisMode && CallerOpen("TForm55");
+  const bool secant = SecantAnalysisMode && CallerOpen(kTangentNormalWindow.windowClass);
   outcome_ = EqualScalingView(ScalingType, Ed_Re->Text(), Ed_Li->Text(), Ed_Par->Text(), secant);
   return AcceptView(outcome_);
 }

@@ -13,6 +13,7 @@
 #include "core/formula.h"
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
@@ -274,7 +275,7 @@ void ClearObjectLayers() {
 }
 
 bool DistributionWindowOpen() {
-  for (const char* form : {"TForm26", "TForm28", "TForm29"})
+  for (const char* form : {kBinomialWindow.windowClass, kPoissonWindow.windowClass, kHypergeometricWindow.windowClass})
     if (TopicFormExists(QString::fromLatin1(form))) return true;
   return false;
 }
@@ -287,8 +288,8 @@ bool SavedLayerHoldsCurveBox() {
 
 // The change handler's own composition of the layers as they stand.
 void ComposeAsTheyStand() {
-  const bool values = TopicChecked(QStringLiteral("TForm245"), QStringLiteral("Chb_Werte")) ||
-                      TopicChecked(QStringLiteral("TForm246"), QStringLiteral("Chb_Werte"));
+  const bool values = TopicChecked(kTrianglePanel.ClassName(), QStringLiteral("Chb_Werte")) ||
+                      TopicChecked(kQuadrilateralPanel.ClassName(), QStringLiteral("Chb_Werte"));
   const bool shifted = FunctionPlotMode || DistributionWindowOpen();
   if (SavedLayerHoldsCurveBox() && LayerPixelRatio() == 1 && !PaintBox2Rect.isEmpty()) {
     // In one pass: the copy of SavedLayer into CompositeLayer equals the picture's own copy there.

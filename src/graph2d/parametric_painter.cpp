@@ -19,6 +19,7 @@
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/conic_curves.h"
 #include "graph2d/content_painter.h"  // PlotStep
@@ -114,12 +115,12 @@ PassSetup SetUpPass() {
     case ParametricTopic::GeneralConic:
       break;
     case ParametricTopic::Integral:
-      s.window = "TForm108";
+      s.window = kIntegralsWindow.windowClass;
       s.polar = true;
       s.curves = 2;
       break;
     case ParametricTopic::Family:
-      s.window = "TForm25";
+      s.window = kCurveFamiliesWindow.windowClass;
       s.polar = TopicChecked(s.window, "Rb_Polar");
       if (s.polar) {
         s.curves = int(FunctionTerms.size());
@@ -130,7 +131,7 @@ PassSetup SetUpPass() {
       }
       break;
     case ParametricTopic::Functions:
-      s.window = "TForm20";
+      s.window = kParametricPolarWindow.windowClass;
       s.polar = TopicChecked(s.window, "Rb_Polar");
       s.curves = TopicChecked(s.window, "Chb_Ableit") && TopicChecked(s.window, "Chb_Funktion") ? 2 : 1;
       break;
@@ -272,7 +273,7 @@ void SetUpRange(const PassSetup& s, int i) {
   if (recompute) ParamRangeInPi = (std::abs(ParamRangeFrom) + std::abs(ParamRangeTo)) / double(kPi);
 }
 
-QWidget* MovingPointPanel() { return PanelForm("TForm250"); }
+QWidget* MovingPointPanel() { return PanelForm(kMovingPointPanel.windowClass); }
 
 int AnimationDelay() {
   QWidget* panel = MovingPointPanel();
@@ -312,7 +313,7 @@ void AnimationFrame(const PassSetup& s, const CurveSpec& c, Extended p, Extended
       object.TextOut(20, 80, "x = " + number(x));
       object.TextOut(20, 100, "y = " + number(y));
     } else {
-      const QString window = s.window.isEmpty() ? QStringLiteral("TForm20") : s.window;
+      const QString window = s.window.isEmpty() ? kParametricPolarWindow.ClassName() : s.window;
       object.TextOut(20, 20, "f(k) = x = " + TopicText(window, "Ed_X"));
       object.TextOut(20, 40, "f(k) = y = " + TopicText(window, "Ed_Y"));
       object.TextOut(20, 70, "k = " + number(p));
@@ -503,7 +504,7 @@ struct PassFinish {
 
 PassFinish EndOfPass() {
   PassFinish end;
-  const bool functionalProcess = TopicFormExists("TForm20") && TopicChecked("TForm20", "Chb_PunktLauf");
+  const bool functionalProcess = TopicFormExists(kParametricPolarWindow.windowClass) && TopicChecked(kParametricPolarWindow.windowClass, "Chb_PunktLauf");
   end.compose = !functionalProcess && TopicGraphMode;
   end.contentCopy = end.compose && !FunctionPlotMode;
   return end;
@@ -589,7 +590,7 @@ bool RunPass(int pass, BusyCursor& cursor, int generation) {
       ComposeCurveBox();
       // The composition showed CompositeLayer on the paint box; outside a demonstration and the
       // hypothesis-test graph, copying the paint box back into it would change nothing.
-      if (DemoActive || (TopicFormExists("TForm220") && HypothesisTestGraph)) PresentLayers();
+      if (DemoActive || (TopicFormExists(kHypothesisTestWindow.windowClass) && HypothesisTestGraph)) PresentLayers();
     }
   }
   UpdateWindow();
@@ -601,9 +602,9 @@ bool RunPass(int pass, BusyCursor& cursor, int generation) {
 ParametricTopic CurrentParametricTopic() {
   if (!OpenConicWindow().isEmpty()) return ParametricTopic::Conic;
   if (ConicTypeGraph) return ParametricTopic::GeneralConic;
-  if (TopicFormExists("TForm108")) return ParametricTopic::Integral;
-  if (TopicFormExists("TForm25")) return ParametricTopic::Family;
-  if (TopicFormExists("TForm20")) return ParametricTopic::Functions;
+  if (TopicFormExists(kIntegralsWindow.windowClass)) return ParametricTopic::Integral;
+  if (TopicFormExists(kCurveFamiliesWindow.windowClass)) return ParametricTopic::Family;
+  if (TopicFormExists(kParametricPolarWindow.windowClass)) return ParametricTopic::Functions;
   return ParametricTopic::Plain;
 }
 

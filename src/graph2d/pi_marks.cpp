@@ -7,6 +7,7 @@
 #include "core/formula.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
@@ -16,7 +17,7 @@ namespace kv {
 
 namespace {
 
-const QString kForm = QStringLiteral("TForm20");
+const QString kForm = kParametricPolarWindow.ClassName();
 constexpr int kTermSection = 2;
 constexpr Extended kPolarShift = 0.0001L;
 // Size 11 of the "Symbol" font, in pixels of a 96-dpi screen.

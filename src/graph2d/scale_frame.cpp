@@ -10,6 +10,7 @@
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/number_text.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_layers.h"
@@ -398,7 +399,7 @@ void PaintScaleFrame(const std::function<void()>& drawAxes, std::optional<TColor
   const int height = std::max(FrameBottomY + 5, 0);
   if (Form2 && Form2->Pb_PaintBox1 && Form2->Pb_PaintBox2) {
     int top = Form2->Pb_PaintBox1->y();
-    if (HypothesisTestGraph && TopicFormExists(QStringLiteral("TForm220"))) top += 35;
+    if (HypothesisTestGraph && TopicFormExists(kHypothesisTestWindow.ClassName())) top += 35;
     Form2->Pb_PaintBox2->setGeometry(CompositeOffsetX + kFrameLeft, top, width, height);
     PaintBox1Rect = Form2->Pb_PaintBox1->geometry();
     PaintBox2Rect = Form2->Pb_PaintBox2->geometry();

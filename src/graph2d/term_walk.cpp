@@ -17,6 +17,7 @@
 #include "core/formula.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -68,13 +69,13 @@ struct PenRow {
   int fixedSlot;  // SlotNumbers index when termSlot is false: -1 slot 0, else that entry
 };
 constexpr PenRow kPenRows[] = {
-    {"TForm75", 30, true, 0},    {"TForm55", 10, true, 0},   {"TForm25", 4, false, 0},
-    {"TForm107", 29, false, -1}, {"TForm117", 3, true, 0},   {"TForm87", 8, true, 0},
-    {"TForm111", 5, true, 0},    {"TForm297", 117, true, 0}, {"TForm22", 7, true, 0},
-    {"TForm10", 1, true, 0},     {"TForm32", 13, false, 0},  {"TForm86", 9, true, 0},
-    {"TForm115", 11, true, 0},   {"TForm1", 0, true, 0},     {"TForm80", 6, true, 0},
-    {"TForm39", 14, true, 0},    {"TForm94", 31, true, 0},   {"TForm11", 33, false, -1},
-    {"TForm30", 37, true, 0},    {"TForm91", 38, false, -1}, {"TForm37", 39, false, -1},
+    {kEquationsWindow.windowClass, 30, true, 0},    {kTangentNormalWindow.windowClass, 10, true, 0},   {kCurveFamiliesWindow.windowClass, 4, false, 0},
+    {kPolynomialEquationWindow.windowClass, 29, false, -1}, {kPiecewiseFunctionsWindow.windowClass, 3, true, 0},   {kPolynomialFunctionsWindow.windowClass, 8, true, 0},
+    {kDifferentiationWindow.windowClass, 5, true, 0},    {kPolynomialConditionsWindow.windowClass, 117, true, 0}, {kRationalFunctionsWindow.windowClass, 7, true, 0},
+    {kTwoFunctionsWindow.windowClass, 1, true, 0},     {kUpperLowerSumsWindow.windowClass, 13, false, 0},  {kNewtonInterpolationWindow.windowClass, 9, true, 0},
+    {kFourierSeriesWindow.windowClass, 11, true, 0},   {kFunctionsWindow.windowClass, 0, true, 0},     {kParabolaLineWindow.windowClass, 6, true, 0},
+    {kZeroCalculationWindow.windowClass, 14, true, 0},    {kCramerRuleWindow.windowClass, 31, true, 0},   {kMeasuredValuesWindow.windowClass, 33, false, -1},
+    {kNormalDistributionWindow.windowClass, 37, true, 0},    {kDistributionsWindow.windowClass, 38, false, -1}, {kRegressionWindow.windowClass, 39, false, -1},
 };
 
 void DefaultPause(int milliseconds) {
@@ -84,7 +85,7 @@ void DefaultPause(int milliseconds) {
 }
 
 int SleepPosition() {
-  QWidget* panel = PanelForm(QStringLiteral("TForm250"));
+  QWidget* panel = PanelForm(kMovingPointPanel.ClassName());
   QScrollBar* bar = panel ? panel->findChild<QScrollBar*>(QStringLiteral("Scr_Sleep")) : nullptr;
   return bar ? std::max(bar->value(), 0) : 0;
 }
@@ -477,7 +478,7 @@ TColor DefaultTermColour(int term) {
     case 5:
       return 8388608;
     default:
-      return TopicOpen("TForm240") ? 128 : clBlue;
+      return TopicOpen(kTaylorSeriesWindow.windowClass) ? 128 : clBlue;
   }
 }
 
@@ -486,12 +487,12 @@ std::optional<CanvasPen> TermSlotPen(int term) {
   for (const PenRow& row : kPenRows) {
     const QString cls = QString::fromLatin1(row.windowClass);
     if (!TopicFormExists(cls)) continue;
-    if (cls == QLatin1String("TForm117") && DemoNumber != 0) continue;
-    if (cls == QLatin1String("TForm115") && !TopicChecked(cls, QStringLiteral("Rb_Analyse"))) continue;
+    if (cls == kPiecewiseFunctionsWindow.ClassName() && DemoNumber != 0) continue;
+    if (cls == kFourierSeriesWindow.ClassName() && !TopicChecked(cls, QStringLiteral("Rb_Analyse"))) continue;
     const QString slot = row.termSlot ? TermAt(SlotNumbers, term)
                                       : (row.fixedSlot < 0 ? QStringLiteral("0") : TermAt(SlotNumbers, 0));
     pen = SlotPen(row.section, slot);
-    if (cls == QLatin1String("TForm25") && TopicChecked(cls, QStringLiteral("Chb_Farbig")))
+    if (cls == kCurveFamiliesWindow.ClassName() && TopicChecked(cls, QStringLiteral("Chb_Farbig")))
       pen->Color = LineColourTable[size_t(std::max(term, 0)) % LineColourTable.size()];
   }
   return pen;
@@ -508,13 +509,13 @@ bool TermLoopHead(PaintCall& call) {
   s.pen.Style = GdiPenStyle::Solid;
   s.pen.Width = 1;
   s.pen.Mode = PenMode::Copy;
-  const bool handedWindows = TopicOpen("TForm1") || TopicOpen("TForm10") || TopicOpen("TForm25") || TopicOpen("TForm55") ||
-                             TopicOpen("TForm75") || (TopicOpen("TForm117") && DemoNumber == 0);
+  const bool handedWindows = TopicOpen(kFunctionsWindow.windowClass) || TopicOpen(kTwoFunctionsWindow.windowClass) || TopicOpen(kCurveFamiliesWindow.windowClass) || TopicOpen(kTangentNormalWindow.windowClass) ||
+                             TopicOpen(kEquationsWindow.windowClass) || (TopicOpen(kPiecewiseFunctionsWindow.windowClass) && DemoNumber == 0);
   if (handedWindows && FunctionTermsHandedOver) {
     s.dotMode = ContainsSign(TermAt(FunctionTerms, call.term));
     PlotStep = s.dotMode ? 0.2 : call.basePlotStep;
   }
-  if ((TopicOpen("TForm111") || TopicOpen("TForm32") || TopicOpen("TForm39")) && !FunctionTermsHandedOver) {
+  if ((TopicOpen(kDifferentiationWindow.windowClass) || TopicOpen(kUpperLowerSumsWindow.windowClass) || TopicOpen(kZeroCalculationWindow.windowClass)) && !FunctionTermsHandedOver) {
     s.dotMode = ContainsSign(CurrentFunctionTerm);
     PlotStep = s.dotMode ? 1.0 : call.basePlotStep;
   }
@@ -562,7 +563,7 @@ void WalkTerm(PaintCall& call) {
     PlotStep = 1.0;
     s.pen = SlotPen(41, QStringLiteral("0"));
   }
-  const bool integralWindow = TopicOpen("TForm108");
+  const bool integralWindow = TopicOpen(kIntegralsWindow.windowClass);
   if (integralWindow) {
     const bool sign = FunctionTermsHandedOver
                           ? ContainsSign(TermAt(FunctionTerms, 0)) || ContainsSign(TermAt(FunctionTerms, 1))
@@ -578,8 +579,8 @@ void WalkTerm(PaintCall& call) {
     if (FunctionTermsHandedOver) {
       s.pen = SlotPen(41, i == 0 ? QStringLiteral("0") : QStringLiteral("1"));
     } else {
-      if (!TopicText("TForm108", "Ed_Oben").trimmed().isEmpty()) s.pen = SlotPen(41, QStringLiteral("0"));
-      if (!TopicText("TForm108", "Ed_Unten").trimmed().isEmpty()) s.pen = SlotPen(41, QStringLiteral("1"));
+      if (!TopicText(kIntegralsWindow.windowClass, "Ed_Oben").trimmed().isEmpty()) s.pen = SlotPen(41, QStringLiteral("0"));
+      if (!TopicText(kIntegralsWindow.windowClass, "Ed_Unten").trimmed().isEmpty()) s.pen = SlotPen(41, QStringLiteral("1"));
     }
     s.pen.Style = GdiPenStyle::Solid;
   }
@@ -606,15 +607,15 @@ void WalkTerm(PaintCall& call) {
 
   // What the columns test, taken once per term.
   const bool shiftWindows =
-      TopicOpen("TForm10") || TopicOpen("TForm111") || TopicOpen("TForm22") || TopicOpen("TForm55") || TopicOpen("TForm297");
+      TopicOpen(kTwoFunctionsWindow.windowClass) || TopicOpen(kDifferentiationWindow.windowClass) || TopicOpen(kRationalFunctionsWindow.windowClass) || TopicOpen(kTangentNormalWindow.windowClass) || TopicOpen(kPolynomialConditionsWindow.windowClass);
   const Extended xShift =
       !shiftWindows ? 0 : (CurveDerivativeOrder == 1 ? -0.0025L : (CurveDerivativeOrder >= 2 ? -0.005L : 0));
   const QString operation = TermAt(CurveOperations, i).trimmed();
-  const bool curvature = TopicOpen("TForm10") && operation == QLatin1String("4");
-  const bool inverse = TopicOpen("TForm10") && operation == QLatin1String("3");
-  const bool piecewise = DemoNumber == 0 && TopicOpen("TForm117") && hooks.PieceContains;
-  const bool fourierSection = i == 0 && TopicOpen("TForm115") && TopicChecked("TForm115", "Rb_Analyse") &&
-                              TopicChecked("TForm115", "Chb_Bereich");
+  const bool curvature = TopicOpen(kTwoFunctionsWindow.windowClass) && operation == QLatin1String("4");
+  const bool inverse = TopicOpen(kTwoFunctionsWindow.windowClass) && operation == QLatin1String("3");
+  const bool piecewise = DemoNumber == 0 && TopicOpen(kPiecewiseFunctionsWindow.windowClass) && hooks.PieceContains;
+  const bool fourierSection = i == 0 && TopicOpen(kFourierSeriesWindow.windowClass) && TopicChecked(kFourierSeriesWindow.windowClass, "Rb_Analyse") &&
+                              TopicChecked(kFourierSeriesWindow.windowClass, "Chb_Bereich");
   const TermWalkSteps::IntegralWindow integral =
       hooks.Integral ? hooks.Integral() : TermWalkSteps::IntegralWindow{};
   const bool integralRules = integralWindow && hooks.Integral;

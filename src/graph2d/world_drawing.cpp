@@ -9,6 +9,7 @@
 
 #include "core/display_settings.h"
 #include "core/style_sections.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
@@ -282,7 +283,7 @@ void DrawRegularPolygonFigure(bool Fill, double CentreX, double CentreY, double 
   const int n = int(nearest);
   const Extended step = 360.0L / Corners;
   const Extended r = Radius;
-  const bool topicOpen = TopicFormExists(QStringLiteral("TForm70"));
+  const bool topicOpen = TopicFormExists(kEllipsePolygonWindow.ClassName());
   const int Cx = NearestClamped(CentreX / ScaleX + OriginX);
   const int Cy = NearestClamped(OriginY - CentreY / ScaleY) + ScreenOffsetY;
   constexpr Extended kDegree = std::numbers::pi_v<Extended> / 180.0L;
@@ -350,7 +351,7 @@ void DrawRegularPolygonFigure(bool Fill, double CentreX, double CentreY, double 
 }
 
 int CompositeTopOnSurface() {
-  if (TopicFormExists(QStringLiteral("TForm220")) && HypothesisTestGraph)
+  if (TopicFormExists(kHypothesisTestWindow.ClassName()) && HypothesisTestGraph)
     return PaintBox1Rect.top() - 20 - CompositeOffsetY;
   return 4;
 }
@@ -359,15 +360,15 @@ void PresentLayers(bool andIntoContent, bool clearContentFirst) {
   EndGraphCanvases();
   const QRect box1 = PaintBox1Rect;
   const QRect box2 = PaintBox2Rect;
-  const bool hypothesisGraph = TopicFormExists(QStringLiteral("TForm220")) && HypothesisTestGraph;
-  const bool demoLayers = !TopicFormExists(QStringLiteral("TForm220")) && DemoActive;
+  const bool hypothesisGraph = TopicFormExists(kHypothesisTestWindow.ClassName()) && HypothesisTestGraph;
+  const bool demoLayers = !TopicFormExists(kHypothesisTestWindow.ClassName()) && DemoActive;
   if (clearContentFirst && (hypothesisGraph || demoLayers || !andIntoContent)) ClearLayer(ContentLayer, GraphBackColor);
   if (hypothesisGraph) {
     // The picture goes back where the frame was shown from, so that CompositeLayer holds it as drawn.
     CopyLayer(CompositeLayer, QPoint(0, -4), PaintBoxSurface, QPoint(0, CompositeTopOnSurface() - 4),
               QSize(box1.width(), box1.height() + 4));
   } else if (demoLayers) {
-    if (TopicFormExists(QStringLiteral("TForm20"))) {
+    if (TopicFormExists(kParametricPolarWindow.ClassName())) {
       ContentLayer = SavedLayer.copy();
       AndLayer(ContentLayer, QPoint(-45, 0), CompositeLayer, QPoint(), CompositeLayer.size());
       AndLayer(ContentLayer, QPoint(), ObjectLayer, QPoint(), ObjectLayer.size());

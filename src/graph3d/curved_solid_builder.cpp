@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/window_keys.h"
 #include "graph3d/frame_builders.h"
 #include "graph3d/topic_query.h"
 
@@ -307,7 +308,7 @@ CurvedSolidBuild FillCurvedSolid(SegmentArray& segs, const CurvedSolidSelection&
 }
 
 CurvedSolidSelection CurvedSolidSelectionOfWindow() {
-  const QString form = QStringLiteral("Form72");
+  const QString form = kCurvedSolidsWindow.ObjectName();
   CurvedSolidSelection s;
   if (!TopicOpen(form)) {
     s.solidItem = -1;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/number_text.h"
+#include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/topic_query.h"
@@ -90,22 +91,22 @@ std::optional<QString> RadiusText(const char* form, const char* edit) {
 }
 
 bool TwoPlaneWindowOpen() {
-  for (const char* f : {"Form58", "Form59", "Form60", "Form61", "Form62", "Form63"})
+  for (const char* f : {kNormalPairWindow.objectName, kCoordinatePairWindow.objectName, kPointDirectionPairWindow.objectName, kNormalPointDirectionWindow.objectName, kNormalCoordinateWindow.objectName, kPointDirectionCoordinateWindow.objectName})
     if (TopicOpen(QString::fromLatin1(f))) return true;
   return false;
 }
 
 QStringList PlaneLabels(const char* const names[3], const QString& suffix) {
   QStringList t;
-  for (int i = 0; i < 3; ++i) t << Raw("Form65", QString::fromLatin1(names[i]) + suffix);
+  for (int i = 0; i < 3; ++i) t << Raw(kPlaneDetailsView.objectName, QString::fromLatin1(names[i]) + suffix);
   return t;
 }
 
 QString PlanePoints(const QString& prefix, const QString& suffix) {
   const auto point = [&suffix](const char* p) {
     const QString base = QStringLiteral("Lbl_%1_").arg(QString::fromLatin1(p));
-    return T("Form65", base + "X" + suffix) + "/" + T("Form65", base + "Y" + suffix) + "/" +
-           T("Form65", base + "Z" + suffix) + ")";
+    return T(kPlaneDetailsView.objectName, base + "X" + suffix) + "/" + T(kPlaneDetailsView.objectName, base + "Y" + suffix) + "/" +
+           T(kPlaneDetailsView.objectName, base + "Z" + suffix) + ")";
   };
   return prefix + point("A") + "   P2 (" + point("B") + "   P3 (" + point("C");
 }
@@ -145,17 +146,17 @@ void WritePlaneRows(BlockWriter& w, const PlaneBlockPlace& p) {
   w.Text(p.x1 + cn + 8, p.normalY, QStringLiteral("* "));
   w.Column(p.x1 + cn + 20, p.normalY - 15, t);
   w.Text(p.x1 + cn + cr + 22, p.normalY, QStringLiteral(" =  0"));
-  if (p.coordinateY >= 0) w.Text(10, p.coordinateY, "P:  " + Raw("Form65", "Lbl_Formel" + p.suffix));
+  if (p.coordinateY >= 0) w.Text(10, p.coordinateY, "P:  " + Raw(kPlaneDetailsView.objectName, "Lbl_Formel" + p.suffix));
   w.Text(10, p.vectorY - 10, BlockWriter::Arrow(), BlockFont::Arrow);
   w.Text(10, p.vectorY, QStringLiteral("n = "));
-  w.Text(40, p.vectorY - 15, Raw("Form65", "Lbl_NormXGraph" + p.suffix.mid(5)));
+  w.Text(40, p.vectorY - 15, Raw(kPlaneDetailsView.objectName, "Lbl_NormXGraph" + p.suffix.mid(5)));
   w.Text(40, p.vectorY,
-         Raw("Form65", "Lbl_NormYGraph" + p.suffix.mid(5)) + QString(13, u' ') + T("Form65", "Lbl_UrsprungGraph" + p.suffix.mid(5)));
-  w.Text(40, p.vectorY + 15, Raw("Form65", "Lbl_NormZGraph" + p.suffix.mid(5)));
+         Raw(kPlaneDetailsView.objectName, "Lbl_NormYGraph" + p.suffix.mid(5)) + QString(13, u' ') + T(kPlaneDetailsView.objectName, "Lbl_UrsprungGraph" + p.suffix.mid(5)));
+  w.Text(40, p.vectorY + 15, Raw(kPlaneDetailsView.objectName, "Lbl_NormZGraph" + p.suffix.mid(5)));
   static const char* const axes[3] = {"Sx ", "Sy ", "Sz "};
   static const char* const labels[3] = {"Lbl_SXGraph", "Lbl_SYGraph", "Lbl_SZGraph"};
   for (int i = 0; i < 3; ++i)
-    w.Text(10, p.axesY + 15 * i, QString::fromLatin1(axes[i]) + T("Form65", QString::fromLatin1(labels[i]) + p.suffix.mid(5)));
+    w.Text(10, p.axesY + 15 * i, QString::fromLatin1(axes[i]) + T(kPlaneDetailsView.objectName, QString::fromLatin1(labels[i]) + p.suffix.mid(5)));
 }
 
 // The block of the plane of the details window; the two-plane layout leaves out the coordinate form
@@ -163,7 +164,7 @@ void WritePlaneRows(BlockWriter& w, const PlaneBlockPlace& p) {
 void WritePlaneBlock(BlockWriter& w) {
   w.Start();
   const bool two = TwoPlaneWindowOpen();
-  const bool intersection = !two && TopicOpen(QStringLiteral("Form120"));
+  const bool intersection = !two && TopicOpen(kSphereSphereWindow.ObjectName());
   w.Title(5, two ? QStringLiteral("Plane 1:") : intersection ? QStringLiteral("Intersection plane:") : QStringLiteral("Plane:"),
           20, two ? 53 : intersection ? 87 : 45);
   const int up = two ? 40 : 0;
@@ -216,12 +217,12 @@ void WriteLineBlock(BlockWriter& w, const LineBlockPlace& p) {
   w.Text(10, l + 220, TL(p.form, "Lbl_UrsprungGraph"));
 }
 
-constexpr LineBlockPlace kLineAt25{"Form180", 25, "Straight line:", 83, "s: ", 30, "s:  P1 ("};
-constexpr LineBlockPlace kLineAt345{"Form180", 345, "Straight line:", 83, "s: ", 30, "s:  P1 ("};
-constexpr LineBlockPlace kFirstLine{"Form243", 25, "Straight line 1:", 92, "s1: ", 35, "s1:  P1 ("};
-constexpr LineBlockPlace kSecondLine{"Form180", 300, "Straight line 2:", 92, "s2: ", 35, "s2:  P1 ("};
+constexpr LineBlockPlace kLineAt25{kLineDetailsView.objectName, 25, "Straight line:", 83, "s: ", 30, "s:  P1 ("};
+constexpr LineBlockPlace kLineAt345{kLineDetailsView.objectName, 345, "Straight line:", 83, "s: ", 30, "s:  P1 ("};
+constexpr LineBlockPlace kFirstLine{kFirstLineDetailsView.objectName, 25, "Straight line 1:", 92, "s1: ", 35, "s1:  P1 ("};
+constexpr LineBlockPlace kSecondLine{kLineDetailsView.objectName, 300, "Straight line 2:", 92, "s2: ", 35, "s2:  P1 ("};
 
-QString PointText() { return "P(" + V("Form45", "Ed_1") + "/" + V("Form45", "Ed_2") + "/" + V("Form45", "Ed_3") + ")"; }
+QString PointText() { return "P(" + V(kPointDistanceDialog.objectName, "Ed_1") + "/" + V(kPointDistanceDialog.objectName, "Ed_2") + "/" + V(kPointDistanceDialog.objectName, "Ed_3") + ")"; }
 
 // Centre and radius of a sphere at (10, y) and (10, y + 20); the radius line only when it is a number.
 void WriteSphereCentre(BlockWriter& w, const char* form, int y, bool first120) {
@@ -249,7 +250,7 @@ void WriteSpherePoints(BlockWriter& w, const char* form, int y) {
 bool PointForm(const char* form) { return Topics().Checked(QString::fromLatin1(form), QStringLiteral("Rb_Punkteform")); }
 
 void WriteLineSphereBlock(BlockWriter& w) {
-  const char* f = "Form119";
+  const char* f = kSphereLineWindow.objectName;
   const bool points = PointForm(f);
   w.Title(280, QStringLiteral("Sphere:"), 295, 53);
   WriteSphereCentre(w, f, 310, false);
@@ -266,7 +267,7 @@ void WriteLineSphereBlock(BlockWriter& w) {
 }
 
 void WritePlaneSphereBlock(BlockWriter& w) {
-  const char* f = "Form101";
+  const char* f = kSpherePlaneWindow.objectName;
   const bool points = PointForm(f);
   w.Title(320, QStringLiteral("Sphere:"), 335, 53);
   WriteSphereCentre(w, f, 350, false);
@@ -282,7 +283,7 @@ void WritePlaneSphereBlock(BlockWriter& w) {
 }
 
 void WriteSpheresBlock(BlockWriter& w, bool circle) {
-  const char* f = "Form120";
+  const char* f = kSphereSphereWindow.objectName;
   const int s = circle ? 0 : -315;
   w.Title(320 + s, QStringLiteral("Sphere 1:"), 335 + s, 60);
   WriteSphereCentre(w, f, 350 + s, true);
@@ -315,7 +316,7 @@ void RegisterDetailBlocks() {
       WritePlaneBlock(w);
       w.Title(330, QStringLiteral("Point:"), 345, 41);
       w.Text(10, 365, PointText());
-      w.Text(10, 385, TL("Form45", "Lbl_Wert"));
+      w.Text(10, 385, TL(kPointDistanceDialog.objectName, "Lbl_Wert"));
     });
   });
   RegisterDetailBlock(DetailKind::dkTwoPlanes, [](LegendWriter& l) {
@@ -328,7 +329,7 @@ void RegisterDetailBlocks() {
     RunBlock(l, [](BlockWriter& w) {
       w.Start();
       WriteLineBlock(w, kLineAt25);
-      if (!TopicOpen(QStringLiteral("Form45"))) return;
+      if (!TopicOpen(kPointDistanceDialog.ObjectName())) return;
       w.Title(280, QStringLiteral("Point:"), 295, 42);
       w.Text(10, 310, PointText());
     });
@@ -350,13 +351,13 @@ void RegisterDetailBlocks() {
   RegisterDetailBlock(DetailKind::dkPlaneSphere, [](LegendWriter& l) {
     RunBlock(l, [](BlockWriter& w) {
       WritePlaneBlock(w);
-      const auto n = [](const char* e) { return NumberFromText(RawL("Form101", e).trimmed()).value_or(0); };
+      const auto n = [](const char* e) { return NumberFromText(RawL(kSpherePlaneWindow.objectName, e).trimmed()).value_or(0); };
       if (NotAllZero({n("Ed_Eb_Norm_1"), n("Ed_Eb_Norm_2"), n("Ed_Eb_Norm_3")})) WritePlaneSphereBlock(w);
     });
   });
   RegisterDetailBlock(DetailKind::dkSpheres, [](LegendWriter& l) {
     RunBlock(l, [](BlockWriter& w) {
-      const bool circle = Topics().Visible(QStringLiteral("Form120"), QStringLiteral("Lbl_Rad"));
+      const bool circle = Topics().Visible(kSphereSphereWindow.ObjectName(), QStringLiteral("Lbl_Rad"));
       if (circle)
         WritePlaneBlock(w);
       else

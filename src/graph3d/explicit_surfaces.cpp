@@ -13,6 +13,7 @@
 #include "core/shared_state.h"
 #include "core/decimal_separator.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_picture_window.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/frame_builders.h"
@@ -278,7 +279,7 @@ void BuildSurfaceBox(PaintBox& Box) {
 
 namespace {
 
-const QString kForm = QStringLiteral("Form110");
+const QString kForm = kExplicitSurfaceWindow.ObjectName();
 
 bool Checked(const char* control) { return SceneTopicChecked(kForm, QString::fromLatin1(control)); }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/window_keys.h"
 #include "graph3d/frame_builders.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/topic_query.h"
@@ -11,7 +12,7 @@ namespace kv {
 
 namespace {
 
-const QString kFigureForm = QStringLiteral("Form98");
+const QString kFigureForm = kTrianglePyramidWindow.ObjectName();
 
 // The field's number as typed; a field that is no number counts as 0.
 double FigureField(const char* name) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/topic_query.h"
 
@@ -60,7 +61,7 @@ void FillSurfaceOfRevolution(Canvas& c, std::span<TSegment3D> Segs, int High) {
 }
 
 void InstallIntegralFillRow() {
-  RegisterFillRow({1, [] { return TopicOpen("Form90"); },
+  RegisterFillRow({1, [] { return TopicOpen(kIntegrals3dWindow.objectName); },
                    [](Canvas& c, TColor, std::span<TSegment3D> segs, int high) { FillSurfaceOfRevolution(c, segs, high); },
                    true});
 }

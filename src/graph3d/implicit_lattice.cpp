@@ -9,6 +9,7 @@
 #include "core/formula.h"
 #include "core/formula_text.h"
 #include "core/number_text.h"
+#include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/frame_builders.h"
 #include "graph3d/scene_table.h"
@@ -219,7 +220,7 @@ void BuildImplicitSurfaceNaive(PaintBox& Box) {
 
 namespace implicit_scene_detail {
 
-const QString kImplicitForm = QStringLiteral("Form112");
+const QString kImplicitForm = kImplicitFunctionWindow.ObjectName();
 
 void DrawImplicitLattice(Canvas& c) {
   SegmentArray& segs = ImplicitLatticeArray();

@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "core/numeric.h"
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "graph3d/frame_builders.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/topic_query.h"
@@ -107,7 +108,7 @@ void AddVectorDisplay(bool twoPoint) {
 // Record 1 of the point scenes: the perpendicular from the dialog's point P to the line through Q
 // along d, from its foot to ScenePoint; a point record at the origin for a zero direction.
 void SetPerpendicular(const TopicPoint& q, const TopicPoint& d) {
-  const auto p = FieldPoint("Form45", "Ed_1", "Ed_2", "Ed_3");
+  const auto p = FieldPoint(kPointDistanceDialog.objectName, "Ed_1", "Ed_2", "Ed_3");
   if (!p) return;
   const Extended n = d.X * d.X + d.Y * d.Y + d.Z * d.Z;
   if (n == 0 || !std::isfinite(n)) {
@@ -139,7 +140,7 @@ void BuildLine(PaintBox& Box, const ClippedLines& Lines) {
   BeginSceneBuild();
   const int code = SceneCode;
   int length = 2;
-  if ((code == 6 || code == 10) && SceneTopicChecked(QStringLiteral("Form45"), QStringLiteral("Chb_Hilfslinien")))
+  if ((code == 6 || code == 10) && SceneTopicChecked(kPointDistanceDialog.ObjectName(), QStringLiteral("Chb_Hilfslinien")))
     length = 3;
   SizeSceneArray(LineSegs, length);
   const auto grow = [](int n) {
@@ -148,7 +149,7 @@ void BuildLine(PaintBox& Box, const ClippedLines& Lines) {
   if (code == 104) LineSegs[0] = ClippedLineRecord(Lines.Line2P);
   if (code == 9) {
     LineSegs[0] = ClippedLineRecord(Lines.Line2P);
-    if (SceneTopicChecked(QStringLiteral("Form46"), QStringLiteral("Chb_Vektoren"))) {
+    if (SceneTopicChecked(kLineTwoPointWindow.ObjectName(), QStringLiteral("Chb_Vektoren"))) {
       SizeSceneArray(LineSegs, 20);
       LineSegs[0] = ClippedLineRecord(Lines.Line2P);
       AddVectorDisplay(true);
@@ -157,7 +158,7 @@ void BuildLine(PaintBox& Box, const ClippedLines& Lines) {
   if (code >= 29 && code <= 34 && PlanesIntersect) LineSegs[0] = ClippedLineRecord(Lines.LinePD);
   if (code == 5) {
     LineSegs[0] = ClippedLineRecord(Lines.LinePD);
-    if (SceneTopicChecked(QStringLiteral("Form44"), QStringLiteral("Chb_Vektoren"))) {
+    if (SceneTopicChecked(kLinePointDirectionWindow.ObjectName(), QStringLiteral("Chb_Vektoren"))) {
       SizeSceneArray(LineSegs, 20);
       LineSegs[0] = ClippedLineRecord(Lines.LinePD);
       AddVectorDisplay(false);
@@ -166,14 +167,14 @@ void BuildLine(PaintBox& Box, const ClippedLines& Lines) {
   if (code == 10) {
     grow(2);
     LineSegs[0] = ClippedLineRecord(Lines.Line2P);
-    const auto q = FieldPoint("Form46", "Ed_4", "Ed_5", "Ed_6");
+    const auto q = FieldPoint(kLineTwoPointWindow.objectName, "Ed_4", "Ed_5", "Ed_6");
     const TopicPoint p1 = FirstPoint(), p2 = SecondPoint();
     if (q) SetPerpendicular(*q, {p2.X - p1.X, p2.Y - p1.Y, p2.Z - p1.Z});
   }
   if (code == 6) {
     LineSegs[0] = ClippedLineRecord(Lines.LinePD);
-    const auto q = FieldPoint("Form44", "Ed_1", "Ed_2", "Ed_3");
-    const auto d = FieldPoint("Form44", "Ed_4", "Ed_5", "Ed_6");
+    const auto q = FieldPoint(kLinePointDirectionWindow.objectName, "Ed_1", "Ed_2", "Ed_3");
+    const auto d = FieldPoint(kLinePointDirectionWindow.objectName, "Ed_4", "Ed_5", "Ed_6");
     if (q && d) SetPerpendicular(*q, *d);
   }
   if (InCodes(code, {161, 162, 191, 192, 231, 232, 271, 272})) LineSegs[0] = ClippedLineRecord(Lines.PlaneLinePD);
@@ -183,8 +184,8 @@ void BuildLine(PaintBox& Box, const ClippedLines& Lines) {
 
 void BuildFirstLine(PaintBox& Box, const ClippedLines& Lines) {
   BeginSceneBuild();
-  const bool auxiliary = SceneTopicChecked(QStringLiteral("Form50"), QStringLiteral("Chb_Hilfslinien")) ||
-                         SceneTopicChecked(QStringLiteral("Form49"), QStringLiteral("Chb_Hilfslinien"));
+  const bool auxiliary = SceneTopicChecked(kSecondLineDialog.ObjectName(), QStringLiteral("Chb_Hilfslinien")) ||
+                         SceneTopicChecked(kSpaceTwoPointLineDialog.ObjectName(), QStringLiteral("Chb_Hilfslinien"));
   SizeSceneArray(FirstLineSegs, auxiliary ? 3 : 2);
   const int code = SceneCode;
   if (InCodes(code, {8, 9, 11, 12})) FirstLineSegs[0] = ClippedLineRecord(Lines.Line2P);
@@ -195,8 +196,8 @@ void BuildFirstLine(PaintBox& Box, const ClippedLines& Lines) {
 void BuildSecondLine(PaintBox& Box, const CubeLineStore* Store, const std::array<double, 3>& F1,
                      const std::array<double, 3>& F2) {
   BeginSceneBuild();
-  const bool auxiliary = SceneTopicChecked(QStringLiteral("Form50"), QStringLiteral("Chb_Hilfslinien")) ||
-                         SceneTopicChecked(QStringLiteral("Form49"), QStringLiteral("Chb_Hilfslinien"));
+  const bool auxiliary = SceneTopicChecked(kSecondLineDialog.ObjectName(), QStringLiteral("Chb_Hilfslinien")) ||
+                         SceneTopicChecked(kSpaceTwoPointLineDialog.ObjectName(), QStringLiteral("Chb_Hilfslinien"));
   SizeSceneArray(SecondLineSegs, auxiliary ? 3 : 2);
   SecondLineSegs[0] = ClippedLineRecord(Store);
   SecondLineSegs[1] = Record(Scene({F2[0], F2[1], F2[2]}, CubeScale), Scene({F1[0], F1[1], F1[2]}, CubeScale));
@@ -206,7 +207,7 @@ void BuildSecondLine(PaintBox& Box, const CubeLineStore* Store, const std::array
 void BuildPointMark(PaintBox& Box) {
   BeginSceneBuild();
   PointMarkSegs = {};
-  if (TopicOpen(QStringLiteral("Form101")))
+  if (TopicOpen(kSpherePlaneWindow.ObjectName()))
     AddPointRecord(PointMarkSegs, {PerpendicularPoint[0], PerpendicularPoint[1], PerpendicularPoint[2]}, PointScale);
   else if (LinesIntersect)
     AddPointRecord(PointMarkSegs, {IntersectionPoint[0], IntersectionPoint[1], IntersectionPoint[2]}, CubeScale);
@@ -350,15 +351,15 @@ void RaiseLongest(std::initializer_list<Extended> lengths) {
 
 void BuildPlane(PaintBox& Box, const PlaneBuildInput& Input) {
   BeginSceneBuild();
-  static const char* const kWindows[] = {"Form48", "Form64", "Form47", "Form56", "Form101"};
+  static const char* const kWindows[] = {kPlaneThreePointWindow.objectName, kPlaneCoordinateFormWindow.objectName, kPlanePointDirectionWindow.objectName, kPlaneNormalFormWindow.objectName, kSpherePlaneWindow.objectName};
   const auto checked = [](const char* form, const char* box) {
     return SceneTopicChecked(QString::fromLatin1(form), QString::fromLatin1(box));
   };
   bool normal = false;
   for (const char* w : kWindows) normal = normal || checked(w, "Chb_Normvektor");
-  const bool vectors47 = checked("Form47", "Chb_Vektoren"), vectors48 = checked("Form48", "Chb_Vektoren");
-  const bool vectors56 = checked("Form56", "Chb_Vektoren");
-  const bool auxiliary = checked("Form45", "Chb_Hilfslinien");
+  const bool vectors47 = checked(kPlanePointDirectionWindow.objectName, "Chb_Vektoren"), vectors48 = checked(kPlaneThreePointWindow.objectName, "Chb_Vektoren");
+  const bool vectors56 = checked(kPlaneNormalFormWindow.objectName, "Chb_Vektoren");
+  const bool auxiliary = checked(kPointDistanceDialog.objectName, "Chb_Hilfslinien");
   int length = 5;
   if (normal) length = 9;
   if (vectors47 || vectors48) length = 21;
@@ -387,7 +388,7 @@ void BuildPlane(PaintBox& Box, const PlaneBuildInput& Input) {
       AddPictureVector(PlaneSegs, origin, Mid(c1, c3), 0.9L);
     }
     if (auxiliary) {
-      if (const auto p = FieldPoint("Form45", "Ed_1", "Ed_2", "Ed_3")) {
+      if (const auto p = FieldPoint(kPointDistanceDialog.objectName, "Ed_1", "Ed_2", "Ed_3")) {
         const auto& n = Input.CoordNormal;
         const Extended nn = Extended(n[0]) * n[0] + Extended(n[1]) * n[1] + Extended(n[2]) * n[2];
         if (nn != 0) {

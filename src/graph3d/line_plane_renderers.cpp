@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/window_keys.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/topic_query.h"
 
@@ -88,11 +89,11 @@ void PlaneVectorHead(Canvas& c, std::span<TSegment3D> segs, int i) {
   Bold(c, true);
   c.FontColor = clWhite;
   const QPoint l = SecondOf(segs[std::size_t(i - 2)]);
-  if (Open("Form47") && i != 6) {
+  if (Open(kPlanePointDirectionWindow.objectName) && i != 6) {
     const char* names[] = {"r1", "a", "b"};
     Name(c, l + QPoint(8, 0), QString::fromLatin1(names[(i - 10) / 4]), i == 10 ? clYellow : clAqua, l + QPoint(8, -10));
   }
-  if (Open("Form48") && i != 6) {
+  if (Open(kPlaneThreePointWindow.objectName) && i != 6) {
     const char* names[] = {"r1", "P1-P2", "P1-P3"};
     Name(c, l + QPoint(38, 0), QString::fromLatin1(names[(i - 10) / 4]), i == 10 ? clYellow : clAqua,
          i == 10 ? l + QPoint(38, -8) : l + QPoint(48, -8));
@@ -126,14 +127,14 @@ void KindName(Canvas& c, int kind, const TSegment3D& s) {
 
 void LinePass(Canvas& c, int kind, TColor colour, std::span<TSegment3D> segs, int high) {
   c.Pen.Color = colour;
-  const bool lineVectors = AnyChecked({"Form44", "Form46"}, "Chb_Vektoren");
+  const bool lineVectors = AnyChecked({kLinePointDirectionWindow.objectName, kLineTwoPointWindow.objectName}, "Chb_Vektoren");
   const bool planeVectors =
-      AnyChecked({"Form47", "Form48", "Form56", "Form64"}, "Chb_Normvektor") ||
-      AnyChecked({"Form47", "Form48", "Form56"}, "Chb_Vektoren");
-  const bool pointAux = Checked("Form45", "Chb_Hilfslinien");
-  const bool twoLineAux = AnyChecked({"Form49", "Form50"}, "Chb_Hilfslinien");
-  const bool lineWindow = AnyOpen({"Form44", "Form46"});
-  const bool planeWindow = AnyOpen({"Form47", "Form48", "Form56", "Form64"});
+      AnyChecked({kPlanePointDirectionWindow.objectName, kPlaneThreePointWindow.objectName, kPlaneNormalFormWindow.objectName, kPlaneCoordinateFormWindow.objectName}, "Chb_Normvektor") ||
+      AnyChecked({kPlanePointDirectionWindow.objectName, kPlaneThreePointWindow.objectName, kPlaneNormalFormWindow.objectName}, "Chb_Vektoren");
+  const bool pointAux = Checked(kPointDistanceDialog.objectName, "Chb_Hilfslinien");
+  const bool twoLineAux = AnyChecked({kSpaceTwoPointLineDialog.objectName, kSecondLineDialog.objectName}, "Chb_Hilfslinien");
+  const bool lineWindow = AnyOpen({kLinePointDirectionWindow.objectName, kLineTwoPointWindow.objectName});
+  const bool planeWindow = AnyOpen({kPlanePointDirectionWindow.objectName, kPlaneThreePointWindow.objectName, kPlaneNormalFormWindow.objectName, kPlaneCoordinateFormWindow.objectName});
   const int n = Count(segs, high);
   bool fault = false;
   for (int i = 0; i < n; ++i) {
@@ -165,9 +166,9 @@ void LinePass(Canvas& c, int kind, TColor colour, std::span<TSegment3D> segs, in
           Bold(c, true);
           const QPoint l = SecondOf(segs[std::size_t(i - 2)]);
           if (i == 9) Name(c, l + QPoint(28, 0), QStringLiteral("r1"), clSilver, l + QPoint(28, -10));
-          if (i == 13 && Open("Form46"))
+          if (i == 13 && Open(kLineTwoPointWindow.objectName))
             Name(c, l + QPoint(28, 0), QStringLiteral("P1-P2"), clYellow, l + QPoint(38, -10));
-          if (i == 13 && Open("Form44")) Name(c, l + QPoint(18, 0), QStringLiteral("a"), clYellow, l + QPoint(18, -8));
+          if (i == 13 && Open(kLinePointDirectionWindow.objectName)) Name(c, l + QPoint(18, 0), QStringLiteral("a"), clYellow, l + QPoint(18, -8));
           Bold(c, false);
         }
       }
@@ -180,7 +181,7 @@ void LinePass(Canvas& c, int kind, TColor colour, std::span<TSegment3D> segs, in
           c.Pen.Color = clYellow;
           StoredLine(c, s);
           c.Pen.Color = colour;
-          if (Open("Form56")) StartPositionName(c, s);
+          if (Open(kPlaneNormalFormWindow.objectName)) StartPositionName(c, s);
         }
         if (i == 4) NormalName(c, s);
         if (i == 12 || i == 16 || i == 20) {
@@ -203,8 +204,8 @@ void HatchedPass(Canvas& c, int kind, TColor colour, std::span<TSegment3D> segs,
   // Each plane is hatched by its own triangle flag.
   const bool triangle = kind == 4 ? PlaneCornerCase[1] != 0 : PlaneCornerCase[0] != 0;
   const int cornersNeeded = triangle ? 3 : 4;
-  const bool planeWindow = AnyOpen({"Form47", "Form48", "Form56", "Form64"});
-  const bool pointAux = Checked("Form45", "Chb_Hilfslinien");
+  const bool planeWindow = AnyOpen({kPlanePointDirectionWindow.objectName, kPlaneThreePointWindow.objectName, kPlaneNormalFormWindow.objectName, kPlaneCoordinateFormWindow.objectName});
+  const bool pointAux = Checked(kPointDistanceDialog.objectName, "Chb_Hilfslinien");
   std::array<QPoint, 4> corners{};
   bool allInFront = true;
   int counter = 0;
@@ -232,13 +233,13 @@ void HatchedPass(Canvas& c, int kind, TColor colour, std::span<TSegment3D> segs,
       if (i == 4) {
         c.Pen.Color = clWhite;
         StoredLine(c, s);
-        if (!Open("Form45")) NormalName(c, s);
+        if (!Open(kPointDistanceDialog.objectName)) NormalName(c, s);
       }
       if (i == 8 || i == 12 || i == 16) {
         c.Pen.Color = i == 8 ? clYellow : clAqua;
         StoredLine(c, s);
         c.Pen.Color = colour;
-        if (i == 8 && Open("Form56")) StartPositionName(c, s);
+        if (i == 8 && Open(kPlaneNormalFormWindow.objectName)) StartPositionName(c, s);
       }
       if (i == 6 || i == 10 || i == 14 || i == 18) PlaneVectorHead(c, segs, i);
     }
@@ -296,9 +297,9 @@ void DrawTrianglePyramid(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, i
   c.FontColor = Colour;
   Bold(c, true);
   const int code = SceneCode;
-  const bool fill = Checked("Form98", "Chb_Fuellen");
-  const bool letters = Checked("Form98", "Chb_Beschrift");
-  const bool diagonals = Checked("Form98", "Chb_Diag");
+  const bool fill = Checked(kTrianglePyramidWindow.objectName, "Chb_Fuellen");
+  const bool letters = Checked(kTrianglePyramidWindow.objectName, "Chb_Beschrift");
+  const bool diagonals = Checked(kTrianglePyramidWindow.objectName, "Chb_Diag");
   const int n = Count(Segs, High);
   if (fill) {
     c.Pen.Color = FillLineColour;
@@ -400,11 +401,11 @@ void DrawPointMarks(Canvas& c, int Kind, TColor Colour, std::span<TSegment3D> Se
   c.Pen.Color = Colour;
   c.FontColor = Colour;
   Bold(c, true);
-  const bool selfBuild = TopicOpen(QStringLiteral("Form3"));
+  const bool selfBuild = TopicOpen(kSelfBuildWindow.ObjectName());
   int radius = 3;
   if (selfBuild) {
     const std::optional<double> size =
-        NumberFromText(Topics().Text(QStringLiteral("Form3"), QStringLiteral("Sp_Punkt")).trimmed());
+        NumberFromText(Topics().Text(kSelfBuildWindow.ObjectName(), QStringLiteral("Sp_Punkt")).trimmed());
     if (size && std::isfinite(*size) && std::fabs(*size) < 1e6) radius = int(std::nearbyint(*size));
   }
   const int n = Count(Segs, High);
@@ -420,11 +421,11 @@ void DrawPointMarks(Canvas& c, int Kind, TColor Colour, std::span<TSegment3D> Se
     Disc(c, FirstOf(s), radius);
     Disc(c, SecondOf(s), radius);
     const QPoint label = FirstOf(s) + QPoint(5, -6);
-    if (selfBuild && Checked("Form3", "Chb_Text")) {
+    if (selfBuild && Checked(kSelfBuildWindow.objectName, "Chb_Text")) {
       c.Brush.Style = GdiBrushStyle::Clear;
       QString text = "P " + QString::number(i + 1);
       const std::size_t k = std::size_t(i);
-      if (Checked("Form3", "Chb_Koord") && k < Texts.X.size() && k < Texts.Y.size() && k < Texts.Z.size())
+      if (Checked(kSelfBuildWindow.objectName, "Chb_Koord") && k < Texts.X.size() && k < Texts.Y.size() && k < Texts.Z.size())
         text += " (" + Texts.X[k] + "/" + Texts.Y[k] + "/" + Texts.Z[k] + ")";
       Text(c, label, text);
     }

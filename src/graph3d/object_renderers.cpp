@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/topic_query.h"
@@ -264,7 +265,7 @@ void DrawLattice(Canvas& c, TColor, std::span<TSegment3D> Segs, int High) {
   const TColor colour = ObjectColour[1];
   for (std::span<const int> face : LatticeFaces(SelectedSolidIndex))
     if (!DrawLatticeFace(c, Segs, colour, face)) return;
-  const bool mark = SceneTopicChecked("Form318", "Chb_Text");
+  const bool mark = SceneTopicChecked(kSpaceLatticeWindow.objectName, "Chb_Text");
   const int n = WalkCount(Segs, High);
   for (int i = 0; i < n; ++i) {
     TSegment3D& s = Segs[std::size_t(i)];

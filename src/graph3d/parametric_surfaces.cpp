@@ -10,6 +10,7 @@
 #include "core/formula.h"
 #include "core/formula_text.h"
 #include "core/number_text.h"
+#include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/cube_clip.h"
 #include "graph3d/frame_builders.h"
@@ -22,7 +23,7 @@ namespace kv {
 namespace param_surface_detail {
 
 constexpr int kParamSurfaceScene = 306;
-const QString kForm = QStringLiteral("Form201");
+const QString kForm = kParametricSurfaceWindow.ObjectName();
 
 // The term with its stand-alone Y written as K, so that the row's v value goes in as the parameter.
 QString WithRowParameter(const QString& term) {

@@ -6,6 +6,7 @@
 #include "core/formula.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_picture_window.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/frame_builders.h"
@@ -21,7 +22,7 @@ QString QuadricCaption;
 namespace quadric_detail {
 
 constexpr int kQuadricScene = 110;
-const QString kQuadricForm = QStringLiteral("Form36");
+const QString kQuadricForm = kQuadricSurfaceWindow.ObjectName();
 
 struct MemberRow {
   int intervals;

@@ -8,6 +8,7 @@
 #include "core/ini_access.h"
 #include "core/settings.h"
 #include "core/settings_defaults.h"
+#include "core/window_keys.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_query.h"
 
@@ -252,7 +253,7 @@ KeyValues LocalValues(const QString& section, const QString& form) {
     Set(kv, "ObjektColor1", "65280");
     Set(kv, "ObjektColor3", "65280");
   }
-  if (section == "Ebene_Gerade") Set(kv, "Textshow", form == "Form49" ? "1" : "0");
+  if (section == "Ebene_Gerade") Set(kv, "Textshow", form == kSpaceTwoPointLineDialog.objectName ? "1" : "0");
   if (section == "Pyra") {
     Set(kv, "RahmenColor", "16711680");
     Set(kv, "FillColorLinie", "0");
@@ -281,34 +282,34 @@ bool AnyTopicOpen(std::initializer_list<const char*> forms) {
 
 const QList<TopicTest>& TopicTests() {
   static const QList<TopicTest> tests = {
-      {[] { return TopicOpen("Form44"); }, "Vek_Einf", "Form44"},
-      {[] { return TopicOpen("Form45") && OneOf(SceneCode, {14, 18, 22, 26}); }, "Ebene_Pkt", "Form45"},
-      {[] { return TopicOpen("Form45") && OneOf(SceneCode, {6, 10}); }, "Gerade_Pkt", "Form45"},
-      {[] { return TopicOpen("Form46"); }, "Vek_Einf", "Form46"},
-      {[] { return AnyTopicOpen({"Form47", "Form48", "Form56", "Form64"}); }, "Ebene_Einf", "Form47"},
-      {[] { return TopicOpen("Form49") && OneOf(SceneCode, {8, 11}); }, "Vek_Zweif", "Form49"},
-      {[] { return TopicOpen("Form49") && PlaneLineCode(SceneCode); }, "Ebene_Gerade", "Form49"},
-      {[] { return TopicOpen("Form50") && OneOf(SceneCode, {7, 12}); }, "Vek_Zweif", "Form50"},
-      {[] { return TopicOpen("Form52") && PlaneLineCode(SceneCode); }, "Ebene_Gerade", "Form52"},
-      {[] { return TopicOpen("Form57"); }, "VektAdd", "Form57"},
-      {[] { return AnyTopicOpen({"Form58", "Form59", "Form60", "Form61", "Form62", "Form63"}); }, "Ebene_Mehrf", "Form58"},
-      {[] { return TopicOpen("Form72"); }, "Krumm", "Form72"},
+      {[] { return TopicOpen(kLinePointDirectionWindow.objectName); }, "Vek_Einf", kLinePointDirectionWindow.objectName},
+      {[] { return TopicOpen(kPointDistanceDialog.objectName) && OneOf(SceneCode, {14, 18, 22, 26}); }, "Ebene_Pkt", kPointDistanceDialog.objectName},
+      {[] { return TopicOpen(kPointDistanceDialog.objectName) && OneOf(SceneCode, {6, 10}); }, "Gerade_Pkt", kPointDistanceDialog.objectName},
+      {[] { return TopicOpen(kLineTwoPointWindow.objectName); }, "Vek_Einf", kLineTwoPointWindow.objectName},
+      {[] { return AnyTopicOpen({kPlanePointDirectionWindow.objectName, kPlaneThreePointWindow.objectName, kPlaneNormalFormWindow.objectName, kPlaneCoordinateFormWindow.objectName}); }, "Ebene_Einf", kPlanePointDirectionWindow.objectName},
+      {[] { return TopicOpen(kSpaceTwoPointLineDialog.objectName) && OneOf(SceneCode, {8, 11}); }, "Vek_Zweif", kSpaceTwoPointLineDialog.objectName},
+      {[] { return TopicOpen(kSpaceTwoPointLineDialog.objectName) && PlaneLineCode(SceneCode); }, "Ebene_Gerade", kSpaceTwoPointLineDialog.objectName},
+      {[] { return TopicOpen(kSecondLineDialog.objectName) && OneOf(SceneCode, {7, 12}); }, "Vek_Zweif", kSecondLineDialog.objectName},
+      {[] { return TopicOpen(kLinePlaneDialog.objectName) && PlaneLineCode(SceneCode); }, "Ebene_Gerade", kLinePlaneDialog.objectName},
+      {[] { return TopicOpen(kSpaceVectorAdditionWindow.objectName); }, "VektAdd", kSpaceVectorAdditionWindow.objectName},
+      {[] { return AnyTopicOpen({kNormalPairWindow.objectName, kCoordinatePairWindow.objectName, kPointDirectionPairWindow.objectName, kNormalPointDirectionWindow.objectName, kNormalCoordinateWindow.objectName, kPointDirectionCoordinateWindow.objectName}); }, "Ebene_Mehrf", kNormalPairWindow.objectName},
+      {[] { return TopicOpen(kCurvedSolidsWindow.objectName); }, "Krumm", kCurvedSolidsWindow.objectName},
       {[] { return SceneCode == 305; }, "Self_Objekt", ""},
-      {[] { return TopicOpen("Form77"); }, "Poly", "Form77"},
+      {[] { return TopicOpen(kRegularPolyhedraWindow.objectName); }, "Poly", kRegularPolyhedraWindow.objectName},
       {[] { return SceneCode == 112; }, "PolySpez", ""},
       {[] { return SceneCode == 113; }, "Gitter", ""},
       {[] { return SceneCode == 114; }, "IntPrinzip", ""},
-      {[] { return TopicOpen("Form98"); }, "Pyra", "Form98"},
-      {[] { return TopicOpen("Form101"); }, "Kugel_Ebene", "Form101"},
-      {[] { return TopicOpen("Form90"); }, "Integ", "Form90"},
-      {[] { return TopicOpen("Form110"); }, "Flaech", "Form110"},
-      {[] { return TopicOpen("Form112"); }, "Implizit", "Form112"},
-      {[] { return AnyTopicOpen({"Form118", "Form221"}); }, "Param", "Form118"},
-      {[] { return TopicOpen("Form201"); }, "FlaechParam", "Form201"},
-      {[] { return TopicOpen("Form119"); }, "Kugel_Gerade", "Form119"},
-      {[] { return TopicOpen("Form120"); }, "Kugel_Kugel", "Form120"},
-      {[] { return TopicOpen("Form3"); }, "Self", "Form3"},
-      {[] { return TopicOpen("Form36"); }, "FlaechOrd", "Form36"},
+      {[] { return TopicOpen(kTrianglePyramidWindow.objectName); }, "Pyra", kTrianglePyramidWindow.objectName},
+      {[] { return TopicOpen(kSpherePlaneWindow.objectName); }, "Kugel_Ebene", kSpherePlaneWindow.objectName},
+      {[] { return TopicOpen(kIntegrals3dWindow.objectName); }, "Integ", kIntegrals3dWindow.objectName},
+      {[] { return TopicOpen(kExplicitSurfaceWindow.objectName); }, "Flaech", kExplicitSurfaceWindow.objectName},
+      {[] { return TopicOpen(kImplicitFunctionWindow.objectName); }, "Implizit", kImplicitFunctionWindow.objectName},
+      {[] { return AnyTopicOpen({kParametricCurveWindow.objectName, kCurveFamilyWindow.objectName}); }, "Param", kParametricCurveWindow.objectName},
+      {[] { return TopicOpen(kParametricSurfaceWindow.objectName); }, "FlaechParam", kParametricSurfaceWindow.objectName},
+      {[] { return TopicOpen(kSphereLineWindow.objectName); }, "Kugel_Gerade", kSphereLineWindow.objectName},
+      {[] { return TopicOpen(kSphereSphereWindow.objectName); }, "Kugel_Kugel", kSphereSphereWindow.objectName},
+      {[] { return TopicOpen(kSelfBuildWindow.objectName); }, "Self", kSelfBuildWindow.objectName},
+      {[] { return TopicOpen(kQuadricSurfaceWindow.objectName); }, "FlaechOrd", kQuadricSurfaceWindow.objectName},
   };
   return tests;
 }
@@ -328,7 +329,7 @@ std::optional<qint64> SceneKeyNumber(const QString& Section, const QString& Key)
 }
 
 void WriteIntegralFillColours() {
-  if (!TopicOpen("Form90") || !FillSolids) return;
+  if (!TopicOpen(kIntegrals3dWindow.objectName) || !FillSolids) return;
   const GraphBatch batch;
   WriteColour("Integ", "FillColor", FillColour);
   WriteColour("Integ", "FillColorLinie", FillLineColour);
@@ -359,10 +360,10 @@ void WriteSceneSection(int Code) {
   if (Code == 109 || OneOf(Code, {3, 4, 300, 301, 302})) fillPair();
   if (Code == 103) {
     WriteFlag(s, "Raster", PlaneGrid);
-    if (SceneTopicChecked("Form101", "Chb_Fuellen")) fillPair();
+    if (SceneTopicChecked(kSpherePlaneWindow.objectName, "Chb_Fuellen")) fillPair();
   }
-  if (Code == 104 && SceneTopicChecked("Form119", "Chb_Fuellen")) fillPair();
-  if (Code == 105 && SceneTopicChecked("Form120", "Chb_Fuellen")) {
+  if (Code == 104 && SceneTopicChecked(kSphereLineWindow.objectName, "Chb_Fuellen")) fillPair();
+  if (Code == 105 && SceneTopicChecked(kSphereSphereWindow.objectName, "Chb_Fuellen")) {
     fillPair();
     WriteColour(s, "FillColor2", FillColour2);
     WriteColour(s, "FillColorLinie2", FillLineColour2);

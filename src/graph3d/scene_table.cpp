@@ -4,6 +4,7 @@
 
 #include "core/canvas_helpers.h"
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/explicit_surfaces.h"
 #include "graph3d/parametric_surfaces.h"
@@ -142,13 +143,13 @@ void InstallGraph3dEngine() {
   InstallParamSurfaceScene();
   InstallParamCurveScene();
   InstallQuadricScene();
-  RegisterFillRow({10, [] { return TopicOpen("Form318"); },
+  RegisterFillRow({10, [] { return TopicOpen(kSpaceLatticeWindow.objectName); },
                    [](Canvas& c, TColor, std::span<TSegment3D>, int) {
                      DrawLattice(c, ObjectColour[1], LatticeSegs, High(LatticeSegs));
                    }});
   // The regular polyhedra window: the solid chosen in its radio group, by its own array.
-  RegisterFillRow({11, [] { return TopicOpen("Form77"); }, [](Canvas& c, TColor colour, std::span<TSegment3D>, int) {
-                     const int kind = Topics().ItemIndex(QStringLiteral("Form77"), QStringLiteral("Rg_Auswahl"));
+  RegisterFillRow({11, [] { return TopicOpen(kRegularPolyhedraWindow.objectName); }, [](Canvas& c, TColor colour, std::span<TSegment3D>, int) {
+                     const int kind = Topics().ItemIndex(kRegularPolyhedraWindow.ObjectName(), QStringLiteral("Rg_Auswahl"));
                      SegmentArray* const arrays[5] = {&TetrahedronSegs, &OctahedronSegs, &HexahedronSegs,
                                                       &IcosahedronSegs, &DodecahedronSegs};
                      if (kind < 0 || kind > 4) return;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/window_keys.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/topic_query.h"
 
@@ -366,10 +367,10 @@ void DrawSolidMesh(Canvas& c, TColor, std::span<TSegment3D> Segs, int, int Kind,
 
 void DrawSolidMesh(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int High, int Kind) {
   SolidMeshOptions options;
-  options.sphereMeshLines = TopicOpen(QStringLiteral("Form119"));
+  options.sphereMeshLines = TopicOpen(kSphereLineWindow.ObjectName());
   if (Kind == 12) {
     bool ok = false;
-    const double v = Topics().Text(QStringLiteral("Form72"), QStringLiteral("Sp_Ecken")).toDouble(&ok);
+    const double v = Topics().Text(kCurvedSolidsWindow.ObjectName(), QStringLiteral("Sp_Ecken")).toDouble(&ok);
     options.prismVertices = ok ? v : 5;
   }
   DrawSolidMesh(c, Colour, Segs, High, Kind, options);

@@ -8,6 +8,7 @@
 #include "core/formula.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_picture_window.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/frame_builders.h"
@@ -20,7 +21,7 @@ namespace kv {
 
 namespace {
 
-const QString kIntegralForm = QStringLiteral("Form90");
+const QString kIntegralForm = kIntegrals3dWindow.ObjectName();
 
 std::optional<double> FieldNumber(const char* control) {
   return NumberFromText(StripBlanks(Topics().Text(kIntegralForm, QString::fromLatin1(control))));

@@ -10,6 +10,7 @@
 #include "core/formula_text.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_picture_window.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/cube_clip.h"
@@ -28,8 +29,8 @@ QString ParamCurveCaption;
 namespace param_curve_detail {
 
 constexpr int kParamCurveScene = 102;
-const QString kSingle = QStringLiteral("Form118");
-const QString kFamily = QStringLiteral("Form221");
+const QString kSingle = kParametricCurveWindow.ObjectName();
+const QString kFamily = kCurveFamilyWindow.ObjectName();
 
 std::optional<Extended> NumberOf(const QString& text) {
   const std::optional<double> v = NumberFromText(StripBlanks(text));

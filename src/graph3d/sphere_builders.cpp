@@ -6,6 +6,7 @@
 
 #include "core/formula.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph3d/frame_builders.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/topic_query.h"
@@ -70,8 +71,8 @@ void BuildSpherePoints(PaintBox& Box, const std::array<std::array<double, 3>, 4>
   SizeSceneArray(SpherePointSegs, kSpherePointRecords);
   bool add = true;
   if (WithBoxTest) {
-    const QWidget* box = TopicControl<QWidget>(QStringLiteral("TForm101"), QStringLiteral("Chb_Kugel_Pkt"));
-    add = Topics().Checked(QStringLiteral("Form101"), QStringLiteral("Rb_Punkteform")) && box && box->isEnabled();
+    const QWidget* box = TopicControl<QWidget>(kSpherePlaneWindow.ClassName(), QStringLiteral("Chb_Kugel_Pkt"));
+    add = Topics().Checked(kSpherePlaneWindow.ObjectName(), QStringLiteral("Rb_Punkteform")) && box && box->isEnabled();
   }
   if (add) {
     int next = 0;

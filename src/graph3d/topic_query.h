@@ -11,7 +11,7 @@ namespace kv {
 class TopicQuery {
  public:
   virtual ~TopicQuery() = default;
-  // Windows and controls by their form and control names ("Form318", "Chb_Text").
+  // Windows and controls by their form and control names (Form318, "Chb_Text").
   virtual bool Open(const QString& Form) const = 0;
   virtual bool Checked(const QString& Form, const QString& Control) const = 0;
   virtual QString Text(const QString& Form, const QString& Control) const = 0;

@@ -41,6 +41,7 @@
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_picture_window.h"
 #include "graph3d/detail_blocks.h"
 #include "graph3d/rotation_paraboloid.h"
@@ -66,7 +67,7 @@ bool& ViewerTimerEnabled() {
   return enabled;
 }
 
-// The engine asks by form variable ("Form90"); the lookup knows the windows by class ("TForm90").
+// The engine asks by form variable (Form90); the lookup knows the windows by class (TForm90).
 QString ViewerClassOf(const QString& form) { return QLatin1Char('T') + form; }
 
 class ViewerTopics final : public TopicQuery {
@@ -164,7 +165,7 @@ bool SetMotionTimerEnabled(bool Enabled) { return std::exchange(ViewerTimerEnabl
 
 TForm42::TForm42(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
-  setObjectName(QStringLiteral("Form42"));
+  setObjectName(kViewerControlWindow.ObjectName());
   setWindowTitle(QStringLiteral(" Redadi-Doriz"));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ToQColor(14606302));
@@ -410,11 +411,11 @@ void TForm42::ShowRelativeButtons(bool relative) {
 void TForm42::FormCreate() {
   initialCubeHalfSize_ = CubeHalfSize;
   // The formula button, once the formula picker is there and a topic window has a list of formulas.
-  const bool surfaceList = ViewerFormOpen("Form110") && !TopicChecked("TForm110", "Chb_ZweiEb");
-  if (ViewerFormulaPicker().Open && (ViewerFormOpen("Form90") || surfaceList || ViewerFormOpen("Form118"))) {
-    const int count = ViewerListCount("TForm90") +
-                      (TopicChecked("TForm110", "RadioButton2") ? 0 : ViewerListCount("TForm110")) +
-                      ViewerListCount("TForm118");
+  const bool surfaceList = ViewerFormOpen(kExplicitSurfaceWindow.objectName) && !TopicChecked(kExplicitSurfaceWindow.windowClass, "Chb_ZweiEb");
+  if (ViewerFormulaPicker().Open && (ViewerFormOpen(kIntegrals3dWindow.objectName) || surfaceList || ViewerFormOpen(kParametricCurveWindow.objectName))) {
+    const int count = ViewerListCount(kIntegrals3dWindow.windowClass) +
+                      (TopicChecked(kExplicitSurfaceWindow.windowClass, "RadioButton2") ? 0 : ViewerListCount(kExplicitSurfaceWindow.windowClass)) +
+                      ViewerListCount(kParametricCurveWindow.windowClass);
     Btn_Funktion->setVisible(count > 0);
   }
   helpContext_ = ViewerHelpContext(30061);
@@ -453,14 +454,14 @@ void TForm42::FormCreate() {
   move(screen.width() - frameGeometry().width(), screen.height() - frameGeometry().height());
   FitPicture();
   if (Form41) ViewerPicture = Form41->BackgroundBitmap().copy(0, 0, ViewerPicture.width(), ViewerPicture.height());
-  const QString letters = ViewerFormOpen("Form90") ? QStringLiteral("ZXY") : QStringLiteral("XYZ");
+  const QString letters = ViewerFormOpen(kIntegrals3dWindow.objectName) ? QStringLiteral("ZXY") : QStringLiteral("XYZ");
   for (int i = 0; i < 3; ++i) {
     (i == 0 ? Lbl_1 : i == 1 ? Lbl_2 : Lbl_3)->setText(letters.mid(i, 1));
     (i == 0 ? Lbl_5 : i == 1 ? Lbl_6 : Lbl_7)->setText(letters.mid(i, 1));
   }
   bool relative = SceneCode == 305;
-  for (const char* form : {"Form90", "Form110", "Form118", "Form3", "Form72", "Form77", "Form112", "Form201",
-                           "Form221", "Form314", "Form315", "Form318"})
+  for (const char* form : {kIntegrals3dWindow.objectName, kExplicitSurfaceWindow.objectName, kParametricCurveWindow.objectName, kSelfBuildWindow.objectName, kCurvedSolidsWindow.objectName, kRegularPolyhedraWindow.objectName, kImplicitFunctionWindow.objectName, kParametricSurfaceWindow.objectName,
+                           kCurveFamilyWindow.objectName, kArchimedeanSolidsWindow.objectName, kSpecialPolyhedraWindow.objectName, kSpaceLatticeWindow.objectName})
     relative = relative || ViewerFormOpen(form);
   Chb_Auswahl->setVisible(relative);
   SetSceneCaptions();
@@ -593,7 +594,7 @@ void TForm42::BitBtn13Click(QObject* Sender) {
     SimulationRunning = 1;
     ShrinkForRotation = 1;
     MotionCode = 0;
-    if (ViewerFormOpen("Form110") || ViewerFormOpen("Form118") || ViewerFormOpen("Form90") || ViewerFormOpen("Form72"))
+    if (ViewerFormOpen(kExplicitSurfaceWindow.objectName) || ViewerFormOpen(kParametricCurveWindow.objectName) || ViewerFormOpen(kIntegrals3dWindow.objectName) || ViewerFormOpen(kCurvedSolidsWindow.objectName))
       ObjectMotionCode = 5;
     SetStatusTexts(QStringLiteral("Simul. stop"), QStringLiteral("active"));
   }
@@ -775,10 +776,10 @@ void TForm42::Chb_TextClick() {
 
 void TForm42::ScrollBar1Change() {
   if (FirstDrawPending) {
-    for (const char* form : {"Form314", "Form315", "Form318", "Form72"})
+    for (const char* form : {kArchimedeanSolidsWindow.objectName, kSpecialPolyhedraWindow.objectName, kSpaceLatticeWindow.objectName, kCurvedSolidsWindow.objectName})
       if (ViewerFormOpen(form)) return;
     if (SceneCode == 100 || SceneCode == 101 || SceneCode == 107 || SceneCode == 114) return;
-    if (SceneCode == 102 && TopicChecked("TForm118", "RadioButton2")) return;
+    if (SceneCode == 102 && TopicChecked(kParametricCurveWindow.windowClass, "RadioButton2")) return;
   }
   StretchFactorX = StretchFactorOfPosition(ScrollBar1->value());
   if (SceneCode == 100) {
@@ -790,8 +791,8 @@ void TForm42::ScrollBar1Change() {
 
 void TForm42::ScrollBar2Change() {
   if (FirstDrawPending && (SceneCode == 114 || SceneCode == 102 || SceneCode == 101)) return;
-  if ((SceneCode == 102 && TopicChecked("TForm118", "RadioButton2")) ||
-      (SceneCode == 101 && TopicChecked("TForm110", "RadioButton2")))
+  if ((SceneCode == 102 && TopicChecked(kParametricCurveWindow.windowClass, "RadioButton2")) ||
+      (SceneCode == 101 && TopicChecked(kExplicitSurfaceWindow.windowClass, "RadioButton2")))
     Label4->setText("p = " + FixedText(ScrollBar2->value() * FamilyParamStep + FamilyParamStart, 3, 12));
   StretchFactorY = StretchFactorOfPosition(ScrollBar2->value());
   if (SceneCode == 100) {
@@ -802,14 +803,14 @@ void TForm42::ScrollBar2Change() {
 }
 
 void TForm42::ScrollBar4Change() {
-  const bool polyhedra = ViewerFormOpen("Form77");
+  const bool polyhedra = ViewerFormOpen(kRegularPolyhedraWindow.objectName);
   if (polyhedra && FirstDrawPending) return;
   const double a = ScrollBar4->value() * 0.05 + 1;
   CubeHalfSize = initialCubeHalfSize_ * a * (polyhedra ? 2 : 1);
   CubeScale = CubeHalfSize == 0 ? 2 : 2 / CubeHalfSize;
   PointScale = CubeScale;
   if (polyhedra) {
-    const int item = Topics().ItemIndex(QStringLiteral("Form77"), QStringLiteral("Rg_Auswahl"));
+    const int item = Topics().ItemIndex(kRegularPolyhedraWindow.ObjectName(), QStringLiteral("Rg_Auswahl"));
     if (item == 3 || item == 4) PointScale /= (std::sqrt(5.0) + 1) / 2;
   }
   RangeInput = std::fabs(CubeHalfSize);

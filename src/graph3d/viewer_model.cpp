@@ -13,6 +13,7 @@
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/topic_query.h"
@@ -159,7 +160,7 @@ int AutoStepCode(int r, int Code, double TotalX, double TotalY, double TotalZ) {
 }
 
 bool SurfaceBranch() {
-  for (const char* form : {"Form90", "Form110", "Form118", "Form36", "Form112", "Form201", "Form221"})
+  for (const char* form : {kIntegrals3dWindow.objectName, kExplicitSurfaceWindow.objectName, kParametricCurveWindow.objectName, kQuadricSurfaceWindow.objectName, kImplicitFunctionWindow.objectName, kParametricSurfaceWindow.objectName, kCurveFamilyWindow.objectName})
     if (TopicIsOpen(form)) return true;
   return false;
 }
@@ -272,7 +273,7 @@ void DrawCyclePicture(QImage& Picture, bool Surface) {
   const SceneRow& row = SceneRowOf(SceneCode);
   bool solid;
   if (Surface) {
-    solid = TopicIsOpen("Form90");
+    solid = TopicIsOpen(kIntegrals3dWindow.objectName);
     if (solid)
       CycleSolidPass(c);
     else
@@ -334,13 +335,13 @@ int ViewerHelpContext(int Design) {
     int Context;
   };
   static const Row rows[] = {
-      {"Form77", 0, 1024},  {"Form72", 0, 1025},  {"Form110", 0, 1026}, {"Form36", 0, 1027},
-      {"Form3", 0, 1028},   {"Form57", 0, 1029},  {"Form44", 0, 1030},  {"Form46", 0, 1031},
-      {"Form47", 0, 1032},  {"Form48", 0, 1033},  {"Form56", 0, 1034},  {"Form64", 0, 1035},
-      {"Form53", 0, 1036},  {"Form314", 0, 30059}, {"Form315", 0, 30060}, {nullptr, 114, 30061},
-      {"Form318", 0, 30062}, {"Form90", 0, 0},    {"Form201", 0, 1041}, {"Form118", 0, 1042},
-      {"Form112", 0, 1043}, {"Form98", 0, 1069},  {"Form119", 0, 1070}, {"Form101", 0, 1071},
-      {"Form120", 0, 1072}, {nullptr, 305, 11000},
+      {kRegularPolyhedraWindow.objectName, 0, 1024},  {kCurvedSolidsWindow.objectName, 0, 1025},  {kExplicitSurfaceWindow.objectName, 0, 1026}, {kQuadricSurfaceWindow.objectName, 0, 1027},
+      {kSelfBuildWindow.objectName, 0, 1028},   {kSpaceVectorAdditionWindow.objectName, 0, 1029},  {kLinePointDirectionWindow.objectName, 0, 1030},  {kLineTwoPointWindow.objectName, 0, 1031},
+      {kPlanePointDirectionWindow.objectName, 0, 1032},  {kPlaneThreePointWindow.objectName, 0, 1033},  {kPlaneNormalFormWindow.objectName, 0, 1034},  {kPlaneCoordinateFormWindow.objectName, 0, 1035},
+      {kTwoPlaneFormsWindow.objectName, 0, 1036},  {kArchimedeanSolidsWindow.objectName, 0, 30059}, {kSpecialPolyhedraWindow.objectName, 0, 30060}, {nullptr, 114, 30061},
+      {kSpaceLatticeWindow.objectName, 0, 30062}, {kIntegrals3dWindow.objectName, 0, 0},    {kParametricSurfaceWindow.objectName, 0, 1041}, {kParametricCurveWindow.objectName, 0, 1042},
+      {kImplicitFunctionWindow.objectName, 0, 1043}, {kTrianglePyramidWindow.objectName, 0, 1069},  {kSphereLineWindow.objectName, 0, 1070}, {kSpherePlaneWindow.objectName, 0, 1071},
+      {kSphereSphereWindow.objectName, 0, 1072}, {nullptr, 305, 11000},
   };
   int context = Design;
   for (const Row& row : rows) {
@@ -402,23 +403,23 @@ PanelSetup ViewerPanelSetup() {
     p.Bar1.Position = 160;
     p.WindowHeight = 330;
   }
-  for (const char* form : {"Form44", "Form46", "Form47", "Form48", "Form56", "Form64", "Form101", "Form119",
-                           "Form120", "Form98", "Form3", "Form57", "Form77"}) {
+  for (const char* form : {kLinePointDirectionWindow.objectName, kLineTwoPointWindow.objectName, kPlanePointDirectionWindow.objectName, kPlaneThreePointWindow.objectName, kPlaneNormalFormWindow.objectName, kPlaneCoordinateFormWindow.objectName, kSpherePlaneWindow.objectName, kSphereLineWindow.objectName,
+                           kSphereSphereWindow.objectName, kTrianglePyramidWindow.objectName, kSelfBuildWindow.objectName, kSpaceVectorAdditionWindow.objectName, kRegularPolyhedraWindow.objectName}) {
     if (!TopicIsOpen(form)) continue;
     p.Bar4.Visible = p.Label3Visible = true;
     p.Bar1.Visible = p.Bar2.Visible = p.Label4Visible = false;
     p.Label3 = QStringLiteral("Range:");
-    p.Bar4.Position = TopicIsOpen("Form77") ? 20 : 0;
+    p.Bar4.Position = TopicIsOpen(kRegularPolyhedraWindow.objectName) ? 20 : 0;
     p.WindowHeight = 330;
     break;
   }
   // The two planes and their line do not stretch.
   if (CodeIn(SceneCode, {29, 30, 31, 32, 33, 34})) p.Bar1.Enabled = p.Bar2.Enabled = false;
-  const bool surfaceFamily = TopicIsChecked("Form110", "RadioButton2");
-  if (SceneCode == 101 && !TopicIsChecked("Form110", "Chb_2") && !surfaceFamily) SingleBar(p);
-  if (SceneCode == 101 && surfaceFamily) FamilyBar(p, "Form110");
-  if (SceneCode == 102 && TopicIsOpen("Form118") && TopicIsChecked("Form118", "RadioButton1")) SingleBar(p);
-  if (SceneCode == 102 && TopicIsOpen("Form118") && TopicIsChecked("Form118", "RadioButton2")) FamilyBar(p, "Form118");
+  const bool surfaceFamily = TopicIsChecked(kExplicitSurfaceWindow.objectName, "RadioButton2");
+  if (SceneCode == 101 && !TopicIsChecked(kExplicitSurfaceWindow.objectName, "Chb_2") && !surfaceFamily) SingleBar(p);
+  if (SceneCode == 101 && surfaceFamily) FamilyBar(p, kExplicitSurfaceWindow.objectName);
+  if (SceneCode == 102 && TopicIsOpen(kParametricCurveWindow.objectName) && TopicIsChecked(kParametricCurveWindow.objectName, "RadioButton1")) SingleBar(p);
+  if (SceneCode == 102 && TopicIsOpen(kParametricCurveWindow.objectName) && TopicIsChecked(kParametricCurveWindow.objectName, "RadioButton2")) FamilyBar(p, kParametricCurveWindow.objectName);
   if (SceneCode == 110) SingleBar(p);
   if (SceneCode == 100) {
     p.Bar3 = {true, 10, 500, 100};
@@ -445,8 +446,8 @@ QString ControlCaption(const QString& Current) {
   const int s = SceneCode;
   if (!CodeIn(s, {100, 101, 102, 106, 109, 112, 305})) caption = QStringLiteral("3D-Vector graphics");
   if (CodeIn(s, {3, 4, 300, 301, 302})) caption = QStringLiteral("Objects in space");
-  if (s == 112 && TopicIsOpen("Form314")) caption = QStringLiteral("3D-Archimedean solids");
-  if (s == 112 && TopicIsOpen("Form315")) caption = QStringLiteral("3D-Special polyhedrons");
+  if (s == 112 && TopicIsOpen(kArchimedeanSolidsWindow.objectName)) caption = QStringLiteral("3D-Archimedean solids");
+  if (s == 112 && TopicIsOpen(kSpecialPolyhedraWindow.objectName)) caption = QStringLiteral("3D-Special polyhedrons");
   if (s == 113) caption = QStringLiteral("3D-Space grid structures");
   if (s == 114) caption = QStringLiteral("3D-Rotation paraboloid");
   if (s == 106) caption = QStringLiteral("3D-Polyhedrons");
@@ -456,10 +457,10 @@ QString ControlCaption(const QString& Current) {
   if (s == 101) caption = QStringLiteral("3D-Surfaces in explicit form");
   if (s == 306) caption = QStringLiteral("3D-Surfaces in parametric form");
   if (s == 102)
-    caption = TopicIsOpen("Form221") ? QStringLiteral("3D-Curve families of parametric curves")
+    caption = TopicIsOpen(kCurveFamilyWindow.objectName) ? QStringLiteral("3D-Curve families of parametric curves")
                               : QStringLiteral("3D-Parametric curves");
   if (s == 109) {
-    const int page = Topics().Page(QStringLiteral("Form72"), QStringLiteral("PageControl1"));
+    const int page = Topics().Page(kCurvedSolidsWindow.ObjectName(), QStringLiteral("PageControl1"));
     if (page == 0) caption = QStringLiteral("Curve faced solids");
     if (page == 1) caption = QStringLiteral("Calculations with volumes");
   }
@@ -516,17 +517,17 @@ const QList<CaptionRow>& CaptionRows() {
       {{305}, false, nullptr, "3D - Objects in space   -", nullptr, "3D - Objects in space  "},
       {{110}, false, nullptr, "3D-Second-order surfaces   -", nullptr, "3D-Second-order surfaces  "},
       {{106}, false, nullptr, "3D - Regular polyhedrons    -", nullptr, "3D - Regular polyhedrons   "},
-      {{112}, false, "Form314", "3D - Archimedean solids    -", "3D - Archimedean solids     -",
+      {{112}, false, kArchimedeanSolidsWindow.objectName, "3D - Archimedean solids    -", "3D - Archimedean solids     -",
        "3D - Archimedean solids    "},
-      {{112}, false, "Form315", "3D - Special polyhedrons    -", nullptr, "3D - Special polyhedrons   "},
-      {{112}, false, "Form318", "3D - Space grid structures   -", "3D - Space grid structures    -",
+      {{112}, false, kSpecialPolyhedraWindow.objectName, "3D - Special polyhedrons    -", nullptr, "3D - Special polyhedrons   "},
+      {{112}, false, kSpaceLatticeWindow.objectName, "3D - Space grid structures   -", "3D - Space grid structures    -",
        "3D - Space grid structures   "},
       {{101}, false, nullptr, "3D-Surfaces in explicit form   -", "3D-Surfaces in explicit form -",
        "3D-Surfaces in explicit form  "},
       {{306}, false, nullptr, "3D-Surfaces in parametric form   -", nullptr, "3D-Surfaces in parametric form  "},
       {{111}, false, nullptr, "3D-Implicit function   -", nullptr, "3D-Implicit function  "},
       {{102}, false, "!Form221", "3D-Parametric curves   -", nullptr, "3D-Parametric curves  "},
-      {{102}, false, "Form221", "3D-Curve families - parametric form   -", nullptr,
+      {{102}, false, kCurveFamilyWindow.objectName, "3D-Curve families - parametric form   -", nullptr,
        "3D-Curve families - parametric form  "},
   };
   return rows;
@@ -570,9 +571,9 @@ QString IntegralCaption(const QString& current) {
         "3D-Integrals - Rotation by y-axis - Function in polar form   ", nullptr}},
   };
   if (IntegralFunctionForm < 1 || IntegralFunctionForm > 3) return current;
-  const bool yAxis = TopicIsChecked("Form90", "Rb_Y");
+  const bool yAxis = TopicIsChecked(kIntegrals3dWindow.objectName, "Rb_Y");
   const Row& row = rows[IntegralFunctionForm - 1][yAxis ? 1 : 0];
-  const QString t = Topics().Text(QStringLiteral("Form90"), QStringLiteral("Ed_Y_Von_Rot_X")).trimmed();
+  const QString t = Topics().Text(kIntegrals3dWindow.ObjectName(), QStringLiteral("Ed_Y_Von_Rot_X")).trimmed();
   const QString prefix = QString::fromLatin1(row.Prefix);
   return RangeCaption(prefix, row.FramePrefix ? QString::fromLatin1(row.FramePrefix) : prefix,
                       QString::fromLatin1(row.Plain), t, t,
@@ -585,7 +586,7 @@ QString CurvedSolidCaption(const QString& current) {
                                       "Hollow cylinder", "Cone", "Frustom of cone", "Torus",
                                       "Elliptical cylinder"};
   static const char* const second[] = {"Prism", "Cylinder", "Pyramid", "Cone", "Sphere"};
-  const QString form = QStringLiteral("Form72");
+  const QString form = kCurvedSolidsWindow.ObjectName();
   const int page = Topics().Page(form, QStringLiteral("PageControl1"));
   if (page == 0) {
     const int item = Topics().ItemIndex(form, QStringLiteral("Rg_Koerper"));

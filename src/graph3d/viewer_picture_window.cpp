@@ -5,6 +5,7 @@
 
 #include "core/canvas_helpers.h"
 #include "core/types.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/viewer_model.h"
 #include "platform/screen_info.h"
@@ -14,7 +15,7 @@ namespace kv {
 QPointer<TForm41> Form41;
 
 TForm41::TForm41(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(QStringLiteral("Form41"));
+  setObjectName(kViewerPictureWindow.ObjectName());
   setWindowTitle(QStringLiteral("3D-Vektorgraphik"));
   resize(443, 292);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_commands.h"
 #include "objects2d/mouse/measuring.h"
@@ -28,7 +29,7 @@ const QString kMeasurePointMask = QStringLiteral("#9999,999;1; ");
 }  // namespace
 
 TForm329::TForm329(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("TForm329"));
+  setObjectName(kMeasurePointsDialog.ClassName());
   setWindowTitle(QStringLiteral("Coordinate values - Measure points"));
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(285, 160);
@@ -147,7 +148,7 @@ void RunMeasurePointsDialog() {
 }
 
 void InstallMeasurePointsDialog() {
-  RegisterObjectManagementWindow(QStringLiteral("TForm329"), RunMeasurePointsDialog);
+  RegisterObjectManagementWindow(kMeasurePointsDialog.ClassName(), RunMeasurePointsDialog);
 }
 
 }  // namespace kv

@@ -17,6 +17,7 @@
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/scaling_dialog.h"
 #include "objects2d/model/object_state.h"
 #include "objects2d/listing/object_window_frame.h"
@@ -43,7 +44,7 @@ QComboBox* MakeStyleCombo(const char* name, QWidget* parent, StyleItemDelegate**
 using namespace unit175_detail;
 
 TForm175::TForm175(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form175"));
+  setObjectName(kObjectOptionsDialog.ObjectName());
   setWindowTitle(QStringLiteral("Options"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* root = new QVBoxLayout(this);

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -31,7 +32,7 @@ const QStringList& TForm249::ButtonHandlers() {
 }
 
 TForm249::TForm249(QWidget* parent) : QWidget(parent) {
-  setObjectName("Form249");
+  setObjectName(kObjectsPanel.objectName);
   setWindowTitle("Objects");
   SetFormHelpContext(this, kObjectToolboxHelpContext);
   setAutoFillBackground(true);
@@ -110,7 +111,7 @@ void PlaceObjectToolbox(QWidget* toolbox) {
 }
 
 void InstallObjectToolbox() {
-  RegisterPanelWindow("TForm249", Form249);
+  RegisterPanelWindow(kObjectsPanel.windowClass, Form249);
 }
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/scene_settings.h"
@@ -41,12 +42,12 @@ void RegisterObjects3dCommands(const Objects3dWindowRegistration& registerWindow
       handlers(QStringLiteral("ObjekteImRaumBeispiel%1Click").arg(k), [k] { OpenObjectScene(k); });
   }
   if (registerWindow)
-    registerWindow(QStringLiteral("TForm3"), []() -> QWidget* {
+    registerWindow(kSelfBuildWindow.ClassName(), []() -> QWidget* {
       CreateFormOnce(Form3);
       return Form3.data();
     });
   if (flags) flags(&SelfBuildPointsMode);
-  RegisterGraphTopicForm(QStringLiteral("TForm3"), Form3);
+  RegisterGraphTopicForm(kSelfBuildWindow.ClassName(), Form3);
   InstallSelfBuildScenes();
   ListingMode listing = SelfbuildListingMode();
   listing.headerCaptions.push_back({QStringLiteral("QRLabel6"), [] {

@@ -31,6 +31,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -87,7 +88,7 @@ struct TForm25::Example {
 };
 
 TForm25::TForm25(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form25"));
+  setObjectName(kCurveFamiliesWindow.ObjectName());
   setWindowTitle(QStringLiteral("Curve families - Functions with parameters"));
   SetFormHelpContext(this, kCurveFamilyHelp);
   BuildControls();
@@ -328,7 +329,7 @@ void TForm25::RefreshLaterItems() {
   const bool picker = FormulaPickerAvailable();
   Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
   Item(QStringLiteral("Formelholen2"))->setEnabled(picker);
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
   const bool demo = DemonstrationAvailable(kParameterDemo);
   RadioButton2->setEnabled(demo);
   for (QAction* item : items_.All())
@@ -604,7 +605,7 @@ void TForm25::Formelholen1Click() {
 }
 
 void TForm25::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 void TForm25::Hilfe1Click() { OpenHelpContext(kCurveFamilyHelp, this); }
@@ -684,11 +685,11 @@ QList<FormulaPickerCallerRow> CurveFamilyPickerCallers() {
     return [letters](const QString& line) { return WithoutLetters(line, QString::fromLatin1(letters)); };
   };
   return {
-      {QStringLiteral("TForm25"), QStringLiteral("Rb_Normal"), in(&TForm25::Rb_Normal), field(&TForm25::Ed_Formel), {},
+      {kCurveFamiliesWindow.ClassName(), QStringLiteral("Rb_Normal"), in(&TForm25::Rb_Normal), field(&TForm25::Ed_Formel), {},
        {false, QStringLiteral("KWY")}, without("KWY")},
-      {QStringLiteral("TForm25"), QStringLiteral("Rb_Param"), in(&TForm25::Rb_Param), field(&TForm25::Ed_X),
+      {kCurveFamiliesWindow.ClassName(), QStringLiteral("Rb_Param"), in(&TForm25::Rb_Param), field(&TForm25::Ed_X),
        field(&TForm25::Ed_Y), {false, QStringLiteral("WXY")}, without("WXY")},
-      {QStringLiteral("TForm25"), QStringLiteral("Rb_Polar"), in(&TForm25::Rb_Polar), field(&TForm25::Ed_Polar), {},
+      {kCurveFamiliesWindow.ClassName(), QStringLiteral("Rb_Polar"), in(&TForm25::Rb_Polar), field(&TForm25::Ed_Polar), {},
        {false, QStringLiteral("KXY")}, without("KXY")},
   };
 }
@@ -732,14 +733,14 @@ void WriteCurveFamilyLegend(Canvas& canvas) {
 }  // namespace
 
 void RegisterCurveFamilyWindow() {
-  RegisterPickerRows(QStringLiteral("TForm25"), [] { return static_cast<QWidget*>(Form25.data()); }, 2,
+  RegisterPickerRows(kCurveFamiliesWindow.ClassName(), [] { return static_cast<QWidget*>(Form25.data()); }, 2,
                      CurveFamilyPickerCallers, QStringLiteral("x = f(p,k)"), QStringLiteral("y = f(p,k)"));
-  RegisterGraphTopicForm("TForm25", Form25);
+  RegisterGraphTopicForm(kCurveFamiliesWindow.windowClass, Form25);
   RegisterLegendBlock({20, [] { return DemoNumber == 0 && !Form25.isNull(); }, WriteCurveFamilyLegend});
 
   LayoutWindowRow layout;
   layout.position = 5;
-  layout.windowClass = QStringLiteral("TForm25");
+  layout.windowClass = kCurveFamiliesWindow.ClassName();
   layout.current = [] { return Form25.data(); };
   layout.section = QStringLiteral("U25");
   layout.sectionIndex = 4;
@@ -754,7 +755,7 @@ void RegisterCurveFamilyWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm25");
+  colours.windowClass = kCurveFamiliesWindow.ClassName();
   colours.current = [] { return Form25.data(); };
   colours.items = {QStringLiteral("Beispiell11"),          QStringLiteral("Beispiel21"),
                    QStringLiteral("Beispiel31"),           QStringLiteral("Beispiel2Parameterform1"),

@@ -21,6 +21,7 @@
 #include "core/messages.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "platform/help_viewer.h"
 #include "frames/formula_list.h"
@@ -32,7 +33,7 @@ namespace kv {
 QPointer<TForm113> Form113;
 
 TForm113::TForm113(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form113"));
+  setObjectName(kFormulaLibraryDialog.ObjectName());
   setWindowTitle(QStringLiteral("Formula library"));
   SetFormHelpContext(this, kFormulaLibraryHelp);
   BuildControls();
@@ -275,7 +276,7 @@ void TForm113::keyPressEvent(QKeyEvent* event) {
 }
 
 void RegisterFormulaPicker() {
-  RegisterPlottingWindow(QStringLiteral("TForm113"), Form113);
+  RegisterPlottingWindow(kFormulaLibraryDialog.ClassName(), Form113);
   PrintModeRow print;
   print.mode = kFormulaLibraryPrintMode;
   print.report = ReportKind::Rep_1;

@@ -35,7 +35,7 @@ struct FormulaPickerMode {
 };
 
 struct FormulaPickerCaller {
-  QString windowClass;                // "TForm67"
+  QString windowClass;                // TForm67
   std::function<QWidget*()> current;  // the open window, or null
   int place = 0;                      // its row in the caller table: earlier rows are asked first
   // The mode of the open window; none: the picker shows nothing and fills nothing.

@@ -31,6 +31,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
@@ -71,7 +72,7 @@ FourierLoopStep& LoopStep() {
 FourierLoopStep SetFourierLoopStep(FourierLoopStep step) { return std::exchange(LoopStep(), std::move(step)); }
 
 TForm115::TForm115(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form115"));
+  setObjectName(kFourierSeriesWindow.ObjectName());
   setWindowTitle(QStringLiteral("Fourier Series"));
   SetFormHelpContext(this, [this] { return calculationRunning_ ? 0 : kFourierHelp; });
   BuildControls();
@@ -235,7 +236,7 @@ void TForm115::RefreshLaterItems() {
   const bool picker = FormulaPickerAvailable();
   Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
   Item(QStringLiteral("Formelholen2"))->setEnabled(picker);
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
 }
 
 void TForm115::FormCreate() {
@@ -402,7 +403,7 @@ void TForm115::Formelholen1Click() {
 
 void TForm115::AlleFormeln1Click() {
   if (calculationRunning_) return;
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 void TForm115::Drucken1Click() {
@@ -456,7 +457,7 @@ void TForm115::closeEvent(QCloseEvent* event) {
 // ---- Rows of the frames ---------------------------------------------------------------------------------
 
 QList<FormulaPickerCallerRow> FourierPickerCallers() {
-  return {{QStringLiteral("TForm115"), QString(), [] { return !Form115.isNull(); },
+  return {{kFourierSeriesWindow.ClassName(), QString(), [] { return !Form115.isNull(); },
            []() -> QLineEdit* { return Form115 ? Form115->Ed_Analyse : nullptr; }, {}, {true, QStringLiteral("KWY")},
            // the example library only while the analysis mode is on
            [](const QString& line) { return Form115 && Form115->Rb_Analyse->isChecked() && PlainExampleLine(line); }}};
@@ -530,11 +531,11 @@ PrintModeRow FourierPrintMode() {
 }  // namespace
 
 void RegisterFourierWindow() {
-  RegisterPickerRows(QStringLiteral("TForm115"), [] { return static_cast<QWidget*>(Form115.data()); }, 11,
+  RegisterPickerRows(kFourierSeriesWindow.ClassName(), [] { return static_cast<QWidget*>(Form115.data()); }, 11,
                      FourierPickerCallers);
-  RegisterGraphTopicForm("TForm115", Form115);
+  RegisterGraphTopicForm(kFourierSeriesWindow.windowClass, Form115);
   InstallFourierPainter();
-  AddMarkingWindow({QStringLiteral("TForm115"), false, [] { return Form115 && Form115->Rb_Analyse->isChecked(); }});
+  AddMarkingWindow({kFourierSeriesWindow.ClassName(), false, [] { return Form115 && Form115->Rb_Analyse->isChecked(); }});
   RegisterPrintMode(FourierPrintMode());
   RegisterLegendBlock({13, [] { return Form115 && Form115->Rb_Analyse->isChecked(); }, [](Canvas& canvas) {
                          if (SlotNumbers.size() > 0)
@@ -550,7 +551,7 @@ void RegisterFourierWindow() {
 
   LayoutWindowRow layout;
   layout.position = 20;
-  layout.windowClass = QStringLiteral("TForm115");
+  layout.windowClass = kFourierSeriesWindow.ClassName();
   layout.current = [] { return Form115.data(); };
   layout.section = QStringLiteral("U115");
   layout.sectionIndex = 11;
@@ -567,7 +568,7 @@ void RegisterFourierWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm115");
+  colours.windowClass = kFourierSeriesWindow.ClassName();
   colours.current = [] { return Form115.data(); };
   colours.items = {QStringLiteral("Beispiel21"), QStringLiteral("Beispiel3HarmonischeAnalysegraphisch1")};
   colours.sectionIndex = 11;

@@ -1,5 +1,6 @@
 #include "plotting/function_building_windows.h"
 
+#include "core/window_keys.h"
 #include "plotting/formula_picker.h"
 
 #include <QAction>
@@ -22,10 +23,10 @@ void AddPrintHelpAndClose(QWidget* owner, NamedActions& items, QMenuBar* bar, co
   AddHelpAndClose(items, bar, std::move(help), std::move(close));
 }
 
-bool FormulaPickerAvailable() { return PlottingWindowRegistered(QStringLiteral("TForm113")); }
+bool FormulaPickerAvailable() { return PlottingWindowRegistered(kFormulaLibraryDialog.ClassName()); }
 
 void OpenFormulaPicker() {
-  if (QWidget* picker = CreatePlottingWindow(QStringLiteral("TForm113"))) ShowForm(picker, 1);
+  if (QWidget* picker = CreatePlottingWindow(kFormulaLibraryDialog.ClassName())) ShowForm(picker, 1);
 }
 
 void RegisterPickerRows(const QString& windowClass, std::function<QWidget*()> current, int place,

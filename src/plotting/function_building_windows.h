@@ -31,7 +31,7 @@ void OpenFormulaPicker();
 // What the formula picker needs of one caller mode: when it applies, the fields it remembers (and
 // "&Use" writes: the first, or the second for "Right"), and the letter test of the stored lines.
 struct FormulaPickerCallerRow {
-  QString windowClass;               // "TForm25"
+  QString windowClass;               // TForm25
   QString mode;                      // for tests and reports: "Rb_Param"
   std::function<bool()> applies;     // the caller is open in this mode
   std::function<QLineEdit*()> first;   // the field "&Use" fills (for "Left")

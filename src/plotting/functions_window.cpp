@@ -38,6 +38,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/example_presets.h"
@@ -104,7 +105,7 @@ struct TForm1::Example {
 };
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(kFunctionsWindow.ObjectName());
   setWindowTitle(QStringLiteral("Mathematical functions I"));
   SetFormHelpContext(this, kHelpContext);
   BuildControls();
@@ -288,7 +289,7 @@ void TForm1::BuildMenus() {
           [this] { Formellschen1Click(); });
   Formel1->addSeparator();
   AddItem(Formel1, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] { AlleFormeln1Click(); })
-      ->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+      ->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
 
   QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
   examples->setObjectName(QStringLiteral("Beispiele1"));
@@ -581,7 +582,7 @@ void TForm1::BeispielLayout1Click(QObject* Sender) {
 void RegisterFunctionsIRows() {
   LayoutWindowRow layout;
   layout.position = 1;
-  layout.windowClass = QStringLiteral("TForm1");
+  layout.windowClass = kFunctionsWindow.ClassName();
   layout.current = [] { return Form1.data(); };
   layout.section = QStringLiteral("U1");
   layout.sectionIndex = 0;
@@ -598,7 +599,7 @@ void RegisterFunctionsIRows() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm1");
+  colours.windowClass = kFunctionsWindow.ClassName();
   colours.current = [] { return Form1.data(); };
   colours.items = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"), QStringLiteral("Beispiel31"),
                    QStringLiteral("Beispiel41"),  QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")};
@@ -689,7 +690,7 @@ void TForm1::Formellschen1Click() {
 
 void TForm1::Formel1Click() {
   Item(QStringLiteral("Formellschen1"))->setEnabled(Lb_Formeln->count() > 0);
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
 }
 
 void TForm1::Pop_LoeschenPopup() {
@@ -705,7 +706,7 @@ void TForm1::Pop_LoeschenPopup() {
 }
 
 void TForm1::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 void TForm1::FillSavedFormulaList() {
@@ -828,7 +829,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // ---- Point inscription -------------------------------------------------------------------------------
 
 TForm13::TForm13(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form13"));
+  setObjectName(kPointInscriptionDialog.ObjectName());
   setWindowTitle(QStringLiteral("Point  inscription"));
   auto* grid = new QGridLayout(this);
   auto* label1 = new QLabel(QStringLiteral("Text point 1:"), this);

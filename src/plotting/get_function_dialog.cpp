@@ -20,6 +20,7 @@
 #include "core/topic_forms.h"
 #include "core/types.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_commands.h"
 #include "graph2d/graph_registries.h"
@@ -42,7 +43,7 @@ constexpr int kNoButtonsHeight = 362;
 QLineEdit* Field(const char* windowClass, const QString& name) {
   return TopicControl<QLineEdit>(QString::fromLatin1(windowClass), name);
 }
-QLineEdit* FunctionsIField(int slot) { return Field("TForm1", QStringLiteral("Ed_%1").arg(slot + 1)); }
+QLineEdit* FunctionsIField(int slot) { return Field(kFunctionsWindow.windowClass, QStringLiteral("Ed_%1").arg(slot + 1)); }
 
 QString Trimmed(const QLineEdit* edit) { return edit ? edit->text().trimmed() : QString(); }
 bool HoldsText(const QLineEdit* edit) { return !Trimmed(edit).isEmpty(); }
@@ -70,17 +71,17 @@ void RedrawGraph() {
 }  // namespace
 
 FunctionsCaller CurrentFunctionsCaller() {
-  if (TopicFormExists(QStringLiteral("TForm1"))) return FunctionsCaller::FunctionsI;
-  if (TopicFormExists(QStringLiteral("TForm10"))) return FunctionsCaller::FunctionsII;
-  if (TopicFormExists(QStringLiteral("TForm32"))) return FunctionsCaller::Sums;
-  if (TopicFormExists(QStringLiteral("TForm55"))) return FunctionsCaller::Tangent;
-  if (TopicFormExists(QStringLiteral("TForm108")))
+  if (TopicFormExists(kFunctionsWindow.ClassName())) return FunctionsCaller::FunctionsI;
+  if (TopicFormExists(kTwoFunctionsWindow.ClassName())) return FunctionsCaller::FunctionsII;
+  if (TopicFormExists(kUpperLowerSumsWindow.ClassName())) return FunctionsCaller::Sums;
+  if (TopicFormExists(kTangentNormalWindow.ClassName())) return FunctionsCaller::Tangent;
+  if (TopicFormExists(kIntegralsWindow.ClassName()))
     return FunctionTermsHandedOver ? FunctionsCaller::IntegralsTwo : FunctionsCaller::IntegralsOne;
   return FunctionsCaller::None;
 }
 
 TForm328::TForm328(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form328"));
+  setObjectName(kGetFunctionDialog.ObjectName());
   setWindowTitle(QStringLiteral("Functions"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   BuildControls();
@@ -186,25 +187,25 @@ void TForm328::TakeBackup() {
       for (int slot = 0; slot < 8; ++slot) originalTerms_ << Trimmed(FunctionsIField(slot));
       break;
     case FunctionsCaller::FunctionsII:
-      for (qsizetype i = 0; i < FunctionTerms.size(); ++i) originalTerms_ << Trimmed(Field("TForm10", "Ed_1"));
+      for (qsizetype i = 0; i < FunctionTerms.size(); ++i) originalTerms_ << Trimmed(Field(kTwoFunctionsWindow.windowClass, "Ed_1"));
       break;
     case FunctionsCaller::Sums:
-      originalTerms_ << Trimmed(Field("TForm32", "Ed_Oben"));
+      originalTerms_ << Trimmed(Field(kUpperLowerSumsWindow.windowClass, "Ed_Oben"));
       break;
     case FunctionsCaller::Tangent:
       tangentBackup_ = !SimulationActive;
       if (tangentBackup_)
-        for (int i = 0; i < 4; ++i) originalTerms_ << Trimmed(Field("TForm55", "Ed_Formel"));
+        for (int i = 0; i < 4; ++i) originalTerms_ << Trimmed(Field(kTangentNormalWindow.windowClass, "Ed_Formel"));
       break;
     case FunctionsCaller::IntegralsOne:
       for (const char* name : {"Ed_Oben", "Ed_Unten"})
-        if (QLineEdit* edit = Field("TForm108", name); HoldsText(edit)) originalTerms_ << Trimmed(edit);
+        if (QLineEdit* edit = Field(kIntegralsWindow.windowClass, name); HoldsText(edit)) originalTerms_ << Trimmed(edit);
       break;
     case FunctionsCaller::IntegralsTwo:
       radioButtons_[0]->show();
       radioButtons_[1]->show();
       radioButtons_[0]->setChecked(true);
-      originalTerms_ << Trimmed(Field("TForm108", "Ed_Oben")) << Trimmed(Field("TForm108", "Ed_Unten"));
+      originalTerms_ << Trimmed(Field(kIntegralsWindow.windowClass, "Ed_Oben")) << Trimmed(Field(kIntegralsWindow.windowClass, "Ed_Unten"));
       break;
     case FunctionsCaller::None:
       break;
@@ -287,10 +288,10 @@ void TForm328::ApplyToFields(const QString& t) {
       if (const int slot = CheckedSlot(); slot >= 0) SetText(FunctionsIField(slot), t);
       break;
     case FunctionsCaller::FunctionsII:
-      SetText(Field("TForm10", "Ed_1"), t);
+      SetText(Field(kTwoFunctionsWindow.windowClass, "Ed_1"), t);
       break;
     case FunctionsCaller::Sums:
-      SetText(Field("TForm32", "Ed_Oben"), t);
+      SetText(Field(kUpperLowerSumsWindow.windowClass, "Ed_Oben"), t);
       break;
     case FunctionsCaller::Tangent:
       // The picture is the window's own: the hand-over follows at once.
@@ -298,11 +299,11 @@ void TForm328::ApplyToFields(const QString& t) {
       break;
     case FunctionsCaller::IntegralsOne:
       for (const char* name : {"Ed_Oben", "Ed_Unten"})
-        if (QLineEdit* edit = Field("TForm108", name); HoldsText(edit)) edit->setText(t);
+        if (QLineEdit* edit = Field(kIntegralsWindow.windowClass, name); HoldsText(edit)) edit->setText(t);
       break;
     case FunctionsCaller::IntegralsTwo:
-      if (radioButtons_[0]->isChecked()) SetText(Field("TForm108", "Ed_Oben"), t);
-      if (radioButtons_[1]->isChecked()) SetText(Field("TForm108", "Ed_Unten"), t);
+      if (radioButtons_[0]->isChecked()) SetText(Field(kIntegralsWindow.windowClass, "Ed_Oben"), t);
+      if (radioButtons_[1]->isChecked()) SetText(Field(kIntegralsWindow.windowClass, "Ed_Unten"), t);
       break;
     case FunctionsCaller::None:
       break;
@@ -322,11 +323,11 @@ void TForm328::Apply(const QString& t) {
     }
     case FunctionsCaller::FunctionsII:
       for (QString& term : FunctionTerms) term = t;
-      SetText(Field("TForm10", "Ed_1"), t);
+      SetText(Field(kTwoFunctionsWindow.windowClass, "Ed_1"), t);
       break;
     case FunctionsCaller::Sums:
       CurrentFunctionTerm = t;
-      SetText(Field("TForm32", "Ed_Oben"), t);
+      SetText(Field(kUpperLowerSumsWindow.windowClass, "Ed_Oben"), t);
       break;
     case FunctionsCaller::Tangent:
       if (!TangentServed()) break;
@@ -334,21 +335,21 @@ void TForm328::Apply(const QString& t) {
       CurrentFunctionTerm = t;
       SetTerm(0, t);
       if (FunctionTerms.size() > 3) SetTerm(3, t);
-      SetText(Field("TForm55", "Ed_Formel"), t);
+      SetText(Field(kTangentNormalWindow.windowClass, "Ed_Formel"), t);
       RecalculateTangent();
       break;
     case FunctionsCaller::IntegralsOne:
       CurrentFunctionTerm = t;
       for (const char* name : {"Ed_Oben", "Ed_Unten"})
-        if (QLineEdit* edit = Field("TForm108", name); HoldsText(edit)) edit->setText(t);
+        if (QLineEdit* edit = Field(kIntegralsWindow.windowClass, name); HoldsText(edit)) edit->setText(t);
       break;
     case FunctionsCaller::IntegralsTwo:
       if (radioButtons_[0]->isChecked()) {
         SetTerm(0, t);
-        SetText(Field("TForm108", "Ed_Oben"), t);
+        SetText(Field(kIntegralsWindow.windowClass, "Ed_Oben"), t);
       } else if (radioButtons_[1]->isChecked()) {
         SetTerm(1, t);
-        SetText(Field("TForm108", "Ed_Unten"), t);
+        SetText(Field(kIntegralsWindow.windowClass, "Ed_Unten"), t);
       }
       break;
     case FunctionsCaller::None:
@@ -386,11 +387,11 @@ void TForm328::Btn_AbbruchClick() {
         if (const int slot = SlotOfEntry(e); slot >= 0 && slot < 8) FunctionTerms[e] = Saved(saved, slot);
       break;
     case FunctionsCaller::FunctionsII:
-      if (!saved.isEmpty()) SetText(Field("TForm10", "Ed_1"), saved[0]);
+      if (!saved.isEmpty()) SetText(Field(kTwoFunctionsWindow.windowClass, "Ed_1"), saved[0]);
       for (int e = 0; e < FunctionTerms.size() && e < saved.size(); ++e) FunctionTerms[e] = saved[e];
       break;
     case FunctionsCaller::Sums:
-      SetText(Field("TForm32", "Ed_Oben"), Saved(saved, 0));
+      SetText(Field(kUpperLowerSumsWindow.windowClass, "Ed_Oben"), Saved(saved, 0));
       CurrentFunctionTerm = Saved(saved, 0);
       break;
     case FunctionsCaller::Tangent:
@@ -399,18 +400,18 @@ void TForm328::Btn_AbbruchClick() {
       CurrentFunctionTerm = Saved(saved, 0);
       SetTerm(0, Saved(saved, 0));
       if (FunctionTerms.size() > 3) SetTerm(3, Saved(saved, 3));
-      SetText(Field("TForm55", "Ed_Formel"), Saved(saved, 0));
+      SetText(Field(kTangentNormalWindow.windowClass, "Ed_Formel"), Saved(saved, 0));
       RecalculateTangent();
       break;
     case FunctionsCaller::IntegralsOne:
       for (const char* name : {"Ed_Oben", "Ed_Unten"})
-        if (QLineEdit* edit = Field("TForm108", name); HoldsText(edit)) edit->setText(Saved(saved, 0));
+        if (QLineEdit* edit = Field(kIntegralsWindow.windowClass, name); HoldsText(edit)) edit->setText(Saved(saved, 0));
       CurrentFunctionTerm = Saved(saved, 0);
       break;
     case FunctionsCaller::IntegralsTwo:
-      SetText(Field("TForm108", "Ed_Oben"), Saved(saved, 0));
+      SetText(Field(kIntegralsWindow.windowClass, "Ed_Oben"), Saved(saved, 0));
       SetTerm(0, Saved(saved, 0));
-      SetText(Field("TForm108", "Ed_Unten"), Saved(saved, 1));
+      SetText(Field(kIntegralsWindow.windowClass, "Ed_Unten"), Saved(saved, 1));
       SetTerm(1, Saved(saved, 1));
       break;
     case FunctionsCaller::None:

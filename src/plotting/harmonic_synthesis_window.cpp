@@ -30,6 +30,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
@@ -66,7 +67,7 @@ std::optional<int> IndexOf(MaskEdit* edit) {
 }  // namespace
 
 TForm241::TForm241(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form241"));
+  setObjectName(kHarmonicSynthesisWindow.ObjectName());
   setWindowTitle(QStringLiteral("Harmonic synthesis"));
   SetFormHelpContext(this, kSynthesisHelp);
   BuildControls();
@@ -217,7 +218,7 @@ void TForm241::RefreshLaterItems() {
   const bool picker = FormulaPickerAvailable();
   Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
   Item(QStringLiteral("Formelholen2"))->setEnabled(picker);
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
 }
 
 void TForm241::FormCreate() {
@@ -368,7 +369,7 @@ void TForm241::Formelholen1Click() {
 }
 
 void TForm241::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 void TForm241::Hilfe1Click() { OpenHelpContext(kSynthesisHelp, this); }
@@ -437,7 +438,7 @@ void TForm241::closeEvent(QCloseEvent* event) {
 // ---- Rows of the frames ---------------------------------------------------------------------------------
 
 QList<FormulaPickerCallerRow> SynthesisPickerCallers() {
-  return {{QStringLiteral("TForm241"), QString(), [] { return !Form241.isNull(); },
+  return {{kHarmonicSynthesisWindow.ClassName(), QString(), [] { return !Form241.isNull(); },
            []() -> QLineEdit* { return Form241 ? Form241->Ed_Formel : nullptr; }, {}, {true, QStringLiteral("KWY")},
            [](const QString& line) { return PlainExampleLine(line) || SynthesisExampleLine(line); }}};
 }
@@ -557,15 +558,15 @@ void InstallSynthesisPainter() {
 }  // namespace
 
 void RegisterSynthesisWindow() {
-  RegisterPickerRows(QStringLiteral("TForm241"), [] { return static_cast<QWidget*>(Form241.data()); }, 12,
+  RegisterPickerRows(kHarmonicSynthesisWindow.ClassName(), [] { return static_cast<QWidget*>(Form241.data()); }, 12,
                      SynthesisPickerCallers);
-  RegisterGraphTopicForm("TForm241", Form241);
+  RegisterGraphTopicForm(kHarmonicSynthesisWindow.windowClass, Form241);
   InstallSynthesisPainter();
   RegisterLegendBlock({14, [] { return !Form241.isNull(); }, WriteSynthesisLegend});
 
   LayoutWindowRow layout;
   layout.position = 22;
-  layout.windowClass = QStringLiteral("TForm241");
+  layout.windowClass = kHarmonicSynthesisWindow.ClassName();
   layout.current = [] { return Form241.data(); };
   layout.section = QStringLiteral("U241");
   layout.sectionIndex = 52;
@@ -580,7 +581,7 @@ void RegisterSynthesisWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm241");
+  colours.windowClass = kHarmonicSynthesisWindow.ClassName();
   colours.current = [] { return Form241.data(); };
   colours.items = {QStringLiteral("Beispiel31"), QStringLiteral("Beispiel1HarmonischeSynthese1")};
   colours.sectionIndex = 52;

@@ -32,6 +32,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
@@ -80,7 +81,7 @@ struct TForm117::Example {
 };
 
 TForm117::TForm117(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form117"));
+  setObjectName(kPiecewiseFunctionsWindow.ObjectName());
   setWindowTitle(QStringLiteral("Piecewise defined functions"));
   SetFormHelpContext(this, kPiecewiseHelp);
   BuildControls();
@@ -256,7 +257,7 @@ void TForm117::RefreshLaterItems() {
   const bool picker = FormulaPickerAvailable();
   Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
   Item(QStringLiteral("Formelholen2"))->setEnabled(picker);
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
   const bool demo = DemonstrationAvailable(kPiecewiseDemo);
   Rb_Variabel->setEnabled(demo);
   Item(QStringLiteral("Beispiel1Bereichvernderbar1"))->setEnabled(demo);
@@ -422,7 +423,7 @@ void TForm117::Formelholen1Click() {
 }
 
 void TForm117::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 void TForm117::Hilfe1Click() { OpenHelpContext(kPiecewiseHelp, this); }
@@ -484,9 +485,9 @@ QList<FormulaPickerCallerRow> PiecewisePickerCallers() {
     return piece >= 0 ? Form117->Ed_Formel[size_t(piece)] : nullptr;
   };
   return {
-      {QStringLiteral("TForm117"), QStringLiteral("RB_Fix"),
+      {kPiecewiseFunctionsWindow.ClassName(), QStringLiteral("RB_Fix"),
        [] { return Form117 && !Form117->Rb_Variabel->isChecked(); }, checkedField, {}, {true, QStringLiteral("KWY")}, PlainExampleLine},
-      {QStringLiteral("TForm117"), QStringLiteral("Rb_Variabel"),
+      {kPiecewiseFunctionsWindow.ClassName(), QStringLiteral("Rb_Variabel"),
        [] { return Form117 && Form117->Rb_Variabel->isChecked(); }, checkedField, {}, {false, QStringLiteral("KWY")}, PlainExampleLine},
   };
 }
@@ -566,9 +567,9 @@ void InstallPiecewisePainter() {
 }  // namespace
 
 void RegisterPiecewiseWindow() {
-  RegisterPickerRows(QStringLiteral("TForm117"), [] { return static_cast<QWidget*>(Form117.data()); }, 1,
+  RegisterPickerRows(kPiecewiseFunctionsWindow.ClassName(), [] { return static_cast<QWidget*>(Form117.data()); }, 1,
                      PiecewisePickerCallers);
-  RegisterGraphTopicForm("TForm117", Form117);
+  RegisterGraphTopicForm(kPiecewiseFunctionsWindow.windowClass, Form117);
   InstallPiecewisePainter();
   RegisterLegendBlock({26, [] { return DemoNumber == 0 && !Form117.isNull(); }, [](Canvas& canvas) {
                          for (int t = 0; t < FunctionTerms.size(); ++t) {
@@ -580,7 +581,7 @@ void RegisterPiecewiseWindow() {
 
   LayoutWindowRow layout;
   layout.position = 4;
-  layout.windowClass = QStringLiteral("TForm117");
+  layout.windowClass = kPiecewiseFunctionsWindow.ClassName();
   layout.current = [] { return Form117.data(); };
   layout.section = QStringLiteral("U117");
   layout.sectionIndex = 3;
@@ -597,7 +598,7 @@ void RegisterPiecewiseWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm117");
+  colours.windowClass = kPiecewiseFunctionsWindow.ClassName();
   colours.current = [] { return Form117.data(); };
   colours.items = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21")};
   colours.sectionIndex = 3;

@@ -6,6 +6,7 @@
 
 #include "core/messages.h"
 #include "core/program_dir.h"
+#include "core/window_keys.h"
 #include "graph2d/function_marks.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -59,8 +60,8 @@ void LoadExampleObjectFile() {
 }
 
 void RegisterPlottingCommands() {
-  RegisterGraphTopicForm("TForm1", Form1);
-  RegisterFormulaListRefill(QStringLiteral("TForm1"), [] { return FormulaLetterTest{true, QStringLiteral("KWY")}; });
+  RegisterGraphTopicForm(kFunctionsWindow.windowClass, Form1);
+  RegisterFormulaListRefill(kFunctionsWindow.ClassName(), [] { return FormulaLetterTest{true, QStringLiteral("KWY")}; });
   RegisterSavedFormulaListMode(
       kFormulasIPrintMode, []() -> const QListWidget* { return Form1 ? Form1->Lb_Formeln : nullptr; },
       ExplicitFormulaListTitle);

@@ -34,6 +34,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/example_presets.h"
@@ -93,7 +94,7 @@ struct TForm55::Example {
 };
 
 TForm55::TForm55(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form55"));
+  setObjectName(kTangentNormalWindow.ObjectName());
   setWindowTitle(QStringLiteral("Tangent - Normal - Secant"));
   SetFormHelpContext(this, kTangentHelp);
   BuildControls();
@@ -310,18 +311,18 @@ void TForm55::BuildMenus() {
 }
 
 void TForm55::RefreshLaterItems() {
-  const bool symbolic = PlottingWindowRegistered(QStringLiteral("TForm184"));
+  const bool symbolic = PlottingWindowRegistered(kSymbolicDifferentiationWindow.ClassName());
   Item(QStringLiteral("Ableitunganalytisch1"))->setEnabled(symbolic);
   Item(QStringLiteral("BeispielAbleitunganalytisch1"))->setEnabled(symbolic);
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
-  const bool picker = PlottingWindowRegistered(QStringLiteral("TForm113"));
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
+  const bool picker = PlottingWindowRegistered(kFormulaLibraryDialog.ClassName());
   Item(QStringLiteral("Formel2"))->setEnabled(picker);
   Item(QStringLiteral("P_Formel2"))->setEnabled(picker);
   const bool secant = DemonstrationAvailable(kSecantDemo);
   Item(QStringLiteral("BeispielTangenteSekante1graphisch1"))->setEnabled(secant);
   Item(QStringLiteral("Beispiel1TangenteSekante1"))->setEnabled(secant);
   Rb_Analyse->setEnabled(secant && Rb_Tangente->isEnabled());
-  const bool panel = PanelWindowRegistered(QStringLiteral("TForm250"));
+  const bool panel = PanelWindowRegistered(kMovingPointPanel.ClassName());
   if (!panel) Chb_PunktLauf->setChecked(false);
   Chb_PunktLauf->setEnabled(panel && Rb_Tangente->isChecked());
 }
@@ -570,7 +571,7 @@ void TForm55::Beispiel4Click(QObject* Sender) {
 }
 
 void TForm55::BeispielAbleitunganalytisch1Click() {
-  if (!PlottingWindowRegistered(QStringLiteral("TForm184"))) return;
+  if (!PlottingWindowRegistered(kSymbolicDifferentiationWindow.ClassName())) return;
   TangentExampleRunning = 1;
   RunExample(nullptr, {false, DecimalComma ? QStringLiteral("0,5*X^3-2*X") : QStringLiteral("0.5*X^3-2*X"),
                        QStringLiteral("2"), {}, {}, Example::Analytical});
@@ -619,15 +620,15 @@ void TForm55::Btn_Form_SpeichernClick(QObject* Sender) {
 }
 
 void TForm55::Formel2Click() {
-  if (QWidget* picker = CreatePlottingWindow(QStringLiteral("TForm113"))) ShowForm(picker, 1);
+  if (QWidget* picker = CreatePlottingWindow(kFormulaLibraryDialog.ClassName())) ShowForm(picker, 1);
 }
 
 void TForm55::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 void TForm55::Ableitunganalytisch1Click() {
-  QWidget* symbolic = CreatePlottingWindow(QStringLiteral("TForm184"));
+  QWidget* symbolic = CreatePlottingWindow(kSymbolicDifferentiationWindow.ClassName());
   if (!symbolic) return;
   if (auto* formula = symbolic->findChild<QLineEdit*>(QStringLiteral("Ed_Formel")))
     formula->setText(Ed_Formel->text().trimmed());
@@ -871,9 +872,9 @@ void InstallTangentPainter() {
 }  // namespace
 
 void RegisterTangentWindow() {
-  RegisterGraphTopicForm("TForm55", Form55);
+  RegisterGraphTopicForm(kTangentNormalWindow.windowClass, Form55);
   InstallTangentPainter();
-  RegisterFormulaPickerCaller({QStringLiteral("TForm55"), [] { return Form55.data(); }, 6,
+  RegisterFormulaPickerCaller({kTangentNormalWindow.ClassName(), [] { return Form55.data(); }, 6,
                                []() -> std::optional<FormulaPickerMode> {
                                  if (!Form55) return std::nullopt;
                                  FormulaPickerMode mode;
@@ -910,7 +911,7 @@ void RegisterTangentWindow() {
 
   LayoutWindowRow layout;
   layout.position = 16;
-  layout.windowClass = QStringLiteral("TForm55");
+  layout.windowClass = kTangentNormalWindow.ClassName();
   layout.current = [] { return Form55.data(); };
   layout.section = QStringLiteral("U55");
   layout.sectionIndex = kTangentSection;
@@ -927,7 +928,7 @@ void RegisterTangentWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm55");
+  colours.windowClass = kTangentNormalWindow.ClassName();
   colours.current = [] { return Form55.data(); };
   colours.items = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4"), QStringLiteral("M_Verlauf")};
   colours.sectionIndex = kTangentSection;

@@ -38,6 +38,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/example_presets.h"
@@ -138,7 +139,7 @@ struct TForm10::Example {
 };
 
 TForm10::TForm10(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form10"));
+  setObjectName(kTwoFunctionsWindow.ObjectName());
   setWindowTitle(QStringLiteral("Mathematical functions II"));
   SetFormHelpContext(this, kFunctionsIIHelp);
   BuildControls();
@@ -394,10 +395,10 @@ void TForm10::BuildMenus() {
 
   // Windows of later modules: their items wait until they register.
   const auto refresh = [this] {
-    const bool symbolic = PlottingWindowRegistered(QStringLiteral("TForm184"));
+    const bool symbolic = PlottingWindowRegistered(kSymbolicDifferentiationWindow.ClassName());
     for (const char* name : {"Ableitungalgebraisch1", "Beispiel1Ableitungalgebraisch1", "Beispiel2Ableitungalgebraisch1"})
       Item(QString::fromLatin1(name))->setEnabled(symbolic);
-    Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+    Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
   };
   refresh();
   for (QMenu* menu : {Formeln1, determination, examples}) connect(menu, &QMenu::aboutToShow, this, refresh);
@@ -624,7 +625,7 @@ void TForm10::BeispielLayout1Click(QObject* Sender) {
 // ---- Symbolic derivative -------------------------------------------------------------------------------
 
 void TForm10::Ableitungalgebraisch1Click() {
-  QWidget* symbolic = CreatePlottingWindow(QStringLiteral("TForm184"));
+  QWidget* symbolic = CreatePlottingWindow(kSymbolicDifferentiationWindow.ClassName());
   if (!symbolic) return;
   if (auto* formula = symbolic->findChild<QLineEdit*>(QStringLiteral("Ed_Formel")))
     formula->setText(SelectedFunction() == 1 ? Ed_2->text().trimmed() : Ed_1->text().trimmed());
@@ -730,7 +731,7 @@ void TForm10::Pop_LoeschenPopup() {
 }
 
 void TForm10::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 void TForm10::FillSavedFormulaList() {
@@ -1082,17 +1083,17 @@ QString FunctionsIILegendText(int s, const QString& f, const QString& g) {
 }  // namespace
 
 void RegisterFunctionsIIWindow() {
-  RegisterGraphTopicForm("TForm10", Form10);
-  RegisterFormulaListRefill(QStringLiteral("TForm10"), [] { return FormulaLetterTest{true, QStringLiteral("KWY")}; });
+  RegisterGraphTopicForm(kTwoFunctionsWindow.windowClass, Form10);
+  RegisterFormulaListRefill(kTwoFunctionsWindow.ClassName(), [] { return FormulaLetterTest{true, QStringLiteral("KWY")}; });
   RegisterSavedFormulaListMode(
       kFormulasIIPrintMode, []() -> const QListWidget* { return Form10 ? Form10->Lb_Formeln : nullptr; },
       ExplicitFormulaListTitle);
-  AddMarkingWindow({QStringLiteral("TForm10"), true, {}});
+  AddMarkingWindow({kTwoFunctionsWindow.ClassName(), true, {}});
   InstallFunctionsIIPainter();
 
   LayoutWindowRow layout;
   layout.position = 2;
-  layout.windowClass = QStringLiteral("TForm10");
+  layout.windowClass = kTwoFunctionsWindow.ClassName();
   layout.current = [] { return Form10.data(); };
   layout.section = QStringLiteral("U10");
   layout.sectionIndex = 1;
@@ -1109,7 +1110,7 @@ void RegisterFunctionsIIWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm10");
+  colours.windowClass = kTwoFunctionsWindow.ClassName();
   colours.current = [] { return Form10.data(); };
   colours.items = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"), QStringLiteral("Beispiel31"),
                    QStringLiteral("Beispiel41"),  QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")};

@@ -37,6 +37,7 @@
 #include "core/shared_state.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph2d/graph_picture_commands.h"
 #include "graph2d/graph_registries.h"
@@ -91,7 +92,7 @@ QString CannotBeSaved() { return QStringLiteral(". This formula cannot be saved"
 }  // namespace
 
 TForm67::TForm67(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form67"));
+  setObjectName(kValueTablesWindow.ObjectName());
   setWindowTitle(QStringLiteral("Value tables"));
   SetFormHelpContext(this, [this] { return calculating_ ? 0 : kValueTableHelp; });
   BuildControls();
@@ -367,11 +368,11 @@ void TForm67::BuildMenus() {
 }
 
 void TForm67::RefreshLaterItems() {
-  const bool picker = PlottingWindowRegistered(QStringLiteral("TForm113"));
+  const bool picker = PlottingWindowRegistered(kFormulaLibraryDialog.ClassName());
   Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
   Item(QStringLiteral("Formelholen2"))->setEnabled(picker);
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
-  Btn_Graph->setEnabled(ActivePage() == 0 || PlottingWindowRegistered(QStringLiteral("TForm20")));
+  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
+  Btn_Graph->setEnabled(ActivePage() == 0 || PlottingWindowRegistered(kParametricPolarWindow.ClassName()));
 }
 
 void TForm67::FillStepLists() {
@@ -701,7 +702,7 @@ void TForm67::Btn_GraphClick() {
     return;
   }
   if (ActivePage() > 2) return;
-  QWidget* curves = CreatePlottingWindow(QStringLiteral("TForm20"));
+  QWidget* curves = CreatePlottingWindow(kParametricPolarWindow.ClassName());
   if (!curves) return;
   const bool parametric = ActivePage() == 1;
   const auto set = [curves](const char* name, const QString& text) {
@@ -817,12 +818,12 @@ void TForm67::Btn_Form_SpeichernClick(QObject* Sender) {
 
 void TForm67::Formelholen2Click() {
   if (calculating_) return;
-  if (QWidget* picker = CreatePlottingWindow(QStringLiteral("TForm113"))) ShowForm(picker, 1);
+  if (QWidget* picker = CreatePlottingWindow(kFormulaLibraryDialog.ClassName())) ShowForm(picker, 1);
 }
 
 void TForm67::AlleFormeln1Click() {
   if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 // ---- Examples -------------------------------------------------------------------------------------------
@@ -992,8 +993,8 @@ bool TForm67::eventFilter(QObject* watched, QEvent* event) {
 // ---- Print mode 5 ---------------------------------------------------------------------------------------
 
 void RegisterValueTableWindow() {
-  RegisterGraphTopicForm("TForm67", Form67);
-  RegisterFormulaPickerCaller({QStringLiteral("TForm67"), [] { return Form67.data(); }, 5,
+  RegisterGraphTopicForm(kValueTablesWindow.windowClass, Form67);
+  RegisterFormulaPickerCaller({kValueTablesWindow.ClassName(), [] { return Form67.data(); }, 5,
                                []() -> std::optional<FormulaPickerMode> {
                                  if (!Form67) return std::nullopt;
                                  FormulaPickerMode mode;

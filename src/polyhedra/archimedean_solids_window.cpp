@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
+#include "core/window_keys.h"
 #include "polyhedra/polyhedra_state.h"
 #include "polyhedra/polyhedron_tables.h"
 #include "reports/point_table_report.h"
@@ -21,8 +22,8 @@ PolyhedronWindowKind ArchimedeanKind() {
   k.special = false;
   k.groupCaption = QStringLiteral("Presentation");
   TopicWindowRow& r = k.row;
-  r.windowClass = QStringLiteral("TForm314");
-  r.objectName = QStringLiteral("Form314");
+  r.windowClass = kArchimedeanSolidsWindow.ClassName();
+  r.objectName = kArchimedeanSolidsWindow.ObjectName();
   r.caption = QStringLiteral("Archimedean solids");
   r.statusMoments = 0;
   r.helpContext = kArchimedeanHelp;

@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph3d/graph3d_state.h"
 
 namespace kv {
@@ -17,12 +18,12 @@ PolyhedronChoice CurrentPolyhedronChoice() {
   PolyhedronChoice c;
   c.barPosition = PanelBar1Position;
   QString window;
-  if (TopicFormExists(QStringLiteral("TForm314"))) {
-    window = QStringLiteral("TForm314");
+  if (TopicFormExists(kArchimedeanSolidsWindow.ClassName())) {
+    window = kArchimedeanSolidsWindow.ClassName();
     c.window = PolyhedronSource::Archimedean;
     c.listing = ArchimedeanListing != 0;
-  } else if (TopicFormExists(QStringLiteral("TForm315"))) {
-    window = QStringLiteral("TForm315");
+  } else if (TopicFormExists(kSpecialPolyhedraWindow.ClassName())) {
+    window = kSpecialPolyhedraWindow.ClassName();
     c.window = PolyhedronSource::Special;
     c.listing = SpecialPolyhedronListing != 0;
     c.seriesA = TopicChecked(window, QStringLiteral("RadioButton1"));

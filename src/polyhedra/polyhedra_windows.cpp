@@ -3,6 +3,7 @@
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "polyhedra/archimedean_solids_window.h"
 #include "polyhedra/special_polyhedra_window.h"
 #include "polyhedra/space_lattice_window.h"
@@ -25,13 +26,13 @@ PolyhedronWindowFactory PolyhedronFactory(QPointer<T>& variable) {
 
 void RegisterPolyhedronWindows(const PolyhedronWindowRegistration& topicRegistration) {
   if (topicRegistration) {
-    topicRegistration(QStringLiteral("TForm314"), PolyhedronFactory(Form314));
-    topicRegistration(QStringLiteral("TForm315"), PolyhedronFactory(Form315));
-    topicRegistration(QStringLiteral("TForm318"), PolyhedronFactory(Form318));
+    topicRegistration(kArchimedeanSolidsWindow.ClassName(), PolyhedronFactory(Form314));
+    topicRegistration(kSpecialPolyhedraWindow.ClassName(), PolyhedronFactory(Form315));
+    topicRegistration(kSpaceLatticeWindow.ClassName(), PolyhedronFactory(Form318));
   }
-  RegisterGraphTopicForm(QStringLiteral("TForm314"), Form314);
-  RegisterGraphTopicForm(QStringLiteral("TForm315"), Form315);
-  RegisterGraphTopicForm(QStringLiteral("TForm318"), Form318);
+  RegisterGraphTopicForm(kArchimedeanSolidsWindow.ClassName(), Form314);
+  RegisterGraphTopicForm(kSpecialPolyhedraWindow.ClassName(), Form315);
+  RegisterGraphTopicForm(kSpaceLatticeWindow.ClassName(), Form318);
   RegisterPointTableReports();
   // The scene's rows go in once, however often the program's start runs.
   static bool installed = false;

@@ -1,6 +1,7 @@
 #include "polyhedra/polyhedron_scene.h"
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph3d/fill_dispatch.h"
 #include "graph3d/object_renderers.h"
 #include "graph3d/scene_table.h"
@@ -17,14 +18,14 @@ namespace kv {
 namespace {
 
 bool PolyhedronWindowOpen() {
-  return TopicFormExists(QStringLiteral("TForm314")) || TopicFormExists(QStringLiteral("TForm315"));
+  return TopicFormExists(kArchimedeanSolidsWindow.ClassName()) || TopicFormExists(kSpecialPolyhedraWindow.ClassName());
 }
 
 void DrawPolyhedronScene(Canvas& c) {
   DrawSolidScene(c, ObjectColour[1], PolyhedronVertexSegs, High(PolyhedronVertexSegs));
 }
 
-bool SpaceGridWindowOpen() { return TopicFormExists(QStringLiteral("TForm318")); }
+bool SpaceGridWindowOpen() { return TopicFormExists(kSpaceLatticeWindow.ClassName()); }
 
 void DrawSpaceGridScene(Canvas& c) { DrawSolidScene(c, ObjectColour[1], LatticeSegs, High(LatticeSegs)); }
 
@@ -45,17 +46,17 @@ void InstallSpaceGridScene() {
 
 // What the regular polyhedra window chooses: with "Fill polyhedron" the one solid of its radio group,
 // otherwise each solid whose box under "Show together:" is checked.
-bool RegularSolidFilled() { return Topics().Checked(QStringLiteral("Form77"), QStringLiteral("Chb_Fuellen")); }
+bool RegularSolidFilled() { return Topics().Checked(kRegularPolyhedraWindow.ObjectName(), QStringLiteral("Chb_Fuellen")); }
 
 std::vector<int> ChosenRegularSolids() {
   std::vector<int> kinds;
   if (RegularSolidFilled()) {
-    const int kind = Topics().ItemIndex(QStringLiteral("Form77"), QStringLiteral("Rg_Auswahl"));
+    const int kind = Topics().ItemIndex(kRegularPolyhedraWindow.ObjectName(), QStringLiteral("Rg_Auswahl"));
     if (kind >= 0 && kind < kPlatonicSolidCount) kinds.push_back(kind);
     return kinds;
   }
   for (int kind = 0; kind < kPlatonicSolidCount; ++kind)
-    if (Topics().Checked(QStringLiteral("Form77"), QStringLiteral("Chb_%1").arg(kind + 1))) kinds.push_back(kind);
+    if (Topics().Checked(kRegularPolyhedraWindow.ObjectName(), QStringLiteral("Chb_%1").arg(kind + 1))) kinds.push_back(kind);
   return kinds;
 }
 
@@ -109,8 +110,8 @@ void InstallPolyhedronScenes() {
   const auto paint = [](Canvas& c, TColor colour, std::span<TSegment3D> segs, int high) {
     PaintPolyhedronFaces(c, colour, segs, high);
   };
-  RegisterFillRow({7, [] { return TopicFormExists(QStringLiteral("TForm315")); }, paint});
-  RegisterFillRow({9, [] { return TopicFormExists(QStringLiteral("TForm314")); }, paint});
+  RegisterFillRow({7, [] { return TopicFormExists(kSpecialPolyhedraWindow.ClassName()); }, paint});
+  RegisterFillRow({9, [] { return TopicFormExists(kArchimedeanSolidsWindow.ClassName()); }, paint});
 }
 
 }  // namespace kv

@@ -12,6 +12,7 @@
 
 #include "core/number_text.h"
 #include "core/settings.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/topic_presets.h"
 #include "polyhedra/polyhedra_state.h"
@@ -27,8 +28,8 @@ namespace {
 
 TopicWindowRow SpaceGridRow() {
   TopicWindowRow r;
-  r.windowClass = QStringLiteral("TForm318");
-  r.objectName = QStringLiteral("Form318");
+  r.windowClass = kSpaceLatticeWindow.ClassName();
+  r.objectName = kSpaceLatticeWindow.ObjectName();
   r.caption = QStringLiteral("Space grid structures");
   r.statusMoments = 0;
   r.helpContext = kSpaceGridHelp;

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include "core/window_keys.h"
 #include "polyhedra/polyhedra_state.h"
 #include "polyhedra/polyhedron_tables.h"
 #include "reports/point_table_report.h"
@@ -18,8 +19,8 @@ PolyhedronWindowKind SpecialKind() {
   k.special = true;
   k.groupCaption = QStringLiteral("Special polyhedrons");
   TopicWindowRow& r = k.row;
-  r.windowClass = QStringLiteral("TForm315");
-  r.objectName = QStringLiteral("Form315");
+  r.windowClass = kSpecialPolyhedraWindow.ClassName();
+  r.objectName = kSpecialPolyhedraWindow.ObjectName();
   r.caption = QStringLiteral("Special Polyhedrons");
   r.statusMoments = 0;
   r.helpContext = kSpecialPolyhedraHelp;

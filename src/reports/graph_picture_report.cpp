@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TForm24> Form24;
@@ -20,7 +22,7 @@ int ClampedToInt(qint64 value) {
 }  // namespace
 
 TForm24::TForm24(QObject* parent) : QObject(parent), Rep(QStringLiteral("Rep")), QRImage1(*this) {
-  setObjectName(QStringLiteral("Form24"));
+  setObjectName(kGraphPictureReport.ObjectName());
 
   Rep.setup.paper = QPageSize::A4;
   Rep.setup.orientation = QPageLayout::Landscape;

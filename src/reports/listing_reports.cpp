@@ -2,6 +2,7 @@
 
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "reports/listing_modes.h"
 #include "reports/listing_sources.h"
 
@@ -88,7 +89,7 @@ TForm7::TForm7(QObject* parent)
       Rep(QStringLiteral("Rep")),
       Rep1(QStringLiteral("Rep1")),
       Rep2(QStringLiteral("Rep2")) {
-  setObjectName(QStringLiteral("Form7"));
+  setObjectName(kListingReports.ObjectName());
   BuildRep();
   BuildRep1();
   BuildRep2();

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "reports/table_reports.h"
 
 namespace kv {
@@ -72,8 +73,8 @@ PrintModeRow PointTableMode(int mode, std::function<QStringList()> points, std::
 }
 
 void RegisterPointTableReports() {
-  const QString archimedean = QStringLiteral("TForm314"), special = QStringLiteral("TForm315"),
-                grid = QStringLiteral("TForm318");
+  const QString archimedean = kArchimedeanSolidsWindow.ClassName(), special = kSpecialPolyhedraWindow.ClassName(),
+                grid = kSpaceLatticeWindow.ClassName();
   RegisterPrintMode(PointTableMode(
       kArchimedeanPointsPrintMode, [=] { return PointTableLines(archimedean, QStringLiteral("ListBox3")); },
       [=] { return PointTableSelectedEntry(archimedean, QStringLiteral("ListBox1")); }));

@@ -1,4 +1,4 @@
-// The shared report object "Form21" with its reports Rep_1, Rep_2 and Rep_3.
+// The shared report object Form21 with its reports Rep_1, Rep_2 and Rep_3.
 #include "reports/table_reports.h"
 
 #include <QHash>
@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "reports/result_sheet.h"
 
 namespace kv {
@@ -394,7 +395,7 @@ TForm21::TForm21(QObject* parent)
       Rep_2(*this, QStringLiteral("Rep_2")),
       Rep_3(*this, QStringLiteral("Rep_3")),
       mode_(PrintMode) {
-  setObjectName(QStringLiteral("Form21"));
+  setObjectName(kTableReports.ObjectName());
   BuildReports();
 }
 

@@ -1,4 +1,4 @@
-// The shared report object "Form21": never shown, it carries the table reports Rep_1 and Rep_3 and the
+// The shared report object Form21: never shown, it carries the table reports Rep_1 and Rep_3 and the
 // one-page result sheet Rep_2 that the topic windows' print commands preview.
 //
 // A print command calls CreateFormOnceMode(Form21, mode) and then PreviewReport(Form21, &Form21->Rep_n);

@@ -11,6 +11,7 @@
 #include "core/formula.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -112,7 +113,7 @@ QList<DemonstrationCommand> BuildCommands() {
       Demo("Zykloide1Click", 22, 0, " Cycloid", s01),
       Demo("Hypozykloide1Click", 23, 0, " Hypocycloid", {"0", "1", "2"}),
       Demo("VektoriellesTeilverhltnis1Click", 26, 1, " Vectorial relation"),
-      WithWindow(Demo("QuadratischeFkt1Click", 27, 1, " Parabola - Straight line", s01), "TForm80"),
+      WithWindow(Demo("QuadratischeFkt1Click", 27, 1, " Parabola - Straight line", s01), kParabolaLineWindow.windowClass),
       Demo("ParameterSinusCosinus1Click", 28, 1, " Parameters Sine-Cosine"),
       Demo("Logarithmusfunktion1Click", 29, 1, " Logarithmic functions"),
       Demo("Achsabschnittsform1Click", 30, 1, " Straight line - Slope intersection form "),
@@ -131,11 +132,11 @@ QList<DemonstrationCommand> BuildCommands() {
       FigureWithMouse(Demo("M32Click", 45, 0, " Triangle"), 23),
       FigureWithMouse(Demo("M33Click", 46, 0, " Quadrilateral", s01), 24),
       WithWindow(Demo("KreisGeradePunkt1Click", 47, 1, " Circle - Straight line - Point", {"0", "3"}),
-                 "TForm97"),
+                 kCircleLinePointWindow.windowClass),
       WithWindow(
           Demo("SchnittzweierGeraden1Click", 50, 1, " Straight line - Intersection of two straight lines"),
-          "TForm80"),
-      WithWindow(Demo("GeradePunkt1Click", 51, 1, " Straight line - Point"), "TForm80"),
+          kParabolaLineWindow.windowClass),
+      WithWindow(Demo("GeradePunkt1Click", 51, 1, " Straight line - Point"), kParabolaLineWindow.windowClass),
       KeepingExampleRunning(Demo("Zinsrechnunggraphisch1Click", 52, 1, " Interest calculation graphically")),
       Demo("Wurzellupe1Click", 53, 1, " Square roots"),
       Demo("Dezimalbruch1Click", 54, 1, " Decimal fraction"),
@@ -147,15 +148,15 @@ QList<DemonstrationCommand> BuildCommands() {
       WithWindow(Conic(Demo("KegelschnitteinMittelpunktlagemitMaus1Click", 59, 1,
                             " Conic sections with midpoint formula - Straight line"),
                        0),
-                 "TForm104", H::EllipseParametricPageTwoPoints),
+                 kMidpointConicWindow.windowClass, H::EllipseParametricPageTwoPoints),
       WithWindow(Conic(Demo("KegelschnitteinMittelpunktlageGerademitMaus1Click", 60, 1,
                             " Conic sections with midpoint formula"),
                        1),
-                 "TForm104", H::EllipseParametricPageTwoPoints),
+                 kMidpointConicWindow.windowClass, H::EllipseParametricPageTwoPoints),
       WithWindow(Conic(Demo("KegelschnitteinachsparallelerLagemitMaus1Click", 61, 1,
                             " Conic sections in axis-parallel position"),
                        2),
-                 "TForm185", H::EllipseParametricPage),
+                 kAxisParallelConicWindow.windowClass, H::EllipseParametricPage),
       WithSection(Demo("BewegungeninderEbene1Click", 69, 1, " Translation in the plane", {"1"}), 22),
       WithSection(Demo("VektoradditioninderEbene1Click", 73, 1, " Vector addition in plane"), 119),
       WithSection(Demo("Resultierende1Click", 75, 1, " Resultand"), 121),
@@ -547,10 +548,10 @@ void RegisterSineCosineCommand() {
 }
 
 void RegisterVectorModeCommands() {
-  const std::pair<const char*, const char*> rows[] = {{"TangensCotangensgraphisch1Click", "TForm244"},
-                                                      {"M118Click", "TForm248"},
-                                                      {"M70Click", "TForm251"},
-                                                      {"SteigungeinerGeraden1Click", "TForm247"}};
+  const std::pair<const char*, const char*> rows[] = {{"TangensCotangensgraphisch1Click", kTangentCotangentPanel.windowClass},
+                                                      {"M118Click", kLineVectorsPanel.windowClass},
+                                                      {"M70Click", kLinearCombinationPanel.windowClass},
+                                                      {"SteigungeinerGeraden1Click", kLineSlopePanel.windowClass}};
   for (const auto& [name, panel] : rows) {
     const QString handler = QString::fromLatin1(name), windowClass = QString::fromLatin1(panel);
     RegisterCommandHandler(

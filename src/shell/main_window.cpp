@@ -48,6 +48,7 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
 #include "platform/fonts.h"
@@ -190,7 +191,7 @@ void PrintBiography(const QTextDocument& document, QPrinter* printer) {
 }
 
 TForm106::TForm106(QWidget* parent) : QMainWindow(parent) {
-  setObjectName(QStringLiteral("Form106"));
+  setObjectName(kMainWindow.ObjectName());
   setWindowTitle(QStringLiteral("Kalvenor"));
   setContextMenuPolicy(Qt::NoContextMenu);
   RegisterMainWindowCommands();

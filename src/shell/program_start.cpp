@@ -1,5 +1,6 @@
 #include "shell/program_start.h"
 
+#include "core/window_keys.h"
 #include "demos/demo_modules.h"
 
 #include <QApplication>
@@ -139,7 +140,7 @@ void RegisterProgramModules() {
   RegisterPolyhedronWindows([](const QString& windowClass, PolyhedronWindowFactory factory) {
     RegisterTopicWindow(windowClass, std::move(factory));
   });
-  RegisterTopicWindow("TForm1", Form1);
+  RegisterTopicWindow(kFunctionsWindow.windowClass, Form1);
   RegisterAlgebraCommands([](const QString& windowClass, AlgebraWindowFactory factory) {
     RegisterTopicWindow(windowClass, std::move(factory));
   });
@@ -188,22 +189,22 @@ void RegisterProgramModules() {
   BindCommandFlag(CommandFlag::WrittenAdditionMode, &WrittenAdditionMode);
   BindCommandFlag(CommandFlag::WrittenSubtractionMode, &WrittenSubtractionMode);
   BindCommandFlag(CommandFlag::PieDiagramMode, &PieDiagramMode);
-  RegisterTopicWindow("TForm121", Form121);
-  RegisterTopicWindow("TForm10", Form10);
-  RegisterTopicWindow("TForm25", Form25);
-  RegisterTopicWindow("TForm117", Form117);
-  RegisterTopicWindow("TForm115", Form115);
-  RegisterTopicWindow("TForm241", Form241);
-  RegisterTopicWindow("TForm55", Form55);
-  RegisterTopicWindow("TForm67", Form67);
-  RegisterTopicWindow("TForm39", Form39);
-  RegisterTopicWindow("TForm75", Form75);
-  RegisterTopicWindow("TForm240", Form240);
-  RegisterTopicWindow("TForm108", Form108);
-  RegisterTopicWindow("TForm32", Form32);
-  RegisterTopicWindow("TForm223", Form223);
-  RegisterTopicWindow("TForm111", Form111);
-  RegisterTopicWindow("TForm22", Form22);
+  RegisterTopicWindow(kGlobalSettingsDialog.windowClass, Form121);
+  RegisterTopicWindow(kTwoFunctionsWindow.windowClass, Form10);
+  RegisterTopicWindow(kCurveFamiliesWindow.windowClass, Form25);
+  RegisterTopicWindow(kPiecewiseFunctionsWindow.windowClass, Form117);
+  RegisterTopicWindow(kFourierSeriesWindow.windowClass, Form115);
+  RegisterTopicWindow(kHarmonicSynthesisWindow.windowClass, Form241);
+  RegisterTopicWindow(kTangentNormalWindow.windowClass, Form55);
+  RegisterTopicWindow(kValueTablesWindow.windowClass, Form67);
+  RegisterTopicWindow(kZeroCalculationWindow.windowClass, Form39);
+  RegisterTopicWindow(kEquationsWindow.windowClass, Form75);
+  RegisterTopicWindow(kTaylorSeriesWindow.windowClass, Form240);
+  RegisterTopicWindow(kIntegralsWindow.windowClass, Form108);
+  RegisterTopicWindow(kUpperLowerSumsWindow.windowClass, Form32);
+  RegisterTopicWindow(kIntegrationMethodsWindow.windowClass, Form223);
+  RegisterTopicWindow(kDifferentiationWindow.windowClass, Form111);
+  RegisterTopicWindow(kRationalFunctionsWindow.windowClass, Form22);
   RegisterGetFunctionWindow(CreateFunctionsWindow);
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "shell/special_commands.h"
 
 namespace kv {
@@ -59,173 +60,173 @@ QList<TopicCommand> BuildTopicCommands() {
   // About box.
   t << Plain("M_Hilfe_InfoClick", "TfoInfo", "Information");
   // Function plotting windows and examples.
-  t << Graph("M1Click", "TForm1", "Mathematical functions I")
-    << Graph("M2Click", "TForm10", "Mathematical functions II")
-    << Graph("M4Click", "TForm117", "Piecewise defined functions")
-    << Graph("M5Click", "TForm25", "Curve families - Functions with parameters")
-    << Graph("M12Click", "TForm55", "Tangent - Normal - Secant")
-    << Graph("M13Click", "TForm115", "Fourier Series")
-    << Graph("M101Click", "TForm241", "Harmonic synthesis", 1, NoClearing)
-    << Graph("TaylorSeries1Click", "TForm240", "Taylor Series")
-    << Plain("M18Click", "TForm67", "Value tables");
+  t << Graph("M1Click", kFunctionsWindow.windowClass, "Mathematical functions I")
+    << Graph("M2Click", kTwoFunctionsWindow.windowClass, "Mathematical functions II")
+    << Graph("M4Click", kPiecewiseFunctionsWindow.windowClass, "Piecewise defined functions")
+    << Graph("M5Click", kCurveFamiliesWindow.windowClass, "Curve families - Functions with parameters")
+    << Graph("M12Click", kTangentNormalWindow.windowClass, "Tangent - Normal - Secant")
+    << Graph("M13Click", kFourierSeriesWindow.windowClass, "Fourier Series")
+    << Graph("M101Click", kHarmonicSynthesisWindow.windowClass, "Harmonic synthesis", 1, NoClearing)
+    << Graph("TaylorSeries1Click", kTaylorSeriesWindow.windowClass, "Taylor Series")
+    << Plain("M18Click", kValueTablesWindow.windowClass, "Value tables");
   // Graph settings dialogs.
-  t << Plain("Optionen1Click", "TForm121", "Global settings 2D graph");
+  t << Plain("Optionen1Click", kGlobalSettingsDialog.windowClass, "Global settings 2D graph");
   // Calculus tools.
-  t << Graph("M6Click", "TForm108", "Integrals") << Graph("M7Click", "TForm111", "Differentiation")
-    << Graph("M9Click", "TForm22", "Rational functions")
-    << Graph("M15Click", "TForm32", "Upper and lower sums")
-    << Graph("M_98Click", "TForm223", "Integration methods", 1, NoClearing)
-    << Graph("M16Click", "TForm39", "Calculation of zeros") << Graph("M44Click", "TForm75", "Equations");
+  t << Graph("M6Click", kIntegralsWindow.windowClass, "Integrals") << Graph("M7Click", kDifferentiationWindow.windowClass, "Differentiation")
+    << Graph("M9Click", kRationalFunctionsWindow.windowClass, "Rational functions")
+    << Graph("M15Click", kUpperLowerSumsWindow.windowClass, "Upper and lower sums")
+    << Graph("M_98Click", kIntegrationMethodsWindow.windowClass, "Integration methods", 1, NoClearing)
+    << Graph("M16Click", kZeroCalculationWindow.windowClass, "Calculation of zeros") << Graph("M44Click", kEquationsWindow.windowClass, "Equations");
   // Analysis topic windows.
-  t << Graph("M3Click", "TForm20", "Functions in parametric and polar form", 0)
-    << Graph("M8Click", "TForm80", "Parabola - Straight line")
-    << Graph("GanzrationaleZahlen1Click", "TForm297", "Polynomials I", 1, NoClearing)
-    << Graph("M10Click", "TForm87", "Polynomial functions")
-    << Graph("M11Click", "TForm86", "Newton interpolation")
-    << Preset(Graph("M14Click", "TForm124", "Sequences of numbers"),
+  t << Graph("M3Click", kParametricPolarWindow.windowClass, "Functions in parametric and polar form", 0)
+    << Graph("M8Click", kParabolaLineWindow.windowClass, "Parabola - Straight line")
+    << Graph("GanzrationaleZahlen1Click", kPolynomialConditionsWindow.windowClass, "Polynomials I", 1, NoClearing)
+    << Graph("M10Click", kPolynomialFunctionsWindow.windowClass, "Polynomial functions")
+    << Graph("M11Click", kNewtonInterpolationWindow.windowClass, "Newton interpolation")
+    << Preset(Graph("M14Click", kSequencesWindow.windowClass, "Sequences of numbers"),
               {{F::RecursiveSequence, 0, S::First}, {F::RecursiveSequence, 0, S::Last}})
-    << ForSender(Preset(Graph("M14Click", "TForm124", "Sequences of numbers"),
+    << ForSender(Preset(Graph("M14Click", kSequencesWindow.windowClass, "Sequences of numbers"),
                         {{F::RecursiveSequence, 1, S::First}, {F::RecursiveSequence, 0, S::Last}}),
                  "Zahlenfolgenrekursiv1")
-    << Graph("M_97Click", "TForm222", "Arithmetic and geometric series", 1, NoClearing)
-    << Preset(Plain("M52Click", "TForm90", "3D - Integrals of functions in explicit form"),
+    << Graph("M_97Click", kSeriesWindow.windowClass, "Arithmetic and geometric series", 1, NoClearing)
+    << Preset(Plain("M52Click", kIntegrals3dWindow.windowClass, "3D - Integrals of functions in explicit form"),
               {{F::IntegralFunctionForm, 1, S::First}})
-    << Preset(Plain("M53Click", "TForm90", "3D - Integrals of functions in explicit form"),
+    << Preset(Plain("M53Click", kIntegrals3dWindow.windowClass, "3D - Integrals of functions in explicit form"),
               {{F::IntegralFunctionForm, 2, S::First}});
   // Plane figure windows.
-  t << Graph("M20Click", "TForm68", "Right-angled triangle")
-    << Preset(Graph("M19Click", "TForm69", "General triangle"),
+  t << Graph("M20Click", kRightTriangleWindow.windowClass, "Right-angled triangle")
+    << Preset(Graph("M19Click", kGeneralTriangleWindow.windowClass, "General triangle"),
               {{F::FunctionTermsHandedOver, 0, S::AfterGraphFlags}})
-    << Graph("M21Click", "TForm70", "Ellipse - Regular polygon")
-    << Graph("M23Click", "TForm74", "Quadrilateral")
-    << Graph("M22Click", "TForm76", "Circular segment - Circular section")
-    << Graph("M25Click", "TForm71", "Angles and triangles in a circle")
-    << Graph("M28Click", "TForm96", "Polygons")
-    << Plain("M39Click", "TForm88", "Coordinate systems - Eulers' triangle");
+    << Graph("M21Click", kEllipsePolygonWindow.windowClass, "Ellipse - Regular polygon")
+    << Graph("M23Click", kQuadrilateralWindow.windowClass, "Quadrilateral")
+    << Graph("M22Click", kCircleSegmentSectorWindow.windowClass, "Circular segment - Circular section")
+    << Graph("M25Click", kCircleAnglesWindow.windowClass, "Angles and triangles in a circle")
+    << Graph("M28Click", kPolygonsWindow.windowClass, "Polygons")
+    << Plain("M39Click", kCoordinatesEulerTriangleWindow.windowClass, "Coordinate systems - Eulers' triangle");
   // Conic section and circle windows.
-  t << Preset(Graph("M37Click", "TForm97", "Circle - Straight line - Point"),
+  t << Preset(Graph("M37Click", kCircleLinePointWindow.windowClass, "Circle - Straight line - Point"),
               {{F::ExampleRunning, 0, S::First}})
-    << Preset(Graph("M112Click", "TForm104", "Conic sections with midpoint formula - Straight lines", 0),
+    << Preset(Graph("M112Click", kMidpointConicWindow.windowClass, "Conic sections with midpoint formula - Straight lines", 0),
               {{F::ConicSectionIndex, 1, S::AfterGraphFlags}})
-    << Preset(Graph("M111Click", "TForm185", "Conic sections with midpoint formula", 0),
+    << Preset(Graph("M111Click", kAxisParallelConicWindow.windowClass, "Conic sections with midpoint formula", 0),
               {{F::ConicSectionIndex, 2, S::AfterGraphFlags}})
-    << Preset(Graph("M113Click", "TForm104", "Conic sections with midpoint formula - Straight lines", 0),
+    << Preset(Graph("M113Click", kMidpointConicWindow.windowClass, "Conic sections with midpoint formula - Straight lines", 0),
               {{F::ConicSectionIndex, 0, S::AfterGraphFlags}})
-    << Plain("Button1Click", "TForm105", "Kegelschnitte");
+    << Plain("Button1Click", kGeneralConicWindow.windowClass, "Kegelschnitte");
   // 3D surface and curve windows.
-  t << WithStatus("ArchimedischeKrper3D1Click", "TForm314", "Archimedean solids", "Archimedean solids")
-    << WithStatus("SpeziellePolyeder3D1Click", "TForm315", "Special Polyhedrons", "Special Polyhedrons")
-    << Plain("M_FlaecheGefuelltClick", "TForm348", "3D- Surfaces in explicit form")
-    << Plain("SpeedButton14Click", "TForm348", "3D- Surfaces in explicit form")
-    << Plain("Gittermodell1Click", "TForm110", "3D - Surfaces in explicit form")
-    << Plain("M56Click", "TForm201", "3D - Surfaces in parametric form")
-    << Plain("M57Click", "TForm118", "3D - Parametric curves")
-    << Plain("M_96Click", "TForm221", "3D - Curve families of parametric curves")
-    << Plain("M58Click", "TForm36", "3D - Second order surfaces")
-    << Plain("M59Click", "TForm112", "3D - Implicit functions");
+  t << WithStatus("ArchimedischeKrper3D1Click", kArchimedeanSolidsWindow.windowClass, "Archimedean solids", "Archimedean solids")
+    << WithStatus("SpeziellePolyeder3D1Click", kSpecialPolyhedraWindow.windowClass, "Special Polyhedrons", "Special Polyhedrons")
+    << Plain("M_FlaecheGefuelltClick", kFilledSurfaceWindow.windowClass, "3D- Surfaces in explicit form")
+    << Plain("SpeedButton14Click", kFilledSurfaceWindow.windowClass, "3D- Surfaces in explicit form")
+    << Plain("Gittermodell1Click", kExplicitSurfaceWindow.windowClass, "3D - Surfaces in explicit form")
+    << Plain("M56Click", kParametricSurfaceWindow.windowClass, "3D - Surfaces in parametric form")
+    << Plain("M57Click", kParametricCurveWindow.windowClass, "3D - Parametric curves")
+    << Plain("M_96Click", kCurveFamilyWindow.windowClass, "3D - Curve families of parametric curves")
+    << Plain("M58Click", kQuadricSurfaceWindow.windowClass, "3D - Second order surfaces")
+    << Plain("M59Click", kImplicitFunctionWindow.windowClass, "3D - Implicit functions");
   // Planes and lines in space, plane intersections.
-  t << Plain("M77Click", "TForm44", "Operations with straight lines in P-D-Form")
-    << Plain("M78Click", "TForm46", "Operations with straight lines in 2-P-Form")
-    << Plain("M_Vektor_Ebene_GeradePunkt_PRClick", "TForm47", "Operations with planes in P-D-Form")
-    << Plain("M_Vektor_Ebene_GeradePunkt_3PClick", "TForm48", "Operations with planes in 3-P-Form")
-    << Plain("M_Vektor_Ebene_GeradePunkt_NClick", "TForm56", "Operations with planes in N-Form")
-    << Plain("M_Vektor_Ebene_GeradePunkt_XYClick", "TForm64", "Operations with planes in Coordinate-Form")
-    << Plain("M80Click", "TForm53", "Operations with two planes");
+  t << Plain("M77Click", kLinePointDirectionWindow.windowClass, "Operations with straight lines in P-D-Form")
+    << Plain("M78Click", kLineTwoPointWindow.windowClass, "Operations with straight lines in 2-P-Form")
+    << Plain("M_Vektor_Ebene_GeradePunkt_PRClick", kPlanePointDirectionWindow.windowClass, "Operations with planes in P-D-Form")
+    << Plain("M_Vektor_Ebene_GeradePunkt_3PClick", kPlaneThreePointWindow.windowClass, "Operations with planes in 3-P-Form")
+    << Plain("M_Vektor_Ebene_GeradePunkt_NClick", kPlaneNormalFormWindow.windowClass, "Operations with planes in N-Form")
+    << Plain("M_Vektor_Ebene_GeradePunkt_XYClick", kPlaneCoordinateFormWindow.windowClass, "Operations with planes in Coordinate-Form")
+    << Plain("M80Click", kTwoPlaneFormsWindow.windowClass, "Operations with two planes");
   // Spheres and solids in space, polyhedra and lattices.
-  t << Plain("M31Click", "TForm72", "Cone - Sphere - Torus - Cylinder")
-    << Plain("M29Click", "TForm77", "Regular polyhedrons")
-    << Plain("M30Click", "TForm98", "Triangle - Pyramid - Parallelepiped in space")
-    << Plain("M71Click", "TForm57", "Graphical vector addition (3D)")
-    << Plain("M81Click", "TForm119", "Sphere - Straight line")
-    << Plain("M82Click", "TForm101", "Sphere - Plane") << Plain("M83Click", "TForm120", "Sphere - Sphere")
-    << Plain("Raumgittermodelle3D1Click", "TForm318", "Space grid structures");
+  t << Plain("M31Click", kCurvedSolidsWindow.windowClass, "Cone - Sphere - Torus - Cylinder")
+    << Plain("M29Click", kRegularPolyhedraWindow.windowClass, "Regular polyhedrons")
+    << Plain("M30Click", kTrianglePyramidWindow.windowClass, "Triangle - Pyramid - Parallelepiped in space")
+    << Plain("M71Click", kSpaceVectorAdditionWindow.windowClass, "Graphical vector addition (3D)")
+    << Plain("M81Click", kSphereLineWindow.windowClass, "Sphere - Straight line")
+    << Plain("M82Click", kSpherePlaneWindow.windowClass, "Sphere - Plane") << Plain("M83Click", kSphereSphereWindow.windowClass, "Sphere - Sphere")
+    << Plain("Raumgittermodelle3D1Click", kSpaceLatticeWindow.windowClass, "Space grid structures");
   // 3D object editor.
-  t << Plain("M60Click", "TForm3", "3D-Selfbuild")
-    << Preset(Plain("Linien1Click", "TForm3", "3D-Selfbuild"), {{F::SelfBuildPointsMode, 0, S::First}})
-    << Preset(Plain("Punkte1Click", "TForm3", "3D-Selfbuild"), {{F::SelfBuildPointsMode, 1, S::First}});
+  t << Plain("M60Click", kSelfBuildWindow.windowClass, "3D-Selfbuild")
+    << Preset(Plain("Linien1Click", kSelfBuildWindow.windowClass, "3D-Selfbuild"), {{F::SelfBuildPointsMode, 0, S::First}})
+    << Preset(Plain("Punkte1Click", kSelfBuildWindow.windowClass, "3D-Selfbuild"), {{F::SelfBuildPointsMode, 1, S::First}});
   // Linear algebra and affine maps.
-  t << Graph("M27Click", "TForm99", "Affine maps") << Plain("M84Click", "TForm33", "Matrices")
-    << Plain("M85Click", "TForm82", "Determinants") << Plain("M86Click", "TForm15", "Linear set of equations")
-    << Plain("M110Click", "TForm234", "Gaussian algorithm")
-    << Plain("M87Click", "TForm202", "Complex set of equations")
-    << Plain("M105Click", "TForm232", "Overdetermined linear set of equations");
+  t << Graph("M27Click", kAffineMapWindow.windowClass, "Affine maps") << Plain("M84Click", kMatrixWindow.windowClass, "Matrices")
+    << Plain("M85Click", kDeterminantWindow.windowClass, "Determinants") << Plain("M86Click", kLinearSystemWindow.windowClass, "Linear set of equations")
+    << Plain("M110Click", kGaussianAlgorithmWindow.windowClass, "Gaussian algorithm")
+    << Plain("M87Click", kComplexSystemWindow.windowClass, "Complex set of equations")
+    << Plain("M105Click", kOverdeterminedSystemWindow.windowClass, "Overdetermined linear set of equations");
   // Algebra windows.
-  t << Plain("M42Click", "TForm114", "Special equations")
-    << Graph("M43Click", "TForm107", "Equations of 2nd - 4th degree")
-    << Graph("M45Click", "TForm94", "Cramers Rule")
-    << Graph("M115Click", "TForm116", "Differential equations first order")
-    << Graph("M114Click", "TForm132", "Differential equations second order", 1, NoClearing)
-    << Graph("M116Click", "TForm133", "Set of differential equations")
-    << Plain("M117Click", "TForm224", "Direction fields of differential equations")
-    << Plain("M102Click", "TForm233", "Non-linear equation system")
-    << Plain("M49Click", "TForm81", "Number analysis")
-    << Plain("M47Click", "TForm78", "Calculation with fractions") << Plain("M103Click", "TForm237", "Numbers")
-    << Plain("Zahlensysteme1Click", "Tform242", "Value systems")
-    << Plain("M72Click", "TForm38", "Vector product") << Plain("M73Click", "TForm18", "Scalar product")
-    << Plain("M74Click", "TForm19", "Parallelepipedial product")
-    << Plain("M75Click", "TForm43", "Vector projection") << Plain("M76Click", "TForm83", "Triple product")
-    << Plain("M69Click", "TForm17", "Numerical vector addition");
+  t << Plain("M42Click", kSpecialEquationsWindow.windowClass, "Special equations")
+    << Graph("M43Click", kPolynomialEquationWindow.windowClass, "Equations of 2nd - 4th degree")
+    << Graph("M45Click", kCramerRuleWindow.windowClass, "Cramers Rule")
+    << Graph("M115Click", kFirstOrderWindow.windowClass, "Differential equations first order")
+    << Graph("M114Click", kSecondOrderWindow.windowClass, "Differential equations second order", 1, NoClearing)
+    << Graph("M116Click", kEquationSystemWindow.windowClass, "Set of differential equations")
+    << Plain("M117Click", kDirectionFieldWindow.windowClass, "Direction fields of differential equations")
+    << Plain("M102Click", kNonlinearSystemWindow.windowClass, "Non-linear equation system")
+    << Plain("M49Click", kNumberAnalysisWindow.windowClass, "Number analysis")
+    << Plain("M47Click", kFractionsWindow.windowClass, "Calculation with fractions") << Plain("M103Click", kNumberExperimentsWindow.windowClass, "Numbers")
+    << Plain("Zahlensysteme1Click", kValueSystemsWindow.windowClass, "Value systems")
+    << Plain("M72Click", kVectorProductWindow.windowClass, "Vector product") << Plain("M73Click", kScalarProductWindow.windowClass, "Scalar product")
+    << Plain("M74Click", kParallelepipedalProductWindow.windowClass, "Parallelepipedial product")
+    << Plain("M75Click", kVectorProjectionWindow.windowClass, "Vector projection") << Plain("M76Click", kTripleProductWindow.windowClass, "Triple product")
+    << Plain("M69Click", kAlgebraVectorAdditionWindow.windowClass, "Numerical vector addition");
   // Stochastics and extras windows.
-  t << WithStatus("MathematischeAusdrckeDeutschEnglisch1Click", "TForm336", "Terms English - German",
+  t << WithStatus("MathematischeAusdrckeDeutschEnglisch1Click", kEnglishGermanTermsWindow.windowClass, "Terms English - German",
                   " Mathematical terms  German - English")
-    << Graph("M62Click", "TForm11", "Statistical analysis of measured values")
-    << Graph("M63Click", "TForm179", "Series of measurements")
-    << Graph("ZusammenhangvonMewerten1Click", "TForm304", "Correlation between measured values", 1,
+    << Graph("M62Click", kMeasuredValuesWindow.windowClass, "Statistical analysis of measured values")
+    << Graph("M63Click", kMeasurementSeriesWindow.windowClass, "Series of measurements")
+    << Graph("ZusammenhangvonMewerten1Click", kCorrelationWindow.windowClass, "Correlation between measured values", 1,
              NoClearing)
-    << Graph("Binomialverteilung1Click", "TForm26", "Discrete distributions - Binomial distribution")
-    << Plain("SpeedButton28Click", "TForm26", "Discrete distributions - Binomial distribution")
-    << WithStatus("Binomialkoeffizienten1Click", "TForm338", "Binomial coefficients",
+    << Graph("Binomialverteilung1Click", kBinomialWindow.windowClass, "Discrete distributions - Binomial distribution")
+    << Plain("SpeedButton28Click", kBinomialWindow.windowClass, "Discrete distributions - Binomial distribution")
+    << WithStatus("Binomialkoeffizienten1Click", kBinomialCoefficientsWindow.windowClass, "Binomial coefficients",
                   " Binomial coefficients")
-    << Graph("PoissonVerteilung1Click", "TForm28", "Discrete distributions - Poisson distribution")
-    << Graph("HypergeomVerteilung1Click", "TForm29", "Discrete distributions - Hypergeometrical distribution")
-    << Graph("M65Click", "TForm30", "Normal distribution")
-    << Graph("M66Click", "TForm91", "Continuous distributions") << Graph("M67Click", "TForm37", " Regression")
-    << Graph("M95Click", "TForm220", "Hypothesis test")
-    << Plain("M68Click", "TForm92", "Combinatorial analysis")
-    << Plain("BedingteWahrscheinlichkeit1Click", "TForm227", "Conditional probability")
-    << Plain("Pfadregel1Click", "TForm228", "Path rule")
-    << Plain("BerechnungvonPiMonteCarloMethode1Click", "TForm238", "Calculation of Pi  (Monte-Carlo method)")
-    << Plain("M88Click", "TForm84", "Conversion of number types")
-    << Graph("M90Click", "TForm129", "Defined pairs") << Plain("M91Click", "TForm89", "Interest calculation")
-    << Plain("M_99Click", "TForm225", "Annual interest calculation")
-    << Plain("Materialkonstanten1Click", "TForm331", "Material constants")
-    << Plain("Calendar1Click", "TForm229", "Calendar") << Plain("M107Click", "TForm230", "Cryptography");
+    << Graph("PoissonVerteilung1Click", kPoissonWindow.windowClass, "Discrete distributions - Poisson distribution")
+    << Graph("HypergeomVerteilung1Click", kHypergeometricWindow.windowClass, "Discrete distributions - Hypergeometrical distribution")
+    << Graph("M65Click", kNormalDistributionWindow.windowClass, "Normal distribution")
+    << Graph("M66Click", kDistributionsWindow.windowClass, "Continuous distributions") << Graph("M67Click", kRegressionWindow.windowClass, " Regression")
+    << Graph("M95Click", kHypothesisTestWindow.windowClass, "Hypothesis test")
+    << Plain("M68Click", kCombinatoricsWindow.windowClass, "Combinatorial analysis")
+    << Plain("BedingteWahrscheinlichkeit1Click", kConditionalProbabilityWindow.windowClass, "Conditional probability")
+    << Plain("Pfadregel1Click", kPathRuleWindow.windowClass, "Path rule")
+    << Plain("BerechnungvonPiMonteCarloMethode1Click", kMonteCarloPiWindow.windowClass, "Calculation of Pi  (Monte-Carlo method)")
+    << Plain("M88Click", kNumberTypesWindow.windowClass, "Conversion of number types")
+    << Graph("M90Click", kDefinedPairsWindow.windowClass, "Defined pairs") << Plain("M91Click", kInterestCalculationWindow.windowClass, "Interest calculation")
+    << Plain("M_99Click", kAnnualInterestWindow.windowClass, "Annual interest calculation")
+    << Plain("Materialkonstanten1Click", kMaterialConstantsWindow.windowClass, "Material constants")
+    << Plain("Calendar1Click", kCalendarWindow.windowClass, "Calendar") << Plain("M107Click", kCryptographyWindow.windowClass, "Cryptography");
   // Calculators and formula library.
-  t << Plain("M24Click", "TForm73", "Degree measure - Radian measure");
-  TopicCommand intersecting = Plain("M26Click", "TForm95", "Theorem of intersecting lines");
+  t << Plain("M24Click", kDegreeRadianWindow.windowClass, "Degree measure - Radian measure");
+  TopicCommand intersecting = Plain("M26Click", kIntersectingLinesWindow.windowClass, "Theorem of intersecting lines");
   intersecting.clearObjects = true;
-  t << intersecting << Plain("M51Click", "TForm12", "Calculator")
-    << Plain("M50Click", "TForm85", "Complex Calculator")
-    << Plain("M17Click", "TForm125", "Formula library for self-defined functions")
-    << Plain("M92Click", "TForm79", "Conversion of important physical quantities")
-    << Plain("M93Click", "TForm130", "Mandelbrot and Julia sets");
+  t << intersecting << Plain("M51Click", kPocketCalculatorWindow.windowClass, "Calculator")
+    << Plain("M50Click", kComplexCalculatorWindow.windowClass, "Complex Calculator")
+    << Plain("M17Click", kFormulaLibraryWindow.windowClass, "Formula library for self-defined functions")
+    << Plain("M92Click", kUnitConversionWindow.windowClass, "Conversion of important physical quantities")
+    << Plain("M93Click", kMandelbrotJuliaWindow.windowClass, "Mandelbrot and Julia sets");
   // Numbers, logic, diagrams and games.
-  t << WithStatus("BruchDezimalzahlKettenbruch1Click", "TForm337",
+  t << WithStatus("BruchDezimalzahlKettenbruch1Click", kFractionDecimalWindow.windowClass,
                   "Fraction - Decimal number - Continued fraction",
                   " Fraction - Decimal number - Continued fraction")
-    << Plain("Primzahlen1Click", "TForm109", "Prime numbers")
-    << Plain("SiebdesEratosthenes1Click", "TForm231", "Sieve of Eratosthenes")
-    << WithStatus("Langarithmetik1Click", "TForm339", "Long arithmetics", " Long arithmetics")
-    << Plain("Numberline1Click", "TForm352", "Number line")
-    << Plain("Romannumbers1Click", "TForm353", "Roman numbers")
-    << Preset(Plain("Writtensubtraction1Click", "TForm354", "Addition"),
+    << Plain("Primzahlen1Click", kPrimeNumbersWindow.windowClass, "Prime numbers")
+    << Plain("SiebdesEratosthenes1Click", kEratosthenesSieveWindow.windowClass, "Sieve of Eratosthenes")
+    << WithStatus("Langarithmetik1Click", kLongArithmeticWindow.windowClass, "Long arithmetics", " Long arithmetics")
+    << Plain("Numberline1Click", kNumberLineWindow.windowClass, "Number line")
+    << Plain("Romannumbers1Click", kRomanNumbersWindow.windowClass, "Roman numbers")
+    << Preset(Plain("Writtensubtraction1Click", kWrittenAdditionWindow.windowClass, "Addition"),
               {{F::WrittenAdditionMode, 0, S::First}, {F::WrittenSubtractionMode, 1, S::First}})
-    << Preset(Plain("Writtenaddition1Click", "TForm354", "Addition"),
+    << Preset(Plain("Writtenaddition1Click", kWrittenAdditionWindow.windowClass, "Addition"),
               {{F::WrittenAdditionMode, 1, S::First}, {F::WrittenSubtractionMode, 0, S::First}})
-    << Plain("Writtendivision1Click", "TForm355", "Written division")
-    << Plain("Writtenmultiplication1Click", "TForm356", "Written multiplication")
-    << Plain("Writtenexponentiation1Click", "TForm357", "Written exponentiation")
-    << Plain("M89Click", "TForm5", "Propositional logic")
-    << Plain("Logischeverknpfungen1Click", "TForm332", "Logical connectives")
-    << Plain("BitByteInteger1Click", "TForm333", "Bit - Byte -  Integer")
-    << Preset(Plain("SonstigeDiagramme1Click", "TForm134", "Diagrams"), {{F::PieDiagramMode, 0, S::First}})
-    << Preset(Plain("Tortendiagramm1Click", "TForm134", "Diagrams"), {{F::PieDiagramMode, 1, S::First}})
-    << WithStatus("Tangram1Click", "TForm340", "Tangram", " Tangram")
-    << WithStatus("Spiel151Click", "TForm343", "Puzzle 15", " Puzzle 15")
-    << WithStatus("TrmevonHanoi1Click", "TForm342", "Towers of Hanoi", " Towers of Hanoi")
-    << WithStatus("Dame1Click", "TForm346", "Checker board", " Queens")
-    << WithStatus("ChinesischesSolitaire1Click", "TForm345", "Chinese Solitaire", " Chinese Solitaire")
-    << WithStatus("MinMaxUntersuchung1Click", "TForm344", "Min-Max-Paths", " Min - Max - Paths");
+    << Plain("Writtendivision1Click", kWrittenDivisionWindow.windowClass, "Written division")
+    << Plain("Writtenmultiplication1Click", kWrittenMultiplicationWindow.windowClass, "Written multiplication")
+    << Plain("Writtenexponentiation1Click", kWrittenExponentiationWindow.windowClass, "Written exponentiation")
+    << Plain("M89Click", kPropositionalLogicWindow.windowClass, "Propositional logic")
+    << Plain("Logischeverknpfungen1Click", kLogicalConnectivesWindow.windowClass, "Logical connectives")
+    << Plain("BitByteInteger1Click", kBitByteWindow.windowClass, "Bit - Byte -  Integer")
+    << Preset(Plain("SonstigeDiagramme1Click", kDiagramTableWindow.windowClass, "Diagrams"), {{F::PieDiagramMode, 0, S::First}})
+    << Preset(Plain("Tortendiagramm1Click", kDiagramTableWindow.windowClass, "Diagrams"), {{F::PieDiagramMode, 1, S::First}})
+    << WithStatus("Tangram1Click", kTangramWindow.windowClass, "Tangram", " Tangram")
+    << WithStatus("Spiel151Click", kFifteenPuzzleWindow.windowClass, "Puzzle 15", " Puzzle 15")
+    << WithStatus("TrmevonHanoi1Click", kTowersOfHanoiWindow.windowClass, "Towers of Hanoi", " Towers of Hanoi")
+    << WithStatus("Dame1Click", kCheckersWindow.windowClass, "Checker board", " Queens")
+    << WithStatus("ChinesischesSolitaire1Click", kChineseSolitaireWindow.windowClass, "Chinese Solitaire", " Chinese Solitaire")
+    << WithStatus("MinMaxUntersuchung1Click", kMinMaxPathsWindow.windowClass, "Min-Max-Paths", " Min - Max - Paths");
   return t;
 }
 

@@ -1,7 +1,7 @@
 // The main window's command surface: its menus, its topic buttons and the commands behind them.
 //
 // The surface is complete from the start; a command becomes available when its window or handler is
-// registered. A topic window's module registers its window under its class name ("TForm1"), the
+// registered. A topic window's module registers its window under its class name (TForm1), the
 // graph window's modules register the demonstration handlers by handler name ("SatzdesThales1Click")
 // and bind the state variables the topic commands write. An item or button whose command is not
 // available is shown disabled.
@@ -68,7 +68,7 @@ struct CommandPreset {
 struct TopicCommand {
   QString handler;        // the click handler, "M1Click"
   QString sender;         // the item the row serves when one handler tells items apart; empty: any
-  QString windowClass;    // "TForm1"
+  QString windowClass;    // TForm1
   QString windowCaption;  // "Mathematical functions I"
   CommandVariant variant = CommandVariant::A;
   CommandVariant base = CommandVariant::A;  // A or C: how the command goes on (D: after its presets)

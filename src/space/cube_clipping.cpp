@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numeric.h"
+#include "core/window_keys.h"
 #include "graph3d/topic_query.h"
 #include "space/space_state.h"
 
@@ -55,7 +56,7 @@ void ClipOne(const std::array<Extended, 3>& l, const std::array<Extended, 3>& d,
 
 void ClipLinesToCube(bool TwoPointForm, bool TwoPointTargets, int LineCount, std::span<const double> X,
                      std::span<const double> Y, std::span<const double> Z) {
-  if (!TopicOpen(QStringLiteral("Form119"))) {
+  if (!TopicOpen(kSphereLineWindow.ObjectName())) {
     RangeInput = std::fabs(CubeHalfSize);
     CubeScale = CubeHalfSize == 0 ? 2.0 : double(Extended(2) / CubeHalfSize);
     PointScale = CubeScale;
@@ -156,7 +157,7 @@ bool PlaneCornerMissing(int i) {
 }
 
 void ClipPlaneToCube(const std::array<double, 2>& A, const std::array<double, 2>& B, const std::array<double, 2>& C) {
-  if (!TopicOpen(QStringLiteral("Form101"))) {
+  if (!TopicOpen(kSpherePlaneWindow.ObjectName())) {
     RangeInput = std::fabs(CubeHalfSize);
     CubeScale = CubeHalfSize == 0 ? 2.0 : double(Extended(2) / CubeHalfSize);
     PointScale = CubeScale;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/number_text.h"
+#include "core/window_keys.h"
 #include "space/vector_algebra.h"
 
 namespace kv {
@@ -120,15 +121,15 @@ bool FillLineSet(const LineDetailSource& s, const LineDetailStyle& style, QHash<
 const QList<LineDetailSourceRow>& LineDetailSourceTable() {
   using C = LineDetailCase;
   static const QList<LineDetailSourceRow> rows = {
-      {QStringLiteral("TForm119"), QStringLiteral("Chb_2P"), C::TwoPoint,
+      {kSphereLineWindow.ClassName(), QStringLiteral("Chb_2P"), C::TwoPoint,
        {"Ed_P_Ax", "Ed_P_AY", "Ed_P_AZ", "Ed_P_BX", "Ed_P_BY", "Ed_P_BZ"}},
-      {QStringLiteral("TForm119"), QStringLiteral("Chb_PR"), C::PointDirection,
+      {kSphereLineWindow.ClassName(), QStringLiteral("Chb_PR"), C::PointDirection,
        {"Ed_Eb_Norm_1", "Ed_Eb_Norm_2", "Ed_Eb_Norm_3", "Ed_Eb_Norm_4", "Ed_Eb_Norm_5", "Ed_Eb_Norm_6"}},
-      {QStringLiteral("TForm44"), QString(), C::PointDirection, EdFields(1)},
-      {QStringLiteral("TForm46"), QString(), C::TwoPoint, EdFields(4)},
-      {QStringLiteral("TForm50"), QString(), C::PointDirection, EdFields(1)},
-      {QStringLiteral("TForm52"), QString(), C::PointDirection, EdFields(1)},
-      {QStringLiteral("TForm49"), QString(), C::TwoPoint, EdFields(4)},
+      {kLinePointDirectionWindow.ClassName(), QString(), C::PointDirection, EdFields(1)},
+      {kLineTwoPointWindow.ClassName(), QString(), C::TwoPoint, EdFields(4)},
+      {kSecondLineDialog.ClassName(), QString(), C::PointDirection, EdFields(1)},
+      {kLinePlaneDialog.ClassName(), QString(), C::PointDirection, EdFields(1)},
+      {kSpaceTwoPointLineDialog.ClassName(), QString(), C::TwoPoint, EdFields(4)},
   };
   return rows;
 }

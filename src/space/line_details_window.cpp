@@ -13,6 +13,7 @@
 
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "space/line_details_view.h"
 #include "space/first_line_details_view.h"
 #include "space/line_details.h"
@@ -245,8 +246,8 @@ void LineDetailsWindow::showEvent(QShowEvent* event) {
 }
 
 void RegisterLineDetailsWindows() {
-  RegisterGraphTopicForm(QStringLiteral("TForm180"), Form180);
-  RegisterGraphTopicForm(QStringLiteral("TForm243"), Form243);
+  RegisterGraphTopicForm(kLineDetailsView.ClassName(), Form180);
+  RegisterGraphTopicForm(kFirstLineDetailsView.ClassName(), Form243);
   RegisterDetailsWindow(DetailsKind::Line, {[] { CreateFormOnce(Form180); },
                                             [] {
                                               CreateFormOnce(Form180);

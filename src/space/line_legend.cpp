@@ -1,5 +1,6 @@
 #include "space/line_legend.h"
 
+#include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_query.h"
@@ -38,23 +39,23 @@ QString IntersectionText(const char* form) {
 
 // Steps 1 and 2 of the legend: the line of the window, and the operand of its open dialog.
 LegendStep WriteLineLegend(LegendWriter& w, bool twoPointWindow) {
-  const char* form = twoPointWindow ? "Form46" : "Form44";
+  const char* form = twoPointWindow ? kLineTwoPointWindow.objectName : kLinePointDirectionWindow.objectName;
   if (!TopicOpen(QString::fromLatin1(form))) return LegendStep::Continue;
   const QString line = twoPointWindow ? TwoPointText(form, 4) : PointDirectionText(form);
-  if (TopicOpen(QStringLiteral("Form45"))) {
+  if (TopicOpen(kPointDistanceDialog.ObjectName())) {
     w.Centred(210, (twoPointWindow ? QStringLiteral("s:  P1 (") : QStringLiteral("s: P1 (")) + line, ObjectColour[1]);
-    w.Centred(225, "P (" + V("Form45", 1) + "/" + V("Form45", 2) + "/" + V("Form45", 3) + ")", ObjectColour[2]);
-    w.Centred(240, T("Form45", "Lbl_Wert"), clWhite);
+    w.Centred(225, "P (" + V(kPointDistanceDialog.objectName, 1) + "/" + V(kPointDistanceDialog.objectName, 2) + "/" + V(kPointDistanceDialog.objectName, 3) + ")", ObjectColour[2]);
+    w.Centred(240, T(kPointDistanceDialog.objectName, "Lbl_Wert"), clWhite);
     DrawDetailBlock(w, DetailKind::dkLine);
-  } else if (TopicOpen(QStringLiteral("Form49"))) {
+  } else if (TopicOpen(kSpaceTwoPointLineDialog.ObjectName())) {
     w.Centred(210, "s1:  P1 (" + line, ObjectColour[2]);
-    w.Centred(225, "s2:  P1 (" + TwoPointText("Form49", 4), ObjectColour[4]);
-    w.Centred(240, IntersectionText("Form49"), clWhite);
+    w.Centred(225, "s2:  P1 (" + TwoPointText(kSpaceTwoPointLineDialog.objectName, 4), ObjectColour[4]);
+    w.Centred(240, IntersectionText(kSpaceTwoPointLineDialog.objectName), clWhite);
     DrawDetailBlock(w, DetailKind::dkTwoLines);
-  } else if (TopicOpen(QStringLiteral("Form50"))) {
+  } else if (TopicOpen(kSecondLineDialog.ObjectName())) {
     w.Centred(210, "s1:  P1 (" + line, ObjectColour[1]);
-    w.Centred(225, "s2:  P1 (" + PointDirectionText("Form50"), ObjectColour[3]);
-    w.Centred(240, IntersectionText("Form50"), clWhite);
+    w.Centred(225, "s2:  P1 (" + PointDirectionText(kSecondLineDialog.objectName), ObjectColour[3]);
+    w.Centred(240, IntersectionText(kSecondLineDialog.objectName), clWhite);
     DrawDetailBlock(w, DetailKind::dkTwoLines);
   } else {
     DrawDetailBlock(w, DetailKind::dkLine);

@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
@@ -27,9 +28,9 @@ namespace {
 
 LineOperandDialogRow PointDirectionLineRow() {
   LineOperandDialogRow row;
-  row.frame.windowClass = QStringLiteral("TForm52");
-  row.frame.objectName = QStringLiteral("Form52");
-  row.frame.caption = QStringLiteral("Form52");
+  row.frame.windowClass = kLinePlaneDialog.ClassName();
+  row.frame.objectName = kLinePlaneDialog.ObjectName();
+  row.frame.caption = kLinePlaneDialog.ObjectName();
   row.frame.statusMoments = 0;
   row.frame.helpSource = OperandOpenerHelpContext;
   row.frame.printMode = kLinePlanePrintMode;
@@ -57,10 +58,10 @@ struct PdOpener {
 
 const PdOpener* PdOpenerOf(int code) {
   static constexpr PdOpener openers[] = {
-      {"TForm47", PlaneForm::PointDirection, 9, 9, 160, "No intersection point. Straight line and plane sind parallel !"},
-      {"TForm48", PlaneForm::ThreePoint, 9, 17, 190, "No intersection point. Straight line and plane parallel !"},
-      {"TForm56", PlaneForm::Normal, 6, 25, 230, "No intersection point. Straight line and plane are parallel !"},
-      {"TForm64", PlaneForm::Coordinate, 4, 37, 270, "No intersection point. Straight line and plane parallel !"}};
+      {kPlanePointDirectionWindow.windowClass, PlaneForm::PointDirection, 9, 9, 160, "No intersection point. Straight line and plane sind parallel !"},
+      {kPlaneThreePointWindow.windowClass, PlaneForm::ThreePoint, 9, 17, 190, "No intersection point. Straight line and plane parallel !"},
+      {kPlaneNormalFormWindow.windowClass, PlaneForm::Normal, 6, 25, 230, "No intersection point. Straight line and plane are parallel !"},
+      {kPlaneCoordinateFormWindow.windowClass, PlaneForm::Coordinate, 4, 37, 270, "No intersection point. Straight line and plane parallel !"}};
   for (const PdOpener& o : openers)
     if (code == o.distanceCode || code == o.distanceCode + 2) return &o;
   return nullptr;
@@ -219,8 +220,8 @@ void TForm52::closeEvent(QCloseEvent* event) {
 }
 
 void RegisterPointDirectionLineDialog() {
-  RegisterGraphTopicForm(QStringLiteral("TForm52"), Form52);
-  RegisterOperandDialog(QStringLiteral("TForm52"), {[]() -> QWidget* {
+  RegisterGraphTopicForm(kLinePlaneDialog.ClassName(), Form52);
+  RegisterOperandDialog(kLinePlaneDialog.ClassName(), {[]() -> QWidget* {
                                                       CreateFormOnce(Form52);
                                                       return Form52.data();
                                                     },

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/messages.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
@@ -32,8 +33,8 @@ OperationWindowRow LineWindowRow(LineWindowForm form) {
   const bool twoPoint = TwoPoint(form);
   OperationWindowRow row;
   TopicWindowRow& f = row.frame;
-  f.windowClass = twoPoint ? QStringLiteral("TForm46") : QStringLiteral("TForm44");
-  f.objectName = twoPoint ? QStringLiteral("Form46") : QStringLiteral("Form44");
+  f.windowClass = twoPoint ? kLineTwoPointWindow.ClassName() : kLinePointDirectionWindow.ClassName();
+  f.objectName = twoPoint ? kLineTwoPointWindow.ObjectName() : kLinePointDirectionWindow.ObjectName();
   f.caption = twoPoint ? QStringLiteral("Operations with straight lines in 2-P-Form")
                        : QStringLiteral("Operations with straight lines in P-D-Form");
   f.statusText = " " + f.caption;

@@ -37,11 +37,11 @@ void ReleaseDetails(DetailsKind Kind);
 enum class OperandLineForm { None, PointDirection, TwoPoint };
 
 struct OperandRow {
-  QString window;  // "TForm44"
+  QString window;  // TForm44
   QString button;  // "&Point"
   OperandLineForm form = OperandLineForm::None;
   int code = 0;
-  QString dialog;  // "TForm45"
+  QString dialog;  // TForm45
   QString caption;
   QStringList fields;   // the dialog's fields the example fills
   QStringList prefill;  // their texts, written with "." (a "," in the comma locale)

@@ -5,6 +5,7 @@
 
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "graph3d/topic_query.h"
 #include "space/line_forms.h"
 
@@ -89,10 +90,10 @@ std::optional<PlaneOfForm> PlaneOfValues(PlaneForm form, const std::array<Extend
 }
 
 std::optional<PlaneForm> PlaneFormOfWindow(const QString& windowClass) {
-  if (windowClass == QLatin1String("TForm56")) return PlaneForm::Normal;
-  if (windowClass == QLatin1String("TForm64")) return PlaneForm::Coordinate;
-  if (windowClass == QLatin1String("TForm47")) return PlaneForm::PointDirection;
-  if (windowClass == QLatin1String("TForm48")) return PlaneForm::ThreePoint;
+  if (windowClass == kPlaneNormalFormWindow.ClassName()) return PlaneForm::Normal;
+  if (windowClass == kPlaneCoordinateFormWindow.ClassName()) return PlaneForm::Coordinate;
+  if (windowClass == kPlanePointDirectionWindow.ClassName()) return PlaneForm::PointDirection;
+  if (windowClass == kPlaneThreePointWindow.ClassName()) return PlaneForm::ThreePoint;
   return std::nullopt;
 }
 
@@ -102,10 +103,10 @@ std::optional<PlaneOfForm> PlaneOfWindow() {
     PlaneForm kind;
     int fields;
   };
-  static constexpr Window windows[] = {{"Form48", PlaneForm::ThreePoint, 9},
-                                       {"Form64", PlaneForm::Coordinate, 4},
-                                       {"Form47", PlaneForm::PointDirection, 9},
-                                       {"Form56", PlaneForm::Normal, 6}};
+  static constexpr Window windows[] = {{kPlaneThreePointWindow.objectName, PlaneForm::ThreePoint, 9},
+                                       {kPlaneCoordinateFormWindow.objectName, PlaneForm::Coordinate, 4},
+                                       {kPlanePointDirectionWindow.objectName, PlaneForm::PointDirection, 9},
+                                       {kPlaneNormalFormWindow.objectName, PlaneForm::Normal, 6}};
   for (const Window& w : windows) {
     const QString form = QString::fromLatin1(w.form);
     if (!TopicOpen(form)) continue;

@@ -31,7 +31,7 @@ struct PlaneOfForm {
 // when they define no plane.
 std::optional<PlaneOfForm> PlaneOfValues(PlaneForm form, const std::array<Extended, 9>& v);
 
-// The form of the plane window class ("TForm56", "TForm64", "TForm47", "TForm48"), or nothing.
+// The form of the plane window class (TForm56, TForm64, TForm47, TForm48), or nothing.
 std::optional<PlaneForm> PlaneFormOfWindow(const QString& windowClass);
 
 // The plane of the open plane window, read from its fields; nothing when no plane window is open or

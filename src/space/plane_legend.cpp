@@ -1,5 +1,6 @@
 #include "space/plane_legend.h"
 
+#include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_query.h"
@@ -34,33 +35,33 @@ QString ResultText(const char* form) {
 }
 
 LegendStep WritePlaneLegend(LegendWriter& w) {
-  if (!TopicOpen(QStringLiteral("Form65"))) return LegendStep::Continue;
+  if (!TopicOpen(kPlaneDetailsView.ObjectName())) return LegendStep::Continue;
   bool planeWindow = false;
-  for (const char* f : {"Form47", "Form48", "Form56", "Form64"})
+  for (const char* f : {kPlanePointDirectionWindow.objectName, kPlaneThreePointWindow.objectName, kPlaneNormalFormWindow.objectName, kPlaneCoordinateFormWindow.objectName})
     planeWindow = planeWindow || TopicOpen(QString::fromLatin1(f));
   if (!planeWindow) return LegendStep::Continue;
-  const QString pf = "P: " + PlaneText("Form65", QStringLiteral("Lbl_FormelGraph"));
-  if (TopicOpen(QStringLiteral("Form45"))) {
+  const QString pf = "P: " + PlaneText(kPlaneDetailsView.objectName, QStringLiteral("Lbl_FormelGraph"));
+  if (TopicOpen(kPointDistanceDialog.ObjectName())) {
     w.Centred(210, pf, ObjectColour[1]);
-    w.Centred(230, "P(" + PlaneV("Form45", 1) + "/" + PlaneV("Form45", 2) + "/" + PlaneV("Form45", 3) + ")",
+    w.Centred(230, "P(" + PlaneV(kPointDistanceDialog.objectName, 1) + "/" + PlaneV(kPointDistanceDialog.objectName, 2) + "/" + PlaneV(kPointDistanceDialog.objectName, 3) + ")",
               ObjectColour[2]);
-    w.Centred(250, PlaneT("Form45", "Lbl_Wert"), clWhite);
+    w.Centred(250, PlaneT(kPointDistanceDialog.objectName, "Lbl_Wert"), clWhite);
     DrawDetailBlock(w, DetailKind::dkPlanePoint);
-  } else if (TopicOpen(QStringLiteral("Form49"))) {
+  } else if (TopicOpen(kSpaceTwoPointLineDialog.ObjectName())) {
     w.Centred(210, pf, ObjectColour[1]);
     w.Centred(230,
-              "s:  P1 (" + PlaneV("Form49", 4) + "/" + PlaneV("Form49", 5) + "/" + PlaneV("Form49", 6) + ")  P2 (" +
-                  PlaneV("Form49", 7) + "/" + PlaneV("Form49", 8) + "/" + PlaneV("Form49", 9) + ")",
+              "s:  P1 (" + PlaneV(kSpaceTwoPointLineDialog.objectName, 4) + "/" + PlaneV(kSpaceTwoPointLineDialog.objectName, 5) + "/" + PlaneV(kSpaceTwoPointLineDialog.objectName, 6) + ")  P2 (" +
+                  PlaneV(kSpaceTwoPointLineDialog.objectName, 7) + "/" + PlaneV(kSpaceTwoPointLineDialog.objectName, 8) + "/" + PlaneV(kSpaceTwoPointLineDialog.objectName, 9) + ")",
               ObjectColour[2]);
-    w.Centred(250, ResultText("Form49"), clWhite);
+    w.Centred(250, ResultText(kSpaceTwoPointLineDialog.objectName), clWhite);
     DrawDetailBlock(w, DetailKind::dkPlaneLine);
-  } else if (TopicOpen(QStringLiteral("Form52"))) {
+  } else if (TopicOpen(kLinePlaneDialog.ObjectName())) {
     w.Centred(210, pf, ObjectColour[1]);
     w.Centred(230,
-              "s:  P1 (" + PlaneV("Form52", 1) + "/" + PlaneV("Form52", 2) + "/" + PlaneV("Form52", 3) + ")  P2 (" +
-                  PlaneVSum("Form52", 1, 4) + "/" + PlaneVSum("Form52", 2, 5) + "/" + PlaneVSum("Form52", 3, 6) + ")",
+              "s:  P1 (" + PlaneV(kLinePlaneDialog.objectName, 1) + "/" + PlaneV(kLinePlaneDialog.objectName, 2) + "/" + PlaneV(kLinePlaneDialog.objectName, 3) + ")  P2 (" +
+                  PlaneVSum(kLinePlaneDialog.objectName, 1, 4) + "/" + PlaneVSum(kLinePlaneDialog.objectName, 2, 5) + "/" + PlaneVSum(kLinePlaneDialog.objectName, 3, 6) + ")",
               ObjectColour[2]);
-    w.Centred(250, ResultText("Form52"), clWhite);
+    w.Centred(250, ResultText(kLinePlaneDialog.objectName), clWhite);
     DrawDetailBlock(w, DetailKind::dkPlaneLine);
   } else {
     DrawDetailBlock(w, DetailKind::dkPlane);

@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "graph3d/line_plane_renderers.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/segment_store.h"
@@ -76,18 +77,18 @@ PlaneBuildInput PlaneSceneInput() {
 }
 
 void ReclipPlaneWindows() {
-  const bool open = TopicOpen(QStringLiteral("Form47")) || TopicOpen(QStringLiteral("Form48")) ||
-                    TopicOpen(QStringLiteral("Form56")) || TopicOpen(QStringLiteral("Form64"));
+  const bool open = TopicOpen(kPlanePointDirectionWindow.ObjectName()) || TopicOpen(kPlaneThreePointWindow.ObjectName()) ||
+                    TopicOpen(kPlaneNormalFormWindow.ObjectName()) || TopicOpen(kPlaneCoordinateFormWindow.ObjectName());
   if (!open) return;
   if (const std::optional<PlaneOfForm> p = PlaneOfWindow()) {
     const Vector3& n = p->clipNormal;
     ClipPlaneToCube({double(n[0]), double(p->r1[0])}, {double(n[1]), double(p->r1[1])},
                     {double(n[2]), double(p->r1[2])});
   }
-  if (TopicOpen(QStringLiteral("Form49")))
-    if (const auto line = SixFields("Form49", 4)) ClipOneLine(true, *line);
-  if (TopicOpen(QStringLiteral("Form52")))
-    if (const auto line = SixFields("Form52", 1)) ClipOneLine(false, *line);
+  if (TopicOpen(kSpaceTwoPointLineDialog.ObjectName()))
+    if (const auto line = SixFields(kSpaceTwoPointLineDialog.objectName, 4)) ClipOneLine(true, *line);
+  if (TopicOpen(kLinePlaneDialog.ObjectName()))
+    if (const auto line = SixFields(kLinePlaneDialog.objectName, 1)) ClipOneLine(false, *line);
 }
 
 void InstallPlaneScenes() {

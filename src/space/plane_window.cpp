@@ -16,6 +16,7 @@
 
 #include "core/messages.h"
 #include "core/settings.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
@@ -41,16 +42,16 @@ struct FormTexts {
 };
 
 const FormTexts& Texts(PlaneForm form) {
-  static const FormTexts normal{"TForm56", "Form56", "Operations with planes in N-Form",
+  static const FormTexts normal{kPlaneNormalFormWindow.windowClass, kPlaneNormalFormWindow.objectName, "Operations with planes in N-Form",
                                 " Operations with planes in N-Form", 7100, 21, 6, "P:  n · (r − r1) = 0",
                                 "(N-Form)"};
-  static const FormTexts coordinate{"TForm64", "Form64", "Operations with planes in Coordinate-Form",
+  static const FormTexts coordinate{kPlaneCoordinateFormWindow.windowClass, kPlaneCoordinateFormWindow.objectName, "Operations with planes in Coordinate-Form",
                                     " Operations with planes in coordinate form", 7200, 25, 4,
                                     "P:  a*x + b*y + c*z = d", "(Coordinate form)"};
-  static const FormTexts pointDirection{"TForm47", "Form47", "Operations with planes in P-D-Form",
+  static const FormTexts pointDirection{kPlanePointDirectionWindow.windowClass, kPlanePointDirectionWindow.objectName, "Operations with planes in P-D-Form",
                                         " Operations with planes in P-D-Form", 6900, 13, 9,
                                         "P:  r(λ,μ) = r1 + λ·a + μ·b", "(P-D-Form)"};
-  static const FormTexts threePoint{"TForm48", "Form48", "Operations with planes in 3-P-Form",
+  static const FormTexts threePoint{kPlaneThreePointWindow.windowClass, kPlaneThreePointWindow.objectName, "Operations with planes in 3-P-Form",
                                     " Operations with planes in 3-P-Form", 7000, 17, 9,
                                     "P:  r(λ,μ) = r1 + λ·P1P2 + μ·P1P3", "(3-P-Form)"};
   switch (form) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/window_keys.h"
 #include "space/line_forms.h"
 #include "space/plane_forms.h"
 
@@ -33,9 +34,9 @@ Extended PointPlaneDistance(const Vector3& n, const Vector3& r1, const Vector3& 
 }
 
 const PointOperandCaller* PointOperandCallerOf(int code) {
-  static const PointOperandCaller callers[] = {{2, "TForm44", 6, true},   {5, "TForm46", 10, true},
-                                               {8, "TForm47", 14, false}, {16, "TForm48", 18, false},
-                                               {24, "TForm56", 22, false}, {36, "TForm64", 26, false}};
+  static const PointOperandCaller callers[] = {{2, kLinePointDirectionWindow.windowClass, 6, true},   {5, kLineTwoPointWindow.windowClass, 10, true},
+                                               {8, kPlanePointDirectionWindow.windowClass, 14, false}, {16, kPlaneThreePointWindow.windowClass, 18, false},
+                                               {24, kPlaneNormalFormWindow.windowClass, 22, false}, {36, kPlaneCoordinateFormWindow.windowClass, 26, false}};
   for (const PointOperandCaller& c : callers)
     if (c.code == code) return &c;
   return nullptr;

@@ -19,7 +19,7 @@ Extended PointPlaneDistance(const Vector3& n, const Vector3& r1, const Vector3& 
 // The operation window that asks with a code (2, 5, 8, 16, 24, 36) and the scene of its picture.
 struct PointOperandCaller {
   int code = 0;
-  const char* windowClass = "";  // "TForm44"
+  const char* windowClass = "";  // TForm44
   int sceneCode = 0;
   bool line = false;
 };

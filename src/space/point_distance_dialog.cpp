@@ -20,6 +20,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
@@ -37,7 +38,7 @@ QPointer<TForm45> Form45;
 namespace {
 
 // The windows whose "Show values" the dialog follows, in the order a later one wins.
-const char* const kPointCallers[] = {"TForm44", "TForm46", "TForm47", "TForm48", "TForm56", "TForm64"};
+const char* const kPointCallers[] = {kLinePointDirectionWindow.windowClass, kLineTwoPointWindow.windowClass, kPlanePointDirectionWindow.windowClass, kPlaneThreePointWindow.windowClass, kPlaneNormalFormWindow.windowClass, kPlaneCoordinateFormWindow.windowClass};
 
 // The help of the calling window.
 int CallerHelpContext() {
@@ -48,9 +49,9 @@ int CallerHelpContext() {
 
 TopicWindowRow PointDialogRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm45");
-  row.objectName = QStringLiteral("Form45");
-  row.caption = QStringLiteral("Form45");
+  row.windowClass = kPointDistanceDialog.ClassName();
+  row.objectName = kPointDistanceDialog.ObjectName();
+  row.caption = kPointDistanceDialog.ObjectName();
   row.statusMoments = 0;
   row.helpSource = CallerHelpContext;
   row.printMode = 34;
@@ -310,8 +311,8 @@ void TForm45::showEvent(QShowEvent* event) {
 }
 
 void RegisterPointDialog() {
-  RegisterGraphTopicForm(QStringLiteral("TForm45"), Form45);
-  RegisterOperandDialog(QStringLiteral("TForm45"), {[]() -> QWidget* {
+  RegisterGraphTopicForm(kPointDistanceDialog.ClassName(), Form45);
+  RegisterOperandDialog(kPointDistanceDialog.ClassName(), {[]() -> QWidget* {
                                                       CreateFormOnce(Form45);
                                                       return Form45.data();
                                                     },

@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
@@ -25,9 +26,9 @@ namespace {
 
 LineOperandDialogRow SecondLineRow() {
   LineOperandDialogRow row;
-  row.frame.windowClass = QStringLiteral("TForm50");
-  row.frame.objectName = QStringLiteral("Form50");
-  row.frame.caption = QStringLiteral("Form50");
+  row.frame.windowClass = kSecondLineDialog.ClassName();
+  row.frame.objectName = kSecondLineDialog.ObjectName();
+  row.frame.caption = kSecondLineDialog.ObjectName();
   row.frame.statusMoments = 0;
   row.frame.helpSource = OperandOpenerHelpContext;
   row.frame.printMode = kLineOperandPDPrintMode;
@@ -53,13 +54,13 @@ struct FirstLine {
 // points of the two-point window.
 std::optional<FirstLine> OpenerLine() {
   if (SubDialogOpCode == 3) {
-    const auto v = WindowNumbers("TForm44", 1, 6);
+    const auto v = WindowNumbers(kLinePointDirectionWindow.windowClass, 1, 6);
     if (!v) return std::nullopt;
     const Vector3 r1{(*v)[0], (*v)[1], (*v)[2]}, a1{(*v)[3], (*v)[4], (*v)[5]};
     return FirstLine{r1, a1, {r1[0] + a1[0], r1[1] + a1[1], r1[2] + a1[2]}};
   }
   if (SubDialogOpCode == 7) {
-    const auto v = WindowNumbers("TForm46", 4, 6);
+    const auto v = WindowNumbers(kLineTwoPointWindow.windowClass, 4, 6);
     if (!v) return std::nullopt;
     const Vector3 p1{(*v)[0], (*v)[1], (*v)[2]}, p2{(*v)[3], (*v)[4], (*v)[5]};
     return FirstLine{p1, Minus(p2, p1), p2};
@@ -184,8 +185,8 @@ void TForm50::Btn_GraphClick() {
 }
 
 void RegisterSecondLineDialog() {
-  RegisterGraphTopicForm(QStringLiteral("TForm50"), Form50);
-  RegisterOperandDialog(QStringLiteral("TForm50"), {[]() -> QWidget* {
+  RegisterGraphTopicForm(kSecondLineDialog.ClassName(), Form50);
+  RegisterOperandDialog(kSecondLineDialog.ClassName(), {[]() -> QWidget* {
                                                       CreateFormOnce(Form50);
                                                       return Form50.data();
                                                     },

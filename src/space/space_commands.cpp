@@ -2,6 +2,7 @@
 
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "space/line_point_direction_window.h"
 #include "space/line_two_point_window.h"
 #include "space/plane_point_direction_window.h"
@@ -43,28 +44,28 @@ SpaceWindowFactory Factory(QPointer<T>& variable) {
 
 void RegisterSpaceCommands(const SpaceWindowRegistration& registerWindow) {
   if (registerWindow) {
-    registerWindow(QStringLiteral("TForm44"), Factory(Form44));
-    registerWindow(QStringLiteral("TForm46"), Factory(Form46));
-    registerWindow(QStringLiteral("TForm47"), Factory(Form47));
-    registerWindow(QStringLiteral("TForm48"), Factory(Form48));
-    registerWindow(QStringLiteral("TForm56"), Factory(Form56));
-    registerWindow(QStringLiteral("TForm64"), Factory(Form64));
-    registerWindow(QStringLiteral("TForm72"), Factory(Form72));
-    registerWindow(QStringLiteral("TForm57"), Factory(Form57));
-    registerWindow(QStringLiteral("TForm98"), Factory(Form98));
-    registerWindow(QStringLiteral("TForm53"), Factory(Form53));
-    registerWindow(QStringLiteral("TForm120"), Factory(Form120));
-    registerWindow(QStringLiteral("TForm101"), Factory(Form101));
-    registerWindow(QStringLiteral("TForm119"), Factory(Form119));
-    registerWindow(QStringLiteral("TForm77"), Factory(Form77));
+    registerWindow(kLinePointDirectionWindow.ClassName(), Factory(Form44));
+    registerWindow(kLineTwoPointWindow.ClassName(), Factory(Form46));
+    registerWindow(kPlanePointDirectionWindow.ClassName(), Factory(Form47));
+    registerWindow(kPlaneThreePointWindow.ClassName(), Factory(Form48));
+    registerWindow(kPlaneNormalFormWindow.ClassName(), Factory(Form56));
+    registerWindow(kPlaneCoordinateFormWindow.ClassName(), Factory(Form64));
+    registerWindow(kCurvedSolidsWindow.ClassName(), Factory(Form72));
+    registerWindow(kSpaceVectorAdditionWindow.ClassName(), Factory(Form57));
+    registerWindow(kTrianglePyramidWindow.ClassName(), Factory(Form98));
+    registerWindow(kTwoPlaneFormsWindow.ClassName(), Factory(Form53));
+    registerWindow(kSphereSphereWindow.ClassName(), Factory(Form120));
+    registerWindow(kSpherePlaneWindow.ClassName(), Factory(Form101));
+    registerWindow(kSphereLineWindow.ClassName(), Factory(Form119));
+    registerWindow(kRegularPolyhedraWindow.ClassName(), Factory(Form77));
   }
-  RegisterGraphTopicForm(QStringLiteral("TForm44"), Form44);
-  RegisterGraphTopicForm(QStringLiteral("TForm46"), Form46);
-  RegisterGraphTopicForm(QStringLiteral("TForm47"), Form47);
-  RegisterGraphTopicForm(QStringLiteral("TForm48"), Form48);
-  RegisterGraphTopicForm(QStringLiteral("TForm56"), Form56);
-  RegisterGraphTopicForm(QStringLiteral("TForm64"), Form64);
-  RegisterGraphTopicForm(QStringLiteral("TForm72"), Form72);
+  RegisterGraphTopicForm(kLinePointDirectionWindow.ClassName(), Form44);
+  RegisterGraphTopicForm(kLineTwoPointWindow.ClassName(), Form46);
+  RegisterGraphTopicForm(kPlanePointDirectionWindow.ClassName(), Form47);
+  RegisterGraphTopicForm(kPlaneThreePointWindow.ClassName(), Form48);
+  RegisterGraphTopicForm(kPlaneNormalFormWindow.ClassName(), Form56);
+  RegisterGraphTopicForm(kPlaneCoordinateFormWindow.ClassName(), Form64);
+  RegisterGraphTopicForm(kCurvedSolidsWindow.ClassName(), Form72);
   RegisterPointDialog();
   RegisterSecondLineDialog();
   RegisterTwoPointLineDialog();
@@ -73,8 +74,8 @@ void RegisterSpaceCommands(const SpaceWindowRegistration& registerWindow) {
   RegisterPlaneDetailsWindow();
   RegisterPlaneIntersectionWindows();
   RegisterSpaceReports();
-  RegisterGraphTopicForm(QStringLiteral("TForm57"), Form57);
-  RegisterGraphTopicForm(QStringLiteral("TForm98"), Form98);
+  RegisterGraphTopicForm(kSpaceVectorAdditionWindow.ClassName(), Form57);
+  RegisterGraphTopicForm(kTrianglePyramidWindow.ClassName(), Form98);
   InstallLineScenes();
   InstallPlaneWindowScenes();
   RegisterSolidsListing();
@@ -86,7 +87,7 @@ void RegisterSpaceCommands(const SpaceWindowRegistration& registerWindow) {
   RegisterSphereSphereWindow();
   RegisterSpherePlaneWindow();
   RegisterSphereLineWindow();
-  RegisterGraphTopicForm(QStringLiteral("TForm77"), Form77);
+  RegisterGraphTopicForm(kRegularPolyhedraWindow.ClassName(), Form77);
   RegisterRegularPolyhedraListing();
 }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "reports/table_reports.h"
 #include "reports/print_modes.h"
 #include "reports/result_sheet.h"
@@ -78,13 +79,13 @@ QString PlaneEquationOf(const char* windowClass) {
 
 // The result line of the point dialog: "Distance is : " and the distance, empty before a calculation.
 QString PointResultLine() {
-  if (!SheetComputed("TForm45", "Lbl_Ergebnis")) return {};
-  return SheetCaption("TForm45", "Lbl_Ergebnis") + SheetCaption("TForm45", "Lbl_Wert");
+  if (!SheetComputed(kPointDistanceDialog.windowClass, "Lbl_Ergebnis")) return {};
+  return SheetCaption(kPointDistanceDialog.windowClass, "Lbl_Ergebnis") + SheetCaption(kPointDistanceDialog.windowClass, "Lbl_Wert");
 }
 
 // The three result lines of the line dialog at the tops given.
 void LineDialogResults(QList<SheetLabelRow>& rows, int firstTop, bool testCaptionOfPoint) {
-  const char* dialog = "TForm52";
+  const char* dialog = kLinePlaneDialog.windowClass;
   const QString distance = SheetComputed(dialog, "Lbl_Ergebnis")
                                ? SheetCaption(dialog, "Lbl_Links_Ergebnis") + SheetCaption(dialog, "Lbl_Ergebnis")
                                : QString();
@@ -171,33 +172,33 @@ void LowerPoints(QList<SheetLabelRow>& r, const char* windowClass, int nameTop, 
 SpaceSheet TwoPointLineOperandSheet() {
   SpaceSheet s;
   QList<SheetLabelRow>& r = s.labels;
-  const char* dialog = "TForm49";
-  if (Opened("TForm44") || Opened("TForm46")) {
-    const bool pd = Opened("TForm44");
+  const char* dialog = kSpaceTwoPointLineDialog.windowClass;
+  if (Opened(kLinePointDirectionWindow.windowClass) || Opened(kLineTwoPointWindow.windowClass)) {
+    const bool pd = Opened(kLinePointDirectionWindow.windowClass);
     s.title = pd ? QStringLiteral("Distance of a line in PD-form to a line in 2P-form")
                  : QStringLiteral("Distance of a line in 2P-form to a line in 2P-form");
-    UpperLine(r, pd, pd ? "TForm44" : "TForm46", pd ? 1 : 4);
+    UpperLine(r, pd, pd ? kLinePointDirectionWindow.windowClass : kLineTwoPointWindow.windowClass, pd ? 1 : 4);
     LowerPoints(r, dialog, 380, 456, kTops424);
     for (SheetLabelRow& row : r)
       if (row.name == QLatin1String("QRLabel22")) row.caption = QStringLiteral("Line s2: ");
     LineOperandResults(r, dialog, 560, pd, false);
     return s;
   }
-  if (Opened("TForm64")) {
+  if (Opened(kPlaneCoordinateFormWindow.windowClass)) {
     s.title = TitleByCode(37, "Distance of a line in 2P-form to a plane in Coord.-form", 39,
                           "Intersection point of a line in 2P-form and a plane in Coord.-form");
-    r << SheetText("QRLabel74", 24, 128, "Plane P: ") << SheetText("QRLabel11", 120, 128, PlaneEquationOf("TForm64"));
+    r << SheetText("QRLabel74", 24, 128, "Plane P: ") << SheetText("QRLabel11", 120, 128, PlaneEquationOf(kPlaneCoordinateFormWindow.windowClass));
     static constexpr int tops[3] = {254, 286, 318};
     LowerPoints(r, dialog, 230, 286, tops);
     LineOperandResults(r, dialog, 390, false, true);
     return s;
   }
   const char* cls = nullptr;
-  for (const char* c : {"TForm47", "TForm56", "TForm48"})
+  for (const char* c : {kPlanePointDirectionWindow.windowClass, kPlaneNormalFormWindow.windowClass, kPlaneThreePointWindow.windowClass})
     if (!cls && Opened(c)) cls = c;
   if (!cls) return s;
   const QString form = QString::fromLatin1(cls);
-  const bool pd = form == QLatin1String("TForm47"), three = form == QLatin1String("TForm48");
+  const bool pd = form == kPlanePointDirectionWindow.ClassName(), three = form == kPlaneThreePointWindow.ClassName();
   if (pd)
     s.title = TitleByCode(11, "Intersection point of a line in 2P-form and a plane in PD-form", 9,
                           "Distance of a line in 2P-form to a plane in PD-form");
@@ -230,32 +231,32 @@ SpaceSheet TwoPointLineOperandSheet() {
     FieldsColumn(r, kColumn2, 256, kTops162, cls, 1);
   }
   LowerPoints(r, dialog, three ? 285 : 290, 346, kTops314);
-  LineOperandResults(r, dialog, 450, false, form == QLatin1String("TForm56"));
+  LineOperandResults(r, dialog, 450, false, form == kPlaneNormalFormWindow.ClassName());
   return s;
 }
 
 SpaceSheet PointDirectionLineOperandSheet() {
   SpaceSheet s;
   QList<SheetLabelRow>& r = s.labels;
-  const char* dialog = "TForm50";
-  if (Opened("TForm44")) {
+  const char* dialog = kSecondLineDialog.windowClass;
+  if (Opened(kLinePointDirectionWindow.windowClass)) {
     s.title = QStringLiteral("Distance of a line in PD-form to a line in PD-form");
     r << SheetArrow("QRLabel52", 125, 124) << SheetArrow("QRLabel53", 261, 124)
       << SheetText("QRLabel11", 125, 148, "a") << SheetText("QRLabel13", 264, 148, "b")
       << SheetText("QRLabel18", 24, 224, "Line s1: ");
-    FieldsColumn(r, kColumn1, 112, kTops192, "TForm44", 1);
-    FieldsColumn(r, kColumn2, 256, kTops192, "TForm44", 4);
+    FieldsColumn(r, kColumn1, 112, kTops192, kLinePointDirectionWindow.windowClass, 1);
+    FieldsColumn(r, kColumn2, 256, kTops192, kLinePointDirectionWindow.windowClass, 4);
     r << SheetArrow("QRLabel55", 122, 356) << SheetArrow("QRLabel60", 268, 356)
       << SheetText("QRLabel12", 125, 380, "a") << SheetText("QRLabel15", 269, 380, "b")
       << SheetText("QRLabel22", 24, 456, "Line s2: ");
     FieldsColumn(r, kLowerColumn1, 112, kTops424, dialog, 1);
     FieldsColumn(r, kLowerColumn2, 256, kTops424, dialog, 4);
     LineOperandResults(r, dialog, 560, false, false);
-  } else if (Opened("TForm46")) {
+  } else if (Opened(kLineTwoPointWindow.windowClass)) {
     s.title = QStringLiteral("Distance of a line in PD-form to a line in 2P-form");
     // The dialog's own line comes first, the window's line below it.
     UpperLine(r, true, dialog, 1);
-    LowerPoints(r, "TForm46", 380, 456, kTops424);
+    LowerPoints(r, kLineTwoPointWindow.windowClass, 380, 456, kTops424);
     for (SheetLabelRow& row : r)
       if (row.name == QLatin1String("QRLabel22")) row.caption = QStringLiteral("Line s2: ");
     LineOperandResults(r, dialog, 560, true, false);
@@ -272,9 +273,9 @@ SpaceSheet PointDistanceSheet() {
   SpaceSheet s;
   QList<SheetLabelRow>& r = s.labels;
   const QString result = PointResultLine();
-  if (Opened("TForm44") || Opened("TForm46")) {
-    const bool pd = Opened("TForm44");
-    const char* cls = pd ? "TForm44" : "TForm46";
+  if (Opened(kLinePointDirectionWindow.windowClass) || Opened(kLineTwoPointWindow.windowClass)) {
+    const bool pd = Opened(kLinePointDirectionWindow.windowClass);
+    const char* cls = pd ? kLinePointDirectionWindow.windowClass : kLineTwoPointWindow.windowClass;
     s.title = pd ? QStringLiteral("Distance of a point to straight line in PD-form")
                  : QStringLiteral("Distance of a point to straight line in 2P-form");
     if (pd) r << SheetArrow("QRLabel52", 120, 124) << SheetArrow("QRLabel53", 256, 124);
@@ -283,42 +284,42 @@ SpaceSheet PointDistanceSheet() {
     FieldsColumn(r, kColumn1, 112, kTops192, cls, pd ? 1 : 4);
     FieldsColumn(r, kColumn2, 256, kTops192, cls, pd ? 4 : 7);
     r << SheetText("QRLabel24", 328, 224, "Point P: ");
-    FieldsColumn(r, kColumn3, 408, kTops192, "TForm45", 1);
+    FieldsColumn(r, kColumn3, 408, kTops192, kPointDistanceDialog.windowClass, 1);
     r << SheetText("QRLabel58", 24, 360, result);
-  } else if (Opened("TForm47")) {
+  } else if (Opened(kPlanePointDirectionWindow.windowClass)) {
     s.title = QStringLiteral("Distance of a point to a plane in PD-form");
     r << SheetArrow("QRLabel52", 120, 124) << SheetArrow("QRLabel53", 259, 124) << SheetArrow("QRLabel54", 410, 124)
       << SheetText("QRLabel11", 120, 148, "r1") << SheetText("QRLabel13", 264, 148, "a")
       << SheetText("QRLabel14", 413, 148, "b") << SheetText("QRLabel18", 24, 224, "Plane P: ");
-    FieldsColumn(r, kColumn1, 112, kTops192, "TForm47", 1);
-    FieldsColumn(r, kColumn2, 256, kTops192, "TForm47", 4);
-    FieldsColumn(r, kColumn3, 408, kTops192, "TForm47", 7);
-    FieldsColumn(r, kLowerColumn1, 112, kTops344, "TForm45", 1);
+    FieldsColumn(r, kColumn1, 112, kTops192, kPlanePointDirectionWindow.windowClass, 1);
+    FieldsColumn(r, kColumn2, 256, kTops192, kPlanePointDirectionWindow.windowClass, 4);
+    FieldsColumn(r, kColumn3, 408, kTops192, kPlanePointDirectionWindow.windowClass, 7);
+    FieldsColumn(r, kLowerColumn1, 112, kTops344, kPointDistanceDialog.windowClass, 1);
     r << SheetText("QRLabel22", 24, 376, "Point P: ") << SheetText("QRLabel66", 24, 480, result);
-  } else if (Opened("TForm48")) {
+  } else if (Opened(kPlaneThreePointWindow.windowClass)) {
     s.title = QStringLiteral("Distance of a point to a plane in 3P-form");
     r << SheetText("QRLabel11", 120, 128, "P1") << SheetText("QRLabel13", 264, 128, "P2")
       << SheetText("QRLabel14", 415, 128, "P3") << SheetText("QRLabel18", 24, 194, "Plane P: ");
-    FieldsColumn(r, kColumn1, 112, kTops162, "TForm48", 1);
-    FieldsColumn(r, kColumn2, 256, kTops162, "TForm48", 4);
-    FieldsColumn(r, kColumn3, 408, kTops162, "TForm48", 7);
-    FieldsColumn(r, kLowerColumn1, 112, kTops314, "TForm45", 1);
+    FieldsColumn(r, kColumn1, 112, kTops162, kPlaneThreePointWindow.windowClass, 1);
+    FieldsColumn(r, kColumn2, 256, kTops162, kPlaneThreePointWindow.windowClass, 4);
+    FieldsColumn(r, kColumn3, 408, kTops162, kPlaneThreePointWindow.windowClass, 7);
+    FieldsColumn(r, kLowerColumn1, 112, kTops314, kPointDistanceDialog.windowClass, 1);
     r << SheetText("QRLabel22", 24, 346, "Point P: ") << SheetText("QRLabel66", 24, 450, result);
-  } else if (Opened("TForm56")) {
+  } else if (Opened(kPlaneNormalFormWindow.windowClass)) {
     s.title = QStringLiteral("Distance of a point to a plane in N-form");
     // The normal vector stands in the first column, the point vector in the second.
     r << SheetArrow("QRLabel52", 120, 104) << SheetArrow("QRLabel53", 256, 104)
       << SheetText("QRLabel11", 120, 128, "n") << SheetText("QRLabel13", 264, 128, "r")
       << SheetText("QRLabel18", 24, 194, "Plane P: ");
-    FieldsColumn(r, kColumn1, 112, kTops162, "TForm56", 4);
-    FieldsColumn(r, kColumn2, 256, kTops162, "TForm56", 1);
-    FieldsColumn(r, kLowerColumn1, 112, kTops314, "TForm45", 1);
+    FieldsColumn(r, kColumn1, 112, kTops162, kPlaneNormalFormWindow.windowClass, 4);
+    FieldsColumn(r, kColumn2, 256, kTops162, kPlaneNormalFormWindow.windowClass, 1);
+    FieldsColumn(r, kLowerColumn1, 112, kTops314, kPointDistanceDialog.windowClass, 1);
     r << SheetText("QRLabel22", 24, 346, "Point P: ") << SheetText("QRLabel66", 24, 450, result);
-  } else if (Opened("TForm64")) {
+  } else if (Opened(kPlaneCoordinateFormWindow.windowClass)) {
     s.title = QStringLiteral("Distance of a point to a plane in coordinate-form");
-    r << SheetText("QRLabel74", 24, 128, "Plane P: ") << SheetText("QRLabel11", 120, 128, PlaneEquationOf("TForm64"))
+    r << SheetText("QRLabel74", 24, 128, "Plane P: ") << SheetText("QRLabel11", 120, 128, PlaneEquationOf(kPlaneCoordinateFormWindow.windowClass))
       << SheetText("QRLabel18", 24, 224, "Point P: ");
-    FieldsColumn(r, kColumn1, 112, kTops192, "TForm45", 1);
+    FieldsColumn(r, kColumn1, 112, kTops192, kPointDistanceDialog.windowClass, 1);
     r << SheetText("QRLabel58", 24, 360, result);
   }
   return s;
@@ -331,15 +332,15 @@ SpaceSheet LinePlaneSheet() {
     r << SheetArrow("QRLabel55", 112, arrowTop) << SheetArrow("QRLabel60", 263, arrowTop)
       << SheetText("QRLabel12", 120, nameTop, "a") << SheetText("QRLabel15", 264, nameTop, "b")
       << SheetText("QRLabel22", 24, captionTop, "Line s: ");
-    FieldsColumn(r, kLowerColumn1, 112, tops, "TForm52", 1);
-    FieldsColumn(r, kLowerColumn2, 256, tops, "TForm52", 4);
+    FieldsColumn(r, kLowerColumn1, 112, tops, kLinePlaneDialog.windowClass, 1);
+    FieldsColumn(r, kLowerColumn2, 256, tops, kLinePlaneDialog.windowClass, 4);
   };
   const char* cls = nullptr;
-  for (const char* c : {"TForm47", "TForm48", "TForm56", "TForm64"})
+  for (const char* c : {kPlanePointDirectionWindow.windowClass, kPlaneThreePointWindow.windowClass, kPlaneNormalFormWindow.windowClass, kPlaneCoordinateFormWindow.windowClass})
     if (!cls && Opened(c)) cls = c;
   if (!cls) return s;
   const QString form = QString::fromLatin1(cls);
-  if (form == QLatin1String("TForm64")) {
+  if (form == kPlaneCoordinateFormWindow.ClassName()) {
     s.title = TitleByCode(37, "Distance of a line in PD-form to a plane in coord.-form", 39,
                           "Intersection point of a line in PD-form and a plane in coord.-form");
     r << SheetText("QRLabel74", 24, 128, "Plane P: ") << SheetText("QRLabel11", 120, 128, PlaneEquationOf(cls));
@@ -348,7 +349,7 @@ SpaceSheet LinePlaneSheet() {
     LineDialogResults(r, 390, false);
     return s;
   }
-  const bool pd = form == QLatin1String("TForm47"), three = form == QLatin1String("TForm48");
+  const bool pd = form == kPlanePointDirectionWindow.ClassName(), three = form == kPlaneThreePointWindow.ClassName();
   if (pd)
     s.title = TitleByCode(11, "Intersection point of a line in PD-form and a plane in PD-form", 9,
                           "Distance of a line in PD-form to a plane in PD-form");
@@ -389,7 +390,7 @@ SpaceSheet PlaneDetailsSheet() {
   SpaceSheet s;
   s.title = QStringLiteral(" Plane");
   QList<SheetLabelRow>& r = s.labels;
-  const char* cls = "TForm65";
+  const char* cls = kPlaneDetailsView.windowClass;
   const auto point = [cls](const char* x, const char* y, const char* z) {
     return SheetCaption(cls, x) + "/" + SheetCaption(cls, y) + "/" + SheetCaption(cls, z) + ")";
   };
@@ -425,7 +426,7 @@ SpaceSheet LineDetailsSheet() {
   SpaceSheet s;
   s.title = QStringLiteral("Straight line");
   QList<SheetLabelRow>& r = s.labels;
-  const char* cls = "TForm180";
+  const char* cls = kLineDetailsView.windowClass;
   const auto point = [cls](const char* x, const char* y, const char* z) {
     return SheetCaption(cls, x) + "/" + SheetCaption(cls, y) + "/" + SheetCaption(cls, z) + ")";
   };

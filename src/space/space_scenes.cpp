@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "graph3d/line_plane_builders.h"
 #include "graph3d/line_plane_renderers.h"
 #include "graph3d/scene_table.h"
@@ -119,8 +120,8 @@ struct SceneLines {
 
 std::optional<SceneLines> TwoLinesOfScene(int code) {
   const bool firstTwoPoint = code == 11 || code == 12, secondTwoPoint = code == 8 || code == 11;
-  const auto first = FieldNumbers(firstTwoPoint ? "Form46" : "Form44", firstTwoPoint ? 4 : 1);
-  const auto second = FieldNumbers(secondTwoPoint ? "Form49" : "Form50", secondTwoPoint ? 4 : 1);
+  const auto first = FieldNumbers(firstTwoPoint ? kLineTwoPointWindow.objectName : kLinePointDirectionWindow.objectName, firstTwoPoint ? 4 : 1);
+  const auto second = FieldNumbers(secondTwoPoint ? kSpaceTwoPointLineDialog.objectName : kSecondLineDialog.objectName, secondTwoPoint ? 4 : 1);
   if (!first || !second) return std::nullopt;
   const auto line = [](const std::array<double, 6>& v, bool twoPoint, Vector3& base, Vector3& direction) {
     base = {v[0], v[1], v[2]};
@@ -206,22 +207,22 @@ SceneRow PlaneLineSceneRow() {
 }
 
 void ReclipLineWindows() {
-  if (TopicOpen(QStringLiteral("Form46"))) {
-    if (const auto own = FieldNumbers("Form46", 4)) {
+  if (TopicOpen(kLineTwoPointWindow.ObjectName())) {
+    if (const auto own = FieldNumbers(kLineTwoPointWindow.objectName, 4)) {
       Clip(true, 1, *own);
-      if (TopicOpen(QStringLiteral("Form50")))
-        if (const auto second = FieldNumbers("Form50", 1)) Clip(false, 1, *second, *own);
-      if (TopicOpen(QStringLiteral("Form49")))
-        if (const auto second = FieldNumbers("Form49", 4)) Clip(true, 2, *own, *second);
+      if (TopicOpen(kSecondLineDialog.ObjectName()))
+        if (const auto second = FieldNumbers(kSecondLineDialog.objectName, 1)) Clip(false, 1, *second, *own);
+      if (TopicOpen(kSpaceTwoPointLineDialog.ObjectName()))
+        if (const auto second = FieldNumbers(kSpaceTwoPointLineDialog.objectName, 4)) Clip(true, 2, *own, *second);
     }
   }
-  if (TopicOpen(QStringLiteral("Form44"))) {
-    if (const auto own = FieldNumbers("Form44", 1)) {
+  if (TopicOpen(kLinePointDirectionWindow.ObjectName())) {
+    if (const auto own = FieldNumbers(kLinePointDirectionWindow.objectName, 1)) {
       Clip(false, 1, *own);
-      if (TopicOpen(QStringLiteral("Form50")))
-        if (const auto second = FieldNumbers("Form50", 1)) Clip(false, 2, *own, *second);
-      if (TopicOpen(QStringLiteral("Form49")))
-        if (const auto second = FieldNumbers("Form49", 4)) Clip(true, 1, *second, *own);
+      if (TopicOpen(kSecondLineDialog.ObjectName()))
+        if (const auto second = FieldNumbers(kSecondLineDialog.objectName, 1)) Clip(false, 2, *own, *second);
+      if (TopicOpen(kSpaceTwoPointLineDialog.ObjectName()))
+        if (const auto second = FieldNumbers(kSpaceTwoPointLineDialog.objectName, 4)) Clip(true, 1, *second, *own);
     }
   }
 }

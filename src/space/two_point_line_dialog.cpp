@@ -10,6 +10,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
@@ -30,9 +31,9 @@ namespace {
 
 LineOperandDialogRow TwoPointLineRow() {
   LineOperandDialogRow row;
-  row.frame.windowClass = QStringLiteral("TForm49");
-  row.frame.objectName = QStringLiteral("Form49");
-  row.frame.caption = QStringLiteral("Form49");
+  row.frame.windowClass = kSpaceTwoPointLineDialog.ClassName();
+  row.frame.objectName = kSpaceTwoPointLineDialog.ObjectName();
+  row.frame.caption = kSpaceTwoPointLineDialog.ObjectName();
   row.frame.statusMoments = 0;
   row.frame.helpSource = OperandOpenerHelpContext;
   row.frame.printMode = kLineOperand2PPrintMode;
@@ -65,10 +66,10 @@ struct PlaneOpener {
 };
 
 const PlaneOpener* PlaneOpenerOf(int code) {
-  static constexpr PlaneOpener openers[] = {{"TForm47", PlaneForm::PointDirection, 9, 10, 150},
-                                            {"TForm48", PlaneForm::ThreePoint, 9, 18, 200},
-                                            {"TForm56", PlaneForm::Normal, 6, 26, 240},
-                                            {"TForm64", PlaneForm::Coordinate, 4, 38, 280}};
+  static constexpr PlaneOpener openers[] = {{kPlanePointDirectionWindow.windowClass, PlaneForm::PointDirection, 9, 10, 150},
+                                            {kPlaneThreePointWindow.windowClass, PlaneForm::ThreePoint, 9, 18, 200},
+                                            {kPlaneNormalFormWindow.windowClass, PlaneForm::Normal, 6, 26, 240},
+                                            {kPlaneCoordinateFormWindow.windowClass, PlaneForm::Coordinate, 4, 38, 280}};
   for (const PlaneOpener& o : openers)
     if (code == o.distanceCode || code == o.distanceCode + 2) return &o;
   return nullptr;
@@ -81,12 +82,12 @@ struct OpenerLine {
 
 std::optional<OpenerLine> OpenerLineOf(int code) {
   if (code == 4) {
-    const auto v = WindowNumbers("TForm44", 1, 6);
+    const auto v = WindowNumbers(kLinePointDirectionWindow.windowClass, 1, 6);
     if (!v) return std::nullopt;
     return OpenerLine{V(*v, 0), V(*v, 3), Plus(V(*v, 0), V(*v, 3))};
   }
   if (code == 6) {
-    const auto v = WindowNumbers("TForm46", 4, 6);
+    const auto v = WindowNumbers(kLineTwoPointWindow.windowClass, 4, 6);
     if (!v) return std::nullopt;
     return OpenerLine{V(*v, 0), Minus(V(*v, 3), V(*v, 0)), V(*v, 3)};
   }
@@ -126,7 +127,7 @@ TForm49::~TForm49() = default;
 void TForm49::FormCreate() {
   LineOperandDialog::FormCreate();
   // Opened by a plane window, the dialog has no graph options.
-  if (!TopicFormExists(QStringLiteral("TForm44")) && !TopicFormExists(QStringLiteral("TForm46")))
+  if (!TopicFormExists(kLinePointDirectionWindow.ClassName()) && !TopicFormExists(kLineTwoPointWindow.ClassName()))
     GroupBox4->setVisible(false);
 }
 
@@ -311,8 +312,8 @@ void TForm49::GraphPlane(const Vector3& P1, const Vector3& P2) {
 }
 
 void RegisterTwoPointLineDialog() {
-  RegisterGraphTopicForm(QStringLiteral("TForm49"), Form49);
-  RegisterOperandDialog(QStringLiteral("TForm49"), {[]() -> QWidget* {
+  RegisterGraphTopicForm(kSpaceTwoPointLineDialog.ClassName(), Form49);
+  RegisterOperandDialog(kSpaceTwoPointLineDialog.ClassName(), {[]() -> QWidget* {
                                                       CreateFormOnce(Form49);
                                                       return Form49.data();
                                                     },

@@ -5,6 +5,7 @@
 
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/example_presets.h"
 #include "stochastics/continuous/normal_distribution_window.h"
 #include "stochastics/continuous/distributions_window.h"
@@ -54,7 +55,7 @@ StochasticsWindowFactory Factory(QPointer<T>& variable) {
 void RegisterSeriesPresets() {
   LayoutWindowRow layout;
   layout.position = 42;
-  layout.windowClass = QStringLiteral("TForm179");
+  layout.windowClass = kMeasurementSeriesWindow.ClassName();
   layout.current = [] { return Form179.data(); };
   layout.section = QStringLiteral("U179");
   layout.sectionIndex = kSeriesWindowSection;
@@ -70,7 +71,7 @@ void RegisterSeriesPresets() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm179");
+  colours.windowClass = kMeasurementSeriesWindow.ClassName();
   colours.current = [] { return Form179.data(); };
   colours.items = {QStringLiteral("Beispiel1numerisch2"), QStringLiteral("Beispiel1numerisch3")};
   colours.sectionIndex = kSeriesWindowSection;
@@ -83,7 +84,7 @@ void RegisterSeriesPresets() {
 void RegisterDefinedPairsPresets() {
   LayoutWindowRow layout;
   layout.position = 50;
-  layout.windowClass = QStringLiteral("TForm129");
+  layout.windowClass = kDefinedPairsWindow.ClassName();
   layout.current = [] { return Form129.data(); };
   layout.section = QStringLiteral("U129");
   layout.sectionIndex = kDefinedPairsSection;
@@ -101,7 +102,7 @@ void RegisterDefinedPairsPresets() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm129");
+  colours.windowClass = kDefinedPairsWindow.ClassName();
   colours.current = [] { return Form129.data(); };
   colours.items = {QStringLiteral("Beispiele11"), QStringLiteral("Beispiele21"), QStringLiteral("Beispiele31")};
   colours.sectionIndex = kDefinedPairsSection;
@@ -147,7 +148,7 @@ void RegisterDistributionPresets(int position, const char* windowClass, QPointer
 void RegisterHypothesisPresets() {
   LayoutWindowRow layout;
   layout.position = 49;
-  layout.windowClass = QStringLiteral("TForm220");
+  layout.windowClass = kHypothesisTestWindow.ClassName();
   layout.current = [] { return Form220.data(); };
   layout.section = QStringLiteral("U220");
   layout.sectionIndex = kHypothesisSection;
@@ -166,7 +167,7 @@ void RegisterHypothesisPresets() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm220");
+  colours.windowClass = kHypothesisTestWindow.ClassName();
   colours.current = [] { return Form220.data(); };
   colours.items = {QStringLiteral("Beispiel1"), QStringLiteral("Beispiel3")};
   colours.sectionIndex = kHypothesisSection;
@@ -180,30 +181,30 @@ void RegisterHypothesisPresets() {
 void RegisterDiscreteDistributions(const StochasticsWindowRegistration& registerWindow) {
   using Run = DistributionWindow::ExampleRun;
   if (registerWindow) {
-    registerWindow(QStringLiteral("TForm26"), Factory(Form26));
-    registerWindow(QStringLiteral("TForm28"), Factory(Form28));
-    registerWindow(QStringLiteral("TForm29"), Factory(Form29));
+    registerWindow(kBinomialWindow.ClassName(), Factory(Form26));
+    registerWindow(kPoissonWindow.ClassName(), Factory(Form28));
+    registerWindow(kHypergeometricWindow.ClassName(), Factory(Form29));
   }
-  RegisterGraphTopicForm(QStringLiteral("TForm26"), Form26);
-  RegisterGraphTopicForm(QStringLiteral("TForm28"), Form28);
-  RegisterGraphTopicForm(QStringLiteral("TForm29"), Form29);
+  RegisterGraphTopicForm(kBinomialWindow.ClassName(), Form26);
+  RegisterGraphTopicForm(kPoissonWindow.ClassName(), Form28);
+  RegisterGraphTopicForm(kHypergeometricWindow.ClassName(), Form29);
   RegisterDistributionBarSections();
   RegisterDistributionLegends();
-  if (registerWindow) registerWindow(QStringLiteral("TForm220"), Factory(Form220));
-  RegisterGraphTopicForm(QStringLiteral("TForm220"), Form220);
+  if (registerWindow) registerWindow(kHypothesisTestWindow.ClassName(), Factory(Form220));
+  RegisterGraphTopicForm(kHypothesisTestWindow.ClassName(), Form220);
   RegisterHypothesisSections();
   RegisterHypothesisPresets();
-  RegisterDistributionPresets(43, "TForm26", Form26, kBinomialSection, 27, Run::Distribution,
+  RegisterDistributionPresets(43, kBinomialWindow.windowClass, Form26, kBinomialSection, 27, Run::Distribution,
                               {QStringLiteral("1 Blue · ..LT... · ax Blue · F27 Red"),
                                QStringLiteral("1 Black · ASLT... · ax Blue · F27 Green · noval"),
                                QStringLiteral("1 Blue · A.LTG.. · ax Blue · F27 Green · eq"),
                                QStringLiteral("1 Green b · ASLTG.. · ax Black · F27 Blue")});
-  RegisterDistributionPresets(44, "TForm28", Form28, kPoissonSection, 28, Run::Density,
+  RegisterDistributionPresets(44, kPoissonWindow.windowClass, Form28, kPoissonSection, 28, Run::Density,
                               {QStringLiteral("1 Blue · A.LT... · ax Blue · F28 Red"),
                                QStringLiteral("1 Black · ASLT... · ax Blue · F28 Green · noval"),
                                QStringLiteral("1 Black · A.LTG.. · ax Blue · F28 Blue · eq"),
                                QStringLiteral("1 Green b · ASLTG.. · ax Black · F28 Yellow")});
-  RegisterDistributionPresets(45, "TForm29", Form29, kHypergeometricSection, 29, Run::Density,
+  RegisterDistributionPresets(45, kHypergeometricWindow.windowClass, Form29, kHypergeometricSection, 29, Run::Density,
                               {QStringLiteral("1 Blue · ..LT... · ax Blue · F29 Red"),
                                QStringLiteral("1 Black · ASLT... · ax Blue · F29 Green · noval"),
                                QStringLiteral("1 Blue · A.LTG.. · ax Blue · F29 Green · eq"),
@@ -214,39 +215,39 @@ void RegisterDiscreteDistributions(const StochasticsWindowRegistration& register
 
 void RegisterStochasticsCommands(const StochasticsWindowRegistration& registerWindow,
                                  const StochasticsCommandRegistration& registerCommand) {
-  if (registerWindow) registerWindow(QStringLiteral("TForm179"), Factory(Form179));
-  RegisterGraphTopicForm(QStringLiteral("TForm179"), Form179);
+  if (registerWindow) registerWindow(kMeasurementSeriesWindow.ClassName(), Factory(Form179));
+  RegisterGraphTopicForm(kMeasurementSeriesWindow.ClassName(), Form179);
   RegisterSeriesListingModes();
   RegisterMeasurementSeriesSection();
   RegisterSeriesPresets();
-  if (registerWindow) registerWindow(QStringLiteral("TForm129"), Factory(Form129));
-  RegisterGraphTopicForm(QStringLiteral("TForm129"), Form129);
+  if (registerWindow) registerWindow(kDefinedPairsWindow.ClassName(), Factory(Form129));
+  RegisterGraphTopicForm(kDefinedPairsWindow.ClassName(), Form129);
   RegisterDefinedPairsSection();
   RegisterDefinedPairsPresets();
-  if (registerWindow) registerWindow(QStringLiteral("TForm11"), Factory(Form11));
-  RegisterGraphTopicForm(QStringLiteral("TForm11"), Form11);
+  if (registerWindow) registerWindow(kMeasuredValuesWindow.ClassName(), Factory(Form11));
+  RegisterGraphTopicForm(kMeasuredValuesWindow.ClassName(), Form11);
   RegisterStatisticsWindow();
-  if (registerWindow) registerWindow(QStringLiteral("TForm37"), Factory(Form37));
-  RegisterGraphTopicForm(QStringLiteral("TForm37"), Form37);
+  if (registerWindow) registerWindow(kRegressionWindow.ClassName(), Factory(Form37));
+  RegisterGraphTopicForm(kRegressionWindow.ClassName(), Form37);
   RegisterRegressionWindow();
-  if (registerWindow) registerWindow(QStringLiteral("TForm304"), Factory(Form304));
-  RegisterGraphTopicForm(QStringLiteral("TForm304"), Form304);
+  if (registerWindow) registerWindow(kCorrelationWindow.ClassName(), Factory(Form304));
+  RegisterGraphTopicForm(kCorrelationWindow.ClassName(), Form304);
   RegisterCorrelationWindow();
   RegisterStatisticsLegends();
   RegisterMeasuredValuePlots();
   if (registerWindow) {
-    registerWindow(QStringLiteral("TForm84"), Factory(Form84));
-    registerWindow(QStringLiteral("TForm92"), Factory(Form92));
-    registerWindow(QStringLiteral("TForm338"), Factory(Form338));
-    registerWindow(QStringLiteral("TForm238"), Factory(Form238));
-    registerWindow(QStringLiteral("TForm227"), Factory(Form227));
-    registerWindow(QStringLiteral("TForm228"), Factory(Form228));
-    registerWindow(QStringLiteral("TForm89"), Factory(Form89));
-    registerWindow(QStringLiteral("TForm225"), Factory(Form225));
-    registerWindow(QStringLiteral("TForm229"), Factory(Form229));
-    registerWindow(QStringLiteral("TForm230"), Factory(Form230));
-    registerWindow(QStringLiteral("TForm331"), Factory(Form331));
-    registerWindow(QStringLiteral("TForm336"), Factory(Form336));
+    registerWindow(kNumberTypesWindow.ClassName(), Factory(Form84));
+    registerWindow(kCombinatoricsWindow.ClassName(), Factory(Form92));
+    registerWindow(kBinomialCoefficientsWindow.ClassName(), Factory(Form338));
+    registerWindow(kMonteCarloPiWindow.ClassName(), Factory(Form238));
+    registerWindow(kConditionalProbabilityWindow.ClassName(), Factory(Form227));
+    registerWindow(kPathRuleWindow.ClassName(), Factory(Form228));
+    registerWindow(kInterestCalculationWindow.ClassName(), Factory(Form89));
+    registerWindow(kAnnualInterestWindow.ClassName(), Factory(Form225));
+    registerWindow(kCalendarWindow.ClassName(), Factory(Form229));
+    registerWindow(kCryptographyWindow.ClassName(), Factory(Form230));
+    registerWindow(kMaterialConstantsWindow.ClassName(), Factory(Form331));
+    registerWindow(kEnglishGermanTermsWindow.ClassName(), Factory(Form336));
   }
   RegisterNumberTypesReport();
   RegisterCombinatoricsReport();
@@ -261,11 +262,11 @@ void RegisterStochasticsCommands(const StochasticsWindowRegistration& registerWi
   RegisterMaterialConstantsReport();
   RegisterTermsReport();
   RegisterAnnualInterestReport();
-  if (registerWindow) registerWindow(QStringLiteral("TForm91"), Factory(Form91));
-  RegisterGraphTopicForm(QStringLiteral("TForm91"), Form91);
+  if (registerWindow) registerWindow(kDistributionsWindow.ClassName(), Factory(Form91));
+  RegisterGraphTopicForm(kDistributionsWindow.ClassName(), Form91);
   RegisterContinuousDistributionsWindow();
-  if (registerWindow) registerWindow(QStringLiteral("TForm30"), Factory(Form30));
-  RegisterGraphTopicForm(QStringLiteral("TForm30"), Form30);
+  if (registerWindow) registerWindow(kNormalDistributionWindow.ClassName(), Factory(Form30));
+  RegisterGraphTopicForm(kNormalDistributionWindow.ClassName(), Form30);
   RegisterNormalDistributionWindow();
 }
 

@@ -28,6 +28,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/curve_families.h"
 #include "graph3d/graph3d_state.h"
@@ -56,8 +57,8 @@ bool ListedAsFamilyTerm(const QString& line) {
 
 FormulaWindowMember CurveFamilyMember() {
   FormulaWindowMember m;
-  m.windowClass = QStringLiteral("TForm221");
-  m.objectName = QStringLiteral("Form221");
+  m.windowClass = kCurveFamilyWindow.ClassName();
+  m.objectName = kCurveFamilyWindow.ObjectName();
   m.caption = QStringLiteral("3D - Curve families of parametric curves");
   m.statusText = QStringLiteral(" 3D - Curve families of parametric curves");
   m.savedFile = QStringLiteral("Formulas/fornorm.fxx");
@@ -360,7 +361,7 @@ void TForm221::BuildMenus() {
   AddItem(Formeln1, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] { AlleFormeln1Click(); });
   connect(Formeln1, &QMenu::aboutToShow, this, [this] {
     RefreshFormulaMenu();
-    Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+    Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
   });
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
@@ -494,7 +495,7 @@ void TForm221::Formelspeichern1Click(SaveForm form) {
 }
 
 void TForm221::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 void TForm221::RunExample(int index) {
@@ -534,8 +535,8 @@ void TForm221::RunPreset(int index) {
 // ---- Registration ----------------------------------------------------------------------------------
 
 void RegisterSpaceCurveFamilyWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm221"), Form221);
-  RegisterFormulaListRefill(QStringLiteral("TForm221"),
+  RegisterGraphTopicForm(kCurveFamilyWindow.ClassName(), Form221);
+  RegisterFormulaListRefill(kCurveFamilyWindow.ClassName(),
                             []() -> FormulaLetterTest { return FormulaLetterTest{false, QStringLiteral("WXY")}; });
 }
 

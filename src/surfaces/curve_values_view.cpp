@@ -28,6 +28,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/graph3d_state.h"
 #include "surfaces/parametric_curve_window.h"
 #include "platform/mask_edit.h"
@@ -61,8 +62,8 @@ constexpr int kIntegralHelpByForm[] = {5010, 5020, 5030};
 
 TopicWindowRow CurveValuesRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm183");
-  row.objectName = QStringLiteral("Form183");
+  row.windowClass = kCurveValuesView.ClassName();
+  row.objectName = kCurveValuesView.ObjectName();
   row.caption = QStringLiteral("Function values");
   row.statusMoments = 0;
   row.helpSource = [] {
@@ -500,8 +501,8 @@ void TForm183::Drucken1Click() {
 // ---- Openers and report ------------------------------------------------------------------------------
 
 void RegisterCurveValuesDialog() {
-  RegisterGraphTopicForm(QStringLiteral("TForm183"), Form183);
-  RegisterPlottingWindow(QStringLiteral("TForm183"), Form183);
+  RegisterGraphTopicForm(kCurveValuesView.ClassName(), Form183);
+  RegisterPlottingWindow(kCurveValuesView.ClassName(), Form183);
   RegisterCurveValuesOpener([](QWidget* parent) {
     CreateFormOnce(Form183, parent);
     ShowForm(Form183, 1);

@@ -32,6 +32,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
@@ -48,8 +49,8 @@ namespace {
 
 FormulaWindowMember SurfaceMember() {
   FormulaWindowMember m;
-  m.windowClass = QStringLiteral("TForm110");
-  m.objectName = QStringLiteral("Form110");
+  m.windowClass = kExplicitSurfaceWindow.ClassName();
+  m.objectName = kExplicitSurfaceWindow.ObjectName();
   m.caption = QStringLiteral("3D - Surfaces in explicit form");
   m.statusText = QStringLiteral(" 3D - Surfaces in explicit form (lattice model)");
   m.savedFile = QStringLiteral("Files/forxy.fdd");
@@ -717,7 +718,7 @@ void TForm110::RunPreset(int index) {
 // ---- Registration ----------------------------------------------------------------------------------
 
 void RegisterSurfaceWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm110"), Form110);
+  RegisterGraphTopicForm(kExplicitSurfaceWindow.ClassName(), Form110);
   RegisterSavedFormulaListMode(
       kSurfaceFormulasPrintMode, []() -> const QListWidget* { return Form110 ? Form110->Lb_Formeln : nullptr; },
       [] { return QStringLiteral("Saved formulae in explicit form"); });

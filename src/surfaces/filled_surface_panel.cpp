@@ -25,6 +25,7 @@
 #include "core/program_dir.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/scaling_dialog.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/surface_plot.h"
@@ -54,7 +55,7 @@ QScrollBar* Slider(QWidget* parent, const char* name, int low, int high, int sta
 using namespace filled_panel_detail;
 
 TForm350::TForm350(QWidget* parent) : QWidget(parent), view_(qobject_cast<Tform349*>(parent)) {
-  setObjectName(QStringLiteral("Form350"));
+  setObjectName(kFilledSurfacePanel.ObjectName());
   setWindowTitle(QStringLiteral("3D - Surfaces in explicit form"));
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setAutoFillBackground(true);
@@ -178,7 +179,7 @@ TForm350::TForm350(QWidget* parent) : QWidget(parent), view_(qobject_cast<Tform3
 // Runs once the panel's variable holds it: the help page of its opener, its place at the lower
 // right, the colour scale of the contrast slider and the opener's preset.
 void TForm350::FormCreate() {
-  SetFormHelpContext(this, TopicFormExists(QStringLiteral("TForm348")) ? kFilledPanelHelpExplicit : kFilledPanelHelpImplicit);
+  SetFormHelpContext(this, TopicFormExists(kFilledSurfaceWindow.ClassName()) ? kFilledPanelHelpExplicit : kFilledPanelHelpImplicit);
   adjustSize();
   PlaceAtLowerRight();
   ScrBarColorHighChange();

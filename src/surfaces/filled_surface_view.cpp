@@ -21,6 +21,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/surface_plot.h"
 #include "surfaces/filled_surface_panel.h"
 
@@ -31,12 +32,12 @@ QPointer<Tform349> Form349;
 std::optional<double> FilledRangeValue(const QString& text) { return NumberFromText(StripBlanks(text)); }
 
 Tform349::Tform349(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("form349"));
+  setObjectName(kFilledSurfaceView.ObjectName());
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   // Maximized; a window system that does not maximize still gets the screen's size.
   if (QScreen* screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
   setWindowState(Qt::WindowMaximized);
-  opener_ = TopicFormExists(QStringLiteral("TForm348")) ? QStringLiteral("TForm348") : QStringLiteral("TForm112");
+  opener_ = TopicFormExists(kFilledSurfaceWindow.ClassName()) ? kFilledSurfaceWindow.ClassName() : kImplicitFunctionWindow.ClassName();
 
   BracketCountValid = 0;
   RadianMode = 1;

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "core/window_keys.h"
 #include "graph3d/filled_surface_grid.h"
 
 class QMenu;
@@ -23,9 +24,9 @@ class Tform349 : public QWidget {
   explicit Tform349(QWidget* parent = nullptr);
   ~Tform349() override;
 
-  // The window class of the window that opened the view ("TForm348" or "TForm112").
+  // The window class of the window that opened the view (TForm348 or TForm112).
   QString Opener() const { return opener_; }
-  bool Implicit() const { return opener_ == u"TForm112"; }
+  bool Implicit() const { return opener_ == kImplicitFunctionWindow.windowClass; }
   int GridCount() const { return gridCount_; }
   const FilledGrid& Grid() const { return grid_; }
   bool Closing() const { return closing_; }

@@ -20,6 +20,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/scaling_dialog.h"
 #include "graph3d/graph3d_state.h"
 #include "surfaces/filled_surface_view.h"
@@ -35,8 +36,8 @@ namespace filled_window_detail {
 
 FormulaWindowMember FilledMember() {
   FormulaWindowMember m;
-  m.windowClass = QStringLiteral("TForm348");
-  m.objectName = QStringLiteral("Form348");
+  m.windowClass = kFilledSurfaceWindow.ClassName();
+  m.objectName = kFilledSurfaceWindow.ObjectName();
   m.caption = QStringLiteral("3D- Surfaces in explicit form");
   m.statusText = QStringLiteral(" 3D- Surfaces in explicit form (filled)");
   m.savedFile = QStringLiteral("Files/forxy.fdd");
@@ -250,6 +251,6 @@ void TForm348::RunPreset(int preset) {
   Btn_GraphClick();
 }
 
-void RegisterFilledSurfaceWindow() { RegisterGraphTopicForm(QStringLiteral("TForm348"), Form348); }
+void RegisterFilledSurfaceWindow() { RegisterGraphTopicForm(kFilledSurfaceWindow.ClassName(), Form348); }
 
 }  // namespace kv

@@ -19,6 +19,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "graph3d/viewer_picture_window.h"
 #include "graph3d/viewer_control_window.h"
@@ -77,7 +78,7 @@ QPoint BesideViewer(const QRect& viewer, QSize size, const QRect& screen) {
 }
 
 bool FunctionWindowOpen() {
-  for (const char* f : {"Form110", "Form112", "Form90", "Form36", "Form201", "Form118", "Form221"})
+  for (const char* f : {kExplicitSurfaceWindow.objectName, kImplicitFunctionWindow.objectName, kIntegrals3dWindow.objectName, kQuadricSurfaceWindow.objectName, kParametricSurfaceWindow.objectName, kParametricCurveWindow.objectName, kCurveFamilyWindow.objectName})
     if (TopicOpen(QString::fromLatin1(f))) return true;
   return false;
 }
@@ -94,7 +95,7 @@ struct TForm6::DisplayValues {
 OptionsColourHook SetOptionsColourHook(OptionsColourHook hook) { return std::exchange(ColourHookSlot(), std::move(hook)); }
 
 TForm6::TForm6(QWidget* parent) : QWidget(parent) {
-  setObjectName("Form6");
+  setObjectName(kGraphOptionsDialog.objectName);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle("3D-Graph Options");
   setFixedSize(449, 451);
@@ -370,11 +371,11 @@ void TForm6::FormCreate() {
     SetPanelColour(PanCol[1], ObjectColour[1]);
     SetPanelColour(PanCol[2], ObjectColour[2]);
   }
-  const bool form98 = TopicOpen("Form98");
-  if (!TopicOpen("Form77") && !form98)
+  const bool form98 = TopicOpen(kTrianglePyramidWindow.objectName);
+  if (!TopicOpen(kRegularPolyhedraWindow.objectName) && !form98)
     for (int i = 1; i <= 6; ++i) SetPanelColour(PanCol[std::size_t(i)], ObjectColour[std::size_t(i)]);
   if (form98) {
-    if (!Filled("Form98")) {
+    if (!Filled(kTrianglePyramidWindow.objectName)) {
       if (SceneCode == 3 || SceneCode == 300) SetPanelColour(PanCol[1], ObjectColour[1]);
       if (SceneCode == 4 || SceneCode == 301 || SceneCode == 302) SetPanelColour(PanCol[1], ObjectColour[2]);
     } else {
@@ -382,31 +383,31 @@ void TForm6::FormCreate() {
       SetPanelColour(PanCol[2], FillColour);
     }
   }
-  if (TopicOpen("Form90")) {
+  if (TopicOpen(kIntegrals3dWindow.objectName)) {
     if (FillSolids) {
       SetPanelColour(PanCol[1], FillLineColour);
       SetPanelColour(PanCol[2], FillColour);
-    } else if (Checked("Form90", "Rb_1")) {
+    } else if (Checked(kIntegrals3dWindow.objectName, "Rb_1")) {
       SetPanelColour(PanCol[1], ObjectColour[1]);
-    } else if (Checked("Form90", "Rb_2")) {
+    } else if (Checked(kIntegrals3dWindow.objectName, "Rb_2")) {
       SetPanelColour(PanCol[1], ObjectColour[2]);
     }
   }
-  if (Filled("Form72")) {
+  if (Filled(kCurvedSolidsWindow.objectName)) {
     SetPanelColour(PanCol[1], FillLineColour);
     SetPanelColour(PanCol[2], FillColour);
   }
-  if (Filled("Form119")) {
+  if (Filled(kSphereLineWindow.objectName)) {
     SetPanelColour(PanCol[1], FillLineColour);
     SetPanelColour(PanCol[6], FillColour);
   }
-  if (Filled("Form120")) {
+  if (Filled(kSphereSphereWindow.objectName)) {
     SetPanelColour(PanCol[1], FillLineColour);
     SetPanelColour(PanCol[2], FillLineColour2);
     SetPanelColour(PanCol[3], FillColour);
     SetPanelColour(PanCol[4], FillColour2);
   }
-  if (Filled("Form101")) {
+  if (Filled(kSpherePlaneWindow.objectName)) {
     SetPanelColour(PanCol[1], FillLineColour);
     SetPanelColour(PanCol[6], FillColour);
   }
@@ -417,7 +418,7 @@ void TForm6::FormCreate() {
   Chb_Scal->setChecked(ShowAxes);
 
   LayoutObjectGroup();
-  if (TopicOpen("Form77"))
+  if (TopicOpen(kRegularPolyhedraWindow.objectName))
     for (int i = 1; i <= 5; ++i)
       if (const int c = PolyhedronColourOf(Btn_Objekt[std::size_t(i)]->text()))
         SetPanelColour(PanCol[std::size_t(i)], ObjectColour[std::size_t(c)]);
@@ -461,11 +462,11 @@ void TForm6::LayoutObjectGroup() {
   if (is({1, 2})) {
     captions = {"Vectors", "Result."};
   } else if (is({3})) {
-    captions = Filled("Form98") ? QList<QString>{"Line colour", "Brush colour"} : QList<QString>{"Triangle"};
+    captions = Filled(kTrianglePyramidWindow.objectName) ? QList<QString>{"Line colour", "Brush colour"} : QList<QString>{"Triangle"};
   } else if (is({300})) {
     captions = {"Line"};
   } else if (is({4, 301, 302})) {
-    if (Filled("Form98"))
+    if (Filled(kTrianglePyramidWindow.objectName))
       captions = {"Line colour", "Brush colour"};
     else
       captions = {code == 4 ? "Pyramid" : code == 301 ? "Cube" : "Paral."};
@@ -489,7 +490,7 @@ void TForm6::LayoutObjectGroup() {
     width = 265;
     sixth = Sixth::Hidden;
   } else if (code == 100) {
-    if (Checked("Form90", "Rb_3"))
+    if (Checked(kIntegrals3dWindow.objectName, "Rb_3"))
       captions = {"Function 1", "Function 2"};
     else
       captions = FillSolids ? QList<QString>{"Function", "Brush colour"} : QList<QString>{"Function"};
@@ -500,16 +501,16 @@ void TForm6::LayoutObjectGroup() {
   } else if (code == 306) {
     captions = {"Surface"};
   } else if (code == 103) {
-    const bool filled = Filled("Form101");
-    captions = {"Sphere", "Plane", Checked("Form101", "Chb_Kugel_Pkt") ? "Sphere points" : QString(),
-                Checked("Form101", "Chb_Punkt") ? "Plumb point" : QString(),
-                Checked("Form101", "Chb_Punkt_Dist") ? (filled ? "Ext. ponit" : "Ext. point") : QString()};
+    const bool filled = Filled(kSpherePlaneWindow.objectName);
+    captions = {"Sphere", "Plane", Checked(kSpherePlaneWindow.objectName, "Chb_Kugel_Pkt") ? "Sphere points" : QString(),
+                Checked(kSpherePlaneWindow.objectName, "Chb_Punkt") ? "Plumb point" : QString(),
+                Checked(kSpherePlaneWindow.objectName, "Chb_Punkt_Dist") ? (filled ? "Ext. ponit" : "Ext. point") : QString()};
     hatching = true;
     width = (!captions[2].isNull() || !captions[3].isNull() || !captions[4].isNull()) ? 265 : 241;
     if (filled) sixth = Sixth::Brush;
   } else if (code == 104) {
-    const bool filled = Filled("Form119");
-    const bool points = Checked("Form119", "Chb_Punkte");
+    const bool filled = Filled(kSphereLineWindow.objectName);
+    const bool points = Checked(kSphereLineWindow.objectName, "Chb_Punkte");
     captions = {"Sphere", "Line"};
     if (points) captions << (filled ? "Points" : "Ponits");
     if (filled) {
@@ -517,19 +518,19 @@ void TForm6::LayoutObjectGroup() {
       sixth = Sixth::BrushMoved;
     }
   } else if (code == 105) {
-    if (Filled("Form120")) {
+    if (Filled(kSphereSphereWindow.objectName)) {
       captions = {"Sphere 1", "Sphere 2", "Brush col. 1", "Brush col. 2"};
       width = 265;
     } else {
       captions = {"Sphere 1", "Sphere 2"};
     }
   } else if (code == 106) {
-    if (Filled("Form77")) {
+    if (Filled(kRegularPolyhedraWindow.objectName)) {
       groupHidden = true;
     } else {
       const char* names[] = {"Tetrahedron", "Octahedron", "Hexahedron", "Icosahedron", "Dodecahedron"};
       for (int i = 1; i <= 5; ++i)
-        if (Checked("Form77", QByteArray("Chb_" + QByteArray::number(i)).constData())) captions << names[i - 1];
+        if (Checked(kRegularPolyhedraWindow.objectName, QByteArray("Chb_" + QByteArray::number(i)).constData())) captions << names[i - 1];
       if (captions.isEmpty()) {
         keepButtons = true;
         width = 241;
@@ -540,7 +541,7 @@ void TForm6::LayoutObjectGroup() {
   } else if (is({107, 108})) {
     captions = {"Object"};
   } else if (code == 109) {
-    captions = Filled("Form72") ? QList<QString>{"Line colour", "Brush colour"} : QList<QString>{"Volumes"};
+    captions = Filled(kCurvedSolidsWindow.objectName) ? QList<QString>{"Line colour", "Brush colour"} : QList<QString>{"Volumes"};
   } else if (is({110, 111})) {
     captions = {"Function"};
   } else if (code == 112) {
@@ -645,9 +646,9 @@ void TForm6::MainColourClick(QPushButton* Button) {
 
 TColor* TForm6::ObjectTarget(int index) {
   const int code = SceneCode;
-  const bool form77 = TopicOpen("Form77");
-  const bool form98 = TopicOpen("Form98");
-  const bool form90 = TopicOpen("Form90");
+  const bool form77 = TopicOpen(kRegularPolyhedraWindow.objectName);
+  const bool form98 = TopicOpen(kTrianglePyramidWindow.objectName);
+  const bool form90 = TopicOpen(kIntegrals3dWindow.objectName);
   auto byCaption = [&]() -> TColor* {
     const int c = PolyhedronColourOf(Btn_Objekt[std::size_t(index)]->text());
     return c ? &ObjectColour[std::size_t(c)] : nullptr;
@@ -655,44 +656,44 @@ TColor* TForm6::ObjectTarget(int index) {
   switch (index) {
     case 1:
       if (code == 112 || code == 113 || code == 114) return &ObjectColour[1];
-      if (Filled("Form120") || Filled("Form119") || Filled("Form101")) return &FillLineColour;
+      if (Filled(kSphereSphereWindow.objectName) || Filled(kSphereLineWindow.objectName) || Filled(kSpherePlaneWindow.objectName)) return &FillLineColour;
       if (form77) return byCaption();
-      if (Filled("Form72")) return &FillLineColour;
+      if (Filled(kCurvedSolidsWindow.objectName)) return &FillLineColour;
       if (form98) {
         const bool three = code == 3 || code == 300, four = code == 4 || code == 301 || code == 302;
-        if (Filled("Form98")) return (three || four) ? &FillLineColour : nullptr;
+        if (Filled(kTrianglePyramidWindow.objectName)) return (three || four) ? &FillLineColour : nullptr;
         if (three) return &ObjectColour[1];
         if (four) return &ObjectColour[2];
         return nullptr;
       }
       if (form90) {
         if (FillSolids) return &FillLineColour;
-        if (Checked("Form90", "Rb_1")) return &ObjectColour[1];
-        if (Checked("Form90", "Rb_2")) return &ObjectColour[2];
-        if (Checked("Form90", "Rb_3")) return &ObjectColour[1];
+        if (Checked(kIntegrals3dWindow.objectName, "Rb_1")) return &ObjectColour[1];
+        if (Checked(kIntegrals3dWindow.objectName, "Rb_2")) return &ObjectColour[2];
+        if (Checked(kIntegrals3dWindow.objectName, "Rb_3")) return &ObjectColour[1];
         return nullptr;
       }
       return &ObjectColour[1];
     case 2:
       if (code == 114 || code == 112) return &ObjectColour[2];
-      if (Filled("Form120")) return &FillLineColour2;
-      if (Filled("Form72")) return &FillColour;
+      if (Filled(kSphereSphereWindow.objectName)) return &FillLineColour2;
+      if (Filled(kCurvedSolidsWindow.objectName)) return &FillColour;
       if (form98) return &FillColour;
       if (form90) {
         if (FillSolids) return &FillColour;
-        if (Checked("Form90", "Rb_3")) return &ObjectColour[2];
+        if (Checked(kIntegrals3dWindow.objectName, "Rb_3")) return &ObjectColour[2];
         return &FillColour;
       }
       if (form77) return byCaption();
       return &ObjectColour[2];
     case 3:
       if (code == 112) return &ObjectColour[3];
-      if (Filled("Form120")) return &FillColour;
+      if (Filled(kSphereSphereWindow.objectName)) return &FillColour;
       if (form77) return byCaption();
       return &ObjectColour[3];
     case 4:
       if (code == 112) return &ObjectColour[4];
-      if (Filled("Form120")) return &FillColour2;
+      if (Filled(kSphereSphereWindow.objectName)) return &FillColour2;
       if (form77) return byCaption();
       return &ObjectColour[4];
     case 5:
@@ -796,7 +797,7 @@ void TForm6::Btn_AbbruchClick() {
     TextColour = v.textColour;
     FrameFillColour = v.frameFillColour;
     ShowScaleText = v.showScaleText;
-    if (TopicOpen("Form90")) FillSolids = v.fillSolids;
+    if (TopicOpen(kIntegrals3dWindow.objectName)) FillSolids = v.fillSolids;
     FrameColour = v.frameColour;
     FrameColour2 = v.frameColour2;
     AxisColour = v.axisColour;

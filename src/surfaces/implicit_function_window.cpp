@@ -26,6 +26,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
@@ -43,8 +44,8 @@ namespace implicit_window_detail {
 
 FormulaWindowMember ImplicitMember() {
   FormulaWindowMember m;
-  m.windowClass = QStringLiteral("TForm112");
-  m.objectName = QStringLiteral("Form112");
+  m.windowClass = kImplicitFunctionWindow.ClassName();
+  m.objectName = kImplicitFunctionWindow.ObjectName();
   m.caption = QStringLiteral("3D - Implicit functions");
   m.statusText = QStringLiteral(" 3D - Implicit functions");
   m.savedFile = QStringLiteral("Files/forxy.fdd");
@@ -398,7 +399,7 @@ void TForm112::RunPreset(int index) {
 }
 
 void RegisterImplicitFunctionWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm112"), Form112);
+  RegisterGraphTopicForm(kImplicitFunctionWindow.ClassName(), Form112);
   RegisterSavedFormulaListMode(
       kImplicitFormulasPrintMode, []() -> const QListWidget* { return Form112 ? Form112->Lb_Formeln : nullptr; },
       [] { return QStringLiteral("Saved formulae in explicit form"); });

@@ -31,6 +31,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
@@ -75,8 +76,8 @@ bool ListedAsCurveTerm(const QString& line) {
 
 FormulaWindowMember ParamCurveMember() {
   FormulaWindowMember m;
-  m.windowClass = QStringLiteral("TForm118");
-  m.objectName = QStringLiteral("Form118");
+  m.windowClass = kParametricCurveWindow.ClassName();
+  m.objectName = kParametricCurveWindow.ObjectName();
   m.caption = QStringLiteral("3D - Parametric curves");
   m.statusText = QStringLiteral(" 3D - Parametric curves");
   m.savedFile = QStringLiteral("Formulas/fornorm.fxx");
@@ -382,7 +383,7 @@ void TForm118::BuildMenus() {
   AddItem(Formeln1, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] { AlleFormeln1Click(); });
   connect(Formeln1, &QMenu::aboutToShow, this, [this] {
     RefreshFormulaMenu();
-    Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(QStringLiteral("TForm14")));
+    Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
   });
   M_Werte = AddItem(nullptr, QStringLiteral("M_Werte"), QStringLiteral("F&unction values"), [this] { M_WerteClick(); });
 
@@ -584,7 +585,7 @@ void TForm118::M_WerteClick() {
 }
 
 void TForm118::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
 }
 
 void TForm118::SetExampleFields(const char* range, const char* from, const char* to) {
@@ -696,8 +697,8 @@ void TForm118::RunPreset(int index) {
 // ---- Registration ----------------------------------------------------------------------------------
 
 void RegisterParamCurveWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm118"), Form118);
-  RegisterFormulaListRefill(QStringLiteral("TForm118"), []() -> FormulaLetterTest {
+  RegisterGraphTopicForm(kParametricCurveWindow.ClassName(), Form118);
+  RegisterFormulaListRefill(kParametricCurveWindow.ClassName(), []() -> FormulaLetterTest {
     return Form118 && Form118->ParameterMode() ? FormulaLetterTest{false, QStringLiteral("WXY")}
                                                : FormulaLetterTest{true, QStringLiteral("WXY")};
   });

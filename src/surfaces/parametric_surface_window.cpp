@@ -31,6 +31,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
@@ -67,8 +68,8 @@ bool ListedAsParamSurfaceFormula(const QString& line) {
 
 FormulaWindowMember ParamSurfaceMember() {
   FormulaWindowMember m;
-  m.windowClass = QStringLiteral("TForm201");
-  m.objectName = QStringLiteral("Form201");
+  m.windowClass = kParametricSurfaceWindow.ClassName();
+  m.objectName = kParametricSurfaceWindow.ObjectName();
   m.caption = QStringLiteral("3D - Surfaces in parametric form");
   m.statusText = QStringLiteral(" 3D - Surfaces in parametric form");
   m.savedFile = QStringLiteral("Formulas/forpar.fpd");
@@ -509,7 +510,7 @@ void TForm201::RunPreset(int index) {
 // ---- Registration ----------------------------------------------------------------------------------
 
 void RegisterParamSurfaceWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm201"), Form201);
+  RegisterGraphTopicForm(kParametricSurfaceWindow.ClassName(), Form201);
   RegisterSavedFormulaListMode(
       kParamSurfaceFormulasPrintMode, []() -> const QListWidget* { return Form201 ? Form201->Lb_Formeln : nullptr; },
       [] { return QStringLiteral("Saved formulae in parametric form"); });

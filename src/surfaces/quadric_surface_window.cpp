@@ -25,6 +25,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
@@ -41,8 +42,8 @@ const QString kQuadricRangeMask = QStringLiteral("9999,999;1; ");
 
 TopicWindowRow QuadricRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm36");
-  row.objectName = QStringLiteral("Form36");
+  row.windowClass = kQuadricSurfaceWindow.ClassName();
+  row.objectName = kQuadricSurfaceWindow.ObjectName();
   row.caption = QStringLiteral("3D - Second order surfaces");
   row.statusText = QStringLiteral(" 3D - Second order surfaces");
   row.statusMoments = kStatusAtActivation;
@@ -456,6 +457,6 @@ void TForm36::RunPreset(int index) {
 
 // ---- Registration ----------------------------------------------------------------------------------
 
-void RegisterQuadricWindow() { RegisterGraphTopicForm(QStringLiteral("TForm36"), Form36); }
+void RegisterQuadricWindow() { RegisterGraphTopicForm(kQuadricSurfaceWindow.ClassName(), Form36); }
 
 }  // namespace kv

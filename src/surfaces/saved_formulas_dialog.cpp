@@ -17,6 +17,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/viewer_model.h"
@@ -28,9 +29,9 @@ QPointer<TForm324> Form324;
 
 namespace {
 
-const QString kCurve = QStringLiteral("TForm118");
-const QString kIntegral = QStringLiteral("TForm90");
-const QString kSurface = QStringLiteral("TForm110");
+const QString kCurve = kParametricCurveWindow.ClassName();
+const QString kIntegral = kIntegrals3dWindow.ClassName();
+const QString kSurface = kExplicitSurfaceWindow.ClassName();
 
 QLineEdit* Field(const QString& window, const char* name) {
   return TopicControl<QLineEdit>(window, QString::fromLatin1(name));
@@ -86,7 +87,7 @@ bool SurfaceListLine(const QString& line) {
 }
 
 TForm324::TForm324(QWidget* parent) : QWidget(parent) {
-  setObjectName("Form324");
+  setObjectName(kSavedFormulasDialog.objectName);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle("Functions");
   setFixedSize(283, 328);

@@ -25,6 +25,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/graph3d_state.h"
 #include "surfaces/explicit_surface_window.h"
 #include "surfaces/parametric_surface_window.h"
@@ -65,8 +66,8 @@ const char* const kStepWidths[] = {"0,5", "0,2", "0,1", "0,05", "0,02", "0,01", 
 
 TopicWindowRow ValuesRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm182");
-  row.objectName = QStringLiteral("Form182");
+  row.windowClass = kSurfaceValuesView.ClassName();
+  row.objectName = kSurfaceValuesView.ObjectName();
   row.caption = QStringLiteral("Function values of surfaces in explicit form");
   row.statusMoments = 0;
   row.helpSource = [] {
@@ -444,7 +445,7 @@ void TForm182::Drucken1Click() {
 // ---- Report ----------------------------------------------------------------------------------------
 
 void RegisterSurfaceValuesDialog() {
-  RegisterGraphTopicForm(QStringLiteral("TForm182"), Form182);
+  RegisterGraphTopicForm(kSurfaceValuesView.ClassName(), Form182);
   PrintModeRow print;
   print.mode = kSurfaceValuesPrintMode;
   print.report = ReportKind::Rep_1;

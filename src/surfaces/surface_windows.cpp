@@ -1,6 +1,7 @@
 #include "surfaces/surface_windows.h"
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "surfaces/explicit_surface_window.h"
 #include "surfaces/implicit_function_window.h"
 #include "surfaces/parametric_curve_window.h"
@@ -16,34 +17,34 @@
 namespace kv {
 
 void RegisterSurfaceWindows(const SurfaceWindowRegistration& topicRegistration) {
-  if (topicRegistration) topicRegistration(QStringLiteral("TForm110"), [] {
+  if (topicRegistration) topicRegistration(kExplicitSurfaceWindow.ClassName(), [] {
       CreateFormOnce(Form110);
       return static_cast<QWidget*>(Form110.data());
     });
-  if (topicRegistration) topicRegistration(QStringLiteral("TForm201"), [] {
+  if (topicRegistration) topicRegistration(kParametricSurfaceWindow.ClassName(), [] {
       CreateFormOnce(Form201);
       return static_cast<QWidget*>(Form201.data());
     });
-  if (topicRegistration) topicRegistration(QStringLiteral("TForm118"), [] {
+  if (topicRegistration) topicRegistration(kParametricCurveWindow.ClassName(), [] {
       CreateFormOnce(Form118);
       return static_cast<QWidget*>(Form118.data());
     });
-  if (topicRegistration) topicRegistration(QStringLiteral("TForm348"), [] {
+  if (topicRegistration) topicRegistration(kFilledSurfaceWindow.ClassName(), [] {
       CreateFormOnce(Form348);
       return static_cast<QWidget*>(Form348.data());
     });
-  if (topicRegistration) topicRegistration(QStringLiteral("TForm112"), [] {
+  if (topicRegistration) topicRegistration(kImplicitFunctionWindow.ClassName(), [] {
       CreateFormOnce(Form112);
       return static_cast<QWidget*>(Form112.data());
     });
   RegisterSurfaceWindow();
   RegisterImplicitFunctionWindow();
   RegisterFilledSurfaceWindow();
-  if (topicRegistration) topicRegistration(QStringLiteral("TForm221"), [] {
+  if (topicRegistration) topicRegistration(kCurveFamilyWindow.ClassName(), [] {
       CreateFormOnce(Form221);
       return static_cast<QWidget*>(Form221.data());
     });
-  if (topicRegistration) topicRegistration(QStringLiteral("TForm36"), [] {
+  if (topicRegistration) topicRegistration(kQuadricSurfaceWindow.ClassName(), [] {
       CreateFormOnce(Form36);
       return static_cast<QWidget*>(Form36.data());
     });

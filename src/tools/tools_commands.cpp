@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "reports/listing_modes.h"
 #include "tools/calculators/pocket_calculator_window.h"
 #include "tools/school/number_line_window.h"
@@ -91,22 +92,22 @@ ListingMode ConstantListingMode() {
 
 void RegisterToolsCommands(const ToolWindowRegistrar& registerWindow) {
   if (registerWindow) {
-    registerWindow(QStringLiteral("TForm125"), Factory(Form125));
-    registerWindow(QStringLiteral("TForm12"), Factory(Form12));
-    registerWindow(QStringLiteral("TForm85"), Factory(Form85));
-    registerWindow(QStringLiteral("TForm79"), Factory(Form79));
-    registerWindow(QStringLiteral("TForm130"), Factory(Form130));
-    registerWindow(QStringLiteral("TForm134"), Factory(Form134));
+    registerWindow(kFormulaLibraryWindow.ClassName(), Factory(Form125));
+    registerWindow(kPocketCalculatorWindow.ClassName(), Factory(Form12));
+    registerWindow(kComplexCalculatorWindow.ClassName(), Factory(Form85));
+    registerWindow(kUnitConversionWindow.ClassName(), Factory(Form79));
+    registerWindow(kMandelbrotJuliaWindow.ClassName(), Factory(Form130));
+    registerWindow(kDiagramTableWindow.ClassName(), Factory(Form134));
     for (const NumberLogicWindow& window : NumberLogicWindows()) registerWindow(window.windowClass, window.factory);
     RegisterGameCommands(registerWindow);
-    registerWindow(QStringLiteral("TForm352"), Factory(Form352));
-    registerWindow(QStringLiteral("TForm353"), Factory(Form353));
-    registerWindow(QStringLiteral("TForm354"), Factory(Form354));
-    registerWindow(QStringLiteral("TForm355"), Factory(Form355));
-    registerWindow(QStringLiteral("TForm356"), Factory(Form356));
-    registerWindow(QStringLiteral("TForm357"), Factory(Form357));
-    registerWindow(QStringLiteral("TForm73"), Factory(Form73));
-    registerWindow(QStringLiteral("TForm95"), Factory(Form95));
+    registerWindow(kNumberLineWindow.ClassName(), Factory(Form352));
+    registerWindow(kRomanNumbersWindow.ClassName(), Factory(Form353));
+    registerWindow(kWrittenAdditionWindow.ClassName(), Factory(Form354));
+    registerWindow(kWrittenDivisionWindow.ClassName(), Factory(Form355));
+    registerWindow(kWrittenMultiplicationWindow.ClassName(), Factory(Form356));
+    registerWindow(kWrittenExponentiationWindow.ClassName(), Factory(Form357));
+    registerWindow(kDegreeRadianWindow.ClassName(), Factory(Form73));
+    registerWindow(kIntersectingLinesWindow.ClassName(), Factory(Form95));
   }
   RegisterListingMode(FormulaListingMode());
   RegisterListingMode(ConstantListingMode());

@@ -12,6 +12,7 @@
 #include "core/display_settings.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
@@ -28,9 +29,9 @@ struct CurveWindow {
   const char* windowClass;
   int section;
 };
-constexpr CurveWindow kFirstOrder{"TForm116", 32};
-constexpr CurveWindow kSecondOrder{"TForm132", 45};
-constexpr CurveWindow kSystem{"TForm133", 46};
+constexpr CurveWindow kFirstOrder{kFirstOrderWindow.windowClass, 32};
+constexpr CurveWindow kSecondOrder{kSecondOrderWindow.windowClass, 45};
+constexpr CurveWindow kSystem{kEquationSystemWindow.windowClass, 46};
 
 QString Class(const CurveWindow& w) { return QString::fromLatin1(w.windowClass); }
 

@@ -12,6 +12,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/painter_helpers.h"
@@ -22,7 +23,7 @@ namespace kv {
 
 namespace {
 
-const QString kFieldWindow = QStringLiteral("TForm224");
+const QString kFieldWindow = kDirectionFieldWindow.ClassName();
 
 double ScreenRow(const DirectionFieldView& view, double y) {
   const double row = (view.originTopY - y) / view.scaleY + view.screenOffsetY;

@@ -24,6 +24,7 @@
 #include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
@@ -41,8 +42,8 @@ const QString kLengthMask = QStringLiteral("\\0,999;1; ");
 
 TopicWindowRow DirectionFieldRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm224");
-  row.objectName = QStringLiteral("Form224");
+  row.windowClass = kDirectionFieldWindow.ClassName();
+  row.objectName = kDirectionFieldWindow.ObjectName();
   row.caption = QStringLiteral("Direction fields of differential equations");
   row.statusText = QStringLiteral(" Direction fields of fifferential equations");
   row.statusMoments = kStatusAtPaint;
@@ -253,12 +254,12 @@ void TForm224::M_Beispiel1Click(QObject* sender) {
 }
 
 void RegisterDirectionFieldWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm224"), Form224);
+  RegisterGraphTopicForm(kDirectionFieldWindow.ClassName(), Form224);
   RegisterDirectionFieldPainter();
 
   LayoutWindowRow layout;
   layout.position = 40;
-  layout.windowClass = QStringLiteral("TForm224");
+  layout.windowClass = kDirectionFieldWindow.ClassName();
   layout.current = [] { return Form224.data(); };
   layout.section = QStringLiteral("U224");
   layout.sectionIndex = kDirectionFieldSection;
@@ -275,7 +276,7 @@ void RegisterDirectionFieldWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm224");
+  colours.windowClass = kDirectionFieldWindow.ClassName();
   colours.current = [] { return Form224.data(); };
   colours.items = {QStringLiteral("M_Beispiel1"), QStringLiteral("M_Beispiel2")};
   colours.sectionIndex = kDirectionFieldSection;

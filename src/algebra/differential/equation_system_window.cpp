@@ -28,6 +28,7 @@
 #include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
@@ -46,8 +47,8 @@ const QString kCountMask = QStringLiteral("9999;1; ");
 
 TopicWindowRow SystemRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm133");
-  row.objectName = QStringLiteral("Form133");
+  row.windowClass = kEquationSystemWindow.ClassName();
+  row.objectName = kEquationSystemWindow.ObjectName();
   row.caption = QStringLiteral("Set of differential equations");
   row.statusText = QStringLiteral(" Set of differential equations");
   row.statusMoments = kStatusAtPaint;
@@ -419,11 +420,11 @@ void TForm133::GraphicalExample(int number, QObject* sender) {
 }
 
 void RegisterDESystemWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm133"), Form133);
+  RegisterGraphTopicForm(kEquationSystemWindow.ClassName(), Form133);
 
   LayoutWindowRow layout;
   layout.position = 39;
-  layout.windowClass = QStringLiteral("TForm133");
+  layout.windowClass = kEquationSystemWindow.ClassName();
   layout.current = [] { return Form133.data(); };
   layout.section = QStringLiteral("U133");
   layout.sectionIndex = kDESystemSection;
@@ -441,7 +442,7 @@ void RegisterDESystemWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm133");
+  colours.windowClass = kEquationSystemWindow.ClassName();
   colours.current = [] { return Form133.data(); };
   colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
   colours.sectionIndex = kDESystemSection;

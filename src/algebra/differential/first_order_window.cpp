@@ -27,6 +27,7 @@
 #include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
@@ -46,8 +47,8 @@ const QString kAborted = QStringLiteral("Calculation aborted");
 
 TopicWindowRow FirstOrderRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm116");
-  row.objectName = QStringLiteral("Form116");
+  row.windowClass = kFirstOrderWindow.ClassName();
+  row.objectName = kFirstOrderWindow.ObjectName();
   row.caption = QStringLiteral("Differential equations first order");
   row.statusText = QStringLiteral(" Differential equations first order");
   row.statusMoments = kStatusAtPaint;
@@ -348,11 +349,11 @@ void TForm116::GraphicalExample(int number, QObject* sender) {
 }
 
 void RegisterFirstOrderDEWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm116"), Form116);
+  RegisterGraphTopicForm(kFirstOrderWindow.ClassName(), Form116);
 
   LayoutWindowRow layout;
   layout.position = 37;
-  layout.windowClass = QStringLiteral("TForm116");
+  layout.windowClass = kFirstOrderWindow.ClassName();
   layout.current = [] { return Form116.data(); };
   layout.section = QStringLiteral("U116");
   layout.sectionIndex = kFirstOrderDESection;
@@ -368,7 +369,7 @@ void RegisterFirstOrderDEWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm116");
+  colours.windowClass = kFirstOrderWindow.ClassName();
   colours.current = [] { return Form116.data(); };
   colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
   colours.sectionIndex = kFirstOrderDESection;

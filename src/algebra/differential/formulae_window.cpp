@@ -22,6 +22,7 @@
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "reports/formula_list_report.h"
 
 namespace kv {
@@ -35,8 +36,8 @@ bool Differential(SavedEquationKind kind) { return kind == SavedEquationKind::Di
 TopicWindowRow ListRow(SavedEquationKind kind) {
   TopicWindowRow row;
   const bool de = Differential(kind);
-  row.windowClass = de ? QStringLiteral("TForm23") : QStringLiteral("TForm236");
-  row.objectName = de ? QStringLiteral("Form23") : QStringLiteral("Form236");
+  row.windowClass = de ? kFormulaeWindow.ClassName() : kNonlinearFormulaeWindow.ClassName();
+  row.objectName = de ? kFormulaeWindow.ObjectName() : kNonlinearFormulaeWindow.ObjectName();
   row.caption = de ? QStringLiteral("Formulae for differential equations")
                    : QStringLiteral("Formulae for non linear equation systems");
   row.statusMoments = 0;

@@ -27,6 +27,7 @@
 #include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
@@ -48,8 +49,8 @@ const QString kEquationName = QStringLiteral("differential equation y\u00B4\u00B
 
 TopicWindowRow SecondOrderWindowRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm132");
-  row.objectName = QStringLiteral("Form132");
+  row.windowClass = kSecondOrderWindow.ClassName();
+  row.objectName = kSecondOrderWindow.ObjectName();
   row.caption = QStringLiteral("Differential equations second order");
   row.statusText = QStringLiteral(" Differential equations second order");
   row.statusMoments = kStatusAtPaint;
@@ -361,11 +362,11 @@ void TForm132::GraphicalExample(int number, QObject* sender) {
 }
 
 void RegisterSecondOrderDEWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm132"), Form132);
+  RegisterGraphTopicForm(kSecondOrderWindow.ClassName(), Form132);
 
   LayoutWindowRow layout;
   layout.position = 38;
-  layout.windowClass = QStringLiteral("TForm132");
+  layout.windowClass = kSecondOrderWindow.ClassName();
   layout.current = [] { return Form132.data(); };
   layout.section = QStringLiteral("U132");
   layout.sectionIndex = kSecondOrderDESection;
@@ -384,7 +385,7 @@ void RegisterSecondOrderDEWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm132");
+  colours.windowClass = kSecondOrderWindow.ClassName();
   colours.current = [] { return Form132.data(); };
   colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
   colours.sectionIndex = kSecondOrderDESection;

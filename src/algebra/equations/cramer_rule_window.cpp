@@ -25,6 +25,7 @@
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
@@ -53,8 +54,8 @@ constexpr const char* kCramerGraphicItems[2][2] = {{"Beispiel2", "Example &1 gra
 
 TopicWindowRow CramerRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm94");
-  row.objectName = QStringLiteral("Form94");
+  row.windowClass = kCramerRuleWindow.ClassName();
+  row.objectName = kCramerRuleWindow.ObjectName();
   row.caption = QStringLiteral("Cramers Rule");
   row.statusText = QStringLiteral(" Cramers Rule");
   row.statusMoments = kStatusAtActivation;
@@ -146,7 +147,7 @@ void InstallCramerPainter() {
   if (CramerRowsInstalled()) return;
   CramerRowsInstalled() = true;
   CurveSource source;
-  source.name = QStringLiteral("TForm94");
+  source.name = kCramerRuleWindow.ClassName();
   source.applies = [](const PaintCall&) { return !Form94.isNull() && FunctionTermsHandedOver; };
   source.value = [](PaintCall& call, TermState& s) {
     s.undefined = !CramerLineValue(call.term, s.x, s.y);
@@ -417,13 +418,13 @@ void TForm94::GraphicalExample(int example, QObject* Sender) {
 // ---- Registration --------------------------------------------------------------------------------------
 
 void RegisterCramerWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm94"), Form94);
+  RegisterGraphTopicForm(kCramerRuleWindow.ClassName(), Form94);
   InstallCramerPainter();
   RegisterLegendBlock({31, [] { return !Form94.isNull(); }, WriteCramerLegend});
 
   GraphCaptionRule caption;
   caption.order = 54;
-  caption.name = QStringLiteral("TForm94");
+  caption.name = kCramerRuleWindow.ClassName();
   caption.applies = [] { return !Form94.isNull(); };
   caption.caption = []() -> std::optional<QString> {
     if (Line1Slanted && Line2Slanted)
@@ -437,7 +438,7 @@ void RegisterCramerWindow() {
 
   LayoutWindowRow layout;
   layout.position = 36;
-  layout.windowClass = QStringLiteral("TForm94");
+  layout.windowClass = kCramerRuleWindow.ClassName();
   layout.current = [] { return Form94.data(); };
   layout.section = QStringLiteral("U94");
   layout.sectionIndex = kCramerSection;
@@ -454,7 +455,7 @@ void RegisterCramerWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm94");
+  colours.windowClass = kCramerRuleWindow.ClassName();
   colours.current = [] { return Form94.data(); };
   for (const auto& item : kCramerGraphicItems) colours.items << QString::fromLatin1(item[0]);
   colours.sectionIndex = kCramerSection;

@@ -5,6 +5,7 @@
 #include "algebra/equations/cramer_rule_window.h"
 #include "algebra/equations/equation_reports.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -22,9 +23,9 @@ std::function<QWidget*()> EquationWindowFactory(QPointer<T>& variable) {
 
 void RegisterEquationWindows(const std::function<void(const QString&, std::function<QWidget*()>)>& registerWindow) {
   if (registerWindow) {
-    registerWindow(QStringLiteral("TForm107"), EquationWindowFactory(Form107));
-    registerWindow(QStringLiteral("TForm94"), EquationWindowFactory(Form94));
-    registerWindow(QStringLiteral("TForm114"), EquationWindowFactory(Form114));
+    registerWindow(kPolynomialEquationWindow.ClassName(), EquationWindowFactory(Form107));
+    registerWindow(kCramerRuleWindow.ClassName(), EquationWindowFactory(Form94));
+    registerWindow(kSpecialEquationsWindow.ClassName(), EquationWindowFactory(Form114));
   }
   RegisterHigherEquationWindow();
   RegisterCramerWindow();

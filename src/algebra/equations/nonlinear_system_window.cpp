@@ -19,6 +19,7 @@
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
+#include "core/window_keys.h"
 #include "platform/tab_stop_list.h"
 #include "plotting/function_building_windows.h"
 
@@ -30,8 +31,8 @@ namespace {
 
 TopicWindowRow SystemRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm233");
-  row.objectName = QStringLiteral("Form233");
+  row.windowClass = kNonlinearSystemWindow.ClassName();
+  row.objectName = kNonlinearSystemWindow.ObjectName();
   row.caption = QStringLiteral("Non-linear equation system");
   row.statusText = QStringLiteral(" Non-linear equation system");
   row.statusMoments = kStatusAtPaint;

@@ -30,6 +30,7 @@
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -67,8 +68,8 @@ constexpr const char* kHigherGraphicItems[3][2] = {{"Beispiel31", "Example &1 gr
 
 TopicWindowRow HigherEquationRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm107");
-  row.objectName = QStringLiteral("Form107");
+  row.windowClass = kPolynomialEquationWindow.ClassName();
+  row.objectName = kPolynomialEquationWindow.ObjectName();
   row.caption = QStringLiteral("Equations of 2nd - 4th degree");
   row.statusText = QStringLiteral(" Equations of 2.- 4.degree");
   row.statusMoments = kStatusAtPaint;
@@ -141,7 +142,7 @@ void InstallHigherEquationPainter() {
   if (HigherEquationRowsInstalled()) return;
   HigherEquationRowsInstalled() = true;
   CurveSource source;
-  source.name = QStringLiteral("TForm107");
+  source.name = kPolynomialEquationWindow.ClassName();
   source.applies = [](const PaintCall&) { return !Form107.isNull() && !FunctionTermsHandedOver; };
   source.value = [](PaintCall&, TermState& s) {
     s.undefined = !PolynomialValue(s.x, s.y);
@@ -407,13 +408,13 @@ void TForm107::GraphicalExample(int example, QObject* Sender) {
 // ---- Registration --------------------------------------------------------------------------------------
 
 void RegisterHigherEquationWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm107"), Form107);
+  RegisterGraphTopicForm(kPolynomialEquationWindow.ClassName(), Form107);
   InstallHigherEquationPainter();
   RegisterLegendBlock({18, [] { return !Form107.isNull(); }, WriteHigherEquationLegend});
 
   LayoutWindowRow layout;
   layout.position = 35;
-  layout.windowClass = QStringLiteral("TForm107");
+  layout.windowClass = kPolynomialEquationWindow.ClassName();
   layout.current = [] { return Form107.data(); };
   layout.section = QStringLiteral("U107");
   layout.sectionIndex = kHigherEquationSection;
@@ -429,7 +430,7 @@ void RegisterHigherEquationWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm107");
+  colours.windowClass = kPolynomialEquationWindow.ClassName();
   colours.current = [] { return Form107.data(); };
   for (const auto& item : kHigherGraphicItems) colours.items << QString::fromLatin1(item[0]);
   colours.sectionIndex = kHigherEquationSection;

@@ -24,6 +24,7 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -38,8 +39,8 @@ const QString kDiophantineMask = QStringLiteral("#99999;1; ");
 
 TopicWindowRow SpecialEquationsRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm114");
-  row.objectName = QStringLiteral("Form114");
+  row.windowClass = kSpecialEquationsWindow.ClassName();
+  row.objectName = kSpecialEquationsWindow.ObjectName();
   row.caption = QStringLiteral("Special equations");
   row.statusText = QStringLiteral(" Special equations");
   row.statusMoments = kStatusAtPaint;

@@ -14,6 +14,7 @@
 #include "algebra/numbers/number_window_parts.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -27,8 +28,8 @@ const QString kFractionBar = QStringLiteral("-------");
 
 TopicWindowRow FractionsRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm78");
-  row.objectName = QStringLiteral("Form78");
+  row.windowClass = kFractionsWindow.ClassName();
+  row.objectName = kFractionsWindow.ObjectName();
   row.caption = QStringLiteral("Calculation with fractions");
   row.statusText = QStringLiteral(" Calculation with fractions");
   row.statusMoments = kStatusAtPaint;

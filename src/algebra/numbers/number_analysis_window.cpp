@@ -19,6 +19,7 @@
 #include "algebra/numbers/number_window_parts.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -31,8 +32,8 @@ const QString kAnalysisMask = QStringLiteral("9999999;1; ");
 
 TopicWindowRow NumberAnalysisRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm81");
-  row.objectName = QStringLiteral("Form81");
+  row.windowClass = kNumberAnalysisWindow.ClassName();
+  row.objectName = kNumberAnalysisWindow.ObjectName();
   row.caption = QStringLiteral("Number analysis");
   row.statusText = QStringLiteral(" Number analysis");
   row.statusMoments = kStatusAtPaint;

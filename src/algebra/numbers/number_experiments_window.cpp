@@ -23,6 +23,7 @@
 #include "algebra/numbers/number_window_parts.h"
 #include "core/decimal_separator.h"
 #include "core/messages.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "frames/number_window_frame.h"
 
@@ -37,8 +38,8 @@ std::optional<unsigned> laboratorySeed;
 
 TopicWindowRow NumbersRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm237");
-  row.objectName = QStringLiteral("Form237");
+  row.windowClass = kNumberExperimentsWindow.ClassName();
+  row.objectName = kNumberExperimentsWindow.ObjectName();
   row.caption = QStringLiteral("Numbers");
   row.statusText = QStringLiteral(" Numbers");
   row.statusMoments = kStatusAtPaint;

@@ -8,6 +8,7 @@
 #include "algebra/numbers/fractions_window.h"
 #include "algebra/numbers/number_analysis_window.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "reports/table_reports.h"
 #include "reports/number_table_report.h"
@@ -200,10 +201,10 @@ PrintModeRow FractionSheet() {
 
 void RegisterNumberWindows(const std::function<void(const QString&, std::function<QWidget*()>)>& registerWindow) {
   if (registerWindow) {
-    registerWindow(QStringLiteral("TForm81"), NumberWindowFactory(Form81));
-    registerWindow(QStringLiteral("TForm78"), NumberWindowFactory(Form78));
-    registerWindow(QStringLiteral("Tform242"), NumberWindowFactory(Form242));
-    registerWindow(QStringLiteral("TForm237"), NumberWindowFactory(Form237));
+    registerWindow(kNumberAnalysisWindow.ClassName(), NumberWindowFactory(Form81));
+    registerWindow(kFractionsWindow.ClassName(), NumberWindowFactory(Form78));
+    registerWindow(kValueSystemsWindow.ClassName(), NumberWindowFactory(Form242));
+    registerWindow(kNumberExperimentsWindow.ClassName(), NumberWindowFactory(Form237));
   }
   RegisterPrintMode(NumberAnalysisReport());
   RegisterPrintMode(FractionSheet());

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "algebra/numbers/number_window_parts.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -28,8 +29,8 @@ namespace {
 
 TopicWindowRow ValueSystemsRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("Tform242");
-  row.objectName = QStringLiteral("Form242");
+  row.windowClass = kValueSystemsWindow.ClassName();
+  row.objectName = kValueSystemsWindow.ObjectName();
   row.caption = QStringLiteral("Value systems");
   row.statusText = QStringLiteral(" Value systems");
   row.statusMoments = kStatusAtPaint;

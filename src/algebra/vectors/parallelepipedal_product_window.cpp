@@ -3,6 +3,7 @@
 
 #include "algebra/vectors/vector_text.h"
 #include "core/number_text.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -12,8 +13,8 @@ namespace {
 
 VectorCalculatorRow Row19() {
   VectorCalculatorRow row;
-  row.frame.windowClass = QStringLiteral("TForm19");
-  row.frame.objectName = QStringLiteral("Form19");
+  row.frame.windowClass = kParallelepipedalProductWindow.ClassName();
+  row.frame.objectName = kParallelepipedalProductWindow.ObjectName();
   row.frame.caption = QStringLiteral("Parallelepipedial product");
   row.frame.statusMoments = 0;
   row.frame.helpContext = 6400;

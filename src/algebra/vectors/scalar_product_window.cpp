@@ -3,6 +3,7 @@
 
 #include "algebra/vectors/vector_text.h"
 #include "core/number_text.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -12,8 +13,8 @@ namespace {
 
 VectorCalculatorRow Row18() {
   VectorCalculatorRow row;
-  row.frame.windowClass = QStringLiteral("TForm18");
-  row.frame.objectName = QStringLiteral("Form18");
+  row.frame.windowClass = kScalarProductWindow.ClassName();
+  row.frame.objectName = kScalarProductWindow.ObjectName();
   row.frame.caption = QStringLiteral("Scalar product");
   row.frame.statusText = QStringLiteral(" Scalar product");
   row.frame.statusMoments = kStatusAtActivation;

@@ -3,6 +3,7 @@
 
 #include "algebra/vectors/vector_text.h"
 #include "core/number_text.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -12,8 +13,8 @@ namespace {
 
 VectorCalculatorRow Row83() {
   VectorCalculatorRow row;
-  row.frame.windowClass = QStringLiteral("TForm83");
-  row.frame.objectName = QStringLiteral("Form83");
+  row.frame.windowClass = kTripleProductWindow.ClassName();
+  row.frame.objectName = kTripleProductWindow.ObjectName();
   row.frame.caption = QStringLiteral("Triple product");
   row.frame.statusText = QStringLiteral(" Triple product");
   row.frame.statusMoments = kStatusAtActivation;

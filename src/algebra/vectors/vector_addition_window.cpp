@@ -22,6 +22,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -32,8 +33,8 @@ namespace {
 
 TopicWindowRow AdditionRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm17");
-  row.objectName = QStringLiteral("Form17");
+  row.windowClass = kAlgebraVectorAdditionWindow.ClassName();
+  row.objectName = kAlgebraVectorAdditionWindow.ObjectName();
   row.caption = QStringLiteral("Numerical vector addition");
   row.statusText = QStringLiteral(" Numerical vector addition");
   row.statusMoments = kStatusAtActivation;

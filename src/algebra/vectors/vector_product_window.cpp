@@ -3,6 +3,7 @@
 
 #include "algebra/vectors/vector_text.h"
 #include "core/number_text.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -12,8 +13,8 @@ namespace {
 
 VectorCalculatorRow Row38() {
   VectorCalculatorRow row;
-  row.frame.windowClass = QStringLiteral("TForm38");
-  row.frame.objectName = QStringLiteral("Form38");
+  row.frame.windowClass = kVectorProductWindow.ClassName();
+  row.frame.objectName = kVectorProductWindow.ObjectName();
   row.frame.caption = QStringLiteral("Vector product");
   row.frame.statusText = QStringLiteral(" Vector product");
   row.frame.statusMoments = kStatusAtActivation;

@@ -3,6 +3,7 @@
 
 #include "algebra/vectors/vector_text.h"
 #include "core/number_text.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -12,8 +13,8 @@ namespace {
 
 VectorCalculatorRow Row43() {
   VectorCalculatorRow row;
-  row.frame.windowClass = QStringLiteral("TForm43");
-  row.frame.objectName = QStringLiteral("Form43");
+  row.frame.windowClass = kVectorProjectionWindow.ClassName();
+  row.frame.objectName = kVectorProjectionWindow.ObjectName();
   row.frame.caption = QStringLiteral("Vector projection");
   row.frame.statusText = QStringLiteral(" Vector projection");
   row.frame.statusMoments = kStatusAtActivation;

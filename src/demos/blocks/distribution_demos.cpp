@@ -13,6 +13,7 @@
 #include "core/number_text.h"
 #include "core/numeric.h"
 #include "core/style_sections.h"
+#include "core/window_keys.h"
 #include "demos/demo_drawing.h"
 #include "demos/demonstration_painter.h"
 #include "graph2d/graph_registries.h"
@@ -34,11 +35,11 @@ struct DistributionRow {
 };
 
 const DistributionRow kRows[] = {
-    {DistributionKind::Binomial, kBinomialDemo, "TForm289", "Chb_Balken", "Chb_Linie", "Chb_Text", 27, 34,
+    {DistributionKind::Binomial, kBinomialDemo, kBinomialDistributionPanel.windowClass, "Chb_Balken", "Chb_Linie", "Chb_Text", 27, 34,
      "Binomial distribution", &BinomialBarStart},
-    {DistributionKind::Poisson, kPoissonDemo, "TForm290", "Chb_Balken_Poisson", "Chb_Linie_Poisson",
+    {DistributionKind::Poisson, kPoissonDemo, kPoissonDistributionPanel.windowClass, "Chb_Balken_Poisson", "Chb_Linie_Poisson",
      "Chb_Text_Poisson", 28, 35, "Poisson distribution", &PoissonBarStart},
-    {DistributionKind::Hypergeometric, kHypergeometricDemo, "TForm291", "Chb_Balken_Hyper", "Chb_Linie_Hyper",
+    {DistributionKind::Hypergeometric, kHypergeometricDemo, kHypergeometricDistributionPanel.windowClass, "Chb_Balken_Hyper", "Chb_Linie_Hyper",
      "Chb_Text_Hyper", 29, 36, "Hypergeometric distribution", &HypergeometricBarStart},
 };
 

@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "demos/demo_drawing.h"
 #include "demos/demonstration_painter.h"
 #include "graph2d/graph_registries.h"
@@ -79,13 +80,13 @@ HistogramClassList HistogramClasses(const QList<double>& values, double minimum,
 
 void DrawHistogramDemonstration() {
   Canvas& canvas = DemoCanvas();
-  QWidget* panel = PanelForm(QStringLiteral("TForm292"));
+  QWidget* panel = PanelForm(kStatisticalAnalysisOfMeasuredValuesPanel.ClassName());
   const auto* widthBar = panel ? panel->findChild<QScrollBar*>(QStringLiteral("Scr_Klassenbreite")) : nullptr;
   double width = (widthBar ? widthBar->value() : 50) / 100.0;
   canvas.Brush.Style = GdiBrushStyle::Clear;
   canvas.Pen.Width = 1;
 
-  if (TopicFormExists(QStringLiteral("TForm11")) && HistogramGraph) {
+  if (TopicFormExists(kMeasuredValuesWindow.ClassName()) && HistogramGraph) {
     MeasuredValueSet& set = MeasuredValues;
     const HistogramClassList classes = HistogramClasses(set.values, set.minimum, set.maximum, width);
     width = classes.width;
@@ -151,7 +152,7 @@ void DrawHistogramDemonstration() {
   int y = 40;
   for (const ResultRow& row : kResults) {
     lines.At(y, QString::fromLatin1(row.caption) +
-                    TopicText(QStringLiteral("TForm11"), QString::fromLatin1(row.label)).trimmed());
+                    TopicText(kMeasuredValuesWindow.ClassName(), QString::fromLatin1(row.label)).trimmed());
     y += 20;
   }
 }

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
 #include "demos/conic_panels/conic_panel_steps.h"
 #include "graph2d/graph_state.h"
 
@@ -15,7 +16,7 @@ namespace kv {
 QPointer<TForm296> Form296;
 
 TForm296::TForm296()
-    : DemoPanel("TForm296", "Circle-Straight line-Point", Kind::Demonstration, Route::Mouse, {85, 205},
+    : DemoPanel(kCircleLinePointPanel.windowClass, "Circle-Straight line-Point", Kind::Demonstration, Route::Mouse, {85, 205},
                 {672, 136}) {
   const auto change = [this](QObject* sender) { Scr_Radius_1Change(sender); };
   Label118 = AddLabel("Label118", "Radius ", 0, 0);
@@ -36,7 +37,7 @@ TForm296::TForm296()
   Rb_Kreis_Ger_Punkte = AddRadio("Rb_Kreis_Ger_Punkte", "Circle -Straight line in inters. form", false, 2, 4, change);
   Rb_Kreis_Gerade = AddRadio("Rb_Kreis_Gerade", "Circle - Straight line in 2P form", false, 3, 4, change);
   Rb_Alles = AddRadio("Rb_Alles", "Show all", false, 4, 4, change);
-  Grid()->addWidget(AddPointsButton("&Point", "TForm326"), 4, 0);
+  Grid()->addWidget(AddPointsButton("&Point", kSixPointsDialog.windowClass), 4, 0);
   Grid()->addWidget(bsSkinSpeedButton2, 4, 1);
   // Five choices in one column: rows without spacing keep the panel at its design height.
   Grid()->setVerticalSpacing(0);
@@ -77,6 +78,6 @@ void TForm296::Scr_Radius_1Change(QObject* sender) {
   Forward(sender);
 }
 
-void InstallForm296() { RegisterDemonstrationPanel(QStringLiteral("TForm296"), Form296); }
+void InstallForm296() { RegisterDemonstrationPanel(kCircleLinePointPanel.ClassName(), Form296); }
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 #include "core/canvas.h"
 #include "core/number_text.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "demos/blocks/recovery_values.h"
 #include "demos/conic_panels/midpoint_conic_line_panel.h"
 #include "demos/conic_panels/midpoint_conic_panel.h"
@@ -300,8 +301,8 @@ void ConicCharacteristicRows(ConicTexts& texts, int y, const QString& windowClas
 
 // ---- Demonstration 59 ----------------------------------------------------------------------------------
 
-const QString kConicMidpointWindow = QStringLiteral("TForm104");
-const QString kConicAxisWindow = QStringLiteral("TForm185");
+const QString kConicMidpointWindow = kMidpointConicWindow.ClassName();
+const QString kConicAxisWindow = kAxisParallelConicWindow.ClassName();
 
 BlockResult DrawConicAndLine() {
   Canvas& canvas = DemoCanvas();

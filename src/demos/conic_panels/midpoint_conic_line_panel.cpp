@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "core/window_keys.h"
 #include "demos/conic_panels/conic_panel_steps.h"
 #include "graph2d/graph_state.h"
 
@@ -17,7 +18,7 @@ namespace kv {
 QPointer<TForm308> Form308;
 
 TForm308::TForm308()
-    : ConicDemoPanel("TForm308", "Conic sections with midpoint formula - Straight line", {107, 210}, {593, 157},
+    : ConicDemoPanel(kMidpointConicLinePanel.windowClass, "Conic sections with midpoint formula - Straight line", {107, 210}, {593, 157},
                      "Fokuses") {
   const auto change = [this](QObject* sender) { Chb_PunkteClick(sender); };
   Rb_Parabel_Vert = AddRadio("Rb_Parabel_Vert", "Parabola vertical", false, 3, 1, change);
@@ -41,7 +42,7 @@ TForm308::TForm308()
   Scr_Steigung = AddBar("Scr_Steigung", -100, 100, 10, 3, 3, change);
   Label4 = AddLabel("Label4", QString(), 3, 4);
   for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label4, Scr_Steigung}) w->setVisible(false);
-  Grid()->addWidget(AddPointsButton("&Points", "TForm325"), 0, 3);
+  Grid()->addWidget(AddPointsButton("&Points", kFourPointsDialog.windowClass), 0, 3);
   Grid()->addWidget(bsSkinSpeedButton2, 1, 3);
 }
 
@@ -50,7 +51,7 @@ void TForm308::Chb_PunkteClick(QObject* sender) {
   const bool twoPoint = Rb_2P->isChecked();
   for (QWidget* w : std::initializer_list<QWidget*>{Scr_Steigung, Label3, Label4}) w->setVisible(!twoPoint);
   if (!twoPoint) Label4->setText(FixedLabel(Scr_Steigung->value() / 100.0, 2));
-  const QString window = QStringLiteral("TForm104");
+  const QString window = kMidpointConicWindow.ClassName();
   const QList<QPointF> axisConic{{0, 5}, {-4, 0}, {-4, -3}, {4, 4}};
   if (sender == Rb_Ellipse || sender == Rb_Hyperbel) {
     PlaceDemoPoints(axisConic);
@@ -74,6 +75,6 @@ void TForm308::Chb_PunkteClick(QObject* sender) {
   Forward(sender);
 }
 
-void InstallForm308() { RegisterDemonstrationPanel(QStringLiteral("TForm308"), Form308); }
+void InstallForm308() { RegisterDemonstrationPanel(kMidpointConicLinePanel.ClassName(), Form308); }
 
 }  // namespace kv

@@ -12,6 +12,7 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "demos/demo_panel.h"
 #include "demos/demo_points.h"
 #include "graph2d/graph_commands.h"
@@ -31,7 +32,7 @@ const QString kCornerMask = QStringLiteral("#99999,999;1; ");
 }  // namespace
 
 TForm93::TForm93() {
-  setObjectName(QStringLiteral("TForm93"));
+  setObjectName(kCornerPointsDialog.ClassName());
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   Bevel1 = new QFrame(this);
   Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -194,7 +195,7 @@ bool TForm93::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void InstallForm93() {
-  RegisterPointDialog(QStringLiteral("TForm93"), []() -> QDialog* {
+  RegisterPointDialog(kCornerPointsDialog.ClassName(), []() -> QDialog* {
     Form93 = new TForm93();
     return Form93.data();
   });

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "core/window_keys.h"
 #include "demos/demo_panel.h"
 #include "demos/demo_points.h"
 #include "graph2d/graph_state.h"
@@ -28,7 +29,7 @@ int PieceCount() { return std::clamp(int(FunctionTerms.size()), 1, 5); }
 
 QList<PointDialogPanel> BuildSixRowPanels() {
   QList<PointDialogPanel> rows;
-  PointDialogPanel circleLinePoint{"TForm296",
+  PointDialogPanel circleLinePoint{kCircleLinePointPanel.windowClass,
                                    [](const QWidget* panel) {
                                      if (SixRowRadio(panel, "Rb_Kreis_Gerade")) return 3;
                                      if (SixRowRadio(panel, "Rb_Alles")) return 5;
@@ -47,9 +48,9 @@ QList<PointDialogPanel> BuildSixRowPanels() {
     return {"MP:", "P:"};
   };
   rows << circleLinePoint;
-  rows << PointDialogPanel{"TForm307", [](const QWidget* panel) { return SixRowSpin(panel, "Spin_Grad", 1) + 1; },
+  rows << PointDialogPanel{kPolynomialPointsPanel.windowClass, [](const QWidget* panel) { return SixRowSpin(panel, "Spin_Grad", 1) + 1; },
                            {}, {}, {}};
-  PointDialogPanel pieces{"TForm322", [](const QWidget*) { return PieceCount(); }, {}, {},
+  PointDialogPanel pieces{kPiecewiseFunctionsPanel.windowClass, [](const QWidget*) { return PieceCount(); }, {}, {},
                           // Every range shown must have its upper end above its lower end.
                           [](const QWidget*, const TypedPoints& p) {
                             for (int k = 1; k <= PieceCount(); ++k)
@@ -69,7 +70,7 @@ const QList<PointDialogPanel>& Form326Panels() {
   return panels;
 }
 
-TForm326::TForm326() : PointCoordinateDialog(QStringLiteral("TForm326"), 6, Form326Panels()) { wrapAtLastRow = true; }
+TForm326::TForm326() : PointCoordinateDialog(kSixPointsDialog.ClassName(), 6, Form326Panels()) { wrapAtLastRow = true; }
 
 PointCoordinateDialog::RowsHeight TForm326::RowsHeights(int rows) const {
   static const RowsHeight kSizes[] = {{49, 165}, {81, 197}, {113, 223}, {145, 263}, {177, 297}, {209, 329}};
@@ -77,7 +78,7 @@ PointCoordinateDialog::RowsHeight TForm326::RowsHeights(int rows) const {
 }
 
 void InstallForm326() {
-  RegisterPointDialog(QStringLiteral("TForm326"), []() -> QDialog* {
+  RegisterPointDialog(kSixPointsDialog.ClassName(), []() -> QDialog* {
     Form326 = new TForm326();
     return Form326.data();
   });

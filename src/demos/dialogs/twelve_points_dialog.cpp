@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "core/window_keys.h"
 #include "demos/demo_panel.h"
 #include "demos/demo_points.h"
 #include "graph2d/graph_state.h"
@@ -41,10 +42,10 @@ QStringList NumberedPoints(int from, int count) {
 
 QList<PointDialogPanel> BuildTwelveRowPanels() {
   QList<PointDialogPanel> rows;
-  PointDialogPanel vectors{"TForm330", [](const QWidget*) { return DemoPointCount >= 10 ? 12 : int(DemoPointCount); },
+  PointDialogPanel vectors{kVectorAddition2dPanel.windowClass, [](const QWidget*) { return DemoPointCount >= 10 ? 12 : int(DemoPointCount); },
                            NumberedPoints(1, 12), {}, {}};
   rows << vectors;
-  PointDialogPanel motions{"TForm320",
+  PointDialogPanel motions{kPlaneMotionsPanel.windowClass,
                            [](const QWidget* panel) {
                              return std::min(12, MotionCorners(panel) + int(MotionFixedPoints(panel).size()));
                            },
@@ -67,7 +68,7 @@ const QList<PointDialogPanel>& Form327Panels() {
   return panels;
 }
 
-TForm327::TForm327() : PointCoordinateDialog(QStringLiteral("TForm327"), 12, Form327Panels()) { wrapAtLastRow = true; }
+TForm327::TForm327() : PointCoordinateDialog(kTwelvePointsDialog.ClassName(), 12, Form327Panels()) { wrapAtLastRow = true; }
 
 PointCoordinateDialog::RowsHeight TForm327::RowsHeights(int rows) const {
   if (rows <= 1) return {43, 153};
@@ -76,7 +77,7 @@ PointCoordinateDialog::RowsHeight TForm327::RowsHeights(int rows) const {
 }
 
 void InstallForm327() {
-  RegisterPointDialog(QStringLiteral("TForm327"), []() -> QDialog* {
+  RegisterPointDialog(kTwelvePointsDialog.ClassName(), []() -> QDialog* {
     Form327 = new TForm327();
     return Form327.data();
   });

@@ -6,12 +6,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TForm306> Form306;
 
 TForm306::TForm306()
-    : DemoPanel("TForm306", "Bell-shaped curve ", Kind::Demonstration, Route::Mouse, {82, 282}, {449, 141}) {
+    : DemoPanel(kBellCurvePanel.windowClass, "Bell-shaped curve ", Kind::Demonstration, Route::Mouse, {82, 282}, {449, 141}) {
   const auto change = [this](QObject* sender) { Scr_AChange(sender); };
   Label118 = AddLabel("Label118", "Parameter a:", 0, 0);
   Scr_A = AddBar("Scr_A", -80, 80, 1, 0, 1, change);
@@ -29,6 +31,6 @@ void TForm306::Scr_AChange(QObject* sender) {
   Label2->setText(FixedLabel(Scr_B->value() / 10.0, 1));
 }
 
-void InstallForm306() { RegisterDemonstrationPanel(QStringLiteral("TForm306"), Form306); }
+void InstallForm306() { RegisterDemonstrationPanel(kBellCurvePanel.ClassName(), Form306); }
 
 }  // namespace kv

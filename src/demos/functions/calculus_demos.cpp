@@ -20,6 +20,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "demos/demo_drawing.h"
 #include "demos/demonstration_painter.h"
 #include "demos/functions/upper_lower_sums_panel.h"
@@ -129,7 +130,7 @@ BlockResult DrawIntegrationMethods() {
   if (panel) panel->Label1->setText(QString::number(n));
   const Method method = MethodOf(panel);
   const TColor fill = FillColours[size_t(kMethodsFillColour)];
-  const QString windowClass = QStringLiteral("TForm223");
+  const QString windowClass = kIntegrationMethodsWindow.ClassName();
 
   if (TopicFormExists(windowClass) && TopicPageActive(windowClass, QStringLiteral("TabSheet1"))) {
     const std::optional<Extended> a = RangeField(windowClass, "Ed_Darst_Von");
@@ -201,8 +202,8 @@ Sums SumsOf(const TForm293* panel) {
     if (panel->Rb_Beidesummen->isChecked()) return Sums::Both;
     return Sums::Upper;
   }
-  if (TopicChecked(QStringLiteral("TForm32"), QStringLiteral("Rb_Unten"))) return Sums::Lower;
-  if (TopicChecked(QStringLiteral("TForm32"), QStringLiteral("Rb_Beide"))) return Sums::Both;
+  if (TopicChecked(kUpperLowerSumsWindow.ClassName(), QStringLiteral("Rb_Unten"))) return Sums::Lower;
+  if (TopicChecked(kUpperLowerSumsWindow.ClassName(), QStringLiteral("Rb_Beide"))) return Sums::Both;
   return Sums::Upper;
 }
 
@@ -226,7 +227,7 @@ BlockResult DrawUpperLowerSums() {
   const int n = panel ? panel->Scr_Summen->value() : std::max<int>(SumsStripCount, 1);
   if (panel) panel->Label1->setText(QString::number(n));
   const Sums mode = SumsOf(panel);
-  const QString windowClass = QStringLiteral("TForm32");
+  const QString windowClass = kUpperLowerSumsWindow.ClassName();
 
   const std::optional<Extended> a = RangeField(windowClass, "Ed_Darst_Von");
   const std::optional<Extended> b = RangeField(windowClass, "Ed_Darst_Bis");

@@ -6,12 +6,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TForm266> Form266;
 
 TForm266::TForm266()
-    : DemoPanel("TForm266", "Cycloid", Kind::Demonstration, Route::Change, {96, 246}, {601, 133}) {
+    : DemoPanel(kCycloidPanel.windowClass, "Cycloid", Kind::Demonstration, Route::Change, {96, 246}, {601, 133}) {
   const auto change = [this](QObject* sender) { Forward(sender); };
   Label102 = AddLabel("Label102", "Radius:", 0, 0);
   Scr_Zykl_Radius = AddBar("Scr_Zykl_Radius", 1, 100, 30, 0, 1, change);
@@ -29,6 +31,6 @@ TForm266::TForm266()
   Grid()->addWidget(bsSkinSpeedButton2, 3, 1);
 }
 
-void InstallForm266() { RegisterDemonstrationPanel(QStringLiteral("TForm266"), Form266); }
+void InstallForm266() { RegisterDemonstrationPanel(kCycloidPanel.ClassName(), Form266); }
 
 }  // namespace kv

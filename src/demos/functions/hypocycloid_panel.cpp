@@ -6,12 +6,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TForm267> Form267;
 
 TForm267::TForm267()
-    : DemoPanel("TForm267", "Hypocycloid", Kind::Demonstration, Route::Change, {88, 156}, {584, 140}) {
+    : DemoPanel(kHypocycloidPanel.windowClass, "Hypocycloid", Kind::Demonstration, Route::Change, {88, 156}, {584, 140}) {
   const auto change = [this](QObject* sender) { Forward(sender); };
   Label102 = AddLabel("Label102", "Radius R:", 0, 0);
   Scr_Zykl_Radius = AddBar("Scr_Zykl_Radius", 1, 200, 60, 0, 1, change);
@@ -32,6 +34,6 @@ TForm267::TForm267()
   Grid()->addWidget(bsSkinSpeedButton2, 3, 4);
 }
 
-void InstallForm267() { RegisterDemonstrationPanel(QStringLiteral("TForm267"), Form267); }
+void InstallForm267() { RegisterDemonstrationPanel(kHypocycloidPanel.ClassName(), Form267); }
 
 }  // namespace kv

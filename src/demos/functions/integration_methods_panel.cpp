@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_caption.h"
 
 namespace kv {
@@ -17,13 +18,13 @@ namespace {
 
 // The method radio buttons of the window "Integration methods", by the panel's names.
 QRadioButton* WindowMethod(const QRadioButton* panelMethod) {
-  return TopicControl<QRadioButton>(QStringLiteral("TForm223"), panelMethod->objectName());
+  return TopicControl<QRadioButton>(kIntegrationMethodsWindow.ClassName(), panelMethod->objectName());
 }
 
 }  // namespace
 
 TForm294::TForm294()
-    : DemoPanel("TForm294", "Integration methods", Kind::Demonstration, Route::Change, {89, 324}, {569, 109}) {
+    : DemoPanel(kIntegrationMethodsPanel.windowClass, "Integration methods", Kind::Demonstration, Route::Change, {89, 324}, {569, 109}) {
   const auto change = [this](QObject* sender) { Scr_StellenChange(sender); };
   Label157 = AddLabel("Label157", "Step count:", 0, 0);
   Scr_Stellen = AddBar("Scr_Stellen", 2, 100, 10, 0, 1, change);
@@ -50,6 +51,6 @@ void TForm294::Scr_StellenChange(QObject* sender) {
   Forward(sender);
 }
 
-void InstallForm294() { RegisterDemonstrationPanel(QStringLiteral("TForm294"), Form294); }
+void InstallForm294() { RegisterDemonstrationPanel(kIntegrationMethodsPanel.ClassName(), Form294); }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 
 namespace kv {
@@ -13,7 +14,7 @@ namespace kv {
 QPointer<TForm323> Form323;
 
 TForm323::TForm323()
-    : DemoPanel("TForm323", "Integration", Kind::Demonstration, Route::Mouse, {89, 324}, {561, 101}) {
+    : DemoPanel(kIntegrationPanel.windowClass, "Integration", Kind::Demonstration, Route::Mouse, {89, 324}, {561, 101}) {
   const auto change = [this](QObject* sender) { Chb_PunkteClick(sender); };
   Label1 = AddLabel("Label1", "Scaling:", 0, 0);
   Spin_Aufloes = new QSpinBox(Panel1);
@@ -26,7 +27,7 @@ TForm323::TForm323()
   Chb_Koord = AddCheck("Chb_Koord", "Coordinates", false, 1, 2, change);
   Chb_Bereich = AddCheck("Chb_Bereich", "Mark range", true, 0, 3, change);
   Chb_NurIntBereich = AddCheck("Chb_NurIntBereich", "Only integration section", false, 1, 3, change);
-  Grid()->addWidget(AddPointsButton("&Points", "TForm325"), 2, 0);
+  Grid()->addWidget(AddPointsButton("&Points", kFourPointsDialog.windowClass), 2, 0);
   Grid()->addWidget(bsSkinSpeedButton2, 2, 1);
 }
 
@@ -36,6 +37,6 @@ void TForm323::Chb_PunkteClick(QObject* sender) {
   Forward(sender);
 }
 
-void InstallForm323() { RegisterDemonstrationPanel(QStringLiteral("TForm323"), Form323); }
+void InstallForm323() { RegisterDemonstrationPanel(kIntegrationPanel.ClassName(), Form323); }
 
 }  // namespace kv

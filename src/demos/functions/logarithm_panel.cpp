@@ -5,12 +5,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TForm272> Form272;
 
 TForm272::TForm272()
-    : DemoPanel("TForm272", "Logarithmic functions", Kind::Demonstration, Route::Change, {65, 164}, {448, 133}) {
+    : DemoPanel(kLogarithmPanel.windowClass, "Logarithmic functions", Kind::Demonstration, Route::Change, {65, 164}, {448, 133}) {
   const auto change = [this](QObject* sender) { Scr_Param_Log_aChange(sender); };
   Label124 = AddLabel("Label124", "Base:", 0, 0);
   Scr_Param_Log_a = AddBar("Scr_Param_Log_a", 1, 1000, 20, 0, 1, change);
@@ -31,6 +33,6 @@ void TForm272::Scr_Param_Log_aChange(QObject* sender) {
   Label129->setText(FixedLabel(Scr_Param_Log_c->value() / 100.0, 2));
 }
 
-void InstallForm272() { RegisterDemonstrationPanel(QStringLiteral("TForm272"), Form272); }
+void InstallForm272() { RegisterDemonstrationPanel(kLogarithmPanel.ClassName(), Form272); }
 
 }  // namespace kv

@@ -6,18 +6,20 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TForm312> Form312;
 
 TForm312::TForm312()
-    : DemoPanel("TForm312", "Logistic equation I", Kind::Demonstration, Route::Mouse, {260, 267}, {449, 109}) {
+    : DemoPanel(kLogisticCobwebPanel.windowClass, "Logistic equation I", Kind::Demonstration, Route::Mouse, {260, 267}, {449, 109}) {
   const auto change = [this](QObject* sender) { Scr_Param_RChange(sender); };
   Label114 = AddLabel("Label114", "Number of iteration steps:", 0, 0);
   Scr_Param_R = AddBar("Scr_Param_R", 1, 500, 20, 0, 1, change);
   Label1 = AddLabel("Label1", QString(), 0, 2);
   Chb_Punkte = AddCheck("Chb_Punkte", "Mark point", false, 1, 1, change);
-  Grid()->addWidget(AddPointsButton("&Point", "TForm325"), 2, 0);
+  Grid()->addWidget(AddPointsButton("&Point", kFourPointsDialog.windowClass), 2, 0);
   Grid()->addWidget(bsSkinSpeedButton2, 2, 1);
 }
 
@@ -26,6 +28,6 @@ void TForm312::Scr_Param_RChange(QObject* sender) {
   Label1->setText(FixedLabel(Scr_Param_R->value(), 0));
 }
 
-void InstallForm312() { RegisterDemonstrationPanel(QStringLiteral("TForm312"), Form312); }
+void InstallForm312() { RegisterDemonstrationPanel(kLogisticCobwebPanel.ClassName(), Form312); }
 
 }  // namespace kv

@@ -5,12 +5,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TForm313> Form313;
 
 TForm313::TForm313()
-    : DemoPanel("TForm313", "Logistic equation II", Kind::Demonstration, Route::Mouse, {113, 196}, {457, 94}) {
+    : DemoPanel(kLogisticSequencePanel.windowClass, "Logistic equation II", Kind::Demonstration, Route::Mouse, {113, 196}, {457, 94}) {
   const auto change = [this](QObject* sender) { Scr_Param_RChange(sender); };
   Label114 = AddLabel("Label114", "Parameter p:", 0, 0);
   Scr_Param_R = AddBar("Scr_Param_R", 100, 400, 310, 0, 1, change);
@@ -27,6 +29,6 @@ void TForm313::Scr_Param_RChange(QObject* sender) {
   Label3->setText(FixedLabel(Scr_Startwert->value() / 100.0, 2));
 }
 
-void InstallForm313() { RegisterDemonstrationPanel(QStringLiteral("TForm313"), Form313); }
+void InstallForm313() { RegisterDemonstrationPanel(kLogisticSequencePanel.ClassName(), Form313); }
 
 }  // namespace kv

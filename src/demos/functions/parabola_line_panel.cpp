@@ -7,12 +7,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TForm295> Form295;
 
 TForm295::TForm295()
-    : DemoPanel("TForm295", "Parabola - Straight line", Kind::Demonstration, Route::Mouse, {71, 255}, {665, 149}) {
+    : DemoPanel(kParabolaLinePanel.windowClass, "Parabola - Straight line", Kind::Demonstration, Route::Mouse, {71, 255}, {665, 149}) {
   const auto change = [this](QObject* sender) { Scr_Parab_Streck_xChange(sender); };
   Label118 = AddLabel("Label118", "Stetching 1:", 0, 0);
   Scr_Parab_Streck = AddBar("Scr_Parab_Streck", -500, 500, 10, 0, 1, change);
@@ -28,7 +30,7 @@ TForm295::TForm295()
   Rb_Geraden = AddRadio("Rb_Geraden", "Straight lines in intersection form", false, 2, 4, change);
   Rb_Par_Ger_2P = AddRadio("Rb_Par_Ger_2P", "Parabola - Straight line in 2P-form", false, 3, 4, change);
   Rb_Gerade_2P = AddRadio("Rb_Gerade_2P", "Straight lines in 2P-form", false, 3, 3, change);
-  Grid()->addWidget(AddPointsButton("&Points", "TForm325"), 3, 0);
+  Grid()->addWidget(AddPointsButton("&Points", kFourPointsDialog.windowClass), 3, 0);
   Grid()->addWidget(bsSkinSpeedButton2, 3, 1);
 }
 
@@ -60,6 +62,6 @@ void TForm295::Scr_Parab_Streck_xChange(QObject* sender) {
   Forward(sender);
 }
 
-void InstallForm295() { RegisterDemonstrationPanel(QStringLiteral("TForm295"), Form295); }
+void InstallForm295() { RegisterDemonstrationPanel(kParabolaLinePanel.ClassName(), Form295); }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "core/window_keys.h"
 #include "demos/demo_points.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
@@ -15,7 +16,7 @@ namespace kv {
 QPointer<TForm307> Form307;
 
 TForm307::TForm307()
-    : DemoPanel("TForm307", "Polynomials II", Kind::Demonstration, Route::Mouse, {233, 216}, {337, 117}) {
+    : DemoPanel(kPolynomialPointsPanel.windowClass, "Polynomials II", Kind::Demonstration, Route::Mouse, {233, 216}, {337, 117}) {
   const auto change = [this](QObject* sender) { Spin_GradChange(sender); };
   Label118 = AddLabel("Label118", "Function order:", 0, 0);
   Spin_Grad = new QSpinBox(Panel1);
@@ -26,7 +27,7 @@ TForm307::TForm307()
   connect(Spin_Grad, &QSpinBox::valueChanged, this, [this] { Spin_GradChange(Spin_Grad); });
   Chb_Punkte = AddCheck("Chb_Punkte", "Points", true, 1, 0, change);
   Chb_Koord = AddCheck("Chb_Koord", "Coordinates", false, 1, 1, change);
-  Grid()->addWidget(AddPointsButton("&Points", "TForm326"), 2, 0);
+  Grid()->addWidget(AddPointsButton("&Points", kSixPointsDialog.windowClass), 2, 0);
   Grid()->addWidget(bsSkinSpeedButton2, 2, 1);
 }
 
@@ -38,6 +39,6 @@ void TForm307::Spin_GradChange(QObject*) {
   Forward(Form2 ? Form2->Pb_PaintBox2 : nullptr);
 }
 
-void InstallForm307() { RegisterDemonstrationPanel(QStringLiteral("TForm307"), Form307); }
+void InstallForm307() { RegisterDemonstrationPanel(kPolynomialPointsPanel.ClassName(), Form307); }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 
 namespace kv {
@@ -13,7 +14,7 @@ namespace kv {
 QPointer<TForm271> Form271;
 
 TForm271::TForm271()
-    : DemoPanel("TForm271", "Parameters Sine - Cosine", Kind::Demonstration, Route::Change, {57, 242}, {595, 154}) {
+    : DemoPanel(kSineCosinePanel.windowClass, "Parameters Sine - Cosine", Kind::Demonstration, Route::Change, {57, 242}, {595, 154}) {
   const auto change = [this](QObject* sender) { Scr_Param_aChange(sender); };
   Label120 = AddLabel("Label120", "Parameter a:", 0, 0);
   Scr_Param_a = AddBar("Scr_Param_a", -1000, 1000, 200, 0, 1, change);
@@ -45,6 +46,6 @@ void TForm271::Scr_Param_aChange(QObject* sender) {
   Label4->setText("d = " + FixedLabel(Scr_Param_d->value() / 100.0, 2));
 }
 
-void InstallForm271() { RegisterDemonstrationPanel(QStringLiteral("TForm271"), Form271); }
+void InstallForm271() { RegisterDemonstrationPanel(kSineCosinePanel.ClassName(), Form271); }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_registries.h"
@@ -16,7 +17,7 @@ namespace kv {
 QPointer<TForm252> Form252;
 
 TForm252::TForm252()
-    : DemoPanel("TForm252", "Tangent - Secant", Kind::Mode, Route::Change, {79, 310}, {625, 93}) {
+    : DemoPanel(kTangentSecantPanel.windowClass, "Tangent - Secant", Kind::Mode, Route::Change, {79, 310}, {625, 93}) {
   const auto change = [this](QObject* sender) { Chb_TangClick(sender); };
   Label101 = AddLabel("Label101", "Point P", 0, 0);
   Scr_Punkte = AddBar("Scr_Punkte", -10000, 10000, 0, 0, 1, change);
@@ -48,7 +49,7 @@ void TForm252::FormCreate() {
 
 void InstallForm252() {
   // As the other panels, with the creation step once the panel is in its variable.
-  RegisterPanelWindow(QStringLiteral("TForm252"), PanelWindow{[] {
+  RegisterPanelWindow(kTangentSecantPanel.ClassName(), PanelWindow{[] {
                                                     if (Form252) return;
                                                     Form252 = new TForm252();
                                                     Form252->setAttribute(Qt::WA_DeleteOnClose);
@@ -58,7 +59,7 @@ void InstallForm252() {
                                                     Form252->FormCreate();
                                                   },
                                                   []() -> QWidget* { return Form252.data(); }});
-  RegisterGraphTopicForm(QStringLiteral("TForm252"), []() -> QWidget* { return Form252.data(); });
+  RegisterGraphTopicForm(kTangentSecantPanel.ClassName(), []() -> QWidget* { return Form252.data(); });
 }
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 
 namespace kv {
@@ -23,17 +24,17 @@ constexpr int kSumsDemonstration = 44;
 
 // The strip count into the sums window's field and its calculation.
 void RecomputeSums(int count) {
-  if (!TopicFormExists(QStringLiteral("TForm32"))) return;
-  if (auto* field = TopicControl<QLineEdit>(QStringLiteral("TForm32"), QStringLiteral("Ed_Anzahl")))
+  if (!TopicFormExists(kUpperLowerSumsWindow.ClassName())) return;
+  if (auto* field = TopicControl<QLineEdit>(kUpperLowerSumsWindow.ClassName(), QStringLiteral("Ed_Anzahl")))
     field->setText(QString::number(count));
-  if (auto* compute = TopicControl<QAbstractButton>(QStringLiteral("TForm32"), QStringLiteral("Btn_Berechnen")))
+  if (auto* compute = TopicControl<QAbstractButton>(kUpperLowerSumsWindow.ClassName(), QStringLiteral("Btn_Berechnen")))
     compute->click();
 }
 
 }  // namespace
 
 TForm293::TForm293()
-    : DemoPanel("TForm293", "Upper and lower sums", Kind::Demonstration, Route::Change, {109, 208}, {545, 109}) {
+    : DemoPanel(kUpperLowerSumsPanel.windowClass, "Upper and lower sums", Kind::Demonstration, Route::Change, {109, 208}, {545, 109}) {
   const auto change = [this](QObject* sender) { Scr_SummenChange(sender); };
   Label157 = AddLabel("Label157", "Step count:", 0, 0);
   Scr_Summen = AddBar("Scr_Summen", 3, 100, 10, 0, 1, change);
@@ -44,7 +45,7 @@ TForm293::TForm293()
   Grid()->addWidget(bsSkinSpeedButton2, 2, 1);
   // Opened by the sums window's Graph: start at that window's strip count (within the bar's range) and
   // let the window calculate for it, so the first picture, its step count and the window's results agree.
-  if (DemoNumber == kSumsDemonstration && TopicFormExists(QStringLiteral("TForm32"))) {
+  if (DemoNumber == kSumsDemonstration && TopicFormExists(kUpperLowerSumsWindow.ClassName())) {
     {
       const QSignalBlocker quiet(Scr_Summen);
       Scr_Summen->setValue(std::clamp<int>(SumsStripCount, Scr_Summen->minimum(), Scr_Summen->maximum()));
@@ -68,6 +69,6 @@ void TForm293::closeEvent(QCloseEvent* event) {
   DemoPanel::closeEvent(event);
 }
 
-void InstallForm293() { RegisterDemonstrationPanel(QStringLiteral("TForm293"), Form293); }
+void InstallForm293() { RegisterDemonstrationPanel(kUpperLowerSumsPanel.ClassName(), Form293); }
 
 }  // namespace kv

@@ -7,12 +7,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TForm253> Form253;
 
 TForm253::TForm253()
-    : DemoPanel("TForm253", "Intersection of two straight lines", Kind::Demonstration, Route::Mouse, {103, 225},
+    : DemoPanel(kLineIntersectionPanel.windowClass, "Intersection of two straight lines", Kind::Demonstration, Route::Mouse, {103, 225},
                 {641, 125}) {
   const auto change = [this](QObject* sender) { Scr_Parab_StreckChange(sender); };
   Label118 = AddLabel("Label118", "Slope 1:", 0, 0);
@@ -28,7 +30,7 @@ TForm253::TForm253()
   Rb_Geraden = AddRadio("Rb_Geraden", "2 straight lines in slope form", true, 0, 4, change);
   Rb_Gerade_2P = AddRadio("Rb_Gerade_2P", "2 straight lines in 2P-form", false, 1, 4, change);
   Rb_ZweiPunkt_Steig = AddRadio("Rb_ZweiPunkt_Steig", "Line in slope form and line in 2P-form", false, 2, 4, change);
-  Grid()->addWidget(AddPointsButton("&Points", "TForm325"), 2, 0);
+  Grid()->addWidget(AddPointsButton("&Points", kFourPointsDialog.windowClass), 2, 0);
   Grid()->addWidget(bsSkinSpeedButton2, 2, 1);
   Scr_Parab_StreckChange(Rb_Geraden);
 }
@@ -61,6 +63,6 @@ void TForm253::Scr_Parab_StreckChange(QObject* sender) {
   Forward(sender);
 }
 
-void InstallForm253() { RegisterDemonstrationPanel(QStringLiteral("TForm253"), Form253); }
+void InstallForm253() { RegisterDemonstrationPanel(kLineIntersectionPanel.ClassName(), Form253); }
 
 }  // namespace kv

@@ -7,12 +7,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TForm298> Form298;
 
 TForm298::TForm298()
-    : DemoPanel("TForm298", "Straight line - Point", Kind::Demonstration, Route::Mouse, {70, 353}, {639, 101}) {
+    : DemoPanel(kLinePointPanel.windowClass, "Straight line - Point", Kind::Demonstration, Route::Mouse, {70, 353}, {639, 101}) {
   const auto change = [this](QObject* sender) { Scr_Parab_StreckChange(sender); };
   Label118 = AddLabel("Label118", "Slope 1", 0, 0);
   Scr_Parab_Streck = AddBar("Scr_Parab_Streck", -500, 500, 10, 0, 1, change);
@@ -25,7 +27,7 @@ TForm298::TForm298()
   Chb_Hilfslinie = AddCheck("Chb_Hilfslinie", "Auxiliary line", true, 2, 3, change);
   Rb_Geraden = AddRadio("Rb_Geraden", "Straight line in itersection form", false, 0, 4, change);
   Rb_Gerade_2P = AddRadio("Rb_Gerade_2P", "Straight line in 2P form", true, 1, 4, change);
-  Grid()->addWidget(AddPointsButton("&Points", "TForm325"), 1, 0);
+  Grid()->addWidget(AddPointsButton("&Points", kFourPointsDialog.windowClass), 1, 0);
   Grid()->addWidget(bsSkinSpeedButton2, 1, 1);
 }
 
@@ -45,6 +47,6 @@ void TForm298::Scr_Parab_StreckChange(QObject* sender) {
   Forward(sender);
 }
 
-void InstallForm298() { RegisterDemonstrationPanel(QStringLiteral("TForm298"), Form298); }
+void InstallForm298() { RegisterDemonstrationPanel(kLinePointPanel.ClassName(), Form298); }
 
 }  // namespace kv

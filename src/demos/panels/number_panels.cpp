@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/content_painter.h"
@@ -33,7 +34,7 @@ void PaintNumberLabel(QLabel* label, TColor colour) {
 }  // namespace
 
 TForm277::TForm277()
-    : DemoPanel("TForm277", "Irrational numbers", Kind::Demonstration, Route::Change, {258, 247}, {400, 110}) {
+    : DemoPanel(kIrrationalNumbersPanel.windowClass, "Irrational numbers", Kind::Demonstration, Route::Change, {258, 247}, {400, 110}) {
   const auto change = [this](QObject* sender) { Scr_BasisChange(sender); };
   Label143 = AddLabel("Label143", "Base:", 0, 0);
   Scr_Basis = AddBar("Scr_Basis", 0, 498, 0, 0, 1, change);
@@ -48,7 +49,7 @@ void TForm277::Scr_BasisChange(QObject* sender) {
 }
 
 TForm276::TForm276()
-    : DemoPanel("TForm276", "Addition - Subtraction", Kind::Demonstration, Route::Change, {122, 245}, {576, 117}) {
+    : DemoPanel(kAdditionSubtractionPanel.windowClass, "Addition - Subtraction", Kind::Demonstration, Route::Change, {122, 245}, {576, 117}) {
   const auto change = [this](QObject* sender) { Scr_Zahl_AChange(sender); };
   Label146 = AddLabel("Label146", "Number A:", 0, 0);
   Scr_Zahl_A = AddBar("Scr_Zahl_A", -50, 50, 15, 0, 1, change);
@@ -71,7 +72,7 @@ void TForm276::Scr_Zahl_AChange(QObject* sender) {
 }
 
 TForm299::TForm299()
-    : DemoPanel("TForm299", "Interest - Compounded interest", Kind::Demonstration, Route::Change, {86, 256},
+    : DemoPanel(kInterestCompoundedInterestPanel.windowClass, "Interest - Compounded interest", Kind::Demonstration, Route::Change, {86, 256},
                 {608, 101}) {
   const auto change = [this](QObject* sender) { Scr_ZinssatzChange(sender); };
   Label118 = AddLabel("Label118", "Interest rate:", 0, 0);
@@ -115,7 +116,7 @@ void TForm299::Scr_ZinssatzChange(QObject* sender) {
 }
 
 TForm300::TForm300()
-    : DemoPanel("TForm300", "Square roots", Kind::Demonstration, Route::Change, {158, 223}, {416, 101}) {
+    : DemoPanel(kSquareRootsPanel.windowClass, "Square roots", Kind::Demonstration, Route::Change, {158, 223}, {416, 101}) {
   const auto change = [this](QObject* sender) { Scr_ZahlChange(sender); };
   Label3 = AddLabel("Label3", "Root from:", 0, 0);
   Scr_Wurzel = AddBar("Scr_Wurzel", 2, 99, 2, 0, 1, change);
@@ -133,7 +134,7 @@ void TForm300::Scr_ZahlChange(QObject* sender) {
 }
 
 TForm301::TForm301()
-    : DemoPanel("TForm301", "Decimal fraction", Kind::Demonstration, Route::Change, {39, 281}, {424, 133}) {
+    : DemoPanel(kDecimalFractionPanel.windowClass, "Decimal fraction", Kind::Demonstration, Route::Change, {39, 281}, {424, 133}) {
   const auto change = [this](QObject* sender) { Scr_ZaehlerChange(sender); };
   Label3 = AddLabel("Label3", "Numerator:", 0, 0);
   Scr_Zaehler = AddBar("Scr_Zaehler", 1, 30, 1, 0, 1, change);
@@ -155,7 +156,7 @@ void TForm301::Scr_ZaehlerChange(QObject* sender) {
 }
 
 TForm302::TForm302()
-    : DemoPanel("TForm302", "Complex primitive root", Kind::Demonstration, Route::Change, {188, 219}, {449, 109}) {
+    : DemoPanel(kComplexPrimitiveRootPanel.windowClass, "Complex primitive root", Kind::Demonstration, Route::Change, {188, 219}, {449, 109}) {
   const auto change = [this](QObject* sender) { Scr_ZahlChange(sender); };
   Label2 = AddLabel("Label2", "Root exponent:", 0, 0);
   Scr_Zahl = AddBar("Scr_Zahl", 1, 20, 2, 0, 1, change);
@@ -171,12 +172,12 @@ void TForm302::Scr_ZahlChange(QObject* sender) {
 }
 
 void InstallNumberPanels() {
-  RegisterDemonstrationPanel(QStringLiteral("TForm277"), Form277);
-  RegisterDemonstrationPanel(QStringLiteral("TForm276"), Form276);
-  RegisterDemonstrationPanel(QStringLiteral("TForm299"), Form299);
-  RegisterDemonstrationPanel(QStringLiteral("TForm300"), Form300);
-  RegisterDemonstrationPanel(QStringLiteral("TForm301"), Form301);
-  RegisterDemonstrationPanel(QStringLiteral("TForm302"), Form302);
+  RegisterDemonstrationPanel(kIrrationalNumbersPanel.ClassName(), Form277);
+  RegisterDemonstrationPanel(kAdditionSubtractionPanel.ClassName(), Form276);
+  RegisterDemonstrationPanel(kInterestCompoundedInterestPanel.ClassName(), Form299);
+  RegisterDemonstrationPanel(kSquareRootsPanel.ClassName(), Form300);
+  RegisterDemonstrationPanel(kDecimalFractionPanel.ClassName(), Form301);
+  RegisterDemonstrationPanel(kComplexPrimitiveRootPanel.ClassName(), Form302);
 }
 
 }  // namespace kv

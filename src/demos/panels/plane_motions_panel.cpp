@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <array>
 
+#include "core/window_keys.h"
 #include "demos/demo_points.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
@@ -126,7 +127,7 @@ QString MotionAngleText(int position) { return QString::number(position) + QStri
 QString MotionValueText(int position) { return FixedLabel(position / 100.0, 2, 10); }
 
 TForm320::TForm320()
-    : DemoPanel("TForm320", "Motions in the plane", Kind::Demonstration, Route::Mouse, {96, 560}, {660, 196}) {
+    : DemoPanel(kPlaneMotionsPanel.windowClass, "Motions in the plane", Kind::Demonstration, Route::Mouse, {96, 560}, {660, 196}) {
   const auto kind = [this](MotionKind k) { return [this, k](QObject*) { KindClick(k); }; };
   Rb_Drehstreckung = AddRadio("Rb_Drehstreckung", "Similitary transform.", true, 0, 0, kind(MotionKind::Similarity));
   Rb_Drehung = AddRadio("Rb_Drehung", "Rotation", false, 0, 1, kind(MotionKind::Rotation));
@@ -169,7 +170,7 @@ TForm320::TForm320()
   Chb_Koord = AddCheck("Chb_Koord", "Coordinates", true, 4, 1, box);
   Chb_Fuellen = AddCheck("Chb_Fuellen", "Fill polygons", true, 4, 2, box);
   Chb_Hilfslinien = AddCheck("Chb_Hilfslinien", "Auxiliary lines", true, 4, 3, box);
-  Grid()->addWidget(AddPointsButton("&Points", "TForm327"), 5, 3);
+  Grid()->addWidget(AddPointsButton("&Points", kTwelvePointsDialog.windowClass), 5, 3);
   Grid()->addWidget(bsSkinSpeedButton2, 5, 4);
 
   ShowParameterLabels(MotionKind::Similarity);
@@ -267,6 +268,6 @@ void TForm320::ApplyMotionMode(QObject* sender) {
   Forward(Form2 ? Form2->Pb_PaintBox2 : nullptr);
 }
 
-void InstallForm320() { RegisterDemonstrationPanel(QStringLiteral("TForm320"), Form320); }
+void InstallForm320() { RegisterDemonstrationPanel(kPlaneMotionsPanel.ClassName(), Form320); }
 
 }  // namespace kv

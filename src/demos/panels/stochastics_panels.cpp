@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
 #include "platform/fonts.h"
@@ -47,7 +48,7 @@ void DistributionPanel::RadioButton1Click(QObject* sender) { Choose(0, sender); 
 void DistributionPanel::RadioButton2Click(QObject* sender) { Choose(1, sender); }
 
 TForm289::TForm289()
-    : DistributionPanel("TForm289", "Binomial distribution", {76, 210}, {700, 101}, &BinomialBarStart, "Chb_Balken",
+    : DistributionPanel(kBinomialDistributionPanel.windowClass, "Binomial distribution", {76, 210}, {700, 101}, &BinomialBarStart, "Chb_Balken",
                         "Chb_Linie", "Chb_Text") {
   const auto change = [this](QObject* sender) { Scr_Wahr_BinomChange(sender); };
   Label145 = AddLabel("Label145", "Probability p:", 0, 0);
@@ -59,7 +60,7 @@ TForm289::TForm289()
 }
 
 TForm290::TForm290()
-    : DistributionPanel("TForm290", "Poisson distribution", {80, 294}, {684, 101}, &PoissonBarStart,
+    : DistributionPanel(kPoissonDistributionPanel.windowClass, "Poisson distribution", {80, 294}, {684, 101}, &PoissonBarStart,
                         "Chb_Balken_Poisson", "Chb_Linie_Poisson", "Chb_Text_Poisson") {
   const auto change = [this](QObject* sender) { Scr_Poisson_MyChange(sender); };
   Label150 = AddLabel("Label150", "Parameter ", 0, 0);
@@ -71,7 +72,7 @@ TForm290::TForm290()
 }
 
 TForm291::TForm291()
-    : DistributionPanel("TForm291", "Hypergeometric distribution", {69, 366}, {684, 101}, &HypergeometricBarStart,
+    : DistributionPanel(kHypergeometricDistributionPanel.windowClass, "Hypergeometric distribution", {69, 366}, {684, 101}, &HypergeometricBarStart,
                         "Chb_Balken_Hyper", "Chb_Linie_Hyper", "Chb_Text_Hyper") {
   const auto change = [this](QObject* sender) { Scr_HyperChange(sender); };
   Label145 = AddLabel("Label145", "Parameter n:", 0, 0);
@@ -80,7 +81,7 @@ TForm291::TForm291()
 }
 
 TForm292::TForm292()
-    : DemoPanel("TForm292", "Statistical analysis of measured values", Kind::Demonstration, Route::Change,
+    : DemoPanel(kStatisticalAnalysisOfMeasuredValuesPanel.windowClass, "Statistical analysis of measured values", Kind::Demonstration, Route::Change,
                 {166, 232}, {425, 117}) {
   const auto change = [this](QObject* sender) { Scr_KlassenbreiteChange(sender); };
   Label152 = AddLabel("Label152", "Class width:", 0, 0);
@@ -97,10 +98,10 @@ void TForm292::Scr_KlassenbreiteChange(QObject* sender) {
 }
 
 void InstallStochasticsPanels() {
-  RegisterDemonstrationPanel(QStringLiteral("TForm289"), Form289);
-  RegisterDemonstrationPanel(QStringLiteral("TForm290"), Form290);
-  RegisterDemonstrationPanel(QStringLiteral("TForm291"), Form291);
-  RegisterDemonstrationPanel(QStringLiteral("TForm292"), Form292);
+  RegisterDemonstrationPanel(kBinomialDistributionPanel.ClassName(), Form289);
+  RegisterDemonstrationPanel(kPoissonDistributionPanel.ClassName(), Form290);
+  RegisterDemonstrationPanel(kHypergeometricDistributionPanel.ClassName(), Form291);
+  RegisterDemonstrationPanel(kStatisticalAnalysisOfMeasuredValuesPanel.ClassName(), Form292);
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
 #include "demos/vectors/vector_panels.h"
 #include "graph2d/graph_registries.h"
 
@@ -12,7 +13,7 @@ namespace kv {
 QPointer<TForm247> Form247;
 
 TForm247::TForm247()
-    : VectorPanel("TForm247", "Slope of a straight line", Kind::Mode, Route::Change, {362, 62}, {227, 422}) {
+    : VectorPanel(kLineSlopePanel.windowClass, "Slope of a straight line", Kind::Mode, Route::Change, {362, 62}, {227, 422}) {
   const auto paint = [](QObject* sender) { Paint(sender); };
   QGridLayout* grid = Grid();
   Label87 = MakeLabel(Panel1, "Label87", QStringLiteral("Equation of straight line:"));

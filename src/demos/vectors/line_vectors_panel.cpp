@@ -5,13 +5,14 @@
 #include <QScrollBar>
 
 #include "demos/vectors/vector_panels.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
 QPointer<TForm248> Form248;
 
 TForm248::TForm248()
-    : VectorPanel("TForm248", "Straight line and vectors", Kind::Mode, Route::Change, {390, -5}, {176, 515}) {
+    : VectorPanel(kLineVectorsPanel.windowClass, "Straight line and vectors", Kind::Mode, Route::Change, {390, -5}, {176, 515}) {
   const auto paint = [](QObject* sender) { Paint(sender); };
   QGridLayout* grid = Grid();
   GroupBox6 = new QGroupBox(QStringLiteral("Straight line"), Panel1);

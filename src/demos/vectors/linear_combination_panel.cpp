@@ -10,6 +10,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
+#include "core/window_keys.h"
 #include "demos/vectors/vector_diagrams.h"
 #include "demos/vectors/vector_panels.h"
 #include "graph2d/graph_registries.h"
@@ -20,7 +21,7 @@ namespace kv {
 QPointer<TForm251> Form251;
 
 TForm251::TForm251()
-    : VectorPanel("TForm251", "Vectorial linear combination", Kind::Mode, Route::Change, {308, 8}, {208, 473}) {
+    : VectorPanel(kLinearCombinationPanel.windowClass, "Vectorial linear combination", Kind::Mode, Route::Change, {308, 8}, {208, 473}) {
   QGridLayout* grid = Grid();
   auto* factors = new QGroupBox(QStringLiteral("Factors"), Panel1);
   factors->setObjectName(QStringLiteral("GroupBox1"));

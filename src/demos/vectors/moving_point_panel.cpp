@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "demos/vectors/vector_panels.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
@@ -34,7 +35,7 @@ const QStringList& SimulationLockedCommands() {
 
 }  // namespace
 
-TForm250::TForm250() : VectorPanel("TForm250", "Moving point", Kind::Mode, Route::Change, {302, 255}, {386, 109}) {
+TForm250::TForm250() : VectorPanel(kMovingPointPanel.windowClass, "Moving point", Kind::Mode, Route::Change, {302, 255}, {386, 109}) {
   QGridLayout* grid = Grid();
   Label77 = MakeLabel(Panel1, "Label77", QStringLiteral("v:"));
   Scr_Sleep = MakeBar(Panel1, "Scr_Sleep", 1, 1000, 50, nullptr);
@@ -62,8 +63,8 @@ void TForm250::CreationStep() {
       if (QAction* item = Form2->Item(QString::fromLatin1(name))) item->setVisible(false);
   if (ExampleRunning) SpeedButton9->setEnabled(false);
   for (QPushButton* b : {Btn_SimuStart, Btn_SimuStop, Btn_SimEnde}) b->setEnabled(false);
-  if (TopicFormExists(QStringLiteral("TForm55"))) setWindowTitle(QStringLiteral("Tangent / Normal"));
-  if (TopicFormExists(QStringLiteral("TForm20"))) setWindowTitle(QStringLiteral("Functional process"));
+  if (TopicFormExists(kTangentNormalWindow.ClassName())) setWindowTitle(QStringLiteral("Tangent / Normal"));
+  if (TopicFormExists(kParametricPolarWindow.ClassName())) setWindowTitle(QStringLiteral("Functional process"));
 }
 
 void TForm250::Btn_NeuStartClick() {

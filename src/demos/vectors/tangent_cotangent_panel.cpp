@@ -7,12 +7,13 @@
 #include <QScrollBar>
 
 #include "demos/vectors/vector_panels.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
 QPointer<TForm244> Form244;
 
-TForm244::TForm244() : VectorPanel("TForm244", "Tangent - Cotangent", Kind::Mode, Route::Change, {40, 40}, {161, 296}) {
+TForm244::TForm244() : VectorPanel(kTangentCotangentPanel.windowClass, "Tangent - Cotangent", Kind::Mode, Route::Change, {40, 40}, {161, 296}) {
   const auto paint = [](QObject* sender) { Paint(sender); };
   QGridLayout* grid = Grid();
   GroupBox1 = new QGroupBox(QStringLiteral("Display"), Panel1);

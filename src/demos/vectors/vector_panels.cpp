@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
 #include "graph2d/graph_registries.h"
 
 namespace kv {
@@ -70,11 +71,11 @@ QRadioButton* VectorPanel::MakeRadio(QWidget* parent, const char* name, const ch
 }
 
 void InstallVectorTopicPanels() {
-  RegisterVectorPanel(QStringLiteral("TForm244"), Form244);
-  RegisterVectorPanel(QStringLiteral("TForm247"), Form247);
-  RegisterVectorPanel(QStringLiteral("TForm248"), Form248);
-  RegisterVectorPanel(QStringLiteral("TForm251"), Form251);
-  RegisterVectorPanel(QStringLiteral("TForm250"), Form250);
+  RegisterVectorPanel(kTangentCotangentPanel.ClassName(), Form244);
+  RegisterVectorPanel(kLineSlopePanel.ClassName(), Form247);
+  RegisterVectorPanel(kLineVectorsPanel.ClassName(), Form248);
+  RegisterVectorPanel(kLinearCombinationPanel.ClassName(), Form251);
+  RegisterVectorPanel(kMovingPointPanel.ClassName(), Form250);
 }
 
 }  // namespace kv

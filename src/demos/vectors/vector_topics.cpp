@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "demos/vectors/vector_diagrams.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
@@ -298,13 +299,13 @@ void PaintPanelPicture(QObject* sender, QSize box1, QSize box2, int top) {
     }
     f.Pen(0, 1);
     if (combination) {
-      if (QWidget* panel = PanelForm(QStringLiteral("TForm251"))) drawn = DrawCombinationDiagram(f, panel);
+      if (QWidget* panel = PanelForm(kLinearCombinationPanel.ClassName())) drawn = DrawCombinationDiagram(f, panel);
     } else if (tangent) {
-      if (QWidget* panel = PanelForm(QStringLiteral("TForm244"))) DrawTangentDiagram(f, panel);
+      if (QWidget* panel = PanelForm(kTangentCotangentPanel.ClassName())) DrawTangentDiagram(f, panel);
     } else if (slope) {
-      if (QWidget* panel = PanelForm(QStringLiteral("TForm247"))) DrawSlopeDiagram(f, panel);
+      if (QWidget* panel = PanelForm(kLineSlopePanel.ClassName())) DrawSlopeDiagram(f, panel);
     } else if (lineVectors) {
-      if (QWidget* panel = PanelForm(QStringLiteral("TForm248"))) DrawLineVectorsDiagram(f, panel);
+      if (QWidget* panel = PanelForm(kLineVectorsPanel.ClassName())) DrawLineVectorsDiagram(f, panel);
     }
   }
   if (!drawn) {
@@ -332,11 +333,11 @@ void PaintPanelPicture(QObject* sender, QSize box1, QSize box2, int top) {
   panelTextsLast = panelTextsNow;
   panelTextsNow = outer;
   ++panelPaints;
-  if (lineVectors) WriteLineVectorLabels(PanelForm(QStringLiteral("TForm248")), sender);
+  if (lineVectors) WriteLineVectorLabels(PanelForm(kLineVectorsPanel.ClassName()), sender);
 }
 
 void Scr_Faktor_RChange(QObject* sender) {
-  QWidget* panel = PanelForm(QStringLiteral("TForm251"));
+  QWidget* panel = PanelForm(kLinearCombinationPanel.ClassName());
   if (auto* field = qobject_cast<MaskEdit*>(sender); field && panel) {
     double value = 0;
     const QByteArray name = field->objectName().toLatin1();
@@ -358,7 +359,7 @@ void Btn_Vekt_DarstClick(QObject* sender) {
     VectorBY = start.b.y();
     VectorCX = start.s.x();
     VectorCY = start.s.y();
-    if (PanelForm(QStringLiteral("TForm251"))) LinearCombinationFactors = {start.lambda, start.mu};
+    if (PanelForm(kLinearCombinationPanel.ClassName())) LinearCombinationFactors = {start.lambda, start.mu};
   }
   VectorButtonRunning = 0;
   if (GraphSteps().PaintContent) GraphSteps().PaintContent();
@@ -366,7 +367,7 @@ void Btn_Vekt_DarstClick(QObject* sender) {
 }
 
 void Chb_Lin_AuswahlClick() {
-  QWidget* panel = PanelForm(QStringLiteral("TForm251"));
+  QWidget* panel = PanelForm(kLinearCombinationPanel.ClassName());
   if (!panel) return;
   SetPanelLabel(panel, "Lbl_Scr_R_1", QStringLiteral("Factor"));
   SetPanelLabel(panel, "Lbl_Scr_R_2", QStringLiteral("λ ="));
@@ -447,14 +448,14 @@ void InstallVectorTopics() {
   combination.standardEnding = false;
   combination.condition = [](const PaintCall& call) { return LinearCombinationMode != 0 && call.term == 0; };
   combination.run = [](PaintCall&) {
-    if (QWidget* panel = PanelForm(QStringLiteral("TForm251")))
+    if (QWidget* panel = PanelForm(kLinearCombinationPanel.ClassName()))
       RecordPanelTexts([panel] { DrawCombinationSection(panel); });
     PanelSectionEnding();
   };
   AddPainterSection(std::move(combination));
-  AddPanelSection(6, "StraightLinesVectorsMode", &StraightLinesVectorsMode, "TForm248", "Scr_gerade1");
-  AddPanelSection(7, "LineSlopeMode", &LineSlopeMode, "TForm247", "Scr_Abschn");
-  AddPanelSection(8, "TangentCotangentMode", &TangentCotangentMode, "TForm244", "Scr_Tangens");
+  AddPanelSection(6, "StraightLinesVectorsMode", &StraightLinesVectorsMode, kLineVectorsPanel.windowClass, "Scr_gerade1");
+  AddPanelSection(7, "LineSlopeMode", &LineSlopeMode, kLineSlopePanel.windowClass, "Scr_Abschn");
+  AddPanelSection(8, "TangentCotangentMode", &TangentCotangentMode, kTangentCotangentPanel.windowClass, "Scr_Tangens");
 }
 
 }  // namespace kv

@@ -24,6 +24,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "geometry/conics/midpoint_conic_window.h"  // the demonstration points
 #include "geometry/conics/conic_examples.h"
 #include "graph2d/graph_handover.h"
@@ -54,8 +55,8 @@ void ResetAxisParallel() {
 
 TopicWindowRow AxisParallelRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm185");
-  row.objectName = QStringLiteral("Form185");
+  row.windowClass = kAxisParallelConicWindow.ClassName();
+  row.objectName = kAxisParallelConicWindow.ObjectName();
   row.caption = QStringLiteral("Conic sections in axis-parallel position ");
   row.statusText = QStringLiteral(" Conic sections with midpoint formula");
   // A demonstration that uses the window as its calculator writes its own status text.
@@ -323,7 +324,7 @@ ConicInput TForm185::CalculationInput() const {
   if (DemoNumber != 0) {
     in.demo.number = DemoNumber;
     ConicDemoPoints(in.demo.x, in.demo.y);
-    in.demo.parabola = TopicChecked(QStringLiteral("TForm310"), QStringLiteral("Rb_Parabel"));
+    in.demo.parabola = TopicChecked(kAxisParallelConicPanel.ClassName(), QStringLiteral("Rb_Parabel"));
   }
   return in;
 }
@@ -401,6 +402,6 @@ void TForm185::Btn_GraphClick(QObject*) {
   ShowGraphWindowModally(cleanUp);
 }
 
-void RegisterAxisParallelConicWindow() { RegisterGraphTopicForm(QStringLiteral("TForm185"), Form185); }
+void RegisterAxisParallelConicWindow() { RegisterGraphTopicForm(kAxisParallelConicWindow.ClassName(), Form185); }
 
 }  // namespace kv

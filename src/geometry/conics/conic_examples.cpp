@@ -9,6 +9,7 @@
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/style_sections.h"
+#include "core/window_keys.h"
 #include "geometry/conics/midpoint_conic_window.h"
 #include "geometry/conics/axis_parallel_conic_window.h"
 #include "graph2d/conic_curves.h"
@@ -263,15 +264,15 @@ void RunConicExample(ConicWindowBase& window, int number, QObject* sender) {
 }
 
 void RegisterConicExamplePresets() {
-  RegisterLayoutWindow(ConicLayoutRow(32, "TForm104", [] { return Form104.data(); }, [](int, QObject* sender) {
+  RegisterLayoutWindow(ConicLayoutRow(32, kMidpointConicWindow.windowClass, [] { return Form104.data(); }, [](int, QObject* sender) {
     if (Form104) RunConicExample(*Form104, 9, sender);
   }));
-  RegisterLayoutWindow(ConicLayoutRow(33, "TForm185", [] { return Form185.data(); }, [](int, QObject* sender) {
+  RegisterLayoutWindow(ConicLayoutRow(33, kAxisParallelConicWindow.windowClass, [] { return Form185.data(); }, [](int, QObject* sender) {
     if (Form185) RunConicExample(*Form185, 7, sender);
   }));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm104");
+  colours.windowClass = kMidpointConicWindow.ClassName();
   colours.current = [] { return Form104.data(); };
   for (int n = 11; n <= 16; ++n) colours.items << QStringLiteral("Beispiel%1").arg(n);
   colours.sectionIndex = kConicEntry;

@@ -22,6 +22,7 @@
 #include "core/shared_state.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/conic_curves.h"
@@ -48,8 +49,8 @@ const QString kGeneralConicMask = QStringLiteral("#99999,999;1; ");
 
 TopicWindowRow GeneralConicRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm105");
-  row.objectName = QStringLiteral("Form105");
+  row.windowClass = kGeneralConicWindow.ClassName();
+  row.objectName = kGeneralConicWindow.ObjectName();
   row.caption = QStringLiteral("Kegelschnitte");
   row.statusMoments = 0;  // the window writes no status text
   row.closeCaption = QStringLiteral("Abbruch");

@@ -26,6 +26,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "geometry/conics/conic_examples.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
@@ -52,8 +53,8 @@ void ResetConicLines() { ConicLines = {}; }
 TopicWindowRow ConicLinesRow() {
   const bool line = ConicSectionIndex == 0;
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm104");
-  row.objectName = QStringLiteral("Form104");
+  row.windowClass = kMidpointConicWindow.ClassName();
+  row.objectName = kMidpointConicWindow.ObjectName();
   row.caption = line ? QStringLiteral("Conic sections with midpoint formula - Straight lines")
                      : QStringLiteral("Conic sections with midpoint formula");
   row.statusText = QStringLiteral(" ") + row.caption;
@@ -300,7 +301,7 @@ ConicInput TForm104::CalculationInput() const {
   if (DemoNumber != 0) {
     in.demo.number = DemoNumber;
     if (DemoPoints) DemoPoints(in.demo.x, in.demo.y);
-    const QString panel = DemoNumber == 59 ? QStringLiteral("TForm308") : QStringLiteral("TForm309");
+    const QString panel = DemoNumber == 59 ? kMidpointConicLinePanel.ClassName() : kMidpointConicPanel.ClassName();
     in.demo.parabola = TopicChecked(panel, QStringLiteral("Rb_Parabel"));
     in.demo.parabolaVertical = DemoNumber == 59 && TopicChecked(panel, QStringLiteral("Rb_Parabel_Vert"));
     if (DemoNumber == 59)
@@ -387,6 +388,6 @@ void TForm104::Btn_GraphClick(QObject*) {
   ShowGraphWindowModally(cleanUp);
 }
 
-void RegisterConicLinesWindow() { RegisterGraphTopicForm(QStringLiteral("TForm104"), Form104); }
+void RegisterConicLinesWindow() { RegisterGraphTopicForm(kMidpointConicWindow.ClassName(), Form104); }
 
 }  // namespace kv

@@ -21,6 +21,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "geometry/triangle_legends.h"
 #include "geometry/triangle_painter.h"
 #include "geometry/triangle_state.h"
@@ -83,8 +84,8 @@ class RightTrianglePicture : public QWidget {
 
 TopicWindowRow RightTriangleWindowRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm68");
-  row.objectName = QStringLiteral("Form68");
+  row.windowClass = kRightTriangleWindow.ClassName();
+  row.objectName = kRightTriangleWindow.ObjectName();
   row.caption = QStringLiteral("Right-angled triangle");
   row.statusText = QStringLiteral(" Right-angled triangle");
   row.statusMoments = kStatusAtCreation;
@@ -578,10 +579,10 @@ QStringList TForm68::ListingEntries() const {
 // ---- Rows with the graph window -----------------------------------------------------------------------
 
 void RegisterRightTriangleWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm68"), Form68);
+  RegisterGraphTopicForm(kRightTriangleWindow.ClassName(), Form68);
 
   TriangleTopicSource source;
-  source.windowClass = QStringLiteral("TForm68");
+  source.windowClass = kRightTriangleWindow.ClassName();
   source.current = [] { return Form68.data(); };
   source.rank = 2;  // read after the general triangle: its pens win when both are open
   source.section = kRightTriangleSection;
@@ -606,7 +607,7 @@ void RegisterRightTriangleWindow() {
 
   LayoutWindowRow layout;
   layout.position = 24;
-  layout.windowClass = QStringLiteral("TForm68");
+  layout.windowClass = kRightTriangleWindow.ClassName();
   layout.current = [] { return Form68.data(); };
   layout.section = QStringLiteral("U68");
   layout.sectionIndex = kRightTriangleSection;
@@ -624,7 +625,7 @@ void RegisterRightTriangleWindow() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm68");
+  colours.windowClass = kRightTriangleWindow.ClassName();
   colours.current = [] { return Form68.data(); };
   colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4")};
   colours.sectionIndex = kRightTriangleSection;

@@ -13,6 +13,7 @@
 
 #include "core/canvas_helpers.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/scaling_dialog.h"
 #include "objects2d/analysis/object_groups_window.h"
@@ -52,7 +53,7 @@ QLabel* PropertiesLabel(QWidget* parent, const char* name, const char* caption, 
 ArrowSpinEdit::ArrowSpinEdit(QWidget* parent) : QSpinBox(parent) { lineEdit()->setReadOnly(true); }
 
 TForm178::TForm178(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form178"));
+  setObjectName(kGroupPropertiesDialog.ObjectName());
   setWindowTitle(QStringLiteral("Properties of groups"));
   const ManagementMenu menu = BuildManagementMenu(
       this, [this] { Beenden1Click(); }, [] { return kGroupPropertiesHelpPage; });

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
 #include "objects2d/analysis/analysis_listing.h"
@@ -61,7 +62,7 @@ void AdjustListingReport(TForm7& report) {
 }  // namespace
 
 TForm177::TForm177(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form177"));
+  setObjectName(kObjects2dNumericalAnalysisView.ObjectName());
   setWindowTitle(QStringLiteral("Numerical analysis of object characters"));
   setFixedSize(717, 358);
   auto* root = new QVBoxLayout(this);
@@ -159,7 +160,7 @@ void RunNumericalAnalysis() {
 
 void InstallObjectAnalysis() {
   InstallAnalysisBlocks();
-  RegisterObjectManagementWindow(QStringLiteral("TForm177"), RunNumericalAnalysis);
+  RegisterObjectManagementWindow(kObjects2dNumericalAnalysisView.ClassName(), RunNumericalAnalysis);
   RegisterListingMode(AnalysisListingMode());
   RegisterListingCreationStep(AdjustListingReport);
 }

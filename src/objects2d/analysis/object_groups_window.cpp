@@ -12,6 +12,7 @@
 
 #include "core/canvas.h"
 #include "core/messages.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
 #include "objects2d/analysis/property_analysis_window.h"
@@ -107,7 +108,7 @@ GroupListingMode CurrentGroupListingMode() {
 }
 
 TForm159::TForm159(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form159"));
+  setObjectName(kObjectGroupsWindow.ObjectName());
   setWindowTitle(QStringLiteral("Listing of all created object groups"));
   const ManagementMenu menu = BuildManagementMenu(
       this, [this] { Beenden1Click(); }, [this] { return HelpPage(); });
@@ -328,8 +329,8 @@ void RunGroupListing() {
 }
 
 void InstallGroupWindows() {
-  RegisterObjectManagementWindow(QStringLiteral("TForm159"), RunGroupListing);
-  RegisterObjectManagementWindow(QStringLiteral("TForm176"), RunPropertyAnalysis);
+  RegisterObjectManagementWindow(kObjectGroupsWindow.ClassName(), RunGroupListing);
+  RegisterObjectManagementWindow(kPropertyAnalysisWindow.ClassName(), RunPropertyAnalysis);
 }
 
 }  // namespace kv

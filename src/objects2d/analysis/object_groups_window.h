@@ -71,7 +71,7 @@ extern QPointer<TForm159> Form159;
 // Creates the window over the graph window and shows it modally (the opener has set its mode).
 void RunGroupListing();
 
-// Registers the group listing "TForm159" and the property analysis "TForm176" with the graph window's
+// Registers the group listing TForm159 and the property analysis TForm176 with the graph window's
 // commands.
 void InstallGroupWindows();
 

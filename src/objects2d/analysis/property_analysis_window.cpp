@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
 #include "objects2d/analysis/numerical_analysis_view.h"
@@ -62,7 +63,7 @@ bool OffersNoAnalysis(const QString& code) {
 }  // namespace
 
 TForm176::TForm176(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form176"));
+  setObjectName(kPropertyAnalysisWindow.ObjectName());
   setWindowTitle(QStringLiteral("Property analysis"));
 
   Pan_Oben = AnalysisPanel(this, "Pan_Oben");

@@ -26,6 +26,7 @@
 #include "core/shared_state.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/scaling_dialog.h"
@@ -45,35 +46,35 @@ constexpr DialogOptionRow OptionRow(std::string_view dialog, std::string_view ma
 
 // Combo1, Pan_Col, Chb_Fuell, CbBoxBer, Pan_ColFuell, Chb_Mittellinien, Btn_Col1.
 constexpr DialogOptionRow kDialogOptions[] = {
-    OptionRow("TForm135", "xx-----", "Ed_A Ed_C Ed_B Ed_D"),
-    OptionRow("TForm136", "xx-----", "Ed_A"),
-    OptionRow("TForm137", "xx-----", "Ed_A"),
-    OptionRow("TForm138", "xx-----", "Ed_A Ed_C Ed_B Ed_D"),
-    OptionRow("TForm139", "xx-----", "Ed_A Ed_B"),
-    OptionRow("TForm140", "xxxxx--", "Ed_A Ed_B"),
-    OptionRow("TForm160", "xxxxx--", "Ed_A Ed_B"),
-    OptionRow("TForm141", "xxxxxx-", "Ed_A Ed_C Ed_B Ed_D Ed_Dreh"),
-    OptionRow("TForm142", "xxxxx--", "Ed_A Ed_C Ed_B Ed_D Ed_E Ed_F"),
-    OptionRow("TForm143", "xxxxxx-", "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"),
-    OptionRow("TForm146", "xxxxxx-", "Ed_A Ed_B Ed_C"),
-    OptionRow("TForm147", "xxxxxx-", "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"),
-    OptionRow("TForm148", "-xx-x--", "Ed_A Ed_B Sp_DM"),
-    OptionRow("TForm150", "xxxxxx-", "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"),
-    OptionRow("TForm155", "xxxxxx-", "Ed_A Ed_B Ed_D Ed_E Ed_C Ed_Dreh Rb_Hoehe Rb_Winkel"),
-    OptionRow("TForm154", "xxx-x--", "Ed_A Ed_C Ed_B Ed_D"),
-    OptionRow("TForm151", "xxxxxx-", "Ed_Ax Ed_Bx Ed_Ay Ed_By Ed_Cx Ed_Cy"),
-    OptionRow("TForm152", "xxxxxx-", "Ed_A Ed_B Ed_C"),
-    OptionRow("TForm153", "xxxxxx-", "Ed_A Ed_B Ed_C"),
-    OptionRow("TForm161", "xx-----", "Ed_A Ed_C Ed_B Ed_D"),
-    OptionRow("TForm149", "------x", "Ed_Text Ed_Dreh Ed_A Ed_B"),
-    OptionRow("TForm156", "------x", "Ed_A Ed_B"),
-    OptionRow("TForm144", "xx-----", "Lb_Koord Ed_A Ed_C Ed_B Ed_D"),
-    OptionRow("TForm162", "xxx-x--", "Lb_Koord Ed_A Ed_C Ed_B Ed_D"),
-    OptionRow("TForm163", "xxx-x--", "Ed_A Ed_C Ed_B Ed_D"),
-    OptionRow("TForm145", "xx-----", "Lb_Koord Ed_A Ed_B"),
-    OptionRow("TForm164", "xxxxx--", "Lb_Koord Ed_A Ed_B"),
-    OptionRow("TForm158", "-xx-x--", "Lb_Koord Ed_A Ed_B Sp_DM"),
-    OptionRow("TForm165", "xx---x-", "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"),
+    OptionRow(kObjects2dTwoPointLineDialog.windowClass, "xx-----", "Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow(kHorizontalLineDialog.windowClass, "xx-----", "Ed_A"),
+    OptionRow(kVerticalLineDialog.windowClass, "xx-----", "Ed_A"),
+    OptionRow(kLineThroughPointsDialog.windowClass, "xx-----", "Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow(kSlopeFormLineDialog.windowClass, "xx-----", "Ed_A Ed_B"),
+    OptionRow(kHorizontalRangeDialog.windowClass, "xxxxx--", "Ed_A Ed_B"),
+    OptionRow(kVerticalRangeDialog.windowClass, "xxxxx--", "Ed_A Ed_B"),
+    OptionRow(kObjects2dRectangleDialog.windowClass, "xxxxxx-", "Ed_A Ed_C Ed_B Ed_D Ed_Dreh"),
+    OptionRow(kObjects2dTriangleDialog.windowClass, "xxxxx--", "Ed_A Ed_C Ed_B Ed_D Ed_E Ed_F"),
+    OptionRow(kRegularPolygonDialog.windowClass, "xxxxxx-", "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"),
+    OptionRow(kCircleVectorFormDialog.windowClass, "xxxxxx-", "Ed_A Ed_B Ed_C"),
+    OptionRow(kObjects2dEllipseDialog.windowClass, "xxxxxx-", "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"),
+    OptionRow(kObjects2dPointDialog.windowClass, "-xx-x--", "Ed_A Ed_B Sp_DM"),
+    OptionRow(kCircleSectionDialog.windowClass, "xxxxxx-", "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"),
+    OptionRow(kCircleSegmentDialog.windowClass, "xxxxxx-", "Ed_A Ed_B Ed_D Ed_E Ed_C Ed_Dreh Rb_Hoehe Rb_Winkel"),
+    OptionRow(kArrowDialog.windowClass, "xxx-x--", "Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow(kCircleThreePointDialog.windowClass, "xxxxxx-", "Ed_Ax Ed_Bx Ed_Ay Ed_By Ed_Cx Ed_Cy"),
+    OptionRow(kCircleCentreRadiusDialog.windowClass, "xxxxxx-", "Ed_A Ed_B Ed_C"),
+    OptionRow(kCircleCoordinateFormDialog.windowClass, "xxxxxx-", "Ed_A Ed_B Ed_C"),
+    OptionRow(kLineSegmentDialog.windowClass, "xx-----", "Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow(kObjects2dTextDialog.windowClass, "------x", "Ed_Text Ed_Dreh Ed_A Ed_B"),
+    OptionRow(kTextFieldDialog.windowClass, "------x", "Ed_A Ed_B"),
+    OptionRow(kLineSeriesDialog.windowClass, "xx-----", "Lb_Koord Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow(kArrowSeriesDialog.windowClass, "xxx-x--", "Lb_Koord Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow(kDoubleArrowDialog.windowClass, "xxx-x--", "Ed_A Ed_C Ed_B Ed_D"),
+    OptionRow(kPolylineDialog.windowClass, "xx-----", "Lb_Koord Ed_A Ed_B"),
+    OptionRow(kPolygonDialog.windowClass, "xxxxx--", "Lb_Koord Ed_A Ed_B"),
+    OptionRow(kPointSeriesDialog.windowClass, "-xx-x--", "Lb_Koord Ed_A Ed_B Sp_DM"),
+    OptionRow(kCircularArcDialog.windowClass, "xx---x-", "Ed_A Ed_B Ed_C Ed_D Ed_Dreh"),
 };
 constexpr DialogOptionRow kNoOptions = OptionRow("", "-------", "");
 

@@ -40,7 +40,7 @@ inline constexpr int kObjectDialogHelpContext = 1990;
 
 // Which option controls a dialog has, and its inputs.
 struct DialogOptionRow {
-  std::string_view dialog;  // "TForm152"
+  std::string_view dialog;  // TForm152
   bool Combo1, Pan_Col, Chb_Fuell, CbBoxBer, Pan_ColFuell, Chb_Mittellinien, Btn_Col1;
   std::string_view inputs;  // "Ed_A Ed_B Ed_C"
 };

@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "objects2d/kinds/kind_modules.h"
 
 namespace kv {
@@ -87,7 +88,7 @@ InputRefusal TooManyRows() {
 const QList<SeriesMember>& SeriesMembers() {
   static const QList<SeriesMember> members = {
       {Kind::LFO,
-       "TForm144",
+       kLineSeriesDialog.windowClass,
        "Serie of lines",
        "SL-",
        true,
@@ -108,7 +109,7 @@ const QList<SeriesMember>& SeriesMembers() {
        "Serie of lines file *.obl|*.obl",
        " Serie of lines   [ "},
       {Kind::PFO,
-       "TForm162",
+       kArrowSeriesDialog.windowClass,
        "Serie of arrows",
        "SA-",
        true,
@@ -129,7 +130,7 @@ const QList<SeriesMember>& SeriesMembers() {
        "Serie of arrows file *.obp|*.obp",
        " Serie of arrows   [ "},
       {Kind::POL,
-       "TForm145",
+       kPolylineDialog.windowClass,
        "Polyline",
        "PL-",
        false,
@@ -150,7 +151,7 @@ const QList<SeriesMember>& SeriesMembers() {
        "Polyline file *.oby|*.oby",
        " Polyline   [ "},
       {Kind::PLY,
-       "TForm164",
+       kPolygonDialog.windowClass,
        "Polygon",
        "PO-",
        false,
@@ -171,7 +172,7 @@ const QList<SeriesMember>& SeriesMembers() {
        "Polygon file *.obn|*.obn",
        " Polygon   [ "},
       {Kind::PUF,
-       "TForm158",
+       kPointSeriesDialog.windowClass,
        "Serie of points",
        "PS-",
        false,

@@ -19,7 +19,7 @@ inline constexpr int kSeriesRowLimit = 101;
 
 struct SeriesMember {
   Kind kind;
-  QString dialog;            // "TForm144"
+  QString dialog;            // TForm144
   QString caption;           // "Serie of lines" (window and group box)
   QString namePrefix;        // "SL-"
   bool segmentRows;          // four fields per row (Pa, Pb), else two

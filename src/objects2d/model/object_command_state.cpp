@@ -6,6 +6,7 @@
 
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_icons.h"
 #include "graph2d/graph_registries.h"
@@ -194,8 +195,8 @@ void M_MenueChange() {
     show(false);
     return;
   }
-  if (ConstructionWithAuxLines || TopicFormExists("TForm20") || ParametricTerms ||
-      (TopicFormExists("TForm104") && DemoNumber == 0) || (TopicFormExists("TForm185") && DemoNumber == 0) ||
+  if (ConstructionWithAuxLines || TopicFormExists(kParametricPolarWindow.windowClass) || ParametricTerms ||
+      (TopicFormExists(kMidpointConicWindow.windowClass) && DemoNumber == 0) || (TopicFormExists(kAxisParallelConicWindow.windowClass) && DemoNumber == 0) ||
       ConeSectionGraph || PyramidSectionGraph)
     return;
   show(true);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "objects2d/kinds/kind_modules.h"
 
 namespace kv {
@@ -12,35 +13,35 @@ namespace {
 
 using RT = RecordType;
 constexpr std::array<KindRow, kKindCount> kKinds = {{
-    {1, "PLY", "Polygon", "PO", RT::TPolygon, "TForm164", "Polygon"},
-    {2, "PUF", "Serie of points", "PS", RT::TPunktFolge, "TForm158", "Serie of points"},
-    {3, "PKT", "Point", "P", RT::TPunkt, "TForm148", "Point"},
-    {4, "TEE", "Text", "TE", RT::TTextLine, "TForm149", "Text", Operable::Never},
-    {5, "TME", "Text field", "TF", RT::TTextField, "TForm156", "Text field", Operable::Never},
-    {6, "POL", "Polyline", "PL", RT::TPoly, "TForm145", "Polyline"},
-    {7, "LFO", "Serie of lines", "SL", RT::TLinienfolge, "TForm144", "Serie of lines"},
-    {8, "PFO", "Serie of arrows", "SA", RT::TPfeilfolge, "TForm162", "Serie of arrows"},
-    {9, "GSE", "Line", "L", RT::TGerade, "TForm138", "Line through points"},
-    {10, "STR", "Line segment", "S", RT::TPfeil, "TForm161", "Line segment"},
-    {11, "GPE", "2P-Line", "LP", RT::TGerade, "TForm135", "Straight line in 2-P-Form", Operable::Never},
-    {12, "GTE", "Straight line", "SS", RT::TGerade, "TForm139", "Straight line in slope form", Operable::Never},
-    {13, "BHO", "Hor. range", "HR", RT::TRange, "TForm140", "Horizontal range", Operable::WithoutAuxLines},
-    {14, "GHE", "Horizontal line", "HL", RT::TGerade, "TForm136", "Horizontal straight line", Operable::WithoutAuxLines},
-    {15, "GVE", "Vertical line", "VL", RT::TGerade, "TForm137", "Vertical straight line", Operable::WithoutAuxLines},
-    {16, "BVE", "Vert. range", "VR", RT::TRange, "TForm160", "Vertical range", Operable::WithoutAuxLines},
-    {17, "PFD", "Double arrow", "DA", RT::TPfeil, "TForm163", "Double arrow"},
-    {18, "PFE", "Arrow", "AR", RT::TPfeil, "TForm154", "Arrow"},
-    {19, "KRE", "Circle", "CM", RT::TKreis, "TForm152", "Circle with centre and radius"},
-    {20, "VIE", "Polygon", "PG", RT::TVieleck, "TForm143", "Regular polygon"},
-    {21, "REC", "Rectangle", "R", RT::TRechteck, "TForm141", "Rectangle"},
-    {22, "ELL", "Ellipse", "E", RT::TEllipse, "TForm147", "Ellipse"},
-    {23, "DRE", "Triangle", "T", RT::TDreieck, "TForm142", "Triangle"},
-    {24, "KKO", "Circle (coord.)", "CC", RT::TKreis, "TForm153", "Circle in coordinate form"},
-    {25, "KDP", "Circle (3 Pt.)", "CP", RT::TKreis, "TForm151", "Circle in 3-P-Form"},
-    {26, "KRV", "Circle (vect.)", "CV", RT::TKreis, "TForm146", "Circle in vector form"},
-    {27, "KRS", "Circle segment", "CG", RT::TKreisAbschnitt, "TForm155", "Circle segment"},
-    {28, "KRA", "Circular sector", "CS", RT::TKreisAusschnitt, "TForm150", "Circle section"},
-    {29, "KRB", "Circle arc", "CA", RT::TKreisAusschnitt, "TForm165", "Circular arc"},
+    {1, "PLY", "Polygon", "PO", RT::TPolygon, kPolygonDialog.windowClass, "Polygon"},
+    {2, "PUF", "Serie of points", "PS", RT::TPunktFolge, kPointSeriesDialog.windowClass, "Serie of points"},
+    {3, "PKT", "Point", "P", RT::TPunkt, kObjects2dPointDialog.windowClass, "Point"},
+    {4, "TEE", "Text", "TE", RT::TTextLine, kObjects2dTextDialog.windowClass, "Text", Operable::Never},
+    {5, "TME", "Text field", "TF", RT::TTextField, kTextFieldDialog.windowClass, "Text field", Operable::Never},
+    {6, "POL", "Polyline", "PL", RT::TPoly, kPolylineDialog.windowClass, "Polyline"},
+    {7, "LFO", "Serie of lines", "SL", RT::TLinienfolge, kLineSeriesDialog.windowClass, "Serie of lines"},
+    {8, "PFO", "Serie of arrows", "SA", RT::TPfeilfolge, kArrowSeriesDialog.windowClass, "Serie of arrows"},
+    {9, "GSE", "Line", "L", RT::TGerade, kLineThroughPointsDialog.windowClass, "Line through points"},
+    {10, "STR", "Line segment", "S", RT::TPfeil, kLineSegmentDialog.windowClass, "Line segment"},
+    {11, "GPE", "2P-Line", "LP", RT::TGerade, kObjects2dTwoPointLineDialog.windowClass, "Straight line in 2-P-Form", Operable::Never},
+    {12, "GTE", "Straight line", "SS", RT::TGerade, kSlopeFormLineDialog.windowClass, "Straight line in slope form", Operable::Never},
+    {13, "BHO", "Hor. range", "HR", RT::TRange, kHorizontalRangeDialog.windowClass, "Horizontal range", Operable::WithoutAuxLines},
+    {14, "GHE", "Horizontal line", "HL", RT::TGerade, kHorizontalLineDialog.windowClass, "Horizontal straight line", Operable::WithoutAuxLines},
+    {15, "GVE", "Vertical line", "VL", RT::TGerade, kVerticalLineDialog.windowClass, "Vertical straight line", Operable::WithoutAuxLines},
+    {16, "BVE", "Vert. range", "VR", RT::TRange, kVerticalRangeDialog.windowClass, "Vertical range", Operable::WithoutAuxLines},
+    {17, "PFD", "Double arrow", "DA", RT::TPfeil, kDoubleArrowDialog.windowClass, "Double arrow"},
+    {18, "PFE", "Arrow", "AR", RT::TPfeil, kArrowDialog.windowClass, "Arrow"},
+    {19, "KRE", "Circle", "CM", RT::TKreis, kCircleCentreRadiusDialog.windowClass, "Circle with centre and radius"},
+    {20, "VIE", "Polygon", "PG", RT::TVieleck, kRegularPolygonDialog.windowClass, "Regular polygon"},
+    {21, "REC", "Rectangle", "R", RT::TRechteck, kObjects2dRectangleDialog.windowClass, "Rectangle"},
+    {22, "ELL", "Ellipse", "E", RT::TEllipse, kObjects2dEllipseDialog.windowClass, "Ellipse"},
+    {23, "DRE", "Triangle", "T", RT::TDreieck, kObjects2dTriangleDialog.windowClass, "Triangle"},
+    {24, "KKO", "Circle (coord.)", "CC", RT::TKreis, kCircleCoordinateFormDialog.windowClass, "Circle in coordinate form"},
+    {25, "KDP", "Circle (3 Pt.)", "CP", RT::TKreis, kCircleThreePointDialog.windowClass, "Circle in 3-P-Form"},
+    {26, "KRV", "Circle (vect.)", "CV", RT::TKreis, kCircleVectorFormDialog.windowClass, "Circle in vector form"},
+    {27, "KRS", "Circle segment", "CG", RT::TKreisAbschnitt, kCircleSegmentDialog.windowClass, "Circle segment"},
+    {28, "KRA", "Circular sector", "CS", RT::TKreisAusschnitt, kCircleSectionDialog.windowClass, "Circle section"},
+    {29, "KRB", "Circle arc", "CA", RT::TKreisAusschnitt, kCircularArcDialog.windowClass, "Circular arc"},
 }};
 
 std::array<KindCapabilities, kKindCount>& CapabilityTable() {

@@ -35,7 +35,7 @@ struct KindRow {
   std::string_view displayName;  // "Circle"
   std::string_view labelPrefix;  // "CM"
   RecordType record;
-  std::string_view dialog;   // "TForm152"
+  std::string_view dialog;   // TForm152
   std::string_view caption;  // "Circle with centre and radius"
   Operable operable = Operable::Always;
 };

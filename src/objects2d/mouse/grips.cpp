@@ -5,6 +5,7 @@
 
 #include "core/display_settings.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "demos/demo_points.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
@@ -170,9 +171,9 @@ void PickersOf(Kind kind, const ObjectRecord& r, Canvas& canvas) {
 
 bool ObjectPickersShown() {
   if (!ShowMousePickers || ConstructionWithAuxLines || ParametricTerms) return false;
-  if (TopicFormExists(QStringLiteral("TForm20"))) return false;
+  if (TopicFormExists(kParametricPolarWindow.ClassName())) return false;
   const bool conicWindow =
-      TopicFormExists(QStringLiteral("TForm104")) || TopicFormExists(QStringLiteral("TForm185"));
+      TopicFormExists(kMidpointConicWindow.ClassName()) || TopicFormExists(kAxisParallelConicWindow.ClassName());
   return !(conicWindow && DemoNumber == 0);
 }
 
@@ -324,7 +325,7 @@ void DrawObjectPickers(Canvas& canvas) {
 
 void DrawPickers(Canvas& canvas) {
   const bool parallelStretching =
-      DemoNumber == 69 && TopicChecked(QStringLiteral("TForm320"), QStringLiteral("Rb_Parallelstreckung"));
+      DemoNumber == 69 && TopicChecked(kPlaneMotionsPanel.ClassName(), QStringLiteral("Rb_Parallelstreckung"));
   for (int i = parallelStretching ? 2 : 1; i <= DemoPointCount && i <= kDemoPointLimit; ++i)
     DrawDemoPointMarker(canvas, DemoPointPixels[size_t(i)]);
   if (ObjectPickersShown()) DrawObjectPickers(canvas);

@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/panel_visibility.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
@@ -56,8 +57,8 @@ int MeasureNearest(double v) {
 }
 
 bool MeasureRaised() {
-  return TopicFormExists(QStringLiteral("TForm20")) || TopicFormExists(QStringLiteral("TForm104")) ||
-         TopicFormExists(QStringLiteral("TForm185"));
+  return TopicFormExists(kParametricPolarWindow.ClassName()) || TopicFormExists(kMidpointConicWindow.ClassName()) ||
+         TopicFormExists(kAxisParallelConicWindow.ClassName());
 }
 
 QPoint MeasureLayerPixels(QPointF world) {
@@ -136,8 +137,8 @@ void M_MessenClick() {
 void M_MessenmitEingabenClick() {
   const bool panelShown = ShowDemoPanels(false);
   MeasureCancelled = 1;
-  if (ObjectManagementWindowRegistered(QStringLiteral("TForm329"))) {
-    ShowObjectManagementWindow(QStringLiteral("TForm329"));
+  if (ObjectManagementWindowRegistered(kMeasurePointsDialog.ClassName())) {
+    ShowObjectManagementWindow(kMeasurePointsDialog.ClassName());
     if (!MeasureCancelled) {
       DrawDimension({MeasureP1X, MeasureP1Y}, {MeasureP2X, MeasureP2Y});
       RefreshAfterMeasuring();
@@ -240,7 +241,7 @@ void InstallMeasuringCommands() {
   RegisterGraphCommand(QStringLiteral("M_MessenClick"), [](QObject*) { M_MessenClick(); });
   RegisterGraphCommand(
       QStringLiteral("M_MessenmitEingabenClick"), [](QObject*) { M_MessenmitEingabenClick(); },
-      [] { return ObjectManagementWindowRegistered(QStringLiteral("TForm329")); });
+      [] { return ObjectManagementWindowRegistered(kMeasurePointsDialog.ClassName()); });
   Release().measuringClick = [](int x, int y) { return TakeMeasuringClick(Qt::LeftButton, x, y); };
   GraphSteps().EndMeasuring = EndMeasuring;
   std::function<void()> redraw = GraphSteps().RedrawObjects;

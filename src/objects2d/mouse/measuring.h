@@ -46,7 +46,7 @@ void DrawKeptMeasurements();
 // The marks drawn since the last other rebuild (transparent where nothing is drawn).
 const QImage& MeasurementMarks();
 
-// Registers M_MessenClick and M_MessenmitEingabenClick (the latter waits for "TForm329").
+// Registers M_MessenClick and M_MessenmitEingabenClick (the latter waits for TForm329).
 void InstallMeasuringCommands();
 
 }  // namespace kv

@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "demos/demo_points.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"
@@ -395,7 +396,7 @@ void MouseController::Press(int button, int x, int y) {
     DemoSpanX = -8;
     DemoSpanY = 6;
     if (DemoNumber == 61) {
-      if (TopicChecked(QStringLiteral("TForm310"), QStringLiteral("Rb_Parabel"))) {
+      if (TopicChecked(kAxisParallelConicPanel.ClassName(), QStringLiteral("Rb_Parabel"))) {
         DemoSpanX = std::fabs(DemoPointX[1] - DemoPointX[2]);
         DemoSpanY = std::fabs(DemoPointY[1] - DemoPointY[2]);
       } else {
@@ -428,7 +429,7 @@ void MouseController::Press(int button, int x, int y) {
 void MouseController::Move(int x, int y) {
   if (PointOnlyAndNothingHeld()) return;
   if (DemoNumber == 69 && GrabbedDemoPoint == 1 &&
-      TopicChecked(QStringLiteral("TForm320"), QStringLiteral("Rb_Parallelstreckung")))
+      TopicChecked(kPlaneMotionsPanel.ClassName(), QStringLiteral("Rb_Parallelstreckung")))
     return;
   HidePopupItems();
   if (MouseOff()) return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -64,10 +65,10 @@ struct TopicPanel {
   const char* panel;
 };
 const TopicPanel kTopicPanels[] = {
-    {&LinearCombinationMode, "TForm251"},
-    {&TangentCotangentMode, "TForm244"},
-    {&StraightLinesVectorsMode, "TForm248"},
-    {&LineSlopeMode, "TForm247"},
+    {&LinearCombinationMode, kLinearCombinationPanel.windowClass},
+    {&TangentCotangentMode, kTangentCotangentPanel.windowClass},
+    {&StraightLinesVectorsMode, kLineVectorsPanel.windowClass},
+    {&LineSlopeMode, kLineSlopePanel.windowClass},
 };
 
 }  // namespace
@@ -183,7 +184,7 @@ void P_Objektfang2Click() {
 
 QStringList OperationFormPanels() {
   QStringList panels;
-  if (ConstructionMode) panels << QStringLiteral("TForm249");
+  if (ConstructionMode) panels << kObjectsPanel.ClassName();
   for (const PanelRow& row : PanelTable()) {
     if (row.group == PanelGroup::Demonstration && DemoNumber != 0 && row.demoNumber == DemoNumber) {
       panels << row.windowClass;
@@ -197,12 +198,12 @@ QStringList OperationFormPanels() {
 
 void Btn_OperationsformularClick() {
   for (const QString& panel : OperationFormPanels()) {
-    if (panel == QLatin1StringView("TForm249")) DemoActive = 1;
+    if (panel == kObjectsPanel.ClassName()) DemoActive = 1;
     if (Form2)
       if (QToolButton* button = Form2->Button(QStringLiteral("Btn_Operationsformular"))) button->setEnabled(false);
     QWidget* window = PanelForm(panel);
     if (!window) continue;
-    if (panel == QLatin1StringView("TForm249")) PlaceObjectToolbox(window);
+    if (panel == kObjectsPanel.ClassName()) PlaceObjectToolbox(window);
     window->show();
   }
 }

@@ -14,6 +14,7 @@
 
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "objects2d/model/block_operations.h"
 #include "objects2d/model/object_state.h"
@@ -47,7 +48,7 @@ constexpr BlockOperationButton kBlockOperationButtons[kPlaneMapCount] = {
 using namespace unit219_detail;
 
 TForm219::TForm219(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form219"));
+  setObjectName(kObjects2dBlockOperationsWindow.ObjectName());
   setWindowTitle(QStringLiteral("Operations with blocks"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* root = new QVBoxLayout(this);

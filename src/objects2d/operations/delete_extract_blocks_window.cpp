@@ -13,6 +13,7 @@
 #include "core/messages.h"
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "objects2d/model/block_operations.h"
 #include "objects2d/listing/object_window_frame.h"
@@ -43,7 +44,7 @@ void CheckAll(QListWidget* list) {
 using namespace unit54_detail;
 
 TForm54::TForm54(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form54"));
+  setObjectName(kObjects2dDeleteExtractBlocksWindow.ObjectName());
   setWindowTitle(QStringLiteral("Delete blocks"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* root = new QVBoxLayout(this);

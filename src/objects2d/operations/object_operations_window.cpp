@@ -21,6 +21,7 @@
 #include "core/canvas.h"
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "objects2d/model/block_operations.h"
 #include "objects2d/listing/object_list_rows.h"
@@ -111,7 +112,7 @@ bool OfferedForOperations(const QString& key) {
 }
 
 TForm168::TForm168(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form168"));
+  setObjectName(kObjects2dObjectOperationsWindow.ObjectName());
   setWindowTitle(QStringLiteral("Operations with objects"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* root = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "graph2d/panel_visibility.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
@@ -196,7 +197,7 @@ void AnalyseObjectAt(Kind kind, qint32 index) {
   AnalysisDetailed = 1;
   AnalysisKind = KindCode(kind);
   AnalysisIndex = index;
-  ShowObjectManagementWindow(QStringLiteral("TForm177"));
+  ShowObjectManagementWindow(kObjects2dNumericalAnalysisView.ClassName());
 }
 
 void CreateObjectOfKind(Kind kind) { RunGraphCommand(CreationHandler(kind), nullptr); }
@@ -236,7 +237,7 @@ void PopupMenu1Popup(QObject*) {
     if (QAction* a = GraphItem(item)) a->setEnabled(on);
   };
   enable("PopMenu1", ObjectDialogRegistered(kind));
-  enable("PopMenu2", ObjectManagementWindowRegistered(QStringLiteral("TForm177")));
+  enable("PopMenu2", ObjectManagementWindowRegistered(kObjects2dNumericalAnalysisView.ClassName()));
   enable("PopMenu4", GraphCommandAvailable(CreationHandler(kind)));
   bool anyMap = false;
   for (int m = 0; m < kPlaneMapCount; ++m) {

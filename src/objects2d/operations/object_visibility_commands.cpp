@@ -6,6 +6,7 @@
 
 #include "core/messages.h"
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "graph2d/panel_visibility.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
@@ -113,17 +114,17 @@ void Button1Click() {
 }
 void Button12Click() {
   WithObjectListing(
-      ListHideMode, true, [] { ShowObjectManagementWindow("TForm159"); }, UpdateCommandsAfterChange);
+      ListHideMode, true, [] { ShowObjectManagementWindow(kObjectGroupsWindow.windowClass); }, UpdateCommandsAfterChange);
 }
 void Button16Click() {
   ListHideMode = 0;
   quint8 none = 0;
   WithObjectListing(
-      none, false, [] { ShowObjectManagementWindow("TForm159"); }, UpdateCommandsAfterChange);
+      none, false, [] { ShowObjectManagementWindow(kObjectGroupsWindow.windowClass); }, UpdateCommandsAfterChange);
 }
 void Button2Click() {
   WithObjectListing(
-      GroupDeleteMode, true, [] { ShowObjectManagementWindow("TForm159"); }, [] { AfterObjectDeletion(true); });
+      GroupDeleteMode, true, [] { ShowObjectManagementWindow(kObjectGroupsWindow.windowClass); }, [] { AfterObjectDeletion(true); });
 }
 
 void Button11Click() {
@@ -174,7 +175,7 @@ void Btn_HilfslinienClick() {
 void M_AnalyseClick() {
   const bool panelShown = ShowDemoPanels(false);
   DialogCancelled = 0;
-  ShowObjectManagementWindow("TForm176");
+  ShowObjectManagementWindow(kPropertyAnalysisWindow.windowClass);
   if (!DialogCancelled) UpdateCommandsAfterChange();
   if (panelShown) ShowDemoPanels(true);
 }
@@ -183,7 +184,7 @@ void M_Grupp_EigenClick() {
   const bool panelShown = ShowDemoPanels(false);
   GroupPropertiesMode = 1;
   DialogCancelled = 0;
-  ShowObjectManagementWindow("TForm159");
+  ShowObjectManagementWindow(kObjectGroupsWindow.windowClass);
   if (!DialogCancelled) {
     UpdateGripScreenCoords();
     RepaintObjectPicture();
@@ -387,19 +388,19 @@ void InstallObjectVisibilityCommands() {
   bind("Button8Click", Button8Click);
   bind("Button9Click", HideLastCreatedObject);
   bind("Button10Click", HideAllObjects);
-  bind("Button12Click", Button12Click, window("TForm159"));
+  bind("Button12Click", Button12Click, window(kObjectGroupsWindow.windowClass));
   bind("Button13Click", Button13Click);
   bind("Button14Click", ShowLastHiddenObject);
   bind("Button15Click", ShowAllObjects);
-  bind("Button16Click", Button16Click, window("TForm159"));
+  bind("Button16Click", Button16Click, window(kObjectGroupsWindow.windowClass));
   bind("Button1Click", Button1Click);
-  bind("Button2Click", Button2Click, window("TForm159"));
+  bind("Button2Click", Button2Click, window(kObjectGroupsWindow.windowClass));
   bind("Button11Click", Button11Click);
   bind("Btn_BeschriftClick", Btn_BeschriftClick);
   bind("Btn_ReferenzClick", Btn_ReferenzClick);
   bind("Btn_HilfslinienClick", Btn_HilfslinienClick);
-  bind("M_AnalyseClick", M_AnalyseClick, window("TForm176"));
-  bind("M_Grupp_EigenClick", M_Grupp_EigenClick, window("TForm159"));
+  bind("M_AnalyseClick", M_AnalyseClick, window(kPropertyAnalysisWindow.windowClass));
+  bind("M_Grupp_EigenClick", M_Grupp_EigenClick, window(kObjectGroupsWindow.windowClass));
 }
 
 }  // namespace kv

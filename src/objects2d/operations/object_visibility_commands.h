@@ -45,8 +45,8 @@ void SetMappedObjectCommands();
 
 // ---- Windows of other subsystems -------------------------------------------------------------------
 
-// The group listing "TForm159", "Property analysis" "TForm176", the popup's "Numerical analysis of object
-// characters" "TForm177", the measure points "TForm329": their module registers
+// The group listing TForm159, "Property analysis" TForm176, the popup's "Numerical analysis of object
+// characters" TForm177, the measure points TForm329: their module registers
 // how the window is created once and shown modally; the commands that open them stay disabled until then.
 void RegisterObjectManagementWindow(const QString& windowClass, std::function<void()> showModal);
 bool ObjectManagementWindowRegistered(const QString& windowClass);

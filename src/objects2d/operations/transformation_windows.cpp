@@ -5,6 +5,7 @@
 
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/painter_helpers.h"
 #include "objects2d/model/object_snapshot.h"
@@ -19,9 +20,9 @@ struct MapRow {
   const char* word;
 };
 constexpr MapRow kMapRows[kPlaneMapCount] = {
-    {"TForm166", "translation"}, {"TForm167", "rotation"},  {"TForm169", "point reflection"},
-    {"TForm170", "line reflection"}, {"TForm171", "stretching"}, {"TForm172", "similarity transformation"},
-    {"TForm173", "shearing"},    {"TForm174", "shearing"},
+    {kObjects2dTranslationDialog.windowClass, "translation"}, {kObjects2dRotationDialog.windowClass, "rotation"},  {kObjects2dPointReflectionDialog.windowClass, "point reflection"},
+    {kLineReflectionDialog.windowClass, "line reflection"}, {kObjects2dStretchingDialog.windowClass, "stretching"}, {kObjects2dSimilarityDialog.windowClass, "similarity transformation"},
+    {kShearingXDialog.windowClass, "shearing"},    {kShearingYDialog.windowClass, "shearing"},
 };
 
 using FactoryTable = std::array<TransformationWindowFactory, kPlaneMapCount>;

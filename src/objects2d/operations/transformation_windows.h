@@ -24,7 +24,7 @@ enum class PlaneMap : quint8 {
 };
 inline constexpr int kPlaneMapCount = 8;
 
-// "TForm166", "TForm167", "TForm169" ... "TForm174".
+// TForm166, TForm167, TForm169 ... TForm174.
 QString TransformationWindowClass(PlaneMap map);
 // "translation", "rotation", ... the word of message 179.
 QString TransformationWord(PlaneMap map);

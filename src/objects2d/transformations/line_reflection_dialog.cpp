@@ -9,6 +9,7 @@
 
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -18,7 +19,7 @@ QPointer<TForm170> Form170;
 namespace {
 
 constexpr TransformationWindowRow kLineReflectionRow{
-    PlaneMap::LineReflection, "TForm170", "Line reflection", 1078, "Ed_D", 55, 50, 10, 10};
+    PlaneMap::LineReflection, kLineReflectionDialog.windowClass, "Line reflection", 1078, "Ed_D", 55, 50, 10, 10};
 
 }  // namespace
 

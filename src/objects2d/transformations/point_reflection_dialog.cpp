@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -15,7 +16,7 @@ QPointer<TForm169> Form169;
 namespace {
 
 constexpr TransformationWindowRow kPointReflectionRow{
-    PlaneMap::PointReflection, "TForm169", "Point reflection", 1077, "Ed_B", 25, 50, 10, 10};
+    PlaneMap::PointReflection, kObjects2dPointReflectionDialog.windowClass, "Point reflection", 1077, "Ed_B", 25, 50, 10, 10};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -17,7 +18,7 @@ QPointer<TForm167> Form167;
 namespace {
 
 constexpr TransformationWindowRow kRotationRow{
-    PlaneMap::Rotation, "TForm167", "Rotation around point", 1075, "Ed_C", 25, 50, 10, 10};
+    PlaneMap::Rotation, kObjects2dRotationDialog.windowClass, "Rotation around point", 1075, "Ed_C", 25, 50, 10, 10};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -14,7 +15,7 @@ QPointer<TForm173> Form173;
 namespace {
 
 constexpr TransformationWindowRow kShearingXRow{
-    PlaneMap::ShearX, "TForm173", "Shearing x-axis", 1080, nullptr, 0, 50, 0, 13};
+    PlaneMap::ShearX, kShearingXDialog.windowClass, "Shearing x-axis", 1080, nullptr, 0, 50, 0, 13};
 
 }  // namespace
 

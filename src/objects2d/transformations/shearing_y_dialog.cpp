@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -11,7 +12,7 @@ QPointer<TForm174> Form174;
 namespace {
 
 constexpr TransformationWindowRow kShearingYRow{
-    PlaneMap::ShearY, "TForm174", "Shearing y-axis", 1081, nullptr, 0, 50, 0, 11};
+    PlaneMap::ShearY, kShearingYDialog.windowClass, "Shearing y-axis", 1081, nullptr, 0, 50, 0, 11};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -18,7 +19,7 @@ QPointer<TForm172> Form172;
 namespace {
 
 constexpr TransformationWindowRow kSimilarityRow{
-    PlaneMap::Similarity, "TForm172", "Similarity transformation", 1076, "Ed_D", 25, 50, 5, 10};
+    PlaneMap::Similarity, kObjects2dSimilarityDialog.windowClass, "Similarity transformation", 1076, "Ed_D", 25, 50, 5, 10};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -16,7 +17,7 @@ QPointer<TForm171> Form171;
 namespace {
 
 constexpr TransformationWindowRow kStretchingRow{
-    PlaneMap::Stretching, "TForm171", "Stretching", 1079, "Ed_C", 25, 55, 10, 13};
+    PlaneMap::Stretching, kObjects2dStretchingDialog.windowClass, "Stretching", 1079, "Ed_C", 25, 55, 10, 13};
 
 }  // namespace
 

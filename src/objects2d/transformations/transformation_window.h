@@ -29,7 +29,7 @@ class StyleItemDelegate;
 
 struct TransformationWindowRow {
   PlaneMap map;
-  const char* windowClass;  // "TForm166"
+  const char* windowClass;  // TForm166
   const char* caption;      // of the window and of GroupBox1
   int helpContext;
   const char* enterReturnField;  // Enter there goes back to Ed_A; null: Enter only moves on. The first

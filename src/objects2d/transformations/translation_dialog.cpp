@@ -5,6 +5,7 @@
 
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -14,7 +15,7 @@ QPointer<TForm166> Form166;
 namespace {
 
 constexpr TransformationWindowRow kTranslationRow{
-    PlaneMap::Translation, "TForm166", "Translation", 1074, "Ed_B", 0, 50, 0, 6};
+    PlaneMap::Translation, kObjects2dTranslationDialog.windowClass, "Translation", 1074, "Ed_B", 0, 50, 0, 6};
 
 }  // namespace
 

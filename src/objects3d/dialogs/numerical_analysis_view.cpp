@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph3d/viewer_control_window.h"
 #include "objects3d/dialogs/object_list_window.h"
@@ -47,7 +48,7 @@ ListingMode ObjectAnalysisListing3D() {
 }  // namespace
 
 TForm188::TForm188(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName(QStringLiteral("Form188"));
+  setObjectName(kObjects3dNumericalAnalysisView.ObjectName());
   setWindowTitle(QStringLiteral("Numerical analysis of object characters"));
   auto* root = new QVBoxLayout(this);
   bsSkinMainMenuBar1 = new QMenuBar(this);
@@ -144,7 +145,7 @@ void InstallObjectAnalysis3D() {
   row.close = [] {
     if (Form188) Form188->close();
   };
-  RegisterEditorWindow(QStringLiteral("TForm188"), std::move(row));
+  RegisterEditorWindow(kObjects3dNumericalAnalysisView.ClassName(), std::move(row));
   for (Kind3DRow& kind : Kind3DRows()) {
     if (kind.kind == Kind3D::TXT) continue;
     const Kind3D k = kind.kind;

@@ -53,7 +53,7 @@ enum class DialogCheck3D : quint8 { None, NonZero, PointsApart, Text };
 
 struct DialogRow3D {
   Kind3D kind;
-  const char* windowClass;  // "TForm190"
+  const char* windowClass;  // TForm190
   const char* caption;      // "Ellipse"
   const char* coordinatesGroup;  // "Ellipse - Coordinates"
   const char* styleGroup;        // "Lines"; "Text options" for the text dialog

@@ -16,6 +16,7 @@
 
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph3d/viewer_control_window.h"
 #include "objects3d/dialogs/numerical_analysis_view.h"
@@ -55,7 +56,7 @@ void DisablePaletteObjectCommands() {
 }  // namespace
 
 TForm191::TForm191(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(QStringLiteral("Form191"));
+  setObjectName(kObjectListWindow.ObjectName());
   setWindowTitle(QStringLiteral("Delete objects"));
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(0, 0, 0, 0);
@@ -247,7 +248,7 @@ void InstallObjectList3D() {
   row.close = [] {
     if (Form191) Form191->close();
   };
-  RegisterEditorWindow(QStringLiteral("TForm191"), std::move(row));
+  RegisterEditorWindow(kObjectListWindow.ClassName(), std::move(row));
 }
 
 }  // namespace kv

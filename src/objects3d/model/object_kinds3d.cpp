@@ -1,4 +1,5 @@
 #include "objects3d/model/object_kinds3d.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -6,19 +7,19 @@ std::array<Kind3DRow, kKindCount3D>& Kind3DRows() {
   using K = Kind3D;
   using R = RecordType3D;
   static std::array<Kind3DRow, kKindCount3D> rows = {{
-      {K::ELL, "ELL", "Ellipse", "ELL-", R::TEllipse3D, 0, "TForm190", true, 24, nullptr, {}, nullptr},
-      {K::STR, "STR", "Line", "LIN-", R::TLine3D, 1, "TForm189", false, 1, nullptr, {}, nullptr},
-      {K::KUG, "KUG", "Sphere", "SPH-", R::TSphere3D, 2, "TForm192", false, 312, nullptr, {}, nullptr},
-      {K::TXT, "TXT", "Text", "TXT-", R::TTextPoint3D, 3, "TForm200", false, 1, nullptr, {}, nullptr},
-      {K::PKT, "PKT", "Point", "PNT-", R::TTextPoint3D, 3, "TForm193", false, 1, nullptr, {}, nullptr},
-      {K::ZYL, "ZYL", "Cylinder", "CYL-", R::TCylinder3D, 4, "TForm195", true, 336, nullptr, {}, nullptr},
-      {K::HOH, "HOH", "Hollow cylinder", "HCL-", R::TCylinder3D, 5, "TForm195", true, 288, nullptr, {}, nullptr},
-      {K::KRE, "KRE", "Circle", "CIR-", R::TCircle3D, 6, "TForm196", true, 24, nullptr, {}, nullptr},
-      {K::KEG, "KEG", "Cone", "CON-", R::TCone3D, 7, "TForm197", true, 312, nullptr, {}, nullptr},
-      {K::QUA, "QUA", "Parallelepiped", "PAR-", R::TCuboid3D, 8, "TForm198", true, 12, nullptr, {}, nullptr},
-      {K::DRE, "DRE", "Triangle", "TRI-", R::TTriangle3D, 9, "TForm194", false, 3, nullptr, {}, nullptr},
-      {K::PYR, "PYR", "Pyramid", "PYR-", R::TPyramid3D, 10, "TForm199", true, 8, nullptr, {}, nullptr},
-      {K::VIE, "VIE", "Rectangle", "REC-", R::TRectangle3D, 11, "TForm187", true, 4, nullptr, {}, nullptr},
+      {K::ELL, "ELL", "Ellipse", "ELL-", R::TEllipse3D, 0, kObjects3dEllipseDialog.windowClass, true, 24, nullptr, {}, nullptr},
+      {K::STR, "STR", "Line", "LIN-", R::TLine3D, 1, kLineDialog.windowClass, false, 1, nullptr, {}, nullptr},
+      {K::KUG, "KUG", "Sphere", "SPH-", R::TSphere3D, 2, kSphereDialog.windowClass, false, 312, nullptr, {}, nullptr},
+      {K::TXT, "TXT", "Text", "TXT-", R::TTextPoint3D, 3, kObjects3dTextDialog.windowClass, false, 1, nullptr, {}, nullptr},
+      {K::PKT, "PKT", "Point", "PNT-", R::TTextPoint3D, 3, kObjects3dPointDialog.windowClass, false, 1, nullptr, {}, nullptr},
+      {K::ZYL, "ZYL", "Cylinder", "CYL-", R::TCylinder3D, 4, kCylinderDialog.windowClass, true, 336, nullptr, {}, nullptr},
+      {K::HOH, "HOH", "Hollow cylinder", "HCL-", R::TCylinder3D, 5, kCylinderDialog.windowClass, true, 288, nullptr, {}, nullptr},
+      {K::KRE, "KRE", "Circle", "CIR-", R::TCircle3D, 6, kCircleDialog.windowClass, true, 24, nullptr, {}, nullptr},
+      {K::KEG, "KEG", "Cone", "CON-", R::TCone3D, 7, kConeDialog.windowClass, true, 312, nullptr, {}, nullptr},
+      {K::QUA, "QUA", "Parallelepiped", "PAR-", R::TCuboid3D, 8, kParallelepipedDialog.windowClass, true, 12, nullptr, {}, nullptr},
+      {K::DRE, "DRE", "Triangle", "TRI-", R::TTriangle3D, 9, kObjects3dTriangleDialog.windowClass, false, 3, nullptr, {}, nullptr},
+      {K::PYR, "PYR", "Pyramid", "PYR-", R::TPyramid3D, 10, kPyramidDialog.windowClass, true, 8, nullptr, {}, nullptr},
+      {K::VIE, "VIE", "Rectangle", "REC-", R::TRectangle3D, 11, kObjects3dRectangleDialog.windowClass, true, 4, nullptr, {}, nullptr},
   }};
   return rows;
 }

@@ -27,7 +27,7 @@ struct Kind3DRow {
   const char* prefix;   // "ELL-", shown in the dialogs
   RecordType3D type;
   int store;  // index of the store in file order
-  const char* dialog;  // "TForm190"
+  const char* dialog;  // TForm190
   bool angleSets;  // Alpha, Beta, Gamma and the second set Alpha2, Beta2, Gamma2
   int segmentBound;  // the most segments one object adds
   // Appends the object's segments; `record` is its image in the store (the corner kinds write into it).

@@ -10,6 +10,7 @@
 
 #include "core/object_hand_over.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "objects3d/dialogs/object_dialog3d.h"
 #include "objects3d/operations/object_operations_window.h"
 #include "objects3d/operations/operation_windows3d.h"
@@ -25,7 +26,7 @@ constexpr int kBlockOperationsHelp = 11160;
 }
 
 TForm218::TForm218(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(QStringLiteral("Form218"));
+  setObjectName(kObjects3dBlockOperationsWindow.ObjectName());
   setWindowTitle(QStringLiteral("Operations with blocks"));
   auto* root = new QVBoxLayout(this);
   bsSkinMainMenuBar1 = OperationMenu3D(this, true, [this] { Btn_AbbruchClick(); }, [this] { Hilfe1Click(); });

@@ -12,6 +12,7 @@
 
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "objects3d/dialogs/object_dialog3d.h"
 #include "objects3d/model/object_deletion3d.h"
 #include "objects3d/model/object_store3d.h"
@@ -68,7 +69,7 @@ void UpdatePalette() {
 }  // namespace
 
 TForm217::TForm217(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(QStringLiteral("Form217"));
+  setObjectName(kObjects3dDeleteExtractBlocksWindow.ObjectName());
   setWindowTitle(QStringLiteral("Delete blocks"));
   auto* root = new QVBoxLayout(this);
   bsSkinMainMenuBar1 = OperationMenu3D(this, true, [this] { close(); }, [this] { Hilfe1Click(); });

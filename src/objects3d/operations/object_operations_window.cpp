@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "core/object_hand_over.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "objects3d/dialogs/object_dialog3d.h"
 #include "objects3d/dialogs/object_list_rows3d.h"
 #include "objects3d/model/object_store3d.h"
@@ -42,7 +43,7 @@ void RunOperationDialog3D(Operation3D op) {
 }
 
 TForm211::TForm211(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(QStringLiteral("Form211"));
+  setObjectName(kObjects3dObjectOperationsWindow.ObjectName());
   setWindowTitle(QStringLiteral("Operations with objects"));
   auto* root = new QVBoxLayout(this);
   bsSkinMainMenuBar1 = OperationMenu3D(this, false, [this] { Btn_AbbruchClick(); }, [this] { Hilfe1Click(); });

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph3d/viewer_picture_window.h"
 #include "graph3d/viewer_control_window.h"
@@ -87,9 +88,9 @@ void RegisterOperationWindow(const char* windowClass, QPointer<T>& var) {
 void InstallObjectOperations3D() {
   InstallStraightMaps3D();
   InstallRoundMaps3D();
-  RegisterOperationWindow("TForm211", Form211);
-  RegisterOperationWindow("TForm217", Form217);
-  RegisterOperationWindow("TForm218", Form218);
+  RegisterOperationWindow(kObjects3dObjectOperationsWindow.windowClass, Form211);
+  RegisterOperationWindow(kObjects3dDeleteExtractBlocksWindow.windowClass, Form217);
+  RegisterOperationWindow(kObjects3dBlockOperationsWindow.windowClass, Form218);
   InstallTranslationDialog3D();
   InstallRotationDialog3D();
   InstallPointReflectionDialog3D();

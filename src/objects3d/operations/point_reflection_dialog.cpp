@@ -1,4 +1,5 @@
 #include "objects3d/operations/point_reflection_dialog.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -6,7 +7,7 @@ QPointer<TransformationDialog3D> Form214;
 
 const TransformationRow3D& PointReflectionRow3D() {
   static const TransformationRow3D row = {
-      "TForm214",
+      kObjects3dPointReflectionDialog.windowClass,
       "Point reflection",
       "Point reflection",
       {{"Ed_A", "Reflection point P", "#9999,999;1; ", false},

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TransformationDialog3D> Form213;
@@ -16,7 +18,7 @@ bool TurningAngles3D(double alpha, double beta, double gamma) {
 
 const TransformationRow3D& RotationRow3D() {
   static const TransformationRow3D row = {
-      "TForm213",
+      kObjects3dRotationDialog.windowClass,
       "Rotation",
       "Rotation around origin",
       {{"Ed_Alpha", "Rotation angle  \u03b1:", "#9999,999;1; ", false},

@@ -1,5 +1,6 @@
 #include "objects3d/operations/selection_rules3d.h"
 
+#include "core/window_keys.h"
 #include "objects3d/model/object_store3d.h"
 
 namespace kv {
@@ -27,11 +28,11 @@ QString AsciiUpper(const QString& s) {
 
 const char* OperationWindow3D(Operation3D op) {
   switch (op) {
-    case Operation3D::Translation: return "TForm212";
-    case Operation3D::Rotation: return "TForm213";
-    case Operation3D::PointReflection: return "TForm214";
-    case Operation3D::Stretching: return "TForm215";
-    case Operation3D::Similarity: return "TForm216";
+    case Operation3D::Translation: return kObjects3dTranslationDialog.windowClass;
+    case Operation3D::Rotation: return kObjects3dRotationDialog.windowClass;
+    case Operation3D::PointReflection: return kObjects3dPointReflectionDialog.windowClass;
+    case Operation3D::Stretching: return kObjects3dStretchingDialog.windowClass;
+    case Operation3D::Similarity: return kObjects3dSimilarityDialog.windowClass;
   }
   return "";
 }

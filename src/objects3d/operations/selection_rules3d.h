@@ -12,7 +12,7 @@ namespace kv {
 // reflection, stretching, similarity.
 enum class Operation3D { Translation, Rotation, PointReflection, Stretching, Similarity };
 inline constexpr int kOperationCount3D = 5;
-// "TForm212" ... "TForm216".
+// TForm212 ... TForm216.
 const char* OperationWindow3D(Operation3D op);
 // The argument of message 179: "translation", ...
 QString OperationName3D(Operation3D op);

@@ -1,5 +1,6 @@
 #include "objects3d/operations/similarity_dialog.h"
 
+#include "core/window_keys.h"
 #include "objects3d/operations/rotation_dialog.h"
 
 namespace kv {
@@ -8,7 +9,7 @@ QPointer<TransformationDialog3D> Form216;
 
 const TransformationRow3D& SimilarityRow3D() {
   static const TransformationRow3D row = {
-      "TForm216",
+      kObjects3dSimilarityDialog.windowClass,
       "Similitary transformation",
       "Similitary transformation around origin",
       {{"Ed_Alpha", "Rotation angle  \u03b1:", "#9999,999;1; ", false},

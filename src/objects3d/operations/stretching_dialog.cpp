@@ -1,4 +1,5 @@
 #include "objects3d/operations/stretching_dialog.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -6,7 +7,7 @@ QPointer<TransformationDialog3D> Form215;
 
 const TransformationRow3D& StretchingRow3D() {
   static const TransformationRow3D row = {
-      "TForm215",
+      kObjects3dStretchingDialog.windowClass,
       "Stretching",
       "Stretching",
       {{"Ed_A", "Stretching point P:", "#9999,999;1; ", false},

@@ -32,7 +32,7 @@ struct TransformationEdit3D {
 };
 
 struct TransformationRow3D {
-  const char* windowClass;  // "TForm212"
+  const char* windowClass;  // TForm212
   const char* caption;      // "Translation"
   const char* group;        // caption of GroupBox1
   std::vector<TransformationEdit3D> edits;  // in tab order; the first and the last close the Enter round

@@ -1,4 +1,5 @@
 #include "objects3d/operations/translation_dialog.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -6,7 +7,7 @@ QPointer<TransformationDialog3D> Form212;
 
 const TransformationRow3D& TranslationRow3D() {
   static const TransformationRow3D row = {
-      "TForm212",
+      kObjects3dTranslationDialog.windowClass,
       "Translation",
       "Translation",
       {{"Ed_A", "x =", "#99999,999;1; ", true}, {"Ed_B", "y =", "#99999,999;1; ", true}, {"Ed_C", "z =", "#99999,999;1; ", true}},

@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_picture_window.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/viewer_model.h"
@@ -88,7 +89,7 @@ const QStringList& ExampleBlockFiles3D() {
 }
 
 TForm186::TForm186(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(QStringLiteral("Form186"));
+  setObjectName(kToolsPanel.ObjectName());
   setWindowTitle(QStringLiteral("Tools"));
   auto* rows = new QVBoxLayout(this);
   rows->setContentsMargins(2, 2, 2, 2);
@@ -104,18 +105,18 @@ TForm186::TForm186(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWi
     const char* name;
     const char* window;
   } kinds[] = {
-      {&BitBtn5, "&Point", "Point", "BitBtn5", "TForm193"},
-      {&BitBtn1, "Li&ne", "Line", "BitBtn1", "TForm189"},
-      {&BitBtn7, "Cyl&inder", "Cylinder", "BitBtn7", "TForm195"},
-      {&BitBtn6, "Circl&e", "Circle", "BitBtn6", "TForm196"},
-      {&BitBtn2, "Ellip&se", "Ellipse", "BitBtn2", "TForm190"},
-      {&BitBtn4, "Sp&here", "Sphere", "BitBtn4", "TForm192"},
-      {&BitBtn9, "C&one", "Cone", "BitBtn9", "TForm197"},
-      {&BitBtn12, "Par&allel.", "Parallelepiped", "BitBtn12", "TForm187"},
-      {&BitBtn11, "Pyrami&d", "Pyramid", "BitBtn11", "TForm199"},
-      {&bsSkinSpeedButton1, "Cu&boid", "Cuboid", "bsSkinSpeedButton1", "TForm198"},
-      {&BitBtn10, "&Triangle", "Triangle", "BitBtn10", "TForm194"},
-      {&BitBtn3, "Te&xt", "Text", "BitBtn3", "TForm200"},
+      {&BitBtn5, "&Point", "Point", "BitBtn5", kObjects3dPointDialog.windowClass},
+      {&BitBtn1, "Li&ne", "Line", "BitBtn1", kLineDialog.windowClass},
+      {&BitBtn7, "Cyl&inder", "Cylinder", "BitBtn7", kCylinderDialog.windowClass},
+      {&BitBtn6, "Circl&e", "Circle", "BitBtn6", kCircleDialog.windowClass},
+      {&BitBtn2, "Ellip&se", "Ellipse", "BitBtn2", kObjects3dEllipseDialog.windowClass},
+      {&BitBtn4, "Sp&here", "Sphere", "BitBtn4", kSphereDialog.windowClass},
+      {&BitBtn9, "C&one", "Cone", "BitBtn9", kConeDialog.windowClass},
+      {&BitBtn12, "Par&allel.", "Parallelepiped", "BitBtn12", kObjects3dRectangleDialog.windowClass},
+      {&BitBtn11, "Pyrami&d", "Pyramid", "BitBtn11", kPyramidDialog.windowClass},
+      {&bsSkinSpeedButton1, "Cu&boid", "Cuboid", "bsSkinSpeedButton1", kParallelepipedDialog.windowClass},
+      {&BitBtn10, "&Triangle", "Triangle", "BitBtn10", kObjects3dTriangleDialog.windowClass},
+      {&BitBtn3, "Te&xt", "Text", "BitBtn3", kObjects3dTextDialog.windowClass},
   };
   for (const auto& k : kinds) {
     *k.button = Button(this, upper, QString::fromLatin1(k.caption), QString::fromLatin1(k.hint), k.name);
@@ -144,13 +145,13 @@ TForm186::TForm186(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWi
   connect(SpeedButton2, &QToolButton::clicked, this, &TForm186::SpeedButton2Click);
   connect(SpeedButton3, &QToolButton::clicked, this, &TForm186::Button2Click);
   connect(SpeedButton4, &QToolButton::clicked, this, &TForm186::Button1Click);
-  connect(Btn_Analyse, &QPushButton::clicked, this, [this] { OpenListWindow("TForm191", 1, true); });
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { OpenListWindow("TForm191", 0, false); });
-  connect(Btn_Aendern, &QPushButton::clicked, this, [this] { OpenListWindow("TForm191", 1, false); });
-  connect(Btn_Op, &QPushButton::clicked, this, [this] { OpenListWindow("TForm211", ListChangeMode, false); });
-  connect(Btn_Blockloesen, &QPushButton::clicked, this, [this] { OpenListWindow("TForm217", 1, false); });
-  connect(Btn_BlockLoeschen, &QPushButton::clicked, this, [this] { OpenListWindow("TForm217", 0, false); });
-  connect(Btn_BlockOP, &QPushButton::clicked, this, [this] { OpenListWindow("TForm218", ListChangeMode, false); });
+  connect(Btn_Analyse, &QPushButton::clicked, this, [this] { OpenListWindow(kObjectListWindow.windowClass, 1, true); });
+  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { OpenListWindow(kObjectListWindow.windowClass, 0, false); });
+  connect(Btn_Aendern, &QPushButton::clicked, this, [this] { OpenListWindow(kObjectListWindow.windowClass, 1, false); });
+  connect(Btn_Op, &QPushButton::clicked, this, [this] { OpenListWindow(kObjects3dObjectOperationsWindow.windowClass, ListChangeMode, false); });
+  connect(Btn_Blockloesen, &QPushButton::clicked, this, [this] { OpenListWindow(kObjects3dDeleteExtractBlocksWindow.windowClass, 1, false); });
+  connect(Btn_BlockLoeschen, &QPushButton::clicked, this, [this] { OpenListWindow(kObjects3dDeleteExtractBlocksWindow.windowClass, 0, false); });
+  connect(Btn_BlockOP, &QPushButton::clicked, this, [this] { OpenListWindow(kObjects3dBlockOperationsWindow.windowClass, ListChangeMode, false); });
   connect(BitBtn13, &QPushButton::clicked, this, &TForm186::BitBtn13Click);
   connect(Sp_Btn_Hilfe, &QToolButton::clicked, this, [this] { OpenHelpContext(kPaletteHelp, this); });
 
@@ -180,19 +181,19 @@ void TForm186::Aktivieren() {
     for (qint32 i = 0; i <= s.last && i < s.Length(); ++i) (BlockMember3D(s.At(i), s.type) ? members : free)++;
   const bool objects = free > 0, blocks = members > 0;
   const auto set = [](QPushButton* b, bool on, const char* window) { b->setEnabled(on && WindowRegistered(window)); };
-  set(Btn_Aendern, objects, "TForm191");
-  set(Btn_Loeschen, objects, "TForm191");
-  set(Btn_Analyse, objects, "TForm191");
-  set(Btn_Op, objects, "TForm211");
-  set(Btn_Blockloesen, blocks, "TForm217");
-  set(Btn_BlockLoeschen, blocks, "TForm217");
-  set(Btn_BlockOP, blocks, "TForm218");
+  set(Btn_Aendern, objects, kObjectListWindow.windowClass);
+  set(Btn_Loeschen, objects, kObjectListWindow.windowClass);
+  set(Btn_Analyse, objects, kObjectListWindow.windowClass);
+  set(Btn_Op, objects, kObjects3dObjectOperationsWindow.windowClass);
+  set(Btn_Blockloesen, blocks, kObjects3dDeleteExtractBlocksWindow.windowClass);
+  set(Btn_BlockLoeschen, blocks, kObjects3dDeleteExtractBlocksWindow.windowClass);
+  set(Btn_BlockOP, blocks, kObjects3dBlockOperationsWindow.windowClass);
 }
 
 void TForm186::EnableObjectCommands(bool operation) {
   for (QPushButton* b : {Btn_Aendern, Btn_Loeschen, Btn_Analyse})
-    if (WindowRegistered("TForm191")) b->setEnabled(true);
-  if (operation && WindowRegistered("TForm211")) Btn_Op->setEnabled(true);
+    if (WindowRegistered(kObjectListWindow.windowClass)) b->setEnabled(true);
+  if (operation && WindowRegistered(kObjects3dObjectOperationsWindow.windowClass)) Btn_Op->setEnabled(true);
   EnableSaves(true);
 }
 

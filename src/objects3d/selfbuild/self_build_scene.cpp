@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/window_keys.h"
 #include "graph3d/frame_builders.h"
 #include "graph3d/line_plane_renderers.h"
 #include "graph3d/scene_table.h"
@@ -13,7 +14,7 @@ namespace kv {
 
 namespace {
 
-bool LinesShown() { return Topics().Checked(QStringLiteral("Form3"), QStringLiteral("Rb_Linien")); }
+bool LinesShown() { return Topics().Checked(kSelfBuildWindow.ObjectName(), QStringLiteral("Rb_Linien")); }
 
 // The number of entry i, column c: from SelfBuildValues when it is parallel to the lists, else converted.
 double Value(const QStringList& list, int i, int c, bool parallel) {

@@ -27,6 +27,7 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
@@ -50,8 +51,8 @@ const QString kStartCaption = QStringLiteral("3D - Selfbuild  I");
 
 TopicWindowRow SelfBuildWindowRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm3");
-  row.objectName = QStringLiteral("Form3");
+  row.windowClass = kSelfBuildWindow.ClassName();
+  row.objectName = kSelfBuildWindow.ObjectName();
   row.caption = kStartCaption;
   row.statusText = QStringLiteral(" 3D - Selfbuild");
   row.statusMoments = kStatusAtActivation;

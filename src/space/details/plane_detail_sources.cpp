@@ -4,6 +4,7 @@
 
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -54,22 +55,22 @@ void RegisterPlaneDetailSource(PlaneDetailSource source) {
 const std::vector<PlaneDetailSource>& PlaneDetailSources() { return PlaneSourceTable(); }
 
 void RegisterSinglePlaneDetailSources() {
-  RegisterPlaneDetailSource({1, QStringLiteral("TForm47"), PlaneOfSource::Only,
+  RegisterPlaneDetailSource({1, kPlanePointDirectionWindow.ClassName(), PlaneOfSource::Only,
                              [](PlaneDetailPass pass) {
-                               return PointDirectionDetails(PlaneSourceFields(QStringLiteral("TForm47"), 1, 9), pass);
+                               return PointDirectionDetails(PlaneSourceFields(kPlanePointDirectionWindow.ClassName(), 1, 9), pass);
                              }});
-  RegisterPlaneDetailSource({2, QStringLiteral("TForm48"), PlaneOfSource::Only,
+  RegisterPlaneDetailSource({2, kPlaneThreePointWindow.ClassName(), PlaneOfSource::Only,
                              [](PlaneDetailPass pass) {
-                               return ThreePointDetails(PlaneSourceFields(QStringLiteral("TForm48"), 1, 9), pass);
+                               return ThreePointDetails(PlaneSourceFields(kPlaneThreePointWindow.ClassName(), 1, 9), pass);
                              },
                              true});
-  RegisterPlaneDetailSource({3, QStringLiteral("TForm56"), PlaneOfSource::Only,
+  RegisterPlaneDetailSource({3, kPlaneNormalFormWindow.ClassName(), PlaneOfSource::Only,
                              [](PlaneDetailPass pass) {
-                               return NormalFormDetails(PlaneSourceFields(QStringLiteral("TForm56"), 1, 6), pass);
+                               return NormalFormDetails(PlaneSourceFields(kPlaneNormalFormWindow.ClassName(), 1, 6), pass);
                              }});
-  RegisterPlaneDetailSource({5, QStringLiteral("TForm64"), PlaneOfSource::Only,
+  RegisterPlaneDetailSource({5, kPlaneCoordinateFormWindow.ClassName(), PlaneOfSource::Only,
                              [](PlaneDetailPass pass) {
-                               return CoordinateFormDetails(PlaneSourceFields(QStringLiteral("TForm64"), 1, 4), pass);
+                               return CoordinateFormDetails(PlaneSourceFields(kPlaneCoordinateFormWindow.ClassName(), 1, 4), pass);
                              }});
 }
 

@@ -17,7 +17,7 @@ enum class PlaneOfSource { Only, P1, P2 };
 
 struct PlaneDetailSource {
   int order = 0;
-  QString windowClass;  // "TForm47"
+  QString windowClass;  // TForm47
   PlaneOfSource plane = PlaneOfSource::Only;
   std::function<std::optional<PlaneDetailSet>(PlaneDetailPass)> convert;
   bool typedPointsWin = false;  // its three-point group wins over later rows

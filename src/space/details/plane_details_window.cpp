@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "space/details/plane_details_view.h"
 #include "space/details/plane_detail_sources.h"
 #include "space/operand_protocol.h"
@@ -91,8 +92,8 @@ PlaneDetailsWindow::PlaneDetailsWindow(QWidget* parent)
     : TopicWindowFrame(
           [this] {
             TopicWindowRow row;
-            row.windowClass = QStringLiteral("TForm65");
-            row.objectName = QStringLiteral("Form65");
+            row.windowClass = kPlaneDetailsView.ClassName();
+            row.objectName = kPlaneDetailsView.ObjectName();
             row.caption = QStringLiteral("Details of plane");
             row.statusMoments = 0;
             row.helpSource = [this] { return openerHelp_; };
@@ -314,7 +315,7 @@ HiddenPlaneDetails::~HiddenPlaneDetails() { ReleasePlaneDetails(); }
 
 void RegisterPlaneDetailsWindow() {
   RegisterSinglePlaneDetailSources();
-  RegisterGraphTopicForm(QStringLiteral("TForm65"), Form65);
+  RegisterGraphTopicForm(kPlaneDetailsView.ClassName(), Form65);
   RegisterDetailsWindow(DetailsKind::Plane, {[] { CreatePlaneDetails(); },
                                              [] {
                                                if (!CreatePlaneDetails()) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "space/details/plane_detail_sources.h"
 #include "space/plane_forms.h"
 
@@ -41,7 +42,7 @@ PlaneBoxRow EquationBox(int plane, int first) {
 
 QStringList CoordinatePlaneTexts(int first) {
   QStringList texts;
-  for (const QString& name : TwoPlaneFieldNames(first, 4)) texts << TopicText(QStringLiteral("TForm59"), name);
+  for (const QString& name : TwoPlaneFieldNames(first, 4)) texts << TopicText(kCoordinatePairWindow.ClassName(), name);
   return texts;
 }
 
@@ -59,7 +60,7 @@ std::optional<std::array<Vector3, 2>> CoordinatePlaneForClipping(const std::arra
 }
 
 TwoPlaneRow CoordinateFormTwoPlaneRow() {
-  TwoPlaneRow row = CommonTwoPlaneRow(QStringLiteral("TForm59"),
+  TwoPlaneRow row = CommonTwoPlaneRow(kCoordinatePairWindow.ClassName(),
                                       QStringLiteral("Intersection angle / intersection line of two planes in Coordinate-Form"),
                                       41, 30);
   row.op.fieldNames = TwoPlaneFieldNames(1, 8);
@@ -101,10 +102,10 @@ TwoPlaneRow CoordinateFormTwoPlaneRow() {
 TForm59::TForm59(QWidget* parent) : TwoPlaneWindow(CoordinateFormTwoPlaneRow(), parent) {}
 
 void RegisterCoordinateFormTwoPlaneWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm59"), Form59);
-  RegisterPlaneDetailSource({8, QStringLiteral("TForm59"), PlaneOfSource::P1,
+  RegisterGraphTopicForm(kCoordinatePairWindow.ClassName(), Form59);
+  RegisterPlaneDetailSource({8, kCoordinatePairWindow.ClassName(), PlaneOfSource::P1,
                              [](PlaneDetailPass pass) { return CoordinateFormDetails(CoordinatePlaneTexts(1), pass); }});
-  RegisterPlaneDetailSource({9, QStringLiteral("TForm59"), PlaneOfSource::P2,
+  RegisterPlaneDetailSource({9, kCoordinatePairWindow.ClassName(), PlaneOfSource::P2,
                              [](PlaneDetailPass pass) { return CoordinateFormDetails(CoordinatePlaneTexts(5), pass); }});
 }
 

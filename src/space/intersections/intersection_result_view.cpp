@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -16,8 +17,8 @@ namespace {
 
 TopicWindowRow ResultRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm66");
-  row.objectName = QStringLiteral("Form66");
+  row.windowClass = kIntersectionResultView.ClassName();
+  row.objectName = kIntersectionResultView.ObjectName();
   row.caption = QStringLiteral("Angle of intersetion / Line of intersection of two planes");
   row.statusMoments = 0;
   row.helpContext = 7300;

@@ -1,6 +1,7 @@
 #include "space/intersections/normal_coordinate_window.h"
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "space/details/plane_detail_sources.h"
 #include "space/intersections/coordinate_pair_window.h"
 #include "space/intersections/mixed_two_plane_rows.h"
@@ -12,7 +13,7 @@ QPointer<TForm62> Form62;
 namespace {
 
 const QString& Class62() {
-  static const QString name = QStringLiteral("TForm62");
+  static const QString name = kNormalCoordinateWindow.ClassName();
   return name;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "space/details/plane_detail_sources.h"
 
 namespace kv {
@@ -48,7 +49,7 @@ bool NonZero(const Vector3& n) { return n[0] != 0 || n[1] != 0 || n[2] != 0; }
 
 QStringList PlaneTexts(int first) {
   QStringList texts;
-  for (int i = 0; i < 6; ++i) texts << TopicText(QStringLiteral("TForm58"), QStringLiteral("Ed_%1").arg(first + i));
+  for (int i = 0; i < 6; ++i) texts << TopicText(kNormalPairWindow.ClassName(), QStringLiteral("Ed_%1").arg(first + i));
   return texts;
 }
 
@@ -58,8 +59,8 @@ TwoPlaneRow NormalFormTwoPlaneRow() {
   TwoPlaneRow row;
   OperationWindowRow& op = row.op;
   TopicWindowRow& f = op.frame;
-  f.windowClass = QStringLiteral("TForm58");
-  f.objectName = QStringLiteral("Form58");
+  f.windowClass = kNormalPairWindow.ClassName();
+  f.objectName = kNormalPairWindow.ObjectName();
   f.caption = QStringLiteral("Intersection angle / intersection line of two planes in N-Form");
   f.statusText = QStringLiteral(" Intersection angle / intersection line of two planes in N-Form");
   f.statusMoments = kStatusAtPaint;
@@ -106,10 +107,10 @@ TwoPlaneRow NormalFormTwoPlaneRow() {
 TForm58::TForm58(QWidget* parent) : TwoPlaneWindow(NormalFormTwoPlaneRow(), parent) {}
 
 void RegisterNormalFormTwoPlaneWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm58"), Form58);
-  RegisterPlaneDetailSource({6, QStringLiteral("TForm58"), PlaneOfSource::P1,
+  RegisterGraphTopicForm(kNormalPairWindow.ClassName(), Form58);
+  RegisterPlaneDetailSource({6, kNormalPairWindow.ClassName(), PlaneOfSource::P1,
                              [](PlaneDetailPass pass) { return NormalFormDetails(PlaneTexts(1), pass); }});
-  RegisterPlaneDetailSource({7, QStringLiteral("TForm58"), PlaneOfSource::P2,
+  RegisterPlaneDetailSource({7, kNormalPairWindow.ClassName(), PlaneOfSource::P2,
                              [](PlaneDetailPass pass) { return NormalFormDetails(PlaneTexts(7), pass); }});
 }
 

@@ -1,6 +1,7 @@
 #include "space/intersections/normal_point_direction_window.h"
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "space/details/plane_detail_sources.h"
 #include "space/intersections/mixed_two_plane_rows.h"
 
@@ -11,7 +12,7 @@ QPointer<TForm61> Form61;
 namespace {
 
 const QString& Class61() {
-  static const QString name = QStringLiteral("TForm61");
+  static const QString name = kNormalPointDirectionWindow.ClassName();
   return name;
 }
 

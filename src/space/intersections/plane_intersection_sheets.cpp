@@ -1,6 +1,7 @@
 #include "space/intersections/plane_intersection_sheets.h"
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "space/space_state.h"
 
 namespace kv {
@@ -130,13 +131,13 @@ std::vector<Cell> Join(std::vector<Cell> a, const std::vector<Cell>& b, const st
 
 const std::vector<SheetRow>& SheetRows() {
   static const std::vector<SheetRow> rows{
-      {39, "TForm58", "Intersection line of 2 planes in N-form", Join(UpperColumns(false), LowerColumns(false, 7), ColumnResult())},
-      {40, "TForm60", "Intersection line of 2 planes in PD-form", Join(UpperColumns(true), LowerColumns(true, 10), ColumnResult())},
-      {41, "TForm59", "Intersection line of 2 planes in coordinate-form", TwoEquations()},
-      {42, "TForm61", "Intersection line of a plane in N-form and a plane in PD-form",
+      {39, kNormalPairWindow.windowClass, "Intersection line of 2 planes in N-form", Join(UpperColumns(false), LowerColumns(false, 7), ColumnResult())},
+      {40, kPointDirectionPairWindow.windowClass, "Intersection line of 2 planes in PD-form", Join(UpperColumns(true), LowerColumns(true, 10), ColumnResult())},
+      {41, kCoordinatePairWindow.windowClass, "Intersection line of 2 planes in coordinate-form", TwoEquations()},
+      {42, kNormalPointDirectionWindow.windowClass, "Intersection line of a plane in N-form and a plane in PD-form",
        Join(UpperColumns(false), LowerColumns(true, 7), ColumnResult())},
-      {43, "TForm62", "Intersection line of a plane in N-form and a plane in coord.-form", ColumnsOverEquation(false, 7)},
-      {44, "TForm63", "Intersection line of a plane in PD-form and a plane in coord.-form", ColumnsOverEquation(true, 10)},
+      {43, kNormalCoordinateWindow.windowClass, "Intersection line of a plane in N-form and a plane in coord.-form", ColumnsOverEquation(false, 7)},
+      {44, kPointDirectionCoordinateWindow.windowClass, "Intersection line of a plane in PD-form and a plane in coord.-form", ColumnsOverEquation(true, 10)},
   };
   return rows;
 }

@@ -2,6 +2,7 @@
 
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "space/intersections/two_plane_forms_window.h"
 #include "space/intersections/normal_pair_window.h"
 #include "space/intersections/coordinate_pair_window.h"
@@ -16,8 +17,8 @@
 namespace kv {
 
 void RegisterPlaneIntersectionWindows() {
-  RegisterGraphTopicForm(QStringLiteral("TForm53"), Form53);
-  RegisterGraphTopicForm(QStringLiteral("TForm66"), Form66);
+  RegisterGraphTopicForm(kTwoPlaneFormsWindow.ClassName(), Form53);
+  RegisterGraphTopicForm(kIntersectionResultView.ClassName(), Form66);
   RegisterNormalFormTwoPlaneWindow();
   RegisterTwoPlaneWindow(ChooserForm::Normal, ChooserForm::Normal, []() -> QWidget* {
     CreateFormOnce(Form58);

@@ -1,6 +1,7 @@
 #include "space/intersections/point_direction_coordinate_window.h"
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph3d/graph3d_state.h"
 #include "space/details/plane_detail_sources.h"
 #include "space/intersections/coordinate_pair_window.h"
@@ -13,7 +14,7 @@ QPointer<TForm63> Form63;
 namespace {
 
 const QString& Class63() {
-  static const QString name = QStringLiteral("TForm63");
+  static const QString name = kPointDirectionCoordinateWindow.ClassName();
   return name;
 }
 

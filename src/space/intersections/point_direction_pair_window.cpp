@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "space/details/plane_detail_sources.h"
 
 namespace kv {
@@ -39,7 +40,7 @@ PlaneBoxRow VectorBox(int plane, int first) {
 
 QStringList PointDirectionPlaneTexts(int first) {
   QStringList texts;
-  for (const QString& name : TwoPlaneFieldNames(first, 9)) texts << TopicText(QStringLiteral("TForm60"), name);
+  for (const QString& name : TwoPlaneFieldNames(first, 9)) texts << TopicText(kPointDirectionPairWindow.ClassName(), name);
   return texts;
 }
 
@@ -48,7 +49,7 @@ Vector3 PlusVector(const Vector3& u, const Vector3& v) { return {u[0] + v[0], u[
 }  // namespace
 
 TwoPlaneRow PointDirectionTwoPlaneRow() {
-  TwoPlaneRow row = CommonTwoPlaneRow(QStringLiteral("TForm60"),
+  TwoPlaneRow row = CommonTwoPlaneRow(kPointDirectionPairWindow.ClassName(),
                                       QStringLiteral("Intersection angle / intersection line of two planes in P-D-Form"),
                                       40, 31);
   row.op.fieldNames = TwoPlaneFieldNames(1, 18);
@@ -97,10 +98,10 @@ TwoPlaneRow PointDirectionTwoPlaneRow() {
 TForm60::TForm60(QWidget* parent) : TwoPlaneWindow(PointDirectionTwoPlaneRow(), parent) {}
 
 void RegisterPointDirectionTwoPlaneWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm60"), Form60);
-  RegisterPlaneDetailSource({10, QStringLiteral("TForm60"), PlaneOfSource::P1,
+  RegisterGraphTopicForm(kPointDirectionPairWindow.ClassName(), Form60);
+  RegisterPlaneDetailSource({10, kPointDirectionPairWindow.ClassName(), PlaneOfSource::P1,
                              [](PlaneDetailPass pass) { return PointDirectionDetails(PointDirectionPlaneTexts(1), pass); }});
-  RegisterPlaneDetailSource({11, QStringLiteral("TForm60"), PlaneOfSource::P2,
+  RegisterPlaneDetailSource({11, kPointDirectionPairWindow.ClassName(), PlaneOfSource::P2,
                              [](PlaneDetailPass pass) { return PointDirectionDetails(PointDirectionPlaneTexts(10), pass); }});
 }
 

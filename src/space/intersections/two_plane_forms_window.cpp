@@ -11,6 +11,7 @@
 
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -36,8 +37,8 @@ QHash<int, std::function<QWidget*()>>& PairWindows() {
 
 TopicWindowRow ChooserRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm53");
-  row.objectName = QStringLiteral("Form53");
+  row.windowClass = kTwoPlaneFormsWindow.ClassName();
+  row.objectName = kTwoPlaneFormsWindow.ObjectName();
   row.caption = QStringLiteral("Operations with two planes");
   row.statusText = StatusText();
   row.statusMoments = kStatusAtPaint;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/segment_store.h"
@@ -12,7 +13,7 @@ namespace kv {
 
 namespace {
 
-constexpr const char* kTwoPlaneForms[] = {"Form58", "Form59", "Form60", "Form61", "Form62", "Form63"};
+constexpr const char* kTwoPlaneForms[] = {kNormalPairWindow.objectName, kCoordinatePairWindow.objectName, kPointDirectionPairWindow.objectName, kNormalPointDirectionWindow.objectName, kNormalCoordinateWindow.objectName, kPointDirectionCoordinateWindow.objectName};
 
 QString Text(const char* form, const char* control) {
   return Topics().Text(QString::fromLatin1(form), QString::fromLatin1(control));
@@ -25,17 +26,17 @@ void UseFont(Canvas& c, bool symbol) {
 
 // Both plane equations, the details of both planes and, when they meet, their line with the angle.
 LegendStep WriteTwoPlaneLegend(LegendWriter& w) {
-  if (!TopicOpen(QStringLiteral("Form65"))) return LegendStep::Continue;
+  if (!TopicOpen(kPlaneDetailsView.ObjectName())) return LegendStep::Continue;
   bool open = false;
   for (const char* f : kTwoPlaneForms) open = open || TopicOpen(QString::fromLatin1(f));
   if (!open) return LegendStep::Continue;
   Canvas& c = w.canvas();
-  const int d = w.Centred(185, "P1: " + Text("Form65", "Lbl_FormelGraph"), ObjectColour[1]);
+  const int d = w.Centred(185, "P1: " + Text(kPlaneDetailsView.objectName, "Lbl_FormelGraph"), ObjectColour[1]);
   c.FontColor = ObjectColour[2];
-  SceneTextOut(c, d, w.M() + 205, "P2: " + Text("Form65", "Lbl_FormelGraph2"));
+  SceneTextOut(c, d, w.M() + 205, "P2: " + Text(kPlaneDetailsView.objectName, "Lbl_FormelGraph2"));
   DrawDetailBlock(w, DetailKind::dkTwoPlanes);
   if (CutAngleText.isEmpty()) return LegendStep::Stop;
-  if (!TopicOpen(QStringLiteral("Form66"))) return LegendStep::Continue;
+  if (!TopicOpen(kIntersectionResultView.ObjectName())) return LegendStep::Continue;
   c.FontColor = ObjectColour[3];
   const QString mu = QStringLiteral("+m*"), lambda = QString::fromUtf16(u"+\u03BB*");
   UseFont(c, true);
@@ -47,7 +48,7 @@ LegendStep WriteTwoPlaneLegend(LegendWriter& w) {
     int widest = 0;
     const char* names[] = {a, b, e};
     for (int i = 0; i < 3; ++i) {
-      const QString t = Text("Form66", names[i]);
+      const QString t = Text(kIntersectionResultView.objectName, names[i]);
       SceneTextOut(c, x, y1 + 10 + 15 * i, t);
       widest = std::max(widest, c.TextWidth(t));
     }
@@ -58,7 +59,7 @@ LegendStep WriteTwoPlaneLegend(LegendWriter& w) {
   SceneTextOut(c, x1 + c1 + 8, y1 + 20, lambda);
   UseFont(c, false);
   const int c2 = column(x1 + c1 + wMu + 15, "Lbl_X2", "Lbl_Y2", "Lbl_Z2");
-  SceneTextOut(c, x1 + c1 + wMu + 10 + wLam + c2 + 10, y1 + 25, "IA: " + Text("Form66", "Lbl_Winkel"));
+  SceneTextOut(c, x1 + c1 + wMu + 10 + wLam + c2 + 10, y1 + 25, "IA: " + Text(kIntersectionResultView.objectName, "Lbl_Winkel"));
   return LegendStep::Continue;
 }
 

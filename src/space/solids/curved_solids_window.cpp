@@ -28,6 +28,7 @@
 #include "core/text_files.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
@@ -45,8 +46,8 @@ const QString kFieldMask = QStringLiteral("999999,999;1; ");
 
 TopicWindowRow SolidsWindowRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm72");
-  row.objectName = QStringLiteral("Form72");
+  row.windowClass = kCurvedSolidsWindow.ClassName();
+  row.objectName = kCurvedSolidsWindow.ObjectName();
   row.caption = QStringLiteral("Cone - Sphere - Torus - Cylinder");
   row.statusText = QStringLiteral(" Cone - Sphere - Torus - Cylinder");
   row.statusMoments = kStatusAtPaint;

@@ -1,6 +1,7 @@
 #include "space/solids/figure_scenes.h"
 
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/figure_builders.h"
 #include "graph3d/fill_dispatch.h"
@@ -15,7 +16,7 @@ namespace kv {
 
 namespace {
 
-const QString kFigureWindow = QStringLiteral("Form98");
+const QString kFigureWindow = kTrianglePyramidWindow.ObjectName();
 
 bool FigureFillAreas() { return SceneTopicChecked(kFigureWindow, QStringLiteral("Chb_Fuellen")); }
 

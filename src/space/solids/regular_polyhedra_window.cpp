@@ -21,6 +21,7 @@
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
@@ -46,8 +47,8 @@ const char* const kPlatonicTypeLines[kPlatonicKinds] = {"Type:  Tetrahedron ", "
 
 TopicWindowRow RegularPolyhedraRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm77");
-  row.objectName = QStringLiteral("Form77");
+  row.windowClass = kRegularPolyhedraWindow.ClassName();
+  row.objectName = kRegularPolyhedraWindow.ObjectName();
   row.caption = QStringLiteral("Regular polyhedrons");
   row.statusText = QStringLiteral(" Regular polyhedrons");
   row.statusMoments = kStatusAtActivation;

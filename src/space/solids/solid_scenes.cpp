@@ -1,5 +1,6 @@
 // The scene row of the solids window's 3D picture and its row of the fill dispatch.
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "graph3d/curved_solid_builder.h"
 #include "graph3d/fill_dispatch.h"
 #include "graph3d/scene_table.h"
@@ -12,7 +13,7 @@ namespace kv {
 
 namespace {
 
-bool FillVolume() { return SceneTopicChecked(QStringLiteral("Form72"), QStringLiteral("Chb_Fuellen")); }
+bool FillVolume() { return SceneTopicChecked(kCurvedSolidsWindow.ObjectName(), QStringLiteral("Chb_Fuellen")); }
 
 void DrawCurvedSolidMesh(Canvas& c) {
   const int kind = CurvedSolidMeshKind(CurvedSolidSelectionOfWindow());
@@ -51,7 +52,7 @@ void InstallCurvedSolidScenes() {
   if (installed) return;
   installed = true;
   RegisterSceneRow(109, CurvedSolidRow());
-  RegisterFillRow({5, [] { return TopicOpen(QStringLiteral("Form72")); },
+  RegisterFillRow({5, [] { return TopicOpen(kCurvedSolidsWindow.ObjectName()); },
                    [](Canvas& c, TColor, std::span<TSegment3D>, int) { DrawCurvedSolidMesh(c); }, false});
 }
 

@@ -25,6 +25,7 @@
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
@@ -98,8 +99,8 @@ const FigureExampleRow kFigureExamples[kSpaceFigureCount] = {
 
 TopicWindowRow SpaceFiguresWindowRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm98");
-  row.objectName = QStringLiteral("Form98");
+  row.windowClass = kTrianglePyramidWindow.ClassName();
+  row.objectName = kTrianglePyramidWindow.ObjectName();
   row.caption = QStringLiteral("Triangle - Pyramid - Parallelepiped in space");
   row.statusText = QStringLiteral("Triangle - Pyramid - Parallelepiped in space");
   row.statusMoments = kStatusAtCreation;

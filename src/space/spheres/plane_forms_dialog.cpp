@@ -15,6 +15,7 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "space/spheres/sphere_plane_window.h"
 #include "space/spheres/sphere_plane.h"
@@ -29,8 +30,8 @@ const QString kPlaneFormMask = QStringLiteral("#99999,999;1; ");
 
 TopicWindowRow PlaneFormsRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm102");
-  row.objectName = QStringLiteral("Form102");
+  row.windowClass = kPlaneFormsDialog.ClassName();
+  row.objectName = kPlaneFormsDialog.ObjectName();
   row.caption = QStringLiteral("Other plane forms");
   row.statusText = QStringLiteral(" Other plane forms");
   row.statusMoments = kStatusAtPaint;

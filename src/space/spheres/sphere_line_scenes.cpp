@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/fill_dispatch.h"
 #include "graph3d/line_plane_builders.h"
@@ -22,7 +23,7 @@ namespace kv {
 
 namespace {
 
-const QString kLineWindow = QStringLiteral("Form119");
+const QString kLineWindow = kSphereLineWindow.ObjectName();
 
 bool LineWindowOpen() { return TopicOpen(kLineWindow); }
 

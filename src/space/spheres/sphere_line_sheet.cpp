@@ -1,6 +1,7 @@
 #include "space/spheres/sphere_line_sheet.h"
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "reports/table_reports.h"
 #include "reports/print_modes.h"
 #include "reports/result_sheet.h"
@@ -9,7 +10,7 @@ namespace kv {
 
 namespace {
 
-const QString kLineSheetClass = QStringLiteral("TForm119");
+const QString kLineSheetClass = kSphereLineWindow.ClassName();
 
 SheetLabelRow LineSheetRow(const char* name, int left, int top, const QString& caption) {
   return {QString::fromLatin1(name), left, top, caption};

@@ -23,6 +23,7 @@
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
@@ -45,8 +46,8 @@ const QString kLineSphereSection = QStringLiteral("Kugel_Gerade");
 
 TopicWindowRow SphereLineRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm119");
-  row.objectName = QStringLiteral("Form119");
+  row.windowClass = kSphereLineWindow.ClassName();
+  row.objectName = kSphereLineWindow.ObjectName();
   row.caption = QStringLiteral("Sphere - Straight line");
   row.statusText = QStringLiteral(" Sphere - Straight line");
   row.statusMoments = kStatusAtPaint;
@@ -776,7 +777,7 @@ void TForm119::GraphLayoutClick(int layout) {
 namespace kv {
 
 void RegisterSphereLineWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm119"), Form119);
+  RegisterGraphTopicForm(kSphereLineWindow.ClassName(), Form119);
   RegisterSphereLineSheet();
   InstallSphereLineScenes();
 }

@@ -1,6 +1,7 @@
 #include "space/spheres/sphere_plane_sheet.h"
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "reports/table_reports.h"
 #include "reports/print_modes.h"
 
@@ -8,7 +9,7 @@ namespace kv {
 
 namespace {
 
-const QString kSpherePlaneClass = QStringLiteral("TForm101");
+const QString kSpherePlaneClass = kSpherePlaneWindow.ClassName();
 
 SheetLabelRow PlaneSheetRow(const char* name, int left, int top, const QString& caption) {
   return {QString::fromLatin1(name), left, top, caption};

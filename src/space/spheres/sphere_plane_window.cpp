@@ -25,6 +25,7 @@
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
@@ -47,8 +48,8 @@ const QString kPlaneSection = QStringLiteral("Kugel_Ebene");
 
 TopicWindowRow SpherePlaneRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm101");
-  row.objectName = QStringLiteral("Form101");
+  row.windowClass = kSpherePlaneWindow.ClassName();
+  row.objectName = kSpherePlaneWindow.ObjectName();
   row.caption = QStringLiteral("Sphere - Plane");
   row.statusText = QStringLiteral(" Sphere - Plane");
   row.statusMoments = kStatusAtPaint;
@@ -843,7 +844,7 @@ void TForm101::GraphLayoutClick(int layout) {
 namespace kv {
 
 void RegisterSpherePlaneWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm101"), Form101);
+  RegisterGraphTopicForm(kSpherePlaneWindow.ClassName(), Form101);
   RegisterSpherePlaneDetailSources();
   RegisterSpherePlaneSheet();
   InstallSpherePlaneScenes();

@@ -1,6 +1,7 @@
 #include "space/spheres/sphere_scenes.h"
 
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/fill_dispatch.h"
 #include "graph3d/scene_table.h"
@@ -13,9 +14,9 @@ namespace kv {
 
 namespace {
 
-bool SpheresWindowOpen() { return TopicOpen(QStringLiteral("Form120")); }
+bool SpheresWindowOpen() { return TopicOpen(kSphereSphereWindow.ObjectName()); }
 
-bool SpheresFilled() { return SceneTopicChecked(QStringLiteral("Form120"), QStringLiteral("Chb_Fuellen")); }
+bool SpheresFilled() { return SceneTopicChecked(kSphereSphereWindow.ObjectName(), QStringLiteral("Chb_Fuellen")); }
 
 void DrawTwoSpheres(Canvas& c) {
   if (SpheresFilled()) {

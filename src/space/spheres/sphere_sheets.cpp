@@ -1,6 +1,7 @@
 #include "space/spheres/sphere_sheets.h"
 
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "reports/table_reports.h"
 #include "reports/print_modes.h"
 #include "reports/result_sheet.h"
@@ -21,7 +22,7 @@ QString SphereSheetField(const QString& windowClass, const QString& field) {
 
 // The caption of a result label, then two blanks and its value when the window has computed it.
 QString SphereResultLine(const char* caption, const char* value) {
-  const QString cls = QStringLiteral("TForm120");
+  const QString cls = kSphereSphereWindow.ClassName();
   QString line = TopicText(cls, QString::fromLatin1(caption));
   const QString v = TopicText(cls, QString::fromLatin1(value));
   if (!IsNotYetComputed(v, QString::fromLatin1(value))) line += QStringLiteral("  ") + v;
@@ -56,7 +57,7 @@ void SphereBlock(SphereSheet& sheet, int mode, const SphereBlockNames& n) {
 SphereSheet SphereSphereSheet() {
   SphereSheet s;
   s.title = QStringLiteral("SPHERE / SPHERE");
-  const QString cls = QStringLiteral("TForm120");
+  const QString cls = kSphereSphereWindow.ClassName();
   SphereBlock(s, 59,
               {cls, QStringLiteral("Ed_Norm_X_1"), QStringLiteral("Ed_Norm_Y_1"), QStringLiteral("Ed_Norm_Z_1"),
                QStringLiteral("Ed_Norm_Rad_1"), QStringLiteral("_1")});

@@ -25,6 +25,7 @@
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
@@ -44,8 +45,8 @@ const QString kSphereSection = QStringLiteral("Kugel_Kugel");
 
 TopicWindowRow SphereSphereRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm120");
-  row.objectName = QStringLiteral("Form120");
+  row.windowClass = kSphereSphereWindow.ClassName();
+  row.objectName = kSphereSphereWindow.ObjectName();
   row.caption = QStringLiteral("Sphere - Sphere");
   row.statusText = QStringLiteral(" Sphere - Sphere");
   row.statusMoments = kStatusAtPaint;
@@ -723,7 +724,7 @@ void TForm120::GraphLayoutClick(int layout) {
 namespace kv {
 
 void RegisterSphereSphereWindow() {
-  RegisterGraphTopicForm(QStringLiteral("TForm120"), Form120);
+  RegisterGraphTopicForm(kSphereSphereWindow.ClassName(), Form120);
   RegisterSpherePlaneDetailSources();
   RegisterSphereSphereSheet();
   InstallSphereSphereScenes();

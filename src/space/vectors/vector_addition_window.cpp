@@ -23,6 +23,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
@@ -40,8 +41,8 @@ constexpr int kVectorListDecimals = 3;
 
 TopicWindowRow VectorAdditionRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm57");
-  row.objectName = QStringLiteral("Form57");
+  row.windowClass = kSpaceVectorAdditionWindow.ClassName();
+  row.objectName = kSpaceVectorAdditionWindow.ObjectName();
   row.caption = QStringLiteral("Graphical vector addition (3D)");
   row.statusText = QStringLiteral(" Graphical vector addition (3D)");
   row.statusMoments = kStatusAtPaint;

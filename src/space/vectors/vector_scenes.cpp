@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "graph3d/line_plane_renderers.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/topic_query.h"
@@ -14,14 +15,14 @@ namespace kv {
 
 namespace {
 
-bool AuxiliaryLines() { return SceneTopicChecked(QStringLiteral("Form57"), QStringLiteral("Chb_Rahmen")); }
+bool AuxiliaryLines() { return SceneTopicChecked(kSpaceVectorAdditionWindow.ObjectName(), QStringLiteral("Chb_Rahmen")); }
 
 // The arrow renderer walks 4N + 4 records of what it is given; the plain chain of a start point holds
 // 101 records, and no more of it are given, however many points the chain has.
 constexpr std::size_t kOriginChainRecords = 101;
 
 void DrawChain(Canvas& c, SegmentArray& arrows) {
-  if (!TopicOpen(QStringLiteral("Form57"))) return;
+  if (!TopicOpen(kSpaceVectorAdditionWindow.ObjectName())) return;
   const int points = int(ChainPointsX.size());
   std::span<TSegment3D> walked(arrows);
   if (&arrows == &VectorChainOriginSegs) walked = walked.first(std::min(walked.size(), kOriginChainRecords));

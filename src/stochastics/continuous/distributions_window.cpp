@@ -25,6 +25,7 @@
 #include "core/edit_masks.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
@@ -63,8 +64,8 @@ TableRunTick& TickHook() {
 
 TopicWindowRow ContinuousRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm91");
-  row.objectName = QStringLiteral("Form91");
+  row.windowClass = kDistributionsWindow.ClassName();
+  row.objectName = kDistributionsWindow.ObjectName();
   row.caption = QStringLiteral("Continuous distributions");
   row.statusText = QStringLiteral(" Continuous distributions");
   row.statusMoments = kStatusAtCreation;
@@ -585,7 +586,7 @@ void PaintContinuousLegend(Canvas& canvas) {
 void RegisterContinuousPresets() {
   LayoutWindowRow layout;
   layout.position = 47;
-  layout.windowClass = QStringLiteral("TForm91");
+  layout.windowClass = kDistributionsWindow.ClassName();
   layout.current = [] { return Form91.data(); };
   layout.section = QStringLiteral("U91");
   layout.sectionIndex = kContinuousSection;
@@ -601,7 +602,7 @@ void RegisterContinuousPresets() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm91");
+  colours.windowClass = kDistributionsWindow.ClassName();
   colours.current = [] { return Form91.data(); };
   colours.items = {QStringLiteral("Beispiel1grafisch1"), QStringLiteral("Beispiel2grafisch1")};
   colours.sectionIndex = kContinuousSection;

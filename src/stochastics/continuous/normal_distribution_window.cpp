@@ -25,6 +25,7 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -57,8 +58,8 @@ NormalTableTick& NormalTickHook() {
 
 TopicWindowRow NormalRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm30");
-  row.objectName = QStringLiteral("Form30");
+  row.windowClass = kNormalDistributionWindow.ClassName();
+  row.objectName = kNormalDistributionWindow.ObjectName();
   row.caption = QStringLiteral("Normal distribution");
   row.statusText = QStringLiteral(" Normal distribution");
   row.statusMoments = kStatusAtPaint;
@@ -556,7 +557,7 @@ void PaintNormalLegend(Canvas& canvas) {
 void RegisterNormalPresets() {
   LayoutWindowRow layout;
   layout.position = 46;
-  layout.windowClass = QStringLiteral("TForm30");
+  layout.windowClass = kNormalDistributionWindow.ClassName();
   layout.current = [] { return Form30.data(); };
   layout.section = QStringLiteral("U30");
   layout.sectionIndex = kNormalSection;
@@ -573,7 +574,7 @@ void RegisterNormalPresets() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm30");
+  colours.windowClass = kNormalDistributionWindow.ClassName();
   colours.current = [] { return Form30.data(); };
   colours.items = {QStringLiteral("Beispiel21")};
   colours.sectionIndex = kNormalSection;

@@ -5,6 +5,7 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "stochastics/distributions/results_view.h"
 #include "stochastics/stochastics_state.h"
@@ -19,7 +20,7 @@ namespace {
 const QString kProbabilityMask = QStringLiteral("\\0,999999;1; ");
 
 const DistributionWindowSpec kBinomialSpec = {
-    "TForm26", "Form26", "Discrete distributions - Binomial distribution", " Binomial distribution",
+    kBinomialWindow.windowClass, kBinomialWindow.objectName, "Discrete distributions - Binomial distribution", " Binomial distribution",
     kBinomialSection, kBinomialHelp, 27, "Bars", "&Density", "Di&stribution", nullptr, &BinomialGraph,
     &BinomialBarStart};
 

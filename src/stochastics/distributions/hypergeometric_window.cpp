@@ -2,6 +2,7 @@
 #include "stochastics/distributions/hypergeometric_window.h"
 
 #include "core/messages.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 #include "stochastics/distributions/results_view.h"
@@ -14,7 +15,7 @@ QPointer<TForm29> Form29;
 namespace {
 
 const DistributionWindowSpec kHypergeometricSpec = {
-    "TForm29", "Form29", "Discrete distributions - Hypergeometrical distribution",
+    kHypergeometricWindow.windowClass, kHypergeometricWindow.objectName, "Discrete distributions - Hypergeometrical distribution",
     " Hypergeometrical distribution", kHypergeometricSection, kHypergeometricHelp, 29, "Bars", "&Density",
     "&Di&stribution", "Hypergeometric distribution", &HypergeometricGraph, &HypergeometricBarStart};
 

@@ -21,6 +21,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
@@ -38,8 +39,8 @@ const QString kSignificanceMask = QStringLiteral("99,999;1; ");
 
 TopicWindowRow HypothesisRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm220");
-  row.objectName = QStringLiteral("Form220");
+  row.windowClass = kHypothesisTestWindow.ClassName();
+  row.objectName = kHypothesisTestWindow.ObjectName();
   row.caption = QStringLiteral("Hypothesis test");
   row.statusText = QStringLiteral(" Hypothesis test");
   row.statusMoments = kStatusAtPaint;

@@ -5,6 +5,7 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 #include "reports/report_engine.h"  // SymbolFontText
@@ -20,7 +21,7 @@ namespace {
 const QString kMeanMask = QStringLiteral("9999,99999;1; ");
 
 const DistributionWindowSpec kPoissonSpec = {
-    "TForm28", "Form28", "Discrete distributions - Poisson distribution", " Poisson distribution",
+    kPoissonWindow.windowClass, kPoissonWindow.objectName, "Discrete distributions - Poisson distribution", " Poisson distribution",
     kPoissonSection, kPoissonHelp, 28, "Bar", "&Densitiy", "Distri&bution", "Poisson distribution",
     &PoissonGraph, &PoissonBarStart};
 

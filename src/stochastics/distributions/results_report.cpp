@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "stochastics/distributions/results_view.h"
 #include "stochastics/distributions/binomial_window.h"
@@ -49,7 +50,7 @@ QString FieldText(const MaskEdit* field, bool trimmed) {
 }  // namespace
 
 TForm35::TForm35(QObject* parent) : QObject(parent), Mode(PrintMode), Rep(QStringLiteral("Rep")) {
-  setObjectName(QStringLiteral("Form35"));
+  setObjectName(kResultsReport.ObjectName());
   Rep.setup.paper = QPageSize::A4;
   Rep.setup.orientation = QPageLayout::Portrait;
 

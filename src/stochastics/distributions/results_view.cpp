@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "stochastics/distributions/results_report.h"
 #include "stochastics/distributions/discrete_distributions.h"
 #include "stochastics/distributions/binomial_window.h"
@@ -26,8 +27,8 @@ namespace {
 
 TopicWindowRow DistributionResultsRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm27");
-  row.objectName = QStringLiteral("Form27");
+  row.windowClass = kResultsView.ClassName();
+  row.objectName = kResultsView.ObjectName();
   row.caption = QStringLiteral("Results Binomial distribution");
   row.statusMoments = 0;
   // The page of the window that filled the results; a later one of the three overrides an earlier.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/window_keys.h"
 #include "reports/table_reports.h"
 #include "reports/number_table_report.h"
 #include "stochastics/extras/annual_interest_window.h"
@@ -21,8 +22,8 @@ namespace {
 
 TopicWindowRow ResultsRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm226");
-  row.objectName = QStringLiteral("Form226");
+  row.windowClass = kAnnualInterestResultsView.ClassName();
+  row.objectName = kAnnualInterestResultsView.ObjectName();
   row.caption = QStringLiteral("Results annual interest calculation");
   row.statusMoments = 0;
   // No help item of its own; F1 opens the page of the annual interest window.

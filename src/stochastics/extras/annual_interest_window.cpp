@@ -19,6 +19,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/program_dir.h"
+#include "core/window_keys.h"
 #include "platform/file_dialogs.h"
 #include "platform/mask_edit.h"
 #include "stochastics/extras/annual_interest_results_view.h"
@@ -58,8 +59,8 @@ const std::vector<std::vector<ExampleRow>>& Examples() {
 
 TopicWindowRow AnnualInterestRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm225");
-  row.objectName = QStringLiteral("Form225");
+  row.windowClass = kAnnualInterestWindow.ClassName();
+  row.objectName = kAnnualInterestWindow.ObjectName();
   row.caption = QStringLiteral("Annual interest calculation");
   row.statusText = QStringLiteral(" Annual interest calculation");
   row.helpContext = kAnnualInterestHelp;

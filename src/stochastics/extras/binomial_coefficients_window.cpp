@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "core/messages.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "reports/table_reports.h"
 #include "reports/number_table_report.h"
@@ -32,8 +33,8 @@ constexpr int kLabelWidth = 230;
 
 TopicWindowRow BinomialCoefficientsRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm338");
-  row.objectName = QStringLiteral("Form338");
+  row.windowClass = kBinomialCoefficientsWindow.ClassName();
+  row.objectName = kBinomialCoefficientsWindow.ObjectName();
   row.caption = QStringLiteral("Binomial coefficients");
   row.statusText = QStringLiteral(" Binomial coefficients");
   row.helpContext = kBinomialCoefficientsHelp;

@@ -14,6 +14,7 @@
 
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "stochastics/extras/calendar_arithmetic.h"
 
@@ -28,8 +29,8 @@ const QString kCalendarDateMask = QStringLiteral("!90.90.0000;1;_");
 
 TopicWindowRow CalendarRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm229");
-  row.objectName = QStringLiteral("Form229");
+  row.windowClass = kCalendarWindow.ClassName();
+  row.objectName = kCalendarWindow.ObjectName();
   row.caption = QStringLiteral("Calendar");
   row.statusText = QStringLiteral(" Calendar");
   row.helpContext = kCalendarHelp;

@@ -17,6 +17,7 @@
 
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "reports/table_reports.h"
 #include "reports/number_table_report.h"
@@ -32,8 +33,8 @@ const QString kCombinatoricsMask = QStringLiteral("999;1; ");
 
 TopicWindowRow CombinatoricsRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm92");
-  row.objectName = QStringLiteral("Form92");
+  row.windowClass = kCombinatoricsWindow.ClassName();
+  row.objectName = kCombinatoricsWindow.ObjectName();
   row.caption = QStringLiteral("Combinatorial analysis");
   row.statusText = QStringLiteral(" Combinatorial analysis");
   row.helpContext = kCombinatoricsHelp;

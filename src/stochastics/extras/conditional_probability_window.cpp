@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "reports/table_reports.h"
 #include "reports/number_table_report.h"
@@ -28,8 +29,8 @@ namespace {
 
 TopicWindowRow ConditionalProbabilityRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm227");
-  row.objectName = QStringLiteral("Form227");
+  row.windowClass = kConditionalProbabilityWindow.ClassName();
+  row.objectName = kConditionalProbabilityWindow.ObjectName();
   row.caption = QStringLiteral("Conditional probability");
   row.statusText = QStringLiteral(" Conditional probability");
   row.helpContext = kConditionalProbabilityHelp;

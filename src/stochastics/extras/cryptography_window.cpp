@@ -19,6 +19,7 @@
 #include "core/program_dir.h"
 #include "core/text_codec.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "platform/file_dialogs.h"
 #include "platform/mask_edit.h"
 #include "reports/table_reports.h"
@@ -33,8 +34,8 @@ namespace {
 
 TopicWindowRow CryptographyRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm230");
-  row.objectName = QStringLiteral("Form230");
+  row.windowClass = kCryptographyWindow.ClassName();
+  row.objectName = kCryptographyWindow.ObjectName();
   row.caption = QStringLiteral("Cryptography");
   row.statusText = QStringLiteral(" Cryptography");
   row.helpContext = kCryptographyHelp;

@@ -12,6 +12,7 @@
 
 #include "core/program_dir.h"
 #include "core/scrambler.h"
+#include "core/window_keys.h"
 #include "platform/tab_stop_list.h"
 #include "reports/table_reports.h"
 #include "reports/number_table_report.h"
@@ -25,8 +26,8 @@ namespace {
 
 TopicWindowRow TermsRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm336");
-  row.objectName = QStringLiteral("Form336");
+  row.windowClass = kEnglishGermanTermsWindow.ClassName();
+  row.objectName = kEnglishGermanTermsWindow.ObjectName();
   row.caption = QStringLiteral("Terms English - German");
   row.statusMoments = 0;
   row.helpContext = kTermsHelp;

@@ -17,6 +17,7 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "reports/table_reports.h"
 #include "reports/print_modes.h"
@@ -33,8 +34,8 @@ constexpr int kTableTabStops = 70;  // dialog units
 
 TopicWindowRow InterestRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm89");
-  row.objectName = QStringLiteral("Form89");
+  row.windowClass = kInterestCalculationWindow.ClassName();
+  row.objectName = kInterestCalculationWindow.ObjectName();
   row.caption = QStringLiteral("Interest calculation");
   row.statusText = QStringLiteral(" Interest calculation");
   row.helpContext = kInterestCalculationHelp;

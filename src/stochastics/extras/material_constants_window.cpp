@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/scrambler.h"
+#include "core/window_keys.h"
 #include "platform/tab_stop_list.h"
 #include "reports/table_reports.h"
 #include "reports/number_table_report.h"
@@ -28,8 +29,8 @@ namespace {
 
 TopicWindowRow MaterialConstantsRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm331");
-  row.objectName = QStringLiteral("Form331");
+  row.windowClass = kMaterialConstantsWindow.ClassName();
+  row.objectName = kMaterialConstantsWindow.ObjectName();
   row.caption = QStringLiteral("Material constants");
   row.statusText = QStringLiteral("Material constants");
   row.statusMoments = kStatusAtCreation;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "stochastics/extras/monte_carlo.h"
 
 namespace kv {
@@ -30,8 +31,8 @@ MonteCarloTick& TickHook() {
 
 TopicWindowRow MonteCarloRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm238");
-  row.objectName = QStringLiteral("Form238");
+  row.windowClass = kMonteCarloPiWindow.ClassName();
+  row.objectName = kMonteCarloPiWindow.ObjectName();
   row.caption = QStringLiteral("Calculation of Pi  (Monte-Carlo method)");
   row.statusText = QStringLiteral(" Calculation of Pi  (Monte-Carlo method)");
   row.helpContext = kMonteCarloHelp;

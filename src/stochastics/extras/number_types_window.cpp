@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "core/messages.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "reports/table_reports.h"
 #include "reports/number_table_report.h"
@@ -41,8 +42,8 @@ constexpr NotationRow kNotations[] = {
 
 TopicWindowRow NumberTypesRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm84");
-  row.objectName = QStringLiteral("Form84");
+  row.windowClass = kNumberTypesWindow.ClassName();
+  row.objectName = kNumberTypesWindow.ObjectName();
   row.caption = QStringLiteral("Conversion of number types");
   row.statusText = QStringLiteral(" Conversion of number types");
   row.helpContext = kNumberTypesHelp;

@@ -16,6 +16,7 @@
 #include <array>
 
 #include "core/number_text.h"
+#include "core/window_keys.h"
 #include "platform/tab_stop_list.h"
 #include "stochastics/extras/path_tree.h"
 
@@ -34,8 +35,8 @@ constexpr int kListTabWidth = 100;
 
 TopicWindowRow PathRuleRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm228");
-  row.objectName = QStringLiteral("Form228");
+  row.windowClass = kPathRuleWindow.ClassName();
+  row.objectName = kPathRuleWindow.ObjectName();
   row.caption = QStringLiteral("Path rule");
   row.statusText = QStringLiteral(" Path rule");
   row.helpContext = kPathRuleHelp;

@@ -23,6 +23,7 @@
 #include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
@@ -50,8 +51,8 @@ constexpr quint8 kCorrelationPrintMode = 109;
 
 TopicWindowRow CorrelationRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm304");
-  row.objectName = QStringLiteral("Form304");
+  row.windowClass = kCorrelationWindow.ClassName();
+  row.objectName = kCorrelationWindow.ObjectName();
   row.caption = QStringLiteral("Correlation between measured values");
   row.statusText = QStringLiteral(" Correlation between measured values");
   row.statusMoments = kStatusAtPaint;
@@ -511,7 +512,7 @@ void PaintCorrelationLegend(Canvas& canvas) {
 void RegisterCorrelationPresets() {
   LayoutWindowRow layout;
   layout.position = 9;
-  layout.windowClass = QStringLiteral("TForm304");
+  layout.windowClass = kCorrelationWindow.ClassName();
   layout.current = [] { return Form304.data(); };
   layout.section = QStringLiteral("U304");
   layout.sectionIndex = kCorrelationSection;
@@ -526,7 +527,7 @@ void RegisterCorrelationPresets() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm304");
+  colours.windowClass = kCorrelationWindow.ClassName();
   colours.current = [] { return Form304.data(); };
   colours.items = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")};
   colours.sectionIndex = kCorrelationSection;

@@ -20,6 +20,7 @@
 #include "core/program_dir.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_layers.h"
@@ -53,8 +54,8 @@ const char* const kModeCaptions[10] = {"Points",
 
 TopicWindowRow PairsRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm129");
-  row.objectName = QStringLiteral("Form129");
+  row.windowClass = kDefinedPairsWindow.ClassName();
+  row.objectName = kDefinedPairsWindow.ObjectName();
   row.caption = QStringLiteral("Defined pairs");
   row.statusText = QStringLiteral(" Arranged pairs");
   row.statusMoments = kStatusAtPaint;

@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/painter_helpers.h"
@@ -69,7 +70,7 @@ HistogramPicture CurrentHistogram() {
   if (!set.classBounds.isEmpty()) p.start = set.minimum - (set.classBounds[0] - set.minimum);
   p.mean = HistogramMean;
   p.stdDev = HistogramStdDev;
-  p.countLabels = TopicChecked(QStringLiteral("TForm11"), QStringLiteral("Chb_Werte"));
+  p.countLabels = TopicChecked(kMeasuredValuesWindow.ClassName(), QStringLiteral("Chb_Werte"));
   return p;
 }
 
@@ -79,7 +80,7 @@ void PresentPlot() {
 }
 
 bool NormalCurveApplies() {
-  return HistogramGraph && NormalCurveShown && TopicFormExists(QStringLiteral("TForm11")) &&
+  return HistogramGraph && NormalCurveShown && TopicFormExists(kMeasuredValuesWindow.ClassName()) &&
          !MeasuredValues.classBounds.isEmpty();
 }
 
@@ -89,7 +90,7 @@ std::optional<double> NormalCurveAt(double x) {
   return NormalCurveCount(x, int(set.values.size()), width, HistogramMean, HistogramStdDev * HistogramStdDev);
 }
 
-bool RegressionCurveApplies() { return RegressionGraph && TopicFormExists(QStringLiteral("TForm37")); }
+bool RegressionCurveApplies() { return RegressionGraph && TopicFormExists(kRegressionWindow.ClassName()); }
 
 std::optional<double> RegressionCurveAt(double x) {
   return RegressionValue(GraphRegressionType, GraphRegressionM, GraphRegressionN, x);
@@ -229,10 +230,10 @@ void RegisterMeasuredValuePlots() {
   correlation.order = 27;
   correlation.name = QStringLiteral("CorrelationPairs");
   correlation.outcome = SectionOutcome::Ends;
-  correlation.condition = [](const PaintCall&) { return TopicFormExists(QStringLiteral("TForm304")); };
+  correlation.condition = [](const PaintCall&) { return TopicFormExists(kCorrelationWindow.ClassName()); };
   correlation.run = [](PaintCall&) {
     PaintCorrelationPairs(GraphCanvas(), CorrelationXTexts, CorrelationYTexts, CorrelationShown,
-                          TopicChecked(QStringLiteral("TForm304"), QStringLiteral("Chb_Linien")));
+                          TopicChecked(kCorrelationWindow.ClassName(), QStringLiteral("Chb_Linien")));
   };
   AddPainterSection(std::move(correlation));
 

@@ -25,6 +25,7 @@
 #include "core/program_dir.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "demos/blocks/histogram_demo.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -50,8 +51,8 @@ const QString kStatCaption = QStringLiteral(" Statistical analysis of measured v
 
 TopicWindowRow StatisticsRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm11");
-  row.objectName = QStringLiteral("Form11");
+  row.windowClass = kMeasuredValuesWindow.ClassName();
+  row.objectName = kMeasuredValuesWindow.ObjectName();
   row.caption = QStringLiteral("Statistical analysis of measured values");
   row.statusText = kStatCaption;
   row.statusMoments = kStatusAtActivation;
@@ -105,7 +106,7 @@ bool PutValueLine(QListWidget* box, std::uint8_t replace, const QString& text) {
 }
 
 bool VariableWidthAvailable() {
-  return DemonstrationAvailable(kHistogramDemo) && PanelWindowRegistered(QStringLiteral("TForm292"));
+  return DemonstrationAvailable(kHistogramDemo) && PanelWindowRegistered(kStatisticalAnalysisOfMeasuredValuesPanel.ClassName());
 }
 
 }  // namespace
@@ -755,7 +756,7 @@ void PaintStatisticsLegend(Canvas& canvas) {
 void RegisterStatisticsPresets() {
   LayoutWindowRow layout;
   layout.position = 41;
-  layout.windowClass = QStringLiteral("TForm11");
+  layout.windowClass = kMeasuredValuesWindow.ClassName();
   layout.current = [] { return Form11.data(); };
   layout.section = QStringLiteral("U11");
   layout.sectionIndex = kStatisticsSection;
@@ -773,7 +774,7 @@ void RegisterStatisticsPresets() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm11");
+  colours.windowClass = kMeasuredValuesWindow.ClassName();
   colours.current = [] { return Form11.data(); };
   colours.items = {QStringLiteral("Beispiel31"), QStringLiteral("Beispiel41")};
   colours.sectionIndex = kStatisticsSection;

@@ -17,6 +17,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
+#include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "core/edit_masks.h"
@@ -44,8 +45,8 @@ const QString kExampleMask = QStringLiteral("#99999999,999999;1; ");
 
 TopicWindowRow SeriesRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm179");
-  row.objectName = QStringLiteral("Form179");
+  row.windowClass = kMeasurementSeriesWindow.ClassName();
+  row.objectName = kMeasurementSeriesWindow.ObjectName();
   row.caption = QStringLiteral("Series of measurements");
   row.statusText = QStringLiteral(" Series of measurements");
   row.statusMoments = kStatusAtActivation;

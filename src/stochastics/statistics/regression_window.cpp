@@ -1,6 +1,7 @@
 // The window " Regression".
 #include "stochastics/statistics/regression_window.h"
 
+#include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
 #include "reports/table_reports.h"
 #include "reports/print_modes.h"
@@ -48,8 +49,8 @@ const QString kRegressionCaption = QStringLiteral(" Regression");
 
 TopicWindowRow RegressionRow() {
   TopicWindowRow row;
-  row.windowClass = QStringLiteral("TForm37");
-  row.objectName = QStringLiteral("Form37");
+  row.windowClass = kRegressionWindow.ClassName();
+  row.objectName = kRegressionWindow.ObjectName();
   row.caption = kRegressionCaption;
   row.statusText = kRegressionCaption;
   row.statusMoments = kStatusAtPaint | kStatusAtActivation;
@@ -697,7 +698,7 @@ void PaintRegressionLegend(Canvas& canvas) {
 void RegisterRegressionPresets() {
   LayoutWindowRow layout;
   layout.position = 48;
-  layout.windowClass = QStringLiteral("TForm37");
+  layout.windowClass = kRegressionWindow.ClassName();
   layout.current = [] { return Form37.data(); };
   layout.section = QStringLiteral("U37");
   layout.sectionIndex = kRegressionSection;
@@ -715,7 +716,7 @@ void RegisterRegressionPresets() {
   RegisterLayoutWindow(std::move(layout));
 
   ExampleColourRow colours;
-  colours.windowClass = QStringLiteral("TForm37");
+  colours.windowClass = kRegressionWindow.ClassName();
   colours.current = [] { return Form37.data(); };
   colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel4graphisch1"),
                    QStringLiteral("Beispiel6graphisch1")};

@@ -16,6 +16,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
@@ -49,7 +50,7 @@ constexpr ComplexKeyRow kComplexKeyboard[] = {
 }  // namespace
 
 TForm85::TForm85(QWidget* parent) : QWidget(parent), calculator_(DecimalComma) {
-  setObjectName(QStringLiteral("Form85"));
+  setObjectName(kComplexCalculatorWindow.ObjectName());
   setWindowTitle(QStringLiteral("Complex Calculator"));
   SetFormHelpContext(this, kComplexHelpContext);
   auto* root = new QVBoxLayout(this);

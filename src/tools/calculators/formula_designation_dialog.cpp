@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/help_viewer.h"
 #include "tools/calculators/formula_library_window.h"
 
@@ -20,7 +21,7 @@ namespace kv {
 QPointer<TForm127> Form127;
 
 TForm127::TForm127(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form127"));
+  setObjectName(kFormulaDesignationDialog.ObjectName());
   setWindowTitle(QStringLiteral("Formula designation"));
   SetFormHelpContext(this, 2830);
   auto* root = new QVBoxLayout(this);

@@ -32,6 +32,7 @@
 #include "core/shared_state.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "platform/file_dialogs.h"
 #include "platform/help_viewer.h"
@@ -105,7 +106,7 @@ QString OrNoText(const QString& text) { return text.trimmed().isEmpty() ? QStrin
 }  // namespace
 
 TForm125::TForm125(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form125"));
+  setObjectName(kFormulaLibraryWindow.ObjectName());
   setWindowTitle(QStringLiteral("Formula library for self-defined functions"));
   SetFormHelpContext(this, kLibraryHelpContext);
   BuildControls();

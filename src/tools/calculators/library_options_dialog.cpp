@@ -15,6 +15,7 @@
 #include "core/ini_access.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/help_viewer.h"
 #include "tools/calculators/formula_library_window.h"
 
@@ -23,7 +24,7 @@ namespace kv {
 QPointer<TForm128> Form128;
 
 TForm128::TForm128(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form128"));
+  setObjectName(kLibraryOptionsDialog.ObjectName());
   setWindowTitle(QStringLiteral("Options formula library"));
   SetFormHelpContext(this, 2830);
   auto* root = new QVBoxLayout(this);

@@ -17,6 +17,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
@@ -73,7 +74,7 @@ constexpr KeyboardRow kKeyboard[] = {
 }  // namespace
 
 TForm12::TForm12(QWidget* parent) : QWidget(parent), calculator_(DecimalComma) {
-  setObjectName(QStringLiteral("Form12"));
+  setObjectName(kPocketCalculatorWindow.ObjectName());
   setWindowTitle(QStringLiteral("Calculator"));
   SetFormHelpContext(this, kHelpContext);
   auto* root = new QVBoxLayout(this);

@@ -17,6 +17,7 @@
 #include "core/messages.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
@@ -27,7 +28,7 @@ namespace kv {
 QPointer<TForm126> Form126;
 
 TForm126::TForm126(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form126"));
+  setObjectName(kVariableDefinitionDialog.ObjectName());
   setWindowTitle(QStringLiteral("Definition of variables"));
   SetFormHelpContext(this, 2830);
   auto* root = new QVBoxLayout(this);

@@ -3,12 +3,14 @@
 
 #include <QVBoxLayout>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TForm207> Form207;
 
 TForm207::TForm207(QWidget* parent)
-    : ChartWindow(QStringLiteral("Form207"), QStringLiteral("Area diagram"), SeriesKind::Area, 10000, parent) {
+    : ChartWindow(kAreaChartView.ObjectName(), QStringLiteral("Area diagram"), SeriesKind::Area, 10000, parent) {
   RadioGroup2 = new RadioGroupBox(QStringLiteral("RadioGroup2"), QStringLiteral("Style"),
                                   {QStringLiteral("Behind"), QStringLiteral("Side to side"), QStringLiteral("Stacked")}, 0, this, 2);
   connect(RadioGroup2, &RadioGroupBox::Clicked, this, [this] { RadioGroup2Click(); });

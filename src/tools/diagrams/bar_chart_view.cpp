@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TForm203> Form203;
@@ -19,7 +21,7 @@ const QStringList kBarStyleItems = {QStringLiteral("Rectangle"), QStringLiteral(
 }  // namespace
 
 TForm203::TForm203(QWidget* parent)
-    : ChartWindow(QStringLiteral("Form203"), QStringLiteral("Bar diagrams"), SeriesKind::Bar, 10000, parent) {
+    : ChartWindow(kBarChartView.ObjectName(), QStringLiteral("Bar diagrams"), SeriesKind::Bar, 10000, parent) {
   RadioGroup2 = new RadioGroupBox(QStringLiteral("RadioGroup2"), QStringLiteral("Bar style"), kBarStyleItems, 0, this, 2);
   connect(RadioGroup2, &RadioGroupBox::Clicked, this, [this] { RadioGroup2Click(); });
   Options()->insertWidget(2, RadioGroup2);

@@ -21,6 +21,7 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "platform/string_grid.h"
 #include "tools/diagrams/bar_chart_view.h"
@@ -58,7 +59,7 @@ StringGrid* NewGrid(QWidget* parent, const char* name, int columnWidth) {
 }  // namespace
 
 TForm134::TForm134(QWidget* parent)
-    : NumberWindowFrame(QStringLiteral("Form134"), PieDiagramMode ? QStringLiteral("Pie diagram") : QStringLiteral("Diagrams"),
+    : NumberWindowFrame(kDiagramTableWindow.ObjectName(), PieDiagramMode ? QStringLiteral("Pie diagram") : QStringLiteral("Diagrams"),
                         PieDiagramMode ? QStringLiteral(" Pie Diagram") : QStringLiteral(" Diagrams"),
                         PieDiagramMode ? 9000 : 10000, parent),
       pie_(PieDiagramMode != 0) {

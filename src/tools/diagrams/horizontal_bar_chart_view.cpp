@@ -8,12 +8,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TForm209> Form209;
 
 TForm209::TForm209(QWidget* parent)
-    : ChartWindow(QStringLiteral("Form209"), QStringLiteral("Horizontal bar diagram"), SeriesKind::HorizBar, 10000, parent) {
+    : ChartWindow(kHorizontalBarChartView.ObjectName(), QStringLiteral("Horizontal bar diagram"), SeriesKind::HorizBar, 10000, parent) {
   RadioGroup2 = new RadioGroupBox(QStringLiteral("RadioGroup2"), QStringLiteral("Kind"),
                                   {QStringLiteral("Rectangle"), QStringLiteral("Pyramid 1"), QStringLiteral("Pyramid 2"),
                                    QStringLiteral("Cylinder"), QStringLiteral("Ellipse"), QStringLiteral("Arrow"),

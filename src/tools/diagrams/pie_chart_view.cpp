@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/window_keys.h"
 #include "platform/screen_info.h"
 
 namespace kv {
@@ -14,7 +15,7 @@ namespace kv {
 QPointer<TForm204> Form204;
 
 TForm204::TForm204(QWidget* parent)
-    : ChartWindow(QStringLiteral("Form204"), QStringLiteral("Pie diagram"), SeriesKind::Pie, 9000, parent) {
+    : ChartWindow(kPieChartView.ObjectName(), QStringLiteral("Pie diagram"), SeriesKind::Pie, 9000, parent) {
   ChartModel& m = Chart1->Model();
   m.gradientVisible = CurrentScreen().bitsPerPixel >= 15;
   m.title.colour = m.gradientVisible ? QColor(Qt::white) : QColor(Qt::blue);

@@ -3,12 +3,14 @@
 
 #include <QVBoxLayout>
 
+#include "core/window_keys.h"
+
 namespace kv {
 
 QPointer<TForm206> Form206;
 
 TForm206::TForm206(QWidget* parent)
-    : ChartWindow(QStringLiteral("Form206"), QStringLiteral("Point diagram"), SeriesKind::Point, 10000, parent) {
+    : ChartWindow(kPointChartView.ObjectName(), QStringLiteral("Point diagram"), SeriesKind::Point, 10000, parent) {
   RadioGroup2 = new RadioGroupBox(QStringLiteral("RadioGroup2"), QStringLiteral("Point style"),
                                   {QStringLiteral("Rectangle"), QStringLiteral("Circle"), QStringLiteral("Triangle  1"),
                                    QStringLiteral("Triangle 2"), QStringLiteral("Cross 1"), QStringLiteral("Cross 2"),

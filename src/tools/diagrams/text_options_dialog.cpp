@@ -17,6 +17,7 @@
 
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "platform/help_viewer.h"
 #include "tools/diagrams/pie_chart_view.h"
@@ -67,7 +68,7 @@ ChartFontChoice PickChartFont(QWidget* parent, const ChartFontChoice& start) {
 }
 
 TForm205::TForm205(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form205"));
+  setObjectName(kTextOptionsDialog.ObjectName());
   setWindowTitle(QStringLiteral("Options text"));
   SetFormHelpContext(this, [] { return PieDiagramMode ? 9000 : 10000; });
   auto* root = new QVBoxLayout(this);

@@ -19,6 +19,7 @@
 #include "core/messages.h"
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "tools/games/game_window.h"
 
 namespace kv {
@@ -89,7 +90,7 @@ QImage CheckerPicture(CheckerPiece kind) {
 }
 
 TForm346::TForm346(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form346"));
+  setObjectName(kCheckersWindow.ObjectName());
   setWindowTitle(QStringLiteral("Checker board"));
   SetFormHelpContext(this, kCheckersHelp);
   auto* root = new QVBoxLayout(this);

@@ -23,6 +23,7 @@
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/busy_cursor.h"
 #include "tools/games/game_window.h"
 
@@ -108,7 +109,7 @@ class HoppingPeg : public QWidget {
 }  // namespace
 
 TForm345::TForm345(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form345"));
+  setObjectName(kChineseSolitaireWindow.ObjectName());
   setWindowTitle(QStringLiteral("Chinese Solitaire"));
   auto* root = new QVBoxLayout(this);
   root->setMenuBar(MakeGameMenuBar(this, kSolitaireHelp, [this] { close(); }));

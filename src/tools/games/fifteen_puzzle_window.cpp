@@ -18,6 +18,7 @@
 
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/help_viewer.h"
 #include "tools/games/game_window.h"
 
@@ -129,7 +130,7 @@ void TSliderBoard::EndFastMode() {
 }
 
 TForm343::TForm343(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form343"));
+  setObjectName(kFifteenPuzzleWindow.ObjectName());
   setWindowTitle(QStringLiteral("Puzzle 15"));
   auto* root = new QVBoxLayout(this);
   root->setMenuBar(MakeGameMenuBar(this, kPuzzleHelp, [this] { close(); }));

@@ -1,6 +1,7 @@
 #include "tools/games/game_commands.h"
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "tools/games/tangram_window.h"
 #include "tools/games/towers_of_hanoi_window.h"
 #include "tools/games/fifteen_puzzle_window.h"
@@ -23,12 +24,12 @@ std::function<QWidget*()> GameFactory(QPointer<T>& variable) {
 }  // namespace
 
 void RegisterGameCommands(const ToolWindowRegistrar& registerWindow) {
-  registerWindow(QStringLiteral("TForm340"), GameFactory(Form340));
-  registerWindow(QStringLiteral("TForm342"), GameFactory(Form342));
-  registerWindow(QStringLiteral("TForm343"), GameFactory(Form343));
-  registerWindow(QStringLiteral("TForm344"), GameFactory(Form344));
-  registerWindow(QStringLiteral("TForm345"), GameFactory(Form345));
-  registerWindow(QStringLiteral("TForm346"), GameFactory(Form346));
+  registerWindow(kTangramWindow.ClassName(), GameFactory(Form340));
+  registerWindow(kTowersOfHanoiWindow.ClassName(), GameFactory(Form342));
+  registerWindow(kFifteenPuzzleWindow.ClassName(), GameFactory(Form343));
+  registerWindow(kMinMaxPathsWindow.ClassName(), GameFactory(Form344));
+  registerWindow(kChineseSolitaireWindow.ClassName(), GameFactory(Form345));
+  registerWindow(kCheckersWindow.ClassName(), GameFactory(Form346));
 }
 
 }  // namespace kv

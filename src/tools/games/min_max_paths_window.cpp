@@ -20,6 +20,7 @@
 
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/busy_cursor.h"
 #include "tools/games/game_window.h"
 
@@ -80,7 +81,7 @@ class PathGrid : public QWidget {
 MinMaxDraw SetMinMaxDraw(MinMaxDraw draw) { return std::exchange(DrawHook(), std::move(draw)); }
 
 TForm344::TForm344(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form344"));
+  setObjectName(kMinMaxPathsWindow.ObjectName());
   setWindowTitle(QStringLiteral("Min-Max-Paths"));
   auto* root = new QVBoxLayout(this);
   root->setMenuBar(MakeGameMenuBar(this, kMinMaxHelp, [this] { close(); }));

@@ -21,6 +21,7 @@
 #include "core/program_dir.h"
 #include "core/scrambler.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/help_viewer.h"
 #include "tools/games/game_window.h"
 
@@ -144,7 +145,7 @@ void tTangram::mouseMoveEvent(QMouseEvent* event) {
 }
 
 TForm340::TForm340(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form340"));
+  setObjectName(kTangramWindow.ObjectName());
   setWindowTitle(QStringLiteral("Tangram"));
   SetFormHelpContext(this, kTangramHelp);
   setFixedSize(675, 427);

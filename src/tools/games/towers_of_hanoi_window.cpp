@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/help_viewer.h"
 #include "tools/games/game_window.h"
 
@@ -46,7 +47,7 @@ class TowerBox : public QWidget {
 }  // namespace
 
 TForm342::TForm342(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form342"));
+  setObjectName(kTowersOfHanoiWindow.ObjectName());
   setWindowTitle(QStringLiteral("Towers of Hanoi"));
   auto* root = new QVBoxLayout(this);
   root->setMenuBar(MakeGameMenuBar(this, kHanoiHelp, [this] { Btn_FertigClick(); }));

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -52,7 +53,7 @@ QLabel* SumLabel(QWidget* parent, const char* name, int x, int y) {
 }  // namespace
 
 TForm333::TForm333(QWidget* parent)
-    : NumberWindowFrame(QStringLiteral("Form333"), QStringLiteral("Bit - Byte -  Integer"), QString(),
+    : NumberWindowFrame(kBitByteWindow.ObjectName(), QStringLiteral("Bit - Byte -  Integer"), QString(),
                         kBitsHelpContext, parent) {
   AddPrintMenu({});
   AddHelpAndClose();

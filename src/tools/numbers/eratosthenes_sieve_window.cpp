@@ -15,6 +15,7 @@
 
 #include "core/types.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "tools/numbers/prime_numbers.h"
 
 namespace kv {
@@ -48,7 +49,7 @@ class SievePaintBox : public QWidget {
 }  // namespace
 
 TForm231::TForm231(QWidget* parent)
-    : NumberWindowFrame(QStringLiteral("Form231"), QStringLiteral("Sieve of Eratosthenes"),
+    : NumberWindowFrame(kEratosthenesSieveWindow.ObjectName(), QStringLiteral("Sieve of Eratosthenes"),
                         QStringLiteral(" Sieve of Erathostenes"), kSieveHelpContext, parent) {
   AddPrintMenu({});
   AddHelpAndClose();

@@ -19,6 +19,7 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/busy_cursor.h"
 #include "platform/mask_edit.h"
 #include "tools/numbers/continued_fractions.h"
@@ -76,7 +77,7 @@ void FractionPicture::paintEvent(QPaintEvent*) {
 }
 
 TForm337::TForm337(QWidget* parent)
-    : NumberWindowFrame(QStringLiteral("Form337"), QStringLiteral("Fraction - Decimal number - Continued fraction"),
+    : NumberWindowFrame(kFractionDecimalWindow.ObjectName(), QStringLiteral("Fraction - Decimal number - Continued fraction"),
                         QString(), kFractionsHelpContext, parent) {
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
   const char* names[] = {"Beispiell11", "Beispiel21", "BeispielMultiplikation1", "BeispielDivision1",

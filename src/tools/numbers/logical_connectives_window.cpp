@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -72,7 +73,7 @@ bool ConnectBits(int connective, bool a, bool b) {
 }
 
 TForm332::TForm332(QWidget* parent)
-    : NumberWindowFrame(QStringLiteral("Form332"), QStringLiteral("Logical connectives"), QString(),
+    : NumberWindowFrame(kLogicalConnectivesWindow.ObjectName(), QStringLiteral("Logical connectives"), QString(),
                         kConnectivesHelpContext, parent) {
   AddPrintMenu({});
   AddHelpAndClose();

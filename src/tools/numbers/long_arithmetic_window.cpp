@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 
 namespace kv {
 
@@ -29,7 +30,7 @@ constexpr int kLongHelpContext = 26700;
 }  // namespace
 
 TForm339::TForm339(QWidget* parent)
-    : NumberWindowFrame(QStringLiteral("Form339"), QStringLiteral("Long arithmetics"), QString(), kLongHelpContext,
+    : NumberWindowFrame(kLongArithmeticWindow.ObjectName(), QStringLiteral("Long arithmetics"), QString(), kLongHelpContext,
                         parent) {
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
   AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &Addition"),

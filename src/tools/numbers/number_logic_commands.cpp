@@ -1,6 +1,7 @@
 #include "tools/numbers/number_logic_commands.h"
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "tools/numbers/prime_numbers_window.h"
 #include "tools/numbers/eratosthenes_sieve_window.h"
 #include "tools/numbers/logical_connectives_window.h"
@@ -24,9 +25,9 @@ NumberLogicWindow WindowRow(const char* windowClass, QPointer<T>& variable) {
 }  // namespace
 
 std::vector<NumberLogicWindow> NumberLogicWindows() {
-  return {WindowRow("TForm5", Form5),     WindowRow("TForm109", Form109), WindowRow("TForm231", Form231),
-          WindowRow("TForm337", Form337), WindowRow("TForm339", Form339), WindowRow("TForm332", Form332),
-          WindowRow("TForm333", Form333)};
+  return {WindowRow(kPropositionalLogicWindow.windowClass, Form5),     WindowRow(kPrimeNumbersWindow.windowClass, Form109), WindowRow(kEratosthenesSieveWindow.windowClass, Form231),
+          WindowRow(kFractionDecimalWindow.windowClass, Form337), WindowRow(kLongArithmeticWindow.windowClass, Form339), WindowRow(kLogicalConnectivesWindow.windowClass, Form332),
+          WindowRow(kBitByteWindow.windowClass, Form333)};
 }
 
 void RegisterNumberLogicCommands() {

@@ -10,7 +10,7 @@
 namespace kv {
 
 struct NumberLogicWindow {
-  QString windowClass;                // "TForm5"
+  QString windowClass;                // TForm5
   std::function<QWidget*()> factory;  // creates the window unless it exists and returns it
 };
 

@@ -19,6 +19,7 @@
 #include "core/messages.h"
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/busy_cursor.h"
 #include "platform/mask_edit.h"
 #include "reports/table_reports.h"
@@ -119,7 +120,7 @@ class PrimeLinesModel : public QAbstractListModel {
 };
 
 TForm109::TForm109(QWidget* parent)
-    : NumberWindowFrame(QStringLiteral("Form109"), QStringLiteral("Prime numbers"), QStringLiteral(" Prime numbers"),
+    : NumberWindowFrame(kPrimeNumbersWindow.ObjectName(), QStringLiteral("Prime numbers"), QStringLiteral(" Prime numbers"),
                         kPrimesHelpContext, parent) {
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
   for (int i = 0; i < 8; ++i)

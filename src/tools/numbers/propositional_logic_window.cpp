@@ -16,6 +16,7 @@
 
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "reports/listing_reports.h"
 #include "reports/listing_modes.h"
 #include "reports/listing_sources.h"
@@ -42,7 +43,7 @@ void ClearTruthLists() {
 }  // namespace
 
 TForm5::TForm5(QWidget* parent)
-    : NumberWindowFrame(QStringLiteral("Form5"), QStringLiteral("Propositional logic"),
+    : NumberWindowFrame(kPropositionalLogicWindow.ObjectName(), QStringLiteral("Propositional logic"),
                         QStringLiteral(" Propositional logic"), kLogicHelpContext, parent) {
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
   const char* names[] = {"Beispiel11", "Beispiel21", "Beispiel31"};

@@ -19,6 +19,7 @@
 #include "core/shared_state.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "platform/picture_files.h"
 #include "platform/file_dialogs.h"
@@ -87,7 +88,7 @@ void FractalPaintBox::resizeEvent(QResizeEvent* event) {
 }
 
 TForm131::TForm131(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form131"));
+  setObjectName(kFractalPictureView.ObjectName());
   SetFormHelpContext(this, kFractalPictureHelpContext);
   setFocusPolicy(Qt::StrongFocus);
   auto* root = new QVBoxLayout(this);

@@ -21,6 +21,7 @@
 #include "core/shared_state.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "tools/quantities/fractal_picture_view.h"
 
@@ -49,7 +50,7 @@ QString LocaleText(const char* pointText) { return DecimalToLocale(QString::from
 }  // namespace
 
 TForm130::TForm130(QWidget* parent)
-    : NumberWindowFrame(QStringLiteral("Form130"), QStringLiteral("Mandelbrot and Julia sets"),
+    : NumberWindowFrame(kMandelbrotJuliaWindow.ObjectName(), QStringLiteral("Mandelbrot and Julia sets"),
                         QStringLiteral(" Mandelbrot and Julia sets"), kFractalHelpContext, parent) {
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
   for (int i = 1; i <= 4; ++i)

@@ -17,6 +17,7 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "tools/quantities/unit_conversion.h"
 
@@ -32,7 +33,7 @@ const QString kFactorMask = QStringLiteral("99999999,999;1; ");
 }  // namespace
 
 TForm79::TForm79(QWidget* parent)
-    : NumberWindowFrame(QStringLiteral("Form79"), QStringLiteral("Conversion of important physical quantities"),
+    : NumberWindowFrame(kUnitConversionWindow.ObjectName(), QStringLiteral("Conversion of important physical quantities"),
                         QStringLiteral(" Conversion of important physical quantities"), kQuantitiesHelpContext,
                         parent) {
   AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); });

@@ -23,6 +23,7 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
@@ -66,7 +67,7 @@ void UnitCircleBox::paintEvent(QPaintEvent*) {
 }
 
 TForm73::TForm73(QWidget* parent)
-    : NumberWindowFrame(QStringLiteral("Form73"), QStringLiteral("Degree measure - Radian measure"), QStringLiteral(" Degree measure - Radian measure"),
+    : NumberWindowFrame(kDegreeRadianWindow.ObjectName(), QStringLiteral("Degree measure - Radian measure"), QStringLiteral(" Degree measure - Radian measure"),
                         kAngleHelpContext, parent) {
   auto* root = Root();
   AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); });

@@ -16,6 +16,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
@@ -82,7 +83,7 @@ void IntersectingLinesFigure::paintEvent(QPaintEvent*) {
 }
 
 TForm95::TForm95(QWidget* parent)
-    : NumberWindowFrame(QStringLiteral("Form95"), QStringLiteral("Theorem of intersecting lines"), QStringLiteral(" Theorem on intersecting lines"),
+    : NumberWindowFrame(kIntersectingLinesWindow.ObjectName(), QStringLiteral("Theorem of intersecting lines"), QStringLiteral(" Theorem on intersecting lines"),
                         kIntersectingHelpContext, parent) {
   auto* root = Root();
   AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); });

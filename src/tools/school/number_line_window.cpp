@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "platform/help_viewer.h"
 #include "tools/school/number_line.h"
@@ -71,7 +72,7 @@ void NumberLinePicture::paintEvent(QPaintEvent*) {
 }
 
 TForm352::TForm352(QWidget* parent)
-    : NumberWindowFrame(QStringLiteral("Form352"), QStringLiteral("Number line"), QStringLiteral(" Zahlenstrahl"),
+    : NumberWindowFrame(kNumberLineWindow.ObjectName(), QStringLiteral("Number line"), QStringLiteral(" Zahlenstrahl"),
                         kNumberLineHelpContext, parent) {
   auto* root = Root();
   AddItem(nullptr, QStringLiteral("Schlieen1"), QStringLiteral("&Close"), [this] { close(); });

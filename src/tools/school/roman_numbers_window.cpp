@@ -16,6 +16,7 @@
 #include "core/messages.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
@@ -32,7 +33,7 @@ constexpr int kRomanHelpContext = 30080;
 }  // namespace
 
 TForm353::TForm353(QWidget* parent)
-    : NumberWindowFrame(QStringLiteral("Form353"), QStringLiteral("Roman numbers"), QString::fromUtf8(" Römische Zahlen"),
+    : NumberWindowFrame(kRomanNumbersWindow.ObjectName(), QStringLiteral("Roman numbers"), QString::fromUtf8(" Römische Zahlen"),
                         kRomanHelpContext, parent) {
   auto* root = Root();
   AddItem(nullptr, QStringLiteral("Schlieen1"), QStringLiteral("&Close"), [this] { close(); });

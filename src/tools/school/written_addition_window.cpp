@@ -12,6 +12,7 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "tools/tools_state.h"
 
@@ -36,7 +37,7 @@ constexpr int kLineWidths[8] = {0, 24, 64, 104, 144, 188, 236, 276};
 }  // namespace
 
 TForm354::TForm354(QWidget* parent) : DrillWindow(parent) {
-  setObjectName(QStringLiteral("Form354"));
+  setObjectName(kWrittenAdditionWindow.ObjectName());
   subtraction_ = WrittenSubtractionMode && !WrittenAdditionMode;
   setWindowTitle(subtraction_ ? QStringLiteral("Written subtraction") : QStringLiteral("Written addition"));
   auto* grid = new QGridLayout(Panel1);

@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "core/types.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -39,7 +40,7 @@ void DivisionPicture::paintEvent(QPaintEvent*) {
 }
 
 TForm355::TForm355(QWidget* parent) : DrillWindow(parent) {
-  setObjectName(QStringLiteral("Form355"));
+  setObjectName(kWrittenDivisionWindow.ObjectName());
   setWindowTitle(QStringLiteral("Written division"));
   auto* grid = new QGridLayout(Panel1);
 

@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -27,7 +28,7 @@ constexpr int kLongestPower = 15;  // the digits of 13 to the power 13
 }  // namespace
 
 TForm357::TForm357(QWidget* parent) : DrillWindow(parent) {
-  setObjectName(QStringLiteral("Form357"));
+  setObjectName(kWrittenExponentiationWindow.ObjectName());
   setWindowTitle(QStringLiteral("Written exponentiation"));
   auto* grid = new QGridLayout(Panel1);
   // The answer box holds the longest power whole; the task and result groups widen with it.

@@ -11,6 +11,7 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -27,7 +28,7 @@ constexpr int kRowTops[5] = {64, 96, 128, 160, 208};
 }  // namespace
 
 TForm356::TForm356(QWidget* parent) : DrillWindow(parent) {
-  setObjectName(QStringLiteral("Form356"));
+  setObjectName(kWrittenMultiplicationWindow.ObjectName());
   setWindowTitle(QStringLiteral("Written multiplication"));
   auto* grid = new QGridLayout(Panel1);
 
