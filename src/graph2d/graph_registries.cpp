@@ -10,7 +10,9 @@
 
 #include "core/number_text.h"
 #include "core/shared_state.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
+
 #include "graph2d/graph_state.h"
 #include "platform/screen_info.h"
 
@@ -64,11 +66,14 @@ QStringList OpenTopicForms() {
 // ---- Screen-dependent sizes ------------------------------------------------------------------------
 
 bool InFixedSizeSet(int d) {
-  return (d >= 1 && d <= 21) || (d >= 25 && d <= 35) || (d >= 45 && d <= 48) || d == 50 || d == 51 ||
-         (d >= 58 && d <= 62) || d == 66 || (d >= 69 && d <= 75);
+  const DemonstrationRecord* record = FindDemonstration(d);
+  return record && record->fixedDrawingSize;
 }
 
-bool InOperationFormSet(int d) { return d >= 1 && d <= 75 && d != 48 && d != 68; }
+bool InOperationFormSet(int d) {
+  const DemonstrationRecord* record = FindDemonstration(d);
+  return record && record->operationFormButton;
+}
 
 namespace {
 
@@ -82,7 +87,7 @@ QPoint CompositeOffsets(const OffsetInput& in) {
   const bool s1152 = Is(s, 1152, 864);
   int x = 0;
   int y = 20;
-  if (in.equalScaling) x = in.demoNumber == 37 ? 0 : 20;
+  if (in.equalScaling) x = in.demoNumber == kDemoAdditionSubtraction ? 0 : 20;
   if (in.equalScaling && (w1024 || s1152)) {
     x = (in.tangentSecant || in.lawOfGreatNumbers || in.constructionWithAuxLines) ? 20 : 40;
   }
@@ -154,7 +159,7 @@ QList<FirstViewRow> BuiltInFirstViews() {
                        [] {
                          return TopicFormExists("TForm26") || TopicFormExists("TForm28") ||
                                 TopicFormExists("TForm29") || TopicFormExists("TForm220") ||
-                                DemoNumber == 38 || DemoNumber == 39 || DemoNumber == 40;
+                                CurrentDemonstrationHas(&DemonstrationRecord::distributionBars);
                        },
                        [](bool equal, const ViewEdges&) {
                          if (!equal)
@@ -162,7 +167,8 @@ QList<FirstViewRow> BuiltInFirstViews() {
                          return CumulativeDistribution ? V(-20, 20, -2.8, 1.2) : V(-20, 20, -7.0 / 3.0, 1);
                        }};
   rows << FirstViewRow{
-      "normal distribution", [] { return TopicFormExists("TForm30") || DemoNumber == 42; },
+      "normal distribution",
+      [] { return TopicFormExists("TForm30") || CurrentDemonstrationIs(kDemoNormalDistribution); },
       [](bool equal, const ViewEdges&) { return equal ? V(-20, 20, -2.8, 1.2) : V(-20, 20, -1.2, 1.2); }};
   rows << FirstViewRow{
       "polynomial example", [] { return TopicFormExists("TForm87") && ExampleViewRange; },
@@ -174,11 +180,11 @@ QList<FirstViewRow> BuiltInFirstViews() {
       "example files", [] { return ExampleFileIndex >= 2 && ExampleFileIndex <= 6; }, V(-5, 5, -7, 3));
   rows << Fixed(
       "law of great numbers", [] { return LawOfGreatNumbersMode != 0; }, V(0, 500, -1, 1));
-  rows << Fixed("demonstration 52", demo({52}), V(0, 20, -8, 12));
-  rows << Fixed("demonstration 63", demo({63}), V(-0.5, 1.5, -10.0 / 3.0, 5));
-  rows << Fixed("demonstration 64", demo({64}), V(0, 200, -2.0 / 3.0, 1));
-  rows << Fixed("demonstrations 53, 54", demo({53, 54}), V(0, 10, -4, 6));
-  rows << Fixed("demonstration 55", demo({55}), V(-2, 2, -2.8, 1.2));
+  rows << Fixed("demonstration 52", demo({kDemoInterest}), V(0, 20, -8, 12));
+  rows << Fixed("demonstration 63", demo({kDemoLogisticI}), V(-0.5, 1.5, -10.0 / 3.0, 5));
+  rows << Fixed("demonstration 64", demo({kDemoLogisticII}), V(0, 200, -2.0 / 3.0, 1));
+  rows << Fixed("demonstrations 53, 54", demo({kDemoSquareRoots, kDemoDecimalFraction}), V(0, 10, -4, 6));
+  rows << Fixed("demonstration 55", demo({kDemoPrimitiveRoot}), V(-2, 2, -2.8, 1.2));
   rows << Fixed(
       "hypothesis test", [] { return HypothesisTestGraph != 0; }, V(0, 1, -100, 100));
   rows << Fixed(
@@ -196,7 +202,7 @@ QList<FirstViewRow> BuiltInFirstViews() {
       "angles in a circle", [] { return TopicFormExists("TForm71"); }, V(-10, 10, -14, 6));
   rows << Fixed(
       "line slope, tangent - secant", [] { return LineSlopeMode || TangentSecantMode; }, V(-10, 10, -14, 6));
-  rows << Fixed("demonstration 37", demo({37}), V(-10, 10, -7, 3));
+  rows << Fixed("demonstration 37", demo({kDemoAdditionSubtraction}), V(-10, 10, -7, 3));
   return rows;
 }
 
@@ -230,17 +236,18 @@ QList<FirstViewRow> BuiltInResetViews() {
                        [] {
                          return TopicFormExists("TForm26") || TopicFormExists("TForm28") ||
                                 TopicFormExists("TForm29") || TopicFormExists("TForm220") ||
-                                DemoNumber == 38 || DemoNumber == 39 || DemoNumber == 40;
+                                CurrentDemonstrationHas(&DemonstrationRecord::distributionBars);
                        },
                        FirstViewTable().at(0).view};
-  rows << FirstViewRow{"normal distribution", [] { return TopicFormExists("TForm30") || DemoNumber == 42; },
+  rows << FirstViewRow{"normal distribution",
+                       [] { return TopicFormExists("TForm30") || CurrentDemonstrationIs(kDemoNormalDistribution); },
                        FirstViewTable().at(1).view};
   rows << Fixed(
       "angles in a circle", [] { return TopicFormExists("TForm71"); }, V(-5, 5, -5.5, 4.5));
   rows << Fixed(
       "line slope, tangent - secant", [] { return LineSlopeMode || TangentSecantMode; }, V(-10, 10, -7, 3));
   rows << Fixed(
-      "demonstration 55", [] { return DemoNumber == 55; }, V(-2, 2, -2.8, 1.2));
+      "demonstration 55", [] { return CurrentDemonstrationIs(kDemoPrimitiveRoot); }, V(-2, 2, -2.8, 1.2));
   rows << Fixed(
       "example files", [] { return ExampleFileIndex >= 3 && ExampleFileIndex <= 6; }, V(-5, 5, -7, 3));
   rows << FirstViewRow{
@@ -343,9 +350,11 @@ PanelRow Mode(QString cls, QString caption, std::function<bool()> condition) {
   return PanelRow{PanelGroup::Mode, 0, std::move(cls), std::move(caption), std::move(condition)};
 }
 
-PanelRow Demo(int number, QString cls, QString caption) {
-  return PanelRow{PanelGroup::Demonstration, static_cast<quint8>(number), std::move(cls), std::move(caption),
-                  [number] { return DemoNumber == number; }};
+// The panel of demonstration `number` as its record gives it.
+PanelRow Demo(int number) {
+  const DemonstrationRecord* record = FindDemonstration(number);
+  return PanelRow{PanelGroup::Demonstration, static_cast<quint8>(number), record->panelClass,
+                  record->panelCaption, [number] { return CurrentDemonstrationIs(number); }};
 }
 
 QMap<QString, PanelWindow>& PanelWindows() {
@@ -360,83 +369,83 @@ const QList<PanelRow>& PanelTable() {
   static const QList<PanelRow> rows = {
       Mode("TForm249", "Objects", [] { return ConstructionMode != 0; }),
       Mode("TForm244", "Tangent - Cotangent", [] { return TangentCotangentMode != 0; }),
-      Demo(45, "TForm245", "Triangle graphically"),
-      Demo(46, "TForm246", "Quadrilateral graphically"),
+      Demo(45),
+      Demo(46),
       Mode("TForm247", "Slope of a straight line", [] { return LineSlopeMode != 0; }),
       Mode("TForm248", "Straight line and vectors", [] { return StraightLinesVectorsMode != 0; }),
       Mode("TForm251", "Vectorial linear combination", [] { return LinearCombinationMode != 0; }),
       Mode("TForm250", "Moving point",
            [] { return (TopicFormExists("TForm55") || TopicFormExists("TForm20")) && SimulationActive; }),
       Mode("TForm252", "Tangent - Secant", [] { return TopicChecked("TForm55", "Rb_Analyse"); }),
-      Demo(1, "TForm254", "Thales's theorem"),
-      Demo(2, "TForm255", "Theorem of Pythagoras"),
-      Demo(3, "TForm256", "Arbelos' theorem"),
-      Demo(4, "TForm257", "Height formula"),
-      Demo(5, "TForm258", "Euclid's theorem"),
-      Demo(6, "TForm259", "Archimedes' circles"),
-      Demo(7, "TForm260", "Lune of Hippocrates"),
-      Demo(8, "TForm261", "Soddy circles"),
-      Demo(9, "TForm262", "Interior angles of a triangle"),
-      Demo(12, "TForm263", "Angles and parallels"),
-      Demo(20, "TForm264", "Perpendicular form"),
-      Demo(21, "TForm265", "Varignon Parallelogram"),
-      Demo(22, "TForm266", "Cycloid"),
-      Demo(23, "TForm267", "Hypocycloid"),
-      Demo(24, "TForm268", "Epicycloid"),
-      Demo(25, "TForm269", "Circle in vector form"),
-      Demo(62, "TForm311", "Circle coordinates"),
-      Demo(63, "TForm312", "Logistic equation I"),
-      Demo(64, "TForm313", "Logistic equation II"),
-      Demo(65, "TForm316", "Star curves"),
-      Demo(26, "TForm270", "Vectorial relation"),
-      Demo(75, "TForm351", "Resultand"),
-      Demo(28, "TForm271", "Parameters Sine - Cosine"),
-      Demo(29, "TForm272", "Logarithmic functions"),
-      Demo(30, "TForm273", "Slope intersection form "),
-      Demo(31, "TForm274", "Point slope form"),
-      Demo(32, "TForm275", "Two point form"),
-      Demo(37, "TForm276", "Addition - Subtraction"),
-      Demo(36, "TForm277", "Irrational numbers"),
-      Demo(33, "TForm278", "Sharing of a rectangle"),
-      Demo(11, "TForm279", "Polygon"),
-      Demo(13, "TForm280", "Ellipse"),
-      Demo(14, "TForm281", "Trapezoid"),
-      Demo(15, "TForm282", "Parallelogram"),
-      Demo(16, "TForm283", "Deltoid"),
-      Demo(17, "TForm284", "Rectangle"),
-      Demo(18, "TForm285", "Circle segment"),
-      Demo(19, "TForm286", "Circle sector"),
-      Demo(34, "TForm287", "Angles in a circle"),
-      Demo(42, "TForm288", "Normal distribution"),
-      Demo(38, "TForm289", "Binomial distribution"),
-      Demo(39, "TForm290", "Poisson distribution"),
-      Demo(40, "TForm291", "Hypergeometric distribution"),
-      Demo(41, "TForm292", "Statistical analysis of measured values"),
-      Demo(44, "TForm293", "Upper and lower sums"),
-      Demo(43, "TForm294", "Integration methods"),
-      Demo(27, "TForm295", "Parabola - Straight line"),
-      Demo(50, "TForm253", "Intersection of two straight lines"),
-      Demo(55, "TForm302", "Complex primitive root"),
-      Demo(56, "TForm303", "Display formats of complex numbers"),
-      Demo(35, "TForm305", "Conic sections"),
-      Demo(57, "TForm306", "Bell-shaped curve "),
-      Demo(58, "TForm307", "Polynomials II"),
-      Demo(59, "TForm308", "Conic sections with midpoint formula - Straight line"),
-      Demo(60, "TForm309", "Conic section with midpoint formula"),
-      Demo(61, "TForm310", "Conic sections in axis-parallel position"),
-      Demo(67, "TForm319", "Function parameters"),
-      Demo(71, "TForm322", "Piecewise defined functions"),
-      Demo(72, "TForm323", "Integration"),
-      Demo(74, "TForm347", "Parabola through three points"),
-      Demo(51, "TForm298", "Straight line - Point"),
-      Demo(52, "TForm299", "Interest - Compounded interest"),
-      Demo(53, "TForm300", "Square roots"),
-      Demo(54, "TForm301", "Decimal fraction"),
-      Demo(47, "TForm296", "Circle-Straight line-Point"),
-      Demo(66, "TForm317", "Circles - Tangents"),
-      Demo(69, "TForm320", "Motions in the plane"),
-      Demo(70, "TForm321", "Affine maps"),
-      Demo(73, "TForm330", "2D-Vector addition"),
+      Demo(1),
+      Demo(2),
+      Demo(3),
+      Demo(4),
+      Demo(5),
+      Demo(6),
+      Demo(7),
+      Demo(8),
+      Demo(9),
+      Demo(12),
+      Demo(20),
+      Demo(21),
+      Demo(22),
+      Demo(23),
+      Demo(24),
+      Demo(25),
+      Demo(62),
+      Demo(63),
+      Demo(64),
+      Demo(65),
+      Demo(26),
+      Demo(75),
+      Demo(28),
+      Demo(29),
+      Demo(30),
+      Demo(31),
+      Demo(32),
+      Demo(37),
+      Demo(36),
+      Demo(33),
+      Demo(11),
+      Demo(13),
+      Demo(14),
+      Demo(15),
+      Demo(16),
+      Demo(17),
+      Demo(18),
+      Demo(19),
+      Demo(34),
+      Demo(42),
+      Demo(38),
+      Demo(39),
+      Demo(40),
+      Demo(41),
+      Demo(44),
+      Demo(43),
+      Demo(27),
+      Demo(50),
+      Demo(55),
+      Demo(56),
+      Demo(35),
+      Demo(57),
+      Demo(58),
+      Demo(59),
+      Demo(60),
+      Demo(61),
+      Demo(67),
+      Demo(71),
+      Demo(72),
+      Demo(74),
+      Demo(51),
+      Demo(52),
+      Demo(53),
+      Demo(54),
+      Demo(47),
+      Demo(66),
+      Demo(69),
+      Demo(70),
+      Demo(73),
   };
   return rows;
 }

@@ -16,6 +16,7 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core/text_files.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_registries.h"
@@ -36,8 +37,11 @@ QWidget* CallerForm(const char* windowClass) {
 
 bool OpenCaller(const char* cls) { return CallerOpen(cls); }
 bool CheckedIn(const char* cls, const char* control) { return CallerChecked(cls, control); }
-bool DemoIs(int n) { return DemoNumber == n; }
-bool DemoIn(std::initializer_list<int> numbers) { return InList(DemoNumber, numbers); }
+bool DemoIs(int n) { return CurrentDemonstrationIs(n); }
+QString RunningStyleSection() {
+  const DemonstrationRecord* record = CurrentDemonstration();
+  return record ? record->styleSection : QString();
+}
 
 // The page control's current page is `page`.
 bool PageShown(const char* cls, const char* pageControl, const char* page) {
@@ -101,26 +105,26 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
   add([] { return OpenCaller("TForm297"); }, BySlot({"Function ", "1st derivative ", "2nd derivative "}));
   add([] { return OpenCaller("TForm304"); }, BySlot({"Connecting line "}));
   if (linear) {
-    add([] { return DemoIn({27, 74}); }, BySlot({"Function 1 ", "Function 2 "}));
-    add([] { return DemoIs(28); }, [](int slot, int) {
+    add([] { return (DemoIs(kDemoParabolaLine) || DemoIs(kDemoThreePointParabola)); }, BySlot({"Function 1 ", "Function 2 "}));
+    add([] { return DemoIs(kDemoSineCosineParameters); }, [](int slot, int) {
       if (CheckedIn("TForm271", "Rb_Sinus")) return QStringLiteral("Sine ");
       if (CheckedIn("TForm271", "Rb_CoSinus")) return QStringLiteral("Cosine ");
       if (CheckedIn("TForm271", "Rb_Beide")) return BySlot({"Sine ", "Cosine "})(slot, 0);
       return QString();
     });
-    add([] { return DemoIs(47); },
+    add([] { return DemoIs(kDemoCircleLinePoint); },
         BySlot({"1. circle ", "2. circle ", "Straight line ", "Point/Tangents ", "Chordale "}));
   }
-  add([] { return DemoIs(72) || OpenCaller("TForm108"); }, [](int slot, int) {
+  add([] { return DemoIs(kDemoIntegration) || OpenCaller("TForm108"); }, [](int slot, int) {
     if (slot == 0) return FunctionTermsHandedOver ? QStringLiteral("Function 1 ") : QStringLiteral("Function ");
     return slot == 1 ? QStringLiteral("Function 2 ") : QString();
   });
   if (linear) {
-    add([] { return DemoIs(57); }, BySlot({"Bell-shaped curve "}));
-    add([] { return DemoIs(65); }, EverySlot("Star curve "));
-    add([] { return DemoIs(66); }, BySlot({"Circles ", "Tangents "}));
-    add([] { return DemoIs(58); }, BySlot({"Function "}));
-    add([] { return DemoIs(29); }, BySlot({"Logarithmic function "}));
+    add([] { return DemoIs(kDemoBellCurve); }, BySlot({"Bell-shaped curve "}));
+    add([] { return DemoIs(kDemoStarCurves); }, EverySlot("Star curve "));
+    add([] { return DemoIs(kDemoCircleTangents); }, BySlot({"Circles ", "Tangents "}));
+    add([] { return DemoIs(kDemoPolynomialsII); }, BySlot({"Function "}));
+    add([] { return DemoIs(kDemoLogarithmicFunction); }, BySlot({"Logarithmic function "}));
   }
   add([] { return OpenCaller("TForm80"); }, BySlot({"Function 1 ", "Function 2 "}));
   add([] { return OpenCaller("TForm22"); },
@@ -165,7 +169,7 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
     if (CheckedIn("TForm99", "Chb_Fuell") || CheckedIn("TForm99", "Chb_Kontur")) return QStringLiteral("Auxiliary line ");
     return BySlot({"Origin ", "Auxiliary line ", "Transf. object "})(slot, 0);
   });
-  if (linear) add([] { return DemoIs(70); }, EverySlot("Auxiliary line "));
+  if (linear) add([] { return DemoIs(kDemoAffineMaps); }, EverySlot("Auxiliary line "));
   add([] { return OpenCaller("TForm100"); }, [](int slot, int row) {
     if (CheckedIn("TForm100", "Chb_Fuell") || CheckedIn("TForm100", "Chb_Kontur"))
       return QStringLiteral("Auxiliary line ");
@@ -174,11 +178,11 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
     return slot > 4 ? QStringLiteral("Transformation %1").arg(row - 1) : QString();
   });
   if (linear) {
-    add([] { return DemoIs(22); }, BySlot({"Circle ", "Curve "}));
-    add([] { return DemoIn({23, 24}); }, BySlot({"Circle 1", "Circle 2", "Curve "}));
+    add([] { return DemoIs(kDemoCycloid); }, BySlot({"Circle ", "Curve "}));
+    add([] { return (DemoIs(kDemoHypocycloid) || DemoIs(kDemoEpicycloid)); }, BySlot({"Circle 1", "Circle 2", "Curve "}));
   } else {
-    add([] { return DemoIs(22); }, BySlot({"Circle", "Curve "}));
-    add([] { return DemoIs(23); }, BySlot({"Circle 1", "Circle 2", "Curve "}));
+    add([] { return DemoIs(kDemoCycloid); }, BySlot({"Circle", "Curve "}));
+    add([] { return DemoIs(kDemoHypocycloid); }, BySlot({"Circle 1", "Circle 2", "Curve "}));
   }
   add([] { return OpenCaller("TForm96"); }, [](int slot, int row) {
     const bool filled = CheckedIn("TForm96", "Chb_Fuell") || CheckedIn("TForm96", "Chb_Kontur");
@@ -192,15 +196,15 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
     if (slot == 0) return QStringLiteral("Origin ");
     return slot > 0 ? QStringLiteral("Map %1").arg(row) : QString();
   });
-  if (linear) add([] { return DemoIs(69); }, BySlot({"", "Auxiliary line "}));
-  add([] { return TopicGraphMode && DemoIs(45); },
+  if (linear) add([] { return DemoIs(kDemoMotions); }, BySlot({"", "Auxiliary line "}));
+  add([] { return TopicGraphMode && DemoIs(kDemoTriangleGraphically); },
       BySlot({"Triangle ", "Medians ", "Bisectors ", "Circles ", "Altitudes ", "Perpendiculars ", "Excircles "}));
-  add([] { return TopicGraphMode && DemoIs(46); }, BySlot({"Quadrilateral ", "Diagonals "}));
+  add([] { return TopicGraphMode && DemoIs(kDemoQuadrilateralGraphically); }, BySlot({"Quadrilateral ", "Diagonals "}));
   add([] { return ConeSectionGraph != 0; },
       BySlot({"Cone ", "Intersection line ", "Auxiliary lines ", "Ellipse ", "Segment ", "Hyperbola "}));
   add([] { return PyramidSectionGraph != 0; },
       BySlot({"Pyramid ", "Intersection line ", "Auxiliary lines ", "Intersection 1 ", "Intersection 2 "}));
-  add([linear] { return OpenCaller("TForm97") && !(linear && DemoIs(66)); },
+  add([linear] { return OpenCaller("TForm97") && !(linear && DemoIs(kDemoCircleTangents)); },
       BySlot({"1. Circle ", "2. Circle ", "Straight line ", "Point/Tangents ", "Chordale "}));
   add([] { return OpenCaller("TForm104"); },
       BySlot({linear ? "Conic section " : "Cone section ", "Straight line ", "Asymptotes "}));
@@ -216,16 +220,16 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
   add([] { return OpenCaller("TForm11"); }, EverySlot("Normal distribution "));
   if (linear) {
     add([] {
-      return OpenCaller("TForm26") || OpenCaller("TForm28") || OpenCaller("TForm29") || DemoIn({38, 39, 40}) || OpenCaller("TForm220");
+      return OpenCaller("TForm26") || OpenCaller("TForm28") || OpenCaller("TForm29") || CurrentDemonstrationHas(&DemonstrationRecord::distributionBars) || OpenCaller("TForm220");
     }, EverySlot("Contour "));
   } else {
-    add([] { return OpenCaller("TForm26") || DemoIs(38); }, EverySlot("Contour "));
-    add([] { return OpenCaller("TForm28") || DemoIs(39); }, EverySlot("Contour "));
-    add([] { return OpenCaller("TForm29") || DemoIs(40); }, EverySlot("Contour "));
+    add([] { return OpenCaller("TForm26") || DemoIs(kDemoBinomialDistribution); }, EverySlot("Contour "));
+    add([] { return OpenCaller("TForm28") || DemoIs(kDemoPoissonDistribution); }, EverySlot("Contour "));
+    add([] { return OpenCaller("TForm29") || DemoIs(kDemoHypergeometricDistribution); }, EverySlot("Contour "));
     add([] { return OpenCaller("TForm220"); }, EverySlot("Contour "));
   }
   add([] { return OpenCaller("TForm30"); }, BySlot({"Density ", "Distribution "}));
-  if (linear) add([] { return DemoIs(42); }, BySlot({"Normal distribution curve ", "Density function "}));
+  if (linear) add([] { return DemoIs(kDemoNormalDistribution); }, BySlot({"Normal distribution curve ", "Density function "}));
   add([] { return OpenCaller("TForm91"); }, EverySlot(linear ? "Density " : "Distribution "));
   add([] { return OpenCaller("TForm37"); }, EverySlot("Function "));
   add([] { return OpenCaller("TForm129"); }, BySlot({"Line ", "Arrow "}));
@@ -354,9 +358,9 @@ void ShapeBrushes(SettingsLayout& l) {
 }
 void DistributionBrushes(SettingsLayout& l) {
   if (OpenCaller("TForm129")) l.objectEntry = 31;
-  if (OpenCaller("TForm26") || DemoIs(38)) l.objectEntry = 27;
-  if (OpenCaller("TForm28") || DemoIs(39)) l.objectEntry = 28;
-  if (OpenCaller("TForm29") || DemoIs(40)) l.objectEntry = 29;
+  if (OpenCaller("TForm26") || DemoIs(kDemoBinomialDistribution)) l.objectEntry = 27;
+  if (OpenCaller("TForm28") || DemoIs(kDemoPoissonDistribution)) l.objectEntry = 28;
+  if (OpenCaller("TForm29") || DemoIs(kDemoHypergeometricDistribution)) l.objectEntry = 29;
   if (OpenCaller("TForm220")) {
     l.objectEntry = 33;
     l.fillEntry = 34;
@@ -372,16 +376,15 @@ QList<LayoutRule> LinearRules() {
        [] {
          return OpenCaller("TForm108") || ConstructionWithAuxLines || ConstructionMode || OpenCaller("TForm179") ||
                 OpenCaller("TForm241") || OpenCaller("TForm240") ||
-                (DemoNumber != 0 &&
-                 !DemoIn({22, 23, 24, 27, 28, 29, 38, 45, 46, 47, 57, 58, 65, 66, 71, 74}));
+                (DemonstrationRunning() && !CurrentDemonstrationHas(&DemonstrationRecord::linesInSettings));
        },
        CloseAll},
-      {"integrals", [] { return DemoIs(72) || (OpenCaller("TForm108") && PageShown("TForm108", "PageControl1", "TabSheet1")); },
+      {"integrals", [] { return DemoIs(kDemoIntegration) || (OpenCaller("TForm108") && PageShown("TForm108", "PageControl1", "TabSheet1")); },
        [](SettingsLayout& l) {
          ShowLists(l);
          ObjectBrush(l, 46);
        }},
-      {"star curve", [] { return DemoIs(65); }, [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
+      {"star curve", [] { return DemoIs(kDemoStarCurves); }, [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
       {"Fourier with Taylor", [] { return OpenCaller("TForm115") && OpenCaller("TForm240"); }, CloseAll},
       {"multi-coloured curve families", [] { return OpenCaller("TForm25") && CheckedIn("TForm25", "Chb_Farbig"); }, CloseAll},
       {"defined pairs", [] { return OpenCaller("TForm129"); },
@@ -420,19 +423,19 @@ QList<LayoutRule> LinearRules() {
          FilledAny("TForm100") ? FillChoice(l, Numbered("Origin", "Transf. object ", AffineTransformCount), 8)
                                : NoBrush(l);
        }},
-      {"demonstration 22", [] { return DemoIs(22); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
-      {"demonstrations 23 and 24", [] { return DemoIn({23, 24}); },
-       [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, DemoIs(23) ? 39 : 41); }},
-      {"triangle graphically", [] { return TopicGraphMode && DemoIs(45) && CheckedIn("TForm245", "Chb_Fuell"); },
+      {"demonstration 22", [] { return DemoIs(kDemoCycloid); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
+      {"demonstrations 23 and 24", [] { return (DemoIs(kDemoHypocycloid) || DemoIs(kDemoEpicycloid)); },
+       [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, DemoIs(kDemoHypocycloid) ? 39 : 41); }},
+      {"triangle graphically", [] { return TopicGraphMode && DemoIs(kDemoTriangleGraphically) && CheckedIn("TForm245", "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 36); }},
-      {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(46) && CheckedIn("TForm246", "Chb_Fuell"); },
+      {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(kDemoQuadrilateralGraphically) && CheckedIn("TForm246", "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 37); }},
-      {"demonstration 70", [] { return DemoIs(70); },
+      {"demonstration 70", [] { return DemoIs(kDemoAffineMaps); },
        [](SettingsLayout& l) {
          ShowLists(l);
          FillChoice(l, {"Origin", "Transf. object"}, 6);
        }},
-      {"demonstration 69", [] { return DemoIs(69); },
+      {"demonstration 69", [] { return DemoIs(kDemoMotions); },
        [](SettingsLayout& l) {
          l.linesGroup = l.objectTitle = l.colourList = l.colourTitle = true;
          FillChoice(l, {"Origin", "Map "}, 19);
@@ -443,7 +446,7 @@ QList<LayoutRule> LinearRules() {
                 OpenCaller("TForm71") || (OpenCaller("TForm223") && !OpenCaller("TForm108")) || ConeSectionGraph ||
                 PyramidSectionGraph || OpenCaller("TForm97") || OpenCaller("TForm224") || OpenCaller("TForm11") ||
                 Contour("TForm26") || Contour("TForm28") || Contour("TForm29") || Contour("TForm220") ||
-                DemoIn({38, 39, 40, 42}) || OpenCaller("TForm37") || (OpenCaller("TForm129") && !PairsChosen()) ||
+                (CurrentDemonstrationHas(&DemonstrationRecord::distributionBars) || DemoIs(kDemoNormalDistribution)) || OpenCaller("TForm37") || (OpenCaller("TForm129") && !PairsChosen()) ||
                 (OpenCaller("TForm25") && CheckedIn("TForm25", "RadioButton2"));
        },
        [](SettingsLayout& l) {
@@ -454,8 +457,8 @@ QList<LayoutRule> LinearRules() {
            NoBrush(l);
          }
          if (OpenCaller("TForm97")) {
-           if (DemoNumber == 0) NoBrush(l);
-           if (DemoIs(47)) {
+           if (!DemonstrationRunning()) NoBrush(l);
+           if (DemoIs(kDemoCircleLinePoint)) {
              if (!CheckedIn("TForm296", "Chb_Fuellen")) {
                NoBrush(l);
              } else if (CheckedIn("TForm296", "Rb_Kreis_Kreis")) {
@@ -469,9 +472,9 @@ QList<LayoutRule> LinearRules() {
          }
          if (OpenCaller("TForm317")) CloseAll(l);
          FigureBrushes(l);
-         if (DemoIn({38, 39, 40, 42})) ShowLists(l);
-         if (DemoIs(42)) NoBrush(l);
-         if (DemoIs(66)) {
+         if ((CurrentDemonstrationHas(&DemonstrationRecord::distributionBars) || DemoIs(kDemoNormalDistribution))) ShowLists(l);
+         if (DemoIs(kDemoNormalDistribution)) NoBrush(l);
+         if (DemoIs(kDemoCircleTangents)) {
            ShowLists(l);
            ObjectBrush(l, 45);
          }
@@ -496,7 +499,7 @@ QList<LayoutRule> NonLinearRules() {
                 ConstructionWithAuxLines || ConstructionMode;
        },
        CloseAll},
-      {"integrals", [] { return DemoIs(72) || (OpenCaller("TForm108") && PageShown("TForm108", "PageControl1", "TabSheet1")); },
+      {"integrals", [] { return DemoIs(kDemoIntegration) || (OpenCaller("TForm108") && PageShown("TForm108", "PageControl1", "TabSheet1")); },
        [](SettingsLayout& l) {
          ShowLists(l);
          ObjectBrush(l, 46);
@@ -539,12 +542,12 @@ QList<LayoutRule> NonLinearRules() {
          FilledAny("TForm100") ? FillChoice(l, Numbered("Origin", "Transf. object ", AffineTransformCount), 8)
                                : NoBrush(l);
        }},
-      {"demonstration 22", [] { return DemoIs(22); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
-      {"demonstration 23", [] { return DemoIs(23); },
+      {"demonstration 22", [] { return DemoIs(kDemoCycloid); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
+      {"demonstration 23", [] { return DemoIs(kDemoHypocycloid); },
        [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, 39); }},
-      {"triangle graphically", [] { return TopicGraphMode && DemoIs(45) && CheckedIn("TForm245", "Chb_Fuell"); },
+      {"triangle graphically", [] { return TopicGraphMode && DemoIs(kDemoTriangleGraphically) && CheckedIn("TForm245", "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 36); }},
-      {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(46) && CheckedIn("TForm246", "Chb_Fuell"); },
+      {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(kDemoQuadrilateralGraphically) && CheckedIn("TForm246", "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 37); }},
       {"object colour block",
        [] {
@@ -552,7 +555,7 @@ QList<LayoutRule> NonLinearRules() {
                 OpenCaller("TForm71") || OpenCaller("TForm97") || OpenCaller("TForm224") || OpenCaller("TForm11") || OpenCaller("TForm37") ||
                 (OpenCaller("TForm223") && !OpenCaller("TForm108")) || ConeSectionGraph || PyramidSectionGraph ||
                 Contour("TForm26") || Contour("TForm28") || Contour("TForm220") || Contour("TForm29") ||
-                DemoIn({38, 39, 40}) || (OpenCaller("TForm129") && !PairsChosen());
+                CurrentDemonstrationHas(&DemonstrationRecord::distributionBars) || (OpenCaller("TForm129") && !PairsChosen());
        },
        [](SettingsLayout& l) {
          ObjectBrush(l, -1);
@@ -598,16 +601,16 @@ std::function<int()> FixedEntry(int e) {
 
 QList<BrushTargetRow> BuildBrushRows(bool linear) {
   QList<BrushTargetRow> rows = {
-      {[] { return TopicGraphMode && DemoIs(45); }, FixedEntry(36)},
-      {[] { return TopicGraphMode && DemoIs(46); }, FixedEntry(37)},
-      {[] { return DemoIs(22); }, FixedEntry(38)},
+      {[] { return TopicGraphMode && DemoIs(kDemoTriangleGraphically); }, FixedEntry(36)},
+      {[] { return TopicGraphMode && DemoIs(kDemoQuadrilateralGraphically); }, FixedEntry(37)},
+      {[] { return DemoIs(kDemoCycloid); }, FixedEntry(38)},
   };
   if (linear) {
-    rows.append({[] { return DemoIs(66); }, FixedEntry(45)});
-    rows.append({[] { return DemoIs(47); }, FixedEntry(44)});
+    rows.append({[] { return DemoIs(kDemoCircleTangents); }, FixedEntry(45)});
+    rows.append({[] { return DemoIs(kDemoCircleLinePoint); }, FixedEntry(44)});
   }
   rows.append({
-      {[] { return DemoIs(72) || OpenCaller("TForm108"); }, FixedEntry(46), true},
+      {[] { return DemoIs(kDemoIntegration) || OpenCaller("TForm108"); }, FixedEntry(46), true},
       {[] { return OpenCaller("TForm69"); }, FixedEntry(0)},
       {[] { return OpenCaller("TForm68"); }, FixedEntry(1)},
       {[] { return OpenCaller("TForm70"); }, [] { return EllipseGraph ? 2 : 3; }},
@@ -617,9 +620,9 @@ QList<BrushTargetRow> BuildBrushRows(bool linear) {
       {[] { return ConeSectionGraph != 0; }, FixedEntry(24)},
       {[] { return PyramidSectionGraph != 0; }, FixedEntry(25)},
       {[] { return OpenCaller("TForm11"); }, FixedEntry(26)},
-      {[] { return OpenCaller("TForm26") || DemoIs(38); }, FixedEntry(27)},
-      {[] { return OpenCaller("TForm28") || DemoIs(39); }, FixedEntry(28)},
-      {[] { return OpenCaller("TForm29") || DemoIs(40); }, FixedEntry(29)},
+      {[] { return OpenCaller("TForm26") || DemoIs(kDemoBinomialDistribution); }, FixedEntry(27)},
+      {[] { return OpenCaller("TForm28") || DemoIs(kDemoPoissonDistribution); }, FixedEntry(28)},
+      {[] { return OpenCaller("TForm29") || DemoIs(kDemoHypergeometricDistribution); }, FixedEntry(29)},
       {[] { return OpenCaller("TForm220"); }, FixedEntry(33)},
       {[] { return OpenCaller("TForm37"); }, FixedEntry(30)},
       {[] { return OpenCaller("TForm129"); },
@@ -657,18 +660,18 @@ const QList<FillChoiceRow>& FillChoiceRows(ScalingDialog dialog) {
   static const QList<FillChoiceRow> linear = {
       {[] { return OpenCaller("TForm220"); }, {34}},
       {[] { return OpenCaller("TForm96"); }, EntrySpan(19, 23)},
-      {[] { return DemoIs(69); }, {19, 24}},
-      {[] { return (OpenCaller("TForm99") && !OpenCaller("TForm100")) || DemoIs(70); }, {6, 7}},
-      {[] { return DemoIs(23); }, {39, 40}},
-      {[] { return DemoIs(24); }, {41, 42}},
-      {[] { return DemoIs(47); }, {44, 43}},
+      {[] { return DemoIs(kDemoMotions); }, {19, 24}},
+      {[] { return (OpenCaller("TForm99") && !OpenCaller("TForm100")) || DemoIs(kDemoAffineMaps); }, {6, 7}},
+      {[] { return DemoIs(kDemoHypocycloid); }, {39, 40}},
+      {[] { return DemoIs(kDemoEpicycloid); }, {41, 42}},
+      {[] { return DemoIs(kDemoCircleLinePoint); }, {44, 43}},
       {[] { return OpenCaller("TForm100"); }, EntrySpan(8, 18)},
   };
   static const QList<FillChoiceRow> nonLinear = {
       {[] { return OpenCaller("TForm220"); }, {34}},
       {[] { return OpenCaller("TForm96"); }, EntrySpan(19, 23)},
       {[] { return OpenCaller("TForm99") && !OpenCaller("TForm100"); }, {6, 7}},
-      {[] { return DemoIs(23); }, {39, 40}},
+      {[] { return DemoIs(kDemoHypocycloid); }, {39, 40}},
       {[] { return OpenCaller("TForm100"); }, EntrySpan(8, 18)},
   };
   return dialog == ScalingDialog::Linear ? linear : nonLinear;
@@ -746,11 +749,11 @@ QList<StyleSectionRow> TopicSectionRows(bool linear) {
       StyleRow("U223", WhenOpen("TForm223"), 1, lin, {{"Fill", 35}}),
       StyleRow("U224", WhenOpen("TForm224"), 1, lin),
       StyleRow("U71", WhenOpen("TForm71"), 1, lin),
-      StyleRow("U99", [lin] { return OpenCaller("TForm99") || OpenCaller("TForm100") || (lin && DemoIs(70)); }, 15, lin,
+      StyleRow("U99", [lin] { return OpenCaller("TForm99") || OpenCaller("TForm100") || (lin && DemoIs(kDemoAffineMaps)); }, 15, lin,
               FillSpan(6, 13)),
-      StyleRow("U96", [lin] { return OpenCaller("TForm96") || (lin && DemoIs(69)); }, 6, lin, FillSpan(19, 5)),
-      StyleRow("UD", [] { return TopicGraphMode && DemoIs(45); }, 7, lin, {{"Fill", 36}}),
-      StyleRow("UV", [] { return TopicGraphMode && DemoIs(46); }, 2, lin, {{"Fill", 37}}),
+      StyleRow("U96", [lin] { return OpenCaller("TForm96") || (lin && DemoIs(kDemoMotions)); }, 6, lin, FillSpan(19, 5)),
+      StyleRow("UD", [] { return TopicGraphMode && DemoIs(kDemoTriangleGraphically); }, 7, lin, {{"Fill", 36}}),
+      StyleRow("UV", [] { return TopicGraphMode && DemoIs(kDemoQuadrilateralGraphically); }, 2, lin, {{"Fill", 37}}),
       StyleRow("UK", [] { return ConeSectionGraph != 0; }, 6, lin, {{"Fill", 24}}),
       StyleRow("UP", [] { return PyramidSectionGraph != 0; }, 5, lin, {{"Fill", 25}}),
       StyleRow("U97", WhenOpen("TForm97"), 5, lin),
@@ -762,11 +765,11 @@ QList<StyleSectionRow> TopicSectionRows(bool linear) {
        << StyleRow("U75", WhenOpen("TForm75"), 3, lin) << StyleRow("U94", WhenOpen("TForm94"), 2, lin)
        << StyleRow("U116", WhenOpen("TForm116"), 1, lin) << StyleRow("U132", WhenOpen("TForm132"), 2, lin)
        << StyleRow("U133", WhenOpen("TForm133"), 3, lin) << StyleRow("U11", WhenOpen("TForm11"), 1, lin)
-       << StyleRow("U26", [] { return OpenCaller("TForm26") || DemoIs(38); }, 1, lin, {{"Fill", 27}})
-       << StyleRow("U28", [] { return OpenCaller("TForm28") || DemoIs(39); }, 1, lin, {{"Fill", 28}})
-       << StyleRow("U29", [] { return OpenCaller("TForm29") || DemoIs(40); }, 1, lin, {{"Fill", 29}})
+       << StyleRow("U26", [] { return OpenCaller("TForm26") || DemoIs(kDemoBinomialDistribution); }, 1, lin, {{"Fill", 27}})
+       << StyleRow("U28", [] { return OpenCaller("TForm28") || DemoIs(kDemoPoissonDistribution); }, 1, lin, {{"Fill", 28}})
+       << StyleRow("U29", [] { return OpenCaller("TForm29") || DemoIs(kDemoHypergeometricDistribution); }, 1, lin, {{"Fill", 29}})
        << StyleRow("U220", WhenOpen("TForm220"), 1, false, {{"Fill1", 33}, {"Fill2", 34}})
-       << StyleRow("U30", [lin] { return OpenCaller("TForm30") || (lin && DemoIs(42)); }, 2, false)
+       << StyleRow("U30", [lin] { return OpenCaller("TForm30") || (lin && DemoIs(kDemoNormalDistribution)); }, 2, false)
        << StyleRow("U91", WhenOpen("TForm91"), 1, false) << StyleRow("U37", WhenOpen("TForm37"), 1, false, {{"Fill", 30}})
        << StyleRow("U129", WhenOpen("TForm129"), 2, false, {{"Fill1", 31}, {"Fill2", 32}})
        << StyleRow("OBO", [] { return ConstructionMode != 0; }, 0, false)
@@ -777,31 +780,27 @@ QList<StyleSectionRow> TopicSectionRows(bool linear) {
 
 QList<StyleSectionRow> LinearSectionRows() {
   QList<StyleSectionRow> rows;
-  rows.append({[] {
-                 if (DemoIs(73)) return QStringLiteral("BF67");
-                 if (DemoIs(75)) return QStringLiteral("BF68");
-                 return QStringLiteral("BF%1").arg(DemoNumber);
-               },
+  rows.append({RunningStyleSection,
                [] {
-                 return (DemoNumber >= 1 && DemoNumber <= 62 && !DemoIn({35, 36, 38})) ||
-                        DemoIn({65, 66, 73, 75});
+                 const DemonstrationRecord* record = CurrentDemonstration();
+                 return record && !record->styleSection.isEmpty();
                },
                3, true, true, {}, false});
-  rows << FillsOnly("BF22", [] { return DemoIs(22); }, {{"Fill", 38}}, true)
-       << FillsOnly("BF23", [] { return DemoIs(23); }, FillSpan(39, 2), true)
-       << FillsOnly("BF24", [] { return DemoIs(24); }, FillSpan(41, 2), true)
-       << FillsOnly("BF66", [] { return DemoIs(66); }, {{"Fill", 45}}, true);
+  rows << FillsOnly("BF22", [] { return DemoIs(kDemoCycloid); }, {{"Fill", 38}}, true)
+       << FillsOnly("BF23", [] { return DemoIs(kDemoHypocycloid); }, FillSpan(39, 2), true)
+       << FillsOnly("BF24", [] { return DemoIs(kDemoEpicycloid); }, FillSpan(41, 2), true)
+       << FillsOnly("BF66", [] { return DemoIs(kDemoCircleTangents); }, {{"Fill", 45}}, true);
   rows << TopicSectionRows(true);
   return rows;
 }
 
 QList<StyleSectionRow> NonLinearSectionRows() {
   QList<StyleSectionRow> rows;
-  rows.append({[] { return QStringLiteral("BF%1").arg(DemoNumber); },
-               [] { return DemoNumber >= 1 && DemoNumber <= 62 && !DemoIn({35, 36, 38}); }, 3, true, true, {},
+  rows.append({RunningStyleSection,
+               [] { return CurrentDemonstrationHas(&DemonstrationRecord::nonLinearStyles); }, 3, true, true, {},
                false});
-  rows << FillsOnly("BF22", [] { return DemoIs(22); }, {{"Fill", 38}}, true)
-       << FillsOnly("BF23", [] { return DemoIs(23); }, FillSpan(39, 2), true);
+  rows << FillsOnly("BF22", [] { return DemoIs(kDemoCycloid); }, {{"Fill", 38}}, true)
+       << FillsOnly("BF23", [] { return DemoIs(kDemoHypocycloid); }, FillSpan(39, 2), true);
   rows << TopicSectionRows(false);
   return rows;
 }
@@ -916,8 +915,8 @@ const QList<SampleRow>& SampleRows() {
     r.append({"TForm99", [] { return !OpenCaller("TForm100") && FilledAny("TForm99"); }, {}, {{"Image3", 6}, {"Image4", 7}}});
     r.append({"TForm100", [] { return !FilledAny("TForm100"); }, {{"Image1", 4}}, {}});
     r.append({"TForm100", [] { return FilledAny("TForm100"); }, {}, {{"Image1", 8}}});
-    r.append({"TForm245", [] { return TopicGraphMode && DemoIs(45); }, ImageRun(11, 1, 6) + ImageRun(2, 7, 1), {}});
-    r.append({"TForm246", [] { return TopicGraphMode && DemoIs(46); }, ImageRun(17, 1, 2), {}});
+    r.append({"TForm245", [] { return TopicGraphMode && DemoIs(kDemoTriangleGraphically); }, ImageRun(11, 1, 6) + ImageRun(2, 7, 1), {}});
+    r.append({"TForm246", [] { return TopicGraphMode && DemoIs(kDemoQuadrilateralGraphically); }, ImageRun(17, 1, 2), {}});
     r.append({"TForm97", AlwaysTrue(), {{"Image6", 1}, {"Image9", 2}, {"Image10", 3}, {"Image11", 4}, {"Image1", 5}}, {}});
     for (const char* cls : {"TForm104", "TForm185", "TForm75", "TForm133"}) r.append({cls, AlwaysTrue(), ImageRun(1, 1, 3), {}});
     r.append({"TForm94", AlwaysTrue(), ImageRun(7, 1, 2), {}});
