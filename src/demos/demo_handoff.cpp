@@ -1,6 +1,7 @@
 #include "demos/demo_handoff.h"
 
 #include "demos/demo_points.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_axes.h"
@@ -51,7 +52,7 @@ void InstallDemonstrationHandOff() {
   functions.order = kHandOffOrder;
   functions.name = QStringLiteral("DemonstrationPointsFollow");
   functions.outcome = SectionOutcome::Continues;
-  functions.condition = [](const PaintCall&) { return DemoNumber != 0 && TopicGraphMode && FunctionPlotMode; };
+  functions.condition = [](const PaintCall&) { return DemonstrationRunning() && TopicGraphMode && FunctionPlotMode; };
   functions.run = [](PaintCall&) { ConvertDemonstrationPoints(); };
   AddPainterSection(std::move(functions));
 
@@ -60,7 +61,7 @@ void InstallDemonstrationHandOff() {
   road.name = QStringLiteral("DemonstrationRoad");
   road.outcome = SectionOutcome::Ends;
   road.standardEnding = false;
-  road.condition = [](const PaintCall&) { return DemoNumber != 0 && TopicGraphMode && !FunctionPlotMode; };
+  road.condition = [](const PaintCall&) { return DemonstrationRunning() && TopicGraphMode && !FunctionPlotMode; };
   road.run = [](PaintCall&) { DemonstrationRoad(); };
   AddPainterSection(std::move(road));
 }

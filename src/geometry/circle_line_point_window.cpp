@@ -26,6 +26,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "graph2d/content_painter.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
@@ -655,7 +656,7 @@ void RegisterCircleLinePointWindow() {
   };
   AddPainterSection(std::move(section));
 
-  RegisterLegendBlock({1, [] { return DemoNumber == 0 && !Form97.isNull(); },
+  RegisterLegendBlock({1, [] { return !DemonstrationRunning() && !Form97.isNull(); },
                        [](Canvas& canvas) { PaintCircleLinePointLegend(canvas, Form97->LegendInput()); }});
 
   RegisterPrintMode(CircleLinePointSheetMode([]() -> std::optional<CircleSheetFields> {

@@ -6,6 +6,7 @@
 
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_icons.h"
 #include "graph2d/graph_registries.h"
@@ -195,7 +196,8 @@ void M_MenueChange() {
     return;
   }
   if (ConstructionWithAuxLines || TopicFormExists("TForm20") || ParametricTerms ||
-      (TopicFormExists("TForm104") && DemoNumber == 0) || (TopicFormExists("TForm185") && DemoNumber == 0) ||
+      (TopicFormExists("TForm104") && !DemonstrationRunning()) ||
+      (TopicFormExists("TForm185") && !DemonstrationRunning()) ||
       ConeSectionGraph || PyramidSectionGraph)
     return;
   show(true);

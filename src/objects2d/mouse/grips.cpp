@@ -6,6 +6,7 @@
 #include "core/display_settings.h"
 #include "core/topic_forms.h"
 #include "demos/demo_points.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
@@ -173,7 +174,7 @@ bool ObjectPickersShown() {
   if (TopicFormExists(QStringLiteral("TForm20"))) return false;
   const bool conicWindow =
       TopicFormExists(QStringLiteral("TForm104")) || TopicFormExists(QStringLiteral("TForm185"));
-  return !(conicWindow && DemoNumber == 0);
+  return !(conicWindow && !DemonstrationRunning());
 }
 
 }  // namespace
@@ -324,7 +325,7 @@ void DrawObjectPickers(Canvas& canvas) {
 
 void DrawPickers(Canvas& canvas) {
   const bool parallelStretching =
-      DemoNumber == 69 && TopicChecked(QStringLiteral("TForm320"), QStringLiteral("Rb_Parallelstreckung"));
+      CurrentDemonstrationIs(kDemoMotions) && TopicChecked(QStringLiteral("TForm320"), QStringLiteral("Rb_Parallelstreckung"));
   for (int i = parallelStretching ? 2 : 1; i <= DemoPointCount && i <= kDemoPointLimit; ++i)
     DrawDemoPointMarker(canvas, DemoPointPixels[size_t(i)]);
   if (ObjectPickersShown()) DrawObjectPickers(canvas);
