@@ -17,10 +17,6 @@ namespace {
 
 constexpr int kHandOffOrder = 30;
 
-// The numbers whose points the step converts, as closed ranges.
-constexpr int kConverted[][2] = {{1, 21},  {25, 27}, {30, 33}, {35, 35}, {45, 47},
-                                 {50, 56}, {58, 66}, {68, 75}};
-
 // The demonstration road: the content layer from the composed picture, then the demonstration redraw.
 void DemonstrationRoad() {
   if (HandOffConvertsPoints(DemoNumber)) ConvertDemonstrationPoints();
@@ -37,9 +33,8 @@ void DemonstrationRoad() {
 }  // namespace
 
 bool HandOffConvertsPoints(int number) {
-  for (const auto& range : kConverted)
-    if (number >= range[0] && number <= range[1]) return true;
-  return false;
+  const DemonstrationRecord* record = FindDemonstration(number);
+  return record && record->handOffConvertsPoints;
 }
 
 void ConvertDemonstrationPoints() {

@@ -26,6 +26,7 @@ inline constexpr int kDemoNormalDistribution = 42;
 inline constexpr int kDemoTriangleGraphically = 45;
 inline constexpr int kDemoQuadrilateralGraphically = 46;
 inline constexpr int kDemoCircleLinePoint = 47;
+inline constexpr int kDemoConstruction = 48;  // construction with objects: styles and sizes only
 inline constexpr int kDemoInterest = 52;
 inline constexpr int kDemoSquareRoots = 53;
 inline constexpr int kDemoDecimalFraction = 54;
@@ -47,6 +48,9 @@ inline constexpr int kDemoIntegration = 72;
 inline constexpr int kDemoVectorAddition = 73;
 inline constexpr int kDemoThreePointParabola = 74;
 inline constexpr int kDemoResultant = 75;
+
+// Where the demonstration painter runs a demonstration's block: before or after the object pass.
+enum class DemonstrationPass : quint8 { None, BeforeObjectPass, AfterObjectPass };
 
 // What the panels' change handler redraws before it composes.
 enum class ChangeRedraw : quint8 { Nothing, DrawAndCompose, DrawAndComposeTwice, DrawComposeAndComposeAgain,
@@ -82,12 +86,17 @@ struct DemonstrationRecord {
   bool skipsTermWalk = false;          // the term walk draws nothing
   bool composesLegend = false;         // composing puts in the legend as without a demonstration
   bool panelInLowerRight = false;      // its panel opens at the lower right of the graph window
+  DemonstrationPass painterPass = DemonstrationPass::None;  // None: no block of its own in the painter
+  int painterOrder = 0;       // order of its block within the pass
+  bool sharedFigure = false;  // drawn inside the shared semicircle figure
 };
 
 // All records, by number.
 const QList<DemonstrationRecord>& DemonstrationTable();
 // The record of demonstration `number`, null for none.
 const DemonstrationRecord* FindDemonstration(int number);
+// The record whose menu handler is `handler` (letter case ignored), null for none.
+const DemonstrationRecord* FindDemonstrationByHandler(const QString& handler);
 // The record of the running demonstration (DemoNumber), null while none runs.
 const DemonstrationRecord* CurrentDemonstration();
 bool DemonstrationRunning();
