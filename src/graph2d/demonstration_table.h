@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <QtGlobal>
 
@@ -89,6 +90,11 @@ struct DemonstrationRecord {
   DemonstrationPass painterPass = DemonstrationPass::None;  // None: no block of its own in the painter
   int painterOrder = 0;       // order of its block within the pass
   bool sharedFigure = false;  // drawn inside the shared semicircle figure
+  bool pointOnDiameter = false;  // its first point is dragged along the diameter of the semicircle
+  bool startsWithPoints = false;  // places start points of its own at the graph window's first resize
+  int startPointCount = -1;       // DemoPointCount then; -1 keeps it
+  QList<QPointF> startPoints;     // world points 1, 2, ...
+  QList<QPointF> exampleStartPoints;  // replace startPoints while ExampleRunning is set; empty: none
 };
 
 // All records, by number.
