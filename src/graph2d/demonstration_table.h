@@ -70,8 +70,8 @@ struct DemonstrationRecord {
   bool linesInSettings = false;      // the linear scaling's settings dialog has lines of it to set
   bool fixedDrawingSize = false;     // drawn at the fixed size of the screen
   bool operationFormButton = false;  // the graph window shows the operation-form button
-  bool fixedView = false;            // its view is fixed: no settings, zoom or view commands
-  bool hidesScalingCommand = false;  // no "Resolution" command
+  bool fixedView = false;            // fixed view: no settings, zoom, object or file commands
+  bool hidesScalingCommand = false;  // no "Non-linear scaling" command
   bool distributionBars = false;     // the bars of a discrete distribution
   bool textButtonEnabled = false;    // the text button stays enabled
   bool ignoresMouse = false;         // the paint box ignores the mouse
