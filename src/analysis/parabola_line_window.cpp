@@ -30,6 +30,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "graph2d/content_painter.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_handover.h"
@@ -136,7 +137,7 @@ TopicWindowRow ParabolaRow() {
   row.statusText = QStringLiteral(" Parabola - Straight line");
   row.statusMoments = kStatusAtActivation;
   // Created for a demonstration, the window keeps the demonstration's section.
-  if (DemoNumber == 0) {
+  if (!DemonstrationRunning()) {
     row.styleSection = kParabolaSection;
     row.swatches = {QStringLiteral("Image1"), QStringLiteral("Image2")};
   }
@@ -224,7 +225,7 @@ void DrawParabolaMarks() {
 
 void WriteParabolaLegend(Canvas& canvas) {
   int row = 0;
-  if (DemoNumber == 0) {
+  if (!DemonstrationRunning()) {
     for (int t = 0; t < SlotNumbers.size(); ++t) {
       const int s = SlotNumbers[t].toInt();
       QString text;
@@ -269,7 +270,7 @@ void InstallParabolaPainter() {
   PainterSection marks;
   marks.order = 11;
   marks.name = QStringLiteral("parabola zeros and intersection points");
-  marks.condition = [](const PaintCall&) { return !Form80.isNull() && DemoNumber == 0; };
+  marks.condition = [](const PaintCall&) { return !Form80.isNull() && !DemonstrationRunning(); };
   marks.run = [](PaintCall&) { DrawParabolaMarks(); };
   AddPainterSection(std::move(marks));
 }
@@ -503,7 +504,7 @@ void TForm80::BuildMenus() {
 
 void TForm80::StartState() {
   // A demonstration's own section stays active; it is saved all the same.
-  if (DemoNumber != 0) SaveSectionStyles();
+  if (DemonstrationRunning()) SaveSectionStyles();
   const QList<MaskEdit*> fields = AllFields();
   SetDecimalEditMasks(fields, kCoefficientMask);
   AlignMaskEditTextsOrZero(fields);
@@ -564,9 +565,9 @@ bool TForm80::Btn_BerechnenClick() {
   AlignMaskEditTexts(AllFields());
   ParabolaCoefficients k{};
   // A refused field leaves the results of the last calculation as they are.
-  if (DemoNumber == 0 && !ReadCoefficients(k)) return false;
+  if (!DemonstrationRunning() && !ReadCoefficients(k)) return false;
   ClearResults();
-  if (DemoNumber == 0) {
+  if (!DemonstrationRunning()) {
     coefficients_ = k;
     undefinedFunction_ = UndefinedFunction(k);
     if (std::all_of(k.begin(), k.end(), [](Extended v) { return v == 0; })) {
@@ -598,7 +599,7 @@ bool TForm80::Btn_BerechnenClick() {
   ZeroXValues = r.ZeroXValues;
   ReserveValues = r.ReserveValues;
   Memo1->setPlainText(r.report.join(QLatin1Char('\n')));
-  if (DemoNumber != 0)
+  if (DemonstrationRunning())
     for (QStringList* list : {&IntersectionTexts, &Function1Texts, &Function2Texts}) list->append(QString());
   return true;
 }

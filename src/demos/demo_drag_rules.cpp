@@ -7,6 +7,7 @@
 
 #include "core/window_keys.h"
 #include "demos/demo_points.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -206,10 +207,11 @@ void SectionRelease(int g, int, int y) {
 }  // namespace
 
 void InstallDemoDragRules() {
-  for (int number = 1; number <= 7; ++number)
-    RegisterDemoPointRule(number,
-                          {[](int g, int x, int y) { DiameterRule(g, x, y, OriginY + ScreenOffsetY); },
-                           [](int g, int x, int y) { DiameterRule(g, x, y, OriginY); }});
+  for (const DemonstrationRecord& record : DemonstrationTable())
+    if (record.pointOnDiameter)
+      RegisterDemoPointRule(record.number,
+                            {[](int g, int x, int y) { DiameterRule(g, x, y, OriginY + ScreenOffsetY); },
+                             [](int g, int x, int y) { DiameterRule(g, x, y, OriginY); }});
   RegisterDemoPointRule(9, {[](int g, int, int y) {
                               if (y > OriginY + ScreenOffsetY) Pixel(g).setY(AxisRow());
                             },

@@ -1,6 +1,7 @@
 #include "demos/demo_handoff.h"
 
 #include "demos/demo_points.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_axes.h"
@@ -15,10 +16,6 @@ namespace kv {
 namespace {
 
 constexpr int kHandOffOrder = 30;
-
-// The numbers whose points the step converts, as closed ranges.
-constexpr int kConverted[][2] = {{1, 21},  {25, 27}, {30, 33}, {35, 35}, {45, 47},
-                                 {50, 56}, {58, 66}, {68, 75}};
 
 // The demonstration road: the content layer from the composed picture, then the demonstration redraw.
 void DemonstrationRoad() {
@@ -36,9 +33,8 @@ void DemonstrationRoad() {
 }  // namespace
 
 bool HandOffConvertsPoints(int number) {
-  for (const auto& range : kConverted)
-    if (number >= range[0] && number <= range[1]) return true;
-  return false;
+  const DemonstrationRecord* record = FindDemonstration(number);
+  return record && record->handOffConvertsPoints;
 }
 
 void ConvertDemonstrationPoints() {
@@ -51,7 +47,7 @@ void InstallDemonstrationHandOff() {
   functions.order = kHandOffOrder;
   functions.name = QStringLiteral("DemonstrationPointsFollow");
   functions.outcome = SectionOutcome::Continues;
-  functions.condition = [](const PaintCall&) { return DemoNumber != 0 && TopicGraphMode && FunctionPlotMode; };
+  functions.condition = [](const PaintCall&) { return DemonstrationRunning() && TopicGraphMode && FunctionPlotMode; };
   functions.run = [](PaintCall&) { ConvertDemonstrationPoints(); };
   AddPainterSection(std::move(functions));
 
@@ -60,7 +56,7 @@ void InstallDemonstrationHandOff() {
   road.name = QStringLiteral("DemonstrationRoad");
   road.outcome = SectionOutcome::Ends;
   road.standardEnding = false;
-  road.condition = [](const PaintCall&) { return DemoNumber != 0 && TopicGraphMode && !FunctionPlotMode; };
+  road.condition = [](const PaintCall&) { return DemonstrationRunning() && TopicGraphMode && !FunctionPlotMode; };
   road.run = [](PaintCall&) { DemonstrationRoad(); };
   AddPainterSection(std::move(road));
 }

@@ -5,6 +5,7 @@
 
 #include "core/canvas.h"
 #include "demos/demo_points.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/start_positions.h"
@@ -19,49 +20,7 @@ constexpr int kEllipseDemo = 13;
 
 const QList<QPointF> kDefaults = {{0.5, 0}, {-3.5, 1}, {4, 4}, {-4, -3}, {5, 1}};
 
-const DemoStartRow* FindRow(int number) {
-  for (const DemoStartRow& row : DemoStartRows())
-    if (number >= row.first && number <= row.last) return &row;
-  return nullptr;
-}
-
 }  // namespace
-
-const QList<DemoStartRow>& DemoStartRows() {
-  static const QList<DemoStartRow> rows = {
-      {1, 7, 1, {{2, 0}}, {}},
-      {8, 8, 3, {}, {}},
-      {9, 9, 1, {{0, 8}}, {}},
-      {11, 11, 1, {{0, 0}}, {}},
-      {12, 12, 1, {{0, 8}}, {}},
-      {13, 13, 4, {{-8, 0}, {0, 6}, {8, 0}, {0, -6}}, {}},
-      {20, 20, 1, {{5, 5}}, {}},
-      {26, 26, 4, {{-5, 0}, {0, 0}, {5, 0}, {6, 10}}, {}},
-      {27, 27, 4, {{0, 2}, {2, 5}, {-4, 4}, {-3, -3}}, {}},
-      {30, 30, 2, {{-2, 0}, {0, 5}}, {}},
-      {31, 31, 1, {{4, 4}}, {}},
-      {32, 32, 2, {{-4, 4}, {5, 6}}, {}},
-      {45, 45, 3, {{-9, -8}, {4, 4}, {-8, 8}}, {}},
-      {46, 46, 4, {{-14, -6}, {-8, 10}, {4, 6}, {-2, -4}}, {}},
-      {47, 47, 2, {{0, 0}, {5, 2}, {-4, 4}, {-3, -3}, {1, 5}}, {}},
-      {50, 50, 4, {{0, 0}, {2, 2}, {-4, 4}, {-3, -3}}, {}},
-      {51, 51, 3, {{0, 0}, {2, 2}, {-4, 4}}, {}},
-      {58, 58, 4, {{-9, 4}, {-1, 2}, {2, 0}, {4, -1}, {5, 0}, {8, 0}}, {}},
-      {59, 59, 4, {{0, 5}, {-4, 0}, {-4, -3}, {4, 4}}, {}},
-      {60, 60, 3, {{0, 5}, {-4, 0}, {-2, -3}}, {}},
-      {61, 61, 4, {{0, 5}, {-4, 0}, {0, 0}, {2, 2}}, {}},
-      {63, 63, 1, {{0.5, 3.2}}, {}},
-      {68, 68, 1, {{0, 0}}, {{6.37, 0}}},
-      {69, 69, 4, {{0, 0}, {2, 2}, {8, 2}, {2, 6}}, {}},
-      {71, 71, 0,
-       {{0, 0}, {2, 0}, {4, 0}, {6, 0}, {8, 0}, {10, 0}, {-2, 0}, {-4, 0}, {-6, 0}, {-8, 0}},
-       {{-10, 0}, {6, 0}, {-4, 0}, {2, 0}, {8, 0}, {10, 0}, {-2, 0}, {-4, 0}, {-6, 0}, {-8, 0}}},
-      {72, 72, 2, {{-2, 0}, {3, 0}}, {{-5, 0}, {5, 0}}},
-      {73, 73, 3, {{-10, -4}, {2, -1.5}, {7, 6}}, {}},
-      {75, 75, 2, {{3, 9}, {-9, -7}}, {}},
-  };
-  return rows;
-}
 
 void PlaceDemonstrationPoints() {
   if (!TopicGraphMode) return;
@@ -69,13 +28,14 @@ void PlaceDemonstrationPoints() {
     DemoPointX[size_t(k + 1)] = kDefaults[k].x();
     DemoPointY[size_t(k + 1)] = kDefaults[k].y();
   }
-  if (const DemoStartRow* row = FindRow(DemoNumber)) {
-    const QList<QPointF>& points = ExampleRunning && !row->examplePoints.isEmpty() ? row->examplePoints : row->points;
+  if (const DemonstrationRecord* row = CurrentDemonstration(); row && row->startsWithPoints) {
+    const QList<QPointF>& points =
+        ExampleRunning && !row->exampleStartPoints.isEmpty() ? row->exampleStartPoints : row->startPoints;
     for (int k = 0; k < int(points.size()) && k < kDemoPointLimit; ++k) {
       DemoPointX[size_t(k + 1)] = points[k].x();
       DemoPointY[size_t(k + 1)] = points[k].y();
     }
-    if (row->count >= 0) DemoPointCount = quint8(row->count);
+    if (row->startPointCount >= 0) DemoPointCount = quint8(row->startPointCount);
   }
   if (DemoNumber == kPiecewiseStartDemo) DemoPointCount = quint8(2 * std::min<int>(int(FunctionTerms.size()), 5));
   if (DemoNumber == kEllipseDemo) {

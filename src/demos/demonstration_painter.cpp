@@ -13,6 +13,8 @@
 #include "core/window_keys.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
+#include "demos/semicircle_demos.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -43,12 +45,6 @@ Chain& TheChain() {
   (void)enrolled;
   return chain;
 }
-
-// The blocks that stand before the object pass and after it, in the order they are tested.
-constexpr int kBeforePass[] = {7,  2,  3,  5,  6,  8,  9,  11, 12, 13, 20, 26, 27, 50, 51, 52, 53,
-                               54, 55, 57, 58, 59, 60, 61, 63, 64, 67, 68, 69, 71, 72, 73, 75};
-constexpr int kAfterPass[] = {47, 28, 29, 30, 31, 32, 34, 36, 37, 38, 39, 40, 41, 43, 44, 49, 45, 46};
-constexpr int kSharedFigure[] = {1, 2, 4, 5, 6, 7};
 
 // The panels whose Scr_Radius gives DemoRadius; the last open one wins.
 const char* const kRadiusPanels[] = {kThalesPanel.windowClass, kPythagorasPanel.windowClass, kArbelosPanel.windowClass, kHeightFormulaPanel.windowClass,
@@ -85,7 +81,8 @@ void TakeRadiusFromPanels() {
 }
 
 bool InSharedFigure(int number) {
-  return std::find(std::begin(kSharedFigure), std::end(kSharedFigure), number) != std::end(kSharedFigure);
+  const DemonstrationRecord* record = FindDemonstration(number);
+  return record && record->sharedFigure;
 }
 
 // The semicircle triangle of demonstrations 1, 2, 4, 5, 6 and 7: C clamped inside the diameter, the
@@ -100,11 +97,11 @@ BlockResult SharedFigure(QObject* sender) {
   if (x0 < -r || x0 > r) return BlockResult::Continue;  // a radius that is not a number
   const double h = std::sqrt(r * r - x0 * x0);
   Canvas& canvas = DemoCanvas();
-  if (number != 6) {
+  if (number != kTwinCirclesDemo) {
     canvas.MoveTo(DemoSx(x0), DemoSy(0));
     canvas.LineTo(DemoSx(x0), DemoSy(h));
   }
-  if (number != 6 && number != 7) {
+  if (number != kTwinCirclesDemo && number != kLuneDemo) {
     canvas.MoveTo(DemoSx(-r), DemoSy(0));
     canvas.LineTo(DemoSx(x0), DemoSy(h));
     canvas.MoveTo(DemoSx(r), DemoSy(0));
@@ -132,24 +129,12 @@ void UnregisterDemonstrationBlock(const QString& name) {
 void RegisterObjectPass(std::function<void()> pass) { TheChain().objectPass = std::move(pass); }
 
 bool DemonstrationPlace(int number, ChainPlace& place, int& order) {
-  if (number == 1 || number == 4) {  // inner steps of the shared figure
-    place = ChainPlace::BeforeObjectPass;
-    order = -1;
-    return true;
-  }
-  for (int k = 0; k < int(std::size(kBeforePass)); ++k) {
-    if (kBeforePass[k] != number) continue;
-    place = ChainPlace::BeforeObjectPass;
-    order = k;
-    return true;
-  }
-  for (int k = 0; k < int(std::size(kAfterPass)); ++k) {
-    if (kAfterPass[k] != number) continue;
-    place = ChainPlace::AfterObjectPass;
-    order = k;
-    return true;
-  }
-  return false;
+  const DemonstrationRecord* record = FindDemonstration(number);
+  if (!record || record->painterPass == DemonstrationPass::None) return false;
+  place = record->painterPass == DemonstrationPass::BeforeObjectPass ? ChainPlace::BeforeObjectPass
+                                                                      : ChainPlace::AfterObjectPass;
+  order = record->painterOrder;
+  return true;
 }
 
 void RegisterDemonstration(int number, DemonstrationRun run) {

@@ -27,6 +27,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "graph2d/content_painter.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
@@ -656,7 +657,7 @@ void RegisterCircleLinePointWindow() {
   };
   AddPainterSection(std::move(section));
 
-  RegisterLegendBlock({1, [] { return DemoNumber == 0 && !Form97.isNull(); },
+  RegisterLegendBlock({1, [] { return !DemonstrationRunning() && !Form97.isNull(); },
                        [](Canvas& canvas) { PaintCircleLinePointLegend(canvas, Form97->LegendInput()); }});
 
   RegisterPrintMode(CircleLinePointSheetMode([]() -> std::optional<CircleSheetFields> {

@@ -14,7 +14,7 @@
 #include "core/formula.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
-#include "core/window_keys.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_icons.h"
@@ -335,11 +335,11 @@ void CopyDisplaySwitches() {
       {TangentCotangentMode || SineCosineGraph, 0, 0, 0, 0, 0, -1, 0, false},
       {LineSlopeMode || StraightLinesVectorsMode, 0, 0, 0, 0, 0, -1, 1, false},
       {TangentSecantMode && ExampleRunning, 1, 1, 0, 1, 0, tangentInside, 1, true},
-      {DemoNumber == 52, 0, 0, 1, 0, 0, 0, -1, true},
-      {DemoNumber == 63, 0, 0, 0, 0, 0, 0, -1, true},
-      {DemoNumber == 64, 0, 0, 0, 0, 0, 0, -1, true},
-      {DemoNumber == 53 || DemoNumber == 54, 0, 0, 0, 0, 0, 0, 0, true},
-      {DemoNumber == 37, 0, 0, 0, 0, 0, 1, 1, true},
+      {CurrentDemonstrationIs(kDemoInterest), 0, 0, 1, 0, 0, 0, -1, true},
+      {CurrentDemonstrationIs(kDemoLogisticI), 0, 0, 0, 0, 0, 0, -1, true},
+      {CurrentDemonstrationIs(kDemoLogisticII), 0, 0, 0, 0, 0, 0, -1, true},
+      {CurrentDemonstrationIs(kDemoSquareRoots) || CurrentDemonstrationIs(kDemoDecimalFraction), 0, 0, 0, 0, 0, 0, 0, true},
+      {CurrentDemonstrationIs(kDemoAdditionSubtraction), 0, 0, 0, 0, 0, 1, 1, true},
       {LinearCombinationMode || StraightLinesVectorsMode, 1, 1, 0, 1, 0, 0, -1, true},
   };
   auto apply = [](quint8& flag, int value) {

@@ -16,8 +16,9 @@
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/text_files.h"
-#include "core/window_keys.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
+
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 
@@ -363,7 +364,7 @@ Caption DistributionFunctions() {
 
 // "Curve families", with DemoNumber 0 or 67.
 Caption CurveFamilies() {
-  const QString kind = DemoNumber == 67 ? "functions" : "curve family";
+  const QString kind = CurrentDemonstrationIs(kDemoFunctionParameters) ? "functions" : "curve family";
   Caption caption;
   if (On(kCurveFamiliesWindow.windowClass, "Rb_Normal")) {
     caption = "Representation of the " + kind + " f(x,p) = " + Trimmed(kCurveFamiliesWindow.windowClass, "Ed_Formel");
@@ -456,22 +457,23 @@ QList<GraphCaptionRule> BuiltInRules() {
         return caption;
       });
   rules << Rule(
-      41, "triangle graphically", [] { return TopicGraphMode && DemoNumber == 45; },
+      41, "triangle graphically", [] { return TopicGraphMode && CurrentDemonstrationIs(kDemoTriangleGraphically); },
       []() -> Caption { return QString("Triangle"); });
   rules << Rule(
-      42, "quadrilateral graphically", [] { return TopicGraphMode && DemoNumber == 46; },
+      42, "quadrilateral graphically",
+      [] { return TopicGraphMode && CurrentDemonstrationIs(kDemoQuadrilateralGraphically); },
       []() -> Caption { return QString("General quadrilateral"); });
   rules << FixedFormRule(43, kCircleLinePointWindow.windowClass, "Circle - Straight line - Point in plane");
   rules << Rule(
-      44, "circles - tangents", [] { return DemoNumber == 66; },
+      44, "circles - tangents", [] { return CurrentDemonstrationIs(kDemoCircleTangents); },
       []() -> Caption { return QString("Circles - Tangents"); });
   rules << Rule(
-      45, kMidpointConicWindow.windowClass, [] { return DemoNumber == 0 && Open(kMidpointConicWindow.windowClass); }, MidpointConics);
+      45, "TForm104", [] { return !DemonstrationRunning() && Open("TForm104"); }, MidpointConics);
   rules << Rule(
-      46, kAxisParallelConicWindow.windowClass, [] { return DemoNumber == 0 && Open(kAxisParallelConicWindow.windowClass); }, AxisParallelConics);
-  rules << FormRule(47, kRationalFunctionsWindow.windowClass, RationalFunctions);
-  rules << FixedFormRule(48, kPolygonsWindow.windowClass, "Representation of polygons");
-  rules << FixedFormRule(49, kAffineMapWindow.windowClass, "Representation of affine maps");
+      46, "TForm185", [] { return !DemonstrationRunning() && Open("TForm185"); }, AxisParallelConics);
+  rules << FormRule(47, "TForm22", RationalFunctions);
+  rules << FixedFormRule(48, "TForm96", "Representation of polygons");
+  rules << FixedFormRule(49, "TForm99", "Representation of affine maps");
   rules << FlagRule(50, "ConeSectionGraph", ConeSectionGraph, "Representation of section Plane - Cone");
   rules << FlagRule(51, "PyramidSectionGraph", PyramidSectionGraph,
                     "Representation of section Plane - Pyramid");
@@ -500,10 +502,12 @@ QList<GraphCaptionRule> BuiltInRules() {
   rules << FixedFormRule(62, kNormalDistributionWindow.windowClass, "Normal distribution - Density / Distribution");
   rules << FormRule(64, kDistributionsWindow.windowClass, DistributionFunctions);
   rules << Rule(
-      65, kCurveFamiliesWindow.windowClass, [] { return Open(kCurveFamiliesWindow.windowClass) && (DemoNumber == 0 || DemoNumber == 67); }, CurveFamilies);
-  rules << FixedFormRule(66, kPiecewiseFunctionsWindow.windowClass, "Piecewise defined functions");
+      65, "TForm25",
+      [] { return Open("TForm25") && (!DemonstrationRunning() || CurrentDemonstrationIs(kDemoFunctionParameters)); },
+      CurveFamilies);
+  rules << FixedFormRule(66, "TForm117", "Piecewise defined functions");
   rules << Rule(
-      67, "circles - tangents again", [] { return DemoNumber == 66; },
+      67, "circles - tangents again", [] { return CurrentDemonstrationIs(kDemoCircleTangents); },
       []() -> Caption { return QString("Circles - Tangents"); });
   return rules;
 }
@@ -550,77 +554,8 @@ void UpdateGraphCaption() {
 QString CaptionTerm(int index) { return FunctionTerms.value(index); }
 
 QString DemonstrationCaption(int demoNumber) {
-  static const QHash<int, QString> captions = {
-      {1, "Thales`s theorem"},
-      {2, "Theorem of Pythagoras"},
-      {3, "Arbelos` theorem"},
-      {4, "Height formula"},
-      {5, "Euclid`s theorem"},
-      {6, "Archimedean circles"},
-      {7, "Lune of Hippocrates"},
-      {8, "Soddy circles"},
-      {9, "Interior angles of a triangle"},
-      {10, "Theorem of intersecting lines"},
-      {11, "Polygons"},
-      {12, "Angles and parallels"},
-      {13, "Ellipse"},
-      {14, "Trapezoid"},
-      {15, "Parallelogram"},
-      {16, "Deltoid"},
-      {17, "Rectangle"},
-      {18, "Circle segment"},
-      {19, "Circle sector"},
-      {20, "Straight line - Perpendicular form"},
-      {21, "Varignon parallelogram"},
-      {22, "Cycloids"},
-      {23, "Hypocycloid"},
-      {24, "Epicycloid"},
-      {25, "Circle in vector form"},
-      {26, "Vectorial relation"},
-      {27, "Parabola - Straight line"},
-      {28, "Parameters Sine - Cosine"},
-      {29, "Logrithmic function"},
-      {30, "Straight line - Slope intersection form"},
-      {31, "Straight line - Point slope form"},
-      {32, "Straight line - Two point form"},
-      {33, "Shearing of a rectangle"},
-      {34, "Angles in a circle"},
-      {35, "Conic sections"},
-      {36, "Irrational numbers"},
-      {37, "Addition - Subtraction"},
-      {38, "Binomial distribution"},
-      {39, "Poisson distribution"},
-      {40, "Hypergeometric distribution"},
-      {42, "Normal distribution"},
-      {43, "Integration methods"},
-      {44, "Upper and lower sums"},
-      {45, "Triangle graphically"},
-      {46, "Quadrilateral graphically"},
-      {47, "Circle -  Straight line - Point"},
-      {49, "Tangent - Secant"},
-      {50, "Intersection of two straight lines"},
-      {51, "Straight line - Point"},
-      {52, "Interest calculation graphically"},
-      {53, "Square roots"},
-      {54, "Decimal fraction"},
-      {55, "Complex numbers - Primitive root"},
-      {56, "Display formats of complex numbers"},
-      {57, "Bell-shaped curve "},
-      {58, "Polynomials II"},
-      {59, "Conic sections with midpoint formula - Straight line"},
-      {60, "Conic sections with midpoint formula"},
-      {61, "Conic sections in axis-parallel position"},
-      {62, "Circle coordinates"},
-      {63, "Logistic equation I"},
-      {64, "Logistic equation II"},
-      {65, "Star curves"},
-      {69, "Motions in the plane"},
-      {70, "Affine maps"},
-      {73, "Vector addition in plane"},
-      {74, "Parabola through three points"},
-      {75, "Resultand"},
-  };
-  return captions.value(demoNumber);
+  const DemonstrationRecord* record = FindDemonstration(demoNumber);
+  return record ? record->caption : QString();
 }
 
 std::optional<QString> PolynomialText(const QStringList& fields, bool presentWhenTyped, QString* badField) {

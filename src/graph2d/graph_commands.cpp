@@ -13,7 +13,7 @@
 #include "core/program_dir.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
-#include "core/window_keys.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_layers.h"
@@ -78,11 +78,19 @@ GraphHelpRow SectionRow(int order, const char* name, int section, int context) {
   return Row(
       order, name, [section] { return ActiveSection == section; }, [context] { return context; });
 }
-// A row over a list of demonstrations and their contexts.
-GraphHelpRow DemoRow(int order, const char* name, QHash<int, int> contexts) {
+// The row of the demonstrations whose records give their context at this order.
+GraphHelpRow DemoRow(int order, const char* name) {
   return Row(
-      order, name, [contexts] { return contexts.contains(DemoNumber); },
-      [contexts] { return contexts.value(DemoNumber); });
+      order, name,
+      [order] {
+        const DemonstrationRecord* record = CurrentDemonstration();
+        return record && record->helpRow == order;
+      },
+      [] {
+        const DemonstrationRecord* record = CurrentDemonstration();
+        return record ? record->helpContext : 0;
+      });
+
 }
 
 QList<GraphHelpRow> BuiltInHelpRows() {
@@ -90,8 +98,8 @@ QList<GraphHelpRow> BuiltInHelpRows() {
   rows << FormRow(1, kFunctionsWindow.windowClass, 1001) << FormRow(2, kTwoFunctionsWindow.windowClass, 1002) << FormRow(3, kParametricPolarWindow.windowClass, 1003)
        << FormRow(4, kIntegralsWindow.windowClass, 1004) << FormRow(5, kDifferentiationWindow.windowClass, 1005);
   rows << Row(
-      6, kParabolaLineWindow.windowClass, [] { return TopicFormExists(kParabolaLineWindow.windowClass); }, [] { return DemoNumber != 0 ? 30000 : 1006; });
-  rows << FormRow(7, kPolynomialFunctionsWindow.windowClass, 1007);
+      6, "TForm80", [] { return TopicFormExists("TForm80"); }, [] { return DemonstrationRunning() ? 30000 : 1006; });
+  rows << FormRow(7, "TForm87", 1007);
   rows << Row(
       8, kSequencesWindow.windowClass, [] { return TopicFormExists(kSequencesWindow.windowClass); },
       [] { return RecursiveSequence ? 30005 : 1008; });
@@ -106,7 +114,8 @@ QList<GraphHelpRow> BuiltInHelpRows() {
       [] { return 1013; });
   rows << FlagRow(14, "SineCosineGraph", SineCosineGraph, 1015);
   rows << Row(
-      15, "quadrilateral graphically", [] { return TopicGraphMode && DemoNumber == 46; },
+      15, "quadrilateral graphically",
+      [] { return TopicGraphMode && CurrentDemonstrationIs(kDemoQuadrilateralGraphically); },
       [] { return 1014; });
   rows << FormRow(16, kCircleLinePointWindow.windowClass, 1016) << FormRow(17, kEquationsWindow.windowClass, 1017) << FormRow(18, kCramerRuleWindow.windowClass, 1018)
        << FormRow(19, kMeasurementSeriesWindow.windowClass, 1019) << FormRow(20, kBinomialWindow.windowClass, 1020) << FormRow(21, kPoissonWindow.windowClass, 1021)
@@ -129,38 +138,15 @@ QList<GraphHelpRow> BuiltInHelpRows() {
        << FormRow(53, kIntegrationMethodsWindow.windowClass, 1084) << FormRow(54, kHypothesisTestWindow.windowClass, 1085);
   rows << FlagRow(55, "LawOfGreatNumbersMode", LawOfGreatNumbersMode, 5930)
        << FlagRow(56, "StraightLinesVectorsMode", StraightLinesVectorsMode, 6020);
-  rows << DemoRow(
-      57, "demonstrations 1",
-      {{22, 30001}, {23, 30002}, {24, 30003}, {65, 30004}, {28, 30006}, {29, 30007}, {13, 30008},
-       {11, 30009}, {17, 30010}, {15, 30011}, {14, 30012}, {16, 30013}, {19, 30014}, {18, 30015},
-       {1, 30016},  {2, 30017},  {4, 30018},  {5, 30019},  {9, 30020},  {12, 30021}, {34, 30022},
-       {3, 30023},  {6, 30024},  {7, 30025},  {8, 30026},  {21, 30027}, {33, 30028}, {70, 30029},
-       {69, 30030}, {30, 30031}, {31, 30032}, {32, 30033}, {20, 30034}, {50, 30035}, {51, 30036}});
+  rows << DemoRow(57, "demonstrations 1");
   rows << FlagRow(58, "LineSlopeMode", LineSlopeMode, 30037)
        << FlagRow(59, "TangentCotangentMode", TangentCotangentMode, 24200);
-  rows << DemoRow(60, "demonstrations 2",
-                  {{47, 30039},
-                   {66, 30040},
-                   {62, 30041},
-                   {25, 30042},
-                   {60, 30043},
-                   {61, 30044},
-                   {59, 30045},
-                   {35, 30046},
-                   {55, 30047},
-                   {56, 30048},
-                   {37, 25300},
-                   {36, 30050},
-                   {53, 25500},
-                   {54, 25600}});
-  rows << FormRow(61, kCorrelationWindow.windowClass, 30053);
-  rows << DemoRow(62, "demonstrations 3", {{57, 30054}, {26, 30055}, {52, 26100}, {63, 26200}, {64, 26300}});
-  rows << FormRow(63, kPolynomialConditionsWindow.windowClass, 30063);
-  rows << DemoRow(
-      64, "demonstrations 4",
-      {{58, 30064}, {73, 30065}, {75, 30067}, {38, 1020}, {39, 1021}, {40, 1022}, {42, 1066}, {45, 3700},
-       {46, 3800}});
-  rows << FormRow(65, kTaylorSeriesWindow.windowClass, 1087);
+  rows << DemoRow(60, "demonstrations 2");
+  rows << FormRow(61, "TForm304", 30053);
+  rows << DemoRow(62, "demonstrations 3");
+  rows << FormRow(63, "TForm297", 30063);
+  rows << DemoRow(64, "demonstrations 4");
+  rows << FormRow(65, "TForm240", 1087);
   return rows;
 }
 

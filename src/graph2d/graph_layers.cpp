@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "graph2d/demonstration_table.h"
 #include "platform/screen_info.h"
 
 namespace kv {
@@ -626,9 +627,11 @@ void SizeLayersForScreen(int layerWidth, int layerHeight, TColor background) {
 }
 
 bool KeepsSavedLayer(int demoNumber) {
-  static constexpr int kKeep[] = {0, 22, 23, 24, 28, 29, 38, 39, 40, 41, 44, 45, 46, 49, 67, 68, 71, 72};
-  return std::find(std::begin(kKeep), std::end(kKeep), demoNumber) != std::end(kKeep);
+  if (demoNumber == kNoDemonstration) return true;
+  const DemonstrationRecord* record = FindDemonstration(demoNumber);
+  return record && record->keepsSavedLayer;
 }
+
 
 namespace {
 

@@ -10,8 +10,9 @@
 
 #include "core/number_text.h"
 #include "core/shared_state.h"
-#include "core/window_keys.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
+
 #include "graph2d/graph_state.h"
 #include "platform/screen_info.h"
 
@@ -65,11 +66,14 @@ QStringList OpenTopicForms() {
 // ---- Screen-dependent sizes ------------------------------------------------------------------------
 
 bool InFixedSizeSet(int d) {
-  return (d >= 1 && d <= 21) || (d >= 25 && d <= 35) || (d >= 45 && d <= 48) || d == 50 || d == 51 ||
-         (d >= 58 && d <= 62) || d == 66 || (d >= 69 && d <= 75);
+  const DemonstrationRecord* record = FindDemonstration(d);
+  return record && record->fixedDrawingSize;
 }
 
-bool InOperationFormSet(int d) { return d >= 1 && d <= 75 && d != 48 && d != 68; }
+bool InOperationFormSet(int d) {
+  const DemonstrationRecord* record = FindDemonstration(d);
+  return record && record->operationFormButton;
+}
 
 namespace {
 
@@ -83,7 +87,7 @@ QPoint CompositeOffsets(const OffsetInput& in) {
   const bool s1152 = Is(s, 1152, 864);
   int x = 0;
   int y = 20;
-  if (in.equalScaling) x = in.demoNumber == 37 ? 0 : 20;
+  if (in.equalScaling) x = in.demoNumber == kDemoAdditionSubtraction ? 0 : 20;
   if (in.equalScaling && (w1024 || s1152)) {
     x = (in.tangentSecant || in.lawOfGreatNumbers || in.constructionWithAuxLines) ? 20 : 40;
   }
@@ -153,9 +157,9 @@ QList<FirstViewRow> BuiltInFirstViews() {
   QList<FirstViewRow> rows;
   rows << FirstViewRow{"distributions",
                        [] {
-                         return TopicFormExists(kBinomialWindow.windowClass) || TopicFormExists(kPoissonWindow.windowClass) ||
-                                TopicFormExists(kHypergeometricWindow.windowClass) || TopicFormExists(kHypothesisTestWindow.windowClass) ||
-                                DemoNumber == 38 || DemoNumber == 39 || DemoNumber == 40;
+                         return TopicFormExists("TForm26") || TopicFormExists("TForm28") ||
+                                TopicFormExists("TForm29") || TopicFormExists("TForm220") ||
+                                CurrentDemonstrationHas(&DemonstrationRecord::distributionBars);
                        },
                        [](bool equal, const ViewEdges&) {
                          if (!equal)
@@ -163,7 +167,8 @@ QList<FirstViewRow> BuiltInFirstViews() {
                          return CumulativeDistribution ? V(-20, 20, -2.8, 1.2) : V(-20, 20, -7.0 / 3.0, 1);
                        }};
   rows << FirstViewRow{
-      "normal distribution", [] { return TopicFormExists(kNormalDistributionWindow.windowClass) || DemoNumber == 42; },
+      "normal distribution",
+      [] { return TopicFormExists("TForm30") || CurrentDemonstrationIs(kDemoNormalDistribution); },
       [](bool equal, const ViewEdges&) { return equal ? V(-20, 20, -2.8, 1.2) : V(-20, 20, -1.2, 1.2); }};
   rows << FirstViewRow{
       "polynomial example", [] { return TopicFormExists(kPolynomialFunctionsWindow.windowClass) && ExampleViewRange; },
@@ -175,11 +180,11 @@ QList<FirstViewRow> BuiltInFirstViews() {
       "example files", [] { return ExampleFileIndex >= 2 && ExampleFileIndex <= 6; }, V(-5, 5, -7, 3));
   rows << Fixed(
       "law of great numbers", [] { return LawOfGreatNumbersMode != 0; }, V(0, 500, -1, 1));
-  rows << Fixed("demonstration 52", demo({52}), V(0, 20, -8, 12));
-  rows << Fixed("demonstration 63", demo({63}), V(-0.5, 1.5, -10.0 / 3.0, 5));
-  rows << Fixed("demonstration 64", demo({64}), V(0, 200, -2.0 / 3.0, 1));
-  rows << Fixed("demonstrations 53, 54", demo({53, 54}), V(0, 10, -4, 6));
-  rows << Fixed("demonstration 55", demo({55}), V(-2, 2, -2.8, 1.2));
+  rows << Fixed("demonstration 52", demo({kDemoInterest}), V(0, 20, -8, 12));
+  rows << Fixed("demonstration 63", demo({kDemoLogisticI}), V(-0.5, 1.5, -10.0 / 3.0, 5));
+  rows << Fixed("demonstration 64", demo({kDemoLogisticII}), V(0, 200, -2.0 / 3.0, 1));
+  rows << Fixed("demonstrations 53, 54", demo({kDemoSquareRoots, kDemoDecimalFraction}), V(0, 10, -4, 6));
+  rows << Fixed("demonstration 55", demo({kDemoPrimitiveRoot}), V(-2, 2, -2.8, 1.2));
   rows << Fixed(
       "hypothesis test", [] { return HypothesisTestGraph != 0; }, V(0, 1, -100, 100));
   rows << Fixed(
@@ -197,7 +202,7 @@ QList<FirstViewRow> BuiltInFirstViews() {
       "angles in a circle", [] { return TopicFormExists(kCircleAnglesWindow.windowClass); }, V(-10, 10, -14, 6));
   rows << Fixed(
       "line slope, tangent - secant", [] { return LineSlopeMode || TangentSecantMode; }, V(-10, 10, -14, 6));
-  rows << Fixed("demonstration 37", demo({37}), V(-10, 10, -7, 3));
+  rows << Fixed("demonstration 37", demo({kDemoAdditionSubtraction}), V(-10, 10, -7, 3));
   return rows;
 }
 
@@ -229,19 +234,20 @@ QList<FirstViewRow> BuiltInResetViews() {
       "section modes", [] { return ConeSectionGraph || PyramidSectionGraph; }, V(-7, 7, -9.8, 4.2));
   rows << FirstViewRow{"distributions",
                        [] {
-                         return TopicFormExists(kBinomialWindow.windowClass) || TopicFormExists(kPoissonWindow.windowClass) ||
-                                TopicFormExists(kHypergeometricWindow.windowClass) || TopicFormExists(kHypothesisTestWindow.windowClass) ||
-                                DemoNumber == 38 || DemoNumber == 39 || DemoNumber == 40;
+                         return TopicFormExists("TForm26") || TopicFormExists("TForm28") ||
+                                TopicFormExists("TForm29") || TopicFormExists("TForm220") ||
+                                CurrentDemonstrationHas(&DemonstrationRecord::distributionBars);
                        },
                        FirstViewTable().at(0).view};
-  rows << FirstViewRow{"normal distribution", [] { return TopicFormExists(kNormalDistributionWindow.windowClass) || DemoNumber == 42; },
+  rows << FirstViewRow{"normal distribution",
+                       [] { return TopicFormExists("TForm30") || CurrentDemonstrationIs(kDemoNormalDistribution); },
                        FirstViewTable().at(1).view};
   rows << Fixed(
       "angles in a circle", [] { return TopicFormExists(kCircleAnglesWindow.windowClass); }, V(-5, 5, -5.5, 4.5));
   rows << Fixed(
       "line slope, tangent - secant", [] { return LineSlopeMode || TangentSecantMode; }, V(-10, 10, -7, 3));
   rows << Fixed(
-      "demonstration 55", [] { return DemoNumber == 55; }, V(-2, 2, -2.8, 1.2));
+      "demonstration 55", [] { return CurrentDemonstrationIs(kDemoPrimitiveRoot); }, V(-2, 2, -2.8, 1.2));
   rows << Fixed(
       "example files", [] { return ExampleFileIndex >= 3 && ExampleFileIndex <= 6; }, V(-5, 5, -7, 3));
   rows << FirstViewRow{
@@ -344,9 +350,11 @@ PanelRow Mode(QString cls, QString caption, std::function<bool()> condition) {
   return PanelRow{PanelGroup::Mode, 0, std::move(cls), std::move(caption), std::move(condition)};
 }
 
-PanelRow Demo(int number, QString cls, QString caption) {
-  return PanelRow{PanelGroup::Demonstration, static_cast<quint8>(number), std::move(cls), std::move(caption),
-                  [number] { return DemoNumber == number; }};
+// The panel of demonstration `number` as its record gives it.
+PanelRow Demo(int number) {
+  const DemonstrationRecord* record = FindDemonstration(number);
+  return PanelRow{PanelGroup::Demonstration, static_cast<quint8>(number), record->panelClass,
+                  record->panelCaption, [number] { return CurrentDemonstrationIs(number); }};
 }
 
 QMap<QString, PanelWindow>& PanelWindows() {
@@ -359,85 +367,85 @@ QMap<QString, PanelWindow>& PanelWindows() {
 
 const QList<PanelRow>& PanelTable() {
   static const QList<PanelRow> rows = {
-      Mode(kObjectsPanel.windowClass, "Objects", [] { return ConstructionMode != 0; }),
-      Mode(kTangentCotangentPanel.windowClass, "Tangent - Cotangent", [] { return TangentCotangentMode != 0; }),
-      Demo(45, kTrianglePanel.windowClass, "Triangle graphically"),
-      Demo(46, kQuadrilateralPanel.windowClass, "Quadrilateral graphically"),
-      Mode(kLineSlopePanel.windowClass, "Slope of a straight line", [] { return LineSlopeMode != 0; }),
-      Mode(kLineVectorsPanel.windowClass, "Straight line and vectors", [] { return StraightLinesVectorsMode != 0; }),
-      Mode(kLinearCombinationPanel.windowClass, "Vectorial linear combination", [] { return LinearCombinationMode != 0; }),
-      Mode(kMovingPointPanel.windowClass, "Moving point",
-           [] { return (TopicFormExists(kTangentNormalWindow.windowClass) || TopicFormExists(kParametricPolarWindow.windowClass)) && SimulationActive; }),
-      Mode(kTangentSecantPanel.windowClass, "Tangent - Secant", [] { return TopicChecked(kTangentNormalWindow.windowClass, "Rb_Analyse"); }),
-      Demo(1, kThalesPanel.windowClass, "Thales's theorem"),
-      Demo(2, kPythagorasPanel.windowClass, "Theorem of Pythagoras"),
-      Demo(3, kArbelosPanel.windowClass, "Arbelos' theorem"),
-      Demo(4, kHeightFormulaPanel.windowClass, "Height formula"),
-      Demo(5, kEuclidPanel.windowClass, "Euclid's theorem"),
-      Demo(6, kArchimedesCirclesPanel.windowClass, "Archimedes' circles"),
-      Demo(7, kHippocratesLunePanel.windowClass, "Lune of Hippocrates"),
-      Demo(8, kSoddyCirclesPanel.windowClass, "Soddy circles"),
-      Demo(9, kInteriorAnglesPanel.windowClass, "Interior angles of a triangle"),
-      Demo(12, kAnglesParallelsPanel.windowClass, "Angles and parallels"),
-      Demo(20, kPerpendicularFormPanel.windowClass, "Perpendicular form"),
-      Demo(21, kVarignonParallelogramPanel.windowClass, "Varignon Parallelogram"),
-      Demo(22, kCycloidPanel.windowClass, "Cycloid"),
-      Demo(23, kHypocycloidPanel.windowClass, "Hypocycloid"),
-      Demo(24, kEpicycloidPanel.windowClass, "Epicycloid"),
-      Demo(25, kCircleInVectorFormPanel.windowClass, "Circle in vector form"),
-      Demo(62, kCircleCoordinatesPanel.windowClass, "Circle coordinates"),
-      Demo(63, kLogisticCobwebPanel.windowClass, "Logistic equation I"),
-      Demo(64, kLogisticSequencePanel.windowClass, "Logistic equation II"),
-      Demo(65, kStarCurvesPanel.windowClass, "Star curves"),
-      Demo(26, kVectorialRelationPanel.windowClass, "Vectorial relation"),
-      Demo(75, kResultandPanel.windowClass, "Resultand"),
-      Demo(28, kSineCosinePanel.windowClass, "Parameters Sine - Cosine"),
-      Demo(29, kLogarithmPanel.windowClass, "Logarithmic functions"),
-      Demo(30, kSlopeInterceptFormPanel.windowClass, "Slope intersection form "),
-      Demo(31, kPointSlopeFormPanel.windowClass, "Point slope form"),
-      Demo(32, kTwoPointFormPanel.windowClass, "Two point form"),
-      Demo(37, kAdditionSubtractionPanel.windowClass, "Addition - Subtraction"),
-      Demo(36, kIrrationalNumbersPanel.windowClass, "Irrational numbers"),
-      Demo(33, kSharingOfARectanglePanel.windowClass, "Sharing of a rectangle"),
-      Demo(11, kPolygonPanel.windowClass, "Polygon"),
-      Demo(13, kEllipsePanel.windowClass, "Ellipse"),
-      Demo(14, kTrapezoidPanel.windowClass, "Trapezoid"),
-      Demo(15, kParallelogramPanel.windowClass, "Parallelogram"),
-      Demo(16, kDeltoidPanel.windowClass, "Deltoid"),
-      Demo(17, kRectanglePanel.windowClass, "Rectangle"),
-      Demo(18, kCircleSegmentPanel.windowClass, "Circle segment"),
-      Demo(19, kCircleSectorPanel.windowClass, "Circle sector"),
-      Demo(34, kCircleAnglesPanel.windowClass, "Angles in a circle"),
-      Demo(42, kNormalDistributionPanel.windowClass, "Normal distribution"),
-      Demo(38, kBinomialDistributionPanel.windowClass, "Binomial distribution"),
-      Demo(39, kPoissonDistributionPanel.windowClass, "Poisson distribution"),
-      Demo(40, kHypergeometricDistributionPanel.windowClass, "Hypergeometric distribution"),
-      Demo(41, kStatisticalAnalysisOfMeasuredValuesPanel.windowClass, "Statistical analysis of measured values"),
-      Demo(44, kUpperLowerSumsPanel.windowClass, "Upper and lower sums"),
-      Demo(43, kIntegrationMethodsPanel.windowClass, "Integration methods"),
-      Demo(27, kParabolaLinePanel.windowClass, "Parabola - Straight line"),
-      Demo(50, kLineIntersectionPanel.windowClass, "Intersection of two straight lines"),
-      Demo(55, kComplexPrimitiveRootPanel.windowClass, "Complex primitive root"),
-      Demo(56, kDisplayFormatsOfComplexNumbersPanel.windowClass, "Display formats of complex numbers"),
-      Demo(35, kConicSectionsPanel.windowClass, "Conic sections"),
-      Demo(57, kBellCurvePanel.windowClass, "Bell-shaped curve "),
-      Demo(58, kPolynomialPointsPanel.windowClass, "Polynomials II"),
-      Demo(59, kMidpointConicLinePanel.windowClass, "Conic sections with midpoint formula - Straight line"),
-      Demo(60, kMidpointConicPanel.windowClass, "Conic section with midpoint formula"),
-      Demo(61, kAxisParallelConicPanel.windowClass, "Conic sections in axis-parallel position"),
-      Demo(67, kFunctionParametersPanel.windowClass, "Function parameters"),
-      Demo(71, kPiecewiseFunctionsPanel.windowClass, "Piecewise defined functions"),
-      Demo(72, kIntegrationPanel.windowClass, "Integration"),
-      Demo(74, kParabolaThroughThreePointsPanel.windowClass, "Parabola through three points"),
-      Demo(51, kLinePointPanel.windowClass, "Straight line - Point"),
-      Demo(52, kInterestCompoundedInterestPanel.windowClass, "Interest - Compounded interest"),
-      Demo(53, kSquareRootsPanel.windowClass, "Square roots"),
-      Demo(54, kDecimalFractionPanel.windowClass, "Decimal fraction"),
-      Demo(47, kCircleLinePointPanel.windowClass, "Circle-Straight line-Point"),
-      Demo(66, kCirclesTangentsPanel.windowClass, "Circles - Tangents"),
-      Demo(69, kPlaneMotionsPanel.windowClass, "Motions in the plane"),
-      Demo(70, kAffineMapsPanel.windowClass, "Affine maps"),
-      Demo(73, kVectorAddition2dPanel.windowClass, "2D-Vector addition"),
+      Mode("TForm249", "Objects", [] { return ConstructionMode != 0; }),
+      Mode("TForm244", "Tangent - Cotangent", [] { return TangentCotangentMode != 0; }),
+      Demo(45),
+      Demo(46),
+      Mode("TForm247", "Slope of a straight line", [] { return LineSlopeMode != 0; }),
+      Mode("TForm248", "Straight line and vectors", [] { return StraightLinesVectorsMode != 0; }),
+      Mode("TForm251", "Vectorial linear combination", [] { return LinearCombinationMode != 0; }),
+      Mode("TForm250", "Moving point",
+           [] { return (TopicFormExists("TForm55") || TopicFormExists("TForm20")) && SimulationActive; }),
+      Mode("TForm252", "Tangent - Secant", [] { return TopicChecked("TForm55", "Rb_Analyse"); }),
+      Demo(1),
+      Demo(2),
+      Demo(3),
+      Demo(4),
+      Demo(5),
+      Demo(6),
+      Demo(7),
+      Demo(8),
+      Demo(9),
+      Demo(12),
+      Demo(20),
+      Demo(21),
+      Demo(22),
+      Demo(23),
+      Demo(24),
+      Demo(25),
+      Demo(62),
+      Demo(63),
+      Demo(64),
+      Demo(65),
+      Demo(26),
+      Demo(75),
+      Demo(28),
+      Demo(29),
+      Demo(30),
+      Demo(31),
+      Demo(32),
+      Demo(37),
+      Demo(36),
+      Demo(33),
+      Demo(11),
+      Demo(13),
+      Demo(14),
+      Demo(15),
+      Demo(16),
+      Demo(17),
+      Demo(18),
+      Demo(19),
+      Demo(34),
+      Demo(42),
+      Demo(38),
+      Demo(39),
+      Demo(40),
+      Demo(41),
+      Demo(44),
+      Demo(43),
+      Demo(27),
+      Demo(50),
+      Demo(55),
+      Demo(56),
+      Demo(35),
+      Demo(57),
+      Demo(58),
+      Demo(59),
+      Demo(60),
+      Demo(61),
+      Demo(67),
+      Demo(71),
+      Demo(72),
+      Demo(74),
+      Demo(51),
+      Demo(52),
+      Demo(53),
+      Demo(54),
+      Demo(47),
+      Demo(66),
+      Demo(69),
+      Demo(70),
+      Demo(73),
   };
   return rows;
 }

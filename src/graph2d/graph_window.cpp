@@ -32,7 +32,7 @@
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
-#include "core/window_keys.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_icons.h"
 #include "graph2d/graph_layers.h"
@@ -810,7 +810,7 @@ void TForm2::FormCreate() {
   const bool sectionMode = ConeSectionGraph || PyramidSectionGraph;
   const bool vectorTopic =
       TangentCotangentMode || LineSlopeMode || StraightLinesVectorsMode || LinearCombinationMode;
-  const bool lockedDemo = InList(DemoNumber, {37, 52, 53, 54, 63, 64});
+  const bool lockedDemo = CurrentDemonstrationHas(&DemonstrationRecord::fixedView);
 
   // 1 to 3
   Item("M_MausZoom")->setChecked(MouseZoomExact);
@@ -981,12 +981,12 @@ void TForm2::FormCreate() {
 
   // 20: text and settings commands
   const QStringList textCommands = {"Btn_Text", "M_Text", "N3"};
-  if (ActiveSection == 42 || ActiveSection == 43 || ActiveSection == 44 || TopicFormExists(kCircleAnglesWindow.windowClass) ||
-      TangentCotangentMode || LineSlopeMode || DemoNumber == 37) {
+  if (ActiveSection == 42 || ActiveSection == 43 || ActiveSection == 44 || TopicFormExists("TForm71") ||
+      TangentCotangentMode || LineSlopeMode || CurrentDemonstrationIs(kDemoAdditionSubtraction)) {
     SetItemVisible(textCommands, false);
   }
   if (LinearCombinationMode || StraightLinesVectorsMode || TangentCotangentMode || LineSlopeMode ||
-      InList(DemoNumber, {37, 52, 53, 54, 63, 64}) || (TangentSecantMode && ExampleRunning)) {
+      lockedDemo || (TangentSecantMode && ExampleRunning)) {
     SetItemVisible({"M_Einstellungen"}, false);
   }
   if (TopicFormExists(kGeneralTriangleWindow.windowClass)) SetItemVisible(textCommands, TriangleTextsChecked(kGeneralTriangleWindow.windowClass));
@@ -1000,11 +1000,11 @@ void TForm2::FormCreate() {
   const bool distribution =
       TopicFormExists(kBinomialWindow.windowClass) || TopicFormExists(kPoissonWindow.windowClass) || TopicFormExists(kHypergeometricWindow.windowClass);
   const bool hideScaling = ScalingType != 3 || vectorTopic || ConstructionWithAuxLines ||
-                           InList(DemoNumber, {36, 37, 52, 53, 54, 55, 56, 57, 63, 64, 65, 66}) ||
-                           (TopicFormExists(kDefinedPairsWindow.windowClass) &&
-                            (TopicChecked(kDefinedPairsWindow.windowClass, "Rb_4") || TopicChecked(kDefinedPairsWindow.windowClass, "Rb_5"))) ||
+                           CurrentDemonstrationHas(&DemonstrationRecord::hidesScalingCommand) ||
+                           (TopicFormExists("TForm129") &&
+                            (TopicChecked("TForm129", "Rb_4") || TopicChecked("TForm129", "Rb_5"))) ||
                            (!ConstructionMode && (sectionMode || FixedDrawingSize || distribution ||
-                                                  InList(DemoNumber, {38, 39, 40})));
+                                                  CurrentDemonstrationHas(&DemonstrationRecord::distributionBars)));
   if (hideScaling) SetItemVisible({"M_Aufloes", "N1"}, false);
 
   // 23 to 28: zoom, settings and file commands
@@ -1021,8 +1021,8 @@ void TForm2::FormCreate() {
     SetItemImage({"Optionen1", "Sp_Btn_Einstellungen"}, 1);
     if (LayoutEqualScaling) EqualScaling = 1;
   }
-  if (InList(DemoNumber, {52, 63, 64})) SetItemEnabled({"Btn_Text"}, true);
-  if (TopicFormExists(kDirectionFieldWindow.windowClass) || LineSlopeMode) {
+  if (CurrentDemonstrationHas(&DemonstrationRecord::textButtonEnabled)) SetItemEnabled({"Btn_Text"}, true);
+  if (TopicFormExists("TForm224") || LineSlopeMode) {
     SetItemEnabled({"Btn_Text", "Sp_Btn_Einstellungen", "M_Objekte", "M_Objekte2"}, false);
     SetItemVisible({"M_Aufloes", "M_Text"}, false);
   }
@@ -1131,7 +1131,7 @@ void TForm2::FormCreate() {
   // Next to the label button, one pixel apart as every button of the strip.
   Button("Btn_Anfasser")->move(labels->x() - Button("Btn_Anfasser")->width() - 1, labels->y());
   Button("Btn_Fang")->move(labels->x() + Button("Btn_Fang")->width() + 1, labels->y());
-  if (DemoNumber != 0) {
+  if (DemonstrationRunning()) {
     opForm->move(Button("Btn_letzte_OP")->pos());
     Button("Btn_letzte_OP")->hide();
   }
@@ -1159,12 +1159,11 @@ void TForm2::FormShow() {
   if (ConstructionMode) CreateWantedPanels();
   if (!DemoActive) return;
   const QStringList created = CreateWantedPanels();
-  for (int demo : {28, 29, 30}) {
-    if (DemoNumber != demo) continue;
+  if (CurrentDemonstrationHas(&DemonstrationRecord::panelInLowerRight)) {
     for (const QString& cls : created) {
       const PanelRow* row = FindPanelRow(cls);
       QWidget* panel = PanelForm(cls);
-      if (!row || !panel || row->demoNumber != demo) continue;
+      if (!row || !panel || row->demoNumber != DemoNumber) continue;
       PlacePanel(panel, QPoint(width() - panel->width() - 17, ScrollBarBaseTop() - panel->height() + 37));
     }
   }
@@ -1324,9 +1323,9 @@ void TForm2::FormResize() {
     }
   }
   if (HypothesisTestGraph) SetView(ViewEdges{0, 1, -100, 100});
-  if (IntegralGraph && TopicFormExists(kIntegralsWindow.windowClass) && DemoNumber == 0) {
-    const std::optional<double> from = NumberFromText(TopicText(kIntegralsWindow.windowClass, "Ed_Darst_Von"));
-    const std::optional<double> to = NumberFromText(TopicText(kIntegralsWindow.windowClass, "Ed_Darst_Bis"));
+  if (IntegralGraph && TopicFormExists("TForm108") && !DemonstrationRunning()) {
+    const std::optional<double> from = NumberFromText(TopicText("TForm108", "Ed_Darst_Von"));
+    const std::optional<double> to = NumberFromText(TopicText("TForm108", "Ed_Darst_Bis"));
     if (from && to && *from < *to) {
       ViewXL = *from;
       ViewXR = *to;

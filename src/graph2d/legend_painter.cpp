@@ -9,6 +9,7 @@
 #include "core/display_settings.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"
@@ -141,7 +142,7 @@ void Btn_TextClick(QObject* sender) {
     item->setText(ShowGraphText ? QStringLiteral("Hide text") : QStringLiteral("Show text"));
   if (LinearCombinationMode || StraightLinesVectorsMode) {
     PaintContent();
-  } else if (DemoNumber == 0 || DemoMouseDriven) {
+  } else if (!DemonstrationRunning() || DemoMouseDriven) {
     MausOperation(sender);
   } else {
     Scr_ZyklBewegungChangeChange(sender);

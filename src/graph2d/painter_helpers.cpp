@@ -13,7 +13,7 @@
 #include "core/formula.h"
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
-#include "core/window_keys.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
@@ -213,26 +213,11 @@ Extended IntegrateStep(const QString& formula, Extended a, Extended b) {
 
 namespace {
 
-// What the panels' change handler redraws before it composes, by demonstration.
-enum class ChangeRedraw : quint8 { Nothing, DrawAndCompose, DrawAndComposeTwice, DrawComposeAndComposeAgain,
-                                   ComposeOnly, DrawOnly };
-struct ChangeRedrawRow {
-  ChangeRedraw action;
-  std::initializer_list<int> demos;
-};
-const ChangeRedrawRow kChangeRedraws[] = {
-    {ChangeRedraw::DrawAndCompose, {22, 23, 24, 25, 27, 41, 43, 44, 47, 49, 50, 51, 52, 53, 54, 55, 56, 58, 59,
-                                    60, 61, 62, 63, 64, 66, 68, 69, 70, 73}},
-    {ChangeRedraw::DrawAndComposeTwice, {57}},
-    {ChangeRedraw::DrawComposeAndComposeAgain, {35}},
-    {ChangeRedraw::ComposeOnly, {0, 30, 31, 32, 33, 34, 45, 46, 67, 71, 72}},
-    {ChangeRedraw::DrawOnly, {28, 29, 36, 37, 38, 39, 40, 42}},
-};
-
+// What the panels' change handler redraws before it composes; without a demonstration it composes.
 ChangeRedraw ChangeRedrawOf(int demoNumber) {
-  for (const ChangeRedrawRow& row : kChangeRedraws)
-    if (std::find(row.demos.begin(), row.demos.end(), demoNumber) != row.demos.end()) return row.action;
-  return ChangeRedraw::Nothing;
+  if (demoNumber == kNoDemonstration) return ChangeRedraw::ComposeOnly;
+  const DemonstrationRecord* record = FindDemonstration(demoNumber);
+  return record ? record->changeRedraw : ChangeRedraw::Nothing;
 }
 
 // The curves some demonstrations draw after the demonstration painter.
@@ -240,15 +225,15 @@ struct DemoCurveRow {
   int demo;
   std::function<void()> GraphWindowSteps::*painter;
 };
-const DemoCurveRow kDemoCurves[] = {{22, &GraphWindowSteps::DrawCycloid},
-                                    {23, &GraphWindowSteps::DrawHypocycloid},
-                                    {24, &GraphWindowSteps::DrawEpicycloid},
-                                    {65, &GraphWindowSteps::DrawStarCurve}};
+const DemoCurveRow kDemoCurves[] = {{kDemoCycloid, &GraphWindowSteps::DrawCycloid},
+                                    {kDemoHypocycloid, &GraphWindowSteps::DrawHypocycloid},
+                                    {kDemoEpicycloid, &GraphWindowSteps::DrawEpicycloid},
+                                    {kDemoStarCurves, &GraphWindowSteps::DrawStarCurve}};
 
 void RedrawObjectLayer() {
   if (GraphSteps().RedrawObjects) GraphSteps().RedrawObjects();
   for (const DemoCurveRow& row : kDemoCurves)
-    if (row.demo == DemoNumber && GraphSteps().*row.painter) (GraphSteps().*row.painter)();
+    if (CurrentDemonstrationIs(row.demo) && GraphSteps().*row.painter) (GraphSteps().*row.painter)();
   if (GraphSteps().DrawPickers) GraphSteps().DrawPickers();
 }
 
@@ -298,7 +283,7 @@ void ComposeAsTheyStand() {
     sources[sourceCount++] = {&ContentLayer, shifted ? QPoint(0, 4) : QPoint(0, 0), shifted ? QPoint(45, 0) : QPoint(0, 0)};
     sources[sourceCount++] = {&ObjectLayer, QPoint(0, 0), QPoint(0, 0)};
     if ((ShowGraphText || values) && DemoTextLayer) sources[sourceCount++] = {DemoTextLayer.get(), QPoint(0, 0), QPoint(0, 0)};
-    if (ShowGraphText && DemoNumber != 45 && DemoNumber != 46 && LegendLayer) {
+    if (ShowGraphText && !CurrentDemonstrationHas(&DemonstrationRecord::hidesLegendLayer) && LegendLayer) {
       if (GraphSteps().PaintLegend) GraphSteps().PaintLegend();
       sources[sourceCount++] = {LegendLayer.get(), QPoint(0, 0), QPoint(45, 0)};
     }
@@ -342,7 +327,7 @@ void ComposeAsTheyStand() {
     AndLayer(picture, QPoint(0, 0), ContentLayer, QPoint(0, 0), size);
   AndLayer(picture, QPoint(0, 0), ObjectLayer, QPoint(0, 0), size);
   if ((ShowGraphText || values) && DemoTextLayer) AndLayer(picture, QPoint(0, 0), *DemoTextLayer, QPoint(0, 0), size);
-  if (ShowGraphText && DemoNumber != 45 && DemoNumber != 46 && LegendLayer) {
+  if (ShowGraphText && !CurrentDemonstrationHas(&DemonstrationRecord::hidesLegendLayer) && LegendLayer) {
     if (GraphSteps().PaintLegend) GraphSteps().PaintLegend();
     AndLayer(picture, QPoint(0, 0), *LegendLayer, QPoint(45, 0), size);
   }
@@ -363,7 +348,9 @@ void ComposeForMouse(bool composedAgain) {
   input.textLayers = QSize(LayerWidth, LayerHeight);
   input.compositeOrigin = CompositeOrigin();
   input.functionPlotShift = FunctionPlotMode;
-  input.withLegend = ShowGraphText && (DemoNumber == 0 || DemoNumber == 68);
+  input.withLegend =
+      ShowGraphText && (!DemonstrationRunning() || CurrentDemonstrationHas(&DemonstrationRecord::composesLegend));
+
   input.keepSaved = KeepsSavedLayer(DemoNumber);
   input.background = GraphBackColor;
   ComposeLayers(input, RedrawObjectLayer, GraphSteps().PaintLegend);

@@ -19,7 +19,7 @@
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
-#include "core/window_keys.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/conic_curves.h"
 #include "graph2d/content_painter.h"  // PlotStep
@@ -550,7 +550,7 @@ bool RunPass(int pass, BusyCursor& cursor, int generation) {
       BracketCountValid = 0;
       axes->Pen = CanvasPen{};
       const QSizeF joinBox = box.isEmpty() ? QSizeF(DrawWidth, DrawHeight) : QSizeF(box);
-      if (DemoNumber != 67) {
+      if (!CurrentDemonstrationIs(kDemoFunctionParameters)) {
         for (int i = 0; i < setup.curves; ++i) {
           if (CurveEscapePressed()) break;
           DrawParameterMarks(curve);
@@ -582,7 +582,7 @@ bool RunPass(int pass, BusyCursor& cursor, int generation) {
     if (!end.contentCopy) {
       ComposeCurveBox();
     } else {
-      if (DemoNumber == 67) {
+      if (CurrentDemonstrationIs(kDemoFunctionParameters)) {
         CopyLayer(ContentLayer, QPoint(0, 0), CompositeLayer, QPoint(45, 1), PaintBox2Rect.size());
       } else {
         CopyLayer(ContentLayer, QPoint(0, 0), PaintBoxSurface, PaintBox2Origin(), PaintBox2Rect.size());

@@ -10,7 +10,7 @@
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/number_text.h"
-#include "core/window_keys.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_layers.h"
@@ -264,10 +264,10 @@ void FramePainter::EqualFrame() {
         EdgeLine(kFrameLeft, py, end, py);
       }
       if (ShowScale) TickY(py);
-      const bool silent = (DemoNumber == 63 || DemoNumber == 64) && InList(i, {1, 2, 4, 5, 7, 8, 10, 11});
+      const bool silent = CurrentDemonstrationHas(&DemonstrationRecord::sparseScaleValues) && InList(i, {1, 2, 4, 5, 7, 8, 10, 11});
       if (outside && !silent) {
         QString text = ValueText(y, y);
-        if (DemoNumber == 52 || DemoNumber == 64) text = CutDecimals(text, 2);
+        if (CurrentDemonstrationHas(&DemonstrationRecord::shortScaleValues)) text = CutDecimals(text, 2);
         int x = -4;
         if (LawOfGreatNumbersMode) {
           text = CutDecimals(text, 1);
@@ -292,7 +292,7 @@ void FramePainter::EqualFrame() {
       if (ShowScale) TickX(px);
       if (!outside || j % 2 != 0) continue;
       QString text = ValueText(X20(j), X20(j));
-      if (DemoNumber == 52 || DemoNumber == 64) text = IntegerPart(text);
+      if (CurrentDemonstrationHas(&DemonstrationRecord::shortScaleValues)) text = IntegerPart(text);
       if (LawOfGreatNumbersMode || HypothesisTestGraph) {
         const std::optional<double> read = NumberFromText(text);
         if (!read) throw GroupFailed{};
@@ -311,7 +311,7 @@ void FramePainter::EqualFrame() {
     }
   });
   if (!AxisTextInside) return;
-  if (DemoNumber == 37) {
+  if (CurrentDemonstrationIs(kDemoAdditionSubtraction)) {
     Guarded([&] {
       for (int j = 0; j <= 20; ++j) {
         const QString text = ShortenScaleText(ValueText(X20(j), X20(j), 20), nullptr);
@@ -330,7 +330,7 @@ void FramePainter::EqualFrame() {
       for (int k = 0; k <= last; ++k) InsideXText(X10(k), Px10(k), 0);
     });
   }
-  if (DemoNumber == 37 || !ShowScaleValues) return;
+  if (CurrentDemonstrationIs(kDemoAdditionSubtraction) || !ShowScaleValues) return;
   Guarded([&] {
     for (int i = 0; i <= n; ++i) {
       const Extended py = Py20(i);

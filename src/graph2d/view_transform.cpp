@@ -11,6 +11,7 @@
 #include "core/ini_access.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
+#include "graph2d/demonstration_table.h"
 
 namespace kv {
 
@@ -408,7 +409,7 @@ bool ResetView(const ViewResetInput& input, const std::function<void()>& topicVi
 }
 
 std::optional<bool> ResetViewEnabled(int demoNumber) {
-  if (demoNumber == 52) return std::nullopt;
+  if (demoNumber == kDemoInterest) return std::nullopt;
   return KoordView() != CurrentView();
 }
 

@@ -1,4 +1,5 @@
 // The window "Curve families - Functions with parameters" and the rows it registers with the graph window.
+#include "graph2d/demonstration_table.h"
 #include "plotting/curve_families_window.h"
 
 #include <QAction>
@@ -735,8 +736,8 @@ void WriteCurveFamilyLegend(Canvas& canvas) {
 void RegisterCurveFamilyWindow() {
   RegisterPickerRows(kCurveFamiliesWindow.ClassName(), [] { return static_cast<QWidget*>(Form25.data()); }, 2,
                      CurveFamilyPickerCallers, QStringLiteral("x = f(p,k)"), QStringLiteral("y = f(p,k)"));
-  RegisterGraphTopicForm(kCurveFamiliesWindow.windowClass, Form25);
-  RegisterLegendBlock({20, [] { return DemoNumber == 0 && !Form25.isNull(); }, WriteCurveFamilyLegend});
+  RegisterGraphTopicForm("TForm25", Form25);
+  RegisterLegendBlock({20, [] { return !DemonstrationRunning() && !Form25.isNull(); }, WriteCurveFamilyLegend});
 
   LayoutWindowRow layout;
   layout.position = 5;

@@ -1,4 +1,5 @@
 // The window "Piecewise defined functions" and the rows it registers with the graph window.
+#include "graph2d/demonstration_table.h"
 #include "plotting/piecewise_functions_window.h"
 
 #include <QAction>
@@ -558,7 +559,7 @@ void InstallPiecewisePainter() {
   borders.order = 11;
   borders.name = QStringLiteral("piece range borders");
   borders.condition = [](const PaintCall& call) {
-    return call.term == 0 && call.pass == 0 && DemoNumber == 0 && Form117 && Form117->Chb_Markier->isChecked();
+    return call.term == 0 && call.pass == 0 && !DemonstrationRunning() && Form117 && Form117->Chb_Markier->isChecked();
   };
   borders.run = [](PaintCall&) { DrawRangeBorders(); };
   AddPainterSection(borders);
@@ -571,7 +572,7 @@ void RegisterPiecewiseWindow() {
                      PiecewisePickerCallers);
   RegisterGraphTopicForm(kPiecewiseFunctionsWindow.windowClass, Form117);
   InstallPiecewisePainter();
-  RegisterLegendBlock({26, [] { return DemoNumber == 0 && !Form117.isNull(); }, [](Canvas& canvas) {
+  RegisterLegendBlock({26, [] { return !DemonstrationRunning() && !Form117.isNull(); }, [](Canvas& canvas) {
                          for (int t = 0; t < FunctionTerms.size(); ++t) {
                            const int s = std::clamp(SlotNumbers.value(t).toInt(), 0, 23);
                            WriteLegendCurveRow(canvas, t, 3, s + 1,

@@ -11,7 +11,7 @@
 #include "core/formula.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
-#include "core/window_keys.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -28,11 +28,14 @@ namespace {
 
 [[maybe_unused]] const bool demonstrationCommandsResetRegistered = RegisterStateReset(ResetDemonstrationState);
 
-// A numbered demonstration with the usual section 52 + n, one slot "0" and one placeholder "(X)".
-DemonstrationCommand Demo(const char* handler, quint8 n, quint8 mouse, const char* status,
+// The demonstration whose record names `handler`, with the usual section 52 + n, one slot "0" and one
+// placeholder "(X)".
+DemonstrationCommand Demo(const char* handler, quint8 mouse, const char* status,
                           QStringList slotNumbers = {QStringLiteral("0")}) {
   DemonstrationCommand row;
   row.handler = QString::fromLatin1(handler);
+  const DemonstrationRecord* record = FindDemonstrationByHandler(row.handler);
+  const quint8 n = record ? static_cast<quint8>(record->number) : quint8(kNoDemonstration);
   row.demoNumber = n;
   row.section = static_cast<quint8>(52 + n);
   row.mouseDriven = mouse;
@@ -97,69 +100,69 @@ QList<DemonstrationCommand> BuildCommands() {
   using B = DistributionBar;
   const QStringList s01{"0", "1"};
   QList<DemonstrationCommand> rows{
-      Demo("SatzdesThales1Click", 1, 1, " Thales`s theorem"),
-      Demo("SatzdesPythagoras1Click", 2, 1, " Theorem of Pythagoras"),
-      Demo("Arbelos1Click", 3, 1, " Arbelos theorem"),
-      Demo("Hhensatz1Click", 4, 1, " Height formula"),
-      Demo("Kathetensatz1Click", 5, 1, " Euclid`s theorem"),
-      Demo("ArchimedischeKreise1Click", 6, 1, " Archimedes circles"),
-      Demo("HippokratesMndchen1Click", 7, 1, " Lune of Hippocrates"),
-      Demo("SoddyKreise1Click", 8, 1, " Soddy-circles"),
-      Demo("InnenwinkelamDreieck1Click", 9, 1, " Interior angles of a triangle"),
-      Demo("Polygon1Click", 11, 1, " Polygon"),
-      Demo("WinkelanParallelen1Click", 12, 1, " Angles and parallels"),
-      Demo("Ellipse1Click", 13, 1, " Ellipse"),
-      Demo("GeradeinHessescherNormalenform1Click", 20, 1, " Straight line - Perpendicular form"),
-      Demo("Zykloide1Click", 22, 0, " Cycloid", s01),
-      Demo("Hypozykloide1Click", 23, 0, " Hypocycloid", {"0", "1", "2"}),
-      Demo("VektoriellesTeilverhltnis1Click", 26, 1, " Vectorial relation"),
-      WithWindow(Demo("QuadratischeFkt1Click", 27, 1, " Parabola - Straight line", s01), kParabolaLineWindow.windowClass),
-      Demo("ParameterSinusCosinus1Click", 28, 1, " Parameters Sine-Cosine"),
-      Demo("Logarithmusfunktion1Click", 29, 1, " Logarithmic functions"),
-      Demo("Achsabschnittsform1Click", 30, 1, " Straight line - Slope intersection form "),
-      Demo("PunktRichtungsform1Click", 31, 1, " Straight line - Point slope form"),
-      Demo("ZweipunkteForm1Click", 32, 1, " Straight line - Two-Point-Form"),
-      Demo("WinkelamKreis1Click", 34, 0, " Angles in a circle"),
-      Demo("IrrationaleZahlen1Click", 36, 1, " Irrational numbers"),
-      KeepingExampleRunning(Demo("AdditionSubtraktion1Click", 37, 1, " Addition - Subtraction")),
-      Distribution(Demo("Binomialverteilung2Click", 38, 0, " Binomial distribution - Graphical analysis"), 34,
+      Demo("SatzdesThales1Click", 1, " Thales`s theorem"),
+      Demo("SatzdesPythagoras1Click", 1, " Theorem of Pythagoras"),
+      Demo("Arbelos1Click", 1, " Arbelos theorem"),
+      Demo("Hhensatz1Click", 1, " Height formula"),
+      Demo("Kathetensatz1Click", 1, " Euclid`s theorem"),
+      Demo("ArchimedischeKreise1Click", 1, " Archimedes circles"),
+      Demo("HippokratesMndchen1Click", 1, " Lune of Hippocrates"),
+      Demo("SoddyKreise1Click", 1, " Soddy-circles"),
+      Demo("InnenwinkelamDreieck1Click", 1, " Interior angles of a triangle"),
+      Demo("Polygon1Click", 1, " Polygon"),
+      Demo("WinkelanParallelen1Click", 1, " Angles and parallels"),
+      Demo("Ellipse1Click", 1, " Ellipse"),
+      Demo("GeradeinHessescherNormalenform1Click", 1, " Straight line - Perpendicular form"),
+      Demo("Zykloide1Click", 0, " Cycloid", s01),
+      Demo("Hypozykloide1Click", 0, " Hypocycloid", {"0", "1", "2"}),
+      Demo("VektoriellesTeilverhltnis1Click", 1, " Vectorial relation"),
+      WithWindow(Demo("QuadratischeFkt1Click", 1, " Parabola - Straight line", s01), "TForm80"),
+      Demo("ParameterSinusCosinus1Click", 1, " Parameters Sine-Cosine"),
+      Demo("Logarithmusfunktion1Click", 1, " Logarithmic functions"),
+      Demo("Achsabschnittsform1Click", 1, " Straight line - Slope intersection form "),
+      Demo("PunktRichtungsform1Click", 1, " Straight line - Point slope form"),
+      Demo("ZweipunkteForm1Click", 1, " Straight line - Two-Point-Form"),
+      Demo("WinkelamKreis1Click", 0, " Angles in a circle"),
+      Demo("IrrationaleZahlen1Click", 1, " Irrational numbers"),
+      KeepingExampleRunning(Demo("AdditionSubtraktion1Click", 1, " Addition - Subtraction")),
+      Distribution(Demo("Binomialverteilung2Click", 0, " Binomial distribution - Graphical analysis"), 34,
                    B::Binomial),
-      Distribution(Demo("PoissonVerteilung2Click", 39, 0, " Poisson distribution - Graphical analysis"), 35,
+      Distribution(Demo("PoissonVerteilung2Click", 0, " Poisson distribution - Graphical analysis"), 35,
                    B::Poisson),
-      Distribution(Demo("HypergeometrischeVerteilung1Click", 40, 0,
+      Distribution(Demo("HypergeometrischeVerteilung1Click", 0,
                         " Hypergeometrische Verteilung - Graphische Analyse"),
                    36, B::Hypergeometric),
-      FigureWithMouse(Demo("M32Click", 45, 0, " Triangle"), 23),
-      FigureWithMouse(Demo("M33Click", 46, 0, " Quadrilateral", s01), 24),
-      WithWindow(Demo("KreisGeradePunkt1Click", 47, 1, " Circle - Straight line - Point", {"0", "3"}),
-                 kCircleLinePointWindow.windowClass),
+      FigureWithMouse(Demo("M32Click", 0, " Triangle"), 23),
+      FigureWithMouse(Demo("M33Click", 0, " Quadrilateral", s01), 24),
+      WithWindow(Demo("KreisGeradePunkt1Click", 1, " Circle - Straight line - Point", {"0", "3"}),
+                 "TForm97"),
       WithWindow(
-          Demo("SchnittzweierGeraden1Click", 50, 1, " Straight line - Intersection of two straight lines"),
-          kParabolaLineWindow.windowClass),
-      WithWindow(Demo("GeradePunkt1Click", 51, 1, " Straight line - Point"), kParabolaLineWindow.windowClass),
-      KeepingExampleRunning(Demo("Zinsrechnunggraphisch1Click", 52, 1, " Interest calculation graphically")),
-      Demo("Wurzellupe1Click", 53, 1, " Square roots"),
-      Demo("Dezimalbruch1Click", 54, 1, " Decimal fraction"),
-      Demo("Einheitskreis1Click", 55, 1, " Complex numbers - Primitive root"),
-      Demo("Glockenkurve1Click", 57, 1, " Bell-shaped curve "),
-      Demo("GanzrationaleFunktionenII1Click", 58, 1, " Polynomials II"),
-      Demo("LogistischeGleichung11Click", 63, 1, " Logistic equation I"),
-      Demo("LogistischeGleichung21Click", 64, 0, " Logistic equation II"),
-      WithWindow(Conic(Demo("KegelschnitteinMittelpunktlagemitMaus1Click", 59, 1,
+          Demo("SchnittzweierGeraden1Click", 1, " Straight line - Intersection of two straight lines"),
+          "TForm80"),
+      WithWindow(Demo("GeradePunkt1Click", 1, " Straight line - Point"), "TForm80"),
+      KeepingExampleRunning(Demo("Zinsrechnunggraphisch1Click", 1, " Interest calculation graphically")),
+      Demo("Wurzellupe1Click", 1, " Square roots"),
+      Demo("Dezimalbruch1Click", 1, " Decimal fraction"),
+      Demo("Einheitskreis1Click", 1, " Complex numbers - Primitive root"),
+      Demo("Glockenkurve1Click", 1, " Bell-shaped curve "),
+      Demo("GanzrationaleFunktionenII1Click", 1, " Polynomials II"),
+      Demo("LogistischeGleichung11Click", 1, " Logistic equation I"),
+      Demo("LogistischeGleichung21Click", 0, " Logistic equation II"),
+      WithWindow(Conic(Demo("KegelschnitteinMittelpunktlagemitMaus1Click", 1,
                             " Conic sections with midpoint formula - Straight line"),
                        0),
-                 kMidpointConicWindow.windowClass, H::EllipseParametricPageTwoPoints),
-      WithWindow(Conic(Demo("KegelschnitteinMittelpunktlageGerademitMaus1Click", 60, 1,
+                 "TForm104", H::EllipseParametricPageTwoPoints),
+      WithWindow(Conic(Demo("KegelschnitteinMittelpunktlageGerademitMaus1Click", 1,
                             " Conic sections with midpoint formula"),
                        1),
-                 kMidpointConicWindow.windowClass, H::EllipseParametricPageTwoPoints),
-      WithWindow(Conic(Demo("KegelschnitteinachsparallelerLagemitMaus1Click", 61, 1,
+                 "TForm104", H::EllipseParametricPageTwoPoints),
+      WithWindow(Conic(Demo("KegelschnitteinachsparallelerLagemitMaus1Click", 1,
                             " Conic sections in axis-parallel position"),
                        2),
-                 kAxisParallelConicWindow.windowClass, H::EllipseParametricPage),
-      WithSection(Demo("BewegungeninderEbene1Click", 69, 1, " Translation in the plane", {"1"}), 22),
-      WithSection(Demo("VektoradditioninderEbene1Click", 73, 1, " Vector addition in plane"), 119),
-      WithSection(Demo("Resultierende1Click", 75, 1, " Resultand"), 121),
+                 "TForm185", H::EllipseParametricPage),
+      WithSection(Demo("BewegungeninderEbene1Click", 1, " Translation in the plane", {"1"}), 22),
+      WithSection(Demo("VektoradditioninderEbene1Click", 1, " Vector addition in plane"), 119),
+      WithSection(Demo("Resultierende1Click", 1, " Resultand"), 121),
 
       Mode("M34Click", GraphMode::ConeSection, " Conic section graphically", {"0", "1", "2", "3", "4", "5"},
            25),
@@ -175,7 +178,7 @@ QList<DemonstrationCommand> BuildCommands() {
       Mode("Konstruktion2Click", GraphMode::ConstructionWithAuxLines, "", {"0"}, 43),
   };
   for (DemonstrationCommand& row : rows)
-    if (row.demoNumber == 60) row.placeholders << QStringLiteral("(1)");
+    if (row.demoNumber == kDemoMidpointConic) row.placeholders << QStringLiteral("(1)");
   return rows;
 }
 
@@ -381,7 +384,7 @@ class CommandRun {
     DemoActive = 0;
     TopicGraphMode = 1;
     FunctionPlotMode = 0;
-    DemoNumber = 48;
+    DemoNumber = kDemoConstruction;
     ExampleFileIndex = 0;
     ExampleAxesOverride = 0;
     if (const quint8 example = ExampleIndexOf(sender_, false)) {

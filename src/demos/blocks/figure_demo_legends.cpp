@@ -7,6 +7,7 @@
 #include "demos/triangle_panel.h"
 #include "demos/quadrilateral_panel.h"
 #include "demos/demo_drawing.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
 
@@ -81,9 +82,9 @@ void PaintFigureLegendOnObjectLayer(Canvas& canvas) {
 
 void InstallFigureDemoLegends() {
   RegisterLegendBlock({kQuadrilateralLegendBlock,
-                       [] { return figureLegendOn && TopicGraphMode && DemoNumber == 46; }, PaintQuadrilateralLegend});
+                       [] { return figureLegendOn && TopicGraphMode && CurrentDemonstrationIs(kDemoQuadrilateralGraphically); }, PaintQuadrilateralLegend});
   RegisterLegendBlock(
-      {kTriangleLegendBlock, [] { return figureLegendOn && TopicGraphMode && DemoNumber == 45; }, PaintTriangleLegend});
+      {kTriangleLegendBlock, [] { return figureLegendOn && TopicGraphMode && CurrentDemonstrationIs(kDemoTriangleGraphically); }, PaintTriangleLegend});
 }
 
 }  // namespace kv

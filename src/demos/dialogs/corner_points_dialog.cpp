@@ -15,6 +15,7 @@
 #include "core/window_keys.h"
 #include "demos/demo_panel.h"
 #include "demos/demo_points.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_commands.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
@@ -92,7 +93,7 @@ QList<MaskEdit*> TForm93::ShownFields() const {
 }
 
 void TForm93::Prepare() {
-  const bool quadrilateral = DemoNumber == 46;
+  const bool quadrilateral = CurrentDemonstrationIs(kDemoQuadrilateralGraphically);
   corners_ = quadrilateral ? 4 : 3;
   setWindowTitle(quadrilateral ? QStringLiteral("Point coordinates - Quadrilateral")
                                : QStringLiteral("Point coordinates - Triangle"));

@@ -27,6 +27,7 @@
 #include "core/window_keys.h"
 #include "geometry/conics/midpoint_conic_window.h"  // the demonstration points
 #include "geometry/conics/conic_examples.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/conic_curves.h"
@@ -60,8 +61,10 @@ TopicWindowRow AxisParallelRow() {
   row.caption = QStringLiteral("Conic sections in axis-parallel position ");
   row.statusText = QStringLiteral(" Conic sections with midpoint formula");
   // A demonstration that uses the window as its calculator writes its own status text.
-  row.statusMoments = DemoNumber == 0 ? kStatusAtCreation : 0;
-  row.styleSection = DemoNumber == 0 ? kConicEntry : DemoNumber == 61 ? 113 : -1;
+  row.statusMoments = DemonstrationRunning() ? 0 : kStatusAtCreation;
+  row.styleSection = !DemonstrationRunning()                           ? kConicEntry
+                     : CurrentDemonstrationIs(kDemoAxisParallelConic) ? 113
+                                                                      : -1;
   row.helpContext = kAxisParallelConicHelp;
   row.printMode = 47;
   row.report = ReportKind::Rep_2;
@@ -321,7 +324,7 @@ ConicInput TForm185::CalculationInput() const {
   in.fields.p1x = Ed_P1X->Text();
   in.fields.c = Ed_C->Text();
   in.fields.d = Ed_D->Text();
-  if (DemoNumber != 0) {
+  if (DemonstrationRunning()) {
     in.demo.number = DemoNumber;
     ConicDemoPoints(in.demo.x, in.demo.y);
     in.demo.parabola = TopicChecked(kAxisParallelConicPanel.ClassName(), QStringLiteral("Rb_Parabel"));
@@ -345,7 +348,7 @@ void TForm185::Btn_BerechnenClick() {
   ApplyResult(result);
   HandOverAxisParallel();
   // A demonstration running the window as its calculator sees no message.
-  if (DemoNumber != 0) return;
+  if (DemonstrationRunning()) return;
   if (result.rejected && result.message == 0) {
     MaskEdit* refused = nullptr;
     for (const auto& [member, edit] : std::initializer_list<std::pair<QString ConicFieldTexts::*, MaskEdit*>>{

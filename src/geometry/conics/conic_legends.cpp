@@ -14,6 +14,7 @@
 #include "geometry/conics/conic_sections.h"
 #include "geometry/conics/conic_texts.h"
 #include "geometry/conics/conic_window.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 
@@ -458,12 +459,12 @@ std::optional<ConicLegendInput> ReadAxisParallelWindow() {
 
 void RegisterConicLegends() {
   SetAxisParallelConicReader(ReadAxisParallelWindow);
-  RegisterLegendBlock({kMidpointConicLegendBlock, [] { return DemoNumber == 0 && !Form104.isNull(); },
+  RegisterLegendBlock({kMidpointConicLegendBlock, [] { return !DemonstrationRunning() && !Form104.isNull(); },
                        [](Canvas& canvas) {
                          if (const std::optional<ConicLegendInput> in = MidpointConicWindowTexts())
                            PaintConicLegendRows(canvas, MidpointConicLegendRows(*in));
                        }});
-  RegisterLegendBlock({kAxisParallelConicLegendBlock, [] { return DemoNumber == 0 && AxisParallelConicWindowTexts(); },
+  RegisterLegendBlock({kAxisParallelConicLegendBlock, [] { return !DemonstrationRunning() && AxisParallelConicWindowTexts(); },
                        [](Canvas& canvas) {
                          if (const std::optional<ConicLegendInput> in = AxisParallelConicWindowTexts())
                            PaintConicLegendRows(canvas, AxisParallelConicLegendRows(*in));

@@ -28,6 +28,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "geometry/conics/conic_examples.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/conic_curves.h"
@@ -59,8 +60,11 @@ TopicWindowRow ConicLinesRow() {
                      : QStringLiteral("Conic sections with midpoint formula");
   row.statusText = QStringLiteral(" ") + row.caption;
   // A demonstration that uses the window as its calculator writes its own status text.
-  row.statusMoments = DemoNumber == 0 ? kStatusAtCreation : 0;
-  row.styleSection = DemoNumber == 0 ? 28 : DemoNumber == 59 ? 111 : DemoNumber == 60 ? 112 : -1;
+  row.statusMoments = DemonstrationRunning() ? 0 : kStatusAtCreation;
+  row.styleSection = !DemonstrationRunning()                           ? 28
+                     : CurrentDemonstrationIs(kDemoMidpointConicLine) ? 111
+                     : CurrentDemonstrationIs(kDemoMidpointConic)     ? 112
+                                                                      : -1;
   row.helpSource = [] { return ConicSectionIndex == 0 ? kConicLinesHelp : kConicAnalysisHelp; };
   row.printMode = kConicPrintMode;
   row.report = ReportKind::Rep_2;
@@ -298,13 +302,14 @@ ConicInput TForm104::CalculationInput() const {
   in.twoPoint = Rb_Zweipkt->isChecked();
   in.fields = {Ed_A->Text(),   Ed_B->Text(),   Ed_Zahl->Text(), Ed_Ger_X->Text(), Ed_Ger_B->Text(),
                Ed_P1X->Text(), Ed_P1Y->Text(), Ed_P2X->Text(),  Ed_P2Y->Text()};
-  if (DemoNumber != 0) {
+  if (DemonstrationRunning()) {
     in.demo.number = DemoNumber;
     if (DemoPoints) DemoPoints(in.demo.x, in.demo.y);
-    const QString panel = DemoNumber == 59 ? kMidpointConicLinePanel.ClassName() : kMidpointConicPanel.ClassName();
+    const bool withLine = CurrentDemonstrationIs(kDemoMidpointConicLine);
+    const QString panel = withLine ? QStringLiteral("TForm308") : QStringLiteral("TForm309");
     in.demo.parabola = TopicChecked(panel, QStringLiteral("Rb_Parabel"));
-    in.demo.parabolaVertical = DemoNumber == 59 && TopicChecked(panel, QStringLiteral("Rb_Parabel_Vert"));
-    if (DemoNumber == 59)
+    in.demo.parabolaVertical = withLine && TopicChecked(panel, QStringLiteral("Rb_Parabel_Vert"));
+    if (withLine)
       if (auto* slope = TopicControl<QAbstractSlider>(panel, QStringLiteral("Scr_Steigung")))
         in.demo.slopePosition = slope->value();
   }
@@ -329,7 +334,7 @@ void TForm104::Btn_BerechnenClick() {
   ApplyResult(result);
   HandOverConicLines();
   // A demonstration running the window as its calculator sees no message.
-  if (DemoNumber != 0) return;
+  if (DemonstrationRunning()) return;
   if (result.rejected && result.message == 0) {
     MaskEdit* refused = nullptr;
     for (const auto& [member, edit] : std::initializer_list<std::pair<QString ConicFieldTexts::*, MaskEdit*>>{

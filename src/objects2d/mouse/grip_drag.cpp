@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/shared_state.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
@@ -201,7 +202,7 @@ struct ReleaseCase {
 };
 constexpr ReleaseCase kReleaseCases[] = {
     {[](Qt::MouseButton button, int x, int y) {
-      return DemoNumber == 73 && Release().vectorPoints && Release().vectorPoints(button, x, y);
+      return CurrentDemonstrationIs(kDemoVectorAddition) && Release().vectorPoints && Release().vectorPoints(button, x, y);
     }},
     {[](Qt::MouseButton button, int x, int y) {
       return button == Qt::LeftButton && MeasuringActive && Release().measuringClick && Release().measuringClick(x, y);

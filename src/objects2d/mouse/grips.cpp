@@ -7,6 +7,7 @@
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
 #include "demos/demo_points.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
@@ -173,8 +174,8 @@ bool ObjectPickersShown() {
   if (!ShowMousePickers || ConstructionWithAuxLines || ParametricTerms) return false;
   if (TopicFormExists(kParametricPolarWindow.ClassName())) return false;
   const bool conicWindow =
-      TopicFormExists(kMidpointConicWindow.ClassName()) || TopicFormExists(kAxisParallelConicWindow.ClassName());
-  return !(conicWindow && DemoNumber == 0);
+      TopicFormExists(QStringLiteral("TForm104")) || TopicFormExists(QStringLiteral("TForm185"));
+  return !(conicWindow && !DemonstrationRunning());
 }
 
 }  // namespace
@@ -325,7 +326,7 @@ void DrawObjectPickers(Canvas& canvas) {
 
 void DrawPickers(Canvas& canvas) {
   const bool parallelStretching =
-      DemoNumber == 69 && TopicChecked(kPlaneMotionsPanel.ClassName(), QStringLiteral("Rb_Parallelstreckung"));
+      CurrentDemonstrationIs(kDemoMotions) && TopicChecked(QStringLiteral("TForm320"), QStringLiteral("Rb_Parallelstreckung"));
   for (int i = parallelStretching ? 2 : 1; i <= DemoPointCount && i <= kDemoPointLimit; ++i)
     DrawDemoPointMarker(canvas, DemoPointPixels[size_t(i)]);
   if (ObjectPickersShown()) DrawObjectPickers(canvas);

@@ -13,6 +13,7 @@
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
 #include "demos/demo_points.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_layers.h"
@@ -32,17 +33,16 @@ namespace {
 constexpr int kLeft = int(Qt::LeftButton), kRight = int(Qt::RightButton);
 constexpr double kViewLimit = 1000000.0;
 
-bool In(int value, std::initializer_list<int> values) {
-  return std::find(values.begin(), values.end(), value) != values.end();
-}
 
 // The paint box ignores the mouse in these modes.
 bool MouseOff() {
   return SimulationActive || SineCosineGraph || LawOfGreatNumbersMode || HypothesisTestGraph ||
-         TangentCotangentMode || In(DemoNumber, {37, 53, 54});
+         TangentCotangentMode || CurrentDemonstrationHas(&DemonstrationRecord::ignoresMouse);
 }
 // The point-only demonstrations do something only while a point is held.
-bool PointOnlyAndNothingHeld() { return In(DemoNumber, {52, 63, 64}) && GrabbedDemoPoint == 0; }
+bool PointOnlyAndNothingHeld() {
+  return CurrentDemonstrationHas(&DemonstrationRecord::actsOnHeldPointOnly) && GrabbedDemoPoint == 0;
+}
 bool SectionTopic() { return ConeSectionGraph || PyramidSectionGraph; }
 
 QObject* CurveBox() { return Form2 ? Form2->Pb_PaintBox2 : nullptr; }
@@ -141,8 +141,8 @@ void PreparePopup() {
 
 // The demonstrations whose held point takes its world position from its constrained pixels.
 bool WorldFromPixels(int demo) {
-  return demo == 10 || (demo >= 13 && demo <= 21) || (demo >= 25 && demo <= 27) || (demo >= 30 && demo <= 33) ||
-         demo == 35 || (demo >= 45 && demo <= 47) || (demo >= 50 && demo <= 56) || demo >= 58;
+  const DemonstrationRecord* record = FindDemonstration(demo);
+  return record && record->pointsFromPixels;
 }
 
 // (X - 45, Y) kept within the curve box.
@@ -343,7 +343,7 @@ bool ZoomToBand(int x, int y, const ViewEdges& remembered) {
 // Steps 16 to 18 of the release.
 void FinishRelease() {
   if (TangentSecantMode && GraphSteps().ScrPunkteChange) GraphSteps().ScrPunkteChange();
-  if (DemoNumber == 63) return;
+  if (CurrentDemonstrationIs(kDemoLogisticI)) return;
   const ViewEdges initial{CreationView[2], CreationView[1], CreationView[3], CreationView[0]};
   if (CurrentView() != initial) SetEnabled({"Sp_Btn_Zoom_Ursprung", "M_Zoom_Ursprung"}, true);
 }
@@ -395,8 +395,8 @@ void MouseController::Press(int button, int x, int y) {
   if (TopicGraphMode) {
     DemoSpanX = -8;
     DemoSpanY = 6;
-    if (DemoNumber == 61) {
-      if (TopicChecked(kAxisParallelConicPanel.ClassName(), QStringLiteral("Rb_Parabel"))) {
+    if (CurrentDemonstrationIs(kDemoAxisParallelConic)) {
+      if (TopicChecked(QStringLiteral("TForm310"), QStringLiteral("Rb_Parabel"))) {
         DemoSpanX = std::fabs(DemoPointX[1] - DemoPointX[2]);
         DemoSpanY = std::fabs(DemoPointY[1] - DemoPointY[2]);
       } else {
@@ -428,8 +428,8 @@ void MouseController::Press(int button, int x, int y) {
 
 void MouseController::Move(int x, int y) {
   if (PointOnlyAndNothingHeld()) return;
-  if (DemoNumber == 69 && GrabbedDemoPoint == 1 &&
-      TopicChecked(kPlaneMotionsPanel.ClassName(), QStringLiteral("Rb_Parallelstreckung")))
+  if (CurrentDemonstrationIs(kDemoMotions) && GrabbedDemoPoint == 1 &&
+      TopicChecked(QStringLiteral("TForm320"), QStringLiteral("Rb_Parallelstreckung")))
     return;
   HidePopupItems();
   if (MouseOff()) return;
@@ -457,7 +457,7 @@ void MouseController::Release(int button, int x, int y) {
     return;
   }
   if (SineCosineGraph || LawOfGreatNumbersMode || HypothesisTestGraph || TangentCotangentMode ||
-      In(DemoNumber, {37, 53, 54}))
+      CurrentDemonstrationHas(&DemonstrationRecord::ignoresMouse))
     return;
   const int g = GrabbedDemoPoint;
   const double wx = double(PixelToWorldX(x)), wy = double(PixelToWorldY(y));
@@ -479,7 +479,7 @@ void MouseController::Release(int button, int x, int y) {
   const ViewEdges remembered = CurrentView();
 
   if (button == kRight) {
-    if (DemoNumber == 73) {
+    if (CurrentDemonstrationIs(kDemoVectorAddition)) {
       for (int i = 1; i <= DemoPointCount && i <= kDemoPointLimit; ++i) {
         if (!GripHit(x, y, DemoPointPixels[size_t(i)])) continue;
         Finish(button, x, y);  // removes the vector point

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/shared_state.h"
-#include "core/window_keys.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -186,7 +186,7 @@ QStringList OperationFormPanels() {
   QStringList panels;
   if (ConstructionMode) panels << kObjectsPanel.ClassName();
   for (const PanelRow& row : PanelTable()) {
-    if (row.group == PanelGroup::Demonstration && DemoNumber != 0 && row.demoNumber == DemoNumber) {
+    if (row.group == PanelGroup::Demonstration && DemonstrationRunning() && row.demoNumber == DemoNumber) {
       panels << row.windowClass;
       break;
     }

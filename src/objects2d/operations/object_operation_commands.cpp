@@ -2,6 +2,7 @@
 
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/panel_visibility.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
@@ -39,7 +40,7 @@ bool LastObjectHasDialog() {
 }
 
 // Demonstrations whose panel "Get function" puts aside.
-bool FunctionDemo() { return DemoNumber == 44 || DemoNumber == 49 || DemoNumber == 72; }
+bool FunctionDemo() { return CurrentDemonstrationHas(&DemonstrationRecord::setsFunctionsAside); }
 
 }  // namespace object_operation_commands_detail
 

@@ -8,6 +8,7 @@
 #include "core/style_sections.h"
 #include "demos/blocks/distribution_demos.h"  // DistributionLabel
 #include "graph2d/content_painter.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
@@ -123,7 +124,7 @@ void RegisterDistributionBarSections() {
     section.order = row.order;
     section.name = QString::fromLatin1(row.name);
     section.outcome = SectionOutcome::Ends;
-    section.condition = [&row](const PaintCall&) { return DemoNumber == 0 && *row.flag && row.window(); };
+    section.condition = [&row](const PaintCall&) { return !DemonstrationRunning() && *row.flag && row.window(); };
     section.run = [&row](PaintCall&) {
       if (DistributionWindow* w = row.window()) PaintDistributionBars(GraphCanvas(), w->Diagram());
     };

@@ -8,7 +8,7 @@
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
-#include "core/window_keys.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/painter_helpers.h"
@@ -199,7 +199,7 @@ void RegisterMeasuredValuePlots() {
   histogram.order = 19;
   histogram.name = QStringLiteral("Histogram");
   histogram.outcome = SectionOutcome::Continues;
-  histogram.condition = [](const PaintCall&) { return DemoNumber == 0 && HistogramGraph; };
+  histogram.condition = [](const PaintCall&) { return !DemonstrationRunning() && HistogramGraph; };
   histogram.run = [](PaintCall& call) {
     PaintHistogram(GraphCanvas(), CurrentHistogram());
     if (NormalCurveShown) return;  // the normal curve is drawn over it, then the picture is presented
@@ -214,7 +214,7 @@ void RegisterMeasuredValuePlots() {
   demonstration.name = QStringLiteral("HistogramDemonstration");
   demonstration.outcome = SectionOutcome::Ends;
   demonstration.standardEnding = false;
-  demonstration.condition = [](const PaintCall&) { return DemoNumber != 0 && HistogramGraph && !NormalCurveShown; };
+  demonstration.condition = [](const PaintCall&) { return DemonstrationRunning() && HistogramGraph && !NormalCurveShown; };
   demonstration.run = [](PaintCall&) { PresentPlot(); };
   AddPainterSection(std::move(demonstration));
 
