@@ -63,7 +63,7 @@ struct DemonstrationRecord {
   QString caption;       // graph window caption; empty: the topic's caption rules decide
   int helpContext = 0;   // 0: the topic's help rows decide
   int helpRow = 0;       // order of the graph window's demonstration help row that gives the context
-  QString panelClass;    // floating panel ("TForm254"); empty: none
+  QString panelClass;    // floating panel (TForm254); empty: none
   QString panelCaption;  // the panel's caption in the panel table
   QString styleSection;  // Col.ini section of its line and fill styles ("BF1"); empty: none
   bool nonLinearStyles = false;      // the section is also set in the non-linear scaling's settings

@@ -16,6 +16,7 @@
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 
@@ -468,12 +469,12 @@ QList<GraphCaptionRule> BuiltInRules() {
       44, "circles - tangents", [] { return CurrentDemonstrationIs(kDemoCircleTangents); },
       []() -> Caption { return QString("Circles - Tangents"); });
   rules << Rule(
-      45, "TForm104", [] { return !DemonstrationRunning() && Open("TForm104"); }, MidpointConics);
+      45, kMidpointConicWindow.windowClass, [] { return !DemonstrationRunning() && Open(kMidpointConicWindow.windowClass); }, MidpointConics);
   rules << Rule(
-      46, "TForm185", [] { return !DemonstrationRunning() && Open("TForm185"); }, AxisParallelConics);
-  rules << FormRule(47, "TForm22", RationalFunctions);
-  rules << FixedFormRule(48, "TForm96", "Representation of polygons");
-  rules << FixedFormRule(49, "TForm99", "Representation of affine maps");
+      46, kAxisParallelConicWindow.windowClass, [] { return !DemonstrationRunning() && Open(kAxisParallelConicWindow.windowClass); }, AxisParallelConics);
+  rules << FormRule(47, kRationalFunctionsWindow.windowClass, RationalFunctions);
+  rules << FixedFormRule(48, kPolygonsWindow.windowClass, "Representation of polygons");
+  rules << FixedFormRule(49, kAffineMapWindow.windowClass, "Representation of affine maps");
   rules << FlagRule(50, "ConeSectionGraph", ConeSectionGraph, "Representation of section Plane - Cone");
   rules << FlagRule(51, "PyramidSectionGraph", PyramidSectionGraph,
                     "Representation of section Plane - Pyramid");
@@ -502,10 +503,10 @@ QList<GraphCaptionRule> BuiltInRules() {
   rules << FixedFormRule(62, kNormalDistributionWindow.windowClass, "Normal distribution - Density / Distribution");
   rules << FormRule(64, kDistributionsWindow.windowClass, DistributionFunctions);
   rules << Rule(
-      65, "TForm25",
-      [] { return Open("TForm25") && (!DemonstrationRunning() || CurrentDemonstrationIs(kDemoFunctionParameters)); },
+      65, kCurveFamiliesWindow.windowClass,
+      [] { return Open(kCurveFamiliesWindow.windowClass) && (!DemonstrationRunning() || CurrentDemonstrationIs(kDemoFunctionParameters)); },
       CurveFamilies);
-  rules << FixedFormRule(66, "TForm117", "Piecewise defined functions");
+  rules << FixedFormRule(66, kPiecewiseFunctionsWindow.windowClass, "Piecewise defined functions");
   rules << Rule(
       67, "circles - tangents again", [] { return CurrentDemonstrationIs(kDemoCircleTangents); },
       []() -> Caption { return QString("Circles - Tangents"); });

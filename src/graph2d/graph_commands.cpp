@@ -13,6 +13,7 @@
 #include "core/program_dir.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
+#include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_caption.h"
@@ -98,8 +99,8 @@ QList<GraphHelpRow> BuiltInHelpRows() {
   rows << FormRow(1, kFunctionsWindow.windowClass, 1001) << FormRow(2, kTwoFunctionsWindow.windowClass, 1002) << FormRow(3, kParametricPolarWindow.windowClass, 1003)
        << FormRow(4, kIntegralsWindow.windowClass, 1004) << FormRow(5, kDifferentiationWindow.windowClass, 1005);
   rows << Row(
-      6, "TForm80", [] { return TopicFormExists("TForm80"); }, [] { return DemonstrationRunning() ? 30000 : 1006; });
-  rows << FormRow(7, "TForm87", 1007);
+      6, kParabolaLineWindow.windowClass, [] { return TopicFormExists(kParabolaLineWindow.windowClass); }, [] { return DemonstrationRunning() ? 30000 : 1006; });
+  rows << FormRow(7, kPolynomialFunctionsWindow.windowClass, 1007);
   rows << Row(
       8, kSequencesWindow.windowClass, [] { return TopicFormExists(kSequencesWindow.windowClass); },
       [] { return RecursiveSequence ? 30005 : 1008; });
@@ -142,11 +143,11 @@ QList<GraphHelpRow> BuiltInHelpRows() {
   rows << FlagRow(58, "LineSlopeMode", LineSlopeMode, 30037)
        << FlagRow(59, "TangentCotangentMode", TangentCotangentMode, 24200);
   rows << DemoRow(60, "demonstrations 2");
-  rows << FormRow(61, "TForm304", 30053);
+  rows << FormRow(61, kCorrelationWindow.windowClass, 30053);
   rows << DemoRow(62, "demonstrations 3");
-  rows << FormRow(63, "TForm297", 30063);
+  rows << FormRow(63, kPolynomialConditionsWindow.windowClass, 30063);
   rows << DemoRow(64, "demonstrations 4");
-  rows << FormRow(65, "TForm240", 1087);
+  rows << FormRow(65, kTaylorSeriesWindow.windowClass, 1087);
   return rows;
 }
 

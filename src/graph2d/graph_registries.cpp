@@ -10,6 +10,7 @@
 
 #include "core/number_text.h"
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 
@@ -157,8 +158,8 @@ QList<FirstViewRow> BuiltInFirstViews() {
   QList<FirstViewRow> rows;
   rows << FirstViewRow{"distributions",
                        [] {
-                         return TopicFormExists("TForm26") || TopicFormExists("TForm28") ||
-                                TopicFormExists("TForm29") || TopicFormExists("TForm220") ||
+                         return TopicFormExists(kBinomialWindow.windowClass) || TopicFormExists(kPoissonWindow.windowClass) ||
+                                TopicFormExists(kHypergeometricWindow.windowClass) || TopicFormExists(kHypothesisTestWindow.windowClass) ||
                                 CurrentDemonstrationHas(&DemonstrationRecord::distributionBars);
                        },
                        [](bool equal, const ViewEdges&) {
@@ -168,7 +169,7 @@ QList<FirstViewRow> BuiltInFirstViews() {
                        }};
   rows << FirstViewRow{
       "normal distribution",
-      [] { return TopicFormExists("TForm30") || CurrentDemonstrationIs(kDemoNormalDistribution); },
+      [] { return TopicFormExists(kNormalDistributionWindow.windowClass) || CurrentDemonstrationIs(kDemoNormalDistribution); },
       [](bool equal, const ViewEdges&) { return equal ? V(-20, 20, -2.8, 1.2) : V(-20, 20, -1.2, 1.2); }};
   rows << FirstViewRow{
       "polynomial example", [] { return TopicFormExists(kPolynomialFunctionsWindow.windowClass) && ExampleViewRange; },
@@ -234,13 +235,13 @@ QList<FirstViewRow> BuiltInResetViews() {
       "section modes", [] { return ConeSectionGraph || PyramidSectionGraph; }, V(-7, 7, -9.8, 4.2));
   rows << FirstViewRow{"distributions",
                        [] {
-                         return TopicFormExists("TForm26") || TopicFormExists("TForm28") ||
-                                TopicFormExists("TForm29") || TopicFormExists("TForm220") ||
+                         return TopicFormExists(kBinomialWindow.windowClass) || TopicFormExists(kPoissonWindow.windowClass) ||
+                                TopicFormExists(kHypergeometricWindow.windowClass) || TopicFormExists(kHypothesisTestWindow.windowClass) ||
                                 CurrentDemonstrationHas(&DemonstrationRecord::distributionBars);
                        },
                        FirstViewTable().at(0).view};
   rows << FirstViewRow{"normal distribution",
-                       [] { return TopicFormExists("TForm30") || CurrentDemonstrationIs(kDemoNormalDistribution); },
+                       [] { return TopicFormExists(kNormalDistributionWindow.windowClass) || CurrentDemonstrationIs(kDemoNormalDistribution); },
                        FirstViewTable().at(1).view};
   rows << Fixed(
       "angles in a circle", [] { return TopicFormExists(kCircleAnglesWindow.windowClass); }, V(-5, 5, -5.5, 4.5));
@@ -367,16 +368,16 @@ QMap<QString, PanelWindow>& PanelWindows() {
 
 const QList<PanelRow>& PanelTable() {
   static const QList<PanelRow> rows = {
-      Mode("TForm249", "Objects", [] { return ConstructionMode != 0; }),
-      Mode("TForm244", "Tangent - Cotangent", [] { return TangentCotangentMode != 0; }),
+      Mode(kObjectsPanel.windowClass, "Objects", [] { return ConstructionMode != 0; }),
+      Mode(kTangentCotangentPanel.windowClass, "Tangent - Cotangent", [] { return TangentCotangentMode != 0; }),
       Demo(45),
       Demo(46),
-      Mode("TForm247", "Slope of a straight line", [] { return LineSlopeMode != 0; }),
-      Mode("TForm248", "Straight line and vectors", [] { return StraightLinesVectorsMode != 0; }),
-      Mode("TForm251", "Vectorial linear combination", [] { return LinearCombinationMode != 0; }),
-      Mode("TForm250", "Moving point",
-           [] { return (TopicFormExists("TForm55") || TopicFormExists("TForm20")) && SimulationActive; }),
-      Mode("TForm252", "Tangent - Secant", [] { return TopicChecked("TForm55", "Rb_Analyse"); }),
+      Mode(kLineSlopePanel.windowClass, "Slope of a straight line", [] { return LineSlopeMode != 0; }),
+      Mode(kLineVectorsPanel.windowClass, "Straight line and vectors", [] { return StraightLinesVectorsMode != 0; }),
+      Mode(kLinearCombinationPanel.windowClass, "Vectorial linear combination", [] { return LinearCombinationMode != 0; }),
+      Mode(kMovingPointPanel.windowClass, "Moving point",
+           [] { return (TopicFormExists(kTangentNormalWindow.windowClass) || TopicFormExists(kParametricPolarWindow.windowClass)) && SimulationActive; }),
+      Mode(kTangentSecantPanel.windowClass, "Tangent - Secant", [] { return TopicChecked(kTangentNormalWindow.windowClass, "Rb_Analyse"); }),
       Demo(1),
       Demo(2),
       Demo(3),

@@ -16,6 +16,7 @@
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"
@@ -107,15 +108,15 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
   if (linear) {
     add([] { return (DemoIs(kDemoParabolaLine) || DemoIs(kDemoThreePointParabola)); }, BySlot({"Function 1 ", "Function 2 "}));
     add([] { return DemoIs(kDemoSineCosineParameters); }, [](int slot, int) {
-      if (CheckedIn("TForm271", "Rb_Sinus")) return QStringLiteral("Sine ");
-      if (CheckedIn("TForm271", "Rb_CoSinus")) return QStringLiteral("Cosine ");
-      if (CheckedIn("TForm271", "Rb_Beide")) return BySlot({"Sine ", "Cosine "})(slot, 0);
+      if (CheckedIn(kSineCosinePanel.windowClass, "Rb_Sinus")) return QStringLiteral("Sine ");
+      if (CheckedIn(kSineCosinePanel.windowClass, "Rb_CoSinus")) return QStringLiteral("Cosine ");
+      if (CheckedIn(kSineCosinePanel.windowClass, "Rb_Beide")) return BySlot({"Sine ", "Cosine "})(slot, 0);
       return QString();
     });
     add([] { return DemoIs(kDemoCircleLinePoint); },
         BySlot({"1. circle ", "2. circle ", "Straight line ", "Point/Tangents ", "Chordale "}));
   }
-  add([] { return DemoIs(kDemoIntegration) || OpenCaller("TForm108"); }, [](int slot, int) {
+  add([] { return DemoIs(kDemoIntegration) || OpenCaller(kIntegralsWindow.windowClass); }, [](int slot, int) {
     if (slot == 0) return FunctionTermsHandedOver ? QStringLiteral("Function 1 ") : QStringLiteral("Function ");
     return slot == 1 ? QStringLiteral("Function 2 ") : QString();
   });
@@ -170,8 +171,8 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
     return BySlot({"Origin ", "Auxiliary line ", "Transf. object "})(slot, 0);
   });
   if (linear) add([] { return DemoIs(kDemoAffineMaps); }, EverySlot("Auxiliary line "));
-  add([] { return OpenCaller("TForm100"); }, [](int slot, int row) {
-    if (CheckedIn("TForm100", "Chb_Fuell") || CheckedIn("TForm100", "Chb_Kontur"))
+  add([] { return OpenCaller(kAffineMapOperationsWindow.windowClass); }, [](int slot, int row) {
+    if (CheckedIn(kAffineMapOperationsWindow.windowClass, "Chb_Fuell") || CheckedIn(kAffineMapOperationsWindow.windowClass, "Chb_Kontur"))
       return QStringLiteral("Auxiliary line ");
     if (slot == 3) return QStringLiteral("Origin ");
     if (slot == 4) return QStringLiteral("Auxiliary line ");
@@ -204,7 +205,7 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
       BySlot({"Cone ", "Intersection line ", "Auxiliary lines ", "Ellipse ", "Segment ", "Hyperbola "}));
   add([] { return PyramidSectionGraph != 0; },
       BySlot({"Pyramid ", "Intersection line ", "Auxiliary lines ", "Intersection 1 ", "Intersection 2 "}));
-  add([linear] { return OpenCaller("TForm97") && !(linear && DemoIs(kDemoCircleTangents)); },
+  add([linear] { return OpenCaller(kCircleLinePointWindow.windowClass) && !(linear && DemoIs(kDemoCircleTangents)); },
       BySlot({"1. Circle ", "2. Circle ", "Straight line ", "Point/Tangents ", "Chordale "}));
   add([] { return OpenCaller(kMidpointConicWindow.windowClass); },
       BySlot({linear ? "Conic section " : "Cone section ", "Straight line ", "Asymptotes "}));
@@ -220,19 +221,19 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
   add([] { return OpenCaller(kMeasuredValuesWindow.windowClass); }, EverySlot("Normal distribution "));
   if (linear) {
     add([] {
-      return OpenCaller("TForm26") || OpenCaller("TForm28") || OpenCaller("TForm29") || CurrentDemonstrationHas(&DemonstrationRecord::distributionBars) || OpenCaller("TForm220");
+      return OpenCaller(kBinomialWindow.windowClass) || OpenCaller(kPoissonWindow.windowClass) || OpenCaller(kHypergeometricWindow.windowClass) || CurrentDemonstrationHas(&DemonstrationRecord::distributionBars) || OpenCaller(kHypothesisTestWindow.windowClass);
     }, EverySlot("Contour "));
   } else {
-    add([] { return OpenCaller("TForm26") || DemoIs(kDemoBinomialDistribution); }, EverySlot("Contour "));
-    add([] { return OpenCaller("TForm28") || DemoIs(kDemoPoissonDistribution); }, EverySlot("Contour "));
-    add([] { return OpenCaller("TForm29") || DemoIs(kDemoHypergeometricDistribution); }, EverySlot("Contour "));
-    add([] { return OpenCaller("TForm220"); }, EverySlot("Contour "));
+    add([] { return OpenCaller(kBinomialWindow.windowClass) || DemoIs(kDemoBinomialDistribution); }, EverySlot("Contour "));
+    add([] { return OpenCaller(kPoissonWindow.windowClass) || DemoIs(kDemoPoissonDistribution); }, EverySlot("Contour "));
+    add([] { return OpenCaller(kHypergeometricWindow.windowClass) || DemoIs(kDemoHypergeometricDistribution); }, EverySlot("Contour "));
+    add([] { return OpenCaller(kHypothesisTestWindow.windowClass); }, EverySlot("Contour "));
   }
-  add([] { return OpenCaller("TForm30"); }, BySlot({"Density ", "Distribution "}));
+  add([] { return OpenCaller(kNormalDistributionWindow.windowClass); }, BySlot({"Density ", "Distribution "}));
   if (linear) add([] { return DemoIs(kDemoNormalDistribution); }, BySlot({"Normal distribution curve ", "Density function "}));
-  add([] { return OpenCaller("TForm91"); }, EverySlot(linear ? "Density " : "Distribution "));
-  add([] { return OpenCaller("TForm37"); }, EverySlot("Function "));
-  add([] { return OpenCaller("TForm129"); }, BySlot({"Line ", "Arrow "}));
+  add([] { return OpenCaller(kDistributionsWindow.windowClass); }, EverySlot(linear ? "Density " : "Distribution "));
+  add([] { return OpenCaller(kRegressionWindow.windowClass); }, EverySlot("Function "));
+  add([] { return OpenCaller(kDefinedPairsWindow.windowClass); }, BySlot({"Line ", "Arrow "}));
   return rows;
 }
 
@@ -357,11 +358,11 @@ void ShapeBrushes(SettingsLayout& l) {
   if (OpenCaller(kCircleAnglesWindow.windowClass)) NoBrush(l);
 }
 void DistributionBrushes(SettingsLayout& l) {
-  if (OpenCaller("TForm129")) l.objectEntry = 31;
-  if (OpenCaller("TForm26") || DemoIs(kDemoBinomialDistribution)) l.objectEntry = 27;
-  if (OpenCaller("TForm28") || DemoIs(kDemoPoissonDistribution)) l.objectEntry = 28;
-  if (OpenCaller("TForm29") || DemoIs(kDemoHypergeometricDistribution)) l.objectEntry = 29;
-  if (OpenCaller("TForm220")) {
+  if (OpenCaller(kDefinedPairsWindow.windowClass)) l.objectEntry = 31;
+  if (OpenCaller(kBinomialWindow.windowClass) || DemoIs(kDemoBinomialDistribution)) l.objectEntry = 27;
+  if (OpenCaller(kPoissonWindow.windowClass) || DemoIs(kDemoPoissonDistribution)) l.objectEntry = 28;
+  if (OpenCaller(kHypergeometricWindow.windowClass) || DemoIs(kDemoHypergeometricDistribution)) l.objectEntry = 29;
+  if (OpenCaller(kHypothesisTestWindow.windowClass)) {
     l.objectEntry = 33;
     l.fillEntry = 34;
     l.fillBrush = true;
@@ -374,20 +375,20 @@ QList<LayoutRule> LinearRules() {
   return {
       {"close for the topics without styles",
        [] {
-         return OpenCaller("TForm108") || ConstructionWithAuxLines || ConstructionMode || OpenCaller("TForm179") ||
-                OpenCaller("TForm241") || OpenCaller("TForm240") ||
+         return OpenCaller(kIntegralsWindow.windowClass) || ConstructionWithAuxLines || ConstructionMode || OpenCaller(kMeasurementSeriesWindow.windowClass) ||
+                OpenCaller(kHarmonicSynthesisWindow.windowClass) || OpenCaller(kTaylorSeriesWindow.windowClass) ||
                 (DemonstrationRunning() && !CurrentDemonstrationHas(&DemonstrationRecord::linesInSettings));
        },
        CloseAll},
-      {"integrals", [] { return DemoIs(kDemoIntegration) || (OpenCaller("TForm108") && PageShown("TForm108", "PageControl1", "TabSheet1")); },
+      {"integrals", [] { return DemoIs(kDemoIntegration) || (OpenCaller(kIntegralsWindow.windowClass) && PageShown(kIntegralsWindow.windowClass, "PageControl1", "TabSheet1")); },
        [](SettingsLayout& l) {
          ShowLists(l);
          ObjectBrush(l, 46);
        }},
       {"star curve", [] { return DemoIs(kDemoStarCurves); }, [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
-      {"Fourier with Taylor", [] { return OpenCaller("TForm115") && OpenCaller("TForm240"); }, CloseAll},
-      {"multi-coloured curve families", [] { return OpenCaller("TForm25") && CheckedIn("TForm25", "Chb_Farbig"); }, CloseAll},
-      {"defined pairs", [] { return OpenCaller("TForm129"); },
+      {"Fourier with Taylor", [] { return OpenCaller(kFourierSeriesWindow.windowClass) && OpenCaller(kTaylorSeriesWindow.windowClass); }, CloseAll},
+      {"multi-coloured curve families", [] { return OpenCaller(kCurveFamiliesWindow.windowClass) && CheckedIn(kCurveFamiliesWindow.windowClass, "Chb_Farbig"); }, CloseAll},
+      {"defined pairs", [] { return OpenCaller(kDefinedPairsWindow.windowClass); },
        [](SettingsLayout& l) {
          l.objectCaption = QStringLiteral("Brush color points");
          if (CheckedIn(kDefinedPairsWindow.windowClass, "Rb_1")) ObjectBrushAlone(l, 31);
@@ -426,9 +427,9 @@ QList<LayoutRule> LinearRules() {
       {"demonstration 22", [] { return DemoIs(kDemoCycloid); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
       {"demonstrations 23 and 24", [] { return (DemoIs(kDemoHypocycloid) || DemoIs(kDemoEpicycloid)); },
        [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, DemoIs(kDemoHypocycloid) ? 39 : 41); }},
-      {"triangle graphically", [] { return TopicGraphMode && DemoIs(kDemoTriangleGraphically) && CheckedIn("TForm245", "Chb_Fuell"); },
+      {"triangle graphically", [] { return TopicGraphMode && DemoIs(kDemoTriangleGraphically) && CheckedIn(kTrianglePanel.windowClass, "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 36); }},
-      {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(kDemoQuadrilateralGraphically) && CheckedIn("TForm246", "Chb_Fuell"); },
+      {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(kDemoQuadrilateralGraphically) && CheckedIn(kQuadrilateralPanel.windowClass, "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 37); }},
       {"demonstration 70", [] { return DemoIs(kDemoAffineMaps); },
        [](SettingsLayout& l) {
@@ -442,12 +443,12 @@ QList<LayoutRule> LinearRules() {
        }},
       {"object brush block",
        [] {
-         return OpenCaller("TForm69") || OpenCaller("TForm68") || OpenCaller("TForm70") || OpenCaller("TForm76") || OpenCaller("TForm74") ||
-                OpenCaller("TForm71") || (OpenCaller("TForm223") && !OpenCaller("TForm108")) || ConeSectionGraph ||
-                PyramidSectionGraph || OpenCaller("TForm97") || OpenCaller("TForm224") || OpenCaller("TForm11") ||
-                Contour("TForm26") || Contour("TForm28") || Contour("TForm29") || Contour("TForm220") ||
-                (CurrentDemonstrationHas(&DemonstrationRecord::distributionBars) || DemoIs(kDemoNormalDistribution)) || OpenCaller("TForm37") || (OpenCaller("TForm129") && !PairsChosen()) ||
-                (OpenCaller("TForm25") && CheckedIn("TForm25", "RadioButton2"));
+         return OpenCaller(kGeneralTriangleWindow.windowClass) || OpenCaller(kRightTriangleWindow.windowClass) || OpenCaller(kEllipsePolygonWindow.windowClass) || OpenCaller(kCircleSegmentSectorWindow.windowClass) || OpenCaller(kQuadrilateralWindow.windowClass) ||
+                OpenCaller(kCircleAnglesWindow.windowClass) || (OpenCaller(kIntegrationMethodsWindow.windowClass) && !OpenCaller(kIntegralsWindow.windowClass)) || ConeSectionGraph ||
+                PyramidSectionGraph || OpenCaller(kCircleLinePointWindow.windowClass) || OpenCaller(kDirectionFieldWindow.windowClass) || OpenCaller(kMeasuredValuesWindow.windowClass) ||
+                Contour(kBinomialWindow.windowClass) || Contour(kPoissonWindow.windowClass) || Contour(kHypergeometricWindow.windowClass) || Contour(kHypothesisTestWindow.windowClass) ||
+                (CurrentDemonstrationHas(&DemonstrationRecord::distributionBars) || DemoIs(kDemoNormalDistribution)) || OpenCaller(kRegressionWindow.windowClass) || (OpenCaller(kDefinedPairsWindow.windowClass) && !PairsChosen()) ||
+                (OpenCaller(kCurveFamiliesWindow.windowClass) && CheckedIn(kCurveFamiliesWindow.windowClass, "RadioButton2"));
        },
        [](SettingsLayout& l) {
          ObjectBrush(l, -1);
@@ -456,10 +457,10 @@ QList<LayoutRule> LinearRules() {
            l.typeTitle = false;
            NoBrush(l);
          }
-         if (OpenCaller("TForm97")) {
+         if (OpenCaller(kCircleLinePointWindow.windowClass)) {
            if (!DemonstrationRunning()) NoBrush(l);
            if (DemoIs(kDemoCircleLinePoint)) {
-             if (!CheckedIn("TForm296", "Chb_Fuellen")) {
+             if (!CheckedIn(kCircleLinePointPanel.windowClass, "Chb_Fuellen")) {
                NoBrush(l);
              } else if (CheckedIn(kCircleLinePointPanel.windowClass, "Rb_Kreis_Kreis")) {
                // The object button lies under the fill button there: only the fill choice is seen.
@@ -499,7 +500,7 @@ QList<LayoutRule> NonLinearRules() {
                 ConstructionWithAuxLines || ConstructionMode;
        },
        CloseAll},
-      {"integrals", [] { return DemoIs(kDemoIntegration) || (OpenCaller("TForm108") && PageShown("TForm108", "PageControl1", "TabSheet1")); },
+      {"integrals", [] { return DemoIs(kDemoIntegration) || (OpenCaller(kIntegralsWindow.windowClass) && PageShown(kIntegralsWindow.windowClass, "PageControl1", "TabSheet1")); },
        [](SettingsLayout& l) {
          ShowLists(l);
          ObjectBrush(l, 46);
@@ -545,17 +546,17 @@ QList<LayoutRule> NonLinearRules() {
       {"demonstration 22", [] { return DemoIs(kDemoCycloid); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
       {"demonstration 23", [] { return DemoIs(kDemoHypocycloid); },
        [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, 39); }},
-      {"triangle graphically", [] { return TopicGraphMode && DemoIs(kDemoTriangleGraphically) && CheckedIn("TForm245", "Chb_Fuell"); },
+      {"triangle graphically", [] { return TopicGraphMode && DemoIs(kDemoTriangleGraphically) && CheckedIn(kTrianglePanel.windowClass, "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 36); }},
-      {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(kDemoQuadrilateralGraphically) && CheckedIn("TForm246", "Chb_Fuell"); },
+      {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(kDemoQuadrilateralGraphically) && CheckedIn(kQuadrilateralPanel.windowClass, "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 37); }},
       {"object colour block",
        [] {
-         return OpenCaller("TForm69") || OpenCaller("TForm68") || OpenCaller("TForm70") || OpenCaller("TForm76") || OpenCaller("TForm74") ||
-                OpenCaller("TForm71") || OpenCaller("TForm97") || OpenCaller("TForm224") || OpenCaller("TForm11") || OpenCaller("TForm37") ||
-                (OpenCaller("TForm223") && !OpenCaller("TForm108")) || ConeSectionGraph || PyramidSectionGraph ||
-                Contour("TForm26") || Contour("TForm28") || Contour("TForm220") || Contour("TForm29") ||
-                CurrentDemonstrationHas(&DemonstrationRecord::distributionBars) || (OpenCaller("TForm129") && !PairsChosen());
+         return OpenCaller(kGeneralTriangleWindow.windowClass) || OpenCaller(kRightTriangleWindow.windowClass) || OpenCaller(kEllipsePolygonWindow.windowClass) || OpenCaller(kCircleSegmentSectorWindow.windowClass) || OpenCaller(kQuadrilateralWindow.windowClass) ||
+                OpenCaller(kCircleAnglesWindow.windowClass) || OpenCaller(kCircleLinePointWindow.windowClass) || OpenCaller(kDirectionFieldWindow.windowClass) || OpenCaller(kMeasuredValuesWindow.windowClass) || OpenCaller(kRegressionWindow.windowClass) ||
+                (OpenCaller(kIntegrationMethodsWindow.windowClass) && !OpenCaller(kIntegralsWindow.windowClass)) || ConeSectionGraph || PyramidSectionGraph ||
+                Contour(kBinomialWindow.windowClass) || Contour(kPoissonWindow.windowClass) || Contour(kHypothesisTestWindow.windowClass) || Contour(kHypergeometricWindow.windowClass) ||
+                CurrentDemonstrationHas(&DemonstrationRecord::distributionBars) || (OpenCaller(kDefinedPairsWindow.windowClass) && !PairsChosen());
        },
        [](SettingsLayout& l) {
          ObjectBrush(l, -1);
@@ -610,23 +611,23 @@ QList<BrushTargetRow> BuildBrushRows(bool linear) {
     rows.append({[] { return DemoIs(kDemoCircleLinePoint); }, FixedEntry(44)});
   }
   rows.append({
-      {[] { return DemoIs(kDemoIntegration) || OpenCaller("TForm108"); }, FixedEntry(46), true},
-      {[] { return OpenCaller("TForm69"); }, FixedEntry(0)},
-      {[] { return OpenCaller("TForm68"); }, FixedEntry(1)},
-      {[] { return OpenCaller("TForm70"); }, [] { return EllipseGraph ? 2 : 3; }},
-      {[] { return OpenCaller("TForm76"); }, FixedEntry(4)},
-      {[] { return OpenCaller("TForm74"); }, FixedEntry(5)},
-      {[] { return OpenCaller("TForm223"); }, FixedEntry(35)},
+      {[] { return DemoIs(kDemoIntegration) || OpenCaller(kIntegralsWindow.windowClass); }, FixedEntry(46), true},
+      {[] { return OpenCaller(kGeneralTriangleWindow.windowClass); }, FixedEntry(0)},
+      {[] { return OpenCaller(kRightTriangleWindow.windowClass); }, FixedEntry(1)},
+      {[] { return OpenCaller(kEllipsePolygonWindow.windowClass); }, [] { return EllipseGraph ? 2 : 3; }},
+      {[] { return OpenCaller(kCircleSegmentSectorWindow.windowClass); }, FixedEntry(4)},
+      {[] { return OpenCaller(kQuadrilateralWindow.windowClass); }, FixedEntry(5)},
+      {[] { return OpenCaller(kIntegrationMethodsWindow.windowClass); }, FixedEntry(35)},
       {[] { return ConeSectionGraph != 0; }, FixedEntry(24)},
       {[] { return PyramidSectionGraph != 0; }, FixedEntry(25)},
-      {[] { return OpenCaller("TForm11"); }, FixedEntry(26)},
-      {[] { return OpenCaller("TForm26") || DemoIs(kDemoBinomialDistribution); }, FixedEntry(27)},
-      {[] { return OpenCaller("TForm28") || DemoIs(kDemoPoissonDistribution); }, FixedEntry(28)},
-      {[] { return OpenCaller("TForm29") || DemoIs(kDemoHypergeometricDistribution); }, FixedEntry(29)},
-      {[] { return OpenCaller("TForm220"); }, FixedEntry(33)},
-      {[] { return OpenCaller("TForm37"); }, FixedEntry(30)},
-      {[] { return OpenCaller("TForm129"); },
-       [] { return CheckedIn("TForm129", "Rb_6") || CheckedIn("TForm129", "Rb_10") ? 32 : 31; }},
+      {[] { return OpenCaller(kMeasuredValuesWindow.windowClass); }, FixedEntry(26)},
+      {[] { return OpenCaller(kBinomialWindow.windowClass) || DemoIs(kDemoBinomialDistribution); }, FixedEntry(27)},
+      {[] { return OpenCaller(kPoissonWindow.windowClass) || DemoIs(kDemoPoissonDistribution); }, FixedEntry(28)},
+      {[] { return OpenCaller(kHypergeometricWindow.windowClass) || DemoIs(kDemoHypergeometricDistribution); }, FixedEntry(29)},
+      {[] { return OpenCaller(kHypothesisTestWindow.windowClass); }, FixedEntry(33)},
+      {[] { return OpenCaller(kRegressionWindow.windowClass); }, FixedEntry(30)},
+      {[] { return OpenCaller(kDefinedPairsWindow.windowClass); },
+       [] { return CheckedIn(kDefinedPairsWindow.windowClass, "Rb_6") || CheckedIn(kDefinedPairsWindow.windowClass, "Rb_10") ? 32 : 31; }},
   });
   return rows;
 }
@@ -658,21 +659,21 @@ QList<int> ObjectBrushTargets(ScalingDialog dialog, bool* graphObject) {
 
 const QList<FillChoiceRow>& FillChoiceRows(ScalingDialog dialog) {
   static const QList<FillChoiceRow> linear = {
-      {[] { return OpenCaller("TForm220"); }, {34}},
-      {[] { return OpenCaller("TForm96"); }, EntrySpan(19, 23)},
+      {[] { return OpenCaller(kHypothesisTestWindow.windowClass); }, {34}},
+      {[] { return OpenCaller(kPolygonsWindow.windowClass); }, EntrySpan(19, 23)},
       {[] { return DemoIs(kDemoMotions); }, {19, 24}},
-      {[] { return (OpenCaller("TForm99") && !OpenCaller("TForm100")) || DemoIs(kDemoAffineMaps); }, {6, 7}},
+      {[] { return (OpenCaller(kAffineMapWindow.windowClass) && !OpenCaller(kAffineMapOperationsWindow.windowClass)) || DemoIs(kDemoAffineMaps); }, {6, 7}},
       {[] { return DemoIs(kDemoHypocycloid); }, {39, 40}},
       {[] { return DemoIs(kDemoEpicycloid); }, {41, 42}},
       {[] { return DemoIs(kDemoCircleLinePoint); }, {44, 43}},
-      {[] { return OpenCaller("TForm100"); }, EntrySpan(8, 18)},
+      {[] { return OpenCaller(kAffineMapOperationsWindow.windowClass); }, EntrySpan(8, 18)},
   };
   static const QList<FillChoiceRow> nonLinear = {
-      {[] { return OpenCaller("TForm220"); }, {34}},
-      {[] { return OpenCaller("TForm96"); }, EntrySpan(19, 23)},
-      {[] { return OpenCaller("TForm99") && !OpenCaller("TForm100"); }, {6, 7}},
+      {[] { return OpenCaller(kHypothesisTestWindow.windowClass); }, {34}},
+      {[] { return OpenCaller(kPolygonsWindow.windowClass); }, EntrySpan(19, 23)},
+      {[] { return OpenCaller(kAffineMapWindow.windowClass) && !OpenCaller(kAffineMapOperationsWindow.windowClass); }, {6, 7}},
       {[] { return DemoIs(kDemoHypocycloid); }, {39, 40}},
-      {[] { return OpenCaller("TForm100"); }, EntrySpan(8, 18)},
+      {[] { return OpenCaller(kAffineMapOperationsWindow.windowClass); }, EntrySpan(8, 18)},
   };
   return dialog == ScalingDialog::Linear ? linear : nonLinear;
 }
@@ -721,57 +722,57 @@ std::function<bool()> WhenOpen(const char* cls) {
 QList<StyleSectionRow> TopicSectionRows(bool linear) {
   const bool lin = linear;
   QList<StyleSectionRow> rows = {
-      StyleRow("U1", WhenOpen("TForm1"), 8, true),
-      StyleRow("U10", WhenOpen("TForm10"), 24, true),
-      StyleRow("U20", WhenOpen("TForm20"), 2, true),
-      StyleRow("U117", WhenOpen("TForm117"), 5, true),
-      StyleRow("U25", WhenOpen("TForm25"), 1, true),
-      StyleRow("UKD", WhenOpen("TForm111"), 5, lin),
-      StyleRow("U297", WhenOpen("TForm297"), 3, true),
-      StyleRow("U304", WhenOpen("TForm304"), 1, true),
-      StyleRow("U80", WhenOpen("TForm80"), 2, lin),
-      StyleRow("U22", WhenOpen("TForm22"), 7, lin),
-      StyleRow("U87", WhenOpen("TForm87"), 6, lin),
-      StyleRow("U86", WhenOpen("TForm86"), 1, lin),
-      StyleRow("U55", WhenOpen("TForm55"), 4, lin),
-      StyleRow("U115", WhenOpen("TForm115"), 2, lin),
-      StyleRow("U240", WhenOpen("TForm240"), 1, lin),
-      StyleRow("U241", WhenOpen("TForm241"), 1, lin),
-      StyleRow("U124", WhenOpen("TForm124"), 1, lin),
-      StyleRow("U222", WhenOpen("TForm222"), 1, lin),
-      StyleRow("U32", WhenOpen("TForm32"), 3, lin),
-      StyleRow("U39", WhenOpen("TForm39"), 1, lin),
-      StyleRow("U69", WhenOpen("TForm69"), 8, lin, {{"Fill", 0}}),
-      StyleRow("U68", WhenOpen("TForm68"), 8, lin, {{"Fill", 1}}),
-      StyleRow("U70", WhenOpen("TForm70"), 3, lin, {{"Fill1", 2}, {"Fill2", 3}}),
-      StyleRow("U76", WhenOpen("TForm76"), 3, lin, {{"Fill", 4}}),
-      StyleRow("U74", WhenOpen("TForm74"), 3, lin, {{"Fill", 5}}),
-      StyleRow("U223", WhenOpen("TForm223"), 1, lin, {{"Fill", 35}}),
-      StyleRow("U224", WhenOpen("TForm224"), 1, lin),
-      StyleRow("U71", WhenOpen("TForm71"), 1, lin),
-      StyleRow("U99", [lin] { return OpenCaller("TForm99") || OpenCaller("TForm100") || (lin && DemoIs(kDemoAffineMaps)); }, 15, lin,
+      StyleRow("U1", WhenOpen(kFunctionsWindow.windowClass), 8, true),
+      StyleRow("U10", WhenOpen(kTwoFunctionsWindow.windowClass), 24, true),
+      StyleRow("U20", WhenOpen(kParametricPolarWindow.windowClass), 2, true),
+      StyleRow("U117", WhenOpen(kPiecewiseFunctionsWindow.windowClass), 5, true),
+      StyleRow("U25", WhenOpen(kCurveFamiliesWindow.windowClass), 1, true),
+      StyleRow("UKD", WhenOpen(kDifferentiationWindow.windowClass), 5, lin),
+      StyleRow("U297", WhenOpen(kPolynomialConditionsWindow.windowClass), 3, true),
+      StyleRow("U304", WhenOpen(kCorrelationWindow.windowClass), 1, true),
+      StyleRow("U80", WhenOpen(kParabolaLineWindow.windowClass), 2, lin),
+      StyleRow("U22", WhenOpen(kRationalFunctionsWindow.windowClass), 7, lin),
+      StyleRow("U87", WhenOpen(kPolynomialFunctionsWindow.windowClass), 6, lin),
+      StyleRow("U86", WhenOpen(kNewtonInterpolationWindow.windowClass), 1, lin),
+      StyleRow("U55", WhenOpen(kTangentNormalWindow.windowClass), 4, lin),
+      StyleRow("U115", WhenOpen(kFourierSeriesWindow.windowClass), 2, lin),
+      StyleRow("U240", WhenOpen(kTaylorSeriesWindow.windowClass), 1, lin),
+      StyleRow("U241", WhenOpen(kHarmonicSynthesisWindow.windowClass), 1, lin),
+      StyleRow("U124", WhenOpen(kSequencesWindow.windowClass), 1, lin),
+      StyleRow("U222", WhenOpen(kSeriesWindow.windowClass), 1, lin),
+      StyleRow("U32", WhenOpen(kUpperLowerSumsWindow.windowClass), 3, lin),
+      StyleRow("U39", WhenOpen(kZeroCalculationWindow.windowClass), 1, lin),
+      StyleRow("U69", WhenOpen(kGeneralTriangleWindow.windowClass), 8, lin, {{"Fill", 0}}),
+      StyleRow("U68", WhenOpen(kRightTriangleWindow.windowClass), 8, lin, {{"Fill", 1}}),
+      StyleRow("U70", WhenOpen(kEllipsePolygonWindow.windowClass), 3, lin, {{"Fill1", 2}, {"Fill2", 3}}),
+      StyleRow("U76", WhenOpen(kCircleSegmentSectorWindow.windowClass), 3, lin, {{"Fill", 4}}),
+      StyleRow("U74", WhenOpen(kQuadrilateralWindow.windowClass), 3, lin, {{"Fill", 5}}),
+      StyleRow("U223", WhenOpen(kIntegrationMethodsWindow.windowClass), 1, lin, {{"Fill", 35}}),
+      StyleRow("U224", WhenOpen(kDirectionFieldWindow.windowClass), 1, lin),
+      StyleRow("U71", WhenOpen(kCircleAnglesWindow.windowClass), 1, lin),
+      StyleRow("U99", [lin] { return OpenCaller(kAffineMapWindow.windowClass) || OpenCaller(kAffineMapOperationsWindow.windowClass) || (lin && DemoIs(kDemoAffineMaps)); }, 15, lin,
               FillSpan(6, 13)),
-      StyleRow("U96", [lin] { return OpenCaller("TForm96") || (lin && DemoIs(kDemoMotions)); }, 6, lin, FillSpan(19, 5)),
+      StyleRow("U96", [lin] { return OpenCaller(kPolygonsWindow.windowClass) || (lin && DemoIs(kDemoMotions)); }, 6, lin, FillSpan(19, 5)),
       StyleRow("UD", [] { return TopicGraphMode && DemoIs(kDemoTriangleGraphically); }, 7, lin, {{"Fill", 36}}),
       StyleRow("UV", [] { return TopicGraphMode && DemoIs(kDemoQuadrilateralGraphically); }, 2, lin, {{"Fill", 37}}),
       StyleRow("UK", [] { return ConeSectionGraph != 0; }, 6, lin, {{"Fill", 24}}),
       StyleRow("UP", [] { return PyramidSectionGraph != 0; }, 5, lin, {{"Fill", 25}}),
       StyleRow("U97", WhenOpen(kCircleLinePointWindow.windowClass), 5, lin),
   };
-  if (linear) rows << FillsOnly("BF47", [] { return OpenCaller("TForm97") && OpenCaller("TForm296"); }, FillSpan(43, 2), false);
-  rows << StyleRow("U104", [] { return OpenCaller("TForm104") || OpenCaller("TForm185"); }, 3, lin)
-       << StyleRow("U107", WhenOpen("TForm107"), 1, lin)
-       << StyleRow("U108", WhenOpen("TForm108"), 2, true, {{"Fill", 46}})
-       << StyleRow("U75", WhenOpen("TForm75"), 3, lin) << StyleRow("U94", WhenOpen("TForm94"), 2, lin)
-       << StyleRow("U116", WhenOpen("TForm116"), 1, lin) << StyleRow("U132", WhenOpen("TForm132"), 2, lin)
-       << StyleRow("U133", WhenOpen("TForm133"), 3, lin) << StyleRow("U11", WhenOpen("TForm11"), 1, lin)
-       << StyleRow("U26", [] { return OpenCaller("TForm26") || DemoIs(kDemoBinomialDistribution); }, 1, lin, {{"Fill", 27}})
-       << StyleRow("U28", [] { return OpenCaller("TForm28") || DemoIs(kDemoPoissonDistribution); }, 1, lin, {{"Fill", 28}})
-       << StyleRow("U29", [] { return OpenCaller("TForm29") || DemoIs(kDemoHypergeometricDistribution); }, 1, lin, {{"Fill", 29}})
-       << StyleRow("U220", WhenOpen("TForm220"), 1, false, {{"Fill1", 33}, {"Fill2", 34}})
-       << StyleRow("U30", [lin] { return OpenCaller("TForm30") || (lin && DemoIs(kDemoNormalDistribution)); }, 2, false)
-       << StyleRow("U91", WhenOpen("TForm91"), 1, false) << StyleRow("U37", WhenOpen("TForm37"), 1, false, {{"Fill", 30}})
-       << StyleRow("U129", WhenOpen("TForm129"), 2, false, {{"Fill1", 31}, {"Fill2", 32}})
+  if (linear) rows << FillsOnly("BF47", [] { return OpenCaller(kCircleLinePointWindow.windowClass) && OpenCaller(kCircleLinePointPanel.windowClass); }, FillSpan(43, 2), false);
+  rows << StyleRow("U104", [] { return OpenCaller(kMidpointConicWindow.windowClass) || OpenCaller(kAxisParallelConicWindow.windowClass); }, 3, lin)
+       << StyleRow("U107", WhenOpen(kPolynomialEquationWindow.windowClass), 1, lin)
+       << StyleRow("U108", WhenOpen(kIntegralsWindow.windowClass), 2, true, {{"Fill", 46}})
+       << StyleRow("U75", WhenOpen(kEquationsWindow.windowClass), 3, lin) << StyleRow("U94", WhenOpen(kCramerRuleWindow.windowClass), 2, lin)
+       << StyleRow("U116", WhenOpen(kFirstOrderWindow.windowClass), 1, lin) << StyleRow("U132", WhenOpen(kSecondOrderWindow.windowClass), 2, lin)
+       << StyleRow("U133", WhenOpen(kEquationSystemWindow.windowClass), 3, lin) << StyleRow("U11", WhenOpen(kMeasuredValuesWindow.windowClass), 1, lin)
+       << StyleRow("U26", [] { return OpenCaller(kBinomialWindow.windowClass) || DemoIs(kDemoBinomialDistribution); }, 1, lin, {{"Fill", 27}})
+       << StyleRow("U28", [] { return OpenCaller(kPoissonWindow.windowClass) || DemoIs(kDemoPoissonDistribution); }, 1, lin, {{"Fill", 28}})
+       << StyleRow("U29", [] { return OpenCaller(kHypergeometricWindow.windowClass) || DemoIs(kDemoHypergeometricDistribution); }, 1, lin, {{"Fill", 29}})
+       << StyleRow("U220", WhenOpen(kHypothesisTestWindow.windowClass), 1, false, {{"Fill1", 33}, {"Fill2", 34}})
+       << StyleRow("U30", [lin] { return OpenCaller(kNormalDistributionWindow.windowClass) || (lin && DemoIs(kDemoNormalDistribution)); }, 2, false)
+       << StyleRow("U91", WhenOpen(kDistributionsWindow.windowClass), 1, false) << StyleRow("U37", WhenOpen(kRegressionWindow.windowClass), 1, false, {{"Fill", 30}})
+       << StyleRow("U129", WhenOpen(kDefinedPairsWindow.windowClass), 2, false, {{"Fill1", 31}, {"Fill2", 32}})
        << StyleRow("OBO", [] { return ConstructionMode != 0; }, 0, false)
        << StyleRow("OBM", [] { return ConstructionWithAuxLines != 0; }, 0, false)
        << StyleRow("U179", WhenOpen(kMeasurementSeriesWindow.windowClass), 0, false);
@@ -912,19 +913,19 @@ const QList<SampleRow>& SampleRows() {
     r.append({kIntegrationMethodsWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 1), {{"Image2", 35}}});
     r.append({kAffineMapWindow.windowClass, [] { return !OpenCaller(kAffineMapOperationsWindow.windowClass) && !FilledAny(kAffineMapWindow.windowClass); },
               {{"Image3", 1}, {"Image4", 3}}, {}});
-    r.append({"TForm99", [] { return !OpenCaller("TForm100") && FilledAny("TForm99"); }, {}, {{"Image3", 6}, {"Image4", 7}}});
-    r.append({"TForm100", [] { return !FilledAny("TForm100"); }, {{"Image1", 4}}, {}});
-    r.append({"TForm100", [] { return FilledAny("TForm100"); }, {}, {{"Image1", 8}}});
-    r.append({"TForm245", [] { return TopicGraphMode && DemoIs(kDemoTriangleGraphically); }, ImageRun(11, 1, 6) + ImageRun(2, 7, 1), {}});
-    r.append({"TForm246", [] { return TopicGraphMode && DemoIs(kDemoQuadrilateralGraphically); }, ImageRun(17, 1, 2), {}});
-    r.append({"TForm97", AlwaysTrue(), {{"Image6", 1}, {"Image9", 2}, {"Image10", 3}, {"Image11", 4}, {"Image1", 5}}, {}});
-    for (const char* cls : {"TForm104", "TForm185", "TForm75", "TForm133"}) r.append({cls, AlwaysTrue(), ImageRun(1, 1, 3), {}});
-    r.append({"TForm94", AlwaysTrue(), ImageRun(7, 1, 2), {}});
-    r.append({"TForm11", AlwaysTrue(), ImageRun(1, 1, 1), {{"Image2", 26}}});
-    r.append({"TForm26", AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 27}}});
-    r.append({"TForm28", AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 28}}});
-    r.append({"TForm29", AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 29}}});
-    r.append({"TForm220", AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 33}, {"Image3", 34}}});
+    r.append({kAffineMapWindow.windowClass, [] { return !OpenCaller(kAffineMapOperationsWindow.windowClass) && FilledAny(kAffineMapWindow.windowClass); }, {}, {{"Image3", 6}, {"Image4", 7}}});
+    r.append({kAffineMapOperationsWindow.windowClass, [] { return !FilledAny(kAffineMapOperationsWindow.windowClass); }, {{"Image1", 4}}, {}});
+    r.append({kAffineMapOperationsWindow.windowClass, [] { return FilledAny(kAffineMapOperationsWindow.windowClass); }, {}, {{"Image1", 8}}});
+    r.append({kTrianglePanel.windowClass, [] { return TopicGraphMode && DemoIs(kDemoTriangleGraphically); }, ImageRun(11, 1, 6) + ImageRun(2, 7, 1), {}});
+    r.append({kQuadrilateralPanel.windowClass, [] { return TopicGraphMode && DemoIs(kDemoQuadrilateralGraphically); }, ImageRun(17, 1, 2), {}});
+    r.append({kCircleLinePointWindow.windowClass, AlwaysTrue(), {{"Image6", 1}, {"Image9", 2}, {"Image10", 3}, {"Image11", 4}, {"Image1", 5}}, {}});
+    for (const char* cls : {kMidpointConicWindow.windowClass, kAxisParallelConicWindow.windowClass, kEquationsWindow.windowClass, kEquationSystemWindow.windowClass}) r.append({cls, AlwaysTrue(), ImageRun(1, 1, 3), {}});
+    r.append({kCramerRuleWindow.windowClass, AlwaysTrue(), ImageRun(7, 1, 2), {}});
+    r.append({kMeasuredValuesWindow.windowClass, AlwaysTrue(), ImageRun(1, 1, 1), {{"Image2", 26}}});
+    r.append({kBinomialWindow.windowClass, AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 27}}});
+    r.append({kPoissonWindow.windowClass, AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 28}}});
+    r.append({kHypergeometricWindow.windowClass, AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 29}}});
+    r.append({kHypothesisTestWindow.windowClass, AlwaysTrue(), {{"Image2", 1}}, {{"Image1", 33}, {"Image3", 34}}});
     QList<QPair<QString, int>> densities;
     for (int k = 1; k <= 6; ++k) densities.append({QStringLiteral("Image%1").arg(k), 1});
     r.append({kDistributionsWindow.windowClass, AlwaysTrue(), densities, {}});

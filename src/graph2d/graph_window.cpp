@@ -32,6 +32,7 @@
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_icons.h"
@@ -981,7 +982,7 @@ void TForm2::FormCreate() {
 
   // 20: text and settings commands
   const QStringList textCommands = {"Btn_Text", "M_Text", "N3"};
-  if (ActiveSection == 42 || ActiveSection == 43 || ActiveSection == 44 || TopicFormExists("TForm71") ||
+  if (ActiveSection == 42 || ActiveSection == 43 || ActiveSection == 44 || TopicFormExists(kCircleAnglesWindow.windowClass) ||
       TangentCotangentMode || LineSlopeMode || CurrentDemonstrationIs(kDemoAdditionSubtraction)) {
     SetItemVisible(textCommands, false);
   }
@@ -1001,8 +1002,8 @@ void TForm2::FormCreate() {
       TopicFormExists(kBinomialWindow.windowClass) || TopicFormExists(kPoissonWindow.windowClass) || TopicFormExists(kHypergeometricWindow.windowClass);
   const bool hideScaling = ScalingType != 3 || vectorTopic || ConstructionWithAuxLines ||
                            CurrentDemonstrationHas(&DemonstrationRecord::hidesScalingCommand) ||
-                           (TopicFormExists("TForm129") &&
-                            (TopicChecked("TForm129", "Rb_4") || TopicChecked("TForm129", "Rb_5"))) ||
+                           (TopicFormExists(kDefinedPairsWindow.windowClass) &&
+                            (TopicChecked(kDefinedPairsWindow.windowClass, "Rb_4") || TopicChecked(kDefinedPairsWindow.windowClass, "Rb_5"))) ||
                            (!ConstructionMode && (sectionMode || FixedDrawingSize || distribution ||
                                                   CurrentDemonstrationHas(&DemonstrationRecord::distributionBars)));
   if (hideScaling) SetItemVisible({"M_Aufloes", "N1"}, false);
@@ -1022,7 +1023,7 @@ void TForm2::FormCreate() {
     if (LayoutEqualScaling) EqualScaling = 1;
   }
   if (CurrentDemonstrationHas(&DemonstrationRecord::textButtonEnabled)) SetItemEnabled({"Btn_Text"}, true);
-  if (TopicFormExists("TForm224") || LineSlopeMode) {
+  if (TopicFormExists(kDirectionFieldWindow.windowClass) || LineSlopeMode) {
     SetItemEnabled({"Btn_Text", "Sp_Btn_Einstellungen", "M_Objekte", "M_Objekte2"}, false);
     SetItemVisible({"M_Aufloes", "M_Text"}, false);
   }
@@ -1323,9 +1324,9 @@ void TForm2::FormResize() {
     }
   }
   if (HypothesisTestGraph) SetView(ViewEdges{0, 1, -100, 100});
-  if (IntegralGraph && TopicFormExists("TForm108") && !DemonstrationRunning()) {
-    const std::optional<double> from = NumberFromText(TopicText("TForm108", "Ed_Darst_Von"));
-    const std::optional<double> to = NumberFromText(TopicText("TForm108", "Ed_Darst_Bis"));
+  if (IntegralGraph && TopicFormExists(kIntegralsWindow.windowClass) && !DemonstrationRunning()) {
+    const std::optional<double> from = NumberFromText(TopicText(kIntegralsWindow.windowClass, "Ed_Darst_Von"));
+    const std::optional<double> to = NumberFromText(TopicText(kIntegralsWindow.windowClass, "Ed_Darst_Bis"));
     if (from && to && *from < *to) {
       ViewXL = *from;
       ViewXR = *to;

@@ -13,6 +13,7 @@
 #include "core/formula.h"
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"

@@ -19,6 +19,7 @@
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/conic_curves.h"

@@ -10,6 +10,7 @@
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/number_text.h"
+#include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"

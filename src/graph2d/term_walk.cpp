@@ -17,6 +17,7 @@
 #include "core/formula.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
+#include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
@@ -487,8 +488,8 @@ std::optional<CanvasPen> TermSlotPen(int term) {
   for (const PenRow& row : kPenRows) {
     const QString cls = QString::fromLatin1(row.windowClass);
     if (!TopicFormExists(cls)) continue;
-    if (cls == QLatin1String("TForm117") && DemonstrationRunning()) continue;
-    if (cls == QLatin1String("TForm115") && !TopicChecked(cls, QStringLiteral("Rb_Analyse"))) continue;
+    if (cls == kPiecewiseFunctionsWindow.ClassName() && DemonstrationRunning()) continue;
+    if (cls == kFourierSeriesWindow.ClassName() && !TopicChecked(cls, QStringLiteral("Rb_Analyse"))) continue;
     const QString slot = row.termSlot ? TermAt(SlotNumbers, term)
                                       : (row.fixedSlot < 0 ? QStringLiteral("0") : TermAt(SlotNumbers, 0));
     pen = SlotPen(row.section, slot);
@@ -509,8 +510,8 @@ bool TermLoopHead(PaintCall& call) {
   s.pen.Style = GdiPenStyle::Solid;
   s.pen.Width = 1;
   s.pen.Mode = PenMode::Copy;
-  const bool handedWindows = TopicOpen("TForm1") || TopicOpen("TForm10") || TopicOpen("TForm25") || TopicOpen("TForm55") ||
-                             TopicOpen("TForm75") || (TopicOpen("TForm117") && !DemonstrationRunning());
+  const bool handedWindows = TopicOpen(kFunctionsWindow.windowClass) || TopicOpen(kTwoFunctionsWindow.windowClass) || TopicOpen(kCurveFamiliesWindow.windowClass) || TopicOpen(kTangentNormalWindow.windowClass) ||
+                             TopicOpen(kEquationsWindow.windowClass) || (TopicOpen(kPiecewiseFunctionsWindow.windowClass) && !DemonstrationRunning());
   if (handedWindows && FunctionTermsHandedOver) {
     s.dotMode = ContainsSign(TermAt(FunctionTerms, call.term));
     PlotStep = s.dotMode ? 0.2 : call.basePlotStep;
@@ -611,11 +612,11 @@ void WalkTerm(PaintCall& call) {
   const Extended xShift =
       !shiftWindows ? 0 : (CurveDerivativeOrder == 1 ? -0.0025L : (CurveDerivativeOrder >= 2 ? -0.005L : 0));
   const QString operation = TermAt(CurveOperations, i).trimmed();
-  const bool curvature = TopicOpen("TForm10") && operation == QLatin1String("4");
-  const bool inverse = TopicOpen("TForm10") && operation == QLatin1String("3");
-  const bool piecewise = !DemonstrationRunning() && TopicOpen("TForm117") && hooks.PieceContains;
-  const bool fourierSection = i == 0 && TopicOpen("TForm115") && TopicChecked("TForm115", "Rb_Analyse") &&
-                              TopicChecked("TForm115", "Chb_Bereich");
+  const bool curvature = TopicOpen(kTwoFunctionsWindow.windowClass) && operation == QLatin1String("4");
+  const bool inverse = TopicOpen(kTwoFunctionsWindow.windowClass) && operation == QLatin1String("3");
+  const bool piecewise = !DemonstrationRunning() && TopicOpen(kPiecewiseFunctionsWindow.windowClass) && hooks.PieceContains;
+  const bool fourierSection = i == 0 && TopicOpen(kFourierSeriesWindow.windowClass) && TopicChecked(kFourierSeriesWindow.windowClass, "Rb_Analyse") &&
+                              TopicChecked(kFourierSeriesWindow.windowClass, "Chb_Bereich");
   const TermWalkSteps::IntegralWindow integral =
       hooks.Integral ? hooks.Integral() : TermWalkSteps::IntegralWindow{};
   const bool integralRules = integralWindow && hooks.Integral;

@@ -736,7 +736,7 @@ void WriteCurveFamilyLegend(Canvas& canvas) {
 void RegisterCurveFamilyWindow() {
   RegisterPickerRows(kCurveFamiliesWindow.ClassName(), [] { return static_cast<QWidget*>(Form25.data()); }, 2,
                      CurveFamilyPickerCallers, QStringLiteral("x = f(p,k)"), QStringLiteral("y = f(p,k)"));
-  RegisterGraphTopicForm("TForm25", Form25);
+  RegisterGraphTopicForm(kCurveFamiliesWindow.windowClass, Form25);
   RegisterLegendBlock({20, [] { return !DemonstrationRunning() && !Form25.isNull(); }, WriteCurveFamilyLegend});
 
   LayoutWindowRow layout;

@@ -11,6 +11,7 @@
 #include "core/formula.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
+#include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
@@ -116,7 +117,7 @@ QList<DemonstrationCommand> BuildCommands() {
       Demo("Zykloide1Click", 0, " Cycloid", s01),
       Demo("Hypozykloide1Click", 0, " Hypocycloid", {"0", "1", "2"}),
       Demo("VektoriellesTeilverhltnis1Click", 1, " Vectorial relation"),
-      WithWindow(Demo("QuadratischeFkt1Click", 1, " Parabola - Straight line", s01), "TForm80"),
+      WithWindow(Demo("QuadratischeFkt1Click", 1, " Parabola - Straight line", s01), kParabolaLineWindow.windowClass),
       Demo("ParameterSinusCosinus1Click", 1, " Parameters Sine-Cosine"),
       Demo("Logarithmusfunktion1Click", 1, " Logarithmic functions"),
       Demo("Achsabschnittsform1Click", 1, " Straight line - Slope intersection form "),
@@ -135,11 +136,11 @@ QList<DemonstrationCommand> BuildCommands() {
       FigureWithMouse(Demo("M32Click", 0, " Triangle"), 23),
       FigureWithMouse(Demo("M33Click", 0, " Quadrilateral", s01), 24),
       WithWindow(Demo("KreisGeradePunkt1Click", 1, " Circle - Straight line - Point", {"0", "3"}),
-                 "TForm97"),
+                 kCircleLinePointWindow.windowClass),
       WithWindow(
           Demo("SchnittzweierGeraden1Click", 1, " Straight line - Intersection of two straight lines"),
-          "TForm80"),
-      WithWindow(Demo("GeradePunkt1Click", 1, " Straight line - Point"), "TForm80"),
+          kParabolaLineWindow.windowClass),
+      WithWindow(Demo("GeradePunkt1Click", 1, " Straight line - Point"), kParabolaLineWindow.windowClass),
       KeepingExampleRunning(Demo("Zinsrechnunggraphisch1Click", 1, " Interest calculation graphically")),
       Demo("Wurzellupe1Click", 1, " Square roots"),
       Demo("Dezimalbruch1Click", 1, " Decimal fraction"),
@@ -151,15 +152,15 @@ QList<DemonstrationCommand> BuildCommands() {
       WithWindow(Conic(Demo("KegelschnitteinMittelpunktlagemitMaus1Click", 1,
                             " Conic sections with midpoint formula - Straight line"),
                        0),
-                 "TForm104", H::EllipseParametricPageTwoPoints),
+                 kMidpointConicWindow.windowClass, H::EllipseParametricPageTwoPoints),
       WithWindow(Conic(Demo("KegelschnitteinMittelpunktlageGerademitMaus1Click", 1,
                             " Conic sections with midpoint formula"),
                        1),
-                 "TForm104", H::EllipseParametricPageTwoPoints),
+                 kMidpointConicWindow.windowClass, H::EllipseParametricPageTwoPoints),
       WithWindow(Conic(Demo("KegelschnitteinachsparallelerLagemitMaus1Click", 1,
                             " Conic sections in axis-parallel position"),
                        2),
-                 "TForm185", H::EllipseParametricPage),
+                 kAxisParallelConicWindow.windowClass, H::EllipseParametricPage),
       WithSection(Demo("BewegungeninderEbene1Click", 1, " Translation in the plane", {"1"}), 22),
       WithSection(Demo("VektoradditioninderEbene1Click", 1, " Vector addition in plane"), 119),
       WithSection(Demo("Resultierende1Click", 1, " Resultand"), 121),

@@ -306,7 +306,7 @@ ConicInput TForm104::CalculationInput() const {
     in.demo.number = DemoNumber;
     if (DemoPoints) DemoPoints(in.demo.x, in.demo.y);
     const bool withLine = CurrentDemonstrationIs(kDemoMidpointConicLine);
-    const QString panel = withLine ? QStringLiteral("TForm308") : QStringLiteral("TForm309");
+    const QString panel = withLine ? kMidpointConicLinePanel.ClassName() : kMidpointConicPanel.ClassName();
     in.demo.parabola = TopicChecked(panel, QStringLiteral("Rb_Parabel"));
     in.demo.parabolaVertical = withLine && TopicChecked(panel, QStringLiteral("Rb_Parabel_Vert"));
     if (withLine)

@@ -6,6 +6,7 @@
 
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_icons.h"
@@ -195,9 +196,9 @@ void M_MenueChange() {
     show(false);
     return;
   }
-  if (ConstructionWithAuxLines || TopicFormExists("TForm20") || ParametricTerms ||
-      (TopicFormExists("TForm104") && !DemonstrationRunning()) ||
-      (TopicFormExists("TForm185") && !DemonstrationRunning()) ||
+  if (ConstructionWithAuxLines || TopicFormExists(kParametricPolarWindow.windowClass) || ParametricTerms ||
+      (TopicFormExists(kMidpointConicWindow.windowClass) && !DemonstrationRunning()) ||
+      (TopicFormExists(kAxisParallelConicWindow.windowClass) && !DemonstrationRunning()) ||
       ConeSectionGraph || PyramidSectionGraph)
     return;
   show(true);

@@ -174,7 +174,7 @@ bool ObjectPickersShown() {
   if (!ShowMousePickers || ConstructionWithAuxLines || ParametricTerms) return false;
   if (TopicFormExists(kParametricPolarWindow.ClassName())) return false;
   const bool conicWindow =
-      TopicFormExists(QStringLiteral("TForm104")) || TopicFormExists(QStringLiteral("TForm185"));
+      TopicFormExists(kMidpointConicWindow.ClassName()) || TopicFormExists(kAxisParallelConicWindow.ClassName());
   return !(conicWindow && !DemonstrationRunning());
 }
 
@@ -326,7 +326,7 @@ void DrawObjectPickers(Canvas& canvas) {
 
 void DrawPickers(Canvas& canvas) {
   const bool parallelStretching =
-      CurrentDemonstrationIs(kDemoMotions) && TopicChecked(QStringLiteral("TForm320"), QStringLiteral("Rb_Parallelstreckung"));
+      CurrentDemonstrationIs(kDemoMotions) && TopicChecked(kPlaneMotionsPanel.ClassName(), QStringLiteral("Rb_Parallelstreckung"));
   for (int i = parallelStretching ? 2 : 1; i <= DemoPointCount && i <= kDemoPointLimit; ++i)
     DrawDemoPointMarker(canvas, DemoPointPixels[size_t(i)]);
   if (ObjectPickersShown()) DrawObjectPickers(canvas);

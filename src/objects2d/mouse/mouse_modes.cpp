@@ -396,7 +396,7 @@ void MouseController::Press(int button, int x, int y) {
     DemoSpanX = -8;
     DemoSpanY = 6;
     if (CurrentDemonstrationIs(kDemoAxisParallelConic)) {
-      if (TopicChecked(QStringLiteral("TForm310"), QStringLiteral("Rb_Parabel"))) {
+      if (TopicChecked(kAxisParallelConicPanel.ClassName(), QStringLiteral("Rb_Parabel"))) {
         DemoSpanX = std::fabs(DemoPointX[1] - DemoPointX[2]);
         DemoSpanY = std::fabs(DemoPointY[1] - DemoPointY[2]);
       } else {
@@ -429,7 +429,7 @@ void MouseController::Press(int button, int x, int y) {
 void MouseController::Move(int x, int y) {
   if (PointOnlyAndNothingHeld()) return;
   if (CurrentDemonstrationIs(kDemoMotions) && GrabbedDemoPoint == 1 &&
-      TopicChecked(QStringLiteral("TForm320"), QStringLiteral("Rb_Parallelstreckung")))
+      TopicChecked(kPlaneMotionsPanel.ClassName(), QStringLiteral("Rb_Parallelstreckung")))
     return;
   HidePopupItems();
   if (MouseOff()) return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/shared_state.h"
+#include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"

@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
+#include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
