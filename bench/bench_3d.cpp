@@ -24,17 +24,19 @@
 #include <memory>
 #include <vector>
 
+#include "bench_reference.h"
 #include "core/canvas_helpers.h"
 #include "core/formula.h"
 #include "core/formula_text.h"
 #include "core/number_text.h"
+#include "core/topic_forms.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/curved_solid_builder.h"
 #include "graph3d/detail_blocks.h"
-#include "graph3d/graph3d_state.h"
 #include "graph3d/explicit_surfaces.h"
 #include "graph3d/filled_surface_grid.h"
 #include "graph3d/frame_builders.h"
+#include "graph3d/graph3d_state.h"
 #include "graph3d/implicit_lattice.h"
 #include "graph3d/object_renderers.h"
 #include "graph3d/parametric_surfaces.h"
@@ -47,9 +49,7 @@
 #include "graph3d/topic_query.h"
 #include "graph3d/viewer_model.h"
 #include "graph3d/wireframe_renderer.h"
-#include "core/topic_forms.h"
 #include "polyhedra/polyhedron_scene.h"
-#include "bench_reference.h"
 
 namespace {
 

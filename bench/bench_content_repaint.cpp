@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench_reference.h"
 #include "core/display_settings.h"
 #include "core/formula.h"
 #include "core/style_sections.h"
@@ -31,7 +32,6 @@
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 #include "graph_scene.h"
-#include "bench_reference.h"
 
 namespace {
 

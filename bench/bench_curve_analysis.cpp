@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "analysis/curve_analysis.h"
+#include "bench_reference.h"
 #include "core/decimal_separator.h"
 #include "core/formula.h"
-#include "bench_reference.h"
 
 namespace {
 

@@ -18,19 +18,20 @@
 #include "calculus/upper_lower_sums_window.h"
 #include "core/display_settings.h"
 #include "core/topic_forms.h"
-#include "demos/triangle_panel.h"
-#include "demos/polygon_panel.h"
-#include "demos/blocks/triangle_demo.h"
 #include "demos/blocks/histogram_demo.h"
 #include "demos/blocks/polygon_demo.h"
+#include "demos/blocks/triangle_demo.h"
 #include "demos/demo_modules.h"
 #include "demos/functions/integration_panel.h"
+#include "demos/polygon_panel.h"
+#include "demos/triangle_panel.h"
+#include "graph2d/content_painter.h"
 #include "platform/mask_edit.h"
 #include "plotting/curve_families_window.h"
-#include "graph2d/content_painter.h"
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include "bench_reference.h"
 #include "demos/demo_points.h"
 #include "demos/vectors/vector_panels.h"
 #include "demos/vectors/vector_topics.h"
@@ -40,7 +41,6 @@
 #include "graph2d/painter_helpers.h"
 #include "graph2d/view_transform.h"
 #include "objects2d/object_modules.h"
-#include "bench_reference.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench_reference.h"
 #include "calculus/derivative_scan.h"
 #include "calculus/rational_function.h"
 #include "core/decimal_separator.h"
 #include "core/formula.h"
-#include "bench_reference.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "algebra/differential/de_solvers.h"
 #include "algebra/differential/direction_field.h"
 #include "algebra/equations/nonlinear_system.h"
+#include "bench_reference.h"
 #include "core/canvas.h"
-#include "core/text_files.h"
-#include "graph2d/content_painter.h"
 #include "core/formula.h"
 #include "core/number_text.h"
-#include "bench_reference.h"
+#include "core/text_files.h"
+#include "graph2d/content_painter.h"
 
 namespace {
 

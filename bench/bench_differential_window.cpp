@@ -9,9 +9,10 @@
 #include <QLineEdit>
 #include <cstdio>
 
-#include "algebra/differential/first_order_window.h"
 #include "algebra/differential/de_graph_rows.h"
 #include "algebra/differential/de_state.h"
+#include "algebra/differential/first_order_window.h"
+#include "bench_reference.h"
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
 #include "core/messages.h"
@@ -22,7 +23,6 @@
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
-#include "bench_reference.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <random>
 
+#include "bench_reference.h"
 #include "core/canvas.h"
 #include "core/numeric.h"
 #include "graph2d/content_painter.h"
@@ -16,7 +17,6 @@
 #include "stochastics/distributions/distribution_bars.h"
 #include "stochastics/distributions/great_numbers.h"
 #include "stochastics/distributions/risk_curve.h"
-#include "bench_reference.h"
 
 namespace {
 

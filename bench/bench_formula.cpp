@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "core/formula.h"
 #include "bench_reference.h"
+#include "core/formula.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_reference.h"
 #include "core/display_settings.h"
 #include "core/formula.h"
 #include "core/style_sections.h"
@@ -20,9 +21,8 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
-#include "plotting/two_functions_window.h"
-#include "bench_reference.h"
 #include "graph_scene.h"
+#include "plotting/two_functions_window.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "bench_reference.h"
 #include "tools/games/min_max_paths.h"
 #include "tools/games/peg_board.h"
-#include "bench_reference.h"
 
 namespace {
 

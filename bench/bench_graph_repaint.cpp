@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "bench_reference.h"
 #include "core/display_settings.h"
 #include "core/formula.h"
 #include "core/style_sections.h"
@@ -21,7 +22,6 @@
 #include "graph2d/parametric_painter.h"
 #include "graph2d/view_transform.h"
 #include "platform/screen_info.h"
-#include "bench_reference.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <functional>
 #include <vector>
 
+#include "bench_reference.h"
 #include "calculus/integral_quantities.h"
 #include "calculus/strip_sums.h"
 #include "core/decimal_separator.h"
 #include "core/formula.h"
-#include "bench_reference.h"
 
 namespace {
 

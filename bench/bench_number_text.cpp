@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_reference.h"
 #include "core/decimal_separator.h"
 #include "core/number_text.h"
-#include "bench_reference.h"
 
 namespace {
 

@@ -8,17 +8,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bench_reference.h"
 #include "core/display_settings.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
 #include "graph2d/view_transform.h"
+#include "objects2d/model/object_state.h"
 #include "objects2d/mouse/grip_drag_slots.h"
 #include "objects2d/mouse/grips.h"
 #include "objects2d/object_modules.h"
-#include "objects2d/model/object_state.h"
-#include "bench_reference.h"
 
 namespace {
 

@@ -15,17 +15,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bench_reference.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
 #include "objects2d/analysis/property_analysis_window.h"
-#include "objects2d/operations/object_operations_window.h"
 #include "objects2d/files/object_files.h"
+#include "objects2d/model/object_state.h"
 #include "objects2d/object_modules.h"
 #include "objects2d/object_pass.h"
-#include "objects2d/model/object_state.h"
-#include "bench_reference.h"
+#include "objects2d/operations/object_operations_window.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bench_reference.h"
 #include "core/display_settings.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
+#include "objects2d/model/object_state.h"
 #include "objects2d/object_drawing.h"
 #include "objects2d/object_modules.h"
-#include "objects2d/model/object_state.h"
-#include "bench_reference.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "bench_reference.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/segment_store.h"
 #include "objects3d/files/object_files3d.h"
 #include "objects3d/model/object_store3d.h"
 #include "objects3d/scene/object_scene.h"
-#include "bench_reference.h"
 
 namespace {
 

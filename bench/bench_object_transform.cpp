@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench_reference.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
@@ -20,7 +21,6 @@
 #include "objects2d/object_drawing.h"
 #include "objects2d/object_modules.h"
 #include "objects2d/transformations/apply_map.h"
-#include "bench_reference.h"
 
 namespace {
 

@@ -11,16 +11,16 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "bench_reference.h"
 #include "core/decimal_separator.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/topic_query.h"
-#include "platform/file_dialogs.h"
-#include "objects3d/selfbuild/self_build_window.h"
 #include "objects3d/selfbuild/self_build_files.h"
 #include "objects3d/selfbuild/self_build_scene.h"
 #include "objects3d/selfbuild/self_build_table.h"
-#include "bench_reference.h"
+#include "objects3d/selfbuild/self_build_window.h"
+#include "platform/file_dialogs.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <QString>
 
+#include "bench_reference.h"
 #include "tools/numbers/long_arithmetic.h"
 #include "tools/numbers/prime_numbers.h"
-#include "bench_reference.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "platform/mask_edit.h"
-#include "reports/table_reports.h"
 #include "reports/report_preview_window.h"
-#include "tools/numbers/prime_numbers_window.h"
+#include "reports/table_reports.h"
 #include "tools/numbers/number_logic_commands.h"
+#include "tools/numbers/prime_numbers_window.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 
 #include "analysis/revolution_integrals.h"
 #include "analysis/rotation_values.h"
+#include "bench_reference.h"
 #include "core/decimal_separator.h"
 #include "core/formula.h"
-#include "bench_reference.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench_reference.h"
 #include "calculus/root_scan.h"
 #include "core/decimal_separator.h"
 #include "core/formula.h"
-#include "bench_reference.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "analysis/number_sequences.h"
 #include "analysis/series_cases.h"
+#include "bench_reference.h"
 #include "core/decimal_separator.h"
 #include "core/formula.h"
-#include "bench_reference.h"
 
 namespace {
 

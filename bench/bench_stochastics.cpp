@@ -6,13 +6,13 @@
 #include <random>
 #include <vector>
 
+#include "bench_reference.h"
 #include "core/decimal_separator.h"
 #include "stochastics/continuous/continuous_distributions.h"
 #include "stochastics/extras/binomial_table.h"
 #include "stochastics/extras/combinatorics.h"
 #include "stochastics/extras/monte_carlo.h"
 #include "stochastics/statistics/series_statistics.h"
-#include "bench_reference.h"
 
 namespace {
 

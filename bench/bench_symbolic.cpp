@@ -10,11 +10,11 @@
 #include <functional>
 #include <vector>
 
-#include "calculus/taylor_series_window.h"
+#include "bench_reference.h"
 #include "calculus/symbolic_library.h"
+#include "calculus/taylor_series_window.h"
 #include "core/decimal_separator.h"
 #include "core/window_helpers.h"
-#include "bench_reference.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_reference.h"
 #include "core/display_settings.h"
 #include "core/formula.h"
 #include "core/style_sections.h"
@@ -24,13 +25,12 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
-#include "platform/mask_edit.h"
-#include "plotting/harmonic_synthesis_window.h"
-#include "plotting/curve_families_window.h"
-#include "plotting/curve_families.h"
-#include "plotting/harmonic_synthesis.h"
-#include "bench_reference.h"
 #include "graph_scene.h"
+#include "platform/mask_edit.h"
+#include "plotting/curve_families.h"
+#include "plotting/curve_families_window.h"
+#include "plotting/harmonic_synthesis.h"
+#include "plotting/harmonic_synthesis_window.h"
 
 namespace {
 

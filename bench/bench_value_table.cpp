@@ -17,17 +17,17 @@
 #include <functional>
 #include <vector>
 
+#include "bench_reference.h"
 #include "core/decimal_separator.h"
 #include "core/program_dir.h"
-#include "surfaces/explicit_surface_window.h"
-#include "surfaces/parametric_curve_window.h"
-#include "surfaces/surface_values_view.h"
-#include "surfaces/curve_values_view.h"
-#include "surfaces/surface_windows.h"
 #include "core/window_helpers.h"
 #include "platform/mask_edit.h"
 #include "plotting/value_tables_window.h"
-#include "bench_reference.h"
+#include "surfaces/curve_values_view.h"
+#include "surfaces/explicit_surface_window.h"
+#include "surfaces/parametric_curve_window.h"
+#include "surfaces/surface_values_view.h"
+#include "surfaces/surface_windows.h"
 
 namespace {
 

@@ -33,9 +33,9 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "platform/mask_edit.h"
 #include "reports/table_reports.h"
 

@@ -4,8 +4,8 @@
 #include <QSpinBox>
 #include <algorithm>
 
-#include "algebra/linear_system_results_view.h"
 #include "algebra/complex_system.h"
+#include "algebra/linear_system_results_view.h"
 #include "core/messages.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"

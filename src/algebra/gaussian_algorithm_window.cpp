@@ -3,9 +3,9 @@
 
 #include <QSpinBox>
 
-#include "algebra/linear_system_window.h"
-#include "algebra/gaussian_steps_view.h"
 #include "algebra/gauss_steps.h"
+#include "algebra/gaussian_steps_view.h"
+#include "algebra/linear_system_window.h"
 #include "core/linear_system.h"
 #include "core/messages.h"
 #include "core/window_helpers.h"

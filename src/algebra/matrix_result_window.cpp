@@ -18,8 +18,8 @@
 #include <array>
 #include <utility>
 
-#include "algebra/matrix_window.h"
 #include "algebra/equation_grid.h"
+#include "algebra/matrix_window.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"

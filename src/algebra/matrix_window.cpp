@@ -20,8 +20,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "algebra/matrix_result_window.h"
 #include "algebra/equation_grid.h"
+#include "algebra/matrix_result_window.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/named_actions.h"
 #include "algebra/matrix_operations.h"
+#include "core/named_actions.h"
 
 class QAction;
 class QComboBox;

@@ -1,17 +1,17 @@
 #include "analysis/analysis_commands.h"
 
-#include "analysis/saved_formulae_window.h"
+#include "analysis/differentiation_report.h"
 #include "analysis/function_values_dialog.h"
-#include "analysis/parametric_polar_window.h"
-#include "analysis/parabola_line_window.h"
 #include "analysis/integrals_3d_window.h"
-#include "analysis/polynomial_conditions_window.h"
 #include "analysis/newton_interpolation_window.h"
+#include "analysis/parabola_line_window.h"
+#include "analysis/parametric_polar_window.h"
+#include "analysis/polynomial_conditions_window.h"
 #include "analysis/polynomial_functions_window.h"
+#include "analysis/revolution_pictures.h"
+#include "analysis/saved_formulae_window.h"
 #include "analysis/sequences_window.h"
 #include "analysis/series_window.h"
-#include "analysis/differentiation_report.h"
-#include "analysis/revolution_pictures.h"
 
 #include <QPointer>
 

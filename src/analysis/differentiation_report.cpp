@@ -6,9 +6,9 @@
 #include "calculus/differentiation_window.h"
 #include "core/number_text.h"
 #include "platform/mask_edit.h"
-#include "reports/table_reports.h"
 #include "reports/print_modes.h"
 #include "reports/report_engine.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

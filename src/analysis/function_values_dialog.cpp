@@ -18,8 +18,8 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "analysis/integrals_3d_window.h"
 #include "analysis/analysis_state.h"
+#include "analysis/integrals_3d_window.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"

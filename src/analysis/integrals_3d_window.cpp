@@ -26,8 +26,8 @@
 #include <optional>
 #include <span>
 
-#include "analysis/function_values_dialog.h"
 #include "analysis/analysis_state.h"
+#include "analysis/function_values_dialog.h"
 #include "analysis/revolution_integrals.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -38,13 +38,13 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/formula_list.h"
 #include "graph3d/graph3d_state.h"
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
-#include "frames/formula_list.h"
 #include "plotting/plotting_windows.h"
-#include "reports/table_reports.h"
 #include "reports/formula_list_report.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

@@ -7,8 +7,8 @@
 #include <QString>
 #include <functional>
 
-#include "frames/topic_window_frame.h"
 #include "frames/formula_letters.h"
+#include "frames/topic_window_frame.h"
 
 class QAction;
 class QCheckBox;

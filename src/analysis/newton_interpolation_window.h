@@ -8,8 +8,8 @@
 
 #include "analysis/analysis_run.h"
 #include "analysis/curve_analysis.h"
-#include "graph2d/function_marks.h"
 #include "frames/topic_window_frame.h"
+#include "graph2d/function_marks.h"
 
 class QCheckBox;
 class QFrame;

@@ -39,8 +39,8 @@
 #include "graph2d/term_walk.h"
 #include "graph2d/world_drawing.h"
 #include "platform/mask_edit.h"
-#include "reports/table_reports.h"
 #include "reports/print_modes.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

@@ -33,6 +33,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/formula_list.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
@@ -41,7 +42,6 @@
 #include "graph2d/parametric_painter.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
-#include "frames/formula_list.h"
 #include "plotting/plotting_windows.h"
 #include "reports/formula_list_report.h"
 

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QString>
 
-#include "frames/topic_window_frame.h"
 #include "frames/formula_letters.h"
+#include "frames/topic_window_frame.h"
 
 class QAction;
 class QCheckBox;

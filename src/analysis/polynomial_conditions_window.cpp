@@ -30,19 +30,19 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
-#include "graph2d/graph_handover.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
-#include "graph2d/graph_layers.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_handover.h"
+#include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/term_walk.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 #include "platform/mask_edit.h"
-#include "reports/table_reports.h"
 #include "reports/print_modes.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

@@ -7,8 +7,8 @@
 
 #include "analysis/analysis_run.h"
 #include "analysis/condition_polynomial.h"
-#include "graph2d/function_marks.h"
 #include "frames/topic_window_frame.h"
+#include "graph2d/function_marks.h"
 
 class QCheckBox;
 class QFrame;

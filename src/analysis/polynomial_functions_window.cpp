@@ -39,9 +39,9 @@
 #include "platform/file_dialogs.h"
 #include "platform/fonts.h"
 #include "platform/mask_edit.h"
-#include "reports/table_reports.h"
 #include "reports/print_modes.h"
 #include "reports/result_sheet.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <optional>
 
-#include "analysis/integrals_3d_window.h"
 #include "analysis/analysis_state.h"
+#include "analysis/integrals_3d_window.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
@@ -20,9 +20,9 @@
 #include "core/settings_defaults.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/solids_of_revolution.h"
+#include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
 #include "plotting/plotting_windows.h"
 

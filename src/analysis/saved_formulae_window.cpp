@@ -16,8 +16,8 @@
 #include "core/messages.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "platform/message_box.h"
 #include "frames/formula_list.h"
+#include "platform/message_box.h"
 #include "plotting/plotting_windows.h"
 #include "reports/formula_list_report.h"
 

@@ -39,8 +39,8 @@
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
 #include "plotting/function_building_windows.h"
-#include "reports/table_reports.h"
 #include "reports/print_modes.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

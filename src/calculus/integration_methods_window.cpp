@@ -28,9 +28,9 @@
 #include <optional>
 #include <utility>
 
-#include "calculus/integrals_window.h"
 #include "calculus/calculus_fields.h"
 #include "calculus/integral_quantities.h"
+#include "calculus/integrals_window.h"
 #include "calculus/strip_painter.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
@@ -45,21 +45,21 @@
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "graph2d/graph_handover.h"
-#include "graph2d/graph_window.h"
+#include "frames/formula_list.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/parametric_painter.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
-#include "frames/formula_list.h"
 #include "plotting/formula_picker.h"
 #include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"
-#include "reports/table_reports.h"
 #include "reports/print_modes.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

@@ -27,11 +27,11 @@
 #include "core/window_keys.h"
 #include "graph2d/content_painter.h"
 #include "platform/help_viewer.h"
-#include "plotting/two_functions_window.h"
 #include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"
-#include "reports/listing_reports.h"
+#include "plotting/two_functions_window.h"
 #include "reports/listing_modes.h"
+#include "reports/listing_reports.h"
 #include "reports/report_engine.h"
 
 namespace kv {

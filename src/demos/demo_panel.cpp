@@ -21,13 +21,13 @@
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "platform/screen_info.h"
 #include "demos/demo_points.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_commands.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/painter_helpers.h"
 #include "graph2d/start_positions.h"
+#include "platform/screen_info.h"
 
 namespace kv {
 

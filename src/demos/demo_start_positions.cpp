@@ -6,8 +6,8 @@
 #include "core/canvas.h"
 #include "demos/demo_points.h"
 #include "graph2d/demonstration_table.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/start_positions.h"
 #include "graph2d/world_drawing.h"
 

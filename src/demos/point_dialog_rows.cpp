@@ -3,8 +3,8 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "demos/four_points_dialog.h"
 #include "core/window_keys.h"
+#include "demos/four_points_dialog.h"
 
 namespace kv {
 

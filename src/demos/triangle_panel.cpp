@@ -8,8 +8,8 @@
 
 #include "core/canvas_helpers.h"
 #include "core/window_keys.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/painter_helpers.h"
 
 namespace kv {

@@ -10,9 +10,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "core/types.h"
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
-#include "core/types.h"
 #include "platform/help_viewer.h"
 
 namespace kv {

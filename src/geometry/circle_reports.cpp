@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "reports/table_reports.h"
 #include "reports/result_sheet.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

@@ -5,8 +5,8 @@
 
 #include "core/number_text.h"
 #include "core/style_sections.h"
-#include "geometry/ellipse_polygon_window.h"
 #include "geometry/circle_segment_sector_window.h"
+#include "geometry/ellipse_polygon_window.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
 #include "platform/mask_edit.h"

@@ -9,8 +9,8 @@
 #include <array>
 #include <optional>
 
-#include "geometry/triangle_results.h"
 #include "frames/topic_window_frame.h"
+#include "geometry/triangle_results.h"
 
 class QCheckBox;
 class QFrame;

@@ -14,10 +14,10 @@
 #include "graph2d/legend_painter.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
-#include "reports/table_reports.h"
 #include "reports/affine_map_reports.h"
 #include "reports/print_modes.h"
 #include "reports/result_sheet.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <array>
 
-#include "geometry/polygon_state.h"
 #include "frames/topic_window_frame.h"
+#include "geometry/polygon_state.h"
 
 class QCheckBox;
 class QComboBox;

@@ -8,8 +8,8 @@
 
 #include "core/number_text.h"
 #include "core/style_sections.h"
-#include "geometry/quadrilateral_window.h"
 #include "geometry/quad_state.h"
+#include "geometry/quadrilateral_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/view_transform.h"

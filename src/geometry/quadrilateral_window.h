@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <array>
 
-#include "geometry/quadrilaterals.h"
 #include "frames/topic_window_frame.h"
+#include "geometry/quadrilaterals.h"
 
 class QCheckBox;
 class QFrame;

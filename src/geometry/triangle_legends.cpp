@@ -8,8 +8,8 @@
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "geometry/general_triangle_window.h"
-#include "geometry/triangles/right_triangle_window.h"
 #include "geometry/triangle_state.h"
+#include "geometry/triangles/right_triangle_window.h"
 #include "graph2d/legend_painter.h"
 #include "platform/mask_edit.h"
 

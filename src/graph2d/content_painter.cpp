@@ -16,17 +16,17 @@
 #include "core/style_sections.h"
 #include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_icons.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/painter_helpers.h"
 #include "graph2d/term_walk.h"
 #include "graph2d/world_drawing.h"
 #include "platform/busy_cursor.h"
-#include "platform/key_state.h"
 #include "platform/fonts.h"
+#include "platform/key_state.h"
 
 namespace kv {
 

@@ -8,11 +8,11 @@
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/window_keys.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 

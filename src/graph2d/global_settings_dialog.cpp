@@ -21,8 +21,8 @@
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
-#include "graph2d/pen_style_dialog.h"
 #include "graph2d/graph_settings.h"
+#include "graph2d/pen_style_dialog.h"
 #include "graph2d/scaling_dialog.h"
 #include "platform/help_viewer.h"
 

@@ -3,8 +3,8 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "graph2d/linear_scaling_dialog.h"
-#include "graph2d/pick_range_dialog.h"
 #include "graph2d/nonlinear_scaling_dialog.h"
+#include "graph2d/pick_range_dialog.h"
 
 #include "graph2d/content_painter.h"
 #include "graph2d/function_marks.h"

@@ -18,10 +18,10 @@
 #include "core/text_files.h"
 #include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 
 namespace kv {
 

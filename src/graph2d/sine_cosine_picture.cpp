@@ -8,10 +8,10 @@
 #include <numbers>
 
 #include "core/number_text.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 

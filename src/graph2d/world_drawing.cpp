@@ -10,10 +10,10 @@
 #include "core/display_settings.h"
 #include "core/style_sections.h"
 #include "core/window_keys.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/view_transform.h"
 #include "platform/fonts.h"
 

@@ -7,20 +7,20 @@
 #include <numbers>
 #include <vector>
 
+#include "core/decimal_separator.h"
 #include "core/formula.h"
 #include "core/formula_text.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
-#include "core/decimal_separator.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
-#include "graph3d/viewer_picture_window.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/frame_builders.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/topic_query.h"
 #include "graph3d/viewer_model.h"
+#include "graph3d/viewer_picture_window.h"
 #include "graph3d/wireframe_renderer.h"
 
 namespace kv {

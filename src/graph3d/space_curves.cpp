@@ -11,7 +11,6 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
-#include "graph3d/viewer_picture_window.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/cube_clip.h"
 #include "graph3d/curve_families.h"
@@ -20,6 +19,7 @@
 #include "graph3d/segment_store.h"
 #include "graph3d/topic_query.h"
 #include "graph3d/viewer_model.h"
+#include "graph3d/viewer_picture_window.h"
 #include "graph3d/wireframe_renderer.h"
 
 namespace kv {

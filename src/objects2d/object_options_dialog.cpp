@@ -19,8 +19,8 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "graph2d/scaling_dialog.h"
-#include "objects2d/model/object_state.h"
 #include "objects2d/listing/object_window_frame.h"
+#include "objects2d/model/object_state.h"
 
 namespace kv {
 

@@ -6,8 +6,8 @@
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/world_drawing.h"
-#include "objects2d/object_drawing.h"
 #include "objects2d/model/object_state.h"
+#include "objects2d/object_drawing.h"
 
 namespace kv {
 

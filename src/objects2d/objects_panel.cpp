@@ -10,9 +10,9 @@
 
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 
 namespace kv {
 

@@ -5,9 +5,9 @@
 #include <QtGlobal>
 #include <span>
 
-#include "objects2d/object_drawing.h"
 #include "objects2d/model/object_kinds.h"
 #include "objects2d/model/object_records.h"
+#include "objects2d/object_drawing.h"
 
 namespace kv {
 

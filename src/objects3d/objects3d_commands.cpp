@@ -3,18 +3,18 @@
 #include <QRadioButton>
 
 #include "core/topic_forms.h"
+#include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/scene_settings.h"
+#include "graph3d/viewer_control_window.h"
 #include "objects3d/dialogs/object_list_window.h"
 #include "objects3d/model/object_store3d.h"
 #include "objects3d/operations/operation_windows3d.h"
 #include "objects3d/palette/tools_panel.h"
 #include "objects3d/scene/object_scene.h"
-#include "core/window_helpers.h"
-#include "objects3d/selfbuild/self_build_window.h"
 #include "objects3d/selfbuild/self_build_scene.h"
+#include "objects3d/selfbuild/self_build_window.h"
 #include "reports/listing_modes.h"
 
 namespace kv {

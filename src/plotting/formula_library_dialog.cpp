@@ -23,8 +23,8 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
-#include "platform/help_viewer.h"
 #include "frames/formula_list.h"
+#include "platform/help_viewer.h"
 #include "plotting/plotting_windows.h"
 #include "reports/table_reports.h"
 

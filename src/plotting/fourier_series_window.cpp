@@ -33,14 +33,14 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
-#include "graph2d/graph_handover.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/fourier_sum.h"
 #include "graph2d/function_marks.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/term_walk.h"
 #include "platform/help_viewer.h"
@@ -48,8 +48,8 @@
 #include "platform/tab_stop_list.h"
 #include "plotting/fourier.h"
 #include "plotting/plotting_windows.h"
-#include "reports/table_reports.h"
 #include "reports/print_modes.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "core/named_actions.h"
-#include "frames/topic_window_frame.h"  // AddLayoutMenu, AddPrintMenu, AddHelpAndClose, ShowGraphWindowModally
 #include "frames/formula_letters.h"
 #include "frames/formula_list.h"
+#include "frames/topic_window_frame.h"  // AddLayoutMenu, AddPrintMenu, AddHelpAndClose, ShowGraphWindowModally
 
 class QAction;
 class QLineEdit;

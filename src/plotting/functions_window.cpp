@@ -40,18 +40,18 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
-#include "graph2d/graph_window.h"
+#include "frames/formula_list.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/legend_painter.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
-#include "frames/formula_list.h"
 #include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"
-#include "reports/table_reports.h"
 #include "reports/formula_list_report.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

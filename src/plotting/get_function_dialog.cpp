@@ -21,13 +21,13 @@
 #include "core/types.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "graph2d/graph_window.h"
+#include "frames/formula_list.h"
+#include "frames/topic_window_frame.h"
 #include "graph2d/graph_commands.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
-#include "frames/topic_window_frame.h"
+#include "graph2d/graph_window.h"
 #include "plotting/tangent_normal_window.h"
-#include "frames/formula_list.h"
 
 namespace kv {
 

@@ -40,10 +40,11 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
-#include "graph2d/graph_window.h"
+#include "frames/formula_list.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/function_marks.h"
 #include "graph2d/graph_registries.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/parametric_painter.h"  // SlotPen
 #include "graph2d/term_walk.h"
@@ -52,11 +53,10 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "plotting/derived_curves.h"
-#include "frames/formula_list.h"
 #include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"
-#include "reports/table_reports.h"
 #include "reports/formula_list_report.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

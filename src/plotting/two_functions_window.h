@@ -13,8 +13,8 @@
 #include <array>
 #include <functional>
 
-#include "core/named_actions.h"
 #include "core/display_settings.h"
+#include "core/named_actions.h"
 #include "graph2d/graph_state.h"
 
 class QAction;

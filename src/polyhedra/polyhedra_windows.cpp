@@ -5,9 +5,9 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "polyhedra/archimedean_solids_window.h"
-#include "polyhedra/special_polyhedra_window.h"
-#include "polyhedra/space_lattice_window.h"
 #include "polyhedra/polyhedron_scene.h"
+#include "polyhedra/space_lattice_window.h"
+#include "polyhedra/special_polyhedra_window.h"
 #include "reports/point_table_report.h"
 
 namespace kv {

@@ -8,9 +8,9 @@
 #include "graph3d/topic_query.h"
 #include "graph3d/wireframe_renderer.h"
 #include "polyhedra/platonic_solids.h"
+#include "polyhedra/polyhedra_state.h"
 #include "polyhedra/polyhedron_faces.h"
 #include "polyhedra/polyhedron_vertices.h"
-#include "polyhedra/polyhedra_state.h"
 #include "polyhedra/space_lattices.h"
 
 namespace kv {

@@ -13,8 +13,8 @@
 
 #include "core/number_text.h"
 #include "core/settings.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/topic_presets.h"
+#include "graph3d/viewer_control_window.h"
 #include "polyhedra/polyhedron_scene.h"
 #include "polyhedra/polyhedron_vertices.h"
 

@@ -1,8 +1,8 @@
 #include "reports/figure_listings.h"
 
-#include "reports/table_reports.h"
 #include "reports/print_modes.h"
 #include "reports/report_engine.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "reports/table_reports.h"
 #include "reports/result_sheet.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

@@ -13,9 +13,9 @@
 #include "core/style_sections.h"
 #include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "shell/special_commands.h"
 #include "shell/topic_commands.h"
 

@@ -58,8 +58,8 @@
 #include "shell/Info.h"
 #include "shell/biography_table.h"
 #include "shell/my_label3d.h"
-#include "shell/start_values.h"
 #include "shell/special_commands.h"
+#include "shell/start_values.h"
 #include "shell/topic_commands.h"
 #include "shell/topic_icons.h"
 

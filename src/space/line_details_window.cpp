@@ -14,9 +14,9 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "space/line_details_view.h"
 #include "space/first_line_details_view.h"
 #include "space/line_details.h"
+#include "space/line_details_view.h"
 #include "space/operand_protocol.h"
 
 namespace kv {

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "core/number_text.h"
-#include "core/text_files.h"
 #include "core/shared_state.h"
+#include "core/text_files.h"
 #include "core/window_keys.h"
 #include "graph3d/line_plane_builders.h"
 #include "graph3d/line_plane_renderers.h"

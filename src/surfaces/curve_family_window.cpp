@@ -29,13 +29,13 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "graph3d/viewer_control_window.h"
+#include "frames/formula_letters.h"
+#include "frames/formula_list.h"
 #include "graph3d/curve_families.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
+#include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
-#include "frames/formula_letters.h"
-#include "frames/formula_list.h"
 #include "plotting/plotting_windows.h"
 
 namespace kv {

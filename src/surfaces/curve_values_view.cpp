@@ -18,8 +18,8 @@
 #include <cmath>
 #include <optional>
 
-#include "analysis/integrals_3d_window.h"
 #include "analysis/analysis_state.h"
+#include "analysis/integrals_3d_window.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
@@ -30,12 +30,12 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "graph3d/graph3d_state.h"
-#include "surfaces/parametric_curve_window.h"
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
 #include "plotting/plotting_windows.h"
-#include "reports/table_reports.h"
 #include "reports/print_modes.h"
+#include "reports/table_reports.h"
+#include "surfaces/parametric_curve_window.h"
 
 namespace kv {
 

@@ -29,9 +29,9 @@
 #include "graph2d/scaling_dialog.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/surface_plot.h"
-#include "surfaces/filled_surface_window.h"
-#include "surfaces/filled_surface_view.h"
 #include "platform/picture_files.h"
+#include "surfaces/filled_surface_view.h"
+#include "surfaces/filled_surface_window.h"
 
 namespace kv {
 

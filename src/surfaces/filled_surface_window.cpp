@@ -23,8 +23,8 @@
 #include "core/window_keys.h"
 #include "graph2d/scaling_dialog.h"
 #include "graph3d/graph3d_state.h"
-#include "surfaces/filled_surface_view.h"
 #include "platform/mask_edit.h"
+#include "surfaces/filled_surface_view.h"
 
 namespace kv {
 

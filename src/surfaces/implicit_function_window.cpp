@@ -28,13 +28,13 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "graph2d/graph_state.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/implicit_lattice.h"
 #include "graph3d/topic_presets.h"
-#include "surfaces/filled_surface_window.h"
+#include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
 #include "reports/formula_list_report.h"
+#include "surfaces/filled_surface_window.h"
 
 namespace kv {
 

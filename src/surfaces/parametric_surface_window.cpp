@@ -32,13 +32,13 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "graph3d/viewer_control_window.h"
+#include "frames/formula_list.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
-#include "surfaces/surface_values_view.h"
+#include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
-#include "frames/formula_list.h"
 #include "reports/formula_list_report.h"
+#include "surfaces/surface_values_view.h"
 
 namespace kv {
 

@@ -18,10 +18,10 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "graph3d/viewer_control_window.h"
-#include "graph3d/graph3d_state.h"
-#include "graph3d/viewer_model.h"
 #include "frames/formula_letters.h"
+#include "graph3d/graph3d_state.h"
+#include "graph3d/viewer_control_window.h"
+#include "graph3d/viewer_model.h"
 
 namespace kv {
 

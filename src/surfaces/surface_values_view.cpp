@@ -27,12 +27,12 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "graph3d/graph3d_state.h"
-#include "surfaces/explicit_surface_window.h"
-#include "surfaces/parametric_surface_window.h"
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
-#include "reports/table_reports.h"
 #include "reports/print_modes.h"
+#include "reports/table_reports.h"
+#include "surfaces/explicit_surface_window.h"
+#include "surfaces/parametric_surface_window.h"
 
 namespace kv {
 

@@ -2,17 +2,17 @@
 
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "surfaces/curve_family_window.h"
+#include "surfaces/curve_values_view.h"
 #include "surfaces/explicit_surface_window.h"
+#include "surfaces/filled_surface_window.h"
+#include "surfaces/graph_options_dialog.h"
 #include "surfaces/implicit_function_window.h"
 #include "surfaces/parametric_curve_window.h"
-#include "surfaces/surface_values_view.h"
-#include "surfaces/curve_values_view.h"
 #include "surfaces/parametric_surface_window.h"
-#include "surfaces/curve_family_window.h"
-#include "surfaces/saved_formulas_dialog.h"
-#include "surfaces/filled_surface_window.h"
 #include "surfaces/quadric_surface_window.h"
-#include "surfaces/graph_options_dialog.h"
+#include "surfaces/saved_formulas_dialog.h"
+#include "surfaces/surface_values_view.h"
 
 namespace kv {
 

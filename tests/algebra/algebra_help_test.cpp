@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QMenu>
 
-#include "algebra/linear_system_window.h"
-#include "algebra/complex_system_window.h"
-#include "algebra/overdetermined_system_window.h"
-#include "algebra/gaussian_algorithm_window.h"
-#include "algebra/matrix_window.h"
-#include "algebra/determinant_window.h"
 #include "algebra/affine_map_window.h"
+#include "algebra/complex_system_window.h"
+#include "algebra/determinant_window.h"
+#include "algebra/gaussian_algorithm_window.h"
+#include "algebra/linear_system_window.h"
+#include "algebra/matrix_window.h"
+#include "algebra/overdetermined_system_window.h"
 #include "core/program_dir.h"
 #include "platform/help_viewer.h"
 #include "support/algebra_window_test.h"

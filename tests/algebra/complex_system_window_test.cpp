@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "algebra/linear_system_results_view.h"
 #include "algebra/complex_system_window.h"
+#include "algebra/linear_system_results_view.h"
 #include "core/decimal_separator.h"
 #include "support/algebra_window_test.h"
 

@@ -6,9 +6,9 @@
 
 #include "algebra/differential/de_solvers.h"
 #include "algebra/differential/de_state.h"
-#include "core/shared_state.h"
 #include "core/decimal_separator.h"
 #include "core/formula.h"
+#include "core/shared_state.h"
 
 namespace kv {
 namespace {

@@ -8,18 +8,18 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "algebra/differential/first_order_window.h"
-#include "algebra/differential/direction_field_window.h"
 #include "algebra/differential/direction_field.h"
+#include "algebra/differential/direction_field_window.h"
+#include "algebra/differential/first_order_window.h"
+#include "core/program_dir.h"
 #include "core/settings.h"
-#include "core/text_files.h"
 #include "core/style_sections.h"
+#include "core/text_files.h"
 #include "core/topic_forms.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "platform/help_viewer.h"
-#include "core/program_dir.h"
 #include "platform/mask_edit.h"
 #include "support/algebra_window_test.h"
 #include "support/type_into_field.h"

@@ -9,15 +9,15 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "algebra/differential/first_order_window.h"
 #include "algebra/differential/de_state.h"
+#include "algebra/differential/first_order_window.h"
 #include "core/decimal_separator.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "platform/mask_edit.h"
 #include "support/ink_columns.h"
 #include "support/message_recorder.h"

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "algebra/gauss_steps.h"
 #include "algebra/gaussian_algorithm_window.h"
 #include "algebra/gaussian_steps_view.h"
-#include "algebra/gauss_steps.h"
 #include "support/algebra_window_test.h"
 
 namespace kv {

@@ -11,9 +11,9 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "algebra/linear_system_window.h"
-#include "algebra/linear_system_results_view.h"
 #include "algebra/equation_grid.h"
+#include "algebra/linear_system_results_view.h"
+#include "algebra/linear_system_window.h"
 #include "core/decimal_separator.h"
 #include "core/linear_system.h"
 #include "support/algebra_window_test.h"

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "algebra/matrix_window.h"
 #include "algebra/matrix_result_window.h"
+#include "algebra/matrix_window.h"
 #include "platform/mask_edit.h"
 #include "reports/listing_sources.h"
 #include "support/algebra_window_test.h"

@@ -18,10 +18,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "algebra/numbers/number_experiments_window.h"
-#include "algebra/numbers/value_systems_window.h"
 #include "algebra/numbers/fractions_window.h"
 #include "algebra/numbers/number_analysis_window.h"
+#include "algebra/numbers/number_experiments_window.h"
+#include "algebra/numbers/value_systems_window.h"
 #include "core/decimal_separator.h"
 #include "core/messages.h"
 #include "core/program_dir.h"

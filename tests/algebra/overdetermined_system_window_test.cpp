@@ -6,8 +6,8 @@
 #include <QSpinBox>
 
 #include "algebra/linear_system_results_view.h"
-#include "algebra/overdetermined_system_window.h"
 #include "algebra/overdetermined_system.h"
+#include "algebra/overdetermined_system_window.h"
 #include "support/algebra_window_test.h"
 
 namespace kv {

@@ -11,14 +11,14 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "algebra/differential/first_order_window.h"
-#include "algebra/differential/second_order_window.h"
-#include "algebra/differential/equation_system_window.h"
 #include "algebra/differential/direction_field_window.h"
+#include "algebra/differential/equation_system_window.h"
+#include "algebra/differential/first_order_window.h"
 #include "algebra/differential/formulae_window.h"
 #include "algebra/differential/saved_equations.h"
-#include "algebra/equations/nonlinear_system_window.h"
+#include "algebra/differential/second_order_window.h"
 #include "algebra/equations/nonlinear_formulae_window.h"
+#include "algebra/equations/nonlinear_system_window.h"
 #include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/text_files.h"

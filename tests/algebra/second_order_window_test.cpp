@@ -8,17 +8,17 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "algebra/differential/second_order_window.h"
 #include "algebra/differential/de_graph_rows.h"
-#include "core/canvas.h"
-#include "core/edit_masks.h"
 #include "algebra/differential/de_state.h"
+#include "algebra/differential/second_order_window.h"
+#include "core/canvas.h"
 #include "core/decimal_separator.h"
+#include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "platform/mask_edit.h"
 #include "support/ink_columns.h"
 #include "support/message_recorder.h"

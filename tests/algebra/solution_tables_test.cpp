@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "algebra/differential/equation_system_window.h"
 #include "algebra/differential/first_order_window.h"
 #include "algebra/differential/second_order_window.h"
-#include "algebra/differential/equation_system_window.h"
 #include "algebra/differential/solution_tables.h"
 #include "algebra/equations/nonlinear_system_window.h"
 #include "core/settings.h"

@@ -9,12 +9,12 @@
 #include <QSet>
 #include <QTest>
 
-#include "algebra/vectors/vector_addition_window.h"
-#include "algebra/vectors/scalar_product_window.h"
 #include "algebra/vectors/parallelepipedal_product_window.h"
+#include "algebra/vectors/scalar_product_window.h"
+#include "algebra/vectors/triple_product_window.h"
+#include "algebra/vectors/vector_addition_window.h"
 #include "algebra/vectors/vector_product_window.h"
 #include "algebra/vectors/vector_projection_window.h"
-#include "algebra/vectors/triple_product_window.h"
 #include "core/decimal_separator.h"
 #include "core/program_dir.h"
 #include "platform/help_viewer.h"

@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "analysis/saved_formulae_window.h"
 #include "analysis/analysis_commands.h"
+#include "analysis/saved_formulae_window.h"
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/text_files.h"
@@ -20,8 +20,8 @@
 #include "core/window_helpers.h"
 #include "frames/formula_list.h"
 #include "plotting/plotting_windows.h"
-#include "reports/table_reports.h"
 #include "reports/report_engine.h"
+#include "reports/table_reports.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"

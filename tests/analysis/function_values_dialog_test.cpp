@@ -12,18 +12,18 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "analysis/function_values_dialog.h"
-#include "analysis/integrals_3d_window.h"
 #include "analysis/analysis_commands.h"
 #include "analysis/analysis_state.h"
+#include "analysis/function_values_dialog.h"
+#include "analysis/integrals_3d_window.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
+#include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "graph3d/graph3d_state.h"
 #include "platform/mask_edit.h"
-#include "reports/table_reports.h"
 #include "reports/report_engine.h"
-#include "core/text_files.h"
+#include "reports/table_reports.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"

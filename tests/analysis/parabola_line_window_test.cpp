@@ -14,8 +14,8 @@
 #include <functional>
 #include <vector>
 
-#include "analysis/parabola_line_window.h"
 #include "analysis/analysis_commands.h"
+#include "analysis/parabola_line_window.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/messages.h"
@@ -23,12 +23,12 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
@@ -36,8 +36,8 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
-#include "reports/table_reports.h"
 #include "reports/report_engine.h"
+#include "reports/table_reports.h"
 #include "shell/demonstration_commands.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"

@@ -7,16 +7,16 @@
 #include <QPushButton>
 #include <functional>
 
-#include "analysis/function_values_dialog.h"
-#include "analysis/integrals_3d_window.h"
 #include "analysis/analysis_commands.h"
 #include "analysis/analysis_state.h"
+#include "analysis/function_values_dialog.h"
+#include "analysis/integrals_3d_window.h"
 #include "core/display_settings.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/world_drawing.h"
 #include "graph3d/graph3d_state.h"
 #include "platform/mask_edit.h"

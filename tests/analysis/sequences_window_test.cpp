@@ -16,9 +16,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "analysis/sequences_window.h"
 #include "analysis/analysis_commands.h"
 #include "analysis/sequence_windows.h"
+#include "analysis/sequences_window.h"
 #include "core/display_settings.h"
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -26,11 +26,11 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
@@ -38,8 +38,8 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
-#include "reports/table_reports.h"
 #include "reports/report_engine.h"
+#include "reports/table_reports.h"
 #include "support/message_recorder.h"
 #include "support/painter_checks.h"
 #include "support/program_folder.h"

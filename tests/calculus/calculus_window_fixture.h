@@ -12,20 +12,20 @@
 #include <QTest>
 #include <functional>
 
+#include "calculus/calculus_commands.h"
+#include "calculus/integral_quantities.h"
 #include "calculus/integrals_window.h"
 #include "calculus/integration_methods_window.h"
 #include "calculus/upper_lower_sums_window.h"
-#include "calculus/calculus_commands.h"
-#include "calculus/integral_quantities.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_modules.h"
 #include "graph2d/graph_registries.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/parametric_painter.h"
 #include "graph2d/world_drawing.h"

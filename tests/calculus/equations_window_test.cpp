@@ -15,19 +15,21 @@
 #include <functional>
 #include <vector>
 
-#include "calculus/equations_window.h"
 #include "calculus/calculus_commands.h"
+#include "calculus/equations_window.h"
 #include "core/display_settings.h"
 #include "core/formula.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
-#include "graph2d/graph_window.h"
+#include "frames/formula_list.h"
 #include "graph2d/content_painter.h"
+#include "graph2d/example_presets.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
@@ -36,9 +38,7 @@
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
 #include "plotting/formula_library_dialog.h"
-#include "frames/formula_list.h"
 #include "plotting/plotting_windows.h"
-#include "graph2d/example_presets.h"
 #include <QGroupBox>
 #include "reports/table_reports.h"
 #include "support/message_recorder.h"

@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <functional>
 
-#include "calculus/integrals_window.h"
 #include "calculus/differentiation_window.h"
+#include "calculus/integrals_window.h"
 #include "calculus/integration_methods_window.h"
 #include "calculus/upper_lower_sums_window.h"
 #include "calculus/zero_calculation_window.h"

@@ -12,8 +12,8 @@
 #include <functional>
 #include <signal.h>
 
-#include "calculus/symbolic_differentiation_window.h"
 #include "calculus/calculus_commands.h"
+#include "calculus/symbolic_differentiation_window.h"
 #include "calculus/symbolic_library.h"
 #include "core/decimal_separator.h"
 #include "core/formula.h"
@@ -21,10 +21,10 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_state.h"
-#include "plotting/two_functions_window.h"
-#include "plotting/tangent_normal_window.h"
 #include "plotting/plotting_commands.h"
 #include "plotting/plotting_windows.h"
+#include "plotting/tangent_normal_window.h"
+#include "plotting/two_functions_window.h"
 #include "reports/listing_reports.h"
 #include "reports/report_engine.h"
 #include "support/message_recorder.h"

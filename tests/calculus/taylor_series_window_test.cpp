@@ -10,9 +10,9 @@
 #include <cmath>
 #include <functional>
 
-#include "calculus/taylor_series_window.h"
 #include "calculus/calculus_commands.h"
 #include "calculus/symbolic_library.h"
+#include "calculus/taylor_series_window.h"
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -21,13 +21,13 @@
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
-#include "graph2d/world_drawing.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/term_walk.h"
+#include "graph2d/world_drawing.h"
 #include "platform/fonts.h"
 #include "platform/mask_edit.h"
 #include "plotting/plotting_commands.h"

@@ -15,19 +15,19 @@
 #include <functional>
 #include <vector>
 
-#include "calculus/zero_calculation_window.h"
 #include "calculus/calculus_commands.h"
+#include "calculus/zero_calculation_window.h"
 #include "core/display_settings.h"
 #include "core/formula.h"
 #include "core/settings.h"
-#include "core/text_files.h"
 #include "core/style_sections.h"
+#include "core/text_files.h"
 #include "core/window_helpers.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"

@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QRadioButton>
 
+#include "core/decimal_separator.h"
 #include "core/shared_state.h"
 #include "demos/demo_drag_rules.h"
-#include "core/decimal_separator.h"
 #include "demos/demo_handoff.h"
 #include "demos/demo_panel.h"
 #include "demos/demo_points.h"

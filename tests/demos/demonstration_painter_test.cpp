@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "graph2d/panel_visibility.h"
 #include "graph2d/graph_registries.h"
+#include "graph2d/panel_visibility.h"
 
 namespace kv {
 namespace {

@@ -3,9 +3,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "demos/triangle_panel.h"
 #include "demos/demo_modules.h"
 #include "demos/demo_panel.h"
+#include "demos/triangle_panel.h"
 #include "graph2d/graph_window.h"
 #include "shell/topic_commands.h"
 #include "support/construction_window.h"

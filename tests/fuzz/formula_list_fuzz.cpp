@@ -27,8 +27,8 @@
 #include "core/decimal_separator.h"
 #include "core/text_codec.h"
 #include "core/text_files.h"
-#include "platform/message_box.h"
 #include "frames/formula_list.h"
+#include "platform/message_box.h"
 #include "tools/calculators/formula_library.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "graph2d/global_settings_dialog.h"
-#include "graph2d/pen_style_dialog.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/pen_style_dialog.h"
 #include "graph2d/scaling_dialog.h"
 #include "graph2d/view_transform.h"
 

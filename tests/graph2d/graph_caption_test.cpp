@@ -18,10 +18,10 @@
 #include "core/display_settings.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_commands.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "platform/screen_info.h"
 
 namespace kv {

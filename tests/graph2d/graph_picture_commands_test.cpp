@@ -20,21 +20,21 @@
 #include <cmath>
 #include <functional>
 
-#include "core/display_settings.h"
-#include "core/settings.h"
-#include "core/window_helpers.h"
-#include "graph2d/graph_window.h"
-#include "graph2d/graph_layers.h"
-#include "graph2d/graph_registries.h"
-#include "graph2d/graph_state.h"
-#include "platform/picture_files.h"
-#include "platform/printer.h"
-#include "platform/screen_info.h"
-#include "reports/graph_picture_report.h"
 #include "../support/message_recorder.h"
 #include "../support/program_folder.h"
 #include "../support/qt_print.h"
 #include "../support/report_preview_hook.h"
+#include "core/display_settings.h"
+#include "core/settings.h"
+#include "core/window_helpers.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_registries.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
+#include "platform/picture_files.h"
+#include "platform/printer.h"
+#include "platform/screen_info.h"
+#include "reports/graph_picture_report.h"
 #include "support/image_checks.h"
 
 namespace kv {

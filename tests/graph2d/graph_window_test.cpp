@@ -13,14 +13,17 @@
 #include <QToolButton>
 #include <functional>
 
+#include "../support/key_events.h"
+#include "../support/message_recorder.h"
+#include "../support/program_folder.h"
+#include "../support/qt_print.h"
 #include "core/display_settings.h"
 #include "core/formula.h"
-#include "core/program_dir.h"
-#include "core/style_sections.h"
 #include "core/ini_access.h"
+#include "core/program_dir.h"
 #include "core/settings.h"
+#include "core/style_sections.h"
 #include "core/window_helpers.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_icons.h"
@@ -28,13 +31,10 @@
 #include "graph2d/graph_picture_commands.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/view_transform.h"
 #include "platform/key_state.h"
 #include "platform/screen_info.h"
-#include "../support/key_events.h"
-#include "../support/message_recorder.h"
-#include "../support/qt_print.h"
-#include "../support/program_folder.h"
 
 namespace kv {
 namespace {

@@ -11,12 +11,12 @@
 #include "../support/qt_print.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
-#include "graph2d/graph_window.h"
-#include "graph2d/pick_range_dialog.h"
 #include "graph2d/graph_commands.h"
 #include "graph2d/graph_modules.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
+#include "graph2d/pick_range_dialog.h"
 #include "platform/help_viewer.h"
 
 namespace kv {

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "core/canvas.h"
+#include "core/settings.h"
+#include "graph3d/caption_painter.h"
 #include "graph3d/explicit_surfaces.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/scene_table.h"
-#include "graph3d/viewer_model.h"
-#include "core/settings.h"
-#include "graph3d/caption_painter.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/topic_presets.h"
+#include "graph3d/viewer_model.h"
 #include "support/fake_topics.h"
 #include "support/scene_texts.h"
 

@@ -3,12 +3,12 @@
 #include <QImage>
 #include <memory>
 
+#include "core/canvas_helpers.h"
 #include "graph3d/frame_builders.h"
 #include "graph3d/rotation_paraboloid.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/wireframe_renderer.h"
-#include "core/canvas_helpers.h"
 #include "support/painter_checks.h"
 #include "support/scene_texts.h"
 

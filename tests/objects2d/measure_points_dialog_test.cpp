@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "core/decimal_separator.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "objects2d/measure_points_dialog.h"
 #include "objects2d/mouse/measuring.h"
 #include "platform/mask_edit.h"

@@ -11,8 +11,8 @@
 #include "graph2d/scale_frame.h"
 #include "graph2d/view_transform.h"
 #include "objects2d/kinds/kind_modules.h"
-#include "objects2d/object_drawing.h"
 #include "objects2d/model/object_state.h"
+#include "objects2d/object_drawing.h"
 #include "support/painter_checks.h"
 
 namespace kv {

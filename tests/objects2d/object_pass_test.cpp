@@ -10,8 +10,8 @@
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
-#include "objects2d/object_modules.h"
 #include "objects2d/model/object_state.h"
+#include "objects2d/object_modules.h"
 
 namespace kv {
 namespace {

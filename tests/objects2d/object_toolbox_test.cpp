@@ -11,18 +11,18 @@
 
 #include "core/settings.h"
 #include "core/window_helpers.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_modules.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/view_transform.h"
-#include "objects2d/objects_panel.h"
 #include "objects2d/mouse/mouse_modes.h"
 #include "objects2d/object_modules.h"
+#include "objects2d/objects_panel.h"
 #include "platform/screen_info.h"
 #include "shell/demonstration_commands.h"
-#include "support/modal_hook.h"
 #include "support/construction_window.h"
+#include "support/modal_hook.h"
 #include "support/program_folder.h"
 
 namespace kv {

@@ -4,9 +4,9 @@
 
 #include "core/decimal_separator.h"
 #include "objects3d/dialogs/numerical_analysis_view.h"
-#include "objects3d/dialogs/object_list_window.h"
 #include "objects3d/dialogs/object_analysis3d.h"
 #include "objects3d/dialogs/object_dialog3d.h"
+#include "objects3d/dialogs/object_list_window.h"
 #include "objects3d/object_editor_fixture.h"
 #include "objects3d/objects3d_fixture.h"
 #include "support/topic_window_driver.h"

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "objects3d/dialogs/object_list_window.h"
 #include "objects3d/dialogs/object_dialogs3d.h"
+#include "objects3d/dialogs/object_list_window.h"
 #include "objects3d/object_editor_fixture.h"
 #include "platform/help_viewer.h"
 #include "support/message_recorder.h"

@@ -12,9 +12,9 @@
 
 #include "core/decimal_separator.h"
 #include "core/object_style.h"
-#include "graph3d/viewer_picture_window.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
+#include "graph3d/viewer_control_window.h"
+#include "graph3d/viewer_picture_window.h"
 #include "objects3d/dialogs/object_dialog3d.h"
 #include "objects3d/model/object_store3d.h"
 #include "objects3d/objects3d_commands.h"

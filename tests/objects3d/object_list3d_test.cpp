@@ -8,13 +8,13 @@
 #include <QTest>
 
 #include "objects3d/dialogs/numerical_analysis_view.h"
-#include "objects3d/dialogs/object_list_window.h"
 #include "objects3d/dialogs/object_dialogs3d.h"
 #include "objects3d/dialogs/object_list_rows3d.h"
+#include "objects3d/dialogs/object_list_window.h"
 #include "objects3d/model/object_deletion3d.h"
-#include "objects3d/palette/editor_windows.h"
 #include "objects3d/object_editor_fixture.h"
 #include "objects3d/objects3d_fixture.h"
+#include "objects3d/palette/editor_windows.h"
 #include "platform/help_viewer.h"
 #include "support/message_recorder.h"
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
+#include "graph3d/viewer_control_window.h"
 #include "objects3d/objects3d_commands.h"
 #include "objects3d/selfbuild/self_build_window.h"
 #include "platform/mask_edit.h"

@@ -8,9 +8,9 @@
 
 #include "core/canvas.h"
 #include "core/text_files.h"
-#include "platform/help_viewer.h"
 #include "graph3d/scene_table.h"
 #include "objects3d/selfbuild/self_build_scene.h"
+#include "platform/help_viewer.h"
 #include "reports/listing_sources.h"
 #include "reports/report_engine.h"
 #include "self_build_fixture.h"

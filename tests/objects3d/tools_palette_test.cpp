@@ -2,15 +2,15 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "graph3d/viewer_picture_window.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
+#include "graph3d/viewer_control_window.h"
+#include "graph3d/viewer_picture_window.h"
 #include "objects3d/files/example_scenes3d.h"
 #include "objects3d/files/object_files3d.h"
 #include "objects3d/model/object_store3d.h"
 #include "objects3d/objects3d_commands.h"
-#include "objects3d/palette/tools_panel.h"
 #include "objects3d/palette/editor_windows.h"
+#include "objects3d/palette/tools_panel.h"
 #include <QCheckBox>
 #include <map>
 

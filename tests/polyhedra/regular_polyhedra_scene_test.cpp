@@ -11,9 +11,9 @@
 #include <set>
 
 #include "core/topic_forms.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/object_renderers.h"
 #include "graph3d/scene_table.h"
+#include "graph3d/viewer_control_window.h"
 #include "polyhedra/platonic_solids.h"
 #include "polyhedra/polyhedra_windows.h"
 #include "polyhedra/polyhedron_scene.h"

@@ -10,15 +10,15 @@
 #include <QTest>
 #include <memory>
 
-#include "platform/ini_file.h"
 #include "core/program_dir.h"
 #include "core/settings.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
+#include "graph3d/viewer_control_window.h"
 #include "platform/help_viewer.h"
-#include "polyhedra/space_lattice_window.h"
+#include "platform/ini_file.h"
 #include "polyhedra/polyhedra_state.h"
 #include "polyhedra/polyhedra_windows.h"
+#include "polyhedra/space_lattice_window.h"
 #include "reports/report_engine.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"

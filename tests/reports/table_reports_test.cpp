@@ -16,10 +16,10 @@
 
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
-#include "reports/table_reports.h"
 #include "reports/print_modes.h"
 #include "reports/report_engine.h"
 #include "reports/result_sheet.h"
+#include "reports/table_reports.h"
 #include "support/message_recorder.h"
 #include "support/qt_print.h"
 

@@ -16,8 +16,8 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
-#include "tools/calculators/pocket_calculator_window.h"
 #include "tools/calculators/formula_library_window.h"
+#include "tools/calculators/pocket_calculator_window.h"
 
 namespace kv {
 namespace {

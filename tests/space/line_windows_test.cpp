@@ -10,11 +10,11 @@
 
 #include "core/decimal_separator.h"
 #include "core/program_dir.h"
-#include "platform/help_viewer.h"
 #include "core/settings.h"
 #include "graph2d/graph_state.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
+#include "graph3d/viewer_control_window.h"
+#include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "space/line_point_direction_window.h"
 #include "space/line_two_point_window.h"

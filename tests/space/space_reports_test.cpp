@@ -2,12 +2,12 @@
 
 #include <QApplication>
 
+#include "fixture_window.h"
 #include "reports/table_reports.h"
 #include "space/space_reports.h"
 #include "space/space_state.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
-#include "fixture_window.h"
 
 namespace kv {
 namespace {

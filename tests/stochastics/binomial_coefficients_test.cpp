@@ -22,10 +22,10 @@
 #include "reports/report_engine.h"
 #include "stochastics/extras/binomial_coefficients_window.h"
 #include "stochastics/extras/binomial_table.h"
+#include "stochastics/extras_window_fixture.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
-#include "stochastics/extras_window_fixture.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 

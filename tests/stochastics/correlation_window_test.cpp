@@ -14,14 +14,14 @@
 #include <map>
 
 #include "core/canvas.h"
-#include "core/topic_forms.h"
 #include "core/decimal_separator.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/style_sections.h"
-#include "graph2d/graph_window.h"
+#include "core/topic_forms.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/view_transform.h"
 #include "platform/mask_edit.h"
 #include "reports/report_engine.h"

@@ -14,10 +14,10 @@
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "platform/help_viewer.h"
-#include "stochastics/extras/monte_carlo_pi_window.h"
 #include "stochastics/extras/monte_carlo.h"
-#include "support/program_folder.h"
+#include "stochastics/extras/monte_carlo_pi_window.h"
 #include "stochastics/extras_window_fixture.h"
+#include "support/program_folder.h"
 
 namespace kv {
 namespace {

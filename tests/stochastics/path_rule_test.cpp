@@ -18,9 +18,9 @@
 #include "platform/help_viewer.h"
 #include "stochastics/extras/path_rule_window.h"
 #include "stochastics/extras/path_tree.h"
+#include "stochastics/extras_window_fixture.h"
 #include "support/ink_columns.h"
 #include "support/program_folder.h"
-#include "stochastics/extras_window_fixture.h"
 
 namespace kv {
 namespace {

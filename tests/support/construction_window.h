@@ -9,9 +9,9 @@
 
 #include "core/display_settings.h"
 #include "core/settings.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_modules.h"
 #include "graph2d/graph_registries.h"
+#include "graph2d/graph_window.h"
 #include "objects2d/object_modules.h"
 #include "shell/demonstration_commands.h"
 #include "support/modal_hook.h"

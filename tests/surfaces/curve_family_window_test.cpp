@@ -11,19 +11,17 @@
 #include <QTest>
 #include <algorithm>
 
+#include "core/canvas.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
-#include "core/canvas.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/space_curves.h"
-#include "surfaces/curve_family_window.h"
-#include "surfaces/surface_windows.h"
+#include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
@@ -33,6 +31,8 @@
 #include "support/system_click.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
+#include "surfaces/curve_family_window.h"
+#include "surfaces/surface_windows.h"
 
 namespace kv {
 namespace {

@@ -12,27 +12,27 @@
 #include <QFontMetricsF>
 #include <QTest>
 
-#include "analysis/integrals_3d_window.h"
 #include "analysis/analysis_commands.h"
 #include "analysis/analysis_state.h"
+#include "analysis/integrals_3d_window.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "graph3d/graph3d_state.h"
-#include "surfaces/parametric_curve_window.h"
-#include "surfaces/curve_values_view.h"
-#include "surfaces/surface_windows.h"
 #include "platform/mask_edit.h"
-#include "reports/table_reports.h"
 #include "reports/report_engine.h"
+#include "reports/table_reports.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/type_into_field.h"
+#include "surfaces/curve_values_view.h"
+#include "surfaces/parametric_curve_window.h"
+#include "surfaces/surface_windows.h"
 
 namespace kv {
 namespace {

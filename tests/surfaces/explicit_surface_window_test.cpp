@@ -23,15 +23,12 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
-#include "surfaces/explicit_surface_window.h"
-#include "surfaces/surface_values_view.h"
-#include "surfaces/surface_windows.h"
+#include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
-#include "reports/table_reports.h"
 #include "reports/report_engine.h"
+#include "reports/table_reports.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -39,6 +36,9 @@
 #include "support/system_click.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
+#include "surfaces/explicit_surface_window.h"
+#include "surfaces/surface_values_view.h"
+#include "surfaces/surface_windows.h"
 
 namespace kv {
 namespace {

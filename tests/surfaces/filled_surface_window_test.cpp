@@ -24,10 +24,6 @@
 #include "graph2d/scaling_dialog.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/surface_plot.h"
-#include "surfaces/filled_surface_window.h"
-#include "surfaces/filled_surface_view.h"
-#include "surfaces/filled_surface_panel.h"
-#include "surfaces/surface_windows.h"
 #include "platform/mask_edit.h"
 #include "platform/picture_files.h"
 #include "support/image_checks.h"
@@ -38,6 +34,10 @@
 #include "support/system_click.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
+#include "surfaces/filled_surface_panel.h"
+#include "surfaces/filled_surface_view.h"
+#include "surfaces/filled_surface_window.h"
+#include "surfaces/surface_windows.h"
 
 namespace kv {
 namespace {

@@ -16,17 +16,17 @@
 #include "core/messages.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
+#include "graph3d/viewer_control_window.h"
 #include "graph3d/viewer_model.h"
-#include "surfaces/explicit_surface_window.h"
-#include "surfaces/saved_formulas_dialog.h"
-#include "surfaces/surface_windows.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "surfaces/explicit_surface_window.h"
+#include "surfaces/saved_formulas_dialog.h"
+#include "surfaces/surface_windows.h"
 
 namespace kv {
 namespace {

@@ -17,17 +17,17 @@
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_state.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/scene_settings.h"
+#include "graph3d/viewer_control_window.h"
 #include "graph3d/viewer_model.h"
-#include "surfaces/graph_options_dialog.h"
-#include "surfaces/surface_windows.h"
 #include "platform/ini_file.h"
 #include "support/fake_topics.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "surfaces/graph_options_dialog.h"
+#include "surfaces/surface_windows.h"
 
 namespace kv {
 namespace {

@@ -17,14 +17,12 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
+#include "graph3d/viewer_control_window.h"
 #include "graph3d/viewer_model.h"
-#include "surfaces/parametric_curve_window.h"
-#include "surfaces/surface_windows.h"
 #include "platform/mask_edit.h"
-#include "reports/table_reports.h"
 #include "reports/report_engine.h"
+#include "reports/table_reports.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -32,6 +30,8 @@
 #include "support/system_click.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
+#include "surfaces/parametric_curve_window.h"
+#include "surfaces/surface_windows.h"
 
 namespace kv {
 namespace {

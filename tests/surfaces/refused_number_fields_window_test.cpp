@@ -9,13 +9,8 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
-#include "surfaces/implicit_function_window.h"
-#include "surfaces/filled_surface_window.h"
-#include "surfaces/filled_surface_view.h"
-#include "surfaces/filled_surface_panel.h"
-#include "surfaces/surface_windows.h"
+#include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
 #include "reports/table_reports.h"
 #include "support/message_recorder.h"
@@ -23,6 +18,11 @@
 #include "support/refused_field.h"
 #include "support/system_click.h"
 #include "support/type_into_field.h"
+#include "surfaces/filled_surface_panel.h"
+#include "surfaces/filled_surface_view.h"
+#include "surfaces/filled_surface_window.h"
+#include "surfaces/implicit_function_window.h"
+#include "surfaces/surface_windows.h"
 
 namespace kv {
 namespace {

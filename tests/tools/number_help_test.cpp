@@ -7,12 +7,12 @@
 #include "platform/help_viewer.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
-#include "tools/numbers/prime_numbers_window.h"
-#include "tools/numbers/eratosthenes_sieve_window.h"
-#include "tools/numbers/logical_connectives_window.h"
 #include "tools/numbers/bit_byte_window.h"
+#include "tools/numbers/eratosthenes_sieve_window.h"
 #include "tools/numbers/fraction_decimal_window.h"
+#include "tools/numbers/logical_connectives_window.h"
 #include "tools/numbers/long_arithmetic_window.h"
+#include "tools/numbers/prime_numbers_window.h"
 #include "tools/numbers/propositional_logic_window.h"
 
 namespace kv {

@@ -15,9 +15,9 @@
 #include "core/window_keys.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/painter_helpers.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 

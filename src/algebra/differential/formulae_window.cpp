@@ -12,13 +12,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "algebra/differential/first_order_window.h"
-#include "algebra/differential/second_order_window.h"
-#include "algebra/differential/equation_system_window.h"
 #include "algebra/differential/direction_field_window.h"
+#include "algebra/differential/equation_system_window.h"
+#include "algebra/differential/first_order_window.h"
 #include "algebra/differential/saved_equations.h"
-#include "algebra/equations/nonlinear_system_window.h"
+#include "algebra/differential/second_order_window.h"
 #include "algebra/equations/nonlinear_formulae_window.h"
+#include "algebra/equations/nonlinear_system_window.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/window_helpers.h"

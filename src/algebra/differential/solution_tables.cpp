@@ -3,13 +3,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "algebra/differential/equation_system_window.h"
 #include "algebra/differential/first_order_window.h"
 #include "algebra/differential/second_order_window.h"
-#include "algebra/differential/equation_system_window.h"
 #include "algebra/equations/nonlinear_system_window.h"
 #include "platform/mask_edit.h"
-#include "reports/table_reports.h"
 #include "reports/number_table_report.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

@@ -3,14 +3,14 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "algebra/equations/polynomial_equation_window.h"
-#include "algebra/equations/special_equations_window.h"
 #include "algebra/equations/cramer_rule_window.h"
+#include "algebra/equations/polynomial_equation_window.h"
 #include "algebra/equations/polynomial_roots.h"
+#include "algebra/equations/special_equations_window.h"
 #include "core/number_text.h"
 #include "platform/mask_edit.h"
-#include "reports/table_reports.h"
 #include "reports/print_modes.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

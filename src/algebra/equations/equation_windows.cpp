@@ -1,9 +1,9 @@
 #include "algebra/equations/equation_windows.h"
 
-#include "algebra/equations/polynomial_equation_window.h"
-#include "algebra/equations/special_equations_window.h"
 #include "algebra/equations/cramer_rule_window.h"
 #include "algebra/equations/equation_reports.h"
+#include "algebra/equations/polynomial_equation_window.h"
+#include "algebra/equations/special_equations_window.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 

@@ -24,8 +24,8 @@
 #include "core/decimal_separator.h"
 #include "core/messages.h"
 #include "core/window_keys.h"
-#include "platform/mask_edit.h"
 #include "frames/number_window_frame.h"
+#include "platform/mask_edit.h"
 
 namespace kv {
 

@@ -3,16 +3,16 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "algebra/numbers/number_experiments_window.h"
-#include "algebra/numbers/value_systems_window.h"
 #include "algebra/numbers/fractions_window.h"
 #include "algebra/numbers/number_analysis_window.h"
+#include "algebra/numbers/number_experiments_window.h"
+#include "algebra/numbers/value_systems_window.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
-#include "reports/table_reports.h"
 #include "reports/number_table_report.h"
 #include "reports/result_sheet.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

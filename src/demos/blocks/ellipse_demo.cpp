@@ -5,12 +5,12 @@
 
 #include "core/canvas.h"
 #include "core/number_text.h"
-#include "demos/ellipse_panel.h"
 #include "demos/blocks/recovery_values.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
 #include "demos/demo_primitives.h"
 #include "demos/demonstration_painter.h"
+#include "demos/ellipse_panel.h"
 #include "graph2d/start_positions.h"
 
 namespace kv {

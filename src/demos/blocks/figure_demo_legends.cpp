@@ -4,9 +4,9 @@
 
 #include "core/canvas.h"
 #include "core/style_sections.h"
-#include "demos/triangle_panel.h"
-#include "demos/quadrilateral_panel.h"
 #include "demos/demo_drawing.h"
+#include "demos/quadrilateral_panel.h"
+#include "demos/triangle_panel.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"

@@ -8,12 +8,12 @@
 
 #include "core/canvas.h"
 #include "core/number_text.h"
-#include "demos/polygon_panel.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_panel.h"
 #include "demos/demo_points.h"
 #include "demos/demo_primitives.h"
 #include "demos/demonstration_painter.h"
+#include "demos/polygon_panel.h"
 #include "graph2d/graph_state.h"
 
 namespace kv {

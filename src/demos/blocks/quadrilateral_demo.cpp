@@ -6,11 +6,11 @@
 #include "core/canvas.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
-#include "demos/quadrilateral_panel.h"
 #include "demos/blocks/figure_demo_legends.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
 #include "demos/demonstration_painter.h"
+#include "demos/quadrilateral_panel.h"
 #include "graph2d/graph_state.h"
 
 namespace kv {

@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "calculus/integration_methods_window.h"
-#include "calculus/upper_lower_sums_window.h"
 #include "calculus/strip_sums.h"
+#include "calculus/upper_lower_sums_window.h"
 #include "core/canvas.h"
 #include "core/formula.h"
 #include "core/linear_system.h"
@@ -23,9 +23,9 @@
 #include "core/window_keys.h"
 #include "demos/demo_drawing.h"
 #include "demos/demonstration_painter.h"
-#include "demos/functions/upper_lower_sums_panel.h"
-#include "demos/functions/integration_methods_panel.h"
 #include "demos/functions/function_demos.h"
+#include "demos/functions/integration_methods_panel.h"
+#include "demos/functions/upper_lower_sums_panel.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"

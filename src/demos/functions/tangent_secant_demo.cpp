@@ -17,8 +17,8 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
 #include "graph2d/world_drawing.h"
-#include "plotting/tangent_normal_window.h"
 #include "plotting/tangent_normal.h"
+#include "plotting/tangent_normal_window.h"
 
 namespace kv {
 

@@ -7,10 +7,10 @@
 #include <QScrollBar>
 
 #include "core/window_keys.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 
 namespace kv {
 

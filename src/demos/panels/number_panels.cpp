@@ -8,9 +8,9 @@
 #include <QScrollBar>
 
 #include "core/window_keys.h"
+#include "graph2d/content_painter.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
-#include "graph2d/content_painter.h"
 #include "graph2d/view_transform.h"
 
 namespace kv {

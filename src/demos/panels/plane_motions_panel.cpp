@@ -13,8 +13,8 @@
 
 #include "core/window_keys.h"
 #include "demos/demo_points.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/start_positions.h"
 
 namespace kv {

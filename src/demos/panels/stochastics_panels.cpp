@@ -8,8 +8,8 @@
 #include <QScrollBar>
 
 #include "core/window_keys.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "platform/fonts.h"
 
 namespace kv {

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "demos/vectors/vector_panels.h"
 #include "core/window_keys.h"
+#include "demos/vectors/vector_panels.h"
 
 namespace kv {
 

@@ -7,10 +7,10 @@
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
 #include "demos/vectors/vector_panels.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 
 namespace kv {
 

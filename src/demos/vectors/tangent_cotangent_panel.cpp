@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "demos/vectors/vector_panels.h"
 #include "core/window_keys.h"
+#include "demos/vectors/vector_panels.h"
 
 namespace kv {
 

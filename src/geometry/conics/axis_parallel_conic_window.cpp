@@ -25,13 +25,13 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "geometry/conics/midpoint_conic_window.h"  // the demonstration points
 #include "geometry/conics/conic_examples.h"
+#include "geometry/conics/midpoint_conic_window.h"  // the demonstration points
+#include "graph2d/conic_curves.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/graph_handover.h"
-#include "graph2d/graph_window.h"
-#include "graph2d/conic_curves.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/parametric_painter.h"
 #include "platform/mask_edit.h"
 

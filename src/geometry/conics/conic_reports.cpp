@@ -3,8 +3,8 @@
 #include "geometry/conics/conic_sections.h"
 #include "geometry/conics/conic_texts.h"
 #include "graph2d/graph_state.h"
-#include "reports/table_reports.h"
 #include "reports/result_sheet.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

@@ -23,10 +23,10 @@
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "graph2d/graph_handover.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/conic_curves.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/parametric_painter.h"
 #include "platform/mask_edit.h"
 

@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <array>
 
-#include "geometry/conics/general_conic.h"
 #include "frames/topic_window_frame.h"
+#include "geometry/conics/general_conic.h"
 
 class QFrame;
 class QLabel;

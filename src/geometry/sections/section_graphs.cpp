@@ -7,11 +7,11 @@
 
 #include "core/canvas.h"
 #include "core/style_sections.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/legend_painter.h"
 #include "graph2d/start_positions.h"
 #include "graph2d/view_transform.h"

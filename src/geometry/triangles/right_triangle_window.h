@@ -9,8 +9,8 @@
 #include <array>
 #include <optional>
 
-#include "geometry/triangles/right_triangle_solver.h"
 #include "frames/topic_window_frame.h"
+#include "geometry/triangles/right_triangle_solver.h"
 
 class QCheckBox;
 class QFrame;

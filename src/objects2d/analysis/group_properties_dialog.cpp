@@ -16,10 +16,10 @@
 #include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/scaling_dialog.h"
-#include "objects2d/analysis/object_groups_window.h"
-#include "objects2d/analysis/property_analysis_window.h"
 #include "objects2d/analysis/analysis_windows.h"
 #include "objects2d/analysis/group_state.h"
+#include "objects2d/analysis/object_groups_window.h"
+#include "objects2d/analysis/property_analysis_window.h"
 #include "objects2d/listing/object_window_frame.h"
 #include "objects2d/operations/object_popup.h"
 

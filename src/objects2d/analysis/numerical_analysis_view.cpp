@@ -14,15 +14,15 @@
 
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "objects2d/analysis/analysis_listing.h"
 #include "objects2d/listing/object_window_frame.h"
 #include "objects2d/operations/object_popup.h"
 #include "objects2d/operations/object_visibility_commands.h"
 #include "platform/fonts.h"
-#include "reports/listing_reports.h"
 #include "reports/listing_modes.h"
+#include "reports/listing_reports.h"
 
 namespace kv {
 

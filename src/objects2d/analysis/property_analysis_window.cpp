@@ -10,11 +10,11 @@
 #include <QPushButton>
 
 #include "core/window_keys.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
-#include "objects2d/analysis/numerical_analysis_view.h"
-#include "objects2d/analysis/group_properties_dialog.h"
+#include "graph2d/graph_window.h"
 #include "objects2d/analysis/analysis_windows.h"
+#include "objects2d/analysis/group_properties_dialog.h"
+#include "objects2d/analysis/numerical_analysis_view.h"
 #include "objects2d/analysis/origin_analysis.h"
 #include "objects2d/listing/object_list_rows.h"
 #include "objects2d/listing/object_row_delegate.h"

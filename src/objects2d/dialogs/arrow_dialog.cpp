@@ -1,7 +1,7 @@
 #include "objects2d/dialogs/arrow_dialog.h"
 
-#include "objects2d/dialogs/line_segment_dialog.h"
 #include "objects2d/dialogs/double_arrow_dialog.h"
+#include "objects2d/dialogs/line_segment_dialog.h"
 #include "objects2d/dialogs/object_dialog_modules.h"
 #include "objects2d/dialogs/object_dialog_protocol.h"
 

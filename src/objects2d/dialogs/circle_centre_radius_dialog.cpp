@@ -4,9 +4,9 @@
 #include <QLabel>
 
 #include "core/messages.h"
-#include "objects2d/dialogs/circle_vector_form_dialog.h"
-#include "objects2d/dialogs/circle_three_point_dialog.h"
 #include "objects2d/dialogs/circle_coordinate_form_dialog.h"
+#include "objects2d/dialogs/circle_three_point_dialog.h"
+#include "objects2d/dialogs/circle_vector_form_dialog.h"
 #include "objects2d/dialogs/object_dialog_modules.h"
 #include "objects2d/dialogs/object_dialog_protocol.h"
 #include "objects2d/model/object_geometry.h"

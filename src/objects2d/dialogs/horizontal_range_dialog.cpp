@@ -1,8 +1,8 @@
 #include "objects2d/dialogs/horizontal_range_dialog.h"
 
-#include "objects2d/dialogs/vertical_range_dialog.h"
 #include "objects2d/dialogs/object_dialog_modules.h"
 #include "objects2d/dialogs/object_dialog_protocol.h"
+#include "objects2d/dialogs/vertical_range_dialog.h"
 
 namespace kv {
 

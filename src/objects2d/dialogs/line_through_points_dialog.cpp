@@ -1,11 +1,11 @@
 #include "objects2d/dialogs/line_through_points_dialog.h"
 
-#include "objects2d/dialogs/two_point_line_dialog.h"
 #include "objects2d/dialogs/horizontal_line_dialog.h"
-#include "objects2d/dialogs/vertical_line_dialog.h"
-#include "objects2d/dialogs/slope_form_line_dialog.h"
 #include "objects2d/dialogs/object_dialog_modules.h"
 #include "objects2d/dialogs/object_dialog_protocol.h"
+#include "objects2d/dialogs/slope_form_line_dialog.h"
+#include "objects2d/dialogs/two_point_line_dialog.h"
+#include "objects2d/dialogs/vertical_line_dialog.h"
 
 namespace kv {
 

@@ -5,10 +5,10 @@
 #include <array>
 
 #include "core/shared_state.h"
-#include "graph2d/panel_visibility.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/painter_helpers.h"
+#include "graph2d/panel_visibility.h"
 #include "objects2d/dialogs/object_dialog_modules.h"
 #include "objects2d/files/object_files.h"
 #include "objects2d/model/object_state.h"

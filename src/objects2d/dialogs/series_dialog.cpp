@@ -19,8 +19,8 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "objects2d/dialogs/figure_dialogs.h"
-#include "objects2d/model/object_state.h"
 #include "objects2d/files/point_list_files.h"
+#include "objects2d/model/object_state.h"
 #include "platform/file_dialogs.h"
 #include "platform/mask_edit.h"
 

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 
 #include "core/messages.h"
-#include "objects2d/dialogs/text_field_dialog.h"
 #include "objects2d/dialogs/object_dialog_modules.h"
 #include "objects2d/dialogs/object_dialog_protocol.h"
+#include "objects2d/dialogs/text_field_dialog.h"
 #include "objects2d/model/object_geometry.h"
 #include "platform/mask_edit.h"
 

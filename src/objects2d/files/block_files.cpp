@@ -10,11 +10,11 @@
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/text_codec.h"
-#include "graph2d/panel_visibility.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/painter_helpers.h"
+#include "graph2d/panel_visibility.h"
 #include "objects2d/files/object_files.h"
 #include "platform/message_box.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "graph2d/view_transform.h"
-#include "objects2d/mouse/grip_drag.h"
 #include "objects2d/kinds/drag_fields.h"
 #include "objects2d/kinds/drag_modules.h"
+#include "objects2d/mouse/grip_drag.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 // Each kind's namespace takes the record layout's names and adds the pixel fields and the drag's own names.
 #pragma once
 
-#include "objects2d/mouse/grip_fields.h"
 #include "objects2d/model/object_records.h"
+#include "objects2d/mouse/grip_fields.h"
 
 namespace kv::dragf {
 

@@ -5,9 +5,9 @@
 #include <array>
 #include <cmath>
 
-#include "objects2d/mouse/grip_drag.h"
 #include "objects2d/kinds/drag_fields.h"
 #include "objects2d/kinds/drag_modules.h"
+#include "objects2d/mouse/grip_drag.h"
 #include "objects2d/object_drawing.h"
 
 namespace kv {

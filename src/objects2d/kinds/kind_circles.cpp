@@ -5,9 +5,9 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
 #include "objects2d/kinds/kind_modules.h"
-#include "objects2d/object_drawing.h"
 #include "objects2d/model/object_records.h"
 #include "objects2d/model/object_state.h"
+#include "objects2d/object_drawing.h"
 #include "objects2d/relation_lines.h"
 
 namespace kv {

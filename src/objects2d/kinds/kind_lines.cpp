@@ -6,8 +6,8 @@
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 #include "objects2d/kinds/kind_modules.h"
-#include "objects2d/object_drawing.h"
 #include "objects2d/model/object_state.h"
+#include "objects2d/object_drawing.h"
 #include "objects2d/relation_lines.h"
 
 namespace kv {

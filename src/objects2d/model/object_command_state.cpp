@@ -8,14 +8,14 @@
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_icons.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/painter_helpers.h"
-#include "objects2d/mouse/measuring.h"
 #include "objects2d/dialogs/object_dialog_modules.h"
 #include "objects2d/model/object_state.h"
+#include "objects2d/mouse/measuring.h"
 
 namespace kv {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "objects2d/mouse/grip_fields.h"
 #include "objects2d/model/object_records.h"
+#include "objects2d/mouse/grip_fields.h"
 
 class QPainter;
 

@@ -4,15 +4,15 @@
 
 #include "core/shared_state.h"
 #include "graph2d/demonstration_table.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/painter_helpers.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
+#include "objects2d/model/object_state.h"
 #include "objects2d/mouse/grip_drag_slots.h"
 #include "objects2d/mouse/group_move.h"
-#include "objects2d/model/object_state.h"
 #include "objects2d/mouse/object_trap.h"
 
 namespace kv {

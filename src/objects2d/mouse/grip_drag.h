@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/types.h"
-#include "objects2d/mouse/grip_fields.h"
-#include "objects2d/mouse/grips.h"
 #include "objects2d/model/object_kinds.h"
 #include "objects2d/model/object_records.h"
+#include "objects2d/mouse/grip_fields.h"
+#include "objects2d/mouse/grips.h"
 
 namespace kv {
 

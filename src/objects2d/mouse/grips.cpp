@@ -11,9 +11,9 @@
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
-#include "objects2d/mouse/grip_drag_slots.h"
 #include "objects2d/kinds/kind_modules.h"
 #include "objects2d/model/object_state.h"
+#include "objects2d/mouse/grip_drag_slots.h"
 
 namespace kv {
 

@@ -1,9 +1,9 @@
 #include "objects2d/mouse/group_move.h"
 
-#include "objects2d/mouse/grip_drag.h"
 #include "objects2d/kinds/drag_fields.h"
 #include "objects2d/kinds/kind_modules.h"
 #include "objects2d/model/object_state.h"
+#include "objects2d/mouse/grip_drag.h"
 
 namespace kv {
 

@@ -14,16 +14,16 @@
 #include "core/window_keys.h"
 #include "demos/demo_points.h"
 #include "graph2d/demonstration_table.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/painter_helpers.h"
 #include "graph2d/world_drawing.h"
+#include "objects2d/model/object_state.h"
 #include "objects2d/mouse/grip_drag_slots.h"
 #include "objects2d/mouse/grips.h"
-#include "objects2d/model/object_state.h"
 #include "platform/screen_info.h"
 
 namespace kv {

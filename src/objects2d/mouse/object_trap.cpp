@@ -8,16 +8,16 @@
 #include "core/shared_state.h"
 #include "core/window_keys.h"
 #include "graph2d/demonstration_table.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/painter_helpers.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
-#include "objects2d/objects_panel.h"
+#include "objects2d/model/object_state.h"
 #include "objects2d/mouse/grip_drag.h"
 #include "objects2d/mouse/grips.h"
-#include "objects2d/model/object_state.h"
+#include "objects2d/objects_panel.h"
 
 namespace kv {
 

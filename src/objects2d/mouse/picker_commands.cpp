@@ -5,9 +5,9 @@
 
 #include "core/ini_access.h"
 #include "core/settings.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/painter_helpers.h"
 #include "objects2d/mouse/grips.h"
 

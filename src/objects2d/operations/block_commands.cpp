@@ -4,16 +4,16 @@
 #include <QToolButton>
 
 #include "core/window_helpers.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_icons.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/painter_helpers.h"
 #include "graph2d/panel_visibility.h"
-#include "objects2d/operations/block_operations_window.h"
-#include "objects2d/operations/delete_extract_blocks_window.h"
 #include "objects2d/files/block_files.h"
 #include "objects2d/files/object_files.h"
+#include "objects2d/operations/block_operations_window.h"
+#include "objects2d/operations/delete_extract_blocks_window.h"
 
 namespace kv {
 

@@ -15,8 +15,8 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "graph2d/graph_state.h"
-#include "objects2d/model/block_operations.h"
 #include "objects2d/listing/object_window_frame.h"
+#include "objects2d/model/block_operations.h"
 #include "platform/help_viewer.h"
 #include "platform/message_box.h"
 

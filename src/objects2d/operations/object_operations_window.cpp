@@ -23,11 +23,11 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "graph2d/graph_state.h"
-#include "objects2d/model/block_operations.h"
 #include "objects2d/listing/object_list_rows.h"
+#include "objects2d/listing/object_window_frame.h"
+#include "objects2d/model/block_operations.h"
 #include "objects2d/model/object_snapshot.h"
 #include "objects2d/model/object_state.h"
-#include "objects2d/listing/object_window_frame.h"
 
 namespace kv {
 

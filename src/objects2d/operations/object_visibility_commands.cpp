@@ -7,14 +7,14 @@
 #include "core/messages.h"
 #include "core/shared_state.h"
 #include "core/window_keys.h"
-#include "graph2d/panel_visibility.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/painter_helpers.h"
+#include "graph2d/panel_visibility.h"
+#include "objects2d/files/object_files.h"
 #include "objects2d/listing/visible_objects_window.h"
 #include "objects2d/model/object_command_state.h"
-#include "objects2d/files/object_files.h"
 #include "objects2d/model/object_state.h"
 
 namespace kv {

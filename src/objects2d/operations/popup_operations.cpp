@@ -2,14 +2,14 @@
 
 #include <QAction>
 
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/painter_helpers.h"
 #include "objects2d/model/block_operations.h"
-#include "objects2d/mouse/grips.h"
 #include "objects2d/model/object_records.h"
 #include "objects2d/model/object_state.h"
+#include "objects2d/mouse/grips.h"
 
 namespace kv {
 

@@ -14,14 +14,14 @@
 #include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph3d/viewer_control_window.h"
-#include "objects3d/dialogs/object_list_window.h"
 #include "objects3d/dialogs/object_analysis3d.h"
 #include "objects3d/dialogs/object_dialog3d.h"
+#include "objects3d/dialogs/object_list_window.h"
 #include "objects3d/model/object_store3d.h"
 #include "objects3d/palette/editor_windows.h"
 #include "platform/fonts.h"
-#include "reports/listing_reports.h"
 #include "reports/listing_modes.h"
+#include "reports/listing_reports.h"
 
 namespace kv {
 

@@ -24,8 +24,8 @@
 #include "objects3d/dialogs/object_list_rows3d.h"
 #include "objects3d/model/object_deletion3d.h"
 #include "objects3d/model/object_store3d.h"
-#include "objects3d/palette/tools_panel.h"
 #include "objects3d/palette/editor_windows.h"
+#include "objects3d/palette/tools_panel.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
 

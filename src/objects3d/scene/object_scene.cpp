@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/number_text.h"
-#include "graph3d/viewer_picture_window.h"
 #include "graph3d/frame_builders.h"
 #include "graph3d/object_renderers.h"
 #include "graph3d/scene_table.h"
+#include "graph3d/viewer_picture_window.h"
 #include "objects3d/model/object_store3d.h"
 
 namespace kv {

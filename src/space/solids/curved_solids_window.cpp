@@ -25,16 +25,16 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/text_files.h"
 #include "core/settings.h"
+#include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
+#include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
-#include "space/solids/volume_problems.h"
 #include "reports/figure_listings.h"
+#include "space/solids/volume_problems.h"
 
 namespace kv {
 

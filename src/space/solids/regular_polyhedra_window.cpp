@@ -22,9 +22,9 @@
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
+#include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
 #include "reports/figure_listings.h"
 

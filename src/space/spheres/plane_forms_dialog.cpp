@@ -17,8 +17,8 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
-#include "space/spheres/sphere_plane_window.h"
 #include "space/spheres/sphere_plane.h"
+#include "space/spheres/sphere_plane_window.h"
 
 namespace kv {
 

@@ -2,8 +2,8 @@
 
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
-#include "reports/table_reports.h"
 #include "reports/print_modes.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

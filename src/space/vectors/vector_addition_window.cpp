@@ -24,9 +24,9 @@
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
+#include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
 
 namespace kv {

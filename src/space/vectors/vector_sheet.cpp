@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "reports/table_reports.h"
 #include "reports/print_modes.h"
+#include "reports/table_reports.h"
 #include "space/vectors/vector_addition_window.h"
 
 namespace kv {

@@ -26,6 +26,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
+#include "frames/number_window_frame.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -33,10 +34,9 @@
 #include "graph2d/legend_painter.h"
 #include "graph2d/term_walk.h"
 #include "platform/mask_edit.h"
-#include "reports/table_reports.h"
 #include "reports/print_modes.h"
+#include "reports/table_reports.h"
 #include "stochastics/continuous/continuous_distributions.h"
-#include "frames/number_window_frame.h"
 
 namespace kv {
 

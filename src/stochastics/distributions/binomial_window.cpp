@@ -6,10 +6,10 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/window_keys.h"
+#include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 #include "stochastics/distributions/results_view.h"
 #include "stochastics/stochastics_state.h"
-#include "graph2d/graph_state.h"
 
 namespace kv {
 

@@ -13,8 +13,8 @@
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 #include "stochastics/distributions/binomial_window.h"
-#include "stochastics/distributions/poisson_window.h"
 #include "stochastics/distributions/hypergeometric_window.h"
+#include "stochastics/distributions/poisson_window.h"
 #include "stochastics/stochastics_state.h"
 
 namespace kv {

@@ -10,8 +10,8 @@
 #include "graph2d/legend_painter.h"
 #include "platform/mask_edit.h"
 #include "stochastics/distributions/binomial_window.h"
-#include "stochastics/distributions/poisson_window.h"
 #include "stochastics/distributions/hypergeometric_window.h"
+#include "stochastics/distributions/poisson_window.h"
 
 namespace kv {
 

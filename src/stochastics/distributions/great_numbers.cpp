@@ -11,12 +11,12 @@
 #include "core/canvas.h"
 #include "core/number_text.h"
 #include "core/window_helpers.h"
-#include "graph2d/graph_handover.h"
-#include "graph2d/graph_window.h"
-#include "graph2d/content_painter.h"
-#include "graph2d/graph_state.h"
-#include "graph2d/term_walk.h"  // LineColourTable
 #include "frames/topic_window_frame.h"
+#include "graph2d/content_painter.h"
+#include "graph2d/graph_handover.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
+#include "graph2d/term_walk.h"  // LineColourTable
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 

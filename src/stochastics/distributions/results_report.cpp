@@ -5,10 +5,10 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
-#include "stochastics/distributions/results_view.h"
 #include "stochastics/distributions/binomial_window.h"
-#include "stochastics/distributions/poisson_window.h"
 #include "stochastics/distributions/hypergeometric_window.h"
+#include "stochastics/distributions/poisson_window.h"
+#include "stochastics/distributions/results_view.h"
 
 namespace kv {
 

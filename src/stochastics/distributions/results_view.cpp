@@ -13,11 +13,11 @@
 
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "stochastics/distributions/results_report.h"
-#include "stochastics/distributions/discrete_distributions.h"
 #include "stochastics/distributions/binomial_window.h"
-#include "stochastics/distributions/poisson_window.h"
+#include "stochastics/distributions/discrete_distributions.h"
 #include "stochastics/distributions/hypergeometric_window.h"
+#include "stochastics/distributions/poisson_window.h"
+#include "stochastics/distributions/results_report.h"
 
 namespace kv {
 

@@ -10,8 +10,8 @@
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 #include "platform/mask_edit.h"
-#include "stochastics/distributions/hypothesis_test_window.h"
 #include "stochastics/distributions/distribution_bars.h"
+#include "stochastics/distributions/hypothesis_test_window.h"
 
 namespace kv {
 

@@ -10,8 +10,8 @@
 #include <QScrollBar>
 
 #include "core/window_keys.h"
-#include "reports/table_reports.h"
 #include "reports/number_table_report.h"
+#include "reports/table_reports.h"
 #include "stochastics/extras/annual_interest_window.h"
 
 namespace kv {

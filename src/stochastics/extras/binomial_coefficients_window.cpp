@@ -17,8 +17,8 @@
 #include "core/messages.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
-#include "reports/table_reports.h"
 #include "reports/number_table_report.h"
+#include "reports/table_reports.h"
 #include "stochastics/extras/binomial_table.h"
 
 namespace kv {

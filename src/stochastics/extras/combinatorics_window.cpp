@@ -19,8 +19,8 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
-#include "reports/table_reports.h"
 #include "reports/number_table_report.h"
+#include "reports/table_reports.h"
 #include "stochastics/extras/combinatorics.h"
 
 namespace kv {

@@ -18,11 +18,11 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/window_keys.h"
-#include "platform/mask_edit.h"
-#include "reports/table_reports.h"
-#include "reports/print_modes.h"
-#include "stochastics/extras/interest.h"
 #include "frames/number_window_frame.h"  // TabStopDelegate
+#include "platform/mask_edit.h"
+#include "reports/print_modes.h"
+#include "reports/table_reports.h"
+#include "stochastics/extras/interest.h"
 
 namespace kv {
 

@@ -17,8 +17,8 @@
 #include "core/scrambler.h"
 #include "core/window_keys.h"
 #include "platform/tab_stop_list.h"
-#include "reports/table_reports.h"
 #include "reports/number_table_report.h"
+#include "reports/table_reports.h"
 #include "stochastics/extras/material_constants.h"
 
 namespace kv {

@@ -14,9 +14,9 @@
 #include <utility>
 
 #include "core/canvas.h"
-#include "core/number_text.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"

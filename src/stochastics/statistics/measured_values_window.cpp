@@ -35,8 +35,8 @@
 #include "platform/file_dialogs.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
-#include "reports/listing_reports.h"
 #include "reports/listing_modes.h"
+#include "reports/listing_reports.h"
 #include "stochastics/statistics/series_statistics.h"
 
 namespace kv {

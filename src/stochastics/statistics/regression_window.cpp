@@ -3,8 +3,8 @@
 
 #include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
-#include "reports/table_reports.h"
 #include "reports/print_modes.h"
+#include "reports/table_reports.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -38,10 +38,10 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "reports/listing_reports.h"
-#include "tools/calculators/variable_definition_dialog.h"
+#include "tools/calculators/formula_constants.h"
 #include "tools/calculators/formula_designation_dialog.h"
 #include "tools/calculators/library_options_dialog.h"
-#include "tools/calculators/formula_constants.h"
+#include "tools/calculators/variable_definition_dialog.h"
 
 namespace kv {
 

@@ -26,12 +26,12 @@
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
-#include "platform/picture_files.h"
 #include "platform/file_dialogs.h"
 #include "platform/help_viewer.h"
+#include "platform/picture_files.h"
 #include "platform/printer.h"
-#include "tools/diagrams/text_options_dialog.h"
 #include "tools/diagrams/diagram_data.h"
+#include "tools/diagrams/text_options_dialog.h"
 
 namespace kv {
 

@@ -24,13 +24,13 @@
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "platform/string_grid.h"
+#include "tools/diagrams/area_chart_view.h"
 #include "tools/diagrams/bar_chart_view.h"
+#include "tools/diagrams/diagram_data.h"
+#include "tools/diagrams/horizontal_bar_chart_view.h"
+#include "tools/diagrams/line_chart_view.h"
 #include "tools/diagrams/pie_chart_view.h"
 #include "tools/diagrams/point_chart_view.h"
-#include "tools/diagrams/area_chart_view.h"
-#include "tools/diagrams/line_chart_view.h"
-#include "tools/diagrams/horizontal_bar_chart_view.h"
-#include "tools/diagrams/diagram_data.h"
 
 namespace kv {
 

@@ -4,8 +4,8 @@
 
 #include <QPointer>
 
-#include "tools/diagrams/chart_view.h"
 #include "frames/number_window_frame.h"
+#include "tools/diagrams/chart_view.h"
 
 class QGroupBox;
 class QLabel;

@@ -20,9 +20,9 @@
 #include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "platform/help_viewer.h"
-#include "tools/diagrams/pie_chart_view.h"
 #include "tools/diagrams/chart_window.h"
 #include "tools/diagrams/diagram_data.h"
+#include "tools/diagrams/pie_chart_view.h"
 
 namespace kv {
 

@@ -2,12 +2,12 @@
 
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "tools/games/tangram_window.h"
-#include "tools/games/towers_of_hanoi_window.h"
+#include "tools/games/checkers_window.h"
+#include "tools/games/chinese_solitaire_window.h"
 #include "tools/games/fifteen_puzzle_window.h"
 #include "tools/games/min_max_paths_window.h"
-#include "tools/games/chinese_solitaire_window.h"
-#include "tools/games/checkers_window.h"
+#include "tools/games/tangram_window.h"
+#include "tools/games/towers_of_hanoi_window.h"
 
 namespace kv {
 

@@ -5,8 +5,8 @@
 #include <QString>
 #include <array>
 
-#include "tools/numbers/long_arithmetic.h"
 #include "frames/number_window_frame.h"
+#include "tools/numbers/long_arithmetic.h"
 
 class QLabel;
 class QLineEdit;

@@ -2,12 +2,12 @@
 
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "tools/numbers/prime_numbers_window.h"
-#include "tools/numbers/eratosthenes_sieve_window.h"
-#include "tools/numbers/logical_connectives_window.h"
-#include "tools/numbers/fraction_decimal_window.h"
-#include "tools/numbers/long_arithmetic_window.h"
 #include "tools/numbers/bit_byte_window.h"
+#include "tools/numbers/eratosthenes_sieve_window.h"
+#include "tools/numbers/fraction_decimal_window.h"
+#include "tools/numbers/logical_connectives_window.h"
+#include "tools/numbers/long_arithmetic_window.h"
+#include "tools/numbers/prime_numbers_window.h"
 #include "tools/numbers/propositional_logic_window.h"
 
 namespace kv {

@@ -22,8 +22,8 @@
 #include "core/window_keys.h"
 #include "platform/busy_cursor.h"
 #include "platform/mask_edit.h"
-#include "reports/table_reports.h"
 #include "reports/number_table_report.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 

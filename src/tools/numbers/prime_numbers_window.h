@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "platform/busy_cursor.h"
 #include "frames/number_window_frame.h"
+#include "platform/busy_cursor.h"
 #include "tools/numbers/prime_numbers.h"
 
 class QButtonGroup;

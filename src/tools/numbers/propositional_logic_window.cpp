@@ -17,8 +17,8 @@
 #include "core/messages.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "reports/listing_reports.h"
 #include "reports/listing_modes.h"
+#include "reports/listing_reports.h"
 #include "reports/listing_sources.h"
 #include "tools/numbers/truth_tables.h"
 

@@ -21,11 +21,11 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
-#include "platform/picture_files.h"
 #include "platform/file_dialogs.h"
-#include "platform/screen_info.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
+#include "platform/picture_files.h"
+#include "platform/screen_info.h"
 #include "reports/graph_picture_report.h"
 #include "tools/quantities/mandelbrot_julia_window.h"
 

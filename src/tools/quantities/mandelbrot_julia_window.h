@@ -4,8 +4,8 @@
 #include <QPointer>
 
 #include "core/types.h"
-#include "tools/quantities/fractals.h"
 #include "frames/number_window_frame.h"
+#include "tools/quantities/fractals.h"
 
 class QCheckBox;
 class QLabel;

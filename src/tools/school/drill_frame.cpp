@@ -20,9 +20,9 @@
 #include "core/edit_masks.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_picture.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
-#include "core/window_picture.h"
 
 namespace kv {
 

@@ -4,8 +4,8 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "demos/circle_angles_panel.h"
 #include "demos/blocks/block_fixture.h"
+#include "demos/circle_angles_panel.h"
 
 namespace kv {
 namespace {

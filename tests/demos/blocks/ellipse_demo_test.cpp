@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <cmath>
 
-#include "demos/ellipse_panel.h"
 #include "demos/blocks/block_fixture.h"
+#include "demos/ellipse_panel.h"
 
 namespace kv {
 namespace {

@@ -12,9 +12,9 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "core/decimal_separator.h"
 #include "core/program_dir.h"
 #include "core/window_helpers.h"
-#include "core/decimal_separator.h"
 #include "demos/blocks/motion_demo.h"
 #include "demos/blocks/motion_maps.h"
 #include "demos/blocks/vector_demos.h"
@@ -24,9 +24,9 @@
 #include "demos/dialogs/twelve_points_dialog.h"
 #include "demos/panels/plane_motions_panel.h"
 #include "demos/panels/vector_panels.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "graph2d/view_transform.h"
 #include "platform/help_viewer.h"
 #include "shell/special_commands.h"

@@ -6,8 +6,8 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "demos/polygon_panel.h"
 #include "demos/blocks/block_fixture.h"
+#include "demos/polygon_panel.h"
 
 namespace kv {
 namespace {

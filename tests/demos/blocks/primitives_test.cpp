@@ -4,9 +4,9 @@
 
 #include "core/canvas.h"
 #include "core/formula.h"
+#include "demos/blocks/block_fixture.h"
 #include "demos/blocks/recovery_values.h"
 #include "graph2d/world_drawing.h"
-#include "demos/blocks/block_fixture.h"
 
 namespace kv {
 namespace {

@@ -5,11 +5,11 @@
 
 #include "core/canvas.h"
 #include "core/style_sections.h"
-#include "demos/triangle_panel.h"
-#include "demos/quadrilateral_panel.h"
 #include "demos/blocks/block_fixture.h"
 #include "demos/blocks/figure_demo_legends.h"
 #include "demos/blocks/quadrilateral_demo.h"
+#include "demos/quadrilateral_panel.h"
+#include "demos/triangle_panel.h"
 #include "graph2d/legend_painter.h"
 
 namespace kv {

@@ -4,11 +4,11 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "core/window_helpers.h"
 #include "core/number_text.h"
+#include "core/window_helpers.h"
 #include "demos/blocks/block_fixture.h"
-#include "demos/conic_panels/circle_line_point_panel.h"
 #include "demos/conic_panels/circle_line_demo.h"
+#include "demos/conic_panels/circle_line_point_panel.h"
 #include "geometry/circle_line_point_window.h"
 
 namespace kv {

@@ -6,16 +6,16 @@
 #include <cmath>
 
 #include "core/window_helpers.h"
-#include "platform/mask_edit.h"
 #include "demos/blocks/block_fixture.h"
-#include "demos/conic_panels/midpoint_conic_line_panel.h"
-#include "demos/conic_panels/midpoint_conic_panel.h"
 #include "demos/conic_panels/axis_parallel_conic_panel.h"
 #include "demos/conic_panels/conic_demos.h"
-#include "geometry/conics/midpoint_conic_window.h"
+#include "demos/conic_panels/midpoint_conic_line_panel.h"
+#include "demos/conic_panels/midpoint_conic_panel.h"
 #include "geometry/conics/axis_parallel_conic_window.h"
+#include "geometry/conics/midpoint_conic_window.h"
 #include "graph2d/conic_curves.h"
 #include "graph2d/content_painter.h"
+#include "platform/mask_edit.h"
 
 namespace kv {
 namespace {

@@ -10,17 +10,17 @@
 #include <cstdlib>
 
 #include "calculus/integration_methods_window.h"
-#include "calculus/upper_lower_sums_window.h"
 #include "calculus/strip_sums.h"
+#include "calculus/upper_lower_sums_window.h"
+#include "core/edit_masks.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
 #include "demos/blocks/block_fixture.h"
-#include "demos/functions/upper_lower_sums_panel.h"
-#include "demos/functions/integration_methods_panel.h"
 #include "demos/functions/calculus_demos.h"
+#include "demos/functions/integration_methods_panel.h"
+#include "demos/functions/upper_lower_sums_panel.h"
 #include "graph2d/graph_registries.h"
 #include "platform/mask_edit.h"
-#include "core/edit_masks.h"
 
 namespace kv {
 namespace {

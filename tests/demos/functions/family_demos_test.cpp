@@ -5,25 +5,25 @@
 #include <QScrollBar>
 
 #include "core/edit_masks.h"
+#include "core/shared_state.h"
 #include "core/style_sections.h"
+#include "core/topic_forms.h"
 #include "demos/blocks/block_fixture.h"
+#include "demos/functions/family_demos.h"
 #include "demos/functions/function_parameters_panel.h"
 #include "demos/functions/piecewise_functions_panel.h"
-#include "demos/functions/family_demos.h"
-#include "core/shared_state.h"
-#include "core/topic_forms.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"
-#include "graph2d/term_walk.h"
-#include "graph2d/world_drawing.h"
-#include "graph2d/view_transform.h"
-#include "support/painter_checks.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/parametric_painter.h"
+#include "graph2d/term_walk.h"
+#include "graph2d/view_transform.h"
+#include "graph2d/world_drawing.h"
 #include "platform/mask_edit.h"
+#include "plotting/curve_families_window.h"
 #include "plotting/functions_window.h"
 #include "plotting/piecewise_functions_window.h"
-#include "plotting/curve_families_window.h"
+#include "support/painter_checks.h"
 
 namespace kv {
 namespace {

@@ -7,8 +7,8 @@
 #include "core/display_settings.h"
 #include "core/style_sections.h"
 #include "demos/blocks/block_fixture.h"
-#include "demos/functions/integration_panel.h"
 #include "demos/functions/calculus_demos.h"
+#include "demos/functions/integration_panel.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_registries.h"
 

@@ -8,15 +8,15 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
-#include "calculus/integration_methods_window.h"
 #include "calculus/calculus_commands.h"
+#include "calculus/integration_methods_window.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/window_helpers.h"
 #include "demos/demo_modules.h"
 #include "demos/functions/integration_methods_panel.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "platform/mask_edit.h"
 #include "plotting/plotting_commands.h"
 #include "support/construction_window.h"

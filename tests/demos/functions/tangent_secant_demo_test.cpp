@@ -4,8 +4,8 @@
 #include <QScrollBar>
 
 #include "demos/blocks/block_fixture.h"
-#include "demos/functions/tangent_secant_panel.h"
 #include "demos/functions/tangent_secant_demo.h"
+#include "demos/functions/tangent_secant_panel.h"
 #include "graph2d/graph_registries.h"
 #include "plotting/tangent_normal_window.h"
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "demos/blocks/block_fixture.h"
 #include "core/number_text.h"
-#include "demos/lines/perpendicular_form_panel.h"
-#include "demos/lines/slope_intercept_form_panel.h"
-#include "demos/lines/point_slope_form_panel.h"
-#include "demos/lines/two_point_form_panel.h"
+#include "demos/blocks/block_fixture.h"
 #include "demos/lines/line_demos.h"
+#include "demos/lines/perpendicular_form_panel.h"
+#include "demos/lines/point_slope_form_panel.h"
+#include "demos/lines/slope_intercept_form_panel.h"
+#include "demos/lines/two_point_form_panel.h"
 
 namespace kv {
 namespace {

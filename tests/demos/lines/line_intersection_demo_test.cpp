@@ -9,9 +9,9 @@
 #include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "demos/blocks/block_fixture.h"
+#include "demos/lines/line_demos.h"
 #include "demos/lines/line_intersection_panel.h"
 #include "demos/lines/line_point_panel.h"
-#include "demos/lines/line_demos.h"
 
 namespace kv {
 namespace {

@@ -8,11 +8,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_layers.h"
+#include "graph2d/graph_window.h"
+#include "objects2d/analysis/group_properties_dialog.h"
 #include "objects2d/analysis/object_groups_window.h"
 #include "objects2d/analysis/property_analysis_window.h"
-#include "objects2d/analysis/group_properties_dialog.h"
 #include "objects2d/dialogs/object_dialog.h"
 #include "objects2d/model/object_state.h"
 #include "support/construction_window.h"

@@ -8,8 +8,8 @@
 #include "core/shared_state.h"
 #include "objects2d/dialogs/object_dialog.h"
 #include "objects2d/dialogs/object_dialog_protocol.h"
-#include "objects2d/object_modules.h"
 #include "objects2d/model/object_state.h"
+#include "objects2d/object_modules.h"
 #include "support/message_recorder.h"
 #include "support/object_dialog_driver.h"
 

@@ -6,13 +6,13 @@
 #include <QFile>
 #include <cstring>
 
-#include "core/program_dir.h"
 #include "core/picture_dialog.h"
+#include "core/program_dir.h"
 #include "graph2d/graph_registries.h"
-#include "objects2d/operations/block_commands.h"
-#include "objects2d/model/block_operations.h"
 #include "objects2d/files/example_blocks.h"
 #include "objects2d/files/object_files.h"
+#include "objects2d/model/block_operations.h"
+#include "objects2d/operations/block_commands.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
 

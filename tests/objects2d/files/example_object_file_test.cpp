@@ -7,11 +7,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "core/types.h"
 #include "core/style_sections.h"
-#include "graph2d/graph_window.h"
+#include "core/types.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "objects2d/model/object_state.h"
 #include "plotting/functions_window.h"
 #include "plotting/plotting_commands.h"

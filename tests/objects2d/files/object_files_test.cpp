@@ -8,11 +8,11 @@
 #include <cstring>
 
 #include "core/program_dir.h"
-#include "objects2d/files/example_objects.h"
 #include "graph2d/graph_picture_commands.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
+#include "objects2d/files/example_objects.h"
 #include "objects2d/model/object_state.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"

@@ -6,12 +6,12 @@
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
-#include "objects2d/mouse/grip_drag.h"
-#include "objects2d/mouse/grips.h"
-#include "objects2d/mouse/group_move.h"
 #include "objects2d/kinds/drag_fields.h"
 #include "objects2d/model/object_kinds.h"
 #include "objects2d/model/object_state.h"
+#include "objects2d/mouse/grip_drag.h"
+#include "objects2d/mouse/grips.h"
+#include "objects2d/mouse/group_move.h"
 
 namespace kv {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "core/shared_state.h"
 #include "graph2d/graph_state.h"
-#include "objects2d/operations/object_popup.h"
 #include "objects2d/model/object_state.h"
+#include "objects2d/operations/object_popup.h"
 
 namespace kv {
 namespace {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "objects2d/model/object_kinds.h"
 #include "objects2d/model/object_geometry.h"
+#include "objects2d/model/object_kinds.h"
 #include "objects2d/model/object_state.h"
 #include "objects2d/operations/transformation_windows.h"
 #include "objects2d/transformations/map_step.h"

@@ -8,8 +8,8 @@
 #include <numbers>
 
 #include "core/decimal_separator.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "objects2d/analysis/analysis_listing.h"
 #include "objects2d/model/object_geometry.h"
 #include "objects2d/model/object_state.h"

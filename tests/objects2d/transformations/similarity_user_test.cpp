@@ -8,16 +8,16 @@
 #include <QToolButton>
 
 #include "core/decimal_separator.h"
-#include "graph2d/graph_window.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/graph_window.h"
 #include "objects2d/analysis/analysis_listing.h"
 #include "objects2d/model/object_command_state.h"
 #include "objects2d/model/object_geometry.h"
 #include "objects2d/model/object_state.h"
 #include "objects2d/operations/object_operations_window.h"
 #include "objects2d/operations/transformation_windows.h"
-#include "objects2d/transformations/similarity_dialog.h"
 #include "objects2d/transformations/shearing_x_dialog.h"
+#include "objects2d/transformations/similarity_dialog.h"
 #include "support/construction_window.h"
 #include "support/message_recorder.h"
 #include "support/object_dialog_driver.h"

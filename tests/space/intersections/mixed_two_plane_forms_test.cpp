@@ -7,10 +7,10 @@
 #include "core/decimal_separator.h"
 #include "graph3d/graph3d_state.h"
 #include "space/cube_clipping.h"
-#include "space/intersections/normal_point_direction_window.h"
 #include "space/intersections/normal_coordinate_window.h"
-#include "space/intersections/point_direction_coordinate_window.h"
+#include "space/intersections/normal_point_direction_window.h"
 #include "space/intersections/plane_intersection.h"
+#include "space/intersections/point_direction_coordinate_window.h"
 #include "space/space_state.h"
 
 namespace kv {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../fixture_window.h"
 #include "space/intersections/plane_intersection_sheets.h"
 #include "space/space_state.h"
 #include "support/program_folder.h"
-#include "../fixture_window.h"
 
 namespace kv {
 namespace {

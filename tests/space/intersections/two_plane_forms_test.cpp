@@ -7,8 +7,8 @@
 #include "graph3d/graph3d_state.h"
 #include "space/cube_clipping.h"
 #include "space/intersections/coordinate_pair_window.h"
-#include "space/intersections/point_direction_pair_window.h"
 #include "space/intersections/plane_intersection.h"
+#include "space/intersections/point_direction_pair_window.h"
 #include "space/space_state.h"
 
 namespace kv {

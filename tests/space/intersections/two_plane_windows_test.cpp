@@ -9,23 +9,24 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "../fixture_window.h"
 #include "core/decimal_separator.h"
 #include "core/numeric.h"
 #include "core/program_dir.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_state.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/scene_table.h"
+#include "graph3d/viewer_control_window.h"
 #include "graph3d/viewer_model.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "reports/table_reports.h"
 #include "space/details/plane_details_view.h"
 #include "space/details/plane_details_window.h"
-#include "space/intersections/two_plane_forms_window.h"
-#include "space/intersections/normal_pair_window.h"
 #include "space/intersections/intersection_result_view.h"
+#include "space/intersections/normal_pair_window.h"
+#include "space/intersections/two_plane_forms_window.h"
 #include "space/space_commands.h"
 #include "space/space_state.h"
 #include "support/message_recorder.h"
@@ -34,7 +35,6 @@
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/type_number.h"
-#include "../fixture_window.h"
 
 namespace kv {
 namespace {

@@ -11,12 +11,12 @@
 #include <QTest>
 
 #include "core/decimal_separator.h"
-#include "platform/help_viewer.h"
-#include "platform/mask_edit.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/curved_solid_builder.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/scene_table.h"
+#include "graph3d/viewer_control_window.h"
+#include "platform/help_viewer.h"
+#include "platform/mask_edit.h"
 #include "space/solids/curved_solids_window.h"
 #include "space/space_commands.h"
 #include "support/message_recorder.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "../fixture_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/sphere_builders.h"
-#include "../fixture_window.h"
 #include "support/fake_topics.h"
 
 namespace kv {

@@ -11,15 +11,15 @@
 #include <QTest>
 
 #include "core/decimal_separator.h"
-#include "platform/ini_file.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
-#include "graph3d/viewer_control_window.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/scene_table.h"
+#include "graph3d/viewer_control_window.h"
+#include "platform/ini_file.h"
 #include "platform/mask_edit.h"
-#include "reports/table_reports.h"
 #include "reports/result_sheet.h"
+#include "reports/table_reports.h"
 #include "space/details/plane_details_view.h"
 #include "space/space_commands.h"
 #include "space/spheres/sphere_sphere_window.h"

@@ -12,8 +12,8 @@
 #include "core/program_dir.h"
 #include "core/window_helpers.h"
 #include "platform/help_viewer.h"
-#include "tools/calculators/pocket_calculator_window.h"
 #include "tools/calculators/complex_calculator_window.h"
+#include "tools/calculators/pocket_calculator_window.h"
 #include "tools/tools_commands.h"
 
 namespace kv {

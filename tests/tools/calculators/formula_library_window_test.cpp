@@ -18,11 +18,11 @@
 
 #include "core/decimal_separator.h"
 #include "core/ini_access.h"
+#include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "platform/file_dialogs.h"
 #include "platform/help_viewer.h"
-#include "core/program_dir.h"
 #include <QToolButton>
 #include "platform/mask_edit.h"
 #include "reports/listing_reports.h"
@@ -33,9 +33,9 @@
 #include "support/report_preview_hook.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
-#include "tools/calculators/variable_definition_dialog.h"
 #include "tools/calculators/formula_designation_dialog.h"
 #include "tools/calculators/library_options_dialog.h"
+#include "tools/calculators/variable_definition_dialog.h"
 #include "tools/tools_commands.h"
 
 namespace kv {

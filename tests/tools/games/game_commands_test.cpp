@@ -75,12 +75,12 @@ TEST_F(GameCommandsTest, TheGamesMenuListsTheNewItemsAfterTowersOfHanoi) {
 
 #include "core/program_dir.h"
 #include "platform/help_viewer.h"
-#include "tools/games/tangram_window.h"
-#include "tools/games/towers_of_hanoi_window.h"
+#include "tools/games/checkers_window.h"
+#include "tools/games/chinese_solitaire_window.h"
 #include "tools/games/fifteen_puzzle_window.h"
 #include "tools/games/min_max_paths_window.h"
-#include "tools/games/chinese_solitaire_window.h"
-#include "tools/games/checkers_window.h"
+#include "tools/games/tangram_window.h"
+#include "tools/games/towers_of_hanoi_window.h"
 
 namespace kv {
 namespace {

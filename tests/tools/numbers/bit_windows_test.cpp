@@ -8,8 +8,8 @@
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "support/qt_print.h"
-#include "tools/numbers/logical_connectives_window.h"
 #include "tools/numbers/bit_byte_window.h"
+#include "tools/numbers/logical_connectives_window.h"
 
 namespace kv {
 namespace {

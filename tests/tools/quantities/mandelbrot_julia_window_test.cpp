@@ -15,9 +15,9 @@
 #include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
-#include "platform/picture_files.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
+#include "platform/picture_files.h"
 #include "reports/graph_picture_report.h"
 #include "support/file_dialog_hook.h"
 #include "support/message_recorder.h"
@@ -27,8 +27,8 @@
 #include "support/system_click.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
-#include "tools/quantities/mandelbrot_julia_window.h"
 #include "tools/quantities/fractal_picture_view.h"
+#include "tools/quantities/mandelbrot_julia_window.h"
 
 namespace kv {
 namespace {
