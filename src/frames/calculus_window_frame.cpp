@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -133,8 +134,8 @@ QMenu* CalculusWindowFrame::AddLayoutItems(const QString& caption, const QString
 
 // ---- Controls ------------------------------------------------------------------------------------------
 
-QVBoxLayout* CalculusWindowFrame::NewTopPanel() {
-  Pan_Oben = new QFrame(this);
+QVBoxLayout* CalculusWindowFrame::NewTopPanel(QWidget* parent) {
+  Pan_Oben = new QFrame(parent ? parent : this);
   Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
   Pan_Oben->setFocusPolicy(Qt::ClickFocus);
   auto* top = new QVBoxLayout(Pan_Oben);
@@ -277,6 +278,13 @@ void CalculusWindowFrame::GraphLayout11Click(QObject* Sender) {
   if (calculating_) return;
   RunExamplePreset(Sender);
   RestoreSectionStyles();
+}
+
+bool CalculusWindowFrame::PollStopped(const std::function<void()>& step) {
+  const QPointer<CalculusWindowFrame> self(this);
+  if (step) step();
+  QCoreApplication::processEvents();
+  return !self || abortRequested_;
 }
 
 void CalculusWindowFrame::WatchKeys(CalculusKeyRow row) {

@@ -141,7 +141,7 @@ class CalculusWindowFrame : public QWidget {
 
   // ---- Controls
   // Pan_Oben, the panel of the inputs, which takes the focus after an example; its layout.
-  QVBoxLayout* NewTopPanel();
+  QVBoxLayout* NewTopPanel(QWidget* parent = nullptr);
   void FocusTopPanel();
   // GroupBox2 "Analysis range" with Ed_Von and Ed_Bis, 100 pixels wide, after their captions.
   QGroupBox* NewRangeGroup(QWidget* parent, const QString& fromCaption, const QString& toCaption);
@@ -164,7 +164,10 @@ class CalculusWindowFrame : public QWidget {
   // so that a calculation reports it instead of reading 0.
   static void AlignLeftField(QObject* field);
 
-  // ---- Keys and closing
+  // ---- Calculation, keys and closing
+  // A running calculation's poll: `step` (when given), then the pending events; true once the
+  // calculation is to stop or the window is gone.
+  bool PollStopped(const std::function<void()>& step = {});
   // From now on the window's keys go through `row` (the window's controls must exist).
   void WatchKeys(CalculusKeyRow row);
   // The window's own steps at activation and when it closes.
