@@ -211,22 +211,28 @@ void CalculusWindowFrame::LinkPointBoxes(QCheckBox* points, QCheckBox* numbered)
   });
 }
 
-QHBoxLayout* CalculusWindowFrame::AddButtonRow(const QString& helpName, std::initializer_list<CalculusButton> buttons) {
-  auto* row = new QHBoxLayout;
-  auto* help = new QToolButton(this);
+QHBoxLayout* CalculusWindowFrame::AddButtonRow(const QString& helpName, std::initializer_list<CalculusButton> buttons,
+                                              QWidget* panel) {
+  QWidget* owner = panel ? panel : this;
+  auto* row = panel ? new QHBoxLayout(panel) : new QHBoxLayout;
+  if (panel) row->setContentsMargins(0, 0, 0, 0);
+  auto* help = new QToolButton(owner);
   help->setObjectName(helpName);
   help->setText(QStringLiteral("?"));
   connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
   row->addWidget(help);
   row->addStretch(1);
   for (const CalculusButton& b : buttons) {
-    auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
+    auto* button = new QPushButton(QString::fromLatin1(b.caption), owner);
     button->setObjectName(QString::fromLatin1(b.name));
     connect(button, &QPushButton::clicked, this, b.click);
     row->addWidget(button);
     *b.slot = button;
   }
-  root_->addLayout(row);
+  if (panel)
+    root_->addWidget(panel);
+  else
+    root_->addLayout(row);
   return row;
 }
 

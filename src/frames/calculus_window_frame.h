@@ -154,8 +154,10 @@ class CalculusWindowFrame : public QWidget {
   static QLabel* NewSwatch(QWidget* parent, const QString& name);
   // Marking points is off when `points` is cleared; numbering them turns `points` on.
   void LinkPointBoxes(QCheckBox* points, QCheckBox* numbered);
-  // The help picture named `helpName`, a stretch and the buttons, added to the root layout.
-  QHBoxLayout* AddButtonRow(const QString& helpName, std::initializer_list<CalculusButton> buttons);
+  // The help picture named `helpName`, a stretch and the buttons, added to the root layout; inside
+  // `panel` (which fills the row) when one is given.
+  QHBoxLayout* AddButtonRow(const QString& helpName, std::initializer_list<CalculusButton> buttons,
+                            QWidget* panel = nullptr);
 
   // ---- Range
   // Ed_Von and Ed_Bis as numbers; false after the invalid-number message.
