@@ -211,7 +211,7 @@ void CalculusWindowFrame::LinkPointBoxes(QCheckBox* points, QCheckBox* numbered)
   });
 }
 
-QHBoxLayout* CalculusWindowFrame::AddButtonRow(const QString& helpName, std::initializer_list<CalculusButton> buttons,
+QToolButton* CalculusWindowFrame::AddButtonRow(const QString& helpName, std::initializer_list<CalculusButton> buttons,
                                               QWidget* panel) {
   QWidget* owner = panel ? panel : this;
   auto* row = panel ? new QHBoxLayout(panel) : new QHBoxLayout;
@@ -233,7 +233,7 @@ QHBoxLayout* CalculusWindowFrame::AddButtonRow(const QString& helpName, std::ini
     root_->addWidget(panel);
   else
     root_->addLayout(row);
-  return row;
+  return help;
 }
 
 // ---- Range ---------------------------------------------------------------------------------------------

@@ -155,8 +155,8 @@ class CalculusWindowFrame : public QWidget {
   // Marking points is off when `points` is cleared; numbering them turns `points` on.
   void LinkPointBoxes(QCheckBox* points, QCheckBox* numbered);
   // The help picture named `helpName`, a stretch and the buttons, added to the root layout; inside
-  // `panel` (which fills the row) when one is given.
-  QHBoxLayout* AddButtonRow(const QString& helpName, std::initializer_list<CalculusButton> buttons,
+  // `panel` (which fills the row) when one is given. Returns the help picture.
+  QToolButton* AddButtonRow(const QString& helpName, std::initializer_list<CalculusButton> buttons,
                             QWidget* panel = nullptr);
 
   // ---- Range
