@@ -300,14 +300,6 @@ bool TForm240::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm240::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
 // ---- Rows of the frames ---------------------------------------------------------------------------------
 
 namespace {

@@ -53,7 +53,6 @@ class TForm240 : public CalculusWindowFrame {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildControls();

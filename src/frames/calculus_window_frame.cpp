@@ -340,6 +340,14 @@ bool CalculusWindowFrame::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+void CalculusWindowFrame::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    if (!calculating_ && !event->isAutoRepeat()) close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void CalculusWindowFrame::closeEvent(QCloseEvent* event) {
   if (calculating_) {
     abortRequested_ = true;

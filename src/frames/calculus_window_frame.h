@@ -91,7 +91,8 @@ class CalculusWindowFrame : public QWidget {
   void Btn_FertigClick();
   // "&Close": stops a running calculation and closes once it has ended.
   void Beenden1Click();
-  void Hilfe1Click();
+  // The help page of the row's help context, unless a calculation runs.
+  virtual void Hilfe1Click();
   virtual void GraphLayout11Click(QObject* Sender);
 
   // A range field's text for legends and reports: blanks removed, trailing decimal zeros cut.
@@ -178,6 +179,8 @@ class CalculusWindowFrame : public QWidget {
 
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Escape that no key watch took closes the window.
+  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
   bool calculating_ = false;
