@@ -24,6 +24,7 @@
 #include <cmath>
 #include <utility>
 
+#include "calculus/calculus_fields.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -535,32 +536,15 @@ void TForm111::Closing() {
 }
 
 void TForm111::Btn_Form_SpeichernClick(QObject* Sender) {
-  if (calculating_) return;
-  const FormulaForm form = SavedFormOf(Sender);
-  const QString file = SavedFormulaFile();
-  switch (SaveFormulaLine(file, Ed_Formel->text(), form)) {
-    case FormulaSaveResult::Invalid:
-      ShowDifferentiationFormulaMessage(QStringLiteral(". This formula cannot be saved"));
-      break;
-    case FormulaSaveResult::Duplicate:
-      ShowCatalogMessage(75, {}, MsgInformation);
-      break;
-    case FormulaSaveResult::WriteFailed:
-      ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
-      break;
-    case FormulaSaveResult::Saved:
-      break;
-  }
+  if (!calculating_) SaveFormulaOf(Sender, Ed_Formel->text(), QStringLiteral("Function f(x)"));
 }
 
 void TForm111::Formelholen2Click() {
-  if (calculating_) return;
-  if (QWidget* picker = CreatePlottingWindow(QStringLiteral("TForm113"))) ShowForm(picker, 1);
+  if (!calculating_) ShowPlottingWindow(QStringLiteral("TForm113"));
 }
 
 void TForm111::AlleFormeln1Click() {
-  if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (!calculating_) ShowPlottingWindow(QStringLiteral("TForm14"));
 }
 
 void TForm111::Werte1Click() {
@@ -843,8 +827,7 @@ void RegisterDifferentiationWindow() {
   layout.current = [] { return Form111.data(); };
   layout.section = QStringLiteral("UKD");
   layout.sectionIndex = kDifferentiationSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  layout.items = CalculusWindowFrame::LayoutItemNames();
   layout.run = [](int, QObject* sender) {
     if (Form111) Form111->Beispiel3graphisch1Click(sender);
   };

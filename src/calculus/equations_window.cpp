@@ -24,6 +24,7 @@
 #include <cmath>
 #include <utility>
 
+#include "calculus/calculus_fields.h"
 #include "calculus/root_scan.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
@@ -416,13 +417,11 @@ void TForm75::Btn_Form_SpeichernClick(QObject* Sender) {
 }
 
 void TForm75::Formelholen1Click() {
-  if (calculating_) return;
-  if (QWidget* picker = CreatePlottingWindow(QStringLiteral("TForm113"))) ShowForm(picker, 1);
+  if (!calculating_) ShowPlottingWindow(QStringLiteral("TForm113"));
 }
 
 void TForm75::AlleFormeln1Click() {
-  if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (!calculating_) ShowPlottingWindow(QStringLiteral("TForm14"));
 }
 
 void TForm75::Drucken1Click() {
@@ -629,8 +628,7 @@ void RegisterEquationsWindow() {
   layout.current = [] { return Form75.data(); };
   layout.section = QStringLiteral("U75");
   layout.sectionIndex = kEquationsSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  layout.items = CalculusWindowFrame::LayoutItemNames();
   layout.run = [](int, QObject* sender) {
     if (Form75) Form75->Beispiel3graphisch1Click(sender);
   };

@@ -766,13 +766,11 @@ void TForm108::Formelspeichern3Click() {
 }
 
 void TForm108::Formelholen1Click() {
-  if (calculating_) return;
-  if (QWidget* picker = CreatePlottingWindow(QStringLiteral("TForm113"))) ShowForm(picker, 1);
+  if (!calculating_) ShowPlottingWindow(QStringLiteral("TForm113"));
 }
 
 void TForm108::AlleFormeln1Click() {
-  if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (!calculating_) ShowPlottingWindow(QStringLiteral("TForm14"));
 }
 
 void TForm108::Drucken1Click() {
@@ -1190,8 +1188,7 @@ void RegisterIntegralsWindow() {
   layout.current = [] { return Form108.data(); };
   layout.section = QStringLiteral("U108");
   layout.sectionIndex = kIntegralsSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  layout.items = CalculusWindowFrame::LayoutItemNames();
   layout.run = [](int n, QObject*) {
     if (!Form108) return;
     if (n == 4)

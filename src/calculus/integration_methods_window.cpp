@@ -633,8 +633,7 @@ void TForm223::Formelholen1Click() {
 }
 
 void TForm223::AlleFormeln1Click() {
-  if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (!calculating_) ShowPlottingWindow(QStringLiteral("TForm14"));
 }
 
 void TForm223::Verfahren11Click() {
@@ -856,8 +855,7 @@ void RegisterMethodsWindow() {
   layout.current = [] { return Form223.data(); };
   layout.section = QStringLiteral("U223");
   layout.sectionIndex = kMethodsSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  layout.items = CalculusWindowFrame::LayoutItemNames();
   layout.run = [](int, QObject*) {
     if (Form223) Form223->M_Beispiel3_GraphClick(Form223->Item(QStringLiteral("M_Beispiel3_Graph")));
   };

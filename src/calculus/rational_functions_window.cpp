@@ -822,8 +822,7 @@ void RegisterRationalFunctionsWindow() {
   layout.current = [] { return Form22.data(); };
   layout.section = QStringLiteral("U22");
   layout.sectionIndex = kRationalSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  layout.items = CalculusWindowFrame::LayoutItemNames();
   layout.run = [](int, QObject* sender) {
     if (Form22) Form22->Beispiel2graphisch1Click(sender);
   };

@@ -343,8 +343,7 @@ void RegisterTaylorWindow() {
   layout.current = [] { return Form240.data(); };
   layout.section = QStringLiteral("U240");
   layout.sectionIndex = kTaylorSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  layout.items = CalculusWindowFrame::LayoutItemNames();
   layout.run = [](int, QObject*) {
     if (Form240) Form240->RunTaylorLayoutExample();
   };

@@ -463,8 +463,7 @@ void TForm32::Formelholen1Click() {
 }
 
 void TForm32::AlleFormeln1Click() {
-  if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (!calculating_) ShowPlottingWindow(QStringLiteral("TForm14"));
 }
 
 void TForm32::Drucken1Click() {
@@ -614,8 +613,7 @@ void RegisterSumsWindow() {
   layout.current = [] { return Form32.data(); };
   layout.section = QStringLiteral("U32");
   layout.sectionIndex = kSumsSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  layout.items = CalculusWindowFrame::LayoutItemNames();
   layout.run = [](int, QObject*) {
     if (Form32) Form32->M_Beispiel3_GraphClick(Form32->Item(QStringLiteral("M_Beispiel3_Graph")));
   };

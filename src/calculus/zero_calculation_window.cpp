@@ -24,6 +24,7 @@
 #include <cmath>
 #include <utility>
 
+#include "calculus/calculus_fields.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -379,32 +380,15 @@ void TForm39::Closing() {
 }
 
 void TForm39::M_normal2Click(QObject* Sender) {
-  if (calculating_) return;
-  const FormulaForm form = SavedFormOf(Sender);
-  const QString file = SavedFormulaFile();
-  switch (SaveFormulaLine(file, Ed_Formel->text(), form)) {
-    case FormulaSaveResult::Invalid:
-      ShowZeroFunctionMessage74(QStringLiteral(". This formula cannot be saved"));
-      break;
-    case FormulaSaveResult::Duplicate:
-      ShowCatalogMessage(75, {}, MsgInformation);
-      break;
-    case FormulaSaveResult::WriteFailed:
-      ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
-      break;
-    case FormulaSaveResult::Saved:
-      break;
-  }
+  if (!calculating_) SaveFormulaOf(Sender, Ed_Formel->text(), QStringLiteral("Function f(x)"));
 }
 
 void TForm39::Formelholen1Click() {
-  if (calculating_) return;
-  if (QWidget* picker = CreatePlottingWindow(QStringLiteral("TForm113"))) ShowForm(picker, 1);
+  if (!calculating_) ShowPlottingWindow(QStringLiteral("TForm113"));
 }
 
 void TForm39::AlleFormeln1Click() {
-  if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(QStringLiteral("TForm14"))) ShowForm(listing, 1);
+  if (!calculating_) ShowPlottingWindow(QStringLiteral("TForm14"));
 }
 
 void TForm39::Speichern1Click() {
@@ -673,8 +657,7 @@ void RegisterZerosWindow() {
   layout.current = [] { return Form39.data(); };
   layout.section = QStringLiteral("U39");
   layout.sectionIndex = kZerosSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  layout.items = CalculusWindowFrame::LayoutItemNames();
   layout.run = [](int, QObject* sender) {
     if (Form39) Form39->Bsp2_GraphClick(sender);
   };

@@ -25,6 +25,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
@@ -130,6 +131,29 @@ void CalculusWindowFrame::UseFormulaPopup(QLineEdit* field, bool focusFirst) {
 QMenu* CalculusWindowFrame::AddLayoutItems(const QString& caption, const QString& name) {
   return AddLayoutMenu(this, items_, bsSkinMainMenuBar1, caption, name,
                        [this](QObject* sender) { GraphLayout11Click(sender); });
+}
+
+void CalculusWindowFrame::SaveFormulaOf(const QObject* item, const QString& formula, const QString& caption) {
+  const QString file = SavedFormulaFile();
+  switch (SaveFormulaLine(file, formula, SavedFormOf(item))) {
+    case FormulaSaveResult::Invalid:
+      ShowCatalogMessage(74, {caption, QStringLiteral(". This formula cannot be saved")}, MsgError);
+      break;
+    case FormulaSaveResult::Duplicate:
+      ShowCatalogMessage(75, {}, MsgInformation);
+      break;
+    case FormulaSaveResult::WriteFailed:
+      ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
+      break;
+    case FormulaSaveResult::Saved:
+      break;
+  }
+}
+
+std::array<QString, 4> CalculusWindowFrame::LayoutItemNames() {
+  std::array<QString, 4> names;
+  for (int n = 1; n <= 4; ++n) names[std::size_t(n - 1)] = QStringLiteral("GraphLayout%1").arg(n) + u'1';
+  return names;
 }
 
 // ---- Controls ------------------------------------------------------------------------------------------

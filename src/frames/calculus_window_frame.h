@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <initializer_list>
 
@@ -95,6 +96,8 @@ class CalculusWindowFrame : public QWidget {
   virtual void Hilfe1Click();
   virtual void GraphLayout11Click(QObject* Sender);
 
+  // The names of the four layout items (GraphLayout11 … GraphLayout41), for the window's layout row.
+  static std::array<QString, 4> LayoutItemNames();
   // A range field's text for legends and reports: blanks removed, trailing decimal zeros cut.
   static QString RangeText(const MaskEdit* edit);
 
@@ -139,6 +142,9 @@ class CalculusWindowFrame : public QWidget {
   void UseFormulaPopup(QLineEdit* field, bool focusFirst = false);
   // The four layout items, which run GraphLayout11Click.
   QMenu* AddLayoutItems(const QString& caption, const QString& name);
+  // `formula` as a new line of the saved formulae in the form `item` names: message 74 with
+  // `caption` when it is no formula, 75 when the file has it already, or the write failure.
+  static void SaveFormulaOf(const QObject* item, const QString& formula, const QString& caption);
 
   // ---- Controls
   // Pan_Oben, the panel of the inputs, which takes the focus after an example; its layout.
