@@ -214,11 +214,7 @@ void TForm111::BuildControls() {
   setTabOrder(Ed_Von, Ed_Bis);
   SetFormHelpContext(this, [this] { return calculating_ ? 0 : kDifferentiationHelp; });
   CalculusKeyRow keys;
-  keys.fieldEvent = [this](QObject* watched, QEvent* event) {
-    if (watched != Ed_Von && watched != Ed_Bis) return;
-    if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
-    if (event->type() == QEvent::FocusOut) AlignLeftField(watched);
-  };
+  keys.fieldEvent = [this](QObject* watched, QEvent* event) { RangeFieldEvent(watched, event); };
   keys.entersNext = [this](QObject* w) { return w == Ed_Von || w == Ed_Bis || w == Ed_Formel; };
   keys.wraps = {{Ed_Bis, Ed_Formel}};
   keys.formulaFields = {Ed_Formel};

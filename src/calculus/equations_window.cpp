@@ -161,11 +161,7 @@ void TForm75::BuildControls() {
   setTabOrder(Ed_Gl_Links, Ed_Gl_Rechts);
   SetFormHelpContext(this, [this] { return calculating_ ? 0 : kEquationsHelp; });
   CalculusKeyRow keys;
-  keys.fieldEvent = [this](QObject* watched, QEvent* event) {
-    if (watched != Ed_Von && watched != Ed_Bis) return;
-    if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
-    if (event->type() == QEvent::FocusOut) AlignLeftField(watched);
-  };
+  keys.fieldEvent = [this](QObject* watched, QEvent* event) { RangeFieldEvent(watched, event); };
   keys.entersNext = [this](QObject* w) { return w == Ed_Von || w == Ed_Bis || w == Ed_Gl_Links || w == Ed_Gl_Rechts; };
   keys.wraps = {{Ed_Bis, Ed_Gl_Links}};
   keys.formulaFields = {Ed_Gl_Links, Ed_Gl_Rechts};

@@ -231,10 +231,7 @@ void TForm22::BuildControls() {
       }
       if (event->type() == QEvent::FocusOut) CoefficientFieldLeft(field);
     }
-    if (watched == Ed_Von || watched == Ed_Bis) {
-      if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
-      if (event->type() == QEvent::FocusOut) AlignLeftField(watched);
-    }
+    RangeFieldEvent(watched, event);
   };
   keys.entersNext = [this](QObject* w) {
     auto* field = qobject_cast<MaskEdit*>(w);

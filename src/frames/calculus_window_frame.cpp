@@ -277,6 +277,12 @@ QString CalculusWindowFrame::RangeText(const MaskEdit* edit) {
   return TrimDecimals(text);
 }
 
+void CalculusWindowFrame::RangeFieldEvent(QObject* watched, QEvent* event) {
+  if (watched != Ed_Von && watched != Ed_Bis) return;
+  if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
+  if (event->type() == QEvent::FocusOut) AlignLeftField(watched);
+}
+
 void CalculusWindowFrame::AlignLeftField(QObject* field) {
   auto* edit = static_cast<MaskEdit*>(field);
   const QString text = edit->Text();

@@ -169,6 +169,8 @@ class CalculusWindowFrame : public QWidget {
   // ---- Range
   // Ed_Von and Ed_Bis as numbers; false after the invalid-number message.
   bool ReadRange(long double& from, long double& to);
+  // What Ed_Von and Ed_Bis do with `event`: a click selects the text, leaving aligns it (AlignLeftField).
+  void RangeFieldEvent(QObject* watched, QEvent* event);
   // Aligns a number field as it is left; one without a digit (emptied, a lone sign) stays as it is,
   // so that a calculation reports it instead of reading 0.
   static void AlignLeftField(QObject* field);
