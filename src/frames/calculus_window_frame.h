@@ -1,7 +1,7 @@
 // The frame of the calculus windows (equations, zeros, differentiation, integrals, sums, integration
-// methods, rational functions, Taylor series): the menu bar with named items, the formula menu and
-// its popup, the analysis range fields, the accuracy choice, the help picture with the button row, a
-// running calculation with stopping and closing, and the keys every window of the family watches.
+// methods, rational functions, Taylor series, symbolic results): the menu bar with named items, the formula
+// menu and its popup, the analysis range fields, the accuracy choice, the help picture with the button row,
+// a running calculation with stopping and closing, and the keys every window of the family watches.
 #pragma once
 
 #include <QList>
