@@ -5,8 +5,10 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "core/window_helpers.h"
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
+#include "plotting/plotting_windows.h"
 
 namespace kv {
 
@@ -29,6 +31,10 @@ QStringList ListWidgetLines(const QListWidget* list) {
   QStringList out;
   for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
   return out;
+}
+
+void ShowPlottingWindow(const QString& windowClass) {
+  if (QWidget* window = CreatePlottingWindow(windowClass)) ShowForm(window, 1);
 }
 
 }  // namespace kv

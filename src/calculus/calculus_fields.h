@@ -1,4 +1,4 @@
-// What the calculus windows share for their fields and result lists.
+// What the calculus windows share for their fields and result lists, and the formula windows they open.
 #pragma once
 
 #include <QString>
@@ -17,5 +17,8 @@ MaskEdit* NewNumberField(QWidget* parent, const char* name, int width = 100);
 // A result list with its tab stops `tabWidth` pixels apart.
 QListWidget* NewResultList(QWidget* parent, const char* name, int tabWidth, int minimumHeight);
 QStringList ListWidgetLines(const QListWidget* list);
+// Opens the plotting window of that class (TForm113 the formula picker, TForm14 all formulae)
+// modally, when its module is there.
+void ShowPlottingWindow(const QString& windowClass);
 
 }  // namespace kv

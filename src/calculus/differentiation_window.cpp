@@ -24,6 +24,7 @@
 #include <cmath>
 #include <utility>
 
+#include "calculus/calculus_fields.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -69,21 +70,6 @@ namespace {
 
 const char kDifferentiationRangeMask[] = "#99999,999;1; ";
 
-// Aligns a number field as it is left; one without a digit (emptied, a lone sign) stays as it is, so
-// that Calculate reports it instead of reading 0.
-void AlignLeftDifferentiationField(QObject* watched) {
-  auto* edit = static_cast<MaskEdit*>(watched);
-  const QString text = edit->Text();
-  if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) AlignMaskEditTexts({edit});
-}
-
-// The range text of the legend: blanks removed, trailing decimal zeros cut.
-QString DifferentiationRangeText(const MaskEdit* edit) {
-  QString text = StripBlanks(edit->Text());
-  if (text.endsWith(DecimalSeparatorChar())) text.chop(1);
-  return TrimDecimals(text);
-}
-
 QString DifferentiationExampleText(const char* text) {
   QString t = QString::fromLatin1(text);
   if (DecimalComma) t.replace(QLatin1Char('.'), QLatin1Char(','));
@@ -103,26 +89,17 @@ struct TForm111::Example {
   int number = 0;  // the numeric examples' point analysis: 1 a zero, 2 and 3 an extremum
 };
 
-TForm111::TForm111(QWidget* parent) : QWidget(parent) {
-  setObjectName(kDifferentiationWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Differentiation"));
+TForm111::TForm111(QWidget* parent)
+    : CalculusWindowFrame({kDifferentiationWindow.ObjectName(), QStringLiteral("Differentiation"),
+                           QStringLiteral(" Differentiation"), kDifferentiationHelp},
+                          parent) {
   BuildControls();
   BuildMenus();
 }
 
-TForm111::~TForm111() { qApp->removeEventFilter(this); }
-
-QAction* TForm111::Item(const QString& name) const { return items_.Find(name); }
-
 void TForm111::BuildControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
-
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QVBoxLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* root = Root();
+  QVBoxLayout* top = NewTopPanel();
 
   auto* function = new QGroupBox(QStringLiteral("Function"), Pan_Oben);
   function->setObjectName(QStringLiteral("GroupBox1"));
@@ -130,45 +107,14 @@ void TForm111::BuildControls() {
   functionRow->addWidget(new QLabel(QStringLiteral("Y = f(x) ="), function));
   Ed_Formel = NewUpperCaseEdit(function, QStringLiteral("Ed_Formel"));
   Ed_Formel->setMinimumWidth(360);
-  Ed_Formel->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Ed_Formel, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    if (PopupMenu1) PopupMenu1->exec(Ed_Formel->mapToGlobal(at));
-  });
+  UseFormulaPopup(Ed_Formel);
   connect(Ed_Formel, &QLineEdit::textEdited, this, [this] { formulaChanged_ = true; });
   functionRow->addWidget(Ed_Formel, 1);
   top->addWidget(function);
 
   auto* middle = new QHBoxLayout;
-  auto* range = new QGroupBox(QStringLiteral("Analysis range"), Pan_Oben);
-  range->setObjectName(QStringLiteral("GroupBox2"));
-  auto* rangeGrid = new QGridLayout(range);
-  Ed_Von = new MaskEdit(range);
-  Ed_Von->setObjectName(QStringLiteral("Ed_Von"));
-  Ed_Bis = new MaskEdit(range);
-  Ed_Bis->setObjectName(QStringLiteral("Ed_Bis"));
-  for (MaskEdit* e : {Ed_Von, Ed_Bis}) e->setFixedWidth(100);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("Analysis range from x1 ="), range), 0, 0);
-  rangeGrid->addWidget(Ed_Von, 0, 1);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("to x2 ="), range), 1, 0);
-  rangeGrid->addWidget(Ed_Bis, 1, 1);
-  middle->addWidget(range);
-
-  auto* accuracy = new QGroupBox(QStringLiteral("Accuracy:"), Pan_Oben);
-  accuracy->setObjectName(QStringLiteral("GroupBox3"));
-  auto* accuracyLayout = new QVBoxLayout(accuracy);
-  auto* steps = new QButtonGroup(this);
-  const auto radio = [&](QRadioButton*& r, const char* name, const char* caption) {
-    r = new QRadioButton(QString::fromLatin1(caption), accuracy);
-    r->setObjectName(QString::fromLatin1(name));
-    steps->addButton(r);
-    accuracyLayout->addWidget(r);
-  };
-  radio(Rb_Grob, "Rb_Grob", "Coarse");
-  radio(Rb_Mittel, "Rb_Mittel", "Medium");
-  radio(Rb_Fein, "Rb_Fein", "Fine");
-  radio(Rb_Sehrfein, "Rb_Sehrfein", "Very fine");
-  Rb_Grob->setChecked(true);
-  middle->addWidget(accuracy);
+  middle->addWidget(NewRangeGroup(Pan_Oben, QStringLiteral("Analysis range from x1 ="), QStringLiteral("to x2 =")));
+  middle->addWidget(NewAccuracyGroup(Pan_Oben, QStringLiteral("GroupBox3"), QStringLiteral("Accuracy:"), 0));
 
   auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   display->setObjectName(QStringLiteral("GroupBox4"));
@@ -187,11 +133,7 @@ void TForm111::BuildControls() {
   box(Chb_Mark, "Chb_Mark", "Mark analysis range", false);
   box(Chb_0, "Chb_0", "Mark analysis range brushed", false);
   QLabel** images[] = {&Image1, &Image2, &Image3, &Image4, &Image5};
-  for (int i = 0; i < 5; ++i) {
-    *images[i] = new QLabel(display);
-    (*images[i])->setObjectName(QStringLiteral("Image%1").arg(i + 1));
-    (*images[i])->setFixedSize(50, 14);
-  }
+  for (int i = 0; i < 5; ++i) *images[i] = NewSwatch(display, QStringLiteral("Image%1").arg(i + 1));
   auto* functionLabel = new QLabel(QStringLiteral("Function f(x)"), display);
   functionLabel->setObjectName(QStringLiteral("Label2"));
   displayGrid->addWidget(functionLabel, 0, 0);
@@ -205,12 +147,7 @@ void TForm111::BuildControls() {
   displayGrid->addWidget(Chb_Pkt, 1, 2);
   displayGrid->addWidget(Chb_Mark, 2, 2);
   displayGrid->addWidget(Chb_0, 3, 2);
-  connect(Chb_1, &QCheckBox::clicked, this, [this] {
-    if (!Chb_1->isChecked()) Chb_Pkt->setChecked(false);
-  });
-  connect(Chb_Pkt, &QCheckBox::clicked, this, [this] {
-    if (Chb_Pkt->isChecked()) Chb_1->setChecked(true);
-  });
+  LinkPointBoxes(Chb_1, Chb_Pkt);
   middle->addWidget(display, 1);
   top->addLayout(middle);
   root->addWidget(Pan_Oben);
@@ -269,95 +206,66 @@ void TForm111::BuildControls() {
   analysisGrid->setColumnStretch(3, 1);
   root->addWidget(analysis);
 
-  auto* buttons = new QHBoxLayout;
-  auto* help = new QToolButton(this);
-  help->setObjectName(QStringLiteral("Image6"));
-  help->setText(QStringLiteral("?"));
-  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(help);
-  buttons->addStretch(1);
-  const auto button = [this, buttons](QPushButton*& b, const char* name, const char* caption) {
-    b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    buttons->addWidget(b);
-  };
-  button(Btn_Ableitung, "Btn_Ableitung", "&Derivatives");
-  button(Btn_Graph, "Btn_Graph", "&Graph");
-  button(Btn_Berechnen, "Btn_Berechnen", "&Calculate");
-  button(Btn_Fertig, "Btn_Fertig", "Cl&ose");
-  connect(Btn_Ableitung, &QPushButton::clicked, this, [this] { Btn_AbleitungClick(); });
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
-  root->addLayout(buttons);
+  AddButtonRow(QStringLiteral("Image6"),
+               {{&Btn_Ableitung, "Btn_Ableitung", "&Derivatives", [this] { Btn_AbleitungClick(); }},
+                {&Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(); }},
+                {&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }},
+                {&Btn_Fertig, "Btn_Fertig", "Cl&ose", [this] { Btn_FertigClick(); }}});
   setTabOrder(Ed_Formel, Ed_Von);
   setTabOrder(Ed_Von, Ed_Bis);
   SetFormHelpContext(this, [this] { return calculating_ ? 0 : kDifferentiationHelp; });
-  qApp->installEventFilter(this);
+  CalculusKeyRow keys;
+  keys.fieldEvent = [this](QObject* watched, QEvent* event) { RangeFieldEvent(watched, event); };
+  keys.entersNext = [this](QObject* w) { return w == Ed_Von || w == Ed_Bis || w == Ed_Formel; };
+  keys.wraps = {{Ed_Bis, Ed_Formel}};
+  keys.formulaFields = {Ed_Formel};
+  keys.formulaEdited = [this] { formulaChanged_ = true; };
+  WatchKeys(std::move(keys));
 }
 
 void TForm111::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  AddMenuBar();
+  const auto get = [this] { Formelholen2Click(); };
+  const auto save = [this](QObject* item) { Btn_Form_SpeichernClick(item); };
+  FormulaSaveItems saves{QStringLiteral("Normalform1"), QStringLiteral("Parameterform1"), QStringLiteral("Polarform1")};
+  saves.parametricCaption = QStringLiteral("in parameter form");
+  QMenu* formula = AddFormulaMenu(QStringLiteral("Formelholen2"), saves, QStringLiteral("&All formulae"), get, save,
+                                  [this] { AlleFormeln1Click(); });
+  AddFormulaPopup(QStringLiteral("P_Formelholen2"), QStringLiteral("P_Formelspeichern1"),
+                  {QStringLiteral("P_Normalform1"), QStringLiteral("P_Parameterform1"), QStringLiteral("P_Polarform1")}, get,
+                  save);
 
-  QMenu* formula = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Formula"));
-  formula->setObjectName(QStringLiteral("Formel1"));
-  items_.Add(formula, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"), [this] { Formelholen2Click(); });
-  QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
-  save->setObjectName(QStringLiteral("Formelspeichern1"));
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  items_.Add(PopupMenu1, QStringLiteral("P_Formelholen2"), QStringLiteral("Get formula"),
-             [this] { Formelholen2Click(); });
-  QMenu* popSave = PopupMenu1->addMenu(QStringLiteral("Save formula"));
-  popSave->setObjectName(QStringLiteral("P_Formelspeichern1"));
-  const struct {
-    QMenu* menu;
-    const char* name;
-    const char* caption;
-  } saves[] = {{save, "Normalform1", "in current form"},         {save, "Parameterform1", "in parameter form"},
-               {save, "Polarform1", "in polar form"},            {popSave, "P_Normalform1", "in current form"},
-               {popSave, "P_Parameterform1", "in parametric form"}, {popSave, "P_Polarform1", "in polar form"}};
-  for (const auto& s : saves) {
-    QAction* item = items_.Add(s.menu, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), {});
-    connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
-  }
-  formula->addSeparator();
-  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] { AlleFormeln1Click(); });
-
-  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
-  examples->setObjectName(QStringLiteral("Beispiele1"));
-  items_.Add(examples, QStringLiteral("Beispiel1numerisch1"), QStringLiteral("Example &1 numerically"),
-             [this] { Beispiel1numerisch1Click(); });
-  items_.Add(examples, QStringLiteral("Beispiel2numerisch1"), QStringLiteral("Example &2 numerically"),
-             [this] { Beispiel2numerisch1Click(); });
-  items_.Add(examples, QStringLiteral("Beispiel3numerisch1"), QStringLiteral("Example &3 numerically"),
-             [this] { Beispiel3numerisch1Click(); });
+  QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
+  AddItem(examples, QStringLiteral("Beispiel1numerisch1"), QStringLiteral("Example &1 numerically"),
+          [this] { Beispiel1numerisch1Click(); });
+  AddItem(examples, QStringLiteral("Beispiel2numerisch1"), QStringLiteral("Example &2 numerically"),
+          [this] { Beispiel2numerisch1Click(); });
+  AddItem(examples, QStringLiteral("Beispiel3numerisch1"), QStringLiteral("Example &3 numerically"),
+          [this] { Beispiel3numerisch1Click(); });
   examples->addSeparator();
-  items_.Add(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
-             [this] { Beispiel1graphisch1Click(Item(QStringLiteral("Beispiel1graphisch1"))); });
-  items_.Add(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
-             [this] { Beispiel2graphisch1Click(Item(QStringLiteral("Beispiel2graphisch1"))); });
-  items_.Add(examples, QStringLiteral("Beispiel3graphisch1"), QStringLiteral("Example &3 graphically"),
-             [this] { Beispiel3graphisch1Click(Item(QStringLiteral("Beispiel3graphisch1"))); });
+  AddSenderItem(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
+                [this](QObject* item) { Beispiel1graphisch1Click(item); });
+  AddSenderItem(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
+                [this](QObject* item) { Beispiel2graphisch1Click(item); });
+  AddSenderItem(examples, QStringLiteral("Beispiel3graphisch1"), QStringLiteral("Example &3 graphically"),
+                [this](QObject* item) { Beispiel3graphisch1Click(item); });
   examples->addSeparator();
-  items_.Add(examples, QStringLiteral("Beispiel1Ableitung1"), QStringLiteral("Example 1 Derivative analytically"),
-             [this] { Beispiel1Ableitung1Click(); });
-  items_.Add(examples, QStringLiteral("Beispiel2Ableitung1"), QStringLiteral("Example 2 Derivative analytically"),
-             [this] { Beispiel2Ableitung1Click(); });
-  AddLayoutMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"),
-                [this](QObject* sender) { GraphLayout11Click(sender); });
+  AddItem(examples, QStringLiteral("Beispiel1Ableitung1"), QStringLiteral("Example 1 Derivative analytically"),
+          [this] { Beispiel1Ableitung1Click(); });
+  AddItem(examples, QStringLiteral("Beispiel2Ableitung1"), QStringLiteral("Example 2 Derivative analytically"),
+          [this] { Beispiel2Ableitung1Click(); });
+  AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
 
-  QMenu* print = AddPrintMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("Drucken1"), {});
+  QMenu* print = AddPrintMenu(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken1"), {});
   QAction* first = print->actions().value(0);
-  QAction* values = items_.Add(nullptr, QStringLiteral("Werte1"), QStringLiteral("Print values"), [this] { Werte1Click(); });
-  QAction* point = items_.Add(nullptr, QStringLiteral("Einzelwertanalyse1"),
-                              QStringLiteral("Print &individual value analysis"), [this] { Einzelwertanalyse1Click(); });
+  QAction* values =
+      Items().Add(nullptr, QStringLiteral("Werte1"), QStringLiteral("Print values"), [this] { Werte1Click(); });
+  QAction* point = Items().Add(nullptr, QStringLiteral("Einzelwertanalyse1"),
+                               QStringLiteral("Print &individual value analysis"), [this] { Einzelwertanalyse1Click(); });
   print->insertAction(first, values);
   print->insertAction(first, point);
   print->insertSeparator(first);
-  AddHelpAndClose(items_, bsSkinMainMenuBar1, [this] { Hilfe1Click(); }, [this] { Beenden1Click(); });
+  AddHelpAndClose(Items(), bsSkinMainMenuBar1, [this] { Hilfe1Click(); }, [this] { Beenden1Click(); });
 
   RefreshLaterItems();
   for (QMenu* menu : {formula, PopupMenu1, examples, print})
@@ -398,32 +306,6 @@ void TForm111::FormCreate() {
   calculating_ = false;
   abortRequested_ = false;
   RefreshLaterItems();
-}
-
-bool TForm111::event(QEvent* event) {
-  if (event->type() == QEvent::Paint) SetStatusPanelText(QStringLiteral(" Differentiation"));
-  if (event->type() == QEvent::WindowActivate) RefreshLaterItems();
-  return QWidget::event(event);
-}
-
-void TForm111::FocusTopPanel() {
-  if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
-}
-
-bool TForm111::ReadRange(long double& from, long double& to) {
-  for (auto [edit, value] : {std::pair{Ed_Von, &from}, std::pair{Ed_Bis, &to}}) {
-    const std::optional<double> v = ReadFieldNumber(edit);
-    if (!v) return false;
-    *value = *v;
-  }
-  return true;
-}
-
-Extended TForm111::ScanStep() const {
-  if (Rb_Sehrfein->isChecked()) return 0.005L;
-  if (Rb_Fein->isChecked()) return 0.01L;
-  if (Rb_Mittel->isChecked()) return 0.05L;
-  return 0.1L;
 }
 
 // ---- Calculate ------------------------------------------------------------------------------------------
@@ -644,63 +526,22 @@ void TForm111::Btn_AbleitungClick() {
   ShowForm(symbolic, 1);
 }
 
-void TForm111::Btn_FertigClick() {
-  abortRequested_ = true;
-  QApplication::restoreOverrideCursor();
-  if (!calculating_) close();
-}
-
-void TForm111::Beenden1Click() {
-  abortRequested_ = true;
-  if (calculating_) {
-    closeAfterCalculation_ = true;  // closed once the scan has stopped
-    return;
-  }
-  close();
-}
-
-void TForm111::closeEvent(QCloseEvent* event) {
-  if (calculating_) {
-    abortRequested_ = true;
-    event->ignore();
-    return;
-  }
+void TForm111::Closing() {
   MarkLineX1 = MarkLineX2 = MarkRangeX = 0;
   DifferentiationAnalysis.Clear();
   DiffZerosPolesX.clear();
-  event->accept();
 }
 
 void TForm111::Btn_Form_SpeichernClick(QObject* Sender) {
-  if (calculating_) return;
-  const QString name = Sender ? Sender->objectName() : QString();
-  const FormulaForm form = name.contains(QLatin1String("Parameterform"))
-                               ? FormulaForm::Parametric
-                               : name.contains(QLatin1String("Polarform")) ? FormulaForm::Polar : FormulaForm::Current;
-  const QString file = SavedFormulaFile();
-  switch (SaveFormulaLine(file, Ed_Formel->text(), form)) {
-    case FormulaSaveResult::Invalid:
-      ShowDifferentiationFormulaMessage(QStringLiteral(". This formula cannot be saved"));
-      break;
-    case FormulaSaveResult::Duplicate:
-      ShowCatalogMessage(75, {}, MsgInformation);
-      break;
-    case FormulaSaveResult::WriteFailed:
-      ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
-      break;
-    case FormulaSaveResult::Saved:
-      break;
-  }
+  if (!calculating_) SaveFormulaOf(Sender, Ed_Formel->text(), QStringLiteral("Function f(x)"));
 }
 
 void TForm111::Formelholen2Click() {
-  if (calculating_) return;
-  if (QWidget* picker = CreatePlottingWindow(kFormulaLibraryDialog.ClassName())) ShowForm(picker, 1);
+  if (!calculating_) ShowPlottingWindow(kFormulaLibraryDialog.ClassName());
 }
 
 void TForm111::AlleFormeln1Click() {
-  if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
+  if (!calculating_) ShowPlottingWindow(kSavedFormulaeWindow.ClassName());
 }
 
 void TForm111::Werte1Click() {
@@ -709,10 +550,6 @@ void TForm111::Werte1Click() {
 
 void TForm111::Einzelwertanalyse1Click() {
   if (!calculating_) PreviewPrintMode(kDifferentiationPointPrintMode);
-}
-
-void TForm111::Hilfe1Click() {
-  if (!calculating_) OpenHelpContext(kDifferentiationHelp, this);
 }
 
 // ---- Examples -------------------------------------------------------------------------------------------
@@ -821,47 +658,6 @@ void TForm111::Beispiel2Ableitung1Click() {
   Btn_AbleitungClick();
   DerivativeExampleRunning = 0;
   if (self) FocusTopPanel();
-}
-
-void TForm111::GraphLayout11Click(QObject* Sender) {
-  if (calculating_) return;
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
-}
-
-// ---- Keys -----------------------------------------------------------------------------------------------
-
-bool TForm111::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Ed_Von || watched == Ed_Bis) {
-    if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
-    if (event->type() == QEvent::FocusOut) AlignLeftDifferentiationField(watched);
-  }
-  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return QWidget::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
-  abortRequested_ = true;
-  QApplication::restoreOverrideCursor();
-  if (key->key() == Qt::Key_Escape) {
-    if (!calculating_ && !key->isAutoRepeat()) close();
-    return true;
-  }
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-    if (watched == Ed_Bis) {
-      Ed_Formel->setFocus(Qt::TabFocusReason);
-      return true;
-    }
-    if (watched == Ed_Von || watched == Ed_Formel) {
-      focusNextChild();
-      return true;
-    }
-  }
-  if (watched == Ed_Formel && !DecimalComma && key->text() == QStringLiteral(",")) {
-    Ed_Formel->insert(QStringLiteral("."));
-    formulaChanged_ = true;
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace kv
@@ -1012,8 +808,8 @@ void RegisterDifferentiationWindow() {
   RegisterLegendBlock({27, [] { return !Form111.isNull(); }, [](Canvas& canvas) {
                          canvas.FontColor = clBlack;
                          WriteLegendText(canvas, 0,
-                                         QStringLiteral("Analysis range : ") + DifferentiationRangeText(Form111->Ed_Von) +
-                                             QStringLiteral(" <= x <= ") + DifferentiationRangeText(Form111->Ed_Bis));
+                                         QStringLiteral("Analysis range : ") + TForm111::RangeText(Form111->Ed_Von) +
+                                             QStringLiteral(" <= x <= ") + TForm111::RangeText(Form111->Ed_Bis));
                          const QString f = Form111->Ed_Formel->text().trimmed();
                          for (int t = 0; t < SlotNumbers.size(); ++t) {
                            const int s = SlotNumbers[t].toInt();
@@ -1028,8 +824,7 @@ void RegisterDifferentiationWindow() {
   layout.current = [] { return Form111.data(); };
   layout.section = QStringLiteral("UKD");
   layout.sectionIndex = kDifferentiationSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  layout.items = CalculusWindowFrame::LayoutItemNames();
   layout.run = [](int, QObject* sender) {
     if (Form111) Form111->Beispiel3graphisch1Click(sender);
   };

@@ -6,28 +6,17 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include "calculus/derivative_scan.h"
-#include "core/named_actions.h"
+#include "frames/calculus_window_frame.h"
 #include "graph2d/function_marks.h"
 
-class QAction;
 class QCheckBox;
-class QCloseEvent;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QListWidgetItem;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QRadioButton;
 
 namespace kv {
-
-class MaskEdit;
 
 // Set while "Example 1 Derivative analytically" or "Example 2 …" opens the symbolic window, which then
 // calculates at once.
@@ -38,26 +27,22 @@ inline constexpr int kDifferentiationPointPrintMode = 57;
 inline constexpr int kDifferentiationHelp = 2500;
 inline constexpr int kDifferentiationSection = 5;
 
-class TForm111 : public QWidget {
+class TForm111 : public CalculusWindowFrame {
   Q_OBJECT
 
  public:
   explicit TForm111(QWidget* parent = nullptr);
-  ~TForm111() override;
 
   void FormCreate();
   // `example` is the numeric example (1 to 3) that runs it, 0 for the button.
   void Btn_BerechnenClick(int example = 0);
   void Btn_GraphClick();
   void Btn_AbleitungClick();
-  void Btn_FertigClick();
-  void Beenden1Click();
   void Btn_Form_SpeichernClick(QObject* Sender);
   void Formelholen2Click();
   void AlleFormeln1Click();
   void Werte1Click();
   void Einzelwertanalyse1Click();
-  void Hilfe1Click();
   void Beispiel1numerisch1Click();
   void Beispiel2numerisch1Click();
   void Beispiel3numerisch1Click();
@@ -66,15 +51,12 @@ class TForm111 : public QWidget {
   void Beispiel3graphisch1Click(QObject* Sender);
   void Beispiel1Ableitung1Click();
   void Beispiel2Ableitung1Click();
-  void GraphLayout11Click(QObject* Sender);
   // The analysis of the point selected in `list` (one of the three result lists).
   void ListClick(QListWidget* list);
 
   // Enables the items of windows of later modules once they are registered.
   void RefreshLaterItems();
 
-  QAction* Item(const QString& name) const;
-  bool Calculating() const { return calculating_; }
   bool FormulaChanged() const { return formulaChanged_; }
   // The scan that runs now: 0 f, 1 f', 2 f''; -1 when none does.
   int ScanRunning() const { return scanRunning_; }
@@ -85,12 +67,6 @@ class TForm111 : public QWidget {
   QStringList DiffZerosPolesX;
 
   QLineEdit* Ed_Formel = nullptr;
-  MaskEdit* Ed_Von = nullptr;
-  MaskEdit* Ed_Bis = nullptr;
-  QRadioButton* Rb_Grob = nullptr;
-  QRadioButton* Rb_Mittel = nullptr;
-  QRadioButton* Rb_Fein = nullptr;
-  QRadioButton* Rb_Sehrfein = nullptr;
   QListWidget* Lb_Nullstellen = nullptr;
   QListWidget* Lb_Hochpunkte = nullptr;
   QListWidget* Lb_Wendepunkte = nullptr;
@@ -116,17 +92,10 @@ class TForm111 : public QWidget {
   QLabel* Image4 = nullptr;
   QLabel* Image5 = nullptr;
   QPushButton* Btn_Ableitung = nullptr;
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Berechnen = nullptr;
-  QPushButton* Btn_Fertig = nullptr;
-  QFrame* Pan_Oben = nullptr;
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
-  QMenu* PopupMenu1 = nullptr;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  bool event(QEvent* event) override;
+  void Activated() override { RefreshLaterItems(); }
+  void Closing() override;
 
  private:
   struct Example;
@@ -134,19 +103,11 @@ class TForm111 : public QWidget {
   void BuildMenus();
   void RunExample(QObject* Sender, const Example& example);
   void FillExample(const Example& example);
-  void FocusTopPanel();
   void AnalysePoint(QListWidget* list, int example);
   QList<QLabel*> PointLabels() const;
-  // The analysis range; false after the invalid-number message.
-  bool ReadRange(long double& from, long double& to);
-  Extended ScanStep() const;
 
-  bool calculating_ = false;
-  bool abortRequested_ = false;
   bool formulaChanged_ = false;
-  bool closeAfterCalculation_ = false;
   int scanRunning_ = -1;
-  NamedActions items_{this};
 };
 
 extern QPointer<TForm111> Form111;

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <utility>
 
+#include "calculus/calculus_fields.h"
 #include "calculus/root_scan.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
@@ -68,26 +69,11 @@ namespace {
   EquationRootsY.clear();
 });
 
-// Aligns a number field as it is left; one without a digit (emptied, a lone sign) stays as it is, so
-// that Calculate reports it instead of reading 0.
-void AlignLeftRangeField(QObject* watched) {
-  auto* edit = static_cast<MaskEdit*>(watched);
-  const QString text = edit->Text();
-  if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) AlignMaskEditTexts({edit});
-}
-
 const char kRangeMask[] = "#999999,999;1; ";
 constexpr Extended kPoleStep = 5e-6L;
 
 QString LeftCaption() { return QStringLiteral("Left side of equation"); }
 QString RightCaption() { return QStringLiteral("Right side of equation"); }
-
-// The range text of the legend and the report: blanks removed, trailing decimal zeros cut.
-QString EquationRangeText(const MaskEdit* edit) {
-  QString text = StripBlanks(edit->Text());
-  if (text.endsWith(DecimalSeparatorChar())) text.chop(1);  // a mask without decimals typed
-  return TrimDecimals(text);
-}
 
 }  // namespace
 
@@ -99,26 +85,17 @@ struct TForm75::Example {
   bool keepRunning = false;  // ExampleRunning stays set after the graph
 };
 
-TForm75::TForm75(QWidget* parent) : QWidget(parent) {
-  setObjectName(kEquationsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Equations"));
+TForm75::TForm75(QWidget* parent)
+    : CalculusWindowFrame({kEquationsWindow.ObjectName(), QStringLiteral("Equations"), QStringLiteral(" Equations"),
+                           kEquationsHelp},
+                          parent) {
   BuildControls();
   BuildMenus();
 }
 
-TForm75::~TForm75() { qApp->removeEventFilter(this); }
-
-QAction* TForm75::Item(const QString& name) const { return items_.Find(name); }
-
 void TForm75::BuildControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
-
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QVBoxLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* root = Root();
+  QVBoxLayout* top = NewTopPanel();
 
   auto* equation = new QGroupBox(QStringLiteral("Equation"), Pan_Oben);
   equation->setObjectName(QStringLiteral("GroupBox1"));
@@ -130,45 +107,14 @@ void TForm75::BuildControls() {
   equationRow->addWidget(Ed_Gl_Rechts, 1);
   for (QLineEdit* side : {Ed_Gl_Links, Ed_Gl_Rechts}) {
     side->setMinimumWidth(230);
-    side->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(side, &QWidget::customContextMenuRequested, this, [this, side](const QPoint& at) {
-      if (PopupMenu1) PopupMenu1->exec(side->mapToGlobal(at));
-    });
+    UseFormulaPopup(side);
     connect(side, &QLineEdit::textEdited, this, [this] { equationChanged_ = true; });
   }
   top->addWidget(equation);
 
   auto* middle = new QHBoxLayout;
-  auto* range = new QGroupBox(QStringLiteral("Analysis range"), Pan_Oben);
-  range->setObjectName(QStringLiteral("GroupBox2"));
-  auto* rangeGrid = new QGridLayout(range);
-  Ed_Von = new MaskEdit(range);
-  Ed_Von->setObjectName(QStringLiteral("Ed_Von"));
-  Ed_Bis = new MaskEdit(range);
-  Ed_Bis->setObjectName(QStringLiteral("Ed_Bis"));
-  rangeGrid->addWidget(new QLabel(QStringLiteral("from x ="), range), 0, 0);
-  rangeGrid->addWidget(Ed_Von, 0, 1);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("to x ="), range), 1, 0);
-  rangeGrid->addWidget(Ed_Bis, 1, 1);
-  for (MaskEdit* e : {Ed_Von, Ed_Bis}) e->setFixedWidth(100);
-  middle->addWidget(range);
-
-  auto* accuracy = new QGroupBox(QStringLiteral("Accuracy"), Pan_Oben);
-  accuracy->setObjectName(QStringLiteral("GroupBox3"));
-  auto* accuracyLayout = new QVBoxLayout(accuracy);
-  auto* steps = new QButtonGroup(this);
-  const auto radio = [&](QRadioButton*& r, const char* name, const char* caption) {
-    r = new QRadioButton(QString::fromLatin1(caption), accuracy);
-    r->setObjectName(QString::fromLatin1(name));
-    steps->addButton(r);
-    accuracyLayout->addWidget(r);
-  };
-  radio(Rb_Grob, "Rb_Grob", "Coarse");
-  radio(Rb_Mittel, "Rb_Mittel", "Medium");
-  radio(Rb_Fein, "Rb_Fein", "Fine");
-  radio(Rb_Sehrfein, "Rb_Sehrfein", "Very fine");
-  Rb_Mittel->setChecked(true);
-  middle->addWidget(accuracy);
+  middle->addWidget(NewRangeGroup(Pan_Oben, QStringLiteral("from x ="), QStringLiteral("to x =")));
+  middle->addWidget(NewAccuracyGroup(Pan_Oben, QStringLiteral("GroupBox3"), QStringLiteral("Accuracy"), 1));
 
   auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   display->setObjectName(QStringLiteral("GroupBox4"));
@@ -187,21 +133,14 @@ void TForm75::BuildControls() {
   QLabel** images[] = {&Image1, &Image2, &Image3};
   QCheckBox* curves[] = {Chb_Beide, Chb_Li, Chb_Re};
   for (int i = 0; i < 3; ++i) {
-    *images[i] = new QLabel(display);
-    (*images[i])->setObjectName(QStringLiteral("Image%1").arg(i + 1));
-    (*images[i])->setFixedSize(50, 14);
+    *images[i] = NewSwatch(display, QStringLiteral("Image%1").arg(i + 1));
     displayGrid->addWidget(curves[i], i, 0);
     displayGrid->addWidget(*images[i], i, 1);
   }
   displayGrid->addWidget(Chb_SP, 0, 2);
   displayGrid->addWidget(Chb_Pkt, 1, 2);
   displayGrid->addWidget(Chb_0, 2, 2);
-  connect(Chb_SP, &QCheckBox::clicked, this, [this] {
-    if (!Chb_SP->isChecked()) Chb_Pkt->setChecked(false);
-  });
-  connect(Chb_Pkt, &QCheckBox::clicked, this, [this] {
-    if (Chb_Pkt->isChecked()) Chb_SP->setChecked(true);
-  });
+  LinkPointBoxes(Chb_SP, Chb_Pkt);
   middle->addWidget(display, 1);
   top->addLayout(middle);
   root->addWidget(Pan_Oben);
@@ -215,80 +154,50 @@ void TForm75::BuildControls() {
   resultsLayout->addWidget(Lb_Schnittpunkte);
   root->addWidget(results, 1);
 
-  auto* buttons = new QHBoxLayout;
-  auto* help = new QToolButton(this);
-  help->setObjectName(QStringLiteral("Image4"));
-  help->setText(QStringLiteral("?"));
-  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(help);
-  buttons->addStretch(1);
-  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
-  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
-  for (QPushButton* b : {Btn_Berechnen, Btn_Graph, Btn_Fertig}) buttons->addWidget(b);
-  root->addLayout(buttons);
+  AddButtonRow(QStringLiteral("Image4"), {{&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }},
+                                          {&Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(); }},
+                                          {&Btn_Fertig, "Btn_Fertig", "Cl&ose", [this] { Btn_FertigClick(); }}});
   setTabOrder(Ed_Von, Ed_Bis);
   setTabOrder(Ed_Bis, Ed_Gl_Links);
   setTabOrder(Ed_Gl_Links, Ed_Gl_Rechts);
   SetFormHelpContext(this, [this] { return calculating_ ? 0 : kEquationsHelp; });
-  qApp->installEventFilter(this);
+  CalculusKeyRow keys;
+  keys.fieldEvent = [this](QObject* watched, QEvent* event) { RangeFieldEvent(watched, event); };
+  keys.entersNext = [this](QObject* w) { return w == Ed_Von || w == Ed_Bis || w == Ed_Gl_Links || w == Ed_Gl_Rechts; };
+  keys.wraps = {{Ed_Bis, Ed_Gl_Links}};
+  keys.formulaFields = {Ed_Gl_Links, Ed_Gl_Rechts};
+  keys.formulaEdited = [this] { equationChanged_ = true; };
+  WatchKeys(std::move(keys));
 }
 
 void TForm75::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  AddMenuBar();
+  const auto get = [this] { Formelholen1Click(); };
+  const auto save = [this](QObject* item) { Btn_Form_SpeichernClick(item); };
+  QMenu* formula = AddFormulaMenu(QStringLiteral("Formelholen1"),
+                                  {QStringLiteral("Normalform1"), QStringLiteral("Parameterform1"), QStringLiteral("Polarform1")},
+                                  QStringLiteral("&All formulas"), get, save, [this] { AlleFormeln1Click(); });
+  AddFormulaPopup(QStringLiteral("P_Formelholen1"), QStringLiteral("P_Formelspeichern1"),
+                  {QStringLiteral("P_Normalform1"), QStringLiteral("P_Parameterform1"), QStringLiteral("P_Polarform1")}, get,
+                  save);
 
-  QMenu* formula = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Formula"));
-  formula->setObjectName(QStringLiteral("Formel1"));
-  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"), [this] { Formelholen1Click(); });
-  QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
-  save->setObjectName(QStringLiteral("Formelspeichern1"));
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  items_.Add(PopupMenu1, QStringLiteral("P_Formelholen1"), QStringLiteral("Get formula"),
-             [this] { Formelholen1Click(); });
-  QMenu* popSave = PopupMenu1->addMenu(QStringLiteral("Save formula"));
-  popSave->setObjectName(QStringLiteral("P_Formelspeichern1"));
-  const struct {
-    QMenu* menu;
-    const char* name;
-    const char* caption;
-  } saves[] = {{save, "Normalform1", "in current form"},         {save, "Parameterform1", "in parametric form"},
-               {save, "Polarform1", "in polar form"},            {popSave, "P_Normalform1", "in current form"},
-               {popSave, "P_Parameterform1", "in parametric form"}, {popSave, "P_Polarform1", "in polar form"}};
-  for (const auto& s : saves) {
-    QAction* item = items_.Add(s.menu, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), {});
-    connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
-  }
-  formula->addSeparator();
-  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulas"), [this] { AlleFormeln1Click(); });
-
-  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
-  examples->setObjectName(QStringLiteral("Beispiele1"));
-  items_.Add(examples, QStringLiteral("Beispiel1numerisch1"), QStringLiteral("Example &1 numerically"),
-             [this] { Beispiel1numerisch1Click(); });
-  items_.Add(examples, QStringLiteral("Beispiel2numerisch1"), QStringLiteral("Example &2 numerically"),
-             [this] { Beispiel2numerisch1Click(); });
-  items_.Add(examples, QStringLiteral("Beispiel3numerisch1"), QStringLiteral("Example &3 numerically"),
-             [this] { Beispiel3numerisch1Click(); });
+  QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
+  AddItem(examples, QStringLiteral("Beispiel1numerisch1"), QStringLiteral("Example &1 numerically"),
+          [this] { Beispiel1numerisch1Click(); });
+  AddItem(examples, QStringLiteral("Beispiel2numerisch1"), QStringLiteral("Example &2 numerically"),
+          [this] { Beispiel2numerisch1Click(); });
+  AddItem(examples, QStringLiteral("Beispiel3numerisch1"), QStringLiteral("Example &3 numerically"),
+          [this] { Beispiel3numerisch1Click(); });
   examples->addSeparator();
-  items_.Add(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
-             [this] { Beispiel1graphisch1Click(Item(QStringLiteral("Beispiel1graphisch1"))); });
-  items_.Add(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
-             [this] { Beispiel2graphisch1Click(Item(QStringLiteral("Beispiel2graphisch1"))); });
-  items_.Add(examples, QStringLiteral("Beispiel3graphisch1"), QStringLiteral("Example &3 graphically"),
-             [this] { Beispiel3graphisch1Click(Item(QStringLiteral("Beispiel3graphisch1"))); });
-  AddLayoutMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"),
-                [this](QObject* sender) { GraphLayout11Click(sender); });
+  AddSenderItem(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
+                [this](QObject* item) { Beispiel1graphisch1Click(item); });
+  AddSenderItem(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
+                [this](QObject* item) { Beispiel2graphisch1Click(item); });
+  AddSenderItem(examples, QStringLiteral("Beispiel3graphisch1"), QStringLiteral("Example &3 graphically"),
+                [this](QObject* item) { Beispiel3graphisch1Click(item); });
+  AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
 
-  AddPrintHelpAndClose(this, items_, bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },
+  AddPrintHelpAndClose(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },
                        [this] { Hilfe1Click(); }, [this] { Beenden1Click(); });
 
   RefreshLaterItems();
@@ -324,26 +233,7 @@ void TForm75::FormCreate() {
   RefreshLaterItems();
 }
 
-bool TForm75::event(QEvent* event) {
-  if (event->type() == QEvent::Paint) SetStatusPanelText(QStringLiteral(" Equations"));
-  if (event->type() == QEvent::WindowActivate) RefreshLaterItems();
-  return QWidget::event(event);
-}
-
-void TForm75::FocusTopPanel() {
-  if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
-}
-
 // ---- Calculate ------------------------------------------------------------------------------------------
-
-bool TForm75::ReadRange(long double& from, long double& to) {
-  for (auto [edit, value] : {std::pair{Ed_Von, &from}, std::pair{Ed_Bis, &to}}) {
-    const std::optional<double> v = ReadFieldNumber(edit);
-    if (!v) return false;
-    *value = *v;
-  }
-  return true;
-}
 
 bool TForm75::ReadSides(QString& left, QString& right, bool messages) {
   left = Ed_Gl_Links->text().trimmed();
@@ -390,7 +280,7 @@ void TForm75::Btn_BerechnenClick() {
   const QString term = left + QStringLiteral("-(") + right + QStringLiteral(")") + QStringLiteral("+1-1");
   CurrentFunctionTerm = term;
   RadianMode = 1;
-  const Extended h = Rb_Sehrfein->isChecked() ? 0.005L : Rb_Fein->isChecked() ? 0.01L : Rb_Mittel->isChecked() ? 0.05L : 0.1L;
+  const Extended h = ScanStep();
   const RootFunction f = [&term](Extended x) {
     BracketCountValid = 0;
     return EvaluateFormulaPrecise(term, 0, x);
@@ -485,31 +375,10 @@ void TForm75::Btn_GraphClick() {
 
 // ---- Commands -------------------------------------------------------------------------------------------
 
-void TForm75::Btn_FertigClick() {
-  abortRequested_ = true;
-  QApplication::restoreOverrideCursor();
-  if (!calculating_) close();
-}
-
-void TForm75::Beenden1Click() {
-  abortRequested_ = true;
-  if (calculating_) {
-    closeAfterCalculation_ = true;  // closed once the scan has stopped
-    return;
-  }
-  close();
-}
-
-void TForm75::closeEvent(QCloseEvent* event) {
-  if (calculating_) {
-    abortRequested_ = true;
-    event->ignore();
-    return;
-  }
+void TForm75::Closing() {
   MarkLineX1 = MarkLineX2 = MarkRangeX = 0;
   EquationRootsX.clear();
   EquationRootsY.clear();
-  event->accept();
 }
 
 void TForm75::Btn_Form_SpeichernClick(QObject* Sender) {
@@ -519,10 +388,7 @@ void TForm75::Btn_Form_SpeichernClick(QObject* Sender) {
     ShowCatalogMessage(142, {}, MsgInformation);
     return;
   }
-  const QString name = Sender ? Sender->objectName() : QString();
-  const FormulaForm form = name.contains(QLatin1String("Parameterform"))
-                               ? FormulaForm::Parametric
-                               : name.contains(QLatin1String("Polarform")) ? FormulaForm::Polar : FormulaForm::Current;
+  const FormulaForm form = SavedFormOf(Sender);
   const QString left = Ed_Gl_Links->text().trimmed(), right = Ed_Gl_Rechts->text().trimmed();
   const auto valid = [](const QString& side) { return FormulaSyntaxOk({QStringLiteral("X")}, side); };
   if (left.isEmpty() && right.isEmpty()) {
@@ -548,21 +414,15 @@ void TForm75::Btn_Form_SpeichernClick(QObject* Sender) {
 }
 
 void TForm75::Formelholen1Click() {
-  if (calculating_) return;
-  if (QWidget* picker = CreatePlottingWindow(kFormulaLibraryDialog.ClassName())) ShowForm(picker, 1);
+  if (!calculating_) ShowPlottingWindow(kFormulaLibraryDialog.ClassName());
 }
 
 void TForm75::AlleFormeln1Click() {
-  if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
+  if (!calculating_) ShowPlottingWindow(kSavedFormulaeWindow.ClassName());
 }
 
 void TForm75::Drucken1Click() {
   if (!calculating_) PreviewPrintMode(kEquationsPrintMode);
-}
-
-void TForm75::Hilfe1Click() {
-  if (!calculating_) OpenHelpContext(kEquationsHelp, this);
 }
 
 // ---- Examples -------------------------------------------------------------------------------------------
@@ -619,47 +479,6 @@ void TForm75::Beispiel2graphisch1Click(QObject* Sender) {
 void TForm75::Beispiel3graphisch1Click(QObject* Sender) {
   RunExample(Sender, {QStringLiteral("SIN(-5*COS(X^3)/3)+SINH(-X)/10"), QStringLiteral("X/3-SIN(X)^3"), true, false,
                       false, true, 1});
-}
-
-void TForm75::GraphLayout11Click(QObject* Sender) {
-  if (calculating_) return;
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
-}
-
-// ---- Keys -----------------------------------------------------------------------------------------------
-
-bool TForm75::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Ed_Von || watched == Ed_Bis) {
-    if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
-    if (event->type() == QEvent::FocusOut) AlignLeftRangeField(watched);
-  }
-  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return QWidget::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
-  abortRequested_ = true;
-  QApplication::restoreOverrideCursor();
-  if (key->key() == Qt::Key_Escape) {
-    if (!calculating_ && !key->isAutoRepeat()) close();
-    return true;
-  }
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-    if (watched == Ed_Bis) {
-      Ed_Gl_Links->setFocus(Qt::TabFocusReason);
-      return true;
-    }
-    if (watched == Ed_Von || watched == Ed_Gl_Links || watched == Ed_Gl_Rechts) {
-      focusNextChild();
-      return true;
-    }
-  }
-  if ((watched == Ed_Gl_Links || watched == Ed_Gl_Rechts) && !DecimalComma && key->text() == QStringLiteral(",")) {
-    static_cast<QLineEdit*>(watched)->insert(QStringLiteral("."));
-    equationChanged_ = true;
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace kv
@@ -728,8 +547,8 @@ PrintModeRow EquationsPrintMode() {
     for (int i = 0; i < Form75->Lb_Schnittpunkte->count(); ++i)
       ReportList1 << QStringLiteral("X") + QString::number(i + 1) + QStringLiteral(" :  ") +
                          Form75->Lb_Schnittpunkte->item(i)->text();
-    const QString range = QStringLiteral("Analysis range : ") + EquationRangeText(Form75->Ed_Von) + QStringLiteral(" <= x <= ") +
-                          EquationRangeText(Form75->Ed_Bis);
+    const QString range = QStringLiteral("Analysis range : ") + TForm75::RangeText(Form75->Ed_Von) + QStringLiteral(" <= x <= ") +
+                          TForm75::RangeText(Form75->Ed_Bis);
     QStringList head;
     if (left.size() + right.size() > 49)
       head = {QStringLiteral("Equation : ") + left + QStringLiteral(" = "), right, QString(), range, QString(),
@@ -786,8 +605,8 @@ void RegisterEquationsWindow() {
   RegisterLegendBlock({29, [] { return !Form75.isNull(); }, [](Canvas& canvas) {
                          canvas.FontColor = clBlack;
                          WriteLegendText(canvas, 0,
-                                         QStringLiteral("Analysis range : ") + EquationRangeText(Form75->Ed_Von) +
-                                             QStringLiteral(" <= x <= ") + EquationRangeText(Form75->Ed_Bis));
+                                         QStringLiteral("Analysis range : ") + TForm75::RangeText(Form75->Ed_Von) +
+                                             QStringLiteral(" <= x <= ") + TForm75::RangeText(Form75->Ed_Bis));
                          const QString l = Form75->Ed_Gl_Links->text().trimmed();
                          const QString r = Form75->Ed_Gl_Rechts->text().trimmed();
                          for (int t = 0; t < SlotNumbers.size(); ++t) {
@@ -806,8 +625,7 @@ void RegisterEquationsWindow() {
   layout.current = [] { return Form75.data(); };
   layout.section = QStringLiteral("U75");
   layout.sectionIndex = kEquationsSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  layout.items = CalculusWindowFrame::LayoutItemNames();
   layout.run = [](int, QObject* sender) {
     if (Form75) Form75->Beispiel3graphisch1Click(sender);
   };

@@ -103,17 +103,14 @@ struct TForm108::Example {
   bool graph = false;
 };
 
-TForm108::TForm108(QWidget* parent) : QWidget(parent) {
-  setObjectName(kIntegralsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Integrals"));
+TForm108::TForm108(QWidget* parent)
+    : CalculusWindowFrame({kIntegralsWindow.ObjectName(), QStringLiteral("Integrals"), QStringLiteral(" Integration"),
+                           kIntegralsHelp},
+                          parent) {
   SetFormHelpContext(this, kIntegralsHelp);
   BuildControls();
   BuildMenus();
 }
-
-TForm108::~TForm108() { qApp->removeEventFilter(this); }
-
-QAction* TForm108::Item(const QString& name) const { return items_.Find(name); }
 
 bool TForm108::ExplicitPage() const { return PageControl1->currentWidget() == TabSheet1; }
 
@@ -141,11 +138,7 @@ QWidget* TForm108::BuildExplicitPage() {
   page->setObjectName(QStringLiteral("TabSheet1"));
   auto* layout = new QVBoxLayout(page);
 
-  Pan_Oben = new QFrame(page);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QVBoxLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* top = NewTopPanel(page);
   auto* functions = new QGroupBox(QStringLiteral("Functions"), Pan_Oben);
   functions->setObjectName(QStringLiteral("GroupBox1"));
   auto* grid = new QGridLayout(functions);
@@ -159,14 +152,11 @@ QWidget* TForm108::BuildExplicitPage() {
   Rb_Oben->setChecked(true);
   Ed_Oben = NewUpperCaseEdit(functions, QStringLiteral("Ed_Oben"));
   Ed_Unten = NewUpperCaseEdit(functions, QStringLiteral("Ed_Unten"));
-  Image1 = new QLabel(functions);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image2 = new QLabel(functions);
-  Image2->setObjectName(QStringLiteral("Image2"));
+  Image1 = NewSwatch(functions, QStringLiteral("Image1"));
+  Image2 = NewSwatch(functions, QStringLiteral("Image2"));
   int row = 0;
   for (auto [radio, edit, image] : {std::tuple{Rb_Oben, Ed_Oben, Image1}, std::tuple{Rb_Unten, Ed_Unten, Image2}}) {
     edit->setMinimumWidth(330);
-    image->setFixedSize(50, 14);
     grid->addWidget(radio, row, 0);
     grid->addWidget(edit, row, 1);
     grid->addWidget(image, row, 2);
@@ -278,24 +268,10 @@ QWidget* TForm108::BuildPolarPage() {
   rangeGrid->addLayout(steps, 2, 0, 1, 4);
   middle->addWidget(range);
 
-  auto* resolution = new QGroupBox(QStringLiteral("Resolution:"), page);
-  resolution->setObjectName(QStringLiteral("GroupBox7"));
-  auto* resolutionLayout = new QVBoxLayout(resolution);
-  auto* fineness = new QButtonGroup(this);
-  const auto radio = [&](QRadioButton*& r, const char* name, const char* caption) {
-    r = new QRadioButton(QString::fromLatin1(caption), resolution);
-    r->setObjectName(QString::fromLatin1(name));
-    fineness->addButton(r);
-    resolutionLayout->addWidget(r);
-  };
-  radio(Rb_Grob, "Rb_Grob", "Coarse");
-  radio(Rb_Mittel, "Rb_Mittel", "Medium");
-  radio(Rb_Fein, "Rb_Fein", "Fine");
-  radio(Rb_Sehrfein, "Rb_Sehrfein", "Very fine");
-  Rb_Mittel->setChecked(true);
+  QGroupBox* resolution = NewAccuracyGroup(page, QStringLiteral("GroupBox7"), QStringLiteral("Resolution:"), 1);
   Chb_Linien = new QCheckBox(QStringLiteral("Show integration segments"), resolution);
   Chb_Linien->setObjectName(QStringLiteral("Chb_Linien"));
-  resolutionLayout->addWidget(Chb_Linien);
+  resolution->layout()->addWidget(Chb_Linien);
   middle->addWidget(resolution, 1);
   layout->addLayout(middle);
 
@@ -309,8 +285,7 @@ QWidget* TForm108::BuildPolarPage() {
 }
 
 void TForm108::BuildControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
+  QVBoxLayout* root = Root();
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   TabSheet1 = BuildExplicitPage();
@@ -320,112 +295,95 @@ void TForm108::BuildControls() {
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
   root->addWidget(PageControl1, 1);
 
-  auto* buttons = new QHBoxLayout;
-  auto* help = new QToolButton(this);
-  help->setObjectName(QStringLiteral("Image3"));
-  help->setText(QStringLiteral("?"));
-  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(help);
-  buttons->addStretch(1);
-  Btn_Berechnen = new QPushButton(QStringLiteral("C&alculate"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
-  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
-  for (QPushButton* b : {Btn_Berechnen, Btn_Graph, Btn_Fertig}) buttons->addWidget(b);
-  root->addLayout(buttons);
+  AddButtonRow(QStringLiteral("Image3"), {{&Btn_Berechnen, "Btn_Berechnen", "C&alculate", [this] { Btn_BerechnenClick(); }},
+                                          {&Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(); }},
+                                          {&Btn_Fertig, "Btn_Fertig", "Cl&ose", [this] { Btn_FertigClick(); }}});
 
   setTabOrder(Ed_Oben, Ed_Unten);
   setTabOrder(Ed_Unten, Ed_Von);
   setTabOrder(Ed_Von, Ed_Bis);
   setTabOrder(Ed_Bis, Ed_Darst_Von);
   setTabOrder(Ed_Darst_Von, Ed_Darst_Bis);
-  qApp->installEventFilter(this);
+  CalculusKeyRow keys;
+  keys.helpKeyPasses = true;
+  keys.fieldEvent = [this](QObject* watched, QEvent* event) {
+    if (auto* mask = qobject_cast<MaskEdit*>(watched)) {
+      if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
+      if (event->type() == QEvent::FocusOut) AlignMaskEditTexts({mask});
+    }
+    if (event->type() == QEvent::FocusIn) {
+      if (watched == Ed_Oben) Rb_Oben->setChecked(true);
+      if (watched == Ed_Unten) Rb_Unten->setChecked(true);
+    }
+  };
+  keys.entersNext = [this](QObject* w) {
+    return qobject_cast<MaskEdit*>(w) || w == Ed_Oben || w == Ed_Unten || w == Ed_Polar;
+  };
+  keys.wraps = {{Ed_Darst_Bis, Ed_Oben}, {Ed_Darst_Bis_Polar, Ed_Polar}};
+  keys.formulaFields = {Ed_Oben, Ed_Unten, Ed_Polar};
+  WatchKeys(std::move(keys));
 }
 
 void TForm108::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  AddMenuBar();
+  QMenu* formula = AddFormulaMenu(QStringLiteral("Formelholen1"),
+                                  {QStringLiteral("Normalform1"), QStringLiteral("Parameterform1"), QStringLiteral("Polarform1")},
+                                  QStringLiteral("&All formulae"), [this] { Formelholen1Click(); },
+                                  [this](QObject* item) { Btn_Form_SpeichernClick(item); }, [this] { AlleFormeln1Click(); });
+  Items().Keep(QStringLiteral("Formel1"), formula->menuAction());
 
-  QMenu* formula = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Formula"));
-  formula->setObjectName(QStringLiteral("Formel1"));
-  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"), [this] { Formelholen1Click(); });
-  QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
-  save->setObjectName(QStringLiteral("Formelspeichern1"));
-  const struct {
-    const char* name;
-    const char* caption;
-  } saves[] = {{"Normalform1", "in current form"}, {"Parameterform1", "in parametric form"}, {"Polarform1", "in polar form"}};
-  for (const auto& s : saves) {
-    QAction* item = items_.Add(save, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), {});
-    connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
-  }
-  formula->addSeparator();
-  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] { AlleFormeln1Click(); });
-  items_.Keep(QStringLiteral("Formel1"), formula->menuAction());
-
-  QMenu* polarFormula = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Formula"));
-  polarFormula->setObjectName(QStringLiteral("Formel2"));
-  items_.Add(polarFormula, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"), [this] { Formelholen1Click(); });
-  items_.Add(polarFormula, QStringLiteral("Formelspeichern3"), QStringLiteral("Save formula"),
-             [this] { Formelspeichern3Click(); });
-  items_.Add(polarFormula, QStringLiteral("AlleFormeln2"), QStringLiteral("&All formulas"), [this] { AlleFormeln1Click(); });
-  items_.Keep(QStringLiteral("Formel2"), polarFormula->menuAction());
+  QMenu* polarFormula = AddMenu(QStringLiteral("Formel2"), QStringLiteral("&Formula"));
+  AddItem(polarFormula, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"), [this] { Formelholen1Click(); });
+  AddItem(polarFormula, QStringLiteral("Formelspeichern3"), QStringLiteral("Save formula"),
+          [this] { Formelspeichern3Click(); });
+  AddItem(polarFormula, QStringLiteral("AlleFormeln2"), QStringLiteral("&All formulas"), [this] { AlleFormeln1Click(); });
+  Items().Keep(QStringLiteral("Formel2"), polarFormula->menuAction());
   polarFormula->menuAction()->setVisible(false);
 
-  bsSkinMainMenuBar1->addAction(items_.Add(nullptr, QStringLiteral("Stammfunktion1"), QStringLiteral("&Primitive"),
-                                           [this] { Stammfunktion1Click(); }));
+  AddItem(nullptr, QStringLiteral("Stammfunktion1"), QStringLiteral("&Primitive"), [this] { Stammfunktion1Click(); });
 
-  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples I"));
-  examples->setObjectName(QStringLiteral("BeispieleI1"));
-  items_.Add(examples, QStringLiteral("Beispiel11"), QStringLiteral("Example &1 explicit numerically"),
-             [this] { Beispiel11Click(); });
-  items_.Add(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2 explicit numerically"),
-             [this] { Beispiel21Click(Item(QStringLiteral("Beispiel21"))); });
-  items_.Add(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &3 explicit numerically"),
-             [this] { Beispiel31Click(Item(QStringLiteral("Beispiel31"))); });
+  QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
+  AddItem(examples, QStringLiteral("Beispiel11"), QStringLiteral("Example &1 explicit numerically"),
+          [this] { Beispiel11Click(); });
+  AddSenderItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2 explicit numerically"),
+                [this](QObject* item) { Beispiel21Click(item); });
+  AddSenderItem(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &3 explicit numerically"),
+                [this](QObject* item) { Beispiel31Click(item); });
   examples->addSeparator();
-  items_.Add(examples, QStringLiteral("Beispiel1mitGraph1"), QStringLiteral("Example &1 explicit graphically"),
-             [this] { Beispiel1mitGraph1Click(Item(QStringLiteral("Beispiel1mitGraph1"))); });
-  items_.Add(examples, QStringLiteral("Beispiel2mitGraph1"), QStringLiteral("Example &2 explicit graphically"), [this] {
-    QObject* item = Item(QStringLiteral("Beispiel2mitGraph1"));
-    RadioButton1->setChecked(true);
-    SetExampleColours(item);
-    Beispiel21Click(item);
-    RestoreSectionStyles();
-  });
-  items_.Add(examples, QStringLiteral("Beispiel3mitGraph1"), QStringLiteral("Example &3 explicit graphically"),
-             [this] { Beispiel3mitGraph1Click(Item(QStringLiteral("Beispiel3mitGraph1"))); });
+  AddSenderItem(examples, QStringLiteral("Beispiel1mitGraph1"), QStringLiteral("Example &1 explicit graphically"),
+                [this](QObject* item) { Beispiel1mitGraph1Click(item); });
+  AddSenderItem(examples, QStringLiteral("Beispiel2mitGraph1"), QStringLiteral("Example &2 explicit graphically"),
+                [this](QObject* item) {
+                  RadioButton1->setChecked(true);
+                  SetExampleColours(item);
+                  Beispiel21Click(item);
+                  RestoreSectionStyles();
+                });
+  AddSenderItem(examples, QStringLiteral("Beispiel3mitGraph1"), QStringLiteral("Example &3 explicit graphically"),
+                [this](QObject* item) { Beispiel3mitGraph1Click(item); });
   examples->addSeparator();
-  items_.Add(examples, QStringLiteral("Beispiel4graphisch1"), QStringLiteral("Example &1 explicit graphically variable"),
-             [this] { Beispiel4graphisch1Click(); });
-  items_.Add(examples, QStringLiteral("Beispiel5graphisch1"), QStringLiteral("Example &2 explicit graphically variable"),
-             [this] { Beispiel5graphisch1Click(); });
+  AddItem(examples, QStringLiteral("Beispiel4graphisch1"), QStringLiteral("Example &1 explicit graphically variable"),
+          [this] { Beispiel4graphisch1Click(); });
+  AddItem(examples, QStringLiteral("Beispiel5graphisch1"), QStringLiteral("Example &2 explicit graphically variable"),
+          [this] { Beispiel5graphisch1Click(); });
   examples->addSeparator();
-  items_.Add(examples, QStringLiteral("BeispielStammfunktion1"), QStringLiteral("Example Primitive"),
-             [this] { BeispielStammfunktion1Click(); });
+  AddItem(examples, QStringLiteral("BeispielStammfunktion1"), QStringLiteral("Example Primitive"),
+          [this] { BeispielStammfunktion1Click(); });
 
-  QMenu* polar = bsSkinMainMenuBar1->addMenu(QStringLiteral("E&xamples II"));
-  polar->setObjectName(QStringLiteral("BeispieleII1"));
-  items_.Add(polar, QStringLiteral("Beispiel1polar1"), QStringLiteral("Example &1 polar numerically"),
-             [this] { BeispielPolar1Click(nullptr); });
-  items_.Add(polar, QStringLiteral("Beispiel2polar1"), QStringLiteral("Example &2 polar numerically"),
-             [this] { BeispielPolar2Click(nullptr); });
+  QMenu* polar = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
+  AddItem(polar, QStringLiteral("Beispiel1polar1"), QStringLiteral("Example &1 polar numerically"),
+          [this] { BeispielPolar1Click(nullptr); });
+  AddItem(polar, QStringLiteral("Beispiel2polar1"), QStringLiteral("Example &2 polar numerically"),
+          [this] { BeispielPolar2Click(nullptr); });
   polar->addSeparator();
-  items_.Add(polar, QStringLiteral("Beispiel1mitGraph1_polar"), QStringLiteral("Example &1 polar graphically"),
-             [this] { BeispielPolar1Click(Item(QStringLiteral("Beispiel1mitGraph1_polar"))); });
-  items_.Add(polar, QStringLiteral("Beispiel2mitGraph2_polar"), QStringLiteral("Example &2 polar graphically"),
-             [this] { BeispielPolar2Click(Item(QStringLiteral("Beispiel2mitGraph2_polar"))); });
+  AddSenderItem(polar, QStringLiteral("Beispiel1mitGraph1_polar"), QStringLiteral("Example &1 polar graphically"),
+                [this](QObject* item) { BeispielPolar1Click(item); });
+  AddSenderItem(polar, QStringLiteral("Beispiel2mitGraph2_polar"), QStringLiteral("Example &2 polar graphically"),
+                [this](QObject* item) { BeispielPolar2Click(item); });
 
-  AddLayoutMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("Exa&mples III"), QStringLiteral("BeispieleIII1"),
-                [this](QObject* sender) { GraphLayout11Click(sender); });
+  AddLayoutItems(QStringLiteral("Exa&mples III"), QStringLiteral("BeispieleIII1"));
 
-  AddPrintHelpAndClose(this, items_, bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },
+  AddPrintHelpAndClose(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },
                        [this] { Hilfe1Click(); }, [this] { Beenden1Click(); });
 
   PopupPi = new QMenu(this);
@@ -433,8 +391,7 @@ void TForm108::BuildMenus() {
   const char* multiples[] = {"-2*Pi", "-Pi", "0", "Pi", "2*Pi"};
   for (int i = 0; i < 5; ++i) {
     const QString name = QStringLiteral("NPi%1").arg(i + 1);
-    QAction* item = items_.Add(PopupPi, name, QString::fromLatin1(multiples[i]), {});
-    connect(item, &QAction::triggered, this, [this, item] { NPi2Click(item); });
+    AddSenderItem(PopupPi, name, QString::fromLatin1(multiples[i]), [this](QObject* item) { NPi2Click(item); });
   }
   for (MaskEdit* edit : {Ed_Von_Polar, Ed_Bis_Polar, Ed_Darst_Von_Polar, Ed_Darst_Bis_Polar}) {
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -493,17 +450,9 @@ void TForm108::SetMasks() {
                       QString::fromLatin1(kPolarMask));
 }
 
-bool TForm108::event(QEvent* event) {
-  if (event->type() == QEvent::Paint) SetStatusPanelText(QStringLiteral(" Integration"));
-  if (event->type() == QEvent::WindowActivate) {
-    RefreshLaterItems();
-    if (!calculating_) abortRequested_ = false;
-  }
-  return QWidget::event(event);
-}
-
-void TForm108::FocusTopPanel() {
-  if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
+void TForm108::Activated() {
+  RefreshLaterItems();
+  if (!calculating_) abortRequested_ = false;
 }
 
 void TForm108::PageControl1Change() {
@@ -536,13 +485,6 @@ void TForm108::NPi2Click(QObject* Sender) {
 }
 
 // ---- Calculate ------------------------------------------------------------------------------------------
-
-bool TForm108::PollCalculation() {
-  const QPointer<TForm108> self(this);
-  RunCalculationStepHook();
-  QCoreApplication::processEvents();
-  return !self || abortRequested_;
-}
 
 void TForm108::Btn_BerechnenClick() {
   if (calculating_) return;
@@ -584,7 +526,7 @@ void TForm108::CalculateExplicit() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::optional<ExplicitIntegrals> r;
   try {
-    r = CalculateExplicitIntegrals(f1, f2, *x1, *x2, Scr_Bar_Int->value(), [this] { return PollCalculation(); });
+    r = CalculateExplicitIntegrals(f1, f2, *x1, *x2, Scr_Bar_Int->value(), [this] { return PollStopped(RunCalculationStepHook); });
   } catch (...) {
     QApplication::restoreOverrideCursor();
     if (self) calculating_ = false;
@@ -629,7 +571,7 @@ void TForm108::CalculatePolar() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::optional<PolarIntegrals> r;
   try {
-    r = CalculatePolarIntegrals(inX, *w1, *w2, Scr_bar_Polar->value(), [this] { return PollCalculation(); });
+    r = CalculatePolarIntegrals(inX, *w1, *w2, Scr_bar_Polar->value(), [this] { return PollStopped(RunCalculationStepHook); });
   } catch (...) {
     QApplication::restoreOverrideCursor();
     if (self) calculating_ = false;
@@ -783,10 +725,7 @@ void TForm108::Btn_Form_SpeichernClick(QObject* Sender) {
     ShowCatalogMessage(142, {}, MsgInformation);
     return;
   }
-  const QString name = Sender ? Sender->objectName() : QString();
-  const FormulaForm form = name.contains(QLatin1String("Parameterform"))
-                               ? FormulaForm::Parametric
-                               : name.contains(QLatin1String("Polarform")) ? FormulaForm::Polar : FormulaForm::Current;
+  const FormulaForm form = SavedFormOf(Sender);
   const auto valid = [](const QString& f) { return !f.isEmpty() && FormulaSyntaxOk({QStringLiteral("X")}, f); };
   const QString own = static_cast<QLineEdit*>(focused)->text().trimmed();
   if (!valid(own)) {
@@ -826,21 +765,15 @@ void TForm108::Formelspeichern3Click() {
 }
 
 void TForm108::Formelholen1Click() {
-  if (calculating_) return;
-  if (QWidget* picker = CreatePlottingWindow(kFormulaLibraryDialog.ClassName())) ShowForm(picker, 1);
+  if (!calculating_) ShowPlottingWindow(kFormulaLibraryDialog.ClassName());
 }
 
 void TForm108::AlleFormeln1Click() {
-  if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
+  if (!calculating_) ShowPlottingWindow(kSavedFormulaeWindow.ClassName());
 }
 
 void TForm108::Drucken1Click() {
   if (!calculating_) PreviewPrintMode(kIntegralsPrintMode);
-}
-
-void TForm108::Hilfe1Click() {
-  if (!calculating_) OpenHelpContext(kIntegralsHelp, this);
 }
 
 // ---- Examples -------------------------------------------------------------------------------------------
@@ -983,81 +916,9 @@ void TForm108::RunIntegralLayoutExample() {
   ExampleRunning = 0;
 }
 
-void TForm108::GraphLayout11Click(QObject* Sender) {
-  if (calculating_) return;
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
-}
+// ---- Closing --------------------------------------------------------------------------------------------
 
-// ---- Keys and closing -----------------------------------------------------------------------------------
-
-void TForm108::Btn_FertigClick() {
-  abortRequested_ = true;
-  QApplication::restoreOverrideCursor();
-  if (!calculating_) close();
-}
-
-void TForm108::Beenden1Click() {
-  abortRequested_ = true;
-  if (calculating_) {
-    closeAfterCalculation_ = true;
-    return;
-  }
-  close();
-}
-
-void TForm108::closeEvent(QCloseEvent* event) {
-  if (calculating_) {
-    abortRequested_ = true;
-    event->ignore();
-    return;
-  }
-  MarkLineX1 = MarkLineX2 = MarkRangeX = 0;
-  event->accept();
-}
-
-bool TForm108::eventFilter(QObject* watched, QEvent* event) {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return QWidget::eventFilter(watched, event);
-  auto* mask = qobject_cast<MaskEdit*>(watched);
-  if (mask) {
-    if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
-    if (event->type() == QEvent::FocusOut) AlignMaskEditTexts({mask});
-  }
-  if (event->type() == QEvent::FocusIn) {
-    if (watched == Ed_Oben) Rb_Oben->setChecked(true);
-    if (watched == Ed_Unten) Rb_Unten->setChecked(true);
-  }
-  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() == Qt::Key_F1) return QWidget::eventFilter(watched, event);
-  abortRequested_ = true;
-  QApplication::restoreOverrideCursor();
-  if (key->key() == Qt::Key_Escape) {
-    if (!calculating_ && !key->isAutoRepeat()) close();
-    return true;
-  }
-  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-    if (watched == Ed_Darst_Bis) {
-      Ed_Oben->setFocus(Qt::TabFocusReason);
-      return true;
-    }
-    if (watched == Ed_Darst_Bis_Polar) {
-      Ed_Polar->setFocus(Qt::TabFocusReason);
-      return true;
-    }
-    if (mask || watched == Ed_Oben || watched == Ed_Unten || watched == Ed_Polar) {
-      focusNextChild();
-      return true;
-    }
-  }
-  if ((watched == Ed_Oben || watched == Ed_Unten || watched == Ed_Polar) && !DecimalComma &&
-      key->text() == QStringLiteral(",")) {
-    static_cast<QLineEdit*>(watched)->insert(QStringLiteral("."));
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
-}
+void TForm108::Closing() { MarkLineX1 = MarkLineX2 = MarkRangeX = 0; }
 
 // ---- Graph rows -----------------------------------------------------------------------------------------
 
@@ -1326,8 +1187,7 @@ void RegisterIntegralsWindow() {
   layout.current = [] { return Form108.data(); };
   layout.section = QStringLiteral("U108");
   layout.sectionIndex = kIntegralsSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  layout.items = CalculusWindowFrame::LayoutItemNames();
   layout.run = [](int n, QObject*) {
     if (!Form108) return;
     if (n == 4)

@@ -6,22 +6,16 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <QtGlobal>
 #include <functional>
 
-#include "core/named_actions.h"
+#include "frames/calculus_window_frame.h"
 
-class QAction;
 class QCheckBox;
-class QCloseEvent;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QMenuBar;
-class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTabWidget;
@@ -38,18 +32,15 @@ inline constexpr int kIntegralsHelp = 2400;
 inline constexpr int kIntegralsSection = 41;
 inline constexpr int kIntegralsDemo = 72;
 
-class TForm108 : public QWidget {
+class TForm108 : public CalculusWindowFrame {
   Q_OBJECT
 
  public:
   explicit TForm108(QWidget* parent = nullptr);
-  ~TForm108() override;
 
   void FormCreate();
   void Btn_BerechnenClick();
   void Btn_GraphClick();
-  void Btn_FertigClick();
-  void Beenden1Click();
   void Btn_Form_SpeichernClick(QObject* Sender);
   void Formelspeichern3Click();
   void Formelholen1Click();
@@ -66,9 +57,7 @@ class TForm108 : public QWidget {
   void BeispielPolar1Click(QObject* Sender);
   void BeispielPolar2Click(QObject* Sender);
   void RunIntegralLayoutExample();
-  void GraphLayout11Click(QObject* Sender);
   void Drucken1Click();
-  void Hilfe1Click();
   void PageControl1Change();
   void RadioButton2Click();
   void NPi2Click(QObject* Sender);
@@ -76,8 +65,6 @@ class TForm108 : public QWidget {
   // Enables the items of windows and demonstrations of later modules once they are registered.
   void RefreshLaterItems();
 
-  QAction* Item(const QString& name) const;
-  bool Calculating() const { return calculating_; }
   bool ExplicitPage() const;
 
   QTabWidget* PageControl1 = nullptr;
@@ -87,8 +74,6 @@ class TForm108 : public QWidget {
   QLineEdit* Ed_Unten = nullptr;
   QRadioButton* Rb_Oben = nullptr;
   QRadioButton* Rb_Unten = nullptr;
-  MaskEdit* Ed_Von = nullptr;
-  MaskEdit* Ed_Bis = nullptr;
   MaskEdit* Ed_Darst_Von = nullptr;
   MaskEdit* Ed_Darst_Bis = nullptr;
   QScrollBar* Scr_Bar_Int = nullptr;
@@ -105,25 +90,15 @@ class TForm108 : public QWidget {
   MaskEdit* Ed_Darst_Bis_Polar = nullptr;
   QScrollBar* Scr_bar_Polar = nullptr;
   QLabel* Lbl_Polar_Anz = nullptr;
-  QRadioButton* Rb_Grob = nullptr;
-  QRadioButton* Rb_Mittel = nullptr;
-  QRadioButton* Rb_Fein = nullptr;
-  QRadioButton* Rb_Sehrfein = nullptr;
   QCheckBox* Chb_Linien = nullptr;
   QListWidget* Lb_Polar = nullptr;
   QLabel* Image1 = nullptr;
   QLabel* Image2 = nullptr;
-  QPushButton* Btn_Berechnen = nullptr;
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Fertig = nullptr;
-  QFrame* Pan_Oben = nullptr;
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
   QMenu* PopupPi = nullptr;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  bool event(QEvent* event) override;
+  void Activated() override;
+  void Closing() override;
 
  private:
   struct Example;
@@ -138,14 +113,6 @@ class TForm108 : public QWidget {
   void GraphExplicit();
   void GraphPolar();
   void SetMasks();
-  void FocusTopPanel();
-  // The poll of a running calculation: processes the pending messages; true when it is to stop.
-  bool PollCalculation();
-
-  bool calculating_ = false;
-  bool abortRequested_ = false;
-  bool closeAfterCalculation_ = false;
-  NamedActions items_{this};
 };
 
 extern QPointer<TForm108> Form108;

@@ -87,12 +87,12 @@ QStringList MethodsListLines(const QListWidget* list) { return ListWidgetLines(l
 
 }  // namespace
 
-TForm223::TForm223(QWidget* parent) : QWidget(parent) {
-  setObjectName(kIntegrationMethodsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Integration methods"));
+TForm223::TForm223(QWidget* parent)
+    : CalculusWindowFrame({kIntegrationMethodsWindow.ObjectName(), QStringLiteral("Integration methods"),
+                           QStringLiteral(" Integration methods"), kMethodsHelp},
+                          parent) {
   SetFormHelpContext(this, kMethodsHelp);
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
+  QVBoxLayout* root = Root();
   Pagecontrol1 = new QTabWidget(this);
   Pagecontrol1->setObjectName(QStringLiteral("Pagecontrol1"));
   TabSheet1 = BuildFirstPage();
@@ -104,36 +104,28 @@ TForm223::TForm223(QWidget* parent) : QWidget(parent) {
   Pan_Unten = new QFrame(this);
   Pan_Unten->setObjectName(QStringLiteral("Pan_Unten"));
   Pan_Unten->setFocusPolicy(Qt::ClickFocus);
-  auto* buttons = new QHBoxLayout(Pan_Unten);
-  buttons->setContentsMargins(0, 0, 0, 0);
-  auto* help = new QToolButton(Pan_Unten);
-  help->setObjectName(QStringLiteral("Image3"));
-  help->setText(QStringLiteral("?"));
-  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(help);
-  buttons->addStretch(1);
-  Btn_Berechnen = new QPushButton(QStringLiteral("C&alculate"), Pan_Unten);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), Pan_Unten);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(Btn_Graph); });
-  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), Pan_Unten);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
-  for (QPushButton* b : {Btn_Berechnen, Btn_Graph, Btn_Fertig}) buttons->addWidget(b);
-  root->addWidget(Pan_Unten);
+  AddButtonRow(QStringLiteral("Image3"),
+               {{&Btn_Berechnen, "Btn_Berechnen", "C&alculate", [this] { Btn_BerechnenClick(); }},
+                {&Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(Btn_Graph); }},
+                {&Btn_Fertig, "Btn_Fertig", "Cl&ose", [this] { Btn_FertigClick(); }}},
+               Pan_Unten);
 
   BuildMenus();
-  qApp->installEventFilter(this);
+  CalculusKeyRow keys;
+  keys.helpKeyPasses = true;
+  keys.fieldEvent = [](QObject* watched, QEvent* event) {
+    auto* mask = qobject_cast<MaskEdit*>(watched);
+    if (!mask) return;
+    if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
+    if (event->type() == QEvent::FocusOut) AlignMaskEditTexts({mask});
+  };
+  keys.entersNext = [this](QObject* w) { return qobject_cast<MaskEdit*>(w) || w == Ed_Oben || w == Ed_Verfahren; };
+  keys.wraps = {{Ed_Darst_Bis, Ed_Oben}, {Ed_Verfahren_Bis, Ed_Verfahren}};
+  keys.formulaFields = {Ed_Oben, Ed_Verfahren};
+  WatchKeys(std::move(keys));
 }
 
-TForm223::~TForm223() {
-  qApp->removeEventFilter(this);
-  MethodTableTexts.Clear();
-}
-
-QAction* TForm223::Item(const QString& name) const { return items_.Find(name); }
+TForm223::~TForm223() { MethodTableTexts.Clear(); }
 
 bool TForm223::FirstPage() const { return Pagecontrol1->currentWidget() == TabSheet1; }
 
@@ -282,32 +274,16 @@ QWidget* TForm223::BuildSecondPage() {
 }
 
 void TForm223::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  AddMenuBar();
+  QMenu* file = AddMenu(QStringLiteral("Datei1"), QStringLiteral("Fil&e"));
+  AddItem(file, QStringLiteral("Speichern1"), QStringLiteral("Save"), [this] { Speichern1Click(); });
 
-  QMenu* file = bsSkinMainMenuBar1->addMenu(QStringLiteral("Fil&e"));
-  file->setObjectName(QStringLiteral("Datei1"));
-  items_.Add(file, QStringLiteral("Speichern1"), QStringLiteral("Save"), [this] { Speichern1Click(); });
+  QMenu* formula = AddFormulaMenu(QStringLiteral("Formelholen1"),
+                                  {QStringLiteral("Normalform1"), QStringLiteral("Parameterform1"), QStringLiteral("Polarform1")},
+                                  QStringLiteral("&All formulae"), [this] { Formelholen1Click(); },
+                                  [this](QObject* item) { Btn_Form_SpeichernClick(item); }, [this] { AlleFormeln1Click(); });
 
-  QMenu* formula = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Formula"));
-  formula->setObjectName(QStringLiteral("Formel1"));
-  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"), [this] { Formelholen1Click(); });
-  QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
-  save->setObjectName(QStringLiteral("Formelspeichern1"));
-  const struct {
-    const char* name;
-    const char* caption;
-  } saves[] = {{"Normalform1", "in current form"}, {"Parameterform1", "in parametric form"}, {"Polarform1", "in polar form"}};
-  for (const auto& s : saves) {
-    QAction* item = items_.Add(save, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), {});
-    connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
-  }
-  formula->addSeparator();
-  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] { AlleFormeln1Click(); });
-
-  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples I"));
-  examples->setObjectName(QStringLiteral("BeispieleI1"));
+  QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
   const struct {
     const char* name;
     const char* caption;
@@ -315,35 +291,31 @@ void TForm223::BuildMenus() {
                    {"M_Beispiel1_Graph", "Example &Rectangle method graphically"},
                    {"M_Beispiel2_Graph", "Example &Trapezoid method graphically"},
                    {"M_Beispiel3_Graph", "Example &Simpson's method graphically"}};
-  for (const auto& e : firstPage) {
-    QAction* item = items_.Add(examples, QString::fromLatin1(e.name), QString::fromLatin1(e.caption), {});
-    connect(item, &QAction::triggered, this, [this, item] { M_Beispiel3_GraphClick(item); });
-  }
+  for (const auto& e : firstPage)
+    AddSenderItem(examples, QString::fromLatin1(e.name), QString::fromLatin1(e.caption),
+                  [this](QObject* item) { M_Beispiel3_GraphClick(item); });
   examples->addSeparator();
-  items_.Add(examples, QStringLiteral("Beispiel1Variabel1"), QStringLiteral("Example - Variable steps"),
-             [this] { Beispiel1Variabel1Click(); });
+  AddItem(examples, QStringLiteral("Beispiel1Variabel1"), QStringLiteral("Example - Variable steps"),
+          [this] { Beispiel1Variabel1Click(); });
 
-  QMenu* second = bsSkinMainMenuBar1->addMenu(QStringLiteral("E&xample II"));
-  second->setObjectName(QStringLiteral("BeispielII1"));
+  QMenu* second = AddMenu(QStringLiteral("BeispielII1"), QStringLiteral("E&xample II"));
   for (const auto& [name, caption] : {std::pair{"M_Beispiel_N1", "Example numerically"},
-                                      std::pair{"M_Beispiel_N2", "Example graphically"}}) {
-    QAction* item = items_.Add(second, QString::fromLatin1(name), QString::fromLatin1(caption), {});
-    connect(item, &QAction::triggered, this, [this, item] { M_Beispiel_NClick(item); });
-  }
+                                      std::pair{"M_Beispiel_N2", "Example graphically"}})
+    AddSenderItem(second, QString::fromLatin1(name), QString::fromLatin1(caption),
+                  [this](QObject* item) { M_Beispiel_NClick(item); });
 
-  AddLayoutMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("Exa&mples III"), QStringLiteral("BeispieleIII1"),
-                [this](QObject* sender) { GraphLayout11Click(sender); });
+  AddLayoutItems(QStringLiteral("Exa&mples III"), QStringLiteral("BeispieleIII1"));
 
-  QMenu* print = AddPrintMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("Drucken2"), {});
+  QMenu* print = AddPrintMenu(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken2"), {});
   QAction* first = print->actions().value(0);
   for (const auto& [name, caption, mode] : {std::tuple{"Verfahren11", "Print method &1", 1},
                                             std::tuple{"Verfahren12", "Print method &2", 2}}) {
-    QAction* item = items_.Add(nullptr, QString::fromLatin1(name), QString::fromLatin1(caption),
-                               [this, mode = mode] { mode == 1 ? Verfahren11Click() : Verfahren12Click(); });
+    QAction* item = Items().Add(nullptr, QString::fromLatin1(name), QString::fromLatin1(caption),
+                                [this, mode = mode] { mode == 1 ? Verfahren11Click() : Verfahren12Click(); });
     print->insertAction(first, item);
   }
   print->insertSeparator(first);
-  AddHelpAndClose(items_, bsSkinMainMenuBar1, [this] { Hilfe1Click(); }, [this] { Beenden1Click(); });
+  AddHelpAndClose(Items(), bsSkinMainMenuBar1, [this] { Hilfe1Click(); }, [this] { Beenden1Click(); });
 
   RefreshLaterItems();
   for (QMenu* menu : {formula, examples}) connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
@@ -387,13 +359,9 @@ void TForm223::SetMasks() {
                       QString::fromLatin1(kMethodsRangeMask));
 }
 
-bool TForm223::event(QEvent* event) {
-  if (event->type() == QEvent::Paint) SetStatusPanelText(QStringLiteral(" Integration methods"));
-  if (event->type() == QEvent::WindowActivate) {
-    RefreshLaterItems();
-    if (!calculating_) abortRequested_ = false;
-  }
-  return QWidget::event(event);
+void TForm223::Activated() {
+  RefreshLaterItems();
+  if (!calculating_) abortRequested_ = false;
 }
 
 void TForm223::FocusLowerPanel() {
@@ -413,13 +381,6 @@ void TForm223::Chb_KontrolleClick() { Rb_Fix->setChecked(true); }
 
 // ---- Calculate ------------------------------------------------------------------------------------------
 
-bool TForm223::PollCalculation() {
-  const QPointer<TForm223> self(this);
-  RunCalculationStepHook();
-  QCoreApplication::processEvents();
-  return !self || abortRequested_;
-}
-
 void TForm223::Btn_BerechnenClick() {
   if (calculating_) return;
   if (FirstPage())
@@ -435,7 +396,7 @@ bool TForm223::CheckRun(const QString& formula, double a, double b) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   SimpsonResult check;
   try {
-    check = SimpsonIntegral(formula, a, b, kCheckRunSteps, 4, [this] { return PollCalculation(); });
+    check = SimpsonIntegral(formula, a, b, kCheckRunSteps, 4, [this] { return PollStopped(RunCalculationStepHook); });
   } catch (...) {
     QApplication::restoreOverrideCursor();
     if (self) calculating_ = false;
@@ -467,7 +428,7 @@ void TForm223::AppendMethodLines(const QString& formula, double a, double b) {
   const QPointer<TForm223> self(this);
   std::optional<MethodValues> values;
   try {
-    values = PageOneMethods(formula, a, b, Scr_Stellen->value(), [this] { return PollCalculation(); });
+    values = PageOneMethods(formula, a, b, Scr_Stellen->value(), [this] { return PollStopped(RunCalculationStepHook); });
   } catch (...) {
     if (self) calculating_ = false;
     throw;
@@ -663,10 +624,7 @@ void TForm223::Btn_Form_SpeichernClick(QObject* Sender) {
     ShowCatalogMessage(74, {MethodsFunctionCaption(), QStringLiteral(". This formula cannot be saved")}, MsgError);
     return;
   }
-  const QString name = Sender ? Sender->objectName() : QString();
-  const FormulaForm form = name.startsWith(QLatin1String("Parameterform")) ? FormulaForm::Parametric
-                           : name.startsWith(QLatin1String("Polarform"))   ? FormulaForm::Polar
-                                                                           : FormulaForm::Current;
+  const FormulaForm form = SavedFormOf(Sender);
   const QString file = SavedFormulaFile();
   ReportFormulaSave(SaveFormulaLine(file, f, form), file);
 }
@@ -676,8 +634,7 @@ void TForm223::Formelholen1Click() {
 }
 
 void TForm223::AlleFormeln1Click() {
-  if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
+  if (!calculating_) ShowPlottingWindow(kSavedFormulaeWindow.ClassName());
 }
 
 void TForm223::Verfahren11Click() {
@@ -686,10 +643,6 @@ void TForm223::Verfahren11Click() {
 
 void TForm223::Verfahren12Click() {
   if (!calculating_) PreviewPrintMode(kMethodsPrintMode2);
-}
-
-void TForm223::Hilfe1Click() {
-  if (!calculating_) OpenHelpContext(kMethodsHelp, this);
 }
 
 void TForm223::GraphLayout11Click(QObject* Sender) {
@@ -786,66 +739,9 @@ void TForm223::M_Beispiel_NClick(QObject* Sender) {
   if (self) FocusLowerPanel();
 }
 
-// ---- Keys and closing -----------------------------------------------------------------------------------
+// ---- Closing --------------------------------------------------------------------------------------------
 
-void TForm223::Btn_FertigClick() {
-  abortRequested_ = true;
-  QApplication::restoreOverrideCursor();
-  if (!calculating_) close();
-}
-
-void TForm223::Beenden1Click() {
-  abortRequested_ = true;
-  if (calculating_) {
-    closeAfterCalculation_ = true;
-    return;
-  }
-  close();
-}
-
-void TForm223::closeEvent(QCloseEvent* event) {
-  if (calculating_) {
-    abortRequested_ = true;
-    event->ignore();
-    return;
-  }
-  MethodTableTexts.Clear();
-  event->accept();
-}
-
-bool TForm223::eventFilter(QObject* watched, QEvent* event) {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return QWidget::eventFilter(watched, event);
-  auto* mask = qobject_cast<MaskEdit*>(watched);
-  if (mask) {
-    if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
-    if (event->type() == QEvent::FocusOut) AlignMaskEditTexts({mask});
-  }
-  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() == Qt::Key_F1) return QWidget::eventFilter(watched, event);
-  abortRequested_ = true;
-  QApplication::restoreOverrideCursor();
-  if (key->key() == Qt::Key_Escape) {
-    if (!calculating_ && !key->isAutoRepeat()) close();
-    return true;
-  }
-  if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-      (mask || watched == Ed_Oben || watched == Ed_Verfahren)) {
-    if (watched == Ed_Darst_Bis)
-      Ed_Oben->setFocus(Qt::TabFocusReason);
-    else if (watched == Ed_Verfahren_Bis)
-      Ed_Verfahren->setFocus(Qt::TabFocusReason);
-    else
-      focusNextChild();
-    return true;
-  }
-  if ((watched == Ed_Oben || watched == Ed_Verfahren) && !DecimalComma && key->text() == QStringLiteral(",")) {
-    static_cast<QLineEdit*>(watched)->insert(QStringLiteral("."));
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
-}
+void TForm223::Closing() { MethodTableTexts.Clear(); }
 
 // ---- Graph rows -----------------------------------------------------------------------------------------
 
@@ -960,8 +856,7 @@ void RegisterMethodsWindow() {
   layout.current = [] { return Form223.data(); };
   layout.section = QStringLiteral("U223");
   layout.sectionIndex = kMethodsSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  layout.items = CalculusWindowFrame::LayoutItemNames();
   layout.run = [](int, QObject*) {
     if (Form223) Form223->M_Beispiel3_GraphClick(Form223->Item(QStringLiteral("M_Beispiel3_Graph")));
   };

@@ -6,30 +6,24 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <array>
 
 #include "calculus/strip_sums.h"
-#include "core/named_actions.h"
 #include "core/types.h"
+#include "frames/calculus_window_frame.h"
 
-class QAction;
 class QCheckBox;
-class QCloseEvent;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMenuBar;
-class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QTabWidget;
 
 namespace kv {
 
-class MaskEdit;
 
 inline constexpr int kMethodsPrintMode1 = 103;
 inline constexpr int kMethodsPrintMode2 = 104;
@@ -46,7 +40,7 @@ struct MethodTableTextLists {
 };
 extern MethodTableTextLists MethodTableTexts;
 
-class TForm223 : public QWidget {
+class TForm223 : public CalculusWindowFrame {
   Q_OBJECT
 
  public:
@@ -56,27 +50,22 @@ class TForm223 : public QWidget {
   void FormCreate();
   void Btn_BerechnenClick();
   void Btn_GraphClick(QObject* Sender);
-  void Btn_FertigClick();
-  void Beenden1Click();
   void Btn_Form_SpeichernClick(QObject* Sender);
   void Formelholen1Click();
   void AlleFormeln1Click();
   void Speichern1Click();
   void Verfahren11Click();
   void Verfahren12Click();
-  void Hilfe1Click();
   void M_Beispiel3_GraphClick(QObject* Sender);
   void Beispiel1Variabel1Click();
   void M_Beispiel_NClick(QObject* Sender);
-  void GraphLayout11Click(QObject* Sender);
+  void GraphLayout11Click(QObject* Sender) override;
   void Scr_StellenChange();
   void Chb_KontrolleClick();
 
   // Enables the items of windows and demonstrations of later modules once they are registered.
   void RefreshLaterItems();
 
-  QAction* Item(const QString& name) const;
-  bool Calculating() const { return calculating_; }
   bool FirstPage() const;
   bool NotIntegrable() const { return notIntegrable_; }
   Extended ReferenceIntegral() const { return referenceIntegral_; }
@@ -105,16 +94,11 @@ class TForm223 : public QWidget {
   QComboBox* Cbb_Rechts = nullptr;
   QListWidget* Lb_Links = nullptr;
   QListWidget* Lb_Rechts = nullptr;
-  QPushButton* Btn_Berechnen = nullptr;
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Fertig = nullptr;
   QFrame* Pan_Unten = nullptr;
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  bool event(QEvent* event) override;
+  void Activated() override;
+  void Closing() override;
 
  private:
   QWidget* BuildFirstPage();
@@ -130,14 +114,9 @@ class TForm223 : public QWidget {
   void GraphSecondPage();
   void SetMasks();
   void FocusLowerPanel();
-  bool PollCalculation();
 
-  bool calculating_ = false;
-  bool abortRequested_ = false;
-  bool closeAfterCalculation_ = false;
   bool notIntegrable_ = false;
   Extended referenceIntegral_ = 0;
-  NamedActions items_{this};
 };
 
 extern QPointer<TForm223> Form223;

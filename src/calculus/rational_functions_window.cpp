@@ -88,13 +88,6 @@ QString CoefficientFieldText(const MaskEdit* field) {
   return text == QString(DecimalSeparatorChar()) ? QString() : text;
 }
 
-// The range text of the legend and the report: blanks removed, trailing decimal zeros cut.
-QString RationalRangeText(const MaskEdit* edit) {
-  QString text = StripBlanks(edit->Text());
-  if (text.endsWith(DecimalSeparatorChar())) text.chop(1);
-  return TrimDecimals(text);
-}
-
 QString RationalExampleText(const char* text) {
   QString t = QString::fromLatin1(text);
   if (DecimalComma) t.replace(QLatin1Char('.'), QLatin1Char(','));
@@ -113,16 +106,12 @@ struct TForm22::Example {
   std::array<const char*, 12> fields;  // f1 then f2, x^5 first; null: empty
 };
 
-TForm22::TForm22(QWidget* parent) : QWidget(parent) {
-  setObjectName(kRationalFunctionsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Rational functions"));
+TForm22::TForm22(QWidget* parent)
+    : CalculusWindowFrame({kRationalFunctionsWindow.ObjectName(), QStringLiteral("Rational functions"), QString(), kRationalHelp},
+                          parent) {
   BuildControls();
   BuildMenus();
 }
-
-TForm22::~TForm22() { qApp->removeEventFilter(this); }
-
-QAction* TForm22::Item(const QString& name) const { return items_.Find(name); }
 
 std::array<MaskEdit*, 12> TForm22::CoefficientFields() const {
   std::array<MaskEdit*, 12> fields{};
@@ -134,14 +123,8 @@ std::array<MaskEdit*, 12> TForm22::CoefficientFields() const {
 }
 
 void TForm22::BuildControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
-
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QVBoxLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* root = Root();
+  QVBoxLayout* top = NewTopPanel();
 
   auto* function = new QGroupBox(QStringLiteral("f(x) = f1(x) / f2(x)"), Pan_Oben);
   function->setObjectName(QStringLiteral("GroupBox1"));
@@ -162,36 +145,8 @@ void TForm22::BuildControls() {
   top->addWidget(function);
 
   auto* middle = new QHBoxLayout;
-  auto* range = new QGroupBox(QStringLiteral("Analysis range"), Pan_Oben);
-  range->setObjectName(QStringLiteral("GroupBox2"));
-  auto* rangeGrid = new QGridLayout(range);
-  Ed_Von = new MaskEdit(range);
-  Ed_Von->setObjectName(QStringLiteral("Ed_Von"));
-  Ed_Bis = new MaskEdit(range);
-  Ed_Bis->setObjectName(QStringLiteral("Ed_Bis"));
-  for (MaskEdit* e : {Ed_Von, Ed_Bis}) e->setFixedWidth(100);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("Analysis range from x ="), range), 0, 0);
-  rangeGrid->addWidget(Ed_Von, 0, 1);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("to x ="), range), 1, 0);
-  rangeGrid->addWidget(Ed_Bis, 1, 1);
-  middle->addWidget(range);
-
-  auto* accuracy = new QGroupBox(QStringLiteral("Accuracy"), Pan_Oben);
-  accuracy->setObjectName(QStringLiteral("GroupBox3"));
-  auto* accuracyLayout = new QVBoxLayout(accuracy);
-  auto* steps = new QButtonGroup(this);
-  const auto radio = [&](QRadioButton*& r, const char* name, const char* caption) {
-    r = new QRadioButton(QString::fromLatin1(caption), accuracy);
-    r->setObjectName(QString::fromLatin1(name));
-    steps->addButton(r);
-    accuracyLayout->addWidget(r);
-  };
-  radio(Rb_Grob, "Rb_Grob", "Coarse");
-  radio(Rb_Mittel, "Rb_Mittel", "Medium");
-  radio(Rb_Fein, "Rb_Fein", "Fine");
-  radio(Rb_Sehrfein, "Rb_Sehrfein", "Very fine");
-  Rb_Grob->setChecked(true);
-  middle->addWidget(accuracy);
+  middle->addWidget(NewRangeGroup(Pan_Oben, QStringLiteral("Analysis range from x ="), QStringLiteral("to x =")));
+  middle->addWidget(NewAccuracyGroup(Pan_Oben, QStringLiteral("GroupBox3"), QStringLiteral("Accuracy"), 0));
 
   auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   display->setObjectName(QStringLiteral("GroupBox4"));
@@ -213,9 +168,7 @@ void TForm22::BuildControls() {
   box(Chb_0, "Chb_0", "Mark analysis range brushed");
   QCheckBox* curves[] = {Chb_Funktion, Chb_Ab_1, Chb_Ab_2, Chb_Asymp, Chb_Pol, Chb_Oben, Chb_Unten};
   for (int i = 0; i < 7; ++i) {
-    auto* image = new QLabel(display);
-    image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
-    image->setFixedSize(50, 14);
+    auto* image = NewSwatch(display, QStringLiteral("Image%1").arg(i + 1));
     Images[std::size_t(i)] = image;
     displayGrid->addWidget(curves[i], i, 0);
     displayGrid->addWidget(image, i, 1);
@@ -224,12 +177,7 @@ void TForm22::BuildControls() {
   displayGrid->addWidget(Chb_Pkt, 1, 2);
   displayGrid->addWidget(Chb_Mark, 2, 2);
   displayGrid->addWidget(Chb_0, 3, 2);
-  connect(Chb_Pkt, &QCheckBox::clicked, this, [this] {
-    if (Chb_Pkt->isChecked()) Chb_Punkte->setChecked(true);
-  });
-  connect(Chb_Punkte, &QCheckBox::clicked, this, [this] {
-    if (!Chb_Punkte->isChecked()) Chb_Pkt->setChecked(false);
-  });
+  LinkPointBoxes(Chb_Punkte, Chb_Pkt);
   middle->addWidget(display, 1);
   top->addLayout(middle);
   root->addWidget(Pan_Oben);
@@ -260,68 +208,70 @@ void TForm22::BuildControls() {
   asymptote->addWidget(Lbl_Asymp, 1);
   root->addLayout(asymptote);
 
-  auto* buttons = new QHBoxLayout;
-  auto* help = new QToolButton(this);
-  help->setObjectName(QStringLiteral("Image8"));
-  help->setText(QStringLiteral("?"));
-  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(help);
-  buttons->addStretch(1);
-  const auto button = [this, buttons](QPushButton*& b, const char* name, const char* caption) {
-    b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    buttons->addWidget(b);
-  };
-  button(Btn_Graph, "Btn_Graph", "&Graph");
-  button(Btn_Berechnen, "Btn_Berechnen", "&Calculate");
-  button(Btn_Loeschen, "Btn_Loeschen", "&Delete");
-  button(Btn_Fertig, "Btn_Fertig", "Cl&ose");
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
-  root->addLayout(buttons);
+  AddButtonRow(QStringLiteral("Image8"), {{&Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(); }},
+                                          {&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }},
+                                          {&Btn_Loeschen, "Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); }},
+                                          {&Btn_Fertig, "Btn_Fertig", "Cl&ose", [this] { close(); }}});
   for (std::size_t i = 0; i + 1 < 12; ++i) setTabOrder(CoefficientFields()[i], CoefficientFields()[i + 1]);
   setTabOrder(CoefficientFields()[11], Ed_Von);
   setTabOrder(Ed_Von, Ed_Bis);
   SetFormHelpContext(this, kRationalHelp);
-  qApp->installEventFilter(this);
+  CalculusKeyRow keys;
+  keys.stopsCalculation = false;
+  keys.restoresCursor = false;
+  keys.fieldEvent = [this](QObject* watched, QEvent* event) {
+    auto* field = qobject_cast<MaskEdit*>(watched);
+    if (field && IsCoefficientField(field)) {
+      if (event->type() == QEvent::MouseButtonRelease) {
+        if (!field->IsMasked()) {
+          const QString text = field->text();
+          SetDecimalEditMasks({field}, QString::fromLatin1(kCoefficientTypingMask));
+          if (!StripBlanks(text).isEmpty()) field->SetText(text);
+        }
+        SelectAllMaskEdit(field);
+      }
+      if (event->type() == QEvent::FocusOut) CoefficientFieldLeft(field);
+    }
+    RangeFieldEvent(watched, event);
+  };
+  keys.entersNext = [this](QObject* w) {
+    auto* field = qobject_cast<MaskEdit*>(w);
+    return (field && IsCoefficientField(field)) || w == Ed_Von || w == Ed_Bis;
+  };
+  keys.wraps = {{Ed_Bis, Ed_A[0]}};
+  WatchKeys(std::move(keys));
+}
+
+bool TForm22::IsCoefficientField(const MaskEdit* field) const {
+  const std::array<MaskEdit*, 12> fields = CoefficientFields();
+  return std::find(fields.begin(), fields.end(), field) != fields.end();
 }
 
 void TForm22::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  AddMenuBar();
+  QMenu* file = AddMenu(QStringLiteral("Datei1"), QStringLiteral("Fil&e"));
+  AddItem(file, QStringLiteral("Oeffnen1"), QStringLiteral("&Open"), [this] { Oeffnen1Click(); });
+  AddItem(file, QStringLiteral("Speichern1"), QStringLiteral("&Save"), [this] { Speichern1Click(); });
 
-  QMenu* file = bsSkinMainMenuBar1->addMenu(QStringLiteral("Fil&e"));
-  file->setObjectName(QStringLiteral("Datei1"));
-  items_.Add(file, QStringLiteral("Oeffnen1"), QStringLiteral("&Open"), [this] { Oeffnen1Click(); });
-  items_.Add(file, QStringLiteral("Speichern1"), QStringLiteral("&Save"), [this] { Speichern1Click(); });
-
-  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
-  examples->setObjectName(QStringLiteral("Beispiele1"));
-  items_.Add(examples, QStringLiteral("Beispiel11"), QStringLiteral("Example &1 numerically"),
-             [this] { Beispiel11Click(); });
-  items_.Add(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2 numerically"),
-             [this] { Beispiel21Click(); });
-  items_.Add(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &3 numerically"),
-             [this] { Beispiel31Click(); });
+  QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
+  AddItem(examples, QStringLiteral("Beispiel11"), QStringLiteral("Example &1 numerically"), [this] { Beispiel11Click(); });
+  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2 numerically"), [this] { Beispiel21Click(); });
+  AddItem(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &3 numerically"), [this] { Beispiel31Click(); });
   examples->addSeparator();
-  items_.Add(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
-             [this] { Beispiel1graphisch1Click(Item(QStringLiteral("Beispiel1graphisch1"))); });
-  items_.Add(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
-             [this] { Beispiel2graphisch1Click(Item(QStringLiteral("Beispiel2graphisch1"))); });
-  items_.Add(examples, QStringLiteral("Beispiel3graphisch1"), QStringLiteral("Example &3 graphically"),
-             [this] { Beispiel3graphisch1Click(Item(QStringLiteral("Beispiel3graphisch1"))); });
+  AddSenderItem(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
+                [this](QObject* item) { Beispiel1graphisch1Click(item); });
+  AddSenderItem(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
+                [this](QObject* item) { Beispiel2graphisch1Click(item); });
+  AddSenderItem(examples, QStringLiteral("Beispiel3graphisch1"), QStringLiteral("Example &3 graphically"),
+                [this](QObject* item) { Beispiel3graphisch1Click(item); });
   examples->addSeparator();
-  items_.Add(examples, QStringLiteral("BeispielAbleitungen1"), QStringLiteral("Example derivatives"),
-             [this] { BeispielAbleitungen1Click(); });
-  AddLayoutMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"),
-                [this](QObject* sender) { GraphLayout11Click(sender); });
-  items_.Add(bsSkinMainMenuBar1, QStringLiteral("Ableitungen1"), QStringLiteral("&Derivatives"),
-             [this] { Ableitungen1Click(Item(QStringLiteral("Ableitungen1"))); });
+  AddItem(examples, QStringLiteral("BeispielAbleitungen1"), QStringLiteral("Example derivatives"),
+          [this] { BeispielAbleitungen1Click(); });
+  AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
+  AddSenderItem(nullptr, QStringLiteral("Ableitungen1"), QStringLiteral("&Derivatives"),
+                [this](QObject* item) { Ableitungen1Click(item); });
 
-  AddPrintHelpAndClose(this, items_, bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },
+  AddPrintHelpAndClose(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },
                        [this] { Hilfe1Click(); }, [this] { Beenden1Click(); });
   RefreshLaterItems();
   connect(examples, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
@@ -347,11 +297,6 @@ void TForm22::FormCreate() {
   RationalAnalysis.Clear();
   calculationOk_ = false;
   RefreshLaterItems();
-}
-
-bool TForm22::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) RefreshLaterItems();
-  return QWidget::event(event);
 }
 
 // ---- Fields ---------------------------------------------------------------------------------------------
@@ -394,22 +339,6 @@ bool TForm22::ReadCoefficients(std::array<Extended, 12>& values) {
     values[i] = *v;
   }
   return true;
-}
-
-bool TForm22::ReadRange(long double& from, long double& to) {
-  for (auto [edit, value] : {std::pair{Ed_Von, &from}, std::pair{Ed_Bis, &to}}) {
-    const std::optional<double> v = ReadFieldNumber(edit);
-    if (!v) return false;
-    *value = *v;
-  }
-  return true;
-}
-
-Extended TForm22::ScanStep() const {
-  if (Rb_Sehrfein->isChecked()) return 0.005L;
-  if (Rb_Fein->isChecked()) return 0.01L;
-  if (Rb_Mittel->isChecked()) return 0.05L;
-  return 0.1L;
 }
 
 QString TForm22::NumeratorPolynomialText() const {
@@ -633,14 +562,9 @@ void TForm22::Oeffnen1Click() {
 
 void TForm22::Drucken1Click() { PreviewPrintMode(kRationalPrintMode); }
 
-void TForm22::Hilfe1Click() { OpenHelpContext(kRationalHelp, this); }
-
-void TForm22::Beenden1Click() { close(); }
-
-void TForm22::closeEvent(QCloseEvent* event) {
+void TForm22::Closing() {
   MarkLineX1 = MarkLineX2 = MarkRangeX = 0;
   RationalAnalysis.Clear();
-  event->accept();
 }
 
 // ---- Examples -------------------------------------------------------------------------------------------
@@ -702,52 +626,6 @@ void TForm22::RunGraphExample(QObject* Sender, int number) {
 void TForm22::Beispiel1graphisch1Click(QObject* Sender) { RunGraphExample(Sender, 1); }
 void TForm22::Beispiel2graphisch1Click(QObject* Sender) { RunGraphExample(Sender, 2); }
 void TForm22::Beispiel3graphisch1Click(QObject* Sender) { RunGraphExample(Sender, 3); }
-
-void TForm22::GraphLayout11Click(QObject* Sender) {
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
-}
-
-// ---- Keys -----------------------------------------------------------------------------------------------
-
-bool TForm22::eventFilter(QObject* watched, QEvent* event) {
-  auto* field = qobject_cast<MaskEdit*>(watched);
-  const std::array<MaskEdit*, 12> fields = CoefficientFields();
-  const bool coefficient = field && std::find(fields.begin(), fields.end(), field) != fields.end();
-  if (coefficient) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-      if (!field->IsMasked()) {
-        const QString text = field->text();
-        SetDecimalEditMasks({field}, QString::fromLatin1(kCoefficientTypingMask));
-        if (!StripBlanks(text).isEmpty()) field->SetText(text);
-      }
-      SelectAllMaskEdit(field);
-    }
-    if (event->type() == QEvent::FocusOut) CoefficientFieldLeft(field);
-  }
-  if (watched == Ed_Von || watched == Ed_Bis) {
-    if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
-    if (event->type() == QEvent::FocusOut) {
-      const QString text = static_cast<MaskEdit*>(watched)->Text();
-      if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
-        AlignMaskEditTexts({static_cast<MaskEdit*>(watched)});
-    }
-  }
-  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return QWidget::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() == Qt::Key_Escape) {
-    if (!key->isAutoRepeat()) close();
-    return true;
-  }
-  if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (coefficient || watched == Ed_Von || watched == Ed_Bis)) {
-    if (watched == Ed_Bis) Ed_A[0]->setFocus(Qt::TabFocusReason);
-    else focusNextChild();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
-}
 
 }  // namespace kv
 
@@ -873,8 +751,8 @@ PrintModeRow RationalPrintMode() {
                       : QString());
     }
     form.SetCaption(QStringLiteral("QRLabel125"),
-                    QStringLiteral("Analysis range from x = ") + (w ? RationalRangeText(w->Ed_Von) : QString()) +
-                        QStringLiteral(" to x = ") + (w ? RationalRangeText(w->Ed_Bis) : QString()));
+                    QStringLiteral("Analysis range from x = ") + (w ? TForm22::RangeText(w->Ed_Von) : QString()) +
+                        QStringLiteral(" to x = ") + (w ? TForm22::RangeText(w->Ed_Bis) : QString()));
     form.SetCaption(QStringLiteral("QRLabel140"), QStringLiteral("Asymptote : ") + (w ? w->Lbl_Asymp->text() : QString()));
     form.SetCaption(QStringLiteral("QRLabel145"), QStringLiteral("Poles : ") + RationalPoleText());
     form.SetCaption(QStringLiteral("QRLabel141"), QStringLiteral("Zeros"));
@@ -927,8 +805,8 @@ void RegisterRationalFunctionsWindow() {
   RegisterLegendBlock({10, [] { return !Form22.isNull(); }, [](Canvas& canvas) {
                          canvas.FontColor = clBlack;
                          WriteLegendText(canvas, 0,
-                                         QStringLiteral("Analysis range : ") + RationalRangeText(Form22->Ed_Von) +
-                                             QStringLiteral(" <= x <= ") + RationalRangeText(Form22->Ed_Bis));
+                                         QStringLiteral("Analysis range : ") + TForm22::RangeText(Form22->Ed_Von) +
+                                             QStringLiteral(" <= x <= ") + TForm22::RangeText(Form22->Ed_Bis));
                          for (int t = 0; t < SlotNumbers.size(); ++t) {
                            const int s = SlotNumbers[t].toInt();
                            WriteLegendCurveRow(canvas, t + 1, kRationalSection, std::clamp(s, 0, 23) + 1,
@@ -942,8 +820,7 @@ void RegisterRationalFunctionsWindow() {
   layout.current = [] { return Form22.data(); };
   layout.section = QStringLiteral("U22");
   layout.sectionIndex = kRationalSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  layout.items = CalculusWindowFrame::LayoutItemNames();
   layout.run = [](int, QObject* sender) {
     if (Form22) Form22->Beispiel2graphisch1Click(sender);
   };

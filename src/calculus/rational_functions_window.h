@@ -6,27 +6,17 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <array>
 
 #include "calculus/rational_function.h"
-#include "core/named_actions.h"
+#include "frames/calculus_window_frame.h"
 #include "graph2d/function_marks.h"
 
-class QAction;
 class QCheckBox;
-class QCloseEvent;
-class QFrame;
 class QLabel;
 class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QRadioButton;
 
 namespace kv {
-
-class MaskEdit;
 
 // What the Calculate and Graph commands hand to the graph window: the coefficients of f1 and f2 (x^5
 // first) and the asymptote's terms (coefficient and exponent, in the order of its text).
@@ -43,12 +33,11 @@ inline constexpr int kRationalSection = 7;
 // The empty extrema list of this window ends with a blank, as its other two do.
 inline constexpr char kRationalNoExtremaText[] = "None extrema were found ";
 
-class TForm22 : public QWidget {
+class TForm22 : public CalculusWindowFrame {
   Q_OBJECT
 
  public:
   explicit TForm22(QWidget* parent = nullptr);
-  ~TForm22() override;
 
   void FormCreate();
   void Btn_BerechnenClick();
@@ -59,15 +48,12 @@ class TForm22 : public QWidget {
   void Speichern1Click();
   void Oeffnen1Click();
   void Drucken1Click();
-  void Hilfe1Click();
   void Beispiel11Click();
   void Beispiel21Click();
   void Beispiel31Click();
   void Beispiel1graphisch1Click(QObject* Sender);
   void Beispiel2graphisch1Click(QObject* Sender);
   void Beispiel3graphisch1Click(QObject* Sender);
-  void GraphLayout11Click(QObject* Sender);
-  void Beenden1Click();
 
   // The texts of f1, f2 and f1 / f2 as the fields show them (without blanks around "/" while the
   // symbolic differentiation window is open).
@@ -77,7 +63,6 @@ class TForm22 : public QWidget {
 
   void RefreshLaterItems();
 
-  QAction* Item(const QString& name) const;
   bool CalculationOk() const { return calculationOk_; }
   // The twelve coefficient fields, f1 then f2, x^5 first.
   std::array<MaskEdit*, 12> CoefficientFields() const;
@@ -90,12 +75,6 @@ class TForm22 : public QWidget {
 
   std::array<MaskEdit*, 6> Ed_A{};  // Ed_A_1 … Ed_A_6
   std::array<MaskEdit*, 6> Ed_B{};  // Ed_B_1 … Ed_B_6
-  MaskEdit* Ed_Von = nullptr;
-  MaskEdit* Ed_Bis = nullptr;
-  QRadioButton* Rb_Grob = nullptr;
-  QRadioButton* Rb_Mittel = nullptr;
-  QRadioButton* Rb_Fein = nullptr;
-  QRadioButton* Rb_Sehrfein = nullptr;
   QListWidget* Lb_Nullstellen = nullptr;
   QListWidget* Lb_Hochpunkte = nullptr;
   QListWidget* Lb_Wendepunkte = nullptr;
@@ -113,17 +92,11 @@ class TForm22 : public QWidget {
   QCheckBox* Chb_Mark = nullptr;
   QCheckBox* Chb_0 = nullptr;
   std::array<QLabel*, 7> Images{};  // Image1 … Image7
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Berechnen = nullptr;
   QPushButton* Btn_Loeschen = nullptr;
-  QPushButton* Btn_Fertig = nullptr;
-  QFrame* Pan_Oben = nullptr;
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  bool event(QEvent* event) override;
+  void Activated() override { RefreshLaterItems(); }
+  void Closing() override;
 
  private:
   struct Example;
@@ -133,15 +106,13 @@ class TForm22 : public QWidget {
   void RunGraphExample(QObject* Sender, int number);
   // The coefficients of the fields (empty fields 0); false after the invalid-number message.
   bool ReadCoefficients(std::array<Extended, 12>& values);
-  bool ReadRange(long double& from, long double& to);
-  Extended ScanStep() const;
   void ClearResults();
   void SetCoefficientField(MaskEdit* field, const QString& text);
   void ClearCoefficientField(MaskEdit* field);
   void CoefficientFieldLeft(MaskEdit* field);
+  bool IsCoefficientField(const MaskEdit* field) const;
 
   bool calculationOk_ = false;
-  NamedActions items_{this};
 };
 
 extern QPointer<TForm22> Form22;

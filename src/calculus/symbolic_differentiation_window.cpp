@@ -78,26 +78,18 @@ void RegisterSymbolicFormulaSource(int order, SymbolicFormulaSource source) {
   }
 }
 
-TForm184::TForm184(QWidget* parent) : QWidget(parent) {
-  setObjectName(kSymbolicDifferentiationWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Symbolic differentiation"));
+TForm184::TForm184(QWidget* parent)
+    : CalculusWindowFrame({kSymbolicDifferentiationWindow.ObjectName(), QStringLiteral("Symbolic differentiation"), QString(), 0}, parent) {
   SetFormHelpContext(this, [] { return Integrating() ? kSymbolicPrimitiveHelp : kSymbolicDerivativeHelp; });
   BuildControls();
   BuildMenus();
 }
 
-TForm184::~TForm184() = default;
-
 bool TForm184::Integrating() { return TopicFormExists(kIntegralsWindow.ClassName()); }
 
 void TForm184::BuildControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QVBoxLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* root = Root();
+  QVBoxLayout* top = NewTopPanel();
   auto* function = new QGroupBox(QStringLiteral("Function"), Pan_Oben);
   function->setObjectName(QStringLiteral("Groupbox2"));
   auto* functionRow = new QHBoxLayout(function);
@@ -148,10 +140,8 @@ void TForm184::BuildControls() {
 }
 
 void TForm184::BuildMenus() {
-  auto* bar = new QMenuBar(this);
-  bar->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bar);
-  AddPrintHelpAndClose(this, items_, bar, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },
+  AddMenuBar();
+  AddPrintHelpAndClose(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },
                        [this] { Hilfe1Click(); }, [this] { close(); });
 }
 
@@ -264,14 +254,6 @@ bool TForm184::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TForm184::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void RegisterSymbolicWindow() {

@@ -4,18 +4,13 @@
 
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <QtGlobal>
 #include <functional>
 #include <optional>
 
-#include "core/named_actions.h"
+#include "frames/calculus_window_frame.h"
 
-class QAction;
-class QCloseEvent;
-class QFrame;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -30,22 +25,20 @@ inline constexpr int kSymbolicPrimitiveHelp = 10100;
 inline constexpr char kSymbolicDerivativeRefusal[] = "Function too complex - symbolic differentiation not possible";
 inline constexpr char kSymbolicPrimitiveRefusal[] = "Function too complex - symbolic integration not possible";
 
-class TForm184 : public QWidget {
+class TForm184 : public CalculusWindowFrame {
   Q_OBJECT
 
  public:
   explicit TForm184(QWidget* parent = nullptr);
-  ~TForm184() override;
 
   void FormCreate();
   // The derivatives (two passes) or the primitive (one) of Ed_Formel into the memos.
   void Btn_BerechnenClick();
   void Drucken1Click();
-  void Hilfe1Click();
+  void Hilfe1Click() override;
 
   // A primitive while the integrals window is open, else the derivatives.
   static bool Integrating();
-  QAction* Item(const QString& name) const { return items_.Find(name); }
 
   QLineEdit* Ed_Formel = nullptr;
   QLabel* Label17 = nullptr;
@@ -55,21 +48,16 @@ class TForm184 : public QWidget {
   QPlainTextEdit* Memo2 = nullptr;
   QPlainTextEdit* Memo_Druck = nullptr;  // the lines of the print, never shown
   QGroupBox* GroupBox1 = nullptr;
-  QPushButton* Btn_Berechnen = nullptr;
   QPushButton* Btn_Abbruch = nullptr;
-  QFrame* Pan_Oben = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildControls();
   void BuildMenus();
   void WriteRefusal();
   void ShowFirstResultOnly();
-
-  NamedActions items_{this};
 };
 
 extern QPointer<TForm184> Form184;

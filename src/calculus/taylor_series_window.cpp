@@ -64,24 +64,18 @@ QStringList TaylorDrawnLines(const QStringList& memoLines) {
   return drawn;
 }
 
-TForm240::TForm240(QWidget* parent) : QWidget(parent) {
-  setObjectName(kTaylorSeriesWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Taylor Series"));
+TForm240::TForm240(QWidget* parent)
+    : CalculusWindowFrame({kTaylorSeriesWindow.ObjectName(), QStringLiteral("Taylor Series"), QStringLiteral(" Taylor Series"),
+                           kTaylorHelp},
+                          parent) {
   SetFormHelpContext(this, kTaylorHelp);
   BuildControls();
   BuildMenus();
 }
 
-TForm240::~TForm240() = default;
-
 void TForm240::BuildControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QVBoxLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* root = Root();
+  QVBoxLayout* top = NewTopPanel();
 
   auto* function = new QGroupBox(QStringLiteral("Function"), Pan_Oben);
   function->setObjectName(QStringLiteral("Groupbox1"));
@@ -129,45 +123,27 @@ void TForm240::BuildControls() {
   resultsLayout->addWidget(Memo1);
   root->addWidget(results, 1);
 
-  auto* buttons = new QHBoxLayout;
-  Image3 = new QToolButton(this);
-  Image3->setObjectName(QStringLiteral("Image3"));
-  Image3->setText(QStringLiteral("?"));
-  connect(Image3, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(Image3);
-  buttons->addStretch(1);
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
-  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  Btn_Abbruch = new QPushButton(QStringLiteral("Cl&ose"), this);
-  Btn_Abbruch->setObjectName(QStringLiteral("Btn_Abbruch"));
-  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { close(); });
-  for (QPushButton* b : {Btn_Graph, Btn_Berechnen, Btn_Abbruch}) buttons->addWidget(b);
-  root->addLayout(buttons);
+  Image3 = AddButtonRow(QStringLiteral("Image3"),
+                        {{&Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(); }},
+                         {&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }},
+                         {&Btn_Abbruch, "Btn_Abbruch", "Cl&ose", [this] { close(); }}});
   setTabOrder(Ed_Start, Ed_Formel);
 }
 
 void TForm240::BuildMenus() {
-  auto* bar = new QMenuBar(this);
-  bar->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bar);
-  QMenu* examples = bar->addMenu(QStringLiteral("&Examples I"));
-  examples->setObjectName(QStringLiteral("BeispieleI1"));
-  items_.Add(examples, QStringLiteral("Beispiel1numerisch1"), QStringLiteral("Example &1 numerically"),
-             [this] { Beispiel1numerisch1Click(); });
-  items_.Add(examples, QStringLiteral("Beispiel2numerisch1"), QStringLiteral("Example &2 numerically"),
-             [this] { Beispiel2numerisch1Click(); });
+  AddMenuBar();
+  QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
+  AddItem(examples, QStringLiteral("Beispiel1numerisch1"), QStringLiteral("Example &1 numerically"),
+          [this] { Beispiel1numerisch1Click(); });
+  AddItem(examples, QStringLiteral("Beispiel2numerisch1"), QStringLiteral("Example &2 numerically"),
+          [this] { Beispiel2numerisch1Click(); });
   examples->addSeparator();
-  items_.Add(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
-             [this] { Beispiel1graphisch1Click(Item(QStringLiteral("Beispiel1graphisch1"))); });
-  items_.Add(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
-             [this] { Beispiel2graphisch1Click(Item(QStringLiteral("Beispiel2graphisch1"))); });
-  AddLayoutMenu(this, items_, bar, QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"),
-                [this](QObject* sender) { GraphLayout11Click(sender); });
-  AddPrintHelpAndClose(this, items_, bar, QStringLiteral("Drucken1"), {}, [this] { Hilfe1Click(); },
+  AddSenderItem(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
+                [this](QObject* item) { Beispiel1graphisch1Click(item); });
+  AddSenderItem(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
+                [this](QObject* item) { Beispiel2graphisch1Click(item); });
+  AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
+  AddPrintHelpAndClose(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken1"), {}, [this] { Hilfe1Click(); },
                        [this] { close(); });
 }
 
@@ -178,11 +154,6 @@ void TForm240::FormCreate() {
   SetDecimalEditMasks({Ed_Start}, QString::fromLatin1(kTaylorStartMask));
   Ed_Start->SetText(QStringLiteral("0"));
   AlignMaskEditTextsOrZero({Ed_Start});
-}
-
-bool TForm240::event(QEvent* event) {
-  if (event->type() == QEvent::Paint) SetStatusPanelText(QStringLiteral(" Taylor Series"));
-  return QWidget::event(event);
 }
 
 // ---- Calculate and Graph --------------------------------------------------------------------------------
@@ -297,13 +268,6 @@ void TForm240::RunTaylorLayoutExample() {
   ShowGraphText = 0;
 }
 
-void TForm240::GraphLayout11Click(QObject* Sender) {
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
-}
-
-void TForm240::Hilfe1Click() { OpenHelpContext(kTaylorHelp, this); }
-
 // ---- Keys and events --------------------------------------------------------------------------------
 
 bool TForm240::eventFilter(QObject* watched, QEvent* event) {
@@ -335,14 +299,6 @@ bool TForm240::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TForm240::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 // ---- Rows of the frames ---------------------------------------------------------------------------------
@@ -388,8 +344,7 @@ void RegisterTaylorWindow() {
   layout.current = [] { return Form240.data(); };
   layout.section = QStringLiteral("U240");
   layout.sectionIndex = kTaylorSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  layout.items = CalculusWindowFrame::LayoutItemNames();
   layout.run = [](int, QObject*) {
     if (Form240) Form240->RunTaylorLayoutExample();
   };

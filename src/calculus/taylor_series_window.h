@@ -4,14 +4,10 @@
 
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
-#include "core/named_actions.h"
+#include "frames/calculus_window_frame.h"
 
-class QAction;
 class QCheckBox;
-class QCloseEvent;
-class QFrame;
 class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
@@ -20,8 +16,6 @@ class QToolButton;
 
 namespace kv {
 
-class MaskEdit;
-
 inline constexpr int kTaylorHelp = 2740;
 inline constexpr int kTaylorSection = 51;
 inline constexpr int kTaylorDegrees = 6;
@@ -29,12 +23,11 @@ inline constexpr int kTaylorDegrees = 6;
 inline constexpr int kTaylorDrawnLineLimit = 300;
 inline constexpr char kTaylorRefusal[] = "Function too complex - Calculation not possible";
 
-class TForm240 : public QWidget {
+class TForm240 : public CalculusWindowFrame {
   Q_OBJECT
 
  public:
   explicit TForm240(QWidget* parent = nullptr);
-  ~TForm240() override;
 
   void FormCreate();
   // The six polynomials into Memo1; a degree the library cannot give ends the list with the refusal.
@@ -45,29 +38,21 @@ class TForm240 : public QWidget {
   void Beispiel2numerisch1Click();
   void Beispiel1graphisch1Click(QObject* Sender);
   void Beispiel2graphisch1Click(QObject* Sender);
-  void GraphLayout11Click(QObject* Sender);
   // The showcase of the four layout presets.
   void RunTaylorLayoutExample();
-  void Hilfe1Click();
 
   // Cleared by a calculation that stops on an input error or a refused formula.
   bool CalculationOk() const { return calculationOk_; }
-  QAction* Item(const QString& name) const { return items_.Find(name); }
 
   QLineEdit* Ed_Formel = nullptr;
   MaskEdit* Ed_Start = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
   QCheckBox* Chb_Alles = nullptr;
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Berechnen = nullptr;
   QPushButton* Btn_Abbruch = nullptr;
   QToolButton* Image3 = nullptr;
-  QFrame* Pan_Oben = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  bool event(QEvent* event) override;
 
  private:
   void BuildControls();
@@ -76,7 +61,6 @@ class TForm240 : public QWidget {
   void RunGraphicalExample(QObject* Sender, const QString& formula);
 
   bool calculationOk_ = true;
-  NamedActions items_{this};
 };
 
 extern QPointer<TForm240> Form240;

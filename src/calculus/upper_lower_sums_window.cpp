@@ -91,32 +91,22 @@ struct TForm32::Example {
   bool graphText = false;
 };
 
-TForm32::TForm32(QWidget* parent) : QWidget(parent) {
-  setObjectName(kUpperLowerSumsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Upper and lower sums"));
+TForm32::TForm32(QWidget* parent)
+    : CalculusWindowFrame({kUpperLowerSumsWindow.ObjectName(), QStringLiteral("Upper and lower sums"),
+                           QStringLiteral(" Upper and Lower Sums"), kSumsHelp},
+                          parent) {
   SetFormHelpContext(this, kSumsHelp);
   BuildControls();
   BuildMenus();
 }
 
-TForm32::~TForm32() {
-  qApp->removeEventFilter(this);
-  SumsResultLines.clear();
-}
-
-QAction* TForm32::Item(const QString& name) const { return items_.Find(name); }
+TForm32::~TForm32() { SumsResultLines.clear(); }
 
 // ---- Controls -------------------------------------------------------------------------------------------
 
 void TForm32::BuildControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
-
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QVBoxLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* root = Root();
+  QVBoxLayout* top = NewTopPanel();
 
   auto* function = new QGroupBox(QStringLiteral("Function"), Pan_Oben);
   function->setObjectName(QStringLiteral("GroupBox1"));
@@ -156,15 +146,11 @@ void TForm32::BuildControls() {
   radio(Rb_Unten, display, displayGroup, "Rb_Unten", "Lower sum");
   radio(Rb_Beide, display, displayGroup, "Rb_Beide", "Upper and lower sum");
   Rb_Oben->setChecked(true);
-  Image1 = new QLabel(display);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image2 = new QLabel(display);
-  Image2->setObjectName(QStringLiteral("Image2"));
-  Image3 = new QLabel(display);
-  Image3->setObjectName(QStringLiteral("Image3"));
+  Image1 = NewSwatch(display, QStringLiteral("Image1"));
+  Image2 = NewSwatch(display, QStringLiteral("Image2"));
+  Image3 = NewSwatch(display, QStringLiteral("Image3"));
   int row = 0;
   for (auto [button, image] : {std::pair{Rb_Oben, Image2}, std::pair{Rb_Unten, Image3}, std::pair{Rb_Beide, Image1}}) {
-    image->setFixedSize(50, 14);
     displayGrid->addWidget(button, row, 0);
     displayGrid->addWidget(image, row, 1);
     ++row;
@@ -233,86 +219,67 @@ void TForm32::BuildControls() {
   results->addWidget(areaResults, 1);
   root->addLayout(results, 1);
 
-  auto* buttons = new QHBoxLayout;
-  auto* help = new QToolButton(this);
-  help->setObjectName(QStringLiteral("Image4"));
-  help->setText(QStringLiteral("?"));
-  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(help);
-  buttons->addStretch(1);
-  Btn_Berechnen = new QPushButton(QStringLiteral("C&alculate"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(Btn_Graph); });
-  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
-  for (QPushButton* b : {Btn_Berechnen, Btn_Graph, Btn_Fertig}) buttons->addWidget(b);
-  root->addLayout(buttons);
+  AddButtonRow(QStringLiteral("Image4"), {{&Btn_Berechnen, "Btn_Berechnen", "C&alculate", [this] { Btn_BerechnenClick(); }},
+                                          {&Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(Btn_Graph); }},
+                                          {&Btn_Fertig, "Btn_Fertig", "Cl&ose", [this] { Btn_FertigClick(); }}});
 
   setTabOrder(Ed_Oben, Ed_Darst_Von);
   setTabOrder(Ed_Darst_Von, Ed_Darst_Bis);
   setTabOrder(Ed_Darst_Bis, Ed_Anzahl);
   setTabOrder(Ed_Anzahl, Ed_Von);
   setTabOrder(Ed_Von, Ed_Bis);
-  qApp->installEventFilter(this);
+  CalculusKeyRow keys;
+  keys.helpKeyPasses = true;
+  keys.fieldEvent = [this](QObject* watched, QEvent* event) {
+    auto* mask = qobject_cast<MaskEdit*>(watched);
+    if (!mask) return;
+    if (event->type() == QEvent::MouseButtonRelease) {
+      if (mask == Ed_Anzahl) Ed_Anzahl->SetEditMask(QString::fromLatin1(kSumsCountMask));
+      SelectAllMaskEdit(watched);
+    }
+    if (event->type() == QEvent::FocusOut) {
+      if (mask == Ed_Anzahl) {
+        LeaveCountField();
+      } else {
+        if (mask == Ed_Darst_Von) Ed_Von->SetText(Ed_Darst_Von->Text());
+        if (mask == Ed_Darst_Bis) Ed_Bis->SetText(Ed_Darst_Bis->Text());
+        AlignMaskEditTexts({mask, Ed_Von, Ed_Bis});
+      }
+    }
+  };
+  keys.entersNext = [this](QObject* w) { return qobject_cast<MaskEdit*>(w) || w == Ed_Oben; };
+  keys.wraps = {{Ed_Bis, Ed_Oben}};
+  keys.formulaFields = {Ed_Oben};
+  WatchKeys(std::move(keys));
 }
 
 void TForm32::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  AddMenuBar();
+  const auto save = [this](QObject* item) { Btn_Form_SpeichernClick(item); };
+  QMenu* formula = AddFormulaMenu(QStringLiteral("Formelholen1"),
+                                  {QStringLiteral("Normalform1"), QStringLiteral("Parameterform1"), QStringLiteral("Polarform1")},
+                                  QStringLiteral("&All formulae"), [this] { Formelholen1Click(); }, save,
+                                  [this] { AlleFormeln1Click(); });
+  AddFormulaPopup(QString(), QStringLiteral("Formelspeichern2"),
+                  {QStringLiteral("Normalform2"), QStringLiteral("Parameterform2"), QStringLiteral("Polarform2")}, {}, save);
+  UseFormulaPopup(Ed_Oben, true);
 
-  const struct {
-    const char* name;
-    const char* caption;
-  } saves[] = {{"Normalform", "in current form"}, {"Parameterform", "in parametric form"}, {"Polarform", "in polar form"}};
-  const auto addSaves = [this, &saves](QMenu* menu, const char* suffix) {
-    for (const auto& s : saves) {
-      QAction* item = items_.Add(menu, QString::fromLatin1(s.name) + QLatin1String(suffix), QString::fromLatin1(s.caption), {});
-      connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
-    }
-  };
-  QMenu* formula = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Formula"));
-  formula->setObjectName(QStringLiteral("Formel1"));
-  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"), [this] { Formelholen1Click(); });
-  QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
-  save->setObjectName(QStringLiteral("Formelspeichern1"));
-  addSaves(save, "1");
-  formula->addSeparator();
-  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] { AlleFormeln1Click(); });
-
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  QMenu* popupSave = PopupMenu1->addMenu(QStringLiteral("Save formula"));
-  popupSave->setObjectName(QStringLiteral("Formelspeichern2"));
-  addSaves(popupSave, "2");
-  Ed_Oben->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Ed_Oben, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    Ed_Oben->setFocus();
-    PopupMenu1->exec(Ed_Oben->mapToGlobal(at));
-  });
-
-  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
-  examples->setObjectName(QStringLiteral("Beispiele1"));
-  items_.Add(examples, QStringLiteral("M_Beispiel1_Graph"), QStringLiteral("Example Upper sum graphically"),
-             [this] { M_Beispiel1_GraphClick(); });
-  items_.Add(examples, QStringLiteral("M_Beispiel2_Graph"), QStringLiteral("Example Lower sum graphically"),
-             [this] { M_Beispiel2_GraphClick(); });
+  QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
+  AddItem(examples, QStringLiteral("M_Beispiel1_Graph"), QStringLiteral("Example Upper sum graphically"),
+          [this] { M_Beispiel1_GraphClick(); });
+  AddItem(examples, QStringLiteral("M_Beispiel2_Graph"), QStringLiteral("Example Lower sum graphically"),
+          [this] { M_Beispiel2_GraphClick(); });
   examples->addSeparator();
-  items_.Add(examples, QStringLiteral("M_Beispiel3_Num"), QStringLiteral("Example Upper and lower sum numerically"),
-             [this] { M_Beispiel3_GraphClick(Item(QStringLiteral("M_Beispiel3_Num"))); });
-  items_.Add(examples, QStringLiteral("M_Beispiel3_Graph"), QStringLiteral("Example Upper and lower sum graphically"),
-             [this] { M_Beispiel3_GraphClick(Item(QStringLiteral("M_Beispiel3_Graph"))); });
+  AddSenderItem(examples, QStringLiteral("M_Beispiel3_Num"), QStringLiteral("Example Upper and lower sum numerically"),
+                [this](QObject* item) { M_Beispiel3_GraphClick(item); });
+  AddSenderItem(examples, QStringLiteral("M_Beispiel3_Graph"), QStringLiteral("Example Upper and lower sum graphically"),
+                [this](QObject* item) { M_Beispiel3_GraphClick(item); });
   examples->addSeparator();
-  items_.Add(examples, QStringLiteral("M_Beispiel_Var"), QStringLiteral("Example Steps variable"),
-             [this] { M_Beispiel_VarClick(); });
+  AddItem(examples, QStringLiteral("M_Beispiel_Var"), QStringLiteral("Example Steps variable"),
+          [this] { M_Beispiel_VarClick(); });
 
-  AddLayoutMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"),
-                [this](QObject* sender) { GraphLayout11Click(sender); });
-  AddPrintHelpAndClose(this, items_, bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },
+  AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
+  AddPrintHelpAndClose(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },
                        [this] { Hilfe1Click(); }, [this] { Beenden1Click(); });
 
   RefreshLaterItems();
@@ -352,13 +319,9 @@ void TForm32::SetMasks() {
   Ed_Anzahl->SetEditMask(QString::fromLatin1(kSumsCountMask));
 }
 
-bool TForm32::event(QEvent* event) {
-  if (event->type() == QEvent::Paint) SetStatusPanelText(QStringLiteral(" Upper and Lower Sums"));
-  if (event->type() == QEvent::WindowActivate) {
-    RefreshLaterItems();
-    if (!calculating_) abortRequested_ = false;
-  }
-  return QWidget::event(event);
+void TForm32::Activated() {
+  RefreshLaterItems();
+  if (!calculating_) abortRequested_ = false;
 }
 
 void TForm32::LeaveCountField() {
@@ -375,13 +338,6 @@ void TForm32::LeaveCountField() {
 }
 
 // ---- Calculate ------------------------------------------------------------------------------------------
-
-bool TForm32::PollCalculation() {
-  const QPointer<TForm32> self(this);
-  RunCalculationStepHook();
-  QCoreApplication::processEvents();
-  return !self || abortRequested_;
-}
 
 void TForm32::Btn_BerechnenClick() {
   if (calculating_) return;
@@ -415,7 +371,7 @@ void TForm32::Btn_BerechnenClick() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   SimpsonResult area;
   try {
-    area = SimpsonIntegral(f, *values[0], *values[1], Scr_Bar_Int->value(), 3, [this] { return PollCalculation(); });
+    area = SimpsonIntegral(f, *values[0], *values[1], Scr_Bar_Int->value(), 3, [this] { return PollStopped(RunCalculationStepHook); });
   } catch (...) {
     QApplication::restoreOverrideCursor();
     if (self) calculating_ = false;
@@ -498,10 +454,7 @@ void TForm32::Btn_Form_SpeichernClick(QObject* Sender) {
     ShowCatalogMessage(74, {SumsFunctionCaption(), QStringLiteral(". This formula cannot be saved")}, MsgError);
     return;
   }
-  const QString name = Sender ? Sender->objectName() : QString();
-  const FormulaForm form = name.startsWith(QLatin1String("Parameterform")) ? FormulaForm::Parametric
-                           : name.startsWith(QLatin1String("Polarform"))   ? FormulaForm::Polar
-                                                                           : FormulaForm::Current;
+  const FormulaForm form = SavedFormOf(Sender);
   const QString file = SavedFormulaFile();
   ReportFormulaSave(SaveFormulaLine(file, f, form), file);
 }
@@ -511,16 +464,11 @@ void TForm32::Formelholen1Click() {
 }
 
 void TForm32::AlleFormeln1Click() {
-  if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
+  if (!calculating_) ShowPlottingWindow(kSavedFormulaeWindow.ClassName());
 }
 
 void TForm32::Drucken1Click() {
   if (!calculating_) PreviewPrintMode(kSumsPrintMode);
-}
-
-void TForm32::Hilfe1Click() {
-  if (!calculating_) OpenHelpContext(kSumsHelp, this);
 }
 
 void TForm32::GraphLayout11Click(QObject* Sender) {
@@ -554,7 +502,7 @@ void TForm32::RunExample(const Example& example, QObject* Sender) {
   if (!self) return;
   ExampleViewRange = 0;
   ExampleRunning = 0;
-  if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
+  FocusTopPanel();
 }
 
 void TForm32::M_Beispiel1_GraphClick() {
@@ -575,74 +523,9 @@ void TForm32::M_Beispiel_VarClick() {
   RunExample({true, Rb_Beide, QStringLiteral("SIN(X)*X"), true, false}, Item(QStringLiteral("M_Beispiel_Var")));
 }
 
-// ---- Keys and closing -----------------------------------------------------------------------------------
+// ---- Closing --------------------------------------------------------------------------------------------
 
-void TForm32::Btn_FertigClick() {
-  abortRequested_ = true;
-  QApplication::restoreOverrideCursor();
-  if (!calculating_) close();
-}
-
-void TForm32::Beenden1Click() {
-  abortRequested_ = true;
-  if (calculating_) {
-    closeAfterCalculation_ = true;
-    return;
-  }
-  close();
-}
-
-void TForm32::closeEvent(QCloseEvent* event) {
-  if (calculating_) {
-    abortRequested_ = true;
-    event->ignore();
-    return;
-  }
-  SumsResultLines.clear();
-  event->accept();
-}
-
-bool TForm32::eventFilter(QObject* watched, QEvent* event) {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return QWidget::eventFilter(watched, event);
-  auto* mask = qobject_cast<MaskEdit*>(watched);
-  if (mask) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-      if (mask == Ed_Anzahl) Ed_Anzahl->SetEditMask(QString::fromLatin1(kSumsCountMask));
-      SelectAllMaskEdit(watched);
-    }
-    if (event->type() == QEvent::FocusOut) {
-      if (mask == Ed_Anzahl) {
-        LeaveCountField();
-      } else {
-        if (mask == Ed_Darst_Von) Ed_Von->SetText(Ed_Darst_Von->Text());
-        if (mask == Ed_Darst_Bis) Ed_Bis->SetText(Ed_Darst_Bis->Text());
-        AlignMaskEditTexts({mask, Ed_Von, Ed_Bis});
-      }
-    }
-  }
-  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() == Qt::Key_F1) return QWidget::eventFilter(watched, event);
-  abortRequested_ = true;
-  QApplication::restoreOverrideCursor();
-  if (key->key() == Qt::Key_Escape) {
-    if (!calculating_ && !key->isAutoRepeat()) close();
-    return true;
-  }
-  if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (mask || watched == Ed_Oben)) {
-    if (watched == Ed_Bis)
-      Ed_Oben->setFocus(Qt::TabFocusReason);
-    else
-      focusNextChild();
-    return true;
-  }
-  if (watched == Ed_Oben && !DecimalComma && key->text() == QStringLiteral(",")) {
-    Ed_Oben->insert(QStringLiteral("."));
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
-}
+void TForm32::Closing() { SumsResultLines.clear(); }
 
 // ---- Graph rows -----------------------------------------------------------------------------------------
 
@@ -731,8 +614,7 @@ void RegisterSumsWindow() {
   layout.current = [] { return Form32.data(); };
   layout.section = QStringLiteral("U32");
   layout.sectionIndex = kSumsSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  layout.items = CalculusWindowFrame::LayoutItemNames();
   layout.run = [](int, QObject*) {
     if (Form32) Form32->M_Beispiel3_GraphClick(Form32->Item(QStringLiteral("M_Beispiel3_Graph")));
   };

@@ -6,26 +6,18 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
-#include "core/named_actions.h"
+#include "frames/calculus_window_frame.h"
 #include "graph2d/graph_state.h"
 
-class QAction;
-class QCloseEvent;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
 namespace kv {
 
-class MaskEdit;
 
 inline constexpr int kSumsPrintMode = 83;
 inline constexpr int kSumsHelp = 2810;
@@ -37,7 +29,7 @@ extern QStringList SumsResultLines;
 // The strip count when Graph started the demonstration.
 inline qint32& SumStepCount = SumsStripCount;
 
-class TForm32 : public QWidget {
+class TForm32 : public CalculusWindowFrame {
   Q_OBJECT
 
  public:
@@ -47,14 +39,11 @@ class TForm32 : public QWidget {
   void FormCreate();
   void Btn_BerechnenClick();
   void Btn_GraphClick(QObject* Sender);
-  void Btn_FertigClick();
-  void Beenden1Click();
   void Btn_Form_SpeichernClick(QObject* Sender);
   void Formelholen1Click();
   void AlleFormeln1Click();
   void Drucken1Click();
-  void Hilfe1Click();
-  void GraphLayout11Click(QObject* Sender);
+  void GraphLayout11Click(QObject* Sender) override;
   void M_Beispiel1_GraphClick();
   void M_Beispiel2_GraphClick();
   void M_Beispiel3_GraphClick(QObject* Sender);
@@ -63,15 +52,11 @@ class TForm32 : public QWidget {
   // Enables the items of windows and demonstrations of later modules once they are registered.
   void RefreshLaterItems();
 
-  QAction* Item(const QString& name) const;
-  bool Calculating() const { return calculating_; }
 
   QLineEdit* Ed_Oben = nullptr;
   MaskEdit* Ed_Darst_Von = nullptr;
   MaskEdit* Ed_Darst_Bis = nullptr;
   MaskEdit* Ed_Anzahl = nullptr;
-  MaskEdit* Ed_Von = nullptr;
-  MaskEdit* Ed_Bis = nullptr;
   QScrollBar* Scr_Bar_Int = nullptr;
   QLabel* Lbl_Anz = nullptr;
   QListWidget* Lb_Oben = nullptr;
@@ -84,17 +69,10 @@ class TForm32 : public QWidget {
   QLabel* Image1 = nullptr;
   QLabel* Image2 = nullptr;
   QLabel* Image3 = nullptr;
-  QPushButton* Btn_Berechnen = nullptr;
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Fertig = nullptr;
-  QFrame* Pan_Oben = nullptr;
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
-  QMenu* PopupMenu1 = nullptr;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  bool event(QEvent* event) override;
+  void Activated() override;
+  void Closing() override;
 
  private:
   struct Example;
@@ -104,12 +82,6 @@ class TForm32 : public QWidget {
   void FixedGraph();
   void SetMasks();
   void LeaveCountField();
-  bool PollCalculation();
-
-  bool calculating_ = false;
-  bool abortRequested_ = false;
-  bool closeAfterCalculation_ = false;
-  NamedActions items_{this};
 };
 
 extern QPointer<TForm32> Form32;

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <utility>
 
+#include "calculus/calculus_fields.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -68,14 +69,6 @@ namespace {
   for (QStringList& list : ZeroIterationTexts) list.clear();
 });
 
-// Aligns a number field as it is left; one without a digit (emptied, a lone sign) stays as it is, so
-// that Calculate reports it instead of reading 0.
-void AlignLeftStartField(QObject* watched) {
-  auto* edit = static_cast<MaskEdit*>(watched);
-  const QString text = edit->Text();
-  if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) AlignMaskEditTexts({edit});
-}
-
 const char kStartMask[] = "#99999,999;1; ";
 const char kStepsMask[] = "999;1; ";
 
@@ -83,12 +76,6 @@ QString ZeroExampleText(const char* pointText) {
   QString text = QString::fromLatin1(pointText);
   if (DecimalComma) text.replace(QLatin1Char('.'), QLatin1Char(','));
   return text;
-}
-
-QString ZeroRangeText(const MaskEdit* edit) {
-  QString text = StripBlanks(edit->Text());
-  if (text.endsWith(DecimalSeparatorChar())) text.chop(1);  // a mask without decimals typed
-  return TrimDecimals(text);
 }
 
 void ShowZeroFunctionMessage74(const QString& second) {
@@ -105,26 +92,17 @@ struct TForm39::Example {
   bool points1, points2;
 };
 
-TForm39::TForm39(QWidget* parent) : QWidget(parent) {
-  setObjectName(kZeroCalculationWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Calculation of zeros"));
+TForm39::TForm39(QWidget* parent)
+    : CalculusWindowFrame({kZeroCalculationWindow.ObjectName(), QStringLiteral("Calculation of zeros"),
+                           QStringLiteral(" Calculation of zeros"), kZerosHelp},
+                          parent) {
   BuildControls();
   BuildMenus();
 }
 
-TForm39::~TForm39() { qApp->removeEventFilter(this); }
-
-QAction* TForm39::Item(const QString& name) const { return items_.Find(name); }
-
 void TForm39::BuildControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
-
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QVBoxLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
+  QVBoxLayout* root = Root();
+  QVBoxLayout* top = NewTopPanel();
 
   auto* function = new QGroupBox(QStringLiteral("Function"), Pan_Oben);
   function->setObjectName(QStringLiteral("GroupBox1"));
@@ -132,14 +110,9 @@ void TForm39::BuildControls() {
   functionRow->addWidget(new QLabel(QStringLiteral("f(x) ="), function));
   Ed_Formel = NewUpperCaseEdit(function, QStringLiteral("Ed_Formel"));
   Ed_Formel->setMinimumWidth(300);
-  Ed_Formel->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Ed_Formel, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    if (PopupMenu1) PopupMenu1->exec(Ed_Formel->mapToGlobal(at));
-  });
+  UseFormulaPopup(Ed_Formel);
   functionRow->addWidget(Ed_Formel, 1);
-  Image1 = new QLabel(function);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setFixedSize(50, 14);
+  Image1 = NewSwatch(function, QStringLiteral("Image1"));
   functionRow->addWidget(Image1);
   top->addWidget(function);
 
@@ -208,90 +181,65 @@ void TForm39::BuildControls() {
   root->addWidget(Pan_Oben);
   root->addLayout(lists, 1);
 
-  auto* buttons = new QHBoxLayout;
-  auto* help = new QToolButton(this);
-  help->setObjectName(QStringLiteral("Image2"));
-  help->setText(QStringLiteral("?"));
-  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(help);
-  buttons->addStretch(1);
-  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
-  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Beenden1Click(); });
-  for (QPushButton* b : {Btn_Berechnen, Btn_Graph, Btn_Fertig}) buttons->addWidget(b);
-  root->addLayout(buttons);
+  AddButtonRow(QStringLiteral("Image2"), {{&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }},
+                                          {&Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(); }},
+                                          {&Btn_Fertig, "Btn_Fertig", "Cl&ose", [this] { Beenden1Click(); }}});
   setTabOrder(Ed_Formel, Ed_Von);
   setTabOrder(Ed_Von, Ed_Bis);
   setTabOrder(Ed_Bis, ED_Anzahl);
   SetFormHelpContext(this, [this] { return calculating_ ? 0 : kZerosHelp; });
-  qApp->installEventFilter(this);
+  CalculusKeyRow keys;
+  keys.restoresCursor = false;
+  keys.fieldEvent = [this](QObject* watched, QEvent* event) {
+    if (watched != Ed_Von && watched != Ed_Bis && watched != ED_Anzahl) return;
+    if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
+    if (event->type() == QEvent::FocusOut) {
+      if (watched == ED_Anzahl) ED_AnzahlExit();
+      AlignLeftField(watched);
+    }
+  };
+  keys.entersNext = [this](QObject* w) { return w == Ed_Von || w == Ed_Bis || w == ED_Anzahl; };
+  keys.wraps = {{ED_Anzahl, Ed_Formel}};
+  keys.formulaFields = {Ed_Formel};
+  WatchKeys(std::move(keys));
 }
 
 void TForm39::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  AddMenuBar();
+  QMenu* file = AddMenu(QStringLiteral("Datei1"), QStringLiteral("Fil&e"));
+  AddItem(file, QStringLiteral("Speichern1"), QStringLiteral("Save"), [this] { Speichern1Click(); });
 
-  QMenu* file = bsSkinMainMenuBar1->addMenu(QStringLiteral("Fil&e"));
-  file->setObjectName(QStringLiteral("Datei1"));
-  items_.Add(file, QStringLiteral("Speichern1"), QStringLiteral("Save"), [this] { Speichern1Click(); });
+  const auto get = [this] { Formelholen1Click(); };
+  const auto save = [this](QObject* item) { M_normal2Click(item); };
+  QMenu* formula = AddFormulaMenu(QStringLiteral("Formelholen1"),
+                                  {QStringLiteral("M_normal2"), QStringLiteral("M_Parameterform2"), QStringLiteral("M_Polarform2")},
+                                  QStringLiteral("&All formulas"), get, save, [this] { AlleFormeln1Click(); });
+  AddFormulaPopup(QStringLiteral("P_Formelholen1"), QStringLiteral("P_Formelspeichern1"),
+                  {QStringLiteral("P_normal2"), QStringLiteral("P_Parameterform2"), QStringLiteral("P_Polarform2")}, get, save);
 
-  QMenu* formula = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Formula"));
-  formula->setObjectName(QStringLiteral("Formel1"));
-  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"), [this] { Formelholen1Click(); });
-  QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
-  save->setObjectName(QStringLiteral("Formelspeichern1"));
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  items_.Add(PopupMenu1, QStringLiteral("P_Formelholen1"), QStringLiteral("Get formula"),
-             [this] { Formelholen1Click(); });
-  QMenu* popSave = PopupMenu1->addMenu(QStringLiteral("Save formula"));
-  popSave->setObjectName(QStringLiteral("P_Formelspeichern1"));
-  const struct {
-    QMenu* menu;
-    const char* name;
-    const char* caption;
-  } saves[] = {{save, "M_normal2", "in current form"},         {save, "M_Parameterform2", "in parametric form"},
-               {save, "M_Polarform2", "in polar form"},        {popSave, "P_normal2", "in current form"},
-               {popSave, "P_Parameterform2", "in parametric form"}, {popSave, "P_Polarform2", "in polar form"}};
-  for (const auto& s : saves) {
-    QAction* item = items_.Add(s.menu, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), {});
-    connect(item, &QAction::triggered, this, [this, item] { M_normal2Click(item); });
-  }
-  formula->addSeparator();
-  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulas"), [this] { AlleFormeln1Click(); });
-
-  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
-  examples->setObjectName(QStringLiteral("Beispiele1"));
-  items_.Add(examples, QStringLiteral("Bsp1_Num"), QStringLiteral("Example &1 numerically"), [this] { Bsp1_NumClick(); });
-  items_.Add(examples, QStringLiteral("Bsp2_Num"), QStringLiteral("Example &2 numerically"), [this] { Bsp2_NumClick(); });
-  items_.Add(examples, QStringLiteral("Bsp3_Num"), QStringLiteral("Example &3 numerically"), [this] { Bsp3_NumClick(); });
+  QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
+  AddItem(examples, QStringLiteral("Bsp1_Num"), QStringLiteral("Example &1 numerically"), [this] { Bsp1_NumClick(); });
+  AddItem(examples, QStringLiteral("Bsp2_Num"), QStringLiteral("Example &2 numerically"), [this] { Bsp2_NumClick(); });
+  AddItem(examples, QStringLiteral("Bsp3_Num"), QStringLiteral("Example &3 numerically"), [this] { Bsp3_NumClick(); });
   examples->addSeparator();
-  items_.Add(examples, QStringLiteral("Bsp1_Graph"), QStringLiteral("Example &1 graphically"),
-             [this] { Bsp1_GraphClick(Item(QStringLiteral("Bsp1_Graph"))); });
-  items_.Add(examples, QStringLiteral("Bsp2_Graph"), QStringLiteral("Example &2 graphically"),
-             [this] { Bsp2_GraphClick(Item(QStringLiteral("Bsp2_Graph"))); });
-  items_.Add(examples, QStringLiteral("Bsp3_Graph"), QStringLiteral("Example &3 graphically"),
-             [this] { Bsp3_GraphClick(Item(QStringLiteral("Bsp3_Graph"))); });
-  AddLayoutMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"),
-                [this](QObject* sender) { GraphLayout11Click(sender); });
+  AddSenderItem(examples, QStringLiteral("Bsp1_Graph"), QStringLiteral("Example &1 graphically"),
+                [this](QObject* item) { Bsp1_GraphClick(item); });
+  AddSenderItem(examples, QStringLiteral("Bsp2_Graph"), QStringLiteral("Example &2 graphically"),
+                [this](QObject* item) { Bsp2_GraphClick(item); });
+  AddSenderItem(examples, QStringLiteral("Bsp3_Graph"), QStringLiteral("Example &3 graphically"),
+                [this](QObject* item) { Bsp3_GraphClick(item); });
+  AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
 
-  QMenu* print = AddPrintMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("Drucken2"), {});
+  QMenu* print = AddPrintMenu(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken2"), {});
   QAction* first = print->actions().value(0);
-  QAction* method1 = items_.Add(nullptr, QStringLiteral("Verfahren11"), QStringLiteral("Print method &1"),
-                                [this] { Verfahren11Click(); });
-  QAction* method2 = items_.Add(nullptr, QStringLiteral("Verfahren21"), QStringLiteral("Print method &2"),
-                                [this] { Verfahren21Click(); });
+  QAction* method1 = Items().Add(nullptr, QStringLiteral("Verfahren11"), QStringLiteral("Print method &1"),
+                                 [this] { Verfahren11Click(); });
+  QAction* method2 = Items().Add(nullptr, QStringLiteral("Verfahren21"), QStringLiteral("Print method &2"),
+                                 [this] { Verfahren21Click(); });
   print->insertAction(first, method1);
   print->insertAction(first, method2);
   print->insertSeparator(first);
-  AddHelpAndClose(items_, bsSkinMainMenuBar1, [this] { Hilfe1Click(); }, [this] { Beenden1Click(); });
+  AddHelpAndClose(Items(), bsSkinMainMenuBar1, [this] { Hilfe1Click(); }, [this] { Beenden1Click(); });
 
   RefreshLaterItems();
   for (QMenu* menu : {formula, PopupMenu1})
@@ -324,16 +272,6 @@ void TForm39::FormCreate() {
   RefreshLaterItems();
 }
 
-bool TForm39::event(QEvent* event) {
-  if (event->type() == QEvent::Paint) SetStatusPanelText(QStringLiteral(" Calculation of zeros"));
-  if (event->type() == QEvent::WindowActivate) RefreshLaterItems();
-  return QWidget::event(event);
-}
-
-void TForm39::FocusTopPanel() {
-  if (Pan_Oben->isVisible()) Pan_Oben->setFocus();
-}
-
 void TForm39::ED_AnzahlExit() {
   const std::optional<double> n = NumberFromText(StripBlanks(ED_Anzahl->Text()));
   if (!n || *n == 0) {
@@ -347,21 +285,12 @@ int TForm39::MaxSteps() const {
   return n && *n >= 1 ? int(std::min(*n, 999.0)) : 100;
 }
 
-bool TForm39::ReadStartValues(long double& x1, long double& x2) {
-  for (auto [edit, value] : {std::pair{Ed_Von, &x1}, std::pair{Ed_Bis, &x2}}) {
-    const std::optional<double> v = ReadFieldNumber(edit);
-    if (!v) return false;
-    *value = *v;
-  }
-  return true;
-}
-
 // ---- Calculate ------------------------------------------------------------------------------------------
 
 void TForm39::Btn_BerechnenClick() {
   if (calculating_) return;
   long double x1 = 0, x2 = 0;
-  if (!ReadStartValues(x1, x2)) return;
+  if (!ReadRange(x1, x2)) return;
   Lb_Links->clear();
   Lb_Rechts->clear();
   runs_ = {};
@@ -423,7 +352,7 @@ void TForm39::Btn_GraphClick() {
     return;
   }
   long double x1 = 0, x2 = 0;
-  if (!ReadStartValues(x1, x2)) return;
+  if (!ReadRange(x1, x2)) return;
   const bool marks = Chb_Bereich->isChecked();
   MarkLineX1 = MarkLineX2 = marks ? 1 : 0;
   MarkLineX1Value = double(x1);
@@ -447,51 +376,20 @@ void TForm39::Btn_GraphClick() {
 
 // ---- Commands -------------------------------------------------------------------------------------------
 
-void TForm39::Beenden1Click() {
-  abortRequested_ = true;
-  if (!calculating_) close();
-}
-
-void TForm39::closeEvent(QCloseEvent* event) {
-  if (calculating_) {
-    abortRequested_ = true;
-    event->ignore();
-    return;
-  }
+void TForm39::Closing() {
   for (QStringList& list : ZeroIterationTexts) list.clear();
-  event->accept();
 }
 
 void TForm39::M_normal2Click(QObject* Sender) {
-  if (calculating_) return;
-  const QString name = Sender ? Sender->objectName() : QString();
-  const FormulaForm form = name.contains(QLatin1String("Parameterform"))
-                               ? FormulaForm::Parametric
-                               : name.contains(QLatin1String("Polarform")) ? FormulaForm::Polar : FormulaForm::Current;
-  const QString file = SavedFormulaFile();
-  switch (SaveFormulaLine(file, Ed_Formel->text(), form)) {
-    case FormulaSaveResult::Invalid:
-      ShowZeroFunctionMessage74(QStringLiteral(". This formula cannot be saved"));
-      break;
-    case FormulaSaveResult::Duplicate:
-      ShowCatalogMessage(75, {}, MsgInformation);
-      break;
-    case FormulaSaveResult::WriteFailed:
-      ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
-      break;
-    case FormulaSaveResult::Saved:
-      break;
-  }
+  if (!calculating_) SaveFormulaOf(Sender, Ed_Formel->text(), QStringLiteral("Function f(x)"));
 }
 
 void TForm39::Formelholen1Click() {
-  if (calculating_) return;
-  if (QWidget* picker = CreatePlottingWindow(kFormulaLibraryDialog.ClassName())) ShowForm(picker, 1);
+  if (!calculating_) ShowPlottingWindow(kFormulaLibraryDialog.ClassName());
 }
 
 void TForm39::AlleFormeln1Click() {
-  if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
+  if (!calculating_) ShowPlottingWindow(kSavedFormulaeWindow.ClassName());
 }
 
 void TForm39::Speichern1Click() {
@@ -512,8 +410,8 @@ void TForm39::Speichern1Click() {
   };
   header(QStringLiteral("f(x) = ") + Ed_Formel->text().trimmed());
   header(QStringLiteral(" "));
-  header(QStringLiteral("Section interval from x = ") + ZeroRangeText(Ed_Von) + QStringLiteral(" to x = ") +
-         ZeroRangeText(Ed_Bis));
+  header(QStringLiteral("Section interval from x = ") + TForm39::RangeText(Ed_Von) + QStringLiteral(" to x = ") +
+         TForm39::RangeText(Ed_Bis));
   const std::array<QComboBox*, 2> combos = {Cbb_Links, Cbb_Rechts};
   for (std::size_t side = 0; side < 2; ++side) {
     header(QStringLiteral(" "));
@@ -531,10 +429,6 @@ void TForm39::Verfahren11Click() {
 
 void TForm39::Verfahren21Click() {
   if (!calculating_) PreviewPrintMode(kZerosMethod2PrintMode);
-}
-
-void TForm39::Hilfe1Click() {
-  if (!calculating_) OpenHelpContext(kZerosHelp, this);
 }
 
 // ---- Examples -------------------------------------------------------------------------------------------
@@ -591,44 +485,6 @@ void TForm39::Bsp2_GraphClick(QObject* Sender) {
 void TForm39::Bsp3_GraphClick(QObject* Sender) {
   RunGraphExample(Sender, {"2+LN(0.1*X)-1", "0.5", "6", ZeroMethod::Secant, ZeroMethod::Bisection, false, true},
                   true);
-}
-
-void TForm39::GraphLayout11Click(QObject* Sender) {
-  if (calculating_) return;
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
-}
-
-// ---- Keys -----------------------------------------------------------------------------------------------
-
-bool TForm39::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Ed_Von || watched == Ed_Bis || watched == ED_Anzahl) {
-    if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
-    if (event->type() == QEvent::FocusOut) {
-      if (watched == ED_Anzahl) ED_AnzahlExit();
-      AlignLeftStartField(watched);
-    }
-  }
-  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || widget->window() != this) return QWidget::eventFilter(watched, event);
-  auto* key = static_cast<QKeyEvent*>(event);
-  abortRequested_ = true;
-  if (key->key() == Qt::Key_Escape) {
-    if (!calculating_ && !key->isAutoRepeat()) close();
-    return true;
-  }
-  if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-      (watched == Ed_Von || watched == Ed_Bis || watched == ED_Anzahl)) {
-    if (watched == ED_Anzahl) Ed_Formel->setFocus(Qt::TabFocusReason);
-    else focusNextChild();
-    return true;
-  }
-  if (watched == Ed_Formel && !DecimalComma && key->text() == QStringLiteral(",")) {
-    Ed_Formel->insert(QStringLiteral("."));
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace kv
@@ -741,8 +597,8 @@ PrintModeRow ZerosPrintMode(int mode) {
       range->left = 8;
       range->top = 85;
       range->font.setPointSize(10);
-      range->caption = QStringLiteral("Range from x = ") + (Form39 ? ZeroRangeText(Form39->Ed_Von) : QString()) +
-                       QStringLiteral("  to x =  ") + (Form39 ? ZeroRangeText(Form39->Ed_Bis) : QString());
+      range->caption = QStringLiteral("Range from x = ") + (Form39 ? TForm39::RangeText(Form39->Ed_Von) : QString()) +
+                       QStringLiteral("  to x =  ") + (Form39 ? TForm39::RangeText(Form39->Ed_Bis) : QString());
     }
     if (ReportItem* cell = form.Label(QStringLiteral("QRLabel5"))) cell->left = 306;
     form.SetLabelsEnabled({"QRLabel5", "QRLabel7", "QRLabel8", "QRLabel31", "QRLabel34", "QRLabel157"}, true);
@@ -774,8 +630,8 @@ void RegisterZerosWindow() {
                          // Black, not the colour the canvas kept from the last method row of the paint before.
                          canvas.FontColor = clBlack;
                          WriteLegendText(canvas, 0,
-                                         QStringLiteral("Analysis range : ") + ZeroRangeText(Form39->Ed_Von) +
-                                             QStringLiteral(" <= x <= ") + ZeroRangeText(Form39->Ed_Bis));
+                                         QStringLiteral("Analysis range : ") + TForm39::RangeText(Form39->Ed_Von) +
+                                             QStringLiteral(" <= x <= ") + TForm39::RangeText(Form39->Ed_Bis));
                          const int slot = SlotNumbers.isEmpty() ? 0 : std::clamp(SlotNumbers[0].toInt(), 0, 23);
                          WriteLegendCurveRow(canvas, 1, kZerosSection, slot + 1,
                                              QStringLiteral("f(x) = ") + Form39->Ed_Formel->text().trimmed());
@@ -802,8 +658,7 @@ void RegisterZerosWindow() {
   layout.current = [] { return Form39.data(); };
   layout.section = QStringLiteral("U39");
   layout.sectionIndex = kZerosSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  layout.items = CalculusWindowFrame::LayoutItemNames();
   layout.run = [](int, QObject* sender) {
     if (Form39) Form39->Bsp2_GraphClick(sender);
   };

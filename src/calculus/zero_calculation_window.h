@@ -5,27 +5,18 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <array>
 
 #include "calculus/zero_methods.h"
-#include "core/named_actions.h"
+#include "frames/calculus_window_frame.h"
 
-class QAction;
 class QCheckBox;
-class QCloseEvent;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPushButton;
 
 namespace kv {
-
-class MaskEdit;
 
 // The texts of every listed iterate per method, in the methods' item order: entry 2m holds the x
 // texts and entry 2m + 1 the y texts of method m. A method chosen on both sides is stored twice.
@@ -36,41 +27,33 @@ inline constexpr int kZerosMethod2PrintMode = 69;
 inline constexpr int kZerosHelp = 2820;
 inline constexpr int kZerosSection = 14;
 
-class TForm39 : public QWidget {
+class TForm39 : public CalculusWindowFrame {
   Q_OBJECT
 
  public:
   explicit TForm39(QWidget* parent = nullptr);
-  ~TForm39() override;
 
   void FormCreate();
   void Btn_BerechnenClick();
   void Btn_GraphClick();
-  void Beenden1Click();
   void M_normal2Click(QObject* Sender);
   void Formelholen1Click();
   void AlleFormeln1Click();
   void Speichern1Click();
   void Verfahren11Click();
   void Verfahren21Click();
-  void Hilfe1Click();
   void Bsp1_NumClick();
   void Bsp2_NumClick();
   void Bsp3_NumClick();
   void Bsp1_GraphClick(QObject* Sender);
   void Bsp2_GraphClick(QObject* Sender);
   void Bsp3_GraphClick(QObject* Sender);
-  void GraphLayout11Click(QObject* Sender);
   void ED_AnzahlExit();
 
   void RefreshLaterItems();
 
-  QAction* Item(const QString& name) const;
-  bool Calculating() const { return calculating_; }
 
   QLineEdit* Ed_Formel = nullptr;
-  MaskEdit* Ed_Von = nullptr;
-  MaskEdit* Ed_Bis = nullptr;
   MaskEdit* ED_Anzahl = nullptr;
   QComboBox* Cbb_Links = nullptr;
   QComboBox* Cbb_Rechts = nullptr;
@@ -82,17 +65,10 @@ class TForm39 : public QWidget {
   QCheckBox* Chb_Pkt_Zeigen2 = nullptr;
   QCheckBox* Chb_Pkt_Text2 = nullptr;
   QLabel* Image1 = nullptr;
-  QPushButton* Btn_Berechnen = nullptr;
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Fertig = nullptr;
-  QFrame* Pan_Oben = nullptr;
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
-  QMenu* PopupMenu1 = nullptr;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  bool event(QEvent* event) override;
+  void Activated() override { RefreshLaterItems(); }
+  void Closing() override;
 
  private:
   struct Example;
@@ -100,14 +76,9 @@ class TForm39 : public QWidget {
   void BuildMenus();
   void RunExample(const Example& example);
   void RunGraphExample(QObject* Sender, const Example& example, bool showText);
-  void FocusTopPanel();
-  bool ReadStartValues(long double& x1, long double& x2);
   int MaxSteps() const;
 
-  bool calculating_ = false;
-  bool abortRequested_ = false;
   std::array<ZeroMethodRun, 2> runs_;  // of the left and the right method, for the table file
-  NamedActions items_{this};
 };
 
 extern QPointer<TForm39> Form39;
