@@ -44,6 +44,7 @@
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
 #include "graph2d/content_painter.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/function_marks.h"
 #include "graph2d/graph_handover.h"
@@ -1153,9 +1154,9 @@ void WriteIntegralLegend(Canvas& canvas) {
 void RegisterIntegralsWindow() {
   RegisterGraphTopicForm(kIntegralsWindow.windowClass, Form108);
   InstallIntegralPainter();
-  AddMarkingWindow({kIntegralsWindow.ClassName(), false, [] { return DemoNumber == 0; }});
+  AddMarkingWindow({kIntegralsWindow.ClassName(), false, [] { return !DemonstrationRunning(); }});
   RegisterPrintMode(IntegralsPrintMode());
-  RegisterLegendBlock({25, [] { return DemoNumber == 0 && IntegralWindowOpen(); }, WriteIntegralLegend});
+  RegisterLegendBlock({25, [] { return !DemonstrationRunning() && IntegralWindowOpen(); }, WriteIntegralLegend});
   RegisterFormulaPickerCaller({kIntegralsWindow.ClassName(), [] { return static_cast<QWidget*>(Form108.data()); }, 3,
                                []() -> std::optional<FormulaPickerMode> {
                                  if (!Form108) return std::nullopt;

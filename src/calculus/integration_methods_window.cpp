@@ -46,6 +46,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
@@ -840,7 +841,7 @@ void RegisterMethodsWindow() {
   InstallStripPainter();
   RegisterPrintMode(MethodsPrintMode(kMethodsPrintMode1));
   RegisterPrintMode(MethodsPrintMode(kMethodsPrintMode2));
-  RegisterLegendBlock({23, [] { return DemoNumber == 0 && Form223 && Form223->FirstPage(); }, WriteMethodsLegend});
+  RegisterLegendBlock({23, [] { return !DemonstrationRunning() && Form223 && Form223->FirstPage(); }, WriteMethodsLegend});
   RegisterFormulaPickerCaller({kIntegrationMethodsWindow.ClassName(), [] { return static_cast<QWidget*>(Form223.data()); }, 8,
                                []() -> std::optional<FormulaPickerMode> {
                                  if (!Form223) return std::nullopt;

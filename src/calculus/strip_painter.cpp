@@ -17,6 +17,7 @@
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
 #include "graph2d/content_painter.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
@@ -275,16 +276,16 @@ void InstallStripPainter() {
   section.name = QStringLiteral("integration strips");
   section.condition = [](const PaintCall& call) {
     if (call.term != 0 || call.pass != 0) return false;
-    const bool sums = DemoNumber == 0 && TopicFormExists(kUpperLowerSumsWindow.ClassName());
-    const bool methods = (DemoNumber == 0 || DemoNumber == 43) && TopicFormExists(kIntegrationMethodsWindow.ClassName()) &&
+    const bool sums = !DemonstrationRunning() && TopicFormExists(kUpperLowerSumsWindow.ClassName());
+    const bool methods = (!DemonstrationRunning() || CurrentDemonstrationIs(kDemoIntegrationMethods)) && TopicFormExists(kIntegrationMethodsWindow.ClassName()) &&
                          MethodsFirstPage();
     return sums || methods;
   };
   section.run = [](PaintCall&) {
-    if (DemoNumber == 0 && TopicFormExists(kUpperLowerSumsWindow.ClassName())) DrawStripSums();
+    if (!DemonstrationRunning() && TopicFormExists(kUpperLowerSumsWindow.ClassName())) DrawStripSums();
     if (!TopicFormExists(kIntegrationMethodsWindow.ClassName()) || !MethodsFirstPage()) return;
-    if (DemoNumber == 43) MethodsCurvePen(GraphCanvas());
-    if (DemoNumber == 0) DrawMethodFigures();
+    if (CurrentDemonstrationIs(kDemoIntegrationMethods)) MethodsCurvePen(GraphCanvas());
+    if (!DemonstrationRunning()) DrawMethodFigures();
   };
   AddPainterSection(section);
 
@@ -292,7 +293,7 @@ void InstallStripPainter() {
   TermWalkSteps& hooks = TermWalkHooks();
   hooks.StartTerm = [previous = hooks.StartTerm](PaintCall& call) {
     if (previous) previous(call);
-    if (!IntegralGraph && (DemoNumber == 0 || DemoNumber == 43) && TopicFormExists(kIntegrationMethodsWindow.ClassName()) &&
+    if (!IntegralGraph && (!DemonstrationRunning() || CurrentDemonstrationIs(kDemoIntegrationMethods)) && TopicFormExists(kIntegrationMethodsWindow.ClassName()) &&
         MethodsFirstPage())
       CurrentTermState().pen = SlotPen(kStripMethodsSection, QStringLiteral("0"));
   };

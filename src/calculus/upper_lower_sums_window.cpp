@@ -42,6 +42,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
@@ -598,7 +599,7 @@ void RegisterSumsWindow() {
   RegisterGraphTopicForm(kUpperLowerSumsWindow.windowClass, Form32);
   InstallStripPainter();
   RegisterPrintMode(SumsPrintMode());
-  RegisterLegendBlock({22, [] { return DemoNumber == 0 && !Form32.isNull(); }, WriteSumsLegend});
+  RegisterLegendBlock({22, [] { return !DemonstrationRunning() && !Form32.isNull(); }, WriteSumsLegend});
   RegisterFormulaPickerCaller({kUpperLowerSumsWindow.ClassName(), [] { return static_cast<QWidget*>(Form32.data()); }, 9,
                                []() -> std::optional<FormulaPickerMode> {
                                  if (!Form32) return std::nullopt;

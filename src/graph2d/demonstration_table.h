@@ -24,6 +24,7 @@ inline constexpr int kDemoBinomialDistribution = 38;
 inline constexpr int kDemoPoissonDistribution = 39;
 inline constexpr int kDemoHypergeometricDistribution = 40;
 inline constexpr int kDemoNormalDistribution = 42;
+inline constexpr int kDemoIntegrationMethods = 43;
 inline constexpr int kDemoTriangleGraphically = 45;
 inline constexpr int kDemoQuadrilateralGraphically = 46;
 inline constexpr int kDemoCircleLinePoint = 47;
