@@ -45,46 +45,8 @@ const QString kLineSphereRadiusMask = QStringLiteral("99999,999;1; ");
 const QString kLineSphereSection = QStringLiteral("Kugel_Gerade");
 
 TopicWindowRow SphereLineRow() {
-  TopicWindowRow row;
-  row.windowClass = kSphereLineWindow.ClassName();
-  row.objectName = kSphereLineWindow.ObjectName();
-  row.caption = QStringLiteral("Sphere - Straight line");
-  row.statusText = QStringLiteral(" Sphere - Straight line");
-  row.statusMoments = kStatusAtPaint;
-  row.helpContext = kSphereLineHelp;
-  row.printMode = kSphereLinePrintMode;
-  row.report = ReportKind::Rep_2;
-  row.layoutShift = 20;
-  return row;
-}
-
-QLabel* LineSphereLabel(QWidget* parent, const QString& name, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  return label;
-}
-
-MaskEdit* LineSphereField(QWidget* parent, const QString& name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(name);
-  field->setMinimumWidth(84);
-  field->setAlignment(Qt::AlignRight);
-  return field;
-}
-
-// Reads the fields in order, blanks taken out; on the first that is no number, shows the message with
-// that field selected.
-bool ReadLineSphereNumbers(const QList<QLineEdit*>& fields, QList<Extended>& values) {
-  values.clear();
-  for (QLineEdit* field : fields) {
-    const std::optional<double> v = NumberFromText(StripBlanks(field->text()));
-    if (!v) {
-      ShowInvalidNumberMessage(field->text().trimmed(), field);
-      return false;
-    }
-    values << Extended(*v);
-  }
-  return true;
+  return SphereWindowRow(kSphereLineWindow, QStringLiteral("Sphere - Straight line"), kSphereLineHelp,
+                         kSphereLinePrintMode);
 }
 
 template <std::size_t N>
@@ -98,15 +60,6 @@ QString PointText(const char* name, const SpherePoint& p) {
   return QString::fromLatin1(name) + " (" + FormatResultNumber(true, p[0]) + " / " + FormatResultNumber(true, p[1]) +
          " / " + FormatResultNumber(true, p[2]) + ")";
 }
-
-// Keeps the fill colours over a layout and gives them back, also when the viewer fails.
-struct LineSphereFillGuard {
-  TColor fill = FillColour, line = FillLineColour;
-  ~LineSphereFillGuard() {
-    FillColour = fill;
-    FillLineColour = line;
-  }
-};
 
 // The display values of the layouts 1, 2 and 4 to 8; the fill colours are set apart.
 DisplayPreset LineSphereLayoutRow(int layout) {
@@ -140,7 +93,7 @@ DisplayPreset LineSphereLayoutRow(int layout) {
 
 }  // namespace
 
-TForm119::TForm119(QWidget* parent) : TopicWindowFrame(SphereLineRow(), parent) {
+TForm119::TForm119(QWidget* parent) : SphereWindowFrame(SphereLineRow(), parent) {
   BuildControls();
   BuildMenus();
   setFixedSize(sizeHint().expandedTo(QSize(703, 522)));
@@ -152,46 +105,19 @@ QGroupBox* TForm119::BuildSphereBox() {
   auto* box = new QGroupBox(QStringLiteral("Sphere"), Pan_Oben);
   box->setObjectName(QStringLiteral("GroupBox1"));
   auto* grid = new QGridLayout(box);
-  Rb_Normal = new QRadioButton(QStringLiteral("Normal Form"), box);
-  Rb_Normal->setObjectName(QStringLiteral("Rb_Normal"));
-  grid->addWidget(Rb_Normal, 0, 0, 1, 6);
-  Ed_Norm_X = LineSphereField(box, QStringLiteral("Ed_Norm_X"));
-  Ed_Norm_Y = LineSphereField(box, QStringLiteral("Ed_Norm_Y"));
-  Ed_Norm_Z = LineSphereField(box, QStringLiteral("Ed_Norm_Z"));
-  Ed_Norm_Rad = LineSphereField(box, QStringLiteral("Ed_Norm_Rad"));
-  grid->addWidget(LineSphereLabel(box, QStringLiteral("Label1"), QStringLiteral("X -")), 2, 0);
-  grid->addWidget(Ed_Norm_X, 1, 1);
-  grid->addWidget(Ed_Norm_Y, 2, 1);
-  grid->addWidget(Ed_Norm_Z, 3, 1);
-  grid->addWidget(LineSphereLabel(box, QStringLiteral("Label2"), QStringLiteral("2")), 1, 2, Qt::AlignTop);
-  grid->addWidget(LineSphereLabel(box, QStringLiteral("Label3"), QStringLiteral("=")), 2, 3);
-  grid->addWidget(Ed_Norm_Rad, 2, 4);
-  grid->addWidget(LineSphereLabel(box, QStringLiteral("Label4"), QStringLiteral("(r^2)")), 2, 5);
-  Rb_Punkteform = new QRadioButton(QStringLiteral("4-Point-Form"), box);
-  Rb_Punkteform->setObjectName(QStringLiteral("Rb_Punkteform"));
-  grid->addWidget(Rb_Punkteform, 4, 0, 1, 6);
-  static const char* const names[4] = {"A", "B", "C", "D"};
-  static const char* const axes[3] = {"x", "y", "z"};
-  for (int p = 0; p < 4; ++p) {
-    auto* line = new QHBoxLayout;
-    line->addWidget(LineSphereLabel(box, QStringLiteral("Label_P%1").arg(p), QString::fromLatin1(names[p])));
-    for (int a = 0; a < 3; ++a) {
-      MaskEdit* field =
-          LineSphereField(box, QStringLiteral("Ed_%1%2").arg(QString::fromLatin1(names[p]), QString::fromLatin1(axes[a])));
-      PointFields[std::size_t(3 * p + a)] = field;
-      line->addWidget(field);
-      if (a < 2) line->addWidget(LineSphereLabel(box, QStringLiteral("Label_S%1%2").arg(p).arg(a), QStringLiteral(";")));
-    }
-    grid->addLayout(line, 5 + p, 0, 1, 6);
-  }
-  const char* const hidden[4] = {"EX", "EY", "EZ", "ERAD"};
-  QLineEdit** targets[4] = {&EX, &EY, &EZ, &ERAD};
-  for (int i = 0; i < 4; ++i) {
-    auto* e = new QLineEdit(QString::fromLatin1(hidden[i]), box);
-    e->setObjectName(QString::fromLatin1(hidden[i]));
-    e->hide();
-    *targets[i] = e;
-  }
+  SphereFormShape shape;
+  shape.normalCaption = QStringLiteral("Normal Form");
+  shape.labelNames = {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
+                      QStringLiteral("Label4")};
+  shape.fieldWidth = 84;
+  shape.pointFieldWidth = 84;
+  shape.brackets = false;
+  const std::array<MaskEdit*, 4> normal = BuildSphereForms(box, grid, shape);
+  Ed_Norm_X = normal[0];
+  Ed_Norm_Y = normal[1];
+  Ed_Norm_Z = normal[2];
+  Ed_Norm_Rad = normal[3];
+  AddHiddenSphereFields(box);
   grid->setRowStretch(9, 1);
   return box;
 }
@@ -200,19 +126,17 @@ QGroupBox* TForm119::BuildLineBox() {
   auto* box = new QGroupBox(QStringLiteral("Straight line"), Pan_Oben);
   box->setObjectName(QStringLiteral("GroupBox2"));
   auto* grid = new QGridLayout(box);
-  Chb_PR = new QCheckBox(QStringLiteral("P-D-Form"), box);
-  Chb_PR->setObjectName(QStringLiteral("Chb_PR"));
-  Chb_2P = new QCheckBox(QStringLiteral("2-P-Form"), box);
-  Chb_2P->setObjectName(QStringLiteral("Chb_2P"));
+  Chb_PR = NewSphereCheck(box, "Chb_PR", "P-D-Form");
+  Chb_2P = NewSphereCheck(box, "Chb_2P", "2-P-Form");
   const auto row = [&](int r, const QString& letter, std::array<MaskEdit*, 6>& target, int first,
                        const QStringList& names) {
     auto* line = new QHBoxLayout;
-    line->addWidget(LineSphereLabel(box, QStringLiteral("Label_L%1").arg(r), letter));
+    line->addWidget(NewSphereLabel(box, QStringLiteral("Label_L%1").arg(r), letter));
     for (int a = 0; a < 3; ++a) {
-      MaskEdit* field = LineSphereField(box, names[a]);
+      MaskEdit* field = NewSphereField(box, names[a], 84);
       target[std::size_t(first + a)] = field;
       line->addWidget(field);
-      if (a < 2) line->addWidget(LineSphereLabel(box, QStringLiteral("Label_T%1%2").arg(r).arg(a), QStringLiteral(";")));
+      if (a < 2) line->addWidget(NewSphereLabel(box, QStringLiteral("Label_T%1%2").arg(r).arg(a), QStringLiteral(";")));
     }
     grid->addLayout(line, r, 0);
   };
@@ -227,10 +151,7 @@ QGroupBox* TForm119::BuildLineBox() {
 }
 
 void TForm119::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* upper = new QGridLayout(Pan_Oben);
+  QGridLayout* upper = BuildUpperPanel();
   GroupBox1 = BuildSphereBox();
   GroupBox2 = BuildLineBox();
   upper->addWidget(GroupBox1, 0, 0);
@@ -239,11 +160,11 @@ void TForm119::BuildControls() {
   GroupBox3 = new QGroupBox(QStringLiteral("Results"), Pan_Oben);
   GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
   auto* results = new QGridLayout(GroupBox3);
-  Label13 = LineSphereLabel(GroupBox3, QStringLiteral("Label13"), QStringLiteral("Intersection points:"));
-  Lbl_SP1 = LineSphereLabel(GroupBox3, QStringLiteral("Lbl_SP1"), QString());
-  Lbl_SP2 = LineSphereLabel(GroupBox3, QStringLiteral("Lbl_SP2"), QString());
-  Lbl_Sehn_Laeng = LineSphereLabel(GroupBox3, QStringLiteral("Lbl_Sehn_Laeng"), QStringLiteral("Chord length:"));
-  Lbl_Sehne = LineSphereLabel(GroupBox3, QStringLiteral("Lbl_Sehne"), QString());
+  Label13 = NewSphereLabel(GroupBox3, QStringLiteral("Label13"), QStringLiteral("Intersection points:"));
+  Lbl_SP1 = NewSphereLabel(GroupBox3, QStringLiteral("Lbl_SP1"), QString());
+  Lbl_SP2 = NewSphereLabel(GroupBox3, QStringLiteral("Lbl_SP2"), QString());
+  Lbl_Sehn_Laeng = NewSphereLabel(GroupBox3, QStringLiteral("Lbl_Sehn_Laeng"), QStringLiteral("Chord length:"));
+  Lbl_Sehne = NewSphereLabel(GroupBox3, QStringLiteral("Lbl_Sehne"), QString());
   for (QLabel* value : {Lbl_SP1, Lbl_SP2, Lbl_Sehne}) {
     QFont f = value->font();
     f.setBold(true);
@@ -261,46 +182,19 @@ void TForm119::BuildControls() {
   GroupBox4 = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
   auto* display = new QHBoxLayout(GroupBox4);
-  Chb_Punkte = new QCheckBox(QStringLiteral("Show points on sphere"), GroupBox4);
-  Chb_Punkte->setObjectName(QStringLiteral("Chb_Punkte"));
-  Chb_Fuellen = new QCheckBox(QStringLiteral("Fill sphere"), GroupBox4);
-  Chb_Fuellen->setObjectName(QStringLiteral("Chb_Fuellen"));
-  Chb_Werte = new QCheckBox(QStringLiteral("Show values"), GroupBox4);
-  Chb_Werte->setObjectName(QStringLiteral("Chb_Werte"));
+  Chb_Punkte = NewSphereCheck(GroupBox4, "Chb_Punkte", "Show points on sphere");
+  Chb_Fuellen = NewSphereCheck(GroupBox4, "Chb_Fuellen", "Fill sphere");
+  Chb_Werte = NewSphereCheck(GroupBox4, "Chb_Werte", "Show values");
   display->addWidget(Chb_Punkte);
   display->addWidget(Chb_Fuellen);
   display->addWidget(Chb_Werte);
   display->addStretch(1);
   upper->addWidget(GroupBox4, 2, 0, 1, 2);
-  Root()->addWidget(Pan_Oben, 1);
-
-  Pan_Unten = new QFrame(this);
-  Pan_Unten->setObjectName(QStringLiteral("Pan_Unten"));
-  Pan_Unten->setFixedHeight(52);
-  auto* buttons = new QHBoxLayout(Pan_Unten);
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  Btn_Ebene_Berechnen = NewButton(buttons, "Btn_Ebene_Berechnen", "&Calculate");
-  Btn_Ebene_Berechnen->setDefault(true);
-  Btn_Fertig->setParent(Pan_Unten);
-  buttons->addWidget(Btn_Fertig);
-  buttons->addStretch(1);
-  Image1 = NewHelpPicture(Pan_Unten, QStringLiteral("Image1"));
-  buttons->addWidget(Image1);
-  Root()->addWidget(Pan_Unten);
+  Image1 = BuildButtonPanel(52, QStringLiteral("Image1"));
 
   connect(Btn_Ebene_Berechnen, &QPushButton::clicked, this, [this] { Btn_Ebene_BerechnenClick(); });
   connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
   connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  // The sphere forms: the four points may be shown only with the four-point form.
-  connect(Rb_Normal, &QRadioButton::toggled, this, [this](bool on) {
-    if (!on) return;
-    Chb_Punkte->setChecked(false);
-    Chb_Punkte->setEnabled(false);
-  });
-  connect(Rb_Punkteform, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) Chb_Punkte->setEnabled(true);
-  });
   // The two line forms act as one choice that may be left empty.
   connect(Chb_PR, &QCheckBox::toggled, this, [this](bool on) {
     if (on) Chb_2P->setChecked(false);
@@ -319,32 +213,8 @@ void TForm119::BuildControls() {
   const auto next = [this](MaskEdit* field) -> QWidget* {
     return field == TwoPointFields[5] ? static_cast<QWidget*>(Ed_Norm_X) : NextInTabOrder(field);
   };
-  NumberFieldRow normal;
-  normal.fields = {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad};
-  normal.click = [this](MaskEdit* field) {
-    SelectAllMaskEdit(field);
-    Rb_Normal->setChecked(true);
-    Chb_Punkte->setEnabled(false);
-  };
-  normal.enter = [this](MaskEdit* field) {
-    if (field == Ed_Norm_X) Rb_Normal->setChecked(true);
-  };
-  normal.leave = leave;
-  normal.next = next;
-  AddNumberFields(std::move(normal));
-  NumberFieldRow points;
-  points.fields = QList<MaskEdit*>(PointFields.begin(), PointFields.end());
-  points.click = [this](MaskEdit* field) {
-    SelectAllMaskEdit(field);
-    Rb_Punkteform->setChecked(true);
-    Chb_Punkte->setEnabled(true);
-  };
-  points.enter = [this](MaskEdit* field) {
-    if (field == PointFields[0]) Rb_Punkteform->setChecked(true);
-  };
-  points.leave = leave;
-  points.next = next;
-  AddNumberFields(std::move(points));
+  // The sphere forms: the four points may be shown only with the four-point form.
+  AddSphereFormFields({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}, Chb_Punkte, next);
   NumberFieldRow pointDirection;
   pointDirection.fields = QList<MaskEdit*>(Ed_Eb_Norm.begin(), Ed_Eb_Norm.end());
   pointDirection.click = [this](MaskEdit* field) {
@@ -380,15 +250,8 @@ void TForm119::BuildMenus() {
           [this] { Beispiel1graphisch1Click(kExample1Item); });
   AddItem(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
           [this] { Beispiel2graphisch1Click(kExample2Item); });
-  QMenu* examples2 = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
-  AddItem(examples2, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"),
-          [this] { GraphAutosimulation1Click(); });
-  examples2->addSeparator();
-  const char* const layouts[8] = {"GraphLayout11", "GraphLayout21", "GraphLayout51", "GraphLayout61",
-                                  "GraphLayout71", "GraphLayout81", "GraphLayout91", "GraphLayout101"};
-  for (int i = 0; i < 8; ++i)
-    AddItem(examples2, QString::fromLatin1(layouts[i]), QStringLiteral("Graph - Layout &%1").arg(i + 1),
-            [this, i] { GraphLayoutClick(i + 1); });
+  AddGraphLayoutMenu(QStringLiteral("E&xamples II"), [this] { GraphAutosimulation1Click(); },
+                     [this](int layout) { GraphLayoutClick(layout); });
   AddItem(nullptr, QStringLiteral("GeradeDetails1"), QStringLiteral("&Details Straight line"),
           [this] { GeradeDetails1Click(); });
   AddPrintMenu();
@@ -437,11 +300,6 @@ void TForm119::StartState() {
   Chb_Werte->setChecked(false);
 }
 
-void TForm119::closeEvent(QCloseEvent* event) {
-  TopicWindowFrame::closeEvent(event);
-  if (event->isAccepted()) ShowValues = 0;
-}
-
 void TForm119::Btn_LoeschenClick() {
   ResetInputs();
   AlignMaskEditTextsOrZero(InputFields());
@@ -478,9 +336,9 @@ bool TForm119::Btn_Ebene_BerechnenClick() {
   const bool twoPoint = Chb_2P->isChecked();
   // Every text is read before anything changes: a field that is no number changes nothing.
   QList<Extended> sphere, points, line;
-  if (!fourPoints && !ReadLineSphereNumbers({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}, sphere)) return false;
-  if (fourPoints && !ReadLineSphereNumbers(AsLineEdits(PointFields), points)) return false;
-  if (!ReadLineSphereNumbers(twoPoint ? AsLineEdits(TwoPointFields) : AsLineEdits(Ed_Eb_Norm), line)) return false;
+  if (!fourPoints && !ReadSphereNumbers({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}, sphere)) return false;
+  if (fourPoints && !ReadSphereNumbers(AsLineEdits(PointFields), points)) return false;
+  if (!ReadSphereNumbers(twoPoint ? AsLineEdits(TwoPointFields) : AsLineEdits(Ed_Eb_Norm), line)) return false;
 
   IntersectionPoints = {};
   SphereLineValid = 1;
@@ -507,18 +365,9 @@ bool TForm119::Btn_Ebene_BerechnenClick() {
       NoSphere();
       return true;
     }
-    const Extended shown[4] = {s->centre[0], s->centre[1], s->centre[2], s->radiusSquared};
-    const bool tooLarge = std::fabs(shown[0]) >= 100000 || std::fabs(shown[1]) >= 100000 ||
-                          std::fabs(shown[2]) >= 100000 || std::fabs(shown[3]) >= 100000;
-    MaskEdit* visible[4] = {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad};
-    QLineEdit* hidden[4] = {EX, EY, EZ, ERAD};
-    for (int i = 0; i < 4; ++i) {
-      visible[i]->PlaceText(ShortText(tooLarge ? 0 : shown[i], 15));
-      hidden[i]->setText(ShortText(shown[i], 15));
-    }
-    AlignMaskEditTexts({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});
+    ShowFourPointSphere({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}, s->centre, s->radiusSquared);
     QList<Extended> read;
-    if (!ReadLineSphereNumbers({EX, EY, EZ, ERAD}, read)) return false;
+    if (!ReadSphereNumbers({EX, EY, EZ, ERAD}, read)) return false;
     M = {read[0], read[1], read[2]};
     q = read[3];
   } else {
@@ -593,7 +442,7 @@ void TForm119::GeradeDetails1Click() {
   if (!Chb_PR->isChecked() && !Chb_2P->isChecked()) Chb_PR->setChecked(true);
   const bool twoPoint = Chb_2P->isChecked();
   QList<Extended> line;
-  if (!ReadLineSphereNumbers(twoPoint ? AsLineEdits(TwoPointFields) : AsLineEdits(Ed_Eb_Norm), line)) return;
+  if (!ReadSphereNumbers(twoPoint ? AsLineEdits(TwoPointFields) : AsLineEdits(Ed_Eb_Norm), line)) return;
   const bool noLine = twoPoint ? (line[0] == line[3] && line[1] == line[4] && line[2] == line[5])
                                : !NotAllZero({double(line[3]), double(line[4]), double(line[5])});
   if (noLine) {
@@ -609,11 +458,11 @@ void TForm119::Btn_GraphClick(int sender) {
   const bool fourPoints = Rb_Punkteform->isChecked();
   const bool twoPoint = Chb_2P->isChecked();
   QList<Extended> sphere, points, line;
-  if (!ReadLineSphereNumbers(fourPoints ? QList<QLineEdit*>{EX, EY, EZ, ERAD}
+  if (!ReadSphereNumbers(fourPoints ? QList<QLineEdit*>{EX, EY, EZ, ERAD}
                                         : QList<QLineEdit*>{Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad},
                              sphere) ||
-      !ReadLineSphereNumbers(AsLineEdits(PointFields), points) ||
-      !ReadLineSphereNumbers(twoPoint ? AsLineEdits(TwoPointFields) : AsLineEdits(Ed_Eb_Norm), line))
+      !ReadSphereNumbers(AsLineEdits(PointFields), points) ||
+      !ReadSphereNumbers(twoPoint ? AsLineEdits(TwoPointFields) : AsLineEdits(Ed_Eb_Norm), line))
     return;
   ShowValues = Chb_Werte->isChecked() ? 1 : 0;
   // The legend reads the line's forms from the hidden details window while the viewer is open.
@@ -650,13 +499,9 @@ void TForm119::Btn_GraphClick(int sender) {
   ClipLinesToCube(true, true, 1, x, y, z);
 
   if (LayoutPreset == 0) {
+    TakeSectionFrameColours(kLineSphereSection);
     const auto number = [](const char* key) { return SectionNumber(kLineSphereSection, QString::fromLatin1(key)); };
     const auto colour = [&number](const char* key) { return TColor(number(key)); };
-    FrameColour = colour("RahmenColor");
-    FrameColour2 = colour("RahmenColor2");
-    FrameFillColour = colour("RahmenFillColor");
-    TextColour = colour("TextColor");
-    ShowScaleText = number("Textshow") > 0 ? 1 : 0;
     if (Example3DActive == 1) {
       FillColour = 16711680;
       FillLineColour = 0;
@@ -687,10 +532,7 @@ void TForm119::Btn_GraphClick(int sender) {
     }
     if (Example1Graphic == 1 || sender == kExample2Item) ShowScaleText = 1;
     if (Example3DActive == 0 && PresetGraphRequest == 0) {
-      ShowMainAxes = number("HA") > 0 ? 1 : 0;
-      ShowAxes = number("Scal") > 0 ? 1 : 0;
-      FrameMode = quint8(number("Rahmenart") & 0xFF);
-      FrameVisible = FrameMode != 0 ? 1 : 0;
+      TakeSectionAxes(kLineSphereSection);
     }
   }
   CoordRange = RangeInput;
@@ -724,18 +566,7 @@ void TForm119::Beispiel2graphisch1Click(int sender) {
   FocusUpperPanel();
 }
 
-void TForm119::GraphAutosimulation1Click() {
-  DisplayPreset p;
-  p.example3D = true;
-  p.presetGraphRequest = true;
-  p.simulationRequest = true;
-  p.frameVisible = 1;
-  p.showMainAxes = 0;
-  p.showAxes = 1;
-  p.frameMode = 3;
-  quint8 untouched = 0;
-  RunDisplayPreset(p, HighColour, untouched, [this] { Beispiel1graphisch1Click(kSimulation); });
-}
+void TForm119::GraphAutosimulation1Click() { RunGraphSimulation([this] { Beispiel1graphisch1Click(kSimulation); }); }
 
 void TForm119::GraphLayoutClick(int layout) {
   if (layout == 3) {
@@ -752,7 +583,7 @@ void TForm119::GraphLayoutClick(int layout) {
     RunDisplayPreset(p, HighColour, untouched, [this] { Beispiel1graphisch1Click(3); });
     return;
   }
-  const LineSphereFillGuard keep;
+  const FillColourGuard keep;
   Chb_Werte->setChecked(layout == 1 || layout == 2 || layout == 7);
   if (layout >= 7) Chb_Fuellen->setChecked(true);
   FillColour = layout == 8 ? 255 : 16711680;

@@ -6,23 +6,14 @@
 #include <QPointer>
 #include <array>
 
-#include "frames/topic_window_frame.h"
-
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+#include "space/spheres/sphere_window_frame.h"
 
 namespace kv {
 
 inline constexpr int kSphereLineHelp = 7310;
 inline constexpr quint8 kSphereLinePrintMode = 58;
 
-class TForm119 : public TopicWindowFrame {
+class TForm119 : public SphereWindowFrame {
   Q_OBJECT
 
  public:
@@ -53,10 +44,7 @@ class TForm119 : public TopicWindowFrame {
 
   quint8 CalculationOk = 0;
   quint8 Example1Graphic = 0;
-  quint8 LayoutPreset = 0;
 
-  QFrame* Pan_Oben = nullptr;
-  QFrame* Pan_Unten = nullptr;
   QGroupBox* GroupBox1 = nullptr;  // "Sphere"
   QGroupBox* GroupBox2 = nullptr;  // "Straight line"
   QGroupBox* GroupBox3 = nullptr;  // "Results"
@@ -65,33 +53,20 @@ class TForm119 : public TopicWindowFrame {
   MaskEdit* Ed_Norm_Y = nullptr;
   MaskEdit* Ed_Norm_Z = nullptr;
   MaskEdit* Ed_Norm_Rad = nullptr;
-  std::array<MaskEdit*, 12> PointFields{};  // Ed_Ax, Ed_Ay, Ed_Az, … Ed_Dz
   std::array<MaskEdit*, 6> Ed_Eb_Norm{};     // Ed_Eb_Norm_1 … 6: P, then a
   std::array<MaskEdit*, 6> TwoPointFields{};  // Ed_P_Ax, Ed_P_AY, Ed_P_AZ, Ed_P_BX, Ed_P_BY, Ed_P_BZ
-  QLineEdit* EX = nullptr;
-  QLineEdit* EY = nullptr;
-  QLineEdit* EZ = nullptr;
-  QLineEdit* ERAD = nullptr;
-  QRadioButton* Rb_Normal = nullptr;
-  QRadioButton* Rb_Punkteform = nullptr;
   QCheckBox* Chb_PR = nullptr;
   QCheckBox* Chb_2P = nullptr;
   QCheckBox* Chb_Punkte = nullptr;
-  QCheckBox* Chb_Fuellen = nullptr;
-  QCheckBox* Chb_Werte = nullptr;
   QLabel* Label13 = nullptr;
   QLabel* Lbl_SP1 = nullptr;
   QLabel* Lbl_SP2 = nullptr;
   QLabel* Lbl_Sehn_Laeng = nullptr;
   QLabel* Lbl_Sehne = nullptr;
-  QPushButton* Btn_Loeschen = nullptr;
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Ebene_Berechnen = nullptr;
   QToolButton* Image1 = nullptr;
 
  protected:
   void StartState() override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();

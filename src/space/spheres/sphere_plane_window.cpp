@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -35,6 +34,7 @@
 #include "space/spheres/plane_forms_dialog.h"
 #include "space/spheres/sphere_plane.h"
 #include "space/spheres/sphere_state.h"
+#include "space/spheres/sphere_window_frame.h"
 
 namespace kv {
 
@@ -47,71 +47,10 @@ const QString kPlaneRadiusMask = QStringLiteral("99999,999;1; ");
 const QString kPlaneSection = QStringLiteral("Kugel_Ebene");
 
 TopicWindowRow SpherePlaneRow() {
-  TopicWindowRow row;
-  row.windowClass = kSpherePlaneWindow.ClassName();
-  row.objectName = kSpherePlaneWindow.ObjectName();
-  row.caption = QStringLiteral("Sphere - Plane");
-  row.statusText = QStringLiteral(" Sphere - Plane");
-  row.statusMoments = kStatusAtPaint;
-  row.helpContext = kSpherePlaneHelp;
-  row.printMode = kSpherePlanePrintMode;
-  row.report = ReportKind::Rep_2;
-  row.layoutShift = 20;
+  TopicWindowRow row = SphereWindowRow(kSpherePlaneWindow, QStringLiteral("Sphere - Plane"), kSpherePlaneHelp,
+                                       kSpherePlanePrintMode);
   row.examplesIICaption = QStringLiteral("Examples II");
   return row;
-}
-
-// One of the tall brackets around a column vector.
-class PlaneBracket final : public QWidget {
- public:
-  PlaneBracket(bool left, QWidget* parent) : QWidget(parent), left_(left) { setFixedWidth(10); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setPen(QPen(Qt::black, 2));
-    const int x = left_ ? 3 : width() - 3, tip = left_ ? 4 : -4, h = height() - 2;
-    p.drawLine(x, 1, x, h);
-    p.drawLine(x, 1, x + tip, 1);
-    p.drawLine(x, h, x + tip, h);
-  }
-
- private:
-  bool left_;
-};
-
-QLabel* PlaneLabel(QWidget* parent, const QString& name, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  return label;
-}
-
-MaskEdit* PlaneField(QWidget* parent, const QString& name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(name);
-  field->setMinimumWidth(86);
-  field->setAlignment(Qt::AlignRight);
-  return field;
-}
-
-QCheckBox* PlaneBox(QWidget* parent, const char* name, const char* caption) {
-  auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
-  box->setObjectName(QString::fromLatin1(name));
-  return box;
-}
-
-// Reads the fields in order; on the first that is no number, shows the message with it selected.
-bool ReadPlaneNumbers(const QList<QLineEdit*>& fields, QList<Extended>& values) {
-  values.clear();
-  for (QLineEdit* field : fields) {
-    const std::optional<double> v = NumberFromText(StripBlanks(field->text()));
-    if (!v) {
-      ShowInvalidNumberMessage(field->text().trimmed(), field);
-      return false;
-    }
-    values << Extended(*v);
-  }
-  return true;
 }
 
 // Hides result labels and takes their texts away: a result that is not shown is not printed either.
@@ -125,18 +64,9 @@ QString PointText(const SpherePoint& p) {
          FormatResultNumber(true, p[2]) + ")";
 }
 
-// Keeps the two fill colours over a layout and gives them back, also when the viewer fails.
-struct PlaneFillGuard {
-  TColor fill = FillColour, line = FillLineColour;
-  ~PlaneFillGuard() {
-    FillColour = fill;
-    FillLineColour = line;
-  }
-};
-
 }  // namespace
 
-TForm101::TForm101(QWidget* parent) : TopicWindowFrame(SpherePlaneRow(), parent) {
+TForm101::TForm101(QWidget* parent) : SphereWindowFrame(SpherePlaneRow(), parent) {
   BuildControls();
   BuildMenus();
   setFixedSize(sizeHint().expandedTo(QSize(776, 519)));
@@ -145,58 +75,22 @@ TForm101::TForm101(QWidget* parent) : TopicWindowFrame(SpherePlaneRow(), parent)
 TForm101::~TForm101() = default;
 
 void TForm101::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* upper = new QGridLayout(Pan_Oben);
+  QGridLayout* upper = BuildUpperPanel();
 
   // The sphere: the normal form as an equation, then the four points.
   GroupBox1 = new QGroupBox(QStringLiteral("Sphere"), Pan_Oben);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   auto* sphere = new QGridLayout(GroupBox1);
-  Rb_Normal = new QRadioButton(QStringLiteral("Normal-Form"), GroupBox1);
-  Rb_Normal->setObjectName(QStringLiteral("Rb_Normal"));
-  sphere->addWidget(Rb_Normal, 0, 0, 1, 8);
-  Ed_Norm_X = PlaneField(GroupBox1, QStringLiteral("Ed_Norm_X"));
-  Ed_Norm_Y = PlaneField(GroupBox1, QStringLiteral("Ed_Norm_Y"));
-  Ed_Norm_Z = PlaneField(GroupBox1, QStringLiteral("Ed_Norm_Z"));
-  Ed_Norm_Rad = PlaneField(GroupBox1, QStringLiteral("Ed_Norm_Rad"));
-  sphere->addWidget(PlaneLabel(GroupBox1, QStringLiteral("Label_X"), QStringLiteral("X -")), 2, 0);
-  sphere->addWidget(new PlaneBracket(true, GroupBox1), 1, 1, 3, 1);
-  sphere->addWidget(Ed_Norm_X, 1, 2);
-  sphere->addWidget(Ed_Norm_Y, 2, 2);
-  sphere->addWidget(Ed_Norm_Z, 3, 2);
-  sphere->addWidget(new PlaneBracket(false, GroupBox1), 1, 3, 3, 1);
-  sphere->addWidget(PlaneLabel(GroupBox1, QStringLiteral("Label_Q"), QStringLiteral("2")), 1, 4, Qt::AlignTop);
-  sphere->addWidget(PlaneLabel(GroupBox1, QStringLiteral("Label_E"), QStringLiteral("=")), 2, 5);
-  sphere->addWidget(Ed_Norm_Rad, 2, 6);
-  sphere->addWidget(PlaneLabel(GroupBox1, QStringLiteral("Label_R"), QStringLiteral("(r^2)")), 2, 7);
-  Rb_Punkteform = new QRadioButton(QStringLiteral("4-Point-Form"), GroupBox1);
-  Rb_Punkteform->setObjectName(QStringLiteral("Rb_Punkteform"));
-  sphere->addWidget(Rb_Punkteform, 4, 0, 1, 8);
-  static const char* const names[4] = {"A", "B", "C", "D"};
-  static const char* const axes[3] = {"x", "y", "z"};
-  for (int p = 0; p < 4; ++p) {
-    auto* line = new QHBoxLayout;
-    line->addWidget(PlaneLabel(GroupBox1, QStringLiteral("Label_P%1").arg(p), QString::fromLatin1(names[p])));
-    for (int a = 0; a < 3; ++a) {
-      MaskEdit* field =
-          PlaneField(GroupBox1, QStringLiteral("Ed_%1%2").arg(QString::fromLatin1(names[p]), QString::fromLatin1(axes[a])));
-      field->setMinimumWidth(70);
-      PointFields[std::size_t(3 * p + a)] = field;
-      line->addWidget(field);
-      if (a < 2) line->addWidget(PlaneLabel(GroupBox1, QStringLiteral("Label_S%1%2").arg(p).arg(a), QStringLiteral(";")));
-    }
-    sphere->addLayout(line, 5 + p, 0, 1, 8);
-  }
-  const char* const hidden[4] = {"EX", "EY", "EZ", "ERAD"};
-  QLineEdit** targets[4] = {&EX, &EY, &EZ, &ERAD};
-  for (int i = 0; i < 4; ++i) {
-    auto* e = new QLineEdit(QString::fromLatin1(hidden[i]), GroupBox1);
-    e->setObjectName(QString::fromLatin1(hidden[i]));
-    e->hide();
-    *targets[i] = e;
-  }
+  SphereFormShape shape;
+  shape.labelNames = {QStringLiteral("Label_X"), QStringLiteral("Label_Q"), QStringLiteral("Label_E"),
+                      QStringLiteral("Label_R")};
+  shape.pointFieldWidth = 70;
+  const std::array<MaskEdit*, 4> normal = BuildSphereForms(GroupBox1, sphere, shape);
+  Ed_Norm_X = normal[0];
+  Ed_Norm_Y = normal[1];
+  Ed_Norm_Z = normal[2];
+  Ed_Norm_Rad = normal[3];
+  AddHiddenSphereFields(GroupBox1);
   sphere->setRowStretch(9, 1);
   upper->addWidget(GroupBox1, 0, 0, 3, 1);
 
@@ -206,17 +100,17 @@ void TForm101::BuildControls() {
   auto* plane = new QGridLayout(GroupBox2);
   for (int v = 0; v < 2; ++v) {
     const int c = 4 * v;
-    auto* head = PlaneLabel(GroupBox2, v == 0 ? QStringLiteral("Label_N") : QStringLiteral("Label_R1"),
+    auto* head = NewSphereLabel(GroupBox2, v == 0 ? QStringLiteral("Label_N") : QStringLiteral("Label_R1"),
                             v == 0 ? QStringLiteral("<b>→<br>n</b> =") : QStringLiteral("<b>→<br>r</b><sub>1</sub> ="));
     head->setTextFormat(Qt::RichText);
     plane->addWidget(head, 0, c, 3, 1);
-    plane->addWidget(new PlaneBracket(true, GroupBox2), 0, c + 1, 3, 1);
+    plane->addWidget(new SphereBracket(SphereBracket::Shape::Square, true, GroupBox2), 0, c + 1, 3, 1);
     for (int k = 0; k < 3; ++k) {
-      MaskEdit* field = PlaneField(GroupBox2, QStringLiteral("Ed_Eb_Norm_%1").arg(3 * v + k + 1));
+      MaskEdit* field = NewSphereField(GroupBox2, QStringLiteral("Ed_Eb_Norm_%1").arg(3 * v + k + 1), 86);
       PlaneFields[std::size_t(3 * v + k)] = field;
       plane->addWidget(field, k, c + 2);
     }
-    plane->addWidget(new PlaneBracket(false, GroupBox2), 0, c + 3, 3, 1);
+    plane->addWidget(new SphereBracket(SphereBracket::Shape::Square, false, GroupBox2), 0, c + 3, 3, 1);
   }
   Btn_Andere = new QPushButton(QStringLiteral("Ot&her plane forms"), GroupBox2);
   Btn_Andere->setObjectName(QStringLiteral("Btn_Andere"));
@@ -228,16 +122,16 @@ void TForm101::BuildControls() {
   GroupBox3 = new QGroupBox(QStringLiteral("Point"), Pan_Oben);
   GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
   auto* point = new QHBoxLayout(GroupBox3);
-  point->addWidget(PlaneLabel(GroupBox3, QStringLiteral("Label_P"), QStringLiteral("P")));
-  Ed_Pkt_X = PlaneField(GroupBox3, QStringLiteral("Ed_Pkt_X"));
-  Ed_Pkt_Y = PlaneField(GroupBox3, QStringLiteral("Ed_Pkt_Y"));
-  Ed_Pkt_Z = PlaneField(GroupBox3, QStringLiteral("Ed_Pkt_Z"));
+  point->addWidget(NewSphereLabel(GroupBox3, QStringLiteral("Label_P"), QStringLiteral("P")));
+  Ed_Pkt_X = NewSphereField(GroupBox3, QStringLiteral("Ed_Pkt_X"), 86);
+  Ed_Pkt_Y = NewSphereField(GroupBox3, QStringLiteral("Ed_Pkt_Y"), 86);
+  Ed_Pkt_Z = NewSphereField(GroupBox3, QStringLiteral("Ed_Pkt_Z"), 86);
   point->addWidget(Ed_Pkt_X);
-  point->addWidget(PlaneLabel(GroupBox3, QStringLiteral("Label_PS1"), QStringLiteral(";")));
+  point->addWidget(NewSphereLabel(GroupBox3, QStringLiteral("Label_PS1"), QStringLiteral(";")));
   point->addWidget(Ed_Pkt_Y);
-  point->addWidget(PlaneLabel(GroupBox3, QStringLiteral("Label_PS2"), QStringLiteral(";")));
+  point->addWidget(NewSphereLabel(GroupBox3, QStringLiteral("Label_PS2"), QStringLiteral(";")));
   point->addWidget(Ed_Pkt_Z);
-  Lbl_Pol_Tang = PlaneLabel(GroupBox3, QStringLiteral("Lbl_Pol_Tang"), QString());
+  Lbl_Pol_Tang = NewSphereLabel(GroupBox3, QStringLiteral("Lbl_Pol_Tang"), QString());
   point->addWidget(Lbl_Pol_Tang, 1);
   upper->addWidget(GroupBox3, 1, 1);
 
@@ -245,14 +139,14 @@ void TForm101::BuildControls() {
   GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
   auto* results = new QGridLayout(GroupBox4);
   const auto caption = [this](const QString& name, const QString& text) {
-    QLabel* l = PlaneLabel(GroupBox4, name, text);
+    QLabel* l = NewSphereLabel(GroupBox4, name, text);
     QFont f = l->font();
     f.setUnderline(true);
     l->setFont(f);
     return l;
   };
   const auto value = [this](const QString& name) {
-    QLabel* l = PlaneLabel(GroupBox4, name, QString());
+    QLabel* l = NewSphereLabel(GroupBox4, name, QString());
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
@@ -288,12 +182,12 @@ void TForm101::BuildControls() {
   GroupBox5 = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
   auto* display = new QGridLayout(GroupBox5);
-  Chb_Punkt_Dist = PlaneBox(GroupBox5, "Chb_Punkt_Dist", "Show point");
-  Chb_Punkt = PlaneBox(GroupBox5, "Chb_Punkt", "Show perpendicular point");
-  Chb_Kugel_Pkt = PlaneBox(GroupBox5, "Chb_Kugel_Pkt", "Show sphere points");
-  Chb_Normvektor = PlaneBox(GroupBox5, "Chb_Normvektor", "Normal vector");
-  Chb_Fuellen = PlaneBox(GroupBox5, "Chb_Fuellen", "Fill sphere");
-  Chb_Werte = PlaneBox(GroupBox5, "Chb_Werte", "Show values");
+  Chb_Punkt_Dist = NewSphereCheck(GroupBox5, "Chb_Punkt_Dist", "Show point");
+  Chb_Punkt = NewSphereCheck(GroupBox5, "Chb_Punkt", "Show perpendicular point");
+  Chb_Kugel_Pkt = NewSphereCheck(GroupBox5, "Chb_Kugel_Pkt", "Show sphere points");
+  Chb_Normvektor = NewSphereCheck(GroupBox5, "Chb_Normvektor", "Normal vector");
+  Chb_Fuellen = NewSphereCheck(GroupBox5, "Chb_Fuellen", "Fill sphere");
+  Chb_Werte = NewSphereCheck(GroupBox5, "Chb_Werte", "Show values");
   for (QCheckBox* b : {Chb_Punkt_Dist, Chb_Punkt, Chb_Kugel_Pkt}) b->setFocusPolicy(Qt::ClickFocus);
   display->addWidget(Chb_Punkt_Dist, 0, 0);
   display->addWidget(Chb_Punkt, 1, 0);
@@ -303,36 +197,12 @@ void TForm101::BuildControls() {
   display->addWidget(Chb_Werte, 2, 1);
   upper->addWidget(GroupBox5, 3, 0);
   upper->setRowStretch(2, 1);
-  Root()->addWidget(Pan_Oben, 1);
-
-  Pan_Unten = new QFrame(this);
-  Pan_Unten->setObjectName(QStringLiteral("Pan_Unten"));
-  Pan_Unten->setFixedHeight(55);
-  auto* buttons = new QHBoxLayout(Pan_Unten);
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  Btn_Ebene_Berechnen = NewButton(buttons, "Btn_Ebene_Berechnen", "&Calculate");
-  Btn_Ebene_Berechnen->setDefault(true);
-  Btn_Fertig->setParent(Pan_Unten);
-  buttons->addWidget(Btn_Fertig);
-  buttons->addStretch(1);
-  Image3 = NewHelpPicture(Pan_Unten, QStringLiteral("Image3"));
-  buttons->addWidget(Image3);
-  Root()->addWidget(Pan_Unten);
+  Image3 = BuildButtonPanel(55, QStringLiteral("Image3"));
 
   connect(Btn_Ebene_Berechnen, &QPushButton::clicked, this, [this] { Btn_Ebene_BerechnenClick(); });
   connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
   connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
   connect(Btn_Andere, &QPushButton::clicked, this, [this] { Btn_AndereClick(); });
-  // Choosing the normal form takes "Show sphere points" away; the four-point form offers it.
-  connect(Rb_Normal, &QRadioButton::toggled, this, [this](bool on) {
-    if (!on) return;
-    Chb_Kugel_Pkt->setChecked(false);
-    Chb_Kugel_Pkt->setEnabled(false);
-  });
-  connect(Rb_Punkteform, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) Chb_Kugel_Pkt->setEnabled(true);
-  });
 
   // Tab order: the normal form, the points row by row, n and r1, P, the two radio buttons.
   QList<QWidget*> order{Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad};
@@ -345,32 +215,8 @@ void TForm101::BuildControls() {
   const auto next = [this](MaskEdit* field) -> QWidget* {
     return field == Ed_Pkt_Z ? static_cast<QWidget*>(Ed_Norm_X) : NextInTabOrder(field);
   };
-  NumberFieldRow normal;
-  normal.fields = {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad};
-  normal.click = [this](MaskEdit* field) {
-    SelectAllMaskEdit(field);
-    Rb_Normal->setChecked(true);
-    Chb_Kugel_Pkt->setEnabled(false);
-  };
-  normal.enter = [this](MaskEdit* field) {
-    if (field == Ed_Norm_X) Rb_Normal->setChecked(true);
-  };
-  normal.leave = leave;
-  normal.next = next;
-  AddNumberFields(std::move(normal));
-  NumberFieldRow points;
-  points.fields = QList<MaskEdit*>(PointFields.begin(), PointFields.end());
-  points.click = [this](MaskEdit* field) {
-    SelectAllMaskEdit(field);
-    Rb_Punkteform->setChecked(true);
-    Chb_Kugel_Pkt->setEnabled(true);
-  };
-  points.enter = [this](MaskEdit* field) {
-    if (field == PointFields[0]) Rb_Punkteform->setChecked(true);
-  };
-  points.leave = leave;
-  points.next = next;
-  AddNumberFields(std::move(points));
+  // Choosing the normal form takes "Show sphere points" away; the four-point form offers it.
+  AddSphereFormFields(normal, Chb_Kugel_Pkt, next);
   NumberFieldRow others;
   others.fields = QList<MaskEdit*>(PlaneFields.begin(), PlaneFields.end());
   others.fields << Ed_Pkt_X << Ed_Pkt_Y << Ed_Pkt_Z;
@@ -396,15 +242,8 @@ void TForm101::BuildMenus() {
           [this] { Beispiel2graphisch1Click(); });
   AddItem(examples, QStringLiteral("Beispiel3graphisch1"), QStringLiteral("Example &3 graphically"),
           [this] { Beispiel3graphisch1Click(); });
-  QMenu* examples2 = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("Examples II"));
-  AddItem(examples2, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"),
-          [this] { GraphAutosimulation1Click(); });
-  examples2->addSeparator();
-  const char* const layouts[8] = {"GraphLayout11", "GraphLayout21", "GraphLayout51", "GraphLayout61",
-                                  "GraphLayout71", "GraphLayout81", "GraphLayout91", "GraphLayout101"};
-  for (int i = 0; i < 8; ++i)
-    AddItem(examples2, QString::fromLatin1(layouts[i]), QStringLiteral("Graph - Layout &%1").arg(i + 1),
-            [this, i] { GraphLayoutClick(i + 1); });
+  AddGraphLayoutMenu(QStringLiteral("Examples II"), [this] { GraphAutosimulation1Click(); },
+                     [this](int layout) { GraphLayoutClick(layout); });
   AddItem(nullptr, QStringLiteral("DetailsEbene1"), QStringLiteral("&Details of plane"), [this] { DetailsEbene1Click(); });
   AddPrintMenu();
   AddHelpItem();
@@ -458,18 +297,9 @@ void TForm101::StartState() {
   for (QCheckBox* b : {Chb_Punkt_Dist, Chb_Punkt, Chb_Normvektor, Chb_Fuellen, Chb_Werte}) b->setChecked(false);
 }
 
-void TForm101::closeEvent(QCloseEvent* event) {
-  TopicWindowFrame::closeEvent(event);
-  if (event->isAccepted()) ShowValues = 0;
-}
-
 void TForm101::NoSphere(bool fourPoints) {
   HideResults(ResultLabels());
-  if (fourPoints) {
-    for (MaskEdit* m : {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}) m->PlaceText(ShortText(0));
-    for (QLineEdit* e : {EX, EY, EZ, ERAD}) e->setText(ShortText(0));
-    AlignMaskEditTexts({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});
-  }
+  if (fourPoints) ZeroFourPointSphere({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});
   CalculationValid = false;
   ShowCatalogMessage(121, {QStringLiteral("no sphere")}, MsgError);
 }
@@ -480,10 +310,10 @@ bool TForm101::Btn_Ebene_BerechnenClick() {
   const bool fourPoints = Rb_Punkteform->isChecked();
   // Every text is read before anything changes: a field that is no number changes nothing.
   QList<Extended> normal, points, P, plane;
-  if (!fourPoints && !ReadPlaneNumbers({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}, normal)) return false;
-  if (fourPoints && !ReadPlaneNumbers(QList<QLineEdit*>(PointFields.begin(), PointFields.end()), points)) return false;
-  if (!ReadPlaneNumbers({Ed_Pkt_X, Ed_Pkt_Y, Ed_Pkt_Z}, P)) return false;
-  if (!ReadPlaneNumbers(QList<QLineEdit*>(PlaneFields.begin(), PlaneFields.end()), plane)) return false;
+  if (!fourPoints && !ReadSphereNumbers({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}, normal)) return false;
+  if (fourPoints && !ReadSphereNumbers(QList<QLineEdit*>(PointFields.begin(), PointFields.end()), points)) return false;
+  if (!ReadSphereNumbers({Ed_Pkt_X, Ed_Pkt_Y, Ed_Pkt_Z}, P)) return false;
+  if (!ReadSphereNumbers(QList<QLineEdit*>(PlaneFields.begin(), PlaneFields.end()), plane)) return false;
 
   Foot = {};
   QPalette black = Lbl_Schnitt->palette();
@@ -512,16 +342,7 @@ bool TForm101::Btn_Ebene_BerechnenClick() {
     M = s->centre;
     q = s->radiusSquared;
     // Values too long for the fields show 0 there; the hidden fields and the results keep them.
-    const bool tooLarge = std::fabs(M[0]) >= 100000 || std::fabs(M[1]) >= 100000 || std::fabs(M[2]) >= 100000 ||
-                          std::fabs(q) >= 100000;
-    const Extended shown[4] = {M[0], M[1], M[2], q};
-    MaskEdit* visible[4] = {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad};
-    QLineEdit* hidden[4] = {EX, EY, EZ, ERAD};
-    for (int i = 0; i < 4; ++i) {
-      visible[i]->PlaceText(ShortText(tooLarge ? 0 : shown[i]));
-      hidden[i]->setText(ShortText(shown[i]));
-    }
-    AlignMaskEditTexts({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});
+    ShowFourPointSphere({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}, M, q);
     SetControlsVisible(true, {Lbl_Erg_Eb[0], Lbl_Erg_Eb[1], Lbl_Erg_Eb[2], Lbl_Erg_Eb[3], Lbl_Lot_Erg, Lbl_Schnitt_Erg});
     for (int i = 0; i < 4; ++i) Lbl_Erg_Eb[std::size_t(i)]->setText(PolarPlaneText(PolarPlane(M, q, p(i))));
   }
@@ -577,7 +398,7 @@ void TForm101::Btn_AndereClick() {
 
 void TForm101::DetailsEbene1Click() {
   QList<Extended> n;
-  if (!ReadPlaneNumbers({PlaneFields[0], PlaneFields[1], PlaneFields[2]}, n)) return;
+  if (!ReadSphereNumbers({PlaneFields[0], PlaneFields[1], PlaneFields[2]}, n)) return;
   if (!NotAllZero({double(n[0]), double(n[1]), double(n[2])})) {
     ShowCatalogMessage(61, {}, MsgError);
     return;
@@ -593,10 +414,10 @@ void TForm101::Btn_GraphClick(bool exampleTwo) {
   if (!Btn_Ebene_BerechnenClick() || !CalculationValid) return;
   const std::array<QLineEdit*, 4> s = SphereFields();
   QList<Extended> sphere, points, P, plane;
-  if (!ReadPlaneNumbers({s[0], s[1], s[2], s[3]}, sphere) ||
-      !ReadPlaneNumbers(QList<QLineEdit*>(PointFields.begin(), PointFields.end()), points) ||
-      !ReadPlaneNumbers({Ed_Pkt_X, Ed_Pkt_Y, Ed_Pkt_Z}, P) ||
-      !ReadPlaneNumbers(QList<QLineEdit*>(PlaneFields.begin(), PlaneFields.end()), plane))
+  if (!ReadSphereNumbers({s[0], s[1], s[2], s[3]}, sphere) ||
+      !ReadSphereNumbers(QList<QLineEdit*>(PointFields.begin(), PointFields.end()), points) ||
+      !ReadSphereNumbers({Ed_Pkt_X, Ed_Pkt_Y, Ed_Pkt_Z}, P) ||
+      !ReadSphereNumbers(QList<QLineEdit*>(PlaneFields.begin(), PlaneFields.end()), plane))
     return;
   ShowValues = Chb_Werte->isChecked() ? 1 : 0;
   // The caption painter takes the plane's forms from the hidden details window.
@@ -637,13 +458,9 @@ void TForm101::Btn_GraphClick(bool exampleTwo) {
                   {double(plane[2]), double(plane[5])});
 
   if (LayoutPreset == 0) {
+    TakeSectionFrameColours(kPlaneSection);
     const auto number = [](const char* key) { return SectionNumber(kPlaneSection, QString::fromLatin1(key)); };
     const auto colour = [&number](const char* key) { return TColor(number(key)); };
-    FrameColour = colour("RahmenColor");
-    FrameColour2 = colour("RahmenColor2");
-    FrameFillColour = colour("RahmenFillColor");
-    TextColour = colour("TextColor");
-    ShowScaleText = number("Textshow") > 0 ? 1 : 0;
     if (Example3DActive == 1) {
       FillColour = 16776960;
       FillLineColour = 16777215;
@@ -674,10 +491,7 @@ void TForm101::Btn_GraphClick(bool exampleTwo) {
     }
     if (GraphicExample || exampleTwo) ShowScaleText = 1;
     if (Example3DActive != 1 && PresetGraphRequest != 1) {
-      ShowMainAxes = number("HA") > 0 ? 1 : 0;
-      ShowAxes = number("Scal") > 0 ? 1 : 0;
-      FrameMode = quint8(number("Rahmenart") & 0xFF);
-      FrameVisible = FrameMode != 0 ? 1 : 0;
+      TakeSectionAxes(kPlaneSection);
       PlaneGrid = number("Raster") > 0 ? 1 : 0;
     }
   }
@@ -759,20 +573,11 @@ void TForm101::Beispiel2graphisch1Click(int layout) { RunGraphicExample(2, layou
 void TForm101::Beispiel3graphisch1Click() { RunGraphicExample(3, 0); }
 
 void TForm101::GraphAutosimulation1Click() {
-  DisplayPreset p;
-  p.example3D = true;
-  p.presetGraphRequest = true;
-  p.showMainAxes = 0;
-  p.showAxes = 1;
-  p.frameMode = 3;
-  p.frameVisible = 1;
-  p.simulationRequest = true;
   PlaneGrid = 1;
   struct GridReset {
     ~GridReset() { PlaneGrid = 0; }
   } grid;
-  quint8 untouched = 0;
-  RunDisplayPreset(p, HighColour, untouched, [this] { Beispiel1graphisch1Click(); });
+  RunGraphSimulation([this] { Beispiel1graphisch1Click(); });
 }
 
 void TForm101::GraphLayoutClick(int layout) {
@@ -793,7 +598,7 @@ void TForm101::GraphLayoutClick(int layout) {
     RunDisplayPreset(p, HighColour, untouched, [this] { Beispiel1graphisch1Click(3); });
     return;
   }
-  const PlaneFillGuard keep;
+  const FillColourGuard keep;
   const TColor white = 16777215;
   DisplayPreset p;
   p.presetLayout = layout <= 4 ? 2 : layout == 5 ? 3 : layout == 6 ? 4 : 1;

@@ -7,23 +7,14 @@
 #include <QPointer>
 #include <array>
 
-#include "frames/topic_window_frame.h"
-
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+#include "space/spheres/sphere_window_frame.h"
 
 namespace kv {
 
 inline constexpr int kSpherePlaneHelp = 7320;
 inline constexpr quint8 kSpherePlanePrintMode = 48;
 
-class TForm101 : public TopicWindowFrame {
+class TForm101 : public SphereWindowFrame {
   Q_OBJECT
 
  public:
@@ -58,12 +49,9 @@ class TForm101 : public TopicWindowFrame {
   bool CalculationValid = false;
   bool DarkBackground = false;
   bool GraphicExample = false;
-  quint8 LayoutPreset = 0;
   // The foot of the perpendicular from the centre, as the last calculation found it.
   std::array<double, 3> Foot{};
 
-  QFrame* Pan_Oben = nullptr;
-  QFrame* Pan_Unten = nullptr;
   QGroupBox* GroupBox1 = nullptr;
   QGroupBox* GroupBox2 = nullptr;
   QGroupBox* GroupBox3 = nullptr;
@@ -73,17 +61,10 @@ class TForm101 : public TopicWindowFrame {
   MaskEdit* Ed_Norm_Y = nullptr;
   MaskEdit* Ed_Norm_Z = nullptr;
   MaskEdit* Ed_Norm_Rad = nullptr;
-  std::array<MaskEdit*, 12> PointFields{};  // Ed_Ax, Ed_Ay, Ed_Az, … Ed_Dz
   std::array<MaskEdit*, 6> PlaneFields{};   // Ed_Eb_Norm_1 … Ed_Eb_Norm_6
   MaskEdit* Ed_Pkt_X = nullptr;
   MaskEdit* Ed_Pkt_Y = nullptr;
   MaskEdit* Ed_Pkt_Z = nullptr;
-  QLineEdit* EX = nullptr;
-  QLineEdit* EY = nullptr;
-  QLineEdit* EZ = nullptr;
-  QLineEdit* ERAD = nullptr;
-  QRadioButton* Rb_Normal = nullptr;
-  QRadioButton* Rb_Punkteform = nullptr;
   std::array<QLabel*, 4> Lbl_Ebene{};   // Lbl_Ebene_1 … 4
   std::array<QLabel*, 4> Lbl_Erg_Eb{};  // Lbl_Erg_Eb_1 … 4
   QLabel* Label5 = nullptr;
@@ -98,17 +79,11 @@ class TForm101 : public TopicWindowFrame {
   QCheckBox* Chb_Punkt = nullptr;
   QCheckBox* Chb_Kugel_Pkt = nullptr;
   QCheckBox* Chb_Normvektor = nullptr;
-  QCheckBox* Chb_Fuellen = nullptr;
-  QCheckBox* Chb_Werte = nullptr;
   QPushButton* Btn_Andere = nullptr;
-  QPushButton* Btn_Loeschen = nullptr;
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Ebene_Berechnen = nullptr;
   QToolButton* Image3 = nullptr;
 
  protected:
   void StartState() override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();

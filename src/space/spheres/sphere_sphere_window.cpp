@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -32,6 +31,7 @@
 #include "platform/mask_edit.h"
 #include "space/details/plane_details_window.h"
 #include "space/spheres/sphere_state.h"
+#include "space/spheres/sphere_window_frame.h"
 
 namespace kv {
 
@@ -44,71 +44,8 @@ const QString kSphereRadiusMask = QStringLiteral("99999,999;1; ");
 const QString kSphereSection = QStringLiteral("Kugel_Kugel");
 
 TopicWindowRow SphereSphereRow() {
-  TopicWindowRow row;
-  row.windowClass = kSphereSphereWindow.ClassName();
-  row.objectName = kSphereSphereWindow.ObjectName();
-  row.caption = QStringLiteral("Sphere - Sphere");
-  row.statusText = QStringLiteral(" Sphere - Sphere");
-  row.statusMoments = kStatusAtPaint;
-  row.helpContext = kSphereSphereHelp;
-  row.printMode = kSphereSpherePrintMode;
-  row.report = ReportKind::Rep_2;
-  row.layoutShift = 20;
-  return row;
-}
-
-// One of the tall brackets around the column of a centre.
-class SphereBracket final : public QWidget {
- public:
-  SphereBracket(bool left, QWidget* parent) : QWidget(parent), left_(left) { setFixedWidth(10); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2));
-    const int h = height() - 2, w = width() - 2;
-    const QRectF arc = left_ ? QRectF(2, 1, 2 * w, h) : QRectF(-w, 1, 2 * w - 2, h);
-    p.drawArc(arc, left_ ? 90 * 16 : -90 * 16, 180 * 16);
-  }
-
- private:
-  bool left_;
-};
-
-QLabel* SphereLabel(QWidget* parent, const QString& name, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  return label;
-}
-
-MaskEdit* SphereField(QWidget* parent, const QString& name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(name);
-  field->setMinimumWidth(90);
-  field->setAlignment(Qt::AlignRight);
-  return field;
-}
-
-// The number of a field as the calculation reads it: blanks taken out.
-std::optional<Extended> SphereNumber(const QLineEdit* field) {
-  const std::optional<double> v = NumberFromText(StripBlanks(field->text()));
-  if (!v) return std::nullopt;
-  return Extended(*v);
-}
-
-// Reads the fields in order; on the first that is no number, shows the message with it selected.
-bool ReadSphereNumbers(const QList<QLineEdit*>& fields, QList<Extended>& values) {
-  values.clear();
-  for (QLineEdit* field : fields) {
-    const std::optional<Extended> v = SphereNumber(field);
-    if (!v) {
-      ShowInvalidNumberMessage(field->text().trimmed(), field);
-      return false;
-    }
-    values << *v;
-  }
-  return true;
+  return SphereWindowRow(kSphereSphereWindow, QStringLiteral("Sphere - Sphere"), kSphereSphereHelp,
+                         kSphereSpherePrintMode);
 }
 
 // Keeps the four fill colours over a layout and gives them back, also when the viewer fails.
@@ -168,7 +105,7 @@ DisplayPreset SphereLayoutRow(int layout) {
 
 }  // namespace
 
-TForm120::TForm120(QWidget* parent) : TopicWindowFrame(SphereSphereRow(), parent) {
+TForm120::TForm120(QWidget* parent) : SphereWindowFrame(SphereSphereRow(), parent) {
   BuildControls();
   BuildMenus();
   setFixedSize(sizeHint().expandedTo(QSize(742, 522)));
@@ -181,67 +118,29 @@ QGroupBox* TForm120::BuildSphereBox(const QString& name, const QString& caption,
   box->setObjectName(name);
   auto* grid = new QGridLayout(box);
   const QString n = QString::number(sphere);
+  SphereFormShape shape;
+  shape.labelNames = {"Label_X" + n, "Label_Q" + n, "Label_E" + n, "Label_R" + n};
+  shape.fieldSuffix = "_" + n;
+  shape.fieldWidth = 90;
+  shape.pointFieldWidth = 90;
+  shape.bracketShape = SphereBracket::Shape::Round;
   int row = 0;
   if (sphere == 1) {
-    Rb_Normal = new QRadioButton(QStringLiteral("Normal-Form"), box);
-    Rb_Normal->setObjectName(QStringLiteral("Rb_Normal"));
-    grid->addWidget(Rb_Normal, row++, 0, 1, 8);
-  }
-  auto* x = SphereField(box, "Ed_Norm_X_" + n);
-  auto* y = SphereField(box, "Ed_Norm_Y_" + n);
-  auto* z = SphereField(box, "Ed_Norm_Z_" + n);
-  auto* q = SphereField(box, "Ed_Norm_Rad_" + n);
-  grid->addWidget(SphereLabel(box, "Label_X" + n, QStringLiteral("X -")), row + 1, 0);
-  grid->addWidget(new SphereBracket(true, box), row, 1, 3, 1);
-  grid->addWidget(x, row, 2);
-  grid->addWidget(y, row + 1, 2);
-  grid->addWidget(z, row + 2, 2);
-  grid->addWidget(new SphereBracket(false, box), row, 3, 3, 1);
-  auto* square = SphereLabel(box, "Label_Q" + n, QStringLiteral("2"));
-  grid->addWidget(square, row, 4, Qt::AlignTop);
-  grid->addWidget(SphereLabel(box, "Label_E" + n, QStringLiteral("=")), row + 1, 5);
-  grid->addWidget(q, row + 1, 6);
-  grid->addWidget(SphereLabel(box, "Label_R" + n, QStringLiteral("(r^2)")), row + 1, 7);
-  row += 3;
-  if (sphere == 1) {
-    Ed_Norm_X_1 = x, Ed_Norm_Y_1 = y, Ed_Norm_Z_1 = z, Ed_Norm_Rad_1 = q;
-    Rb_Punkteform = new QRadioButton(QStringLiteral("4-Point-Form"), box);
-    Rb_Punkteform->setObjectName(QStringLiteral("Rb_Punkteform"));
-    grid->addWidget(Rb_Punkteform, row++, 0, 1, 8);
-    static const char* const names[4] = {"A", "B", "C", "D"};
-    static const char* const axes[3] = {"x", "y", "z"};
-    for (int p = 0; p < 4; ++p) {
-      auto* line = new QHBoxLayout;
-      line->addWidget(SphereLabel(box, QStringLiteral("Label_P%1").arg(p), QString::fromLatin1(names[p])));
-      for (int a = 0; a < 3; ++a) {
-        MaskEdit* field =
-            SphereField(box, QStringLiteral("Ed_%1%2_1").arg(QString::fromLatin1(names[p]), QString::fromLatin1(axes[a])));
-        PointFields[std::size_t(3 * p + a)] = field;
-        line->addWidget(field);
-        if (a < 2) line->addWidget(SphereLabel(box, QStringLiteral("Label_S%1%2").arg(p).arg(a), QStringLiteral(";")));
-      }
-      grid->addLayout(line, row++, 0, 1, 8);
-    }
+    const std::array<MaskEdit*, 4> normal = BuildSphereForms(box, grid, shape);
+    Ed_Norm_X_1 = normal[0], Ed_Norm_Y_1 = normal[1], Ed_Norm_Z_1 = normal[2], Ed_Norm_Rad_1 = normal[3];
+    row = 9;
   } else {
-    Ed_Norm_X_2 = x, Ed_Norm_Y_2 = y, Ed_Norm_Z_2 = z, Ed_Norm_Rad_2 = q;
-    const char* const hidden[4] = {"EX", "EY", "EZ", "ERAD"};
-    QLineEdit** targets[4] = {&EX, &EY, &EZ, &ERAD};
-    for (int i = 0; i < 4; ++i) {
-      auto* e = new QLineEdit(QString::fromLatin1(hidden[i]), box);
-      e->setObjectName(QString::fromLatin1(hidden[i]));
-      e->hide();
-      *targets[i] = e;
-    }
+    const std::array<MaskEdit*, 4> normal = AddNormalForm(grid, box, 0, shape);
+    Ed_Norm_X_2 = normal[0], Ed_Norm_Y_2 = normal[1], Ed_Norm_Z_2 = normal[2], Ed_Norm_Rad_2 = normal[3];
+    AddHiddenSphereFields(box);
+    row = 3;
   }
   grid->setRowStretch(row, 1);
   return box;
 }
 
 void TForm120::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* upper = new QGridLayout(Pan_Oben);
+  QGridLayout* upper = BuildUpperPanel();
   GroupBox1 = BuildSphereBox(QStringLiteral("GroupBox1"), QStringLiteral("Sphere 1"), 1);
   GroupBox3 = BuildSphereBox(QStringLiteral("GroupBox3"), QStringLiteral("Sphere 2"), 2);
   upper->addWidget(GroupBox1, 0, 0);
@@ -250,13 +149,13 @@ void TForm120::BuildControls() {
   GroupBox2 = new QGroupBox(QStringLiteral("Results"), Pan_Oben);
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   auto* results = new QGridLayout(GroupBox2);
-  Lbl_Schnitt = SphereLabel(GroupBox2, QStringLiteral("Lbl_Schnitt"), QStringLiteral("Centre of intersection circle:"));
-  Lbl_MP = SphereLabel(GroupBox2, QStringLiteral("Lbl_MP"), QStringLiteral("Lbl_MP"));
-  Lbl_SR_Li = SphereLabel(GroupBox2, QStringLiteral("Lbl_SR_Li"), QStringLiteral("Radius of intersection circle:"));
-  Lbl_Rad = SphereLabel(GroupBox2, QStringLiteral("Lbl_Rad"), QStringLiteral("Lbl_Rad"));
-  Lbl_SE = SphereLabel(GroupBox2, QStringLiteral("Lbl_SE"), QStringLiteral("Intersection plane:"));
-  Lbl_Gleich = SphereLabel(GroupBox2, QStringLiteral("Lbl_Gleich"), QStringLiteral("Lbl_Gleich"));
-  Label5 = SphereLabel(GroupBox2, QStringLiteral("Label5"), QStringLiteral("Details intersection plane:"));
+  Lbl_Schnitt = NewSphereLabel(GroupBox2, QStringLiteral("Lbl_Schnitt"), QStringLiteral("Centre of intersection circle:"));
+  Lbl_MP = NewSphereLabel(GroupBox2, QStringLiteral("Lbl_MP"), QStringLiteral("Lbl_MP"));
+  Lbl_SR_Li = NewSphereLabel(GroupBox2, QStringLiteral("Lbl_SR_Li"), QStringLiteral("Radius of intersection circle:"));
+  Lbl_Rad = NewSphereLabel(GroupBox2, QStringLiteral("Lbl_Rad"), QStringLiteral("Lbl_Rad"));
+  Lbl_SE = NewSphereLabel(GroupBox2, QStringLiteral("Lbl_SE"), QStringLiteral("Intersection plane:"));
+  Lbl_Gleich = NewSphereLabel(GroupBox2, QStringLiteral("Lbl_Gleich"), QStringLiteral("Lbl_Gleich"));
+  Label5 = NewSphereLabel(GroupBox2, QStringLiteral("Label5"), QStringLiteral("Details intersection plane:"));
   Btn_Zeigen = new QPushButton(QStringLiteral("&Show"), GroupBox2);
   Btn_Zeigen->setObjectName(QStringLiteral("Btn_Zeigen"));
   Btn_Zeigen->setAutoDefault(false);
@@ -280,30 +179,13 @@ void TForm120::BuildControls() {
   GroupBox4 = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
   auto* display = new QHBoxLayout(GroupBox4);
-  Chb_Fuellen = new QCheckBox(QStringLiteral("Fill spheres"), GroupBox4);
-  Chb_Fuellen->setObjectName(QStringLiteral("Chb_Fuellen"));
-  Chb_Werte = new QCheckBox(QStringLiteral("Show values"), GroupBox4);
-  Chb_Werte->setObjectName(QStringLiteral("Chb_Werte"));
+  Chb_Fuellen = NewSphereCheck(GroupBox4, "Chb_Fuellen", "Fill spheres");
+  Chb_Werte = NewSphereCheck(GroupBox4, "Chb_Werte", "Show values");
   display->addWidget(Chb_Fuellen);
   display->addWidget(Chb_Werte);
   display->addStretch(1);
   upper->addWidget(GroupBox4, 2, 0, 1, 2);
-  Root()->addWidget(Pan_Oben, 1);
-
-  Pan_Unten = new QFrame(this);
-  Pan_Unten->setObjectName(QStringLiteral("Pan_Unten"));
-  Pan_Unten->setFixedHeight(52);
-  auto* buttons = new QHBoxLayout(Pan_Unten);
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  Btn_Ebene_Berechnen = NewButton(buttons, "Btn_Ebene_Berechnen", "&Calculate");
-  Btn_Ebene_Berechnen->setDefault(true);
-  Btn_Fertig->setParent(Pan_Unten);
-  buttons->addWidget(Btn_Fertig);
-  buttons->addStretch(1);
-  Image1 = NewHelpPicture(Pan_Unten, QStringLiteral("Image1"));
-  buttons->addWidget(Image1);
-  Root()->addWidget(Pan_Unten);
+  Image1 = BuildButtonPanel(52, QStringLiteral("Image1"));
 
   connect(Btn_Ebene_Berechnen, &QPushButton::clicked, this, [this] { Btn_Ebene_BerechnenClick(); });
   connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
@@ -320,30 +202,7 @@ void TForm120::BuildControls() {
   const auto next = [this](MaskEdit* field) -> QWidget* {
     return field == Ed_Norm_Rad_2 ? static_cast<QWidget*>(Ed_Norm_X_1) : NextInTabOrder(field);
   };
-  NumberFieldRow normal;
-  normal.fields = {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1};
-  normal.click = [this](MaskEdit* field) {
-    SelectAllMaskEdit(field);
-    Rb_Normal->setChecked(true);
-  };
-  normal.enter = [this](MaskEdit* field) {
-    if (field == Ed_Norm_X_1) Rb_Normal->setChecked(true);
-  };
-  normal.leave = leave;
-  normal.next = next;
-  AddNumberFields(std::move(normal));
-  NumberFieldRow points;
-  points.fields = QList<MaskEdit*>(PointFields.begin(), PointFields.end());
-  points.click = [this](MaskEdit* field) {
-    SelectAllMaskEdit(field);
-    Rb_Punkteform->setChecked(true);
-  };
-  points.enter = [this](MaskEdit* field) {
-    if (field == PointFields[0]) Rb_Punkteform->setChecked(true);
-  };
-  points.leave = leave;
-  points.next = next;
-  AddNumberFields(std::move(points));
+  AddSphereFormFields({Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1}, nullptr, next);
   NumberFieldRow second;
   second.fields = {Ed_Norm_X_2, Ed_Norm_Y_2, Ed_Norm_Z_2, Ed_Norm_Rad_2};
   second.click = [](MaskEdit* field) { SelectAllMaskEdit(field); };
@@ -362,15 +221,8 @@ void TForm120::BuildMenus() {
           [this] { Beispiel1graphisch1Click(); });
   AddItem(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
           [this] { Beispiel2graphisch1Click(); });
-  QMenu* examples2 = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
-  AddItem(examples2, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"),
-          [this] { GraphAutosimulation1Click(); });
-  examples2->addSeparator();
-  const char* const layouts[8] = {"GraphLayout11", "GraphLayout21", "GraphLayout51", "GraphLayout61",
-                                  "GraphLayout71", "GraphLayout81", "GraphLayout91", "GraphLayout101"};
-  for (int i = 0; i < 8; ++i)
-    AddItem(examples2, QString::fromLatin1(layouts[i]), QStringLiteral("Graph - Layout &%1").arg(i + 1),
-            [this, i] { GraphLayoutClick(i + 1); });
+  AddGraphLayoutMenu(QStringLiteral("E&xamples II"), [this] { GraphAutosimulation1Click(); },
+                     [this](int layout) { GraphLayoutClick(layout); });
   AddPrintMenu();
   AddHelpItem();
 }
@@ -409,11 +261,6 @@ void TForm120::StartState() {
   Chb_Werte->setChecked(false);
 }
 
-void TForm120::closeEvent(QCloseEvent* event) {
-  TopicWindowFrame::closeEvent(event);
-  if (event->isAccepted()) ShowValues = 0;
-}
-
 TForm120::SphereTexts TForm120::FirstSphereFields() const {
   if (Rb_Punkteform->isChecked()) return {EX, EY, EZ, ERAD};
   return {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1};
@@ -425,17 +272,7 @@ TForm120::SphereTexts TForm120::SecondSphereFields() const {
 
 void TForm120::NoSphere(bool fourPoints) {
   SetControlsVisible(false, {Lbl_MP, Lbl_Rad, Lbl_Gleich});
-  if (fourPoints) {
-    for (QLineEdit* f : {static_cast<QLineEdit*>(Ed_Norm_X_1), static_cast<QLineEdit*>(Ed_Norm_Y_1),
-                         static_cast<QLineEdit*>(Ed_Norm_Z_1), static_cast<QLineEdit*>(Ed_Norm_Rad_1), EX, EY, EZ,
-                         ERAD}) {
-      if (auto* m = qobject_cast<MaskEdit*>(f))
-        m->PlaceText(ShortText(0));
-      else
-        f->setText(ShortText(0));
-    }
-    AlignMaskEditTexts({Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1});
-  }
+  if (fourPoints) ZeroFourPointSphere({Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1});
   Btn_Zeigen->setEnabled(false);
   CalculationValid = false;
   ShowCatalogMessage(137, {QString()}, MsgError);
@@ -488,16 +325,7 @@ bool TForm120::Btn_Ebene_BerechnenClick() {
     }
     M1 = s->centre;
     q1 = s->radiusSquared;
-    const bool tooLarge = std::fabs(M1[0]) >= 100000 || std::fabs(M1[1]) >= 100000 || std::fabs(M1[2]) >= 100000 ||
-                          std::fabs(q1) >= 100000;
-    const Extended shown[4] = {M1[0], M1[1], M1[2], q1};
-    MaskEdit* visible[4] = {Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1};
-    QLineEdit* hidden[4] = {EX, EY, EZ, ERAD};
-    for (int i = 0; i < 4; ++i) {
-      visible[i]->PlaceText(ShortText(tooLarge ? 0 : shown[i]));
-      hidden[i]->setText(ShortText(shown[i]));
-    }
-    AlignMaskEditTexts({Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1});
+    ShowFourPointSphere({Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1}, M1, q1);
   } else {
     M1 = {first[0], first[1], first[2]};
     q1 = first[3];
@@ -562,13 +390,9 @@ void TForm120::Btn_GraphClick() {
   PointScale = CubeScale;
   RangeInput = std::fabs(CubeHalfSize);
   if (LayoutPreset == 0) {
+    TakeSectionFrameColours(kSphereSection);
     const auto number = [](const char* key) { return SectionNumber(kSphereSection, QString::fromLatin1(key)); };
     const auto colour = [&number](const char* key) { return TColor(number(key)); };
-    FrameColour = colour("RahmenColor");
-    FrameColour2 = colour("RahmenColor2");
-    FrameFillColour = colour("RahmenFillColor");
-    TextColour = colour("TextColor");
-    ShowScaleText = number("Textshow") > 0 ? 1 : 0;
     if (Example3DActive == 1) {
       FillColour = 32768;
       FillLineColour = 0;
@@ -603,10 +427,7 @@ void TForm120::Btn_GraphClick() {
     }
     if (GraphicExample) ShowScaleText = 1;
     if (Example3DActive != 1 && PresetGraphRequest != 1) {
-      ShowMainAxes = number("HA") > 0 ? 1 : 0;
-      ShowAxes = number("Scal") > 0 ? 1 : 0;
-      FrameMode = quint8(number("Rahmenart") & 0xFF);
-      FrameVisible = FrameMode != 0 ? 1 : 0;
+      TakeSectionAxes(kSphereSection);
     }
   }
   CoordRange = RangeInput;
@@ -668,18 +489,7 @@ void TForm120::Beispiel1graphisch1Click(int layout) { RunGraphicExample(false, l
 
 void TForm120::Beispiel2graphisch1Click(int layout) { RunGraphicExample(true, layout); }
 
-void TForm120::GraphAutosimulation1Click() {
-  DisplayPreset p;
-  p.example3D = true;
-  p.presetGraphRequest = true;
-  p.showMainAxes = 0;
-  p.showAxes = 1;
-  p.frameMode = 3;
-  p.frameVisible = 1;
-  p.simulationRequest = true;
-  quint8 untouched = 0;
-  RunDisplayPreset(p, HighColour, untouched, [this] { Beispiel1graphisch1Click(); });
-}
+void TForm120::GraphAutosimulation1Click() { RunGraphSimulation([this] { Beispiel1graphisch1Click(); }); }
 
 void TForm120::GraphLayoutClick(int layout) {
   const SphereFillGuard keep;

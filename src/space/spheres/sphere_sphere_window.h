@@ -7,24 +7,15 @@
 #include <array>
 #include <optional>
 
-#include "frames/topic_window_frame.h"
 #include "space/spheres/sphere_geometry.h"
-
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+#include "space/spheres/sphere_window_frame.h"
 
 namespace kv {
 
 inline constexpr int kSphereSphereHelp = 7330;
 inline constexpr quint8 kSphereSpherePrintMode = 59;
 
-class TForm120 : public TopicWindowFrame {
+class TForm120 : public SphereWindowFrame {
   Q_OBJECT
 
  public:
@@ -59,10 +50,7 @@ class TForm120 : public TopicWindowFrame {
   bool CalculationValid = false;
   bool DarkBackground = false;
   bool GraphicExample = false;
-  quint8 LayoutPreset = 0;
 
-  QFrame* Pan_Oben = nullptr;
-  QFrame* Pan_Unten = nullptr;
   QGroupBox* GroupBox1 = nullptr;
   QGroupBox* GroupBox2 = nullptr;
   QGroupBox* GroupBox3 = nullptr;
@@ -71,17 +59,10 @@ class TForm120 : public TopicWindowFrame {
   MaskEdit* Ed_Norm_Y_1 = nullptr;
   MaskEdit* Ed_Norm_Z_1 = nullptr;
   MaskEdit* Ed_Norm_Rad_1 = nullptr;
-  std::array<MaskEdit*, 12> PointFields{};  // Ed_Ax_1, Ed_Ay_1, Ed_Az_1, … Ed_Dz_1
   MaskEdit* Ed_Norm_X_2 = nullptr;
   MaskEdit* Ed_Norm_Y_2 = nullptr;
   MaskEdit* Ed_Norm_Z_2 = nullptr;
   MaskEdit* Ed_Norm_Rad_2 = nullptr;
-  QLineEdit* EX = nullptr;
-  QLineEdit* EY = nullptr;
-  QLineEdit* EZ = nullptr;
-  QLineEdit* ERAD = nullptr;
-  QRadioButton* Rb_Normal = nullptr;
-  QRadioButton* Rb_Punkteform = nullptr;
   QLabel* Lbl_Schnitt = nullptr;
   QLabel* Lbl_MP = nullptr;
   QLabel* Lbl_SR_Li = nullptr;
@@ -90,11 +71,6 @@ class TForm120 : public TopicWindowFrame {
   QLabel* Lbl_Gleich = nullptr;
   QLabel* Label5 = nullptr;
   QPushButton* Btn_Zeigen = nullptr;
-  QCheckBox* Chb_Fuellen = nullptr;
-  QCheckBox* Chb_Werte = nullptr;
-  QPushButton* Btn_Loeschen = nullptr;
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Ebene_Berechnen = nullptr;
   QToolButton* Image1 = nullptr;
 
   // The 18 centre and point fields, then Ed_Norm_Rad_2 and Ed_Norm_Rad_1.
@@ -102,7 +78,6 @@ class TForm120 : public TopicWindowFrame {
 
  protected:
   void StartState() override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();

@@ -2,7 +2,6 @@
 #include "stochastics/statistics/correlation_window.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,14 +20,12 @@
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
-#include "platform/file_dialogs.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
 #include "reports/number_table_report.h"
@@ -37,6 +34,7 @@
 #include "stochastics/statistics/measured_value_plots.h"
 #include "stochastics/statistics/measured_values_file.h"
 #include "stochastics/statistics/value_files.h"
+#include "stochastics/statistics/value_list_frame.h"
 #include "stochastics/stochastics_state.h"
 
 namespace kv {
@@ -89,7 +87,7 @@ const std::vector<double> kFirstExampleY{0.65, 3, 5, 5.3, 6, 7, 7.2, 8, 9, 9.1, 
 
 }  // namespace
 
-TForm304::TForm304(QWidget* parent) : TopicWindowFrame(CorrelationRow(), parent) {
+TForm304::TForm304(QWidget* parent) : ValueListFrame(CorrelationRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -182,22 +180,7 @@ void TForm304::BuildControls() {
   optionLayout->addStretch(1);
   Root()->addWidget(options);
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Uebernehmen = NewButton(buttons, "Btn_Uebernehmen", "&Add");
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Ersetzen = NewButton(buttons, "Btn_Ersetzen", "&Replace");
-  Btn_Alles_Loesch = NewButton(buttons, "Btn_Alles_Loesch", "D&elete all");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Uebernehmen, &QPushButton::clicked, this, [this] { Btn_UebernehmenClick(); });
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  connect(Btn_Ersetzen, &QPushButton::clicked, this, [this] { Btn_ErsetzenClick(); });
-  connect(Btn_Alles_Loesch, &QPushButton::clicked, this, [this] { Btn_Alles_LoeschClick(); });
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  BuildValueButtons();
 
   NumberFieldRow fields;
   fields.fields = {Ed_X, Ed_Y};
@@ -213,30 +196,15 @@ void TForm304::BuildMenus() {
   file->addSeparator();
   AddItem(file, QStringLiteral("Schlieen1"), QStringLiteral("Close"), [this] { close(); });
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
-  const struct {
-    const char* name;
-    const char* caption;
-    int number;
-    bool graph;
-  } items[] = {{"Beispiel1", "Example &1 numerically", 1, false},
-               {"Beispiel2", "Example &1 graphically", 1, true},
-               {"Beispiel3", "Example &2 numerically", 2, false},
-               {"Beispiel4", "Example &2 graphically", 2, true}};
-  for (const auto& item : items) {
-    const QString name = QString::fromLatin1(item.name);
-    const int number = item.number;
-    const bool graph = item.graph;
-    AddItem(examples, name, QString::fromLatin1(item.caption),
-            [this, name, number, graph] { RunExample(number, graph, Item(name)); });
-  }
+  static const ValueExampleItem items[] = {{"Beispiel1", "Example &1 numerically", 1, false},
+                                        {"Beispiel2", "Example &1 graphically", 1, true},
+                                        {"Beispiel3", "Example &2 numerically", 2, false},
+                                        {"Beispiel4", "Example &2 graphically", 2, true}};
+  AddExampleItems(examples, items, [this](int number, bool graph, QObject* item) { RunExample(number, graph, item); });
   AddExamplesII();
   QMenu* print = AddMenu(QStringLiteral("Drucken1"), QStringLiteral("&Print"));
   AddItem(print, QStringLiteral("Druckvorschau1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
-  print->addSeparator();
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { InZwischenablagekopieren1Click(); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { Fensterausdrucken1Click(); });
+  AddWindowPrintItems(print, QStringLiteral("Print window"));
   AddHelpItem();
 }
 
@@ -348,11 +316,7 @@ bool TForm304::LoadPairsFile(const QString& fileName) {
 }
 
 void TForm304::ffnen1Click() {
-  FileDialogRequest request;
-  request.title = QStringLiteral("Open file");
-  request.filter = QStringLiteral("Files *.mwd|*.mwd");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  const QString name = RunFileDialog(request, this);
+  const QString name = RunValuesFileDialog(this, QStringLiteral("Open file"), QStringLiteral("Files *.mwd|*.mwd"));
   if (!name.isEmpty() && !LoadPairsFile(name)) return;
   if (Lb_Koord->count() > 0) {
     SetEditing(true);
@@ -363,15 +327,9 @@ void TForm304::ffnen1Click() {
 }
 
 void TForm304::M_SpeichernClick() {
-  FileDialogRequest request;
-  request.save = true;
-  request.title = QStringLiteral("Save file");
-  request.filter = QStringLiteral("Files *.mwd|*.mwd");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  request.fileName = QStringLiteral("*.mwd");
-  const QString name = RunFileDialog(request, this);
-  if (name.isEmpty()) return;
-  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;
+  const QString name = RunValuesFileDialog(this, QStringLiteral("Save file"), QStringLiteral("Files *.mwd|*.mwd"),
+                                          QStringLiteral("*.mwd"));
+  if (name.isEmpty() || !OverwriteAllowed(name)) return;
   WriteMeasuredValues(name, xTexts_, yTexts_);
 }
 

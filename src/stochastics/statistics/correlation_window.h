@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "frames/topic_window_frame.h"
+#include "stochastics/statistics/value_list_frame.h"
 
 class QCheckBox;
 class QFrame;
@@ -21,23 +21,23 @@ class MaskEdit;
 inline constexpr int kCorrelationHelp = 25800;
 inline constexpr int kCorrelationLegendBlock = 4;
 
-class TForm304 : public TopicWindowFrame {
+class TForm304 : public ValueListFrame {
   Q_OBJECT
 
  public:
   explicit TForm304(QWidget* parent = nullptr);
   ~TForm304() override;
 
-  void Btn_UebernehmenClick();
-  void Btn_LoeschenClick();
-  void Btn_ErsetzenClick();
-  void Btn_Alles_LoeschClick();
+  void Btn_UebernehmenClick() override;
+  void Btn_LoeschenClick() override;
+  void Btn_ErsetzenClick() override;
+  void Btn_Alles_LoeschClick() override;
   void ffnen1Click();
   void M_SpeichernClick();
   bool LoadPairsFile(const QString& fileName);
   // The values and mean errors of the relations; false when a message stopped it.
-  bool Btn_BerechnenClick();
-  void Btn_GraphClick();
+  bool Btn_BerechnenClick() override;
+  void Btn_GraphClick() override;
   // "Print preview": the calculation first; the report opens only when it succeeded.
   void Drucken1Click() override;
   // Example 1 or 2; a graphical one opens the graph.
@@ -66,12 +66,6 @@ class TForm304 : public TopicWindowFrame {
   QLabel* Lbl_Zus = nullptr;
   QLabel* Lbl_Var3 = nullptr;
   QLabel* Lbl_Anz = nullptr;
-  QPushButton* Btn_Uebernehmen = nullptr;
-  QPushButton* Btn_Loeschen = nullptr;
-  QPushButton* Btn_Ersetzen = nullptr;
-  QPushButton* Btn_Alles_Loesch = nullptr;
-  QPushButton* Btn_Berechnen = nullptr;
-  QPushButton* Btn_Graph = nullptr;
   QFrame* Pan_Oben = nullptr;
 
  protected:

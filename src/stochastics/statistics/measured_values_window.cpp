@@ -4,11 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -16,13 +14,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
-#include "core/list_box_numbers.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/program_dir.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
@@ -32,12 +27,12 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
-#include "platform/file_dialogs.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
 #include "reports/listing_modes.h"
 #include "reports/listing_reports.h"
 #include "stochastics/statistics/series_statistics.h"
+#include "stochastics/statistics/value_list_frame.h"
 
 namespace kv {
 
@@ -89,29 +84,13 @@ QString StatResult(const std::optional<double>& v) {
   return v ? ShortText(*v, 10) : QString::fromUtf16(kNotAvailableText);
 }
 
-QString StatZeroInput() { return DecimalComma ? QStringLiteral("0,0") : QStringLiteral("0.0"); }
-
-// The value of a list line: the trimmed text after its first blank.
-std::optional<double> StatLineValue(const QString& line) {
-  const qsizetype blank = line.indexOf(u' ');
-  return NumberFromText((blank < 0 ? line : line.mid(blank)).trimmed());
-}
-
-// Adds (replace 0) or rewrites (1) the list line of a number text; a text without a separator, as a
-// file may hold, is written with six decimals first.
-bool PutValueLine(QListWidget* box, std::uint8_t replace, const QString& text) {
-  if (AddAlignedNumber(box, replace, text, 10, 6)) return true;
-  const auto v = NumberFromText(text);
-  return v && AddAlignedNumber(box, replace, FixedText(*v, 6), 10, 6);
-}
-
 bool VariableWidthAvailable() {
   return DemonstrationAvailable(kHistogramDemo) && PanelWindowRegistered(kStatisticalAnalysisOfMeasuredValuesPanel.ClassName());
 }
 
 }  // namespace
 
-TForm11::TForm11(QWidget* parent) : TopicWindowFrame(StatisticsRow(), parent) {
+TForm11::TForm11(QWidget* parent) : ValueListFrame(StatisticsRow(), parent) {
   BuildControls();
   BuildMenus();
   qApp->installEventFilter(this);
@@ -192,22 +171,7 @@ void TForm11::BuildControls() {
   Lb_Ergebnisse->setObjectName(QStringLiteral("Lb_Ergebnisse"));
   Lb_Ergebnisse->hide();
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Uebernehmen = NewButton(buttons, "Btn_Uebernehmen", "&Add");
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Ersetzen = NewButton(buttons, "Btn_Ersetzen", "&Replace");
-  Btn_Alles_Loesch = NewButton(buttons, "Btn_Alles_Loesch", "D&elete all");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Uebernehmen, &QPushButton::clicked, this, [this] { Btn_UebernehmenClick(); });
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  connect(Btn_Ersetzen, &QPushButton::clicked, this, [this] { Btn_ErsetzenClick(); });
-  connect(Btn_Alles_Loesch, &QPushButton::clicked, this, [this] { Btn_Alles_LoeschClick(); });
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  BuildValueButtons();
   connect(Lb_Werte, &QListWidget::itemDoubleClicked, this, [this] { Lb_WerteDblClick(); });
   connect(Lb_Werte, &QListWidget::itemClicked, this, [this] { Ed_Eingabe->setFocus(); });
 
@@ -223,12 +187,12 @@ void TForm11::BuildControls() {
 }
 
 void TForm11::BuildMenus() {
-  fileMenu_ = AddMenu(QStringLiteral("M_Datei"), QStringLiteral("&File"));
-  AddItem(fileMenu_, QStringLiteral("M_Neu"), QStringLiteral("New"), [this] { M_NeuClick(); });
-  AddItem(fileMenu_, QStringLiteral("ffnen1"), QStringLiteral("Open"), [this] { ffnen1Click(); });
-  AddItem(fileMenu_, QStringLiteral("Speichern1"), QStringLiteral("Save"), [this] { Speichern1Click(); });
-  AddItem(fileMenu_, QStringLiteral("Speichernunter1"), QStringLiteral("Save as ..."),
-          [this] { Speichernunter1Click(); });
+  QMenu* file = AddMenu(QStringLiteral("M_Datei"), QStringLiteral("&File"));
+  AddItem(file, QStringLiteral("M_Neu"), QStringLiteral("New"), [this] { M_NeuClick(); });
+  AddItem(file, QStringLiteral("ffnen1"), QStringLiteral("Open"), [this] { ffnen1Click(); });
+  AddItem(file, QStringLiteral("Speichern1"), QStringLiteral("Save"), [this] { Speichern1Click(); });
+  AddItem(file, QStringLiteral("Speichernunter1"), QStringLiteral("Save as ..."), [this] { Speichernunter1Click(); });
+  recent_.Attach(this, file, [this](const QString& name) { OpenRecentFile(name); });
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
   AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &1 numerically"),
           [this] { RunNumericExample(1); });
@@ -245,11 +209,7 @@ void TForm11::BuildMenus() {
   AddItem(print, QStringLiteral("Kennzahlendrucken1"), QStringLiteral("Print measured values"),
           [this] { PrintValues(); });
   AddItem(print, QStringLiteral("Ergebnissedrucken1"), QStringLiteral("Print results"), [this] { PrintResults(); });
-  print->addSeparator();
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { InZwischenablagekopieren1Click(); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { Fensterausdrucken1Click(); });
+  AddWindowPrintItems(print, QStringLiteral("Print window"));
   AddHelpItem();
 }
 
@@ -267,18 +227,13 @@ void TForm11::StartState() {
   AlignMaskEditTextsOrZero({Ed_Klasse});
   Ed_Eingabe->SetText(QString());
   recent_.Load();
-  BuildRecentItems();
 }
 
 bool TForm11::eventFilter(QObject* watched, QEvent* event) {
   // Enter anywhere in the window adds the typed value.
-  if (event->type() == QEvent::KeyPress) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (widget && widget->window() == this && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-      Btn_UebernehmenClick();
-      return true;
-    }
+  if (EnterPressed(watched, event)) {
+    Btn_UebernehmenClick();
+    return true;
   }
   return TopicWindowFrame::eventFilter(watched, event);
 }
@@ -326,7 +281,7 @@ void TForm11::Btn_UebernehmenClick() {
   for (QPushButton* b : {Btn_Loeschen, Btn_Ersetzen, Btn_Alles_Loesch}) b->setEnabled(true);
   valueTexts_ << text;
   Lbl_Anzahl->setText(QString::number(Lb_Werte->count()));
-  Ed_Eingabe->SetText(StatZeroInput());
+  Ed_Eingabe->SetText(ZeroInputText());
   AlignMaskEditTexts({Ed_Eingabe});
   Lb_Werte->setCurrentRow(Lb_Werte->count() - 1);
   Ed_Eingabe->setFocus();
@@ -362,7 +317,7 @@ void TForm11::Btn_ErsetzenClick() {
   }
   Changed();
   valueTexts_[index] = text;
-  Ed_Eingabe->SetText(StatZeroInput());
+  Ed_Eingabe->SetText(ZeroInputText());
   AlignMaskEditTexts({Ed_Eingabe});
   Lb_Werte->setCurrentRow(index);
   Ed_Eingabe->setFocus();
@@ -382,8 +337,7 @@ void TForm11::Btn_Alles_LoeschClick() {
 void TForm11::Lb_WerteDblClick() {
   QListWidgetItem* item = Lb_Werte->currentItem();
   if (!item || !item->isSelected()) return;
-  const qsizetype blank = item->text().indexOf(u' ');
-  Ed_Eingabe->SetText((blank < 0 ? item->text() : item->text().mid(blank)).trimmed());
+  Ed_Eingabe->SetText(ValueLineText(item->text()));
   AlignMaskEditTexts({Ed_Eingabe});
   Ed_Eingabe->setFocus();
   Ed_Eingabe->selectAll();
@@ -392,7 +346,7 @@ void TForm11::Lb_WerteDblClick() {
 std::optional<QList<double>> TForm11::ListedValues(bool quiet) const {
   QList<double> values;
   for (int i = 0; i < Lb_Werte->count(); ++i) {
-    const auto v = StatLineValue(Lb_Werte->item(i)->text());
+    const auto v = ValueLineNumber(Lb_Werte->item(i)->text());
     if (!v) {
       if (!quiet) ShowCatalogMessage(116, {Lb_Werte->item(i)->text().trimmed()}, MsgError);
       return std::nullopt;
@@ -497,12 +451,7 @@ void TForm11::FillList(const QStringList& texts) {
 }
 
 void TForm11::RunNumericExample(int number) {
-  QStringList texts;
-  if (number == 1) {
-    for (const char* t : kStatExample1) texts << DecimalToLocale(QString::fromLatin1(t));
-  } else {
-    for (const char* t : kStatExample2) texts << DecimalToLocale(QString::fromLatin1(t));
-  }
+  const QStringList texts = number == 1 ? LocaleTexts(kStatExample1) : LocaleTexts(kStatExample2);
   SetDecimalEditMasks({Ed_Klasse}, kStatWidthMask);
   Ed_Klasse->SetText(number == 1 ? DecimalToLocale(QStringLiteral("0.5")) : QStringLiteral("1"));
   AlignMaskEditTextsOrZero({Ed_Eingabe, Ed_Klasse});
@@ -563,42 +512,10 @@ void TForm11::PrintResults() {
 // ---- Files ---------------------------------------------------------------------------------------------
 
 void TForm11::SetFileCaption(const QString& fileName) {
-  setWindowTitle(kStatCaption + QStringLiteral("   [ ") + QFileInfo(fileName).fileName() + QStringLiteral(" ]"));
+  setWindowTitle(FileCaption(kStatCaption, fileName));
 }
 
-void TForm11::BuildRecentItems() {
-  for (QAction* a : recentItems_) {
-    fileMenu_->removeAction(a);
-    delete a;
-  }
-  recentItems_.clear();
-  const QStringList names = recent_.Names();
-  for (int i = 0; i < names.size(); ++i) {
-    auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(names[i]), fileMenu_);
-    action->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
-    const QString name = names[i];
-    connect(action, &QAction::triggered, this, [this, name] { OpenRecentFile(name); });
-    recentItems_ << action;
-  }
-  if (!recentItems_.isEmpty()) {
-    QAction* separator = new QAction(fileMenu_);
-    separator->setSeparator(true);
-    recentItems_.prepend(separator);
-  }
-  auto* separator = new QAction(fileMenu_);
-  separator->setSeparator(true);
-  recentItems_ << separator;
-  auto* close = new QAction(QStringLiteral("&Close"), fileMenu_);
-  close->setObjectName(QStringLiteral("CloseItem"));
-  connect(close, &QAction::triggered, this, [this] { this->close(); });
-  recentItems_ << close;
-  fileMenu_->addActions(recentItems_);
-}
-
-void TForm11::AddRecentFile(const QString& fileName) {
-  recent_.Add(fileName);
-  BuildRecentItems();
-}
+void TForm11::AddRecentFile(const QString& fileName) { recent_.Add(fileName); }
 
 void TForm11::UpdateValueButtons() {
   const bool any = Lb_Werte->count() > 0;
@@ -654,11 +571,8 @@ bool TForm11::LoadValuesFile(const QString& fileName) {
 
 void TForm11::ffnen1Click() {
   AskBeforeLeaving();
-  FileDialogRequest request;
-  request.title = QStringLiteral("Open measured values file");
-  request.filter = QStringLiteral("Measured values file *.anf|*.anf");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  const QString name = RunFileDialog(request, this);
+  const QString name = RunValuesFileDialog(this, QStringLiteral("Open measured values file"),
+                                          QStringLiteral("Measured values file *.anf|*.anf"));
   if (!name.isEmpty() && LoadValuesFile(name)) {
     fileName_ = name;
     SetFileCaption(name);
@@ -682,15 +596,9 @@ void TForm11::Speichern1Click() {
 }
 
 void TForm11::Speichernunter1Click() {
-  FileDialogRequest request;
-  request.save = true;
-  request.title = QStringLiteral("Save measured values file");
-  request.filter = QStringLiteral("Measured values file *.anf|*.anf");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  request.fileName = QStringLiteral("*.anf");
-  const QString name = RunFileDialog(request, this);
-  if (name.isEmpty()) return;
-  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;
+  const QString name = RunValuesFileDialog(this, QStringLiteral("Save measured values file"),
+                                          QStringLiteral("Measured values file *.anf|*.anf"), QStringLiteral("*.anf"));
+  if (name.isEmpty() || !OverwriteAllowed(name)) return;
   if (!SaveValuesFile(name)) return;
   loadedTexts_ = valueTexts_;
   fileName_ = name;
@@ -704,15 +612,9 @@ void TForm11::M_NeuClick() {
   } else if (fileNamed_ && !fileName_.isEmpty()) {
     WriteBackValuesFile(fileName_);
   }
-  FileDialogRequest request;
-  request.save = true;
-  request.title = QStringLiteral("New measured values file");
-  request.filter = QStringLiteral("Measured values file *.anf|*.anf");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  request.fileName = QStringLiteral("*.anf");
-  const QString name = RunFileDialog(request, this);
-  if (!name.isEmpty() &&
-      (!QFileInfo::exists(name) || AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) == MrYes)) {
+  const QString name = RunValuesFileDialog(this, QStringLiteral("New measured values file"),
+                                          QStringLiteral("Measured values file *.anf|*.anf"), QStringLiteral("*.anf"));
+  if (!name.isEmpty() && OverwriteAllowed(name)) {
     valueTexts_.clear();
     loadedTexts_.clear();
     Lb_Werte->clear();

@@ -7,8 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "frames/topic_window_frame.h"
-#include "stochastics/statistics/value_files.h"
+#include "stochastics/statistics/value_list_frame.h"
 
 class QCheckBox;
 class QLabel;
@@ -26,23 +25,24 @@ inline constexpr quint8 kValuesPrintMode = 13;
 inline constexpr quint8 kStatisticsResultsPrintMode = 14;
 inline constexpr int kStatisticsLegendBlock = 41;
 
-class TForm11 : public TopicWindowFrame {
+class TForm11 : public ValueListFrame {
   Q_OBJECT
 
  public:
   explicit TForm11(QWidget* parent = nullptr);
   ~TForm11() override;
 
-  void Btn_UebernehmenClick();
-  void Btn_LoeschenClick();
-  void Btn_ErsetzenClick();
-  void Btn_Alles_LoeschClick();
+  void Btn_UebernehmenClick() override;
+  void Btn_LoeschenClick() override;
+  void Btn_ErsetzenClick() override;
+  void Btn_Alles_LoeschClick() override;
   void Lb_WerteDblClick();
   // The statistics of the listed values into the result labels and the results list; false when they
   // could not be computed (a message said why).
-  bool Btn_BerechnenClick();
+  bool Btn_BerechnenClick() override;
   // The classes of the typed width into the graph window; `variableWidth` runs demonstration 41.
-  void Btn_GraphClick(bool variableWidth = false);
+  void Btn_GraphClick(bool variableWidth);
+  void Btn_GraphClick() override { Btn_GraphClick(false); }
   void M_NeuClick();
   void ffnen1Click();
   void Speichern1Click();
@@ -72,12 +72,6 @@ class TForm11 : public TopicWindowFrame {
   QCheckBox* Chb_Werte = nullptr;
   QCheckBox* Chb_Bedien = nullptr;
   QCheckBox* Chb_Normalverteil = nullptr;
-  QPushButton* Btn_Uebernehmen = nullptr;
-  QPushButton* Btn_Loeschen = nullptr;
-  QPushButton* Btn_Ersetzen = nullptr;
-  QPushButton* Btn_Alles_Loesch = nullptr;
-  QPushButton* Btn_Berechnen = nullptr;
-  QPushButton* Btn_Graph = nullptr;
 
  protected:
   void StartState() override;
@@ -87,7 +81,6 @@ class TForm11 : public TopicWindowFrame {
  private:
   void BuildControls();
   void BuildMenus();
-  void BuildRecentItems();
   void AddRecentFile(const QString& fileName);
   void UpdateValueButtons();
   void SetCalculateEnabled();
@@ -106,9 +99,7 @@ class TForm11 : public TopicWindowFrame {
   QString fileName_;
   bool fileNamed_ = false;
   bool changed_ = false;
-  RecentFiles recent_{QStringLiteral("Analyse")};
-  QMenu* fileMenu_ = nullptr;
-  QList<QAction*> recentItems_;
+  RecentFileItems recent_{QStringLiteral("Analyse"), QStringLiteral("&Close")};
 };
 
 extern QPointer<TForm11> Form11;

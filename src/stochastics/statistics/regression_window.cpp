@@ -8,11 +8,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -20,22 +18,19 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
-#include "core/list_box_numbers.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/program_dir.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
-#include "platform/file_dialogs.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
+#include "stochastics/statistics/value_list_frame.h"
 #include "stochastics/stochastics_state.h"
 
 namespace kv {
@@ -73,27 +68,9 @@ const char* const kTypeItems[kRegressionTypeCount] = {
 const char* const kPairExampleX[] = {"4.100000", "1.300000", "1.200000", "1.500000", "1.100000", "2.200000"};
 const char* const kPairExampleY[] = {"2.100000", "2.400000", "1.600000", "7.400000", "7.500000", "3.400000"};
 
-QString PairZeroInput() { return DecimalComma ? QStringLiteral("0,0") : QStringLiteral("0.0"); }
-
-std::optional<double> PairLineValue(const QString& line) {
-  const qsizetype blank = line.indexOf(u' ');
-  return NumberFromText((blank < 0 ? line : line.mid(blank)).trimmed());
-}
-
-QString PairLineText(const QString& line) {
-  const qsizetype blank = line.indexOf(u' ');
-  return (blank < 0 ? line : line.mid(blank)).trimmed();
-}
-
-bool PutPairLine(QListWidget* box, std::uint8_t replace, const QString& text) {
-  if (AddAlignedNumber(box, replace, text, 10, 6)) return true;
-  const auto v = NumberFromText(text);
-  return v && AddAlignedNumber(box, replace, FixedText(*v, 6), 10, 6);
-}
-
 }  // namespace
 
-TForm37::TForm37(QWidget* parent) : TopicWindowFrame(RegressionRow(), parent) {
+TForm37::TForm37(QWidget* parent) : ValueListFrame(RegressionRow(), parent) {
   BuildControls();
   BuildMenus();
   qApp->installEventFilter(this);
@@ -182,22 +159,7 @@ void TForm37::BuildControls() {
   displayLayout->addStretch(1);
   Root()->addWidget(display);
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Uebernehmen = NewButton(buttons, "Btn_Uebernehmen", "&Add");
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Ersetzen = NewButton(buttons, "Btn_Ersetzen", "&Replace");
-  Btn_Alles_Loesch = NewButton(buttons, "Btn_Alles_Loesch", "D&elete all");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Uebernehmen, &QPushButton::clicked, this, [this] { Btn_UebernehmenClick(); });
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  connect(Btn_Ersetzen, &QPushButton::clicked, this, [this] { Btn_ErsetzenClick(); });
-  connect(Btn_Alles_Loesch, &QPushButton::clicked, this, [this] { Btn_Alles_LoeschClick(); });
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  BuildValueButtons();
 
   NumberFieldRow inputs;
   inputs.fields = {Ed_EingabeX, Ed_EingabeY};
@@ -214,39 +176,24 @@ void TForm37::BuildControls() {
 }
 
 void TForm37::BuildMenus() {
-  fileMenu_ = AddMenu(QStringLiteral("M_Datei"), QStringLiteral("&File"));
-  AddItem(fileMenu_, QStringLiteral("M_Neu"), QStringLiteral("&New"), [this] { M_NeuClick(); });
-  AddItem(fileMenu_, QStringLiteral("ffnen1"), QStringLiteral("Open"), [this] { ffnen1Click(); });
-  AddItem(fileMenu_, QStringLiteral("Speichern1"), QStringLiteral("Save"), [this] { Speichern1Click(); });
-  AddItem(fileMenu_, QStringLiteral("Speichernunter1"), QStringLiteral("Save as..."),
-          [this] { Speichernunter1Click(); });
+  QMenu* file = AddMenu(QStringLiteral("M_Datei"), QStringLiteral("&File"));
+  AddItem(file, QStringLiteral("M_Neu"), QStringLiteral("&New"), [this] { M_NeuClick(); });
+  AddItem(file, QStringLiteral("ffnen1"), QStringLiteral("Open"), [this] { ffnen1Click(); });
+  AddItem(file, QStringLiteral("Speichern1"), QStringLiteral("Save"), [this] { Speichern1Click(); });
+  AddItem(file, QStringLiteral("Speichernunter1"), QStringLiteral("Save as..."), [this] { Speichernunter1Click(); });
+  recent_.Attach(this, file, [this](const QString& name) { OpenRecentFile(name); });
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
-  const struct {
-    const char* name;
-    const char* caption;
-    int number;
-    bool graph;
-  } items[] = {{"Beispiel11", "Example &1 numerically", 1, false},
-               {"Beispiel2numerisch1", "Example &2 numerically", 2, false},
-               {"Beispiel3numerisch1", "Example &3 numerically", 3, false},
-               {"Beispiel1graphisch1", "Example &1 graphically", 1, true},
-               {"Beispiel4graphisch1", "Example &2 graphically", 2, true},
-               {"Beispiel6graphisch1", "Example &3 graphically", 3, true}};
-  for (const auto& item : items) {
-    const QString name = QString::fromLatin1(item.name);
-    const int number = item.number;
-    const bool graph = item.graph;
-    AddItem(examples, name, QString::fromLatin1(item.caption),
-            [this, name, number, graph] { RunExample(number, graph, Item(name)); });
-  }
+  static const ValueExampleItem items[] = {{"Beispiel11", "Example &1 numerically", 1, false},
+                                        {"Beispiel2numerisch1", "Example &2 numerically", 2, false},
+                                        {"Beispiel3numerisch1", "Example &3 numerically", 3, false},
+                                        {"Beispiel1graphisch1", "Example &1 graphically", 1, true},
+                                        {"Beispiel4graphisch1", "Example &2 graphically", 2, true},
+                                        {"Beispiel6graphisch1", "Example &3 graphically", 3, true}};
+  AddExampleItems(examples, items, [this](int number, bool graph, QObject* item) { RunExample(number, graph, item); });
   AddExamplesII();
   QMenu* print = AddMenu(QStringLiteral("Drucken1"), QStringLiteral("&Print"));
   AddItem(print, QStringLiteral("Drucken2"), QStringLiteral("Print"), [this] { Drucken1Click(); });
-  print->addSeparator();
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { InZwischenablagekopieren1Click(); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Plot window"),
-          [this] { Fensterausdrucken1Click(); });
+  AddWindowPrintItems(print, QStringLiteral("Plot window"));
   AddHelpItem();
 }
 
@@ -258,20 +205,15 @@ void TForm37::StartState() {
   Rb_X->setChecked(true);
   HideResults();
   recent_.Load();
-  BuildRecentItems();
 }
 
 bool TForm37::eventFilter(QObject* watched, QEvent* event) {
   // Enter anywhere in the window adds the typed value to the chosen list.
-  if (event->type() == QEvent::KeyPress) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (widget && widget->window() == this && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-      AlignInputs();
-      Btn_UebernehmenClick();
-      if (auto* field = qobject_cast<MaskEdit*>(QApplication::focusWidget())) field->selectAll();
-      return true;
-    }
+  if (EnterPressed(watched, event)) {
+    AlignInputs();
+    Btn_UebernehmenClick();
+    if (auto* field = qobject_cast<MaskEdit*>(QApplication::focusWidget())) field->selectAll();
+    return true;
   }
   return TopicWindowFrame::eventFilter(watched, event);
 }
@@ -324,7 +266,7 @@ void TForm37::BringBackValue(int side) {
   QListWidgetItem* item = List(side)->currentItem();
   if (!item) return;
   ChooseSide(side);
-  Input(side)->SetText(PairLineText(item->text()));
+  Input(side)->SetText(ValueLineText(item->text()));
   AlignMaskEditTexts({Input(side)});
   Input(side)->selectAll();
 }
@@ -339,7 +281,7 @@ void TForm37::Btn_UebernehmenClick() {
   }
   const int side = SelectedSide();
   const QString text = StripBlanks(Input(side)->Text());
-  if (!NumberFromText(text) || !PutPairLine(List(side), 0, text)) {
+  if (!NumberFromText(text) || !PutValueLine(List(side), 0, text)) {
     ShowCatalogMessage(116, {text}, MsgError);
     return;
   }
@@ -347,7 +289,7 @@ void TForm37::Btn_UebernehmenClick() {
   Btn_Loeschen->setEnabled(true);
   Btn_Ersetzen->setEnabled(true);
   Texts(side) << text;
-  Input(side)->SetText(PairZeroInput());
+  Input(side)->SetText(ZeroInputText());
   AlignMaskEditTexts({Input(side)});
   List(side)->setCurrentRow(List(side)->count() - 1);
   Input(side)->setFocus();
@@ -382,14 +324,14 @@ void TForm37::Btn_ErsetzenClick() {
   const int index = list->currentRow();
   if (index < 0 || index >= Texts(side).size() || !list->item(index)->isSelected()) return;
   const QString text = StripBlanks(Input(side)->Text());
-  if (!NumberFromText(text) || !PutPairLine(list, 1, text)) {
+  if (!NumberFromText(text) || !PutValueLine(list, 1, text)) {
     ShowCatalogMessage(116, {text}, MsgError);
     return;
   }
   changed_ = true;
   Texts(side)[index] = text;
   list->setCurrentRow(index);
-  Input(side)->SetText(PairZeroInput());
+  Input(side)->SetText(ZeroInputText());
   AlignMaskEditTexts({Input(side)});
   Input(side)->setFocus();
 }
@@ -411,7 +353,7 @@ std::optional<std::vector<double>> TForm37::ListValues(int side) const {
   std::vector<double> values;
   QListWidget* list = List(side);
   for (int i = 0; i < list->count(); ++i) {
-    const auto v = PairLineValue(list->item(i)->text());
+    const auto v = ValueLineNumber(list->item(i)->text());
     if (!v) {
       ShowCatalogMessage(116, {list->item(i)->text().trimmed()}, MsgError);
       return std::nullopt;
@@ -440,8 +382,8 @@ bool TForm37::Btn_BerechnenClick() {
     return false;
   }
   for (int i = 0; i < Lb_XWerte->count(); ++i) {
-    xPoints_ << PairLineText(Lb_XWerte->item(i)->text());
-    yPoints_ << PairLineText(Lb_YWerte->item(i)->text());
+    xPoints_ << ValueLineText(Lb_XWerte->item(i)->text());
+    yPoints_ << ValueLineText(Lb_YWerte->item(i)->text());
   }
   const QString function = RegressionFunctionText(type, fit_.m, fit_.n, 6);
   CurrentFunctionTerm = function;
@@ -480,8 +422,8 @@ void TForm37::Btn_GraphClick() {
 void TForm37::FillLists(const QStringList& x, const QStringList& y) {
   Lb_XWerte->clear();
   Lb_YWerte->clear();
-  for (const QString& t : x) PutPairLine(Lb_XWerte, 0, t);
-  for (const QString& t : y) PutPairLine(Lb_YWerte, 0, t);
+  for (const QString& t : x) PutValueLine(Lb_XWerte, 0, t);
+  for (const QString& t : y) PutValueLine(Lb_YWerte, 0, t);
   xTexts_ = x;
   yTexts_ = y;
   UpdateCounts();
@@ -495,10 +437,7 @@ void TForm37::RunExample(int number, bool graph, QObject* item) {
     Ed_EingabeX->SetText(QStringLiteral("0"));
     Ed_EingabeY->SetText(QStringLiteral("0"));
     AlignInputs();
-    QStringList x, y;
-    for (const char* t : kPairExampleX) x << DecimalToLocale(QString::fromLatin1(t));
-    for (const char* t : kPairExampleY) y << DecimalToLocale(QString::fromLatin1(t));
-    FillLists(x, y);
+    FillLists(LocaleTexts(kPairExampleX), LocaleTexts(kPairExampleY));
     for (QPushButton* b : {Btn_Loeschen, Btn_Ersetzen, Btn_Berechnen, Btn_Graph, Btn_Alles_Loesch})
       b->setEnabled(true);
   };
@@ -522,43 +461,10 @@ void TForm37::RunExample(int number, bool graph, QObject* item) {
 // ---- Files ---------------------------------------------------------------------------------------------
 
 void TForm37::SetFileCaption(const QString& fileName) {
-  setWindowTitle(kRegressionCaption + QStringLiteral("   [ ") + QFileInfo(fileName).fileName() +
-                 QStringLiteral(" ]"));
+  setWindowTitle(FileCaption(kRegressionCaption, fileName));
 }
 
-void TForm37::BuildRecentItems() {
-  for (QAction* a : recentItems_) {
-    fileMenu_->removeAction(a);
-    delete a;
-  }
-  recentItems_.clear();
-  const QStringList names = recent_.Names();
-  for (int i = 0; i < names.size(); ++i) {
-    auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(names[i]), fileMenu_);
-    action->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
-    const QString name = names[i];
-    connect(action, &QAction::triggered, this, [this, name] { OpenRecentFile(name); });
-    recentItems_ << action;
-  }
-  if (!recentItems_.isEmpty()) {
-    auto* separator = new QAction(fileMenu_);
-    separator->setSeparator(true);
-    recentItems_.prepend(separator);
-  }
-  auto* separator = new QAction(fileMenu_);
-  separator->setSeparator(true);
-  recentItems_ << separator;
-  auto* close = new QAction(QStringLiteral("Close"), fileMenu_);
-  close->setObjectName(QStringLiteral("CloseItem"));
-  connect(close, &QAction::triggered, this, [this] { this->close(); });
-  recentItems_ << close;
-  fileMenu_->addActions(recentItems_);
-}
-
-void TForm37::AddRecentFile(const QString& fileName) {
-  recent_.Add(fileName);
-  BuildRecentItems();
-}
+void TForm37::AddRecentFile(const QString& fileName) { recent_.Add(fileName); }
 
 bool TForm37::SaveValuesFile(const QString& fileName) {
   if (!WriteRegressionFile(fileName, xTexts_, yTexts_)) return false;
@@ -606,11 +512,8 @@ bool TForm37::LoadValuesFile(const QString& fileName) {
 
 void TForm37::ffnen1Click() {
   AskBeforeLeaving();
-  FileDialogRequest request;
-  request.title = QStringLiteral("Open regression file");
-  request.filter = QStringLiteral("Regression files *.rgf|*.rgf");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  const QString name = RunFileDialog(request, this);
+  const QString name =
+      RunValuesFileDialog(this, QStringLiteral("Open regression file"), QStringLiteral("Regression files *.rgf|*.rgf"));
   if (name.isEmpty() || !LoadValuesFile(name)) return;
   fileName_ = name;
   SetFileCaption(name);
@@ -638,15 +541,9 @@ void TForm37::Speichernunter1Click() {
     ShowCatalogMessage(145, {}, MsgError);
     return;
   }
-  FileDialogRequest request;
-  request.save = true;
-  request.title = QStringLiteral("Save regression file");
-  request.filter = QStringLiteral("Regression file *.rgf|*.rgf");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  request.fileName = QStringLiteral("*.rgf");
-  const QString name = RunFileDialog(request, this);
-  if (name.isEmpty()) return;
-  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;
+  const QString name = RunValuesFileDialog(this, QStringLiteral("Save regression file"),
+                                          QStringLiteral("Regression file *.rgf|*.rgf"), QStringLiteral("*.rgf"));
+  if (name.isEmpty() || !OverwriteAllowed(name)) return;
   if (!SaveValuesFile(name)) return;
   fileName_ = name;
   fileNamed_ = true;
@@ -655,15 +552,9 @@ void TForm37::Speichernunter1Click() {
 
 void TForm37::M_NeuClick() {
   AskBeforeLeaving();
-  FileDialogRequest request;
-  request.save = true;
-  request.title = QStringLiteral("New regression file");
-  request.filter = QStringLiteral("Regression file *.rgf|*.rgf");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  request.fileName = QStringLiteral("*.rgf");
-  const QString name = RunFileDialog(request, this);
-  if (!name.isEmpty() &&
-      (!QFileInfo::exists(name) || AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) == MrYes)) {
+  const QString name = RunValuesFileDialog(this, QStringLiteral("New regression file"),
+                                          QStringLiteral("Regression file *.rgf|*.rgf"), QStringLiteral("*.rgf"));
+  if (!name.isEmpty() && OverwriteAllowed(name)) {
     FillLists({}, {});
     HideResults();
     if (SaveValuesFile(name)) {

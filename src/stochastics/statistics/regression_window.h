@@ -8,9 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "frames/topic_window_frame.h"
 #include "stochastics/statistics/regression.h"
-#include "stochastics/statistics/value_files.h"
+#include "stochastics/statistics/value_list_frame.h"
 
 class QLabel;
 class QListWidget;
@@ -28,7 +27,7 @@ inline constexpr int kRegressionLegendBlock = 43;
 
 inline constexpr int kRegressionPrintMode = 55;
 
-class TForm37 : public TopicWindowFrame {
+class TForm37 : public ValueListFrame {
   Q_OBJECT
 
  public:
@@ -37,15 +36,15 @@ class TForm37 : public TopicWindowFrame {
   // "Print": the regression report with its type, function and value pairs.
   void Drucken1Click() override;
 
-  void Btn_UebernehmenClick();
-  void Btn_LoeschenClick();
-  void Btn_ErsetzenClick();
-  void Btn_Alles_LoeschClick();
+  void Btn_UebernehmenClick() override;
+  void Btn_LoeschenClick() override;
+  void Btn_ErsetzenClick() override;
+  void Btn_Alles_LoeschClick() override;
   void ChooseSide(int side);  // 0 x, 1 y
   void BringBackValue(int side);
   // The fit of the chosen type; false when a message (or the quiet pass) stopped it.
-  bool Btn_BerechnenClick();
-  void Btn_GraphClick();
+  bool Btn_BerechnenClick() override;
+  void Btn_GraphClick() override;
   void M_NeuClick();
   void ffnen1Click();
   void Speichern1Click();
@@ -73,12 +72,6 @@ class TForm37 : public TopicWindowFrame {
   QListWidget* Lb_Regress_Art = nullptr;
   QLabel* Lbl_Regress = nullptr;
   QLabel* Lbl_Koeff = nullptr;
-  QPushButton* Btn_Uebernehmen = nullptr;
-  QPushButton* Btn_Loeschen = nullptr;
-  QPushButton* Btn_Ersetzen = nullptr;
-  QPushButton* Btn_Alles_Loesch = nullptr;
-  QPushButton* Btn_Berechnen = nullptr;
-  QPushButton* Btn_Graph = nullptr;
 
  protected:
   void StartState() override;
@@ -88,7 +81,6 @@ class TForm37 : public TopicWindowFrame {
  private:
   void BuildControls();
   void BuildMenus();
-  void BuildRecentItems();
   void AddRecentFile(const QString& fileName);
   QListWidget* List(int side) const;
   MaskEdit* Input(int side) const;
@@ -109,9 +101,7 @@ class TForm37 : public TopicWindowFrame {
   QString fileName_;
   bool fileNamed_ = false;
   bool changed_ = false;
-  RecentFiles recent_{QStringLiteral("Regression")};
-  QMenu* fileMenu_ = nullptr;
-  QList<QAction*> recentItems_;
+  RecentFileItems recent_{QStringLiteral("Regression"), QStringLiteral("Close")};
 };
 
 extern QPointer<TForm37> Form37;

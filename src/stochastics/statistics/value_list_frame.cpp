@@ -1,0 +1,151 @@
+// The frame of the windows that collect measured values in lists.
+#include "stochastics/statistics/value_list_frame.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/decimal_separator.h"
+#include "core/list_box_numbers.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/program_dir.h"
+#include "platform/file_dialogs.h"
+#include "platform/message_box.h"
+
+namespace kv {
+
+void ValueListFrame::BuildValueButtons() {
+  auto* buttons = new QHBoxLayout;
+  Btn_Uebernehmen = NewButton(buttons, "Btn_Uebernehmen", "&Add");
+  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
+  Btn_Ersetzen = NewButton(buttons, "Btn_Ersetzen", "&Replace");
+  Btn_Alles_Loesch = NewButton(buttons, "Btn_Alles_Loesch", "D&elete all");
+  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
+  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
+  buttons->addStretch(1);
+  buttons->addWidget(Btn_Fertig);
+  Root()->addLayout(buttons);
+  connect(Btn_Uebernehmen, &QPushButton::clicked, this, [this] { Btn_UebernehmenClick(); });
+  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
+  connect(Btn_Ersetzen, &QPushButton::clicked, this, [this] { Btn_ErsetzenClick(); });
+  connect(Btn_Alles_Loesch, &QPushButton::clicked, this, [this] { Btn_Alles_LoeschClick(); });
+  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+}
+
+void ValueListFrame::AddExampleItems(QMenu* menu, std::span<const ValueExampleItem> items,
+                                     const std::function<void(int number, bool graph, QObject* item)>& run) {
+  for (const ValueExampleItem& item : items) {
+    const QString name = QString::fromLatin1(item.name);
+    const int number = item.number;
+    const bool graph = item.graph;
+    AddItem(menu, name, QString::fromLatin1(item.caption),
+            [this, run, name, number, graph] { run(number, graph, Item(name)); });
+  }
+}
+
+void ValueListFrame::AddWindowPrintItems(QMenu* menu, const QString& printWindow) {
+  menu->addSeparator();
+  AddItem(menu, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
+          [this] { InZwischenablagekopieren1Click(); });
+  AddItem(menu, QStringLiteral("Fensterausdrucken1"), printWindow, [this] { Fensterausdrucken1Click(); });
+}
+
+bool ValueListFrame::EnterPressed(QObject* watched, QEvent* event) const {
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  return widget && widget->window() == this && (key == Qt::Key_Return || key == Qt::Key_Enter);
+}
+
+void RecentFileItems::Attach(QWidget* window, QMenu* menu, std::function<void(const QString&)> open) {
+  window_ = window;
+  menu_ = menu;
+  open_ = std::move(open);
+}
+
+void RecentFileItems::Load() {
+  files_.Load();
+  Build();
+}
+
+void RecentFileItems::Add(const QString& fileName) {
+  files_.Add(fileName);
+  Build();
+}
+
+void RecentFileItems::Build() {
+  for (QAction* a : items_) {
+    menu_->removeAction(a);
+    delete a;
+  }
+  items_.clear();
+  const QStringList names = files_.Names();
+  for (int i = 0; i < names.size(); ++i) {
+    auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(names[i]), menu_);
+    action->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
+    const QString name = names[i];
+    QObject::connect(action, &QAction::triggered, window_, [this, name] { open_(name); });
+    items_ << action;
+  }
+  if (!items_.isEmpty()) {
+    auto* separator = new QAction(menu_);
+    separator->setSeparator(true);
+    items_.prepend(separator);
+  }
+  auto* separator = new QAction(menu_);
+  separator->setSeparator(true);
+  items_ << separator;
+  auto* close = new QAction(closeCaption_, menu_);
+  close->setObjectName(QStringLiteral("CloseItem"));
+  QObject::connect(close, &QAction::triggered, window_, [window = window_] { window->close(); });
+  items_ << close;
+  menu_->addActions(items_);
+}
+
+QString RunValuesFileDialog(QWidget* parent, const QString& title, const QString& filter, const QString& saveName) {
+  FileDialogRequest request;
+  request.save = !saveName.isEmpty();
+  request.title = title;
+  request.filter = filter;
+  request.folder = ProgramDir + QStringLiteral("/Files");
+  request.fileName = saveName;
+  return RunFileDialog(request, parent);
+}
+
+bool OverwriteAllowed(const QString& fileName) {
+  return !QFileInfo::exists(fileName) || AskCatalogMessage(26, {fileName}, MsgWarning, MbYes | MbNo) == MrYes;
+}
+
+QString FileCaption(const QString& caption, const QString& fileName) {
+  return caption + QStringLiteral("   [ ") + QFileInfo(fileName).fileName() + QStringLiteral(" ]");
+}
+
+QStringList LocaleTexts(std::span<const char* const> texts) {
+  QStringList list;
+  for (const char* t : texts) list << DecimalToLocale(QString::fromLatin1(t));
+  return list;
+}
+
+QString ZeroInputText() { return DecimalComma ? QStringLiteral("0,0") : QStringLiteral("0.0"); }
+
+QString ValueLineText(const QString& line) {
+  const qsizetype blank = line.indexOf(u' ');
+  return (blank < 0 ? line : line.mid(blank)).trimmed();
+}
+
+std::optional<double> ValueLineNumber(const QString& line) { return NumberFromText(ValueLineText(line)); }
+
+bool PutValueLine(QListWidget* box, std::uint8_t replace, const QString& text) {
+  if (AddAlignedNumber(box, replace, text, 10, 6)) return true;
+  const auto v = NumberFromText(text);
+  return v && AddAlignedNumber(box, replace, FixedText(*v, 6), 10, 6);
+}
+
+}  // namespace kv
