@@ -24,9 +24,7 @@
 #include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/text_files.h"
-#include "core/topic_forms.h"
 #include "core/window_keys.h"
-#include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
@@ -232,37 +230,25 @@ void TForm224::M_Beispiel1Click(QObject* sender) {
 }
 
 void RegisterDirectionFieldWindow() {
-  RegisterGraphTopicForm(kDirectionFieldWindow.ClassName(), Form224);
   RegisterDirectionFieldPainter();
-
-  LayoutWindowRow layout;
-  layout.position = 40;
-  layout.windowClass = kDirectionFieldWindow.ClassName();
-  layout.current = [] { return Form224.data(); };
-  layout.section = QStringLiteral("U224");
-  layout.sectionIndex = kDirectionFieldSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject*) {
+  DEGraphRows rows;
+  rows.window = kDirectionFieldWindow;
+  rows.section = QStringLiteral("U224");
+  rows.current = [] { return Form224.data(); };
+  rows.sectionIndex = kDirectionFieldSection;
+  rows.position = 40;
+  rows.run = [](int, QObject*) {
     if (Form224) Form224->M_Beispiel1Click(Form224->Item(QStringLiteral("M_Beispiel1")));
   };
-  layout.reloadCount = 1;
-  layout.presets = {QString::fromUtf8("1 Red · ..LT... · ax Blue"),
-                    QString::fromUtf8("1 Green · ASLT... · ax Blue · noval"),
-                    QString::fromUtf8("1 Blue · A.LTG.. · ax Blue · eq"),
-                    QString::fromUtf8("1 Blue b · ASLTGF. · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kDirectionFieldWindow.ClassName();
-  colours.current = [] { return Form224.data(); };
-  colours.items = {QStringLiteral("M_Beispiel1"), QStringLiteral("M_Beispiel2")};
-  colours.sectionIndex = kDirectionFieldSection;
-  colours.colours = QStringLiteral("1 Black");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 1;
+  rows.presets = {QString::fromUtf8("1 Red · ..LT... · ax Blue"),
+                  QString::fromUtf8("1 Green · ASLT... · ax Blue · noval"),
+                  QString::fromUtf8("1 Blue · A.LTG.. · ax Blue · eq"),
+                  QString::fromUtf8("1 Blue b · ASLTGF. · ax Black")};
+  rows.exampleItems = {QStringLiteral("M_Beispiel1"), QStringLiteral("M_Beispiel2")};
+  rows.colours = QStringLiteral("1 Black");
+  rows.solidTo = 1;
+  RegisterDEGraphRows(std::move(rows));
 }
 
 }  // namespace kv

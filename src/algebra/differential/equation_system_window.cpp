@@ -20,9 +20,7 @@
 #include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/text_files.h"
-#include "core/topic_forms.h"
 #include "core/window_keys.h"
-#include "graph2d/example_presets.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 #include "plotting/function_building_windows.h"
@@ -213,37 +211,25 @@ void TForm133::NumericExample(int number) {
 }
 
 void RegisterDESystemWindow() {
-  RegisterGraphTopicForm(kEquationSystemWindow.ClassName(), Form133);
-
-  LayoutWindowRow layout;
-  layout.position = 39;
-  layout.windowClass = kEquationSystemWindow.ClassName();
-  layout.current = [] { return Form133.data(); };
-  layout.section = QStringLiteral("U133");
-  layout.sectionIndex = kDESystemSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject*) {
+  DEGraphRows rows;
+  rows.window = kEquationSystemWindow;
+  rows.section = QStringLiteral("U133");
+  rows.current = [] { return Form133.data(); };
+  rows.sectionIndex = kDESystemSection;
+  rows.position = 39;
+  rows.run = [](int, QObject*) {
     // The example runs with its own item, whose example colours replace the preset's.
     if (Form133) Form133->GraphicalExample(2, Form133->Item(QStringLiteral("Beispiel2graphisch1")));
   };
-  layout.reloadCount = 3;
-  layout.presets = {QString::fromUtf8("1 Red, 2 Green, 3 Purple · ..LT... · ax Blue"),
-                    QString::fromUtf8("1 Blue, 2 Black, 3 Purple · ASLT... · ax Blue · noval"),
-                    QString::fromUtf8("1–3 Blue · A.LTG.. · ax Blue · eq"),
-                    QString::fromUtf8("1 Black b, 2 Red b, 3 Blue b · ASLT..I · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kEquationSystemWindow.ClassName();
-  colours.current = [] { return Form133.data(); };
-  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
-  colours.sectionIndex = kDESystemSection;
-  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 3;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 3;
+  rows.presets = {QString::fromUtf8("1 Red, 2 Green, 3 Purple · ..LT... · ax Blue"),
+                  QString::fromUtf8("1 Blue, 2 Black, 3 Purple · ASLT... · ax Blue · noval"),
+                  QString::fromUtf8("1–3 Blue · A.LTG.. · ax Blue · eq"),
+                  QString::fromUtf8("1 Black b, 2 Red b, 3 Blue b · ASLT..I · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
+  rows.colours = QStringLiteral("1 Blue, 2 Red, 3 Green");
+  rows.solidTo = 3;
+  RegisterDEGraphRows(std::move(rows));
 }
 
 }  // namespace kv

@@ -16,11 +16,13 @@
 
 #include "algebra/differential/de_row_list.h"
 #include "algebra/differential/formulae_window.h"
+#include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
@@ -90,6 +92,35 @@ void AttachFormulaPopup(QLineEdit* edit, QMenu* popup, std::function<void()> ope
                      if (opening) opening();
                      popup->popup(edit->mapToGlobal(at));
                    });
+}
+
+void RegisterDEGraphRows(DEGraphRows rows) {
+  const QString windowClass = rows.window.ClassName();
+  RegisterGraphTopicForm(windowClass, rows.current);
+
+  LayoutWindowRow layout;
+  layout.position = rows.position;
+  layout.windowClass = windowClass;
+  layout.current = rows.current;
+  layout.section = std::move(rows.section);
+  layout.sectionIndex = rows.sectionIndex;
+  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
+                  QStringLiteral("GraphLayout41")};
+  layout.run = std::move(rows.run);
+  layout.reloadCount = rows.reloadCount;
+  layout.presets = std::move(rows.presets);
+  RegisterLayoutWindow(std::move(layout));
+
+  ExampleColourRow colours;
+  colours.windowClass = windowClass;
+  colours.current = std::move(rows.current);
+  colours.items = std::move(rows.exampleItems);
+  colours.sectionIndex = rows.sectionIndex;
+  colours.colours = std::move(rows.colours);
+  colours.solidFrom = 1;
+  colours.solidTo = rows.solidTo;
+  colours.flags = QStringLiteral("ASL.G..");
+  RegisterExampleColourRow(std::move(colours));
 }
 
 // ---- The frame -------------------------------------------------------------------------------------

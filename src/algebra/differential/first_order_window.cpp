@@ -17,9 +17,7 @@
 #include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/text_files.h"
-#include "core/topic_forms.h"
 #include "core/window_keys.h"
-#include "graph2d/example_presets.h"
 #include "platform/mask_edit.h"
 #include "plotting/function_building_windows.h"
 
@@ -135,35 +133,23 @@ void TForm116::NumericExample(int number) {
 }
 
 void RegisterFirstOrderDEWindow() {
-  RegisterGraphTopicForm(kFirstOrderWindow.ClassName(), Form116);
-
-  LayoutWindowRow layout;
-  layout.position = 37;
-  layout.windowClass = kFirstOrderWindow.ClassName();
-  layout.current = [] { return Form116.data(); };
-  layout.section = QStringLiteral("U116");
-  layout.sectionIndex = kFirstOrderDESection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
+  DEGraphRows rows;
+  rows.window = kFirstOrderWindow;
+  rows.section = QStringLiteral("U116");
+  rows.current = [] { return Form116.data(); };
+  rows.sectionIndex = kFirstOrderDESection;
+  rows.position = 37;
+  rows.run = [](int, QObject* sender) {
     if (Form116) Form116->GraphicalExample(2, sender);
   };
-  layout.reloadCount = 1;
-  layout.presets = {QString::fromUtf8("1 Red · ..LT... · ax Blue"), QString::fromUtf8("1 Green · ASLT..I · ax Black"),
-                    QString::fromUtf8("1 Blue · A.LTG.. · ax Blue · eq"),
-                    QString::fromUtf8("1 Blue b · ASLTG.. · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kFirstOrderWindow.ClassName();
-  colours.current = [] { return Form116.data(); };
-  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
-  colours.sectionIndex = kFirstOrderDESection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 2;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 1;
+  rows.presets = {QString::fromUtf8("1 Red · ..LT... · ax Blue"), QString::fromUtf8("1 Green · ASLT..I · ax Black"),
+                  QString::fromUtf8("1 Blue · A.LTG.. · ax Blue · eq"),
+                  QString::fromUtf8("1 Blue b · ASLTG.. · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
+  rows.colours = QStringLiteral("1 Blue");
+  rows.solidTo = 2;
+  RegisterDEGraphRows(std::move(rows));
 }
 
 }  // namespace kv

@@ -19,9 +19,7 @@
 #include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/text_files.h"
-#include "core/topic_forms.h"
 #include "core/window_keys.h"
-#include "graph2d/example_presets.h"
 #include "platform/mask_edit.h"
 #include "plotting/function_building_windows.h"
 
@@ -153,38 +151,26 @@ void TForm132::NumericExample(int number) {
 }
 
 void RegisterSecondOrderDEWindow() {
-  RegisterGraphTopicForm(kSecondOrderWindow.ClassName(), Form132);
-
-  LayoutWindowRow layout;
-  layout.position = 38;
-  layout.windowClass = kSecondOrderWindow.ClassName();
-  layout.current = [] { return Form132.data(); };
-  layout.section = QStringLiteral("U132");
-  layout.sectionIndex = kSecondOrderDESection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
+  DEGraphRows rows;
+  rows.window = kSecondOrderWindow;
+  rows.section = QStringLiteral("U132");
+  rows.current = [] { return Form132.data(); };
+  rows.sectionIndex = kSecondOrderDESection;
+  rows.position = 38;
+  rows.run = [](int, QObject* sender) {
     // The first example runs with the second's item, whose example colours replace the preset's.
     Q_UNUSED(sender);
     if (Form132) Form132->GraphicalExample(1, Form132->Item(QStringLiteral("Beispiel2graphisch1")));
   };
-  layout.reloadCount = 2;
-  layout.presets = {QString::fromUtf8("1 Red, 2 Green b · ..LT... · ax Blue"),
-                    QString::fromUtf8("1 Green, 2 Green b · ASLT... · ax Blue · noval"),
-                    QString::fromUtf8("1–2 Blue · A.LTG.. · ax Blue · eq"),
-                    QString::fromUtf8("1 Blue b, 2 Green b · ASLTG.. · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kSecondOrderWindow.ClassName();
-  colours.current = [] { return Form132.data(); };
-  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
-  colours.sectionIndex = kSecondOrderDESection;
-  colours.colours = QStringLiteral("1 Blue, 2 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 2;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 2;
+  rows.presets = {QString::fromUtf8("1 Red, 2 Green b · ..LT... · ax Blue"),
+                  QString::fromUtf8("1 Green, 2 Green b · ASLT... · ax Blue · noval"),
+                  QString::fromUtf8("1–2 Blue · A.LTG.. · ax Blue · eq"),
+                  QString::fromUtf8("1 Blue b, 2 Green b · ASLTG.. · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
+  rows.colours = QStringLiteral("1 Blue, 2 Green");
+  rows.solidTo = 2;
+  RegisterDEGraphRows(std::move(rows));
 }
 
 }  // namespace kv
