@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "algebra/differential/direction_field.h"
+#include "algebra/differential/equation_window_frame.h"
 #include "algebra/differential/formulae_window.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -23,9 +24,7 @@
 #include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/text_files.h"
-#include "core/topic_forms.h"
 #include "core/window_keys.h"
-#include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
@@ -58,18 +57,6 @@ TopicWindowRow DirectionFieldRow() {
 
 QString DefaultLength() { return DecimalToLocale(QStringLiteral("0.1")); }
 
-QGroupBox* NewBox(QWidget* parent, const char* name, const char* caption) {
-  auto* box = new QGroupBox(QString::fromLatin1(caption), parent);
-  box->setObjectName(QString::fromLatin1(name));
-  return box;
-}
-
-MaskEdit* NewField(QWidget* parent, const char* name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  return field;
-}
-
 }  // namespace
 
 TForm224::TForm224(QWidget* parent) : TopicWindowFrame(DirectionFieldRow(), parent) {
@@ -83,18 +70,13 @@ void TForm224::BuildControls() {
   Pan_Oben->setFocusPolicy(Qt::StrongFocus);
   auto* top = new QGridLayout(Pan_Oben);
 
-  QGroupBox* equation = NewBox(Pan_Oben, "Groupbox1", "Differential equation of form dy = f(x,y)");
-  auto* equationRow = new QHBoxLayout(equation);
-  equationRow->addWidget(new QLabel(QStringLiteral("dy ="), equation));
-  Ed_Formel = NewFormulaEdit(equation, QStringLiteral("Ed_Formel"));
-  equationRow->addWidget(Ed_Formel, 1);
-  top->addWidget(equation, 0, 0, 1, 2);
+  Ed_Formel = AddSlopeEquationBox(Pan_Oben, top);
 
-  QGroupBox* options = NewBox(Pan_Oben, "Groupbox2", "Options");
+  QGroupBox* options = NewDEBox(Pan_Oben, "Groupbox2", "Options");
   auto* grid = new QGridLayout(options);
-  Ed_Von_Anz = NewField(options, "Ed_Von_Anz");
-  Ed_Bis_Anz = NewField(options, "Ed_Bis_Anz");
-  Ed_Hypo = NewField(options, "Ed_Hypo");
+  Ed_Von_Anz = NewDEField(options, QStringLiteral("Ed_Von_Anz"));
+  Ed_Bis_Anz = NewDEField(options, QStringLiteral("Ed_Bis_Anz"));
+  Ed_Hypo = NewDEField(options, QStringLiteral("Ed_Hypo"));
   grid->addWidget(new QLabel(QStringLiteral("Range from y1 ="), options), 0, 0);
   grid->addWidget(Ed_Von_Anz, 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("to y2 ="), options), 0, 2);
@@ -114,7 +96,7 @@ void TForm224::BuildControls() {
   grid->addWidget(Lbl_Anz, 2, 3);
   top->addWidget(options, 1, 0);
 
-  QGroupBox* display = NewBox(Pan_Oben, "Groupbox4", "Display");
+  QGroupBox* display = NewDEBox(Pan_Oben, "Groupbox4", "Display");
   auto* sample = new QHBoxLayout(display);
   Image1 = new QLabel(display);
   Image1->setObjectName(QStringLiteral("Image1"));
@@ -160,13 +142,7 @@ void TForm224::BuildMenus() {
   AddItem(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"), [this] { Formelholen1Click(); });
   AddItem(formula, QStringLiteral("Formelspeichern1"), QStringLiteral("Save formula"),
           [this] { Formelspeichern1Click(); });
-  Ed_Formel->setContextMenuPolicy(Qt::CustomContextMenu);
-  auto* popup = new QMenu(this);
-  popup->setObjectName(QStringLiteral("Pop_Speichern"));
-  popup->addAction(Item(QStringLiteral("Formelspeichern1")));
-  popup->addAction(Item(QStringLiteral("Formelholen1")));
-  connect(Ed_Formel, &QWidget::customContextMenuRequested, this,
-          [this, popup](const QPoint& at) { popup->popup(Ed_Formel->mapToGlobal(at)); });
+  AttachFormulaPopup(Ed_Formel, NewFormulaPopup(this));
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
   for (int n = 1; n <= 2; ++n) {
@@ -254,37 +230,25 @@ void TForm224::M_Beispiel1Click(QObject* sender) {
 }
 
 void RegisterDirectionFieldWindow() {
-  RegisterGraphTopicForm(kDirectionFieldWindow.ClassName(), Form224);
   RegisterDirectionFieldPainter();
-
-  LayoutWindowRow layout;
-  layout.position = 40;
-  layout.windowClass = kDirectionFieldWindow.ClassName();
-  layout.current = [] { return Form224.data(); };
-  layout.section = QStringLiteral("U224");
-  layout.sectionIndex = kDirectionFieldSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject*) {
+  DEGraphRows rows;
+  rows.window = kDirectionFieldWindow;
+  rows.section = QStringLiteral("U224");
+  rows.current = [] { return Form224.data(); };
+  rows.sectionIndex = kDirectionFieldSection;
+  rows.position = 40;
+  rows.run = [](int, QObject*) {
     if (Form224) Form224->M_Beispiel1Click(Form224->Item(QStringLiteral("M_Beispiel1")));
   };
-  layout.reloadCount = 1;
-  layout.presets = {QString::fromUtf8("1 Red · ..LT... · ax Blue"),
-                    QString::fromUtf8("1 Green · ASLT... · ax Blue · noval"),
-                    QString::fromUtf8("1 Blue · A.LTG.. · ax Blue · eq"),
-                    QString::fromUtf8("1 Blue b · ASLTGF. · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kDirectionFieldWindow.ClassName();
-  colours.current = [] { return Form224.data(); };
-  colours.items = {QStringLiteral("M_Beispiel1"), QStringLiteral("M_Beispiel2")};
-  colours.sectionIndex = kDirectionFieldSection;
-  colours.colours = QStringLiteral("1 Black");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 1;
+  rows.presets = {QString::fromUtf8("1 Red · ..LT... · ax Blue"),
+                  QString::fromUtf8("1 Green · ASLT... · ax Blue · noval"),
+                  QString::fromUtf8("1 Blue · A.LTG.. · ax Blue · eq"),
+                  QString::fromUtf8("1 Blue b · ASLTGF. · ax Black")};
+  rows.exampleItems = {QStringLiteral("M_Beispiel1"), QStringLiteral("M_Beispiel2")};
+  rows.colours = QStringLiteral("1 Black");
+  rows.solidTo = 1;
+  RegisterDEGraphRows(std::move(rows));
 }
 
 }  // namespace kv

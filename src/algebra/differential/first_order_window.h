@@ -4,14 +4,9 @@
 
 #include <QPointer>
 
-#include "frames/topic_window_frame.h"
+#include "algebra/differential/equation_window_frame.h"
 
-class QCheckBox;
-class QFrame;
-class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace kv {
 
@@ -20,44 +15,26 @@ class MaskEdit;
 inline constexpr int kFirstOrderDESection = 32;
 inline constexpr int kFirstOrderDEHelp = 4510;
 
-class TForm116 : public TopicWindowFrame {
+class TForm116 : public DEWindowFrame {
   Q_OBJECT
 
  public:
   explicit TForm116(QWidget* parent = nullptr);
   ~TForm116() override;
 
-  // Calculate: false when a check refused the input (nothing computed).
-  bool Btn_BerechnenClick();
-  // Graph; `calculated` when a graphical example has calculated already.
-  void Btn_GraphClick(bool calculated = false);
-  void Formelspeichern1Click();
-  void NumericExample(int number);
-  void GraphicalExample(int number, QObject* sender);
+  void Formelspeichern1Click() override;
+  void NumericExample(int number) override;
 
-  bool CalculationOk() const { return calculationOk_; }
-
-  QFrame* Pan_Oben = nullptr;
   QLineEdit* Ed_Formel = nullptr;
   MaskEdit* Ed_Start = nullptr;
-  MaskEdit* Ed_Von_Anz = nullptr;
-  MaskEdit* Ed_Bis_Anz = nullptr;
-  MaskEdit* Ed_Anz = nullptr;
-  QListWidget* Lb_Ausgabe = nullptr;
-  QCheckBox* Chb_Bereich = nullptr;
-  QLabel* Image1 = nullptr;
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Berechnen = nullptr;
 
  protected:
-  void StartState() override;
-  bool EscapeCloses() const override { return !CalculationRunning(); }
+  int CheckedEquations() override;
+  DEResult Solve(int equations, Extended a, Extended b, int n, DERowList& rows,
+                 const std::function<bool()>& step) override;
 
  private:
-  void BuildControls();
-  void BuildMenus();
   bool FormulaChecked(bool forSave);
-  bool calculationOk_ = false;
 };
 
 extern QPointer<TForm116> Form116;
