@@ -31,10 +31,12 @@ Canvas::~Canvas() { End(); }
 void Canvas::End() {
   painter_.reset();
   applied_.valid = false;
+  lines_.reset();
 }
 
 void Canvas::SetClipRect(std::optional<QRect> rect) {
   clip_ = rect;
+  lines_.reset();
   if (!painter_) return;
   if (clip_) {
     painter_->setClipRect(*clip_);
@@ -59,12 +61,14 @@ QPainter* Canvas::Prepared(bool withPen, bool withBrush) {
     GdiPrepare(*painter_);
     if (clip_) painter_->setClipRect(*clip_);
     applied_.valid = false;
+    lines_.reset();
   }
   QPainter& p = *painter_;
   const bool penSame = applied_.valid && applied_.withPen == withPen && SamePen(applied_.pen, Pen);
   const bool brushSame = applied_.valid && applied_.withBrush == withBrush &&
                          applied_.brush.Color == Brush.Color && applied_.brush.Style == Brush.Style;
   if (!penSame) {
+    lines_.reset();
     p.setCompositionMode(CompositionFor(Pen.Mode));
     p.setPen(withPen ? MakeGdiPen(ToQColor(Pen.Color), Pen.Width, Pen.Style) : QPen(Qt::NoPen));
   }
@@ -75,10 +79,18 @@ QPainter* Canvas::Prepared(bool withPen, bool withBrush) {
   return &p;
 }
 
-void Canvas::Forget() { applied_.valid = false; }
+void Canvas::Forget() {
+  applied_.valid = false;
+  lines_.reset();
+}
+
+const GdiLineSetup& Canvas::LineSetup(QPainter& p) {
+  if (!lines_ || (lines_->bits && lines_->bits != image_->constBits())) lines_ = GdiLineSetupOf(p);
+  return *lines_;
+}
 
 void Canvas::LineTo(int x, int y) {
-  if (QPainter* p = Prepared(true, false)) GdiLine(*p, position_.x(), position_.y(), x, y);
+  if (QPainter* p = Prepared(true, false)) GdiLine(*p, LineSetup(*p), position_.x(), position_.y(), x, y);
   position_ = QPoint(x, y);
 }
 
@@ -114,7 +126,7 @@ void Canvas::Polygon(std::span<const QPoint> points) {
 }
 
 void Canvas::Polyline(std::span<const QPoint> points) {
-  if (QPainter* p = Prepared(true, false)) GdiPolyline(*p, points);
+  if (QPainter* p = Prepared(true, false)) GdiPolyline(*p, LineSetup(*p), points);
   if (!points.empty()) position_ = points.back();
 }
 

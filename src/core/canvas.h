@@ -83,6 +83,7 @@ class Canvas {
  private:
   QPainter* Prepared(bool withPen, bool withBrush);
   void Forget();  // the painter's pen or mode was changed behind the cached state
+  const GdiLineSetup& LineSetup(QPainter& p);
 
   QImage* image_;
   QPoint origin_;
@@ -96,6 +97,8 @@ class Canvas {
     CanvasPen pen;
     CanvasBrush brush;
   } applied_;
+  // The painter's line state while its pen, mode and clip stay as they are.
+  std::optional<GdiLineSetup> lines_;
 };
 
 }  // namespace kv

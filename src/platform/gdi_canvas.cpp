@@ -90,6 +90,7 @@ bool OnePixelPen(const QPainter& p) {
 // carried on over the lines of one polyline.
 class DashWalk {
  public:
+  DashWalk() = default;  // solid
   explicit DashWalk(const QPen& pen) {
     if (pen.style() == Qt::SolidLine) return;
     dashes_ = pen.dashPattern();
@@ -303,18 +304,19 @@ void WalkInsideLine(uchar* origin, qsizetype stride, QRgb value, QPoint from, QP
 
 // Lines through the points (and back to the first when closed), each without its end pixel, with the
 // dashes running on from line to line. Wide pens and turned or scaled painters draw with Qt.
-void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
-  if (points.size() < 2 || p.pen().style() == Qt::NoPen) return;
-  if (!OnePixelPen(p)) {
+void StrokeLines(QPainter& p, const GdiLineSetup& setup, std::span<const QPoint> points, bool closed) {
+  if (points.size() < 2 || !setup.draws) return;
+  if (!setup.walked) {
     QPolygon polygon;
     for (const QPoint& point : points) polygon << QPoint(Limit(point.x()), Limit(point.y()));
     if (closed) polygon << polygon.front();
     p.drawPolyline(polygon);
     return;
   }
-  DashWalk dashes(p.pen());
-  const QRect bounds = LogicalBounds(p);
-  const std::optional<DirectPixels> direct = DirectTarget(p);
+  DashWalk dashes = setup.solid ? DashWalk() : DashWalk(p.pen());
+  const QRect& bounds = setup.bounds;
+  std::optional<DirectPixels> direct;
+  if (setup.bits) direct = DirectPixels{setup.bits, setup.stride, setup.shift, setup.allowed, setup.value};
   QVector<QPoint> pixels;
   const std::size_t count = closed ? points.size() : points.size() - 1;
   const QRect exact = direct ? direct->allowed.translated(-direct->shift) : QRect();
@@ -362,6 +364,11 @@ void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
     }
   }
   if (!pixels.isEmpty()) p.drawPoints(pixels.constData(), int(pixels.size()));
+}
+
+void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
+  if (points.size() < 2 || p.pen().style() == Qt::NoPen) return;
+  StrokeLines(p, GdiLineSetupOf(p), points, closed);
 }
 
 enum class ArcShape { Open, Pie, Chord };
@@ -992,6 +999,33 @@ void GdiPolyline(QPainter& p, std::span<const QPoint> points) {
 void GdiLine(QPainter& p, int x1, int y1, int x2, int y2) {
   const QPoint line[] = {{x1, y1}, {x2, y2}};
   GdiPolyline(p, line);
+}
+
+GdiLineSetup GdiLineSetupOf(QPainter& p) {
+  GdiLineSetup setup;
+  setup.draws = p.pen().style() != Qt::NoPen;
+  setup.walked = setup.draws && OnePixelPen(p);
+  if (!setup.walked) return setup;
+  setup.solid = DashWalk(p.pen()).Solid();
+  setup.bounds = LogicalBounds(p);
+  if (const std::optional<DirectPixels> direct = DirectTarget(p)) {
+    setup.bits = direct->bits;
+    setup.stride = direct->stride;
+    setup.shift = direct->shift;
+    setup.allowed = direct->allowed;
+    setup.value = direct->value;
+  }
+  return setup;
+}
+
+void GdiPolyline(QPainter& p, const GdiLineSetup& setup, std::span<const QPoint> points) {
+  GdiPrepare(p);
+  StrokeLines(p, setup, points, false);
+}
+
+void GdiLine(QPainter& p, const GdiLineSetup& setup, int x1, int y1, int x2, int y2) {
+  const QPoint line[] = {{x1, y1}, {x2, y2}};
+  GdiPolyline(p, setup, line);
 }
 
 QRect GdiTextOut(QPainter& p, int x, int y, const QString& text, GdiBackground mode,
