@@ -31,12 +31,16 @@ Canvas::~Canvas() { End(); }
 void Canvas::End() {
   painter_.reset();
   applied_.valid = false;
-  lines_.reset();
+  ForgetLines();
+}
+
+void Canvas::ForgetLines() {
+  for (MadePen& entry : pens_) entry.lines.reset();
 }
 
 void Canvas::SetClipRect(std::optional<QRect> rect) {
   clip_ = rect;
-  lines_.reset();
+  ForgetLines();
   if (!painter_) return;
   if (clip_) {
     painter_->setClipRect(*clip_);
@@ -53,6 +57,38 @@ bool SamePen(const CanvasPen& a, const CanvasPen& b) {
 
 }  // namespace
 
+Canvas::MadePen& Canvas::PenEntry() {
+  for (int i = 0; i < pensKept_; ++i) {
+    if (SamePen(pens_[size_t(i)].pen, Pen)) return pens_[size_t(i)];
+  }
+  int at = nextPen_;
+  if (pensKept_ < kKept) {
+    at = pensKept_++;
+  } else {
+    nextPen_ = (nextPen_ + 1) % kKept;
+  }
+  MadePen& entry = pens_[size_t(at)];
+  entry.pen = Pen;
+  entry.made = MakeGdiPen(ToQColor(Pen.Color), Pen.Width, Pen.Style);
+  entry.lines.reset();
+  return entry;
+}
+
+const QBrush& Canvas::BrushEntry() {
+  for (int i = 0; i < brushesKept_; ++i) {
+    const CanvasBrush& kept = brushes_[size_t(i)].brush;
+    if (kept.Color == Brush.Color && kept.Style == Brush.Style) return brushes_[size_t(i)].made;
+  }
+  int at = nextBrush_;
+  if (brushesKept_ < kKept) {
+    at = brushesKept_++;
+  } else {
+    nextBrush_ = (nextBrush_ + 1) % kKept;
+  }
+  brushes_[size_t(at)] = {Brush, MakeGdiBrush(ToQColor(Brush.Color), Brush.Style)};
+  return brushes_[size_t(at)].made;
+}
+
 QPainter* Canvas::Prepared(bool withPen, bool withBrush) {
   if (!image_ || image_->isNull()) return nullptr;
   if (!painter_) {
@@ -61,32 +97,34 @@ QPainter* Canvas::Prepared(bool withPen, bool withBrush) {
     GdiPrepare(*painter_);
     if (clip_) painter_->setClipRect(*clip_);
     applied_.valid = false;
-    lines_.reset();
+    ForgetLines();
   }
   QPainter& p = *painter_;
   const bool penSame = applied_.valid && applied_.withPen == withPen && SamePen(applied_.pen, Pen);
   const bool brushSame = applied_.valid && applied_.withBrush == withBrush &&
                          applied_.brush.Color == Brush.Color && applied_.brush.Style == Brush.Style;
   if (!penSame) {
-    lines_.reset();
     p.setCompositionMode(CompositionFor(Pen.Mode));
-    p.setPen(withPen ? MakeGdiPen(ToQColor(Pen.Color), Pen.Width, Pen.Style) : QPen(Qt::NoPen));
+    heldPen_ = -1;
+    if (withPen) {
+      MadePen& entry = PenEntry();
+      p.setPen(entry.made);
+      heldPen_ = int(&entry - pens_.data());
+    } else {
+      p.setPen(QPen(Qt::NoPen));
+    }
   }
-  if (!brushSame) {
-    p.setBrush(withBrush ? MakeGdiBrush(ToQColor(Brush.Color), Brush.Style) : QBrush(Qt::NoBrush));
-  }
+  if (!brushSame) p.setBrush(withBrush ? BrushEntry() : QBrush(Qt::NoBrush));
   applied_ = {true, withPen, withBrush, Pen, Brush};
   return &p;
 }
 
-void Canvas::Forget() {
-  applied_.valid = false;
-  lines_.reset();
-}
+void Canvas::Forget() { applied_.valid = false; }
 
 const GdiLineSetup& Canvas::LineSetup(QPainter& p) {
-  if (!lines_ || (lines_->bits && lines_->bits != image_->constBits())) lines_ = GdiLineSetupOf(p);
-  return *lines_;
+  std::optional<GdiLineSetup>& lines = pens_[size_t(heldPen_)].lines;
+  if (!lines || (lines->bits && lines->bits != image_->constBits())) lines = GdiLineSetupOf(p);
+  return *lines;
 }
 
 void Canvas::LineTo(int x, int y) {

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <optional>
 #include <span>
 
@@ -97,8 +98,26 @@ class Canvas {
     CanvasPen pen;
     CanvasBrush brush;
   } applied_;
-  // The painter's line state while its pen, mode and clip stay as they are.
-  std::optional<GdiLineSetup> lines_;
+  // The last few pens and brushes made for the painter, so that drawing in turns with two or three
+  // pens (an outline and its markers) makes none anew; each pen keeps its line state while the clip
+  // and the painter stay.
+  struct MadePen {
+    CanvasPen pen;
+    QPen made;
+    std::optional<GdiLineSetup> lines;
+  };
+  struct MadeBrush {
+    CanvasBrush brush;
+    QBrush made;
+  };
+  static constexpr int kKept = 4;
+  std::array<MadePen, kKept> pens_;
+  std::array<MadeBrush, kKept> brushes_;
+  int pensKept_ = 0, brushesKept_ = 0, nextPen_ = 0, nextBrush_ = 0;
+  int heldPen_ = -1;  // the entry of the pen the painter holds; -1 for none
+  MadePen& PenEntry();
+  const QBrush& BrushEntry();
+  void ForgetLines();
 };
 
 }  // namespace kv

@@ -716,7 +716,7 @@ void ObjectPainter::ClampedLineTo(Extended x, Extended y) {
   canvas_.MoveTo(int(NearestPixel(x1)), int(NearestPixel(y1)));
   // An uncut end keeps the line's own last pixel rule.
   if (x2 == endX && y2 == endY)
-    canvas_.LineTo(int(endX), int(endY));
+    canvas_.LineTo(int(double(endX)), int(double(endY)));  // whole numbers: exact through double
   else
     canvas_.LineTo(int(NearestPixel(x2)), int(NearestPixel(y2)));
 }
