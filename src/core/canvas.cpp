@@ -36,6 +36,7 @@ void Canvas::End() {
 
 void Canvas::ForgetLines() {
   for (MadePen& entry : pens_) entry.lines.reset();
+  ellipsesKept_ = 0;
 }
 
 void Canvas::SetClipRect(std::optional<QRect> rect) {
@@ -66,6 +67,7 @@ Canvas::MadePen& Canvas::PenEntry() {
     at = pensKept_++;
   } else {
     nextPen_ = (nextPen_ + 1) % kKept;
+    ellipsesKept_ = 0;
   }
   MadePen& entry = pens_[size_t(at)];
   entry.pen = Pen;
@@ -77,16 +79,38 @@ Canvas::MadePen& Canvas::PenEntry() {
 const QBrush& Canvas::BrushEntry() {
   for (int i = 0; i < brushesKept_; ++i) {
     const CanvasBrush& kept = brushes_[size_t(i)].brush;
-    if (kept.Color == Brush.Color && kept.Style == Brush.Style) return brushes_[size_t(i)].made;
+    if (kept.Color == Brush.Color && kept.Style == Brush.Style) {
+      heldBrush_ = i;
+      return brushes_[size_t(i)].made;
+    }
   }
   int at = nextBrush_;
   if (brushesKept_ < kKept) {
     at = brushesKept_++;
   } else {
     nextBrush_ = (nextBrush_ + 1) % kKept;
+    ellipsesKept_ = 0;
   }
   brushes_[size_t(at)] = {Brush, MakeGdiBrush(ToQColor(Brush.Color), Brush.Style)};
+  heldBrush_ = at;
   return brushes_[size_t(at)].made;
+}
+
+const GdiEllipseSetup& Canvas::EllipseSetup(QPainter& p) {
+  for (int i = 0; i < ellipsesKept_; ++i) {
+    KeptEllipse& kept = ellipses_[size_t(i)];
+    if (kept.pen != heldPen_ || kept.brush != heldBrush_) continue;
+    if (kept.setup.sprites && kept.setup.bits != image_->constBits()) kept.setup = GdiEllipseSetupOf(p);
+    return kept.setup;
+  }
+  int at = nextEllipse_;
+  if (ellipsesKept_ < kKept) {
+    at = ellipsesKept_++;
+  } else {
+    nextEllipse_ = (nextEllipse_ + 1) % kKept;
+  }
+  ellipses_[size_t(at)] = {heldPen_, heldBrush_, GdiEllipseSetupOf(p)};
+  return ellipses_[size_t(at)].setup;
 }
 
 QPainter* Canvas::Prepared(bool withPen, bool withBrush) {
@@ -114,7 +138,10 @@ QPainter* Canvas::Prepared(bool withPen, bool withBrush) {
       p.setPen(QPen(Qt::NoPen));
     }
   }
-  if (!brushSame) p.setBrush(withBrush ? BrushEntry() : QBrush(Qt::NoBrush));
+  if (!brushSame) {
+    heldBrush_ = -1;
+    p.setBrush(withBrush ? BrushEntry() : QBrush(Qt::NoBrush));
+  }
   applied_ = {true, withPen, withBrush, Pen, Brush};
   return &p;
 }
@@ -144,7 +171,7 @@ void Canvas::FillRect(const QRect& rect) {
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-  if (QPainter* p = Prepared(true, true)) GdiEllipse(*p, x1, y1, x2, y2);
+  if (QPainter* p = Prepared(true, true)) GdiEllipse(*p, EllipseSetup(*p), x1, y1, x2, y2);
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {

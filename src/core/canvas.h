@@ -114,9 +114,18 @@ class Canvas {
   std::array<MadePen, kKept> pens_;
   std::array<MadeBrush, kKept> brushes_;
   int pensKept_ = 0, brushesKept_ = 0, nextPen_ = 0, nextBrush_ = 0;
-  int heldPen_ = -1;  // the entry of the pen the painter holds; -1 for none
+  int heldPen_ = -1;    // the entry of the pen the painter holds; -1 for none
+  int heldBrush_ = -1;  // the same for the brush
+  // The ellipse state of the last few pairs of pen and brush entries.
+  struct KeptEllipse {
+    int pen = -1, brush = -1;
+    GdiEllipseSetup setup;
+  };
+  std::array<KeptEllipse, kKept> ellipses_;
+  int ellipsesKept_ = 0, nextEllipse_ = 0;
   MadePen& PenEntry();
   const QBrush& BrushEntry();
+  const GdiEllipseSetup& EllipseSetup(QPainter& p);
   void ForgetLines();
 };
 

@@ -86,6 +86,21 @@ struct GdiLineSetup {
   QRgb value = 0;
 };
 GdiLineSetup GdiLineSetupOf(QPainter& p);
+
+// The same for ellipses (pen, brush, mode, clip, transform, image); GdiEllipse with it draws as without.
+struct GdiEllipseSetup {
+  bool sprites = false;  // whether kept sprites may stand for the painter's ellipses
+  QPoint shift;
+  QRect allowed;
+  uchar* bits = nullptr;
+  qsizetype stride = 0;
+  QRgb pen = 0, brush = 0;
+  bool hasPen = false, hasBrush = false;
+  qreal penWidth = 0;
+  bool cosmetic = false;
+};
+GdiEllipseSetup GdiEllipseSetupOf(QPainter& p);
+void GdiEllipse(QPainter& p, const GdiEllipseSetup& setup, int x1, int y1, int x2, int y2);
 void GdiPolyline(QPainter& p, const GdiLineSetup& setup, std::span<const QPoint> points);
 void GdiLine(QPainter& p, const GdiLineSetup& setup, int x1, int y1, int x2, int y2);
 
