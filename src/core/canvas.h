@@ -98,9 +98,7 @@ class Canvas {
     CanvasPen pen;
     CanvasBrush brush;
   } applied_;
-  // The last few pens and brushes made for the painter, so that drawing in turns with two or three
-  // pens (an outline and its markers) makes none anew; each pen keeps its line state while the clip
-  // and the painter stay.
+  // The last few pens and brushes made, so drawing in turns with a few makes none anew; pens keep their line state.
   struct MadePen {
     CanvasPen pen;
     QPen made;

@@ -880,8 +880,7 @@ bool SeenBefore(const EllipseSpriteKey& key) {
   return false;
 }
 
-// DrawEllipseSprite's part that reads the painter's state alone: whether sprites may stand for its
-// ellipses, and where their pixels go.
+// DrawEllipseSprite's part that reads only the painter's state.
 GdiEllipseSetup EllipseSetupOf(QPainter& p) {
   GdiEllipseSetup setup;
   QPaintDevice* device = p.device();

@@ -71,8 +71,7 @@ void GdiPolyline(QPainter& p, std::span<const QPoint> points);
 // One line from (x1, y1) towards (x2, y2), leaving out the end pixel.
 void GdiLine(QPainter& p, int x1, int y1, int x2, int y2);
 
-// What lines need of a painter's state (pen, mode, clip, transform, image), taken once for the many lines
-// drawn while that state stays as it is. The two functions below draw as the two above.
+// A painter's state as lines need it, taken once for the many drawn while it stays; the two below draw as above.
 struct GdiLineSetup {
   bool draws = false;   // a pen that is not NoPen
   bool walked = false;  // a one-pixel pen and at most a shift: walked here, else stroked by Qt
