@@ -108,6 +108,19 @@ BENCHMARK(FieldFirstExample)->Unit(benchmark::kMillisecond);
 void FieldSteep500(benchmark::State& state) { Repaint(state, "X+Y^2", 500); }
 BENCHMARK(FieldSteep500)->Unit(benchmark::kMillisecond);
 
+// The steep field's picture, to compare the output of two builds byte for byte.
+void SaveFieldPicture(const QString& path) {
+  kv::RadianMode = 1;
+  kv::SetContentEscapePoll([] { return false; });
+  QImage image(1970, 1100, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    kv::Canvas canvas(&image);
+    kv::PaintDirectionField(canvas, Field("X+Y^2", 500), FullScreenView());
+  }
+  image.save(path);
+}
+
 // The same walk with every slope from the formula text with y substituted, evaluated per point; the
 // segments are only computed, not drawn, so the ratio to FieldWalk is the evaluation's alone.
 void FieldWalkSteep500(benchmark::State& state) {
@@ -191,6 +204,7 @@ int main(int argc, char** argv) {
   kv::bench::RecordingReporter<> reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  if (const QByteArray path = qgetenv("KV_BENCH_PICTURE"); !path.isEmpty()) SaveFieldPicture(QString::fromLocal8Bit(path));
   // The references: the drawing filled, with one plain line per segment of the field's walk.
   const auto reference = [](const char* formula, int steps) {
     const std::size_t segments = CompiledWalk(Field(formula, steps), FullScreenView());

@@ -31,10 +31,17 @@ Canvas::~Canvas() { End(); }
 void Canvas::End() {
   painter_.reset();
   applied_.valid = false;
+  ForgetLines();
+}
+
+void Canvas::ForgetLines() {
+  for (MadePen& entry : pens_) entry.lines.reset();
+  ellipsesKept_ = 0;
 }
 
 void Canvas::SetClipRect(std::optional<QRect> rect) {
   clip_ = rect;
+  ForgetLines();
   if (!painter_) return;
   if (clip_) {
     painter_->setClipRect(*clip_);
@@ -51,6 +58,61 @@ bool SamePen(const CanvasPen& a, const CanvasPen& b) {
 
 }  // namespace
 
+Canvas::MadePen& Canvas::PenEntry() {
+  for (int i = 0; i < pensKept_; ++i) {
+    if (SamePen(pens_[size_t(i)].pen, Pen)) return pens_[size_t(i)];
+  }
+  int at = nextPen_;
+  if (pensKept_ < kKept) {
+    at = pensKept_++;
+  } else {
+    nextPen_ = (nextPen_ + 1) % kKept;
+    ellipsesKept_ = 0;
+  }
+  MadePen& entry = pens_[size_t(at)];
+  entry.pen = Pen;
+  entry.made = MakeGdiPen(ToQColor(Pen.Color), Pen.Width, Pen.Style);
+  entry.lines.reset();
+  return entry;
+}
+
+const QBrush& Canvas::BrushEntry() {
+  for (int i = 0; i < brushesKept_; ++i) {
+    const CanvasBrush& kept = brushes_[size_t(i)].brush;
+    if (kept.Color == Brush.Color && kept.Style == Brush.Style) {
+      heldBrush_ = i;
+      return brushes_[size_t(i)].made;
+    }
+  }
+  int at = nextBrush_;
+  if (brushesKept_ < kKept) {
+    at = brushesKept_++;
+  } else {
+    nextBrush_ = (nextBrush_ + 1) % kKept;
+    ellipsesKept_ = 0;
+  }
+  brushes_[size_t(at)] = {Brush, MakeGdiBrush(ToQColor(Brush.Color), Brush.Style)};
+  heldBrush_ = at;
+  return brushes_[size_t(at)].made;
+}
+
+const GdiEllipseSetup& Canvas::EllipseSetup(QPainter& p) {
+  for (int i = 0; i < ellipsesKept_; ++i) {
+    KeptEllipse& kept = ellipses_[size_t(i)];
+    if (kept.pen != heldPen_ || kept.brush != heldBrush_) continue;
+    if (kept.setup.sprites && kept.setup.bits != image_->constBits()) kept.setup = GdiEllipseSetupOf(p);
+    return kept.setup;
+  }
+  int at = nextEllipse_;
+  if (ellipsesKept_ < kKept) {
+    at = ellipsesKept_++;
+  } else {
+    nextEllipse_ = (nextEllipse_ + 1) % kKept;
+  }
+  ellipses_[size_t(at)] = {heldPen_, heldBrush_, GdiEllipseSetupOf(p)};
+  return ellipses_[size_t(at)].setup;
+}
+
 QPainter* Canvas::Prepared(bool withPen, bool withBrush) {
   if (!image_ || image_->isNull()) return nullptr;
   if (!painter_) {
@@ -59,6 +121,7 @@ QPainter* Canvas::Prepared(bool withPen, bool withBrush) {
     GdiPrepare(*painter_);
     if (clip_) painter_->setClipRect(*clip_);
     applied_.valid = false;
+    ForgetLines();
   }
   QPainter& p = *painter_;
   const bool penSame = applied_.valid && applied_.withPen == withPen && SamePen(applied_.pen, Pen);
@@ -66,10 +129,18 @@ QPainter* Canvas::Prepared(bool withPen, bool withBrush) {
                          applied_.brush.Color == Brush.Color && applied_.brush.Style == Brush.Style;
   if (!penSame) {
     p.setCompositionMode(CompositionFor(Pen.Mode));
-    p.setPen(withPen ? MakeGdiPen(ToQColor(Pen.Color), Pen.Width, Pen.Style) : QPen(Qt::NoPen));
+    heldPen_ = -1;
+    if (withPen) {
+      MadePen& entry = PenEntry();
+      p.setPen(entry.made);
+      heldPen_ = int(&entry - pens_.data());
+    } else {
+      p.setPen(QPen(Qt::NoPen));
+    }
   }
   if (!brushSame) {
-    p.setBrush(withBrush ? MakeGdiBrush(ToQColor(Brush.Color), Brush.Style) : QBrush(Qt::NoBrush));
+    heldBrush_ = -1;
+    p.setBrush(withBrush ? BrushEntry() : QBrush(Qt::NoBrush));
   }
   applied_ = {true, withPen, withBrush, Pen, Brush};
   return &p;
@@ -77,8 +148,14 @@ QPainter* Canvas::Prepared(bool withPen, bool withBrush) {
 
 void Canvas::Forget() { applied_.valid = false; }
 
+const GdiLineSetup& Canvas::LineSetup(QPainter& p) {
+  std::optional<GdiLineSetup>& lines = pens_[size_t(heldPen_)].lines;
+  if (!lines || (lines->bits && lines->bits != image_->constBits())) lines = GdiLineSetupOf(p);
+  return *lines;
+}
+
 void Canvas::LineTo(int x, int y) {
-  if (QPainter* p = Prepared(true, false)) GdiLine(*p, position_.x(), position_.y(), x, y);
+  if (QPainter* p = Prepared(true, false)) GdiLine(*p, LineSetup(*p), position_.x(), position_.y(), x, y);
   position_ = QPoint(x, y);
 }
 
@@ -94,7 +171,7 @@ void Canvas::FillRect(const QRect& rect) {
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-  if (QPainter* p = Prepared(true, true)) GdiEllipse(*p, x1, y1, x2, y2);
+  if (QPainter* p = Prepared(true, true)) GdiEllipse(*p, EllipseSetup(*p), x1, y1, x2, y2);
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
@@ -114,7 +191,7 @@ void Canvas::Polygon(std::span<const QPoint> points) {
 }
 
 void Canvas::Polyline(std::span<const QPoint> points) {
-  if (QPainter* p = Prepared(true, false)) GdiPolyline(*p, points);
+  if (QPainter* p = Prepared(true, false)) GdiPolyline(*p, LineSetup(*p), points);
   if (!points.empty()) position_ = points.back();
 }
 

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <optional>
 #include <span>
 
@@ -83,6 +84,7 @@ class Canvas {
  private:
   QPainter* Prepared(bool withPen, bool withBrush);
   void Forget();  // the painter's pen or mode was changed behind the cached state
+  const GdiLineSetup& LineSetup(QPainter& p);
 
   QImage* image_;
   QPoint origin_;
@@ -96,6 +98,33 @@ class Canvas {
     CanvasPen pen;
     CanvasBrush brush;
   } applied_;
+  // The last few pens and brushes made, so drawing in turns with a few makes none anew; pens keep their line state.
+  struct MadePen {
+    CanvasPen pen;
+    QPen made;
+    std::optional<GdiLineSetup> lines;
+  };
+  struct MadeBrush {
+    CanvasBrush brush;
+    QBrush made;
+  };
+  static constexpr int kKept = 4;
+  std::array<MadePen, kKept> pens_;
+  std::array<MadeBrush, kKept> brushes_;
+  int pensKept_ = 0, brushesKept_ = 0, nextPen_ = 0, nextBrush_ = 0;
+  int heldPen_ = -1;    // the entry of the pen the painter holds; -1 for none
+  int heldBrush_ = -1;  // the same for the brush
+  // The ellipse state of the last few pairs of pen and brush entries.
+  struct KeptEllipse {
+    int pen = -1, brush = -1;
+    GdiEllipseSetup setup;
+  };
+  std::array<KeptEllipse, kKept> ellipses_;
+  int ellipsesKept_ = 0, nextEllipse_ = 0;
+  MadePen& PenEntry();
+  const QBrush& BrushEntry();
+  const GdiEllipseSetup& EllipseSetup(QPainter& p);
+  void ForgetLines();
 };
 
 }  // namespace kv

@@ -125,7 +125,8 @@ int NearestClamped(Extended v, int limit) {
   const Extended r = std::rint(v);
   if (r > limit) return limit;
   if (r < -limit) return -limit;
-  return static_cast<int>(r);
+  // Through double, which holds every int exactly: long double to int switches the x87 rounding mode.
+  return static_cast<int>(static_cast<double>(r));
 }
 
 bool ScalesFor(const ViewEdges& view, int drawWidth, int drawHeight, double& scaleX, double& scaleY) {

@@ -110,6 +110,21 @@ QPoint Shifted(QPoint p, int dx, int dy) {
   return QPoint(clamped(qint64(p.x()) + dx), clamped(qint64(p.y()) + dy));
 }
 
+// sin and cos of one angle by one argument reduction: the very values of std::sin and std::cos.
+void SinCos(Extended angle, Extended& sine, Extended& cosine) { sincosl(angle, &sine, &cosine); }
+
+// The half opening of an arrow's head for its half width and barb length, kept for the last pair asked.
+Extended HeadOpening(Extended halfWidth, Extended length) {
+  thread_local Extended lastHalfWidth = -1, lastLength = -1, lastOpening = 0;
+  if (halfWidth != lastHalfWidth || length != lastLength) {
+    // A half width beyond the barb length opens the head to a right angle instead of failing.
+    lastOpening = length > 0 ? std::asin(std::min(halfWidth / length, 1.0L)) : 0.0L;
+    lastHalfWidth = halfWidth;
+    lastLength = length;
+  }
+  return lastOpening;
+}
+
 // The arrow's points are whole pixels already inside the range NearestClamped keeps.
 void ArrowMoveTo(Canvas& canvas, int X, int Y) { canvas.MoveTo(X, Y); }
 void ArrowLineTo(Canvas& canvas, int X, int Y) { canvas.LineTo(X, Y); }
@@ -139,8 +154,7 @@ void DrawArrow(bool withOffset, bool DoubleHead, bool BarEnds, Canvas& canvas, d
     const Extended d = std::hypot(sx2 - sx1, sy2 - sy1);
     Extended alpha = 0;
     if (d > 0 && std::isfinite(d)) alpha = std::asin(std::clamp((sy2 - sy1) / d, -1.0L, 1.0L));
-    // A half width beyond the barb length opens the head to a right angle instead of failing.
-    const Extended beta = L > 0 ? std::asin(std::min(Extended(HalfWidth) / L, 1.0L)) : 0.0L;
+    const Extended beta = HeadOpening(HalfWidth, L);
     const bool forward = X1 <= X2;
 
     const QPoint P0 = WorldPixel(X2, Y2, withOffset);
@@ -149,14 +163,18 @@ void DrawArrow(bool withOffset, bool DoubleHead, bool BarEnds, Canvas& canvas, d
 
     Extended gamma1 = alpha - beta;
     if (!forward) gamma1 = -gamma1;
-    const int dx1 = NearestClamped(L * std::cos(gamma1)), dy1 = NearestClamped(L * std::sin(gamma1));
+    Extended sin1 = 0, cos1 = 0;
+    SinCos(gamma1, sin1, cos1);
+    const int dx1 = NearestClamped(L * cos1), dy1 = NearestClamped(L * sin1);
     const QPoint P1 = forward ? Shifted(P0, -dx1, dy1) : Shifted(P0, dx1, -dy1);
     ArrowHeadPoints[1] = P1;
     if (DrawHeadLines) ArrowLineTo(canvas, P1.x(), P1.y());
 
     Extended gamma2 = alpha + beta;
     if (!forward) gamma2 = -gamma2;
-    const int dx2 = NearestClamped(-L * std::cos(gamma2)), dy2 = NearestClamped(L * std::sin(gamma2));
+    Extended sin2 = 0, cos2 = 0;
+    SinCos(gamma2, sin2, cos2);
+    const int dx2 = NearestClamped(-L * cos2), dy2 = NearestClamped(L * sin2);
     const QPoint P2 = forward ? Shifted(P0, dx2, dy2) : Shifted(P0, -dx2, -dy2);
     ArrowHeadPoints[2] = P2;
     if (DrawHeadLines) {

@@ -668,8 +668,9 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
 
 void LabelCollector::Add(Extended sx, Extended sy, const QString& text) {
   if (!FitsInt32(sx) || !FitsInt32(sy)) return;
-  const Extended x = RoundPixel(sx), y = RoundPixel(sy);
-  if (!FitsInt32(x) || !FitsInt32(y)) return;
+  // RoundPixel and FitsInt32 in double, which holds their values exactly.
+  const double x = std::nearbyint(double(sx)), y = std::nearbyint(double(sy));
+  if (!(std::fabs(x) <= 2147483647.0) || !(std::fabs(y) <= 2147483647.0)) return;
   collected_.push_back({qint32(x), qint32(y), text});
 }
 
@@ -716,7 +717,7 @@ void ObjectPainter::ClampedLineTo(Extended x, Extended y) {
   canvas_.MoveTo(int(NearestPixel(x1)), int(NearestPixel(y1)));
   // An uncut end keeps the line's own last pixel rule.
   if (x2 == endX && y2 == endY)
-    canvas_.LineTo(int(endX), int(endY));
+    canvas_.LineTo(int(double(endX)), int(double(endY)));  // whole numbers: exact through double
   else
     canvas_.LineTo(int(NearestPixel(x2)), int(NearestPixel(y2)));
 }

@@ -90,6 +90,7 @@ bool OnePixelPen(const QPainter& p) {
 // carried on over the lines of one polyline.
 class DashWalk {
  public:
+  DashWalk() = default;  // solid
   explicit DashWalk(const QPen& pen) {
     if (pen.style() == Qt::SolidLine) return;
     dashes_ = pen.dashPattern();
@@ -303,18 +304,19 @@ void WalkInsideLine(uchar* origin, qsizetype stride, QRgb value, QPoint from, QP
 
 // Lines through the points (and back to the first when closed), each without its end pixel, with the
 // dashes running on from line to line. Wide pens and turned or scaled painters draw with Qt.
-void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
-  if (points.size() < 2 || p.pen().style() == Qt::NoPen) return;
-  if (!OnePixelPen(p)) {
+void StrokeLines(QPainter& p, const GdiLineSetup& setup, std::span<const QPoint> points, bool closed) {
+  if (points.size() < 2 || !setup.draws) return;
+  if (!setup.walked) {
     QPolygon polygon;
     for (const QPoint& point : points) polygon << QPoint(Limit(point.x()), Limit(point.y()));
     if (closed) polygon << polygon.front();
     p.drawPolyline(polygon);
     return;
   }
-  DashWalk dashes(p.pen());
-  const QRect bounds = LogicalBounds(p);
-  const std::optional<DirectPixels> direct = DirectTarget(p);
+  DashWalk dashes = setup.solid ? DashWalk() : DashWalk(p.pen());
+  const QRect& bounds = setup.bounds;
+  std::optional<DirectPixels> direct;
+  if (setup.bits) direct = DirectPixels{setup.bits, setup.stride, setup.shift, setup.allowed, setup.value};
   QVector<QPoint> pixels;
   const std::size_t count = closed ? points.size() : points.size() - 1;
   const QRect exact = direct ? direct->allowed.translated(-direct->shift) : QRect();
@@ -362,6 +364,11 @@ void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
     }
   }
   if (!pixels.isEmpty()) p.drawPoints(pixels.constData(), int(pixels.size()));
+}
+
+void StrokeLines(QPainter& p, std::span<const QPoint> points, bool closed) {
+  if (points.size() < 2 || p.pen().style() == Qt::NoPen) return;
+  StrokeLines(p, GdiLineSetupOf(p), points, closed);
 }
 
 enum class ArcShape { Open, Pie, Chord };
@@ -873,25 +880,26 @@ bool SeenBefore(const EllipseSpriteKey& key) {
   return false;
 }
 
-bool DrawEllipseSprite(QPainter& p, const QRect& outline) {
-  if (outline.width() > kLargestSprite || outline.height() > kLargestSprite) return false;
+// DrawEllipseSprite's part that reads only the painter's state.
+GdiEllipseSetup EllipseSetupOf(QPainter& p) {
+  GdiEllipseSetup setup;
   QPaintDevice* device = p.device();
-  if (!device || device->devType() != QInternal::Image) return false;
+  if (!device || device->devType() != QInternal::Image) return setup;
   auto* image = static_cast<QImage*>(device);
   const QImage::Format format = image->format();
   if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
       format != QImage::Format_ARGB32_Premultiplied)
-    return false;
-  if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() < 1.0) return false;
+    return setup;
+  if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() < 1.0) return setup;
   const QTransform& t = p.viewTransformEnabled() ? p.combinedTransform() : p.worldTransform();
   if (t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()) ||
       std::fabs(t.dx()) > kCoordLimit || std::fabs(t.dy()) > kCoordLimit)
-    return false;
+    return setup;
   const QPoint shift(int(t.dx()), int(t.dy()));
   QRect allowed = image->rect();
   if (p.hasClipping()) {
     const QRegion clip = p.clipRegion();
-    if (clip.rectCount() != 1) return false;
+    if (clip.rectCount() != 1) return setup;
     allowed &= clip.boundingRect().translated(shift);
   }
   const QPen& pen = p.pen();
@@ -900,22 +908,33 @@ bool DrawEllipseSprite(QPainter& p, const QRect& outline) {
   const bool hasBrush = brush.style() != Qt::NoBrush;
   if (hasPen && (pen.style() != Qt::SolidLine || pen.widthF() > 1 || pen.brush().style() != Qt::SolidPattern ||
                  pen.color().alpha() != 255))
-    return false;
+    return setup;
   if (hasBrush && (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255 || !brush.transform().isIdentity()))
-    return false;
-  const EllipseSpriteKey key{outline.width(),
-                             outline.height(),
-                             hasPen ? pen.color().rgba() : 0,
-                             hasBrush ? brush.color().rgba() : 0,
-                             hasPen,
-                             hasBrush,
-                             hasPen ? pen.widthF() : 0,
-                             hasPen && pen.isCosmetic()};
+    return setup;
+  setup.sprites = true;
+  setup.shift = shift;
+  setup.allowed = allowed;
+  setup.bits = const_cast<uchar*>(image->constBits());  // the painter's own pixels, not a copy
+  setup.stride = image->bytesPerLine();
+  setup.pen = hasPen ? pen.color().rgba() : 0;
+  setup.brush = hasBrush ? brush.color().rgba() : 0;
+  setup.hasPen = hasPen;
+  setup.hasBrush = hasBrush;
+  setup.penWidth = hasPen ? pen.widthF() : 0;
+  setup.cosmetic = hasPen && pen.isCosmetic();
+  return setup;
+}
+
+bool DrawEllipseSprite(QPainter& p, const GdiEllipseSetup& setup, const QRect& outline) {
+  if (outline.width() > kLargestSprite || outline.height() > kLargestSprite) return false;
+  if (!setup.sprites) return false;
+  const EllipseSpriteKey key{outline.width(), outline.height(), setup.pen,      setup.brush,
+                             setup.hasPen,    setup.hasBrush,   setup.penWidth, setup.cosmetic};
   static EllipseSprites sprites;
   const EllipseSprite* found = sprites.Find(key);
   if (!found) {
     if ((key.w > kLargestSmallSprite || key.h > kLargestSmallSprite) && !SeenBefore(key)) return false;
-    found = &sprites.Make(key, pen, brush);
+    found = &sprites.Make(key, p.pen(), p.brush());
   }
   const EllipseSprite& sprite = *found;
   const QPoint at = outline.topLeft() - QPoint(kSpriteMargin, kSpriteMargin);
@@ -926,9 +945,10 @@ bool DrawEllipseSprite(QPainter& p, const QRect& outline) {
   }
   // The opaque pixels are copied straight into the image, as far as they lie inside it and the clip:
   // over the rest of the sprite the painter changes nothing.
-  const QPoint corner = at + shift;
-  uchar* const bits = const_cast<uchar*>(image->constBits());  // the painter's own pixels, not a copy
-  const qsizetype stride = image->bytesPerLine();
+  const QPoint corner = at + setup.shift;
+  uchar* const bits = setup.bits;
+  const qsizetype stride = setup.stride;
+  const QRect& allowed = setup.allowed;
   const bool inside = allowed.contains(QRect(corner, sprite.size));
   for (const EllipseSprite::Run& run : sprite.runs) {
     const int y = corner.y() + run.y;
@@ -950,11 +970,18 @@ bool DrawEllipseSprite(QPainter& p, const QRect& outline) {
 
 }  // namespace
 
+GdiEllipseSetup GdiEllipseSetupOf(QPainter& p) { return EllipseSetupOf(p); }
+
 void GdiEllipse(QPainter& p, int x1, int y1, int x2, int y2) {
+  if (EmptyBox(x1, y1, x2, y2)) return;
+  GdiEllipse(p, EllipseSetupOf(p), x1, y1, x2, y2);
+}
+
+void GdiEllipse(QPainter& p, const GdiEllipseSetup& setup, int x1, int y1, int x2, int y2) {
   if (EmptyBox(x1, y1, x2, y2)) return;
   GdiPrepare(p);
   const QRect outline = OutlineRect(x1, y1, x2, y2);
-  if (DrawEllipseSprite(p, outline)) return;
+  if (DrawEllipseSprite(p, setup, outline)) return;
   p.drawEllipse(outline);
 }
 
@@ -992,6 +1019,33 @@ void GdiPolyline(QPainter& p, std::span<const QPoint> points) {
 void GdiLine(QPainter& p, int x1, int y1, int x2, int y2) {
   const QPoint line[] = {{x1, y1}, {x2, y2}};
   GdiPolyline(p, line);
+}
+
+GdiLineSetup GdiLineSetupOf(QPainter& p) {
+  GdiLineSetup setup;
+  setup.draws = p.pen().style() != Qt::NoPen;
+  setup.walked = setup.draws && OnePixelPen(p);
+  if (!setup.walked) return setup;
+  setup.solid = DashWalk(p.pen()).Solid();
+  setup.bounds = LogicalBounds(p);
+  if (const std::optional<DirectPixels> direct = DirectTarget(p)) {
+    setup.bits = direct->bits;
+    setup.stride = direct->stride;
+    setup.shift = direct->shift;
+    setup.allowed = direct->allowed;
+    setup.value = direct->value;
+  }
+  return setup;
+}
+
+void GdiPolyline(QPainter& p, const GdiLineSetup& setup, std::span<const QPoint> points) {
+  GdiPrepare(p);
+  StrokeLines(p, setup, points, false);
+}
+
+void GdiLine(QPainter& p, const GdiLineSetup& setup, int x1, int y1, int x2, int y2) {
+  const QPoint line[] = {{x1, y1}, {x2, y2}};
+  GdiPolyline(p, setup, line);
 }
 
 QRect GdiTextOut(QPainter& p, int x, int y, const QString& text, GdiBackground mode,

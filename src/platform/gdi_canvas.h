@@ -71,6 +71,38 @@ void GdiPolyline(QPainter& p, std::span<const QPoint> points);
 // One line from (x1, y1) towards (x2, y2), leaving out the end pixel.
 void GdiLine(QPainter& p, int x1, int y1, int x2, int y2);
 
+// A painter's state as lines need it, taken once for the many drawn while it stays; the two below draw as above.
+struct GdiLineSetup {
+  bool draws = false;   // a pen that is not NoPen
+  bool walked = false;  // a one-pixel pen and at most a shift: walked here, else stroked by Qt
+  bool solid = false;
+  QRect bounds;  // the image in the painter's coordinates, one pixel wider on each side
+  // Where the pen's pixels may be written straight into the image; null when they go through the painter.
+  uchar* bits = nullptr;
+  qsizetype stride = 0;
+  QPoint shift;
+  QRect allowed;
+  QRgb value = 0;
+};
+GdiLineSetup GdiLineSetupOf(QPainter& p);
+
+// The same for ellipses (pen, brush, mode, clip, transform, image); GdiEllipse with it draws as without.
+struct GdiEllipseSetup {
+  bool sprites = false;  // whether kept sprites may stand for the painter's ellipses
+  QPoint shift;
+  QRect allowed;
+  uchar* bits = nullptr;
+  qsizetype stride = 0;
+  QRgb pen = 0, brush = 0;
+  bool hasPen = false, hasBrush = false;
+  qreal penWidth = 0;
+  bool cosmetic = false;
+};
+GdiEllipseSetup GdiEllipseSetupOf(QPainter& p);
+void GdiEllipse(QPainter& p, const GdiEllipseSetup& setup, int x1, int y1, int x2, int y2);
+void GdiPolyline(QPainter& p, const GdiLineSetup& setup, std::span<const QPoint> points);
+void GdiLine(QPainter& p, const GdiLineSetup& setup, int x1, int y1, int x2, int y2);
+
 // The text with the top left of its character cell at (x, y), in the painter's font and pen colour; an
 // opaque background first fills the cell with `background`. Returns the cell.
 QRect GdiTextOut(QPainter& p, int x, int y, const QString& text,

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace kv {
 namespace {
 
@@ -74,6 +77,74 @@ TEST(CanvasTest, ShapesUseTheBrushAndNullImagesDrawNothing) {
   empty.Ellipse(0, 0, 4, 4);
   EXPECT_EQ(empty.TextOut(0, 0, "x"), QRect());
   EXPECT_EQ(empty.PenPos(), QPoint(5, 5));
+}
+
+// Lines and ellipses drawn one after another follow every change of pen, brush, mode and clip between
+// them, as those each drawn by a painter of their own in that state.
+TEST(CanvasTest, LinesAndEllipsesFollowEveryChangeOfPenBrushModeAndClip) {
+  struct Step {
+    CanvasPen pen;
+    std::optional<QRect> clip;
+    QLine line;
+    std::optional<CanvasBrush> ellipse;  // an ellipse in the line's box with this brush instead
+  };
+  const CanvasPen red{clRed, GdiPenStyle::Solid, 1, PenMode::Copy};
+  const CanvasPen blue{clBlue, GdiPenStyle::Solid, 1, PenMode::Copy};
+  const CanvasPen dashed{clBlue, GdiPenStyle::Dash, 1, PenMode::Copy};
+  const CanvasPen wide{clGreen, GdiPenStyle::Solid, 2, PenMode::Copy};
+  const CanvasPen notXor{clBlack, GdiPenStyle::Solid, 1, PenMode::NotXor};
+  const CanvasBrush yellow{clYellow, GdiBrushStyle::Solid}, clear{clWhite, GdiBrushStyle::Clear};
+  const std::vector<Step> steps = {
+      {red, {}, QLine(0, 0, 40, 30)},
+      {red, {}, QLine(40, 0, 0, 30)},
+      {blue, {}, QLine(0, 15, 40, 15)},
+      {red, {}, QLine(2, 2, 9, 9), yellow},
+      {blue, {}, QLine(5, 3, 12, 10), yellow},
+      {red, {}, QLine(20, 22, 27, 29), yellow},
+      {dashed, {}, QLine(0, 5, 39, 5)},
+      {dashed, {}, QLine(0, 7, 39, 7)},
+      {red, {}, QLine(30, 2, 37, 9), clear},
+      {wide, {}, QLine(3, 25, 35, 20)},
+      {red, QRect(10, 10, 12, 12), QLine(0, 12, 40, 18)},
+      {red, QRect(10, 10, 12, 12), QLine(8, 8, 16, 16), yellow},
+      {red, {}, QLine(0, 20, 40, 20)},
+      {red, {}, QLine(24, 8, 31, 15), yellow},
+      {notXor, {}, QLine(20, 0, 20, 30)},
+      {notXor, {}, QLine(21, 0, 21, 30)},
+      {blue, {}, QLine(-5, 28, 50, 28)},
+  };
+  const QPoint origin(3, 2);
+  QImage drawn = White(50, 40), expected = White(50, 40);
+  {
+    Canvas canvas(&drawn, origin);
+    for (const Step& step : steps) {
+      canvas.Pen = step.pen;
+      if (step.clip != canvas.ClipRect()) canvas.SetClipRect(step.clip);
+      if (step.ellipse) {
+        canvas.Brush = *step.ellipse;
+        canvas.Ellipse(step.line.x1(), step.line.y1(), step.line.x2(), step.line.y2());
+        continue;
+      }
+      canvas.MoveTo(step.line.x1(), step.line.y1());
+      canvas.LineTo(step.line.x2(), step.line.y2());
+      if (step.pen.Width == 2) canvas.SetPixel(30, 3, clRed);
+    }
+  }
+  for (const Step& step : steps) {
+    QPainter p(&expected);
+    p.translate(origin);
+    if (step.clip) p.setClipRect(*step.clip);
+    if (step.pen.Mode == PenMode::NotXor) p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    p.setPen(MakeGdiPen(ToQColor(step.pen.Color), step.pen.Width, step.pen.Style));
+    if (step.ellipse) {
+      p.setBrush(MakeGdiBrush(ToQColor(step.ellipse->Color), step.ellipse->Style));
+      GdiEllipse(p, step.line.x1(), step.line.y1(), step.line.x2(), step.line.y2());
+      continue;
+    }
+    GdiLine(p, step.line.x1(), step.line.y1(), step.line.x2(), step.line.y2());
+    if (step.pen.Width == 2) expected.setPixel(origin + QPoint(30, 3), qRgb(255, 0, 0));
+  }
+  EXPECT_EQ(drawn, expected);
 }
 
 }  // namespace
