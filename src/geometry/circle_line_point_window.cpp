@@ -119,7 +119,7 @@ QLabel* NewText(QWidget* parent, const QString& text, const char* name = nullptr
 
 }  // namespace
 
-TForm97::TForm97(QWidget* parent) : TopicWindowFrame(CircleLinePointRow(), parent) {
+TForm97::TForm97(QWidget* parent) : FigureWindowFrame(CircleLinePointRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -128,11 +128,7 @@ TForm97::~TForm97() = default;
 
 void TForm97::BuildControls() {
   for (std::size_t f = 0; f < kCircleFieldCount; ++f) {
-    auto* field = new MaskEdit(this);
-    field->setObjectName(QString::fromLatin1(kFieldNames[f]));
-    field->setAlignment(Qt::AlignRight);
-    field->setFixedWidth(84);
-    fields_[f] = field;
+    fields_[f] = NewQuantityField(this, QString::fromLatin1(kFieldNames[f]), 84);
   }
   for (std::size_t l = 0; l < kCircleLabelCount; ++l) labels_[l] = NewText(this, {}, kLabelNames[l]);
   // The result labels carry their own names until a calculation writes them (the sheet tells so).
@@ -140,11 +136,8 @@ void TForm97::BuildControls() {
   ResultLabel(L::Lbl_KreisTang)->setText(QStringLiteral("Circle tangents through P :"));
   ResultLabel(L::Lbl_Ber_Pkt)->setText(QStringLiteral("Touch point :"));
 
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QGridLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
+  Pan_Oben = NewTopPanel();
+  auto* top = NewPanelGrid(Pan_Oben);
 
   // The first circle in its three forms.
   auto* circle = new QGroupBox(QStringLiteral("1st circle"), Pan_Oben);
@@ -356,11 +349,7 @@ void TForm97::BuildControls() {
   });
 
   // Tab order: the first circle's forms, point, line, second circle.
-  QWidget* previous = nullptr;
-  for (MaskEdit* f : Fields()) {
-    if (previous) setTabOrder(previous, f);
-    previous = f;
-  }
+  ChainTabOrder(Fields());
 
   NumberFieldRow row;
   row.fields = Fields();
@@ -376,20 +365,16 @@ void TForm97::BuildControls() {
 }
 
 void TForm97::BuildMenus() {
-  AddCloseItem();
-  QMenu* examples = AddMenu(QStringLiteral("BeispielI1"), QStringLiteral("&Example I"));
-  for (int n = 1; n <= 3; ++n)
-    AddItem(examples, QStringLiteral("Beispiel%1N").arg(n), QStringLiteral("Example &%1 numerically").arg(n),
-            [this, n] { RunExample(n, false); });
-  examples->addSeparator();
-  for (int n = 1; n <= 3; ++n) {
-    const QString name = QStringLiteral("Beispiel%1G").arg(n);
-    AddItem(examples, name, QStringLiteral("Example &%1 graphically").arg(n),
-            [this, n, name] { RunExample(n, true, Item(name)); });
-  }
-  AddExamplesII();
-  AddPrintMenu();
-  AddHelpItem();
+  const auto examples = [this](QMenu* menu) {
+    for (int n = 1; n <= 3; ++n)
+      AddItem(menu, QStringLiteral("Beispiel%1N").arg(n), QStringLiteral("Example &%1 numerically").arg(n),
+              [this, n] { RunExample(n, false); });
+    menu->addSeparator();
+    for (int n = 1; n <= 3; ++n)
+      AddExampleItem(menu, QStringLiteral("Beispiel%1G").arg(n), QStringLiteral("Example &%1 graphically").arg(n),
+                     [this, n](QObject* sender) { RunExample(n, true, sender); });
+  };
+  BuildFigureMenus(examples, QStringLiteral("BeispielI1"), QStringLiteral("&Example I"));
 }
 
 void TForm97::SetMasks() {

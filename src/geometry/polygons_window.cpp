@@ -89,11 +89,7 @@ TopicWindowRow PolygonRow() {
 }
 
 MaskEdit* NewPolygonField(QWidget* parent, const QString& name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(name);
-  field->setAlignment(Qt::AlignRight);
-  field->setFixedWidth(kPolygonFieldWidth);
-  return field;
+  return NewQuantityField(parent, name, kPolygonFieldWidth);
 }
 
 QLabel* NewPolygonLabel(QWidget* parent, const QString& name, const QString& text = {}) {
@@ -114,7 +110,7 @@ double PolygonFieldValue(const MaskEdit* field) { return PolygonFieldNumber(fiel
 
 }  // namespace
 
-TForm96::TForm96(QWidget* parent) : TopicWindowFrame(PolygonRow(), parent) {
+TForm96::TForm96(QWidget* parent) : FigureWindowFrame(PolygonRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -137,9 +133,7 @@ int TForm96::PointCount() const { return Sp_Punktezahl->value(); }
 
 void TForm96::BuildControls() {
   setFixedSize(783, 499);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel();
   auto* top = new QVBoxLayout(Pan_Oben);
   top->setContentsMargins(4, 0, 4, 0);
   top->setSpacing(2);
@@ -276,17 +270,9 @@ void TForm96::BuildControls() {
   connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(Btn_Graph); });
   connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
 
-  QWidget* previous = nullptr;
-  for (int i = 1; i <= 12; ++i) {
-    for (MaskEdit* field : {Ed_X(i), Ed_Y(i)}) {
-      if (previous) setTabOrder(previous, field);
-      previous = field;
-    }
-  }
-  for (MaskEdit* field : MapFields()) {
-    setTabOrder(previous, field);
-    previous = field;
-  }
+  QList<MaskEdit*> tabOrder;
+  for (int i = 1; i <= 12; ++i) tabOrder << Ed_X(i) << Ed_Y(i);
+  ChainTabOrder(tabOrder + MapFields());
 
   NumberFieldRow fields;
   fields.fields = AllFields();
@@ -298,23 +284,23 @@ void TForm96::BuildControls() {
 }
 
 void TForm96::BuildMenus() {
-  AddCloseItem();
-  QMenu* file = AddMenu(QStringLiteral("Datei1"), QStringLiteral("&File"));
-  AddItem(file, QStringLiteral("ffnen1"), QStringLiteral("&Open"), [this] { ffnen1Click(); });
-  AddItem(file, QStringLiteral("Speichern1"), QStringLiteral("&Save"), [this] { Speichern1Click(); });
-  QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
-  const auto example = [this, examples](const char* name, const char* caption, void (TForm96::*run)(QObject*)) {
-    const QString itemName = QString::fromLatin1(name);
-    AddItem(examples, itemName, QString::fromLatin1(caption), [this, itemName, run] { (this->*run)(Item(itemName)); });
+  const auto fileMenu = [this] {
+    QMenu* file = AddMenu(QStringLiteral("Datei1"), QStringLiteral("&File"));
+    AddItem(file, QStringLiteral("ffnen1"), QStringLiteral("&Open"), [this] { ffnen1Click(); });
+    AddItem(file, QStringLiteral("Speichern1"), QStringLiteral("&Save"), [this] { Speichern1Click(); });
   };
-  example("Beispiell11", "Example &1", &TForm96::Beispiell11Click);
-  example("Beispiel21", "Example &2", &TForm96::Beispiel21Click);
-  example("Beispiel31", "Example &3", &TForm96::Beispiel31Click);
-  example("Beispiel41", "Example &4", &TForm96::Beispiel41Click);
-  example("Beispiel51", "Example &5", &TForm96::Beispiel51Click);
-  AddExamplesII();
-  AddPrintMenu();
-  AddHelpItem();
+  const auto examples = [this](QMenu* menu) {
+    const auto example = [this, menu](const char* name, const char* caption, void (TForm96::*run)(QObject*)) {
+      AddExampleItem(menu, QString::fromLatin1(name), QString::fromLatin1(caption),
+                     [this, run](QObject* sender) { (this->*run)(sender); });
+    };
+    example("Beispiell11", "Example &1", &TForm96::Beispiell11Click);
+    example("Beispiel21", "Example &2", &TForm96::Beispiel21Click);
+    example("Beispiel31", "Example &3", &TForm96::Beispiel31Click);
+    example("Beispiel41", "Example &4", &TForm96::Beispiel41Click);
+    example("Beispiel51", "Example &5", &TForm96::Beispiel51Click);
+  };
+  BuildFigureMenus(examples, QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"), true, fileMenu);
 }
 
 void TForm96::StartState() {
@@ -336,10 +322,6 @@ void TForm96::StartState() {
   Lbl_EckenSP->clear();
   PolygonFileLines.clear();
   FocusTopPanel();
-}
-
-void TForm96::FocusTopPanel() {
-  if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* TForm96::NextField(MaskEdit* field) const {
