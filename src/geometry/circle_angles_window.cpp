@@ -269,7 +269,8 @@ void TForm71::BuildMenus() {
   BuildFigureMenus([this](QMenu* examples) {
     AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &Triangle numerically"),
             [this] { Beispiell11Click(); });
-    AddExampleItem(examples, QStringLiteral("BeispielDreieckgraphisch1"), QStringLiteral("Example &Triangle graphically"),
+    AddExampleItem(examples, QStringLiteral("BeispielDreieckgraphisch1"),
+                   QStringLiteral("Example &Triangle graphically"),
                    [this](QObject* sender) { BeispielDreieckgraphisch1Click(sender); });
     examples->addSeparator();
     AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &Circle"), [this] { Beispiel21Click(); });
@@ -439,14 +440,8 @@ void RegisterAnglesInCircleWindow() {
   RegisterGraphTopicForm(kCircleAnglesWindow.ClassName(), Form71);
   RegisterAngleFigureSection();
 
-  LayoutWindowRow layout;
-  layout.position = 28;
-  layout.windowClass = kCircleAnglesWindow.ClassName();
-  layout.current = [] { return Form71.data(); };
-  layout.section = QStringLiteral("U71");
-  layout.sectionIndex = kAnglesInCircleSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  LayoutWindowRow layout = FigureLayoutRow(
+      kCircleAnglesWindow, [] { return Form71.data(); }, 28, kAnglesInCircleSection);
   layout.run = [](int, QObject* sender) {
     if (Form71) Form71->BeispielDreieckgraphisch1Click(sender);
   };
@@ -457,11 +452,9 @@ void RegisterAnglesInCircleWindow() {
                     QString::fromUtf8("1 Blue · ASLT..I · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kCircleAnglesWindow.ClassName();
-  colours.current = [] { return Form71.data(); };
+  ExampleColourRow colours = FigureColourRow(
+      kCircleAnglesWindow, [] { return Form71.data(); }, kAnglesInCircleSection);
   colours.items = {QStringLiteral("BeispielDreieckgraphisch1")};
-  colours.sectionIndex = kAnglesInCircleSection;
   colours.colours = QStringLiteral("1 Blue");
   colours.solidFrom = 1;
   colours.solidTo = 1;

@@ -650,14 +650,8 @@ void RegisterCircleLinePointWindow() {
     return Form97->SheetFields();
   }));
 
-  LayoutWindowRow layout;
-  layout.position = 31;
-  layout.windowClass = kCircleLinePointWindow.ClassName();
-  layout.current = [] { return Form97.data(); };
-  layout.section = QStringLiteral("U97");
-  layout.sectionIndex = kCircleLinePointSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  LayoutWindowRow layout = FigureLayoutRow(
+      kCircleLinePointWindow, [] { return Form97.data(); }, 31, kCircleLinePointSection);
   layout.run = [](int, QObject*) {
     if (Form97) Form97->Beispiel3GClick(Form97->Item(QStringLiteral("Beispiel3G")));
   };
@@ -668,11 +662,9 @@ void RegisterCircleLinePointWindow() {
                     QString::fromUtf8("1 Blue, 2 Black d, 3 Fuchsia d, 4 Purple, 5 Green b · A.LTG.. · ax Red")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kCircleLinePointWindow.ClassName();
-  colours.current = [] { return Form97.data(); };
+  ExampleColourRow colours = FigureColourRow(
+      kCircleLinePointWindow, [] { return Form97.data(); }, kCircleLinePointSection);
   colours.items = {QStringLiteral("Beispiel1G"), QStringLiteral("Beispiel2G"), QStringLiteral("Beispiel3G")};
-  colours.sectionIndex = kCircleLinePointSection;
   colours.colours = QStringLiteral("1 Black, 2 Purple, 3 Green, 4 Blue, 5 Fuchsia");
   colours.solidFrom = 1;
   colours.solidTo = 5;

@@ -6,10 +6,10 @@
 #include <QPointer>
 #include <array>
 
-#include "geometry/figure_window_frame.h"
 #include "geometry/circle_line_point.h"
 #include "geometry/circle_line_point_figure.h"
 #include "geometry/circle_reports.h"
+#include "geometry/figure_window_frame.h"
 
 class QCheckBox;
 class QFrame;

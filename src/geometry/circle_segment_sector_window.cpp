@@ -563,14 +563,8 @@ void RegisterCircularSegmentWindow() {
       kCirclePartsPrintMode, [] { return Form76 ? Form76->ListingTitle() : QString(); },
       [] { return Form76 ? Form76->ListingEntries() : QStringList(); });
 
-  LayoutWindowRow layout;
-  layout.position = 27;
-  layout.windowClass = kCircleSegmentSectorWindow.ClassName();
-  layout.current = [] { return Form76.data(); };
-  layout.section = QStringLiteral("U76");
-  layout.sectionIndex = kCirclePartsSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  LayoutWindowRow layout = FigureLayoutRow(
+      kCircleSegmentSectorWindow, [] { return Form76.data(); }, 27, kCirclePartsSection);
   layout.run = [](int, QObject* sender) {
     if (Form76) Form76->Beispiel3Click(sender);
   };
@@ -582,12 +576,10 @@ void RegisterCircularSegmentWindow() {
                     QString::fromUtf8("2 Green, 3 Blue · ASLT..I · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kCircleSegmentSectorWindow.ClassName();
-  colours.current = [] { return Form76.data(); };
-  colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4"), QStringLiteral("BeispielKreissegmentgraphisch1"),
-                   QStringLiteral("BeispielKreissegmentgraphisch2")};
-  colours.sectionIndex = kCirclePartsSection;
+  ExampleColourRow colours = FigureColourRow(
+      kCircleSegmentSectorWindow, [] { return Form76.data(); }, kCirclePartsSection);
+  colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4"),
+                   QStringLiteral("BeispielKreissegmentgraphisch1"), QStringLiteral("BeispielKreissegmentgraphisch2")};
   colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green");
   colours.solidFrom = 1;
   colours.solidTo = 3;

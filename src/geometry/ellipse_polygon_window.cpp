@@ -376,14 +376,16 @@ void TForm70::BuildMenus() {
             [this] { Beispiel1Click(); });
     AddExampleItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example 1 &Ellipse graphically"),
                    [this](QObject* sender) { Beispiel3Click(sender); });
-    AddExampleItem(examples, QStringLiteral("Beispiel2Ellipsegraphisch1"), QStringLiteral("Example 2 &Ellipse graphically"),
+    AddExampleItem(examples, QStringLiteral("Beispiel2Ellipsegraphisch1"),
+                   QStringLiteral("Example 2 &Ellipse graphically"),
                    [this](QObject* sender) { Beispiel2Ellipsegraphisch1Click(sender); });
     examples->addSeparator();
     AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &Polygon numerically"),
             [this] { Beispiel2Click(); });
     AddExampleItem(examples, QStringLiteral("Beispiel4"), QStringLiteral("Example 1 &Polygon graphically"),
                    [this](QObject* sender) { Beispiel4Click(sender); });
-    AddExampleItem(examples, QStringLiteral("Beispiel2Vieleckgraphisch1"), QStringLiteral("Example 2 &Polygon graphically"),
+    AddExampleItem(examples, QStringLiteral("Beispiel2Vieleckgraphisch1"),
+                   QStringLiteral("Example 2 &Polygon graphically"),
                    [this](QObject* sender) { Beispiel2Vieleckgraphisch1Click(sender); });
   });
 }
@@ -714,14 +716,8 @@ void RegisterEllipsePolygonWindow() {
       kEllipsePolygonPrintMode, [] { return Form70 ? Form70->ListingTitle() : QString(); },
       [] { return Form70 ? Form70->ListingEntries() : QStringList(); });
 
-  LayoutWindowRow layout;
-  layout.position = 25;
-  layout.windowClass = kEllipsePolygonWindow.ClassName();
-  layout.current = [] { return Form70.data(); };
-  layout.section = QStringLiteral("U70");
-  layout.sectionIndex = kEllipsePolygonSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  LayoutWindowRow layout = FigureLayoutRow(
+      kEllipsePolygonWindow, [] { return Form70.data(); }, 25, kEllipsePolygonSection);
   layout.run = [](int, QObject* sender) {
     if (Form70) Form70->Beispiel4Click(sender);
   };
@@ -733,12 +729,10 @@ void RegisterEllipsePolygonWindow() {
                     QString::fromUtf8("2 Green, 3 Blue · ASLT.FI · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kEllipsePolygonWindow.ClassName();
-  colours.current = [] { return Form70.data(); };
-  colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4"), QStringLiteral("Beispiel2Ellipsegraphisch1"),
-                   QStringLiteral("Beispiel2Vieleckgraphisch1")};
-  colours.sectionIndex = kEllipsePolygonSection;
+  ExampleColourRow colours = FigureColourRow(
+      kEllipsePolygonWindow, [] { return Form70.data(); }, kEllipsePolygonSection);
+  colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4"),
+                   QStringLiteral("Beispiel2Ellipsegraphisch1"), QStringLiteral("Beispiel2Vieleckgraphisch1")};
   colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green");
   colours.solidFrom = 1;
   colours.solidTo = 3;

@@ -94,9 +94,9 @@ void FigureWindowFrame::ChainTabOrder(const QList<MaskEdit*>& fields) {
   for (int i = 1; i < fields.size(); ++i) setTabOrder(fields[i - 1], fields[i]);
 }
 
-void FigureWindowFrame::BuildFigureMenus(const std::function<void(QMenu*)>& fillExamples,
-                                         const QString& examplesName, const QString& examplesCaption,
-                                         bool examplesII, const std::function<void()>& between) {
+void FigureWindowFrame::BuildFigureMenus(const std::function<void(QMenu*)>& fillExamples, const QString& examplesName,
+                                         const QString& examplesCaption, bool examplesII,
+                                         const std::function<void()>& between) {
   AddCloseItem();
   if (between) between();
   fillExamples(AddMenu(examplesName, examplesCaption));
@@ -128,6 +128,28 @@ void FigureWindowFrame::ClearNamedFields(const QList<MaskEdit*>& fields) {
   ClearMaskedFields(fields);
 }
 
+// ---- Rows with the graph window -------------------------------------------------------------------
+
+LayoutWindowRow FigureLayoutRow(const WindowKey& window, FormLookup current, int position, int section) {
+  LayoutWindowRow row;
+  row.position = position;
+  row.windowClass = window.ClassName();
+  row.current = std::move(current);
+  row.section = QStringLiteral("U") + window.ObjectName().mid(4);
+  row.sectionIndex = section;
+  row.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
+               QStringLiteral("GraphLayout41")};
+  return row;
+}
+
+ExampleColourRow FigureColourRow(const WindowKey& window, FormLookup current, int section) {
+  ExampleColourRow row;
+  row.windowClass = window.ClassName();
+  row.current = std::move(current);
+  row.sectionIndex = section;
+  return row;
+}
+
 // ---- The triangle windows --------------------------------------------------------------------------
 
 namespace {
@@ -148,8 +170,8 @@ QGroupBox* NewTriangleDisplayBox(QWidget* parent, const QString& name, const QSt
     const char* caption;
     const char* sample;
   } rows[] = {
-      {"Chb_W", "Bisectors", "Image2"},   {"Chb_S", "Medians", "Image3"},        {"Chb_In", "Incircle", "Image4"},
-      {"Chb_Um", "Circumcircle", "Image5"}, {"Chb_H", "Altitudes", "Image6"},    {"Chb_M", "Perpendiculars", "Image7"},
+      {"Chb_W", "Bisectors", "Image2"},        {"Chb_S", "Medians", "Image3"},   {"Chb_In", "Incircle", "Image4"},
+      {"Chb_Um", "Circumcircle", "Image5"},    {"Chb_H", "Altitudes", "Image6"}, {"Chb_M", "Perpendiculars", "Image7"},
       {"Chb_Ankreise", "Excircles", "Image9"},
   };
   for (std::size_t i = 0; i < boxes.size(); ++i) {

@@ -10,7 +10,10 @@
 #include <array>
 #include <functional>
 
+#include "core/topic_forms.h"  // FormLookup
+#include "core/window_keys.h"
 #include "frames/topic_window_frame.h"
+#include "graph2d/example_presets.h"
 
 class QCheckBox;
 class QEvent;
@@ -78,6 +81,14 @@ class FigureWindowFrame : public TopicWindowFrame {
  private:
   QFrame* topPanel_ = nullptr;
 };
+
+// ---- Rows with the graph window -------------------------------------------------------------------
+
+// A figure window's row of the layout run with what all of them fill alike: the window's class, its
+// open window, its style section, the four layout items and its Col.ini section ("U" and its number).
+LayoutWindowRow FigureLayoutRow(const WindowKey& window, FormLookup current, int position, int section);
+// Its row of example colours with its class, its open window and its style section.
+ExampleColourRow FigureColourRow(const WindowKey& window, FormLookup current, int section);
 
 // ---- The triangle windows --------------------------------------------------------------------------
 

@@ -199,7 +199,9 @@ void TForm69::BuildControls() {
           {"Bisectors:", {"Lbl_WH_A", "Lbl_WH_B", "Lbl_WH_C"}, {&Lbl_WH_A, &Lbl_WH_B, &Lbl_WH_C}},
           {"Medians:", {"Lbl_SH_A", "Lbl_SH_B", "Lbl_SH_C"}, {&Lbl_SH_A, &Lbl_SH_B, &Lbl_SH_C}},
           {"Exradius:", {"Lbl_Ankr_A", "Lbl_Ankr_B", "Lbl_Ankr_C"}, {&Lbl_Ankr_A, &Lbl_Ankr_B, &Lbl_Ankr_C}},
-          {"Excentres:", {"Lbl_Ankr_AMP", "Lbl_Ankr_BMP", "Lbl_Ankr_CMP"}, {&Lbl_Ankr_AMP, &Lbl_Ankr_BMP, &Lbl_Ankr_CMP}},
+          {"Excentres:",
+           {"Lbl_Ankr_AMP", "Lbl_Ankr_BMP", "Lbl_Ankr_CMP"},
+           {&Lbl_Ankr_AMP, &Lbl_Ankr_BMP, &Lbl_Ankr_CMP}},
           {"Altitudes:", {"Lbl_Hoehe_A", "Lbl_Hoehe_B", "Lbl_Hoehe_C"}, {&Lbl_Hoehe_A, &Lbl_Hoehe_B, &Lbl_Hoehe_C}},
       },
       1, 0);
@@ -291,8 +293,10 @@ void TForm69::BuildControls() {
 
 void TForm69::BuildMenus() {
   BuildFigureMenus([this](QMenu* examples) {
-    AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &1 numerically"), [this] { Beispiel1Click(); });
-    AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &2 numerically"), [this] { Beispiel2Click(); });
+    AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &1 numerically"),
+            [this] { Beispiel1Click(); });
+    AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &2 numerically"),
+            [this] { Beispiel2Click(); });
     examples->addSeparator();
     AddExampleItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example &1 graphically"),
                    [this](QObject* sender) { Beispiel3Click(sender); });
@@ -651,9 +655,11 @@ QStringList TForm69::ListingEntries() const {
   if (PointsMode()) {
     entries << QStringLiteral("Point A : (") + TrimmedFieldText(Ed_A_X) + u'/' + TrimmedFieldText(Ed_A_Y) + u')'
             << QStringLiteral("Point B : (") + TrimmedFieldText(Ed_B_X) + u'/' + TrimmedFieldText(Ed_B_Y) + u')'
-            << QStringLiteral("Point C : (") + TrimmedFieldText(Ed_C_X) + u'/' + TrimmedFieldText(Ed_C_Y) + u')' << QString();
+            << QStringLiteral("Point C : (") + TrimmedFieldText(Ed_C_X) + u'/' + TrimmedFieldText(Ed_C_Y) + u')'
+            << QString();
   } else {
-    entries << QStringLiteral("Side a: ") + TrimmedFieldText(Ed_a) << QStringLiteral("Side b: ") + TrimmedFieldText(Ed_b)
+    entries << QStringLiteral("Side a: ") + TrimmedFieldText(Ed_a)
+            << QStringLiteral("Side b: ") + TrimmedFieldText(Ed_b)
             << QStringLiteral("Side c: ") + TrimmedFieldText(Ed_c) << QString()
             << QStringLiteral("Angle alpha: ") + TrimmedFieldText(Ed_alpha) + degree
             << QStringLiteral("Angle beta: ") + TrimmedFieldText(Ed_Beta) + degree
@@ -702,14 +708,8 @@ void RegisterGeneralTriangleWindow() {
       kGeneralTrianglePrintMode, [] { return QStringLiteral("General triangle"); },
       [] { return Form69 ? Form69->ListingEntries() : QStringList(); });
 
-  LayoutWindowRow layout;
-  layout.position = 23;
-  layout.windowClass = kGeneralTriangleWindow.ClassName();
-  layout.current = [] { return Form69.data(); };
-  layout.section = QStringLiteral("U69");
-  layout.sectionIndex = kGeneralTriangleSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  LayoutWindowRow layout = FigureLayoutRow(
+      kGeneralTriangleWindow, [] { return Form69.data(); }, 23, kGeneralTriangleSection);
   layout.run = [](int, QObject*) {
     if (Form69) Form69->Beispiel3Click(Form69->Item(QStringLiteral("Beispiel3")));
   };
@@ -721,12 +721,10 @@ void RegisterGeneralTriangleWindow() {
                     QStringLiteral("1 Blue, 2 Black d, 3 Fuchsia, 4 Purple, 5 Green, 6 Yellow · ASLT..I · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kGeneralTriangleWindow.ClassName();
-  colours.current = [] { return Form69.data(); };
+  ExampleColourRow colours = FigureColourRow(
+      kGeneralTriangleWindow, [] { return Form69.data(); }, kGeneralTriangleSection);
   colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel5"), QStringLiteral("Beispiel6"),
                    QStringLiteral("Beispiel4")};
-  colours.sectionIndex = kGeneralTriangleSection;
   colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Purple, 4 Fuchsia, 5 Gray, 6 Green, 7 Maroon, 8 Olive");
   colours.solidFrom = 1;
   colours.solidTo = 7;

@@ -734,14 +734,8 @@ void RegisterPolygonWindow() {
   RegisterGraphTopicForm(kPolygonsWindow.ClassName(), Form96);
   RegisterPolygonGraphRows(SheetFields, LegendInput);
 
-  LayoutWindowRow layout;
-  layout.position = 30;
-  layout.windowClass = kPolygonsWindow.ClassName();
-  layout.current = [] { return Form96.data(); };
-  layout.section = QStringLiteral("U96");
-  layout.sectionIndex = kPolygonSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  LayoutWindowRow layout = FigureLayoutRow(
+      kPolygonsWindow, [] { return Form96.data(); }, 30, kPolygonSection);
   layout.run = [](int, QObject* sender) {
     if (Form96) Form96->Beispiel21Click(sender);
   };
@@ -757,12 +751,10 @@ void RegisterPolygonWindow() {
                         "F19 Yellow \u00b7 F20 Green \u00b7 F21 Green \u00b7 F22 Green \u00b7 F23 Green")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kPolygonsWindow.ClassName();
-  colours.current = [] { return Form96.data(); };
+  ExampleColourRow colours = FigureColourRow(
+      kPolygonsWindow, [] { return Form96.data(); }, kPolygonSection);
   colours.items = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"), QStringLiteral("Beispiel31"),
                    QStringLiteral("Beispiel41"), QStringLiteral("Beispiel51")};
-  colours.sectionIndex = kPolygonSection;
   colours.colours = QStringLiteral("1 Blue, 2 Black, 3 Fuchsia, 4 Green, 5 Gray, 6 Purple");
   colours.solidFrom = 1;
   colours.solidTo = 6;

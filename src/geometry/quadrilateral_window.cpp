@@ -793,7 +793,7 @@ QStringList TForm74::ListingEntries() const {
   switch (Kind()) {
     case QuadKind::Rectangle:
       return {
-          QStringLiteral("Side a: ") + TrimmedFieldText(Ed_1),   QStringLiteral("Side b: ") + TrimmedFieldText(Ed_2),
+          QStringLiteral("Side a: ") + TrimmedFieldText(Ed_1),  QStringLiteral("Side b: ") + TrimmedFieldText(Ed_2),
           QStringLiteral("Diagonal e: ") + Lbl_Diag_E->text(),  QStringLiteral("Diagonal f: ") + Lbl_Diag_F->text(),
           QStringLiteral("Perimeter p: ") + LbL_Umfang->text(), QStringLiteral("Area A: ") + Lbl_Flaeche->text() + su};
     case QuadKind::Parallelogram:
@@ -839,14 +839,8 @@ void RegisterQuadrilateralWindow() {
       kQuadrilateralPrintMode, [] { return Form74 ? Form74->ListingTitle() : QString(); },
       [] { return Form74 ? Form74->ListingEntries() : QStringList(); });
 
-  LayoutWindowRow layout;
-  layout.position = 26;
-  layout.windowClass = kQuadrilateralWindow.ClassName();
-  layout.current = [] { return Form74.data(); };
-  layout.section = QStringLiteral("U74");
-  layout.sectionIndex = kQuadrilateralSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  LayoutWindowRow layout = FigureLayoutRow(
+      kQuadrilateralWindow, [] { return Form74.data(); }, 26, kQuadrilateralSection);
   layout.run = [](int, QObject* sender) {
     if (Form74) Form74->Beispiel2ParallGraphClick(sender);
   };
@@ -857,9 +851,8 @@ void RegisterQuadrilateralWindow() {
                     QString::fromUtf8("2 Green, 3 Blue · ASLT..I · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kQuadrilateralWindow.ClassName();
-  colours.current = [] { return Form74.data(); };
+  ExampleColourRow colours = FigureColourRow(
+      kQuadrilateralWindow, [] { return Form74.data(); }, kQuadrilateralSection);
   colours.items = {QStringLiteral("Beispiel3"),
                    QStringLiteral("Beispiel2Rechteckgraphisch1"),
                    QStringLiteral("Beispiel4"),
@@ -868,7 +861,6 @@ void RegisterQuadrilateralWindow() {
                    QStringLiteral("Beispiel2Trapezgraphisch1"),
                    QStringLiteral("BeispielDrachenviereckgraphisch1"),
                    QStringLiteral("Beispiel2Drachenviereckgraphisch1")};
-  colours.sectionIndex = kQuadrilateralSection;
   colours.colours = QStringLiteral("1 Blue, 2 Green, 3 Purple");
   colours.solidFrom = 1;
   colours.solidTo = 3;

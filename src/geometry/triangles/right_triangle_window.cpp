@@ -184,7 +184,9 @@ void TForm68::BuildControls() {
           {"Bisectors:", {"Lbl_WH_A", "Lbl_WH_B", "Lbl_WH_C"}, {&Lbl_WH_A, &Lbl_WH_B, &Lbl_WH_C}},
           {"Medians:", {"Lbl_SH_A", "Lbl_SH_B", "Lbl_SH_C"}, {&Lbl_SH_A, &Lbl_SH_B, &Lbl_SH_C}},
           {"Exradius:", {"Lbl_Ankr_A", "Lbl_Ankr_B", "Lbl_Ankr_C"}, {&Lbl_Ankr_A, &Lbl_Ankr_B, &Lbl_Ankr_C}},
-          {"Excentres:", {"Lbl_Ankr_AMP", "Lbl_Ankr_BMP", "Lbl_Ankr_CMP"}, {&Lbl_Ankr_AMP, &Lbl_Ankr_BMP, &Lbl_Ankr_CMP}},
+          {"Excentres:",
+           {"Lbl_Ankr_AMP", "Lbl_Ankr_BMP", "Lbl_Ankr_CMP"},
+           {&Lbl_Ankr_AMP, &Lbl_Ankr_BMP, &Lbl_Ankr_CMP}},
       },
       1, 2);
   top->addWidget(resultBox, 1, 0, 1, 3);
@@ -232,8 +234,10 @@ void TForm68::BuildControls() {
 
 void TForm68::BuildMenus() {
   BuildFigureMenus([this](QMenu* examples) {
-    AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &1 numerically"), [this] { Beispiel1Click(); });
-    AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &2 numerically"), [this] { Beispiel2Click(); });
+    AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &1 numerically"),
+            [this] { Beispiel1Click(); });
+    AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &2 numerically"),
+            [this] { Beispiel2Click(); });
     examples->addSeparator();
     AddExampleItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example &1 graphically"),
                    [this](QObject* sender) { Beispiel3Click(sender); });
@@ -496,14 +500,8 @@ void RegisterRightTriangleWindow() {
       kRightTrianglePrintMode, [] { return QStringLiteral("Right-angled triangle"); },
       [] { return Form68 ? Form68->ListingEntries() : QStringList(); });
 
-  LayoutWindowRow layout;
-  layout.position = 24;
-  layout.windowClass = kRightTriangleWindow.ClassName();
-  layout.current = [] { return Form68.data(); };
-  layout.section = QStringLiteral("U68");
-  layout.sectionIndex = kRightTriangleSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  LayoutWindowRow layout = FigureLayoutRow(
+      kRightTriangleWindow, [] { return Form68.data(); }, 24, kRightTriangleSection);
   layout.run = [](int, QObject*) {
     if (Form68) Form68->Beispiel3Click(Form68->Item(QStringLiteral("Beispiel3")));
   };
@@ -515,11 +513,9 @@ void RegisterRightTriangleWindow() {
                     QStringLiteral("1 Blue, 2 Black d, 3 Fuchsia d, 4 Purple, 5 Green b, 6 Yellow · ASLT..I · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kRightTriangleWindow.ClassName();
-  colours.current = [] { return Form68.data(); };
+  ExampleColourRow colours = FigureColourRow(
+      kRightTriangleWindow, [] { return Form68.data(); }, kRightTriangleSection);
   colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4")};
-  colours.sectionIndex = kRightTriangleSection;
   colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Purple, 4 Fuchsia, 5 Gray, 6 Green, 7 Maroon, 8 Olive");
   colours.solidFrom = 1;
   colours.solidTo = 7;
