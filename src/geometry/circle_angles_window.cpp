@@ -134,11 +134,7 @@ class CirclePicture : public QWidget {
 };
 
 TopicWindowRow AnglesInCircleRow() {
-  TopicWindowRow row;
-  row.windowClass = kCircleAnglesWindow.ClassName();
-  row.objectName = kCircleAnglesWindow.ObjectName();
-  row.caption = QStringLiteral("Angles and triangles in a circle");
-  row.statusText = QStringLiteral(" Angles and triangles in a circle");
+  TopicWindowRow row = FigureWindowRow(kCircleAnglesWindow, QStringLiteral("Angles and triangles in a circle"));
   row.statusMoments = kStatusAtCreation;
   row.styleSection = kAnglesInCircleSection;
   row.helpContext = kAnglesInCircleHelp;

@@ -90,11 +90,7 @@ void AlignTyped(const QList<MaskEdit*>& fields) {
 }
 
 TopicWindowRow CircleLinePointRow() {
-  TopicWindowRow row;
-  row.windowClass = kCircleLinePointWindow.ClassName();
-  row.objectName = kCircleLinePointWindow.ObjectName();
-  row.caption = QStringLiteral("Circle - Straight line - Point");
-  row.statusText = QStringLiteral(" Circle - Straight line - Point");
+  TopicWindowRow row = FigureWindowRow(kCircleLinePointWindow, QStringLiteral("Circle - Straight line - Point"));
   row.statusMoments = kStatusAtActivation;
   row.styleSection = kCircleLinePointSection;
   row.helpContext = kCircleLinePointHelp;

@@ -84,11 +84,8 @@ class CirclePartPicture : public QWidget {
 };
 
 TopicWindowRow CirclePartsRow() {
-  TopicWindowRow row;
-  row.windowClass = kCircleSegmentSectorWindow.ClassName();
-  row.objectName = kCircleSegmentSectorWindow.ObjectName();
-  row.caption = QStringLiteral("Circular segment - Circular section");
-  row.statusText = QStringLiteral(" Circular segment - Circular section");
+  TopicWindowRow row =
+      FigureWindowRow(kCircleSegmentSectorWindow, QStringLiteral("Circular segment - Circular section"));
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kCirclePartsSection;
   row.helpContext = kCirclePartsHelp;

@@ -82,10 +82,9 @@ class SphericalTrianglePicture : public QWidget {
 };
 
 TopicWindowRow CoordinatesRow() {
-  TopicWindowRow row;
-  row.windowClass = kCoordinatesEulerTriangleWindow.ClassName();
-  row.objectName = kCoordinatesEulerTriangleWindow.ObjectName();
-  row.caption = QStringLiteral("Coordinate systems - Eulers' triangle");
+  TopicWindowRow row =
+      FigureWindowRow(kCoordinatesEulerTriangleWindow, QStringLiteral("Coordinate systems - Eulers' triangle"));
+  // The status text spells the apostrophe as the caption does not.
   row.statusText = QStringLiteral(" Coordinate systems - Eulers` triangle");
   row.statusMoments = kStatusAtPaint;
   row.helpContext = kCoordinatesHelp;

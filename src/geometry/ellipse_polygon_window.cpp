@@ -129,11 +129,7 @@ class HexagonPicture : public QWidget {
 };
 
 TopicWindowRow EllipsePolygonRow() {
-  TopicWindowRow row;
-  row.windowClass = kEllipsePolygonWindow.ClassName();
-  row.objectName = kEllipsePolygonWindow.ObjectName();
-  row.caption = QStringLiteral("Ellipse - Regular polygon");
-  row.statusText = QStringLiteral(" Ellipse - Regular polygon");
+  TopicWindowRow row = FigureWindowRow(kEllipsePolygonWindow, QStringLiteral("Ellipse - Regular polygon"));
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kEllipsePolygonSection;
   row.helpContext = kEllipsePolygonHelp;

@@ -128,6 +128,15 @@ void FigureWindowFrame::ClearNamedFields(const QList<MaskEdit*>& fields) {
   ClearMaskedFields(fields);
 }
 
+TopicWindowRow FigureWindowRow(const WindowKey& window, const QString& caption) {
+  TopicWindowRow row;
+  row.windowClass = window.ClassName();
+  row.objectName = window.ObjectName();
+  row.caption = caption;
+  row.statusText = u' ' + caption;
+  return row;
+}
+
 // ---- Rows with the graph window -------------------------------------------------------------------
 
 LayoutWindowRow FigureLayoutRow(const WindowKey& window, FormLookup current, int position, int section) {

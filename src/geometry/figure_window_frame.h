@@ -82,6 +82,10 @@ class FigureWindowFrame : public TopicWindowFrame {
   QFrame* topPanel_ = nullptr;
 };
 
+// The row of a figure window: its class and object name, its caption, and the caption with a leading
+// blank as its status text.
+TopicWindowRow FigureWindowRow(const WindowKey& window, const QString& caption);
+
 // ---- Rows with the graph window -------------------------------------------------------------------
 
 // A figure window's row of the layout run with what all of them fill alike: the window's class, its

@@ -90,11 +90,7 @@ class GeneralTrianglePicture : public QWidget {
 };
 
 TopicWindowRow GeneralTriangleWindowRow() {
-  TopicWindowRow row;
-  row.windowClass = kGeneralTriangleWindow.ClassName();
-  row.objectName = kGeneralTriangleWindow.ObjectName();
-  row.caption = QStringLiteral("General triangle");
-  row.statusText = QStringLiteral(" General triangle");
+  TopicWindowRow row = FigureWindowRow(kGeneralTriangleWindow, QStringLiteral("General triangle"));
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kGeneralTriangleSection;
   row.helpContext = kGeneralTriangleHelp;

@@ -71,11 +71,7 @@ constexpr PolygonRowLook kPolygonRowLooks[] = {
 };
 
 TopicWindowRow PolygonRow() {
-  TopicWindowRow row;
-  row.windowClass = kPolygonsWindow.ClassName();
-  row.objectName = kPolygonsWindow.ObjectName();
-  row.caption = QStringLiteral("Polygons");
-  row.statusText = QStringLiteral(" Polygons");
+  TopicWindowRow row = FigureWindowRow(kPolygonsWindow, QStringLiteral("Polygons"));
   row.statusMoments = kStatusAtCreation;
   row.styleSection = kPolygonSection;
   row.helpContext = kPolygonHelp;

@@ -144,11 +144,7 @@ class QuadKindPicture : public QWidget {
 };
 
 TopicWindowRow QuadrilateralWindowRow() {
-  TopicWindowRow row;
-  row.windowClass = kQuadrilateralWindow.ClassName();
-  row.objectName = kQuadrilateralWindow.ObjectName();
-  row.caption = QStringLiteral("Quadrilateral");
-  row.statusText = QStringLiteral(" Quadrilateral");
+  TopicWindowRow row = FigureWindowRow(kQuadrilateralWindow, QStringLiteral("Quadrilateral"));
   row.statusMoments = kStatusAtCreation;
   row.styleSection = kQuadrilateralSection;
   row.helpContext = kQuadrilateralHelp;

@@ -84,11 +84,7 @@ class RightTrianglePicture : public QWidget {
 };
 
 TopicWindowRow RightTriangleWindowRow() {
-  TopicWindowRow row;
-  row.windowClass = kRightTriangleWindow.ClassName();
-  row.objectName = kRightTriangleWindow.ObjectName();
-  row.caption = QStringLiteral("Right-angled triangle");
-  row.statusText = QStringLiteral(" Right-angled triangle");
+  TopicWindowRow row = FigureWindowRow(kRightTriangleWindow, QStringLiteral("Right-angled triangle"));
   row.statusMoments = kStatusAtCreation;
   row.styleSection = kRightTriangleSection;
   row.helpContext = kRightTriangleHelp;
