@@ -55,6 +55,11 @@ void ClearMaskedFields(const QList<MaskEdit*>& fields) {
   }
 }
 
+void SetCheckBoxes(std::initializer_list<QCheckBox*> ticked, std::initializer_list<QCheckBox*> unticked) {
+  for (QCheckBox* box : ticked) box->setChecked(true);
+  for (QCheckBox* box : unticked) box->setChecked(false);
+}
+
 // ---- The frame -------------------------------------------------------------------------------------
 
 QFrame* FigureWindowFrame::NewTopPanel(const QString& name) {
@@ -222,6 +227,14 @@ void ShowLedgersWithExcircles(QCheckBox* excircles, QCheckBox* ledgers) {
     ledgers->setVisible(false);
     ledgers->setChecked(false);
   }
+}
+
+QStringList TriangleSlotNumbers(const TriangleLineBoxValues& boxes) {
+  const char* const numbers[] = {"1", "2", "3", "4", "5", "6", "7"};
+  QStringList numbered = {QStringLiteral("0")};
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    if (boxes[i]->isChecked()) numbered << QString::fromLatin1(numbers[i]);
+  return numbered;
 }
 
 int AddSideResultRows(QGridLayout* grid, QWidget* box, std::initializer_list<SideResultRow> rows, int firstRow,

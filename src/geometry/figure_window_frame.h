@@ -7,8 +7,10 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "core/topic_forms.h"  // FormLookup
 #include "core/window_keys.h"
@@ -36,6 +38,8 @@ QLabel* NewResultLabel(QWidget* parent, const QString& name, int minimumWidth, b
 QLabel* NewSampleLabel(QWidget* parent, const QString& name, QSize size);
 // The field's text without its blanks at either end, as the listings show it.
 QString TrimmedFieldText(const MaskEdit* field);
+// Ticks the boxes `ticked` and clears the boxes `unticked`.
+void SetCheckBoxes(std::initializer_list<QCheckBox*> ticked, std::initializer_list<QCheckBox*> unticked);
 // Empties the fields with their masks removed.
 void ClearMaskedFields(const QList<MaskEdit*>& fields);
 
@@ -99,6 +103,7 @@ ExampleColourRow FigureColourRow(const WindowKey& window, FormLookup current, in
 // The check boxes of the triangle's lines and circles: Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M,
 // Chb_Ankreise.
 using TriangleLineBoxes = std::array<QCheckBox**, 7>;
+using TriangleLineBoxValues = std::array<const QCheckBox*, 7>;
 // The box "Display": `triangleCaption` with the sample Image1, then the line boxes with Image2 to
 // Image7 and Image9.
 QGroupBox* NewTriangleDisplayBox(QWidget* parent, const QString& name, const QString& triangleCaption,
@@ -108,6 +113,10 @@ QGroupBox* NewTriangleOptionsBox(QWidget* parent, const QString& name, QCheckBox
                                  QCheckBox*& values, QCheckBox*& ledgers);
 // The ledgers option is there only while the excircles are drawn.
 void ShowLedgersWithExcircles(QCheckBox* excircles, QCheckBox* ledgers);
+
+// The slot numbers the triangle painter draws: "0" for the triangle, then 1 to 7 for the ticked line
+// boxes.
+QStringList TriangleSlotNumbers(const TriangleLineBoxValues& boxes);
 
 // A result row with one label for each side, a, b and c.
 struct SideResultRow {

@@ -538,11 +538,7 @@ void TForm69::Btn_GraphClick(QObject* Sender) {
   }
   FunctionTermsHandedOver = 0;
   if (ScalingType == 1 || ScalingType == 3) EqualScaling = 1;
-  SlotNumbers = {QStringLiteral("0")};
-  const std::pair<QCheckBox*, const char*> slotOfBox[] = {{Chb_W, "1"}, {Chb_S, "2"}, {Chb_In, "3"}, {Chb_Um, "4"},
-                                                      {Chb_H, "5"}, {Chb_M, "6"}, {Chb_Ankreise, "7"}};
-  for (const auto& [box, slot] : slotOfBox)
-    if (box->isChecked()) SlotNumbers << QString::fromLatin1(slot);
+  SlotNumbers = TriangleSlotNumbers({Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M, Chb_Ankreise});
   TriangleGraph = 1;
   ShowGraphWindowModally([] {
     SlotNumbers.clear();
@@ -552,11 +548,6 @@ void TForm69::Btn_GraphClick(QObject* Sender) {
 }
 
 // ---- Examples -----------------------------------------------------------------------------------------
-
-void TForm69::SetOptions(std::initializer_list<QCheckBox*> ticked, std::initializer_list<QCheckBox*> unticked) {
-  for (QCheckBox* box : ticked) box->setChecked(true);
-  for (QCheckBox* box : unticked) box->setChecked(false);
-}
 
 void TForm69::TypeCoordinates(const std::array<const char*, 6>& texts) {
   SetDecimalEditMasks(CoordinateFields(), kPointMask);
@@ -587,7 +578,7 @@ void TForm69::Beispiel3Click(QObject* Sender) {
   ExampleRunning = 1;
   Rg_Linie_Winkel->setChecked(true);
   ShowGraphText = 1;
-  SetOptions({Chb_Text, Chb_W, Chb_S, Chb_In}, {Chb_Ankreise, Chb_Um, Chb_H, Chb_M, Chb_Color, Chb_Werte});
+  SetCheckBoxes({Chb_Text, Chb_W, Chb_S, Chb_In}, {Chb_Ankreise, Chb_Um, Chb_H, Chb_M, Chb_Color, Chb_Werte});
   Btn_LeerenClick();
   Ed_a->SetText(QStringLiteral("8"));
   Ed_c->SetText(QStringLiteral("12"));
@@ -601,7 +592,7 @@ void TForm69::Beispiel5Click(QObject* Sender) {
   ExampleRunning = 1;
   SetExampleColours(Sender);
   Rg_Linie_Winkel->setChecked(true);
-  SetOptions({Chb_Text, Chb_Color, Chb_Werte}, {Chb_Ankreise, Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M});
+  SetCheckBoxes({Chb_Text, Chb_Color, Chb_Werte}, {Chb_Ankreise, Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M});
   Btn_LeerenClick();
   Ed_b->SetText(QStringLiteral("10"));
   Ed_c->SetText(QStringLiteral("6"));
@@ -618,7 +609,7 @@ void TForm69::Beispiel4Click(QObject* Sender) {
   SetExampleColours(Sender);
   Rg_Drei_Punkte->setChecked(true);
   ShowGraphText = 1;
-  SetOptions({Chb_Text, Chb_W, Chb_S, Chb_In, Chb_Um, Chb_Werte}, {Chb_Ankreise, Chb_H, Chb_M, Chb_Color});
+  SetCheckBoxes({Chb_Text, Chb_W, Chb_S, Chb_In, Chb_Um, Chb_Werte}, {Chb_Ankreise, Chb_H, Chb_M, Chb_Color});
   Btn_LeerenClick();
   TypeCoordinates({"-4", "6", "6", "1", "-1", "-4"});
   AlignMaskEditTextsBlankZero(CoordinateFields());
@@ -633,7 +624,7 @@ void TForm69::Beispiel6Click(QObject* Sender) {
   ExampleRunning = 1;
   SetExampleColours(Sender);
   Rg_Drei_Punkte->setChecked(true);
-  SetOptions({Chb_Ankreise, Chb_Text, Chb_In, Chb_Um}, {Chb_W, Chb_S, Chb_H, Chb_M, Chb_Color, Chb_Werte});
+  SetCheckBoxes({Chb_Ankreise, Chb_Text, Chb_In, Chb_Um}, {Chb_W, Chb_S, Chb_H, Chb_M, Chb_Color, Chb_Werte});
   Btn_LeerenClick();
   TypeCoordinates({"0", "6", "-6", "2", "4", "-4"});
   AlignMaskEditTextsOrZero(CoordinateFields());

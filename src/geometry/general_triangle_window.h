@@ -106,7 +106,6 @@ class TForm69 : public FigureWindowFrame {
   void ShowElementResults();
   void ShowPointResults();
   void UpdateGraphButton();
-  void SetOptions(std::initializer_list<QCheckBox*> ticked, std::initializer_list<QCheckBox*> unticked);
   void TypeCoordinates(const std::array<const char*, 6>& texts);
 
   std::array<MaskEdit*, 6> elements_{};

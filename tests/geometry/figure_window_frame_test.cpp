@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <memory>
+#include <array>
 
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
@@ -138,6 +139,15 @@ TEST_F(FigureWindowFrameTest, RowsTakeTheWindowsKeyAndItsNumber) {
       kCircleLinePointWindow, [] { return nullptr; }, 5);
   EXPECT_EQ(colours.windowClass, QStringLiteral("TForm97"));
   EXPECT_EQ(colours.sectionIndex, 5);
+}
+
+TEST_F(FigureWindowFrameTest, TriangleSlotsAreTheTriangleAndTheTickedLines) {
+  std::array<QCheckBox, 7> boxes;
+  TriangleLineBoxValues values{};
+  for (std::size_t i = 0; i < boxes.size(); ++i) values[i] = &boxes[i];
+  EXPECT_EQ(TriangleSlotNumbers(values), QStringList{QStringLiteral("0")});
+  SetCheckBoxes({&boxes[1], &boxes[6]}, {&boxes[0]});
+  EXPECT_EQ(TriangleSlotNumbers(values), (QStringList{QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("7")}));
 }
 
 }  // namespace

@@ -368,11 +368,7 @@ void TForm68::Btn_GraphClick() {
   RightTriangleVertexY = {0, values_.h, 0};
   RightTriangleVertexX = {values_.c, values_.q, 0};
   if (ScalingType == 1 || ScalingType == 3) EqualScaling = 1;
-  SlotNumbers = {QStringLiteral("0")};
-  const std::pair<QCheckBox*, const char*> slotOfBox[] = {{Chb_W, "1"}, {Chb_S, "2"}, {Chb_In, "3"}, {Chb_Um, "4"},
-                                                          {Chb_H, "5"}, {Chb_M, "6"}, {Chb_Ankreise, "7"}};
-  for (const auto& [box, slot] : slotOfBox)
-    if (box->isChecked()) SlotNumbers << QString::fromLatin1(slot);
+  SlotNumbers = TriangleSlotNumbers({Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M, Chb_Ankreise});
   TriangleGraph = 1;
   FunctionTermsHandedOver = 0;
   ShowGraphWindowModally([] {
@@ -383,11 +379,6 @@ void TForm68::Btn_GraphClick() {
 }
 
 // ---- Examples -----------------------------------------------------------------------------------------
-
-void TForm68::SetOptions(std::initializer_list<QCheckBox*> ticked, std::initializer_list<QCheckBox*> unticked) {
-  for (QCheckBox* box : ticked) box->setChecked(true);
-  for (QCheckBox* box : unticked) box->setChecked(false);
-}
 
 void TForm68::TypeExample(const char* c, const char* a) {
   Btn_LeerenClick();
@@ -410,7 +401,7 @@ void TForm68::Beispiel2Click() {
 void TForm68::Beispiel3Click(QObject*) {
   ExampleRunning = 1;
   ShowGraphText = 1;
-  SetOptions({Chb_Werte, Chb_Text, Chb_W, Chb_S, Chb_In, Chb_Um}, {Chb_Ankreise, Chb_H, Chb_M, Chb_Color});
+  SetCheckBoxes({Chb_Werte, Chb_Text, Chb_W, Chb_S, Chb_In, Chb_Um}, {Chb_Ankreise, Chb_H, Chb_M, Chb_Color});
   TypeExample("12", "6");
   Btn_BerechnenClick();
   if (results_) Btn_GraphClick();
@@ -422,7 +413,7 @@ void TForm68::Beispiel4Click(QObject* Sender) {
   ExampleRunning = 1;
   SetExampleColours(Sender);
   ShowGraphText = 1;
-  SetOptions({Chb_Text, Chb_Color}, {Chb_Ankreise, Chb_Werte, Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M});
+  SetCheckBoxes({Chb_Text, Chb_Color}, {Chb_Ankreise, Chb_Werte, Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M});
   TypeExample("12", "8");
   Btn_BerechnenClick();
   if (results_) Btn_GraphClick();

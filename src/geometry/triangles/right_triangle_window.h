@@ -84,7 +84,6 @@ class TForm68 : public FigureWindowFrame {
   void Refuse(int message);
   void ShowRightTriangleResults();
   void UpdateGraphButton();
-  void SetOptions(std::initializer_list<QCheckBox*> ticked, std::initializer_list<QCheckBox*> unticked);
   void TypeExample(const char* c, const char* a);
 
   std::array<MaskEdit*, kRightTriangleQuantities> fields_{};
