@@ -134,11 +134,7 @@ class CirclePicture : public QWidget {
 };
 
 TopicWindowRow AnglesInCircleRow() {
-  TopicWindowRow row;
-  row.windowClass = kCircleAnglesWindow.ClassName();
-  row.objectName = kCircleAnglesWindow.ObjectName();
-  row.caption = QStringLiteral("Angles and triangles in a circle");
-  row.statusText = QStringLiteral(" Angles and triangles in a circle");
+  TopicWindowRow row = FigureWindowRow(kCircleAnglesWindow, QStringLiteral("Angles and triangles in a circle"));
   row.statusMoments = kStatusAtCreation;
   row.styleSection = kAnglesInCircleSection;
   row.helpContext = kAnglesInCircleHelp;
@@ -164,7 +160,7 @@ MaskEdit* NewAngleField(QWidget* picture, const QString& name, QRect place, int 
 
 }  // namespace
 
-TForm71::TForm71(QWidget* parent) : TopicWindowFrame(AnglesInCircleRow(), parent) {
+TForm71::TForm71(QWidget* parent) : FigureWindowFrame(AnglesInCircleRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -172,11 +168,8 @@ TForm71::TForm71(QWidget* parent) : TopicWindowFrame(AnglesInCircleRow(), parent
 TForm71::~TForm71() = default;
 
 void TForm71::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QGridLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
+  Pan_Oben = NewTopPanel();
+  auto* top = NewPanelGrid(Pan_Oben);
 
   auto* modes = new QButtonGroup(this);
   auto* triangleBox = new QGroupBox(Pan_Oben);
@@ -253,15 +246,10 @@ void TForm71::BuildControls() {
   connect(Btn_Dreieck, &QPushButton::clicked, this, [this] { Btn_DreieckClick(); });
   connect(Btn_Kreis, &QPushButton::clicked, this, [this] { Btn_KreisClick(); });
 
-  QWidget* previous = nullptr;
-  for (int n : kTriangleTabOrder) {
-    if (previous) setTabOrder(previous, Ed(n));
-    previous = Ed(n);
-  }
-  for (int n : kCircleTabOrder) {
-    setTabOrder(previous, Ed_Kreis(n));
-    previous = Ed_Kreis(n);
-  }
+  QList<MaskEdit*> tabOrder;
+  for (int n : kTriangleTabOrder) tabOrder << Ed(n);
+  for (int n : kCircleTabOrder) tabOrder << Ed_Kreis(n);
+  ChainTabOrder(tabOrder);
 
   NumberFieldRow fields;
   fields.fields = TriangleFields() + CircleFields();
@@ -274,17 +262,15 @@ void TForm71::BuildControls() {
 }
 
 void TForm71::BuildMenus() {
-  AddCloseItem();
-  QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
-  AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &Triangle numerically"),
-          [this] { Beispiell11Click(); });
-  AddItem(examples, QStringLiteral("BeispielDreieckgraphisch1"), QStringLiteral("Example &Triangle graphically"),
-          [this] { BeispielDreieckgraphisch1Click(Item(QStringLiteral("BeispielDreieckgraphisch1"))); });
-  examples->addSeparator();
-  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &Circle"), [this] { Beispiel21Click(); });
-  AddExamplesII();
-  AddPrintMenu();
-  AddHelpItem();
+  BuildFigureMenus([this](QMenu* examples) {
+    AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &Triangle numerically"),
+            [this] { Beispiell11Click(); });
+    AddExampleItem(examples, QStringLiteral("BeispielDreieckgraphisch1"),
+                   QStringLiteral("Example &Triangle graphically"),
+                   [this](QObject* sender) { BeispielDreieckgraphisch1Click(sender); });
+    examples->addSeparator();
+    AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &Circle"), [this] { Beispiel21Click(); });
+  });
 }
 
 void TForm71::StartState() {
@@ -319,8 +305,7 @@ void TForm71::Rb_KreisClick() {
 
 void TForm71::LeaveAngleField(MaskEdit* field) {
   if (!NumberFieldFilled(field)) {
-    field->SetEditMask(QString());
-    field->clear();
+    ClearMaskedFields({field});
     return;
   }
   SetDecimalEditMasks({field}, kAngleMask);
@@ -331,10 +316,6 @@ QWidget* TForm71::NextAngleField(MaskEdit* field) const {
   if (field == Ed(14) && Rb_Dreieck->isChecked()) return Ed(1);
   if (field == Ed_Kreis(3) && Rb_Kreis->isChecked()) return Ed_Kreis(1);
   return nullptr;
-}
-
-void TForm71::FocusTopPanel() {
-  if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Commands -----------------------------------------------------------------------------------------
@@ -455,14 +436,8 @@ void RegisterAnglesInCircleWindow() {
   RegisterGraphTopicForm(kCircleAnglesWindow.ClassName(), Form71);
   RegisterAngleFigureSection();
 
-  LayoutWindowRow layout;
-  layout.position = 28;
-  layout.windowClass = kCircleAnglesWindow.ClassName();
-  layout.current = [] { return Form71.data(); };
-  layout.section = QStringLiteral("U71");
-  layout.sectionIndex = kAnglesInCircleSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  LayoutWindowRow layout = FigureLayoutRow(
+      kCircleAnglesWindow, [] { return Form71.data(); }, 28, kAnglesInCircleSection);
   layout.run = [](int, QObject* sender) {
     if (Form71) Form71->BeispielDreieckgraphisch1Click(sender);
   };
@@ -473,11 +448,9 @@ void RegisterAnglesInCircleWindow() {
                     QString::fromUtf8("1 Blue · ASLT..I · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kCircleAnglesWindow.ClassName();
-  colours.current = [] { return Form71.data(); };
+  ExampleColourRow colours = FigureColourRow(
+      kCircleAnglesWindow, [] { return Form71.data(); }, kAnglesInCircleSection);
   colours.items = {QStringLiteral("BeispielDreieckgraphisch1")};
-  colours.sectionIndex = kAnglesInCircleSection;
   colours.colours = QStringLiteral("1 Blue");
   colours.solidFrom = 1;
   colours.solidTo = 1;

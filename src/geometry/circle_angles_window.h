@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <array>
 
-#include "frames/topic_window_frame.h"
+#include "geometry/figure_window_frame.h"
 
 class QFrame;
 class QLabel;
@@ -22,7 +22,7 @@ class MaskEdit;
 inline constexpr int kAnglesInCircleSection = 20;
 inline constexpr int kAnglesInCircleHelp = 3200;
 
-class TForm71 : public TopicWindowFrame {
+class TForm71 : public FigureWindowFrame {
   Q_OBJECT
 
  public:
@@ -71,7 +71,6 @@ class TForm71 : public TopicWindowFrame {
   void RunTriangleCalculation(bool fromGraphButton);
   void LeaveAngleField(MaskEdit* field);
   QWidget* NextAngleField(MaskEdit* field) const;
-  void FocusTopPanel();
 
   std::array<MaskEdit*, 14> triangle_{};
   std::array<MaskEdit*, 4> circle_{};

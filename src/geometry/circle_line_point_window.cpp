@@ -90,11 +90,7 @@ void AlignTyped(const QList<MaskEdit*>& fields) {
 }
 
 TopicWindowRow CircleLinePointRow() {
-  TopicWindowRow row;
-  row.windowClass = kCircleLinePointWindow.ClassName();
-  row.objectName = kCircleLinePointWindow.ObjectName();
-  row.caption = QStringLiteral("Circle - Straight line - Point");
-  row.statusText = QStringLiteral(" Circle - Straight line - Point");
+  TopicWindowRow row = FigureWindowRow(kCircleLinePointWindow, QStringLiteral("Circle - Straight line - Point"));
   row.statusMoments = kStatusAtActivation;
   row.styleSection = kCircleLinePointSection;
   row.helpContext = kCircleLinePointHelp;
@@ -119,7 +115,7 @@ QLabel* NewText(QWidget* parent, const QString& text, const char* name = nullptr
 
 }  // namespace
 
-TForm97::TForm97(QWidget* parent) : TopicWindowFrame(CircleLinePointRow(), parent) {
+TForm97::TForm97(QWidget* parent) : FigureWindowFrame(CircleLinePointRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -128,11 +124,7 @@ TForm97::~TForm97() = default;
 
 void TForm97::BuildControls() {
   for (std::size_t f = 0; f < kCircleFieldCount; ++f) {
-    auto* field = new MaskEdit(this);
-    field->setObjectName(QString::fromLatin1(kFieldNames[f]));
-    field->setAlignment(Qt::AlignRight);
-    field->setFixedWidth(84);
-    fields_[f] = field;
+    fields_[f] = NewQuantityField(this, QString::fromLatin1(kFieldNames[f]), 84);
   }
   for (std::size_t l = 0; l < kCircleLabelCount; ++l) labels_[l] = NewText(this, {}, kLabelNames[l]);
   // The result labels carry their own names until a calculation writes them (the sheet tells so).
@@ -140,11 +132,8 @@ void TForm97::BuildControls() {
   ResultLabel(L::Lbl_KreisTang)->setText(QStringLiteral("Circle tangents through P :"));
   ResultLabel(L::Lbl_Ber_Pkt)->setText(QStringLiteral("Touch point :"));
 
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QGridLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
+  Pan_Oben = NewTopPanel();
+  auto* top = NewPanelGrid(Pan_Oben);
 
   // The first circle in its three forms.
   auto* circle = new QGroupBox(QStringLiteral("1st circle"), Pan_Oben);
@@ -356,11 +345,7 @@ void TForm97::BuildControls() {
   });
 
   // Tab order: the first circle's forms, point, line, second circle.
-  QWidget* previous = nullptr;
-  for (MaskEdit* f : Fields()) {
-    if (previous) setTabOrder(previous, f);
-    previous = f;
-  }
+  ChainTabOrder(Fields());
 
   NumberFieldRow row;
   row.fields = Fields();
@@ -376,20 +361,16 @@ void TForm97::BuildControls() {
 }
 
 void TForm97::BuildMenus() {
-  AddCloseItem();
-  QMenu* examples = AddMenu(QStringLiteral("BeispielI1"), QStringLiteral("&Example I"));
-  for (int n = 1; n <= 3; ++n)
-    AddItem(examples, QStringLiteral("Beispiel%1N").arg(n), QStringLiteral("Example &%1 numerically").arg(n),
-            [this, n] { RunExample(n, false); });
-  examples->addSeparator();
-  for (int n = 1; n <= 3; ++n) {
-    const QString name = QStringLiteral("Beispiel%1G").arg(n);
-    AddItem(examples, name, QStringLiteral("Example &%1 graphically").arg(n),
-            [this, n, name] { RunExample(n, true, Item(name)); });
-  }
-  AddExamplesII();
-  AddPrintMenu();
-  AddHelpItem();
+  const auto examples = [this](QMenu* menu) {
+    for (int n = 1; n <= 3; ++n)
+      AddItem(menu, QStringLiteral("Beispiel%1N").arg(n), QStringLiteral("Example &%1 numerically").arg(n),
+              [this, n] { RunExample(n, false); });
+    menu->addSeparator();
+    for (int n = 1; n <= 3; ++n)
+      AddExampleItem(menu, QStringLiteral("Beispiel%1G").arg(n), QStringLiteral("Example &%1 graphically").arg(n),
+                     [this, n](QObject* sender) { RunExample(n, true, sender); });
+  };
+  BuildFigureMenus(examples, QStringLiteral("BeispielI1"), QStringLiteral("&Example I"));
 }
 
 void TForm97::SetMasks() {
@@ -665,14 +646,8 @@ void RegisterCircleLinePointWindow() {
     return Form97->SheetFields();
   }));
 
-  LayoutWindowRow layout;
-  layout.position = 31;
-  layout.windowClass = kCircleLinePointWindow.ClassName();
-  layout.current = [] { return Form97.data(); };
-  layout.section = QStringLiteral("U97");
-  layout.sectionIndex = kCircleLinePointSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  LayoutWindowRow layout = FigureLayoutRow(
+      kCircleLinePointWindow, [] { return Form97.data(); }, 31, kCircleLinePointSection);
   layout.run = [](int, QObject*) {
     if (Form97) Form97->Beispiel3GClick(Form97->Item(QStringLiteral("Beispiel3G")));
   };
@@ -683,11 +658,9 @@ void RegisterCircleLinePointWindow() {
                     QString::fromUtf8("1 Blue, 2 Black d, 3 Fuchsia d, 4 Purple, 5 Green b · A.LTG.. · ax Red")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kCircleLinePointWindow.ClassName();
-  colours.current = [] { return Form97.data(); };
+  ExampleColourRow colours = FigureColourRow(
+      kCircleLinePointWindow, [] { return Form97.data(); }, kCircleLinePointSection);
   colours.items = {QStringLiteral("Beispiel1G"), QStringLiteral("Beispiel2G"), QStringLiteral("Beispiel3G")};
-  colours.sectionIndex = kCircleLinePointSection;
   colours.colours = QStringLiteral("1 Black, 2 Purple, 3 Green, 4 Blue, 5 Fuchsia");
   colours.solidFrom = 1;
   colours.solidTo = 5;

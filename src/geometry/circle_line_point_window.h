@@ -6,10 +6,10 @@
 #include <QPointer>
 #include <array>
 
-#include "frames/topic_window_frame.h"
 #include "geometry/circle_line_point.h"
 #include "geometry/circle_line_point_figure.h"
 #include "geometry/circle_reports.h"
+#include "geometry/figure_window_frame.h"
 
 class QCheckBox;
 class QFrame;
@@ -24,7 +24,7 @@ class MaskEdit;
 
 inline constexpr int kCircleLinePointHelp = 4000;
 
-class TForm97 : public TopicWindowFrame {
+class TForm97 : public FigureWindowFrame {
   Q_OBJECT
 
  public:

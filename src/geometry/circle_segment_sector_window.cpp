@@ -84,11 +84,8 @@ class CirclePartPicture : public QWidget {
 };
 
 TopicWindowRow CirclePartsRow() {
-  TopicWindowRow row;
-  row.windowClass = kCircleSegmentSectorWindow.ClassName();
-  row.objectName = kCircleSegmentSectorWindow.ObjectName();
-  row.caption = QStringLiteral("Circular segment - Circular section");
-  row.statusText = QStringLiteral(" Circular segment - Circular section");
+  TopicWindowRow row =
+      FigureWindowRow(kCircleSegmentSectorWindow, QStringLiteral("Circular segment - Circular section"));
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kCirclePartsSection;
   row.helpContext = kCirclePartsHelp;
@@ -111,33 +108,20 @@ TopicWindowRow CirclePartsRow() {
 }
 
 MaskEdit* NewCirclePartField(QWidget* parent, const char* name, int tag) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  field->setAlignment(Qt::AlignRight);
-  field->setFixedWidth(96);
-  SetFieldTag(field, tag);
-  return field;
+  return NewQuantityField(parent, QString::fromLatin1(name), 96, tag);
 }
 
 QLabel* NewCirclePartLabel(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setMinimumWidth(90);
-  return label;
+  return NewResultLabel(parent, QString::fromLatin1(name), 90, false);
 }
 
 QLabel* NewCirclePartSwatch(QWidget* parent, const char* name, QSize size) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setFixedSize(size);
-  return label;
+  return NewSampleLabel(parent, QString::fromLatin1(name), size);
 }
-
-QString CirclePartText(const MaskEdit* field) { return field->Text().trimmed(); }
 
 }  // namespace
 
-TForm76::TForm76(QWidget* parent) : TopicWindowFrame(CirclePartsRow(), parent) {
+TForm76::TForm76(QWidget* parent) : FigureWindowFrame(CirclePartsRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -155,11 +139,8 @@ QList<QLabel*> TForm76::ResultLabels() const {
 }
 
 void TForm76::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QGridLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
+  Pan_Oben = NewTopPanel();
+  auto* top = NewPanelGrid(Pan_Oben);
   const QString alpha(QChar(0x03b1));
   auto* halves = new QButtonGroup(this);
 
@@ -284,21 +265,13 @@ void TForm76::BuildControls() {
   Btn_Ausschnitt = NewButton(buttons, "Btn_Ausschnitt", "&Section");
   Btn_Segment = NewButton(buttons, "Btn_Segment", "S&egment");
   Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  buttons->addWidget(Btn_Fertig);
-  buttons->addStretch(1);
-  Image5 = NewHelpPicture(this, QStringLiteral("Image5"));
-  buttons->addWidget(Image5);
-  Root()->addLayout(buttons);
+  Image5 = EndButtonRow(buttons, QStringLiteral("Image5"));
   connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
   connect(Btn_Ausschnitt, &QPushButton::clicked, this, [this] { Btn_AusschnittClick(); });
   connect(Btn_Segment, &QPushButton::clicked, this, [this] { Btn_SegmentClick(); });
   connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
 
-  QWidget* previous = nullptr;
-  for (MaskEdit* field : SectionFields() + SegmentFields()) {
-    if (previous) setTabOrder(previous, field);
-    previous = field;
-  }
+  ChainTabOrder(SectionFields() + SegmentFields());
 
   for (const bool segmentHalf : {false, true}) {
     NumberFieldRow fields;
@@ -321,26 +294,23 @@ void TForm76::BuildControls() {
 }
 
 void TForm76::BuildMenus() {
-  AddCloseItem();
-  QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
-  AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &Circular section numerically"),
-          [this] { Beispiel1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example 1 Circular section graphically"),
-          [this] { Beispiel3Click(Item(QStringLiteral("Beispiel3"))); });
-  AddItem(examples, QStringLiteral("BeispielKreissegmentgraphisch1"),
-          QStringLiteral("Example 2 Circular section graphically"),
-          [this] { BeispielKreissegmentgraphisch1Click(Item(QStringLiteral("BeispielKreissegmentgraphisch1"))); });
-  examples->addSeparator();
-  AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &Circular segment numerically"),
-          [this] { Beispiel2Click(); });
-  AddItem(examples, QStringLiteral("Beispiel4"), QStringLiteral("Example 1 Circular segment graphically"),
-          [this] { Beispiel4Click(Item(QStringLiteral("Beispiel4"))); });
-  AddItem(examples, QStringLiteral("BeispielKreissegmentgraphisch2"),
-          QStringLiteral("Example 2 Circular segment graphically"),
-          [this] { BeispielKreissegmentgraphisch2Click(Item(QStringLiteral("BeispielKreissegmentgraphisch2"))); });
-  AddExamplesII();
-  AddPrintMenu();
-  AddHelpItem();
+  BuildFigureMenus([this](QMenu* examples) {
+    AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &Circular section numerically"),
+            [this] { Beispiel1Click(); });
+    AddExampleItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example 1 Circular section graphically"),
+                   [this](QObject* sender) { Beispiel3Click(sender); });
+    AddExampleItem(examples, QStringLiteral("BeispielKreissegmentgraphisch1"),
+                   QStringLiteral("Example 2 Circular section graphically"),
+                   [this](QObject* sender) { BeispielKreissegmentgraphisch1Click(sender); });
+    examples->addSeparator();
+    AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &Circular segment numerically"),
+            [this] { Beispiel2Click(); });
+    AddExampleItem(examples, QStringLiteral("Beispiel4"), QStringLiteral("Example 1 Circular segment graphically"),
+                   [this](QObject* sender) { Beispiel4Click(sender); });
+    AddExampleItem(examples, QStringLiteral("BeispielKreissegmentgraphisch2"),
+                   QStringLiteral("Example 2 Circular segment graphically"),
+                   [this](QObject* sender) { BeispielKreissegmentgraphisch2Click(sender); });
+  });
 }
 
 void TForm76::StartState() {
@@ -354,13 +324,8 @@ void TForm76::StartState() {
 }
 
 void TForm76::changeEvent(QEvent* event) {
-  TopicWindowFrame::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-  if (QGuiApplication::mouseButtons() == Qt::NoButton) FocusTopPanel();
-}
-
-void TForm76::FocusTopPanel() {
-  if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
+  FigureWindowFrame::changeEvent(event);
+  FocusTopPanelOnActivation(event);
 }
 
 int TForm76::CountGivenSectionFields() const {
@@ -396,10 +361,7 @@ void TForm76::Rb_SegmentClick() {
 }
 
 void TForm76::Btn_LoeschenClick() {
-  for (MaskEdit* field : SectionFields() + SegmentFields()) {
-    field->SetEditMask(QString());
-    field->clear();
-  }
+  ClearMaskedFields(SectionFields() + SegmentFields());
   ClearResults();
   Btn_Graph->setEnabled(false);
 }
@@ -521,23 +483,9 @@ void TForm76::Beispiel2Click() {
   FocusTopPanel();
 }
 
-namespace {
-
-// The frame of a graphical example: example colours, the legend shown, the user's styles back after.
-template <class Run>
-void RunGraphicalCirclePartExample(QObject* sender, Run run) {
-  ExampleRunning = 1;
-  SetExampleColours(sender);
-  ShowGraphText = 1;
-  run();
-  ExampleRunning = 0;
-  RestoreSectionStyles();
-}
-
-}  // namespace
-
 void TForm76::Beispiel3Click(QObject* Sender) {
-  RunGraphicalCirclePartExample(Sender, [this] {
+  RunGraphicalExample(Sender, [this] {
+    ShowGraphText = 1;
     FillExample(false, "6", "30", 1);
     if (Btn_Graph->isEnabled()) Btn_GraphClick();
   });
@@ -545,7 +493,8 @@ void TForm76::Beispiel3Click(QObject* Sender) {
 }
 
 void TForm76::BeispielKreissegmentgraphisch1Click(QObject* Sender) {
-  RunGraphicalCirclePartExample(Sender, [this] {
+  RunGraphicalExample(Sender, [this] {
+    ShowGraphText = 1;
     FillExample(false, "6", "30", 0);
     if (Btn_Graph->isEnabled()) Btn_GraphClick();
   });
@@ -553,7 +502,8 @@ void TForm76::BeispielKreissegmentgraphisch1Click(QObject* Sender) {
 }
 
 void TForm76::Beispiel4Click(QObject* Sender) {
-  RunGraphicalCirclePartExample(Sender, [this] {
+  RunGraphicalExample(Sender, [this] {
+    ShowGraphText = 1;
     FillExample(true, "6", "145", 1);
     if (Btn_Graph->isEnabled()) Btn_GraphClick();
   });
@@ -561,7 +511,8 @@ void TForm76::Beispiel4Click(QObject* Sender) {
 }
 
 void TForm76::BeispielKreissegmentgraphisch2Click(QObject* Sender) {
-  RunGraphicalCirclePartExample(Sender, [this] {
+  RunGraphicalExample(Sender, [this] {
+    ShowGraphText = 1;
     FillExample(true, "6", "120", 0);
     if (Btn_Graph->isEnabled()) Btn_GraphClick();
   });
@@ -579,20 +530,20 @@ QString TForm76::ListingTitle() const {
 QStringList TForm76::ListingEntries() const {
   const QString degree(QChar(0x00b0));
   const QString unit = QStringLiteral(" SU");
-  if (Rb_Ausschnitt->isChecked() && !CirclePartText(Ed_Radius_Ausschn).isEmpty())
-    return {QStringLiteral("Radius r: ") + CirclePartText(Ed_Radius_Ausschn),
-            QStringLiteral("Area segment ABM: ") + CirclePartText(Ed_Flaeche_Ausschn) + unit,
-            QStringLiteral("Perimeter circle p: ") + CirclePartText(Ed_Umfang_Kreis),
-            QStringLiteral("Angle alpha: ") + CirclePartText(Ed_Winkel_Ausschn) + degree,
-            QStringLiteral("Arc length a: ") + CirclePartText(Ed_Bogen_Ausschn),
+  if (Rb_Ausschnitt->isChecked() && !TrimmedFieldText(Ed_Radius_Ausschn).isEmpty())
+    return {QStringLiteral("Radius r: ") + TrimmedFieldText(Ed_Radius_Ausschn),
+            QStringLiteral("Area segment ABM: ") + TrimmedFieldText(Ed_Flaeche_Ausschn) + unit,
+            QStringLiteral("Perimeter circle p: ") + TrimmedFieldText(Ed_Umfang_Kreis),
+            QStringLiteral("Angle alpha: ") + TrimmedFieldText(Ed_Winkel_Ausschn) + degree,
+            QStringLiteral("Arc length a: ") + TrimmedFieldText(Ed_Bogen_Ausschn),
             QStringLiteral("Area circle: ") + Lbl_Kreis_Ges->text() + unit,
             QStringLiteral("Area circle segment AB: ") + Lbl_AB->text() + unit,
             QStringLiteral("Chord c: ") + Lbl_Sehne->text()};
   if (Rb_Segment->isChecked())
-    return {QStringLiteral("Radius r: ") + CirclePartText(Ed_Radius_Seg),
-            QStringLiteral("Area segment AB: ") + CirclePartText(Ed_Flaeche_Seg) + unit,
-            QStringLiteral("Height h: ") + CirclePartText(Ed_Hoehe_Seg),
-            QStringLiteral("Angle alpha: ") + CirclePartText(Ed_Winkel_Seg) + degree,
+    return {QStringLiteral("Radius r: ") + TrimmedFieldText(Ed_Radius_Seg),
+            QStringLiteral("Area segment AB: ") + TrimmedFieldText(Ed_Flaeche_Seg) + unit,
+            QStringLiteral("Height h: ") + TrimmedFieldText(Ed_Hoehe_Seg),
+            QStringLiteral("Angle alpha: ") + TrimmedFieldText(Ed_Winkel_Seg) + degree,
             QStringLiteral("Arc length a: ") + Lbl_Bogen->text(),
             QStringLiteral("Area circle A: ") + Lbl_Kreis_Ges_2->text() + unit,
             QStringLiteral("Area circular sector ABM: ") + Lbl_AB_2->text().trimmed() + unit,
@@ -609,14 +560,8 @@ void RegisterCircularSegmentWindow() {
       kCirclePartsPrintMode, [] { return Form76 ? Form76->ListingTitle() : QString(); },
       [] { return Form76 ? Form76->ListingEntries() : QStringList(); });
 
-  LayoutWindowRow layout;
-  layout.position = 27;
-  layout.windowClass = kCircleSegmentSectorWindow.ClassName();
-  layout.current = [] { return Form76.data(); };
-  layout.section = QStringLiteral("U76");
-  layout.sectionIndex = kCirclePartsSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  LayoutWindowRow layout = FigureLayoutRow(
+      kCircleSegmentSectorWindow, [] { return Form76.data(); }, 27, kCirclePartsSection);
   layout.run = [](int, QObject* sender) {
     if (Form76) Form76->Beispiel3Click(sender);
   };
@@ -628,12 +573,10 @@ void RegisterCircularSegmentWindow() {
                     QString::fromUtf8("2 Green, 3 Blue · ASLT..I · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kCircleSegmentSectorWindow.ClassName();
-  colours.current = [] { return Form76.data(); };
-  colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4"), QStringLiteral("BeispielKreissegmentgraphisch1"),
-                   QStringLiteral("BeispielKreissegmentgraphisch2")};
-  colours.sectionIndex = kCirclePartsSection;
+  ExampleColourRow colours = FigureColourRow(
+      kCircleSegmentSectorWindow, [] { return Form76.data(); }, kCirclePartsSection);
+  colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4"),
+                   QStringLiteral("BeispielKreissegmentgraphisch1"), QStringLiteral("BeispielKreissegmentgraphisch2")};
   colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green");
   colours.solidFrom = 1;
   colours.solidTo = 3;

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "frames/topic_window_frame.h"
+#include "geometry/figure_window_frame.h"
 
 class QCheckBox;
 class QFrame;
@@ -29,7 +29,7 @@ inline constexpr int kCirclePartsFill = 4;
 extern double CircleRadius, CirclePartArea, CirclePerimeter, CircleAngle, CircleArcLength, CircleChord,
     CircleArea, SectionSegmentArea, SegmentHeight, SegmentSectorArea;
 
-class TForm76 : public TopicWindowFrame {
+class TForm76 : public FigureWindowFrame {
   Q_OBJECT
 
  public:
@@ -103,7 +103,6 @@ class TForm76 : public TopicWindowFrame {
   void BuildMenus();
   void ClearResults();
   void Refuse(int message);
-  void FocusTopPanel();
   void FillExample(bool segment, const char* radius, const char* second, int graphicalBoxes);
 };
 

@@ -82,10 +82,9 @@ class SphericalTrianglePicture : public QWidget {
 };
 
 TopicWindowRow CoordinatesRow() {
-  TopicWindowRow row;
-  row.windowClass = kCoordinatesEulerTriangleWindow.ClassName();
-  row.objectName = kCoordinatesEulerTriangleWindow.ObjectName();
-  row.caption = QStringLiteral("Coordinate systems - Eulers' triangle");
+  TopicWindowRow row =
+      FigureWindowRow(kCoordinatesEulerTriangleWindow, QStringLiteral("Coordinate systems - Eulers' triangle"));
+  // The status text spells the apostrophe as the caption does not.
   row.statusText = QStringLiteral(" Coordinate systems - Eulers` triangle");
   row.statusMoments = kStatusAtPaint;
   row.helpContext = kCoordinatesHelp;
@@ -95,14 +94,7 @@ TopicWindowRow CoordinatesRow() {
   return row;
 }
 
-MaskEdit* NewField(QWidget* parent, const QString& name, int tag) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(name);
-  field->setAlignment(Qt::AlignRight);
-  field->setFixedWidth(96);
-  SetFieldTag(field, tag);
-  return field;
-}
+MaskEdit* NewField(QWidget* parent, const QString& name, int tag) { return NewQuantityField(parent, name, 96, tag); }
 
 QLabel* NewCaption(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -117,11 +109,9 @@ Extended FieldValue(const MaskEdit* field) {
   return NumberFromText(text).value_or(0);
 }
 
-QString Trimmed(const MaskEdit* field) { return field->Text().trimmed(); }
-
 }  // namespace
 
-TForm88::TForm88(QWidget* parent) : TopicWindowFrame(CoordinatesRow(), parent) {
+TForm88::TForm88(QWidget* parent) : FigureWindowFrame(CoordinatesRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -129,9 +119,7 @@ TForm88::TForm88(QWidget* parent) : TopicWindowFrame(CoordinatesRow(), parent) {
 TForm88::~TForm88() = default;
 
 void TForm88::BuildControls() {
-  Pan_oben = new QFrame(this);
-  Pan_oben->setObjectName(QStringLiteral("Pan_oben"));
-  Pan_oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_oben = NewTopPanel(QStringLiteral("Pan_oben"));
   auto* top = new QGridLayout(Pan_oben);
 
   auto* modes = new QButtonGroup(this);
@@ -209,18 +197,11 @@ void TForm88::BuildControls() {
   Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
   buttons->addWidget(Btn_Loeschen);
   buttons->addWidget(Btn_Berechnen);
-  buttons->addWidget(Btn_Fertig);
-  buttons->addStretch(1);
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image2")));
-  Root()->addLayout(buttons);
+  EndButtonRow(buttons, QStringLiteral("Image2"));
   connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
 
-  QWidget* previous = nullptr;
-  for (MaskEdit* field : CoordinateFields() + QList<MaskEdit*>{Ed_A, Ed_Alpha, Ed_B, Ed_Beta, Ed_C, Ed_Gamma}) {
-    if (previous) setTabOrder(previous, field);
-    previous = field;
-  }
+  ChainTabOrder(CoordinateFields() + QList<MaskEdit*>{Ed_A, Ed_Alpha, Ed_B, Ed_Beta, Ed_C, Ed_Gamma});
 
   NumberFieldRow coordinates;
   coordinates.fields = CoordinateFields();
@@ -255,12 +236,13 @@ void TForm88::BuildControls() {
 }
 
 void TForm88::BuildMenus() {
-  AddCloseItem();
-  QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
-  AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example C&oordinates"), [this] { Beispiell11Click(); });
-  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example Eulers' triangle"), [this] { Beispiel21Click(); });
-  AddPrintMenu();
-  AddHelpItem();
+  const auto examples = [this](QMenu* menu) {
+    AddItem(menu, QStringLiteral("Beispiell11"), QStringLiteral("Example C&oordinates"),
+            [this] { Beispiell11Click(); });
+    AddItem(menu, QStringLiteral("Beispiel21"), QStringLiteral("Example Eulers' triangle"),
+            [this] { Beispiel21Click(); });
+  };
+  BuildFigureMenus(examples, QStringLiteral("Beispiele1"), QStringLiteral("&Examples"), false);
 }
 
 void TForm88::StartState() {
@@ -272,16 +254,10 @@ void TForm88::StartState() {
 }
 
 void TForm88::changeEvent(QEvent* event) {
-  TopicWindowFrame::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-  // A click that activated the window has already put the focus where the user clicked.
-  if (QGuiApplication::mouseButtons() == Qt::NoButton) FocusTopPanel();
+  FigureWindowFrame::changeEvent(event);
+  if (!FocusTopPanelOnActivation(event)) return;
   AlignMaskEditTextsBlankZero(CoordinateFields());
   AlignMaskEditTextsBlankZero(TriangleFields());
-}
-
-void TForm88::FocusTopPanel() {
-  if (Pan_oben->isVisible() && Pan_oben->isEnabled()) Pan_oben->setFocus(Qt::OtherFocusReason);
 }
 
 int TForm88::KoordIndex() const { return Rg_Koord->checkedId(); }
@@ -400,30 +376,30 @@ QStringList TForm88::ListingEntries() const {
   const QString degree = QString(QChar(0x00b0));
   if (Rb_Kugel->isChecked())
     return {QStringLiteral("Sides: "),
-            QStringLiteral("a: ") + Trimmed(Ed_A) + degree,
-            QStringLiteral("b: ") + Trimmed(Ed_B) + degree,
-            QStringLiteral("c: ") + Trimmed(Ed_C) + degree,
+            QStringLiteral("a: ") + TrimmedFieldText(Ed_A) + degree,
+            QStringLiteral("b: ") + TrimmedFieldText(Ed_B) + degree,
+            QStringLiteral("c: ") + TrimmedFieldText(Ed_C) + degree,
             QString(),
             QStringLiteral("Angles: "),
-            QStringLiteral("Alpha: ") + Trimmed(Ed_Alpha) + degree,
-            QStringLiteral("Beta: ") + Trimmed(Ed_Beta) + degree,
-            QStringLiteral("Gamma: ") + Trimmed(Ed_Gamma) + degree,
+            QStringLiteral("Alpha: ") + TrimmedFieldText(Ed_Alpha) + degree,
+            QStringLiteral("Beta: ") + TrimmedFieldText(Ed_Beta) + degree,
+            QStringLiteral("Gamma: ") + TrimmedFieldText(Ed_Gamma) + degree,
             QString(),
             QStringLiteral("Spherical excess: ") + Lbl_Exzess->text()};
   return {QStringLiteral("Cartesian coordinates: "),
-          QStringLiteral("X: ") + Trimmed(Ed(1)),
-          QStringLiteral("Y: ") + Trimmed(Ed(4)),
-          QStringLiteral("Z: ") + Trimmed(Ed(7)),
+          QStringLiteral("X: ") + TrimmedFieldText(Ed(1)),
+          QStringLiteral("Y: ") + TrimmedFieldText(Ed(4)),
+          QStringLiteral("Z: ") + TrimmedFieldText(Ed(7)),
           QString(),
           QStringLiteral("Polar coordinates: "),
-          QStringLiteral("r: ") + Trimmed(Ed(2)),
-          QStringLiteral("alpha: ") + Trimmed(Ed(5)) + degree,
-          QStringLiteral("beta: ") + Trimmed(Ed(8)) + degree,
+          QStringLiteral("r: ") + TrimmedFieldText(Ed(2)),
+          QStringLiteral("alpha: ") + TrimmedFieldText(Ed(5)) + degree,
+          QStringLiteral("beta: ") + TrimmedFieldText(Ed(8)) + degree,
           QString(),
           QStringLiteral("Cylindrial coordinates: "),
-          QStringLiteral("r: ") + Trimmed(Ed(3)),
-          QStringLiteral("alpha: ") + Trimmed(Ed(6)) + degree,
-          QStringLiteral("z: ") + Trimmed(Ed(9))};
+          QStringLiteral("r: ") + TrimmedFieldText(Ed(3)),
+          QStringLiteral("alpha: ") + TrimmedFieldText(Ed(6)) + degree,
+          QStringLiteral("z: ") + TrimmedFieldText(Ed(9))};
 }
 
 void RegisterCoordinateWindow() {

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <array>
 
-#include "frames/topic_window_frame.h"
+#include "geometry/figure_window_frame.h"
 
 class QButtonGroup;
 class QFrame;
@@ -21,7 +21,7 @@ class MaskEdit;
 inline constexpr int kCoordinatesHelp = 4100;
 inline constexpr int kCoordinatesPrintMode = 19;
 
-class TForm88 : public TopicWindowFrame {
+class TForm88 : public FigureWindowFrame {
   Q_OBJECT
 
  public:
@@ -70,7 +70,6 @@ class TForm88 : public TopicWindowFrame {
   void BuildMenus();
   void ConvertCoordinates();
   void SolveTriangle();
-  void FocusTopPanel();
   void ClearFields(const QList<MaskEdit*>& fields);
 
   std::array<MaskEdit*, 9> coordinates_{};

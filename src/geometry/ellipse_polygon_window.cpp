@@ -129,11 +129,7 @@ class HexagonPicture : public QWidget {
 };
 
 TopicWindowRow EllipsePolygonRow() {
-  TopicWindowRow row;
-  row.windowClass = kEllipsePolygonWindow.ClassName();
-  row.objectName = kEllipsePolygonWindow.ObjectName();
-  row.caption = QStringLiteral("Ellipse - Regular polygon");
-  row.statusText = QStringLiteral(" Ellipse - Regular polygon");
+  TopicWindowRow row = FigureWindowRow(kEllipsePolygonWindow, QStringLiteral("Ellipse - Regular polygon"));
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kEllipsePolygonSection;
   row.helpContext = kEllipsePolygonHelp;
@@ -152,26 +148,16 @@ TopicWindowRow EllipsePolygonRow() {
 }
 
 MaskEdit* NewEllipseField(QWidget* parent, const char* name, int tag) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  field->setAlignment(Qt::AlignRight);
-  field->setFixedWidth(96);
-  SetFieldTag(field, tag);
-  return field;
+  return NewQuantityField(parent, QString::fromLatin1(name), 96, tag);
 }
 
 QLabel* NewEllipseLabel(QWidget* parent, const char* name, int minimumWidth = 90) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setMinimumWidth(minimumWidth);
-  return label;
+  return NewResultLabel(parent, QString::fromLatin1(name), minimumWidth, false);
 }
-
-QString EllipseFieldText(const MaskEdit* field) { return field->Text().trimmed(); }
 
 }  // namespace
 
-TForm70::TForm70(QWidget* parent) : TopicWindowFrame(EllipsePolygonRow(), parent) {
+TForm70::TForm70(QWidget* parent) : FigureWindowFrame(EllipsePolygonRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -187,11 +173,8 @@ QList<QLabel*> TForm70::ResultLabels() const {
 }
 
 void TForm70::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QGridLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
+  Pan_Oben = NewTopPanel();
+  auto* top = NewPanelGrid(Pan_Oben);
   auto* selectors = new QButtonGroup(this);
   const QString epsilon(QChar(0x03b5)), rho(QChar(0x03c1));
 
@@ -337,21 +320,13 @@ void TForm70::BuildControls() {
   Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
   Btn_Ellipse = NewButton(buttons, "Btn_Ellipse", "&Ellipse");
   Btn_Vieleck = NewButton(buttons, "Btn_Vieleck", "&Polygon");
-  buttons->addWidget(Btn_Fertig);
-  buttons->addStretch(1);
-  Image6 = NewHelpPicture(this, QStringLiteral("Image6"));
-  buttons->addWidget(Image6);
-  Root()->addLayout(buttons);
+  Image6 = EndButtonRow(buttons, QStringLiteral("Image6"));
   connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
   connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
   connect(Btn_Ellipse, &QPushButton::clicked, this, [this] { Btn_EllipseClick(Btn_Ellipse); });
   connect(Btn_Vieleck, &QPushButton::clicked, this, [this] { Btn_VieleckClick(); });
 
-  QWidget* previous = nullptr;
-  for (MaskEdit* field : EllipseFields() + QList<MaskEdit*>{Ed_Ecken_n, Ed_Ru}) {
-    if (previous) setTabOrder(previous, field);
-    previous = field;
-  }
+  ChainTabOrder(EllipseFields() + QList<MaskEdit*>{Ed_Ecken_n, Ed_Ru});
 
   NumberFieldRow ellipse;
   ellipse.fields = EllipseFields();
@@ -392,24 +367,23 @@ void TForm70::BuildControls() {
 }
 
 void TForm70::BuildMenus() {
-  AddCloseItem();
-  QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
-  AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &Ellipse numerically"),
-          [this] { Beispiel1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example 1 &Ellipse graphically"),
-          [this] { Beispiel3Click(Item(QStringLiteral("Beispiel3"))); });
-  AddItem(examples, QStringLiteral("Beispiel2Ellipsegraphisch1"), QStringLiteral("Example 2 &Ellipse graphically"),
-          [this] { Beispiel2Ellipsegraphisch1Click(Item(QStringLiteral("Beispiel2Ellipsegraphisch1"))); });
-  examples->addSeparator();
-  AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &Polygon numerically"),
-          [this] { Beispiel2Click(); });
-  AddItem(examples, QStringLiteral("Beispiel4"), QStringLiteral("Example 1 &Polygon graphically"),
-          [this] { Beispiel4Click(Item(QStringLiteral("Beispiel4"))); });
-  AddItem(examples, QStringLiteral("Beispiel2Vieleckgraphisch1"), QStringLiteral("Example 2 &Polygon graphically"),
-          [this] { Beispiel2Vieleckgraphisch1Click(Item(QStringLiteral("Beispiel2Vieleckgraphisch1"))); });
-  AddExamplesII();
-  AddPrintMenu();
-  AddHelpItem();
+  BuildFigureMenus([this](QMenu* examples) {
+    AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &Ellipse numerically"),
+            [this] { Beispiel1Click(); });
+    AddExampleItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example 1 &Ellipse graphically"),
+                   [this](QObject* sender) { Beispiel3Click(sender); });
+    AddExampleItem(examples, QStringLiteral("Beispiel2Ellipsegraphisch1"),
+                   QStringLiteral("Example 2 &Ellipse graphically"),
+                   [this](QObject* sender) { Beispiel2Ellipsegraphisch1Click(sender); });
+    examples->addSeparator();
+    AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &Polygon numerically"),
+            [this] { Beispiel2Click(); });
+    AddExampleItem(examples, QStringLiteral("Beispiel4"), QStringLiteral("Example 1 &Polygon graphically"),
+                   [this](QObject* sender) { Beispiel4Click(sender); });
+    AddExampleItem(examples, QStringLiteral("Beispiel2Vieleckgraphisch1"),
+                   QStringLiteral("Example 2 &Polygon graphically"),
+                   [this](QObject* sender) { Beispiel2Vieleckgraphisch1Click(sender); });
+  });
 }
 
 void TForm70::StartState() {
@@ -428,14 +402,10 @@ void TForm70::StartState() {
 }
 
 void TForm70::changeEvent(QEvent* event) {
-  TopicWindowFrame::changeEvent(event);
+  FigureWindowFrame::changeEvent(event);
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
   FigureCalculated = 0;
-  if (QGuiApplication::mouseButtons() == Qt::NoButton) FocusTopPanel();
-}
-
-void TForm70::FocusTopPanel() {
-  if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
+  FocusTopPanelOnActivation(event);
 }
 
 int TForm70::CountFilledEllipseFields() const {
@@ -468,10 +438,7 @@ void TForm70::Rb_N_EckClick() {
 }
 
 void TForm70::Btn_LoeschenClick() {
-  for (MaskEdit* field : EllipseFields() + QList<MaskEdit*>{Ed_Ru}) {
-    field->SetEditMask(QString());
-    field->clear();
-  }
+  ClearMaskedFields(EllipseFields() + QList<MaskEdit*>{Ed_Ru});
   Ed_Ecken_n->clear();
   ClearFigureResults();
   Btn_Graph->setEnabled(false);
@@ -635,13 +602,8 @@ void TForm70::StartExample(bool polygon) {
   Btn_LoeschenClick();
 }
 
-template <class Run>
-void TForm70::RunGraphicalExample(QObject* sender, Run run) {
-  ExampleRunning = 1;
-  SetExampleColours(sender);
-  run();
-  ExampleRunning = 0;
-  RestoreSectionStyles();
+void TForm70::RunFocusedGraphicalExample(QObject* sender, const std::function<void()>& run) {
+  RunGraphicalExample(sender, run);
   FocusTopPanel();
 }
 
@@ -654,7 +616,7 @@ void TForm70::Beispiel1Click() {
 }
 
 void TForm70::Beispiel3Click(QObject* Sender) {
-  RunGraphicalExample(Sender, [this] {
+  RunFocusedGraphicalExample(Sender, [this] {
     StartExample(false);
     ShowGraphText = 1;
     Chb_Werte->setChecked(true);
@@ -666,7 +628,7 @@ void TForm70::Beispiel3Click(QObject* Sender) {
 }
 
 void TForm70::Beispiel2Ellipsegraphisch1Click(QObject* Sender) {
-  RunGraphicalExample(Sender, [this] {
+  RunFocusedGraphicalExample(Sender, [this] {
     StartExample(false);
     ShowGraphText = 0;
     Chb_Werte->setChecked(false);
@@ -686,7 +648,7 @@ void TForm70::Beispiel2Click() {
 }
 
 void TForm70::Beispiel4Click(QObject* Sender) {
-  RunGraphicalExample(Sender, [this] {
+  RunFocusedGraphicalExample(Sender, [this] {
     StartExample(true);
     ShowGraphText = 1;
     Chb_Werte_Vieleck->setChecked(true);
@@ -699,7 +661,7 @@ void TForm70::Beispiel4Click(QObject* Sender) {
 }
 
 void TForm70::Beispiel2Vieleckgraphisch1Click(QObject* Sender) {
-  RunGraphicalExample(Sender, [this] {
+  RunFocusedGraphicalExample(Sender, [this] {
     StartExample(true);
     ShowGraphText = 1;
     Chb_Werte_Vieleck->setChecked(false);
@@ -722,16 +684,16 @@ QString TForm70::ListingTitle() const {
 QStringList TForm70::ListingEntries() const {
   const QString unit = QStringLiteral(" SU");
   if (Rb_Ellipse->isChecked())
-    return {QStringLiteral("Major axis a: ") + EllipseFieldText(Ed_Halb_A),
-            QStringLiteral("Minor axis b: ") + EllipseFieldText(Ed_Halb_B),
-            QStringLiteral("Eccentricity linear e: ") + EllipseFieldText(Ed_Lin_Exz),
-            QStringLiteral("Eccentricity num. eta: ") + EllipseFieldText(Ed_Num_Exz),
-            QStringLiteral("Area A: ") + EllipseFieldText(Ed_Flaeche_Ellipse) + unit,
-            QStringLiteral("Parameter p: ") + EllipseFieldText(Ed_HalbParam),
+    return {QStringLiteral("Major axis a: ") + TrimmedFieldText(Ed_Halb_A),
+            QStringLiteral("Minor axis b: ") + TrimmedFieldText(Ed_Halb_B),
+            QStringLiteral("Eccentricity linear e: ") + TrimmedFieldText(Ed_Lin_Exz),
+            QStringLiteral("Eccentricity num. eta: ") + TrimmedFieldText(Ed_Num_Exz),
+            QStringLiteral("Area A: ") + TrimmedFieldText(Ed_Flaeche_Ellipse) + unit,
+            QStringLiteral("Parameter p: ") + TrimmedFieldText(Ed_HalbParam),
             QStringLiteral("Perimeter p: ") + Lbl_Umfang_Ellipse->text()};
   if (Rb_N_Eck->isChecked())
-    return {QStringLiteral("Count of edges n: ") + EllipseFieldText(Ed_Ecken_n),
-            QStringLiteral("Circumradius R: ") + EllipseFieldText(Ed_Ru),
+    return {QStringLiteral("Count of edges n: ") + TrimmedFieldText(Ed_Ecken_n),
+            QStringLiteral("Circumradius R: ") + TrimmedFieldText(Ed_Ru),
             QStringLiteral("Inradius r: ") + Lbl_ri->text(),
             QStringLiteral("Side s: ") + Lbl_Seite->text(),
             QStringLiteral("Central angle phi: ") + Lbl_Zentri->text(),
@@ -750,14 +712,8 @@ void RegisterEllipsePolygonWindow() {
       kEllipsePolygonPrintMode, [] { return Form70 ? Form70->ListingTitle() : QString(); },
       [] { return Form70 ? Form70->ListingEntries() : QStringList(); });
 
-  LayoutWindowRow layout;
-  layout.position = 25;
-  layout.windowClass = kEllipsePolygonWindow.ClassName();
-  layout.current = [] { return Form70.data(); };
-  layout.section = QStringLiteral("U70");
-  layout.sectionIndex = kEllipsePolygonSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  LayoutWindowRow layout = FigureLayoutRow(
+      kEllipsePolygonWindow, [] { return Form70.data(); }, 25, kEllipsePolygonSection);
   layout.run = [](int, QObject* sender) {
     if (Form70) Form70->Beispiel4Click(sender);
   };
@@ -769,12 +725,10 @@ void RegisterEllipsePolygonWindow() {
                     QString::fromUtf8("2 Green, 3 Blue · ASLT.FI · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kEllipsePolygonWindow.ClassName();
-  colours.current = [] { return Form70.data(); };
-  colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4"), QStringLiteral("Beispiel2Ellipsegraphisch1"),
-                   QStringLiteral("Beispiel2Vieleckgraphisch1")};
-  colours.sectionIndex = kEllipsePolygonSection;
+  ExampleColourRow colours = FigureColourRow(
+      kEllipsePolygonWindow, [] { return Form70.data(); }, kEllipsePolygonSection);
+  colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4"),
+                   QStringLiteral("Beispiel2Ellipsegraphisch1"), QStringLiteral("Beispiel2Vieleckgraphisch1")};
   colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green");
   colours.solidFrom = 1;
   colours.solidTo = 3;

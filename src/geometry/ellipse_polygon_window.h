@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "frames/topic_window_frame.h"
+#include "geometry/figure_window_frame.h"
 
 class QCheckBox;
 class QFrame;
@@ -32,7 +32,7 @@ extern double EllipseSemiAxisA, EllipseSemiAxisB, EllipseLinearEcc, EllipseNumEc
 // 1 from a passed count test (or the start of "&Graph") until a refusal: "&Graph" shows only then.
 extern quint8 FigureCalculated;
 
-class TForm70 : public TopicWindowFrame {
+class TForm70 : public FigureWindowFrame {
   Q_OBJECT
 
  public:
@@ -106,10 +106,8 @@ class TForm70 : public TopicWindowFrame {
   void BuildMenus();
   void ShowEllipseResults();
   void RefuseFigure(int message);
-  void FocusTopPanel();
   void StartExample(bool polygon);
-  template <class Run>
-  void RunGraphicalExample(QObject* sender, Run run);
+  void RunFocusedGraphicalExample(QObject* sender, const std::function<void()>& run);
 };
 
 extern QPointer<TForm70> Form70;

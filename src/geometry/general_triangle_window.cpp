@@ -25,6 +25,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "geometry/figure_window_frame.h"
 #include "geometry/triangle_legends.h"
 #include "geometry/triangle_painter.h"
 #include "geometry/triangle_state.h"
@@ -89,11 +90,7 @@ class GeneralTrianglePicture : public QWidget {
 };
 
 TopicWindowRow GeneralTriangleWindowRow() {
-  TopicWindowRow row;
-  row.windowClass = kGeneralTriangleWindow.ClassName();
-  row.objectName = kGeneralTriangleWindow.ObjectName();
-  row.caption = QStringLiteral("General triangle");
-  row.statusText = QStringLiteral(" General triangle");
+  TopicWindowRow row = FigureWindowRow(kGeneralTriangleWindow, QStringLiteral("General triangle"));
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kGeneralTriangleSection;
   row.helpContext = kGeneralTriangleHelp;
@@ -111,34 +108,12 @@ TopicWindowRow GeneralTriangleWindowRow() {
 }
 
 MaskEdit* NewTriangleField(QWidget* parent, const char* name, int tag) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  field->setFixedWidth(kTriangleFieldWidth);
-  field->setAlignment(Qt::AlignRight);
-  SetFieldTag(field, tag);
-  return field;
+  return NewQuantityField(parent, QString::fromLatin1(name), kTriangleFieldWidth, tag);
 }
-
-QLabel* NewResultLabel(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setMinimumWidth(110);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
-QLabel* NewSwatchLabel(QWidget* parent, const QString& name) {
-  auto* swatch = new QLabel(parent);
-  swatch->setObjectName(name);
-  swatch->setFixedSize(40, 14);
-  return swatch;
-}
-
-QString TrimmedField(const MaskEdit* field) { return field->Text().trimmed(); }
 
 }  // namespace
 
-TForm69::TForm69(QWidget* parent) : TopicWindowFrame(GeneralTriangleWindowRow(), parent) {
+TForm69::TForm69(QWidget* parent) : FigureWindowFrame(GeneralTriangleWindowRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -146,11 +121,8 @@ TForm69::TForm69(QWidget* parent) : TopicWindowFrame(GeneralTriangleWindowRow(),
 TForm69::~TForm69() = default;
 
 void TForm69::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QGridLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
+  Pan_Oben = NewTopPanel();
+  auto* top = NewPanelGrid(Pan_Oben);
 
   const QString alpha(QChar(0x03b1)), beta(QChar(0x03b2)), gamma(QChar(0x03b3)), degree(QChar(0x00b0));
   auto* elementBox = new QGroupBox(QStringLiteral("Inputs - Triangle by three elements"), Pan_Oben);
@@ -216,29 +188,19 @@ void TForm69::BuildControls() {
   auto* resultBox = new QGroupBox(QStringLiteral("Results"), Pan_Oben);
   resultBox->setObjectName(QStringLiteral("GroupBox3"));
   auto* results = new QGridLayout(resultBox);
-  const char* columns[] = {"of side a", "of side b", "of side c"};
-  for (int i = 0; i < 3; ++i) results->addWidget(new QLabel(QString::fromLatin1(columns[i]), resultBox), 0, i + 1);
-  struct ResultRow {
-    const char* caption;
-    const char* names[3];
-    QLabel** labels[3];
-  };
-  const ResultRow rows[] = {
-      {"Bisectors:", {"Lbl_WH_A", "Lbl_WH_B", "Lbl_WH_C"}, {&Lbl_WH_A, &Lbl_WH_B, &Lbl_WH_C}},
-      {"Medians:", {"Lbl_SH_A", "Lbl_SH_B", "Lbl_SH_C"}, {&Lbl_SH_A, &Lbl_SH_B, &Lbl_SH_C}},
-      {"Exradius:", {"Lbl_Ankr_A", "Lbl_Ankr_B", "Lbl_Ankr_C"}, {&Lbl_Ankr_A, &Lbl_Ankr_B, &Lbl_Ankr_C}},
-      {"Excentres:", {"Lbl_Ankr_AMP", "Lbl_Ankr_BMP", "Lbl_Ankr_CMP"}, {&Lbl_Ankr_AMP, &Lbl_Ankr_BMP, &Lbl_Ankr_CMP}},
-      {"Altitudes:", {"Lbl_Hoehe_A", "Lbl_Hoehe_B", "Lbl_Hoehe_C"}, {&Lbl_Hoehe_A, &Lbl_Hoehe_B, &Lbl_Hoehe_C}},
-  };
-  int line = 1;
-  for (const ResultRow& row : rows) {
-    results->addWidget(new QLabel(QString::fromLatin1(row.caption), resultBox), line, 0);
-    for (int i = 0; i < 3; ++i) {
-      *row.labels[i] = NewResultLabel(resultBox, row.names[i]);
-      results->addWidget(*row.labels[i], line, i + 1);
-    }
-    ++line;
-  }
+  AddSideHeadings(results, resultBox, 1);
+  int line = AddSideResultRows(
+      results, resultBox,
+      {
+          {"Bisectors:", {"Lbl_WH_A", "Lbl_WH_B", "Lbl_WH_C"}, {&Lbl_WH_A, &Lbl_WH_B, &Lbl_WH_C}},
+          {"Medians:", {"Lbl_SH_A", "Lbl_SH_B", "Lbl_SH_C"}, {&Lbl_SH_A, &Lbl_SH_B, &Lbl_SH_C}},
+          {"Exradius:", {"Lbl_Ankr_A", "Lbl_Ankr_B", "Lbl_Ankr_C"}, {&Lbl_Ankr_A, &Lbl_Ankr_B, &Lbl_Ankr_C}},
+          {"Excentres:",
+           {"Lbl_Ankr_AMP", "Lbl_Ankr_BMP", "Lbl_Ankr_CMP"},
+           {&Lbl_Ankr_AMP, &Lbl_Ankr_BMP, &Lbl_Ankr_CMP}},
+          {"Altitudes:", {"Lbl_Hoehe_A", "Lbl_Hoehe_B", "Lbl_Hoehe_C"}, {&Lbl_Hoehe_A, &Lbl_Hoehe_B, &Lbl_Hoehe_C}},
+      },
+      1, 0);
   struct PairRow {
     const char* caption1;
     const char* name1;
@@ -254,58 +216,20 @@ void TForm69::BuildControls() {
   };
   for (const PairRow& pair : pairs) {
     results->addWidget(new QLabel(QString::fromLatin1(pair.caption1), resultBox), line, 0);
-    *pair.label1 = NewResultLabel(resultBox, pair.name1);
+    *pair.label1 = NewResultLabel(resultBox, QString::fromLatin1(pair.name1), 110, true);
     results->addWidget(*pair.label1, line, 1);
     results->addWidget(new QLabel(QString::fromLatin1(pair.caption2), resultBox), line, 2);
-    *pair.label2 = NewResultLabel(resultBox, pair.name2);
+    *pair.label2 = NewResultLabel(resultBox, QString::fromLatin1(pair.name2), 110, true);
     results->addWidget(*pair.label2, line, 3);
     ++line;
   }
   top->addWidget(resultBox, 1, 0, 1, 2);
 
-  auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
-  display->setObjectName(QStringLiteral("GroupBox6"));
-  auto* displayLayout = new QGridLayout(display);
-  displayLayout->addWidget(new QLabel(QStringLiteral("Triangle"), display), 0, 0);
-  displayLayout->addWidget(NewSwatchLabel(display, QStringLiteral("Image1")), 0, 1);
-  const struct {
-    const char* name;
-    const char* caption;
-    QCheckBox** box;
-    const char* swatch;
-  } boxes[] = {
-      {"Chb_W", "Bisectors", &Chb_W, "Image2"},        {"Chb_S", "Medians", &Chb_S, "Image3"},
-      {"Chb_In", "Incircle", &Chb_In, "Image4"},       {"Chb_Um", "Circumcircle", &Chb_Um, "Image5"},
-      {"Chb_H", "Altitudes", &Chb_H, "Image6"},        {"Chb_M", "Perpendiculars", &Chb_M, "Image7"},
-      {"Chb_Ankreise", "Excircles", &Chb_Ankreise, "Image9"},
-  };
-  int boxRow = 1;
-  for (const auto& b : boxes) {
-    *b.box = new QCheckBox(QString::fromLatin1(b.caption), display);
-    (*b.box)->setObjectName(QString::fromLatin1(b.name));
-    displayLayout->addWidget(*b.box, boxRow, 0);
-    displayLayout->addWidget(NewSwatchLabel(display, QString::fromLatin1(b.swatch)), boxRow, 1);
-    ++boxRow;
-  }
-  top->addWidget(display, 0, 2, 2, 1);
-
-  auto* options = new QGroupBox(QStringLiteral("Graph - Options"), Pan_Oben);
-  options->setObjectName(QStringLiteral("GroupBox5"));
-  auto* optionLayout = new QGridLayout(options);
-  Chb_Text = new QCheckBox(QStringLiteral("Text"), options);
-  Chb_Text->setObjectName(QStringLiteral("Chb_Text"));
-  Chb_Color = new QCheckBox(QStringLiteral("Fill triangle"), options);
-  Chb_Color->setObjectName(QStringLiteral("Chb_Color"));
-  Chb_Werte = new QCheckBox(QStringLiteral("Show values"), options);
-  Chb_Werte->setObjectName(QStringLiteral("Chb_Werte"));
-  Chb_HL = new QCheckBox(QStringLiteral("Ledgers"), options);
-  Chb_HL->setObjectName(QStringLiteral("Chb_HL"));
-  optionLayout->addWidget(Chb_Text, 0, 0);
-  optionLayout->addWidget(Chb_Color, 1, 0);
-  optionLayout->addWidget(NewSwatchLabel(options, QStringLiteral("Image8")), 1, 1);
-  optionLayout->addWidget(Chb_Werte, 2, 0);
-  optionLayout->addWidget(Chb_HL, 3, 0);
-  top->addWidget(options, 2, 0);
+  top->addWidget(NewTriangleDisplayBox(Pan_Oben, QStringLiteral("GroupBox6"), QStringLiteral("Triangle"),
+                                       {&Chb_W, &Chb_S, &Chb_In, &Chb_Um, &Chb_H, &Chb_M, &Chb_Ankreise}),
+                 0, 2, 2, 1);
+  top->addWidget(NewTriangleOptionsBox(Pan_Oben, QStringLiteral("GroupBox5"), Chb_Text, Chb_Color, Chb_Werte, Chb_HL),
+                 2, 0);
   connect(Chb_Ankreise, &QCheckBox::toggled, this, [this] { Chb_AnkreiseClick(); });
 
   auto* imageBox = new QGroupBox(QStringLiteral("Image"), Pan_Oben);
@@ -320,21 +244,13 @@ void TForm69::BuildControls() {
   Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
   Btn_Linie = NewButton(buttons, "Btn_Linie", "3 &Elements");
   Btn_Punkte = NewButton(buttons, "Btn_Punkte", "3 &Points");
-  buttons->addWidget(Btn_Fertig);
-  buttons->addStretch(1);
-  Image10 = NewHelpPicture(this, QStringLiteral("Image10"));
-  buttons->addWidget(Image10);
-  Root()->addLayout(buttons);
+  Image10 = EndButtonRow(buttons, QStringLiteral("Image10"));
   connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LeerenClick(); });
   connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(Btn_Graph); });
   connect(Btn_Linie, &QPushButton::clicked, this, [this] { Btn_LinieClick(); });
   connect(Btn_Punkte, &QPushButton::clicked, this, [this] { Btn_PunkteClick(); });
 
-  QWidget* previous = nullptr;
-  for (MaskEdit* field : ElementFields() + QList<MaskEdit*>{Ed_A_X, Ed_A_Y, Ed_B_X, Ed_B_Y, Ed_C_X, Ed_C_Y}) {
-    if (previous) setTabOrder(previous, field);
-    previous = field;
-  }
+  ChainTabOrder(ElementFields() + QList<MaskEdit*>{Ed_A_X, Ed_A_Y, Ed_B_X, Ed_B_Y, Ed_C_X, Ed_C_Y});
 
   NumberFieldRow elementRow;
   elementRow.fields = ElementFields();
@@ -372,22 +288,21 @@ void TForm69::BuildControls() {
 }
 
 void TForm69::BuildMenus() {
-  AddCloseItem();
-  QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
-  AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &1 numerically"), [this] { Beispiel1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &2 numerically"), [this] { Beispiel2Click(); });
-  examples->addSeparator();
-  AddItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example &1 graphically"),
-          [this] { Beispiel3Click(Item(QStringLiteral("Beispiel3"))); });
-  AddItem(examples, QStringLiteral("Beispiel5"), QStringLiteral("Example &2 graphically"),
-          [this] { Beispiel5Click(Item(QStringLiteral("Beispiel5"))); });
-  AddItem(examples, QStringLiteral("Beispiel4"), QStringLiteral("Example &3 graphically"),
-          [this] { Beispiel4Click(Item(QStringLiteral("Beispiel4"))); });
-  AddItem(examples, QStringLiteral("Beispiel6"), QStringLiteral("Example &4 graphically"),
-          [this] { Beispiel6Click(Item(QStringLiteral("Beispiel6"))); });
-  AddExamplesII();
-  AddPrintMenu();
-  AddHelpItem();
+  BuildFigureMenus([this](QMenu* examples) {
+    AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &1 numerically"),
+            [this] { Beispiel1Click(); });
+    AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &2 numerically"),
+            [this] { Beispiel2Click(); });
+    examples->addSeparator();
+    AddExampleItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example &1 graphically"),
+                   [this](QObject* sender) { Beispiel3Click(sender); });
+    AddExampleItem(examples, QStringLiteral("Beispiel5"), QStringLiteral("Example &2 graphically"),
+                   [this](QObject* sender) { Beispiel5Click(sender); });
+    AddExampleItem(examples, QStringLiteral("Beispiel4"), QStringLiteral("Example &3 graphically"),
+                   [this](QObject* sender) { Beispiel4Click(sender); });
+    AddExampleItem(examples, QStringLiteral("Beispiel6"), QStringLiteral("Example &4 graphically"),
+                   [this](QObject* sender) { Beispiel6Click(sender); });
+  });
 }
 
 void TForm69::StartState() {
@@ -414,23 +329,9 @@ int TForm69::CountFilledElementFields() const {
   return CountFilledFields(this, [](const MaskEdit* field) { return FieldTag(field) < 7; });
 }
 
-void TForm69::FocusTopPanel() {
-  if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
-}
+void TForm69::ClearTriangleResults() { ClearNamedLabels(ResultLabels()); }
 
-void TForm69::ClearTriangleResults() {
-  const QList<QLabel*> labels = ResultLabels();
-  ClearNamedControls(this, QList<QWidget*>(labels.begin(), labels.end()));
-  for (QLabel* label : labels) label->clear();
-}
-
-void TForm69::ClearFields(const QList<MaskEdit*>& fields) {
-  ClearNamedControls(this, QList<QWidget*>(fields.begin(), fields.end()));
-  for (MaskEdit* field : fields) {
-    field->SetEditMask(QString());
-    field->clear();
-  }
-}
+void TForm69::ClearFields(const QList<MaskEdit*>& fields) { ClearNamedFields(fields); }
 
 // ---- Modes and options --------------------------------------------------------------------------------
 
@@ -441,14 +342,7 @@ void TForm69::Rg_Linie_WinkelClick() {
   Btn_Linie->setEnabled(!points);
 }
 
-void TForm69::Chb_AnkreiseClick() {
-  if (Chb_Ankreise->isChecked()) {
-    Chb_HL->setVisible(true);
-  } else {
-    Chb_HL->setVisible(false);
-    Chb_HL->setChecked(false);
-  }
-}
+void TForm69::Chb_AnkreiseClick() { ShowLedgersWithExcircles(Chb_Ankreise, Chb_HL); }
 
 void TForm69::Btn_LeerenClick() {
   ClearFields(ElementFields() + CoordinateFields());
@@ -644,11 +538,7 @@ void TForm69::Btn_GraphClick(QObject* Sender) {
   }
   FunctionTermsHandedOver = 0;
   if (ScalingType == 1 || ScalingType == 3) EqualScaling = 1;
-  SlotNumbers = {QStringLiteral("0")};
-  const std::pair<QCheckBox*, const char*> slotOfBox[] = {{Chb_W, "1"}, {Chb_S, "2"}, {Chb_In, "3"}, {Chb_Um, "4"},
-                                                      {Chb_H, "5"}, {Chb_M, "6"}, {Chb_Ankreise, "7"}};
-  for (const auto& [box, slot] : slotOfBox)
-    if (box->isChecked()) SlotNumbers << QString::fromLatin1(slot);
+  SlotNumbers = TriangleSlotNumbers({Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M, Chb_Ankreise});
   TriangleGraph = 1;
   ShowGraphWindowModally([] {
     SlotNumbers.clear();
@@ -658,11 +548,6 @@ void TForm69::Btn_GraphClick(QObject* Sender) {
 }
 
 // ---- Examples -----------------------------------------------------------------------------------------
-
-void TForm69::SetOptions(std::initializer_list<QCheckBox*> ticked, std::initializer_list<QCheckBox*> unticked) {
-  for (QCheckBox* box : ticked) box->setChecked(true);
-  for (QCheckBox* box : unticked) box->setChecked(false);
-}
 
 void TForm69::TypeCoordinates(const std::array<const char*, 6>& texts) {
   SetDecimalEditMasks(CoordinateFields(), kPointMask);
@@ -693,7 +578,7 @@ void TForm69::Beispiel3Click(QObject* Sender) {
   ExampleRunning = 1;
   Rg_Linie_Winkel->setChecked(true);
   ShowGraphText = 1;
-  SetOptions({Chb_Text, Chb_W, Chb_S, Chb_In}, {Chb_Ankreise, Chb_Um, Chb_H, Chb_M, Chb_Color, Chb_Werte});
+  SetCheckBoxes({Chb_Text, Chb_W, Chb_S, Chb_In}, {Chb_Ankreise, Chb_Um, Chb_H, Chb_M, Chb_Color, Chb_Werte});
   Btn_LeerenClick();
   Ed_a->SetText(QStringLiteral("8"));
   Ed_c->SetText(QStringLiteral("12"));
@@ -707,7 +592,7 @@ void TForm69::Beispiel5Click(QObject* Sender) {
   ExampleRunning = 1;
   SetExampleColours(Sender);
   Rg_Linie_Winkel->setChecked(true);
-  SetOptions({Chb_Text, Chb_Color, Chb_Werte}, {Chb_Ankreise, Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M});
+  SetCheckBoxes({Chb_Text, Chb_Color, Chb_Werte}, {Chb_Ankreise, Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M});
   Btn_LeerenClick();
   Ed_b->SetText(QStringLiteral("10"));
   Ed_c->SetText(QStringLiteral("6"));
@@ -724,7 +609,7 @@ void TForm69::Beispiel4Click(QObject* Sender) {
   SetExampleColours(Sender);
   Rg_Drei_Punkte->setChecked(true);
   ShowGraphText = 1;
-  SetOptions({Chb_Text, Chb_W, Chb_S, Chb_In, Chb_Um, Chb_Werte}, {Chb_Ankreise, Chb_H, Chb_M, Chb_Color});
+  SetCheckBoxes({Chb_Text, Chb_W, Chb_S, Chb_In, Chb_Um, Chb_Werte}, {Chb_Ankreise, Chb_H, Chb_M, Chb_Color});
   Btn_LeerenClick();
   TypeCoordinates({"-4", "6", "6", "1", "-1", "-4"});
   AlignMaskEditTextsBlankZero(CoordinateFields());
@@ -739,7 +624,7 @@ void TForm69::Beispiel6Click(QObject* Sender) {
   ExampleRunning = 1;
   SetExampleColours(Sender);
   Rg_Drei_Punkte->setChecked(true);
-  SetOptions({Chb_Ankreise, Chb_Text, Chb_In, Chb_Um}, {Chb_W, Chb_S, Chb_H, Chb_M, Chb_Color, Chb_Werte});
+  SetCheckBoxes({Chb_Ankreise, Chb_Text, Chb_In, Chb_Um}, {Chb_W, Chb_S, Chb_H, Chb_M, Chb_Color, Chb_Werte});
   Btn_LeerenClick();
   TypeCoordinates({"0", "6", "-6", "2", "4", "-4"});
   AlignMaskEditTextsOrZero(CoordinateFields());
@@ -755,15 +640,17 @@ QStringList TForm69::ListingEntries() const {
   const QString degree(QChar(0x00b0));
   QStringList entries;
   if (PointsMode()) {
-    entries << QStringLiteral("Point A : (") + TrimmedField(Ed_A_X) + u'/' + TrimmedField(Ed_A_Y) + u')'
-            << QStringLiteral("Point B : (") + TrimmedField(Ed_B_X) + u'/' + TrimmedField(Ed_B_Y) + u')'
-            << QStringLiteral("Point C : (") + TrimmedField(Ed_C_X) + u'/' + TrimmedField(Ed_C_Y) + u')' << QString();
+    entries << QStringLiteral("Point A : (") + TrimmedFieldText(Ed_A_X) + u'/' + TrimmedFieldText(Ed_A_Y) + u')'
+            << QStringLiteral("Point B : (") + TrimmedFieldText(Ed_B_X) + u'/' + TrimmedFieldText(Ed_B_Y) + u')'
+            << QStringLiteral("Point C : (") + TrimmedFieldText(Ed_C_X) + u'/' + TrimmedFieldText(Ed_C_Y) + u')'
+            << QString();
   } else {
-    entries << QStringLiteral("Side a: ") + TrimmedField(Ed_a) << QStringLiteral("Side b: ") + TrimmedField(Ed_b)
-            << QStringLiteral("Side c: ") + TrimmedField(Ed_c) << QString()
-            << QStringLiteral("Angle alpha: ") + TrimmedField(Ed_alpha) + degree
-            << QStringLiteral("Angle beta: ") + TrimmedField(Ed_Beta) + degree
-            << QStringLiteral("Angle gamma: ") + TrimmedField(Ed_Gamma) + degree << QString();
+    entries << QStringLiteral("Side a: ") + TrimmedFieldText(Ed_a)
+            << QStringLiteral("Side b: ") + TrimmedFieldText(Ed_b)
+            << QStringLiteral("Side c: ") + TrimmedFieldText(Ed_c) << QString()
+            << QStringLiteral("Angle alpha: ") + TrimmedFieldText(Ed_alpha) + degree
+            << QStringLiteral("Angle beta: ") + TrimmedFieldText(Ed_Beta) + degree
+            << QStringLiteral("Angle gamma: ") + TrimmedFieldText(Ed_Gamma) + degree << QString();
   }
   entries << QStringLiteral("Area A: ") + Lbl_Flaeche->text() + QStringLiteral(" SU") << QString()
           << QStringLiteral("Perimeter p: ") + Lbl_Umfang->text() << QString()
@@ -808,14 +695,8 @@ void RegisterGeneralTriangleWindow() {
       kGeneralTrianglePrintMode, [] { return QStringLiteral("General triangle"); },
       [] { return Form69 ? Form69->ListingEntries() : QStringList(); });
 
-  LayoutWindowRow layout;
-  layout.position = 23;
-  layout.windowClass = kGeneralTriangleWindow.ClassName();
-  layout.current = [] { return Form69.data(); };
-  layout.section = QStringLiteral("U69");
-  layout.sectionIndex = kGeneralTriangleSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  LayoutWindowRow layout = FigureLayoutRow(
+      kGeneralTriangleWindow, [] { return Form69.data(); }, 23, kGeneralTriangleSection);
   layout.run = [](int, QObject*) {
     if (Form69) Form69->Beispiel3Click(Form69->Item(QStringLiteral("Beispiel3")));
   };
@@ -827,12 +708,10 @@ void RegisterGeneralTriangleWindow() {
                     QStringLiteral("1 Blue, 2 Black d, 3 Fuchsia, 4 Purple, 5 Green, 6 Yellow · ASLT..I · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kGeneralTriangleWindow.ClassName();
-  colours.current = [] { return Form69.data(); };
+  ExampleColourRow colours = FigureColourRow(
+      kGeneralTriangleWindow, [] { return Form69.data(); }, kGeneralTriangleSection);
   colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel5"), QStringLiteral("Beispiel6"),
                    QStringLiteral("Beispiel4")};
-  colours.sectionIndex = kGeneralTriangleSection;
   colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Purple, 4 Fuchsia, 5 Gray, 6 Green, 7 Maroon, 8 Olive");
   colours.solidFrom = 1;
   colours.solidTo = 7;

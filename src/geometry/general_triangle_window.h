@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-#include "frames/topic_window_frame.h"
+#include "geometry/figure_window_frame.h"
 #include "geometry/triangle_results.h"
 
 class QCheckBox;
@@ -28,7 +28,7 @@ inline constexpr int kGeneralTriangleHelp = 2900;
 inline constexpr int kGeneralTrianglePrintMode = 14;
 inline constexpr int kGeneralTriangleFillEntry = 0;
 
-class TForm69 : public TopicWindowFrame {
+class TForm69 : public FigureWindowFrame {
   Q_OBJECT
 
  public:
@@ -106,9 +106,7 @@ class TForm69 : public TopicWindowFrame {
   void ShowElementResults();
   void ShowPointResults();
   void UpdateGraphButton();
-  void SetOptions(std::initializer_list<QCheckBox*> ticked, std::initializer_list<QCheckBox*> unticked);
   void TypeCoordinates(const std::array<const char*, 6>& texts);
-  void FocusTopPanel();
 
   std::array<MaskEdit*, 6> elements_{};
   std::array<MaskEdit*, 6> coordinates_{};

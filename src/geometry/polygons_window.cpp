@@ -71,11 +71,7 @@ constexpr PolygonRowLook kPolygonRowLooks[] = {
 };
 
 TopicWindowRow PolygonRow() {
-  TopicWindowRow row;
-  row.windowClass = kPolygonsWindow.ClassName();
-  row.objectName = kPolygonsWindow.ObjectName();
-  row.caption = QStringLiteral("Polygons");
-  row.statusText = QStringLiteral(" Polygons");
+  TopicWindowRow row = FigureWindowRow(kPolygonsWindow, QStringLiteral("Polygons"));
   row.statusMoments = kStatusAtCreation;
   row.styleSection = kPolygonSection;
   row.helpContext = kPolygonHelp;
@@ -89,11 +85,7 @@ TopicWindowRow PolygonRow() {
 }
 
 MaskEdit* NewPolygonField(QWidget* parent, const QString& name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(name);
-  field->setAlignment(Qt::AlignRight);
-  field->setFixedWidth(kPolygonFieldWidth);
-  return field;
+  return NewQuantityField(parent, name, kPolygonFieldWidth);
 }
 
 QLabel* NewPolygonLabel(QWidget* parent, const QString& name, const QString& text = {}) {
@@ -114,7 +106,7 @@ double PolygonFieldValue(const MaskEdit* field) { return PolygonFieldNumber(fiel
 
 }  // namespace
 
-TForm96::TForm96(QWidget* parent) : TopicWindowFrame(PolygonRow(), parent) {
+TForm96::TForm96(QWidget* parent) : FigureWindowFrame(PolygonRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -137,9 +129,7 @@ int TForm96::PointCount() const { return Sp_Punktezahl->value(); }
 
 void TForm96::BuildControls() {
   setFixedSize(783, 499);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel();
   auto* top = new QVBoxLayout(Pan_Oben);
   top->setContentsMargins(4, 0, 4, 0);
   top->setSpacing(2);
@@ -276,17 +266,9 @@ void TForm96::BuildControls() {
   connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(Btn_Graph); });
   connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
 
-  QWidget* previous = nullptr;
-  for (int i = 1; i <= 12; ++i) {
-    for (MaskEdit* field : {Ed_X(i), Ed_Y(i)}) {
-      if (previous) setTabOrder(previous, field);
-      previous = field;
-    }
-  }
-  for (MaskEdit* field : MapFields()) {
-    setTabOrder(previous, field);
-    previous = field;
-  }
+  QList<MaskEdit*> tabOrder;
+  for (int i = 1; i <= 12; ++i) tabOrder << Ed_X(i) << Ed_Y(i);
+  ChainTabOrder(tabOrder + MapFields());
 
   NumberFieldRow fields;
   fields.fields = AllFields();
@@ -298,23 +280,23 @@ void TForm96::BuildControls() {
 }
 
 void TForm96::BuildMenus() {
-  AddCloseItem();
-  QMenu* file = AddMenu(QStringLiteral("Datei1"), QStringLiteral("&File"));
-  AddItem(file, QStringLiteral("ffnen1"), QStringLiteral("&Open"), [this] { ffnen1Click(); });
-  AddItem(file, QStringLiteral("Speichern1"), QStringLiteral("&Save"), [this] { Speichern1Click(); });
-  QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
-  const auto example = [this, examples](const char* name, const char* caption, void (TForm96::*run)(QObject*)) {
-    const QString itemName = QString::fromLatin1(name);
-    AddItem(examples, itemName, QString::fromLatin1(caption), [this, itemName, run] { (this->*run)(Item(itemName)); });
+  const auto fileMenu = [this] {
+    QMenu* file = AddMenu(QStringLiteral("Datei1"), QStringLiteral("&File"));
+    AddItem(file, QStringLiteral("ffnen1"), QStringLiteral("&Open"), [this] { ffnen1Click(); });
+    AddItem(file, QStringLiteral("Speichern1"), QStringLiteral("&Save"), [this] { Speichern1Click(); });
   };
-  example("Beispiell11", "Example &1", &TForm96::Beispiell11Click);
-  example("Beispiel21", "Example &2", &TForm96::Beispiel21Click);
-  example("Beispiel31", "Example &3", &TForm96::Beispiel31Click);
-  example("Beispiel41", "Example &4", &TForm96::Beispiel41Click);
-  example("Beispiel51", "Example &5", &TForm96::Beispiel51Click);
-  AddExamplesII();
-  AddPrintMenu();
-  AddHelpItem();
+  const auto examples = [this](QMenu* menu) {
+    const auto example = [this, menu](const char* name, const char* caption, void (TForm96::*run)(QObject*)) {
+      AddExampleItem(menu, QString::fromLatin1(name), QString::fromLatin1(caption),
+                     [this, run](QObject* sender) { (this->*run)(sender); });
+    };
+    example("Beispiell11", "Example &1", &TForm96::Beispiell11Click);
+    example("Beispiel21", "Example &2", &TForm96::Beispiel21Click);
+    example("Beispiel31", "Example &3", &TForm96::Beispiel31Click);
+    example("Beispiel41", "Example &4", &TForm96::Beispiel41Click);
+    example("Beispiel51", "Example &5", &TForm96::Beispiel51Click);
+  };
+  BuildFigureMenus(examples, QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"), true, fileMenu);
 }
 
 void TForm96::StartState() {
@@ -336,10 +318,6 @@ void TForm96::StartState() {
   Lbl_EckenSP->clear();
   PolygonFileLines.clear();
   FocusTopPanel();
-}
-
-void TForm96::FocusTopPanel() {
-  if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* TForm96::NextField(MaskEdit* field) const {
@@ -752,14 +730,8 @@ void RegisterPolygonWindow() {
   RegisterGraphTopicForm(kPolygonsWindow.ClassName(), Form96);
   RegisterPolygonGraphRows(SheetFields, LegendInput);
 
-  LayoutWindowRow layout;
-  layout.position = 30;
-  layout.windowClass = kPolygonsWindow.ClassName();
-  layout.current = [] { return Form96.data(); };
-  layout.section = QStringLiteral("U96");
-  layout.sectionIndex = kPolygonSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  LayoutWindowRow layout = FigureLayoutRow(
+      kPolygonsWindow, [] { return Form96.data(); }, 30, kPolygonSection);
   layout.run = [](int, QObject* sender) {
     if (Form96) Form96->Beispiel21Click(sender);
   };
@@ -775,12 +747,10 @@ void RegisterPolygonWindow() {
                         "F19 Yellow \u00b7 F20 Green \u00b7 F21 Green \u00b7 F22 Green \u00b7 F23 Green")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kPolygonsWindow.ClassName();
-  colours.current = [] { return Form96.data(); };
+  ExampleColourRow colours = FigureColourRow(
+      kPolygonsWindow, [] { return Form96.data(); }, kPolygonSection);
   colours.items = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"), QStringLiteral("Beispiel31"),
                    QStringLiteral("Beispiel41"), QStringLiteral("Beispiel51")};
-  colours.sectionIndex = kPolygonSection;
   colours.colours = QStringLiteral("1 Blue, 2 Black, 3 Fuchsia, 4 Green, 5 Gray, 6 Purple");
   colours.solidFrom = 1;
   colours.solidTo = 6;

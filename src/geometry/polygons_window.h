@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <array>
 
-#include "frames/topic_window_frame.h"
+#include "geometry/figure_window_frame.h"
 #include "geometry/polygon_state.h"
 
 class QCheckBox;
@@ -26,7 +26,7 @@ inline constexpr int kPolygonSection = 22;
 inline constexpr int kPolygonHelp = 3410;
 inline constexpr int kPolygonPrintMode = 50;
 
-class TForm96 : public TopicWindowFrame {
+class TForm96 : public FigureWindowFrame {
   Q_OBJECT
 
  public:
@@ -98,7 +98,6 @@ class TForm96 : public TopicWindowFrame {
   QList<MaskEdit*> ReadFields() const;  // the fields "&Graph" reads: coordinates and visible parameters of ticked rows
   void RunExample(int points, const QList<QCheckBox*>& ticked, int preset, QObject* Sender);
   void LoadExamplePreset(int preset);
-  void FocusTopPanel();
 
   std::array<MaskEdit*, 12> x_{}, y_{};
   std::array<MapRow, 4> maps_{};

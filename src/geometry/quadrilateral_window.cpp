@@ -144,11 +144,7 @@ class QuadKindPicture : public QWidget {
 };
 
 TopicWindowRow QuadrilateralWindowRow() {
-  TopicWindowRow row;
-  row.windowClass = kQuadrilateralWindow.ClassName();
-  row.objectName = kQuadrilateralWindow.ObjectName();
-  row.caption = QStringLiteral("Quadrilateral");
-  row.statusText = QStringLiteral(" Quadrilateral");
+  TopicWindowRow row = FigureWindowRow(kQuadrilateralWindow, QStringLiteral("Quadrilateral"));
   row.statusMoments = kStatusAtCreation;
   row.styleSection = kQuadrilateralSection;
   row.helpContext = kQuadrilateralHelp;
@@ -274,11 +270,9 @@ const QuadExample* FindQuadExample(const QString& item) {
   return nullptr;
 }
 
-QString QuadListingText(const MaskEdit* field) { return field->Text().trimmed(); }
-
 }  // namespace
 
-TForm74::TForm74(QWidget* parent) : TopicWindowFrame(QuadrilateralWindowRow(), parent) {
+TForm74::TForm74(QWidget* parent) : FigureWindowFrame(QuadrilateralWindowRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -286,11 +280,8 @@ TForm74::TForm74(QWidget* parent) : TopicWindowFrame(QuadrilateralWindowRow(), p
 TForm74::~TForm74() = default;
 
 void TForm74::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QGridLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
+  Pan_Oben = NewTopPanel();
+  auto* top = NewPanelGrid(Pan_Oben);
 
   // The kinds.
   auto* typeBox = new QGroupBox(QStringLiteral("Type"), Pan_Oben);
@@ -361,10 +352,7 @@ void TForm74::BuildControls() {
   const char* fieldNames[] = {"Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_Diag_E", "Ed_Diag_F"};
   std::array<MaskEdit*, 6> fields{};
   for (int i = 0; i < 6; ++i) {
-    auto* field = new MaskEdit(inputBox);
-    field->setObjectName(QString::fromLatin1(fieldNames[i]));
-    field->setAlignment(Qt::AlignRight);
-    field->setFixedWidth(96);
+    MaskEdit* field = NewQuantityField(inputBox, QString::fromLatin1(fieldNames[i]), 96);
     fields[std::size_t(i)] = field;
     inputLayout->addWidget(inputCaptions_[std::size_t(i)], i, 0);
     inputLayout->addWidget(field, i, 1);
@@ -395,9 +383,7 @@ void TForm74::BuildControls() {
                  {"Lbl_Diag_Wi_Li", "Angle betw. diag:", &Lbl_DiagWinkel, "Lbl_DiagWinkel"}};
   for (int i = 0; i < 6; ++i) {
     const auto& r = results[i];
-    QLabel* value = NewQuadLabel(QString::fromLatin1(r.valueName), QString(), resultBox);
-    value->setMinimumWidth(100);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QLabel* value = NewResultLabel(resultBox, QString::fromLatin1(r.valueName), 100, true);
     *r.value = value;
     resultRows_[std::size_t(i)] = {
         NewQuadLabel(QString::fromLatin1(r.captionName), QString::fromLatin1(r.caption), resultBox), value};
@@ -462,11 +448,7 @@ void TForm74::BuildControls() {
   connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
   connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
 
-  QWidget* previous = nullptr;
-  for (MaskEdit* field : InputFields()) {
-    if (previous) setTabOrder(previous, field);
-    previous = field;
-  }
+  ChainTabOrder(InputFields());
 
   NumberFieldRow row;
   row.fields = InputFields();
@@ -482,18 +464,16 @@ void TForm74::BuildControls() {
 }
 
 void TForm74::BuildMenus() {
-  AddCloseItem();
-  QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
-  int n = 0;
-  for (const QuadExample& example : kQuadExamples) {
-    if (n > 0 && n % 3 == 0) examples->addSeparator();
-    const QString item = QString::fromLatin1(example.item);
-    AddItem(examples, item, QString::fromLatin1(example.caption), [this, item] { RunExample(item, Item(item)); });
-    ++n;
-  }
-  AddExamplesII();
-  AddPrintMenu();
-  AddHelpItem();
+  BuildFigureMenus([this](QMenu* examples) {
+    int n = 0;
+    for (const QuadExample& example : kQuadExamples) {
+      if (n > 0 && n % 3 == 0) examples->addSeparator();
+      const QString item = QString::fromLatin1(example.item);
+      AddExampleItem(examples, item, QString::fromLatin1(example.caption),
+                     [this, item](QObject* sender) { RunExample(item, sender); });
+      ++n;
+    }
+  });
 }
 
 void TForm74::StartState() {
@@ -589,10 +569,6 @@ QWidget* TForm74::NextField(MaskEdit* field) const {
   static const QList<int> last = {2, 6, 4, 3};  // rectangle, parallelogram, trapezoid, deltoid
   const int row = int(InputFields().indexOf(field)) + 1;
   return row == last[int(Kind())] ? Ed_1 : nullptr;
-}
-
-void TForm74::FocusTopPanel() {
-  if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Commands -----------------------------------------------------------------------------------------
@@ -813,34 +789,34 @@ QStringList TForm74::ListingEntries() const {
   switch (Kind()) {
     case QuadKind::Rectangle:
       return {
-          QStringLiteral("Side a: ") + QuadListingText(Ed_1),   QStringLiteral("Side b: ") + QuadListingText(Ed_2),
+          QStringLiteral("Side a: ") + TrimmedFieldText(Ed_1),  QStringLiteral("Side b: ") + TrimmedFieldText(Ed_2),
           QStringLiteral("Diagonal e: ") + Lbl_Diag_E->text(),  QStringLiteral("Diagonal f: ") + Lbl_Diag_F->text(),
           QStringLiteral("Perimeter p: ") + LbL_Umfang->text(), QStringLiteral("Area A: ") + Lbl_Flaeche->text() + su};
     case QuadKind::Parallelogram:
-      return {QStringLiteral("Side a: ") + QuadListingText(Ed_1),
-              QStringLiteral("Side b: ") + QuadListingText(Ed_2),
-              QStringLiteral("Height ha: ") + QuadListingText(Ed_3),
-              QStringLiteral("Angle alpha: ") + QuadListingText(Ed_4) + kQuadDegreeSign,
-              QStringLiteral("Diagonal e: ") + QuadListingText(Ed_Diag_E),
-              QStringLiteral("Diagonal f: ") + QuadListingText(Ed_Diag_F),
+      return {QStringLiteral("Side a: ") + TrimmedFieldText(Ed_1),
+              QStringLiteral("Side b: ") + TrimmedFieldText(Ed_2),
+              QStringLiteral("Height ha: ") + TrimmedFieldText(Ed_3),
+              QStringLiteral("Angle alpha: ") + TrimmedFieldText(Ed_4) + kQuadDegreeSign,
+              QStringLiteral("Diagonal e: ") + TrimmedFieldText(Ed_Diag_E),
+              QStringLiteral("Diagonal f: ") + TrimmedFieldText(Ed_Diag_F),
               QStringLiteral("Height hb: ") + Lbl_Hb->text(),
               QStringLiteral("Perimeter p: ") + LbL_Umfang->text(),
               QStringLiteral("Area A: ") + Lbl_Flaeche->text() + su,
               angle};
     case QuadKind::Trapezoid:
-      return {QStringLiteral("Side a: ") + QuadListingText(Ed_1),
-              QStringLiteral("Side c: ") + QuadListingText(Ed_2),
-              QStringLiteral("Height ha: ") + QuadListingText(Ed_3),
-              QStringLiteral("Angle alpha: ") + QuadListingText(Ed_4) + kQuadDegreeSign,
+      return {QStringLiteral("Side a: ") + TrimmedFieldText(Ed_1),
+              QStringLiteral("Side c: ") + TrimmedFieldText(Ed_2),
+              QStringLiteral("Height ha: ") + TrimmedFieldText(Ed_3),
+              QStringLiteral("Angle alpha: ") + TrimmedFieldText(Ed_4) + kQuadDegreeSign,
               QStringLiteral("Diagonal e: ") + Lbl_Diag_E->text(),
               QStringLiteral("Diagonal f: ") + Lbl_Diag_F->text(),
               QStringLiteral("Perimeter p: ") + LbL_Umfang->text(),
               QStringLiteral("Area A: ") + Lbl_Flaeche->text() + su,
               angle};
     case QuadKind::Deltoid:
-      return {QStringLiteral("Side a: ") + QuadListingText(Ed_1),
-              QStringLiteral("Side b: ") + QuadListingText(Ed_2),
-              QStringLiteral("Angle alpha: ") + QuadListingText(Ed_3) + kQuadDegreeSign,
+      return {QStringLiteral("Side a: ") + TrimmedFieldText(Ed_1),
+              QStringLiteral("Side b: ") + TrimmedFieldText(Ed_2),
+              QStringLiteral("Angle alpha: ") + TrimmedFieldText(Ed_3) + kQuadDegreeSign,
               QStringLiteral("Diagonal e: ") + Lbl_Diag_E->text(),
               QStringLiteral("Diagonal f: ") + Lbl_Diag_F->text(),
               QStringLiteral("Perimeter p: ") + LbL_Umfang->text(),
@@ -859,14 +835,8 @@ void RegisterQuadrilateralWindow() {
       kQuadrilateralPrintMode, [] { return Form74 ? Form74->ListingTitle() : QString(); },
       [] { return Form74 ? Form74->ListingEntries() : QStringList(); });
 
-  LayoutWindowRow layout;
-  layout.position = 26;
-  layout.windowClass = kQuadrilateralWindow.ClassName();
-  layout.current = [] { return Form74.data(); };
-  layout.section = QStringLiteral("U74");
-  layout.sectionIndex = kQuadrilateralSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  LayoutWindowRow layout = FigureLayoutRow(
+      kQuadrilateralWindow, [] { return Form74.data(); }, 26, kQuadrilateralSection);
   layout.run = [](int, QObject* sender) {
     if (Form74) Form74->Beispiel2ParallGraphClick(sender);
   };
@@ -877,9 +847,8 @@ void RegisterQuadrilateralWindow() {
                     QString::fromUtf8("2 Green, 3 Blue · ASLT..I · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kQuadrilateralWindow.ClassName();
-  colours.current = [] { return Form74.data(); };
+  ExampleColourRow colours = FigureColourRow(
+      kQuadrilateralWindow, [] { return Form74.data(); }, kQuadrilateralSection);
   colours.items = {QStringLiteral("Beispiel3"),
                    QStringLiteral("Beispiel2Rechteckgraphisch1"),
                    QStringLiteral("Beispiel4"),
@@ -888,7 +857,6 @@ void RegisterQuadrilateralWindow() {
                    QStringLiteral("Beispiel2Trapezgraphisch1"),
                    QStringLiteral("BeispielDrachenviereckgraphisch1"),
                    QStringLiteral("Beispiel2Drachenviereckgraphisch1")};
-  colours.sectionIndex = kQuadrilateralSection;
   colours.colours = QStringLiteral("1 Blue, 2 Green, 3 Purple");
   colours.solidFrom = 1;
   colours.solidTo = 3;

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <array>
 
-#include "frames/topic_window_frame.h"
+#include "geometry/figure_window_frame.h"
 #include "geometry/quadrilaterals.h"
 
 class QCheckBox;
@@ -28,7 +28,7 @@ inline constexpr int kQuadrilateralHelp = 3020;
 inline constexpr int kQuadrilateralPrintMode = 17;
 inline constexpr int kQuadrilateralFillEntry = 5;
 
-class TForm74 : public TopicWindowFrame {
+class TForm74 : public FigureWindowFrame {
   Q_OBJECT
 
  public:
@@ -128,7 +128,6 @@ class TForm74 : public TopicWindowFrame {
   void CalculateDeltoid();
   void ShowParallelogramResults(const QuadValues& v);
   QWidget* NextField(MaskEdit* field) const;
-  void FocusTopPanel();
 
   QGridLayout* resultGrid_ = nullptr;
   std::array<QWidget*, 6> inputCaptions_{};

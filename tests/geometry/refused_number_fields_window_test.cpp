@@ -24,6 +24,7 @@
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
 #include "support/refused_field.h"
+#include "support/report_preview_hook.h"  // DeletePendingWindows
 #include "support/system_click.h"
 #include "support/type_into_field.h"
 

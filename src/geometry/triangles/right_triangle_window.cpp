@@ -22,6 +22,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "geometry/figure_window_frame.h"
 #include "geometry/triangle_legends.h"
 #include "geometry/triangle_painter.h"
 #include "geometry/triangle_state.h"
@@ -83,11 +84,7 @@ class RightTrianglePicture : public QWidget {
 };
 
 TopicWindowRow RightTriangleWindowRow() {
-  TopicWindowRow row;
-  row.windowClass = kRightTriangleWindow.ClassName();
-  row.objectName = kRightTriangleWindow.ObjectName();
-  row.caption = QStringLiteral("Right-angled triangle");
-  row.statusText = QStringLiteral(" Right-angled triangle");
+  TopicWindowRow row = FigureWindowRow(kRightTriangleWindow, QStringLiteral("Right-angled triangle"));
   row.statusMoments = kStatusAtCreation;
   row.styleSection = kRightTriangleSection;
   row.helpContext = kRightTriangleHelp;
@@ -104,34 +101,9 @@ TopicWindowRow RightTriangleWindowRow() {
   return row;
 }
 
-MaskEdit* NewRightTriangleField(QWidget* parent, const char* name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  field->setFixedWidth(kRightFieldWidth);
-  field->setAlignment(Qt::AlignRight);
-  return field;
-}
-
-QLabel* NewRightResultLabel(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setMinimumWidth(110);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
-QLabel* NewRightSwatch(QWidget* parent, const QString& name) {
-  auto* swatch = new QLabel(parent);
-  swatch->setObjectName(name);
-  swatch->setFixedSize(40, 14);
-  return swatch;
-}
-
-QString RightTrimmedField(const MaskEdit* field) { return field->Text().trimmed(); }
-
 }  // namespace
 
-TForm68::TForm68(QWidget* parent) : TopicWindowFrame(RightTriangleWindowRow(), parent) {
+TForm68::TForm68(QWidget* parent) : FigureWindowFrame(RightTriangleWindowRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -139,11 +111,8 @@ TForm68::TForm68(QWidget* parent) : TopicWindowFrame(RightTriangleWindowRow(), p
 TForm68::~TForm68() = default;
 
 void TForm68::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QGridLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
+  Pan_Oben = NewTopPanel();
+  auto* top = NewPanelGrid(Pan_Oben);
 
   const QString degree(QChar(0x00b0));
   auto* inputBox = new QGroupBox(QStringLiteral("Inputs"), Pan_Oben);
@@ -175,7 +144,7 @@ void TForm68::BuildControls() {
   heading("Altitude", 3, 3);
   heading("Area", 3, 5);
   for (const auto& f : layout) {
-    *f.field = NewRightTriangleField(inputBox, f.name);
+    *f.field = NewQuantityField(inputBox, QString::fromLatin1(f.name), kRightFieldWidth);
     fields_[std::size_t(f.quantity)] = *f.field;
     inputs->addWidget(new QLabel(f.caption, inputBox), f.row, f.column);
     inputs->addWidget(*f.field, f.row, f.column + 1);
@@ -200,76 +169,29 @@ void TForm68::BuildControls() {
   int line = 0;
   for (const auto& s : singles) {
     results->addWidget(new QLabel(QString::fromLatin1(s.caption), resultBox), line, 0);
-    *s.label = NewRightResultLabel(resultBox, s.name);
+    *s.label = NewResultLabel(resultBox, QString::fromLatin1(s.name), 110, true);
     results->addWidget(*s.label, line, 1);
     ++line;
   }
-  const char* columns[] = {"of side a", "of side b", "of side c"};
-  for (int i = 0; i < 3; ++i) results->addWidget(new QLabel(QString::fromLatin1(columns[i]), resultBox), 0, i + 3);
-  const struct {
-    const char* caption;
-    const char* names[3];
-    QLabel** labels[3];
-  } rows[] = {
-      {"Bisectors:", {"Lbl_WH_A", "Lbl_WH_B", "Lbl_WH_C"}, {&Lbl_WH_A, &Lbl_WH_B, &Lbl_WH_C}},
-      {"Medians:", {"Lbl_SH_A", "Lbl_SH_B", "Lbl_SH_C"}, {&Lbl_SH_A, &Lbl_SH_B, &Lbl_SH_C}},
-      {"Exradius:", {"Lbl_Ankr_A", "Lbl_Ankr_B", "Lbl_Ankr_C"}, {&Lbl_Ankr_A, &Lbl_Ankr_B, &Lbl_Ankr_C}},
-      {"Excentres:", {"Lbl_Ankr_AMP", "Lbl_Ankr_BMP", "Lbl_Ankr_CMP"}, {&Lbl_Ankr_AMP, &Lbl_Ankr_BMP, &Lbl_Ankr_CMP}},
-  };
-  line = 1;
-  for (const auto& row : rows) {
-    results->addWidget(new QLabel(QString::fromLatin1(row.caption), resultBox), line, 2);
-    for (int i = 0; i < 3; ++i) {
-      *row.labels[i] = NewRightResultLabel(resultBox, row.names[i]);
-      results->addWidget(*row.labels[i], line, i + 3);
-    }
-    ++line;
-  }
+  AddSideHeadings(results, resultBox, 3);
+  AddSideResultRows(
+      results, resultBox,
+      {
+          {"Bisectors:", {"Lbl_WH_A", "Lbl_WH_B", "Lbl_WH_C"}, {&Lbl_WH_A, &Lbl_WH_B, &Lbl_WH_C}},
+          {"Medians:", {"Lbl_SH_A", "Lbl_SH_B", "Lbl_SH_C"}, {&Lbl_SH_A, &Lbl_SH_B, &Lbl_SH_C}},
+          {"Exradius:", {"Lbl_Ankr_A", "Lbl_Ankr_B", "Lbl_Ankr_C"}, {&Lbl_Ankr_A, &Lbl_Ankr_B, &Lbl_Ankr_C}},
+          {"Excentres:",
+           {"Lbl_Ankr_AMP", "Lbl_Ankr_BMP", "Lbl_Ankr_CMP"},
+           {&Lbl_Ankr_AMP, &Lbl_Ankr_BMP, &Lbl_Ankr_CMP}},
+      },
+      1, 2);
   top->addWidget(resultBox, 1, 0, 1, 3);
 
-  auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
-  display->setObjectName(QStringLiteral("GroupBox5"));
-  auto* displayLayout = new QGridLayout(display);
-  displayLayout->addWidget(new QLabel(QStringLiteral("Triangles"), display), 0, 0);
-  displayLayout->addWidget(NewRightSwatch(display, QStringLiteral("Image1")), 0, 1);
-  const struct {
-    const char* name;
-    const char* caption;
-    QCheckBox** box;
-    const char* swatch;
-  } boxes[] = {
-      {"Chb_W", "Bisectors", &Chb_W, "Image2"},        {"Chb_S", "Medians", &Chb_S, "Image3"},
-      {"Chb_In", "Incircle", &Chb_In, "Image4"},       {"Chb_Um", "Circumcircle", &Chb_Um, "Image5"},
-      {"Chb_H", "Altitudes", &Chb_H, "Image6"},        {"Chb_M", "Perpendiculars", &Chb_M, "Image7"},
-      {"Chb_Ankreise", "Excircles", &Chb_Ankreise, "Image9"},
-  };
-  int boxRow = 1;
-  for (const auto& b : boxes) {
-    *b.box = new QCheckBox(QString::fromLatin1(b.caption), display);
-    (*b.box)->setObjectName(QString::fromLatin1(b.name));
-    displayLayout->addWidget(*b.box, boxRow, 0);
-    displayLayout->addWidget(NewRightSwatch(display, QString::fromLatin1(b.swatch)), boxRow, 1);
-    ++boxRow;
-  }
-  top->addWidget(display, 0, 2);
-
-  auto* options = new QGroupBox(QStringLiteral("Graph - Options"), Pan_Oben);
-  options->setObjectName(QStringLiteral("GroupBox3"));
-  auto* optionLayout = new QGridLayout(options);
-  Chb_Text = new QCheckBox(QStringLiteral("Text"), options);
-  Chb_Text->setObjectName(QStringLiteral("Chb_Text"));
-  Chb_Color = new QCheckBox(QStringLiteral("Fill triangle"), options);
-  Chb_Color->setObjectName(QStringLiteral("Chb_Color"));
-  Chb_Werte = new QCheckBox(QStringLiteral("Show values"), options);
-  Chb_Werte->setObjectName(QStringLiteral("Chb_Werte"));
-  Chb_HL = new QCheckBox(QStringLiteral("Ledgers"), options);
-  Chb_HL->setObjectName(QStringLiteral("Chb_HL"));
-  optionLayout->addWidget(Chb_Text, 0, 0);
-  optionLayout->addWidget(Chb_Color, 1, 0);
-  optionLayout->addWidget(NewRightSwatch(options, QStringLiteral("Image8")), 1, 1);
-  optionLayout->addWidget(Chb_Werte, 2, 0);
-  optionLayout->addWidget(Chb_HL, 3, 0);
-  top->addWidget(options, 2, 0);
+  top->addWidget(NewTriangleDisplayBox(Pan_Oben, QStringLiteral("GroupBox5"), QStringLiteral("Triangles"),
+                                       {&Chb_W, &Chb_S, &Chb_In, &Chb_Um, &Chb_H, &Chb_M, &Chb_Ankreise}),
+                 0, 2);
+  top->addWidget(NewTriangleOptionsBox(Pan_Oben, QStringLiteral("GroupBox3"), Chb_Text, Chb_Color, Chb_Werte, Chb_HL),
+                 2, 0);
   connect(Chb_Ankreise, &QCheckBox::toggled, this, [this] { Chb_AnkreiseClick(); });
 
   auto* imageBox = new QGroupBox(QStringLiteral("Image"), Pan_Oben);
@@ -280,20 +202,10 @@ void TForm68::BuildControls() {
   Root()->addWidget(Pan_Oben);
 
   auto* buttons = new QHBoxLayout;
-  const auto button = [this, buttons](const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    buttons->addWidget(b);
-    return b;
-  };
-  Btn_Loeschen = button("Btn_Loeschen", "&Delete");
-  Btn_Graph = button("Btn_Graph", "&Graph");
-  Btn_Berechnen = button("Btn_Berechnen", "&Calculate");
-  buttons->addWidget(Btn_Fertig);
-  buttons->addStretch(1);
-  Image10 = NewHelpPicture(this, QStringLiteral("Image10"));
-  buttons->addWidget(Image10);
-  Root()->addLayout(buttons);
+  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
+  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
+  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
+  Image10 = EndButtonRow(buttons, QStringLiteral("Image10"));
   connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LeerenClick(); });
   connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
   connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
@@ -301,7 +213,7 @@ void TForm68::BuildControls() {
   // Tab order as the fields stand: the legs and the hypotenuse, the segments, the altitude, the angles,
   // the area.
   const QList<MaskEdit*> order = {Ed_a, Ed_b, Ed_c, Ed_p, Ed_q, Ed_h, Ed_alpha, Ed_Beta, Ed_Flaeche};
-  for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  ChainTabOrder(order);
 
   NumberFieldRow row;
   row.fields = order;
@@ -317,18 +229,17 @@ void TForm68::BuildControls() {
 }
 
 void TForm68::BuildMenus() {
-  AddCloseItem();
-  QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
-  AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &1 numerically"), [this] { Beispiel1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &2 numerically"), [this] { Beispiel2Click(); });
-  examples->addSeparator();
-  AddItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example &1 graphically"),
-          [this] { Beispiel3Click(Item(QStringLiteral("Beispiel3"))); });
-  AddItem(examples, QStringLiteral("Beispiel4"), QStringLiteral("Example &2 graphically"),
-          [this] { Beispiel4Click(Item(QStringLiteral("Beispiel4"))); });
-  AddExamplesII();
-  AddPrintMenu();
-  AddHelpItem();
+  BuildFigureMenus([this](QMenu* examples) {
+    AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &1 numerically"),
+            [this] { Beispiel1Click(); });
+    AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &2 numerically"),
+            [this] { Beispiel2Click(); });
+    examples->addSeparator();
+    AddExampleItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example &1 graphically"),
+                   [this](QObject* sender) { Beispiel3Click(sender); });
+    AddExampleItem(examples, QStringLiteral("Beispiel4"), QStringLiteral("Example &2 graphically"),
+                   [this](QObject* sender) { Beispiel4Click(sender); });
+  });
 }
 
 void TForm68::StartState() {
@@ -349,32 +260,12 @@ int TForm68::CountFilledInputFields() const {
   return CountFilledFields(this, [fields](const MaskEdit* field) { return fields.contains(field); });
 }
 
-void TForm68::FocusTopPanel() {
-  if (Pan_Oben->isVisible() && Pan_Oben->isEnabled()) Pan_Oben->setFocus(Qt::OtherFocusReason);
-}
+void TForm68::ClearTriangleResults() { ClearNamedLabels(ResultLabels()); }
 
-void TForm68::ClearTriangleResults() {
-  const QList<QLabel*> labels = ResultLabels();
-  ClearNamedControls(this, QList<QWidget*>(labels.begin(), labels.end()));
-  for (QLabel* label : labels) label->clear();
-}
-
-void TForm68::Chb_AnkreiseClick() {
-  if (Chb_Ankreise->isChecked()) {
-    Chb_HL->setVisible(true);
-  } else {
-    Chb_HL->setVisible(false);
-    Chb_HL->setChecked(false);
-  }
-}
+void TForm68::Chb_AnkreiseClick() { ShowLedgersWithExcircles(Chb_Ankreise, Chb_HL); }
 
 void TForm68::Btn_LeerenClick() {
-  const QList<MaskEdit*> fields = InputFields();
-  ClearNamedControls(this, QList<QWidget*>(fields.begin(), fields.end()));
-  for (MaskEdit* field : fields) {
-    field->SetEditMask(QString());
-    field->clear();
-  }
+  ClearNamedFields(InputFields());
   Btn_Graph->setEnabled(false);
   results_.reset();
   ClearTriangleResults();
@@ -477,11 +368,7 @@ void TForm68::Btn_GraphClick() {
   RightTriangleVertexY = {0, values_.h, 0};
   RightTriangleVertexX = {values_.c, values_.q, 0};
   if (ScalingType == 1 || ScalingType == 3) EqualScaling = 1;
-  SlotNumbers = {QStringLiteral("0")};
-  const std::pair<QCheckBox*, const char*> slotOfBox[] = {{Chb_W, "1"}, {Chb_S, "2"}, {Chb_In, "3"}, {Chb_Um, "4"},
-                                                          {Chb_H, "5"}, {Chb_M, "6"}, {Chb_Ankreise, "7"}};
-  for (const auto& [box, slot] : slotOfBox)
-    if (box->isChecked()) SlotNumbers << QString::fromLatin1(slot);
+  SlotNumbers = TriangleSlotNumbers({Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M, Chb_Ankreise});
   TriangleGraph = 1;
   FunctionTermsHandedOver = 0;
   ShowGraphWindowModally([] {
@@ -492,11 +379,6 @@ void TForm68::Btn_GraphClick() {
 }
 
 // ---- Examples -----------------------------------------------------------------------------------------
-
-void TForm68::SetOptions(std::initializer_list<QCheckBox*> ticked, std::initializer_list<QCheckBox*> unticked) {
-  for (QCheckBox* box : ticked) box->setChecked(true);
-  for (QCheckBox* box : unticked) box->setChecked(false);
-}
 
 void TForm68::TypeExample(const char* c, const char* a) {
   Btn_LeerenClick();
@@ -519,7 +401,7 @@ void TForm68::Beispiel2Click() {
 void TForm68::Beispiel3Click(QObject*) {
   ExampleRunning = 1;
   ShowGraphText = 1;
-  SetOptions({Chb_Werte, Chb_Text, Chb_W, Chb_S, Chb_In, Chb_Um}, {Chb_Ankreise, Chb_H, Chb_M, Chb_Color});
+  SetCheckBoxes({Chb_Werte, Chb_Text, Chb_W, Chb_S, Chb_In, Chb_Um}, {Chb_Ankreise, Chb_H, Chb_M, Chb_Color});
   TypeExample("12", "6");
   Btn_BerechnenClick();
   if (results_) Btn_GraphClick();
@@ -531,7 +413,7 @@ void TForm68::Beispiel4Click(QObject* Sender) {
   ExampleRunning = 1;
   SetExampleColours(Sender);
   ShowGraphText = 1;
-  SetOptions({Chb_Text, Chb_Color}, {Chb_Ankreise, Chb_Werte, Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M});
+  SetCheckBoxes({Chb_Text, Chb_Color}, {Chb_Ankreise, Chb_Werte, Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M});
   TypeExample("12", "8");
   Btn_BerechnenClick();
   if (results_) Btn_GraphClick();
@@ -544,17 +426,17 @@ void TForm68::Beispiel4Click(QObject* Sender) {
 
 QStringList TForm68::ListingEntries() const {
   const QString degree(QChar(0x00b0));
-  return {QStringLiteral("Side a: ") + RightTrimmedField(Ed_a),
-          QStringLiteral("Side b: ") + RightTrimmedField(Ed_b),
-          QStringLiteral("Side c: ") + RightTrimmedField(Ed_c),
-          QStringLiteral("Altitude h: ") + RightTrimmedField(Ed_h),
-          QStringLiteral("Hyp. segment p: ") + RightTrimmedField(Ed_p),
-          QStringLiteral("Hyp. segment q: ") + RightTrimmedField(Ed_q),
+  return {QStringLiteral("Side a: ") + TrimmedFieldText(Ed_a),
+          QStringLiteral("Side b: ") + TrimmedFieldText(Ed_b),
+          QStringLiteral("Side c: ") + TrimmedFieldText(Ed_c),
+          QStringLiteral("Altitude h: ") + TrimmedFieldText(Ed_h),
+          QStringLiteral("Hyp. segment p: ") + TrimmedFieldText(Ed_p),
+          QStringLiteral("Hyp. segment q: ") + TrimmedFieldText(Ed_q),
           QString(),
-          QStringLiteral("Angle alpha: ") + RightTrimmedField(Ed_alpha) + degree,
-          QStringLiteral("Angle beta: ") + RightTrimmedField(Ed_Beta) + degree,
+          QStringLiteral("Angle alpha: ") + TrimmedFieldText(Ed_alpha) + degree,
+          QStringLiteral("Angle beta: ") + TrimmedFieldText(Ed_Beta) + degree,
           QString(),
-          QStringLiteral("Area A: ") + RightTrimmedField(Ed_Flaeche) + QStringLiteral(" SU"),
+          QStringLiteral("Area A: ") + TrimmedFieldText(Ed_Flaeche) + QStringLiteral(" SU"),
           QString(),
           QStringLiteral("Perimeter p: ") + Lbl_Umfang->text(),
           QString(),
@@ -605,14 +487,8 @@ void RegisterRightTriangleWindow() {
       kRightTrianglePrintMode, [] { return QStringLiteral("Right-angled triangle"); },
       [] { return Form68 ? Form68->ListingEntries() : QStringList(); });
 
-  LayoutWindowRow layout;
-  layout.position = 24;
-  layout.windowClass = kRightTriangleWindow.ClassName();
-  layout.current = [] { return Form68.data(); };
-  layout.section = QStringLiteral("U68");
-  layout.sectionIndex = kRightTriangleSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  LayoutWindowRow layout = FigureLayoutRow(
+      kRightTriangleWindow, [] { return Form68.data(); }, 24, kRightTriangleSection);
   layout.run = [](int, QObject*) {
     if (Form68) Form68->Beispiel3Click(Form68->Item(QStringLiteral("Beispiel3")));
   };
@@ -624,11 +500,9 @@ void RegisterRightTriangleWindow() {
                     QStringLiteral("1 Blue, 2 Black d, 3 Fuchsia d, 4 Purple, 5 Green b, 6 Yellow · ASLT..I · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kRightTriangleWindow.ClassName();
-  colours.current = [] { return Form68.data(); };
+  ExampleColourRow colours = FigureColourRow(
+      kRightTriangleWindow, [] { return Form68.data(); }, kRightTriangleSection);
   colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4")};
-  colours.sectionIndex = kRightTriangleSection;
   colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Purple, 4 Fuchsia, 5 Gray, 6 Green, 7 Maroon, 8 Olive");
   colours.solidFrom = 1;
   colours.solidTo = 7;

@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-#include "frames/topic_window_frame.h"
+#include "geometry/figure_window_frame.h"
 #include "geometry/triangles/right_triangle_solver.h"
 
 class QCheckBox;
@@ -27,7 +27,7 @@ inline constexpr int kRightTriangleHelp = 2910;
 inline constexpr int kRightTrianglePrintMode = 13;
 inline constexpr int kRightTriangleFillEntry = 1;
 
-class TForm68 : public TopicWindowFrame {
+class TForm68 : public FigureWindowFrame {
   Q_OBJECT
 
  public:
@@ -84,9 +84,7 @@ class TForm68 : public TopicWindowFrame {
   void Refuse(int message);
   void ShowRightTriangleResults();
   void UpdateGraphButton();
-  void SetOptions(std::initializer_list<QCheckBox*> ticked, std::initializer_list<QCheckBox*> unticked);
   void TypeExample(const char* c, const char* a);
-  void FocusTopPanel();
 
   std::array<MaskEdit*, kRightTriangleQuantities> fields_{};
   RightTriangleValues values_;
