@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/decimal_separator.h"
@@ -264,8 +265,8 @@ QGroupBox* FormulaWindowFrame::AddTermChoice(QWidget* top, QGridLayout* grid, co
   for (int i = 0; i < 3; ++i) {
     radios[i] = termItems_[i] = new QRadioButton(items.value(i), box);
     group->addButton(radios[i], i);
-    terms[i] = termFields_[i] = NewFormulaField(box, fields[std::size_t(i)]);
-    terms[i]->installEventFilter(this);
+    terms[i] = NewFormulaField(box, fields[std::size_t(i)]);
+    WatchFormulaField(terms[i], radios[i], true);
     rl->addWidget(radios[i], i, 0);
     rl->addWidget(terms[i], i, 1);
   }
@@ -279,10 +280,16 @@ int FormulaWindowFrame::ChosenTerm() const {
   return 0;
 }
 
+void FormulaWindowFrame::WatchFormulaField(QLineEdit* field, QRadioButton* chosen, bool byClick) {
+  field->installEventFilter(this);
+  watched_.append({field, chosen, byClick});
+}
+
 bool FormulaWindowFrame::eventFilter(QObject* watched, QEvent* event) {
-  for (int i = 0; i < 3; ++i) {
-    if (!termFields_[i] || watched != termFields_[i]) continue;
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) termItems_[i]->setChecked(true);
+  for (const WatchedField& w : std::as_const(watched_)) {
+    if (watched != w.field) continue;
+    if (w.chosen && (event->type() == QEvent::FocusIn || (w.byClick && event->type() == QEvent::MouseButtonPress)))
+      w.chosen->setChecked(true);
     if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Return || key == Qt::Key_Enter) {

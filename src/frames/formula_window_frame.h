@@ -134,6 +134,9 @@ class FormulaWindowFrame : public TopicWindowFrame {
   // The row "&Graph", help picture and close button under them.
   QPushButton* AddGraphRow(std::function<void()> graph, const QString& rowName = {});
   QMenu* NewPiPopup(const QList<MaskEdit*>& fields);
+  // Enter in the formula field goes on to the next control; focus on it (with `byClick` a click too)
+  // checks `chosen`.
+  void WatchFormulaField(QLineEdit* field, QRadioButton* chosen = nullptr, bool byClick = false);
   bool eventFilter(QObject* watched, QEvent* event) override;
   void FillExampleFormulaList();
   bool InstallExampleFormulaFile();
@@ -142,8 +145,13 @@ class FormulaWindowFrame : public TopicWindowFrame {
 
  private:
   FormulaWindowMember member_;
+  struct WatchedField {
+    QLineEdit* field;
+    QRadioButton* chosen;
+    bool byClick;
+  };
+  QList<WatchedField> watched_;
   QRadioButton* termItems_[3] = {};
-  QLineEdit* termFields_[3] = {};
 };
 
 }  // namespace kv

@@ -3,18 +3,12 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <array>
 #include <optional>
 
@@ -73,29 +67,8 @@ FormulaWindowMember CurveFamilyMember() {
   return m;
 }
 
-// Every P that is not the P of PI (the family parameter) as X, for the syntax check.
-QString FamilyPAsX(const QString& term) {
-  QString copy = term;
-  for (qsizetype i = 0; i < copy.size(); ++i)
-    if (copy[i] == u'P' && (i + 1 >= copy.size() || copy[i + 1] != u'I')) copy[i] = u'X';
-  return copy;
-}
-
 bool FamilyTermOk(const QString& term) {
-  return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("K")}, FamilyPAsX(term));
-}
-
-std::optional<double> FamilyFieldValue(MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text, field);
-  return value;
-}
-
-QString FamilyExampleText(const char* text) {
-  QString t = QString::fromLatin1(text);
-  if (!DecimalComma) t.replace(u',', u'.');
-  return t;
+  return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("K")}, ParameterPAsX(term));
 }
 
 struct FamilyPresetEntry {
@@ -107,26 +80,8 @@ struct FamilyPresetEntry {
 std::array<FamilyPresetEntry, 9> MakeFamilyPresetRows() {
   const TColor white = 16777215;
   std::array<FamilyPresetEntry, 9> r;
-  const auto layout = [white](FamilyPresetEntry& e, quint8 presetLayout, TColor fillHigh, TColor fillLow,
-                              int example) {
-    DisplayPreset& p = e.preset;
-    p.presetLayout = presetLayout;
-    p.axisColour = white;
-    p.frameColour2 = 0;
-    p.textColour = white;
-    p.showMainAxes = 0;
-    p.backgroundHigh1 = 16744448;
-    p.backgroundHigh2 = 0;
-    p.backgroundLow1 = 8388608;
-    p.backgroundLow2 = 8388608;
-    p.object1 = white;
-    p.object2 = white;
-    p.frameFillHigh = fillHigh;
-    p.frameFillLow = fillLow;
-    p.frameColour = 0;
-    p.frameVisible = 1;
-    p.showAxes = 0;
-    p.frameMode = 3;
+  const auto layout = [](FamilyPresetEntry& e, quint8 presetLayout, TColor fillHigh, TColor fillLow, int example) {
+    e.preset = DisplayLayoutPreset(presetLayout, fillHigh, fillLow);
     e.example = example;
   };
   layout(r[0], 5, 5194368, 8388608, 1);
@@ -158,15 +113,7 @@ std::array<FamilyPresetEntry, 9> MakeFamilyPresetRows() {
   r[7].preset.object2.reset();
   r[7].preset.frameVisible = 0;
   r[7].preset.frameMode = 0;
-  DisplayPreset& sim = r[8].preset;
-  sim.example3D = true;
-  sim.showValues = 0;
-  sim.presetGraphRequest = true;
-  sim.showMainAxes = 0;
-  sim.showAxes = 1;
-  sim.frameMode = 3;
-  sim.frameVisible = 1;
-  sim.simulationRequest = true;
+  r[8].preset = SimulationPreset();
   r[8].example = 2;
   return r;
 }
@@ -211,11 +158,7 @@ QLineEdit* TForm221::Term(int index) const {
   }
 }
 
-int TForm221::SelectedTerm() const {
-  for (int i = 0; i < 3; ++i)
-    if (Rg_Items[i]->isChecked()) return i;
-  return 0;
-}
+int TForm221::SelectedTerm() const { return ChosenTerm(); }
 
 void TForm221::BuildControls() {
   auto* top = new QWidget(this);
@@ -223,28 +166,12 @@ void TForm221::BuildControls() {
   auto* grid = new QGridLayout(top);
   grid->setContentsMargins(0, 0, 0, 0);
 
-  auto* heading = new QLabel(QStringLiteral("Functions"), top);
-  heading->setObjectName(QStringLiteral("StaticText1"));
-  grid->addWidget(heading, 0, 0, 1, 2);
-  Rg_Param = new QGroupBox(top);
-  Rg_Param->setObjectName(QStringLiteral("Rg_Param"));
-  auto* rl = new QGridLayout(Rg_Param);
-  const char* fields[] = {"Ed_X", "Ed_Y", "Ed_z"};
-  const char* items[] = {"x = f(p,k) =", "y = f(p,k) =", "z = f(p,k) ="};
-  auto* group = new QButtonGroup(this);
   QLineEdit* made[3] = {};
-  for (int i = 0; i < 3; ++i) {
-    Rg_Items[i] = new QRadioButton(QString::fromLatin1(items[i]), Rg_Param);
-    group->addButton(Rg_Items[i], i);
-    made[i] = NewFormulaField(Rg_Param, fields[i]);
-    made[i]->installEventFilter(this);
-    rl->addWidget(Rg_Items[i], i, 0);
-    rl->addWidget(made[i], i, 1);
-  }
+  Rg_Param = AddTermChoice(top, grid, {}, {"x = f(p,k) =", "y = f(p,k) =", "z = f(p,k) ="}, {"Ed_X", "Ed_Y", "Ed_z"},
+                           Rg_Items, made);
   Ed_X = made[0];
   Ed_Y = made[1];
   Ed_z = made[2];
-  grid->addWidget(Rg_Param, 1, 0, 1, 2);
 
   const auto numberField = [](QWidget* parent, const char* name) {
     auto* field = new MaskEdit(parent);
@@ -296,40 +223,9 @@ void TForm221::BuildControls() {
   grid->addWidget(pGroup, 3, 0, 1, 2);
   grid->setRowStretch(4, 1);
 
-  auto* body = new QHBoxLayout;
-  body->addWidget(top, 1);
-  BuildFormulaList(this);
-  Gb_AlleFormeln->setTitle(QStringLiteral("Displayable functions"));
-  body->addWidget(Gb_AlleFormeln);
-  Root()->addLayout(body, 1);
-
-  auto* row = new QHBoxLayout;
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  row->addWidget(Btn_Graph);
-  row->addStretch(1);
-  row->addWidget(NewHelpPicture(this, QStringLiteral("Image3")));
-  row->addWidget(Btn_Fertig);
-  Root()->addLayout(row);
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
-
-  PopupPi = new QMenu(this);
-  PopupPi->setObjectName(QStringLiteral("PopupPi"));
-  const char* const piCaptions[] = {"-2*Pi", "-Pi", "0", "Pi", "2*Pi"};
-  for (int i = 0; i < 5; ++i) {
-    QAction* item = AddItem(PopupPi, QStringLiteral("NPi%1").arg(i + 1), QString::fromLatin1(piCaptions[i]), {});
-    connect(item, &QAction::triggered, this, [this, item] {
-      QWidget* focused = focusWidget();
-      if (focused == Ed_Von || focused == Ed_Bis) SetPiMultipleValue(static_cast<MaskEdit*>(focused), item);
-    });
-  }
-  for (MaskEdit* edit : {Ed_Von, Ed_Bis}) {
-    edit->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& at) {
-      edit->setFocus();
-      PopupPi->popup(edit->mapToGlobal(at));
-    });
-  }
+  PlaceBesideFormulaList(top, QStringLiteral("Displayable functions"));
+  Btn_Graph = AddGraphRow([this] { Btn_GraphClick(); });
+  PopupPi = NewPiPopup({Ed_Von, Ed_Bis});
 
   const auto align = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
   NumberFieldRow rangeAndK;
@@ -407,8 +303,8 @@ void TForm221::StartState() {
   SetDecimalEditMasks({Ed_Von, Ed_Bis}, kFamilyKMask);
   SetDecimalEditMasks({Ed_Von_Norm, Ed_Bis_Norm, Ed_SW}, kFamilyPMask);
   Ed_Faktor->SetText(QStringLiteral("3"));
-  Ed_Von->SetText(FamilyExampleText("-3,14159"));
-  Ed_Bis->SetText(FamilyExampleText("3,14159"));
+  Ed_Von->SetText(ExampleNumberText("-3,14159"));
+  Ed_Bis->SetText(ExampleNumberText("3,14159"));
   Ed_Von_Norm->SetText(QStringLiteral("-3"));
   Ed_Bis_Norm->SetText(QStringLiteral("3"));
   Ed_SW->SetText(QStringLiteral("1"));
@@ -416,26 +312,11 @@ void TForm221::StartState() {
   LoadSavedFormulaList();
 }
 
-bool TForm221::eventFilter(QObject* watched, QEvent* event) {
-  for (int i = 0; i < 3; ++i) {
-    if (watched != Term(i)) continue;
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) Rg_Items[i]->setChecked(true);
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (QWidget* next = NextInTabOrder(static_cast<QWidget*>(watched))) next->setFocus(Qt::TabFocusReason);
-        return true;
-      }
-    }
-  }
-  return FormulaWindowFrame::eventFilter(watched, event);
-}
-
 QLineEdit* TForm221::UseTarget() { return Term(SelectedTerm()); }
 
 void TForm221::Btn_GraphClick() {
   BracketCountValid = 0;
-  std::optional<double> range = FamilyFieldValue(Ed_Faktor);
+  std::optional<double> range = MaskEditNumber(Ed_Faktor);
   if (!range) return;
   if (*range == 0) {
     SetDecimalEditMasks({Ed_Faktor}, kFamilyRangeMask);
@@ -450,15 +331,15 @@ void TForm221::Btn_GraphClick() {
   for (int i = 0; i < 3; ++i)
     if (!FamilyTermOk(terms[i]))
       return ShowCatalogMessage(74, {QString::fromLatin1(kFamilyTermNames[i]), QString()}, MsgError);
-  const std::optional<double> pFrom = FamilyFieldValue(Ed_Von_Norm);
+  const std::optional<double> pFrom = MaskEditNumber(Ed_Von_Norm);
   if (!pFrom) return;
-  const std::optional<double> pTo = FamilyFieldValue(Ed_Bis_Norm);
+  const std::optional<double> pTo = MaskEditNumber(Ed_Bis_Norm);
   if (!pTo) return;
-  const std::optional<double> pStep = FamilyFieldValue(Ed_SW);
+  const std::optional<double> pStep = MaskEditNumber(Ed_SW);
   if (!pStep) return;
   if (CurveFamilyValues(*pFrom, *pTo, *pStep).tooMany) return ShowCatalogMessage(208, {}, MsgError);
   // The k range is not checked (a start above the end draws nothing), but it must be numbers.
-  if (!FamilyFieldValue(Ed_Von) || !FamilyFieldValue(Ed_Bis)) return;
+  if (!MaskEditNumber(Ed_Von) || !MaskEditNumber(Ed_Bis)) return;
   CurveResolution = Rb_2->isChecked() ? 2 : 1;
   CurveFamilyRange = *range;
   CurveFamilyFromText = StripBlanks(Ed_Von->Text()).left(12);
@@ -478,20 +359,7 @@ void TForm221::Formelspeichern1Click(SaveForm form) {
                        MsgError);
     return;
   }
-  QString text = FormulaInForm(term, FormulaForm::Parametric);
-  if (form == SaveForm::Normal) text.replace(u'K', u'X');
-  if (form == SaveForm::Polar) text.replace(u'K', u'W');
-  QString line;
-  const FormulaSaveResult result = AppendUniqueFormula(SavedFile(), text, {}, {}, &line);
-  if (result == FormulaSaveResult::WriteFailed) {
-    ShowPlainMessage(FormulaFileWriteFailedText(SavedFile()), MsgError);
-    return;
-  }
-  if (result != FormulaSaveResult::Saved) return;
-  // A term saved in normal or polar form serves the other windows.
-  if (!line.contains(u'X') && !line.contains(u'W')) Lb_Formeln->addItem(line);
-  SetListBoxScrollWidth(true, {Lb_Formeln});
-  if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(Lb_Formeln->count() - 1);
+  SaveTermWithVariable(term, form == SaveForm::Normal ? u'X' : form == SaveForm::Polar ? u'W' : u'K');
 }
 
 void TForm221::AlleFormeln1Click() {
@@ -511,12 +379,12 @@ void TForm221::RunExample(int index) {
   SetDecimalEditMasks({Ed_Faktor}, kFamilyRangeMask);
   SetDecimalEditMasks({Ed_Von, Ed_Bis}, kFamilyKMask);
   SetDecimalEditMasks({Ed_Von_Norm, Ed_Bis_Norm, Ed_SW}, kFamilyPMask);
-  Ed_Faktor->SetText(FamilyExampleText(e.range));
-  Ed_Von_Norm->SetText(FamilyExampleText(e.pFrom));
-  Ed_Bis_Norm->SetText(FamilyExampleText(e.pTo));
-  Ed_SW->SetText(FamilyExampleText(e.pStep));
-  Ed_Von->SetText(FamilyExampleText(e.kFrom));
-  Ed_Bis->SetText(FamilyExampleText(e.kTo));
+  Ed_Faktor->SetText(ExampleNumberText(e.range));
+  Ed_Von_Norm->SetText(ExampleNumberText(e.pFrom));
+  Ed_Bis_Norm->SetText(ExampleNumberText(e.pTo));
+  Ed_SW->SetText(ExampleNumberText(e.pStep));
+  Ed_Von->SetText(ExampleNumberText(e.kFrom));
+  Ed_Bis->SetText(ExampleNumberText(e.kTo));
   AlignMaskEditTextsOrZero({Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Norm, Ed_Bis_Norm, Ed_SW});
   Ed_X->setText(QString::fromLatin1(e.x));
   Ed_Y->setText(QString::fromLatin1(e.y));
