@@ -105,6 +105,13 @@ QString ParameterPAsX(const QString& term) {
   return copy;
 }
 
+MaskEdit* NewInputNumberField(QWidget* parent, const char* name, int maxWidth) {
+  auto* field = new MaskEdit(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setMaximumWidth(maxWidth);
+  return field;
+}
+
 DisplayPreset DisplayLayoutPreset(quint8 layout, TColor fillHigh, TColor fillLow, TColor backgroundHigh) {
   const TColor white = 16777215;
   DisplayPreset p;
@@ -265,13 +272,63 @@ QGroupBox* FormulaWindowFrame::AddTermChoice(QWidget* top, QGridLayout* grid, co
   for (int i = 0; i < 3; ++i) {
     radios[i] = termItems_[i] = new QRadioButton(items.value(i), box);
     group->addButton(radios[i], i);
-    terms[i] = NewFormulaField(box, fields[std::size_t(i)]);
+    terms[i] = termFields_[i] = NewFormulaField(box, fields[std::size_t(i)]);
     WatchFormulaField(terms[i], radios[i], true);
     rl->addWidget(radios[i], i, 0);
     rl->addWidget(terms[i], i, 1);
   }
   grid->addWidget(box, 1, 0, 1, 2);
   return box;
+}
+
+QLineEdit* FormulaWindowFrame::TermField(int index) const { return termFields_[index == 1 || index == 2 ? index : 0]; }
+
+QWidget* FormulaWindowFrame::NewInputPanel(QGridLayout*& grid) {
+  auto* top = new QWidget(this);
+  top->setObjectName(QStringLiteral("Pan_Oben"));
+  grid = new QGridLayout(top);
+  grid->setContentsMargins(0, 0, 0, 0);
+  return top;
+}
+
+void FormulaWindowFrame::AddTermFormSaveMenu(QMenu* formulae, const std::function<void(int form)>& save) {
+  QMenu* menu = formulae->addMenu(QStringLiteral("Save formula"));
+  menu->setObjectName(QStringLiteral("Formelspeichern1"));
+  AddItem(menu, QStringLiteral("inparametrischerForm1"), QStringLiteral("in parametric form"), [save] { save(0); });
+  AddItem(menu, QStringLiteral("inNormalform1"), QStringLiteral("in normal form"), [save] { save(1); });
+  AddItem(menu, QStringLiteral("inPolarform1"), QStringLiteral("in polar form"), [save] { save(2); });
+}
+
+void FormulaWindowFrame::BuildTermFormSavePopup(const std::function<void(int form)>& save) {
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("Pop_Speichern"));
+  QMenu* menu = PopupMenu1->addMenu(QStringLiteral("Save formula"));
+  menu->setObjectName(QStringLiteral("Formelspeichern2"));
+  AddItem(menu, QStringLiteral("inaktuellerForm2"), QStringLiteral("in current form"), [save] { save(0); });
+  AddItem(menu, QStringLiteral("inNormalform2"), QStringLiteral("in normal form"), [save] { save(1); });
+  AddItem(menu, QStringLiteral("inPolarform2"), QStringLiteral("in polar form"), [save] { save(2); });
+}
+
+void FormulaWindowFrame::AddDeleteAndAllFormulaeItems(std::function<bool()> available, std::function<void()> showAll) {
+  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
+  Formeln1->addSeparator();
+  AddItem(Formeln1, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), std::move(showAll));
+  connect(Formeln1, &QMenu::aboutToShow, this, [this, available = std::move(available)] {
+    RefreshFormulaMenu();
+    Item(QStringLiteral("AlleFormeln1"))->setEnabled(available());
+  });
+}
+
+QMenu* FormulaWindowFrame::AddLayoutPresetMenu(const std::function<void(int row)>& run, bool relativeRotation) {
+  QMenu* presets = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
+  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), [run] { run(8); });
+  if (relativeRotation)
+    AddItem(presets, QStringLiteral("GraphRelRotation1"), QStringLiteral("Graph - &Rel. Rotation"), [run] { run(9); });
+  presets->addSeparator();
+  for (int i = 0; i < 8; ++i)
+    AddItem(presets, QStringLiteral("GraphLayout%1").arg(i + 1), QStringLiteral("Graph - Layout &%1").arg(i + 1),
+            [run, i] { run(i); });
+  return presets;
 }
 
 int FormulaWindowFrame::ChosenTerm() const {

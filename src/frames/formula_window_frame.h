@@ -61,6 +61,9 @@ DisplayPreset DisplayLayoutPreset(quint8 layout, TColor fillHigh, TColor fillLow
 // "Graph - &Simulation".
 DisplayPreset SimulationPreset();
 
+// A number field of the inputs at most `maxWidth` wide.
+MaskEdit* NewInputNumberField(QWidget* parent, const char* name, int maxWidth);
+
 using MenuItemMaker = std::function<QAction*(QMenu* menu, const QString& name, const QString& caption)>;
 // The popup "-2*Pi" … "2*Pi" of number fields: the chosen multiple of pi goes into the field with focus.
 QMenu* BuildPiPopup(QWidget* window, const QList<MaskEdit*>& fields, const MenuItemMaker& addItem);
@@ -97,8 +100,10 @@ class FormulaWindowFrame : public TopicWindowFrame {
   void RefreshFormulaMenu();
   void RefreshListPopup();
 
-  // The term of the three the radio buttons of the term group choose (0 when none is).
+  // The term of the three the radio buttons of the term group choose (0 when none is), and the field
+  // of term 1 or 2 (any other index gives term 0).
   int ChosenTerm() const;
+  QLineEdit* TermField(int index) const;
 
   // The formula field a formula is used in, and what the example library resets first.
   virtual QLineEdit* UseTarget() = 0;
@@ -124,6 +129,8 @@ class FormulaWindowFrame : public TopicWindowFrame {
   void BuildFormulaList(QWidget* parent);
   // The two example library items in `menu`.
   void AddExampleLibraryItems(QMenu* menu);
+  // The panel of the inputs "Pan_Oben" with its grid.
+  QWidget* NewInputPanel(QGridLayout*& grid);
   // The heading "Functions" and under it the group of three terms, each beside its radio button, across
   // rows 0 and 1 of `grid`: focus on a term or a click chooses it, Enter goes on to the next control.
   QGroupBox* AddTermChoice(QWidget* top, QGridLayout* grid, const QString& title, const QStringList& items,
@@ -134,6 +141,16 @@ class FormulaWindowFrame : public TopicWindowFrame {
   // The row "&Graph", help picture and close button under them.
   QPushButton* AddGraphRow(std::function<void()> graph, const QString& rowName = {});
   QMenu* NewPiPopup(const QList<MaskEdit*>& fields);
+  // "Save formula" in `formulae` with the items "in parametric form", "in normal form" and "in polar
+  // form", and the formula fields' popup with "in current form", "in normal form" and "in polar form";
+  // `save` gets 0, 1 or 2.
+  void AddTermFormSaveMenu(QMenu* formulae, const std::function<void(int form)>& save);
+  void BuildTermFormSavePopup(const std::function<void(int form)>& save);
+  // "Delete formula", a separator and "&All formulae", enabled when `available` says so at opening.
+  void AddDeleteAndAllFormulaeItems(std::function<bool()> available, std::function<void()> showAll);
+  // "E&xamples II": "Graph - &Simulation" (row 8), with `relativeRotation` "Graph - &Rel. Rotation"
+  // (row 9), and "Graph - Layout &1" … "&8" (rows 0 to 7).
+  QMenu* AddLayoutPresetMenu(const std::function<void(int row)>& run, bool relativeRotation = false);
   // Enter in the formula field goes on to the next control; focus on it (with `byClick` a click too)
   // checks `chosen`.
   void WatchFormulaField(QLineEdit* field, QRadioButton* chosen = nullptr, bool byClick = false);
@@ -152,6 +169,7 @@ class FormulaWindowFrame : public TopicWindowFrame {
   };
   QList<WatchedField> watched_;
   QRadioButton* termItems_[3] = {};
+  QLineEdit* termFields_[3] = {};
 };
 
 }  // namespace kv

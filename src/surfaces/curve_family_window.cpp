@@ -150,21 +150,13 @@ TForm221::TForm221(QWidget* parent) : FormulaWindowFrame(CurveFamilyMember(), pa
   BuildMenus();
 }
 
-QLineEdit* TForm221::Term(int index) const {
-  switch (index) {
-    case 1: return Ed_Y;
-    case 2: return Ed_z;
-    default: return Ed_X;
-  }
-}
+QLineEdit* TForm221::Term(int index) const { return TermField(index); }
 
 int TForm221::SelectedTerm() const { return ChosenTerm(); }
 
 void TForm221::BuildControls() {
-  auto* top = new QWidget(this);
-  top->setObjectName(QStringLiteral("Pan_Oben"));
-  auto* grid = new QGridLayout(top);
-  grid->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* grid = nullptr;
+  QWidget* top = NewInputPanel(grid);
 
   QLineEdit* made[3] = {};
   Rg_Param = AddTermChoice(top, grid, {}, {"x = f(p,k) =", "y = f(p,k) =", "z = f(p,k) ="}, {"Ed_X", "Ed_Y", "Ed_z"},
@@ -173,12 +165,7 @@ void TForm221::BuildControls() {
   Ed_Y = made[1];
   Ed_z = made[2];
 
-  const auto numberField = [](QWidget* parent, const char* name) {
-    auto* field = new MaskEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMaximumWidth(110);
-    return field;
-  };
+  const auto numberField = [](QWidget* parent, const char* name) { return NewInputNumberField(parent, name, 110); };
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox1"));
   auto* dl = new QGridLayout(display);
@@ -244,21 +231,10 @@ void TForm221::BuildControls() {
 void TForm221::BuildMenus() {
   AddCloseItem();
   Formeln1 = AddMenu(QStringLiteral("Formeln1"), QStringLiteral("&Formulae"));
-  QMenu* save = Formeln1->addMenu(QStringLiteral("Save formula"));
-  save->setObjectName(QStringLiteral("Formelspeichern1"));
-  AddItem(save, QStringLiteral("inparametrischerForm1"), QStringLiteral("in parametric form"),
-          [this] { Formelspeichern1Click(SaveForm::Current); });
-  AddItem(save, QStringLiteral("inNormalform1"), QStringLiteral("in normal form"),
-          [this] { Formelspeichern1Click(SaveForm::Normal); });
-  AddItem(save, QStringLiteral("inPolarform1"), QStringLiteral("in polar form"),
-          [this] { Formelspeichern1Click(SaveForm::Polar); });
-  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
-  Formeln1->addSeparator();
-  AddItem(Formeln1, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] { AlleFormeln1Click(); });
-  connect(Formeln1, &QMenu::aboutToShow, this, [this] {
-    RefreshFormulaMenu();
-    Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
-  });
+  const auto save = [this](int form) { Formelspeichern1Click(SaveForm(form)); };
+  AddTermFormSaveMenu(Formeln1, save);
+  AddDeleteAndAllFormulaeItems([] { return PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()); },
+                               [this] { AlleFormeln1Click(); });
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
   const char* exampleItems[][2] = {
@@ -273,26 +249,12 @@ void TForm221::BuildMenus() {
   examples->addSeparator();
   AddExampleLibraryItems(examples);
 
-  QMenu* presets = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
-  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), [this] { RunPreset(8); });
-  presets->addSeparator();
-  for (int i = 0; i < 8; ++i)
-    AddItem(presets, QStringLiteral("GraphLayout%1").arg(i + 1), QStringLiteral("Graph - Layout &%1").arg(i + 1),
-            [this, i] { RunPreset(i); });
+  AddLayoutPresetMenu([this](int row) { RunPreset(row); });
 
   AddPrintMenu();
   AddHelpItem();
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("Pop_Speichern"));
-  QMenu* popupSave = PopupMenu1->addMenu(QStringLiteral("Save formula"));
-  popupSave->setObjectName(QStringLiteral("Formelspeichern2"));
-  AddItem(popupSave, QStringLiteral("inaktuellerForm2"), QStringLiteral("in current form"),
-          [this] { Formelspeichern1Click(SaveForm::Current); });
-  AddItem(popupSave, QStringLiteral("inNormalform2"), QStringLiteral("in normal form"),
-          [this] { Formelspeichern1Click(SaveForm::Normal); });
-  AddItem(popupSave, QStringLiteral("inPolarform2"), QStringLiteral("in polar form"),
-          [this] { Formelspeichern1Click(SaveForm::Polar); });
+  BuildTermFormSavePopup(save);
 }
 
 void TForm221::StartState() {

@@ -125,10 +125,8 @@ TForm110::TForm110(QWidget* parent) : FormulaWindowFrame(SurfaceMember(), parent
 }
 
 void TForm110::BuildControls() {
-  auto* top = new QWidget(this);
-  top->setObjectName(QStringLiteral("Pan_Oben"));
-  auto* grid = new QGridLayout(top);
-  grid->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* grid = nullptr;
+  QWidget* top = NewInputPanel(grid);
 
   GroupBox1 = new QGroupBox(QStringLiteral("Function z = f(x,y)"), top);
   GroupBox1->setObjectName(QStringLiteral("Groupbox1"));
@@ -153,12 +151,7 @@ void TForm110::BuildControls() {
   WatchFormulaField(Ed_Formel, Rb_1);
   WatchFormulaField(Ed_Formel2, Rb_2);
 
-  const auto numberField = [](QWidget* parent, const char* name) {
-    auto* field = new MaskEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMaximumWidth(100);
-    return field;
-  };
+  const auto numberField = [](QWidget* parent, const char* name) { return NewInputNumberField(parent, name, 100); };
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox2"));
   auto* dl = new QGridLayout(display);

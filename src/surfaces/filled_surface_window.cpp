@@ -90,10 +90,8 @@ TForm348::TForm348(QWidget* parent) : FormulaWindowFrame(FilledMember(), parent)
 }
 
 void TForm348::BuildControls() {
-  auto* top = new QWidget(this);
-  top->setObjectName(QStringLiteral("Pan_Oben"));
-  auto* grid = new QGridLayout(top);
-  grid->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* grid = nullptr;
+  QWidget* top = NewInputPanel(grid);
 
   auto* function = new QGroupBox(QStringLiteral("Function z = f(x,y)"), top);
   function->setObjectName(QStringLiteral("Groupbox1"));

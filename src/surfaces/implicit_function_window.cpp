@@ -118,10 +118,8 @@ TForm112::TForm112(QWidget* parent) : FormulaWindowFrame(ImplicitMember(), paren
 }
 
 void TForm112::BuildControls() {
-  auto* top = new QWidget(this);
-  top->setObjectName(QStringLiteral("Pan_Oben"));
-  auto* grid = new QGridLayout(top);
-  grid->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* grid = nullptr;
+  QWidget* top = NewInputPanel(grid);
 
   auto* function = new QGroupBox(QStringLiteral("Implicit function z = f(x,y)"), top);
   function->setObjectName(QStringLiteral("Groupbox1"));

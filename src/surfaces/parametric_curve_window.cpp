@@ -151,23 +151,15 @@ TForm118::TForm118(QWidget* parent) : FormulaWindowFrame(ParamCurveMember(), par
   BuildMenus();
 }
 
-QLineEdit* TForm118::Term(int index) const {
-  switch (index) {
-    case 1: return Ed_Y;
-    case 2: return Ed_z;
-    default: return Ed_X;
-  }
-}
+QLineEdit* TForm118::Term(int index) const { return TermField(index); }
 
 int TForm118::SelectedTerm() const { return ChosenTerm(); }
 
 bool TForm118::ParameterMode() const { return RadioButton2->isChecked(); }
 
 void TForm118::BuildControls() {
-  auto* top = new QWidget(this);
-  top->setObjectName(QStringLiteral("Pan_Oben"));
-  auto* grid = new QGridLayout(top);
-  grid->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* grid = nullptr;
+  QWidget* top = NewInputPanel(grid);
 
   QLineEdit* made[3] = {};
   Rg_Param = AddTermChoice(top, grid, {}, {}, {"Ed_X", "Ed_Y", "Ed_z"}, Rg_Items, made);
@@ -175,12 +167,7 @@ void TForm118::BuildControls() {
   Ed_Y = made[1];
   Ed_z = made[2];
 
-  const auto numberField = [](QWidget* parent, const char* name) {
-    auto* field = new MaskEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMaximumWidth(110);
-    return field;
-  };
+  const auto numberField = [](QWidget* parent, const char* name) { return NewInputNumberField(parent, name, 110); };
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox1"));
   auto* dl = new QGridLayout(display);
@@ -263,21 +250,10 @@ void TForm118::BuildControls() {
 void TForm118::BuildMenus() {
   AddCloseItem();
   Formeln1 = AddMenu(QStringLiteral("Formeln1"), QStringLiteral("&Formulae"));
-  QMenu* save = Formeln1->addMenu(QStringLiteral("Save formula"));
-  save->setObjectName(QStringLiteral("Formelspeichern1"));
-  AddItem(save, QStringLiteral("inparametrischerForm1"), QStringLiteral("in parametric form"),
-          [this] { Formelspeichern1Click(SaveForm::Parametric); });
-  AddItem(save, QStringLiteral("inNormalform1"), QStringLiteral("in normal form"),
-          [this] { Formelspeichern1Click(SaveForm::Normal); });
-  AddItem(save, QStringLiteral("inPolarform1"), QStringLiteral("in polar form"),
-          [this] { Formelspeichern1Click(SaveForm::Polar); });
-  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
-  Formeln1->addSeparator();
-  AddItem(Formeln1, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] { AlleFormeln1Click(); });
-  connect(Formeln1, &QMenu::aboutToShow, this, [this] {
-    RefreshFormulaMenu();
-    Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
-  });
+  const auto save = [this](int form) { Formelspeichern1Click(SaveForm(form)); };
+  AddTermFormSaveMenu(Formeln1, save);
+  AddDeleteAndAllFormulaeItems([] { return PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()); },
+                               [this] { AlleFormeln1Click(); });
   M_Werte = AddItem(nullptr, QStringLiteral("M_Werte"), QStringLiteral("F&unction values"), [this] { M_WerteClick(); });
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
@@ -299,27 +275,12 @@ void TForm118::BuildMenus() {
   examples->addSeparator();
   AddExampleLibraryItems(examples);
 
-  QMenu* presets = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
-  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), [this] { RunPreset(8); });
-  AddItem(presets, QStringLiteral("GraphRelRotation1"), QStringLiteral("Graph - &Rel. Rotation"), [this] { RunPreset(9); });
-  presets->addSeparator();
-  for (int i = 0; i < 8; ++i)
-    AddItem(presets, QStringLiteral("GraphLayout%1").arg(i + 1), QStringLiteral("Graph - Layout &%1").arg(i + 1),
-            [this, i] { RunPreset(i); });
+  AddLayoutPresetMenu([this](int row) { RunPreset(row); }, true);
 
   AddPrintMenu();
   AddHelpItem();
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("Pop_Speichern"));
-  QMenu* popupSave = PopupMenu1->addMenu(QStringLiteral("Save formula"));
-  popupSave->setObjectName(QStringLiteral("Formelspeichern2"));
-  AddItem(popupSave, QStringLiteral("inaktuellerForm2"), QStringLiteral("in current form"),
-          [this] { Formelspeichern1Click(SaveForm::Parametric); });
-  AddItem(popupSave, QStringLiteral("inNormalform2"), QStringLiteral("in normal form"),
-          [this] { Formelspeichern1Click(SaveForm::Normal); });
-  AddItem(popupSave, QStringLiteral("inPolarform2"), QStringLiteral("in polar form"),
-          [this] { Formelspeichern1Click(SaveForm::Polar); });
+  BuildTermFormSavePopup(save);
 }
 
 void TForm118::StartState() {

@@ -144,21 +144,13 @@ TForm201::TForm201(QWidget* parent) : FormulaWindowFrame(ParamSurfaceMember(), p
   BuildMenus();
 }
 
-QLineEdit* TForm201::Component(int index) const {
-  switch (index) {
-    case 1: return Ed_Y;
-    case 2: return Ed_z;
-    default: return Ed_X;
-  }
-}
+QLineEdit* TForm201::Component(int index) const { return TermField(index); }
 
 int TForm201::SelectedComponent() const { return ChosenTerm(); }
 
 void TForm201::BuildControls() {
-  auto* top = new QWidget(this);
-  top->setObjectName(QStringLiteral("Pan_Oben"));
-  auto* grid = new QGridLayout(top);
-  grid->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* grid = nullptr;
+  QWidget* top = NewInputPanel(grid);
 
   QLineEdit* made[3] = {};
   Rg_Param = AddTermChoice(top, grid, QStringLiteral("---"), {"x = x(u,v) =", "y = y(u,v) =", "z = z(u,v) ="},
@@ -167,12 +159,7 @@ void TForm201::BuildControls() {
   Ed_Y = made[1];
   Ed_z = made[2];
 
-  const auto numberField = [](QWidget* parent, const char* name) {
-    auto* field = new MaskEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMaximumWidth(100);
-    return field;
-  };
+  const auto numberField = [](QWidget* parent, const char* name) { return NewInputNumberField(parent, name, 100); };
   auto* ranges = new QGroupBox(QStringLiteral("Function parameter u,v"), top);
   ranges->setObjectName(QStringLiteral("Groupbox1"));
   auto* gl = new QGridLayout(ranges);
@@ -256,12 +243,7 @@ void TForm201::BuildMenus() {
   examples->addSeparator();
   AddExampleLibraryItems(examples);
 
-  QMenu* presets = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
-  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), [this] { RunPreset(8); });
-  presets->addSeparator();
-  for (int i = 0; i < 8; ++i)
-    AddItem(presets, QStringLiteral("GraphLayout%1").arg(i + 1), QStringLiteral("Graph - Layout &%1").arg(i + 1),
-            [this, i] { RunPreset(i); });
+  AddLayoutPresetMenu([this](int row) { RunPreset(row); });
 
   AddPrintMenu();
   AddHelpItem();
