@@ -112,6 +112,19 @@ MaskEdit* NewInputNumberField(QWidget* parent, const char* name, int maxWidth) {
   return field;
 }
 
+QGroupBox* NewNumberGroup(QWidget* parent, const char* name, const QString& title, int fieldWidth,
+                          std::initializer_list<NumberGroupRow> rows) {
+  auto* group = new QGroupBox(title, parent);
+  group->setObjectName(QString::fromLatin1(name));
+  auto* layout = new QGridLayout(group);
+  for (const NumberGroupRow& row : rows) *row.field = NewInputNumberField(group, row.name, fieldWidth);
+  for (const NumberGroupRow& row : rows) {
+    layout->addWidget(new QLabel(QString::fromLatin1(row.label), group), row.row, 2 * row.column);
+    layout->addWidget(*row.field, row.row, 2 * row.column + 1);
+  }
+  return group;
+}
+
 DisplayPreset DisplayLayoutPreset(quint8 layout, TColor fillHigh, TColor fillLow, TColor backgroundHigh) {
   const TColor white = 16777215;
   DisplayPreset p;

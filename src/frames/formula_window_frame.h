@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "frames/topic_window_frame.h"
@@ -63,6 +64,19 @@ DisplayPreset SimulationPreset();
 
 // A number field of the inputs at most `maxWidth` wide.
 MaskEdit* NewInputNumberField(QWidget* parent, const char* name, int maxWidth);
+
+// A number field of a group: its label, the field's name and member, and its place (the label in
+// column 2 * column of the group's grid, the field after it).
+struct NumberGroupRow {
+  const char* label;
+  const char* name;
+  MaskEdit** field;
+  int row;
+  int column = 0;
+};
+// A group box of number fields at most `fieldWidth` wide, made in the order of `rows`.
+QGroupBox* NewNumberGroup(QWidget* parent, const char* name, const QString& title, int fieldWidth,
+                          std::initializer_list<NumberGroupRow> rows);
 
 using MenuItemMaker = std::function<QAction*(QMenu* menu, const QString& name, const QString& caption)>;
 // The popup "-2*Pi" … "2*Pi" of number fields: the chosen multiple of pi goes into the field with focus.

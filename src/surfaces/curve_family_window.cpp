@@ -165,12 +165,11 @@ void TForm221::BuildControls() {
   Ed_Y = made[1];
   Ed_z = made[2];
 
-  const auto numberField = [](QWidget* parent, const char* name) { return NewInputNumberField(parent, name, 110); };
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox1"));
   auto* dl = new QGridLayout(display);
   dl->addWidget(new QLabel(QStringLiteral("Coordinate range:"), display), 0, 0);
-  Ed_Faktor = numberField(display, "Ed_Faktor");
+  Ed_Faktor = NewInputNumberField(display, "Ed_Faktor", 110);
   dl->addWidget(Ed_Faktor, 0, 1);
   dl->addWidget(new QLabel(QStringLiteral("Resolution:"), display), 1, 0);
   auto* resolution = new QButtonGroup(this);
@@ -184,30 +183,14 @@ void TForm221::BuildControls() {
   dl->addWidget(Rb_2, 2, 1);
   grid->addWidget(display, 2, 0);
 
-  auto* kGroup = new QGroupBox(QStringLiteral("Function parameter k"), top);
-  kGroup->setObjectName(QStringLiteral("Groupbox2"));
-  auto* kl = new QGridLayout(kGroup);
-  Ed_Von = numberField(kGroup, "Ed_Von");
-  Ed_Bis = numberField(kGroup, "Ed_Bis");
-  kl->addWidget(new QLabel(QStringLiteral("Function parameter from k ="), kGroup), 0, 0);
-  kl->addWidget(Ed_Von, 0, 1);
-  kl->addWidget(new QLabel(QStringLiteral("to k ="), kGroup), 1, 0);
-  kl->addWidget(Ed_Bis, 1, 1);
-  grid->addWidget(kGroup, 2, 1);
-
-  auto* pGroup = new QGroupBox(QStringLiteral("Parameter"), top);
-  pGroup->setObjectName(QStringLiteral("Groupbox3"));
-  auto* pl = new QGridLayout(pGroup);
-  Ed_Von_Norm = numberField(pGroup, "Ed_Von_Norm");
-  Ed_Bis_Norm = numberField(pGroup, "Ed_Bis_Norm");
-  Ed_SW = numberField(pGroup, "Ed_SW");
-  pl->addWidget(new QLabel(QStringLiteral("Parameter p from"), pGroup), 0, 0);
-  pl->addWidget(Ed_Von_Norm, 0, 1);
-  pl->addWidget(new QLabel(QStringLiteral("to"), pGroup), 0, 2);
-  pl->addWidget(Ed_Bis_Norm, 0, 3);
-  pl->addWidget(new QLabel(QStringLiteral("with step width:"), pGroup), 1, 0);
-  pl->addWidget(Ed_SW, 1, 1);
-  grid->addWidget(pGroup, 3, 0, 1, 2);
+  grid->addWidget(NewNumberGroup(top, "Groupbox2", QStringLiteral("Function parameter k"), 110,
+                                 {{"Function parameter from k =", "Ed_Von", &Ed_Von, 0}, {"to k =", "Ed_Bis", &Ed_Bis, 1}}),
+                  2, 1);
+  grid->addWidget(NewNumberGroup(top, "Groupbox3", QStringLiteral("Parameter"), 110,
+                                 {{"Parameter p from", "Ed_Von_Norm", &Ed_Von_Norm, 0},
+                                  {"to", "Ed_Bis_Norm", &Ed_Bis_Norm, 0, 1},
+                                  {"with step width:", "Ed_SW", &Ed_SW, 1}}),
+                  3, 0, 1, 2);
   grid->setRowStretch(4, 1);
 
   PlaceBesideFormulaList(top, QStringLiteral("Displayable functions"));

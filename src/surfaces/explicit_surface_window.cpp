@@ -205,19 +205,11 @@ void TForm110::BuildControls() {
   sl->addWidget(Chb_Seg, 4, 0, 1, 4);
   grid->addWidget(segment, 1, 1);
 
-  auto* parameter = new QGroupBox(QStringLiteral("Function parameter p"), top);
-  parameter->setObjectName(QStringLiteral("Groupbox4"));
-  auto* pl = new QGridLayout(parameter);
-  Ed_Von_Par = numberField(parameter, "Ed_Von_Par");
-  Ed_Bis_Par = numberField(parameter, "Ed_Bis_Par");
-  Ed_Sw = numberField(parameter, "Ed_Sw");
-  pl->addWidget(new QLabel(QStringLiteral("Parameter from p ="), parameter), 0, 0);
-  pl->addWidget(Ed_Von_Par, 0, 1);
-  pl->addWidget(new QLabel(QStringLiteral("to p ="), parameter), 0, 2);
-  pl->addWidget(Ed_Bis_Par, 0, 3);
-  pl->addWidget(new QLabel(QStringLiteral("Step width:"), parameter), 1, 0);
-  pl->addWidget(Ed_Sw, 1, 1);
-  grid->addWidget(parameter, 2, 0);
+  grid->addWidget(NewNumberGroup(top, "Groupbox4", QStringLiteral("Function parameter p"), 100,
+                                 {{"Parameter from p =", "Ed_Von_Par", &Ed_Von_Par, 0},
+                                  {"to p =", "Ed_Bis_Par", &Ed_Bis_Par, 0, 1},
+                                  {"Step width:", "Ed_Sw", &Ed_Sw, 1}}),
+                  2, 0);
 
   auto* options = new QGroupBox(QStringLiteral("Options"), top);
   options->setObjectName(QStringLiteral("Groupbox5"));

@@ -167,12 +167,11 @@ void TForm118::BuildControls() {
   Ed_Y = made[1];
   Ed_z = made[2];
 
-  const auto numberField = [](QWidget* parent, const char* name) { return NewInputNumberField(parent, name, 110); };
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox1"));
   auto* dl = new QGridLayout(display);
   dl->addWidget(new QLabel(QStringLiteral("Coordinate range:"), display), 0, 0);
-  Ed_Faktor = numberField(display, "Ed_Faktor");
+  Ed_Faktor = NewInputNumberField(display, "Ed_Faktor", 110);
   dl->addWidget(Ed_Faktor, 0, 1);
   dl->addWidget(new QLabel(QStringLiteral("Resolution:"), display), 1, 0);
   auto* resolution = new QButtonGroup(this);
@@ -190,16 +189,9 @@ void TForm118::BuildControls() {
   Rb_4 = buttons[3];
   grid->addWidget(display, 2, 0);
 
-  auto* kGroup = new QGroupBox(QStringLiteral("Parameter k"), top);
-  kGroup->setObjectName(QStringLiteral("Groupbox2"));
-  auto* kl = new QGridLayout(kGroup);
-  Ed_Von = numberField(kGroup, "Ed_Von");
-  Ed_Bis = numberField(kGroup, "Ed_Bis");
-  kl->addWidget(new QLabel(QStringLiteral("Parameter from k ="), kGroup), 0, 0);
-  kl->addWidget(Ed_Von, 0, 1);
-  kl->addWidget(new QLabel(QStringLiteral("to k ="), kGroup), 1, 0);
-  kl->addWidget(Ed_Bis, 1, 1);
-  grid->addWidget(kGroup, 2, 1);
+  grid->addWidget(NewNumberGroup(top, "Groupbox2", QStringLiteral("Parameter k"), 110,
+                                 {{"Parameter from k =", "Ed_Von", &Ed_Von, 0}, {"to k =", "Ed_Bis", &Ed_Bis, 1}}),
+                  2, 1);
 
   auto* options = new QGroupBox(QStringLiteral("Options"), top);
   options->setObjectName(QStringLiteral("Groupbox3"));
@@ -212,19 +204,11 @@ void TForm118::BuildControls() {
   ol->addWidget(RadioButton2);
   grid->addWidget(options, 3, 0);
 
-  auto* pGroup = new QGroupBox(QStringLiteral("Function parameter p"), top);
-  pGroup->setObjectName(QStringLiteral("Groupbox4"));
-  auto* pl = new QGridLayout(pGroup);
-  Ed_Von_Par = numberField(pGroup, "Ed_Von_Par");
-  Ed_Bis_Par = numberField(pGroup, "Ed_Bis_Par");
-  Ed_Sw = numberField(pGroup, "Ed_Sw");
-  pl->addWidget(new QLabel(QStringLiteral("Parameter from p ="), pGroup), 0, 0);
-  pl->addWidget(Ed_Von_Par, 0, 1);
-  pl->addWidget(new QLabel(QStringLiteral("to p ="), pGroup), 1, 0);
-  pl->addWidget(Ed_Bis_Par, 1, 1);
-  pl->addWidget(new QLabel(QStringLiteral("Step width:"), pGroup), 2, 0);
-  pl->addWidget(Ed_Sw, 2, 1);
-  grid->addWidget(pGroup, 3, 1);
+  grid->addWidget(NewNumberGroup(top, "Groupbox4", QStringLiteral("Function parameter p"), 110,
+                                 {{"Parameter from p =", "Ed_Von_Par", &Ed_Von_Par, 0},
+                                  {"to p =", "Ed_Bis_Par", &Ed_Bis_Par, 1},
+                                  {"Step width:", "Ed_Sw", &Ed_Sw, 2}}),
+                  3, 1);
   grid->setRowStretch(4, 1);
 
   PlaceBesideFormulaList(top, QStringLiteral("Displayable functions"));

@@ -159,23 +159,12 @@ void TForm201::BuildControls() {
   Ed_Y = made[1];
   Ed_z = made[2];
 
-  const auto numberField = [](QWidget* parent, const char* name) { return NewInputNumberField(parent, name, 100); };
-  auto* ranges = new QGroupBox(QStringLiteral("Function parameter u,v"), top);
-  ranges->setObjectName(QStringLiteral("Groupbox1"));
-  auto* gl = new QGridLayout(ranges);
-  Ed_VonA = numberField(ranges, "Ed_VonA");
-  Ed_BisA = numberField(ranges, "Ed_BisA");
-  Ed_VonB = numberField(ranges, "Ed_VonB");
-  Ed_BisB = numberField(ranges, "Ed_BisB");
-  gl->addWidget(new QLabel(QStringLiteral("Parameter from u ="), ranges), 0, 0);
-  gl->addWidget(Ed_VonA, 0, 1);
-  gl->addWidget(new QLabel(QStringLiteral("to u ="), ranges), 0, 2);
-  gl->addWidget(Ed_BisA, 0, 3);
-  gl->addWidget(new QLabel(QStringLiteral("Parameter from v ="), ranges), 1, 0);
-  gl->addWidget(Ed_VonB, 1, 1);
-  gl->addWidget(new QLabel(QStringLiteral("to v ="), ranges), 1, 2);
-  gl->addWidget(Ed_BisB, 1, 3);
-  grid->addWidget(ranges, 2, 0);
+  grid->addWidget(NewNumberGroup(top, "Groupbox1", QStringLiteral("Function parameter u,v"), 100,
+                                 {{"Parameter from u =", "Ed_VonA", &Ed_VonA, 0},
+                                  {"to u =", "Ed_BisA", &Ed_BisA, 0, 1},
+                                  {"Parameter from v =", "Ed_VonB", &Ed_VonB, 1},
+                                  {"to v =", "Ed_BisB", &Ed_BisB, 1, 1}}),
+                  2, 0);
 
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox2"));
