@@ -1,7 +1,8 @@
 // The frame of the 3D formula windows: the list of saved formulas beside the inputs with saving,
 // deleting one or all and using a formula, the example formula library shown or installed, the
-// enabling of the list's commands, the formula fields in capitals, and the window's members row (files,
-// print mode, help context, Graph.ini section, status text).
+// enabling of the list's commands, the formula fields in capitals, the term group, the save, delete and
+// preset menus, the graph row, and the window's members row (files, print mode, help context, Graph.ini
+// section, status text).
 #pragma once
 
 #include <QList>
