@@ -1,21 +1,32 @@
 #include "frames/formula_window_frame.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/decimal_separator.h"
+#include "core/edit_masks.h"
 #include "core/formula.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "frames/formula_list.h"
+#include "platform/mask_edit.h"
 
 namespace kv {
 
@@ -56,6 +67,122 @@ bool ListedAsSurfaceFormula(const QString& line) {
   return true;
 }
 
+void KeepCapitalLetters(QLineEdit* field) {
+  QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
+    QString upper = text.toUpper();
+    if (!DecimalComma) upper.replace(u',', u'.');
+    if (upper != text) {
+      const int at = field->cursorPosition();
+      field->setText(upper);
+      field->setCursorPosition(at);
+    }
+  });
+}
+
+std::optional<double> MaskEditNumber(MaskEdit* field) {
+  const QString text = StripBlanks(field->Text());
+  const std::optional<double> value = NumberFromText(text);
+  if (!value) ShowInvalidNumberMessage(text, field);
+  return value;
+}
+
+QString ExampleNumberText(const char* text) {
+  QString t = QString::fromLatin1(text);
+  if (!DecimalComma) t.replace(u',', u'.');
+  return t;
+}
+
+bool HoldsParameterP(const QString& line) {
+  for (qsizetype i = 0; i < line.size(); ++i)
+    if (line[i] == u'P' && (i + 1 >= line.size() || line[i + 1] != u'I')) return true;
+  return false;
+}
+
+QString ParameterPAsX(const QString& term) {
+  QString copy = term;
+  for (qsizetype i = 0; i < copy.size(); ++i)
+    if (copy[i] == u'P' && (i + 1 >= copy.size() || copy[i + 1] != u'I')) copy[i] = u'X';
+  return copy;
+}
+
+MaskEdit* NewInputNumberField(QWidget* parent, const char* name, int maxWidth) {
+  auto* field = new MaskEdit(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  field->setMaximumWidth(maxWidth);
+  return field;
+}
+
+QGroupBox* NewNumberGroup(QWidget* parent, const char* name, const QString& title, int fieldWidth,
+                          std::initializer_list<NumberGroupRow> rows) {
+  auto* group = new QGroupBox(title, parent);
+  group->setObjectName(QString::fromLatin1(name));
+  auto* layout = new QGridLayout(group);
+  for (const NumberGroupRow& row : rows) *row.field = NewInputNumberField(group, row.name, fieldWidth);
+  for (const NumberGroupRow& row : rows) {
+    layout->addWidget(new QLabel(QString::fromLatin1(row.label), group), row.row, 2 * row.column);
+    layout->addWidget(*row.field, row.row, 2 * row.column + 1);
+  }
+  return group;
+}
+
+DisplayPreset DisplayLayoutPreset(quint8 layout, TColor fillHigh, TColor fillLow, TColor backgroundHigh) {
+  const TColor white = 16777215;
+  DisplayPreset p;
+  p.presetLayout = layout;
+  p.axisColour = white;
+  p.backgroundHigh1 = backgroundHigh;
+  p.backgroundHigh2 = 0;
+  p.backgroundLow1 = 8388608;
+  p.backgroundLow2 = 8388608;
+  p.object1 = white;
+  p.object2 = white;
+  p.frameFillHigh = fillHigh;
+  p.frameFillLow = fillLow;
+  p.frameColour = 0;
+  p.frameColour2 = 0;
+  p.textColour = white;
+  p.frameVisible = 1;
+  p.showMainAxes = 0;
+  p.showAxes = 0;
+  p.frameMode = 3;
+  return p;
+}
+
+DisplayPreset SimulationPreset() {
+  DisplayPreset p;
+  p.example3D = true;
+  p.showValues = 0;
+  p.presetGraphRequest = true;
+  p.showMainAxes = 0;
+  p.showAxes = 1;
+  p.frameMode = 3;
+  p.frameVisible = 1;
+  p.simulationRequest = true;
+  return p;
+}
+
+QMenu* BuildPiPopup(QWidget* window, const QList<MaskEdit*>& fields, const MenuItemMaker& addItem) {
+  auto* popup = new QMenu(window);
+  popup->setObjectName(QStringLiteral("PopupPi"));
+  const char* const piCaptions[] = {"-2*Pi", "-Pi", "0", "Pi", "2*Pi"};
+  for (int i = 0; i < 5; ++i) {
+    QAction* item = addItem(popup, QStringLiteral("NPi%1").arg(i + 1), QString::fromLatin1(piCaptions[i]));
+    QObject::connect(item, &QAction::triggered, window, [window, fields, item] {
+      QWidget* focused = window->focusWidget();
+      for (MaskEdit* field : fields)
+        if (focused == field) SetPiMultipleValue(field, item);
+    });
+  }
+  for (MaskEdit* edit : fields) {
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(edit, &QWidget::customContextMenuRequested, window, [popup, edit](const QPoint& at) {
+      edit->setFocus();
+      popup->popup(edit->mapToGlobal(at));
+    });
+  }
+  return popup;
+}
+
 FormulaWindowFrame::FormulaWindowFrame(FormulaWindowMember member, QWidget* parent)
     : TopicWindowFrame(FrameRow(member), parent), member_(std::move(member)) {}
 
@@ -67,15 +194,7 @@ QLineEdit* FormulaWindowFrame::NewFormulaField(QWidget* parent, const char* name
   field->setObjectName(QString::fromLatin1(name));
   field->setMinimumWidth(300);
   field->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(field, &QLineEdit::textEdited, this, [field](const QString& text) {
-    QString upper = text.toUpper();
-    if (!DecimalComma) upper.replace(u',', u'.');
-    if (upper != text) {
-      const int at = field->cursorPosition();
-      field->setText(upper);
-      field->setCursorPosition(at);
-    }
-  });
+  KeepCapitalLetters(field);
   connect(field, &QWidget::customContextMenuRequested, this, [this, field](const QPoint& at) {
     field->setFocus(Qt::MouseFocusReason);
     if (ExampleListShown == 0 && PopupMenu1) PopupMenu1->popup(field->mapToGlobal(at));
@@ -130,16 +249,155 @@ void FormulaWindowFrame::SaveFormula(const QString& formula, const std::function
     ShowCatalogMessage(74, {name, QStringLiteral(". This formula cannot be saved")}, MsgError);
     return;
   }
+  AppendSavedFormula(text);
+}
+
+void FormulaWindowFrame::AppendSavedFormula(const QString& formula,
+                                            const std::function<bool(const QString&)>& listed) {
   QString line;
-  const FormulaSaveResult result = AppendUniqueFormula(SavedFile(), text, {}, {}, &line);
+  const FormulaSaveResult result = AppendUniqueFormula(SavedFile(), formula, {}, {}, &line);
   if (result == FormulaSaveResult::WriteFailed) {
     ShowPlainMessage(FormulaFileWriteFailedText(SavedFile()), MsgError);
     return;
   }
   if (result != FormulaSaveResult::Saved) return;
-  Lb_Formeln->addItem(line);
+  if (!listed || listed(line)) Lb_Formeln->addItem(line);
   SetListBoxScrollWidth(true, {Lb_Formeln});
-  Lb_Formeln->setCurrentRow(Lb_Formeln->count() - 1);
+  if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(Lb_Formeln->count() - 1);
+}
+
+void FormulaWindowFrame::SaveTermWithVariable(const QString& term, QChar variable) {
+  QString text = FormulaInForm(term, FormulaForm::Parametric);
+  if (variable != u'K') text.replace(u'K', variable);
+  AppendSavedFormula(text, [](const QString& line) { return !line.contains(u'X') && !line.contains(u'W'); });
+}
+
+QGroupBox* FormulaWindowFrame::AddTermChoice(QWidget* top, QGridLayout* grid, const QString& title,
+                                             const QStringList& items, const std::array<const char*, 3>& fields,
+                                             QRadioButton* (&radios)[3], QLineEdit* (&terms)[3]) {
+  auto* heading = new QLabel(QStringLiteral("Functions"), top);
+  heading->setObjectName(QStringLiteral("StaticText1"));
+  grid->addWidget(heading, 0, 0, 1, 2);
+  auto* box = new QGroupBox(title, top);
+  box->setObjectName(QStringLiteral("Rg_Param"));
+  auto* rl = new QGridLayout(box);
+  auto* group = new QButtonGroup(this);
+  for (int i = 0; i < 3; ++i) {
+    radios[i] = termItems_[i] = new QRadioButton(items.value(i), box);
+    group->addButton(radios[i], i);
+    terms[i] = termFields_[i] = NewFormulaField(box, fields[std::size_t(i)]);
+    WatchFormulaField(terms[i], radios[i], true);
+    rl->addWidget(radios[i], i, 0);
+    rl->addWidget(terms[i], i, 1);
+  }
+  grid->addWidget(box, 1, 0, 1, 2);
+  return box;
+}
+
+QLineEdit* FormulaWindowFrame::TermField(int index) const { return termFields_[index == 1 || index == 2 ? index : 0]; }
+
+QWidget* FormulaWindowFrame::NewInputPanel(QGridLayout*& grid) {
+  auto* top = new QWidget(this);
+  top->setObjectName(QStringLiteral("Pan_Oben"));
+  grid = new QGridLayout(top);
+  grid->setContentsMargins(0, 0, 0, 0);
+  return top;
+}
+
+void FormulaWindowFrame::AddTermFormSaveMenu(QMenu* formulae, const std::function<void(int form)>& save) {
+  QMenu* menu = formulae->addMenu(QStringLiteral("Save formula"));
+  menu->setObjectName(QStringLiteral("Formelspeichern1"));
+  AddItem(menu, QStringLiteral("inparametrischerForm1"), QStringLiteral("in parametric form"), [save] { save(0); });
+  AddItem(menu, QStringLiteral("inNormalform1"), QStringLiteral("in normal form"), [save] { save(1); });
+  AddItem(menu, QStringLiteral("inPolarform1"), QStringLiteral("in polar form"), [save] { save(2); });
+}
+
+void FormulaWindowFrame::BuildTermFormSavePopup(const std::function<void(int form)>& save) {
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("Pop_Speichern"));
+  QMenu* menu = PopupMenu1->addMenu(QStringLiteral("Save formula"));
+  menu->setObjectName(QStringLiteral("Formelspeichern2"));
+  AddItem(menu, QStringLiteral("inaktuellerForm2"), QStringLiteral("in current form"), [save] { save(0); });
+  AddItem(menu, QStringLiteral("inNormalform2"), QStringLiteral("in normal form"), [save] { save(1); });
+  AddItem(menu, QStringLiteral("inPolarform2"), QStringLiteral("in polar form"), [save] { save(2); });
+}
+
+void FormulaWindowFrame::AddDeleteAndAllFormulaeItems(std::function<bool()> available, std::function<void()> showAll) {
+  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
+  Formeln1->addSeparator();
+  AddItem(Formeln1, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), std::move(showAll));
+  connect(Formeln1, &QMenu::aboutToShow, this, [this, available = std::move(available)] {
+    RefreshFormulaMenu();
+    Item(QStringLiteral("AlleFormeln1"))->setEnabled(available());
+  });
+}
+
+QMenu* FormulaWindowFrame::AddLayoutPresetMenu(const std::function<void(int row)>& run, bool relativeRotation) {
+  QMenu* presets = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
+  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), [run] { run(8); });
+  if (relativeRotation)
+    AddItem(presets, QStringLiteral("GraphRelRotation1"), QStringLiteral("Graph - &Rel. Rotation"), [run] { run(9); });
+  presets->addSeparator();
+  for (int i = 0; i < 8; ++i)
+    AddItem(presets, QStringLiteral("GraphLayout%1").arg(i + 1), QStringLiteral("Graph - Layout &%1").arg(i + 1),
+            [run, i] { run(i); });
+  return presets;
+}
+
+int FormulaWindowFrame::ChosenTerm() const {
+  for (int i = 0; i < 3; ++i)
+    if (termItems_[i] && termItems_[i]->isChecked()) return i;
+  return 0;
+}
+
+void FormulaWindowFrame::WatchFormulaField(QLineEdit* field, QRadioButton* chosen, bool byClick) {
+  field->installEventFilter(this);
+  watched_.append({field, chosen, byClick});
+}
+
+bool FormulaWindowFrame::eventFilter(QObject* watched, QEvent* event) {
+  for (const WatchedField& w : std::as_const(watched_)) {
+    if (watched != w.field) continue;
+    if (w.chosen && (event->type() == QEvent::FocusIn || (w.byClick && event->type() == QEvent::MouseButtonPress)))
+      w.chosen->setChecked(true);
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (QWidget* next = NextInTabOrder(static_cast<QWidget*>(watched))) next->setFocus(Qt::TabFocusReason);
+        return true;
+      }
+    }
+  }
+  return TopicWindowFrame::eventFilter(watched, event);
+}
+
+void FormulaWindowFrame::PlaceBesideFormulaList(QWidget* inputs, const QString& listTitle) {
+  auto* body = new QHBoxLayout;
+  body->addWidget(inputs, 1);
+  BuildFormulaList(this);
+  if (!listTitle.isEmpty()) Gb_AlleFormeln->setTitle(listTitle);
+  body->addWidget(Gb_AlleFormeln);
+  Root()->addLayout(body, 1);
+}
+
+QPushButton* FormulaWindowFrame::AddGraphRow(std::function<void()> graph, const QString& rowName) {
+  auto* row = new QHBoxLayout;
+  if (!rowName.isEmpty()) row->setObjectName(rowName);
+  auto* button = new QPushButton(QStringLiteral("&Graph"), this);
+  button->setObjectName(QStringLiteral("Btn_Graph"));
+  row->addWidget(button);
+  row->addStretch(1);
+  row->addWidget(NewHelpPicture(this, QStringLiteral("Image3")));
+  row->addWidget(Btn_Fertig);
+  Root()->addLayout(row);
+  connect(button, &QPushButton::clicked, this, std::move(graph));
+  return button;
+}
+
+QMenu* FormulaWindowFrame::NewPiPopup(const QList<MaskEdit*>& fields) {
+  return BuildPiPopup(this, fields, [this](QMenu* menu, const QString& name, const QString& caption) {
+    return AddItem(menu, name, caption, {});
+  });
 }
 
 void FormulaWindowFrame::DeleteFormula() {

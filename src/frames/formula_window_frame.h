@@ -1,21 +1,32 @@
 // The frame of the 3D formula windows: the list of saved formulas beside the inputs with saving,
 // deleting one or all and using a formula, the example formula library shown or installed, the
-// enabling of the list's commands, the formula fields in capitals, and the window's members row (files,
-// print mode, help context, Graph.ini section, status text).
+// enabling of the list's commands, the formula fields in capitals, the term group, the save, delete and
+// preset menus, the graph row, and the window's members row (files, print mode, help context, Graph.ini
+// section, status text).
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 
 #include "frames/topic_window_frame.h"
 #include "graph3d/topic_presets.h"
 
+class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QPushButton;
+class QRadioButton;
 
 namespace kv {
+
+class MaskEdit;
 
 struct FormulaWindowMember {
   QString windowClass;  // TForm110
@@ -36,6 +47,42 @@ struct FormulaWindowMember {
 // or a line that is no formula of K, W or P alone and holds none of them.
 bool ListedAsSurfaceFormula(const QString& line);
 
+// Letters typed into the field become capitals and, without decimal comma, "," becomes ".".
+void KeepCapitalLetters(QLineEdit* field);
+// The number in the field, or nothing after the message of an invalid number.
+std::optional<double> MaskEditNumber(MaskEdit* field);
+// A number of an example written with "," as it shows without decimal comma.
+QString ExampleNumberText(const char* text);
+// Whether the line holds a P that does not begin PI (a function parameter), and every such P as X.
+bool HoldsParameterP(const QString& line);
+QString ParameterPAsX(const QString& term);
+
+// A layout row of "E&xamples II": white axes, objects and text over the blue background, the frame
+// filled with `fillHigh` and `fillLow` and drawn in black, without axes.
+DisplayPreset DisplayLayoutPreset(quint8 layout, TColor fillHigh, TColor fillLow, TColor backgroundHigh = 16744448);
+// "Graph - &Simulation".
+DisplayPreset SimulationPreset();
+
+// A number field of the inputs at most `maxWidth` wide.
+MaskEdit* NewInputNumberField(QWidget* parent, const char* name, int maxWidth);
+
+// A number field of a group: its label, the field's name and member, and its place (the label in
+// column 2 * column of the group's grid, the field after it).
+struct NumberGroupRow {
+  const char* label;
+  const char* name;
+  MaskEdit** field;
+  int row;
+  int column = 0;
+};
+// A group box of number fields at most `fieldWidth` wide, made in the order of `rows`.
+QGroupBox* NewNumberGroup(QWidget* parent, const char* name, const QString& title, int fieldWidth,
+                          std::initializer_list<NumberGroupRow> rows);
+
+using MenuItemMaker = std::function<QAction*(QMenu* menu, const QString& name, const QString& caption)>;
+// The popup "-2*Pi" … "2*Pi" of number fields: the chosen multiple of pi goes into the field with focus.
+QMenu* BuildPiPopup(QWidget* window, const QList<MaskEdit*>& fields, const MenuItemMaker& addItem);
+
 class FormulaWindowFrame : public TopicWindowFrame {
   Q_OBJECT
 
@@ -52,6 +99,12 @@ class FormulaWindowFrame : public TopicWindowFrame {
   // Appends the formula as a line of the saved file and of the list; `name` is the formula's name in
   // message 74. A duplicate shows message 75.
   void SaveFormula(const QString& formula, const std::function<bool(const QString&)>& valid, const QString& name);
+  // Appends the formula to the saved file; the new line is listed unless `listed` refuses it, and the
+  // list's last item is selected.
+  void AppendSavedFormula(const QString& formula, const std::function<bool(const QString&)>& listed = {});
+  // The term in parametric form with K written as `variable` (K, X for normal or W for polar form); a
+  // line with X or W serves the windows of those forms and is not listed here.
+  void SaveTermWithVariable(const QString& term, QChar variable);
   void DeleteFormula();
   void DeleteAllFormulae();
   // The selected formula into the field the window designates.
@@ -61,6 +114,11 @@ class FormulaWindowFrame : public TopicWindowFrame {
   // Opening "&Formulae" and the list's popup.
   void RefreshFormulaMenu();
   void RefreshListPopup();
+
+  // The term of the three the radio buttons of the term group choose (0 when none is), and the field
+  // of term 1 or 2 (any other index gives term 0).
+  int ChosenTerm() const;
+  QLineEdit* TermField(int index) const;
 
   // The formula field a formula is used in, and what the example library resets first.
   virtual QLineEdit* UseTarget() = 0;
@@ -86,6 +144,32 @@ class FormulaWindowFrame : public TopicWindowFrame {
   void BuildFormulaList(QWidget* parent);
   // The two example library items in `menu`.
   void AddExampleLibraryItems(QMenu* menu);
+  // The panel of the inputs "Pan_Oben" with its grid.
+  QWidget* NewInputPanel(QGridLayout*& grid);
+  // The heading "Functions" and under it the group of three terms, each beside its radio button, across
+  // rows 0 and 1 of `grid`: focus on a term or a click chooses it, Enter goes on to the next control.
+  QGroupBox* AddTermChoice(QWidget* top, QGridLayout* grid, const QString& title, const QStringList& items,
+                           const std::array<const char*, 3>& fields, QRadioButton* (&radios)[3],
+                           QLineEdit* (&terms)[3]);
+  // The inputs beside the formula list (with its title when one is given).
+  void PlaceBesideFormulaList(QWidget* inputs, const QString& listTitle = {});
+  // The row "&Graph", help picture and close button under them.
+  QPushButton* AddGraphRow(std::function<void()> graph, const QString& rowName = {});
+  QMenu* NewPiPopup(const QList<MaskEdit*>& fields);
+  // "Save formula" in `formulae` with the items "in parametric form", "in normal form" and "in polar
+  // form", and the formula fields' popup with "in current form", "in normal form" and "in polar form";
+  // `save` gets 0, 1 or 2.
+  void AddTermFormSaveMenu(QMenu* formulae, const std::function<void(int form)>& save);
+  void BuildTermFormSavePopup(const std::function<void(int form)>& save);
+  // "Delete formula", a separator and "&All formulae", enabled when `available` says so at opening.
+  void AddDeleteAndAllFormulaeItems(std::function<bool()> available, std::function<void()> showAll);
+  // "E&xamples II": "Graph - &Simulation" (row 8), with `relativeRotation` "Graph - &Rel. Rotation"
+  // (row 9), and "Graph - Layout &1" … "&8" (rows 0 to 7).
+  QMenu* AddLayoutPresetMenu(const std::function<void(int row)>& run, bool relativeRotation = false);
+  // Enter in the formula field goes on to the next control; focus on it (with `byClick` a click too)
+  // checks `chosen`.
+  void WatchFormulaField(QLineEdit* field, QRadioButton* chosen = nullptr, bool byClick = false);
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void FillExampleFormulaList();
   bool InstallExampleFormulaFile();
   void FormActivate();
@@ -93,6 +177,14 @@ class FormulaWindowFrame : public TopicWindowFrame {
 
  private:
   FormulaWindowMember member_;
+  struct WatchedField {
+    QLineEdit* field;
+    QRadioButton* chosen;
+    bool byClick;
+  };
+  QList<WatchedField> watched_;
+  QRadioButton* termItems_[3] = {};
+  QLineEdit* termFields_[3] = {};
 };
 
 }  // namespace kv

@@ -3,18 +3,12 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <array>
 #include <optional>
 
@@ -73,29 +67,8 @@ FormulaWindowMember CurveFamilyMember() {
   return m;
 }
 
-// Every P that is not the P of PI (the family parameter) as X, for the syntax check.
-QString FamilyPAsX(const QString& term) {
-  QString copy = term;
-  for (qsizetype i = 0; i < copy.size(); ++i)
-    if (copy[i] == u'P' && (i + 1 >= copy.size() || copy[i + 1] != u'I')) copy[i] = u'X';
-  return copy;
-}
-
 bool FamilyTermOk(const QString& term) {
-  return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("K")}, FamilyPAsX(term));
-}
-
-std::optional<double> FamilyFieldValue(MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text, field);
-  return value;
-}
-
-QString FamilyExampleText(const char* text) {
-  QString t = QString::fromLatin1(text);
-  if (!DecimalComma) t.replace(u',', u'.');
-  return t;
+  return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("K")}, ParameterPAsX(term));
 }
 
 struct FamilyPresetEntry {
@@ -107,26 +80,8 @@ struct FamilyPresetEntry {
 std::array<FamilyPresetEntry, 9> MakeFamilyPresetRows() {
   const TColor white = 16777215;
   std::array<FamilyPresetEntry, 9> r;
-  const auto layout = [white](FamilyPresetEntry& e, quint8 presetLayout, TColor fillHigh, TColor fillLow,
-                              int example) {
-    DisplayPreset& p = e.preset;
-    p.presetLayout = presetLayout;
-    p.axisColour = white;
-    p.frameColour2 = 0;
-    p.textColour = white;
-    p.showMainAxes = 0;
-    p.backgroundHigh1 = 16744448;
-    p.backgroundHigh2 = 0;
-    p.backgroundLow1 = 8388608;
-    p.backgroundLow2 = 8388608;
-    p.object1 = white;
-    p.object2 = white;
-    p.frameFillHigh = fillHigh;
-    p.frameFillLow = fillLow;
-    p.frameColour = 0;
-    p.frameVisible = 1;
-    p.showAxes = 0;
-    p.frameMode = 3;
+  const auto layout = [](FamilyPresetEntry& e, quint8 presetLayout, TColor fillHigh, TColor fillLow, int example) {
+    e.preset = DisplayLayoutPreset(presetLayout, fillHigh, fillLow);
     e.example = example;
   };
   layout(r[0], 5, 5194368, 8388608, 1);
@@ -158,15 +113,7 @@ std::array<FamilyPresetEntry, 9> MakeFamilyPresetRows() {
   r[7].preset.object2.reset();
   r[7].preset.frameVisible = 0;
   r[7].preset.frameMode = 0;
-  DisplayPreset& sim = r[8].preset;
-  sim.example3D = true;
-  sim.showValues = 0;
-  sim.presetGraphRequest = true;
-  sim.showMainAxes = 0;
-  sim.showAxes = 1;
-  sim.frameMode = 3;
-  sim.frameVisible = 1;
-  sim.simulationRequest = true;
+  r[8].preset = SimulationPreset();
   r[8].example = 2;
   return r;
 }
@@ -203,60 +150,26 @@ TForm221::TForm221(QWidget* parent) : FormulaWindowFrame(CurveFamilyMember(), pa
   BuildMenus();
 }
 
-QLineEdit* TForm221::Term(int index) const {
-  switch (index) {
-    case 1: return Ed_Y;
-    case 2: return Ed_z;
-    default: return Ed_X;
-  }
-}
+QLineEdit* TForm221::Term(int index) const { return TermField(index); }
 
-int TForm221::SelectedTerm() const {
-  for (int i = 0; i < 3; ++i)
-    if (Rg_Items[i]->isChecked()) return i;
-  return 0;
-}
+int TForm221::SelectedTerm() const { return ChosenTerm(); }
 
 void TForm221::BuildControls() {
-  auto* top = new QWidget(this);
-  top->setObjectName(QStringLiteral("Pan_Oben"));
-  auto* grid = new QGridLayout(top);
-  grid->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* grid = nullptr;
+  QWidget* top = NewInputPanel(grid);
 
-  auto* heading = new QLabel(QStringLiteral("Functions"), top);
-  heading->setObjectName(QStringLiteral("StaticText1"));
-  grid->addWidget(heading, 0, 0, 1, 2);
-  Rg_Param = new QGroupBox(top);
-  Rg_Param->setObjectName(QStringLiteral("Rg_Param"));
-  auto* rl = new QGridLayout(Rg_Param);
-  const char* fields[] = {"Ed_X", "Ed_Y", "Ed_z"};
-  const char* items[] = {"x = f(p,k) =", "y = f(p,k) =", "z = f(p,k) ="};
-  auto* group = new QButtonGroup(this);
   QLineEdit* made[3] = {};
-  for (int i = 0; i < 3; ++i) {
-    Rg_Items[i] = new QRadioButton(QString::fromLatin1(items[i]), Rg_Param);
-    group->addButton(Rg_Items[i], i);
-    made[i] = NewFormulaField(Rg_Param, fields[i]);
-    made[i]->installEventFilter(this);
-    rl->addWidget(Rg_Items[i], i, 0);
-    rl->addWidget(made[i], i, 1);
-  }
+  Rg_Param = AddTermChoice(top, grid, {}, {"x = f(p,k) =", "y = f(p,k) =", "z = f(p,k) ="}, {"Ed_X", "Ed_Y", "Ed_z"},
+                           Rg_Items, made);
   Ed_X = made[0];
   Ed_Y = made[1];
   Ed_z = made[2];
-  grid->addWidget(Rg_Param, 1, 0, 1, 2);
 
-  const auto numberField = [](QWidget* parent, const char* name) {
-    auto* field = new MaskEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMaximumWidth(110);
-    return field;
-  };
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox1"));
   auto* dl = new QGridLayout(display);
   dl->addWidget(new QLabel(QStringLiteral("Coordinate range:"), display), 0, 0);
-  Ed_Faktor = numberField(display, "Ed_Faktor");
+  Ed_Faktor = NewInputNumberField(display, "Ed_Faktor", 110);
   dl->addWidget(Ed_Faktor, 0, 1);
   dl->addWidget(new QLabel(QStringLiteral("Resolution:"), display), 1, 0);
   auto* resolution = new QButtonGroup(this);
@@ -270,66 +183,19 @@ void TForm221::BuildControls() {
   dl->addWidget(Rb_2, 2, 1);
   grid->addWidget(display, 2, 0);
 
-  auto* kGroup = new QGroupBox(QStringLiteral("Function parameter k"), top);
-  kGroup->setObjectName(QStringLiteral("Groupbox2"));
-  auto* kl = new QGridLayout(kGroup);
-  Ed_Von = numberField(kGroup, "Ed_Von");
-  Ed_Bis = numberField(kGroup, "Ed_Bis");
-  kl->addWidget(new QLabel(QStringLiteral("Function parameter from k ="), kGroup), 0, 0);
-  kl->addWidget(Ed_Von, 0, 1);
-  kl->addWidget(new QLabel(QStringLiteral("to k ="), kGroup), 1, 0);
-  kl->addWidget(Ed_Bis, 1, 1);
-  grid->addWidget(kGroup, 2, 1);
-
-  auto* pGroup = new QGroupBox(QStringLiteral("Parameter"), top);
-  pGroup->setObjectName(QStringLiteral("Groupbox3"));
-  auto* pl = new QGridLayout(pGroup);
-  Ed_Von_Norm = numberField(pGroup, "Ed_Von_Norm");
-  Ed_Bis_Norm = numberField(pGroup, "Ed_Bis_Norm");
-  Ed_SW = numberField(pGroup, "Ed_SW");
-  pl->addWidget(new QLabel(QStringLiteral("Parameter p from"), pGroup), 0, 0);
-  pl->addWidget(Ed_Von_Norm, 0, 1);
-  pl->addWidget(new QLabel(QStringLiteral("to"), pGroup), 0, 2);
-  pl->addWidget(Ed_Bis_Norm, 0, 3);
-  pl->addWidget(new QLabel(QStringLiteral("with step width:"), pGroup), 1, 0);
-  pl->addWidget(Ed_SW, 1, 1);
-  grid->addWidget(pGroup, 3, 0, 1, 2);
+  grid->addWidget(NewNumberGroup(top, "Groupbox2", QStringLiteral("Function parameter k"), 110,
+                                 {{"Function parameter from k =", "Ed_Von", &Ed_Von, 0}, {"to k =", "Ed_Bis", &Ed_Bis, 1}}),
+                  2, 1);
+  grid->addWidget(NewNumberGroup(top, "Groupbox3", QStringLiteral("Parameter"), 110,
+                                 {{"Parameter p from", "Ed_Von_Norm", &Ed_Von_Norm, 0},
+                                  {"to", "Ed_Bis_Norm", &Ed_Bis_Norm, 0, 1},
+                                  {"with step width:", "Ed_SW", &Ed_SW, 1}}),
+                  3, 0, 1, 2);
   grid->setRowStretch(4, 1);
 
-  auto* body = new QHBoxLayout;
-  body->addWidget(top, 1);
-  BuildFormulaList(this);
-  Gb_AlleFormeln->setTitle(QStringLiteral("Displayable functions"));
-  body->addWidget(Gb_AlleFormeln);
-  Root()->addLayout(body, 1);
-
-  auto* row = new QHBoxLayout;
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  row->addWidget(Btn_Graph);
-  row->addStretch(1);
-  row->addWidget(NewHelpPicture(this, QStringLiteral("Image3")));
-  row->addWidget(Btn_Fertig);
-  Root()->addLayout(row);
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
-
-  PopupPi = new QMenu(this);
-  PopupPi->setObjectName(QStringLiteral("PopupPi"));
-  const char* const piCaptions[] = {"-2*Pi", "-Pi", "0", "Pi", "2*Pi"};
-  for (int i = 0; i < 5; ++i) {
-    QAction* item = AddItem(PopupPi, QStringLiteral("NPi%1").arg(i + 1), QString::fromLatin1(piCaptions[i]), {});
-    connect(item, &QAction::triggered, this, [this, item] {
-      QWidget* focused = focusWidget();
-      if (focused == Ed_Von || focused == Ed_Bis) SetPiMultipleValue(static_cast<MaskEdit*>(focused), item);
-    });
-  }
-  for (MaskEdit* edit : {Ed_Von, Ed_Bis}) {
-    edit->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& at) {
-      edit->setFocus();
-      PopupPi->popup(edit->mapToGlobal(at));
-    });
-  }
+  PlaceBesideFormulaList(top, QStringLiteral("Displayable functions"));
+  Btn_Graph = AddGraphRow([this] { Btn_GraphClick(); });
+  PopupPi = NewPiPopup({Ed_Von, Ed_Bis});
 
   const auto align = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
   NumberFieldRow rangeAndK;
@@ -348,21 +214,10 @@ void TForm221::BuildControls() {
 void TForm221::BuildMenus() {
   AddCloseItem();
   Formeln1 = AddMenu(QStringLiteral("Formeln1"), QStringLiteral("&Formulae"));
-  QMenu* save = Formeln1->addMenu(QStringLiteral("Save formula"));
-  save->setObjectName(QStringLiteral("Formelspeichern1"));
-  AddItem(save, QStringLiteral("inparametrischerForm1"), QStringLiteral("in parametric form"),
-          [this] { Formelspeichern1Click(SaveForm::Current); });
-  AddItem(save, QStringLiteral("inNormalform1"), QStringLiteral("in normal form"),
-          [this] { Formelspeichern1Click(SaveForm::Normal); });
-  AddItem(save, QStringLiteral("inPolarform1"), QStringLiteral("in polar form"),
-          [this] { Formelspeichern1Click(SaveForm::Polar); });
-  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
-  Formeln1->addSeparator();
-  AddItem(Formeln1, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] { AlleFormeln1Click(); });
-  connect(Formeln1, &QMenu::aboutToShow, this, [this] {
-    RefreshFormulaMenu();
-    Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
-  });
+  const auto save = [this](int form) { Formelspeichern1Click(SaveForm(form)); };
+  AddTermFormSaveMenu(Formeln1, save);
+  AddDeleteAndAllFormulaeItems([] { return PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()); },
+                               [this] { AlleFormeln1Click(); });
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
   const char* exampleItems[][2] = {
@@ -377,26 +232,12 @@ void TForm221::BuildMenus() {
   examples->addSeparator();
   AddExampleLibraryItems(examples);
 
-  QMenu* presets = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
-  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), [this] { RunPreset(8); });
-  presets->addSeparator();
-  for (int i = 0; i < 8; ++i)
-    AddItem(presets, QStringLiteral("GraphLayout%1").arg(i + 1), QStringLiteral("Graph - Layout &%1").arg(i + 1),
-            [this, i] { RunPreset(i); });
+  AddLayoutPresetMenu([this](int row) { RunPreset(row); });
 
   AddPrintMenu();
   AddHelpItem();
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("Pop_Speichern"));
-  QMenu* popupSave = PopupMenu1->addMenu(QStringLiteral("Save formula"));
-  popupSave->setObjectName(QStringLiteral("Formelspeichern2"));
-  AddItem(popupSave, QStringLiteral("inaktuellerForm2"), QStringLiteral("in current form"),
-          [this] { Formelspeichern1Click(SaveForm::Current); });
-  AddItem(popupSave, QStringLiteral("inNormalform2"), QStringLiteral("in normal form"),
-          [this] { Formelspeichern1Click(SaveForm::Normal); });
-  AddItem(popupSave, QStringLiteral("inPolarform2"), QStringLiteral("in polar form"),
-          [this] { Formelspeichern1Click(SaveForm::Polar); });
+  BuildTermFormSavePopup(save);
 }
 
 void TForm221::StartState() {
@@ -407,8 +248,8 @@ void TForm221::StartState() {
   SetDecimalEditMasks({Ed_Von, Ed_Bis}, kFamilyKMask);
   SetDecimalEditMasks({Ed_Von_Norm, Ed_Bis_Norm, Ed_SW}, kFamilyPMask);
   Ed_Faktor->SetText(QStringLiteral("3"));
-  Ed_Von->SetText(FamilyExampleText("-3,14159"));
-  Ed_Bis->SetText(FamilyExampleText("3,14159"));
+  Ed_Von->SetText(ExampleNumberText("-3,14159"));
+  Ed_Bis->SetText(ExampleNumberText("3,14159"));
   Ed_Von_Norm->SetText(QStringLiteral("-3"));
   Ed_Bis_Norm->SetText(QStringLiteral("3"));
   Ed_SW->SetText(QStringLiteral("1"));
@@ -416,26 +257,11 @@ void TForm221::StartState() {
   LoadSavedFormulaList();
 }
 
-bool TForm221::eventFilter(QObject* watched, QEvent* event) {
-  for (int i = 0; i < 3; ++i) {
-    if (watched != Term(i)) continue;
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) Rg_Items[i]->setChecked(true);
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (QWidget* next = NextInTabOrder(static_cast<QWidget*>(watched))) next->setFocus(Qt::TabFocusReason);
-        return true;
-      }
-    }
-  }
-  return FormulaWindowFrame::eventFilter(watched, event);
-}
-
 QLineEdit* TForm221::UseTarget() { return Term(SelectedTerm()); }
 
 void TForm221::Btn_GraphClick() {
   BracketCountValid = 0;
-  std::optional<double> range = FamilyFieldValue(Ed_Faktor);
+  std::optional<double> range = MaskEditNumber(Ed_Faktor);
   if (!range) return;
   if (*range == 0) {
     SetDecimalEditMasks({Ed_Faktor}, kFamilyRangeMask);
@@ -450,15 +276,15 @@ void TForm221::Btn_GraphClick() {
   for (int i = 0; i < 3; ++i)
     if (!FamilyTermOk(terms[i]))
       return ShowCatalogMessage(74, {QString::fromLatin1(kFamilyTermNames[i]), QString()}, MsgError);
-  const std::optional<double> pFrom = FamilyFieldValue(Ed_Von_Norm);
+  const std::optional<double> pFrom = MaskEditNumber(Ed_Von_Norm);
   if (!pFrom) return;
-  const std::optional<double> pTo = FamilyFieldValue(Ed_Bis_Norm);
+  const std::optional<double> pTo = MaskEditNumber(Ed_Bis_Norm);
   if (!pTo) return;
-  const std::optional<double> pStep = FamilyFieldValue(Ed_SW);
+  const std::optional<double> pStep = MaskEditNumber(Ed_SW);
   if (!pStep) return;
   if (CurveFamilyValues(*pFrom, *pTo, *pStep).tooMany) return ShowCatalogMessage(208, {}, MsgError);
   // The k range is not checked (a start above the end draws nothing), but it must be numbers.
-  if (!FamilyFieldValue(Ed_Von) || !FamilyFieldValue(Ed_Bis)) return;
+  if (!MaskEditNumber(Ed_Von) || !MaskEditNumber(Ed_Bis)) return;
   CurveResolution = Rb_2->isChecked() ? 2 : 1;
   CurveFamilyRange = *range;
   CurveFamilyFromText = StripBlanks(Ed_Von->Text()).left(12);
@@ -478,20 +304,7 @@ void TForm221::Formelspeichern1Click(SaveForm form) {
                        MsgError);
     return;
   }
-  QString text = FormulaInForm(term, FormulaForm::Parametric);
-  if (form == SaveForm::Normal) text.replace(u'K', u'X');
-  if (form == SaveForm::Polar) text.replace(u'K', u'W');
-  QString line;
-  const FormulaSaveResult result = AppendUniqueFormula(SavedFile(), text, {}, {}, &line);
-  if (result == FormulaSaveResult::WriteFailed) {
-    ShowPlainMessage(FormulaFileWriteFailedText(SavedFile()), MsgError);
-    return;
-  }
-  if (result != FormulaSaveResult::Saved) return;
-  // A term saved in normal or polar form serves the other windows.
-  if (!line.contains(u'X') && !line.contains(u'W')) Lb_Formeln->addItem(line);
-  SetListBoxScrollWidth(true, {Lb_Formeln});
-  if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(Lb_Formeln->count() - 1);
+  SaveTermWithVariable(term, form == SaveForm::Normal ? u'X' : form == SaveForm::Polar ? u'W' : u'K');
 }
 
 void TForm221::AlleFormeln1Click() {
@@ -511,12 +324,12 @@ void TForm221::RunExample(int index) {
   SetDecimalEditMasks({Ed_Faktor}, kFamilyRangeMask);
   SetDecimalEditMasks({Ed_Von, Ed_Bis}, kFamilyKMask);
   SetDecimalEditMasks({Ed_Von_Norm, Ed_Bis_Norm, Ed_SW}, kFamilyPMask);
-  Ed_Faktor->SetText(FamilyExampleText(e.range));
-  Ed_Von_Norm->SetText(FamilyExampleText(e.pFrom));
-  Ed_Bis_Norm->SetText(FamilyExampleText(e.pTo));
-  Ed_SW->SetText(FamilyExampleText(e.pStep));
-  Ed_Von->SetText(FamilyExampleText(e.kFrom));
-  Ed_Bis->SetText(FamilyExampleText(e.kTo));
+  Ed_Faktor->SetText(ExampleNumberText(e.range));
+  Ed_Von_Norm->SetText(ExampleNumberText(e.pFrom));
+  Ed_Bis_Norm->SetText(ExampleNumberText(e.pTo));
+  Ed_SW->SetText(ExampleNumberText(e.pStep));
+  Ed_Von->SetText(ExampleNumberText(e.kFrom));
+  Ed_Bis->SetText(ExampleNumberText(e.kTo));
   AlignMaskEditTextsOrZero({Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Norm, Ed_Bis_Norm, Ed_SW});
   Ed_X->setText(QString::fromLatin1(e.x));
   Ed_Y->setText(QString::fromLatin1(e.y));

@@ -56,7 +56,6 @@ class TForm221 : public FormulaWindowFrame {
 
  protected:
   void StartState() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();

@@ -1,18 +1,13 @@
 #include "surfaces/curve_values_view.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -29,6 +24,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/formula_window_frame.h"
 #include "graph3d/graph3d_state.h"
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
@@ -49,12 +45,9 @@ CurveValuesPollHook& CurvePollHook() {
   return hook;
 }
 
-// Messages are let through at most this often while a table is calculated.
-constexpr qint64 kCurvePollIntervalMs = 10;
 // The dialog's height as designed for the space curve; the integral's layouts are shorter.
 constexpr int kCurveValuesHeight = 620;
 
-const char* const kCurveStepWidths[] = {"0,5", "0,2", "0,1", "0,05", "0,02", "0,01", "0,005", "0,002", "0,001"};
 const QString kCurveRangeMask = QStringLiteral("#9999,999999;1; ");
 
 // The help pages of the integral window by its function form.
@@ -77,17 +70,9 @@ TopicWindowRow CurveValuesRow() {
   return row;
 }
 
-std::optional<double> CurveValuesFieldValue(MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text, field);
-  return value;
-}
-
 bool CurveValuesTermOk(const QString& term) {
   return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("K")}, term);
 }
-
 
 }  // namespace
 
@@ -100,44 +85,12 @@ CurveValuesPollHook SetCurveValuesPollHook(CurveValuesPollHook hook) {
   return std::exchange(CurvePollHook(), std::move(hook));
 }
 
-// Sees the keys of the dialog before its controls: any key stops a running calculation.
-class TForm183::KeyWatch : public QObject {
- public:
-  explicit KeyWatch(TForm183* form) : QObject(form), form_(form) {
-    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == form_)
-      form_->KeyPressed();
-    return false;
-  }
-
- private:
-  TForm183* form_;
-};
-
-TForm183::TForm183(QWidget* parent) : TopicWindowFrame(CurveValuesRow(), parent) {
-  setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+TForm183::TForm183(QWidget* parent) : FunctionValuesFrame(CurveValuesRow(), kCurveValuesPrintMode, parent) {
   BuildControls();
-  AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] {
-    abortRequested_ = true;
-    close();
-  });
-  QMenu* print = AddMenu(QStringLiteral("Drucken2"), QStringLiteral("&Print"));
-  AddItem(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { InZwischenablagekopieren1Click(); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { Fensterausdrucken1Click(); });
-  AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] {
-    if (!running_) Hilfe1Click();
-  });
-  new KeyWatch(this);
+  AddValuesMenus();
 }
 
 TForm183::~TForm183() {
-  RestoreCursor();
   ValueColumnK.clear();
   ValueColumnX.clear();
   ValueColumnY.clear();
@@ -153,15 +106,7 @@ void TForm183::BuildControls() {
     auto* field = new QLineEdit(GroupBox1);
     field->setObjectName(QString::fromLatin1(name));
     field->setMinimumWidth(300);
-    connect(field, &QLineEdit::textEdited, this, [field](const QString& text) {
-      QString upper = text.toUpper();
-      if (!DecimalComma) upper.replace(u',', u'.');
-      if (upper != text) {
-        const int at = field->cursorPosition();
-        field->setText(upper);
-        field->setCursorPosition(at);
-      }
-    });
+    KeepCapitalLetters(field);
     return field;
   };
   Lbl_X = new QLabel(QStringLiteral("f(k) = x ="), GroupBox1);
@@ -236,43 +181,15 @@ void TForm183::BuildControls() {
   rl->addWidget(Lbl_Bis, 1, 1);
   rl->addWidget(Ed_Bis_X, 1, 2);
   rl->addWidget(new QLabel(QStringLiteral("Step width:"), range), 2, 0, 1, 2);
-  Cb_Schrittweite = new QComboBox(range);
-  Cb_Schrittweite->setObjectName(QStringLiteral("Cb_Schrittweite"));
-  Cb_Schrittweite->setEditable(false);
-  rl->addWidget(Cb_Schrittweite, 2, 2);
+  rl->addWidget(NewStepWidthBox(range), 2, 2);
   rl->setRowStretch(3, 1);
   grid->addWidget(range, 1, 0);
   Root()->addLayout(grid, 1);
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  buttons->addWidget(Btn_Berechnen);
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  // The close button only closes when no table is being calculated.
-  QObject::disconnect(Btn_Fertig, nullptr, this, nullptr);
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
-
-  PopupPi = new QMenu(this);
-  PopupPi->setObjectName(QStringLiteral("PopupPi"));
-  const char* const piCaptions[] = {"-2*Pi", "-Pi", "0", "Pi", "2*Pi"};
-  for (int i = 0; i < 5; ++i) {
-    QAction* item = AddItem(PopupPi, QStringLiteral("NPi%1").arg(i + 1), QString::fromLatin1(piCaptions[i]), {});
-    connect(item, &QAction::triggered, this, [this, item] {
-      QWidget* focused = focusWidget();
-      if (focused == Ed_Von_X || focused == Ed_Bis_X) SetPiMultipleValue(static_cast<MaskEdit*>(focused), item);
-    });
-  }
-  for (MaskEdit* edit : {Ed_Von_X, Ed_Bis_X}) {
-    edit->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& at) {
-      edit->setFocus();
-      PopupPi->popup(edit->mapToGlobal(at));
-    });
-  }
+  AddCalculateRow();
+  PopupPi = BuildPiPopup(this, {Ed_Von_X, Ed_Bis_X}, [this](QMenu* menu, const QString& name, const QString& caption) {
+    return AddItem(menu, name, caption, {});
+  });
 
   NumberFieldRow fields;
   fields.fields = {Ed_Von_X, Ed_Bis_X};
@@ -315,13 +232,8 @@ void TForm183::ApplySourceLayout() {
 }
 
 void TForm183::StartState() {
-  running_ = abortRequested_ = false;
-  Cb_Schrittweite->clear();
-  for (const char* step : kCurveStepWidths) {
-    QString text = QString::fromLatin1(step);
-    if (!DecimalComma) text.replace(u',', u'.');
-    Cb_Schrittweite->addItem(text);
-  }
+  ResetRun();
+  FillStepWidths();
   ApplySourceLayout();
   Lb_Werte_Param->clear();
   ValueColumnK.clear();
@@ -338,25 +250,8 @@ void TForm183::StartState() {
   if (example) Btn_BerechnenClick();
 }
 
-void TForm183::KeyPressed() {
-  abortRequested_ = true;
-  RestoreCursor();
-}
-
-void TForm183::SetBusyCursor() {
-  if (cursorSet_) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  cursorSet_ = true;
-}
-
-void TForm183::RestoreCursor() {
-  if (!cursorSet_) return;
-  QApplication::restoreOverrideCursor();
-  cursorSet_ = false;
-}
-
 void TForm183::Btn_BerechnenClick() {
-  if (running_) return;
+  if (CalculationRunning()) return;
   ValueColumnK.clear();
   ValueColumnX.clear();
   ValueColumnY.clear();
@@ -382,9 +277,9 @@ void TForm183::Btn_BerechnenClick() {
     if (!y.isEmpty() && !CurveValuesTermOk(y)) return refuse("Function y = f(k)", y);
     if (source_ == CurveValuesSource::Curves && !CurveValuesTermOk(z)) return refuse("Function z = f(k)", z);
   }
-  const std::optional<double> from = CurveValuesFieldValue(Ed_Von_X);
+  const std::optional<double> from = MaskEditNumber(Ed_Von_X);
   if (!from) return;
-  const std::optional<double> to = CurveValuesFieldValue(Ed_Bis_X);
+  const std::optional<double> to = MaskEditNumber(Ed_Bis_X);
   if (!to) return;
   if (!(*to > *from)) return ShowCatalogMessage(85, {QStringLiteral("k"), QStringLiteral("k")}, MsgError);
   BracketCountValid = 0;
@@ -404,9 +299,7 @@ void TForm183::Btn_BerechnenClick() {
     return;
   }
   const qint64 n = qint64(steps);
-  abortRequested_ = false;
-  running_ = true;
-  closeAfterRun_ = false;
+  BeginRun();
 
   // The terms the columns evaluate, by opener.
   QString termX = x, termY = y, termZ = z;
@@ -416,29 +309,15 @@ void TForm183::Btn_BerechnenClick() {
   }
   const bool radius = source_ != CurveValuesSource::Curves;
 
-  const QPointer<TForm183> self(this);
-  QElapsedTimer sinceMessages;
-  const auto poll = [&]() -> bool {
-    if (sinceMessages.isValid() && sinceMessages.elapsed() < kCurvePollIntervalMs) return false;
-    if (CurvePollHook()) CurvePollHook()();
-    QCoreApplication::processEvents();
-    sinceMessages.start();
-    return !self || abortRequested_;
-  };
-  QStringList lines;
-  const auto flush = [&] {
-    if (!lines.isEmpty()) Lb_Werte_Param->addItems(lines);
-    lines.clear();
-  };
+  TableRun run(this, Lb_Werte_Param, CurvePollHook());
   const QString undefined = QStringLiteral("not defined");
   bool aborted = false;
   Extended v = 0;
   for (qint64 i = 0; i <= n; ++i) {
-    if (poll()) {
+    if (!run.Next()) {
       aborted = true;
       break;
     }
-    flush();
     v = i == 0 ? Extended(*from) : v + step;
     const QString parameter = FixedText(v, 6, 10);
     if (v > -1e-10L && v < 1e-10L && v != 0) {
@@ -463,39 +342,9 @@ void TForm183::Btn_BerechnenClick() {
     ValueColumnX << tx;
     ValueColumnY << ty;
     ValueColumnZ << tz;
-    lines << u' ' + parameter + u'\t' + tx + u'\t' + ty + u'\t' + tz;
+    run.lines << u' ' + parameter + u'\t' + tx + u'\t' + ty + u'\t' + tz;
   }
-  if (!self) return;
-  running_ = false;
-  RestoreCursor();
-  if (aborted) {
-    Lb_Werte_Param->clear();
-    Lb_Werte_Param->addItem(QStringLiteral("Calculation aborted"));
-  } else {
-    flush();
-  }
-  if (closeAfterRun_) close();
-}
-
-void TForm183::Btn_FertigClick() {
-  abortRequested_ = true;
-  RestoreCursor();
-  if (!running_) close();
-}
-
-void TForm183::closeEvent(QCloseEvent* event) {
-  if (running_) {
-    // The calculation stops at its next row and closes the window then.
-    abortRequested_ = true;
-    closeAfterRun_ = true;
-    event->ignore();
-    return;
-  }
-  TopicWindowFrame::closeEvent(event);
-}
-
-void TForm183::Drucken1Click() {
-  if (!running_) PreviewPrintMode(kCurveValuesPrintMode);
+  run.Finish(aborted);
 }
 
 // ---- Openers and report ------------------------------------------------------------------------------

@@ -8,14 +8,12 @@
 #include <QStringList>
 #include <functional>
 
-#include "frames/topic_window_frame.h"
+#include "frames/function_values_frame.h"
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 
 namespace kv {
 
@@ -37,19 +35,16 @@ CurveValuesSource CurrentCurveValuesSource();
 using CurveValuesPollHook = std::function<void()>;
 CurveValuesPollHook SetCurveValuesPollHook(CurveValuesPollHook hook);
 
-class TForm183 : public TopicWindowFrame {
+class TForm183 : public FunctionValuesFrame {
   Q_OBJECT
 
  public:
   explicit TForm183(QWidget* parent = nullptr);
   ~TForm183() override;
 
-  bool CalculationRunning() const { return running_; }
   CurveValuesSource Source() const { return source_; }
 
-  void Btn_BerechnenClick();
-  void Btn_FertigClick();
-  void Drucken1Click() override;
+  void Btn_BerechnenClick() override;
 
   QGroupBox* GroupBox1 = nullptr;
   QLabel* Lbl_X = nullptr;
@@ -67,28 +62,16 @@ class TForm183 : public TopicWindowFrame {
   QLabel* Lbl_Bis = nullptr;
   MaskEdit* Ed_Von_X = nullptr;
   MaskEdit* Ed_Bis_X = nullptr;
-  QComboBox* Cb_Schrittweite = nullptr;
   QMenu* PopupPi = nullptr;
-  QPushButton* Btn_Berechnen = nullptr;
 
  protected:
   void StartState() override;
-  bool EscapeCloses() const override { return !running_; }
-  void closeEvent(QCloseEvent* event) override;
 
  private:
-  class KeyWatch;
   void BuildControls();
   void ApplySourceLayout();
-  void KeyPressed();
-  void SetBusyCursor();
-  void RestoreCursor();
 
   CurveValuesSource source_ = CurveValuesSource::Curves;
-  bool running_ = false;
-  bool abortRequested_ = false;
-  bool closeAfterRun_ = false;
-  bool cursorSet_ = false;
 };
 
 extern QPointer<TForm183> Form183;

@@ -4,19 +4,14 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -65,65 +60,23 @@ FormulaWindowMember SurfaceMember() {
   return m;
 }
 
-QString LocaleText(const char* text) {
-  QString t = QString::fromLatin1(text);
-  if (!DecimalComma) t.replace(u',', u'.');
-  return t;
-}
-
 bool SurfaceFormulaOk(const QString& formula) {
   return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("Y")}, formula);
 }
 
 void Refuse74(const char* name) { ShowCatalogMessage(74, {QString::fromLatin1(name), QString()}, MsgError); }
 
-std::optional<double> FieldValue(MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text, field);
-  return value;
-}
-
-// Every P that does not begin PI stands for the parameter; the check reads it as X.
-QString ParameterAsX(const QString& formula) {
-  QString copy = formula;
-  for (qsizetype i = 0; i < copy.size(); ++i)
-    if (copy[i] == u'P' && (i + 1 >= copy.size() || copy[i + 1] != u'I')) copy[i] = u'X';
-  return copy;
-}
-
 // The preset table of "E&xamples II" (0 to 7 the layouts, 8 simulation, 9 relative rotation) and, as
 // row 10, the colours of the two-surface examples.
 std::array<DisplayPreset, 11> MakePresetRows() {
   const TColor white = 16777215;
   std::array<DisplayPreset, 11> r;
-  const auto common = [white](DisplayPreset& p, quint8 layout) {
-    p.presetLayout = layout;
-    p.axisColour = white;
-    p.backgroundHigh1 = 16744448;
-    p.backgroundHigh2 = 0;
-    p.backgroundLow1 = 8388608;
-    p.backgroundLow2 = 8388608;
-    p.object1 = white;
-    p.object2 = white;
-    p.frameColour = 0;
-    p.frameColour2 = 0;
-    p.textColour = white;
-    p.frameVisible = 1;
-    p.showMainAxes = 0;
-    p.showAxes = 0;
-    p.frameMode = 3;
-  };
-  common(r[0], 6);
+  r[0] = DisplayLayoutPreset(6, 5194368, 8388608);
   r[0].showScaleText = 0;
   r[0].showValues = 1;
-  r[0].frameFillHigh = 5194368;
-  r[0].frameFillLow = 8388608;
-  common(r[1], 5);
+  r[1] = DisplayLayoutPreset(5, 255, 8421504);
   r[1].showScaleText = 1;
   r[1].showValues = 0;
-  r[1].frameFillHigh = 255;
-  r[1].frameFillLow = 8421504;
   // Layout 3 takes the example colours and keeps its frame.
   r[2].showValues = 1;
   r[2].frameVisible = 1;
@@ -132,52 +85,30 @@ std::array<DisplayPreset, 11> MakePresetRows() {
   r[2].frameMode = 3;
   r[2].example3D = true;
   r[2].presetGraphRequest = true;
-  common(r[3], 2);
+  r[3] = DisplayLayoutPreset(2, 8388863, 8388608, 260079616);
   r[3].showScaleText = 1;
-  r[3].backgroundHigh1 = 260079616;
-  r[3].frameFillHigh = 8388863;
-  r[3].frameFillLow = 8388608;
-  common(r[4], 3);
+  r[4] = DisplayLayoutPreset(3, 32768, 32768, 255);
   r[4].showScaleText = 0;
-  r[4].backgroundHigh1 = 255;
-  r[4].frameFillHigh = 32768;
-  r[4].frameFillLow = 32768;
   r[4].showAxes = 1;
-  common(r[5], 3);
+  r[5] = DisplayLayoutPreset(3, 8388608, 8388608);
   r[5].showScaleText = 0;
   r[5].showValues = 1;
-  r[5].frameFillHigh = 8388608;
-  r[5].frameFillLow = 8388608;
   r[5].frameColour = white;
   r[5].frameMode = 2;
-  common(r[6], 4);
+  r[6] = DisplayLayoutPreset(4, 12615680, 16711680, 16744576);
   r[6].showValues = 1;
-  r[6].backgroundHigh1 = 16744576;
-  r[6].frameFillHigh = 12615680;
-  r[6].frameFillLow = 16711680;
   r[6].showAxes = 1;
-  common(r[7], 1);
+  r[7] = DisplayLayoutPreset(1, 16711680, 16711680);
   r[7].showScaleText = 0;
   r[7].object2.reset();
-  r[7].frameFillHigh = 16711680;
-  r[7].frameFillLow = 16711680;
   r[7].frameVisible = 0;
   r[7].frameMode = 0;
-  r[8].showValues = 0;
-  r[8].frameVisible = 1;
-  r[8].showMainAxes = 0;
-  r[8].showAxes = 1;
-  r[8].frameMode = 3;
-  r[8].example3D = true;
-  r[8].presetGraphRequest = true;
-  r[8].simulationRequest = true;
+  r[8] = SimulationPreset();
   r[9].relRotationRequest = true;
   r[9].simulationRequest = true;
-  common(r[10], 6);
+  r[10] = DisplayLayoutPreset(6, 8421376, 8388608);
   r[10].showScaleText = 0;
   r[10].showValues = 1;
-  r[10].frameFillHigh = 8421376;
-  r[10].frameFillLow = 8388608;
   return r;
 }
 
@@ -194,10 +125,8 @@ TForm110::TForm110(QWidget* parent) : FormulaWindowFrame(SurfaceMember(), parent
 }
 
 void TForm110::BuildControls() {
-  auto* top = new QWidget(this);
-  top->setObjectName(QStringLiteral("Pan_Oben"));
-  auto* grid = new QGridLayout(top);
-  grid->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* grid = nullptr;
+  QWidget* top = NewInputPanel(grid);
 
   GroupBox1 = new QGroupBox(QStringLiteral("Function z = f(x,y)"), top);
   GroupBox1->setObjectName(QStringLiteral("Groupbox1"));
@@ -219,14 +148,10 @@ void TForm110::BuildControls() {
   fl->addWidget(Lbl_Unten, 1, 0);
   fl->addWidget(Ed_Formel2, 1, 1);
   grid->addWidget(GroupBox1, 0, 0, 1, 2);
-  for (QLineEdit* field : {Ed_Formel, Ed_Formel2}) field->installEventFilter(this);
+  WatchFormulaField(Ed_Formel, Rb_1);
+  WatchFormulaField(Ed_Formel2, Rb_2);
 
-  const auto numberField = [](QWidget* parent, const char* name) {
-    auto* field = new MaskEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMaximumWidth(100);
-    return field;
-  };
+  const auto numberField = [](QWidget* parent, const char* name) { return NewInputNumberField(parent, name, 100); };
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox2"));
   auto* dl = new QGridLayout(display);
@@ -280,19 +205,11 @@ void TForm110::BuildControls() {
   sl->addWidget(Chb_Seg, 4, 0, 1, 4);
   grid->addWidget(segment, 1, 1);
 
-  auto* parameter = new QGroupBox(QStringLiteral("Function parameter p"), top);
-  parameter->setObjectName(QStringLiteral("Groupbox4"));
-  auto* pl = new QGridLayout(parameter);
-  Ed_Von_Par = numberField(parameter, "Ed_Von_Par");
-  Ed_Bis_Par = numberField(parameter, "Ed_Bis_Par");
-  Ed_Sw = numberField(parameter, "Ed_Sw");
-  pl->addWidget(new QLabel(QStringLiteral("Parameter from p ="), parameter), 0, 0);
-  pl->addWidget(Ed_Von_Par, 0, 1);
-  pl->addWidget(new QLabel(QStringLiteral("to p ="), parameter), 0, 2);
-  pl->addWidget(Ed_Bis_Par, 0, 3);
-  pl->addWidget(new QLabel(QStringLiteral("Step width:"), parameter), 1, 0);
-  pl->addWidget(Ed_Sw, 1, 1);
-  grid->addWidget(parameter, 2, 0);
+  grid->addWidget(NewNumberGroup(top, "Groupbox4", QStringLiteral("Function parameter p"), 100,
+                                 {{"Parameter from p =", "Ed_Von_Par", &Ed_Von_Par, 0},
+                                  {"to p =", "Ed_Bis_Par", &Ed_Bis_Par, 0, 1},
+                                  {"Step width:", "Ed_Sw", &Ed_Sw, 1}}),
+                  2, 0);
 
   auto* options = new QGroupBox(QStringLiteral("Options"), top);
   options->setObjectName(QStringLiteral("Groupbox5"));
@@ -305,23 +222,9 @@ void TForm110::BuildControls() {
   ol->addWidget(RadioButton2);
   grid->addWidget(options, 2, 1);
 
-  auto* body = new QHBoxLayout;
-  body->addWidget(top, 1);
-  BuildFormulaList(this);
-  body->addWidget(Gb_AlleFormeln);
-  Root()->addLayout(body, 1);
+  PlaceBesideFormulaList(top);
+  Btn_Graph = AddGraphRow([this] { Btn_GraphClick(); }, QStringLiteral("Pan_Unten"));
 
-  auto* buttons = new QHBoxLayout;
-  buttons->setObjectName(QStringLiteral("Pan_Unten"));
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  buttons->addWidget(Btn_Graph);
-  buttons->addStretch(1);
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image3")));
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
   connect(Chb_ZweiEb, &QCheckBox::clicked, this, [this] { Chb_ZweiEbClick(); });
   for (QRadioButton* b : {Rb_Grob, Rb_Mittel, Rb_Fein})
     connect(b, &QRadioButton::clicked, this, [this] { ResolutionClick(); });
@@ -415,24 +318,10 @@ void TForm110::StartState() {
   const std::pair<MaskEdit*, const char*> defaults[] = {{Ed_X_Von, "-2"}, {Ed_X_Bis, "2"}, {Ed_Y_Von, "-2"},
                                                         {Ed_Y_Bis, "2"},  {Ed_Z_Von, "-1"}, {Ed_Z_Bis, "1"},
                                                         {Ed_Von_Par, "-5"}, {Ed_Bis_Par, "5"}, {Ed_Sw, "0,5"}};
-  for (const auto& [field, text] : defaults) field->SetText(LocaleText(text));
+  for (const auto& [field, text] : defaults) field->SetText(ExampleNumberText(text));
   AlignMaskEditTextsOrZero({Ed_1, Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis, Ed_Von_Par, Ed_Bis_Par, Ed_Sw});
   if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
   RefreshValuesItem();
-}
-
-bool TForm110::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Ed_Formel || watched == Ed_Formel2) {
-    if (event->type() == QEvent::FocusIn) (watched == Ed_Formel ? Rb_1 : Rb_2)->setChecked(true);
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (QWidget* next = NextInTabOrder(static_cast<QWidget*>(watched))) next->setFocus(Qt::TabFocusReason);
-        return true;
-      }
-    }
-  }
-  return FormulaWindowFrame::eventFilter(watched, event);
 }
 
 void TForm110::NumberFieldLeft(MaskEdit* field) {
@@ -551,25 +440,25 @@ void TForm110::Btn_GraphClick() {
     if (!RadioButton2->isChecked()) {
       if (!SurfaceFormulaOk(first)) return Refuse74("Function z = f(x,y)");
     } else {
-      const std::optional<double> s = FieldValue(Ed_Sw);
+      const std::optional<double> s = MaskEditNumber(Ed_Sw);
       if (!s) return;
-      const std::optional<double> pA = FieldValue(Ed_Von_Par);
+      const std::optional<double> pA = MaskEditNumber(Ed_Von_Par);
       if (!pA) return;
-      const std::optional<double> pB = FieldValue(Ed_Bis_Par);
+      const std::optional<double> pB = MaskEditNumber(Ed_Bis_Par);
       if (!pB) return;
       // The viewer steps p by the step width: one of 0 or below would never reach the end.
       if (*s <= 0) return ShowCatalogMessage(84, {}, MsgError);
       if (*s > std::abs(*pA - *pB)) return ShowCatalogMessage(86, {}, MsgError);
       if (*pB < *pA) return ShowCatalogMessage(85, {QStringLiteral("p"), QStringLiteral("p")}, MsgError);
-      if (!SurfaceFormulaOk(ParameterAsX(first))) return Refuse74("Function z = f(p,x,y)");
+      if (!SurfaceFormulaOk(ParameterPAsX(first))) return Refuse74("Function z = f(p,x,y)");
     }
   }
-  const std::optional<double> r = FieldValue(Ed_1);
+  const std::optional<double> r = MaskEditNumber(Ed_1);
   if (!r) return;
   MaskEdit* const segmentFields[6] = {Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis};
   double segment[6];
   for (int i = 0; i < 6; ++i) {
-    const std::optional<double> v = FieldValue(segmentFields[i]);
+    const std::optional<double> v = MaskEditNumber(segmentFields[i]);
     if (!v) return;
     segment[i] = *v;
   }
@@ -653,8 +542,8 @@ void TForm110::RunExample(int index) {
           "(-SIN(X/2)*SIN(Y/2))+Y/2",                  "COS(2+ABS(X^2/5)+2*ABS(Y^2/5)/2)+Y/2",
           "(5*SIN((X^2+Y^2)/5)/(X^2+Y^2))+Y/2",
       };
-      SetExampleInputs(LocaleText(byLayout[PresetLayout <= 6 ? PresetLayout : 0]));
-      Ed_Z_Von->SetText(LocaleText("-0,5"));
+      SetExampleInputs(ExampleNumberText(byLayout[PresetLayout <= 6 ? PresetLayout : 0]));
+      Ed_Z_Von->SetText(ExampleNumberText("-0,5"));
       return RunGraphExample(true);
     }
     case 2:

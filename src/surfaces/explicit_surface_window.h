@@ -75,7 +75,6 @@ class TForm110 : public FormulaWindowFrame {
 
  protected:
   void StartState() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();

@@ -5,13 +5,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
-#include <QToolButton>
 
 #include "core/edit_masks.h"
 #include "core/formula.h"
@@ -93,10 +90,8 @@ TForm348::TForm348(QWidget* parent) : FormulaWindowFrame(FilledMember(), parent)
 }
 
 void TForm348::BuildControls() {
-  auto* top = new QWidget(this);
-  top->setObjectName(QStringLiteral("Pan_Oben"));
-  auto* grid = new QGridLayout(top);
-  grid->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* grid = nullptr;
+  QWidget* top = NewInputPanel(grid);
 
   auto* function = new QGroupBox(QStringLiteral("Function z = f(x,y)"), top);
   function->setObjectName(QStringLiteral("Groupbox1"));
@@ -104,7 +99,7 @@ void TForm348::BuildControls() {
   auto* label = new QLabel(QStringLiteral("z = f(x,y) ="), function);
   label->setObjectName(QStringLiteral("Lbl_Oben"));
   Ed_Formel = NewFormulaField(function, "Ed_Formel");
-  Ed_Formel->installEventFilter(this);
+  WatchFormulaField(Ed_Formel);
   fl->addWidget(label);
   fl->addWidget(Ed_Formel, 1);
   grid->addWidget(function, 0, 0, 1, 2);
@@ -123,22 +118,8 @@ void TForm348::BuildControls() {
   grid->addWidget(display, 1, 0);
   grid->addWidget(NewCoordinateLegend(top, QStringLiteral("Groupbox3")), 1, 1);
 
-  auto* body = new QHBoxLayout;
-  body->addWidget(top, 1);
-  BuildFormulaList(this);
-  Gb_AlleFormeln->setTitle(QStringLiteral("Displayable functions"));
-  body->addWidget(Gb_AlleFormeln);
-  Root()->addLayout(body, 1);
-
-  auto* buttons = new QHBoxLayout;
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  buttons->addWidget(Btn_Graph);
-  buttons->addStretch(1);
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image3")));
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  PlaceBesideFormulaList(top, QStringLiteral("Displayable functions"));
+  Btn_Graph = AddGraphRow([this] { Btn_GraphClick(); });
 
   NumberFieldRow ranges;
   ranges.fields = {Edit3, Edit2};
@@ -193,17 +174,6 @@ void TForm348::StartState() {
   Edit2->SetText(QStringLiteral("3"));
   AlignMaskEditTextsOrZero({Edit2, Edit3});
   if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
-}
-
-bool TForm348::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Ed_Formel && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (QWidget* next = NextInTabOrder(Ed_Formel)) next->setFocus(Qt::TabFocusReason);
-      return true;
-    }
-  }
-  return FormulaWindowFrame::eventFilter(watched, event);
 }
 
 QLineEdit* TForm348::UseTarget() { return Ed_Formel; }

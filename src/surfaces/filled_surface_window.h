@@ -42,7 +42,6 @@ class TForm348 : public FormulaWindowFrame {
 
  protected:
   void StartState() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();

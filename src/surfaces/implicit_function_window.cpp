@@ -7,14 +7,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
 
@@ -63,13 +60,6 @@ bool ImplicitFormulaOk(const QString& formula) { return FormulaSyntaxOk({QString
 
 const QString kImplicitRangeMask = QStringLiteral("9999,999;1; ");
 
-std::optional<double> ImplicitFieldValue(MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text, field);
-  return value;
-}
-
 // The preset rows of "E&xamples II": 0 to 7 the layouts, 8 the simulation.
 std::array<DisplayPreset, 9> MakeImplicitPresets() {
   const TColor white = 16777215;
@@ -109,15 +99,7 @@ std::array<DisplayPreset, 9> MakeImplicitPresets() {
     p.showAxes = row.showAxes;
     p.frameMode = row.frameMode;
   }
-  DisplayPreset& sim = r[8];
-  sim.showValues = 0;
-  sim.frameVisible = 1;
-  sim.showMainAxes = 0;
-  sim.showAxes = 1;
-  sim.frameMode = 3;
-  sim.example3D = true;
-  sim.presetGraphRequest = true;
-  sim.simulationRequest = true;
+  r[8] = SimulationPreset();
   return r;
 }
 
@@ -136,10 +118,8 @@ TForm112::TForm112(QWidget* parent) : FormulaWindowFrame(ImplicitMember(), paren
 }
 
 void TForm112::BuildControls() {
-  auto* top = new QWidget(this);
-  top->setObjectName(QStringLiteral("Pan_Oben"));
-  auto* grid = new QGridLayout(top);
-  grid->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* grid = nullptr;
+  QWidget* top = NewInputPanel(grid);
 
   auto* function = new QGroupBox(QStringLiteral("Implicit function z = f(x,y)"), top);
   function->setObjectName(QStringLiteral("Groupbox1"));
@@ -147,7 +127,7 @@ void TForm112::BuildControls() {
   Lbl_Oben = new QLabel(QStringLiteral("z >= 0  = f(x,y) ="), function);
   Lbl_Oben->setObjectName(QStringLiteral("Lbl_Oben"));
   Ed_Formel = NewFormulaField(function, "Ed_Formel");
-  Ed_Formel->installEventFilter(this);
+  WatchFormulaField(Ed_Formel);
   fl->addWidget(Lbl_Oben);
   fl->addWidget(Ed_Formel, 1);
   grid->addWidget(function, 0, 0, 1, 2);
@@ -220,21 +200,8 @@ void TForm112::BuildControls() {
   }
   grid->addWidget(Coordinates, 2, 0, 1, 2);
 
-  auto* body = new QHBoxLayout;
-  body->addWidget(top, 1);
-  BuildFormulaList(this);
-  body->addWidget(Gb_AlleFormeln);
-  Root()->addLayout(body, 1);
-
-  auto* buttons = new QHBoxLayout;
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  buttons->addWidget(Btn_Graph);
-  buttons->addStretch(1);
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image3")));
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  PlaceBesideFormulaList(top);
+  Btn_Graph = AddGraphRow([this] { Btn_GraphClick(); });
 
   NumberFieldRow lattice;
   lattice.fields = {Ed_1};
@@ -305,17 +272,6 @@ void TForm112::StartState() {
   if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
 }
 
-bool TForm112::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Ed_Formel && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (QWidget* next = NextInTabOrder(Ed_Formel)) next->setFocus(Qt::TabFocusReason);
-      return true;
-    }
-  }
-  return FormulaWindowFrame::eventFilter(watched, event);
-}
-
 QLineEdit* TForm112::UseTarget() { return Ed_Formel; }
 
 void TForm112::DisplayTypeClick() {
@@ -336,7 +292,7 @@ void TForm112::Btn_GraphClick() {
     ShowCatalogMessage(74, {QStringLiteral("Function z = f(x,y)"), QString()}, MsgError);
     return;
   }
-  const std::optional<double> range = ImplicitFieldValue(Ed_1);
+  const std::optional<double> range = MaskEditNumber(Ed_1);
   if (!range) return;
   const bool filled = RadioButton1->isChecked();
   // The filled view reads its two ranges when it samples: a field without a number is refused here.

@@ -60,7 +60,6 @@ class TForm112 : public FormulaWindowFrame {
 
  protected:
   void StartState() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();

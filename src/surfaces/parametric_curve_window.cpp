@@ -3,18 +3,13 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -62,16 +57,10 @@ CurveValuesOpener& ValuesOpener() {
 // is shown.
 bool listingParameterLines = false;
 
-bool CurveHasBareP(const QString& line) {
-  for (qsizetype i = 0; i < line.size(); ++i)
-    if (line[i] == u'P' && (i + 1 >= line.size() || line[i + 1] != u'I')) return true;
-  return false;
-}
-
 bool ListedAsCurveTerm(const QString& line) {
   for (const QChar c : {u'W', u'X', u'Y'})
     if (line.contains(c)) return false;
-  return listingParameterLines || !CurveHasBareP(line);
+  return listingParameterLines || !HoldsParameterP(line);
 }
 
 FormulaWindowMember ParamCurveMember() {
@@ -91,33 +80,12 @@ FormulaWindowMember ParamCurveMember() {
   return m;
 }
 
-// Every bare P (the function parameter) as X, for the syntax check.
-QString BarePAsX(const QString& term) {
-  QString copy = term;
-  for (qsizetype i = 0; i < copy.size(); ++i)
-    if (copy[i] == u'P' && (i + 1 >= copy.size() || copy[i + 1] != u'I')) copy[i] = u'X';
-  return copy;
-}
-
 bool CurveTermOk(const QString& term) { return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("K")}, term); }
 
 // The message of a term that failed CurveTermOk: too long for the evaluator, or malformed.
 void RefuseCurveTerm(const QString& checked, const QString& name, const QString& tail = {}) {
   if (FormulaTooLong(checked)) return ShowFormulaTooLongMessage(name);
   ShowCatalogMessage(74, {name, tail}, MsgError);
-}
-
-std::optional<double> CurveFieldValue(MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text, field);
-  return value;
-}
-
-QString CurveExampleText(const char* text) {
-  QString t = QString::fromLatin1(text);
-  if (!DecimalComma) t.replace(u',', u'.');
-  return t;
 }
 
 struct CurvePresetEntry {
@@ -129,25 +97,8 @@ struct CurvePresetEntry {
 std::array<CurvePresetEntry, 10> MakeCurvePresetRows() {
   const TColor white = 16777215;
   std::array<CurvePresetEntry, 10> r;
-  const auto layout = [white](CurvePresetEntry& e, quint8 presetLayout, TColor fillHigh, TColor fillLow) {
-    DisplayPreset& p = e.preset;
-    p.presetLayout = presetLayout;
-    p.axisColour = white;
-    p.frameColour2 = 0;
-    p.textColour = white;
-    p.showMainAxes = 0;
-    p.backgroundHigh1 = 16744448;
-    p.backgroundHigh2 = 0;
-    p.backgroundLow1 = 8388608;
-    p.backgroundLow2 = 8388608;
-    p.object1 = white;
-    p.object2 = white;
-    p.frameFillHigh = fillHigh;
-    p.frameFillLow = fillLow;
-    p.frameColour = 0;
-    p.frameVisible = 1;
-    p.showAxes = 0;
-    p.frameMode = 3;
+  const auto layout = [](CurvePresetEntry& e, quint8 presetLayout, TColor fillHigh, TColor fillLow) {
+    e.preset = DisplayLayoutPreset(presetLayout, fillHigh, fillLow);
   };
   layout(r[0], 5, 8421504, 8421504);
   r[0].preset.showScaleText = 1;
@@ -177,15 +128,7 @@ std::array<CurvePresetEntry, 10> MakeCurvePresetRows() {
   r[7].preset.object2.reset();
   r[7].preset.frameVisible = 0;
   r[7].preset.frameMode = 0;
-  DisplayPreset& sim = r[8].preset;
-  sim.example3D = true;
-  sim.showValues = 0;
-  sim.presetGraphRequest = true;
-  sim.showMainAxes = 0;
-  sim.showAxes = 1;
-  sim.frameMode = 3;
-  sim.frameVisible = 1;
-  sim.simulationRequest = true;
+  r[8].preset = SimulationPreset();
   r[8].showcase = true;
   r[9].preset.relRotationRequest = true;
   r[9].preset.simulationRequest = true;
@@ -208,61 +151,27 @@ TForm118::TForm118(QWidget* parent) : FormulaWindowFrame(ParamCurveMember(), par
   BuildMenus();
 }
 
-QLineEdit* TForm118::Term(int index) const {
-  switch (index) {
-    case 1: return Ed_Y;
-    case 2: return Ed_z;
-    default: return Ed_X;
-  }
-}
+QLineEdit* TForm118::Term(int index) const { return TermField(index); }
 
-int TForm118::SelectedTerm() const {
-  for (int i = 0; i < 3; ++i)
-    if (Rg_Items[i]->isChecked()) return i;
-  return 0;
-}
+int TForm118::SelectedTerm() const { return ChosenTerm(); }
 
 bool TForm118::ParameterMode() const { return RadioButton2->isChecked(); }
 
 void TForm118::BuildControls() {
-  auto* top = new QWidget(this);
-  top->setObjectName(QStringLiteral("Pan_Oben"));
-  auto* grid = new QGridLayout(top);
-  grid->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* grid = nullptr;
+  QWidget* top = NewInputPanel(grid);
 
-  auto* heading = new QLabel(QStringLiteral("Functions"), top);
-  heading->setObjectName(QStringLiteral("StaticText1"));
-  grid->addWidget(heading, 0, 0, 1, 2);
-  Rg_Param = new QGroupBox(top);
-  Rg_Param->setObjectName(QStringLiteral("Rg_Param"));
-  auto* rl = new QGridLayout(Rg_Param);
-  const char* fields[] = {"Ed_X", "Ed_Y", "Ed_z"};
-  auto* group = new QButtonGroup(this);
   QLineEdit* made[3] = {};
-  for (int i = 0; i < 3; ++i) {
-    Rg_Items[i] = new QRadioButton(Rg_Param);
-    group->addButton(Rg_Items[i], i);
-    made[i] = NewFormulaField(Rg_Param, fields[i]);
-    made[i]->installEventFilter(this);
-    rl->addWidget(Rg_Items[i], i, 0);
-    rl->addWidget(made[i], i, 1);
-  }
+  Rg_Param = AddTermChoice(top, grid, {}, {}, {"Ed_X", "Ed_Y", "Ed_z"}, Rg_Items, made);
   Ed_X = made[0];
   Ed_Y = made[1];
   Ed_z = made[2];
-  grid->addWidget(Rg_Param, 1, 0, 1, 2);
 
-  const auto numberField = [](QWidget* parent, const char* name) {
-    auto* field = new MaskEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMaximumWidth(110);
-    return field;
-  };
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox1"));
   auto* dl = new QGridLayout(display);
   dl->addWidget(new QLabel(QStringLiteral("Coordinate range:"), display), 0, 0);
-  Ed_Faktor = numberField(display, "Ed_Faktor");
+  Ed_Faktor = NewInputNumberField(display, "Ed_Faktor", 110);
   dl->addWidget(Ed_Faktor, 0, 1);
   dl->addWidget(new QLabel(QStringLiteral("Resolution:"), display), 1, 0);
   auto* resolution = new QButtonGroup(this);
@@ -280,16 +189,9 @@ void TForm118::BuildControls() {
   Rb_4 = buttons[3];
   grid->addWidget(display, 2, 0);
 
-  auto* kGroup = new QGroupBox(QStringLiteral("Parameter k"), top);
-  kGroup->setObjectName(QStringLiteral("Groupbox2"));
-  auto* kl = new QGridLayout(kGroup);
-  Ed_Von = numberField(kGroup, "Ed_Von");
-  Ed_Bis = numberField(kGroup, "Ed_Bis");
-  kl->addWidget(new QLabel(QStringLiteral("Parameter from k ="), kGroup), 0, 0);
-  kl->addWidget(Ed_Von, 0, 1);
-  kl->addWidget(new QLabel(QStringLiteral("to k ="), kGroup), 1, 0);
-  kl->addWidget(Ed_Bis, 1, 1);
-  grid->addWidget(kGroup, 2, 1);
+  grid->addWidget(NewNumberGroup(top, "Groupbox2", QStringLiteral("Parameter k"), 110,
+                                 {{"Parameter from k =", "Ed_Von", &Ed_Von, 0}, {"to k =", "Ed_Bis", &Ed_Bis, 1}}),
+                  2, 1);
 
   auto* options = new QGroupBox(QStringLiteral("Options"), top);
   options->setObjectName(QStringLiteral("Groupbox3"));
@@ -302,57 +204,19 @@ void TForm118::BuildControls() {
   ol->addWidget(RadioButton2);
   grid->addWidget(options, 3, 0);
 
-  auto* pGroup = new QGroupBox(QStringLiteral("Function parameter p"), top);
-  pGroup->setObjectName(QStringLiteral("Groupbox4"));
-  auto* pl = new QGridLayout(pGroup);
-  Ed_Von_Par = numberField(pGroup, "Ed_Von_Par");
-  Ed_Bis_Par = numberField(pGroup, "Ed_Bis_Par");
-  Ed_Sw = numberField(pGroup, "Ed_Sw");
-  pl->addWidget(new QLabel(QStringLiteral("Parameter from p ="), pGroup), 0, 0);
-  pl->addWidget(Ed_Von_Par, 0, 1);
-  pl->addWidget(new QLabel(QStringLiteral("to p ="), pGroup), 1, 0);
-  pl->addWidget(Ed_Bis_Par, 1, 1);
-  pl->addWidget(new QLabel(QStringLiteral("Step width:"), pGroup), 2, 0);
-  pl->addWidget(Ed_Sw, 2, 1);
-  grid->addWidget(pGroup, 3, 1);
+  grid->addWidget(NewNumberGroup(top, "Groupbox4", QStringLiteral("Function parameter p"), 110,
+                                 {{"Parameter from p =", "Ed_Von_Par", &Ed_Von_Par, 0},
+                                  {"to p =", "Ed_Bis_Par", &Ed_Bis_Par, 1},
+                                  {"Step width:", "Ed_Sw", &Ed_Sw, 2}}),
+                  3, 1);
   grid->setRowStretch(4, 1);
 
-  auto* body = new QHBoxLayout;
-  body->addWidget(top, 1);
-  BuildFormulaList(this);
-  Gb_AlleFormeln->setTitle(QStringLiteral("Displayable functions"));
-  body->addWidget(Gb_AlleFormeln);
-  Root()->addLayout(body, 1);
-
-  auto* row = new QHBoxLayout;
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  row->addWidget(Btn_Graph);
-  row->addStretch(1);
-  row->addWidget(NewHelpPicture(this, QStringLiteral("Image3")));
-  row->addWidget(Btn_Fertig);
-  Root()->addLayout(row);
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  PlaceBesideFormulaList(top, QStringLiteral("Displayable functions"));
+  Btn_Graph = AddGraphRow([this] { Btn_GraphClick(); });
   for (QRadioButton* b : {RadioButton1, RadioButton2})
     connect(b, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
 
-  PopupPi = new QMenu(this);
-  PopupPi->setObjectName(QStringLiteral("PopupPi"));
-  const char* const piCaptions[] = {"-2*Pi", "-Pi", "0", "Pi", "2*Pi"};
-  for (int i = 0; i < 5; ++i) {
-    QAction* item = AddItem(PopupPi, QStringLiteral("NPi%1").arg(i + 1), QString::fromLatin1(piCaptions[i]), {});
-    connect(item, &QAction::triggered, this, [this, item] {
-      QWidget* focused = focusWidget();
-      if (focused == Ed_Von || focused == Ed_Bis) SetPiMultipleValue(static_cast<MaskEdit*>(focused), item);
-    });
-  }
-  for (MaskEdit* edit : {Ed_Von, Ed_Bis}) {
-    edit->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& at) {
-      edit->setFocus();
-      PopupPi->popup(edit->mapToGlobal(at));
-    });
-  }
+  PopupPi = NewPiPopup({Ed_Von, Ed_Bis});
 
   NumberFieldRow kFields;
   kFields.fields = {Ed_Von, Ed_Bis};
@@ -370,21 +234,10 @@ void TForm118::BuildControls() {
 void TForm118::BuildMenus() {
   AddCloseItem();
   Formeln1 = AddMenu(QStringLiteral("Formeln1"), QStringLiteral("&Formulae"));
-  QMenu* save = Formeln1->addMenu(QStringLiteral("Save formula"));
-  save->setObjectName(QStringLiteral("Formelspeichern1"));
-  AddItem(save, QStringLiteral("inparametrischerForm1"), QStringLiteral("in parametric form"),
-          [this] { Formelspeichern1Click(SaveForm::Parametric); });
-  AddItem(save, QStringLiteral("inNormalform1"), QStringLiteral("in normal form"),
-          [this] { Formelspeichern1Click(SaveForm::Normal); });
-  AddItem(save, QStringLiteral("inPolarform1"), QStringLiteral("in polar form"),
-          [this] { Formelspeichern1Click(SaveForm::Polar); });
-  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
-  Formeln1->addSeparator();
-  AddItem(Formeln1, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"), [this] { AlleFormeln1Click(); });
-  connect(Formeln1, &QMenu::aboutToShow, this, [this] {
-    RefreshFormulaMenu();
-    Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
-  });
+  const auto save = [this](int form) { Formelspeichern1Click(SaveForm(form)); };
+  AddTermFormSaveMenu(Formeln1, save);
+  AddDeleteAndAllFormulaeItems([] { return PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()); },
+                               [this] { AlleFormeln1Click(); });
   M_Werte = AddItem(nullptr, QStringLiteral("M_Werte"), QStringLiteral("F&unction values"), [this] { M_WerteClick(); });
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
@@ -406,27 +259,12 @@ void TForm118::BuildMenus() {
   examples->addSeparator();
   AddExampleLibraryItems(examples);
 
-  QMenu* presets = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
-  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), [this] { RunPreset(8); });
-  AddItem(presets, QStringLiteral("GraphRelRotation1"), QStringLiteral("Graph - &Rel. Rotation"), [this] { RunPreset(9); });
-  presets->addSeparator();
-  for (int i = 0; i < 8; ++i)
-    AddItem(presets, QStringLiteral("GraphLayout%1").arg(i + 1), QStringLiteral("Graph - Layout &%1").arg(i + 1),
-            [this, i] { RunPreset(i); });
+  AddLayoutPresetMenu([this](int row) { RunPreset(row); }, true);
 
   AddPrintMenu();
   AddHelpItem();
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("Pop_Speichern"));
-  QMenu* popupSave = PopupMenu1->addMenu(QStringLiteral("Save formula"));
-  popupSave->setObjectName(QStringLiteral("Formelspeichern2"));
-  AddItem(popupSave, QStringLiteral("inaktuellerForm2"), QStringLiteral("in current form"),
-          [this] { Formelspeichern1Click(SaveForm::Parametric); });
-  AddItem(popupSave, QStringLiteral("inNormalform2"), QStringLiteral("in normal form"),
-          [this] { Formelspeichern1Click(SaveForm::Normal); });
-  AddItem(popupSave, QStringLiteral("inPolarform2"), QStringLiteral("in polar form"),
-          [this] { Formelspeichern1Click(SaveForm::Polar); });
+  BuildTermFormSavePopup(save);
 }
 
 void TForm118::StartState() {
@@ -438,32 +276,17 @@ void TForm118::StartState() {
   SetDecimalEditMasks({Ed_Faktor, Ed_Von_Par, Ed_Bis_Par, Ed_Sw}, kParamMask);
   SetDecimalEditMasks({Ed_Von, Ed_Bis}, kKMask);
   Ed_Faktor->SetText(QStringLiteral("3"));
-  Ed_Von->SetText(CurveExampleText("-3,14159"));
-  Ed_Bis->SetText(CurveExampleText("3,14159"));
+  Ed_Von->SetText(ExampleNumberText("-3,14159"));
+  Ed_Bis->SetText(ExampleNumberText("3,14159"));
   Ed_Von_Par->SetText(QStringLiteral("-5"));
   Ed_Bis_Par->SetText(QStringLiteral("5"));
-  Ed_Sw->SetText(CurveExampleText("0,5"));
+  Ed_Sw->SetText(ExampleNumberText("0,5"));
   AlignMaskEditTextsOrZero({Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Par, Ed_Bis_Par, Ed_Sw});
   const char* items[] = {"x = f(k) =", "y = f(k) =", "z = f(k) ="};
   for (int i = 0; i < 3; ++i) Rg_Items[i]->setText(QString::fromLatin1(items[i]));
   Rg_Items[0]->setChecked(true);
   LoadSavedFormulaList();
   RefreshValuesItems();
-}
-
-bool TForm118::eventFilter(QObject* watched, QEvent* event) {
-  for (int i = 0; i < 3; ++i) {
-    if (watched != Term(i)) continue;
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) Rg_Items[i]->setChecked(true);
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (QWidget* next = NextInTabOrder(static_cast<QWidget*>(watched))) next->setFocus(Qt::TabFocusReason);
-        return true;
-      }
-    }
-  }
-  return FormulaWindowFrame::eventFilter(watched, event);
 }
 
 QLineEdit* TForm118::UseTarget() { return Term(SelectedTerm()); }
@@ -497,7 +320,7 @@ void TForm118::SelectMode(bool parameter) {
 
 void TForm118::Btn_GraphClick() {
   BracketCountValid = 0;
-  std::optional<double> range = CurveFieldValue(Ed_Faktor);
+  std::optional<double> range = MaskEditNumber(Ed_Faktor);
   if (!range) return;
   if (*range == 0) {
     SetDecimalEditMasks({Ed_Faktor}, kParamMask);
@@ -509,27 +332,27 @@ void TForm118::Btn_GraphClick() {
   for (int i = 0; i < 3; ++i) terms[i] = Term(i)->text().trimmed();
   for (const QString& t : terms)
     if (t.isEmpty()) return ShowCatalogMessage(162, {}, MsgError);
-  const std::optional<double> kFrom = CurveFieldValue(Ed_Von);
+  const std::optional<double> kFrom = MaskEditNumber(Ed_Von);
   if (!kFrom) return;
-  const std::optional<double> kTo = CurveFieldValue(Ed_Bis);
+  const std::optional<double> kTo = MaskEditNumber(Ed_Bis);
   if (!kTo) return;
   if (!ParameterMode()) {
     for (int i = 0; i < 3; ++i)
       if (!CurveTermOk(terms[i])) return RefuseCurveTerm(terms[i], QString::fromLatin1(kPlainTermNames[i]));
     if (!(*kFrom < *kTo)) return ShowCatalogMessage(85, {QStringLiteral("k"), QStringLiteral("k")}, MsgError);
   } else {
-    const std::optional<double> step = CurveFieldValue(Ed_Sw);
+    const std::optional<double> step = MaskEditNumber(Ed_Sw);
     if (!step) return;
-    const std::optional<double> pFrom = CurveFieldValue(Ed_Von_Par);
+    const std::optional<double> pFrom = MaskEditNumber(Ed_Von_Par);
     if (!pFrom) return;
-    const std::optional<double> pTo = CurveFieldValue(Ed_Bis_Par);
+    const std::optional<double> pTo = MaskEditNumber(Ed_Bis_Par);
     if (!pTo) return;
     // The viewer steps p by the step width: one of 0 or below would never reach the end.
     if (*step <= 0) return ShowCatalogMessage(84, {}, MsgError);
     if (*step > std::abs(*pFrom - *pTo)) return ShowCatalogMessage(86, {}, MsgError);
     if (*pFrom > *pTo) return ShowCatalogMessage(85, {QStringLiteral("p"), QStringLiteral("p")}, MsgError);
     for (const QString& t : terms)
-      if (!CurveTermOk(BarePAsX(t))) return RefuseCurveTerm(BarePAsX(t), QStringLiteral("Function f(p,k)"));
+      if (!CurveTermOk(ParameterPAsX(t))) return RefuseCurveTerm(ParameterPAsX(t), QStringLiteral("Function f(p,k)"));
   }
   CurveResolution = Rb_1->isChecked() ? 1 : Rb_3->isChecked() ? 3 : Rb_4->isChecked() ? 4 : 2;
   ParamCurveRange = *range;
@@ -545,7 +368,7 @@ void TForm118::Formelspeichern1Click(SaveForm form) {
   const int i = SelectedTerm();
   const QString term = Term(i)->text().trimmed();
   const bool parameter = ParameterMode();
-  const QString checked = parameter ? BarePAsX(term) : term;
+  const QString checked = parameter ? ParameterPAsX(term) : term;
   if (term.isEmpty() || !CurveTermOk(checked)) {
     const QString name = parameter ? QStringLiteral("Function f(p,k)") : QString::fromLatin1(kPlainTermNames[i]);
     const QString tail = parameter && i == 1 ? QStringLiteral(". SThis formula cannot be saved")
@@ -553,20 +376,7 @@ void TForm118::Formelspeichern1Click(SaveForm form) {
     RefuseCurveTerm(checked, name, tail);
     return;
   }
-  QString text = FormulaInForm(term, FormulaForm::Parametric);
-  if (form == SaveForm::Normal) text.replace(u'K', u'X');
-  if (form == SaveForm::Polar) text.replace(u'K', u'W');
-  QString line;
-  const FormulaSaveResult result = AppendUniqueFormula(SavedFile(), text, {}, {}, &line);
-  if (result == FormulaSaveResult::WriteFailed) {
-    ShowPlainMessage(FormulaFileWriteFailedText(SavedFile()), MsgError);
-    return;
-  }
-  if (result != FormulaSaveResult::Saved) return;
-  // A term saved in normal or polar form serves the other windows.
-  if (!line.contains(u'X') && !line.contains(u'W')) Lb_Formeln->addItem(line);
-  SetListBoxScrollWidth(true, {Lb_Formeln});
-  if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(Lb_Formeln->count() - 1);
+  SaveTermWithVariable(term, form == SaveForm::Normal ? u'X' : form == SaveForm::Polar ? u'W' : u'K');
 }
 
 void TForm118::M_WerteClick() {
@@ -576,9 +386,9 @@ void TForm118::M_WerteClick() {
   for (int i = 0; i < 3; ++i)
     if (const QString term = Term(i)->text().trimmed(); !CurveTermOk(term))
       return RefuseCurveTerm(term, QString::fromLatin1(kPlainTermNames[i]));
-  const std::optional<double> kFrom = CurveFieldValue(Ed_Von);
+  const std::optional<double> kFrom = MaskEditNumber(Ed_Von);
   if (!kFrom) return;
-  const std::optional<double> kTo = CurveFieldValue(Ed_Bis);
+  const std::optional<double> kTo = MaskEditNumber(Ed_Bis);
   if (!kTo) return;
   if (!(*kFrom < *kTo)) return ShowCatalogMessage(85, {QStringLiteral("k"), QStringLiteral("k")}, MsgError);
   if (const CurveValuesOpener& open = ValuesOpener()) open(this);
@@ -591,9 +401,9 @@ void TForm118::AlleFormeln1Click() {
 void TForm118::SetExampleFields(const char* range, const char* from, const char* to) {
   SetDecimalEditMasks({Ed_Faktor}, kParamMask);
   SetDecimalEditMasks({Ed_Von, Ed_Bis}, kKMask);
-  Ed_Faktor->SetText(CurveExampleText(range));
-  Ed_Von->SetText(CurveExampleText(from));
-  Ed_Bis->SetText(CurveExampleText(to));
+  Ed_Faktor->SetText(ExampleNumberText(range));
+  Ed_Von->SetText(ExampleNumberText(from));
+  Ed_Bis->SetText(ExampleNumberText(to));
   AlignMaskEditTextsOrZero({Ed_Faktor, Ed_Von, Ed_Bis});
 }
 
@@ -663,9 +473,9 @@ void TForm118::RunExample(int index) {
     };
     const auto& row = p[index - 4];
     SetDecimalEditMasks({Ed_Von_Par, Ed_Bis_Par, Ed_Sw}, kParamMask);
-    Ed_Von_Par->SetText(CurveExampleText(row[0]));
-    Ed_Bis_Par->SetText(CurveExampleText(row[1]));
-    Ed_Sw->SetText(CurveExampleText(row[2]));
+    Ed_Von_Par->SetText(ExampleNumberText(row[0]));
+    Ed_Bis_Par->SetText(ExampleNumberText(row[1]));
+    Ed_Sw->SetText(ExampleNumberText(row[2]));
     AlignMaskEditTextsOrZero({Ed_Von_Par, Ed_Bis_Par, Ed_Sw});
     SetTerms(row[3], row[4], row[5]);
   }

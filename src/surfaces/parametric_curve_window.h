@@ -78,7 +78,6 @@ class TForm118 : public FormulaWindowFrame {
 
  protected:
   void StartState() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();

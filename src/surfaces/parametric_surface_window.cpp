@@ -3,18 +3,13 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -53,14 +48,8 @@ const QString kRangeMask = QStringLiteral("#9999,999;1; ");
 // The list shows the example library's lines with K as well.
 bool listingExampleLibrary = false;
 
-bool HasBareP(const QString& line) {
-  for (qsizetype i = 0; i < line.size(); ++i)
-    if (line[i] == u'P' && (i + 1 >= line.size() || line[i + 1] != u'I')) return true;
-  return false;
-}
-
 bool ListedAsParamSurfaceFormula(const QString& line) {
-  if (HasBareP(line)) return false;
+  if (HoldsParameterP(line)) return false;
   for (const QChar c : {u'W', u'X', u'Y'})
     if (line.contains(c)) return false;
   return listingExampleLibrary || !line.contains(u'K');
@@ -97,20 +86,7 @@ bool UVFormulaOk(const QString& component) {
   return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("Y")}, UVAsXY(component));
 }
 
-std::optional<double> RangeFieldValue(MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text, field);
-  return value;
-}
-
 double LargerEndOf(double from, double to) { return std::abs(from) > std::abs(to) ? std::abs(from) : std::abs(to); }
-
-QString SurfaceExampleText(const char* text) {
-  QString t = QString::fromLatin1(text);
-  if (!DecimalComma) t.replace(u',', u'.');
-  return t;
-}
 
 // "E&xamples II": the eight layouts (with the example each runs) and the simulation.
 struct ParamPresetEntry {
@@ -121,27 +97,10 @@ struct ParamPresetEntry {
 std::array<ParamPresetEntry, 9> MakeParamPresetRows() {
   const TColor white = 16777215;
   std::array<ParamPresetEntry, 9> r;
-  const auto layout = [white](ParamPresetEntry& e, int example, quint8 presetLayout, TColor bgHigh1, TColor fillHigh,
-                              TColor fillLow) {
-    DisplayPreset& p = e.preset;
+  const auto layout = [](ParamPresetEntry& e, int example, quint8 presetLayout, TColor bgHigh1, TColor fillHigh,
+                          TColor fillLow) {
+    e.preset = DisplayLayoutPreset(presetLayout, fillHigh, fillLow, bgHigh1);
     e.example = example;
-    p.presetLayout = presetLayout;
-    p.axisColour = white;
-    p.object1 = white;
-    p.object2 = white;
-    p.frameColour2 = 0;
-    p.textColour = white;
-    p.backgroundHigh1 = bgHigh1;
-    p.backgroundHigh2 = 0;
-    p.backgroundLow1 = 8388608;
-    p.backgroundLow2 = 8388608;
-    p.frameFillHigh = fillHigh;
-    p.frameFillLow = fillLow;
-    p.frameColour = 0;
-    p.frameVisible = 1;
-    p.showMainAxes = 0;
-    p.showAxes = 0;
-    p.frameMode = 3;
   };
   layout(r[0], 4, 2, 16744448, 8421504, 8421504);
   r[0].preset.showScaleText = 1;
@@ -168,16 +127,8 @@ std::array<ParamPresetEntry, 9> MakeParamPresetRows() {
   r[7].preset.object2.reset();
   r[7].preset.frameVisible = 0;
   r[7].preset.frameMode = 0;
-  ParamPresetEntry& sim = r[8];
-  sim.example = 0;
-  sim.preset.example3D = true;
-  sim.preset.showValues = 0;
-  sim.preset.presetGraphRequest = true;
-  sim.preset.showMainAxes = 0;
-  sim.preset.showAxes = 1;
-  sim.preset.frameMode = 3;
-  sim.preset.frameVisible = 1;
-  sim.preset.simulationRequest = true;
+  r[8].example = 0;
+  r[8].preset = SimulationPreset();
   return r;
 }
 
@@ -193,70 +144,27 @@ TForm201::TForm201(QWidget* parent) : FormulaWindowFrame(ParamSurfaceMember(), p
   BuildMenus();
 }
 
-QLineEdit* TForm201::Component(int index) const {
-  switch (index) {
-    case 1: return Ed_Y;
-    case 2: return Ed_z;
-    default: return Ed_X;
-  }
-}
+QLineEdit* TForm201::Component(int index) const { return TermField(index); }
 
-int TForm201::SelectedComponent() const {
-  for (int i = 0; i < 3; ++i)
-    if (Rg_Items[i]->isChecked()) return i;
-  return 0;
-}
+int TForm201::SelectedComponent() const { return ChosenTerm(); }
 
 void TForm201::BuildControls() {
-  auto* top = new QWidget(this);
-  top->setObjectName(QStringLiteral("Pan_Oben"));
-  auto* grid = new QGridLayout(top);
-  grid->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* grid = nullptr;
+  QWidget* top = NewInputPanel(grid);
 
-  auto* heading = new QLabel(QStringLiteral("Functions"), top);
-  heading->setObjectName(QStringLiteral("StaticText1"));
-  grid->addWidget(heading, 0, 0, 1, 2);
-  Rg_Param = new QGroupBox(QStringLiteral("---"), top);
-  Rg_Param->setObjectName(QStringLiteral("Rg_Param"));
-  auto* rl = new QGridLayout(Rg_Param);
-  const char* items[] = {"x = x(u,v) =", "y = y(u,v) =", "z = z(u,v) ="};
-  const char* fields[] = {"Ed_X", "Ed_Y", "Ed_z"};
-  auto* group = new QButtonGroup(this);
-  for (int i = 0; i < 3; ++i) {
-    Rg_Items[i] = new QRadioButton(QString::fromLatin1(items[i]), Rg_Param);
-    group->addButton(Rg_Items[i], i);
-    QLineEdit* field = NewFormulaField(Rg_Param, fields[i]);
-    field->installEventFilter(this);
-    rl->addWidget(Rg_Items[i], i, 0);
-    rl->addWidget(field, i, 1);
-  }
-  Ed_X = Rg_Param->findChild<QLineEdit*>(QStringLiteral("Ed_X"));
-  Ed_Y = Rg_Param->findChild<QLineEdit*>(QStringLiteral("Ed_Y"));
-  Ed_z = Rg_Param->findChild<QLineEdit*>(QStringLiteral("Ed_z"));
-  grid->addWidget(Rg_Param, 1, 0, 1, 2);
+  QLineEdit* made[3] = {};
+  Rg_Param = AddTermChoice(top, grid, QStringLiteral("---"), {"x = x(u,v) =", "y = y(u,v) =", "z = z(u,v) ="},
+                           {"Ed_X", "Ed_Y", "Ed_z"}, Rg_Items, made);
+  Ed_X = made[0];
+  Ed_Y = made[1];
+  Ed_z = made[2];
 
-  const auto numberField = [](QWidget* parent, const char* name) {
-    auto* field = new MaskEdit(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMaximumWidth(100);
-    return field;
-  };
-  auto* ranges = new QGroupBox(QStringLiteral("Function parameter u,v"), top);
-  ranges->setObjectName(QStringLiteral("Groupbox1"));
-  auto* gl = new QGridLayout(ranges);
-  Ed_VonA = numberField(ranges, "Ed_VonA");
-  Ed_BisA = numberField(ranges, "Ed_BisA");
-  Ed_VonB = numberField(ranges, "Ed_VonB");
-  Ed_BisB = numberField(ranges, "Ed_BisB");
-  gl->addWidget(new QLabel(QStringLiteral("Parameter from u ="), ranges), 0, 0);
-  gl->addWidget(Ed_VonA, 0, 1);
-  gl->addWidget(new QLabel(QStringLiteral("to u ="), ranges), 0, 2);
-  gl->addWidget(Ed_BisA, 0, 3);
-  gl->addWidget(new QLabel(QStringLiteral("Parameter from v ="), ranges), 1, 0);
-  gl->addWidget(Ed_VonB, 1, 1);
-  gl->addWidget(new QLabel(QStringLiteral("to v ="), ranges), 1, 2);
-  gl->addWidget(Ed_BisB, 1, 3);
-  grid->addWidget(ranges, 2, 0);
+  grid->addWidget(NewNumberGroup(top, "Groupbox1", QStringLiteral("Function parameter u,v"), 100,
+                                 {{"Parameter from u =", "Ed_VonA", &Ed_VonA, 0},
+                                  {"to u =", "Ed_BisA", &Ed_BisA, 0, 1},
+                                  {"Parameter from v =", "Ed_VonB", &Ed_VonB, 1},
+                                  {"to v =", "Ed_BisB", &Ed_BisB, 1, 1}}),
+                  2, 0);
 
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox2"));
@@ -277,22 +185,8 @@ void TForm201::BuildControls() {
   grid->addWidget(display, 2, 1);
   grid->setRowStretch(3, 1);
 
-  auto* body = new QHBoxLayout;
-  body->addWidget(top, 1);
-  BuildFormulaList(this);
-  Gb_AlleFormeln->setTitle(QStringLiteral("Displayable functions"));
-  body->addWidget(Gb_AlleFormeln);
-  Root()->addLayout(body, 1);
-
-  auto* buttons = new QHBoxLayout;
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  buttons->addWidget(Btn_Graph);
-  buttons->addStretch(1);
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image3")));
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  PlaceBesideFormulaList(top, QStringLiteral("Displayable functions"));
+  Btn_Graph = AddGraphRow([this] { Btn_GraphClick(); });
 
   NumberFieldRow rangeFields;
   rangeFields.fields = {Ed_VonA, Ed_BisA, Ed_VonB, Ed_BisB};
@@ -338,12 +232,7 @@ void TForm201::BuildMenus() {
   examples->addSeparator();
   AddExampleLibraryItems(examples);
 
-  QMenu* presets = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
-  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), [this] { RunPreset(8); });
-  presets->addSeparator();
-  for (int i = 0; i < 8; ++i)
-    AddItem(presets, QStringLiteral("GraphLayout%1").arg(i + 1), QStringLiteral("Graph - Layout &%1").arg(i + 1),
-            [this, i] { RunPreset(i); });
+  AddLayoutPresetMenu([this](int row) { RunPreset(row); });
 
   AddPrintMenu();
   AddHelpItem();
@@ -374,21 +263,6 @@ void TForm201::StartState() {
   LoadSavedFormulaList();
 }
 
-bool TForm201::eventFilter(QObject* watched, QEvent* event) {
-  for (int i = 0; i < 3; ++i) {
-    if (watched != Component(i)) continue;
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) Rg_Items[i]->setChecked(true);
-    if (event->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (QWidget* next = NextInTabOrder(static_cast<QWidget*>(watched))) next->setFocus(Qt::TabFocusReason);
-        return true;
-      }
-    }
-  }
-  return FormulaWindowFrame::eventFilter(watched, event);
-}
-
 QLineEdit* TForm201::UseTarget() { return Component(SelectedComponent()); }
 
 void TForm201::BeforeExampleLibrary() { listingExampleLibrary = true; }
@@ -402,13 +276,13 @@ void TForm201::Btn_GraphClick() {
     if (terms[i].isEmpty()) return refuse(i);
   for (int i = 0; i < 3; ++i)
     if (HoldsXOrY(terms[i])) return refuse(i);
-  const std::optional<double> uFrom = RangeFieldValue(Ed_VonA);
+  const std::optional<double> uFrom = MaskEditNumber(Ed_VonA);
   if (!uFrom) return;
-  const std::optional<double> uTo = RangeFieldValue(Ed_BisA);
+  const std::optional<double> uTo = MaskEditNumber(Ed_BisA);
   if (!uTo) return;
-  const std::optional<double> vFrom = RangeFieldValue(Ed_VonB);
+  const std::optional<double> vFrom = MaskEditNumber(Ed_VonB);
   if (!vFrom) return;
-  const std::optional<double> vTo = RangeFieldValue(Ed_BisB);
+  const std::optional<double> vTo = MaskEditNumber(Ed_BisB);
   if (!vTo) return;
   if (!(*uFrom < *uTo)) return ShowCatalogMessage(85, {QStringLiteral("u"), QStringLiteral("u")}, MsgError);
   if (!(*vFrom < *vTo)) return ShowCatalogMessage(85, {QStringLiteral("v"), QStringLiteral("v")}, MsgError);
@@ -458,9 +332,9 @@ void TForm201::SetExample(const char* x, const char* y, const char* z, const cha
   Rb_1->setChecked(true);
   SetDecimalEditMasks({Ed_VonA, Ed_BisA, Ed_VonB, Ed_BisB}, kRangeMask);
   Ed_VonA->SetText(QStringLiteral("0"));
-  Ed_BisA->SetText(SurfaceExampleText(to));
+  Ed_BisA->SetText(ExampleNumberText(to));
   Ed_VonB->SetText(QStringLiteral("0"));
-  Ed_BisB->SetText(SurfaceExampleText(to));
+  Ed_BisB->SetText(ExampleNumberText(to));
   if (x) Ed_X->setText(QString::fromLatin1(x));
   if (y) Ed_Y->setText(QString::fromLatin1(y));
   if (z) Ed_z->setText(QString::fromLatin1(z));

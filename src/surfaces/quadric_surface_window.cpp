@@ -26,6 +26,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/formula_window_frame.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/topic_presets.h"
 #include "graph3d/viewer_control_window.h"
@@ -67,12 +68,6 @@ bool CoefficientEmpty(const MaskEdit* field) {
   return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
-QString QuadricExampleText(const char* text) {
-  QString t = QString::fromLatin1(text);
-  if (!DecimalComma) t.replace(u',', u'.');
-  return t;
-}
-
 struct QuadricPresetEntry {
   DisplayPreset preset;
   int example = 0;
@@ -82,27 +77,9 @@ struct QuadricPresetEntry {
 std::array<QuadricPresetEntry, 9> MakeQuadricPresetRows() {
   const TColor white = 16777215;
   std::array<QuadricPresetEntry, 9> r;
-  const auto layout = [white](QuadricPresetEntry& e, quint8 presetLayout, TColor fillHigh, TColor fillLow,
-                              int example) {
-    DisplayPreset& p = e.preset;
-    p.presetLayout = presetLayout;
-    p.showScaleText = 0;
-    p.axisColour = white;
-    p.backgroundHigh1 = 16744448;
-    p.backgroundHigh2 = 0;
-    p.backgroundLow1 = 8388608;
-    p.backgroundLow2 = 8388608;
-    p.object1 = white;
-    p.object2 = white;
-    p.frameFillHigh = fillHigh;
-    p.frameFillLow = fillLow;
-    p.frameColour = 0;
-    p.frameColour2 = 0;
-    p.textColour = white;
-    p.frameVisible = 1;
-    p.showMainAxes = 0;
-    p.showAxes = 0;
-    p.frameMode = 3;
+  const auto layout = [](QuadricPresetEntry& e, quint8 presetLayout, TColor fillHigh, TColor fillLow, int example) {
+    e.preset = DisplayLayoutPreset(presetLayout, fillHigh, fillLow);
+    e.preset.showScaleText = 0;
     e.example = example;
   };
   layout(r[0], 1, 8421631, 8388608, 0);
@@ -421,10 +398,10 @@ void TForm36::RunExample(int index) {
   for (MaskEdit* f : fields) f->SetText(QString());
   SetDecimalEditMasks(fields, kCoefficientMask);
   const int at = e.first ? 0 : 4;
-  fields[at]->SetText(QuadricExampleText(e.x));
-  fields[at + 1]->SetText(QuadricExampleText(e.y));
-  fields[at + 2]->SetText(QuadricExampleText(e.z));
-  fields[at + 3]->SetText(QuadricExampleText(e.right));
+  fields[at]->SetText(ExampleNumberText(e.x));
+  fields[at + 1]->SetText(ExampleNumberText(e.y));
+  fields[at + 2]->SetText(ExampleNumberText(e.z));
+  fields[at + 3]->SetText(ExampleNumberText(e.right));
   AlignMaskEditTextsOrZero(fields);
   SetDecimalEditMasks({Ed_Auslenk}, kQuadricRangeMask);
   Ed_Auslenk->SetText(QStringLiteral("2"));

@@ -1,17 +1,12 @@
 #include "surfaces/surface_values_view.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -26,6 +21,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/formula_window_frame.h"
 #include "graph3d/graph3d_state.h"
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
@@ -59,11 +55,6 @@ QString ParametricAsXY(const QString& term) {
   return t;
 }
 
-// Messages are let through at most this often while a table is calculated.
-constexpr qint64 kPollIntervalMs = 10;
-
-const char* const kStepWidths[] = {"0,5", "0,2", "0,1", "0,05", "0,02", "0,01", "0,005", "0,002", "0,001"};
-
 TopicWindowRow ValuesRow() {
   TopicWindowRow row;
   row.windowClass = kSurfaceValuesView.ClassName();
@@ -78,13 +69,6 @@ TopicWindowRow ValuesRow() {
   row.layoutShift = 20;
   row.layoutNames = {"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4"};
   return row;
-}
-
-std::optional<double> ValuesFieldValue(MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text, field);
-  return value;
 }
 
 // The number the general text of y stands for once it is written into the formula.
@@ -109,44 +93,12 @@ SurfaceValuesPollHook SetSurfaceValuesPollHook(SurfaceValuesPollHook hook) {
   return std::exchange(PollHook(), std::move(hook));
 }
 
-// Sees the keys of the dialog before its controls: any key stops a running calculation.
-class TForm182::KeyWatch : public QObject {
- public:
-  explicit KeyWatch(TForm182* form) : QObject(form), form_(form) {
-    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == form_)
-      form_->KeyPressed();
-    return false;
-  }
-
- private:
-  TForm182* form_;
-};
-
-TForm182::TForm182(QWidget* parent) : TopicWindowFrame(ValuesRow(), parent) {
-  setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+TForm182::TForm182(QWidget* parent) : FunctionValuesFrame(ValuesRow(), kSurfaceValuesPrintMode, parent) {
   BuildControls();
-  AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] {
-    abortRequested_ = true;
-    close();
-  });
-  QMenu* print = AddMenu(QStringLiteral("Drucken2"), QStringLiteral("&Print"));
-  AddItem(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { InZwischenablagekopieren1Click(); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { Fensterausdrucken1Click(); });
-  AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] {
-    if (!running_) Hilfe1Click();
-  });
-  new KeyWatch(this);
+  AddValuesMenus();
 }
 
 TForm182::~TForm182() {
-  RestoreCursor();
   ValueListX.clear();
   ValueListY.clear();
   ValueListZ.clear();
@@ -162,15 +114,7 @@ void TForm182::BuildControls() {
   Ed_Formel = new QLineEdit(GroupBox1);
   Ed_Formel->setObjectName(QStringLiteral("Ed_Formel"));
   Ed_Formel->setMinimumWidth(300);
-  connect(Ed_Formel, &QLineEdit::textEdited, this, [this](const QString& text) {
-    QString upper = text.toUpper();
-    if (!DecimalComma) upper.replace(u',', u'.');
-    if (upper != text) {
-      const int at = Ed_Formel->cursorPosition();
-      Ed_Formel->setText(upper);
-      Ed_Formel->setCursorPosition(at);
-    }
-  });
+  KeepCapitalLetters(Ed_Formel);
   fl->addWidget(Lbl_Oben);
   fl->addWidget(Ed_Formel, 1);
   grid->addWidget(GroupBox1, 0, 0, 1, 2);
@@ -208,10 +152,7 @@ void TForm182::BuildControls() {
   rl->addWidget(Lbl_BisY, 2, 2);
   rl->addWidget(Ed_Bis_Y, 2, 3);
   rl->addWidget(new QLabel(QStringLiteral("Step width:"), ranges), 3, 0);
-  Cb_Schrittweite = new QComboBox(ranges);
-  Cb_Schrittweite->setObjectName(QStringLiteral("Cb_Schrittweite"));
-  Cb_Schrittweite->setEditable(false);
-  rl->addWidget(Cb_Schrittweite, 3, 1);
+  rl->addWidget(NewStepWidthBox(ranges), 3, 1);
   rl->setRowStretch(4, 1);
   grid->addWidget(ranges, 1, 0);
 
@@ -235,17 +176,7 @@ void TForm182::BuildControls() {
   grid->addWidget(results, 1, 1);
   Root()->addLayout(grid, 1);
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  buttons->addWidget(Btn_Berechnen);
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  // The close button only closes when no table is being calculated.
-  QObject::disconnect(Btn_Fertig, nullptr, this, nullptr);
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
+  AddCalculateRow();
 
   NumberFieldRow fields;
   fields.fields = {Ed_Von_X, Ed_Bis_X, Ed_Von_Y, Ed_Bis_Y};
@@ -256,13 +187,8 @@ void TForm182::BuildControls() {
 }
 
 void TForm182::StartState() {
-  running_ = abortRequested_ = false;
-  Cb_Schrittweite->clear();
-  for (const char* step : kStepWidths) {
-    QString text = QString::fromLatin1(step);
-    if (!DecimalComma) text.replace(u',', u'.');
-    Cb_Schrittweite->addItem(text);
-  }
+  ResetRun();
+  FillStepWidths();
   Lbl_Oben->setText(QStringLiteral("z = f(x,y) ="));
   Lbl_VonX->setText(QStringLiteral("x ="));
   Lbl_BisX->setText(QStringLiteral("x ="));
@@ -303,25 +229,8 @@ void TForm182::StartState() {
   }
 }
 
-void TForm182::KeyPressed() {
-  abortRequested_ = true;
-  RestoreCursor();
-}
-
-void TForm182::SetBusyCursor() {
-  if (cursorSet_) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  cursorSet_ = true;
-}
-
-void TForm182::RestoreCursor() {
-  if (!cursorSet_) return;
-  QApplication::restoreOverrideCursor();
-  cursorSet_ = false;
-}
-
 void TForm182::Btn_BerechnenClick() {
-  if (running_) return;
+  if (CalculationRunning()) return;
   const bool parametric = ParametricOpener();
   // The parametric components are evaluated with U as X and V as Y.
   const QString term = parametric ? ParametricAsXY(Ed_Formel->text().trimmed()) : Ed_Formel->text().trimmed();
@@ -335,13 +244,13 @@ void TForm182::Btn_BerechnenClick() {
     ShowCatalogMessage(74, {QStringLiteral("Function z = f(x,y)"), QString()}, MsgError);
     return;
   }
-  const std::optional<double> a = ValuesFieldValue(Ed_Von_X);
+  const std::optional<double> a = MaskEditNumber(Ed_Von_X);
   if (!a) return;
-  const std::optional<double> b = ValuesFieldValue(Ed_Bis_X);
+  const std::optional<double> b = MaskEditNumber(Ed_Bis_X);
   if (!b) return;
-  const std::optional<double> c = ValuesFieldValue(Ed_Von_Y);
+  const std::optional<double> c = MaskEditNumber(Ed_Von_Y);
   if (!c) return;
-  const std::optional<double> d = ValuesFieldValue(Ed_Bis_Y);
+  const std::optional<double> d = MaskEditNumber(Ed_Bis_Y);
   if (!d) return;
   const QString first = parametric ? QStringLiteral("u") : QStringLiteral("x");
   const QString second = parametric ? QStringLiteral("v") : QStringLiteral("y");
@@ -360,26 +269,12 @@ void TForm182::Btn_BerechnenClick() {
     ShowCatalogMessage(185, {}, MsgInformation);
     return;
   }
-  abortRequested_ = false;
-  running_ = true;
-  closeAfterRun_ = false;
+  BeginRun();
   SetBusyCursor();
   Lb_Werte->clear();
   const QString rowTerm = WithParameterForY(term);
-  const QPointer<TForm182> self(this);
-  QElapsedTimer sinceMessages;
-  const auto poll = [&]() -> bool {
-    if (sinceMessages.isValid() && sinceMessages.elapsed() < kPollIntervalMs) return false;
-    if (PollHook()) PollHook()();
-    QCoreApplication::processEvents();
-    sinceMessages.start();
-    return !self || abortRequested_;
-  };
-  QStringList lines;
-  const auto flush = [&] {
-    if (!lines.isEmpty()) Lb_Werte->addItems(lines);
-    lines.clear();
-  };
+  TableRun run(this, Lb_Werte, PollHook());
+  QStringList& lines = run.lines;
   bool aborted = false;
   Extended y = *c;
   for (qint64 i = 0; i <= ny && !aborted; ++i) {
@@ -388,11 +283,10 @@ void TForm182::Btn_BerechnenClick() {
     const Extended k = AsEntered(y);
     Extended x = *a;
     for (qint64 j = 0; j <= nx; ++j) {
-      if (poll()) {
+      if (!run.Next()) {
         aborted = true;
         break;
       }
-      flush();
       if (j > 0) x += s;
       const QString xt = FixedText(x, 6, 10), yt = FixedText(y, 6, 10);
       if (std::abs(x) > 0 && std::abs(x) < 1e-10) x = 0;
@@ -409,37 +303,7 @@ void TForm182::Btn_BerechnenClick() {
       }
     }
   }
-  if (!self) return;
-  running_ = false;
-  RestoreCursor();
-  if (aborted) {
-    Lb_Werte->clear();
-    Lb_Werte->addItem(QStringLiteral("Calculation aborted"));
-  } else {
-    flush();
-  }
-  if (closeAfterRun_) close();
-}
-
-void TForm182::Btn_FertigClick() {
-  abortRequested_ = true;
-  RestoreCursor();
-  if (!running_) close();
-}
-
-void TForm182::closeEvent(QCloseEvent* event) {
-  if (running_) {
-    // The calculation stops at its next point and closes the window then.
-    abortRequested_ = true;
-    closeAfterRun_ = true;
-    event->ignore();
-    return;
-  }
-  TopicWindowFrame::closeEvent(event);
-}
-
-void TForm182::Drucken1Click() {
-  if (!running_) PreviewPrintMode(kSurfaceValuesPrintMode);
+  run.Finish(aborted);
 }
 
 // ---- Report ----------------------------------------------------------------------------------------

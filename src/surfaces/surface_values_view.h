@@ -7,14 +7,12 @@
 #include <QStringList>
 #include <functional>
 
-#include "frames/topic_window_frame.h"
+#include "frames/function_values_frame.h"
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 
 namespace kv {
 
@@ -31,18 +29,14 @@ extern QStringList ValueListX, ValueListY, ValueListZ;
 using SurfaceValuesPollHook = std::function<void()>;
 SurfaceValuesPollHook SetSurfaceValuesPollHook(SurfaceValuesPollHook hook);
 
-class TForm182 : public TopicWindowFrame {
+class TForm182 : public FunctionValuesFrame {
   Q_OBJECT
 
  public:
   explicit TForm182(QWidget* parent = nullptr);
   ~TForm182() override;
 
-  bool CalculationRunning() const { return running_; }
-
-  void Btn_BerechnenClick();
-  void Btn_FertigClick();
-  void Drucken1Click() override;
+  void Btn_BerechnenClick() override;
 
   QGroupBox* GroupBox1 = nullptr;
   QLabel* Lbl_Oben = nullptr;
@@ -55,29 +49,16 @@ class TForm182 : public TopicWindowFrame {
   MaskEdit* Ed_Bis_X = nullptr;
   MaskEdit* Ed_Von_Y = nullptr;
   MaskEdit* Ed_Bis_Y = nullptr;
-  QComboBox* Cb_Schrittweite = nullptr;
   QLabel* Lbl_Links = nullptr;
   QLabel* Lbl_Mitte = nullptr;
   QLabel* Lbl_Rechts = nullptr;
   QListWidget* Lb_Werte = nullptr;
-  QPushButton* Btn_Berechnen = nullptr;
 
  protected:
   void StartState() override;
-  bool EscapeCloses() const override { return !running_; }
-  void closeEvent(QCloseEvent* event) override;
 
  private:
-  class KeyWatch;
   void BuildControls();
-  void KeyPressed();
-  void SetBusyCursor();
-  void RestoreCursor();
-
-  bool running_ = false;
-  bool abortRequested_ = false;
-  bool closeAfterRun_ = false;
-  bool cursorSet_ = false;
 };
 
 extern QPointer<TForm182> Form182;

@@ -1,0 +1,79 @@
+// The frame of the function-value tables: the step widths, "&Calculate" beside the close button, the
+// menus "&Close", "&Print" and "&Help", and a calculation that lets messages through while it runs and
+// that any key of the window or the close commands stop.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+#include "frames/topic_window_frame.h"
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+namespace kv {
+
+class FunctionValuesFrame : public TopicWindowFrame {
+  Q_OBJECT
+
+ public:
+  FunctionValuesFrame(TopicWindowRow row, quint8 printMode, QWidget* parent = nullptr);
+  ~FunctionValuesFrame() override;
+
+  bool CalculationRunning() const { return running_; }
+
+  virtual void Btn_BerechnenClick() = 0;
+  void Btn_FertigClick();
+  void Drucken1Click() override;
+
+  QComboBox* Cb_Schrittweite = nullptr;
+  QPushButton* Btn_Berechnen = nullptr;
+
+ protected:
+  // One calculation that fills `list`: Next() comes before each row and says whether to go on,
+  // Finish() shows what is left, or "Calculation aborted", and closes a window asked to close meanwhile.
+  class TableRun {
+   public:
+    TableRun(FunctionValuesFrame* form, QListWidget* list, const std::function<void()>& pollHook);
+    bool Next();
+    void Finish(bool aborted);
+    QStringList lines;
+
+   private:
+    void Flush();
+    QPointer<FunctionValuesFrame> form_;
+    QListWidget* list_;
+    const std::function<void()>& pollHook_;
+    QElapsedTimer sinceMessages_;
+  };
+
+  QComboBox* NewStepWidthBox(QWidget* parent);
+  // The nine step widths from 0,5 to 0,001 with the decimal separator.
+  void FillStepWidths();
+  // "&Calculate", a stretch and the close button, which only closes when no table is calculated.
+  void AddCalculateRow();
+  // The menus and the key watch, after the controls.
+  void AddValuesMenus();
+  void ResetRun() { running_ = abortRequested_ = false; }
+  void BeginRun();
+  void SetBusyCursor();
+  void RestoreCursor();
+
+  bool EscapeCloses() const override { return !running_; }
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  class KeyWatch;
+  void KeyPressed();
+
+  quint8 printMode_;
+  bool running_ = false;
+  bool abortRequested_ = false;
+  bool closeAfterRun_ = false;
+  bool cursorSet_ = false;
+};
+
+}  // namespace kv
