@@ -54,12 +54,8 @@ namespace polynomial_functions_window {
 namespace {
 
 using testing_support::ClickThroughWindow;
+using testing_support::CurvePixel;
 using testing_support::WhileGraphShown;
-
-QPoint CurvePixel(double x, double y) {
-  return PaintBox2Origin() + QPoint(int(std::nearbyint(x / ScaleX + OriginX)),
-                                    int(std::nearbyint(OriginY - y / ScaleY)) + ScreenOffsetY);
-}
 
 QString Shown(const QPlainTextEdit* memo) { return memo->toPlainText().split(u'\n').join(QString()); }
 
@@ -101,13 +97,7 @@ class PolynomialFunctionsWindowTest : public testing_support::ProgramFolderTest 
     for (const auto& [power, text] : coefficients)
       testing_support::TypeInto(second ? Form87->Ed_B(power) : Form87->Ed_A(power), text);
   }
-  static std::vector<ReportDocument> Preview() {
-    std::vector<ReportDocument> documents;
-    testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
-    Form87->Item("Drucken1")->trigger();
-    testing_support::DeletePendingWindows();
-    return documents;
-  }
+  static std::vector<ReportDocument> Preview() { return testing_support::PreviewedDocuments(Form87->Item("Drucken1")); }
   static QList<double> Coefficients() {
     QList<double> values;
     for (MaskEdit* field : Form87->CoefficientFields()) values << NumberFromText(field->Text()).value_or(-12345);

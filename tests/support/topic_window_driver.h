@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <functional>
 #include <vector>
@@ -14,14 +15,12 @@
 #include "support/modal_hook.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv::testing_support {
 
 // Clicks into `field` through the window system and types `text` at the caret.
-inline void TypeInto(MaskEdit* field, const char* text) {
-  ClickThroughWindow(field);
-  QTest::keyClicks(field, QString::fromLatin1(text));
-}
+inline void TypeInto(MaskEdit* field, const char* text) { TypeAtCaret(field, QString::fromLatin1(text)); }
 
 // Runs `press`; `during` runs each time the graph window is shown modally. Returns how often it was shown.
 inline int WhileGraphShown(const std::function<void()>& press, const std::function<void()>& during = {}) {
@@ -35,13 +34,27 @@ inline int WhileGraphShown(const std::function<void()>& press, const std::functi
   return shown;
 }
 
-// Triggers `printItem` with the preview answered and returns the sheet's title (item QRLabel1) followed by
-// its listing lines (item QRLabel2); empty unless exactly one document with a page was previewed.
-inline std::vector<QString> SheetListing(QAction* printItem) {
+// Triggers `printItem` with the preview answered; the documents it previewed.
+inline std::vector<ReportDocument> PreviewedDocuments(QAction* printItem) {
   std::vector<ReportDocument> documents;
   ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
   printItem->trigger();
   DeletePendingWindows();
+  return documents;
+}
+
+// The texts the page places for its item `name`, in order.
+inline QStringList ItemTexts(const ReportPage& page, const char* name) {
+  QStringList texts;
+  for (const PlacedText& t : page.texts)
+    if (t.itemName == QLatin1String(name)) texts << t.text;
+  return texts;
+}
+
+// Triggers `printItem` with the preview answered and returns the sheet's title (item QRLabel1) followed by
+// its listing lines (item QRLabel2); empty unless exactly one document with a page was previewed.
+inline std::vector<QString> SheetListing(QAction* printItem) {
+  const std::vector<ReportDocument> documents = PreviewedDocuments(printItem);
   std::vector<QString> lines;
   if (documents.size() != 1 || documents[0].pages.empty()) return lines;
   const ReportPage& page = documents[0].pages[0];
