@@ -96,7 +96,9 @@ class SeriesWindowTest : public testing_support::ProgramFolderTest {
     return Form222.data();
   }
   static void Calculate() { ClickThroughWindow(Form222->Btn_Ebene_Berechnen); }
-  static std::vector<ReportDocument> Preview() { return testing_support::PreviewedDocuments(Form222->Item("Drucken1")); }
+  static std::vector<ReportDocument> Preview() {
+    return testing_support::PreviewedDocuments(Form222->Item("Drucken1"));
+  }
 
   testing_support::MessageRecorder messages_;
 };

@@ -100,7 +100,9 @@ class ZerosWindowTest : public testing_support::ProgramFolderTest {
   static int PressGraph(const std::function<void()>& during = {}) {
     return WhileGraphShown([&] { ClickThroughWindow(Form39->Btn_Graph); }, during);
   }
-  std::vector<ReportDocument> Print(const char* item) { return testing_support::PreviewedDocuments(Form39->Item(item)); }
+  std::vector<ReportDocument> Print(const char* item) {
+    return testing_support::PreviewedDocuments(Form39->Item(item));
+  }
 
   testing_support::MessageRecorder messages_{MrYes};
 };

@@ -59,6 +59,7 @@
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
 
@@ -66,6 +67,8 @@ namespace kv {
 namespace {
 
 using testing_support::ClickThroughWindow;
+using testing_support::TypeNumber;
+using testing_support::WhileGraphShown;
 
 class FunctionBuildingWindowTest : public testing_support::ProgramFolderTest {
  protected:
@@ -92,19 +95,6 @@ class FunctionBuildingWindowTest : public testing_support::ProgramFolderTest {
     CloseGlobalSettings();
     ProgramFolderTest::TearDown();
   }
-
-  // Runs `press`; `during` runs while the graph window is shown. Returns how often it was shown.
-  int WhileGraphShown(const std::function<void()>& press, const std::function<void()>& during = {}) {
-    int shown = 0;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data()) return;
-      ++shown;
-      if (during) during();
-    });
-    press();
-    return shown;
-  }
-  static void SetNumber(MaskEdit* edit, const QString& text) { testing_support::TypeNumber(edit, text); }
 
   // The legend of the open window, written as the graph window writes it.
   QImage Legend() {
@@ -134,9 +124,9 @@ class CurveFamilyWindowTest : public FunctionBuildingWindowTest {
     return Form25.data();
   }
   void Range(const char* from, const char* to, const char* step) {
-    SetNumber(Form25->Ed_Von_Norm, from);
-    SetNumber(Form25->Ed_Bis_Norm, to);
-    SetNumber(Form25->Ed_SW_Norm, step);
+    TypeNumber(Form25->Ed_Von_Norm, from);
+    TypeNumber(Form25->Ed_Bis_Norm, to);
+    TypeNumber(Form25->Ed_SW_Norm, step);
   }
   int PressGraph(const std::function<void()>& during = {}) {
     return WhileGraphShown([] { Form25->Btn_Graph->click(); }, during);
@@ -192,7 +182,7 @@ TEST_F(CurveFamilyWindowTest, RangeAndStepErrorsHandOverNothing) {
     Open();
     Form25->Ed_Formel->setText("P*X");
     Range(c.from, c.to, c.step);
-    SetNumber(Form25->Ed_K_Bis, c.kTo);
+    TypeNumber(Form25->Ed_K_Bis, c.kTo);
     messages_.Clear();
     EXPECT_EQ(PressGraph(), 0);
     ASSERT_EQ(messages_.Indices(), QList<int>({c.message}));
@@ -203,12 +193,12 @@ TEST_F(CurveFamilyWindowTest, RangeAndStepErrorsHandOverNothing) {
   // A field that is no number, and a formula that is none.
   Open();
   Form25->Ed_Formel->setText("P*X");
-  SetNumber(Form25->Ed_SW_Norm, "x");  // the mask takes no letter: the field is left empty
+  TypeNumber(Form25->Ed_SW_Norm, "x");  // the mask takes no letter: the field is left empty
   messages_.Clear();
   EXPECT_EQ(PressGraph(), 0);
   ASSERT_EQ(messages_.Requests().size(), 1);
   EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
-  SetNumber(Form25->Ed_SW_Norm, "1");
+  TypeNumber(Form25->Ed_SW_Norm, "1");
   Form25->Ed_Formel->setText("P*K");
   messages_.Clear();
   EXPECT_EQ(PressGraph(), 0);
