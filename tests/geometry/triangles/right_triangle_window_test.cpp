@@ -42,6 +42,7 @@
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
 
 namespace kv {
@@ -49,6 +50,8 @@ namespace {
 
 using testing_support::ClickThroughWindow;
 using testing_support::ColourNear;
+using testing_support::TypeInto;
+using testing_support::WhileGraphShown;
 
 // Slot colours of section 16 that nothing else in the picture uses.
 constexpr TColor kRightSlot[9] = {0, 0x101080, 0x20A020, 0xA02020, 0xA000A0, 0x00A0A0, 0x606000, 0x0060C0, 0xC06000};
@@ -87,10 +90,6 @@ class RightTriangleWindowTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(Form68);
     return Form68.data();
   }
-  static void Type(MaskEdit* field, const char* text) {
-    ClickThroughWindow(field);
-    QTest::keyClicks(field, QString::fromLatin1(text));
-  }
   static QString Shown(const MaskEdit* field) { return field->Text().trimmed(); }
   static QStringList Texts(const QList<QLabel*>& labels) {
     QStringList texts;
@@ -102,21 +101,8 @@ class RightTriangleWindowTest : public testing_support::ProgramFolderTest {
     for (const MaskEdit* f : Form68->InputFields()) texts << Shown(f);
     return texts;
   }
-  static int WhileGraphShown(const std::function<void()>& press, const std::function<void()>& during = {}) {
-    int shown = 0;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data()) return;
-      ++shown;
-      if (during) during();
-    });
-    press();
-    return shown;
-  }
   static std::vector<QString> Listing() {
-    std::vector<ReportDocument> documents;
-    testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
-    Form68->Item(QStringLiteral("Drucken1"))->trigger();
-    testing_support::DeletePendingWindows();
+    const std::vector<ReportDocument> documents = testing_support::PreviewedDocuments(Form68->Item("Drucken1"));
     std::vector<QString> lines;
     if (documents.size() != 1) return lines;
     for (const ReportPage& page : documents[0].pages) {
@@ -172,8 +158,8 @@ TEST_F(RightTriangleWindowTest, ItOpensEmptyWithTextTickedAndTheGraphDisabled) {
 
 TEST_F(RightTriangleWindowTest, TheHypotenuseAndALegTypedGiveAllValues) {
   Open();
-  Type(Form68->Ed_c, "12");
-  Type(Form68->Ed_a, "6");
+  TypeInto(Form68->Ed_c, "12");
+  TypeInto(Form68->Ed_a, "6");
   ClickThroughWindow(Form68->Btn_Berechnen);
   EXPECT_TRUE(messages_.Requests().isEmpty());
   // a, b, c, h, p, q, alpha, beta, area
@@ -252,7 +238,7 @@ TEST_F(RightTriangleWindowTest, RefusalsShowTheirMessageAndLeaveTheResultsEmpty)
     ClickThroughWindow(Form68->Btn_Loeschen);
     EXPECT_FALSE(Form68->Btn_Graph->isEnabled());
     for (int i = 0; i < 9; ++i)
-      if (*t.fields[std::size_t(i)]) Type(Form68->InputFields()[i], t.fields[std::size_t(i)]);
+      if (*t.fields[std::size_t(i)]) TypeInto(Form68->InputFields()[i], t.fields[std::size_t(i)]);
     messages_.Clear();
     ClickThroughWindow(Form68->Btn_Berechnen);
     ASSERT_EQ(messages_.Indices(), QList<int>({t.message}));
@@ -298,7 +284,7 @@ TEST_F(RightTriangleWindowTest, AFieldClickedDisablesTheGraphAndEnterWrapsToTheF
   EXPECT_FALSE(Form68->Btn_Graph->isEnabled());
   EXPECT_TRUE(Form68->Ed_q->IsMasked());
   Form68->Btn_LeerenClick();
-  Type(Form68->Ed_Beta, "0");
+  TypeInto(Form68->Ed_Beta, "0");
   QTest::keyClick(Form68->Ed_Beta, Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), Form68->Ed_Flaeche);
   EXPECT_TRUE(Form68->Ed_Beta->Text().isEmpty()) << "a zero leaves the field empty";
