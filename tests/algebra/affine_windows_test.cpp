@@ -100,9 +100,9 @@ TEST_F(AffineWindowsTest, StandardMapsFillTheFieldsAndListEveryPoint) {
   TForm99* w = OpenAffine();
   w->Item(QStringLiteral("Beispiell11"))->trigger();
   EXPECT_EQ(ListTexts(w->Lb_Ausgabe), (QStringList{"Point A (0.500/0.500) -> Point A\u00B4 (2.500/0.500)",
-                                                "Point B (1.500/0.750) -> Point B\u00B4 (3.500/0.750)",
-                                                "Point C (1.500/1.250) -> Point C\u00B4 (3.500/1.250)",
-                                                "Point D (0.500/1.500) -> Point D\u00B4 (2.500/1.500)"}));
+                                                   "Point B (1.500/0.750) -> Point B\u00B4 (3.500/0.750)",
+                                                   "Point C (1.500/1.250) -> Point C\u00B4 (3.500/1.250)",
+                                                   "Point D (0.500/1.500) -> Point D\u00B4 (2.500/1.500)"}));
   EXPECT_TRUE(AffineCalculationOk);
   EXPECT_EQ(AffinePointCount, 4);
 

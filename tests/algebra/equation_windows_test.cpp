@@ -139,7 +139,7 @@ TEST_F(EquationWindowsTest, TypedQuarticListsItsRootsAndTheGraphMarksTheRealOnes
   TypeAll(w->Fields(), {"0.05", "-0.3", "0.4", "4", "2"});
   ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 :=  4.42467  + j 3.51932", "X2 :=  4.42467  - j 3.51932",
-                                                 "X3 :=  -0.54249", "X4 :=  -2.30685"}));
+                                                     "X3 :=  -0.54249", "X4 :=  -2.30685"}));
   EXPECT_EQ(w->Lbl_Gleichung->text(), "0.05*X^4-0.3*X^3+0.4*X^2+4*X+2 = 0 :");
   ClickThroughWindow(w->Chb_Pkt, QPoint(7, w->Chb_Pkt->height() / 2));
   ASSERT_TRUE(w->Chb_Punkte->isChecked());

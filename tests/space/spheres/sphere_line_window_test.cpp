@@ -80,7 +80,8 @@ class SphereLineWindowTest : public testing_support::ProgramFolderTest {
     for (int i = 0; i < 12; ++i) SelectAllAndType(w->PointFields[std::size_t(i)], t[i]);
   }
   void TypeLine(bool twoPoint, const QStringList& t) {
-    for (int i = 0; i < 6; ++i) SelectAllAndType(twoPoint ? w->TwoPointFields[std::size_t(i)] : w->Ed_Eb_Norm[std::size_t(i)], t[i]);
+    for (int i = 0; i < 6; ++i)
+      SelectAllAndType(twoPoint ? w->TwoPointFields[std::size_t(i)] : w->Ed_Eb_Norm[std::size_t(i)], t[i]);
   }
   void Calculate() { ClickThroughWindow(w->Btn_Ebene_Berechnen); }
   // A click on the indicator of a check box or radio button.
