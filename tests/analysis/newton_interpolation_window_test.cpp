@@ -49,6 +49,7 @@
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace interpolation_window {
@@ -62,31 +63,19 @@ using testing_support::ListTexts;
 using testing_support::TypeAtCaret;
 using testing_support::WhileGraphShown;
 
-class InterpolationWindowTest : public testing_support::ProgramFolderTest {
+class InterpolationWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
+    GraphTopicWindowTest::SetUp();
     BuildMessageCatalogue();
-    DecimalComma = false;
-    ScalingType = 3;
-    GraphSteps() = {};
     RegisterAnalysisCommands({}, {});
+    CloseAfterTest(Form86);
   }
   void TearDown() override {
     AnalysisPollHook() = {};
-    if (Form2) delete Form2.data();
-    if (Form86) delete Form86.data();
-    if (Form21) delete Form21.data();
-    if (HelpWindow()) delete HelpWindow();
-    testing_support::DeletePendingWindows();
-    GraphSteps() = {};
+    GraphTopicWindowTest::TearDown();
     ExampleRunning = 0;
     ShowGraphText = 0;
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   static TForm86* Open() {

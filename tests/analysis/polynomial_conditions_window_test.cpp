@@ -50,6 +50,7 @@
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace polynomials_window {
@@ -62,31 +63,19 @@ using testing_support::ListTexts;
 using testing_support::TypeAtCaret;
 using testing_support::WhileGraphShown;
 
-class PolynomialsWindowTest : public testing_support::ProgramFolderTest {
+class PolynomialsWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
+    GraphTopicWindowTest::SetUp();
     BuildMessageCatalogue();
-    DecimalComma = false;
-    ScalingType = 3;
-    GraphSteps() = {};
     RegisterAnalysisCommands({}, {});
+    CloseAfterTest(Form297);
   }
   void TearDown() override {
     AnalysisPollHook() = {};
-    if (Form2) delete Form2.data();
-    if (Form297) delete Form297.data();
-    if (Form21) delete Form21.data();
-    if (HelpWindow()) delete HelpWindow();
-    testing_support::DeletePendingWindows();
-    GraphSteps() = {};
+    GraphTopicWindowTest::TearDown();
     ExampleRunning = 0;
     ShowGraphText = 0;
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   static TForm297* Open() {

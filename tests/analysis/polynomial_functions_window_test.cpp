@@ -48,6 +48,7 @@
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace polynomial_functions_window {
@@ -59,30 +60,18 @@ using testing_support::WhileGraphShown;
 
 QString Shown(const QPlainTextEdit* memo) { return memo->toPlainText().split(u'\n').join(QString()); }
 
-class PolynomialFunctionsWindowTest : public testing_support::ProgramFolderTest {
+class PolynomialFunctionsWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
+    GraphTopicWindowTest::SetUp();
     BuildMessageCatalogue();
-    DecimalComma = false;
-    ScalingType = 3;
-    GraphSteps() = {};
     RegisterAnalysisCommands({}, {});
+    CloseAfterTest(Form87);
   }
   void TearDown() override {
-    if (Form2) delete Form2.data();
-    if (Form87) delete Form87.data();
-    if (Form21) delete Form21.data();
-    if (HelpWindow()) delete HelpWindow();
-    testing_support::DeletePendingWindows();
-    GraphSteps() = {};
+    GraphTopicWindowTest::TearDown();
     ExampleRunning = 0;
     ShowGraphText = 0;
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   static TForm87* Open() {

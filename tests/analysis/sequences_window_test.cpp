@@ -49,6 +49,7 @@
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace sequences_window {
@@ -59,36 +60,24 @@ using testing_support::CurvePixel;
 using testing_support::TypeInto;
 using testing_support::WhileGraphShown;
 
-class SequencesWindowTest : public testing_support::ProgramFolderTest {
+class SequencesWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
+    GraphTopicWindowTest::SetUp();
     BuildMessageCatalogue();
-    DecimalComma = false;
-    ScalingType = 3;
     // As the main window's command opens the window.
     TopicGraphMode = 1;
     FunctionPlotMode = 1;
-    GraphSteps() = {};
     RegisterAnalysisCommands({}, {});
+    CloseAfterTest(Form124);
   }
   void TearDown() override {
     TermRunPollHook() = {};
-    if (Form2) delete Form2.data();
-    if (Form124) delete Form124.data();
-    if (Form21) delete Form21.data();
-    if (HelpWindow()) delete HelpWindow();
-    testing_support::DeletePendingWindows();
-    GraphSteps() = {};
+    GraphTopicWindowTest::TearDown();
     RecursiveSequence = 0;
     TopicGraphMode = FunctionPlotMode = 0;
     ExampleRunning = 0;
     ShowGraphText = 0;
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   static TForm124* Open(bool recursive = false) {

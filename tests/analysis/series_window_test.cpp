@@ -45,6 +45,7 @@
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace series_window {
@@ -58,34 +59,22 @@ using testing_support::WhileGraphShown;
 
 QString Shown(const MaskEdit* field) { return StripBlanks(field->Text()); }
 
-class SeriesWindowTest : public testing_support::ProgramFolderTest {
+class SeriesWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
+    GraphTopicWindowTest::SetUp();
     BuildMessageCatalogue();
-    DecimalComma = false;
-    ScalingType = 3;
     TopicGraphMode = 1;
     FunctionPlotMode = 1;
-    GraphSteps() = {};
     RegisterAnalysisCommands({}, {});
+    CloseAfterTest(Form222);
   }
   void TearDown() override {
     TermRunPollHook() = {};
-    if (Form2) delete Form2.data();
-    if (Form222) delete Form222.data();
-    if (Form21) delete Form21.data();
-    if (HelpWindow()) delete HelpWindow();
-    testing_support::DeletePendingWindows();
-    GraphSteps() = {};
+    GraphTopicWindowTest::TearDown();
     TopicGraphMode = FunctionPlotMode = 0;
     ExampleRunning = 0;
     ShowGraphText = 0;
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   static TForm222* Open() {
