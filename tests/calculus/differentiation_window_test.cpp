@@ -50,9 +50,11 @@
 #include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
+#include "support/symbolic_stand_in.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace differentiation_window {
@@ -62,6 +64,7 @@ using testing_support::ClickOption;
 using testing_support::ClickThroughWindow;
 using testing_support::CurvePixel;
 using testing_support::ListTexts;
+using testing_support::SymbolicStandIn;
 using testing_support::WhileGraphShown;
 
 constexpr long double kPi = std::numbers::pi_v<long double>;
@@ -74,46 +77,21 @@ void ClickOnRow(QListWidget* list, int row) {
 
 QString Zero(long double x) { return "   ( " + FormatFixed5(x) + " / 0 )"; }
 
-// Stands in for the symbolic differentiation window: the field it is given and its Calculate presses.
-class SymbolicStandIn : public QWidget {
- public:
-  SymbolicStandIn() {
-    field = new QLineEdit(this);
-    field->setObjectName(QStringLiteral("Ed_Formel"));
-    auto* button = new QPushButton(this);
-    button->setObjectName(QStringLiteral("Btn_Berechnen"));
-    connect(button, &QPushButton::clicked, this, [this] { calculated << field->text(); });
-  }
-  QLineEdit* field = nullptr;
-  QStringList calculated;
-};
-
-class DifferentiationWindowTest : public testing_support::ProgramFolderTest {
+class DifferentiationWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    DecimalComma = false;
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    ScalingType = 3;
-    GraphSteps() = {};
+    GraphTopicWindowTest::SetUp();
     RegisterCalculusWindows();
+    CloseAfterTest(Form111);
   }
   void TearDown() override {
     RegisterPlottingWindow("TForm184", {});
     RegisterGraphTopicForm("TForm184", FormLookup());
     if (symbolic_) delete symbolic_.data();
-    if (Form2) delete Form2.data();
-    if (Form111) delete Form111.data();
-    if (Form21) delete Form21.data();
-    testing_support::DeletePendingWindows();
+    GraphTopicWindowTest::TearDown();
     RegisterGraphTopicForm("TForm111", FormLookup());
     RegisterGraphTopicForm("TForm22", FormLookup());
     for (int mode : {52, 57, 60}) UnregisterPrintMode(mode);
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   static TForm111* Open() {

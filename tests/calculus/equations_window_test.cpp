@@ -52,6 +52,7 @@
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
@@ -64,32 +65,21 @@ using testing_support::WhileGraphShown;
 // A plain click on a button of a window shown through the modal hook.
 void PressInModalWindow(QPushButton* button) { button->click(); }
 
-class EquationsWindowTest : public testing_support::ProgramFolderTest {
+class EquationsWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    DecimalComma = false;
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    ScalingType = 3;
-    GraphSteps() = {};
+    GraphTopicWindowTest::SetUp();
     RegisterCalculusWindows();
+    CloseAfterTest(Form75);
   }
   void TearDown() override {
     if (Form113) delete Form113.data();
     RegisterPlottingWindow("TForm113", {});
     RegisterPlottingWindow("TForm14", {});
-    if (Form2) delete Form2.data();
-    if (Form75) delete Form75.data();
-    if (Form21) delete Form21.data();
-    testing_support::DeletePendingWindows();
+    GraphTopicWindowTest::TearDown();
     RegisterGraphTopicForm("TForm75", FormLookup());
     RegisterGraphTopicForm("TForm39", FormLookup());
     for (int mode : {6, 68, 69}) UnregisterPrintMode(mode);
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   TForm75* Open() {

@@ -47,8 +47,10 @@
 #include "support/qt_print.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
+#include "support/symbolic_stand_in.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace rational_window {
@@ -58,6 +60,7 @@ using testing_support::ClickOption;
 using testing_support::ClickThroughWindow;
 using testing_support::CurvePixel;
 using testing_support::ListTexts;
+using testing_support::SymbolicStandIn;
 using testing_support::WhileGraphShown;
 
 // True when the blue of `image` somewhere in `area` is that of the texts written over each other in bold
@@ -109,47 +112,22 @@ bool ShowsLabelsOverEachOther(const QImage& image, const QRect& area, const QStr
 
 const char kExample2File[] = "0\n-1\n1\n3\n1\n1\n0\n0\n0\n3\n2\n-1\n";
 
-// Stands in for the symbolic differentiation window: the field it is given and its Calculate presses.
-class SymbolicStandIn : public QWidget {
- public:
-  SymbolicStandIn() {
-    field = new QLineEdit(this);
-    field->setObjectName(QStringLiteral("Ed_Formel"));
-    auto* button = new QPushButton(this);
-    button->setObjectName(QStringLiteral("Btn_Berechnen"));
-    connect(button, &QPushButton::clicked, this, [this] { calculated << field->text(); });
-  }
-  QLineEdit* field = nullptr;
-  QStringList calculated;
-};
-
-class RationalWindowTest : public testing_support::ProgramFolderTest {
+class RationalWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    DecimalComma = false;
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    ScalingType = 3;
-    GraphSteps() = {};
+    GraphTopicWindowTest::SetUp();
     RegisterCalculusWindows();
+    CloseAfterTest(Form22);
   }
   void TearDown() override {
     RegisterPlottingWindow("TForm184", {});
     RegisterGraphTopicForm("TForm184", FormLookup());
     if (symbolic_) delete symbolic_.data();
-    if (Form2) delete Form2.data();
-    if (Form22) delete Form22.data();
-    if (Form21) delete Form21.data();
-    testing_support::DeletePendingWindows();
+    GraphTopicWindowTest::TearDown();
     RegisterGraphTopicForm("TForm111", FormLookup());
     RegisterGraphTopicForm("TForm22", FormLookup());
     for (int mode : {57, 60}) UnregisterPrintMode(mode);
-    GraphSteps() = {};
     ExampleRunning = 0;
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   static TForm22* Open() {

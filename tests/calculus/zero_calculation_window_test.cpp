@@ -48,6 +48,7 @@
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
@@ -57,29 +58,18 @@ using testing_support::CurvePixel;
 using testing_support::ListTexts;
 using testing_support::WhileGraphShown;
 
-class ZerosWindowTest : public testing_support::ProgramFolderTest {
+class ZerosWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    DecimalComma = false;
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    ScalingType = 3;
-    GraphSteps() = {};
+    GraphTopicWindowTest::SetUp();
     RegisterCalculusWindows();
+    CloseAfterTest(Form39);
   }
   void TearDown() override {
-    if (Form2) delete Form2.data();
-    if (Form39) delete Form39.data();
-    if (Form21) delete Form21.data();
-    testing_support::DeletePendingWindows();
+    GraphTopicWindowTest::TearDown();
     RegisterGraphTopicForm("TForm75", FormLookup());
     RegisterGraphTopicForm("TForm39", FormLookup());
     for (int mode : {6, 68, 69}) UnregisterPrintMode(mode);
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   TForm39* Open() {
