@@ -65,6 +65,7 @@ using testing_support::WhileGraphShown;
 
 class InterpolationWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  InterpolationWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
     GraphTopicWindowTest::SetUp();
     BuildMessageCatalogue();

@@ -65,6 +65,7 @@ using testing_support::WhileGraphShown;
 
 class PolynomialsWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  PolynomialsWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
     GraphTopicWindowTest::SetUp();
     BuildMessageCatalogue();

@@ -62,6 +62,7 @@ QString Shown(const QPlainTextEdit* memo) { return memo->toPlainText().split(u'\
 
 class PolynomialFunctionsWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  PolynomialFunctionsWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
     GraphTopicWindowTest::SetUp();
     BuildMessageCatalogue();

@@ -62,6 +62,7 @@ using testing_support::WhileGraphShown;
 
 class SequencesWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  SequencesWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
     GraphTopicWindowTest::SetUp();
     BuildMessageCatalogue();

@@ -61,6 +61,7 @@ QString Shown(const MaskEdit* field) { return StripBlanks(field->Text()); }
 
 class SeriesWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  SeriesWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
     GraphTopicWindowTest::SetUp();
     BuildMessageCatalogue();

@@ -62,6 +62,7 @@
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
@@ -70,30 +71,17 @@ using testing_support::ClickThroughWindow;
 using testing_support::TypeNumber;
 using testing_support::WhileGraphShown;
 
-class FunctionBuildingWindowTest : public testing_support::ProgramFolderTest {
+class FunctionBuildingWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  FunctionBuildingWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    ScalingType = 3;
-    DecimalComma = false;
-    GraphSteps() = {};
+    GraphTopicWindowTest::SetUp();
     RegisterPlottingCommands();
+    CloseAfterTest(Form25, Form117, Form115, Form241);
   }
   void TearDown() override {
-    if (Form2) delete Form2.data();
-    if (Form25) delete Form25.data();
-    if (Form117) delete Form117.data();
-    if (Form115) delete Form115.data();
-    if (Form241) delete Form241.data();
-    if (Form21) delete Form21.data();
-    testing_support::DeletePendingWindows();
+    GraphTopicWindowTest::TearDown();
     for (const char* cls : {"TForm1", "TForm10", "TForm25", "TForm117", "TForm115", "TForm241"}) RegisterGraphTopicForm(cls, FormLookup());
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   // The legend of the open window, written as the graph window writes it.

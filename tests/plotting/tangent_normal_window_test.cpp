@@ -48,6 +48,7 @@
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
@@ -57,30 +58,21 @@ using testing_support::CurvePixel;
 using testing_support::TermWalkPixel;
 using testing_support::WhileGraphShown;
 
-class TangentWindowTest : public testing_support::ProgramFolderTest {
+class TangentWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  TangentWindowTest() : GraphTopicWindowTest(DecimalPoint::Never) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    ScalingType = 3;
-    GraphSteps() = {};
+    GraphTopicWindowTest::SetUp();
     RegisterPlottingCommands();
+    CloseAfterTest(Form55);
   }
   void TearDown() override {
-    if (Form2) delete Form2.data();
-    if (Form55) delete Form55.data();
-    if (Form21) delete Form21.data();
-    testing_support::DeletePendingWindows();
+    GraphTopicWindowTest::TearDown();
     for (const char* cls : {"TForm1", "TForm10", "TForm55"}) RegisterGraphTopicForm(cls, FormLookup());
     for (int mode : {kFormulasIPrintMode, kFormulasIIPrintMode, kTangentPrintMode, 5, 56}) UnregisterPrintMode(mode);
     UnregisterPanelWindow("TForm250");
     SetSlowPassPause({});
     SetContentEscapePoll({});
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   TForm55* Open() {

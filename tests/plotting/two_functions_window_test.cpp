@@ -50,6 +50,7 @@
 #include "support/shown_text.h"
 #include "support/topic_window_driver.h"
 #include "support/type_number.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
@@ -58,32 +59,22 @@ using testing_support::ColourNear;
 using testing_support::TermWalkPixel;
 using testing_support::WhileGraphShown;
 
-class FunctionsIIWindowTest : public testing_support::ProgramFolderTest {
+class FunctionsIIWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  FunctionsIIWindowTest() : GraphTopicWindowTest(DecimalPoint::Never) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    ScalingType = 3;
-    GraphSteps() = {};
+    GraphTopicWindowTest::SetUp();
     RegisterPlottingCommands();
+    CloseAfterTest(Form10, Form1);
   }
   void TearDown() override {
-    if (Form2) delete Form2.data();
-    if (Form10) delete Form10.data();
-    if (Form1) delete Form1.data();
-    if (Form21) delete Form21.data();
-    testing_support::DeletePendingWindows();
+    GraphTopicWindowTest::TearDown();
     RegisterGraphTopicForm("TForm10", FormLookup());
     RegisterGraphTopicForm("TForm1", FormLookup());
     UnregisterPrintMode(kFormulasIPrintMode);
     UnregisterPrintMode(kFormulasIIPrintMode);
     SetPointInscriptionSource({});
     SetFunctionPointCoords(nullptr);
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   TForm10* Open() {

@@ -21,11 +21,17 @@ namespace kv::testing_support {
 
 class GraphTopicWindowTest : public ProgramFolderTest {
  protected:
+  // When the test takes the decimal point instead of the program folder's comma: before the settings files
+  // are made (their defaults then are written with the point), after they were read, or not at all.
+  enum class DecimalPoint { BeforeSettings, AfterSettings, Never };
+  explicit GraphTopicWindowTest(DecimalPoint point = DecimalPoint::BeforeSettings) : point_(point) {}
+
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    DecimalComma = false;
+    if (point_ == DecimalPoint::BeforeSettings) DecimalComma = false;
     InitGlobalSettings();
     LoadDisplaySettings();
+    if (point_ == DecimalPoint::AfterSettings) DecimalComma = false;
     ScalingType = 3;
     GraphSteps() = {};
   }
@@ -44,14 +50,16 @@ class GraphTopicWindowTest : public ProgramFolderTest {
     ProgramFolderTest::TearDown();
   }
 
-  template <typename Form>
-  void CloseAfterTest(QPointer<Form>& window) {
-    closes_.push_back([&window] {
-      if (window) delete window.data();
-    });
+  template <typename... Forms>
+  void CloseAfterTest(QPointer<Forms>&... windows) {
+    (closes_.push_back([&windows] {
+       if (windows) delete windows.data();
+     }),
+     ...);
   }
 
  private:
+  DecimalPoint point_;
   std::vector<std::function<void()>> closes_;
 };
 
