@@ -9,6 +9,7 @@
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/settings.h"
+#include "core/shared_state.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/world_drawing.h"
@@ -44,10 +45,17 @@ class GraphTopicWindowTest : public ProgramFolderTest {
     if (Form21) delete Form21.data();
     if (HelpWindow()) delete HelpWindow();
     DeletePendingWindows();
+    if (restoreTables_) RestoreTables(tables_);
     GraphSteps() = {};
     ResetGraphCanvases();
     CloseGlobalSettings();
     ProgramFolderTest::TearDown();
+  }
+
+  // The shared tables as they are now come back after the test, once its windows are closed.
+  void RestoreTablesAfterTest() {
+    tables_ = SaveTables();
+    restoreTables_ = true;
   }
 
   template <typename... Forms>
@@ -60,6 +68,8 @@ class GraphTopicWindowTest : public ProgramFolderTest {
 
  private:
   DecimalPoint point_;
+  TableSnapshot tables_;
+  bool restoreTables_ = false;
   std::vector<std::function<void()>> closes_;
 };
 

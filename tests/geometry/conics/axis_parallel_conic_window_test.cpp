@@ -45,6 +45,7 @@
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
@@ -53,33 +54,21 @@ using testing_support::ClickThroughWindow;
 using testing_support::TypeInto;
 using testing_support::WhileGraphShown;
 
-class AxisParallelWindowTest : public testing_support::ProgramFolderTest {
+class AxisParallelWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  AxisParallelWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    DecimalComma = false;
-    ScalingType = 3;
-    GraphSteps() = {};
-    tables_ = SaveTables();
+    GraphTopicWindowTest::SetUp();
+    RestoreTablesAfterTest();
     RegisterGeometryCommands({});
     oldSink_ = SetStatusPanelSink([this](const QString& text) { status_ << text; });
+    CloseAfterTest(Form185, Form104);
   }
   void TearDown() override {
     SetStatusPanelSink(std::move(oldSink_));
     SetConicDemoPointSource({});
-    if (Form2) delete Form2.data();
-    if (Form185) delete Form185.data();
-    if (Form104) delete Form104.data();
-    if (HelpWindow()) delete HelpWindow();
-    testing_support::DeletePendingWindows();
-    RestoreTables(tables_);
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
+    GraphTopicWindowTest::TearDown();
     DemoNumber = 0;
-    ProgramFolderTest::TearDown();
   }
 
   TForm185* Open() {
@@ -113,7 +102,6 @@ class AxisParallelWindowTest : public testing_support::ProgramFolderTest {
     action->trigger();
   }
 
-  TableSnapshot tables_;
   testing_support::MessageRecorder messages_;
   QStringList status_;
   StatusPanelSink oldSink_;

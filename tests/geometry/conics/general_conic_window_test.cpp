@@ -35,6 +35,7 @@
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
@@ -44,27 +45,18 @@ using testing_support::ListTexts;
 using testing_support::TypeInto;
 using testing_support::WhileGraphShown;
 
-class GeneralConicWindowTest : public testing_support::ProgramFolderTest {
+class GeneralConicWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  GeneralConicWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    DecimalComma = false;
+    GraphTopicWindowTest::SetUp();
     ScalingType = 0;
-    GraphSteps() = {};
-    tables_ = SaveTables();
+    RestoreTablesAfterTest();
     RegisterGeometryCommands({});
+    CloseAfterTest(Form105);
   }
   void TearDown() override {
-    if (Form2) delete Form2.data();
-    if (Form105) delete Form105.data();
-    testing_support::DeletePendingWindows();
-    RestoreTables(tables_);
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
+    GraphTopicWindowTest::TearDown();
   }
 
   TForm105* Open() {
@@ -80,7 +72,6 @@ class GeneralConicWindowTest : public testing_support::ProgramFolderTest {
   }
   static QStringList List() { return ListTexts(Form105->Lb_Ergebnis); }
 
-  TableSnapshot tables_;
   testing_support::MessageRecorder messages_;
 };
 

@@ -42,6 +42,7 @@
 #include "support/shown_text.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
@@ -51,16 +52,12 @@ using testing_support::TypeInto;
 
 constexpr TColor kConicColour = 0x0000C0, kLineColour = 0x800080, kAsymptoteColour = 0x808000;
 
-class ConicLegendWindowTest : public testing_support::ProgramFolderTest {
+class ConicLegendWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  ConicLegendWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    DecimalComma = false;
-    ScalingType = 3;
-    GraphSteps() = {};
-    tables_ = SaveTables();
+    GraphTopicWindowTest::SetUp();
+    RestoreTablesAfterTest();
     // The legend canvas keeps bold once it was set; the tests write bold throughout.
     GraphTextBold = true;
     TSectionStyle& style = SectionStyles[kConicLegendSection];
@@ -69,19 +66,12 @@ class ConicLegendWindowTest : public testing_support::ProgramFolderTest {
     style.Colours[3] = kAsymptoteColour;
     RegisterGeometryCommands({});
     InstallGraphWindowModules();
+    CloseAfterTest(Form104, Form185);
   }
   void TearDown() override {
     SetAxisParallelConicReader(ReadAxisParallelWindow);
     DemoNumber = 0;
-    if (Form2) delete Form2.data();
-    if (Form104) delete Form104.data();
-    if (Form185) delete Form185.data();
-    testing_support::DeletePendingWindows();
-    RestoreTables(tables_);
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
+    GraphTopicWindowTest::TearDown();
   }
 
   static TForm104* Open(int mode) {
@@ -160,7 +150,6 @@ class ConicLegendWindowTest : public testing_support::ProgramFolderTest {
     return texts;
   }
 
-  TableSnapshot tables_;
   testing_support::MessageRecorder messages_;
 };
 

@@ -44,6 +44,7 @@
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
@@ -57,30 +58,18 @@ using testing_support::WhileGraphShown;
 constexpr TColor kRightSlot[9] = {0, 0x101080, 0x20A020, 0xA02020, 0xA000A0, 0x00A0A0, 0x606000, 0x0060C0, 0xC06000};
 constexpr TColor kRightFill = 0x40C0F0;
 
-class RightTriangleWindowTest : public testing_support::ProgramFolderTest {
+class RightTriangleWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  RightTriangleWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    DecimalComma = false;
-    ScalingType = 3;
-    GraphSteps() = {};
-    tables_ = SaveTables();
+    GraphTopicWindowTest::SetUp();
+    RestoreTablesAfterTest();
     InstallGraphWindowModules();
     RegisterGeometryCommands({});
+    CloseAfterTest(Form68);
   }
   void TearDown() override {
-    if (Form2) delete Form2.data();
-    if (Form68) delete Form68.data();
-    if (Form21) delete Form21.data();
-    if (HelpWindow()) delete HelpWindow();
-    testing_support::DeletePendingWindows();
-    RestoreTables(tables_);
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
+    GraphTopicWindowTest::TearDown();
   }
 
   static TForm68* Open() {
@@ -128,7 +117,6 @@ class RightTriangleWindowTest : public testing_support::ProgramFolderTest {
     return texts;
   }
 
-  TableSnapshot tables_;
   testing_support::MessageRecorder messages_;
 };
 
