@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QAction>
+#include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 #include <functional>
 #include <vector>
 
+#include "core/window_helpers.h"
 #include "graph2d/graph_window.h"
 #include "platform/mask_edit.h"
 #include "reports/report_engine.h"
@@ -21,6 +24,15 @@ namespace kv::testing_support {
 
 // Clicks into `field` through the window system and types `text` at the caret.
 inline void TypeInto(MaskEdit* field, const char* text) { TypeAtCaret(field, QString::fromLatin1(text)); }
+
+// Creates the window of `variable` unless it is open, shows it and waits until the window system shows it.
+template <class T>
+T* OpenExposed(QPointer<T>& variable) {
+  CreateFormOnce(variable);
+  variable->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(variable.data()));
+  return variable.data();
+}
 
 // Runs `press`; `during` runs each time the graph window is shown modally. Returns how often it was shown.
 inline int WhileGraphShown(const std::function<void()>& press, const std::function<void()>& during = {}) {
@@ -48,6 +60,16 @@ inline QStringList ItemTexts(const ReportPage& page, const char* name) {
   QStringList texts;
   for (const PlacedText& t : page.texts)
     if (t.itemName == QLatin1String(name)) texts << t.text;
+  return texts;
+}
+
+// Triggers `printItem` with the preview answered; the texts of each previewed first page, by item name.
+inline QHash<QString, QString> SheetTexts(QAction* printItem) {
+  QHash<QString, QString> texts;
+  for (const ReportDocument& doc : PreviewedDocuments(printItem)) {
+    if (doc.pages.empty()) continue;
+    for (const PlacedText& t : doc.pages[0].texts) texts.insert(t.itemName, t.text);
+  }
   return texts;
 }
 
