@@ -30,11 +30,14 @@
 #include "platform/mask_edit.h"
 #include "reports/table_reports.h"
 #include "support/algebra_window_test.h"
+#include "support/list_texts.h"
 #include "support/painter_checks.h"
 #include "support/type_into_field.h"
 
 namespace kv {
 namespace {
+
+using testing_support::ListTexts;
 
 class AffineWindowsTest : public testing_support::AlgebraWindowTest {
  protected:
@@ -59,11 +62,6 @@ class AffineWindowsTest : public testing_support::AlgebraWindowTest {
     AlgebraWindowTest::TearDown();
   }
   TForm99* OpenAffine() { return qobject_cast<TForm99*>(Open(QStringLiteral("TForm99"))); }
-  static QStringList Lines(const QListWidget* list) {
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-    return lines;
-  }
   static void ClickEntry(TForm99* w, int row) {
     QListWidget* list = w->Lb_Trans_art;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
@@ -101,10 +99,10 @@ TEST_F(AffineWindowsTest, CalculateWithTheDefaultsFindsTheRepeatedOrigin) {
 TEST_F(AffineWindowsTest, StandardMapsFillTheFieldsAndListEveryPoint) {
   TForm99* w = OpenAffine();
   w->Item(QStringLiteral("Beispiell11"))->trigger();
-  EXPECT_EQ(Lines(w->Lb_Ausgabe), (QStringList{"Point A (0.500/0.500) -> Point A\u00B4 (2.500/0.500)",
-                                                "Point B (1.500/0.750) -> Point B\u00B4 (3.500/0.750)",
-                                                "Point C (1.500/1.250) -> Point C\u00B4 (3.500/1.250)",
-                                                "Point D (0.500/1.500) -> Point D\u00B4 (2.500/1.500)"}));
+  EXPECT_EQ(ListTexts(w->Lb_Ausgabe), (QStringList{"Point A (0.500/0.500) -> Point A\u00B4 (2.500/0.500)",
+                                                   "Point B (1.500/0.750) -> Point B\u00B4 (3.500/0.750)",
+                                                   "Point C (1.500/1.250) -> Point C\u00B4 (3.500/1.250)",
+                                                   "Point D (0.500/1.500) -> Point D\u00B4 (2.500/1.500)"}));
   EXPECT_TRUE(AffineCalculationOk);
   EXPECT_EQ(AffinePointCount, 4);
 
@@ -115,23 +113,23 @@ TEST_F(AffineWindowsTest, StandardMapsFillTheFieldsAndListEveryPoint) {
   EXPECT_TRUE(w->RotationMode());
   EXPECT_TRUE(w->RotationLabels[0]->isVisibleTo(w));
   EXPECT_EQ(w->Ed_Matrix_B1->Text().trimmed(), QStringLiteral("-45.000"));
-  EXPECT_EQ(Lines(w->Lb_Ausgabe)[0], QStringLiteral("Point A (1.000/0.000) -> Point A\u00B4 (0.707/0.707)"));
+  EXPECT_EQ(ListTexts(w->Lb_Ausgabe)[0], QStringLiteral("Point A (1.000/0.000) -> Point A\u00B4 (0.707/0.707)"));
   ClickEntry(w, 7);
   EXPECT_FALSE(w->RotationLabels[0]->isVisibleTo(w));
-  EXPECT_EQ(Lines(w->Lb_Ausgabe)[0], QStringLiteral("Point A (1.000/0.000) -> Point A\u00B4 (1.000/0.000)"));
+  EXPECT_EQ(ListTexts(w->Lb_Ausgabe)[0], QStringLiteral("Point A (1.000/0.000) -> Point A\u00B4 (1.000/0.000)"));
 
   // twelve points: L and its image are listed too
   for (int i = 0; i < 12; ++i) w->Ed_X[std::size_t(i)]->SetText(QString::number(i + 1));
   w->Sp_Punktezahl->setValue(12);
   w->Btn_Berechnen->click();
-  EXPECT_EQ(Lines(w->Lb_Ausgabe).last(), QStringLiteral("Point L (12.000/0.000) -> Point L\u00B4 (12.000/0.000)"));
+  EXPECT_EQ(ListTexts(w->Lb_Ausgabe).last(), QStringLiteral("Point L (12.000/0.000) -> Point L\u00B4 (12.000/0.000)"));
 }
 
 TEST_F(AffineWindowsTest, ACommaLocaleListsAndSavesWithCommas) {
   DecimalComma = true;
   TForm99* w = OpenAffine();
   w->Item(QStringLiteral("Beispiell11"))->trigger();
-  EXPECT_EQ(Lines(w->Lb_Ausgabe)[1], QStringLiteral("Point B (1,500/0,750) -> Point B\u00B4 (3,500/0,750)"));
+  EXPECT_EQ(ListTexts(w->Lb_Ausgabe)[1], QStringLiteral("Point B (1,500/0,750) -> Point B\u00B4 (3,500/0,750)"));
   dialogs_->Answer({Home(QStringLiteral("Files/comma.abb"))});
   w->Item(QStringLiteral("Speichern1"))->trigger();
   EXPECT_TRUE(Bytes(QStringLiteral("Files/comma.abb")).startsWith("0,5\r\n1,5\r\n"));
@@ -147,7 +145,7 @@ TEST_F(AffineWindowsTest, ACommaLocaleListsAndSavesWithCommas) {
 TEST_F(AffineWindowsTest, AFieldThatIsNoNumberChangesNothing) {
   TForm99* w = OpenAffine();
   w->Item(QStringLiteral("Beispiell11"))->trigger();
-  const QStringList before = Lines(w->Lb_Ausgabe);
+  const QStringList before = ListTexts(w->Lb_Ausgabe);
   const AffinePoints images = AffineImageX;
   QApplication::setActiveWindow(w);  // as the user's click on it does
   testing_support::TypeIntoField(w->Ed_X[0], QString(), w->Ed_Vektor_C1);
@@ -159,7 +157,7 @@ TEST_F(AffineWindowsTest, AFieldThatIsNoNumberChangesNothing) {
   EXPECT_EQ(shown, 0);
   EXPECT_EQ(messages_->Texts().size(), 2);
   EXPECT_TRUE(messages_->Texts()[0].contains("is not a valid floating point value"));
-  EXPECT_EQ(Lines(w->Lb_Ausgabe), before);
+  EXPECT_EQ(ListTexts(w->Lb_Ausgabe), before);
   EXPECT_EQ(AffineImageX, images);
   EXPECT_DOUBLE_EQ(AffinePointX[0], 0.5);
   EXPECT_FALSE(AffineCalculationOk);
@@ -346,7 +344,7 @@ TEST_F(AffineWindowsTest, MultipleTransformationExampleChainsThreeStepsAndDrawsT
   const int shown = WhileShown(
       Form100, [&] { w->Item(QStringLiteral("Beispiel1Mehrfachtransformation1"))->trigger(); },
       [&] {
-        coords = Lines(Form100->Lb_Koord);
+        coords = ListTexts(Form100->Lb_Koord);
         EXPECT_EQ(Form100->Lbl_Temp->text(), QStringLiteral("3"));
         EXPECT_TRUE(Form100->Btn_Zurueck->isEnabled());
         EXPECT_FALSE(Form100->Btn_Vor->isEnabled());

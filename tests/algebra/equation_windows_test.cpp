@@ -35,6 +35,7 @@
 #include "platform/mask_edit.h"
 #include "reports/table_reports.h"
 #include "support/algebra_window_test.h"
+#include "support/list_texts.h"
 #include "support/painter_checks.h"
 #include "support/shown_text.h"
 #include "support/topic_window_driver.h"
@@ -43,6 +44,8 @@ namespace kv {
 namespace {
 
 using testing_support::ClickThroughWindow;
+using testing_support::CurvePixel;
+using testing_support::ListTexts;
 using testing_support::TypeInto;
 
 struct GraphVisit {
@@ -86,11 +89,6 @@ class EquationWindowsTest : public testing_support::AlgebraWindowTest {
   static void TypeAll(const QList<MaskEdit*>& fields, const QList<const char*>& texts) {
     for (int i = 0; i < fields.size(); ++i) TypeInto(fields[i], texts[i]);
   }
-  static QStringList Lines(const QListWidget* list) {
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-    return lines;
-  }
   // Runs `press`; the graph window's hand-over is recorded while it is shown, then `during` runs.
   static GraphVisit WhileGraph(const std::function<void()>& press, const std::function<void()>& during = {}) {
     GraphVisit v;
@@ -125,10 +123,6 @@ class EquationWindowsTest : public testing_support::AlgebraWindowTest {
     return testing_support::ShowsText(layer, QRect(kLegendTextX, LegendTextY(row), 1, 1), text, LegendFont(), colour,
                                       16777215);
   }
-  static QPoint MarkPixel(double x, double y) {
-    return PaintBox2Origin() + QPoint(int(std::nearbyint(x / ScaleX + OriginX)),
-                                      int(std::nearbyint(OriginY - y / ScaleY)) + ScreenOffsetY);
-  }
 };
 
 // ---- Equations of 2nd - 4th degree -----------------------------------------------------------------------
@@ -144,8 +138,8 @@ TEST_F(EquationWindowsTest, TypedQuarticListsItsRootsAndTheGraphMarksTheRealOnes
   EXPECT_EQ(w->windowTitle(), "Equations of 2nd - 4th degree");
   TypeAll(w->Fields(), {"0.05", "-0.3", "0.4", "4", "2"});
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(Lines(w->Lb_Gleichung), QStringList({"X1 :=  4.42467  + j 3.51932", "X2 :=  4.42467  - j 3.51932",
-                                                 "X3 :=  -0.54249", "X4 :=  -2.30685"}));
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 :=  4.42467  + j 3.51932", "X2 :=  4.42467  - j 3.51932",
+                                                     "X3 :=  -0.54249", "X4 :=  -2.30685"}));
   EXPECT_EQ(w->Lbl_Gleichung->text(), "0.05*X^4-0.3*X^3+0.4*X^2+4*X+2 = 0 :");
   ClickThroughWindow(w->Chb_Pkt, QPoint(7, w->Chb_Pkt->height() / 2));
   ASSERT_TRUE(w->Chb_Punkte->isChecked());
@@ -161,7 +155,7 @@ TEST_F(EquationWindowsTest, TypedQuarticListsItsRootsAndTheGraphMarksTheRealOnes
     }
     EndGraphCanvases();
     for (const auto& [x, label] : {std::pair<double, const char*>{-0.54249, "X 3"}, {-2.30685, "X 4"}}) {
-      const QPoint p = MarkPixel(x, 0);
+      const QPoint p = CurvePixel(x, 0);
       EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, QRect(p.x() - 3, p.y() - 3, 7, 7), clBlue), 4) << label;
       EXPECT_TRUE(testing_support::ShowsText(PaintBoxSurface, QRect(p.x() - 5, p.y() + 1, 8, 8), label, bold, clBlue,
                                              GraphBackColor))
@@ -193,14 +187,14 @@ TEST_F(EquationWindowsTest, BelowTheSecondDegreeTheWindowRefusesAndOpensNoGraph)
 TEST_F(EquationWindowsTest, AFieldThatIsNoNumberChangesNothing) {
   auto* w = OpenWindow<TForm107>("TForm107");
   w->Item("Beispiel11")->trigger();
-  const QStringList before = Lines(w->Lb_Gleichung);
+  const QStringList before = ListTexts(w->Lb_Gleichung);
   ASSERT_EQ(before.size(), 4);
   w->Ed_2->SetEditMask(QString());
   w->Ed_2->SetText("1-2");
   ClickThroughWindow(w->Btn_Berechnen);
   ASSERT_EQ(messages_->Requests().size(), 1);
   EXPECT_TRUE(messages_->Texts()[0].contains("is not a valid floating point value"));
-  EXPECT_EQ(Lines(w->Lb_Gleichung), before);
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung), before);
   EXPECT_EQ(WhileGraph([w] { ClickThroughWindow(w->Btn_Graph); }).shown, 0);
 }
 
@@ -235,14 +229,14 @@ TEST_F(EquationWindowsTest, TheSecondGraphicalExampleAndItsLayoutsRestoreTheSect
     EXPECT_EQ(SectionStyles[std::size_t(kHigherEquationSection)], stored) << item;
     EXPECT_EQ(ExampleRunning, 0);
   }
-  EXPECT_EQ(Lines(w->Lb_Gleichung)[2], "X3 :=  -0.20420");
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung)[2], "X3 :=  -0.20420");
 }
 
 TEST_F(EquationWindowsTest, ExamplesFollowTheDecimalCommaAndEnterGoesRound) {
   DecimalComma = true;
   auto* w = OpenWindow<TForm107>("TForm107");
   w->Item("Beispiel41")->trigger();
-  EXPECT_EQ(Lines(w->Lb_Gleichung),
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung),
             QStringList({"X1 :=  3,29342", "X2 :=  -0,81338  + j 1,16733", "X3 :=  -0,81338  - j 1,16733"}));
   EXPECT_EQ(w->Lbl_Gleichung->text(), "-0,3*X^3+0,5*X^2+1*X+2 = 0 :");
   EXPECT_TRUE(w->Chb_Pkt->isChecked() && w->Chb_Punkte->isChecked());
@@ -272,7 +266,7 @@ TEST_F(EquationWindowsTest, PrintPreviewOfTheRootsNamesTheEquation) {
   for (const PlacedText& t : page.texts)
     if (t.itemName == "QRLabel2") rows << t.text;
   QStringList expected;
-  for (const QString& line : Lines(w->Lb_Gleichung)) expected << QStringLiteral(" ") + line;
+  for (const QString& line : ListTexts(w->Lb_Gleichung)) expected << QStringLiteral(" ") + line;
   EXPECT_EQ(rows, expected);
 }
 
@@ -298,7 +292,7 @@ TEST_F(EquationWindowsTest, TheFirstGraphicalExampleHandsOverBothLinesAndMarksTh
   SectionStyles[kCramerSection].KoordZeig = false;
   auto* w = OpenWindow<TForm94>("TForm94");
   const GraphVisit v = WhileGraph([w] { w->Item("Beispiel2")->trigger(); }, [] {
-    const QPoint p = MarkPixel(1.6, -0.4) + QPoint(0, 5 - ScreenOffsetY);
+    const QPoint p = CurvePixel(1.6, -0.4) + QPoint(0, 5 - ScreenOffsetY);
     EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, QRect(p.x() - 4, p.y() - 4, 9, 9), clPurple), 6);
   });
   EXPECT_EQ(v.shown, 1);
@@ -343,7 +337,7 @@ TEST_F(EquationWindowsTest, WithoutAnyYTheCaptionIsTheProgramsAndBothVerticalLin
     layer = Legend();
     // Each line runs down the whole picture in its own pen.
     for (const auto& [x, colour] : {std::pair<double, TColor>{1.5, clBlue}, {-0.5, clGreen}}) {
-      const QPoint top = MarkPixel(x, 0);
+      const QPoint top = CurvePixel(x, 0);
       const QRect column(top.x() - 1, PaintBox2Origin().y() + 10, 3, Form2->Pb_PaintBox2->height() - 20);
       EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, column, colour), column.height() - 2) << x;
     }
@@ -378,7 +372,7 @@ TEST_F(EquationWindowsTest, TheDiophantineFieldsChooseTheirCalculator) {
   TypeAll({w->Ed_AD, w->Ed_BD, w->Ed_CD}, {"2", "4", "2"});
   EXPECT_TRUE(w->Rb_2->isChecked() && !w->Rb_1->isChecked());
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(Lines(w->Lb_Dio), QStringList({"   X = 1 +  2*K", "   Y = 0 -  1*K"}));
+  EXPECT_EQ(ListTexts(w->Lb_Dio), QStringList({"   X = 1 +  2*K", "   Y = 0 -  1*K"}));
   EXPECT_EQ(w->Lbl_Lsg1->text(), "2*X+4*Y = 2");
   EXPECT_EQ(w->Lbl_Gleich1->text(), "Result of equation ");
   // A lone sign is no number: a message, and the result stays.
@@ -387,7 +381,7 @@ TEST_F(EquationWindowsTest, TheDiophantineFieldsChooseTheirCalculator) {
   ClickThroughWindow(w->Btn_Berechnen);
   ASSERT_EQ(messages_->Requests().size(), 1);
   EXPECT_TRUE(messages_->Texts()[0].contains("is not a valid floating point value"));
-  EXPECT_EQ(Lines(w->Lb_Dio), QStringList({"   X = 1 +  2*K", "   Y = 0 -  1*K"}));
+  EXPECT_EQ(ListTexts(w->Lb_Dio), QStringList({"   X = 1 +  2*K", "   Y = 0 -  1*K"}));
   EXPECT_EQ(w->Lbl_Lsg1->text(), "2*X+4*Y = 2");
   EXPECT_FALSE(w->Lbl_Lsg1->isHidden());
   // A missing one empties the result.
@@ -402,7 +396,7 @@ TEST_F(EquationWindowsTest, TheBinomialCalculatorChecksItsInputs) {
   auto* w = OpenWindow<TForm114>("TForm114");
   TypeAll({w->Ed_A, w->Ed_B, w->Ed_N}, {"2", "1", "2"});
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(Lines(w->Lb_Ausgabe), QStringList({"             4*X^2", "           +4*X*Y", "           +1*Y^2"}));
+  EXPECT_EQ(ListTexts(w->Lb_Ausgabe), QStringList({"             4*X^2", "           +4*X*Y", "           +1*Y^2"}));
   EXPECT_EQ(w->Lbl_Gleich->text(), "Result of equation  ");
   EXPECT_EQ(w->Lbl_Lsg->text(), "(2.000*X+1.000*Y)^2");
   w->Ed_N->clear();
@@ -420,7 +414,7 @@ TEST_F(EquationWindowsTest, AKeyStopsTheLongestExpansion) {
   // The key waits in the queue until the expansion lets events run.
   QCoreApplication::postEvent(w->Lb_Ausgabe, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
   w->Btn_Berechnen->click();
-  EXPECT_EQ(Lines(w->Lb_Ausgabe), QStringList({"Calculation aborted"}));
+  EXPECT_EQ(ListTexts(w->Lb_Ausgabe), QStringList({"Calculation aborted"}));
   EXPECT_FALSE(w->CalculationRunning());
   ClickThroughWindow(w->Btn_Berechnen);
   ASSERT_EQ(w->Lb_Ausgabe->count(), 1000);

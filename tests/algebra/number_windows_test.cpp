@@ -29,6 +29,7 @@
 #include "platform/mask_edit.h"
 #include "reports/table_reports.h"
 #include "support/algebra_window_test.h"
+#include "support/list_texts.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
 
@@ -36,6 +37,7 @@ namespace kv {
 namespace {
 
 using testing_support::ClickThroughWindow;
+using testing_support::ListTexts;
 using testing_support::TypeInto;
 
 class NumberWindowsTest : public testing_support::AlgebraWindowTest {
@@ -59,11 +61,6 @@ class NumberWindowsTest : public testing_support::AlgebraWindowTest {
     auto* w = qobject_cast<T*>(Open(QString::fromLatin1(windowClass)));
     if (w) QApplication::setActiveWindow(w);
     return w;
-  }
-  static QStringList Lines(const QListWidget* list) {
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-    return lines;
   }
   static void Clear(MaskEdit* field) { field->SetText(QString()); }
   // The one page the print preview of `window` shows.

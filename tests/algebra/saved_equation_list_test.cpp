@@ -26,9 +26,12 @@
 #include "platform/help_viewer.h"
 #include "reports/table_reports.h"
 #include "support/algebra_window_test.h"
+#include "support/list_texts.h"
 
 namespace kv {
 namespace {
+
+using testing_support::ListTexts;
 
 class SavedEquationListTest : public testing_support::AlgebraWindowTest {
  protected:
@@ -49,11 +52,6 @@ class SavedEquationListTest : public testing_support::AlgebraWindowTest {
     QStringList lines;
     LoadTextLinesQuiet(File(name), lines);
     return lines;
-  }
-  static QStringList Items(const QListWidget* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) items << box->item(i)->text();
-    return items;
   }
   static QMenu* Menu(QWidget* w, const char* name) { return w->findChild<QMenu*>(QString::fromLatin1(name)); }
   // Runs `act` on the list window that "Get formula" of `caller` opens.
@@ -82,7 +80,7 @@ TEST_F(SavedEquationListTest, UseWritesOnlyTheFieldEnteredLast) {
   ASSERT_TRUE(w->Rb[1]->isChecked());
   GetFormula(w, [](SavedEquationListWindow* list) {
     EXPECT_EQ(list->windowTitle(), QStringLiteral("Formulae for differential equations"));
-    EXPECT_EQ(Items(list->Lb_Formeln), QStringList({"-2*Y1", "COS(Y2)"}));
+    EXPECT_EQ(ListTexts(list->Lb_Formeln), QStringList({"-2*Y1", "COS(Y2)"}));
     list->Lb_Formeln->setCurrentRow(1);
     QTest::mouseClick(list->Btn_Uebernehmen, Qt::LeftButton);
     EXPECT_FALSE(list->isVisible());
@@ -108,7 +106,7 @@ TEST_F(SavedEquationListTest, EachCallerListsItsOwnFile) {
     auto* w = qobject_cast<TopicWindowFrame*>(Open(QString::fromLatin1(c.windowClass)));
     ASSERT_NE(w, nullptr) << c.windowClass;
     GetFormula(w, [&c](SavedEquationListWindow* list) {
-      EXPECT_EQ(Items(list->Lb_Formeln), QStringList{QString::fromLatin1(c.line)}) << c.windowClass;
+      EXPECT_EQ(ListTexts(list->Lb_Formeln), QStringList{QString::fromLatin1(c.line)}) << c.windowClass;
       list->Btn_UebernehmenClick();
     });
     EXPECT_EQ(w->findChild<QLineEdit*>(QString::fromLatin1(c.field))->text(), QString::fromLatin1(c.line)) << c.windowClass;
@@ -153,7 +151,7 @@ TEST_F(SavedEquationListTest, MarkedLinesAreRemovedAfterAsking) {
     EXPECT_EQ(messages_->Indices()[0], 72);
     EXPECT_TRUE(messages_->Texts()[0].contains(QStringLiteral("these 3 formulae"))) << messages_->Texts()[0].toStdString();
     EXPECT_EQ(Read("fordgl.fdd"), QStringList({"X", "SIN(X)"}));
-    EXPECT_EQ(Items(list->Lb_Formeln), QStringList({"X", "SIN(X)"}));
+    EXPECT_EQ(ListTexts(list->Lb_Formeln), QStringList({"X", "SIN(X)"}));
     // One marked: message 73.
     messages_->Clear();
     list->Lb_Formeln->clearSelection();

@@ -34,17 +34,22 @@
 #include "reports/report_engine.h"
 #include "reports/table_reports.h"
 #include "support/ink_columns.h"
+#include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
 
 namespace kv {
 namespace {
 
+using testing_support::ClearAndType;
 using testing_support::ClickThroughWindow;
+using testing_support::ItemTexts;
+using testing_support::ListTexts;
 
 class IntegralWindowTest : public testing_support::ProgramFolderTest {
  protected:
@@ -71,23 +76,13 @@ class IntegralWindowTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(Form90);
     return Form90.data();
   }
-  static void Type(QLineEdit* field, const QString& text) {
-    ClickThroughWindow(field);
-    field->clear();
-    QTest::keyClicks(field, text);
-  }
   static void Limits(const QString& from, const QString& to) {
     testing_support::TypeIntoField(Form90->Ed_Von, from, Form90->Ed_Bis);
     testing_support::TypeIntoField(Form90->Ed_Bis, to, Form90->Ed_Von);
   }
-  static QStringList Items(const QListWidget* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) items << box->item(i)->text();
-    return items;
-  }
   // The value after the tab of the result line that starts with `caption`.
   static QString Value(const QString& caption) {
-    for (const QString& line : Items(Form90->Lb_Ausgabe))
+    for (const QString& line : ListTexts(Form90->Lb_Ausgabe))
       if (line.startsWith(caption)) return line.section(u'\t', 1);
     return QStringLiteral("<none>");
   }
@@ -98,12 +93,6 @@ class IntegralWindowTest : public testing_support::ProgramFolderTest {
     testing_support::ScopedPreviewHook preview([&](Report& report) { documents.push_back(report.Run()); });
     command();
     return documents;
-  }
-  static QStringList Cells(const ReportPage& page, const char* name) {
-    QStringList rows;
-    for (const PlacedText& t : page.texts)
-      if (t.itemName == QLatin1String(name)) rows << t.text;
-    return rows;
   }
 
   testing_support::MessageRecorder messages_{MrYes};
@@ -196,14 +185,14 @@ TEST_F(IntegralWindowTest, CalculateListsTheQuantitiesOfOneFunction) {
   Limits("0", "1");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.f);
-    Type(w->Ed_Oben, c.f);
+    ClearAndType(w->Ed_Oben, c.f);
     Calculate();
     EXPECT_EQ(QStringList({Value(" Vol. of rotation around x-axis V(x): "), Value(" Vol. of rotation around y-axis V(y): "),
                            Value(" Length of curve of function s: "), Value(" Surface area of bodies A(x): "),
                            Value(" First moment of mass M(x): "), Value(" First moment of mass M(y): ")}),
               c.values);
   }
-  EXPECT_EQ(Items(w->Lb_Ausgabe).first(), " Integration from x1 = 0.000 to x2 = 1.000");
+  EXPECT_EQ(ListTexts(w->Lb_Ausgabe).first(), " Integration from x1 = 0.000 to x2 = 1.000");
   EXPECT_EQ(RadianMode, 1);
   EXPECT_TRUE(messages_.Requests().isEmpty());
   EXPECT_FALSE(w->Busy());
@@ -213,7 +202,7 @@ TEST_F(IntegralWindowTest, TheLocaleSeparatorIsUsedInTheResults) {
   DecimalComma = true;
   TForm90* w = Open();
   Limits("0", "1");
-  Type(w->Ed_Oben, "X");
+  ClearAndType(w->Ed_Oben, "X");
   Calculate();
   EXPECT_EQ(Value(" Vol. of rotation around x-axis V(x): "), "1,047");
 }
@@ -221,11 +210,11 @@ TEST_F(IntegralWindowTest, TheLocaleSeparatorIsUsedInTheResults) {
 TEST_F(IntegralWindowTest, OnlyTheSecondOrBothFunctions) {
   TForm90* w = Open();
   Limits("0", "1");
-  Type(w->Ed_Unten, "X");
+  ClearAndType(w->Ed_Unten, "X");
   Calculate();
   EXPECT_EQ(Value(" Length of curve of function s: "), "1.414");
   EXPECT_EQ(Value(" Surface area of bodies A(x): "), "4.443");
-  Type(w->Ed_Oben, "1");
+  ClearAndType(w->Ed_Oben, "1");
   Calculate();
   EXPECT_EQ(Value(" Vol. of rotation around x-axis V(x): "), "2.094");
   EXPECT_EQ(Value(" Length of curve of function f1(x) s1: "), "1.000");
@@ -236,15 +225,15 @@ TEST_F(IntegralWindowTest, OnlyTheSecondOrBothFunctions) {
 
 TEST_F(IntegralWindowTest, ParametricFormFillsAnEmptyFieldWithZero) {
   TForm90* w = Open(2);
-  Type(w->Ed_Oben, "2*SIN(K)");
-  Type(w->Ed_Unten, "3*COS(K)");
+  ClearAndType(w->Ed_Oben, "2*SIN(K)");
+  ClearAndType(w->Ed_Unten, "3*COS(K)");
   Calculate();
-  EXPECT_EQ(Items(w->Lb_Ausgabe).first(), " Integration from k1 = -3.14159 to k2 = 3.14159");
+  EXPECT_EQ(ListTexts(w->Lb_Ausgabe).first(), " Integration from k1 = -3.14159 to k2 = 3.14159");
   EXPECT_NE(Value(" Length of curve of function s: "), "<none>");
   EXPECT_EQ(Value(" First moment of mass M(x): "), "<none>");
   w->Ed_Unten->clear();
   Limits("0", "1");
-  Type(w->Ed_Oben, "K");
+  ClearAndType(w->Ed_Oben, "K");
   Calculate();
   EXPECT_EQ(w->Ed_Unten->text(), "0");
   EXPECT_EQ(Value(" Length of curve of function s: "), "1.000");
@@ -261,8 +250,8 @@ TEST_F(IntegralWindowTest, AllValuesStandInOneColumn) {
     SCOPED_TRACE(c.f1);
     TForm90* w = Open(c.form);
     Limits("0", "1");
-    Type(w->Ed_Oben, c.f1);
-    Type(w->Ed_Unten, c.f2);
+    ClearAndType(w->Ed_Oben, c.f1);
+    ClearAndType(w->Ed_Unten, c.f2);
     Calculate();
     QListWidget* list = w->Lb_Ausgabe;
     const QImage picture = list->viewport()->grab().toImage();
@@ -283,7 +272,7 @@ TEST_F(IntegralWindowTest, AllValuesStandInOneColumn) {
 TEST_F(IntegralWindowTest, RefusedInputsShowTheirMessages) {
   TForm90* w = Open();
   Limits("1", "1");
-  Type(w->Ed_Oben, "X");
+  ClearAndType(w->Ed_Oben, "X");
   Calculate();
   ASSERT_EQ(messages_.Indices(), QList<int>({85}));
   EXPECT_TRUE(messages_.Texts()[0].contains("Lower limit x  must be smaller then upper limit for x  !"));
@@ -294,11 +283,11 @@ TEST_F(IntegralWindowTest, RefusedInputsShowTheirMessages) {
   ASSERT_EQ(messages_.Indices(), QList<int>({74}));
   EXPECT_TRUE(messages_.Texts()[0].contains("Function f1(x) is defined incorrectly  !"));
   messages_.Clear();
-  Type(w->Ed_Unten, "X+");
+  ClearAndType(w->Ed_Unten, "X+");
   Calculate();
   ASSERT_EQ(messages_.Indices(), QList<int>({74}));
   EXPECT_TRUE(messages_.Texts()[0].contains("Function f2(x)"));
-  EXPECT_TRUE(Items(w->Lb_Ausgabe).isEmpty());
+  EXPECT_TRUE(ListTexts(w->Lb_Ausgabe).isEmpty());
 
   delete w;
   w = Open(2);
@@ -313,9 +302,9 @@ TEST_F(IntegralWindowTest, RefusedInputsShowTheirMessages) {
 TEST_F(IntegralWindowTest, AFieldWithoutANumberStopsBeforeAnythingIsEmptied) {
   TForm90* w = Open();
   Limits("1", "2");
-  Type(w->Ed_Oben, "1/X");
+  ClearAndType(w->Ed_Oben, "1/X");
   Calculate();
-  const QStringList before = Items(w->Lb_Ausgabe);
+  const QStringList before = ListTexts(w->Lb_Ausgabe);
   ASSERT_FALSE(before.isEmpty());
   for (const auto& [from, shown] : {std::pair{"", "."}, {"-", "-."}, {"-.", "-."}}) {
     SCOPED_TRACE(from);
@@ -324,7 +313,7 @@ TEST_F(IntegralWindowTest, AFieldWithoutANumberStopsBeforeAnythingIsEmptied) {
     ASSERT_EQ(messages_.Texts().size(), 1);
     EXPECT_EQ(messages_.Texts()[0], QString("'%1' is not a valid floating point value").arg(shown));
     EXPECT_EQ(StripBlanks(w->Ed_Von->Text()), shown);
-    EXPECT_EQ(Items(w->Lb_Ausgabe), before);
+    EXPECT_EQ(ListTexts(w->Lb_Ausgabe), before);
     EXPECT_FALSE(w->Busy());
   }
 }
@@ -332,8 +321,8 @@ TEST_F(IntegralWindowTest, AFieldWithoutANumberStopsBeforeAnythingIsEmptied) {
 TEST_F(IntegralWindowTest, AKeyDuringTheCalculationStopsIt) {
   TForm90* w = Open();
   Limits("0", "1");
-  Type(w->Ed_Oben, "SIN(X)+2");
-  Type(w->Ed_Unten, "X^2");
+  ClearAndType(w->Ed_Oben, "SIN(X)+2");
+  ClearAndType(w->Ed_Unten, "X^2");
   w->Scr_Bar_Int->setValue(20000);
   EXPECT_EQ(w->Lbl_Anz->text(), "20000");
   int polls = 0;
@@ -347,7 +336,7 @@ TEST_F(IntegralWindowTest, AKeyDuringTheCalculationStopsIt) {
   Calculate();
   EXPECT_TRUE(busyMeanwhile);
   EXPECT_EQ(polls, 1);
-  EXPECT_EQ(Items(w->Lb_Ausgabe), QStringList({" Calculation aborted"}));
+  EXPECT_EQ(ListTexts(w->Lb_Ausgabe), QStringList({" Calculation aborted"}));
   EXPECT_FALSE(w->Busy());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(w->isVisible());
@@ -356,14 +345,14 @@ TEST_F(IntegralWindowTest, AKeyDuringTheCalculationStopsIt) {
 TEST_F(IntegralWindowTest, EscapeDuringTheCalculationStopsItButDoesNotClose) {
   TForm90* w = Open();
   Limits("0", "1");
-  Type(w->Ed_Oben, "X");
+  ClearAndType(w->Ed_Oben, "X");
   SetIntegralPollHook([] {
     QCoreApplication::postEvent(Form90->Ed_Oben, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
   });
   Calculate();
   ASSERT_TRUE(Form90);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_EQ(Items(w->Lb_Ausgabe), QStringList({" Calculation aborted"}));
+  EXPECT_EQ(ListTexts(w->Lb_Ausgabe), QStringList({" Calculation aborted"}));
   SetIntegralPollHook({});
   QTest::keyClick(w->Ed_Oben, Qt::Key_Escape);
   EXPECT_FALSE(w->isVisible());
@@ -372,7 +361,7 @@ TEST_F(IntegralWindowTest, EscapeDuringTheCalculationStopsItButDoesNotClose) {
 TEST_F(IntegralWindowTest, CloseDuringTheCalculationStopsItFirst) {
   TForm90* w = Open();
   Limits("0", "1");
-  Type(w->Ed_Oben, "X");
+  ClearAndType(w->Ed_Oben, "X");
   SetIntegralPollHook([] { Form90->Item("Beenden1")->trigger(); });
   const QPointer<TForm90> watched(w);
   Calculate();
@@ -384,24 +373,24 @@ TEST_F(IntegralWindowTest, CloseDuringTheCalculationStopsItFirst) {
 TEST_F(IntegralWindowTest, SavedFormulasByForm) {
   Put("Formulas/fornorm.fxx", "SIN(X)\r\nCOS(K)\r\nW^2\r\nX*Y\r\nP*X\r\nPI*X\r\n2+3\r\n");
   TForm90* w = Open();
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"SIN(X)", "PI*X", "2+3"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"SIN(X)", "PI*X", "2+3"}));
   delete w;
   w = Open(2);
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"COS(K)", "2+3"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"COS(K)", "2+3"}));
 }
 
 TEST_F(IntegralWindowTest, SavingInPolarFormWritesTheFileOnly) {
   Put("Formulas/fornorm.fxx", "");
   TForm90* w = Open();
-  Type(w->Ed_Oben, "SIN(X)");
+  ClearAndType(w->Ed_Oben, "SIN(X)");
   w->Item("M_Polar1")->trigger();
   EXPECT_EQ(SavedLines(), QStringList({"SIN(W)"}));
-  EXPECT_TRUE(Items(w->Lb_Formeln).isEmpty());
+  EXPECT_TRUE(ListTexts(w->Lb_Formeln).isEmpty());
   w->Item("M_Polar2")->trigger();
   EXPECT_EQ(messages_.Indices(), QList<int>({75}));
   EXPECT_EQ(SavedLines(), QStringList({"SIN(W)"}));
   w->Item("M_Normal1")->trigger();
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"SIN(X)"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"SIN(X)"}));
   EXPECT_EQ(w->Lb_Formeln->currentRow(), 0);
   // The second field chosen and empty: nothing is saved.
   messages_.Clear();
@@ -414,14 +403,14 @@ TEST_F(IntegralWindowTest, SavingInPolarFormWritesTheFileOnly) {
 TEST_F(IntegralWindowTest, SavingInParametricFormIsFoundWithKInTheListing) {
   Put("Formulas/fornorm.fxx", "");
   TForm90* w = Open();
-  Type(w->Ed_Oben, "X^2");
+  ClearAndType(w->Ed_Oben, "X^2");
   w->Item("M_Param1")->trigger();
   EXPECT_EQ(SavedLines(), QStringList({"K^2"}));
   EXPECT_TRUE(w->Item("M_Alle")->isEnabled());
   QStringList listed;
   testing_support::ScopedModalHook hook([&](QWidget* shown) {
     if (auto* listing = qobject_cast<TForm14*>(shown)) {
-      listed = Items(listing->Lb_Formeln);
+      listed = ListTexts(listing->Lb_Formeln);
       listing->close();
     }
   });
@@ -435,10 +424,10 @@ TEST_F(IntegralWindowTest, AFailedWriteLeavesTheListAlone) {
   ASSERT_TRUE(QDir().mkpath(Home("Formulas/fornorm.fxx")));
   TForm90* w = Open();
   messages_.Clear();
-  Type(w->Ed_Oben, "SIN(X)");
+  ClearAndType(w->Ed_Oben, "SIN(X)");
   w->Item("M_Normal1")->trigger();
   ASSERT_FALSE(messages_.Texts().isEmpty());
-  EXPECT_TRUE(Items(w->Lb_Formeln).isEmpty());
+  EXPECT_TRUE(ListTexts(w->Lb_Formeln).isEmpty());
 }
 
 TEST_F(IntegralWindowTest, UsingAndDeletingASavedFormula) {
@@ -450,14 +439,14 @@ TEST_F(IntegralWindowTest, UsingAndDeletingASavedFormula) {
   EXPECT_EQ(w->Ed_Unten->text(), "X^3");
   w->Item("M_Loeschen")->trigger();
   EXPECT_EQ(messages_.Indices(), QList<int>({10}));
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"SIN(X)"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"SIN(X)"}));
   EXPECT_EQ(SavedLines(), QStringList({"SIN(X)"}));
 }
 
 TEST_F(IntegralWindowTest, FunctionValuesOpenTheDialogWithTheChosenFunction) {
   TForm90* w = Open();
-  Type(w->Ed_Oben, "X^2");
-  Type(w->Ed_Unten, "2*X");
+  ClearAndType(w->Ed_Oben, "X^2");
+  ClearAndType(w->Ed_Unten, "2*X");
   struct Case {
     const char* item;
     quint8 kind;
@@ -509,7 +498,7 @@ TEST_F(IntegralWindowTest, TheParametricFunctionValuesWaitForTheirDialog) {
     w->Item("M_Funk1")->trigger();
     EXPECT_EQ(messages_.Indices(), QList<int>({74}));
     EXPECT_TRUE(messages_.Texts()[0].contains("Function x = f(k)"));
-    Type(w->Ed_Unten, "3*COS(K)");
+    ClearAndType(w->Ed_Unten, "3*COS(K)");
     w->Item("M_Funk1")->trigger();
   }
   EXPECT_EQ(shown, 1);
@@ -531,14 +520,14 @@ TEST_F(IntegralWindowTest, ResultsReport) {
   ASSERT_EQ(docs.size(), 1u);
   ASSERT_TRUE(docs[0].pages.at(0).Find("QRLabel1"));
   EXPECT_EQ(docs[0].pages.at(0).Find("QRLabel1")->text, "Integrals");
-  EXPECT_TRUE(Cells(docs[0].pages.at(0), "QRLabel2").isEmpty());
+  EXPECT_TRUE(ItemTexts(docs[0].pages.at(0), "QRLabel2").isEmpty());
 
   Limits("0", "1");
-  Type(w->Ed_Oben, "X");
+  ClearAndType(w->Ed_Oben, "X");
   Calculate();
   docs = Preview([w] { w->Item("Drucken1")->trigger(); });
   ASSERT_EQ(docs.size(), 1u);
-  const QStringList rows = Cells(docs[0].pages.at(0), "QRLabel2");
+  const QStringList rows = ItemTexts(docs[0].pages.at(0), "QRLabel2");
   ASSERT_GE(rows.size(), 6);
   EXPECT_EQ(rows[0], " ");
   EXPECT_EQ(rows[1], "  f(x) = X");
@@ -546,12 +535,12 @@ TEST_F(IntegralWindowTest, ResultsReport) {
   EXPECT_EQ(rows[6], "  Vol. of rotation around x-axis V(x): 1.047");
 
   // Both fields given in the polar form: the result lines without heading lines.
-  Type(w->Ed_Unten, "X^2");
+  ClearAndType(w->Ed_Unten, "X^2");
   Calculate();
   IntegralFunctionForm = 3;
   docs = Preview([w] { w->Item("Drucken1")->trigger(); });
   ASSERT_EQ(docs.size(), 1u);
-  const QStringList polar = Cells(docs[0].pages.at(0), "QRLabel2");
+  const QStringList polar = ItemTexts(docs[0].pages.at(0), "QRLabel2");
   ASSERT_FALSE(polar.isEmpty());
   EXPECT_EQ(polar[0], "  Integration from x1 = 0.000 to x2 = 1.000");
 }
@@ -569,7 +558,7 @@ TEST_F(IntegralWindowTest, FormulaReportTitleFollowsTheForm) {
     const ReportPage& page = docs[0].pages.at(0);
     ASSERT_TRUE(page.Find("QRLabel1"));
     EXPECT_EQ(page.Find("QRLabel1")->text, titles[form - 1]);
-    EXPECT_EQ(Cells(page, "QRLabel2"), QStringList({" 2+3"}));
+    EXPECT_EQ(ItemTexts(page, "QRLabel2"), QStringList({" 2+3"}));
   }
 }
 

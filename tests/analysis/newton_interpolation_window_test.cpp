@@ -38,6 +38,7 @@
 #include "reports/print_modes.h"
 #include "reports/report_engine.h"
 #include "reports/table_reports.h"
+#include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/painter_checks.h"
@@ -46,54 +47,36 @@
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace interpolation_window {
 namespace {
 
+using testing_support::ClickOption;
 using testing_support::ClickThroughWindow;
+using testing_support::CurvePixel;
+using testing_support::ItemTexts;
+using testing_support::ListTexts;
+using testing_support::TypeAtCaret;
+using testing_support::WhileGraphShown;
 
-// Radio buttons and check boxes take a click on their indicator or text, not beyond it.
-void ClickOption(QWidget* option) { ClickThroughWindow(option, QPoint(8, option->height() / 2)); }
-
-// Where the painter puts the world point on the paint box surface.
-QPoint CurvePixel(double x, double y) {
-  return PaintBox2Origin() + QPoint(int(std::nearbyint(x / ScaleX + OriginX)),
-                                    int(std::nearbyint(OriginY - y / ScaleY)) + ScreenOffsetY);
-}
-
-QStringList Rows(const QListWidget* list) {
-  QStringList rows;
-  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-  return rows;
-}
-
-class InterpolationWindowTest : public testing_support::ProgramFolderTest {
+class InterpolationWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  InterpolationWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
+    GraphTopicWindowTest::SetUp();
     BuildMessageCatalogue();
-    DecimalComma = false;
-    ScalingType = 3;
-    GraphSteps() = {};
     RegisterAnalysisCommands({}, {});
+    CloseAfterTest(Form86);
   }
   void TearDown() override {
     AnalysisPollHook() = {};
-    if (Form2) delete Form2.data();
-    if (Form86) delete Form86.data();
-    if (Form21) delete Form21.data();
-    if (HelpWindow()) delete HelpWindow();
-    testing_support::DeletePendingWindows();
-    GraphSteps() = {};
+    GraphTopicWindowTest::TearDown();
     ExampleRunning = 0;
     ShowGraphText = 0;
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   static TForm86* Open() {
@@ -103,41 +86,16 @@ class InterpolationWindowTest : public testing_support::ProgramFolderTest {
     QCoreApplication::processEvents();
     return Form86.data();
   }
-  static void Type(MaskEdit* field, const QString& text) {
-    ClickThroughWindow(field);
-    QTest::keyClicks(field, text);
-  }
   // Types the pairs (x, y), pair 0 first, after choosing their number with the arrows.
   static void TypePairs(const std::vector<std::pair<const char*, const char*>>& pairs) {
     Form86->Sp_Anz->setValue(int(pairs.size()));
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-      Type(Form86->Ed_X(int(i)), QString::fromLatin1(pairs[i].first));
-      Type(Form86->Ed_Y(int(i)), QString::fromLatin1(pairs[i].second));
+      TypeAtCaret(Form86->Ed_X(int(i)), QString::fromLatin1(pairs[i].first));
+      TypeAtCaret(Form86->Ed_Y(int(i)), QString::fromLatin1(pairs[i].second));
     }
   }
-  // Runs `press`; `during` runs while the graph window is shown. Returns how often it was shown.
-  static int WhileGraphShown(const std::function<void()>& press, const std::function<void()>& during = {}) {
-    int shown = 0;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data()) return;
-      ++shown;
-      if (during) during();
-    });
-    press();
-    return shown;
-  }
   static std::vector<ReportDocument> Preview(const char* item) {
-    std::vector<ReportDocument> documents;
-    testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
-    Form86->Item(QString::fromLatin1(item))->trigger();
-    testing_support::DeletePendingWindows();
-    return documents;
-  }
-  static QStringList CellTexts(const ReportPage& page, const char* item) {
-    QStringList texts;
-    for (const PlacedText& t : page.texts)
-      if (t.itemName == QLatin1String(item)) texts << t.text;
-    return texts;
+    return testing_support::PreviewedDocuments(Form86->Item(QString::fromLatin1(item)));
   }
 
   testing_support::MessageRecorder messages_;
@@ -183,8 +141,8 @@ TEST_F(InterpolationWindowTest, TheNumericExamplesShowTheirCoefficients) {
   EXPECT_EQ(Form86->Sp_Anz->value(), 4);
   EXPECT_TRUE(Form86->Chb_Stellen->isChecked());
   EXPECT_TRUE(Form86->Chb_Pkt->isChecked());
-  EXPECT_EQ(Rows(Form86->Lb_Nullstellen).size(), 3);
-  EXPECT_FALSE(Rows(Form86->Lb_Hochpunkte).isEmpty());
+  EXPECT_EQ(ListTexts(Form86->Lb_Nullstellen).size(), 3);
+  EXPECT_FALSE(ListTexts(Form86->Lb_Hochpunkte).isEmpty());
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
@@ -211,7 +169,7 @@ TEST_F(InterpolationWindowTest, TheCountStopsAtSixAndEqualAbscissasHaveNoResult)
   EXPECT_EQ(Form86->PairCount, 6);
   EXPECT_TRUE(Form86->Ed_X(5)->isEnabled());
 
-  Type(Form86->Ed_X(5), "7");
+  TypeAtCaret(Form86->Ed_X(5), "7");
   TypePairs({{"1", "2"}, {"3", "5"}, {"1", "4"}});
   EXPECT_FALSE(Form86->Ed_X(5)->isEnabled());
   EXPECT_EQ(NumberFromText(Form86->Ed_X(5)->Text()).value_or(0), 7) << "a disabled pair keeps its text";
@@ -219,7 +177,7 @@ TEST_F(InterpolationWindowTest, TheCountStopsAtSixAndEqualAbscissasHaveNoResult)
   EXPECT_EQ(Form86->MemoLines(), QStringList{"None exactly result !"});
   EXPECT_EQ(messages_.Indices(), QList<int>{104});
   EXPECT_FALSE(Form86->Btn_Graph->isEnabled());
-  EXPECT_TRUE(Rows(Form86->Lb_Nullstellen).isEmpty());
+  EXPECT_TRUE(ListTexts(Form86->Lb_Nullstellen).isEmpty());
   EXPECT_TRUE(Form86->Lbl_Funktion->text().isEmpty());
   EXPECT_EQ(WhileGraphShown([] { Form86->Btn_GraphClick(); }), 0) << "the graph recalculates and fails";
 }
@@ -236,8 +194,8 @@ TEST_F(InterpolationWindowTest, AnEmptyRangeShowsThePolynomialAndAClearMessage) 
   EXPECT_EQ(Form86->MemoLines(), QStringList{"-0.28571*X^2-0.14286*X+4.42857"});
   ASSERT_EQ(messages_.Texts().size(), 1);
   EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
-  EXPECT_TRUE(Rows(Form86->Lb_Nullstellen).isEmpty());
-  EXPECT_TRUE(Rows(Form86->Lb_Hochpunkte).isEmpty());
+  EXPECT_TRUE(ListTexts(Form86->Lb_Nullstellen).isEmpty());
+  EXPECT_TRUE(ListTexts(Form86->Lb_Hochpunkte).isEmpty());
   EXPECT_EQ(WhileGraphShown([] { Form86->Btn_GraphClick(); }), 0);
 }
 
@@ -259,8 +217,8 @@ TEST_F(InterpolationWindowTest, EscapeStopsALongAnalysisAndKeepsTheWindowOpen) {
   EXPECT_TRUE(runningSeen);
   EXPECT_EQ(polls, 2);
   EXPECT_FALSE(Form86->AnalysisRunning());
-  EXPECT_TRUE(Rows(Form86->Lb_Nullstellen).isEmpty()) << "no 'None' line after a stopped run";
-  EXPECT_TRUE(Rows(Form86->Lb_Wendepunkte).isEmpty());
+  EXPECT_TRUE(ListTexts(Form86->Lb_Nullstellen).isEmpty()) << "no 'None' line after a stopped run";
+  EXPECT_TRUE(ListTexts(Form86->Lb_Wendepunkte).isEmpty());
   // Graph calculates again; Escape during that run opens no graph.
   AnalysisPollHook() = [&] { QTest::keyClick(Form86->windowHandle(), Qt::Key_Escape); };
   EXPECT_EQ(WhileGraphShown([] { Form86->Btn_GraphClick(); }), 0) << "a stopped run opens no graph";
@@ -363,7 +321,7 @@ TEST_F(InterpolationWindowTest, ThePreviewsPrintThePairsAndTheAnalysis) {
   EXPECT_EQ(page.Find("QRLabel1")->text, "Newton interpolation");
   EXPECT_EQ(page.Find("QRLabel31")->text, "Data pairs:");
   EXPECT_EQ(page.Find("QRLabel6")->text, "X-value");
-  QStringList xs = CellTexts(page, "QRLabel2");
+  QStringList xs = ItemTexts(page, "QRLabel2");
   ASSERT_EQ(xs.size(), 6 + memo.size());
   EXPECT_EQ(xs[0].trimmed(), "-1.000");
   EXPECT_EQ(xs[4].trimmed(), "");
@@ -392,10 +350,10 @@ TEST_F(InterpolationWindowTest, ThePreviewsPrintThePairsAndTheAnalysis) {
   EXPECT_GE(firstCell - analysis.Find("QRLabel31")->rect.top(), 220 - 56);
   const qsizetype rows = std::max({Form86->Lb_Nullstellen->count(), Form86->Lb_Hochpunkte->count(),
                                    Form86->Lb_Wendepunkte->count()});
-  EXPECT_EQ(CellTexts(analysis, "QRLabel2").size(), rows);
-  EXPECT_EQ(CellTexts(analysis, "QRLabel4").size(), rows);
-  EXPECT_EQ(CellTexts(analysis, "QRLabel5").size(), rows);
-  EXPECT_EQ(CellTexts(analysis, "QRLabel2").value(0), " " + Form86->Lb_Nullstellen->item(0)->text().trimmed());
+  EXPECT_EQ(ItemTexts(analysis, "QRLabel2").size(), rows);
+  EXPECT_EQ(ItemTexts(analysis, "QRLabel4").size(), rows);
+  EXPECT_EQ(ItemTexts(analysis, "QRLabel5").size(), rows);
+  EXPECT_EQ(ItemTexts(analysis, "QRLabel2").value(0), " " + Form86->Lb_Nullstellen->item(0)->text().trimmed());
 }
 
 TEST_F(InterpolationWindowTest, LayoutItemsRunTheFirstGraphicExampleAndTheSectionComesBack) {

@@ -53,6 +53,8 @@ namespace kv {
 namespace {
 
 using testing_support::ClickThroughWindow;
+using testing_support::CurvePixel;
+using testing_support::TypeAtCaret;
 
 struct ParabolaHandOver {
   int shown = 0;
@@ -91,14 +93,9 @@ class ParabolaWindowTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(Form80);
     return Form80.data();
   }
-  // Clicks into the field and types, as the user does.
-  static void Type(MaskEdit* field, const QString& text) {
-    ClickThroughWindow(field);
-    QTest::keyClicks(field, text);
-  }
   static void TypeAll(const std::array<const char*, 6>& texts) {
     const QList<MaskEdit*> fields = Form80->AllFields();
-    for (int i = 0; i < 6; ++i) Type(fields[i], QString::fromLatin1(texts[std::size_t(i)]));
+    for (int i = 0; i < 6; ++i) TypeAtCaret(fields[i], QString::fromLatin1(texts[std::size_t(i)]));
   }
   // A click on the box of a check box.
   static void ClickBox(QCheckBox* box) { ClickThroughWindow(box, QPoint(7, box->height() / 2)); }
@@ -121,11 +118,6 @@ class ParabolaWindowTest : public testing_support::ProgramFolderTest {
 
   testing_support::MessageRecorder messages_{MrOk};
 };
-
-QPoint ParabolaMarkPixel(double x, double y) {
-  return PaintBox2Origin() +
-         QPoint(int(std::nearbyint(x / ScaleX + OriginX)), int(std::nearbyint(OriginY - y / ScaleY)) + ScreenOffsetY);
-}
 
 // ---- Calculate and Graph -----------------------------------------------------------------------------------
 
@@ -230,13 +222,13 @@ TEST_F(ParabolaWindowTest, TheFormsGiveTheCoefficientsAndChangeOnlyTheirGroup) {
   EXPECT_FALSE(w->findChild<QLabel*>("Label3")->isHidden());   // "("
   EXPECT_TRUE(w->findChild<QLabel*>("Label36")->isHidden());   // the general form's "X"
   EXPECT_FALSE(w->findChild<QLabel*>("Label37")->isHidden());  // the plus sign stays
-  Type(w->Ed_B_1, "2");
-  Type(w->Ed_C_1, "-3");
-  Type(w->Ed_A_2, "7");  // typed while the general form shows it; the normal form does not read it
+  TypeAtCaret(w->Ed_B_1, "2");
+  TypeAtCaret(w->Ed_C_1, "-3");
+  TypeAtCaret(w->Ed_A_2, "7");  // typed while the general form shows it; the normal form does not read it
   ClickThroughWindow(w->Rb_5);
   EXPECT_EQ(w->GroupBox4->title(), "Quadratic equation of form Y = x^2+p*x+q");
   EXPECT_TRUE(w->Ed_A_2->isHidden());
-  Type(w->Ed_B_2, "3");
+  TypeAtCaret(w->Ed_B_2, "3");
   ClickThroughWindow(w->Rb_4);
   ClickThroughWindow(w->Rb_5);
   // Switching function 2 leaves function 1's labels as they were.
@@ -406,13 +398,13 @@ TEST_F(ParabolaWindowTest, OnePointIsMarkedIPAndTheZerosZ) {
   const ParabolaHandOver h = PressGraph([&] {
     QFont bold = GraphCanvas().Font;
     bold.setBold(true);
-    const QPoint p = ParabolaMarkPixel(-1, 2);
+    const QPoint p = CurvePixel(-1, 2);
     EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, QRect(p.x() - 3, p.y() - 3, 7, 7), clRed), 6);
     const QRect label(p.x() - 5, p.y() + 1, 8, 8);
     EXPECT_TRUE(testing_support::ShowsText(PaintBoxSurface, label, "IP", bold, clRed, GraphBackColor));
     EXPECT_FALSE(testing_support::ShowsText(PaintBoxSurface, label, "IP 1", bold, clRed, GraphBackColor));
     for (double x : {1.0, 0.0}) {
-      const QPoint z = ParabolaMarkPixel(x, 0);
+      const QPoint z = CurvePixel(x, 0);
       EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, QRect(z.x() - 3, z.y() - 3, 7, 7), clGreen), 6) << x;
       // At 0 the curve runs down through the label.
       if (x == 1.0) {

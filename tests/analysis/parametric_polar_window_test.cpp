@@ -38,6 +38,7 @@
 #include "plotting/value_tables_window.h"
 #include "reports/report_engine.h"
 #include "reports/table_reports.h"
+#include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -50,7 +51,9 @@
 namespace kv {
 namespace {
 
+using testing_support::ClearAndType;
 using testing_support::ClickThroughWindow;
+using testing_support::ListTexts;
 
 struct HandedOver {
   int shown = 0;
@@ -87,11 +90,6 @@ class CurveFormsWindowTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(Form20);
     return Form20.data();
   }
-  static void Type(QLineEdit* field, const QString& text) {
-    ClickThroughWindow(field);
-    field->clear();
-    QTest::keyClicks(field, text);
-  }
   // Presses "&Graph"; records what the graph window was handed.
   static HandedOver PressGraph() {
     HandedOver h;
@@ -106,11 +104,6 @@ class CurveFormsWindowTest : public testing_support::ProgramFolderTest {
     });
     ClickThroughWindow(Form20->Btn_Darstellen);
     return h;
-  }
-  static QStringList Items(const QListWidget* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) items << box->item(i)->text();
-    return items;
   }
 
   testing_support::MessageRecorder messages_{MrYes};
@@ -132,8 +125,8 @@ TEST_F(CurveFormsWindowTest, ParametricTermsAndSlotsAreHandedOver) {
   TForm20* w = Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
-    Type(w->Ed_X, c.x);
-    Type(w->Ed_Y, c.y);
+    ClearAndType(w->Ed_X, c.x);
+    ClearAndType(w->Ed_Y, c.y);
     w->Chb_Funktion->setChecked(c.curve);
     w->Chb_Ableit->setChecked(c.derivative);
     const HandedOver h = PressGraph();
@@ -153,7 +146,7 @@ TEST_F(CurveFormsWindowTest, ParametricTermsAndSlotsAreHandedOver) {
 TEST_F(CurveFormsWindowTest, PolarFormulaIsOneBracketedTermInK) {
   TForm20* w = Open();
   EXPECT_EQ(w->Chb_Einzel->text(), "Mark at position k =");
-  Type(w->Ed_Polar, "20*COS(W)*SIN(W+PI)");
+  ClearAndType(w->Ed_Polar, "20*COS(W)*SIN(W+PI)");
   EXPECT_TRUE(w->Rb_Polar->isChecked());
   EXPECT_EQ(w->Chb_Einzel->text(), "Text at position w =");
   EXPECT_EQ(w->Label3->text(), "                Angle from w =");
@@ -164,18 +157,18 @@ TEST_F(CurveFormsWindowTest, PolarFormulaIsOneBracketedTermInK) {
 
 TEST_F(CurveFormsWindowTest, WrongInputIsRefusedWithoutTheGraphWindow) {
   TForm20* w = Open();
-  Type(w->Ed_Polar, "2*K");
+  ClearAndType(w->Ed_Polar, "2*K");
   HandedOver h = PressGraph();
   EXPECT_EQ(h.shown, 0);
   ASSERT_EQ(messages_.Indices(), QList<int>({74}));
   EXPECT_TRUE(messages_.Texts()[0].contains("Function f(w) is defined incorrectly  !"))
       << messages_.Texts()[0].toStdString();
   messages_.Clear();
-  Type(w->Ed_Polar, "");
+  ClearAndType(w->Ed_Polar, "");
   EXPECT_EQ(PressGraph().shown, 0);
   EXPECT_EQ(messages_.Indices(), QList<int>({76}));
   messages_.Clear();
-  Type(w->Ed_X, "SIN(K)");
+  ClearAndType(w->Ed_X, "SIN(K)");
   w->Ed_Von->SetText(QStringLiteral(" . "));
   h = PressGraph();
   EXPECT_EQ(h.shown, 0);
@@ -187,8 +180,8 @@ TEST_F(CurveFormsWindowTest, WrongInputIsRefusedWithoutTheGraphWindow) {
 // A range field emptied or left with a sign: the graph button names it and selects it for typing over.
 TEST_F(CurveFormsWindowTest, ARangeFieldWithoutANumberIsSelectedAndNothingIsDrawn) {
   TForm20* w = Open();
-  Type(w->Ed_X, "SIN(K)");
-  Type(w->Ed_Y, "COS(K)");
+  ClearAndType(w->Ed_X, "SIN(K)");
+  ClearAndType(w->Ed_Y, "COS(K)");
   for (MaskEdit* field : {w->Ed_Von, w->Ed_Bis}) {
     for (const char* typed : {"", "-"}) {
       SCOPED_TRACE(field->objectName().toStdString() + " " + typed);
@@ -235,14 +228,14 @@ TEST_F(CurveFormsWindowTest, LabelingNeedsTheRangeOfPi) {
 
 TEST_F(CurveFormsWindowTest, SaveCommandsTurnTheLettersAndRefuseDuplicates) {
   TForm20* w = Open();
-  Type(w->Ed_X, "SIN(K)");
+  ClearAndType(w->Ed_X, "SIN(K)");
   w->Item("M_Param1")->trigger();
   QStringList lines;
   ASSERT_TRUE(LoadTextLinesQuiet(SavedFormulaFile(), lines));
   EXPECT_TRUE(lines.contains("SIN(X)"));
-  EXPECT_FALSE(Items(w->Lb_Formeln).contains("SIN(X)"));
+  EXPECT_FALSE(ListTexts(w->Lb_Formeln).contains("SIN(X)"));
   w->Item("M_Normal1")->trigger();
-  EXPECT_TRUE(Items(w->Lb_Formeln).contains("SIN(K)"));
+  EXPECT_TRUE(ListTexts(w->Lb_Formeln).contains("SIN(K)"));
   EXPECT_TRUE(messages_.Requests().isEmpty());
   w->Item("M_Normal1")->trigger();
   EXPECT_EQ(messages_.Indices(), QList<int>({75}));
@@ -257,26 +250,26 @@ TEST_F(CurveFormsWindowTest, SaveThatCannotWriteKeepsTheList) {
   TForm20* w = Open();
   QFile::remove(SavedFormulaFile());
   ASSERT_TRUE(QDir().mkpath(SavedFormulaFile()));
-  Type(w->Ed_X, "SIN(K)");
+  ClearAndType(w->Ed_X, "SIN(K)");
   w->Item("M_Normal1")->trigger();
   ASSERT_EQ(messages_.Texts().size(), 1);
   EXPECT_EQ(messages_.Texts()[0], FormulaFileWriteFailedText(SavedFormulaFile()));
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"TAN(K)"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"TAN(K)"}));
 }
 
 TEST_F(CurveFormsWindowTest, ExampleLibraryIsShownWithoutFormulaMenu) {
   Put("Examples/fornorm.bsb", "SIN(K)\r\nCOS(W)\r\nX^2\r\n");
   Put("Formulas/fornorm.fxx", "TAN(K)\r\n");
   TForm20* w = Open();
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"TAN(K)"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"TAN(K)"}));
   w->Item("BspBib_Laden")->trigger();
   EXPECT_EQ(messages_.Indices(), QList<int>({160}));
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"SIN(K)"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"SIN(K)"}));
   EXPECT_FALSE(w->Formel1->menuAction()->isEnabled());
   w->Pop_LoeschenPopup();
   EXPECT_FALSE(w->Item("Formelloeschen2")->isVisible());
   ClickThroughWindow(w->Rb_Polar);
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"COS(W)"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"COS(W)"}));
   EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("TAN(K)\r\n"));
 }
 
@@ -287,7 +280,7 @@ TEST_F(CurveFormsWindowTest, MissingLibraryKeepsTheSavedFormulas) {
   w->Item("BspBib_Speichern")->trigger();
   EXPECT_EQ(messages_.Indices().size(), 2);  // the warning, then that the library is missing
   EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("TAN(K)\r\n"));
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"TAN(K)"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"TAN(K)"}));
 }
 
 TEST_F(CurveFormsWindowTest, FunctionalProcessExcludesTheDerivativeAndExamplesClearIt) {
@@ -418,8 +411,8 @@ TEST_F(CurveFormsWindowTest, SecondLayoutRunsThePolarShowcaseAndTheSectionComesB
 
 TEST_F(CurveFormsWindowTest, LegendNamesTheCurveAndItsDerivative) {
   TForm20* w = Open();
-  Type(w->Ed_X, "SIN(K)");
-  Type(w->Ed_Y, "COS(K)");
+  ClearAndType(w->Ed_X, "SIN(K)");
+  ClearAndType(w->Ed_Y, "COS(K)");
   w->Chb_Funktion->setChecked(true);
   w->Chb_Ableit->setChecked(true);
   SlotNumbers = {QStringLiteral("0"), QStringLiteral("1")};

@@ -39,6 +39,7 @@
 #include "reports/print_modes.h"
 #include "reports/report_engine.h"
 #include "reports/table_reports.h"
+#include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/painter_checks.h"
@@ -47,54 +48,35 @@
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace polynomials_window {
 namespace {
 
+using testing_support::ClickOption;
 using testing_support::ClickThroughWindow;
+using testing_support::CurvePixel;
+using testing_support::ListTexts;
+using testing_support::TypeAtCaret;
+using testing_support::WhileGraphShown;
 
-// Radio buttons and check boxes take a click on their indicator or text, not beyond it.
-void ClickOption(QWidget* option) { ClickThroughWindow(option, QPoint(8, option->height() / 2)); }
-
-// Where the painter puts the world point on the paint box surface.
-QPoint CurvePixel(double x, double y) {
-  return PaintBox2Origin() + QPoint(int(std::nearbyint(x / ScaleX + OriginX)),
-                                    int(std::nearbyint(OriginY - y / ScaleY)) + ScreenOffsetY);
-}
-
-QStringList Rows(const QListWidget* list) {
-  QStringList rows;
-  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-  return rows;
-}
-
-class PolynomialsWindowTest : public testing_support::ProgramFolderTest {
+class PolynomialsWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  PolynomialsWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
+    GraphTopicWindowTest::SetUp();
     BuildMessageCatalogue();
-    DecimalComma = false;
-    ScalingType = 3;
-    GraphSteps() = {};
     RegisterAnalysisCommands({}, {});
+    CloseAfterTest(Form297);
   }
   void TearDown() override {
     AnalysisPollHook() = {};
-    if (Form2) delete Form2.data();
-    if (Form297) delete Form297.data();
-    if (Form21) delete Form21.data();
-    if (HelpWindow()) delete HelpWindow();
-    testing_support::DeletePendingWindows();
-    GraphSteps() = {};
+    GraphTopicWindowTest::TearDown();
     ExampleRunning = 0;
     ShowGraphText = 0;
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   static TForm297* Open() {
@@ -103,10 +85,6 @@ class PolynomialsWindowTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(Form297);
     QCoreApplication::processEvents();
     return Form297.data();
-  }
-  static void Type(MaskEdit* field, const QString& text) {
-    ClickThroughWindow(field);
-    QTest::keyClicks(field, text);
   }
   // Sets the order with the arrows' value and types the rows: type button, x, value.
   struct RowInput {
@@ -119,8 +97,8 @@ class PolynomialsWindowTest : public testing_support::ProgramFolderTest {
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const int k = int(i) + 1;
       ClickOption(Form297->RadioButton(4 * k - 3 + rows[i].type));
-      if (rows[i].type != 3) Type(Form297->Ed(2 * k - 1), QString::fromLatin1(rows[i].x));
-      Type(Form297->Ed(2 * k), QString::fromLatin1(rows[i].y));
+      if (rows[i].type != 3) TypeAtCaret(Form297->Ed(2 * k - 1), QString::fromLatin1(rows[i].x));
+      TypeAtCaret(Form297->Ed(2 * k), QString::fromLatin1(rows[i].y));
     }
   }
   static QStringList CoefficientTexts() {
@@ -128,16 +106,6 @@ class PolynomialsWindowTest : public testing_support::ProgramFolderTest {
     for (int n = 1; n <= 6; ++n)
       if (!Form297->Lbl_Koeff(n)->isHidden()) texts << Form297->Lbl_Koeff(n)->text();
     return texts;
-  }
-  static int WhileGraphShown(const std::function<void()>& press, const std::function<void()>& during = {}) {
-    int shown = 0;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data()) return;
-      ++shown;
-      if (during) during();
-    });
-    press();
-    return shown;
   }
 
   testing_support::MessageRecorder messages_;
@@ -175,7 +143,7 @@ TEST_F(PolynomialsWindowTest, TheExamplesDetermineTheirCoefficients) {
   Form297->Item("Beispiel1")->trigger();
   EXPECT_EQ(CoefficientTexts(), (QStringList{"a = 0.5", "b = -2.83333", "c = 4.33333", "d = 0"}));
   EXPECT_EQ(Form297->Lbl_Funktion->text(), "0.5*X^3-2.83333*X^2+4.33333*X+0");
-  EXPECT_FALSE(Rows(Form297->Lb_Nullstellen).isEmpty());
+  EXPECT_FALSE(ListTexts(Form297->Lb_Nullstellen).isEmpty());
   EXPECT_TRUE(Form297->Chb_Beding->isChecked());
   Form297->Item("Beispiel3")->trigger();
   EXPECT_EQ(Form297->Spin_Grad->value(), 4);
@@ -196,8 +164,8 @@ TEST_F(PolynomialsWindowTest, ASecondDerivativeAtOrderOneIsRefused) {
   EXPECT_EQ(messages_.Requests().value(0).type, MsgError);
   EXPECT_TRUE(Form297->Lbl_Funktion->text().isEmpty());
   EXPECT_TRUE(CoefficientTexts().isEmpty());
-  EXPECT_TRUE(Rows(Form297->Lb_Nullstellen).isEmpty());
-  EXPECT_TRUE(Rows(Form297->Lb_Wendepunkte).isEmpty());
+  EXPECT_TRUE(ListTexts(Form297->Lb_Nullstellen).isEmpty());
+  EXPECT_TRUE(ListTexts(Form297->Lb_Wendepunkte).isEmpty());
   EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form297->Btn_Graph); }), 0);
 }
 
@@ -217,8 +185,8 @@ TEST_F(PolynomialsWindowTest, ACoefficientConditionInRowSixFixesTheConstant) {
 
 TEST_F(PolynomialsWindowTest, LoweringAndRaisingTheOrderKeepsTheRowTexts) {
   Open();
-  Type(Form297->Ed(7), "12");
-  Type(Form297->Ed(8), "34");
+  TypeAtCaret(Form297->Ed(7), "12");
+  TypeAtCaret(Form297->Ed(8), "34");
   Form297->Spin_Grad->setValue(2);
   EXPECT_TRUE(Form297->RowShown(3));
   EXPECT_FALSE(Form297->RowShown(4));
@@ -415,7 +383,7 @@ TEST_F(PolynomialsWindowTest, EscapeStopsAHugeRangeAndTheBoxesKeepWhatWasFound) 
   ASSERT_FALSE(Form297.isNull());
   EXPECT_EQ(polls, 3);
   EXPECT_FALSE(Form297->AnalysisRunning());
-  EXPECT_TRUE(Rows(Form297->Lb_Nullstellen).isEmpty());
+  EXPECT_TRUE(ListTexts(Form297->Lb_Nullstellen).isEmpty());
   EXPECT_FALSE(CoefficientTexts().isEmpty()) << "the polynomial stays shown";
 }
 
@@ -430,7 +398,7 @@ TEST_F(PolynomialsWindowTest, AnEmptyRangeFieldShowsAClearMessage) {
   EXPECT_EQ(messages_.Texts().size(), 1);
   EXPECT_TRUE(messages_.Texts().value(0).contains("is not a valid floating point value"));
   EXPECT_EQ(Form297->Lbl_Funktion->text(), "0.5*X^3-2.83333*X^2+4.33333*X+0");
-  EXPECT_TRUE(Rows(Form297->Lb_Nullstellen).isEmpty());
+  EXPECT_TRUE(ListTexts(Form297->Lb_Nullstellen).isEmpty());
 }
 
 TEST_F(PolynomialsWindowTest, HelpF1AndTheLayoutItems) {

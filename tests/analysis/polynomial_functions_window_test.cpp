@@ -48,45 +48,31 @@
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace polynomial_functions_window {
 namespace {
 
 using testing_support::ClickThroughWindow;
+using testing_support::CurvePixel;
 using testing_support::WhileGraphShown;
-
-QPoint CurvePixel(double x, double y) {
-  return PaintBox2Origin() + QPoint(int(std::nearbyint(x / ScaleX + OriginX)),
-                                    int(std::nearbyint(OriginY - y / ScaleY)) + ScreenOffsetY);
-}
 
 QString Shown(const QPlainTextEdit* memo) { return memo->toPlainText().split(u'\n').join(QString()); }
 
-class PolynomialFunctionsWindowTest : public testing_support::ProgramFolderTest {
+class PolynomialFunctionsWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  PolynomialFunctionsWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
+    GraphTopicWindowTest::SetUp();
     BuildMessageCatalogue();
-    DecimalComma = false;
-    ScalingType = 3;
-    GraphSteps() = {};
     RegisterAnalysisCommands({}, {});
+    CloseAfterTest(Form87);
   }
   void TearDown() override {
-    if (Form2) delete Form2.data();
-    if (Form87) delete Form87.data();
-    if (Form21) delete Form21.data();
-    if (HelpWindow()) delete HelpWindow();
-    testing_support::DeletePendingWindows();
-    GraphSteps() = {};
+    GraphTopicWindowTest::TearDown();
     ExampleRunning = 0;
     ShowGraphText = 0;
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   static TForm87* Open() {
@@ -101,13 +87,7 @@ class PolynomialFunctionsWindowTest : public testing_support::ProgramFolderTest 
     for (const auto& [power, text] : coefficients)
       testing_support::TypeInto(second ? Form87->Ed_B(power) : Form87->Ed_A(power), text);
   }
-  static std::vector<ReportDocument> Preview() {
-    std::vector<ReportDocument> documents;
-    testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
-    Form87->Item("Drucken1")->trigger();
-    testing_support::DeletePendingWindows();
-    return documents;
-  }
+  static std::vector<ReportDocument> Preview() { return testing_support::PreviewedDocuments(Form87->Item("Drucken1")); }
   static QList<double> Coefficients() {
     QList<double> values;
     for (MaskEdit* field : Form87->CoefficientFields()) values << NumberFromText(field->Text()).value_or(-12345);

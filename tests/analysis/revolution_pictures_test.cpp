@@ -40,10 +40,12 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
 
+using testing_support::ClearAndType;
 using testing_support::ClickThroughWindow;
 using testing_support::ScopedModalHook;
 
@@ -85,11 +87,6 @@ class RevolutionPicturesTest : public testing_support::ProgramFolderTest {
     Form90->show();
     QApplication::setActiveWindow(Form90);
     return Form90.data();
-  }
-  static void Type(QLineEdit* field, const QString& text) {
-    ClickThroughWindow(field);
-    field->clear();
-    QTest::keyClicks(field, text);
   }
   // Runs the command; every opening of the viewer is recorded, then `script` runs on the viewer.
   std::vector<ViewerOpening> Run(const std::function<void()>& command,
@@ -159,7 +156,7 @@ class RevolutionPicturesTest : public testing_support::ProgramFolderTest {
 
 TEST_F(RevolutionPicturesTest, GraphOpensTheViewerOnTheSolidAsANewUserWould) {
   TForm90* w = Open(1);
-  Type(w->Ed_Oben, "2*X*SIN(X)/3");
+  ClearAndType(w->Ed_Oben, "2*X*SIN(X)/3");
   QString caption;
   int filled = 0;
   const auto seen = Run(Graph(), [&](TForm42& viewer) {

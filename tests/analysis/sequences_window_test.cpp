@@ -49,49 +49,36 @@
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace sequences_window {
 namespace {
 
 using testing_support::ClickThroughWindow;
+using testing_support::CurvePixel;
+using testing_support::TypeInto;
 using testing_support::WhileGraphShown;
 
-QPoint CurvePixel(double x, double y) {
-  return PaintBox2Origin() + QPoint(int(std::nearbyint(x / ScaleX + OriginX)),
-                                    int(std::nearbyint(OriginY - y / ScaleY)) + ScreenOffsetY);
-}
-
-class SequencesWindowTest : public testing_support::ProgramFolderTest {
+class SequencesWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  SequencesWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
+    GraphTopicWindowTest::SetUp();
     BuildMessageCatalogue();
-    DecimalComma = false;
-    ScalingType = 3;
     // As the main window's command opens the window.
     TopicGraphMode = 1;
     FunctionPlotMode = 1;
-    GraphSteps() = {};
     RegisterAnalysisCommands({}, {});
+    CloseAfterTest(Form124);
   }
   void TearDown() override {
     TermRunPollHook() = {};
-    if (Form2) delete Form2.data();
-    if (Form124) delete Form124.data();
-    if (Form21) delete Form21.data();
-    if (HelpWindow()) delete HelpWindow();
-    testing_support::DeletePendingWindows();
-    GraphSteps() = {};
+    GraphTopicWindowTest::TearDown();
     RecursiveSequence = 0;
     TopicGraphMode = FunctionPlotMode = 0;
     ExampleRunning = 0;
     ShowGraphText = 0;
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   static TForm124* Open(bool recursive = false) {
@@ -106,10 +93,6 @@ class SequencesWindowTest : public testing_support::ProgramFolderTest {
     ClickThroughWindow(Form124->Ed_Formel);
     Form124->Ed_Formel->selectAll();
     QTest::keyClicks(Form124->Ed_Formel, QString::fromLatin1(formula));
-  }
-  static void TypeField(MaskEdit* field, const char* text) {
-    ClickThroughWindow(field);
-    QTest::keyClicks(field, QString::fromLatin1(text));
   }
   static void Calculate() { ClickThroughWindow(Form124->Btn_Ebene_Berechnen); }
 
@@ -167,7 +150,7 @@ TEST_F(SequencesWindowTest, WithADecimalCommaTheLimitAndTheStartValueUseIt) {
   Open(true);
   EXPECT_EQ(StripBlanks(Form124->Ed_Eta->Text()), "0,100");
   TypeFormula("A(K-1)/2+1");
-  TypeField(Form124->Ed_A1, "0,5");
+  TypeInto(Form124->Ed_A1, "0,5");
   Calculate();
   EXPECT_TRUE(messages_.Requests().isEmpty());
   ASSERT_FALSE(Form124->Rows().isEmpty());
@@ -183,7 +166,7 @@ TEST_F(SequencesWindowTest, ARecursiveSequenceStartsOneIndexLater) {
   EXPECT_TRUE(Form124->GroupBoxStart->isVisibleTo(Form124));
   TypeFormula("a(k-1)+1");
   EXPECT_EQ(Form124->Ed_Formel->text(), "A(K-1)+1");
-  TypeField(Form124->Ed_A1, "1");
+  TypeInto(Form124->Ed_A1, "1");
   Calculate();
   const QStringList rows = Form124->Rows();
   ASSERT_EQ(rows.size(), 99);
@@ -208,27 +191,27 @@ TEST_F(SequencesWindowTest, ARecursiveSequenceStartsOneIndexLater) {
 TEST_F(SequencesWindowTest, TheIndexFieldsAreMendedBeforeTheRun) {
   Open();
   TypeFormula("K/(K+1)");
-  TypeField(Form124->Ed_Start, "80");
-  TypeField(Form124->Ed_Ausg_Max, "50");
+  TypeInto(Form124->Ed_Start, "80");
+  TypeInto(Form124->Ed_Ausg_Max, "50");
   Calculate();
   EXPECT_EQ(StripBlanks(Form124->Ed_Ausg_Max->Text()), "180");
   EXPECT_EQ(Form124->Rows().size(), 101);
   EXPECT_TRUE(Form124->Rows().first().startsWith("80\t"));
 
-  TypeField(Form124->Ed_Start, "1");
-  TypeField(Form124->Ed_Ausg_Max, "1500");
+  TypeInto(Form124->Ed_Start, "1");
+  TypeInto(Form124->Ed_Ausg_Max, "1500");
   Calculate();
   EXPECT_EQ(Form124->Rows().size(), 1500);
   EXPECT_EQ(Form124->SequenceXTexts.last(), "2500") << "the limit run goes to 2500";
 
   // A partial sum whose range does not start below its end.
   ClickThroughWindow(Form124->Chb_Part, QPoint(8, Form124->Chb_Part->height() / 2));
-  TypeField(Form124->Ed_Von, "9");
-  TypeField(Form124->Ed_Bis, "9");
+  TypeInto(Form124->Ed_Von, "9");
+  TypeInto(Form124->Ed_Bis, "9");
   Calculate();
   EXPECT_EQ(messages_.Indices(), QList<int>{141});
-  TypeField(Form124->Ed_Von, "1");
-  TypeField(Form124->Ed_Bis, "2");
+  TypeInto(Form124->Ed_Von, "1");
+  TypeInto(Form124->Ed_Bis, "2");
   Calculate();
   EXPECT_EQ(Form124->Lbl_Part->text(), "1.1667");
 }

@@ -45,50 +45,37 @@
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace series_window {
 namespace {
 
 using testing_support::ClickThroughWindow;
+using testing_support::CurvePixel;
+using testing_support::ItemTexts;
 using testing_support::TypeInto;
 using testing_support::WhileGraphShown;
 
-QPoint CurvePixel(double x, double y) {
-  return PaintBox2Origin() + QPoint(int(std::nearbyint(x / ScaleX + OriginX)),
-                                    int(std::nearbyint(OriginY - y / ScaleY)) + ScreenOffsetY);
-}
-
 QString Shown(const MaskEdit* field) { return StripBlanks(field->Text()); }
 
-class SeriesWindowTest : public testing_support::ProgramFolderTest {
+class SeriesWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  SeriesWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
+    GraphTopicWindowTest::SetUp();
     BuildMessageCatalogue();
-    DecimalComma = false;
-    ScalingType = 3;
     TopicGraphMode = 1;
     FunctionPlotMode = 1;
-    GraphSteps() = {};
     RegisterAnalysisCommands({}, {});
+    CloseAfterTest(Form222);
   }
   void TearDown() override {
     TermRunPollHook() = {};
-    if (Form2) delete Form2.data();
-    if (Form222) delete Form222.data();
-    if (Form21) delete Form21.data();
-    if (HelpWindow()) delete HelpWindow();
-    testing_support::DeletePendingWindows();
-    GraphSteps() = {};
+    GraphTopicWindowTest::TearDown();
     TopicGraphMode = FunctionPlotMode = 0;
     ExampleRunning = 0;
     ShowGraphText = 0;
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   static TForm222* Open() {
@@ -100,17 +87,7 @@ class SeriesWindowTest : public testing_support::ProgramFolderTest {
   }
   static void Calculate() { ClickThroughWindow(Form222->Btn_Ebene_Berechnen); }
   static std::vector<ReportDocument> Preview() {
-    std::vector<ReportDocument> documents;
-    testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
-    Form222->Item("Drucken1")->trigger();
-    testing_support::DeletePendingWindows();
-    return documents;
-  }
-  static QStringList Cells(const ReportPage& page, const char* item) {
-    QStringList texts;
-    for (const PlacedText& t : page.texts)
-      if (t.itemName == QLatin1String(item)) texts << t.text;
-    return texts;
+    return testing_support::PreviewedDocuments(Form222->Item("Drucken1"));
   }
 
   testing_support::MessageRecorder messages_;
@@ -327,7 +304,7 @@ TEST_F(SeriesWindowTest, ThePreviewOfAnEmptyTableAndOfATable) {
   EXPECT_EQ(empty.Find("QRLabel1")->text, "Arithmetic series");
   EXPECT_EQ(empty.Find("QRLabel157")->text, "a(K) = ");
   EXPECT_EQ(empty.Find("QRLabel6"), nullptr) << "no headings over an empty table";
-  EXPECT_EQ(Cells(empty, "QRLabel2"), QStringList{" "});
+  EXPECT_EQ(ItemTexts(empty, "QRLabel2"), QStringList{" "});
   EXPECT_EQ(empty.Find("QRLabel31")->text, "a(1) :  ");
   EXPECT_TRUE(Form222->Rows().isEmpty()) << "the empty line is taken away again";
 
@@ -340,9 +317,9 @@ TEST_F(SeriesWindowTest, ThePreviewOfAnEmptyTableAndOfATable) {
   EXPECT_EQ(page.Find("QRLabel6")->text, "Term No. ");
   EXPECT_EQ(page.Find("QRLabel34")->text, "q :   0.802");
   EXPECT_EQ(page.Find("QRLabel33")->text, "n :  6");
-  EXPECT_EQ(Cells(page, "QRLabel2").value(0), " 1");
-  EXPECT_EQ(Cells(page, "QRLabel4").value(0), " 3");
-  EXPECT_EQ(Cells(page, "QRLabel5").value(0), " 3");
+  EXPECT_EQ(ItemTexts(page, "QRLabel2").value(0), " 1");
+  EXPECT_EQ(ItemTexts(page, "QRLabel4").value(0), " 3");
+  EXPECT_EQ(ItemTexts(page, "QRLabel5").value(0), " 3");
 }
 
 TEST_F(SeriesWindowTest, HelpAndTheLayoutItems) {

@@ -41,6 +41,7 @@
 #include "plotting/plotting_windows.h"
 #include "reports/print_modes.h"
 #include "reports/table_reports.h"
+#include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/painter_checks.h"
@@ -49,24 +50,24 @@
 #include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
+#include "support/symbolic_stand_in.h"
+#include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace differentiation_window {
 namespace {
 
+using testing_support::ClickOption;
+using testing_support::ClickThroughWindow;
+using testing_support::CurvePixel;
+using testing_support::ListTexts;
+using testing_support::SymbolicStandIn;
+using testing_support::WhileGraphShown;
+
 constexpr long double kPi = std::numbers::pi_v<long double>;
-
-void ClickOn(QWidget* widget) {
-  QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
-                    widget->mapTo(widget->window(), widget->rect().center()));
-}
-
-// A check box takes a click on its box or caption, at its left.
-void ClickOnBox(QCheckBox* box) {
-  QTest::mouseClick(box->window()->windowHandle(), Qt::LeftButton, {},
-                    box->mapTo(box->window(), QPoint(8, box->height() / 2)));
-}
 
 void ClickOnRow(QListWidget* list, int row) {
   const QRect rect = list->visualItemRect(list->item(row));
@@ -74,54 +75,23 @@ void ClickOnRow(QListWidget* list, int row) {
                     list->viewport()->mapTo(list->window(), rect.center()));
 }
 
-QStringList Rows(const QListWidget* list) {
-  QStringList rows;
-  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-  return rows;
-}
-
 QString Zero(long double x) { return "   ( " + FormatFixed5(x) + " / 0 )"; }
 
-// Stands in for the symbolic differentiation window: the field it is given and its Calculate presses.
-class SymbolicStandIn : public QWidget {
- public:
-  SymbolicStandIn() {
-    field = new QLineEdit(this);
-    field->setObjectName(QStringLiteral("Ed_Formel"));
-    auto* button = new QPushButton(this);
-    button->setObjectName(QStringLiteral("Btn_Berechnen"));
-    connect(button, &QPushButton::clicked, this, [this] { calculated << field->text(); });
-  }
-  QLineEdit* field = nullptr;
-  QStringList calculated;
-};
-
-class DifferentiationWindowTest : public testing_support::ProgramFolderTest {
+class DifferentiationWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    DecimalComma = false;
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    ScalingType = 3;
-    GraphSteps() = {};
+    GraphTopicWindowTest::SetUp();
     RegisterCalculusWindows();
+    CloseAfterTest(Form111);
   }
   void TearDown() override {
     RegisterPlottingWindow("TForm184", {});
     RegisterGraphTopicForm("TForm184", FormLookup());
     if (symbolic_) delete symbolic_.data();
-    if (Form2) delete Form2.data();
-    if (Form111) delete Form111.data();
-    if (Form21) delete Form21.data();
-    testing_support::DeletePendingWindows();
+    GraphTopicWindowTest::TearDown();
     RegisterGraphTopicForm("TForm111", FormLookup());
     RegisterGraphTopicForm("TForm22", FormLookup());
     for (int mode : {52, 57, 60}) UnregisterPrintMode(mode);
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   static TForm111* Open() {
@@ -147,14 +117,7 @@ class DifferentiationWindowTest : public testing_support::ProgramFolderTest {
   }
   // Presses Graph; `during` runs while the graph window is shown. Returns how often it was shown.
   static int PressGraph(const std::function<void()>& during = {}) {
-    int shown = 0;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data()) return;
-      ++shown;
-      if (during) during();
-    });
-    ClickOn(Form111->Btn_Graph);
-    return shown;
+    return WhileGraphShown([&] { ClickThroughWindow(Form111->Btn_Graph); }, during);
   }
   SymbolicStandIn* RegisterSymbolicStandIn() {
     RegisterPlottingWindow("TForm184", [this]() -> QWidget* {
@@ -169,11 +132,6 @@ class DifferentiationWindowTest : public testing_support::ProgramFolderTest {
   QPointer<SymbolicStandIn> symbolic_;
   testing_support::MessageRecorder messages_{MrYes};
 };
-
-QPoint CurvePixel(double x, double y) {
-  return PaintBox2Origin() + QPoint(int(std::nearbyint(x / ScaleX + OriginX)),
-                                    int(std::nearbyint(OriginY - y / ScaleY)) + ScreenOffsetY);
-}
 
 // ---- Calculate and the point analysis --------------------------------------------------------------------
 
@@ -205,9 +163,9 @@ TEST_F(DifferentiationWindowTest, TheNumericExamplesListTheirPointsAndAnalyseThe
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
     Form111->Item(c.item)->trigger();
-    EXPECT_EQ(Rows(Form111->Lb_Nullstellen), c.zeros);
-    EXPECT_EQ(Rows(Form111->Lb_Hochpunkte), c.extrema);
-    EXPECT_EQ(Rows(Form111->Lb_Wendepunkte), c.inflections);
+    EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), c.zeros);
+    EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), c.extrema);
+    EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte), c.inflections);
     EXPECT_EQ(Form111->Lbl_Eigenschaft->text(), "Asymmetrical");
     EXPECT_EQ(Labels(), c.labels);
     EXPECT_TRUE(Form111->Rb_Grob->isChecked());
@@ -233,8 +191,8 @@ TEST_F(DifferentiationWindowTest, TypedFormulasShowTheirPolesAndWhetherTheyAreEv
   for (const auto& c : cases) {
     SCOPED_TRACE(c.f);
     Type(c.f, c.from, c.to);
-    ClickOn(Form111->Btn_Berechnen);
-    EXPECT_EQ(Rows(Form111->Lb_Nullstellen), c.zeros);
+    ClickThroughWindow(Form111->Btn_Berechnen);
+    EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), c.zeros);
     EXPECT_EQ(Form111->Lbl_Eigenschaft->text(), c.symmetry);
   }
   EXPECT_TRUE(messages_.Requests().isEmpty());
@@ -243,8 +201,8 @@ TEST_F(DifferentiationWindowTest, TypedFormulasShowTheirPolesAndWhetherTheyAreEv
 TEST_F(DifferentiationWindowTest, ClickingAListedPointAnalysesItAndAPoleShowsItsPlaceCutToFourDecimals) {
   Open();
   Type("1/(3*X-1)+X", "-3", "3");
-  ClickOn(Form111->Btn_Berechnen);
-  const QStringList zeros = Rows(Form111->Lb_Nullstellen);
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  const QStringList zeros = ListTexts(Form111->Lb_Nullstellen);
   const int pole = int(zeros.indexOf(" Pole : 0.33333"));
   ASSERT_GE(pole, 0) << zeros.join('|').toStdString();
   ClickOnRow(Form111->Lb_Nullstellen, pole);
@@ -275,7 +233,7 @@ TEST_F(DifferentiationWindowTest, TheAnalysisLabelsStayInPlaceWhateverIsFilled) 
   const std::vector<std::pair<int, int>> empty = places();
   ASSERT_EQ(empty.size(), 8);
   Type("X^2", "-5", "5");
-  ClickOn(Form111->Btn_Berechnen);
+  ClickThroughWindow(Form111->Btn_Berechnen);
   QCoreApplication::processEvents();
   ASSERT_EQ(Form111->Lbl_Eigenschaft->text(), "Even");
   EXPECT_EQ(places(), empty);
@@ -290,7 +248,7 @@ TEST_F(DifferentiationWindowTest, ACommaLocaleShowsTheExampleWithCommas) {
   Open();
   Form111->Item("Beispiel2numerisch1")->trigger();
   EXPECT_EQ(Form111->Ed_Formel->text(), "X-0,2*X^2");
-  EXPECT_EQ(Rows(Form111->Lb_Hochpunkte), QStringList({"   Max  ( 2,50000 / 1,25000 )"}));
+  EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), QStringList({"   Max  ( 2,50000 / 1,25000 )"}));
   EXPECT_EQ(Form111->Lbl_Kruemm->text(), "-0,40000");
   EXPECT_EQ(Form111->Lbl_MP->text(), "M ( 2,50000 / -1,25000 )");
 }
@@ -312,12 +270,12 @@ TEST_F(DifferentiationWindowTest, AKeyDuringTheDerivativeScanAbortsAllThreeLists
     QApplication::sendEvent(Form111->Lb_Nullstellen, &key);
   };
   QMetaObject::invokeMethod(Form111.data(), keyInDerivativeScan, Qt::QueuedConnection);
-  ClickOn(Form111->Btn_Berechnen);
+  ClickThroughWindow(Form111->Btn_Berechnen);
   ASSERT_TRUE(sent);
   const QStringList aborted = {"Calculation aborted"};
-  EXPECT_EQ(Rows(Form111->Lb_Nullstellen), aborted);
-  EXPECT_EQ(Rows(Form111->Lb_Hochpunkte), aborted);
-  EXPECT_EQ(Rows(Form111->Lb_Wendepunkte), aborted);
+  EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), aborted);
+  EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), aborted);
+  EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte), aborted);
   EXPECT_FALSE(Form111->Calculating());
   EXPECT_EQ(Form111->ScanRunning(), -1);
   EXPECT_FALSE(Form111->Chb_1->isChecked());
@@ -328,13 +286,13 @@ TEST_F(DifferentiationWindowTest, AKeyDuringTheDerivativeScanAbortsAllThreeLists
 TEST_F(DifferentiationWindowTest, ARangeFieldThatIsNoNumberShowsTheMessageAndNothingIsComputed) {
   Open();
   Form111->Item("Beispiel1numerisch1")->trigger();
-  const QStringList zeros = Rows(Form111->Lb_Nullstellen);
+  const QStringList zeros = ListTexts(Form111->Lb_Nullstellen);
   ASSERT_EQ(zeros.size(), 3);
   testing_support::TypeIntoField(Form111->Ed_Von, "-", Form111->Btn_Berechnen);
   ASSERT_EQ(messages_.Texts().size(), 1);
   EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
   testing_support::ExpectRefusedField(Form111->Ed_Von);
-  EXPECT_EQ(Rows(Form111->Lb_Nullstellen), zeros);
+  EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), zeros);
   EXPECT_EQ(Form111->DiffZerosPolesX.size(), 3);
   messages_.Clear();
   EXPECT_EQ(PressGraph(), 0);
@@ -346,7 +304,7 @@ TEST_F(DifferentiationWindowTest, ARangeFieldThatIsNoNumberShowsTheMessageAndNot
 TEST_F(DifferentiationWindowTest, GraphHandsOverTheCheckedDerivativesWithTheirOperationsAndSlots) {
   Open();
   Type("X-0.2*X^2", "-1", "5");
-  ClickOn(Form111->Btn_Berechnen);
+  ClickThroughWindow(Form111->Btn_Berechnen);
   QStringList terms, operations, slotList;
   QString current;
   const auto record = [&] {
@@ -361,7 +319,7 @@ TEST_F(DifferentiationWindowTest, GraphHandsOverTheCheckedDerivativesWithTheirOp
   EXPECT_EQ(slotList, QStringList({"0"}));
   EXPECT_TRUE(Form111->Chb_1->isChecked());
 
-  for (QCheckBox* box : {Form111->Chb_2, Form111->Chb_3, Form111->Chb_4, Form111->Chb_Pole}) ClickOnBox(box);
+  for (QCheckBox* box : {Form111->Chb_2, Form111->Chb_3, Form111->Chb_4, Form111->Chb_Pole}) ClickOption(box);
   QTest::keyClicks(Form111->Ed_Formel, "+1");
   EXPECT_EQ(PressGraph(record), 1);
   EXPECT_EQ(terms, QStringList(4, "X-0.2*X^2+1"));
@@ -386,7 +344,7 @@ TEST_F(DifferentiationWindowTest, TheGraphDrawsTheDerivativesAndTheLegendNamesTh
   style.Colours[4] = clPurple;
   Open();
   Type("X-0.2*X^2", "-1", "5");
-  ClickOn(Form111->Btn_Berechnen);
+  ClickThroughWindow(Form111->Btn_Berechnen);
   for (QCheckBox* box : {Form111->Chb_2, Form111->Chb_3, Form111->Chb_4}) box->setChecked(true);
   const QFont font = ProgramFont(QStringLiteral("MS Sans Serif"), 11, GraphTextBold);
   const auto shows = [&](int row, const QString& text, TColor colour) {
@@ -425,8 +383,8 @@ TEST_F(DifferentiationWindowTest, PoleLinesNeedPointsAndPolesAndAMaximumOnAZeroI
   style.Colours[5] = clPurple;
   Open();
   Type("1/X", "-2", "2");
-  ClickOn(Form111->Btn_Berechnen);
-  ASSERT_EQ(Rows(Form111->Lb_Nullstellen), QStringList({" Pole : 0"}));
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  ASSERT_EQ(ListTexts(Form111->Lb_Nullstellen), QStringList({" Pole : 0"}));
   ASSERT_EQ(Form111->DifferentiationAnalysis.polesX.size(), 1);
   Form111->Chb_Pole->setChecked(true);
   const auto poleColumn = [] {
@@ -442,7 +400,7 @@ TEST_F(DifferentiationWindowTest, PoleLinesNeedPointsAndPolesAndAMaximumOnAZeroI
 
   // A maximum on a zero, away from the curve and the axis marks.
   Type("5-X^2", "-3", "3");
-  ClickOn(Form111->Btn_Berechnen);
+  ClickThroughWindow(Form111->Btn_Berechnen);
   AnalysisPointLists& points = Form111->DifferentiationAnalysis;
   points.Clear();
   points.zerosX = points.maximaX = points.extremaX = {"-15"};
@@ -476,7 +434,7 @@ TEST_F(DifferentiationWindowTest, DerivativesWaitForTheSymbolicWindowAndHandItTh
     if (w == symbolic_.data()) shown << symbolic_->field->text();
   });
   Type("X^3", "-5", "5");
-  ClickOn(Form111->Btn_Ableitung);
+  ClickThroughWindow(Form111->Btn_Ableitung);
   ASSERT_TRUE(symbolic_);
   EXPECT_EQ(shown, QStringList({"X^3"}));
   EXPECT_TRUE(symbolic_->calculated.isEmpty());
@@ -534,7 +492,7 @@ TEST_F(DifferentiationWindowTest, TheLayoutItemsShowTheThirdExampleGraphicallyIn
   EXPECT_EQ(terms, QStringList(2, "SIN(X/2)*3+0.8"));
   EXPECT_EQ(operations, QStringList({"0", "1"}));
   EXPECT_TRUE(marked);
-  EXPECT_EQ(Rows(Form111->Lb_Wendepunkte).size(), 3);
+  EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte).size(), 3);
   EXPECT_EQ(SectionStyles[kDifferentiationSection].Colours[1], before);
   EXPECT_EQ(ExampleRunning, 0);
 }

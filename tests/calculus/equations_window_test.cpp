@@ -41,6 +41,7 @@
 #include "plotting/plotting_windows.h"
 #include <QGroupBox>
 #include "reports/table_reports.h"
+#include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/painter_checks.h"
@@ -48,46 +49,37 @@
 #include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
+#include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
 
+using testing_support::ClickThroughWindow;
+using testing_support::CurvePixel;
+using testing_support::ListTexts;
+using testing_support::WhileGraphShown;
+
 // A plain click on a button of a window shown through the modal hook.
 void PressInModalWindow(QPushButton* button) { button->click(); }
 
-// A click through the window system, which modality filters.
-void ClickOn(QWidget* widget) {
-  QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
-                    widget->mapTo(widget->window(), widget->rect().center()));
-}
-
-class EquationsWindowTest : public testing_support::ProgramFolderTest {
+class EquationsWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    DecimalComma = false;
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    ScalingType = 3;
-    GraphSteps() = {};
+    GraphTopicWindowTest::SetUp();
     RegisterCalculusWindows();
+    CloseAfterTest(Form75);
   }
   void TearDown() override {
     if (Form113) delete Form113.data();
     RegisterPlottingWindow("TForm113", {});
     RegisterPlottingWindow("TForm14", {});
-    if (Form2) delete Form2.data();
-    if (Form75) delete Form75.data();
-    if (Form21) delete Form21.data();
-    testing_support::DeletePendingWindows();
+    GraphTopicWindowTest::TearDown();
     RegisterGraphTopicForm("TForm75", FormLookup());
     RegisterGraphTopicForm("TForm39", FormLookup());
     for (int mode : {6, 68, 69}) UnregisterPrintMode(mode);
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   TForm75* Open() {
@@ -108,21 +100,10 @@ class EquationsWindowTest : public testing_support::ProgramFolderTest {
     testing_support::TypeIntoField(Form75->Ed_Von, from, Form75->Ed_Bis);
     testing_support::TypeIntoField(Form75->Ed_Bis, to, Form75->Ed_Gl_Links);
   }
-  static QStringList Results() {
-    QStringList rows;
-    for (int i = 0; i < Form75->Lb_Schnittpunkte->count(); ++i) rows << Form75->Lb_Schnittpunkte->item(i)->text();
-    return rows;
-  }
+  static QStringList Results() { return ListTexts(Form75->Lb_Schnittpunkte); }
   // Presses Graph; `during` runs while the graph window is shown. Returns how often it was shown.
   static int PressGraph(const std::function<void()>& during = {}) {
-    int shown = 0;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data()) return;
-      ++shown;
-      if (during) during();
-    });
-    ClickOn(Form75->Btn_Graph);
-    return shown;
+    return WhileGraphShown([&] { ClickThroughWindow(Form75->Btn_Graph); }, during);
   }
 
   testing_support::MessageRecorder messages_{MrYes};
@@ -148,11 +129,6 @@ long double EquationBisect(const QString& difference, long double a, long double
   return (a + b) / 2;
 }
 
-QPoint EquationMarkPixel(double x, double y) {
-  return PaintBox2Origin() + QPoint(int(std::nearbyint(x / ScaleX + OriginX)),
-                                    int(std::nearbyint(OriginY - y / ScaleY)) + ScreenOffsetY);
-}
-
 // ---- Calculate -------------------------------------------------------------------------------------------
 
 TEST_F(EquationsWindowTest, TheSolutionsInsideTheRangeAreListedOnce) {
@@ -176,13 +152,13 @@ TEST_F(EquationsWindowTest, TheSolutionsInsideTheRangeAreListedOnce) {
     SCOPED_TRACE(QString("%1 = %2").arg(c.left, c.right).toStdString());
     Type(c.left, c.right);
     Range(c.from, c.to);
-    ClickOn(Form75->Btn_Berechnen);
+    ClickThroughWindow(Form75->Btn_Berechnen);
     EXPECT_EQ(Results(), c.rows);
     EXPECT_TRUE(messages_.Requests().isEmpty());
   }
   Type("X^2-3", "1");
   Range("-10", "10");
-  ClickOn(Form75->Btn_Berechnen);
+  ClickThroughWindow(Form75->Btn_Berechnen);
   EXPECT_EQ(EquationRootsX, QStringList({"  -2", "  2"}));
   EXPECT_EQ(EquationRootsY, QStringList({"  1", "  1"}));
 }
@@ -213,7 +189,7 @@ TEST_F(EquationsWindowTest, TheNumericalExamplesFindTheZerosOfAnIndependentBisec
 TEST_F(EquationsWindowTest, EqualSidesOrARangeFieldThatIsNoNumberStopBeforeTheScan) {
   Open();
   Type("X^2-3", "1");
-  ClickOn(Form75->Btn_Berechnen);
+  ClickThroughWindow(Form75->Btn_Berechnen);
   ASSERT_EQ(Results().size(), 2);
   for (const char* to : {"", "-"}) {
     SCOPED_TRACE(to);
@@ -228,16 +204,16 @@ TEST_F(EquationsWindowTest, EqualSidesOrARangeFieldThatIsNoNumberStopBeforeTheSc
   Range("-10", "10");
   messages_.Clear();
   Type("X", "X");
-  ClickOn(Form75->Btn_Berechnen);
+  ClickThroughWindow(Form75->Btn_Berechnen);
   EXPECT_EQ(messages_.Indices(), QList<int>({99}));
   EXPECT_TRUE(Results().isEmpty());
   messages_.Clear();
   Type("", "");
-  ClickOn(Form75->Btn_Berechnen);
+  ClickThroughWindow(Form75->Btn_Berechnen);
   EXPECT_EQ(messages_.Indices(), QList<int>({76}));
   messages_.Clear();
   Type("X+", "1");
-  ClickOn(Form75->Btn_Berechnen);
+  ClickThroughWindow(Form75->Btn_Berechnen);
   EXPECT_EQ(messages_.Indices(), QList<int>({74}));
   EXPECT_TRUE(messages_.Texts()[0].contains("Left side of equation"));
 }
@@ -267,7 +243,7 @@ TEST_F(EquationsWindowTest, AKeyOrTheCloseButtonDuringAVeryFineScanAbortsIt) {
           c.stop();
         },
         Qt::QueuedConnection);
-    ClickOn(Form75->Btn_Berechnen);
+    ClickThroughWindow(Form75->Btn_Berechnen);
     EXPECT_TRUE(ranDuring);
     testing_support::DeletePendingWindows();
     if (std::string(c.name) == "Close item") {
@@ -286,7 +262,7 @@ TEST_F(EquationsWindowTest, AKeyOrTheCloseButtonDuringAVeryFineScanAbortsIt) {
 TEST_F(EquationsWindowTest, EditingASideAfterCalculateUnchecksMarkResults) {
   Open();
   Type("X^2-3", "1");
-  ClickOn(Form75->Btn_Berechnen);
+  ClickThroughWindow(Form75->Btn_Berechnen);
   QStringList terms, slotList;
   EXPECT_EQ(PressGraph([&] {
               terms = FunctionTerms;
@@ -313,8 +289,8 @@ TEST_F(EquationsWindowTest, TheGraphMarksAndNumbersTheSolutionsAndTheLegendNames
   SectionStyles[kEquationsSection].Colours[3] = clPurple;
   Open();
   Type("X^2-3", "1");
-  ClickOn(Form75->Btn_Berechnen);
-  ClickOn(Form75->Chb_Pkt);
+  ClickThroughWindow(Form75->Btn_Berechnen);
+  ClickThroughWindow(Form75->Chb_Pkt);
   ASSERT_TRUE(Form75->Chb_SP->isChecked());
   Form75->Chb_Beide->setChecked(true);
   const QFont font = ProgramFont(QStringLiteral("MS Sans Serif"), 11, GraphTextBold);
@@ -324,7 +300,7 @@ TEST_F(EquationsWindowTest, TheGraphMarksAndNumbersTheSolutionsAndTheLegendNames
   };
   EXPECT_EQ(PressGraph([&] {
               for (double x : {-2.0, 2.0}) {
-                const QPoint p = EquationMarkPixel(x, 1);
+                const QPoint p = CurvePixel(x, 1);
                 EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, QRect(p.x() - 3, p.y() - 3, 7, 7), clRed), 6)
                     << x;
                 EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, QRect(p.x() - 2, p.y() + 3, 16, 14), clRed), 4)
@@ -355,7 +331,7 @@ TEST_F(EquationsWindowTest, ASolutionBeyond10000IsNotMarkedAndTheNextKeepsItsNum
   EXPECT_EQ(PressGraph([&] {
               QFont bold = GraphCanvas().Font;
               bold.setBold(true);
-              const QPoint p = EquationMarkPixel(1, 0);
+              const QPoint p = CurvePixel(1, 0);
               const QRect labels(p.x() - 5, p.y() + 1, 8, 8);
               EXPECT_TRUE(testing_support::ShowsText(PaintBoxSurface, labels, "S 2", bold, clRed, GraphBackColor));
               EXPECT_FALSE(testing_support::ShowsText(PaintBoxSurface, labels, "S 1", bold, clRed, GraphBackColor));
@@ -407,7 +383,7 @@ TEST_F(EquationsWindowTest, PrintPreviewPutsALongEquationOnTwoLines) {
     SCOPED_TRACE(c.left.toStdString());
     Form75->Ed_Gl_Links->setText(c.left);
     Form75->Ed_Gl_Rechts->setText(c.right);
-    ClickOn(Form75->Btn_Berechnen);
+    ClickThroughWindow(Form75->Btn_Berechnen);
     ASSERT_FALSE(Results().isEmpty());
     std::vector<ReportDocument> documents;
     testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });

@@ -39,6 +39,7 @@
 #include "reports/print_modes.h"
 #include "reports/table_reports.h"
 #include "support/file_dialog_hook.h"
+#include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/painter_checks.h"
@@ -46,26 +47,21 @@
 #include "support/qt_print.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
+#include "support/symbolic_stand_in.h"
+#include "support/system_click.h"
+#include "support/topic_window_driver.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace rational_window {
 namespace {
 
-void ClickOn(QWidget* widget) {
-  QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
-                    widget->mapTo(widget->window(), widget->rect().center()));
-}
-
-void ClickOnBox(QCheckBox* box) {
-  QTest::mouseClick(box->window()->windowHandle(), Qt::LeftButton, {},
-                    box->mapTo(box->window(), QPoint(8, box->height() / 2)));
-}
-
-QStringList Rows(const QListWidget* list) {
-  QStringList rows;
-  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-  return rows;
-}
+using testing_support::ClickOption;
+using testing_support::ClickThroughWindow;
+using testing_support::CurvePixel;
+using testing_support::ListTexts;
+using testing_support::SymbolicStandIn;
+using testing_support::WhileGraphShown;
 
 // True when the blue of `image` somewhere in `area` is that of the texts written over each other in bold
 // blue, on the rows the letters take; where a red curve crosses them, red may stand for blue.
@@ -116,47 +112,22 @@ bool ShowsLabelsOverEachOther(const QImage& image, const QRect& area, const QStr
 
 const char kExample2File[] = "0\n-1\n1\n3\n1\n1\n0\n0\n0\n3\n2\n-1\n";
 
-// Stands in for the symbolic differentiation window: the field it is given and its Calculate presses.
-class SymbolicStandIn : public QWidget {
- public:
-  SymbolicStandIn() {
-    field = new QLineEdit(this);
-    field->setObjectName(QStringLiteral("Ed_Formel"));
-    auto* button = new QPushButton(this);
-    button->setObjectName(QStringLiteral("Btn_Berechnen"));
-    connect(button, &QPushButton::clicked, this, [this] { calculated << field->text(); });
-  }
-  QLineEdit* field = nullptr;
-  QStringList calculated;
-};
-
-class RationalWindowTest : public testing_support::ProgramFolderTest {
+class RationalWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    DecimalComma = false;
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    ScalingType = 3;
-    GraphSteps() = {};
+    GraphTopicWindowTest::SetUp();
     RegisterCalculusWindows();
+    CloseAfterTest(Form22);
   }
   void TearDown() override {
     RegisterPlottingWindow("TForm184", {});
     RegisterGraphTopicForm("TForm184", FormLookup());
     if (symbolic_) delete symbolic_.data();
-    if (Form2) delete Form2.data();
-    if (Form22) delete Form22.data();
-    if (Form21) delete Form21.data();
-    testing_support::DeletePendingWindows();
+    GraphTopicWindowTest::TearDown();
     RegisterGraphTopicForm("TForm111", FormLookup());
     RegisterGraphTopicForm("TForm22", FormLookup());
     for (int mode : {57, 60}) UnregisterPrintMode(mode);
-    GraphSteps() = {};
     ExampleRunning = 0;
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   static TForm22* Open() {
@@ -168,11 +139,11 @@ class RationalWindowTest : public testing_support::ProgramFolderTest {
   }
   // Types the coefficients (f1 then f2, x^5 first; empty: the field is left empty) as a user does.
   static void TypeCoefficients(const std::array<const char*, 12>& texts) {
-    ClickOn(Form22->Btn_Loeschen);
+    ClickThroughWindow(Form22->Btn_Loeschen);
     const std::array<MaskEdit*, 12> fields = Form22->CoefficientFields();
     for (std::size_t i = 0; i < 12; ++i) {
       if (!*texts[i]) continue;
-      ClickOn(fields[i]);
+      ClickThroughWindow(fields[i]);
       QTest::keyClicks(fields[i], QString::fromLatin1(texts[i]));
     }
     Form22->Ed_Von->setFocus();
@@ -183,14 +154,7 @@ class RationalWindowTest : public testing_support::ProgramFolderTest {
     return texts;
   }
   static int PressGraph(const std::function<void()>& during = {}) {
-    int shown = 0;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data()) return;
-      ++shown;
-      if (during) during();
-    });
-    ClickOn(Form22->Btn_Graph);
-    return shown;
+    return WhileGraphShown([&] { ClickThroughWindow(Form22->Btn_Graph); }, during);
   }
   void RegisterSymbolicStandIn() {
     RegisterPlottingWindow("TForm184", [this]() -> QWidget* {
@@ -212,11 +176,6 @@ class RationalWindowTest : public testing_support::ProgramFolderTest {
   QPointer<SymbolicStandIn> symbolic_;
   testing_support::MessageRecorder messages_{MrYes};
 };
-
-QPoint CurvePixel(double x, double y) {
-  return PaintBox2Origin() + QPoint(int(std::nearbyint(x / ScaleX + OriginX)),
-                                    int(std::nearbyint(OriginY - y / ScaleY)) + ScreenOffsetY);
-}
 
 // ---- Calculate -------------------------------------------------------------------------------------------
 
@@ -249,17 +208,17 @@ TEST_F(RationalWindowTest, TheNumericExamplesListTheirPointsPolesAndAsymptote) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
     Form22->Item(c.item)->trigger();
-    EXPECT_EQ(Rows(Form22->Lb_Nullstellen), c.zeros);
-    EXPECT_EQ(Rows(Form22->Lb_Pol), c.poles);
+    EXPECT_EQ(ListTexts(Form22->Lb_Nullstellen), c.zeros);
+    EXPECT_EQ(ListTexts(Form22->Lb_Pol), c.poles);
     EXPECT_EQ(Form22->Lbl_Asymp->text(), c.asymptote);
     EXPECT_TRUE(Form22->CalculationOk());
     if (std::string(c.item) == "Beispiel21") {
-      EXPECT_TRUE(Rows(Form22->Lb_Hochpunkte).contains(c.extrema[0]));
+      EXPECT_TRUE(ListTexts(Form22->Lb_Hochpunkte).contains(c.extrema[0]));
       continue;
     }
-    EXPECT_EQ(Rows(Form22->Lb_Hochpunkte), c.extrema);
+    EXPECT_EQ(ListTexts(Form22->Lb_Hochpunkte), c.extrema);
     if (!c.inflections.isEmpty()) {
-      EXPECT_EQ(Rows(Form22->Lb_Wendepunkte), c.inflections);
+      EXPECT_EQ(ListTexts(Form22->Lb_Wendepunkte), c.inflections);
     }
   }
   EXPECT_DOUBLE_EQ(AsymptoteCoefficients[0], 1.0 / 3);
@@ -284,23 +243,23 @@ TEST_F(RationalWindowTest, TypedCoefficientsOfSpecialFormsAreCalculatedAsTheySta
   for (const auto& c : cases) {
     SCOPED_TRACE(Fields().join(',').toStdString());
     TypeCoefficients(c.fields);
-    ClickOn(Form22->Btn_Berechnen);
-    EXPECT_EQ(Rows(Form22->Lb_Nullstellen), c.zeros);
-    EXPECT_EQ(Rows(Form22->Lb_Pol), c.poles);
+    ClickThroughWindow(Form22->Btn_Berechnen);
+    EXPECT_EQ(ListTexts(Form22->Lb_Nullstellen), c.zeros);
+    EXPECT_EQ(ListTexts(Form22->Lb_Pol), c.poles);
     EXPECT_EQ(Form22->Lbl_Asymp->text(), c.asymptote);
   }
   // 2x³ / 4x³ is not scanned.
   TypeCoefficients({"", "", "2", "", "", "", "", "", "4", "", "", ""});
-  ClickOn(Form22->Btn_Berechnen);
-  EXPECT_EQ(Rows(Form22->Lb_Hochpunkte), QStringList({"None extrema were found "}));
-  EXPECT_EQ(Rows(Form22->Lb_Wendepunkte), QStringList({"None inflection points were found "}));
+  ClickThroughWindow(Form22->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form22->Lb_Hochpunkte), QStringList({"None extrema were found "}));
+  EXPECT_EQ(ListTexts(Form22->Lb_Wendepunkte), QStringList({"None inflection points were found "}));
   EXPECT_EQ(Form22->NumeratorPolynomialText(), "2*X^3");
   EXPECT_TRUE(messages_.Requests().isEmpty());
 
   TypeCoefficients({"", "", "", "", "1", "", "", "", "", "", "", ""});
-  ClickOn(Form22->Btn_Berechnen);
+  ClickThroughWindow(Form22->Btn_Berechnen);
   EXPECT_EQ(messages_.Indices(), QList<int>({134}));
-  EXPECT_TRUE(Rows(Form22->Lb_Nullstellen).isEmpty());
+  EXPECT_TRUE(ListTexts(Form22->Lb_Nullstellen).isEmpty());
   EXPECT_FALSE(Form22->Lbl_Asymp->isVisible());
   EXPECT_FALSE(Form22->CalculationOk());
   messages_.Clear();
@@ -311,16 +270,16 @@ TEST_F(RationalWindowTest, TypedCoefficientsOfSpecialFormsAreCalculatedAsTheySta
 TEST_F(RationalWindowTest, AFieldOrRangeThatIsNoNumberShowsTheMessageAndNothingIsComputed) {
   Open();
   Form22->Item("Beispiel21")->trigger();
-  const QStringList zeros = Rows(Form22->Lb_Nullstellen);
+  const QStringList zeros = ListTexts(Form22->Lb_Nullstellen);
   for (MaskEdit* field : {Form22->Ed_Von, Form22->Ed_Bis}) {
     SCOPED_TRACE(field->objectName().toStdString());
     messages_.Clear();
     const QString before = field->Text();
     field->SetText("-");
-    ClickOn(Form22->Btn_Berechnen);
+    ClickThroughWindow(Form22->Btn_Berechnen);
     ASSERT_EQ(messages_.Texts().size(), 1);
     EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
-    EXPECT_EQ(Rows(Form22->Lb_Nullstellen), zeros);
+    EXPECT_EQ(ListTexts(Form22->Lb_Nullstellen), zeros);
     field->SetText(before);
   }
 }
@@ -366,7 +325,7 @@ TEST_F(RationalWindowTest, SaveWritesTheTwelveCoefficientsAndOpenRestoresThem) {
   EXPECT_EQ(FileLines(file), QString::fromLatin1(kExample2File).trimmed().split('\n'));
   EXPECT_TRUE(messages_.Requests().isEmpty());
 
-  ClickOn(Form22->Btn_Loeschen);
+  ClickThroughWindow(Form22->Btn_Loeschen);
   {
     testing_support::ScopedFileDialogHook dialogs({file});
     Form22->Item("Oeffnen1")->trigger();
@@ -374,8 +333,8 @@ TEST_F(RationalWindowTest, SaveWritesTheTwelveCoefficientsAndOpenRestoresThem) {
   EXPECT_EQ(Fields(), example);
   EXPECT_TRUE(Fields()[0].isEmpty());
   EXPECT_EQ(Form22->DenominatorPolynomialText(), "3*X^2+2*X-1");
-  ClickOn(Form22->Btn_Berechnen);
-  EXPECT_EQ(Rows(Form22->Lb_Pol), QStringList({" Pole : -1", " Pole : 0.33333"}));
+  ClickThroughWindow(Form22->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form22->Lb_Pol), QStringList({" Pole : -1", " Pole : 0.33333"}));
 
   // Saving over the file asks first; No keeps it.
   Form22->Item("Beispiel11")->trigger();
@@ -408,7 +367,7 @@ TEST_F(RationalWindowTest, AFileWithoutTwelveNumbersIsRefusedAndChangesNothing) 
   Open();
   Form22->Item("Beispiel11")->trigger();
   const QStringList fields = Fields();
-  const QStringList zeros = Rows(Form22->Lb_Nullstellen);
+  const QStringList zeros = ListTexts(Form22->Lb_Nullstellen);
   for (const char* name : {"eleven.gbr", "notes.gbr", "word.gbr", ""}) {
     SCOPED_TRACE(name);
     messages_.Clear();
@@ -423,7 +382,7 @@ TEST_F(RationalWindowTest, AFileWithoutTwelveNumbersIsRefusedAndChangesNothing) 
       EXPECT_TRUE(messages_.Requests().isEmpty());  // cancelled
     }
     EXPECT_EQ(Fields(), fields);
-    EXPECT_EQ(Rows(Form22->Lb_Nullstellen), zeros);
+    EXPECT_EQ(ListTexts(Form22->Lb_Nullstellen), zeros);
     EXPECT_DOUBLE_EQ(double(RationalNumeratorCoefficients[3]), 1.6);
   }
 }
@@ -489,8 +448,8 @@ TEST_F(RationalWindowTest, GraphHandsOverOneTagPerCheckedCurveAndPolesAloneBring
     terms = FunctionTerms;
     slotList = SlotNumbers;
   };
-  ClickOnBox(Form22->Chb_Pol);
-  ClickOnBox(Form22->Chb_Punkte);
+  ClickOption(Form22->Chb_Pol);
+  ClickOption(Form22->Chb_Punkte);
   ASSERT_TRUE(Form22->Chb_Punkte->isChecked());
   EXPECT_EQ(PressGraph(record), 1);
   EXPECT_EQ(terms, QStringList({"X1", "X5"}));
@@ -500,7 +459,7 @@ TEST_F(RationalWindowTest, GraphHandsOverOneTagPerCheckedCurveAndPolesAloneBring
   EXPECT_EQ(RatCurveCount, 2);
 
   for (QCheckBox* box : {Form22->Chb_Ab_1, Form22->Chb_Ab_2, Form22->Chb_Asymp, Form22->Chb_Oben, Form22->Chb_Unten})
-    ClickOnBox(box);
+    ClickOption(box);
   EXPECT_EQ(PressGraph(record), 1);
   EXPECT_EQ(terms, QStringList({"X1", "X2", "X3", "X4", "X5", "X6", "X7"}));
   EXPECT_EQ(slotList, QStringList({"0", "1", "2", "3", "4", "5", "6"}));
@@ -560,7 +519,7 @@ TEST_F(RationalWindowTest, AMaximumOnAZeroIsLabelledMaxZ) {
   TypeCoefficients({"", "", "", "-1", "", "", "", "", "", "1", "", "1"});  // -x² / (x² + 1)
   for (QCheckBox* box : {Form22->Chb_Funktion, Form22->Chb_Punkte, Form22->Chb_Pkt}) box->setChecked(true);
   EXPECT_EQ(PressGraph([&] {
-              EXPECT_EQ(Rows(Form22->Lb_Hochpunkte), QStringList({"   Max  ( 0 / 0 )"}));
+              EXPECT_EQ(ListTexts(Form22->Lb_Hochpunkte), QStringList({"   Max  ( 0 / 0 )"}));
               QFont bold = GraphCanvas().Font;
               bold.setBold(true);
               const QPoint p = CurvePixel(0, 0);

@@ -38,6 +38,7 @@
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
 #include "symbolic_test_support.h"
 
@@ -45,6 +46,7 @@ namespace kv {
 namespace {
 
 using testing_support::ClickThroughWindow;
+using testing_support::WhileGraphShown;
 using Closed = testing_support::ClosedForm;
 
 using testing_support::MemoLines;
@@ -85,17 +87,6 @@ class TaylorWindowTest : public testing_support::ProgramFolderTest {
     QTest::keyClicks(Form240->Ed_Formel, formula);
     QApplication::setActiveWindow(Form240);  // as the user's click on it does
     testing_support::TypeIntoField(Form240->Ed_Start, start, Form240->Ed_Formel);
-  }
-  // Runs `command`; `during` runs while the graph window is shown. Returns how often it was shown.
-  int WhileGraphShown(const std::function<void()>& command, const std::function<void()>& during = {}) {
-    int shown = 0;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data()) return;
-      ++shown;
-      if (during) during();
-    });
-    command();
-    return shown;
   }
   static QStringList TaylorCommands(const QString& f, const QString& x0) {
     QStringList commands;

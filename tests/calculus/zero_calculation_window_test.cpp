@@ -37,6 +37,7 @@
 #include "platform/message_box.h"
 #include "reports/table_reports.h"
 #include "support/file_dialog_hook.h"
+#include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/painter_checks.h"
@@ -44,39 +45,31 @@
 #include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
+#include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
 
-void ZerosClickOn(QWidget* widget) {
-  QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
-                    widget->mapTo(widget->window(), widget->rect().center()));
-}
+using testing_support::ClickThroughWindow;
+using testing_support::CurvePixel;
+using testing_support::ListTexts;
+using testing_support::WhileGraphShown;
 
-class ZerosWindowTest : public testing_support::ProgramFolderTest {
+class ZerosWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    DecimalComma = false;
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    ScalingType = 3;
-    GraphSteps() = {};
+    GraphTopicWindowTest::SetUp();
     RegisterCalculusWindows();
+    CloseAfterTest(Form39);
   }
   void TearDown() override {
-    if (Form2) delete Form2.data();
-    if (Form39) delete Form39.data();
-    if (Form21) delete Form21.data();
-    testing_support::DeletePendingWindows();
+    GraphTopicWindowTest::TearDown();
     RegisterGraphTopicForm("TForm75", FormLookup());
     RegisterGraphTopicForm("TForm39", FormLookup());
     for (int mode : {6, 68, 69}) UnregisterPrintMode(mode);
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   TForm39* Open() {
@@ -94,43 +87,22 @@ class ZerosWindowTest : public testing_support::ProgramFolderTest {
     Form39->Cbb_Links->setCurrentIndex(int(m1));
     Form39->Cbb_Rechts->setCurrentIndex(int(m2));
   }
-  static QStringList Lines(const QListWidget* list) {
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-    return rows;
-  }
   static int PressGraph(const std::function<void()>& during = {}) {
-    int shown = 0;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data()) return;
-      ++shown;
-      if (during) during();
-    });
-    ZerosClickOn(Form39->Btn_Graph);
-    return shown;
+    return WhileGraphShown([&] { ClickThroughWindow(Form39->Btn_Graph); }, during);
   }
   std::vector<ReportDocument> Print(const char* item) {
-    std::vector<ReportDocument> documents;
-    testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
-    Form39->Item(item)->trigger();
-    testing_support::DeletePendingWindows();
-    return documents;
+    return testing_support::PreviewedDocuments(Form39->Item(item));
   }
 
   testing_support::MessageRecorder messages_{MrYes};
 };
-
-QPoint ZeroMarkPixel(double x, double y) {
-  return PaintBox2Origin() + QPoint(int(std::nearbyint(x / ScaleX + OriginX)),
-                                    int(std::nearbyint(OriginY - y / ScaleY)) + ScreenOffsetY);
-}
 
 TEST_F(ZerosWindowTest, TheFirstExampleComparesBrentWithBisection) {
   Open();
   EXPECT_EQ(Form39->Cbb_Links->currentIndex(), 1);
   EXPECT_EQ(Form39->Cbb_Rechts->currentIndex(), 0);
   Form39->Item("Bsp1_Num")->trigger();
-  const QStringList brent = Lines(Form39->Lb_Links), bisection = Lines(Form39->Lb_Rechts);
+  const QStringList brent = ListTexts(Form39->Lb_Links), bisection = ListTexts(Form39->Lb_Rechts);
   ASSERT_FALSE(brent.isEmpty());
   EXPECT_TRUE(brent.last().endsWith(QString::number(brent.size()) + "          -1.414214\t0.000000") ||
               brent.last().contains("          -1.414214\t"));
@@ -147,12 +119,12 @@ TEST_F(ZerosWindowTest, TheFirstExampleComparesBrentWithBisection) {
 TEST_F(ZerosWindowTest, NoSignChangeOrBadStartValuesListNothing) {
   Open();
   Enter("X^2+1", "-1", "1", ZeroMethod::Newton, ZeroMethod::Brent);
-  ZerosClickOn(Form39->Btn_Berechnen);
-  EXPECT_EQ(Lines(Form39->Lb_Links), QStringList({"No sign change"}));
-  EXPECT_EQ(Lines(Form39->Lb_Rechts), QStringList({"No sign change"}));
+  ClickThroughWindow(Form39->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form39->Lb_Links), QStringList({"No sign change"}));
+  EXPECT_EQ(ListTexts(Form39->Lb_Rechts), QStringList({"No sign change"}));
   Enter("X^2-2", "-2", "-0.5", ZeroMethod::Brent, ZeroMethod::Bisection);
-  ZerosClickOn(Form39->Btn_Berechnen);
-  const QStringList before = Lines(Form39->Lb_Links);
+  ClickThroughWindow(Form39->Btn_Berechnen);
+  const QStringList before = ListTexts(Form39->Lb_Links);
   for (const char* x2 : {"", "-"}) {
     SCOPED_TRACE(x2);
     messages_.Clear();
@@ -160,19 +132,19 @@ TEST_F(ZerosWindowTest, NoSignChangeOrBadStartValuesListNothing) {
     ASSERT_EQ(messages_.Texts().size(), 1);
     EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
     testing_support::ExpectRefusedField(Form39->Ed_Bis);
-    EXPECT_EQ(Lines(Form39->Lb_Links), before);
+    EXPECT_EQ(ListTexts(Form39->Lb_Links), before);
   }
   messages_.Clear();
   testing_support::TypeIntoField(Form39->Ed_Bis, "-3", Form39->Btn_Berechnen);
   EXPECT_EQ(messages_.Indices(), QList<int>({85}));
-  EXPECT_TRUE(Lines(Form39->Lb_Links).isEmpty());
+  EXPECT_TRUE(ListTexts(Form39->Lb_Links).isEmpty());
 }
 
 TEST_F(ZerosWindowTest, TheMaximumStepCountCutsTheBisection) {
   Open();
   Enter("X^2-2", "-2", "-0.5", ZeroMethod::Bisection, ZeroMethod::Brent);
   testing_support::TypeIntoField(Form39->ED_Anzahl, "5", Form39->Btn_Berechnen);
-  const QStringList lines = Lines(Form39->Lb_Links);
+  const QStringList lines = ListTexts(Form39->Lb_Links);
   ASSERT_EQ(lines.size(), 8);
   EXPECT_EQ(lines[6], "Calculation aborted");
   Form39->ED_Anzahl->SetText("");
@@ -191,19 +163,19 @@ TEST_F(ZerosWindowTest, MarkedIterationPointsAreCircledInTheMethodColoursAndNumb
   Enter("0.01*X^2-0.04", "1.5", "3", ZeroMethod::Newton, ZeroMethod::Newton);
   testing_support::TypeIntoField(Form39->ED_Anzahl, "3", Form39->Btn_Berechnen);
   ASSERT_EQ(ZeroIterationTexts[0].size(), 8);  // four points, stored once per side
-  ZerosClickOn(Form39->Chb_Pkt_Text1);
-  ZerosClickOn(Form39->Chb_Pkt_Zeigen2);
+  ClickThroughWindow(Form39->Chb_Pkt_Text1);
+  ClickThroughWindow(Form39->Chb_Pkt_Zeigen2);
   ASSERT_TRUE(Form39->Chb_Pkt_Zeigen1->isChecked());
   EXPECT_EQ(PressGraph([&] {
               QFont bold = GraphCanvas().Font;
               bold.setBold(true);
               for (int i = 0; i < 4; ++i) {
                 const double x = ZeroIterationTexts[0][i].toDouble(), y = ZeroIterationTexts[1][i].toDouble();
-                const QPoint p = ZeroMarkPixel(x, y);
+                const QPoint p = CurvePixel(x, y);
                 EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, QRect(p.x() - 4, p.y() - 4, 9, 9), clPurple), 5)
                     << i;
               }
-              const QPoint first = ZeroMarkPixel(ZeroIterationTexts[0][0].toDouble(), ZeroIterationTexts[1][0].toDouble());
+              const QPoint first = CurvePixel(ZeroIterationTexts[0][0].toDouble(), ZeroIterationTexts[1][0].toDouble());
               EXPECT_TRUE(testing_support::ShowsText(PaintBoxSurface, QRect(first.x() - 5, first.y() + 1, 6, 6), "1",
                                                      bold, clPurple, GraphBackColor));
               EXPECT_FALSE(testing_support::ShowsText(PaintBoxSurface, PaintBoxSurface.rect(), "5", bold, clPurple,
@@ -219,11 +191,11 @@ TEST_F(ZerosWindowTest, TheGraphDrawsTheFunction) {
   SectionStyles[kZerosSection].Colours[1] = clGreen;
   Open();
   Enter("X^2-2", "-2", "-0.5", ZeroMethod::Brent, ZeroMethod::Bisection);
-  ZerosClickOn(Form39->Btn_Berechnen);
+  ClickThroughWindow(Form39->Btn_Berechnen);
   EXPECT_EQ(PressGraph([&] {
               EXPECT_EQ(CurrentFunctionTerm, "X^2-2");
               for (double x : {-1.0, 0.0, 1.0}) {
-                const QPoint p = ZeroMarkPixel(x, x * x - 2);
+                const QPoint p = CurvePixel(x, x * x - 2);
                 EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, QRect(p.x() - 2, p.y() - 2, 5, 5), clGreen), 0)
                     << x;
               }
@@ -237,7 +209,7 @@ TEST_F(ZerosWindowTest, TheLegendNamesTheMarkedMethodsInTheirColours) {
   SectionStyles[kZerosSection].Colours[1] = clGreen;
   Open();
   Enter("X^2-2", "-2", "-0.5", ZeroMethod::RegulaFalsi, ZeroMethod::RegulaFalsi);
-  ZerosClickOn(Form39->Btn_Berechnen);
+  ClickThroughWindow(Form39->Btn_Berechnen);
   Form39->Chb_Pkt_Zeigen1->setChecked(true);
   Form39->Chb_Pkt_Zeigen2->setChecked(true);
   const QFont font = ProgramFont(QStringLiteral("MS Sans Serif"), 11, GraphTextBold);
@@ -300,7 +272,7 @@ TEST_F(ZerosWindowTest, TheTableFileIsWrittenWholeOnlyAfterYes) {
 TEST_F(ZerosWindowTest, PrintMethodSplitsTheLinesIntoNumberAndXAndTheYColumn) {
   Open();
   Enter("X^2+1", "-1", "1", ZeroMethod::Newton, ZeroMethod::Brent);
-  ZerosClickOn(Form39->Btn_Berechnen);
+  ClickThroughWindow(Form39->Btn_Berechnen);
   std::vector<ReportDocument> documents = Print("Verfahren11");
   ASSERT_EQ(documents.size(), 1u);
   const ReportPage& page = documents[0].pages[0];
@@ -340,7 +312,7 @@ TEST_F(ZerosWindowTest, TheFirstGraphicalExampleMarksBrentsEstimates) {
     xs = ZeroIterationTexts[8];
     EXPECT_EQ(MarkLineX1, 1);
     EXPECT_EQ(MarkLineX1Value, -2);
-    const QPoint p = ZeroMarkPixel(xs.last().toDouble(), ZeroIterationTexts[9].last().toDouble());
+    const QPoint p = CurvePixel(xs.last().toDouble(), ZeroIterationTexts[9].last().toDouble());
     EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, QRect(p.x() - 4, p.y() - 4, 9, 9), clBlack), 5);
   });
   Form39->Item("Bsp1_Graph")->trigger();

@@ -30,36 +30,29 @@
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
 
+using testing_support::TypeInto;
 using testing_support::WhileGraphShown;
 
 using testing_support::ClickThroughWindow;
 
-class CirclePartsWindowTest : public testing_support::ProgramFolderTest {
+class CirclePartsWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  CirclePartsWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    DecimalComma = false;
+    GraphTopicWindowTest::SetUp();
     ScalingType = 0;
-    GraphSteps() = {};
-    tables_ = SaveTables();
+    RestoreTablesAfterTest();
     RegisterGeometryCommands({});
+    CloseAfterTest(Form76);
   }
   void TearDown() override {
-    if (Form2) delete Form2.data();
-    if (Form76) delete Form76.data();
-    if (Form21) delete Form21.data();
-    testing_support::DeletePendingWindows();
-    RestoreTables(tables_);
+    GraphTopicWindowTest::TearDown();
     UnregisterPrintMode(kCirclePartsPrintMode);
-    GraphSteps() = {};
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   static TForm76* Open() {
@@ -68,13 +61,11 @@ class CirclePartsWindowTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(Form76);
     return Form76.data();
   }
-  static void Type(MaskEdit* field, const char* text) { testing_support::TypeInto(field, text); }
   static QString Shown(const MaskEdit* field) { return field->Text().trimmed(); }
   static std::vector<QString> Listing() {
     return testing_support::SheetListing(Form76->Item(QStringLiteral("Drucken1")));
   }
 
-  TableSnapshot tables_;
   testing_support::MessageRecorder messages_;
 };
 
@@ -95,7 +86,7 @@ TEST_F(CirclePartsWindowTest, ItOpensOnTheSectorHalfWithoutResults) {
 
 TEST_F(CirclePartsWindowTest, ATypedSectorIsSolvedAndAClickIntoTheOtherHalfDisablesTheGraph) {
   Open();
-  Type(Form76->Ed_Radius_Ausschn, "6");
+  TypeInto(Form76->Ed_Radius_Ausschn, "6");
   QTest::keyClick(Form76->Ed_Radius_Ausschn, Qt::Key_Return);
   EXPECT_TRUE(Form76->Ed_Flaeche_Ausschn->hasFocus());
   QTest::keyClicks(Form76->Ed_Flaeche_Ausschn, QStringLiteral("30"));
@@ -144,8 +135,8 @@ TEST_F(CirclePartsWindowTest, TheNumericalExamplesGiveTheirResults) {
 TEST_F(CirclePartsWindowTest, ASegmentFromItsShownAreaAndHeightComesBack) {
   Open();
   ClickThroughWindow(Form76->Rb_Segment);
-  Type(Form76->Ed_Flaeche_Seg, "24.525");
-  Type(Form76->Ed_Hoehe_Seg, "3.23");
+  TypeInto(Form76->Ed_Flaeche_Seg, "24.525");
+  TypeInto(Form76->Ed_Hoehe_Seg, "3.23");
   ClickThroughWindow(Form76->Btn_Segment);
   EXPECT_TRUE(messages_.Requests().isEmpty());
   EXPECT_EQ(Shown(Form76->Ed_Radius_Seg), "5.998");
@@ -175,7 +166,7 @@ TEST_F(CirclePartsWindowTest, RefusalsEmptyTheResultsAndDisableTheGraph) {
     Form76->Item("Beispiel1")->trigger();  // results in the labels
     ClickThroughWindow(c.segment ? Form76->Rb_Segment : Form76->Rb_Ausschnitt);
     ClickThroughWindow(Form76->Btn_Loeschen);
-    for (const auto& [field, text] : c.typed) Type(Form76->*field, text);
+    for (const auto& [field, text] : c.typed) TypeInto(Form76->*field, text);
     ClickThroughWindow(c.segment ? Form76->Btn_Segment : Form76->Btn_Ausschnitt);
     ASSERT_EQ(messages_.Indices(), QList<int>({c.message}));
     if (c.message == 95) {

@@ -32,36 +32,29 @@
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
 
+using testing_support::TypeInto;
 using testing_support::WhileGraphShown;
 
 using testing_support::ClickThroughWindow;
 
-class EllipsePolygonWindowTest : public testing_support::ProgramFolderTest {
+class EllipsePolygonWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  EllipsePolygonWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    DecimalComma = false;
+    GraphTopicWindowTest::SetUp();
     ScalingType = 0;
-    GraphSteps() = {};
-    tables_ = SaveTables();
+    RestoreTablesAfterTest();
     RegisterGeometryCommands({});
+    CloseAfterTest(Form70);
   }
   void TearDown() override {
-    if (Form2) delete Form2.data();
-    if (Form70) delete Form70.data();
-    if (Form21) delete Form21.data();
-    testing_support::DeletePendingWindows();
-    RestoreTables(tables_);
+    GraphTopicWindowTest::TearDown();
     UnregisterPrintMode(kEllipsePolygonPrintMode);
-    GraphSteps() = {};
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   static TForm70* Open() {
@@ -70,7 +63,6 @@ class EllipsePolygonWindowTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(Form70);
     return Form70.data();
   }
-  static void Type(MaskEdit* field, const char* text) { testing_support::TypeInto(field, text); }
   static QString Shown(const MaskEdit* field) { return field->Text().trimmed(); }
   // The text of the label left of `value` in its row of the results grid.
   static QString CaptionBeside(QLabel* value) {
@@ -89,12 +81,11 @@ class EllipsePolygonWindowTest : public testing_support::ProgramFolderTest {
   static void Ellipse(MaskEdit* first, const char* a, MaskEdit* second, const char* b) {
     ClickThroughWindow(Form70->Ed_Halb_A);
     ClickThroughWindow(Form70->Btn_Loeschen);
-    Type(first, a);
-    Type(second, b);
+    TypeInto(first, a);
+    TypeInto(second, b);
     ClickThroughWindow(Form70->Btn_Ellipse);
   }
 
-  TableSnapshot tables_;
   testing_support::MessageRecorder messages_;
 };
 
@@ -114,7 +105,7 @@ TEST_F(EllipsePolygonWindowTest, ItOpensOnTheEllipseWithGraphAndPolygonDisabled)
 
 TEST_F(EllipsePolygonWindowTest, AxesEightAndThreeGiveTheExactPerimeter) {
   Open();
-  Type(Form70->Ed_Halb_A, "8");
+  TypeInto(Form70->Ed_Halb_A, "8");
   QTest::keyClick(Form70->Ed_Halb_A, Qt::Key_Return);
   EXPECT_TRUE(Form70->Ed_Halb_B->hasFocus());
   QTest::keyClicks(Form70->Ed_Halb_B, QStringLiteral("3"));
@@ -180,7 +171,7 @@ TEST_F(EllipsePolygonWindowTest, CirclesAndRefusals) {
 
 TEST_F(EllipsePolygonWindowTest, ThePolygonOfFiveCornersAndItsRefusals) {
   Open();
-  Type(Form70->Ed_Ecken_n, "5");
+  TypeInto(Form70->Ed_Ecken_n, "5");
   QTest::keyClick(Form70->Ed_Ecken_n, Qt::Key_Return);
   EXPECT_TRUE(Form70->Ed_Ru->hasFocus());
   QTest::keyClicks(Form70->Ed_Ru, QStringLiteral("5"));
@@ -205,8 +196,8 @@ TEST_F(EllipsePolygonWindowTest, ThePolygonOfFiveCornersAndItsRefusals) {
   for (const auto& c : cases) {
     messages_.Clear();
     ClickThroughWindow(Form70->Btn_Loeschen);
-    if (*c.n) Type(Form70->Ed_Ecken_n, c.n);
-    if (*c.R) Type(Form70->Ed_Ru, c.R);
+    if (*c.n) TypeInto(Form70->Ed_Ecken_n, c.n);
+    if (*c.R) TypeInto(Form70->Ed_Ru, c.R);
     ClickThroughWindow(Form70->Btn_Vieleck);
     if (c.message == 0) {
       EXPECT_TRUE(messages_.Requests().isEmpty());
@@ -226,7 +217,7 @@ TEST_F(EllipsePolygonWindowTest, ThePolygonOfFiveCornersAndItsRefusals) {
 TEST_F(EllipsePolygonWindowTest, ARadiusThatIsNoNumberIsNamedAndChangesNothing) {
   Open();
   ClickThroughWindow(Form70->Rb_N_Eck);
-  Type(Form70->Ed_Ecken_n, "5");
+  TypeInto(Form70->Ed_Ecken_n, "5");
   Form70->Ed_Ru->SetText(QStringLiteral("5-"));
   ClickThroughWindow(Form70->Btn_Vieleck);
   ASSERT_EQ(messages_.Texts().size(), 1);
@@ -359,7 +350,7 @@ TEST_F(EllipsePolygonWindowTest, ThePrintPreviewListsTheChosenFigure) {
   EXPECT_EQ(lines[7], " Perimeter p: 36.36686");
   ClickThroughWindow(Form70->Ed_Ecken_n);
   QTest::keyClicks(Form70->Ed_Ecken_n, QStringLiteral("2"));
-  Type(Form70->Ed_Ru, "5");
+  TypeInto(Form70->Ed_Ru, "5");
   ClickThroughWindow(Form70->Btn_Vieleck);
   EXPECT_EQ(messages_.Texts().value(0).trimmed(), "With a number of points < 3 no polygon is defined !");
   lines = Listing();

@@ -35,38 +35,28 @@
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
 
+using testing_support::TypeInto;
 using testing_support::WhileGraphShown;
 
 using testing_support::ClickThroughWindow;
 
-class GeneralTriangleWindowTest : public testing_support::ProgramFolderTest {
+class GeneralTriangleWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  GeneralTriangleWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    DecimalComma = false;
-    ScalingType = 3;
-    GraphSteps() = {};
-    tables_ = SaveTables();
+    GraphTopicWindowTest::SetUp();
+    RestoreTablesAfterTest();
     InstallGraphWindowModules();
     RegisterGeometryCommands({});
+    CloseAfterTest(Form69);
   }
   void TearDown() override {
-    if (Form2) delete Form2.data();
-    if (Form69) delete Form69.data();
-    if (Form21) delete Form21.data();
-    if (HelpWindow()) delete HelpWindow();
-    testing_support::DeletePendingWindows();
-    RestoreTables(tables_);
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
+    GraphTopicWindowTest::TearDown();
   }
 
   static TForm69* Open() {
@@ -75,7 +65,6 @@ class GeneralTriangleWindowTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(Form69);
     return Form69.data();
   }
-  static void Type(MaskEdit* field, const char* text) { testing_support::TypeInto(field, text); }
   static double Value(const MaskEdit* field) { return NumberFromText(field->Text().trimmed()).value_or(-999); }
   static std::array<double, 6> Elements() {
     std::array<double, 6> v{};
@@ -108,7 +97,6 @@ class GeneralTriangleWindowTest : public testing_support::ProgramFolderTest {
     return lines;
   }
 
-  TableSnapshot tables_;
   testing_support::MessageRecorder messages_;
 };
 
@@ -138,9 +126,9 @@ TEST_F(GeneralTriangleWindowTest, ItOpensInTheElementsModeWithNothingShown) {
 
 TEST_F(GeneralTriangleWindowTest, TwoSidesAndTheirAngleGiveTheTriangleAndItsQuantities) {
   Open();
-  Type(Form69->Ed_a, "8");
-  Type(Form69->Ed_c, "12");
-  Type(Form69->Ed_Beta, "80");
+  TypeInto(Form69->Ed_a, "8");
+  TypeInto(Form69->Ed_c, "12");
+  TypeInto(Form69->Ed_Beta, "80");
   ClickThroughWindow(Form69->Btn_Linie);
   EXPECT_TRUE(messages_.Requests().isEmpty());
   ExpectElements({8, 13.216, 12, 36.594, 80, 63.406});
@@ -192,7 +180,7 @@ TEST_F(GeneralTriangleWindowTest, RefusalsShowTheirMessageAndDisableTheGraph) {
     ASSERT_TRUE(Form69->Btn_Graph->isEnabled());
     Form69->Btn_LeerenClick();
     for (int i = 0; i < 6; ++i)
-      if (*t.elements[std::size_t(i)]) Type(Form69->ElementFields()[i], t.elements[std::size_t(i)]);
+      if (*t.elements[std::size_t(i)]) TypeInto(Form69->ElementFields()[i], t.elements[std::size_t(i)]);
     messages_.Clear();
     ClickThroughWindow(Form69->Btn_Linie);
     EXPECT_EQ(messages_.Indices(), QList<int>({t.message}));
@@ -215,7 +203,7 @@ TEST_F(GeneralTriangleWindowTest, PointsWithoutAreaAreNoTriangle) {
   for (const auto& points : cases) {
     Form69->Btn_LeerenClick();
     MaskEdit* order[6] = {Form69->Ed_A_X, Form69->Ed_A_Y, Form69->Ed_B_X, Form69->Ed_B_Y, Form69->Ed_C_X, Form69->Ed_C_Y};
-    for (std::size_t i = 0; i < 6; ++i) Type(order[i], points[i]);
+    for (std::size_t i = 0; i < 6; ++i) TypeInto(order[i], points[i]);
     messages_.Clear();
     ClickThroughWindow(Form69->Btn_Punkte);
     EXPECT_EQ(messages_.Indices(), QList<int>({100}));
@@ -250,12 +238,12 @@ TEST_F(GeneralTriangleWindowTest, AFieldOfTheOtherGroupEmptiesThisGroupAndDisabl
 
 TEST_F(GeneralTriangleWindowTest, EnterWalksTheFieldsAndTheCoordinatesWrapInTheirGroup) {
   Open();
-  Type(Form69->Ed_Gamma, "40");
+  TypeInto(Form69->Ed_Gamma, "40");
   QTest::keyClick(Form69->Ed_Gamma, Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), Form69->Ed_A_X);
   EXPECT_TRUE(Form69->Rg_Drei_Punkte->isChecked());
-  Type(Form69->Ed_A_X, "1");
-  Type(Form69->Ed_C_Y, "7");
+  TypeInto(Form69->Ed_A_X, "1");
+  TypeInto(Form69->Ed_C_Y, "7");
   QTest::keyClick(Form69->Ed_C_Y, Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), Form69->Ed_A_X);
   EXPECT_TRUE(Form69->Rg_Drei_Punkte->isChecked());

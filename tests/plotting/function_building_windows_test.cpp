@@ -59,52 +59,30 @@
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
 
 using testing_support::ClickThroughWindow;
+using testing_support::TypeNumber;
+using testing_support::WhileGraphShown;
 
-class FunctionBuildingWindowTest : public testing_support::ProgramFolderTest {
+class FunctionBuildingWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  FunctionBuildingWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    ScalingType = 3;
-    DecimalComma = false;
-    GraphSteps() = {};
+    GraphTopicWindowTest::SetUp();
     RegisterPlottingCommands();
+    CloseAfterTest(Form25, Form117, Form115, Form241);
   }
   void TearDown() override {
-    if (Form2) delete Form2.data();
-    if (Form25) delete Form25.data();
-    if (Form117) delete Form117.data();
-    if (Form115) delete Form115.data();
-    if (Form241) delete Form241.data();
-    if (Form21) delete Form21.data();
-    testing_support::DeletePendingWindows();
+    GraphTopicWindowTest::TearDown();
     for (const char* cls : {"TForm1", "TForm10", "TForm25", "TForm117", "TForm115", "TForm241"}) RegisterGraphTopicForm(cls, FormLookup());
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
-
-  // Runs `press`; `during` runs while the graph window is shown. Returns how often it was shown.
-  int WhileGraphShown(const std::function<void()>& press, const std::function<void()>& during = {}) {
-    int shown = 0;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data()) return;
-      ++shown;
-      if (during) during();
-    });
-    press();
-    return shown;
-  }
-  static void SetNumber(MaskEdit* edit, const QString& text) { testing_support::TypeNumber(edit, text); }
 
   // The legend of the open window, written as the graph window writes it.
   QImage Legend() {
@@ -134,9 +112,9 @@ class CurveFamilyWindowTest : public FunctionBuildingWindowTest {
     return Form25.data();
   }
   void Range(const char* from, const char* to, const char* step) {
-    SetNumber(Form25->Ed_Von_Norm, from);
-    SetNumber(Form25->Ed_Bis_Norm, to);
-    SetNumber(Form25->Ed_SW_Norm, step);
+    TypeNumber(Form25->Ed_Von_Norm, from);
+    TypeNumber(Form25->Ed_Bis_Norm, to);
+    TypeNumber(Form25->Ed_SW_Norm, step);
   }
   int PressGraph(const std::function<void()>& during = {}) {
     return WhileGraphShown([] { Form25->Btn_Graph->click(); }, during);
@@ -192,7 +170,7 @@ TEST_F(CurveFamilyWindowTest, RangeAndStepErrorsHandOverNothing) {
     Open();
     Form25->Ed_Formel->setText("P*X");
     Range(c.from, c.to, c.step);
-    SetNumber(Form25->Ed_K_Bis, c.kTo);
+    TypeNumber(Form25->Ed_K_Bis, c.kTo);
     messages_.Clear();
     EXPECT_EQ(PressGraph(), 0);
     ASSERT_EQ(messages_.Indices(), QList<int>({c.message}));
@@ -203,12 +181,12 @@ TEST_F(CurveFamilyWindowTest, RangeAndStepErrorsHandOverNothing) {
   // A field that is no number, and a formula that is none.
   Open();
   Form25->Ed_Formel->setText("P*X");
-  SetNumber(Form25->Ed_SW_Norm, "x");  // the mask takes no letter: the field is left empty
+  TypeNumber(Form25->Ed_SW_Norm, "x");  // the mask takes no letter: the field is left empty
   messages_.Clear();
   EXPECT_EQ(PressGraph(), 0);
   ASSERT_EQ(messages_.Requests().size(), 1);
   EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
-  SetNumber(Form25->Ed_SW_Norm, "1");
+  TypeNumber(Form25->Ed_SW_Norm, "1");
   Form25->Ed_Formel->setText("P*K");
   messages_.Clear();
   EXPECT_EQ(PressGraph(), 0);

@@ -38,15 +38,20 @@
 #include "reports/formula_list_report.h"
 #include "reports/table_reports.h"
 #include "support/key_events.h"
+#include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
+#include "support/topic_window_driver.h"
 #include "support/type_number.h"
 
 namespace kv {
 namespace {
+
+using testing_support::ListTexts;
+using testing_support::WhileGraphShown;
 
 class FunctionsWindowTest : public testing_support::ProgramFolderTest {
  protected:
@@ -87,20 +92,9 @@ class FunctionsWindowTest : public testing_support::ProgramFolderTest {
   void SetNumber(const char* name, const QString& text) { testing_support::TypeNumber(Number(name), text); }
   // Presses Graph; `during` runs while the graph window is shown. Returns how often it was shown.
   int PressGraph(const std::function<void()>& during = {}) {
-    int shown = 0;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data()) return;
-      ++shown;
-      if (during) during();
-    });
-    Form1->Btn_Graph->click();
-    return shown;
+    return WhileGraphShown([&] { Form1->Btn_Graph->click(); }, during);
   }
-  QStringList ListItems() const {
-    QStringList items;
-    for (int i = 0; i < Form1->Lb_Formeln->count(); ++i) items << Form1->Lb_Formeln->item(i)->text();
-    return items;
-  }
+  QStringList ListItems() const { return ListTexts(Form1->Lb_Formeln); }
 
   testing_support::MessageRecorder messages_{MrYes};
 };

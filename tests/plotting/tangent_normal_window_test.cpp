@@ -45,36 +45,34 @@
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
 
-class TangentWindowTest : public testing_support::ProgramFolderTest {
+using testing_support::ColourCount;
+using testing_support::CurvePixel;
+using testing_support::TermWalkPixel;
+using testing_support::WhileGraphShown;
+
+class TangentWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  TangentWindowTest() : GraphTopicWindowTest(DecimalPoint::Never) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    ScalingType = 3;
-    GraphSteps() = {};
+    GraphTopicWindowTest::SetUp();
     RegisterPlottingCommands();
+    CloseAfterTest(Form55);
   }
   void TearDown() override {
-    if (Form2) delete Form2.data();
-    if (Form55) delete Form55.data();
-    if (Form21) delete Form21.data();
-    testing_support::DeletePendingWindows();
+    GraphTopicWindowTest::TearDown();
     for (const char* cls : {"TForm1", "TForm10", "TForm55"}) RegisterGraphTopicForm(cls, FormLookup());
     for (int mode : {kFormulasIPrintMode, kFormulasIIPrintMode, kTangentPrintMode, 5, 56}) UnregisterPrintMode(mode);
     UnregisterPanelWindow("TForm250");
     SetSlowPassPause({});
     SetContentEscapePoll({});
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   TForm55* Open() {
@@ -89,41 +87,12 @@ class TangentWindowTest : public testing_support::ProgramFolderTest {
     testing_support::TypeIntoField(Form55->Ed_X, x0, Form55->Ed_Formel);
   }
   // Presses Graph; `during` runs while the graph window is shown. Returns how often it was shown.
-  int PressGraph(const std::function<void()>& during = {}) { return Run([] { Form55->Btn_Graph->click(); }, during); }
-  int Run(const std::function<void()>& command, const std::function<void()>& during = {}) {
-    int shown = 0;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data()) return;
-      ++shown;
-      if (during) during();
-    });
-    command();
-    return shown;
+  int PressGraph(const std::function<void()>& during = {}) {
+    return WhileGraphShown([] { Form55->Btn_Graph->click(); }, during);
   }
 
   testing_support::MessageRecorder messages_{MrYes};
 };
-
-// Where the term walk puts the curve point (x, y) on the paint box surface.
-QPoint TangentCurvePixel(double x, double y) {
-  return PaintBox2Origin() + QPoint(int(std::lround((x - ViewXL) / ScaleX)),
-                                    int(std::lround((ViewYOCopy - y) / ScaleY + 5)));
-}
-
-// Where the marks put the world point (x, y): the view transform plus the curve box offset.
-QPoint MarkPixel(double x, double y) {
-  return PaintBox2Origin() + QPoint(int(std::nearbyint(x / ScaleX + OriginX)),
-                                    int(std::nearbyint(OriginY - y / ScaleY)) + ScreenOffsetY);
-}
-
-int ColourCountIn(const QImage& image, const QRect& area, TColor colour) {
-  const QRgb want = ToQColor(colour).rgb();
-  int count = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (image.rect().contains(x, y) && image.pixel(x, y) == want) ++count;
-  return count;
-}
 
 // ---- Calculate -------------------------------------------------------------------------------------------
 
@@ -179,7 +148,7 @@ TEST_F(TangentWindowTest, ARefusedPositionIsFocusedAndNothingIsCalculated) {
     messages_.Clear();
     for (QPushButton* button : {Form55->Btn_Berechnen, Form55->Btn_Graph}) {
       messages_.Clear();
-      EXPECT_EQ(Run([button] { testing_support::ClickThroughWindow(button); }), 0);
+      EXPECT_EQ(WhileGraphShown([button] { testing_support::ClickThroughWindow(button); }), 0);
       ASSERT_EQ(messages_.Texts().size(), 1) << messages_.Texts().join('\n').toStdString();
       EXPECT_TRUE(messages_.Texts()[0].endsWith("' is not a valid floating point value"));
       testing_support::ExpectRefusedField(Form55->Ed_X);
@@ -266,7 +235,7 @@ TEST_F(TangentWindowTest, TheSecondGraphicalExampleDrawsAllFourCurvesInItsColour
   DecimalComma = false;
   Open();
   QStringList operations;
-  const int shown = Run([] { Form55->Item("Beispiel4")->trigger(); }, [&] {
+  const int shown = WhileGraphShown([] { Form55->Item("Beispiel4")->trigger(); }, [&] {
     operations = CurveOperations;
     const struct {
       double x, y;
@@ -274,7 +243,7 @@ TEST_F(TangentWindowTest, TheSecondGraphicalExampleDrawsAllFourCurvesInItsColour
     } points[] = {{-1.5, -1.6875, clBlue}, {1.5, 1.6875, clBlue}, {3, 3.5, clRed}, {-2, -4, clRed},
                   {-3, 3.166667, clGreen}, {3, -0.833333, clGreen}, {-1, 1.5, clPurple}, {1.5, 3.375, clPurple}};
     for (const auto& p : points)
-      EXPECT_TRUE(testing_support::ColourNear(PaintBoxSurface, TangentCurvePixel(p.x, p.y), p.colour)) << p.x << " " << p.y;
+      EXPECT_TRUE(testing_support::ColourNear(PaintBoxSurface, TermWalkPixel(p.x, p.y), p.colour)) << p.x << " " << p.y;
   });
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(operations, QStringList({"0", "1", "2", "3"}));
@@ -303,18 +272,18 @@ TEST_F(TangentWindowTest, TheAnalysisPositionIsMarkedWhereFIsDefined) {
     Form55->Cb_Normale->setChecked(false);
     const double x0 = QString(c.x0).toDouble();
     EXPECT_EQ(PressGraph([&] {
-                const QPoint top = MarkPixel(x0, 0);
+                const QPoint top = CurvePixel(x0, 0);
                 const int height = PaintBox2Rect.height();
-                const int black = ColourCountIn(PaintBoxSurface, QRect(top.x(), PaintBox2Origin().y() + 10, 1, height - 20),
-                                                clBlack);
+                const int black =
+                    ColourCount(PaintBoxSurface, QRect(top.x(), PaintBox2Origin().y() + 10, 1, height - 20), clBlack);
                 EXPECT_GT(black, (height - 20) / 3);  // dashed
                 EXPECT_LT(black, height - 20);
                 if (std::isnan(c.y)) {
-                  EXPECT_EQ(ColourCountIn(PaintBoxSurface, PaintBoxSurface.rect(), clRed), 0);
+                  EXPECT_EQ(ColourCount(PaintBoxSurface, PaintBoxSurface.rect(), clRed), 0);
                 } else {
-                  const QPoint p = MarkPixel(x0, c.y);
-                  EXPECT_GT(ColourCountIn(PaintBoxSurface, QRect(p.x() - 3, p.y() - 3, 7, 7), clRed), 6);
-                  EXPECT_GT(ColourCountIn(PaintBoxSurface, QRect(p.x() + 5, p.y() - 16, 12, 14), clRed), 4);  // "T"
+                  const QPoint p = CurvePixel(x0, c.y);
+                  EXPECT_GT(ColourCount(PaintBoxSurface, QRect(p.x() - 3, p.y() - 3, 7, 7), clRed), 6);
+                  EXPECT_GT(ColourCount(PaintBoxSurface, QRect(p.x() + 5, p.y() - 16, 12, 14), clRed), 4);  // "T"
                 }
               }),
               1);
@@ -355,7 +324,7 @@ TEST_F(TangentWindowTest, TheSecantModeHandsOverTheFunctionAloneToItsDemonstrati
   Form55->Chb_Stelle_X->setChecked(true);
   QStringList terms;
   int demo = 0, secant = 0;
-  EXPECT_EQ(Run([] { Form55->Item("Beispiel1TangenteSekante1")->trigger(); }, [&] {
+  EXPECT_EQ(WhileGraphShown([] { Form55->Item("Beispiel1TangenteSekante1")->trigger(); }, [&] {
               terms = FunctionTerms;
               demo = DemoNumber;
               secant = TangentSecantMode;
@@ -496,8 +465,8 @@ TEST_F(MovingTangentTest, AHorizontalTangentCarriesAVerticalNormal) {
   const int column = int(std::nearbyint(OriginX));
   const int top = int(std::nearbyint(OriginY - ViewYO / ScaleY + ScreenOffsetY));
   const int bottom = int(std::nearbyint(OriginY - ViewYU / ScaleY + ScreenOffsetY));
-  EXPECT_GE(ColourCountIn(ObjectLayer, QRect(column, top, 1, bottom - top), clBlue), (bottom - top) * 9 / 10);
-  EXPECT_EQ(ColourCountIn(ObjectLayer, ObjectLayer.rect(), clGreen), 0);
+  EXPECT_GE(ColourCount(ObjectLayer, QRect(column, top, 1, bottom - top), clBlue), (bottom - top) * 9 / 10);
+  EXPECT_EQ(ColourCount(ObjectLayer, ObjectLayer.rect(), clGreen), 0);
   EXPECT_LT(double(NormalSlope), -1e6);
 }
 

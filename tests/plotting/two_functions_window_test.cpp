@@ -44,40 +44,37 @@
 #include "reports/table_reports.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
+#include "support/painter_checks.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
+#include "support/topic_window_driver.h"
 #include "support/type_number.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
 
-class FunctionsIIWindowTest : public testing_support::ProgramFolderTest {
+using testing_support::ColourNear;
+using testing_support::TermWalkPixel;
+using testing_support::WhileGraphShown;
+
+class FunctionsIIWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  FunctionsIIWindowTest() : GraphTopicWindowTest(DecimalPoint::Never) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    ScalingType = 3;
-    GraphSteps() = {};
+    GraphTopicWindowTest::SetUp();
     RegisterPlottingCommands();
+    CloseAfterTest(Form10, Form1);
   }
   void TearDown() override {
-    if (Form2) delete Form2.data();
-    if (Form10) delete Form10.data();
-    if (Form1) delete Form1.data();
-    if (Form21) delete Form21.data();
-    testing_support::DeletePendingWindows();
+    GraphTopicWindowTest::TearDown();
     RegisterGraphTopicForm("TForm10", FormLookup());
     RegisterGraphTopicForm("TForm1", FormLookup());
     UnregisterPrintMode(kFormulasIPrintMode);
     UnregisterPrintMode(kFormulasIIPrintMode);
     SetPointInscriptionSource({});
     SetFunctionPointCoords(nullptr);
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
   }
 
   TForm10* Open() {
@@ -97,26 +94,12 @@ class FunctionsIIWindowTest : public testing_support::ProgramFolderTest {
   }
   // Presses Graph; `during` runs while the graph window is shown. Returns how often it was shown.
   int PressGraph(const std::function<void()>& during = {}) {
-    int shown = 0;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data()) return;
-      ++shown;
-      if (during) during();
-    });
-    Form10->Btn_Graph->click();
-    return shown;
+    return WhileGraphShown([&] { Form10->Btn_Graph->click(); }, during);
   }
 
   // Runs the menu item; `during` runs while the graph window is shown. Returns how often it was shown.
   int RunItem(QAction* item, const std::function<void()>& during = {}) {
-    int shown = 0;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data()) return;
-      ++shown;
-      if (during) during();
-    });
-    item->trigger();
-    return shown;
+    return WhileGraphShown([&] { item->trigger(); }, during);
   }
 
   testing_support::MessageRecorder messages_{MrYes};
@@ -127,21 +110,6 @@ QString FlagsOf(const TSectionStyle& s) {
   QString flags;
   for (int k = 0; k < 7; ++k) flags += on[k] ? QChar::fromLatin1("ASLTGFI"[k]) : u'.';
   return flags;
-}
-
-// Where the term walk puts the curve point (x, y) on the paint box surface.
-QPoint CurvePixel(double x, double y) {
-  return PaintBox2Origin() + QPoint(int(std::lround((x - ViewXL) / ScaleX)),
-                                    int(std::lround((ViewYOCopy - y) / ScaleY + 5)));
-}
-
-bool InkedNear(QPoint at, TColor colour) {
-  const QRgb want = ToQColor(colour).rgb();
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (PaintBoxSurface.rect().contains(at + QPoint(dx, dy)) && PaintBoxSurface.pixel(at + QPoint(dx, dy)) == want)
-        return true;
-  return false;
 }
 
 // ---- Hand-over -----------------------------------------------------------------------------------------
@@ -430,9 +398,9 @@ TEST_F(FunctionsIIWindowTest, DerivedCurvesAreDrawnWhereTheyBelong) {
     Form10->Ed_1->setText(c.f);
     CheckOnly({c.box});
     const int shown = PressGraph([&] {
-      for (double x : c.xs) EXPECT_TRUE(InkedNear(CurvePixel(x, c.y(x)), 255)) << x;
+      for (double x : c.xs) EXPECT_TRUE(ColourNear(PaintBoxSurface, TermWalkPixel(x, c.y(x)), 255)) << x;
       if (!std::isnan(c.emptyLeftOf)) {
-        const QPoint edge = CurvePixel(c.emptyLeftOf, 0);
+        const QPoint edge = TermWalkPixel(c.emptyLeftOf, 0);
         int inked = 0;
         const QRgb red = ToQColor(255).rgb();
         for (int y = 0; y < PaintBoxSurface.height(); ++y)

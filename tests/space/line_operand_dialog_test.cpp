@@ -37,6 +37,7 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_number.h"
 
 namespace kv {
@@ -44,6 +45,7 @@ namespace {
 
 using testing_support::ClickThroughWindow;
 using testing_support::MessageRecorder;
+using testing_support::OpenExposed;
 using testing_support::ScopedModalHook;
 using testing_support::ScopedPreviewHook;
 
@@ -91,14 +93,6 @@ class LineOperandDialogTest : public testing_support::ProgramFolderTest {
     ProgramFolderTest::TearDown();
   }
 
-  template <class T>
-  T* Open(QPointer<T>& variable) {
-    CreateFormOnce(variable);
-    variable->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(variable.data()));
-    return variable.data();
-  }
-
   static void Type(OperationWindow* w, const QStringList& texts, int first = 1) {
     QList<MaskEdit*> fields;
     for (qsizetype i = 0; i < texts.size(); ++i) fields << w->Field(QStringLiteral("Ed_%1").arg(first + i));
@@ -125,22 +119,14 @@ class LineOperandDialogTest : public testing_support::ProgramFolderTest {
     return v;
   }
   static QHash<QString, QString> Sheet(TopicWindowFrame* w) {
-    QHash<QString, QString> texts;
-    ScopedPreviewHook hook([&](Report& report) {
-      const ReportDocument doc = report.Run();
-      if (doc.pages.empty()) return;
-      for (const PlacedText& t : doc.pages[0].texts) texts.insert(t.itemName, t.text);
-    });
-    w->Item(QStringLiteral("Drucken1"))->trigger();
-    testing_support::DeletePendingWindows();
-    return texts;
+    return testing_support::SheetTexts(w->Item(QStringLiteral("Drucken1")));
   }
 };
 
 TEST_F(LineOperandDialogTest, ANewUserIntersectsTwoLinesInPointDirectionForm) {
   const QString oldFolder = HelpFolder();
   SetHelpFolder(DataPath(QStringLiteral("Help")));
-  TForm44* w = Open(Form44);
+  TForm44* w = OpenExposed(Form44);
   Type(w, {"0", "-1", "3", "-3", "4", "1"});
   w->Rg_Form0->setChecked(true);
   ASSERT_TRUE(w->Btn_Abst_G_G->isEnabled());
@@ -197,7 +183,7 @@ TEST_F(LineOperandDialogTest, ParallelCongruentAndSkewLinesAndAZeroDirection) {
       {{"5", "0", "0", "2", "0", "0"}, {"Distance is : d = 0", "Lines are congruent !", ""}},
       {{"0", "0", "2", "0", "1", "0"}, {"Distance is : d = 2", "Straight lines are skew. No intersection point !", ""}},
   };
-  TForm44* w = Open(Form44);
+  TForm44* w = OpenExposed(Form44);
   Type(w, {"0", "0", "0", "1", "0", "0"});
   int viewers = 0;
   ScopedModalHook hook([&](QWidget* form) {
@@ -236,7 +222,8 @@ TEST_F(LineOperandDialogTest, TheSecondLineExampleShowsTheViewerThenTheDialogWit
   for (const bool twoPoint : {false, true}) {
     SCOPED_TRACE(twoPoint);
     ResetSpaceState();
-    LineWindow* w = twoPoint ? static_cast<LineWindow*>(Open(Form46)) : static_cast<LineWindow*>(Open(Form44));
+    LineWindow* w =
+        twoPoint ? static_cast<LineWindow*>(OpenExposed(Form46)) : static_cast<LineWindow*>(OpenExposed(Form44));
     QStringList seen;
     QString point;
     bool firstStore = false, secondStore = false;
@@ -266,7 +253,7 @@ TEST_F(LineOperandDialogTest, TheSecondLineExampleShowsTheViewerThenTheDialogWit
 }
 
 TEST_F(LineOperandDialogTest, DetailsDescribeTheDialogsLine) {
-  TForm44* w = Open(Form44);
+  TForm44* w = OpenExposed(Form44);
   Type(w, {"0", "0", "0", "1", "0", "0"});
   w->Rg_Form1->setChecked(true);
   QStringList seen;
@@ -317,12 +304,12 @@ TEST_F(LineOperandDialogTest, TheTwoPointExamplesFromEveryOpener) {
     SCOPED_TRACE(c.code);
     ResetSpaceState();
     const QString opener = QString::fromLatin1(c.opener);
-    OperationWindow* w = opener == "TForm44"   ? static_cast<OperationWindow*>(Open(Form44))
-                         : opener == "TForm46" ? static_cast<OperationWindow*>(Open(Form46))
-                         : opener == "TForm47" ? static_cast<OperationWindow*>(Open(Form47))
-                         : opener == "TForm48" ? static_cast<OperationWindow*>(Open(Form48))
-                         : opener == "TForm56" ? static_cast<OperationWindow*>(Open(Form56))
-                                               : static_cast<OperationWindow*>(Open(Form64));
+    OperationWindow* w = opener == "TForm44"   ? static_cast<OperationWindow*>(OpenExposed(Form44))
+                         : opener == "TForm46" ? static_cast<OperationWindow*>(OpenExposed(Form46))
+                         : opener == "TForm47" ? static_cast<OperationWindow*>(OpenExposed(Form47))
+                         : opener == "TForm48" ? static_cast<OperationWindow*>(OpenExposed(Form48))
+                         : opener == "TForm56" ? static_cast<OperationWindow*>(OpenExposed(Form56))
+                                               : static_cast<OperationWindow*>(OpenExposed(Form64));
     QStringList seen, rows;
     ViewerSeen viewer;
     bool options = false, pointRowShown = false;
@@ -388,7 +375,7 @@ TEST_F(LineOperandDialogTest, TwoPointLinesAgainstALineAndAPlane) {
       {{"0", "0", "0", "1", "0", "0"}, {"5", "0", "0", "7", "0", "0"},
        {"Distance is : d = 0", "Straight lines are congruent !", ""}},
   };
-  TForm44* w = Open(Form44);
+  TForm44* w = OpenExposed(Form44);
   w->Rg_Form1->setChecked(true);
   for (const Case& c : cases) {
     Type(w, c.line);
@@ -406,7 +393,7 @@ TEST_F(LineOperandDialogTest, TwoPointLinesAgainstALineAndAPlane) {
   delete w;
 
   // A plane 0x + 2y + 0z = 4 and lines against it.
-  TForm64* plane = Open(Form64);
+  TForm64* plane = OpenExposed(Form64);
   Type(plane, {"0", "2", "0", "4"});
   plane->Rg_Form1_1->setChecked(true);
   plane->Rg_Form2_1->setChecked(true);
@@ -458,7 +445,8 @@ TEST_F(LineOperandDialogTest, TheTwoPointSheetFollowsTheOpenerAndTheCode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.normalForm);
-    PlaneWindow* w = c.normalForm ? static_cast<PlaneWindow*>(Open(Form56)) : static_cast<PlaneWindow*>(Open(Form47));
+    PlaneWindow* w =
+        c.normalForm ? static_cast<PlaneWindow*>(OpenExposed(Form56)) : static_cast<PlaneWindow*>(OpenExposed(Form47));
     Type(w, c.plane);
     w->Rg_Form1_1->setChecked(true);
     w->Rg_Form2_1->setChecked(true);

@@ -39,6 +39,7 @@
 #include "support/report_preview_hook.h"
 #include "support/scene_texts.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_number.h"
 
 namespace kv {
@@ -46,6 +47,7 @@ namespace {
 
 using testing_support::ClickThroughWindow;
 using testing_support::MessageRecorder;
+using testing_support::OpenExposed;
 using testing_support::ScopedModalHook;
 using testing_support::ScopedPreviewHook;
 
@@ -88,19 +90,11 @@ class LinePlaneDialogTest : public testing_support::ProgramFolderTest {
     ProgramFolderTest::TearDown();
   }
 
-
-  template <class T>
-  T* Open(QPointer<T>& variable) {
-    CreateFormOnce(variable);
-    variable->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(variable.data()));
-    return variable.data();
-  }
   PlaneWindow* OpenPlane(const QString& cls) {
-    if (cls == "TForm47") return Open(Form47);
-    if (cls == "TForm48") return Open(Form48);
-    if (cls == "TForm56") return Open(Form56);
-    return Open(Form64);
+    if (cls == "TForm47") return OpenExposed(Form47);
+    if (cls == "TForm48") return OpenExposed(Form48);
+    if (cls == "TForm56") return OpenExposed(Form56);
+    return OpenExposed(Form64);
   }
 
   static void Type(PlaneWindow* w, const QStringList& texts) {
@@ -124,15 +118,7 @@ class LinePlaneDialogTest : public testing_support::ProgramFolderTest {
     return v;
   }
   static QHash<QString, QString> Sheet(TopicWindowFrame* w) {
-    QHash<QString, QString> texts;
-    ScopedPreviewHook hook([&](Report& report) {
-      const ReportDocument doc = report.Run();
-      if (doc.pages.empty()) return;
-      for (const PlacedText& t : doc.pages[0].texts) texts.insert(t.itemName, t.text);
-    });
-    w->Item(QStringLiteral("Drucken1"))->trigger();
-    testing_support::DeletePendingWindows();
-    return texts;
+    return testing_support::SheetTexts(w->Item(QStringLiteral("Drucken1")));
   }
 
   // Types a line into the dialog a plane window's button opens and notes the rows after "&Calculate"

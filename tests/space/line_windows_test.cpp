@@ -25,6 +25,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_number.h"
 
 namespace kv {
@@ -32,6 +33,7 @@ namespace {
 
 using testing_support::ClickThroughWindow;
 using testing_support::MessageRecorder;
+using testing_support::OpenExposed;
 using testing_support::ScopedModalHook;
 
 // A dialog standing in for an operand dialog: its fields and what its commands saw.
@@ -60,14 +62,6 @@ class LineWindowsTest : public testing_support::ProgramFolderTest {
       delete d;
     }
     ProgramFolderTest::TearDown();
-  }
-
-  template <class T>
-  T* Open(QPointer<T>& variable) {
-    CreateFormOnce(variable);
-    variable->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(variable.data()));
-    return variable.data();
   }
 
   FakeDialog* RegisterFake(const QString& dialogClass, int fieldCount = 9) {
@@ -110,7 +104,7 @@ TEST_F(LineWindowsTest, EnterInTheLastFieldWrapsToTheFirst) {
     const char* first;
     const char* last;
   };
-  const Case cases[] = {{Open(Form44), "Ed_1", "Ed_6"}, {Open(Form46), "Ed_4", "Ed_9"}};
+  const Case cases[] = {{OpenExposed(Form44), "Ed_1", "Ed_6"}, {OpenExposed(Form46), "Ed_4", "Ed_9"}};
   for (const Case& c : cases) {
     MaskEdit* last = c.window->Fields().last();
     EXPECT_EQ(last->objectName(), c.last);
@@ -124,7 +118,7 @@ TEST_F(LineWindowsTest, EnterInTheLastFieldWrapsToTheFirst) {
 }
 
 TEST_F(LineWindowsTest, ExampleGraphChecksTheBoxesAndPresetsClearThem) {
-  TForm44* w = Open(Form44);
+  TForm44* w = OpenExposed(Form44);
   int shown = 0;
   ScopedModalHook hook([&](QWidget* form) {
     if (form == Form42.data()) ++shown;
@@ -162,7 +156,7 @@ TEST_F(LineWindowsTest, ExampleGraphChecksTheBoxesAndPresetsClearThem) {
 }
 
 TEST_F(LineWindowsTest, MissingSettingsKeysGiveTheStartUpDefaults) {
-  TForm44* w = Open(Form44);
+  TForm44* w = OpenExposed(Form44);
   Type(w, {"0", "0", "0", "0", "0", "1"});
   FrameFillColour = 1;
   ObjectColour[1] = 2;
@@ -180,7 +174,7 @@ TEST_F(LineWindowsTest, MissingSettingsKeysGiveTheStartUpDefaults) {
 }
 
 TEST_F(LineWindowsTest, TwoPointExampleGraphAndItsCube) {
-  TForm46* w = Open(Form46);
+  TForm46* w = OpenExposed(Form46);
   ScopedModalHook hook([](QWidget*) {});
   w->Item("BeispielGraph1")->trigger();
   EXPECT_FALSE(w->Chb_Werte->isChecked());
@@ -208,7 +202,8 @@ TEST_F(LineWindowsTest, UndefinedLinesGiveMessage60FromEveryCommand) {
                         {true, {"1", "2", "3", "1.000", "2", " 3"}},
                         {false, {"5", "-2", "1", "0", "0", "0"}}};
   for (const Case& c : cases) {
-    LineWindow* w = c.twoPoint ? static_cast<LineWindow*>(Open(Form46)) : static_cast<LineWindow*>(Open(Form44));
+    LineWindow* w =
+        c.twoPoint ? static_cast<LineWindow*>(OpenExposed(Form46)) : static_cast<LineWindow*>(OpenExposed(Form44));
     w->UpdateCommandStates();
     int shown = 0;
     ScopedModalHook hook([&](QWidget*) { ++shown; });
@@ -229,7 +224,7 @@ TEST_F(LineWindowsTest, UndefinedLinesGiveMessage60FromEveryCommand) {
 }
 
 TEST_F(LineWindowsTest, AFieldThatIsNoNumberOpensNothing) {
-  TForm44* w = Open(Form44);
+  TForm44* w = OpenExposed(Form44);
   Type(w, {"1", "2", "3", "", "1", "1"});
   MaskEdit* bad = w->Fields()[3];
   bad->setFocus();
@@ -248,7 +243,7 @@ TEST_F(LineWindowsTest, AFieldThatIsNoNumberOpensNothing) {
 }
 
 TEST_F(LineWindowsTest, CommandsWaitForTheirDialogs) {
-  TForm44* w = Open(Form44);
+  TForm44* w = OpenExposed(Form44);
   EXPECT_TRUE(w->Btn_Abst_P_G->isEnabled()) << "the point dialog and the details window are there";
   EXPECT_TRUE(w->Btn_Sonstiges->isEnabled());
   EXPECT_TRUE(w->Item("Beispiell11")->isEnabled());
@@ -271,7 +266,7 @@ TEST_F(LineWindowsTest, TheSecondLineExampleRunsTheDialogWithItsCodeCaptionAndVa
   FakeDialog* twoP = RegisterFake("TForm49");
   int created = 0, released = 0;
   RegisterDetailsWindow(DetailsKind::SecondLine, {[&] { ++created; }, [] {}, [&] { ++released; }});
-  TForm44* w = Open(Form44);
+  TForm44* w = OpenExposed(Form44);
   w->UpdateCommandStates();
   w->Item("Beispiel21")->trigger();
   EXPECT_EQ(pd->graphRuns, 1);
@@ -299,7 +294,7 @@ TEST_F(LineWindowsTest, TheSecondLineExampleRunsTheDialogWithItsCodeCaptionAndVa
 }
 
 TEST_F(LineWindowsTest, TheRangeBarClipsTheLineAgain) {
-  TForm44* w = Open(Form44);
+  TForm44* w = OpenExposed(Form44);
   Type(w, {"-1", "-1", "3", "-3", "4", "1"});
   bool checked = false;
   ScopedModalHook hook([&](QWidget* form) {
@@ -324,8 +319,8 @@ TEST_F(LineWindowsTest, HelpOpensThePagesOfBothWindows) {
     LineWindow* window;
     int context;
     const char* caption;
-  } rows[] = {{Open(Form44), 6700, "Operations with straight lines in P-D-Form"},
-              {Open(Form46), 6800, "Operations with straight lines in 2-P-Form"}};
+  } rows[] = {{OpenExposed(Form44), 6700, "Operations with straight lines in P-D-Form"},
+              {OpenExposed(Form46), 6800, "Operations with straight lines in 2-P-Form"}};
   for (const auto& row : rows) {
     EXPECT_EQ(row.window->windowTitle(), row.caption);
     row.window->Item(QStringLiteral("Hilfe1"))->trigger();

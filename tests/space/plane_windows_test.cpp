@@ -30,6 +30,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_number.h"
 
 namespace kv {
@@ -37,6 +38,7 @@ namespace {
 
 using testing_support::ClickThroughWindow;
 using testing_support::MessageRecorder;
+using testing_support::OpenExposed;
 using testing_support::ScopedModalHook;
 
 class PlaneWindowsTest : public testing_support::ProgramFolderTest {
@@ -55,14 +57,6 @@ class PlaneWindowsTest : public testing_support::ProgramFolderTest {
     delete Form64.data();
     for (QWidget* d : dialogs_) delete d;
     ProgramFolderTest::TearDown();
-  }
-
-  template <class T>
-  T* Open(QPointer<T>& variable) {
-    CreateFormOnce(variable);
-    variable->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(variable.data()));
-    return variable.data();
   }
 
   // An operand dialog and the plane details window standing in for the real ones.
@@ -98,10 +92,10 @@ TEST_F(PlaneWindowsTest, EnterInTheLastFieldWrapsToTheFirst) {
     const char* last;
     const char* first;
   };
-  const Case cases[] = {{Open(Form56), "Ed_3", "Ed_4"},
-                        {Open(Form64), "Ed_4", "Ed_1"},
-                        {Open(Form47), "Ed_9", "Ed_1"},
-                        {Open(Form48), "Ed_9", "Ed_1"}};
+  const Case cases[] = {{OpenExposed(Form56), "Ed_3", "Ed_4"},
+                        {OpenExposed(Form64), "Ed_4", "Ed_1"},
+                        {OpenExposed(Form47), "Ed_9", "Ed_1"},
+                        {OpenExposed(Form48), "Ed_9", "Ed_1"}};
   for (const Case& c : cases) {
     MaskEdit* last = c.window->Fields().last();
     EXPECT_EQ(last->objectName(), c.last);
@@ -113,7 +107,7 @@ TEST_F(PlaneWindowsTest, EnterInTheLastFieldWrapsToTheFirst) {
 }
 
 TEST_F(PlaneWindowsTest, NormalFormExampleGraphAndLayoutFive) {
-  TForm56* w = Open(Form56);
+  TForm56* w = OpenExposed(Form56);
   int shown = 0;
   ScopedModalHook hook([&](QWidget* form) {
     if (form == Form42.data()) ++shown;
@@ -143,7 +137,7 @@ TEST_F(PlaneWindowsTest, NormalFormExampleGraphAndLayoutFive) {
 }
 
 TEST_F(PlaneWindowsTest, AllVectorsChecksTheNormalVector) {
-  TForm56* w = Open(Form56);
+  TForm56* w = OpenExposed(Form56);
   QTest::mouseClick(w->Chb_Vektoren, Qt::LeftButton);
   EXPECT_TRUE(w->Chb_Vektoren->isChecked());
   EXPECT_TRUE(w->Chb_Normvektor->isChecked());
@@ -163,13 +157,13 @@ TEST_F(PlaneWindowsTest, PlanesThatAreNotDefinedGiveMessage61FromEveryCommand) {
     PlaneWindow* window;
     QStringList texts;
   };
-  const Case cases[] = {{Open(Form56), {"0", "0", "0", "0", "0", "0"}},
-                        {Open(Form64), {"0", "0", "0", "7"}},
-                        {Open(Form47), {"1", "1", "1", "1", "0", "0", "2", "0", "0"}},
-                        {Open(Form47), {"1", "1", "1", "0", "0", "0", "2", "1", "0"}},
-                        {Open(Form48), {"1", "2", "3", "1", "2", "3", "0", "0", "1"}},
-                        {Open(Form48), {"0", "0", "0", "1", "1", "1", "2", "2", "2"}},
-                        {Open(Form48), {"0.1", "0.2", "0.3", "0.4", "0.8", "1.2", "0.7", "1.4", "2.1"}}};
+  const Case cases[] = {{OpenExposed(Form56), {"0", "0", "0", "0", "0", "0"}},
+                        {OpenExposed(Form64), {"0", "0", "0", "7"}},
+                        {OpenExposed(Form47), {"1", "1", "1", "1", "0", "0", "2", "0", "0"}},
+                        {OpenExposed(Form47), {"1", "1", "1", "0", "0", "0", "2", "1", "0"}},
+                        {OpenExposed(Form48), {"1", "2", "3", "1", "2", "3", "0", "0", "1"}},
+                        {OpenExposed(Form48), {"0", "0", "0", "1", "1", "1", "2", "2", "2"}},
+                        {OpenExposed(Form48), {"0.1", "0.2", "0.3", "0.4", "0.8", "1.2", "0.7", "1.4", "2.1"}}};
   for (const Case& c : cases) {
     PlaneWindow* w = c.window;
     w->UpdateCommandStates();
@@ -195,7 +189,7 @@ TEST_F(PlaneWindowsTest, PlanesThatAreNotDefinedGiveMessage61FromEveryCommand) {
 
 TEST_F(PlaneWindowsTest, OperationButtonsUncheckTheVectorsAndDetailsLeavesThem) {
   RegisterOperands();
-  TForm47* w = Open(Form47);
+  TForm47* w = OpenExposed(Form47);
   w->UpdateCommandStates();
   Type(w, {"1", "2", "2", "1", "1", "3", "2", "1", "2"});
   ScopedModalHook hook([](QWidget*) {});
@@ -215,7 +209,7 @@ TEST_F(PlaneWindowsTest, OperationButtonsUncheckTheVectorsAndDetailsLeavesThem) 
 }
 
 TEST_F(PlaneWindowsTest, CommandsWaitForTheirDialogs) {
-  TForm56* w = Open(Form56);
+  TForm56* w = OpenExposed(Form56);
   // The point dialog, the plane details and both line dialogs are there.
   EXPECT_TRUE(w->Btn_Abst_P_E->isEnabled());
   EXPECT_TRUE(w->Item("Beispiel1")->isEnabled());
@@ -229,7 +223,7 @@ TEST_F(PlaneWindowsTest, CommandsWaitForTheirDialogs) {
 }
 
 TEST_F(PlaneWindowsTest, CoordinateFormDiagonalPlaneShowsItsRectangle) {
-  TForm64* w = Open(Form64);
+  TForm64* w = OpenExposed(Form64);
   EXPECT_EQ(w->Chb_Vektoren, nullptr);
   struct Case {
     QStringList texts;
@@ -257,7 +251,7 @@ TEST_F(PlaneWindowsTest, CoordinateFormDiagonalPlaneShowsItsRectangle) {
 }
 
 TEST_F(PlaneWindowsTest, PointDirectionVectorPictureHasTwentyOneRecords) {
-  TForm47* w = Open(Form47);
+  TForm47* w = OpenExposed(Form47);
   bool checked = false;
   ScopedModalHook hook([&](QWidget* form) {
     if (form != Form42.data()) return;
@@ -274,7 +268,7 @@ TEST_F(PlaneWindowsTest, PointDirectionVectorPictureHasTwentyOneRecords) {
 }
 
 TEST_F(PlaneWindowsTest, ThreePointFormHandsOverItsPointsAndTiltsTheDiagonalPlane) {
-  TForm48* w = Open(Form48);
+  TForm48* w = OpenExposed(Form48);
   ScopedModalHook hook([](QWidget*) {});
   w->Item("Beispiel7")->trigger();
   EXPECT_EQ(SceneCode, 17);
@@ -288,7 +282,7 @@ TEST_F(PlaneWindowsTest, ThreePointFormHandsOverItsPointsAndTiltsTheDiagonalPlan
 }
 
 TEST_F(PlaneWindowsTest, TheRangeBarClipsThePlaneAgain) {
-  TForm56* w = Open(Form56);
+  TForm56* w = OpenExposed(Form56);
   bool checked = false;
   ScopedModalHook hook([&](QWidget* form) {
     if (form != Form42.data()) return;
@@ -309,8 +303,8 @@ TEST_F(PlaneWindowsTest, TheParametricDefinitionsNameTheirParametersLambdaAndMu)
   const struct {
     PlaneWindow* window;
     const char* definition;
-  } rows[] = {{Open(Form47), "P:  r(\u03bb,\u03bc) = r1 + \u03bb\u00b7a + \u03bc\u00b7b"},
-              {Open(Form48), "P:  r(\u03bb,\u03bc) = r1 + \u03bb\u00b7P1P2 + \u03bc\u00b7P1P3"}};
+  } rows[] = {{OpenExposed(Form47), "P:  r(\u03bb,\u03bc) = r1 + \u03bb\u00b7a + \u03bc\u00b7b"},
+              {OpenExposed(Form48), "P:  r(\u03bb,\u03bc) = r1 + \u03bb\u00b7P1P2 + \u03bc\u00b7P1P3"}};
   for (const auto& row : rows) {
     const QLabel* formula = row.window->findChild<QLabel*>(QStringLiteral("Lbl_Formel"));
     ASSERT_NE(formula, nullptr);
@@ -325,10 +319,10 @@ TEST_F(PlaneWindowsTest, HelpOpensThePagesOfAllFourWindows) {
     PlaneWindow* window;
     int context;
     const char* caption;
-  } rows[] = {{Open(Form56), 7100, "Operations with planes in N-Form"},
-              {Open(Form48), 7000, "Operations with planes in 3-P-Form"},
-              {Open(Form64), 7200, "Operations with planes in Coordinate-Form"},
-              {Open(Form47), 6900, "Operations with planes in P-D-Form"}};
+  } rows[] = {{OpenExposed(Form56), 7100, "Operations with planes in N-Form"},
+              {OpenExposed(Form48), 7000, "Operations with planes in 3-P-Form"},
+              {OpenExposed(Form64), 7200, "Operations with planes in Coordinate-Form"},
+              {OpenExposed(Form47), 6900, "Operations with planes in P-D-Form"}};
   for (const auto& row : rows) {
     EXPECT_EQ(row.window->windowTitle(), row.caption);
     row.window->Item(QStringLiteral("Hilfe1"))->trigger();

@@ -33,6 +33,7 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_number.h"
 
 namespace kv {
@@ -40,6 +41,7 @@ namespace {
 
 using testing_support::ClickThroughWindow;
 using testing_support::MessageRecorder;
+using testing_support::OpenExposed;
 using testing_support::ScopedModalHook;
 using testing_support::ScopedPreviewHook;
 
@@ -64,14 +66,6 @@ class PointDialogTest : public testing_support::ProgramFolderTest {
     ProgramFolderTest::TearDown();
   }
 
-  template <class T>
-  T* Open(QPointer<T>& variable) {
-    CreateFormOnce(variable);
-    variable->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(variable.data()));
-    return variable.data();
-  }
-
   // The texts of Ed_<first>, Ed_<first + 1>, …
   static void Type(OperationWindow* w, const QStringList& texts, int first = 1) {
     QList<MaskEdit*> fields;
@@ -83,20 +77,12 @@ class PointDialogTest : public testing_support::ProgramFolderTest {
   }
   // The texts of the sheet the window's "Print preview" shows, by label.
   static QHash<QString, QString> Sheet(TopicWindowFrame* w) {
-    QHash<QString, QString> texts;
-    ScopedPreviewHook hook([&](Report& report) {
-      const ReportDocument doc = report.Run();
-      if (doc.pages.empty()) return;
-      for (const PlacedText& t : doc.pages[0].texts) texts.insert(t.itemName, t.text);
-    });
-    w->Item(QStringLiteral("Drucken1"))->trigger();
-    testing_support::DeletePendingWindows();
-    return texts;
+    return testing_support::SheetTexts(w->Item(QStringLiteral("Drucken1")));
   }
 };
 
 TEST_F(PointDialogTest, ANewUserMeasuresThePointAgainstAPlaneInNormalForm) {
-  TForm56* w = Open(Form56);
+  TForm56* w = OpenExposed(Form56);
   Type(w, {"1", "2", "3", "0", "0", "2"});
   ASSERT_TRUE(w->Btn_Abst_P_E->isEnabled());
   QStringList seen;
@@ -135,7 +121,7 @@ TEST_F(PointDialogTest, ANewUserMeasuresThePointAgainstAPlaneInNormalForm) {
 }
 
 TEST_F(PointDialogTest, EnterWrapsAndAClickOnTheBottomPanelCalculates) {
-  TForm44* w = Open(Form44);
+  TForm44* w = OpenExposed(Form44);
   Type(w, {"0", "0", "0", "1", "0", "0"});
   bool checked = false;
   ScopedModalHook hook([&](QWidget* form) {
@@ -174,7 +160,7 @@ TEST_F(PointDialogTest, ATwoPointLineAndTheOtherPlanes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    OperationWindow* w = c.code == 5 ? static_cast<OperationWindow*>(Open(Form46)) : Open(Form48);
+    OperationWindow* w = c.code == 5 ? static_cast<OperationWindow*>(OpenExposed(Form46)) : OpenExposed(Form48);
     QList<MaskEdit*> fields;
     QStringList texts;
     for (int i = 0; i < 9; ++i)
@@ -202,7 +188,7 @@ TEST_F(PointDialogTest, ATwoPointLineAndTheOtherPlanes) {
 }
 
 TEST_F(PointDialogTest, AFieldThatIsNoNumberIsReportedAndOpensNothing) {
-  TForm56* w = Open(Form56);
+  TForm56* w = OpenExposed(Form56);
   Type(w, {"1", "2", "3", "0", "0", "2"});
   MessageRecorder messages;
   int viewers = 0;
@@ -227,7 +213,7 @@ TEST_F(PointDialogTest, AFieldThatIsNoNumberIsReportedAndOpensNothing) {
 }
 
 TEST_F(PointDialogTest, AResultStaysWhenThePreviewReturnsAndThePrintedLineFollowsIt) {
-  TForm44* line = Open(Form44);
+  TForm44* line = OpenExposed(Form44);
   Type(line, {"0", "0", "0", "1", "0", "0"});
   ScopedModalHook hook([&](QWidget* form) {
     auto* d = qobject_cast<TForm45*>(form);
@@ -248,7 +234,7 @@ TEST_F(PointDialogTest, AResultStaysWhenThePreviewReturnsAndThePrintedLineFollow
 }
 
 TEST_F(PointDialogTest, TheExampleOpensTheViewerFirstThenTheDialog) {
-  TForm56* w = Open(Form56);
+  TForm56* w = OpenExposed(Form56);
   QStringList seen;
   ScopedModalHook hook([&](QWidget* form) {
     seen << form->objectName();
@@ -268,7 +254,7 @@ TEST_F(PointDialogTest, TheExampleOpensTheViewerFirstThenTheDialog) {
 TEST_F(PointDialogTest, ShowValuesFollowsTheCallerAndF1OpensItsHelp) {
   const QString oldFolder = HelpFolder();
   SetHelpFolder(DataPath(QStringLiteral("Help")));
-  TForm46* w = Open(Form46);
+  TForm46* w = OpenExposed(Form46);
   Type(w, {"1", "2", "3", "4", "6", "3"}, 4);
   w->Chb_Werte->setChecked(true);
   bool checked = false;
@@ -292,7 +278,7 @@ TEST_F(PointDialogTest, ShowValuesFollowsTheCallerAndF1OpensItsHelp) {
 TEST_F(PointDialogTest, DetailsDescribeTheLastWindowThatHoldsALine) {
   const QString oldFolder = HelpFolder();
   SetHelpFolder(DataPath(QStringLiteral("Help")));
-  TForm44* w = Open(Form44);
+  TForm44* w = OpenExposed(Form44);
   Type(w, {"1", "1", "1", "0", "0", "2"});
   FixtureWindow dialog("TForm50");
   dialog.Fields(1, {"1", "2", "3", "3", "4", "0"});
@@ -327,7 +313,7 @@ TEST_F(PointDialogTest, DetailsDescribeTheLastWindowThatHoldsALine) {
 }
 
 TEST_F(PointDialogTest, TheSecondLineWindowStaysHiddenAndGoesWithTheDialog) {
-  TForm44* w = Open(Form44);
+  TForm44* w = OpenExposed(Form44);
   Type(w, {"0", "-1", "3", "-3", "4", "1"});
   QPointer<QWidget> fake;
   bool shown = false;
@@ -353,7 +339,7 @@ TEST_F(PointDialogTest, TheSecondLineWindowStaysHiddenAndGoesWithTheDialog) {
 }
 
 TEST_F(PointDialogTest, TheHiddenDetailsOfAGraphGoWithTheViewer) {
-  TForm44* w = Open(Form44);
+  TForm44* w = OpenExposed(Form44);
   Type(w, {"1", "1", "1", "0", "0", "2"});
   bool checked = false;
   ScopedModalHook hook([&](QWidget*) {
@@ -374,7 +360,7 @@ namespace kv {
 namespace {
 
 TEST_F(PointDialogTest, CancelAbortAndEscapeCloseTheDialog) {
-  TForm44* w = Open(Form44);
+  TForm44* w = OpenExposed(Form44);
   Type(w, {"0", "0", "0", "1", "0", "0"});
   const std::function<void(TForm45*)> closers[] = {
       [](TForm45* d) { d->Item(QStringLiteral("Beenden1"))->trigger(); },
@@ -398,7 +384,7 @@ TEST_F(PointDialogTest, CancelAbortAndEscapeCloseTheDialog) {
 }
 
 TEST_F(PointDialogTest, ThePointLineSceneAndTheLineWindowsExample) {
-  TForm44* w = Open(Form44);
+  TForm44* w = OpenExposed(Form44);
   QStringList seen;
   int lineRecords = 0, pointMarks = 0;
   ScopedModalHook hook([&](QWidget* form) {
@@ -438,7 +424,7 @@ TEST_F(PointDialogTest, TheDisplaySettingsComeFromThePointSections) {
     quint8 grid;  // "Raster" is read from the plane section only
   };
   for (const Case c : {Case{false, 0}, Case{true, 1}}) {
-    OperationWindow* w = c.plane ? static_cast<OperationWindow*>(Open(Form56)) : Open(Form44);
+    OperationWindow* w = c.plane ? static_cast<OperationWindow*>(OpenExposed(Form56)) : OpenExposed(Form44);
     Type(w, c.plane ? QStringList{"1", "2", "3", "0", "0", "2"} : QStringList{"0", "0", "0", "1", "0", "0"});
     PlaneGrid = 0;
     FrameFillColour = 1;

@@ -39,6 +39,19 @@ inline QPoint SurfacePoint(double x, double y) {
                                         int(std::lround(-y / kv::ScaleY + kv::OriginY)));
 }
 
+// Where the view transform puts the world point on the paint box surface, with the curve box's offset (as
+// the marks and the painters of the topic windows do, halves to the even neighbour).
+inline QPoint CurvePixel(double x, double y) {
+  return kv::PaintBox2Origin() + QPoint(int(std::nearbyint(x / kv::ScaleX + kv::OriginX)),
+                                        int(std::nearbyint(kv::OriginY - y / kv::ScaleY)) + kv::ScreenOffsetY);
+}
+
+// Where the term walk puts the curve point on the paint box surface.
+inline QPoint TermWalkPixel(double x, double y) {
+  return kv::PaintBox2Origin() + QPoint(int(std::lround((x - kv::ViewXL) / kv::ScaleX)),
+                                        int(std::lround((kv::ViewYOCopy - y) / kv::ScaleY + 5)));
+}
+
 // True when a pixel of the colour lies within `radius` pixels of the point.
 inline bool ColourNear(const QImage& image, QPoint at, kv::TColor colour, int radius = 1) {
   const QRgb want = kv::ToQColor(colour).rgb();

@@ -17,5 +17,7 @@ inline void ClickThroughWindow(QWidget* widget, QPoint at) {
 }
 // A left click on the middle of `widget`.
 inline void ClickThroughWindow(QWidget* widget) { ClickThroughWindow(widget, widget->rect().center()); }
+// Radio buttons and check boxes take a click on their indicator or text, not beyond it.
+inline void ClickOption(QWidget* option) { ClickThroughWindow(option, QPoint(8, option->height() / 2)); }
 
 }  // namespace kv::testing_support

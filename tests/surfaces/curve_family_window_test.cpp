@@ -23,6 +23,7 @@
 #include "graph3d/space_curves.h"
 #include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
+#include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -37,7 +38,10 @@
 namespace kv {
 namespace {
 
+using testing_support::ClearAndType;
 using testing_support::ClickThroughWindow;
+using testing_support::ListTexts;
+using testing_support::TypeNumber;
 
 class CurveFamilyWindowTest : public testing_support::ProgramFolderTest {
  protected:
@@ -61,17 +65,6 @@ class CurveFamilyWindowTest : public testing_support::ProgramFolderTest {
     Form221->show();
     QApplication::setActiveWindow(Form221);
     return Form221.data();
-  }
-  static void Type(QLineEdit* field, const QString& text) {
-    ClickThroughWindow(field);
-    field->clear();
-    QTest::keyClicks(field, text);
-  }
-  static void SetField(MaskEdit* field, const QString& text) { testing_support::TypeNumber(field, text); }
-  static QStringList Items(const QListWidget* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) items << box->item(i)->text();
-    return items;
   }
   // Runs the command; the number of curves the viewer built, or -1 when it did not open.
   static int CurvesShown(const std::function<void()>& command) {
@@ -127,9 +120,9 @@ TEST_F(CurveFamilyWindowTest, CountsTheFamilyAsTheViewerDrawsIt) {
     w->Ed_X->setText("COS(K)");
     w->Ed_Y->setText("SIN(K)");
     w->Ed_z->setText(c.z);
-    SetField(w->Ed_Von_Norm, c.from);
-    SetField(w->Ed_Bis_Norm, c.to);
-    SetField(w->Ed_SW, c.step);
+    TypeNumber(w->Ed_Von_Norm, c.from);
+    TypeNumber(w->Ed_Bis_Norm, c.to);
+    TypeNumber(w->Ed_SW, c.step);
     messages_.Clear();
     EXPECT_EQ(CurvesShown([w] { ClickThroughWindow(w->Btn_Graph); }), c.curves);
     EXPECT_EQ(messages_.Indices(), c.curves < 0 ? QList<int>({208}) : QList<int>());
@@ -150,14 +143,14 @@ TEST_F(CurveFamilyWindowTest, GraphChecksAndHandOver) {
   ASSERT_EQ(messages_.Indices(), QList<int>({74}));
   EXPECT_TRUE(messages_.Texts()[0].contains("Function z = f(k)"));
   messages_.Clear();
-  SetField(w->Ed_SW, ",");
+  TypeNumber(w->Ed_SW, ",");
   w->Ed_z->setText("P/3");
   EXPECT_EQ(CurvesShown([w] { ClickThroughWindow(w->Btn_Graph); }), -1);
   EXPECT_EQ(messages_.Requests().size(), 1);
   messages_.Clear();
   // PI stays the constant; a range of 0 becomes 2.
-  SetField(w->Ed_SW, "1");
-  SetField(w->Ed_Faktor, "0");
+  TypeNumber(w->Ed_SW, "1");
+  TypeNumber(w->Ed_Faktor, "0");
   ClickThroughWindow(w->Rb_2, QPoint(8, w->Rb_2->height() / 2));
   EXPECT_EQ(CurvesShown([w] { ClickThroughWindow(w->Btn_Graph); }), 7);
   EXPECT_TRUE(messages_.Requests().isEmpty());
@@ -205,16 +198,16 @@ TEST_F(CurveFamilyWindowTest, ExamplesAndLayouts) {
 TEST_F(CurveFamilyWindowTest, ListsLinesWithoutXWAndY) {
   Put("Formulas/fornorm.fxx", "SIN(K+P)\r\nPI*K\r\nX\r\nW*P\r\n");
   TForm221* w = Open();
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"SIN(K+P)", "PI*K"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"SIN(K+P)", "PI*K"}));
   w->Rg_Items[2]->setChecked(true);
   w->Lb_Formeln->setCurrentRow(0);
   w->Item("Formelverwenden1")->trigger();
   EXPECT_EQ(w->Ed_z->text(), "SIN(K+P)");
-  Type(w->Ed_X, "cos(p*k)");
+  ClearAndType(w->Ed_X, "cos(p*k)");
   EXPECT_TRUE(w->Rg_Items[0]->isChecked());
   w->Item("inparametrischerForm1")->trigger();
-  EXPECT_EQ(Items(w->Lb_Formeln).last(), "COS(P*K)");
-  Type(w->Ed_X, "COS(P*");
+  EXPECT_EQ(ListTexts(w->Lb_Formeln).last(), "COS(P*K)");
+  ClearAndType(w->Ed_X, "COS(P*");
   w->Item("inparametrischerForm1")->trigger();
   ASSERT_EQ(messages_.Indices(), QList<int>({74}));
   EXPECT_TRUE(messages_.Texts()[0].contains("Function x = f(p,k)"));

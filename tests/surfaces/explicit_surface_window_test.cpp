@@ -29,6 +29,7 @@
 #include "platform/mask_edit.h"
 #include "reports/report_engine.h"
 #include "reports/table_reports.h"
+#include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -43,7 +44,10 @@
 namespace kv {
 namespace {
 
+using testing_support::ClearAndType;
 using testing_support::ClickThroughWindow;
+using testing_support::ListTexts;
+using testing_support::TypeNumber;
 
 class SurfaceWindowTest : public testing_support::ProgramFolderTest {
  protected:
@@ -69,17 +73,6 @@ class SurfaceWindowTest : public testing_support::ProgramFolderTest {
     Form110->show();
     QApplication::setActiveWindow(Form110);
     return Form110.data();
-  }
-  static void Type(QLineEdit* field, const QString& text) {
-    ClickThroughWindow(field);
-    field->clear();
-    QTest::keyClicks(field, text);
-  }
-  static void SetField(MaskEdit* field, const QString& text) { testing_support::TypeNumber(field, text); }
-  static QStringList Items(const QListWidget* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) items << box->item(i)->text();
-    return items;
   }
   QStringList SavedLines() { return QString::fromUtf8(Bytes("Files/forxy.fdd")).split("\r\n", Qt::SkipEmptyParts); }
   // Presses "&Graph"; true when the viewer opened.
@@ -116,20 +109,20 @@ TEST_F(SurfaceWindowTest, MissingFileIsCreatedEmpty) {
 
 TEST_F(SurfaceWindowTest, SavingTwiceKeepsOneLine) {
   TForm110* w = Open();
-  Type(w->Ed_Formel, "x^2+y^2");
+  ClearAndType(w->Ed_Formel, "x^2+y^2");
   EXPECT_EQ(w->Ed_Formel->text(), "X^2+Y^2");
   w->Item("Formelspeichern1")->trigger();
   messages_.Clear();
   w->Item("Formelspeichern1")->trigger();
   EXPECT_EQ(messages_.Indices(), QList<int>({75}));
   EXPECT_EQ(SavedLines(), QStringList({"X^2+Y^2"}));
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"X^2+Y^2"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"X^2+Y^2"}));
 }
 
 TEST_F(SurfaceWindowTest, ListShowsOnlyTheWindowsFormulas) {
   Put("Files/forxy.fdd", "SIN(X*PI)\r\nX^2+Y^2\r\n2*PI\r\nK*X\r\nP*X\r\n");
   TForm110* w = Open();
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"X^2+Y^2", "2*PI"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"X^2+Y^2", "2*PI"}));
   EXPECT_EQ(w->Lb_Formeln->currentRow(), 0);
 }
 
@@ -151,11 +144,11 @@ TEST_F(SurfaceWindowTest, ExampleLibraryShownOrInstalled) {
   messages_.Answer({MrNo});
   w->Item("BspBib_Laden")->trigger();
   EXPECT_EQ(messages_.Indices(), QList<int>({160}));
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"X*Y"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"X*Y"}));
   EXPECT_EQ(w->ExampleListShown, 0);
 
   w->Item("BspBib_Laden")->trigger();
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"X^2", "SIN(Y)"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"X^2", "SIN(Y)"}));
   EXPECT_EQ(w->ExampleListShown, 1);
   EXPECT_FALSE(w->Formeln1->menuAction()->isEnabled());
   EXPECT_FALSE(w->Item("BspBib_Laden")->isEnabled());
@@ -187,7 +180,7 @@ TEST_F(SurfaceWindowTest, DeleteAndUseFormula) {
   w->Item("Formellschen1")->trigger();
   EXPECT_EQ(messages_.Indices(), QList<int>({10}));
   EXPECT_EQ(SavedLines(), QStringList({"X*Y"}));
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"X*Y"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"X*Y"}));
 }
 
 // ---- The Graph command -----------------------------------------------------------------------------
@@ -200,8 +193,8 @@ TEST_F(SurfaceWindowTest, RangeZeroBecomesOne) {
 
 TEST_F(SurfaceWindowTest, GraphHandsOverAndOpensTheViewer) {
   TForm110* w = Open();
-  Type(w->Ed_Formel, "x^2/2+y^2/2-1");
-  SetField(w->Ed_X_Von, "0");
+  ClearAndType(w->Ed_Formel, "x^2/2+y^2/2-1");
+  TypeNumber(w->Ed_X_Von, "0");
   ASSERT_TRUE(Graph(w));
   EXPECT_EQ(SceneCode, 101);
   EXPECT_EQ(SurfaceResolution, 2);
@@ -225,12 +218,12 @@ TEST_F(SurfaceWindowTest, SegmentChecks) {
       {false, "-9", "9", 0, ""},
   };
   TForm110* w = Open();
-  Type(w->Ed_Formel, "X*Y");
+  ClearAndType(w->Ed_Formel, "X*Y");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.xFrom);
     w->Chb_1->setChecked(c.mark);
-    SetField(w->Ed_X_Von, c.xFrom);
-    SetField(w->Ed_X_Bis, c.xTo);
+    TypeNumber(w->Ed_X_Von, c.xFrom);
+    TypeNumber(w->Ed_X_Bis, c.xTo);
     messages_.Clear();
     const bool opened = Graph(w);
     EXPECT_EQ(opened, c.message == 0);
@@ -262,9 +255,9 @@ TEST_F(SurfaceWindowTest, ParameterChecks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.formula) + " " + c.step);
     w->Ed_Formel->setText(c.formula);
-    SetField(w->Ed_Von_Par, c.from);
-    SetField(w->Ed_Bis_Par, c.to);
-    SetField(w->Ed_Sw, c.step);
+    TypeNumber(w->Ed_Von_Par, c.from);
+    TypeNumber(w->Ed_Bis_Par, c.to);
+    TypeNumber(w->Ed_Sw, c.step);
     messages_.Clear();
     EXPECT_EQ(Graph(w), c.message == 0);
     if (c.message) {
@@ -276,8 +269,8 @@ TEST_F(SurfaceWindowTest, ParameterChecks) {
 
 TEST_F(SurfaceWindowTest, NumberFieldThatIsNoNumberStopsTheGraph) {
   TForm110* w = Open();
-  Type(w->Ed_Formel, "X*Y");
-  SetField(w->Ed_Z_Bis, "");
+  ClearAndType(w->Ed_Formel, "X*Y");
+  TypeNumber(w->Ed_Z_Bis, "");
   EXPECT_FALSE(Graph(w));
   EXPECT_EQ(messages_.Requests().size(), 1);
   EXPECT_NE(SceneCode, 101);
@@ -289,10 +282,10 @@ TEST_F(SurfaceWindowTest, TwoSurfacesChecks) {
   EXPECT_TRUE(w->Ed_Formel2->isVisible());
   EXPECT_EQ(w->GroupBox1->title(), "Functions z1,z2 = f(x,y)");
   EXPECT_FALSE(w->M_Werte->isEnabled());
-  Type(w->Ed_Formel, "X*Y");
+  ClearAndType(w->Ed_Formel, "X*Y");
   EXPECT_FALSE(Graph(w));
   EXPECT_TRUE(messages_.Texts().value(0).contains("Function z2 = f(x,y)"));
-  Type(w->Ed_Formel2, "-3");
+  ClearAndType(w->Ed_Formel2, "-3");
   EXPECT_TRUE(Graph(w));
   EXPECT_EQ(TwoSurfaces, 1);
   ClickThroughWindow(w->Rb_Fein);
@@ -456,10 +449,10 @@ class SurfaceValuesTest : public SurfaceWindowTest {
     return Form182.data();
   }
   static void SetRanges(TForm182* t, const char* a, const char* b, const char* c, const char* d) {
-    SetField(t->Ed_Von_X, a);
-    SetField(t->Ed_Bis_X, b);
-    SetField(t->Ed_Von_Y, c);
-    SetField(t->Ed_Bis_Y, d);
+    TypeNumber(t->Ed_Von_X, a);
+    TypeNumber(t->Ed_Bis_X, b);
+    TypeNumber(t->Ed_Von_Y, c);
+    TypeNumber(t->Ed_Bis_Y, d);
   }
 };
 

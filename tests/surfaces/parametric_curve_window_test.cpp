@@ -23,6 +23,7 @@
 #include "platform/mask_edit.h"
 #include "reports/report_engine.h"
 #include "reports/table_reports.h"
+#include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -36,7 +37,10 @@
 namespace kv {
 namespace {
 
+using testing_support::ClearAndType;
 using testing_support::ClickThroughWindow;
+using testing_support::ListTexts;
+using testing_support::TypeNumber;
 
 class ParamCurveWindowTest : public testing_support::ProgramFolderTest {
  protected:
@@ -61,22 +65,11 @@ class ParamCurveWindowTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(Form118);
     return Form118.data();
   }
-  static void Type(QLineEdit* field, const QString& text) {
-    ClickThroughWindow(field);
-    field->clear();
-    QTest::keyClicks(field, text);
-  }
-  static void SetField(MaskEdit* field, const QString& text) { testing_support::TypeNumber(field, text); }
-  static QStringList Items(const QListWidget* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) items << box->item(i)->text();
-    return items;
-  }
   QStringList Lines() { return QString::fromUtf8(Bytes("Formulas/fornorm.fxx")).split("\r\n", Qt::SkipEmptyParts); }
   static void Helix(TForm118* w) {
-    Type(w->Ed_X, "2*cos(k)");
-    Type(w->Ed_Y, "2*SIN(K)");
-    Type(w->Ed_z, "K/3");
+    ClearAndType(w->Ed_X, "2*cos(k)");
+    ClearAndType(w->Ed_Y, "2*SIN(K)");
+    ClearAndType(w->Ed_z, "K/3");
   }
   // Runs the command; true when the viewer opened.
   static bool Opens(const std::function<void()>& command, const std::function<void()>& whileShown = {}) {
@@ -123,9 +116,9 @@ TEST_F(ParamCurveWindowTest, ValuesStayDisabledWithoutTheirTable) {
 TEST_F(ParamCurveWindowTest, ListFilterByMode) {
   Put("Formulas/fornorm.fxx", "SIN(K+P)\r\nPI*K\r\nX\r\nW\r\n");
   TForm118* w = Open();
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"PI*K"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"PI*K"}));
   ClickThroughWindow(w->RadioButton2);
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"SIN(K+P)", "PI*K"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"SIN(K+P)", "PI*K"}));
   w->Rg_Items[2]->setChecked(true);
   w->Lb_Formeln->setCurrentRow(0);
   w->Item("Formelverwenden1")->trigger();
@@ -135,8 +128,8 @@ TEST_F(ParamCurveWindowTest, ListFilterByMode) {
 TEST_F(ParamCurveWindowTest, GraphHandsOverTheHelix) {
   TForm118* w = Open();
   Helix(w);
-  SetField(w->Ed_Faktor, "5");
-  SetField(w->Ed_Bis, "12.56639");
+  TypeNumber(w->Ed_Faktor, "5");
+  TypeNumber(w->Ed_Bis, "12.56639");
   ClickThroughWindow(w->Rb_3, QPoint(8, w->Rb_3->height() / 2));
   ASSERT_TRUE(Opens([w] { ClickThroughWindow(w->Btn_Graph); }));
   EXPECT_TRUE(messages_.Requests().isEmpty());
@@ -178,10 +171,10 @@ TEST_F(ParamCurveWindowTest, GraphChecks) {
     w->Ed_X->setText("COS(K)");
     w->Ed_Y->setText("SIN(K)");
     w->Ed_z->setText(c.z);
-    SetField(w->Ed_Bis, c.kTo);
-    SetField(w->Ed_Von_Par, c.pFrom);
-    SetField(w->Ed_Bis_Par, c.pTo);
-    SetField(w->Ed_Sw, c.step);
+    TypeNumber(w->Ed_Bis, c.kTo);
+    TypeNumber(w->Ed_Von_Par, c.pFrom);
+    TypeNumber(w->Ed_Bis_Par, c.pTo);
+    TypeNumber(w->Ed_Sw, c.step);
     messages_.Clear();
     EXPECT_EQ(Opens([w] { ClickThroughWindow(w->Btn_Graph); }), c.message == 0);
     if (c.message) {
@@ -214,7 +207,7 @@ TEST_F(ParamCurveWindowTest, ATermTooLongForTheEvaluatorIsRefusedWithItsName) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.term.toStdString());
     Helix(w);
-    Type(w->Term(c.field), c.term);
+    ClearAndType(w->Term(c.field), c.term);
     const bool fits = !*c.name;
     messages_.Clear();
     EXPECT_EQ(Opens([w] { ClickThroughWindow(w->Btn_Graph); }), fits);
@@ -237,7 +230,7 @@ TEST_F(ParamCurveWindowTest, ATermTooLongForTheEvaluatorIsRefusedWithItsName) {
 TEST_F(ParamCurveWindowTest, RangeZeroBecomesTwo) {
   TForm118* w = Open();
   Helix(w);
-  SetField(w->Ed_Faktor, "0");
+  TypeNumber(w->Ed_Faktor, "0");
   ASSERT_TRUE(Opens([w] { ClickThroughWindow(w->Btn_Graph); }));
   EXPECT_EQ(StripBlanks(w->Ed_Faktor->Text()), "2.000");
   EXPECT_DOUBLE_EQ(CoordRange, 2);
@@ -275,7 +268,7 @@ TEST_F(ParamCurveWindowTest, LayoutsAndShowcase) {
   EXPECT_EQ(ShowScaleText, 1) << "layout 5 leaves the scale text on";
   // Layout 3 in parameter mode keeps the mode and checks the p fields first.
   ClickThroughWindow(w->RadioButton2);
-  SetField(w->Ed_Sw, "0");
+  TypeNumber(w->Ed_Sw, "0");
   messages_.Clear();
   EXPECT_FALSE(Opens([w] { w->Item("GraphLayout3")->trigger(); }));
   EXPECT_EQ(messages_.Indices(), QList<int>({84}));
@@ -291,7 +284,7 @@ TEST_F(ParamCurveWindowTest, LayoutsAndShowcase) {
 
 TEST_F(ParamCurveWindowTest, SavingInNormalFormTwice) {
   TForm118* w = Open();
-  Type(w->Ed_Y, "sin(k)");
+  ClearAndType(w->Ed_Y, "sin(k)");
   EXPECT_TRUE(w->Rg_Items[1]->isChecked());
   w->Item("inNormalform1")->trigger();
   EXPECT_EQ(Lines(), QStringList({"SIN(X)"}));
@@ -303,13 +296,13 @@ TEST_F(ParamCurveWindowTest, SavingInNormalFormTwice) {
   w->Item("inPolarform2")->trigger();
   w->Item("inparametrischerForm1")->trigger();
   EXPECT_EQ(Lines(), QStringList({"SIN(X)", "SIN(W)", "SIN(K)"}));
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"SIN(K)"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"SIN(K)"}));
   // In parameter mode a term with P is saved with its P; a faulty y term names its field's text.
   ClickThroughWindow(w->RadioButton2);
-  Type(w->Ed_Y, "SIN(K+P)");
+  ClearAndType(w->Ed_Y, "SIN(K+P)");
   w->Item("inparametrischerForm1")->trigger();
-  EXPECT_EQ(Items(w->Lb_Formeln).last(), "SIN(K+P)");
-  Type(w->Ed_Y, "SIN(K+");
+  EXPECT_EQ(ListTexts(w->Lb_Formeln).last(), "SIN(K+P)");
+  ClearAndType(w->Ed_Y, "SIN(K+");
   messages_.Clear();
   w->Item("inparametrischerForm1")->trigger();
   ASSERT_EQ(messages_.Indices(), QList<int>({74}));

@@ -25,6 +25,7 @@
 #include "platform/mask_edit.h"
 #include "reports/report_engine.h"
 #include "reports/table_reports.h"
+#include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -39,7 +40,10 @@
 namespace kv {
 namespace {
 
+using testing_support::ClearAndType;
 using testing_support::ClickThroughWindow;
+using testing_support::ListTexts;
+using testing_support::TypeNumber;
 
 class ParamSurfaceWindowTest : public testing_support::ProgramFolderTest {
  protected:
@@ -66,22 +70,11 @@ class ParamSurfaceWindowTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(Form201);
     return Form201.data();
   }
-  static void Type(QLineEdit* field, const QString& text) {
-    ClickThroughWindow(field);
-    field->clear();
-    QTest::keyClicks(field, text);
-  }
-  static void SetField(MaskEdit* field, const QString& text) { testing_support::TypeNumber(field, text); }
-  static QStringList Items(const QListWidget* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) items << box->item(i)->text();
-    return items;
-  }
   QStringList Lines(const char* file) { return QString::fromUtf8(Bytes(file)).split("\r\n", Qt::SkipEmptyParts); }
   void Torus(TForm201* w) {
-    Type(w->Ed_X, "(3+cos(u))*cos(v)");
-    Type(w->Ed_Y, "(3+COS(U))*SIN(V)");
-    Type(w->Ed_z, "2*SIN(U)");
+    ClearAndType(w->Ed_X, "(3+cos(u))*cos(v)");
+    ClearAndType(w->Ed_Y, "(3+COS(U))*SIN(V)");
+    ClearAndType(w->Ed_z, "2*SIN(U)");
   }
   // Runs the command; true when the viewer opened.
   static bool Opens(const std::function<void()>& command) {
@@ -107,7 +100,7 @@ TEST_F(ParamSurfaceWindowTest, GraphHandsOverSymmetricExtents) {
   EXPECT_EQ(w->windowTitle(), "3D - Surfaces in parametric form");
   Torus(w);
   EXPECT_EQ(w->Ed_X->text(), "(3+COS(U))*COS(V)");
-  SetField(w->Ed_VonA, "-6");
+  TypeNumber(w->Ed_VonA, "-6");
   ClickThroughWindow(w->Rb_2);
   ASSERT_TRUE(Opens([w] { ClickThroughWindow(w->Btn_Graph); }));
   EXPECT_TRUE(messages_.Requests().isEmpty());
@@ -139,8 +132,8 @@ TEST_F(ParamSurfaceWindowTest, GraphRefusals) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
     w->Ed_X->setText(c.x);
-    SetField(w->Ed_VonA, c.uFrom);
-    SetField(w->Ed_BisA, c.uTo);
+    TypeNumber(w->Ed_VonA, c.uFrom);
+    TypeNumber(w->Ed_BisA, c.uTo);
     messages_.Clear();
     EXPECT_EQ(Opens([w] { ClickThroughWindow(w->Btn_Graph); }), c.message == 0);
     if (c.message) {
@@ -166,14 +159,14 @@ TEST_F(ParamSurfaceWindowTest, GraphRefusals) {
 
 TEST_F(ParamSurfaceWindowTest, SavingInBothForms) {
   TForm201* w = Open();
-  Type(w->Ed_z, "2*SIN(U)");
+  ClearAndType(w->Ed_z, "2*SIN(U)");
   EXPECT_TRUE(w->Rg_Items[2]->isChecked());
   w->Item("inexpliziterForm1")->trigger();
   EXPECT_EQ(Lines("Files/forxy.fdd"), QStringList({"2*SIN(X)"}));
   EXPECT_EQ(w->Lb_Formeln->count(), 0);
   w->Item("inparametrischerForm1")->trigger();
   EXPECT_EQ(Lines("Formulas/forpar.fpd"), QStringList({"2*SIN(U)"}));
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"2*SIN(U)"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"2*SIN(U)"}));
   EXPECT_TRUE(messages_.Requests().isEmpty());
   for (const char* item : {"inexpliziterForm1", "inparametrischerForm2"}) {
     messages_.Clear();
@@ -181,7 +174,7 @@ TEST_F(ParamSurfaceWindowTest, SavingInBothForms) {
     EXPECT_EQ(messages_.Indices(), QList<int>({75})) << item;
   }
   // X*U is refused by saving, as by Graph and the value table.
-  Type(w->Ed_X, "X*U");
+  ClearAndType(w->Ed_X, "X*U");
   for (const char* item : {"inparametrischerForm1", "inexpliziterForm1", "M_Werte_X"}) {
     messages_.Clear();
     w->Item(item)->trigger();
@@ -196,13 +189,13 @@ TEST_F(ParamSurfaceWindowTest, ListFilterAndLibrary) {
   Put("Formulas/forpar.fpd", "SIN(PI*U)\r\nP*U\r\nW*V\r\nX*U\r\nY\r\nK*U\r\nU+V\r\n");
   Put("Examples/forparam.bsb", "K*U\r\nP*U\r\nCOS(V)\r\n");
   TForm201* w = Open();
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"SIN(PI*U)", "U+V"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"SIN(PI*U)", "U+V"}));
   w->Rg_Items[1]->setChecked(true);
   w->Lb_Formeln->setCurrentRow(1);
   w->Item("Formelverwenden1")->trigger();
   EXPECT_EQ(w->Ed_Y->text(), "U+V");
   w->Item("BspBib_Laden")->trigger();
-  EXPECT_EQ(Items(w->Lb_Formeln), QStringList({"K*U", "COS(V)"}));
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"K*U", "COS(V)"}));
 }
 
 TEST_F(ParamSurfaceWindowTest, ShippedExamplesAreComponents) {

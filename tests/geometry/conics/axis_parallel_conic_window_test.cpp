@@ -43,40 +43,32 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
 
 using testing_support::ClickThroughWindow;
+using testing_support::TypeInto;
+using testing_support::WhileGraphShown;
 
-class AxisParallelWindowTest : public testing_support::ProgramFolderTest {
+class AxisParallelWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  AxisParallelWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    DecimalComma = false;
-    ScalingType = 3;
-    GraphSteps() = {};
-    tables_ = SaveTables();
+    GraphTopicWindowTest::SetUp();
+    RestoreTablesAfterTest();
     RegisterGeometryCommands({});
     oldSink_ = SetStatusPanelSink([this](const QString& text) { status_ << text; });
+    CloseAfterTest(Form185, Form104);
   }
   void TearDown() override {
     SetStatusPanelSink(std::move(oldSink_));
     SetConicDemoPointSource({});
-    if (Form2) delete Form2.data();
-    if (Form185) delete Form185.data();
-    if (Form104) delete Form104.data();
-    if (HelpWindow()) delete HelpWindow();
-    testing_support::DeletePendingWindows();
-    RestoreTables(tables_);
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
+    GraphTopicWindowTest::TearDown();
     DemoNumber = 0;
-    ProgramFolderTest::TearDown();
   }
 
   TForm185* Open() {
@@ -85,10 +77,6 @@ class AxisParallelWindowTest : public testing_support::ProgramFolderTest {
     Form185->show();
     QApplication::setActiveWindow(Form185);
     return Form185.data();
-  }
-  static void Type(MaskEdit* field, const char* text) {
-    ClickThroughWindow(field);
-    QTest::keyClicks(field, QString::fromLatin1(text));
   }
   static void Click(QWidget* widget) { ClickThroughWindow(widget); }
   static void ChoosePage(int sheet) {
@@ -106,17 +94,6 @@ class AxisParallelWindowTest : public testing_support::ProgramFolderTest {
   }
   static QString Shown(const char* label) { return Shown(Form185.data(), label); }
   static bool Visible(QWidget* w) { return w->isVisibleTo(w->window()); }
-  // Runs `press`; `during` runs while the graph window is shown. Returns how often it was shown.
-  static int WhileGraphShown(const std::function<void()>& press, const std::function<void()>& during = {}) {
-    int shown = 0;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data()) return;
-      ++shown;
-      if (during) during();
-    });
-    press();
-    return shown;
-  }
   // Triggers a menu item of the window as the menu would.
   static void Trigger(ConicWindowBase* window, const char* item) {
     QAction* action = window->Item(QString::fromLatin1(item));
@@ -125,7 +102,6 @@ class AxisParallelWindowTest : public testing_support::ProgramFolderTest {
     action->trigger();
   }
 
-  TableSnapshot tables_;
   testing_support::MessageRecorder messages_;
   QStringList status_;
   StatusPanelSink oldSink_;
@@ -162,9 +138,9 @@ TEST_F(AxisParallelWindowTest, CaptionStatusHelpAndEscape) {
 
 TEST_F(AxisParallelWindowTest, APageSwitchResetsTheConicAndItsCentre) {
   Open();
-  Type(Form185->Ed_A, "5");
-  Type(Form185->Ed_C, "2");
-  Type(Form185->Ed_P1X, "3");
+  TypeInto(Form185->Ed_A, "5");
+  TypeInto(Form185->Ed_C, "2");
+  TypeInto(Form185->Ed_P1X, "3");
   const QString position = Form185->Ed_P1X->Text();
   ChoosePage(kParabolaExplicitSheet);
   EXPECT_EQ(Form185->Lbl_Darstell->text(), "Parabola");
@@ -187,12 +163,12 @@ TEST_F(AxisParallelWindowTest, APageSwitchResetsTheConicAndItsCentre) {
 
 TEST_F(AxisParallelWindowTest, CalculateTheShiftedHyperbola) {
   Open();
-  Type(Form185->Ed_A, "2");
-  Type(Form185->Ed_B, "1");
-  Type(Form185->Ed_Zahl, "0.5");
-  Type(Form185->Ed_C, "-1");
-  Type(Form185->Ed_D, "1");
-  Type(Form185->Ed_P1X, "5");
+  TypeInto(Form185->Ed_A, "2");
+  TypeInto(Form185->Ed_B, "1");
+  TypeInto(Form185->Ed_Zahl, "0.5");
+  TypeInto(Form185->Ed_C, "-1");
+  TypeInto(Form185->Ed_D, "1");
+  TypeInto(Form185->Ed_P1X, "5");
   Click(Form185->Btn_Berechnen);
   EXPECT_TRUE(messages_.Requests().isEmpty());
   EXPECT_EQ(Shown("Lbl_Halb_b"), "0.70711");
@@ -211,12 +187,12 @@ TEST_F(AxisParallelWindowTest, CalculateTheShiftedHyperbola) {
 TEST_F(AxisParallelWindowTest, GraphHandsOverTheShiftedTerms) {
   InstallGraphWindowModules();
   Open();
-  Type(Form185->Ed_A, "2");
-  Type(Form185->Ed_B, "1");
-  Type(Form185->Ed_Zahl, "0.5");
-  Type(Form185->Ed_C, "-1");
-  Type(Form185->Ed_D, "1");
-  Type(Form185->Ed_P1X, "5");
+  TypeInto(Form185->Ed_A, "2");
+  TypeInto(Form185->Ed_B, "1");
+  TypeInto(Form185->Ed_Zahl, "0.5");
+  TypeInto(Form185->Ed_C, "-1");
+  TypeInto(Form185->Ed_D, "1");
+  TypeInto(Form185->Ed_P1X, "5");
   QStringList terms, slotList;
   quint8 shown = 0, sectionGraph = 1, parametric = 0;
   QString caption;
@@ -246,15 +222,15 @@ TEST_F(AxisParallelWindowTest, GraphHandsOverTheShiftedTerms) {
 
 TEST_F(AxisParallelWindowTest, RefusedInputOpensNoGraph) {
   Open();
-  Type(Form185->Ed_B, "1");
-  Type(Form185->Ed_Zahl, "1");
+  TypeInto(Form185->Ed_B, "1");
+  TypeInto(Form185->Ed_Zahl, "1");
   EXPECT_EQ(WhileGraphShown([] { Click(Form185->Btn_Graph); }), 0);
   ASSERT_EQ(messages_.Indices(), QList<int>({121}));
   EXPECT_EQ(messages_.Texts()[0].trimmed(), "With these input values  no hyperbola is defined !");
   EXPECT_TRUE(FunctionTerms.isEmpty());
   messages_.Clear();
   // A centre that is no number changes nothing.
-  Type(Form185->Ed_A, "2");
+  TypeInto(Form185->Ed_A, "2");
   testing_support::TypeIntoField(Form185->Ed_D, "", Form185->Ed_A);
   EXPECT_EQ(WhileGraphShown([] { Form185->Btn_Graph->click(); }), 0);
   ASSERT_EQ(messages_.Indices(), QList<int>({-1}));

@@ -26,40 +26,37 @@
 #include "graph2d/parametric_painter.h"
 #include "graph2d/world_drawing.h"
 #include "platform/mask_edit.h"
+#include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/painter_checks.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
 
 using testing_support::ClickThroughWindow;
+using testing_support::ListTexts;
+using testing_support::TypeInto;
+using testing_support::WhileGraphShown;
 
-class GeneralConicWindowTest : public testing_support::ProgramFolderTest {
+class GeneralConicWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  GeneralConicWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    DecimalComma = false;
+    GraphTopicWindowTest::SetUp();
     ScalingType = 0;
-    GraphSteps() = {};
-    tables_ = SaveTables();
+    RestoreTablesAfterTest();
     RegisterGeometryCommands({});
+    CloseAfterTest(Form105);
   }
   void TearDown() override {
-    if (Form2) delete Form2.data();
-    if (Form105) delete Form105.data();
-    testing_support::DeletePendingWindows();
-    RestoreTables(tables_);
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
+    GraphTopicWindowTest::TearDown();
   }
 
   TForm105* Open() {
@@ -68,32 +65,13 @@ class GeneralConicWindowTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(Form105);
     return Form105.data();
   }
-  static void Type(MaskEdit* field, const char* text) {
-    ClickThroughWindow(field);
-    QTest::keyClicks(field, QString::fromLatin1(text));
-  }
   static void TypeAll(std::initializer_list<const char*> texts) {
     const QList<MaskEdit*> fields = Form105->Fields();
     int i = 0;
-    for (const char* text : texts) Type(fields[i++], text);
+    for (const char* text : texts) TypeInto(fields[i++], text);
   }
-  static QStringList List() {
-    QStringList lines;
-    for (int i = 0; i < Form105->Lb_Ergebnis->count(); ++i) lines << Form105->Lb_Ergebnis->item(i)->text();
-    return lines;
-  }
-  static int WhileGraphShown(const std::function<void()>& press, const std::function<void()>& during = {}) {
-    int shown = 0;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data()) return;
-      ++shown;
-      if (during) during();
-    });
-    press();
-    return shown;
-  }
+  static QStringList List() { return ListTexts(Form105->Lb_Ergebnis); }
 
-  TableSnapshot tables_;
   testing_support::MessageRecorder messages_;
 };
 

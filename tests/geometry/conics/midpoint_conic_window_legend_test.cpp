@@ -41,24 +41,23 @@
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
 
 using testing_support::ClickThroughWindow;
+using testing_support::TypeInto;
 
 constexpr TColor kConicColour = 0x0000C0, kLineColour = 0x800080, kAsymptoteColour = 0x808000;
 
-class ConicLegendWindowTest : public testing_support::ProgramFolderTest {
+class ConicLegendWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  ConicLegendWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    DecimalComma = false;
-    ScalingType = 3;
-    GraphSteps() = {};
-    tables_ = SaveTables();
+    GraphTopicWindowTest::SetUp();
+    RestoreTablesAfterTest();
     // The legend canvas keeps bold once it was set; the tests write bold throughout.
     GraphTextBold = true;
     TSectionStyle& style = SectionStyles[kConicLegendSection];
@@ -67,19 +66,12 @@ class ConicLegendWindowTest : public testing_support::ProgramFolderTest {
     style.Colours[3] = kAsymptoteColour;
     RegisterGeometryCommands({});
     InstallGraphWindowModules();
+    CloseAfterTest(Form104, Form185);
   }
   void TearDown() override {
     SetAxisParallelConicReader(ReadAxisParallelWindow);
     DemoNumber = 0;
-    if (Form2) delete Form2.data();
-    if (Form104) delete Form104.data();
-    if (Form185) delete Form185.data();
-    testing_support::DeletePendingWindows();
-    RestoreTables(tables_);
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
+    GraphTopicWindowTest::TearDown();
   }
 
   static TForm104* Open(int mode) {
@@ -89,10 +81,6 @@ class ConicLegendWindowTest : public testing_support::ProgramFolderTest {
     QApplication::setActiveWindow(Form104);
     return Form104.data();
   }
-  static void Type(MaskEdit* field, const char* text) {
-    ClickThroughWindow(field);
-    QTest::keyClicks(field, QString::fromLatin1(text));
-  }
   static void ChoosePage(int sheet) {
     QTabWidget* tabs = Form104->PageControl1;
     tabs->setCurrentIndex(tabs->indexOf(Form104->TabSheets[size_t(sheet)]));
@@ -100,13 +88,13 @@ class ConicLegendWindowTest : public testing_support::ProgramFolderTest {
   // The ellipse of the graphical example with the straight line through two points.
   static void EnterEllipseAndLine() {
     ChoosePage(kEllipseExplicitSheet);
-    Type(Form104->Ed_A, "6");
-    Type(Form104->Ed_B, "1");
-    Type(Form104->Ed_Zahl, "0.2");
-    Type(Form104->Ed_P1X, "-3");
-    Type(Form104->Ed_P1Y, "1");
-    Type(Form104->Ed_P2X, "2");
-    Type(Form104->Ed_P2Y, "-1");
+    TypeInto(Form104->Ed_A, "6");
+    TypeInto(Form104->Ed_B, "1");
+    TypeInto(Form104->Ed_Zahl, "0.2");
+    TypeInto(Form104->Ed_P1X, "-3");
+    TypeInto(Form104->Ed_P1Y, "1");
+    TypeInto(Form104->Ed_P2X, "2");
+    TypeInto(Form104->Ed_P2Y, "-1");
   }
   // Presses "&Graph" (or runs `press`); `during` runs while the graph window shows its legend. Returns how
   // often it was shown.
@@ -162,7 +150,6 @@ class ConicLegendWindowTest : public testing_support::ProgramFolderTest {
     return texts;
   }
 
-  TableSnapshot tables_;
   testing_support::MessageRecorder messages_;
 };
 
@@ -235,10 +222,10 @@ TEST_F(ConicLegendWindowTest, GraphicalExampleNineWithItsLineThenWithoutValuesTh
 TEST_F(ConicLegendWindowTest, TheAnalysisModeShowsTheEllipseAnalysisRows) {
   Open(1);
   ChoosePage(kEllipseExplicitSheet);
-  Type(Form104->Ed_A, "2");
-  Type(Form104->Ed_B, "3");
-  Type(Form104->Ed_Zahl, "10");
-  Type(Form104->Ed_P1X, "1.5");
+  TypeInto(Form104->Ed_A, "2");
+  TypeInto(Form104->Ed_B, "3");
+  TypeInto(Form104->Ed_Zahl, "10");
+  TypeInto(Form104->Ed_P1X, "1.5");
   for (QCheckBox* box : {Form104->Chb_Sub, Form104->Chb_Norm, Form104->Chb_Tang, Form104->Chb_Werte})
     box->setChecked(true);
   ASSERT_EQ(Graph([] {
@@ -278,10 +265,10 @@ TEST_F(ConicLegendWindowTest, ThePrintPreviewOfTheAnalysisMode) {
   Open(1);
   ASSERT_TRUE(Form104->Item(QStringLiteral("Drucken1"))->isEnabled());
   ChoosePage(kEllipseExplicitSheet);
-  Type(Form104->Ed_A, "2");
-  Type(Form104->Ed_B, "3");
-  Type(Form104->Ed_Zahl, "10");
-  Type(Form104->Ed_P1X, "1.5");
+  TypeInto(Form104->Ed_A, "2");
+  TypeInto(Form104->Ed_B, "3");
+  TypeInto(Form104->Ed_Zahl, "10");
+  TypeInto(Form104->Ed_P1X, "1.5");
   ClickThroughWindow(Form104->Btn_Berechnen);
   const QMap<QString, QString> sheet = Sheet();
   EXPECT_EQ(sheet.value("QRLabel21"), "Conic sections with midpoint formula");

@@ -42,42 +42,34 @@
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/window_test_fixture.h"
 
 namespace kv {
 namespace {
 
 using testing_support::ClickThroughWindow;
 using testing_support::ColourNear;
+using testing_support::TypeInto;
+using testing_support::WhileGraphShown;
 
 // Slot colours of section 16 that nothing else in the picture uses.
 constexpr TColor kRightSlot[9] = {0, 0x101080, 0x20A020, 0xA02020, 0xA000A0, 0x00A0A0, 0x606000, 0x0060C0, 0xC06000};
 constexpr TColor kRightFill = 0x40C0F0;
 
-class RightTriangleWindowTest : public testing_support::ProgramFolderTest {
+class RightTriangleWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
+  RightTriangleWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    InitGlobalSettings();
-    LoadDisplaySettings();
-    DecimalComma = false;
-    ScalingType = 3;
-    GraphSteps() = {};
-    tables_ = SaveTables();
+    GraphTopicWindowTest::SetUp();
+    RestoreTablesAfterTest();
     InstallGraphWindowModules();
     RegisterGeometryCommands({});
+    CloseAfterTest(Form68);
   }
   void TearDown() override {
-    if (Form2) delete Form2.data();
-    if (Form68) delete Form68.data();
-    if (Form21) delete Form21.data();
-    if (HelpWindow()) delete HelpWindow();
-    testing_support::DeletePendingWindows();
-    RestoreTables(tables_);
-    GraphSteps() = {};
-    ResetGraphCanvases();
-    CloseGlobalSettings();
-    ProgramFolderTest::TearDown();
+    GraphTopicWindowTest::TearDown();
   }
 
   static TForm68* Open() {
@@ -86,10 +78,6 @@ class RightTriangleWindowTest : public testing_support::ProgramFolderTest {
     Form68->show();
     QApplication::setActiveWindow(Form68);
     return Form68.data();
-  }
-  static void Type(MaskEdit* field, const char* text) {
-    ClickThroughWindow(field);
-    QTest::keyClicks(field, QString::fromLatin1(text));
   }
   static QString Shown(const MaskEdit* field) { return field->Text().trimmed(); }
   static QStringList Texts(const QList<QLabel*>& labels) {
@@ -102,21 +90,8 @@ class RightTriangleWindowTest : public testing_support::ProgramFolderTest {
     for (const MaskEdit* f : Form68->InputFields()) texts << Shown(f);
     return texts;
   }
-  static int WhileGraphShown(const std::function<void()>& press, const std::function<void()>& during = {}) {
-    int shown = 0;
-    testing_support::ScopedModalHook hook([&](QWidget* w) {
-      if (w != Form2.data()) return;
-      ++shown;
-      if (during) during();
-    });
-    press();
-    return shown;
-  }
   static std::vector<QString> Listing() {
-    std::vector<ReportDocument> documents;
-    testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
-    Form68->Item(QStringLiteral("Drucken1"))->trigger();
-    testing_support::DeletePendingWindows();
+    const std::vector<ReportDocument> documents = testing_support::PreviewedDocuments(Form68->Item("Drucken1"));
     std::vector<QString> lines;
     if (documents.size() != 1) return lines;
     for (const ReportPage& page : documents[0].pages) {
@@ -142,7 +117,6 @@ class RightTriangleWindowTest : public testing_support::ProgramFolderTest {
     return texts;
   }
 
-  TableSnapshot tables_;
   testing_support::MessageRecorder messages_;
 };
 
@@ -172,8 +146,8 @@ TEST_F(RightTriangleWindowTest, ItOpensEmptyWithTextTickedAndTheGraphDisabled) {
 
 TEST_F(RightTriangleWindowTest, TheHypotenuseAndALegTypedGiveAllValues) {
   Open();
-  Type(Form68->Ed_c, "12");
-  Type(Form68->Ed_a, "6");
+  TypeInto(Form68->Ed_c, "12");
+  TypeInto(Form68->Ed_a, "6");
   ClickThroughWindow(Form68->Btn_Berechnen);
   EXPECT_TRUE(messages_.Requests().isEmpty());
   // a, b, c, h, p, q, alpha, beta, area
@@ -252,7 +226,7 @@ TEST_F(RightTriangleWindowTest, RefusalsShowTheirMessageAndLeaveTheResultsEmpty)
     ClickThroughWindow(Form68->Btn_Loeschen);
     EXPECT_FALSE(Form68->Btn_Graph->isEnabled());
     for (int i = 0; i < 9; ++i)
-      if (*t.fields[std::size_t(i)]) Type(Form68->InputFields()[i], t.fields[std::size_t(i)]);
+      if (*t.fields[std::size_t(i)]) TypeInto(Form68->InputFields()[i], t.fields[std::size_t(i)]);
     messages_.Clear();
     ClickThroughWindow(Form68->Btn_Berechnen);
     ASSERT_EQ(messages_.Indices(), QList<int>({t.message}));
@@ -298,7 +272,7 @@ TEST_F(RightTriangleWindowTest, AFieldClickedDisablesTheGraphAndEnterWrapsToTheF
   EXPECT_FALSE(Form68->Btn_Graph->isEnabled());
   EXPECT_TRUE(Form68->Ed_q->IsMasked());
   Form68->Btn_LeerenClick();
-  Type(Form68->Ed_Beta, "0");
+  TypeInto(Form68->Ed_Beta, "0");
   QTest::keyClick(Form68->Ed_Beta, Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), Form68->Ed_Flaeche);
   EXPECT_TRUE(Form68->Ed_Beta->Text().isEmpty()) << "a zero leaves the field empty";

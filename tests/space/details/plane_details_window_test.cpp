@@ -33,6 +33,7 @@
 #include "support/report_preview_hook.h"
 #include "support/scene_texts.h"
 #include "support/system_click.h"
+#include "support/topic_window_driver.h"
 #include "support/type_number.h"
 
 namespace kv {
@@ -40,6 +41,7 @@ namespace {
 
 using testing_support::ClickThroughWindow;
 using testing_support::MessageRecorder;
+using testing_support::OpenExposed;
 using testing_support::ScopedModalHook;
 
 class PlaneDetailsWindowTest : public testing_support::ProgramFolderTest {
@@ -60,13 +62,6 @@ class PlaneDetailsWindowTest : public testing_support::ProgramFolderTest {
     testing_support::DeletePendingWindows();
     ProgramFolderTest::TearDown();
   }
-  template <class T>
-  T* Open(QPointer<T>& variable) {
-    CreateFormOnce(variable);
-    variable->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(variable.data()));
-    return variable.data();
-  }
   static void Type(OperationWindow* w, const QStringList& texts) {
     QList<MaskEdit*> fields;
     for (qsizetype i = 0; i < texts.size(); ++i) fields << w->Field(QStringLiteral("Ed_%1").arg(i + 1));
@@ -79,7 +74,7 @@ class PlaneDetailsWindowTest : public testing_support::ProgramFolderTest {
 };
 
 TEST_F(PlaneDetailsWindowTest, ExampleDetailsOfTheNormalFormShowsItsPlane) {
-  TForm56* w = Open(Form56);
+  TForm56* w = OpenExposed(Form56);
   ASSERT_TRUE(w->Btn_Sonstiges->isEnabled());
   ASSERT_TRUE(w->Item("Beispiel6")->isEnabled());
   QStringList seen;
@@ -108,7 +103,7 @@ TEST_F(PlaneDetailsWindowTest, ExampleDetailsOfTheNormalFormShowsItsPlane) {
 }
 
 TEST_F(PlaneDetailsWindowTest, OkEscapeAndCloseReleaseTheWindow) {
-  TForm64* w = Open(Form64);
+  TForm64* w = OpenExposed(Form64);
   Type(w, {"3", "1", "1", "1"});
   const std::function<void()> closers[] = {
       [] { ClickThroughWindow(Form65->Btn_Fertig); },
@@ -130,7 +125,7 @@ TEST_F(PlaneDetailsWindowTest, OkEscapeAndCloseReleaseTheWindow) {
 }
 
 TEST_F(PlaneDetailsWindowTest, PointDirectionAndThreePointSources) {
-  TForm47* pd = Open(Form47);
+  TForm47* pd = OpenExposed(Form47);
   Type(pd, {"1", "2", "3", "1", "0", "0", "0", "1", "0"});
   pd->AlignFields();
   ASSERT_TRUE(CreatePlaneDetails());
@@ -147,7 +142,7 @@ TEST_F(PlaneDetailsWindowTest, PointDirectionAndThreePointSources) {
   EXPECT_FALSE(Form65);
   delete Form47.data();
 
-  TForm48* three = Open(Form48);
+  TForm48* three = OpenExposed(Form48);
   Type(three, {"1", "2", "-2", "-2", "-5", "2", "4", "-4", "0"});
   three->AlignFields();
   three->Field("Ed_1")->SetText("1");
@@ -165,7 +160,7 @@ TEST_F(PlaneDetailsWindowTest, PointDirectionAndThreePointSources) {
 TEST_F(PlaneDetailsWindowTest, NoOpenSourceOrABadFieldOpensNothing) {
   EXPECT_FALSE(CreatePlaneDetails()) << "no plane window is open";
   EXPECT_FALSE(Form65);
-  TForm64* w = Open(Form64);
+  TForm64* w = OpenExposed(Form64);
   Type(w, {"-", "1", "1", "1"});
   MessageRecorder messages;
   int shown = 0;
@@ -178,7 +173,7 @@ TEST_F(PlaneDetailsWindowTest, NoOpenSourceOrABadFieldOpensNothing) {
 }
 
 TEST_F(PlaneDetailsWindowTest, GraphKeepsTheWindowHiddenWhileTheViewerRuns) {
-  TForm64* w = Open(Form64);
+  TForm64* w = OpenExposed(Form64);
   Type(w, {"3", "1", "1", "1"});
   w->Chb_Werte->setChecked(true);
   bool checked = false;
@@ -196,9 +191,9 @@ TEST_F(PlaneDetailsWindowTest, GraphKeepsTheWindowHiddenWhileTheViewerRuns) {
 
 // Two plane windows at once: the later row writes its forms, the three-point window keeps its points.
 TEST_F(PlaneDetailsWindowTest, ALaterRowOverwritesButTheTypedPointsStay) {
-  TForm48* three = Open(Form48);
+  TForm48* three = OpenExposed(Form48);
   Type(three, {"1", "0", "0", "0", "1", "0", "0", "0", "1"});
-  TForm64* coordinate = Open(Form64);
+  TForm64* coordinate = OpenExposed(Form64);
   Type(coordinate, {"0", "1", "0", "5"});
   ASSERT_TRUE(CreatePlaneDetails());
   EXPECT_EQ(Shown("Lbl_Y1"), "5.000") << "the coordinate form came last";

@@ -20,6 +20,7 @@
 #include "support/program_folder.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -27,6 +28,7 @@ namespace {
 using testing_support::ClickThroughWindow;
 using testing_support::MessageRecorder;
 using testing_support::ScopedModalHook;
+using testing_support::SelectAllAndType;
 
 class PlaneFormsDialogTest : public testing_support::ProgramFolderTest {
  protected:
@@ -53,14 +55,8 @@ class PlaneFormsDialogTest : public testing_support::ProgramFolderTest {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form102.data()));
     d = Form102.data();
   }
-  static void Type(MaskEdit* field, const QString& text) {
-    ClickThroughWindow(field);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-  }
   void TypeAll(const QList<MaskEdit*>& fields, const QStringList& texts) {
-    for (int i = 0; i < texts.size(); ++i) Type(fields[i], texts[i]);
+    for (int i = 0; i < texts.size(); ++i) SelectAllAndType(fields[i], texts[i]);
   }
   QList<MaskEdit*> Group(int first, int count) const {
     return QList<MaskEdit*>(d->Fields.begin() + first, d->Fields.begin() + first + count);
@@ -199,7 +195,7 @@ TEST_F(PlaneFormsDialogTest, CancelCloseAndEscapeWriteNothing) {
   for (int way = 0; way < 3; ++way) {
     Open();
     d->Item("Beispiell11")->trigger();
-    Type(d->Ed_X, "7");
+    SelectAllAndType(d->Ed_X, "7");
     if (way == 0) ClickThroughWindow(d->Btn_Fertig);
     if (way == 1) d->Item("Beenden1")->trigger();
     if (way == 2) QTest::keyClick(d->Ed_X, Qt::Key_Escape);

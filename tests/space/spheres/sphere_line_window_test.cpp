@@ -40,6 +40,7 @@
 #include "support/scene_texts.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -47,6 +48,7 @@ namespace {
 using testing_support::ClickThroughWindow;
 using testing_support::MessageRecorder;
 using testing_support::ScopedModalHook;
+using testing_support::SelectAllAndType;
 
 class SphereLineWindowTest : public testing_support::ProgramFolderTest {
  protected:
@@ -68,23 +70,18 @@ class SphereLineWindowTest : public testing_support::ProgramFolderTest {
     ProgramFolderTest::TearDown();
   }
 
-  static void Type(MaskEdit* field, const QString& text) {
-    ClickThroughWindow(field);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-  }
   // Texts for the normal form (x, y, z, r²) or the twelve point fields, and the six fields of the line
   // form, typed as the user does: the clicks choose the forms.
   void TypeNormal(const QStringList& t) {
     MaskEdit* f[4] = {w->Ed_Norm_X, w->Ed_Norm_Y, w->Ed_Norm_Z, w->Ed_Norm_Rad};
-    for (int i = 0; i < 4; ++i) Type(f[i], t[i]);
+    for (int i = 0; i < 4; ++i) SelectAllAndType(f[i], t[i]);
   }
   void TypePoints(const QStringList& t) {
-    for (int i = 0; i < 12; ++i) Type(w->PointFields[std::size_t(i)], t[i]);
+    for (int i = 0; i < 12; ++i) SelectAllAndType(w->PointFields[std::size_t(i)], t[i]);
   }
   void TypeLine(bool twoPoint, const QStringList& t) {
-    for (int i = 0; i < 6; ++i) Type(twoPoint ? w->TwoPointFields[std::size_t(i)] : w->Ed_Eb_Norm[std::size_t(i)], t[i]);
+    for (int i = 0; i < 6; ++i)
+      SelectAllAndType(twoPoint ? w->TwoPointFields[std::size_t(i)] : w->Ed_Eb_Norm[std::size_t(i)], t[i]);
   }
   void Calculate() { ClickThroughWindow(w->Btn_Ebene_Berechnen); }
   // A click on the indicator of a check box or radio button.

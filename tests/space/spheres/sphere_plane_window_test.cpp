@@ -35,6 +35,7 @@
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -42,6 +43,7 @@ namespace {
 using testing_support::ClickThroughWindow;
 using testing_support::MessageRecorder;
 using testing_support::ScopedModalHook;
+using testing_support::SelectAllAndType;
 
 class SpherePlaneWindowTest : public testing_support::ProgramFolderTest {
  protected:
@@ -63,22 +65,16 @@ class SpherePlaneWindowTest : public testing_support::ProgramFolderTest {
     ProgramFolderTest::TearDown();
   }
 
-  static void Type(MaskEdit* field, const QString& text) {
-    ClickThroughWindow(field);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-  }
   // The normal form (x, y, z, r²), the plane (n, r1) and P.
   void TypeNormalForm(const QStringList& sphere, const QStringList& plane, const QStringList& P = {"0", "0", "0"}) {
     MaskEdit* s[4] = {w->Ed_Norm_X, w->Ed_Norm_Y, w->Ed_Norm_Z, w->Ed_Norm_Rad};
-    for (int i = 0; i < 4; ++i) Type(s[i], sphere[i]);
-    for (int i = 0; i < 6; ++i) Type(w->PlaneFields[std::size_t(i)], plane[i]);
+    for (int i = 0; i < 4; ++i) SelectAllAndType(s[i], sphere[i]);
+    for (int i = 0; i < 6; ++i) SelectAllAndType(w->PlaneFields[std::size_t(i)], plane[i]);
     MaskEdit* p[3] = {w->Ed_Pkt_X, w->Ed_Pkt_Y, w->Ed_Pkt_Z};
-    for (int i = 0; i < 3; ++i) Type(p[i], P[i]);
+    for (int i = 0; i < 3; ++i) SelectAllAndType(p[i], P[i]);
   }
   void TypePoints(const QStringList& texts) {
-    for (int i = 0; i < 12; ++i) Type(w->PointFields[std::size_t(i)], texts[i]);
+    for (int i = 0; i < 12; ++i) SelectAllAndType(w->PointFields[std::size_t(i)], texts[i]);
   }
   void Calculate() { ClickThroughWindow(w->Btn_Ebene_Berechnen); }
   static QString Trimmed(const QLineEdit* e) { return e->text().trimmed(); }
@@ -176,7 +172,7 @@ TEST_F(SpherePlaneWindowTest, TypedSpheresAndPlanes) {
 
 TEST_F(SpherePlaneWindowTest, ZeroNormalThenAValidOne) {
   w->Item("Beispiel31")->trigger();
-  for (int i = 0; i < 3; ++i) Type(w->PlaneFields[std::size_t(i)], "0");
+  for (int i = 0; i < 3; ++i) SelectAllAndType(w->PlaneFields[std::size_t(i)], "0");
   Calculate();
   EXPECT_EQ(w->Lbl_Schnitt->text(), "Plane not defined");
   EXPECT_TRUE(Red());
@@ -187,7 +183,7 @@ TEST_F(SpherePlaneWindowTest, ZeroNormalThenAValidOne) {
   w->Item("DetailsEbene1")->trigger();
   EXPECT_EQ(messages.Indices(), (QList<int>{61}));
   EXPECT_FALSE(Form65);
-  Type(w->PlaneFields[2], "1");
+  SelectAllAndType(w->PlaneFields[2], "1");
   Calculate();
   EXPECT_FALSE(Red());
   EXPECT_EQ(w->Lbl_Schnitt->text(), "Plane intersects the sphere");
@@ -218,7 +214,7 @@ TEST_F(SpherePlaneWindowTest, FourPointsOnTheUnitSphereAndInOnePlane) {
   EXPECT_TRUE(w->Lbl_Erg_Eb[0]->isHidden());
   EXPECT_TRUE(w->Lbl_Punkt->isHidden());
   // r² 0 in normal form: the same message; the Graph command then opens nothing.
-  Type(w->Ed_Norm_Rad, "0");
+  SelectAllAndType(w->Ed_Norm_Rad, "0");
   ClickThroughWindow(w->Btn_Graph);
   EXPECT_EQ(messages.Indices(), (QList<int>{121, 121}));
   EXPECT_FALSE(Form42);
@@ -334,7 +330,7 @@ TEST_F(SpherePlaneWindowTest, GraphicExamplesHandOverTheCube) {
   EXPECT_GT(seen.planePixels, 50);
 
   // A zero normal: the viewer opens without the perpendicular point and the values, and no details.
-  for (int i = 0; i < 3; ++i) Type(w->PlaneFields[std::size_t(i)], "0");
+  for (int i = 0; i < 3; ++i) SelectAllAndType(w->PlaneFields[std::size_t(i)], "0");
   w->Chb_Punkt->setChecked(true);
   w->Chb_Werte->setChecked(true);
   ClickThroughWindow(w->Btn_Graph);
@@ -486,7 +482,7 @@ TEST_F(SpherePlaneWindowTest, PrintSheetInBothForms) {
             "A (3.000/1.000/4.000)  B (2.000/1.000/1.000)  C (1.000/4.000/3.000)  D (2.000/1.000/2.000)");
 
   // A zero normal: the hidden foot point and radius of the last plane are not printed with the verdict.
-  for (int i = 0; i < 3; ++i) Type(w->PlaneFields[std::size_t(i)], "0");
+  for (int i = 0; i < 3; ++i) SelectAllAndType(w->PlaneFields[std::size_t(i)], "0");
   Calculate();
   PlaneSheetSeen undefined = PrintPlaneSheet(w->Item("Drucken1"));
   EXPECT_EQ(undefined.texts.value("QRLabel117"), "Plane not defined");

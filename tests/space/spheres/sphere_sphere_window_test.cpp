@@ -30,6 +30,7 @@
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -37,6 +38,7 @@ namespace {
 using testing_support::ClickThroughWindow;
 using testing_support::MessageRecorder;
 using testing_support::ScopedModalHook;
+using testing_support::SelectAllAndType;
 
 class SphereWindowTest : public testing_support::ProgramFolderTest {
  protected:
@@ -62,17 +64,11 @@ class SphereWindowTest : public testing_support::ProgramFolderTest {
   void TypeSpheres(const QStringList& first, const QStringList& second) {
     MaskEdit* f1[4] = {w->Ed_Norm_X_1, w->Ed_Norm_Y_1, w->Ed_Norm_Z_1, w->Ed_Norm_Rad_1};
     MaskEdit* f2[4] = {w->Ed_Norm_X_2, w->Ed_Norm_Y_2, w->Ed_Norm_Z_2, w->Ed_Norm_Rad_2};
-    for (int i = 0; i < first.size(); ++i) Type(f1[i], first[i]);
-    for (int i = 0; i < 4; ++i) Type(f2[i], second[i]);
+    for (int i = 0; i < first.size(); ++i) SelectAllAndType(f1[i], first[i]);
+    for (int i = 0; i < 4; ++i) SelectAllAndType(f2[i], second[i]);
   }
   void TypePoints(const QStringList& texts) {
-    for (int i = 0; i < 12; ++i) Type(w->PointFields[std::size_t(i)], texts[i]);
-  }
-  static void Type(MaskEdit* field, const QString& text) {
-    ClickThroughWindow(field);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
+    for (int i = 0; i < 12; ++i) SelectAllAndType(w->PointFields[std::size_t(i)], texts[i]);
   }
   void Calculate() { ClickThroughWindow(w->Btn_Ebene_Berechnen); }
   static QString Trimmed(const QLineEdit* e) { return e->text().trimmed(); }
