@@ -34,7 +34,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
-#include "frames/button_row.h"
+#include "frames/window_parts.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
@@ -653,11 +653,7 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm25::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm25::closeEvent(QCloseEvent* event) {

@@ -33,7 +33,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
-#include "frames/button_row.h"
+#include "frames/window_parts.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/fourier_sum.h"

@@ -32,7 +32,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
-#include "frames/button_row.h"
+#include "frames/window_parts.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -415,11 +415,7 @@ bool TForm241::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm241::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm241::closeEvent(QCloseEvent* event) {

@@ -34,7 +34,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
-#include "frames/button_row.h"
+#include "frames/window_parts.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/example_presets.h"
@@ -462,11 +462,7 @@ bool TForm117::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm117::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 // ---- Rows of the frames ---------------------------------------------------------------------------------

@@ -36,8 +36,8 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
-#include "frames/button_row.h"
 #include "frames/formula_list.h"
+#include "frames/window_parts.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
@@ -664,11 +664,7 @@ bool TForm55::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm55::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm55::closeEvent(QCloseEvent* event) {

@@ -40,8 +40,8 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
-#include "frames/button_row.h"
 #include "frames/formula_list.h"
+#include "frames/window_parts.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/function_marks.h"
 #include "graph2d/graph_registries.h"
@@ -817,11 +817,7 @@ bool TForm10::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm10::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();  // a held key closes one window
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm10::showEvent(QShowEvent* event) {

@@ -1,10 +1,12 @@
-// The row of buttons at the foot of a window: a "?" help button, a stretch, then push buttons.
+// Pieces of the windows that derive straight from QWidget: the row of buttons at the foot (a "?" help
+// button, a stretch, then push buttons) and closing by Escape.
 #pragma once
 
 #include <QString>
 #include <functional>
 
 class QBoxLayout;
+class QKeyEvent;
 class QObject;
 class QPushButton;
 class QToolButton;
@@ -19,5 +21,8 @@ QToolButton* AddRowHelpButton(QBoxLayout* row, QWidget* parent, QObject* context
 // Adds a push button named `name` (a child of `parent`) to `row`; a click runs `run` in `context`.
 QPushButton* AddRowButton(QBoxLayout* row, QWidget* parent, QObject* context, const QString& name,
                           const QString& caption, std::function<void()> run);
+
+// Escape closes `window` (a held key closes one window only); true when the key was Escape.
+bool CloseOnEscape(QWidget* window, const QKeyEvent* event);
 
 }  // namespace kv

@@ -1,6 +1,7 @@
-#include "frames/button_row.h"
+#include "frames/window_parts.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -24,6 +25,12 @@ QPushButton* AddRowButton(QBoxLayout* row, QWidget* parent, QObject* context, co
   QObject::connect(button, &QPushButton::clicked, context, std::move(run));
   row->addWidget(button);
   return button;
+}
+
+bool CloseOnEscape(QWidget* window, const QKeyEvent* event) {
+  if (event->key() != Qt::Key_Escape) return false;
+  if (!event->isAutoRepeat()) window->close();
+  return true;
 }
 
 }  // namespace kv
