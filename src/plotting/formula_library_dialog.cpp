@@ -24,6 +24,7 @@
 #include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "frames/formula_list.h"
+#include "frames/window_parts.h"
 #include "platform/help_viewer.h"
 #include "plotting/plotting_windows.h"
 #include "reports/table_reports.h"
@@ -268,11 +269,7 @@ void TForm113::Fensterausdrucken1Click() { PrintWindowCommand(this); }
 void TForm113::Hilfe1Click() { OpenHelpContext(kFormulaLibraryHelp, this); }
 
 void TForm113::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void RegisterFormulaPicker() {

@@ -33,6 +33,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
+#include "frames/window_parts.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/fourier_sum.h"
@@ -151,27 +152,15 @@ void TForm115::BuildControls() {
   root->addWidget(Pan_Oben);
 
   auto* buttons = new QHBoxLayout;
-  Image3 = new QToolButton(this);
-  Image3->setObjectName(QStringLiteral("Image3"));
-  Image3->setText(QStringLiteral("?"));
-  connect(Image3, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(Image3);
-  buttons->addStretch(1);
-  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Button1Click(); });
-  buttons->addWidget(Btn_Berechnen);
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
-  buttons->addWidget(Btn_Graph);
-  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] {
+  Image3 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image3"), [this] { Hilfe1Click(); });
+  Btn_Berechnen = AddRowButton(buttons, this, this, QStringLiteral("Btn_Berechnen"), QStringLiteral("&Calculate"),
+                               [this] { Button1Click(); });
+  Btn_Graph = AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"),
+                           [this] { Btn_GraphClick(); });
+  Btn_Fertig = AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("Cl&ose"), [this] {
     abortRequested_ = true;
     if (!calculationRunning_) close();
   });
-  buttons->addWidget(Btn_Fertig);
   root->addLayout(buttons);
 }
 

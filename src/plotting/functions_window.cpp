@@ -41,6 +41,7 @@
 #include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "frames/formula_list.h"
+#include "frames/window_parts.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -234,20 +235,11 @@ void TForm1::BuildControls() {
   root->addWidget(GroupBox1);
 
   auto* buttons = new QHBoxLayout;
-  Image9 = new QToolButton(this);
-  Image9->setObjectName(QStringLiteral("Image9"));
-  Image9->setText(QStringLiteral("?"));
-  connect(Image9, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(Image9);
-  buttons->addStretch(1);
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_DarstellenClick(); });
-  buttons->addWidget(Btn_Graph);
-  Btn_Abbruch = new QPushButton(QStringLiteral("&Close"), this);
-  Btn_Abbruch->setObjectName(QStringLiteral("Btn_Abbruch"));
-  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { close(); });
-  buttons->addWidget(Btn_Abbruch);
+  Image9 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image9"), [this] { Hilfe1Click(); });
+  Btn_Graph = AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"),
+                           [this] { Btn_DarstellenClick(); });
+  Btn_Abbruch =
+      AddRowButton(buttons, this, this, QStringLiteral("Btn_Abbruch"), QStringLiteral("&Close"), [this] { close(); });
   root->addLayout(buttons);
 
   // Enter walks the fields in this order and comes back to the first formula.
@@ -808,11 +800,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();  // a held key closes one window
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -877,11 +865,7 @@ void TForm13::Btn_OkClick() {
 }
 
 void TForm13::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();  // a held key closes one window
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace kv

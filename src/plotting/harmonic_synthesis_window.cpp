@@ -32,6 +32,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
+#include "frames/window_parts.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -144,20 +145,11 @@ void TForm241::BuildControls() {
   root->addWidget(Pan_Oben);
 
   auto* buttons = new QHBoxLayout;
-  Image3 = new QToolButton(this);
-  Image3->setObjectName(QStringLiteral("Image3"));
-  Image3->setText(QStringLiteral("?"));
-  connect(Image3, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(Image3);
-  buttons->addStretch(1);
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
-  buttons->addWidget(Btn_Graph);
-  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
-  buttons->addWidget(Btn_Fertig);
+  Image3 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image3"), [this] { Hilfe1Click(); });
+  Btn_Graph = AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"),
+                           [this] { Btn_GraphClick(); });
+  Btn_Fertig =
+      AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("Cl&ose"), [this] { close(); });
   root->addLayout(buttons);
 
   QWidget* previous = Ed_Formel;
@@ -423,11 +415,7 @@ bool TForm241::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm241::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm241::closeEvent(QCloseEvent* event) {

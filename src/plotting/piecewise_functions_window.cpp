@@ -1,5 +1,4 @@
 // The window "Piecewise defined functions" and the rows it registers with the graph window.
-#include "graph2d/demonstration_table.h"
 #include "plotting/piecewise_functions_window.h"
 
 #include <QAction>
@@ -35,7 +34,9 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
+#include "frames/window_parts.h"
 #include "graph2d/content_painter.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_layers.h"
@@ -169,20 +170,11 @@ void TForm117::BuildControls() {
   root->addLayout(lower);
 
   auto* buttons = new QHBoxLayout;
-  Image6 = new QToolButton(this);
-  Image6->setObjectName(QStringLiteral("Image6"));
-  Image6->setText(QStringLiteral("?"));
-  connect(Image6, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(Image6);
-  buttons->addStretch(1);
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
-  buttons->addWidget(Btn_Graph);
-  Btn_Fertig = new QPushButton(QStringLiteral("&Close"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
-  buttons->addWidget(Btn_Fertig);
+  Image6 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image6"), [this] { Hilfe1Click(); });
+  Btn_Graph = AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"),
+                           [this] { Btn_GraphClick(); });
+  Btn_Fertig =
+      AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("&Close"), [this] { close(); });
   root->addLayout(buttons);
 
   QWidget* previous = nullptr;
@@ -470,11 +462,7 @@ bool TForm117::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm117::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 // ---- Rows of the frames ---------------------------------------------------------------------------------

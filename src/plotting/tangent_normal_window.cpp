@@ -37,6 +37,7 @@
 #include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "frames/formula_list.h"
+#include "frames/window_parts.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
@@ -223,22 +224,13 @@ void TForm55::BuildControls() {
   root->addWidget(results, 1);
 
   auto* buttons = new QHBoxLayout;
-  Image5 = new QToolButton(this);
-  Image5->setObjectName(QStringLiteral("Image5"));
-  Image5->setText(QStringLiteral("?"));
-  connect(Image5, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(Image5);
-  buttons->addStretch(1);
-  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
-  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
-  for (QPushButton* b : {Btn_Berechnen, Btn_Graph, Btn_Fertig}) buttons->addWidget(b);
+  Image5 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image5"), [this] { Hilfe1Click(); });
+  Btn_Berechnen = AddRowButton(buttons, this, this, QStringLiteral("Btn_Berechnen"), QStringLiteral("&Calculate"),
+                               [this] { Btn_OkClick(); });
+  Btn_Graph = AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"),
+                           [this] { Btn_GraphClick(); });
+  Btn_Fertig =
+      AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("Cl&ose"), [this] { close(); });
   root->addLayout(buttons);
   setTabOrder(Ed_Formel, Ed_X);
 }
@@ -672,11 +664,7 @@ bool TForm55::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm55::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm55::closeEvent(QCloseEvent* event) {

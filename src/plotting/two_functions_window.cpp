@@ -41,6 +41,7 @@
 #include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "frames/formula_list.h"
+#include "frames/window_parts.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/function_marks.h"
 #include "graph2d/graph_registries.h"
@@ -277,20 +278,11 @@ void TForm10::BuildControls() {
   root->addWidget(GroupBox3);
 
   auto* buttons = new QHBoxLayout;
-  Image26 = new QToolButton(this);
-  Image26->setObjectName(QStringLiteral("Image26"));
-  Image26->setText(QStringLiteral("?"));
-  connect(Image26, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(Image26);
-  buttons->addStretch(1);
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), this);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_DarstellenClick(); });
-  buttons->addWidget(Btn_Graph);
-  bsSkinButton2 = new QPushButton(QStringLiteral("&Close"), this);
-  bsSkinButton2->setObjectName(QStringLiteral("bsSkinButton2"));
-  connect(bsSkinButton2, &QPushButton::clicked, this, [this] { close(); });
-  buttons->addWidget(bsSkinButton2);
+  Image26 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image26"), [this] { Hilfe1Click(); });
+  Btn_Graph = AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"),
+                           [this] { Btn_DarstellenClick(); });
+  bsSkinButton2 =
+      AddRowButton(buttons, this, this, QStringLiteral("bsSkinButton2"), QStringLiteral("&Close"), [this] { close(); });
   root->addLayout(buttons);
 
   setTabOrder(Ed_1, Ed_2);
@@ -825,11 +817,7 @@ bool TForm10::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm10::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();  // a held key closes one window
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm10::showEvent(QShowEvent* event) {

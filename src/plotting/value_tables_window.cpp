@@ -40,6 +40,7 @@
 #include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "frames/formula_list.h"
+#include "frames/window_parts.h"
 #include "graph2d/graph_picture_commands.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -304,22 +305,13 @@ void TForm67::BuildControls() {
   Pan_Unten->setObjectName(QStringLiteral("Pan_Unten"));
   Pan_Unten->setFocusPolicy(Qt::ClickFocus);
   auto* buttons = new QHBoxLayout(Pan_Unten);
-  auto* help = new QToolButton(Pan_Unten);
-  help->setObjectName(QStringLiteral("Image1"));
-  help->setText(QStringLiteral("?"));
-  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(help);
-  buttons->addStretch(1);
-  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), Pan_Unten);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
-  Btn_Graph = new QPushButton(QStringLiteral("&Graph"), Pan_Unten);
-  Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
-  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), Pan_Unten);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
-  for (QPushButton* b : {Btn_Berechnen, Btn_Graph, Btn_Fertig}) buttons->addWidget(b);
+  AddRowHelpButton(buttons, Pan_Unten, this, QStringLiteral("Image1"), [this] { Hilfe1Click(); });
+  Btn_Berechnen = AddRowButton(buttons, Pan_Unten, this, QStringLiteral("Btn_Berechnen"), QStringLiteral("&Calculate"),
+                               [this] { Btn_OkClick(); });
+  Btn_Graph = AddRowButton(buttons, Pan_Unten, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"),
+                           [this] { Btn_GraphClick(); });
+  Btn_Fertig = AddRowButton(buttons, Pan_Unten, this, QStringLiteral("Btn_Fertig"), QStringLiteral("Cl&ose"),
+                            [this] { Btn_FertigClick(); });
   root->addWidget(Pan_Unten);
 }
 
