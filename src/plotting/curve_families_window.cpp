@@ -1,6 +1,7 @@
 // The window "Curve families - Functions with parameters" and the rows it registers with the graph window.
-#include "graph2d/demonstration_table.h"
 #include "plotting/curve_families_window.h"
+
+#include "graph2d/demonstration_table.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -1,5 +1,7 @@
 // Demonstrations 27 (parabola and straight line), 28 and 29 (sine, cosine and logarithm parameters),
 // 57 (bell-shaped curve), 58 (polynomial through points), 63 and 64 (logistic equation).
+#include "demos/functions/function_blocks.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -16,7 +18,6 @@
 #include "demos/demo_points.h"
 #include "demos/demonstration_painter.h"
 #include "demos/functions/bell_curve_panel.h"
-#include "demos/functions/function_blocks.h"
 #include "demos/functions/function_demos.h"
 #include "demos/functions/logarithm_panel.h"
 #include "demos/functions/logistic_cobweb_panel.h"

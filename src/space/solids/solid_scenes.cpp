@@ -1,4 +1,6 @@
 // The scene row of the solids window's 3D picture and its row of the fill dispatch.
+#include "space/solids/solid_scenes.h"
+
 #include "core/shared_state.h"
 #include "core/window_keys.h"
 #include "graph3d/curved_solid_builder.h"
@@ -7,7 +9,6 @@
 #include "graph3d/solid_mesh_renderer.h"
 #include "graph3d/topic_query.h"
 #include "graph3d/wireframe_renderer.h"
-#include "space/solids/solid_scenes.h"
 
 namespace kv {
 
