@@ -32,41 +32,29 @@ TForm218::TForm218(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Customize
   bsSkinMainMenuBar1 = OperationMenu3D(this, true, [this] { Btn_AbbruchClick(); }, [this] { Hilfe1Click(); });
   root->setMenuBar(bsSkinMainMenuBar1);
 
-  auto* upper = new QHBoxLayout;
-  auto* blocks = new QGroupBox(QStringLiteral("Block"), this);
-  blocks->setObjectName(QStringLiteral("GroupBox1"));
-  auto* blocksLayout = new QVBoxLayout(blocks);
-  ChLb_Objekte = new QListWidget(blocks);
-  ChLb_Objekte->setObjectName(QStringLiteral("ChLb_Objekte"));
-  ChLb_Objekte->setMinimumSize(220, 169);
-  blocksLayout->addWidget(ChLb_Objekte);
-  upper->addWidget(blocks, 1);
+  const OperationFrame3D frame = BuildOperationFrame3D(
+      this, root, QStringLiteral("Block"),
+      [this](QGroupBox* box, QVBoxLayout* layout) {
+        ChLb_Objekte = new QListWidget(box);
+        ChLb_Objekte->setObjectName(QStringLiteral("ChLb_Objekte"));
+        ChLb_Objekte->setMinimumSize(220, 169);
+        layout->addWidget(ChLb_Objekte);
+      },
+      {{{Operation3D::Translation, "Btn_Verschieb", "&Translation"},
+        {Operation3D::PointReflection, "Btn_PunktSpiegel", "&Point reflection"},
+        {Operation3D::Similarity, "Btn_DrehStreck", "&Similitary transform."},
+        {Operation3D::Rotation, "Btn_Drehung", "&Rotation around origin"},
+        {Operation3D::Stretching, "Btn_Streck", "Stretc&hing"}}},
+      [this](Operation3D op) { Btn_VerschiebClick(op); });
+  buttons_ = frame.buttons;
+  Btn_Verschieb = buttons_[size_t(Operation3D::Translation)];
+  Btn_Drehung = buttons_[size_t(Operation3D::Rotation)];
+  Btn_PunktSpiegel = buttons_[size_t(Operation3D::PointReflection)];
+  Btn_Streck = buttons_[size_t(Operation3D::Stretching)];
+  Btn_DrehStreck = buttons_[size_t(Operation3D::Similarity)];
+  Btn_Ok = frame.ok;
+  Btn_Abbruch = frame.cancel;
 
-  auto* operations = new QGroupBox(QStringLiteral("Operation"), this);
-  operations->setObjectName(QStringLiteral("GroupBox2"));
-  auto* opLayout = new QVBoxLayout(operations);
-  Btn_Verschieb = OperationButton3D("Btn_Verschieb", QStringLiteral("&Translation"), operations);
-  Btn_PunktSpiegel = OperationButton3D("Btn_PunktSpiegel", QStringLiteral("&Point reflection"), operations);
-  Btn_DrehStreck = OperationButton3D("Btn_DrehStreck", QStringLiteral("&Similitary transform."), operations);
-  Btn_Drehung = OperationButton3D("Btn_Drehung", QStringLiteral("&Rotation around origin"), operations);
-  Btn_Streck = OperationButton3D("Btn_Streck", QStringLiteral("Stretc&hing"), operations);
-  buttons_ = {Btn_Verschieb, Btn_Drehung, Btn_PunktSpiegel, Btn_Streck, Btn_DrehStreck};
-  for (QPushButton* b : {Btn_Verschieb, Btn_PunktSpiegel, Btn_DrehStreck, Btn_Drehung, Btn_Streck}) opLayout->addWidget(b);
-  opLayout->addStretch(1);
-  upper->addWidget(operations);
-  root->addLayout(upper, 1);
-
-  auto* bottom = new QHBoxLayout;
-  Btn_Ok = OperationButton3D("Btn_Ok", QStringLiteral("&OK"), this);
-  Btn_Abbruch = OperationButton3D("Btn_Abbruch", QStringLiteral("C&ancel"), this);
-  bottom->addStretch(1);
-  bottom->addWidget(Btn_Ok);
-  bottom->addWidget(Btn_Abbruch);
-  bottom->addStretch(1);
-  root->addLayout(bottom);
-
-  for (int i = 0; i < kOperationCount3D; ++i)
-    connect(buttons_[size_t(i)], &QPushButton::clicked, this, [this, i] { Btn_VerschiebClick(Operation3D(i)); });
   connect(ChLb_Objekte, &QListWidget::currentRowChanged, this, [this] { ChLb_ObjekteClick(); });
   connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
   connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });

@@ -49,41 +49,29 @@ TForm211::TForm211(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Customize
   bsSkinMainMenuBar1 = OperationMenu3D(this, false, [this] { Btn_AbbruchClick(); }, [this] { Hilfe1Click(); });
   root->setMenuBar(bsSkinMainMenuBar1);
 
-  auto* upper = new QHBoxLayout;
-  auto* objects = new QGroupBox(QStringLiteral("Object"), this);
-  objects->setObjectName(QStringLiteral("GroupBox1"));
-  auto* objectsLayout = new QVBoxLayout(objects);
-  ChLb_Objekte = MakeObjectList3D("ChLb_Objekte", true, objects, RowStyle3D::Operations);
-  objectsLayout->addWidget(ChLb_Objekte);
-  BitBtn1 = OperationButton3D("BitBtn1", QStringLiteral("Select all objects"), objects);
-  objectsLayout->addWidget(BitBtn1);
-  upper->addWidget(objects, 1);
+  const OperationFrame3D frame = BuildOperationFrame3D(
+      this, root, QStringLiteral("Object"),
+      [this](QGroupBox* box, QVBoxLayout* layout) {
+        ChLb_Objekte = MakeObjectList3D("ChLb_Objekte", true, box, RowStyle3D::Operations);
+        layout->addWidget(ChLb_Objekte);
+        BitBtn1 = OperationButton3D("BitBtn1", QStringLiteral("Select all objects"), box);
+        layout->addWidget(BitBtn1);
+      },
+      {{{Operation3D::Translation, "Btn_Verschieb", "&Translation"},
+        {Operation3D::PointReflection, "Btn_PunktSpiegel", "&Point reflection"},
+        {Operation3D::Stretching, "Btn_Streck", "St&retching"},
+        {Operation3D::Rotation, "Btn_Drehung", "&Rotation around origin"},
+        {Operation3D::Similarity, "Btn_DrehStreck", "&Similarity transformation"}}},
+      [this](Operation3D op) { Btn_VerschiebClick(op); });
+  buttons_ = frame.buttons;
+  Btn_Verschieb = buttons_[size_t(Operation3D::Translation)];
+  Btn_Drehung = buttons_[size_t(Operation3D::Rotation)];
+  Btn_PunktSpiegel = buttons_[size_t(Operation3D::PointReflection)];
+  Btn_Streck = buttons_[size_t(Operation3D::Stretching)];
+  Btn_DrehStreck = buttons_[size_t(Operation3D::Similarity)];
+  Btn_Ok = frame.ok;
+  Btn_Abbruch = frame.cancel;
 
-  auto* operations = new QGroupBox(QStringLiteral("Operation"), this);
-  operations->setObjectName(QStringLiteral("GroupBox2"));
-  auto* opLayout = new QVBoxLayout(operations);
-  Btn_Verschieb = OperationButton3D("Btn_Verschieb", QStringLiteral("&Translation"), operations);
-  Btn_PunktSpiegel = OperationButton3D("Btn_PunktSpiegel", QStringLiteral("&Point reflection"), operations);
-  Btn_Streck = OperationButton3D("Btn_Streck", QStringLiteral("St&retching"), operations);
-  Btn_Drehung = OperationButton3D("Btn_Drehung", QStringLiteral("&Rotation around origin"), operations);
-  Btn_DrehStreck = OperationButton3D("Btn_DrehStreck", QStringLiteral("&Similarity transformation"), operations);
-  buttons_ = {Btn_Verschieb, Btn_Drehung, Btn_PunktSpiegel, Btn_Streck, Btn_DrehStreck};
-  for (QPushButton* b : {Btn_Verschieb, Btn_PunktSpiegel, Btn_Streck, Btn_Drehung, Btn_DrehStreck}) opLayout->addWidget(b);
-  opLayout->addStretch(1);
-  upper->addWidget(operations);
-  root->addLayout(upper, 1);
-
-  auto* bottom = new QHBoxLayout;
-  Btn_Ok = OperationButton3D("Btn_Ok", QStringLiteral("&OK"), this);
-  Btn_Abbruch = OperationButton3D("Btn_Abbruch", QStringLiteral("C&ancel"), this);
-  bottom->addStretch(1);
-  bottom->addWidget(Btn_Ok);
-  bottom->addWidget(Btn_Abbruch);
-  bottom->addStretch(1);
-  root->addLayout(bottom);
-
-  for (int i = 0; i < kOperationCount3D; ++i)
-    connect(buttons_[size_t(i)], &QPushButton::clicked, this, [this, i] { Btn_VerschiebClick(Operation3D(i)); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
   connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });

@@ -1,9 +1,12 @@
 #include "objects3d/operations/operation_windows3d.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -52,6 +55,41 @@ QPushButton* OperationButton3D(const char* name, const QString& caption, QWidget
   b->setObjectName(QLatin1String(name));
   b->setAutoDefault(false);
   return b;
+}
+
+OperationFrame3D BuildOperationFrame3D(QWidget* form, QBoxLayout* root, const QString& listCaption,
+                                       const std::function<void(QGroupBox*, QVBoxLayout*)>& fillList,
+                                       const std::array<OperationCaption3D, kOperationCount3D>& entries,
+                                       const std::function<void(Operation3D)>& run) {
+  OperationFrame3D frame;
+  auto* upper = new QHBoxLayout;
+  auto* list = new QGroupBox(listCaption, form);
+  list->setObjectName(QStringLiteral("GroupBox1"));
+  fillList(list, new QVBoxLayout(list));
+  upper->addWidget(list, 1);
+
+  auto* operations = new QGroupBox(QStringLiteral("Operation"), form);
+  operations->setObjectName(QStringLiteral("GroupBox2"));
+  auto* opLayout = new QVBoxLayout(operations);
+  for (const OperationCaption3D& entry : entries) {
+    QPushButton* b = OperationButton3D(entry.name, QLatin1String(entry.caption), operations);
+    frame.buttons[size_t(entry.op)] = b;
+    opLayout->addWidget(b);
+    QObject::connect(b, &QPushButton::clicked, form, [run, op = entry.op] { run(op); });
+  }
+  opLayout->addStretch(1);
+  upper->addWidget(operations);
+  root->addLayout(upper, 1);
+
+  auto* bottom = new QHBoxLayout;
+  frame.ok = OperationButton3D("Btn_Ok", QStringLiteral("&OK"), form);
+  frame.cancel = OperationButton3D("Btn_Abbruch", QStringLiteral("C&ancel"), form);
+  bottom->addStretch(1);
+  bottom->addWidget(frame.ok);
+  bottom->addWidget(frame.cancel);
+  bottom->addStretch(1);
+  root->addLayout(bottom);
+  return frame;
 }
 
 void RedrawObjectScene3D() {
