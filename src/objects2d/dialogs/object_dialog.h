@@ -55,6 +55,19 @@ int BrushItemOf(quint8 brushStyle);
 
 // ---- The frame -----------------------------------------------------------------------------------
 
+// The menu bar of the object and transformation dialogs: "&Cancel" (Beenden1), "&Print" (Drucken1) with
+// "Copy to clipboard" and "Print window", and "&Help" (Hilfe1); the caller connects the items.
+struct DialogMenuBar {
+  QMenuBar* bar = nullptr;
+  QAction* cancel = nullptr;
+  QAction* copy = nullptr;
+  QAction* print = nullptr;
+  QAction* help = nullptr;
+};
+DialogMenuBar MakeDialogMenuBar(QWidget* form);
+// A push button that is never the default one.
+QPushButton* DialogButton(const char* name, const char* caption, QWidget* parent);
+
 class ObjectDialog : public QDialog {
   Q_OBJECT
 
@@ -136,6 +149,8 @@ class ObjectDialog : public QDialog {
   QLabel* InputLabel(const char* text);
   // A point row of the input group: caption, x field, ";", y field.
   void AddPointRow(int row, const char* caption, MaskEdit* x, MaskEdit* y);
+  // A row of the input group: caption, input.
+  void AddInputRow(int row, const char* caption, QWidget* input);
   // The inputs the lock disables and the change test compares, in tab order, with their masks.
   void AddGeometryInput(QWidget* input, const char* mask = nullptr);
   // Enter moves from each of these to the next and from the last back to the first.
