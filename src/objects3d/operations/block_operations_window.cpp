@@ -25,15 +25,11 @@ namespace {
 constexpr int kBlockOperationsHelp = 11160;
 }
 
-TForm218::TForm218(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(kObjects3dBlockOperationsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Operations with blocks"));
-  auto* root = new QVBoxLayout(this);
-  bsSkinMainMenuBar1 = OperationMenu3D(this, true, [this] { Btn_AbbruchClick(); }, [this] { Hilfe1Click(); });
-  root->setMenuBar(bsSkinMainMenuBar1);
-
-  const OperationFrame3D frame = BuildOperationFrame3D(
-      this, root, QStringLiteral("Block"),
+TForm218::TForm218(QWidget* parent)
+    : SelectionWindow3D(kObjects3dBlockOperationsWindow.ObjectName(), QStringLiteral("Operations with blocks"), true,
+                        kBlockOperationsHelp, parent) {
+  BuildOperationFrame(
+      QStringLiteral("Block"),
       [this](QGroupBox* box, QVBoxLayout* layout) {
         ChLb_Objekte = new QListWidget(box);
         ChLb_Objekte->setObjectName(QStringLiteral("ChLb_Objekte"));
@@ -46,18 +42,8 @@ TForm218::TForm218(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Customize
         {Operation3D::Rotation, "Btn_Drehung", "&Rotation around origin"},
         {Operation3D::Stretching, "Btn_Streck", "Stretc&hing"}}},
       [this](Operation3D op) { Btn_VerschiebClick(op); });
-  buttons_ = frame.buttons;
-  Btn_Verschieb = buttons_[size_t(Operation3D::Translation)];
-  Btn_Drehung = buttons_[size_t(Operation3D::Rotation)];
-  Btn_PunktSpiegel = buttons_[size_t(Operation3D::PointReflection)];
-  Btn_Streck = buttons_[size_t(Operation3D::Stretching)];
-  Btn_DrehStreck = buttons_[size_t(Operation3D::Similarity)];
-  Btn_Ok = frame.ok;
-  Btn_Abbruch = frame.cancel;
 
   connect(ChLb_Objekte, &QListWidget::currentRowChanged, this, [this] { ChLb_ObjekteClick(); });
-  connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
-  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
   SetFormHelpContext(this, kBlockOperationsHelp);
 }
 
@@ -100,26 +86,6 @@ void TForm218::Btn_VerschiebClick(Operation3D op) {
   RunOperationDialog3D(op);
   SelectedKinds.clear();
   SelectedIndices.clear();
-}
-
-void TForm218::Btn_OkClick() {
-  KeepOperations3D();
-  close();
-}
-
-void TForm218::Btn_AbbruchClick() {
-  RestoreObjectBackups();
-  close();
-}
-
-void TForm218::Hilfe1Click() { OpenHelpContext(kBlockOperationsHelp, this); }
-
-void TForm218::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    Btn_AbbruchClick();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 }  // namespace kv

@@ -42,15 +42,11 @@ void RunOperationDialog3D(Operation3D op) {
   if (row && row->open) row->open();
 }
 
-TForm211::TForm211(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(kObjects3dObjectOperationsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Operations with objects"));
-  auto* root = new QVBoxLayout(this);
-  bsSkinMainMenuBar1 = OperationMenu3D(this, false, [this] { Btn_AbbruchClick(); }, [this] { Hilfe1Click(); });
-  root->setMenuBar(bsSkinMainMenuBar1);
-
-  const OperationFrame3D frame = BuildOperationFrame3D(
-      this, root, QStringLiteral("Object"),
+TForm211::TForm211(QWidget* parent)
+    : SelectionWindow3D(kObjects3dObjectOperationsWindow.ObjectName(), QStringLiteral("Operations with objects"), false,
+                        kObjectOperationsHelp, parent) {
+  BuildOperationFrame(
+      QStringLiteral("Object"),
       [this](QGroupBox* box, QVBoxLayout* layout) {
         ChLb_Objekte = MakeObjectList3D("ChLb_Objekte", true, box, RowStyle3D::Operations);
         layout->addWidget(ChLb_Objekte);
@@ -63,18 +59,8 @@ TForm211::TForm211(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::Customize
         {Operation3D::Rotation, "Btn_Drehung", "&Rotation around origin"},
         {Operation3D::Similarity, "Btn_DrehStreck", "&Similarity transformation"}}},
       [this](Operation3D op) { Btn_VerschiebClick(op); });
-  buttons_ = frame.buttons;
-  Btn_Verschieb = buttons_[size_t(Operation3D::Translation)];
-  Btn_Drehung = buttons_[size_t(Operation3D::Rotation)];
-  Btn_PunktSpiegel = buttons_[size_t(Operation3D::PointReflection)];
-  Btn_Streck = buttons_[size_t(Operation3D::Stretching)];
-  Btn_DrehStreck = buttons_[size_t(Operation3D::Similarity)];
-  Btn_Ok = frame.ok;
-  Btn_Abbruch = frame.cancel;
 
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
-  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
   connect(ChLb_Objekte, &QListWidget::itemChanged, this, [this] { ApplyButtonRule(); });
   SetFormHelpContext(this, kObjectOperationsHelp);
 }
@@ -152,26 +138,6 @@ void TForm211::Btn_VerschiebClick(Operation3D op) {
   }
   ChLb_Objekte->viewport()->update();
   ApplyButtonRule();
-}
-
-void TForm211::Btn_OkClick() {
-  KeepOperations3D();
-  close();
-}
-
-void TForm211::Btn_AbbruchClick() {
-  RestoreObjectBackups();
-  close();
-}
-
-void TForm211::Hilfe1Click() { OpenHelpContext(kObjectOperationsHelp, this); }
-
-void TForm211::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    Btn_AbbruchClick();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 #include <array>
 #include <functional>
 
@@ -9,11 +10,11 @@
 
 class QBoxLayout;
 class QGroupBox;
+class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
 class QVBoxLayout;
-class QWidget;
 
 namespace kv {
 
@@ -27,18 +28,41 @@ struct OperationCaption3D {
   const char* name;
   const char* caption;
 };
-struct OperationFrame3D {
-  std::array<QPushButton*, kOperationCount3D> buttons{};  // by operation
-  QPushButton* ok = nullptr;
-  QPushButton* cancel = nullptr;
+// The frame of the two selection windows: the menu, the list, the operation buttons, OK keeping what the
+// operations did and Cancel (button, menu or Esc) restoring the backup taken at the opening.
+class SelectionWindow3D : public QWidget {
+  Q_OBJECT
+
+ public:
+  void Btn_OkClick();
+  void Btn_AbbruchClick();
+  void Hilfe1Click();
+
+  QPushButton* OperationButton(Operation3D op) const { return buttons_[size_t(op)]; }
+
+  QMenuBar* bsSkinMainMenuBar1 = nullptr;
+  QListWidget* ChLb_Objekte = nullptr;
+  QPushButton *Btn_Verschieb = nullptr, *Btn_PunktSpiegel = nullptr, *Btn_Streck = nullptr, *Btn_Drehung = nullptr,
+              *Btn_DrehStreck = nullptr;
+  QPushButton* Btn_Ok = nullptr;
+  QPushButton* Btn_Abbruch = nullptr;
+
+ protected:
+  SelectionWindow3D(const QString& objectName, const QString& title, bool print, int helpContext, QWidget* parent);
+  // The body under the menu: the group `listCaption` (GroupBox1) that `fillList` fills with ChLb_Objekte,
+  // beside it the group "Operation" (GroupBox2) with one button per entry from the top, each running `run`
+  // with its operation, and OK and Cancel centred below.
+  void BuildOperationFrame(const QString& listCaption, const std::function<void(QGroupBox*, QVBoxLayout*)>& fillList,
+                           const std::array<OperationCaption3D, kOperationCount3D>& entries,
+                           const std::function<void(Operation3D)>& run);
+  void keyPressEvent(QKeyEvent* event) override;
+  std::array<QPushButton*, kOperationCount3D> buttons_{};  // by operation
+
+ private:
+  QVBoxLayout* root_ = nullptr;
+  int helpContext_;
 };
-// The body of a selection window under `root`'s menu: the group `listCaption` (GroupBox1) that `fillList`
-// fills, beside it the group "Operation" (GroupBox2) with one button per entry from the top, each running
-// `run` with its operation, and OK and Cancel centred below.
-OperationFrame3D BuildOperationFrame3D(QWidget* form, QBoxLayout* root, const QString& listCaption,
-                                       const std::function<void(QGroupBox*, QVBoxLayout*)>& fillList,
-                                       const std::array<OperationCaption3D, kOperationCount3D>& entries,
-                                       const std::function<void(Operation3D)>& run);
+
 // OK of a selection window: the backup is released, the scene rebuilt and the viewer redrawn.
 void KeepOperations3D();
 // The scene rebuilt and the viewer redrawn.
