@@ -101,6 +101,14 @@ int BrushItemOf(quint8 brushStyle) {
 
 // ---- Frame ---------------------------------------------------------------------------------------
 
+void AddOkCancel(QHBoxLayout* row, QWidget* parent, QPushButton*& ok, QPushButton*& cancel) {
+  row->addStretch(1);
+  ok = DialogButton("Btn_Ok", "&OK", parent);
+  cancel = DialogButton("Btn_Abbruch", "C&ancel", parent);
+  row->addWidget(ok);
+  row->addWidget(cancel);
+}
+
 DialogMenuBar MakeDialogMenuBar(QWidget* form) {
   DialogMenuBar m;
   m.bar = new QMenuBar(form);
@@ -231,11 +239,7 @@ void ObjectDialog::BuildFrame(const QString& countText) {
   root->addWidget(Groupbox3);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  Btn_Ok = DialogButton("Btn_Ok", "&OK", this);
-  Btn_Abbruch = DialogButton("Btn_Abbruch", "C&ancel", this);
-  buttons->addWidget(Btn_Ok);
-  buttons->addWidget(Btn_Abbruch);
+  AddOkCancel(buttons, this, Btn_Ok, Btn_Abbruch);
   root->addLayout(buttons);
   connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
   connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });

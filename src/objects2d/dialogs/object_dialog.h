@@ -24,6 +24,7 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -67,6 +68,8 @@ struct DialogMenuBar {
 DialogMenuBar MakeDialogMenuBar(QWidget* form);
 // A push button that is never the default one.
 QPushButton* DialogButton(const char* name, const char* caption, QWidget* parent);
+// A stretch, then "&OK" (Btn_Ok) and "C&ancel" (Btn_Abbruch) made in `parent`, into `row`.
+void AddOkCancel(QHBoxLayout* row, QWidget* parent, QPushButton*& ok, QPushButton*& cancel);
 
 class ObjectDialog : public QDialog {
   Q_OBJECT

@@ -151,11 +151,7 @@ void TransformationWindow::BuildFrame() {
   Pan_Unten->setObjectName("Pan_Unten");
   auto* buttons = new QHBoxLayout(Pan_Unten);
   buttons->setContentsMargins(0, 0, 0, 0);
-  buttons->addStretch(1);
-  Btn_Ok = DialogButton("Btn_Ok", "&OK", Pan_Unten);
-  Btn_Abbruch = DialogButton("Btn_Abbruch", "C&ancel", Pan_Unten);
-  buttons->addWidget(Btn_Ok);
-  buttons->addWidget(Btn_Abbruch);
+  AddOkCancel(buttons, Pan_Unten, Btn_Ok, Btn_Abbruch);
   root->addWidget(Pan_Unten);
   connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
   connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
