@@ -109,7 +109,7 @@ void AddOkCancel(QHBoxLayout* row, QWidget* parent, QPushButton*& ok, QPushButto
   row->addWidget(cancel);
 }
 
-DialogMenuBar MakeDialogMenuBar(QWidget* form) {
+DialogMenuBar MakeDialogMenuBar(QWidget* form, QBoxLayout* root, const DialogMenuCommands& run) {
   DialogMenuBar m;
   m.bar = new QMenuBar(form);
   m.bar->setObjectName("bsSkinMainMenuBar1");
@@ -123,6 +123,11 @@ DialogMenuBar MakeDialogMenuBar(QWidget* form) {
   m.print->setObjectName("Fensterausdrucken1");
   m.help = m.bar->addAction("&Help");
   m.help->setObjectName("Hilfe1");
+  root->setMenuBar(m.bar);
+  QObject::connect(m.cancel, &QAction::triggered, form, run.cancel);
+  QObject::connect(m.copy, &QAction::triggered, form, run.copy);
+  QObject::connect(m.print, &QAction::triggered, form, run.print);
+  QObject::connect(m.help, &QAction::triggered, form, run.help);
   return m;
 }
 
@@ -153,17 +158,15 @@ ObjectDialog::~ObjectDialog() {
 void ObjectDialog::BuildFrame(const QString& countText) {
   auto* root = new QVBoxLayout(this);
   root->setSizeConstraint(QLayout::SetFixedSize);
-  const DialogMenuBar menu = MakeDialogMenuBar(this);
+  const DialogMenuBar menu =
+      MakeDialogMenuBar(this, root,
+                        {[this] { Beenden1Click(); }, [this] { InZwischenablagekopieren1Click(); },
+                         [this] { Fensterausdrucken1Click(); }, [this] { Hilfe1Click(); }});
   bsSkinMainMenuBar1 = menu.bar;
   Beenden1 = menu.cancel;
   InZwischenablagekopieren1 = menu.copy;
   Fensterausdrucken1 = menu.print;
   Hilfe1 = menu.help;
-  root->setMenuBar(bsSkinMainMenuBar1);
-  connect(Beenden1, &QAction::triggered, this, [this] { Beenden1Click(); });
-  connect(InZwischenablagekopieren1, &QAction::triggered, this, [this] { InZwischenablagekopieren1Click(); });
-  connect(Fensterausdrucken1, &QAction::triggered, this, [this] { Fensterausdrucken1Click(); });
-  connect(Hilfe1, &QAction::triggered, this, [this] { Hilfe1Click(); });
 
   Groupbox1 = new QGroupBox(windowTitle(), this);
   Groupbox1->setObjectName("Groupbox1");

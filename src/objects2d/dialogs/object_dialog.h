@@ -20,6 +20,7 @@
 #include "objects2d/model/object_records.h"
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -57,7 +58,10 @@ int BrushItemOf(quint8 brushStyle);
 // ---- The frame -----------------------------------------------------------------------------------
 
 // The menu bar of the object and transformation dialogs: "&Cancel" (Beenden1), "&Print" (Drucken1) with
-// "Copy to clipboard" and "Print window", and "&Help" (Hilfe1); the caller connects the items.
+// "Copy to clipboard" and "Print window", and "&Help" (Hilfe1), set on `root`, each item running its command.
+struct DialogMenuCommands {
+  std::function<void()> cancel, copy, print, help;
+};
 struct DialogMenuBar {
   QMenuBar* bar = nullptr;
   QAction* cancel = nullptr;
@@ -65,7 +69,7 @@ struct DialogMenuBar {
   QAction* print = nullptr;
   QAction* help = nullptr;
 };
-DialogMenuBar MakeDialogMenuBar(QWidget* form);
+DialogMenuBar MakeDialogMenuBar(QWidget* form, QBoxLayout* root, const DialogMenuCommands& run);
 // A push button that is never the default one.
 QPushButton* DialogButton(const char* name, const char* caption, QWidget* parent);
 // A stretch, then "&OK" (Btn_Ok) and "C&ancel" (Btn_Abbruch) made in `parent`, into `row`.

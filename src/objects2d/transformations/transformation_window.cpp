@@ -82,17 +82,15 @@ TransformationWindow::TransformationWindow(const TransformationWindowRow& row, Q
 void TransformationWindow::BuildFrame() {
   auto* root = new QVBoxLayout(this);
   root->setSizeConstraint(QLayout::SetFixedSize);
-  const DialogMenuBar menu = MakeDialogMenuBar(this);
+  const DialogMenuBar menu =
+      MakeDialogMenuBar(this, root,
+                        {[this] { Btn_AbbruchClick(); }, [this] { InZwischenablagekopieren1Click(); },
+                         [this] { Fensterausdrucken1Click(); }, [this] { Hilfe1Click(); }});
   bsSkinMainMenuBar1 = menu.bar;
   Beenden1 = menu.cancel;
   InZwischenablagekopieren1 = menu.copy;
   Fensterausdrucken1 = menu.print;
   Hilfe1 = menu.help;
-  root->setMenuBar(bsSkinMainMenuBar1);
-  connect(Beenden1, &QAction::triggered, this, [this] { Btn_AbbruchClick(); });
-  connect(InZwischenablagekopieren1, &QAction::triggered, this, [this] { InZwischenablagekopieren1Click(); });
-  connect(Fensterausdrucken1, &QAction::triggered, this, [this] { Fensterausdrucken1Click(); });
-  connect(Hilfe1, &QAction::triggered, this, [this] { Hilfe1Click(); });
 
   Pan_Oben = new QWidget(this);
   Pan_Oben->setObjectName("Pan_Oben");
