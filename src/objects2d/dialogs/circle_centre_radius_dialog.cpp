@@ -20,12 +20,8 @@ TForm152::TForm152(QWidget* parent) : ObjectDialog(Kind::KRE, "Quantity of circl
   Ed_A = NumberEdit("Ed_A");
   Ed_B = NumberEdit("Ed_B");
   Ed_C = NumberEdit("Ed_C");
-  InputGrid->addWidget(InputLabel("Centre point M:"), 0, 0);
-  InputGrid->addWidget(Ed_A, 0, 1);
-  InputGrid->addWidget(InputLabel(";"), 0, 2);
-  InputGrid->addWidget(Ed_B, 0, 3);
-  InputGrid->addWidget(InputLabel("Radius r:"), 1, 0);
-  InputGrid->addWidget(Ed_C, 1, 1);
+  AddPointRow(0, "Centre point M:", Ed_A, Ed_B);
+  AddInputRow(1, "Radius r:", Ed_C);
   AddGeometryInput(Ed_A, kCoordinateMask);
   AddGeometryInput(Ed_B, kCoordinateMask);
   AddGeometryInput(Ed_C, kLengthMask);

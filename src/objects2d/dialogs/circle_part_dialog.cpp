@@ -35,16 +35,14 @@ CirclePartDialog::CirclePartDialog(Kind kind, CirclePart part, const char* count
     InputGrid->addWidget(InputLabel(angleText.toUtf8().constData()), 1, 0);
   }
   InputGrid->addWidget(Ed_C, 1, 1);
-  InputGrid->addWidget(InputLabel("Circle radius r:"), 2, 0);
-  InputGrid->addWidget(Ed_D, 2, 1);
+  AddInputRow(2, "Circle radius r:", Ed_D);
   if (segment) {
     Rb_Hoehe = new QRadioButton("Height h:", Groupbox1);
     Rb_Hoehe->setObjectName("Rb_Hoehe");
     InputGrid->addWidget(Rb_Hoehe, 3, 0);
     InputGrid->addWidget(Ed_E, 3, 1);
   }
-  InputGrid->addWidget(InputLabel("Self-rotation angle \u03b1 :"), 4, 0);
-  InputGrid->addWidget(Ed_Dreh, 4, 1);
+  AddInputRow(4, "Self-rotation angle \u03b1 :", Ed_Dreh);
   AddGeometryInput(Ed_A, kCoordinateMask);
   AddGeometryInput(Ed_B, kCoordinateMask);
   AddGeometryInput(Ed_C, kAngleMask);

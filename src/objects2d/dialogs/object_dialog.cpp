@@ -78,13 +78,6 @@ constexpr DialogOptionRow kDialogOptions[] = {
 };
 constexpr DialogOptionRow kNoOptions = OptionRow("", "-------", "");
 
-QPushButton* FrameButton(const char* name, const char* caption, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
-}
-
 QLabel* FrameLabel(const char* name, const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   if (name) label->setObjectName(QString::fromLatin1(name));
@@ -108,6 +101,43 @@ int BrushItemOf(quint8 brushStyle) {
 
 // ---- Frame ---------------------------------------------------------------------------------------
 
+void AddOkCancel(QHBoxLayout* row, QWidget* parent, QPushButton*& ok, QPushButton*& cancel) {
+  row->addStretch(1);
+  ok = DialogButton("Btn_Ok", "&OK", parent);
+  cancel = DialogButton("Btn_Abbruch", "C&ancel", parent);
+  row->addWidget(ok);
+  row->addWidget(cancel);
+}
+
+DialogMenuBar MakeDialogMenuBar(QWidget* form, QBoxLayout* root, const DialogMenuCommands& run) {
+  DialogMenuBar m;
+  m.bar = new QMenuBar(form);
+  m.bar->setObjectName("bsSkinMainMenuBar1");
+  m.cancel = m.bar->addAction("&Cancel");
+  m.cancel->setObjectName("Beenden1");
+  QMenu* print = m.bar->addMenu("&Print");
+  print->setObjectName("Drucken1");
+  m.copy = print->addAction("Copy to clipboard");
+  m.copy->setObjectName("InZwischenablagekopieren1");
+  m.print = print->addAction("Print window");
+  m.print->setObjectName("Fensterausdrucken1");
+  m.help = m.bar->addAction("&Help");
+  m.help->setObjectName("Hilfe1");
+  root->setMenuBar(m.bar);
+  QObject::connect(m.cancel, &QAction::triggered, form, run.cancel);
+  QObject::connect(m.copy, &QAction::triggered, form, run.copy);
+  QObject::connect(m.print, &QAction::triggered, form, run.print);
+  QObject::connect(m.help, &QAction::triggered, form, run.help);
+  return m;
+}
+
+QPushButton* DialogButton(const char* name, const char* caption, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
 ObjectDialog::ObjectDialog(Kind kind, const QString& countText, QWidget* parent)
     : QDialog(parent), kind_(kind) {
   const KindRow& row = Row(kind);
@@ -128,23 +158,15 @@ ObjectDialog::~ObjectDialog() {
 void ObjectDialog::BuildFrame(const QString& countText) {
   auto* root = new QVBoxLayout(this);
   root->setSizeConstraint(QLayout::SetFixedSize);
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName("bsSkinMainMenuBar1");
-  Beenden1 = bsSkinMainMenuBar1->addAction("&Cancel");
-  Beenden1->setObjectName("Beenden1");
-  QMenu* print = bsSkinMainMenuBar1->addMenu("&Print");
-  print->setObjectName("Drucken1");
-  InZwischenablagekopieren1 = print->addAction("Copy to clipboard");
-  InZwischenablagekopieren1->setObjectName("InZwischenablagekopieren1");
-  Fensterausdrucken1 = print->addAction("Print window");
-  Fensterausdrucken1->setObjectName("Fensterausdrucken1");
-  Hilfe1 = bsSkinMainMenuBar1->addAction("&Help");
-  Hilfe1->setObjectName("Hilfe1");
-  root->setMenuBar(bsSkinMainMenuBar1);
-  connect(Beenden1, &QAction::triggered, this, [this] { Beenden1Click(); });
-  connect(InZwischenablagekopieren1, &QAction::triggered, this, [this] { InZwischenablagekopieren1Click(); });
-  connect(Fensterausdrucken1, &QAction::triggered, this, [this] { Fensterausdrucken1Click(); });
-  connect(Hilfe1, &QAction::triggered, this, [this] { Hilfe1Click(); });
+  const DialogMenuBar menu =
+      MakeDialogMenuBar(this, root,
+                        {[this] { Beenden1Click(); }, [this] { InZwischenablagekopieren1Click(); },
+                         [this] { Fensterausdrucken1Click(); }, [this] { Hilfe1Click(); }});
+  bsSkinMainMenuBar1 = menu.bar;
+  Beenden1 = menu.cancel;
+  InZwischenablagekopieren1 = menu.copy;
+  Fensterausdrucken1 = menu.print;
+  Hilfe1 = menu.help;
 
   Groupbox1 = new QGroupBox(windowTitle(), this);
   Groupbox1->setObjectName("Groupbox1");
@@ -164,7 +186,7 @@ void ObjectDialog::BuildFrame(const QString& countText) {
     options->addWidget(Combo1, r++, 1, 1, 2);
   }
   if (options_->Pan_Col) {
-    SpeedButton2 = FrameButton("SpeedButton2", "&Colour", Groupbox2);
+    SpeedButton2 = DialogButton("SpeedButton2", "&Colour", Groupbox2);
     Pan_Col = new ColourPanel("Pan_Col", Groupbox2);
     options->addWidget(SpeedButton2, r, 0);
     options->addWidget(Pan_Col, r++, 1);
@@ -184,7 +206,7 @@ void ObjectDialog::BuildFrame(const QString& countText) {
     ++r;
   }
   if (options_->Pan_ColFuell) {
-    SpeedButton3 = FrameButton("SpeedButton3", "&Brush colour", Groupbox2);
+    SpeedButton3 = DialogButton("SpeedButton3", "&Brush colour", Groupbox2);
     Pan_ColFuell = new ColourPanel("Pan_ColFuell", Groupbox2);
     options->addWidget(SpeedButton3, r, 0);
     options->addWidget(Pan_ColFuell, r++, 1);
@@ -197,7 +219,7 @@ void ObjectDialog::BuildFrame(const QString& countText) {
     options->addWidget(Chb_Mittellinien, r++, 0, 1, 2);
   }
   if (options_->Btn_Col1) {
-    Btn_Col1 = FrameButton("Btn_Col1", "&Font", Groupbox2);
+    Btn_Col1 = DialogButton("Btn_Col1", "&Font", Groupbox2);
     options->addWidget(Btn_Col1, r++, 0);
     connect(Btn_Col1, &QPushButton::clicked, this, [this] { Btn_Col1Click(); });
   }
@@ -220,11 +242,7 @@ void ObjectDialog::BuildFrame(const QString& countText) {
   root->addWidget(Groupbox3);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  Btn_Ok = FrameButton("Btn_Ok", "&OK", this);
-  Btn_Abbruch = FrameButton("Btn_Abbruch", "C&ancel", this);
-  buttons->addWidget(Btn_Ok);
-  buttons->addWidget(Btn_Abbruch);
+  AddOkCancel(buttons, this, Btn_Ok, Btn_Abbruch);
   root->addLayout(buttons);
   connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
   connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
@@ -244,6 +262,11 @@ void ObjectDialog::AddPointRow(int row, const char* caption, MaskEdit* x, MaskEd
   InputGrid->addWidget(x, row, 1);
   InputGrid->addWidget(InputLabel(";"), row, 2);
   InputGrid->addWidget(y, row, 3);
+}
+
+void ObjectDialog::AddInputRow(int row, const char* caption, QWidget* input) {
+  InputGrid->addWidget(InputLabel(caption), row, 0);
+  InputGrid->addWidget(input, row, 1);
 }
 
 void ObjectDialog::AddGeometryInput(QWidget* input, const char* mask) {

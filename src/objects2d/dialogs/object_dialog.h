@@ -20,10 +20,12 @@
 #include "objects2d/model/object_records.h"
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -54,6 +56,24 @@ inline constexpr std::array<quint8, 7> kBrushStyleOfItem = {0, 2, 3, 5, 4, 6, 7}
 int BrushItemOf(quint8 brushStyle);
 
 // ---- The frame -----------------------------------------------------------------------------------
+
+// The menu bar of the object and transformation dialogs: "&Cancel" (Beenden1), "&Print" (Drucken1) with
+// "Copy to clipboard" and "Print window", and "&Help" (Hilfe1), set on `root`, each item running its command.
+struct DialogMenuCommands {
+  std::function<void()> cancel, copy, print, help;
+};
+struct DialogMenuBar {
+  QMenuBar* bar = nullptr;
+  QAction* cancel = nullptr;
+  QAction* copy = nullptr;
+  QAction* print = nullptr;
+  QAction* help = nullptr;
+};
+DialogMenuBar MakeDialogMenuBar(QWidget* form, QBoxLayout* root, const DialogMenuCommands& run);
+// A push button that is never the default one.
+QPushButton* DialogButton(const char* name, const char* caption, QWidget* parent);
+// A stretch, then "&OK" (Btn_Ok) and "C&ancel" (Btn_Abbruch) made in `parent`, into `row`.
+void AddOkCancel(QHBoxLayout* row, QWidget* parent, QPushButton*& ok, QPushButton*& cancel);
 
 class ObjectDialog : public QDialog {
   Q_OBJECT
@@ -136,6 +156,8 @@ class ObjectDialog : public QDialog {
   QLabel* InputLabel(const char* text);
   // A point row of the input group: caption, x field, ";", y field.
   void AddPointRow(int row, const char* caption, MaskEdit* x, MaskEdit* y);
+  // A row of the input group: caption, input.
+  void AddInputRow(int row, const char* caption, QWidget* input);
   // The inputs the lock disables and the change test compares, in tab order, with their masks.
   void AddGeometryInput(QWidget* input, const char* mask = nullptr);
   // Enter moves from each of these to the next and from the last back to the first.

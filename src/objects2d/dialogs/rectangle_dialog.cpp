@@ -16,14 +16,8 @@ TForm141::TForm141(QWidget* parent) : ObjectDialog(Kind::REC, "Quantity of recta
   Ed_C = NumberEdit("Ed_C");
   Ed_D = NumberEdit("Ed_D");
   Ed_Dreh = NumberEdit("Ed_Dreh");
-  InputGrid->addWidget(InputLabel("P1"), 0, 0);
-  InputGrid->addWidget(Ed_A, 0, 1);
-  InputGrid->addWidget(InputLabel(";"), 0, 2);
-  InputGrid->addWidget(Ed_B, 0, 3);
-  InputGrid->addWidget(InputLabel("P2"), 1, 0);
-  InputGrid->addWidget(Ed_C, 1, 1);
-  InputGrid->addWidget(InputLabel(";"), 1, 2);
-  InputGrid->addWidget(Ed_D, 1, 3);
+  AddPointRow(0, "P1", Ed_A, Ed_B);
+  AddPointRow(1, "P2", Ed_C, Ed_D);
   InputGrid->addWidget(InputLabel("Self-rotation angle \u03b1 :"), 2, 0, 1, 2);
   InputGrid->addWidget(Ed_Dreh, 2, 3);
   for (MaskEdit* edit : {Ed_A, Ed_B, Ed_C, Ed_D}) AddGeometryInput(edit, kCoordinateMask);

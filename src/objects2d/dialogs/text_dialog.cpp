@@ -55,8 +55,7 @@ TForm149::TForm149(QWidget* parent) : ObjectDialog(Kind::TEE, "Quantity of texts
   AddPointRow(0, "Position:", Ed_A, Ed_B);
   InputGrid->addWidget(InputLabel("Text:"), 1, 0);
   InputGrid->addWidget(Ed_Text, 1, 1, 1, 3);
-  InputGrid->addWidget(InputLabel("Self-rotation angle:"), 2, 0);
-  InputGrid->addWidget(Ed_Dreh, 2, 1);
+  AddInputRow(2, "Self-rotation angle:", Ed_Dreh);
   AddGeometryInput(Ed_A, kCoordinateMask);
   AddGeometryInput(Ed_B, kCoordinateMask);
   AddGeometryInput(Ed_Text);

@@ -25,27 +25,16 @@ TForm169::TForm169(QWidget* parent) : TransformationWindow(kPointReflectionRow, 
   Ed_A = NumberEdit("Ed_A");
   Label4 = InputLabel("Label4", ";");
   Ed_B = NumberEdit("Ed_B");
-  InputGrid->addWidget(Label3, 0, 0);
-  InputGrid->addWidget(Ed_A, 0, 1);
-  InputGrid->addWidget(Label4, 0, 2);
-  InputGrid->addWidget(Ed_B, 0, 3);
+  AddPointRow(0, Label3, Ed_A, Label4, Ed_B);
   setTabOrder(Ed_A, Ed_B);
-  const MarkControls marks = HiddenMarkControls("Chb_SpiegelPkt", "Mark reflection point");
-  Chb_SpiegelPkt = marks.mark;
-  Lbl_Text = marks.label;
-  Ed_Text = marks.text;
+  HiddenMarkControls("Chb_SpiegelPkt", "Mark reflection point", Chb_SpiegelPkt, Lbl_Text, Ed_Text);
 }
 
 // Every point P defines a point reflection: there is nothing to refuse.
 std::optional<MapStep> TForm169::ReadMapStep() {
-  const std::optional<double> px = FieldValue(Ed_A);
-  if (!px) return std::nullopt;
-  const std::optional<double> py = FieldValue(Ed_B);
-  if (!py) return std::nullopt;
-  MapStep step = PointReflectionStep({*px, *py});
-  step.mark = Chb_SpiegelPkt->isChecked();
-  step.label1 = Ed_Text->text();
-  return step;
+  const std::optional<PlanePoint> p = PointValue(Ed_A, Ed_B);
+  if (!p) return std::nullopt;
+  return Marked(PointReflectionStep(*p), Chb_SpiegelPkt, Ed_Text);
 }
 
 void RegisterPointReflectionWindow() {

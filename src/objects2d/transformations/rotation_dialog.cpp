@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -32,31 +31,16 @@ TForm167::TForm167(QWidget* parent) : TransformationWindow(kRotationRow, parent)
   Label5 = InputLabel("Label5", "Rotation angle");
   Label6 = InputLabel("Label6", QStringLiteral("\u03B1"));
   Label7 = InputLabel("Label7", ":");
-  InputGrid->addWidget(Label3, 0, 0);
-  InputGrid->addWidget(Ed_A, 0, 1);
-  InputGrid->addWidget(Label4, 0, 2);
-  InputGrid->addWidget(Ed_B, 0, 3);
-  auto* angleLabel = new QHBoxLayout;
-  angleLabel->setSpacing(2);
-  angleLabel->addWidget(Label5);
-  angleLabel->addWidget(Label6);
-  angleLabel->addWidget(Label7);
-  angleLabel->addStretch(1);
-  InputGrid->addLayout(angleLabel, 1, 0);
+  AddPointRow(0, Label3, Ed_A, Label4, Ed_B);
+  InputGrid->addLayout(AngleCaption(Label5, Label6, Label7), 1, 0);
   InputGrid->addWidget(Ed_C, 1, 1);
-  setTabOrder(Ed_C, Ed_A);
-  setTabOrder(Ed_A, Ed_B);
-  const MarkControls marks = HiddenMarkControls("Chb_Drehpkt", "Mark rotation point");
-  Chb_Drehpkt = marks.mark;
-  Lbl_Text = marks.label;
-  Ed_Text = marks.text;
+  SetTabChain({Ed_C, Ed_A, Ed_B});
+  HiddenMarkControls("Chb_Drehpkt", "Mark rotation point", Chb_Drehpkt, Lbl_Text, Ed_Text);
 }
 
 std::optional<MapStep> TForm167::ReadMapStep() {
-  const std::optional<double> px = FieldValue(Ed_A);
-  if (!px) return std::nullopt;
-  const std::optional<double> py = FieldValue(Ed_B);
-  if (!py) return std::nullopt;
+  const std::optional<PlanePoint> p = PointValue(Ed_A, Ed_B);
+  if (!p) return std::nullopt;
   const std::optional<double> alpha = FieldValue(Ed_C);
   if (!alpha) return std::nullopt;
   // Any angle up to a full turn, negative ones of every size included; 0 turns nothing.
@@ -64,10 +48,7 @@ std::optional<MapStep> TForm167::ReadMapStep() {
     ShowCatalogMessage(176, {QStringLiteral("absolute rotation angle")}, MsgError);
     return std::nullopt;
   }
-  MapStep step = RotationStep({*px, *py}, *alpha);
-  step.mark = Chb_Drehpkt->isChecked();
-  step.label1 = Ed_Text->text();
-  return step;
+  return Marked(RotationStep(*p, *alpha), Chb_Drehpkt, Ed_Text);
 }
 
 void RegisterRotationWindow() {

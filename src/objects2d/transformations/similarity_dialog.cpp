@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
@@ -36,34 +35,18 @@ TForm172::TForm172(QWidget* parent) : TransformationWindow(kSimilarityRow, paren
   Label6 = InputLabel("Label6", QStringLiteral("\u03B1"));
   Label7 = InputLabel("Label7", ":");
   Label8 = InputLabel("Label8", "Stretching factor:");
-  InputGrid->addWidget(Label3, 0, 0);
-  InputGrid->addWidget(Ed_A, 0, 1);
-  InputGrid->addWidget(Label4, 0, 2);
-  InputGrid->addWidget(Ed_B, 0, 3);
-  auto* angleLabel = new QHBoxLayout;
-  angleLabel->setSpacing(2);
-  angleLabel->addWidget(Label5);
-  angleLabel->addWidget(Label6);
-  angleLabel->addWidget(Label7);
-  angleLabel->addStretch(1);
-  InputGrid->addLayout(angleLabel, 1, 0);
+  AddPointRow(0, Label3, Ed_A, Label4, Ed_B);
+  InputGrid->addLayout(AngleCaption(Label5, Label6, Label7), 1, 0);
   InputGrid->addWidget(Ed_C, 1, 1);
   InputGrid->addWidget(Label8, 2, 0);
   InputGrid->addWidget(Ed_D, 2, 1);
-  setTabOrder(Ed_C, Ed_A);
-  setTabOrder(Ed_A, Ed_B);
-  setTabOrder(Ed_B, Ed_D);
-  const MarkControls marks = HiddenMarkControls("Chb_DrehStreckPkt", "Mark transformation point");
-  Chb_DrehStreckPkt = marks.mark;
-  Lbl_Text = marks.label;
-  Ed_Text = marks.text;
+  SetTabChain({Ed_C, Ed_A, Ed_B, Ed_D});
+  HiddenMarkControls("Chb_DrehStreckPkt", "Mark transformation point", Chb_DrehStreckPkt, Lbl_Text, Ed_Text);
 }
 
 std::optional<MapStep> TForm172::ReadMapStep() {
-  const std::optional<double> px = FieldValue(Ed_A);
-  if (!px) return std::nullopt;
-  const std::optional<double> py = FieldValue(Ed_B);
-  if (!py) return std::nullopt;
+  const std::optional<PlanePoint> p = PointValue(Ed_A, Ed_B);
+  if (!p) return std::nullopt;
   const std::optional<double> alpha = FieldValue(Ed_C);
   if (!alpha) return std::nullopt;
   const std::optional<double> k = FieldValue(Ed_D);
@@ -77,10 +60,7 @@ std::optional<MapStep> TForm172::ReadMapStep() {
     ShowCatalogMessage(176, {QStringLiteral("real stretching factor")}, MsgError);
     return std::nullopt;
   }
-  MapStep step = SimilarityStep({*px, *py}, *alpha, *k);
-  step.mark = Chb_DrehStreckPkt->isChecked();
-  step.label1 = Ed_Text->text();
-  return step;
+  return Marked(SimilarityStep(*p, *alpha, *k), Chb_DrehStreckPkt, Ed_Text);
 }
 
 void RegisterSimilarityWindow() {

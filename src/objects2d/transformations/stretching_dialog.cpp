@@ -29,25 +29,16 @@ TForm171::TForm171(QWidget* parent) : TransformationWindow(kStretchingRow, paren
   Label3 = InputLabel("Label3", "Stretch at point P");
   Label4 = InputLabel("Label4", ";");
   Label5 = InputLabel("Label5", "Stretch factor:");
-  InputGrid->addWidget(Label3, 0, 0);
-  InputGrid->addWidget(Ed_A, 0, 1);
-  InputGrid->addWidget(Label4, 0, 2);
-  InputGrid->addWidget(Ed_B, 0, 3);
+  AddPointRow(0, Label3, Ed_A, Label4, Ed_B);
   InputGrid->addWidget(Label5, 1, 0);
   InputGrid->addWidget(Ed_C, 1, 1);
-  setTabOrder(Ed_C, Ed_A);
-  setTabOrder(Ed_A, Ed_B);
-  const MarkControls marks = HiddenMarkControls("Chb_StreckPkt", "Mark stretching point");
-  Chb_StreckPkt = marks.mark;
-  Lbl_Text = marks.label;
-  Ed_Text = marks.text;
+  SetTabChain({Ed_C, Ed_A, Ed_B});
+  HiddenMarkControls("Chb_StreckPkt", "Mark stretching point", Chb_StreckPkt, Lbl_Text, Ed_Text);
 }
 
 std::optional<MapStep> TForm171::ReadMapStep() {
-  const std::optional<double> px = FieldValue(Ed_A);
-  if (!px) return std::nullopt;
-  const std::optional<double> py = FieldValue(Ed_B);
-  if (!py) return std::nullopt;
+  const std::optional<PlanePoint> p = PointValue(Ed_A, Ed_B);
+  if (!p) return std::nullopt;
   const std::optional<double> k = FieldValue(Ed_C);
   if (!k) return std::nullopt;
   // Every other factor stretches, a negative one through P to the far side; 1 makes copies in place.
@@ -55,10 +46,7 @@ std::optional<MapStep> TForm171::ReadMapStep() {
     ShowCatalogMessage(176, {QStringLiteral("stretching factor")}, MsgError);
     return std::nullopt;
   }
-  MapStep step = StretchingStep({*px, *py}, *k);
-  step.mark = Chb_StreckPkt->isChecked();
-  step.label1 = Ed_Text->text();
-  return step;
+  return Marked(StretchingStep(*p, *k), Chb_StreckPkt, Ed_Text);
 }
 
 void RegisterStretchingWindow() {

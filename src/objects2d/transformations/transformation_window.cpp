@@ -38,13 +38,6 @@ namespace kv {
 
 namespace {
 
-QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
-  auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  return button;
-}
-
 // The Combo1 item of a record's pen style and width; -1 for a style the list does not have.
 int PenItemOf(quint8 style, quint8 width) {
   switch (style) {
@@ -89,23 +82,15 @@ TransformationWindow::TransformationWindow(const TransformationWindowRow& row, Q
 void TransformationWindow::BuildFrame() {
   auto* root = new QVBoxLayout(this);
   root->setSizeConstraint(QLayout::SetFixedSize);
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName("bsSkinMainMenuBar1");
-  Beenden1 = bsSkinMainMenuBar1->addAction("&Cancel");
-  Beenden1->setObjectName("Beenden1");
-  QMenu* print = bsSkinMainMenuBar1->addMenu("&Print");
-  print->setObjectName("Drucken1");
-  InZwischenablagekopieren1 = print->addAction("Copy to clipboard");
-  InZwischenablagekopieren1->setObjectName("InZwischenablagekopieren1");
-  Fensterausdrucken1 = print->addAction("Print window");
-  Fensterausdrucken1->setObjectName("Fensterausdrucken1");
-  Hilfe1 = bsSkinMainMenuBar1->addAction("&Help");
-  Hilfe1->setObjectName("Hilfe1");
-  root->setMenuBar(bsSkinMainMenuBar1);
-  connect(Beenden1, &QAction::triggered, this, [this] { Btn_AbbruchClick(); });
-  connect(InZwischenablagekopieren1, &QAction::triggered, this, [this] { InZwischenablagekopieren1Click(); });
-  connect(Fensterausdrucken1, &QAction::triggered, this, [this] { Fensterausdrucken1Click(); });
-  connect(Hilfe1, &QAction::triggered, this, [this] { Hilfe1Click(); });
+  const DialogMenuBar menu =
+      MakeDialogMenuBar(this, root,
+                        {[this] { Btn_AbbruchClick(); }, [this] { InZwischenablagekopieren1Click(); },
+                         [this] { Fensterausdrucken1Click(); }, [this] { Hilfe1Click(); }});
+  bsSkinMainMenuBar1 = menu.bar;
+  Beenden1 = menu.cancel;
+  InZwischenablagekopieren1 = menu.copy;
+  Fensterausdrucken1 = menu.print;
+  Hilfe1 = menu.help;
 
   Pan_Oben = new QWidget(this);
   Pan_Oben->setObjectName("Pan_Oben");
@@ -125,7 +110,7 @@ void TransformationWindow::BuildFrame() {
   Combo1->setObjectName("Combo1");
   Combo1->setFocusPolicy(Qt::ClickFocus);
   penDelegate_ = InstallStyleItemDelegate(Combo1, StyleItemKind::Pen);
-  SpeedButton2 = Button("SpeedButton2", "&Colour", GroupBox3);
+  SpeedButton2 = DialogButton("SpeedButton2", "&Colour", GroupBox3);
   Pan_Col = new ColourPanel("Pan_Col", GroupBox3);
   Pan_Col->setFixedSize(15, 15);
   Chb_Fuell = new QCheckBox("Fill", GroupBox3);
@@ -134,7 +119,7 @@ void TransformationWindow::BuildFrame() {
   CbBoxBer->setObjectName("CbBoxBer");
   CbBoxBer->setFocusPolicy(Qt::ClickFocus);
   brushDelegate_ = InstallStyleItemDelegate(CbBoxBer, StyleItemKind::Brush);
-  Btn_Fuell = Button("Btn_Fuell", "&Brush colour", GroupBox3);
+  Btn_Fuell = DialogButton("Btn_Fuell", "&Brush colour", GroupBox3);
   Pan_ColFuell = new ColourPanel("Pan_ColFuell", GroupBox3);
   Pan_ColFuell->setFixedSize(15, 15);
   style->addWidget(Lbl_Art, 0, 0);
@@ -164,11 +149,7 @@ void TransformationWindow::BuildFrame() {
   Pan_Unten->setObjectName("Pan_Unten");
   auto* buttons = new QHBoxLayout(Pan_Unten);
   buttons->setContentsMargins(0, 0, 0, 0);
-  buttons->addStretch(1);
-  Btn_Ok = Button("Btn_Ok", "&OK", Pan_Unten);
-  Btn_Abbruch = Button("Btn_Abbruch", "C&ancel", Pan_Unten);
-  buttons->addWidget(Btn_Ok);
-  buttons->addWidget(Btn_Abbruch);
+  AddOkCancel(buttons, Pan_Unten, Btn_Ok, Btn_Abbruch);
   root->addWidget(Pan_Unten);
   connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
   connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
@@ -202,6 +183,53 @@ TransformationWindow::MarkControls TransformationWindow::HiddenMarkControls(cons
     w->hide();
   }
   return c;
+}
+
+void TransformationWindow::HiddenMarkControls(const QString& markName, const QString& markText, QCheckBox*& mark,
+                                              QLabel*& label, QLineEdit*& text) {
+  const MarkControls c = HiddenMarkControls(markName, markText);
+  mark = c.mark;
+  label = c.label;
+  text = c.text;
+}
+
+void TransformationWindow::AddPointRow(int row, QLabel* caption, MaskEdit* x, QLabel* separator, MaskEdit* y) {
+  InputGrid->addWidget(caption, row, 0);
+  InputGrid->addWidget(x, row, 1);
+  InputGrid->addWidget(separator, row, 2);
+  InputGrid->addWidget(y, row, 3);
+}
+
+QLayout* TransformationWindow::AngleCaption(QLabel* text, QLabel* alpha, QLabel* colon) {
+  auto* caption = new QHBoxLayout;
+  caption->setSpacing(2);
+  caption->addWidget(text);
+  caption->addWidget(alpha);
+  caption->addWidget(colon);
+  caption->addStretch(1);
+  return caption;
+}
+
+void TransformationWindow::SetTabChain(std::initializer_list<QWidget*> chain) {
+  QWidget* before = nullptr;
+  for (QWidget* w : chain) {
+    if (before) setTabOrder(before, w);
+    before = w;
+  }
+}
+
+std::optional<PlanePoint> TransformationWindow::PointValue(MaskEdit* x, MaskEdit* y) {
+  const std::optional<double> px = FieldValue(x);
+  if (!px) return std::nullopt;
+  const std::optional<double> py = FieldValue(y);
+  if (!py) return std::nullopt;
+  return PlanePoint{*px, *py};
+}
+
+MapStep TransformationWindow::Marked(MapStep step, const QCheckBox* mark, const QLineEdit* text) {
+  step.mark = mark->isChecked();
+  step.label1 = text->text();
+  return step;
 }
 
 void TransformationWindow::FormCreate() {

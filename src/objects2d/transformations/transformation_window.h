@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 
 #include "objects2d/transformations/apply_map.h"
@@ -16,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -104,6 +106,18 @@ class TransformationWindow : public QDialog {
     QLineEdit* text = nullptr;
   };
   MarkControls HiddenMarkControls(const QString& markName, const QString& markText);
+  void HiddenMarkControls(const QString& markName, const QString& markText, QCheckBox*& mark, QLabel*& label,
+                          QLineEdit*& text);
+  // A point row of the input group: caption, x field, separator, y field.
+  void AddPointRow(int row, QLabel* caption, MaskEdit* x, QLabel* separator, MaskEdit* y);
+  // The caption "Rotation angle α :" of the input group from its three labels, set close together.
+  QLayout* AngleCaption(QLabel* text, QLabel* alpha, QLabel* colon);
+  // The fields in this tab order.
+  void SetTabChain(std::initializer_list<QWidget*> chain);
+  // The point of two fields, x read first; nothing when either is no number (its message shown).
+  static std::optional<PlanePoint> PointValue(MaskEdit* x, MaskEdit* y);
+  // The step with the state of the hidden mark and its text.
+  static MapStep Marked(MapStep step, const QCheckBox* mark, const QLineEdit* text);
   // The field's value after StripBlanks, or the invalid-number message.
   static std::optional<double> FieldValue(MaskEdit* edit);
   QList<MaskEdit*> NumberEdits() const { return edits_; }

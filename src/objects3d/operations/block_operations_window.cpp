@@ -25,51 +25,25 @@ namespace {
 constexpr int kBlockOperationsHelp = 11160;
 }
 
-TForm218::TForm218(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(kObjects3dBlockOperationsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Operations with blocks"));
-  auto* root = new QVBoxLayout(this);
-  bsSkinMainMenuBar1 = OperationMenu3D(this, true, [this] { Btn_AbbruchClick(); }, [this] { Hilfe1Click(); });
-  root->setMenuBar(bsSkinMainMenuBar1);
+TForm218::TForm218(QWidget* parent)
+    : SelectionWindow3D(kObjects3dBlockOperationsWindow.ObjectName(), QStringLiteral("Operations with blocks"), true,
+                        kBlockOperationsHelp, parent) {
+  BuildOperationFrame(
+      QStringLiteral("Block"),
+      [this](QGroupBox* box, QVBoxLayout* layout) {
+        ChLb_Objekte = new QListWidget(box);
+        ChLb_Objekte->setObjectName(QStringLiteral("ChLb_Objekte"));
+        ChLb_Objekte->setMinimumSize(220, 169);
+        layout->addWidget(ChLb_Objekte);
+      },
+      {{{Operation3D::Translation, "Btn_Verschieb", "&Translation"},
+        {Operation3D::PointReflection, "Btn_PunktSpiegel", "&Point reflection"},
+        {Operation3D::Similarity, "Btn_DrehStreck", "&Similitary transform."},
+        {Operation3D::Rotation, "Btn_Drehung", "&Rotation around origin"},
+        {Operation3D::Stretching, "Btn_Streck", "Stretc&hing"}}},
+      [this](Operation3D op) { Btn_VerschiebClick(op); });
 
-  auto* upper = new QHBoxLayout;
-  auto* blocks = new QGroupBox(QStringLiteral("Block"), this);
-  blocks->setObjectName(QStringLiteral("GroupBox1"));
-  auto* blocksLayout = new QVBoxLayout(blocks);
-  ChLb_Objekte = new QListWidget(blocks);
-  ChLb_Objekte->setObjectName(QStringLiteral("ChLb_Objekte"));
-  ChLb_Objekte->setMinimumSize(220, 169);
-  blocksLayout->addWidget(ChLb_Objekte);
-  upper->addWidget(blocks, 1);
-
-  auto* operations = new QGroupBox(QStringLiteral("Operation"), this);
-  operations->setObjectName(QStringLiteral("GroupBox2"));
-  auto* opLayout = new QVBoxLayout(operations);
-  Btn_Verschieb = OperationButton3D("Btn_Verschieb", QStringLiteral("&Translation"), operations);
-  Btn_PunktSpiegel = OperationButton3D("Btn_PunktSpiegel", QStringLiteral("&Point reflection"), operations);
-  Btn_DrehStreck = OperationButton3D("Btn_DrehStreck", QStringLiteral("&Similitary transform."), operations);
-  Btn_Drehung = OperationButton3D("Btn_Drehung", QStringLiteral("&Rotation around origin"), operations);
-  Btn_Streck = OperationButton3D("Btn_Streck", QStringLiteral("Stretc&hing"), operations);
-  buttons_ = {Btn_Verschieb, Btn_Drehung, Btn_PunktSpiegel, Btn_Streck, Btn_DrehStreck};
-  for (QPushButton* b : {Btn_Verschieb, Btn_PunktSpiegel, Btn_DrehStreck, Btn_Drehung, Btn_Streck}) opLayout->addWidget(b);
-  opLayout->addStretch(1);
-  upper->addWidget(operations);
-  root->addLayout(upper, 1);
-
-  auto* bottom = new QHBoxLayout;
-  Btn_Ok = OperationButton3D("Btn_Ok", QStringLiteral("&OK"), this);
-  Btn_Abbruch = OperationButton3D("Btn_Abbruch", QStringLiteral("C&ancel"), this);
-  bottom->addStretch(1);
-  bottom->addWidget(Btn_Ok);
-  bottom->addWidget(Btn_Abbruch);
-  bottom->addStretch(1);
-  root->addLayout(bottom);
-
-  for (int i = 0; i < kOperationCount3D; ++i)
-    connect(buttons_[size_t(i)], &QPushButton::clicked, this, [this, i] { Btn_VerschiebClick(Operation3D(i)); });
   connect(ChLb_Objekte, &QListWidget::currentRowChanged, this, [this] { ChLb_ObjekteClick(); });
-  connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
-  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
   SetFormHelpContext(this, kBlockOperationsHelp);
 }
 
@@ -112,26 +86,6 @@ void TForm218::Btn_VerschiebClick(Operation3D op) {
   RunOperationDialog3D(op);
   SelectedKinds.clear();
   SelectedIndices.clear();
-}
-
-void TForm218::Btn_OkClick() {
-  KeepOperations3D();
-  close();
-}
-
-void TForm218::Btn_AbbruchClick() {
-  RestoreObjectBackups();
-  close();
-}
-
-void TForm218::Hilfe1Click() { OpenHelpContext(kBlockOperationsHelp, this); }
-
-void TForm218::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    Btn_AbbruchClick();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 }  // namespace kv

@@ -42,51 +42,25 @@ void RunOperationDialog3D(Operation3D op) {
   if (row && row->open) row->open();
 }
 
-TForm211::TForm211(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(kObjects3dObjectOperationsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Operations with objects"));
-  auto* root = new QVBoxLayout(this);
-  bsSkinMainMenuBar1 = OperationMenu3D(this, false, [this] { Btn_AbbruchClick(); }, [this] { Hilfe1Click(); });
-  root->setMenuBar(bsSkinMainMenuBar1);
+TForm211::TForm211(QWidget* parent)
+    : SelectionWindow3D(kObjects3dObjectOperationsWindow.ObjectName(), QStringLiteral("Operations with objects"), false,
+                        kObjectOperationsHelp, parent) {
+  BuildOperationFrame(
+      QStringLiteral("Object"),
+      [this](QGroupBox* box, QVBoxLayout* layout) {
+        ChLb_Objekte = MakeObjectList3D("ChLb_Objekte", true, box, RowStyle3D::Operations);
+        layout->addWidget(ChLb_Objekte);
+        BitBtn1 = OperationButton3D("BitBtn1", QStringLiteral("Select all objects"), box);
+        layout->addWidget(BitBtn1);
+      },
+      {{{Operation3D::Translation, "Btn_Verschieb", "&Translation"},
+        {Operation3D::PointReflection, "Btn_PunktSpiegel", "&Point reflection"},
+        {Operation3D::Stretching, "Btn_Streck", "St&retching"},
+        {Operation3D::Rotation, "Btn_Drehung", "&Rotation around origin"},
+        {Operation3D::Similarity, "Btn_DrehStreck", "&Similarity transformation"}}},
+      [this](Operation3D op) { Btn_VerschiebClick(op); });
 
-  auto* upper = new QHBoxLayout;
-  auto* objects = new QGroupBox(QStringLiteral("Object"), this);
-  objects->setObjectName(QStringLiteral("GroupBox1"));
-  auto* objectsLayout = new QVBoxLayout(objects);
-  ChLb_Objekte = MakeObjectList3D("ChLb_Objekte", true, objects, RowStyle3D::Operations);
-  objectsLayout->addWidget(ChLb_Objekte);
-  BitBtn1 = OperationButton3D("BitBtn1", QStringLiteral("Select all objects"), objects);
-  objectsLayout->addWidget(BitBtn1);
-  upper->addWidget(objects, 1);
-
-  auto* operations = new QGroupBox(QStringLiteral("Operation"), this);
-  operations->setObjectName(QStringLiteral("GroupBox2"));
-  auto* opLayout = new QVBoxLayout(operations);
-  Btn_Verschieb = OperationButton3D("Btn_Verschieb", QStringLiteral("&Translation"), operations);
-  Btn_PunktSpiegel = OperationButton3D("Btn_PunktSpiegel", QStringLiteral("&Point reflection"), operations);
-  Btn_Streck = OperationButton3D("Btn_Streck", QStringLiteral("St&retching"), operations);
-  Btn_Drehung = OperationButton3D("Btn_Drehung", QStringLiteral("&Rotation around origin"), operations);
-  Btn_DrehStreck = OperationButton3D("Btn_DrehStreck", QStringLiteral("&Similarity transformation"), operations);
-  buttons_ = {Btn_Verschieb, Btn_Drehung, Btn_PunktSpiegel, Btn_Streck, Btn_DrehStreck};
-  for (QPushButton* b : {Btn_Verschieb, Btn_PunktSpiegel, Btn_Streck, Btn_Drehung, Btn_DrehStreck}) opLayout->addWidget(b);
-  opLayout->addStretch(1);
-  upper->addWidget(operations);
-  root->addLayout(upper, 1);
-
-  auto* bottom = new QHBoxLayout;
-  Btn_Ok = OperationButton3D("Btn_Ok", QStringLiteral("&OK"), this);
-  Btn_Abbruch = OperationButton3D("Btn_Abbruch", QStringLiteral("C&ancel"), this);
-  bottom->addStretch(1);
-  bottom->addWidget(Btn_Ok);
-  bottom->addWidget(Btn_Abbruch);
-  bottom->addStretch(1);
-  root->addLayout(bottom);
-
-  for (int i = 0; i < kOperationCount3D; ++i)
-    connect(buttons_[size_t(i)], &QPushButton::clicked, this, [this, i] { Btn_VerschiebClick(Operation3D(i)); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
-  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
   connect(ChLb_Objekte, &QListWidget::itemChanged, this, [this] { ApplyButtonRule(); });
   SetFormHelpContext(this, kObjectOperationsHelp);
 }
@@ -164,26 +138,6 @@ void TForm211::Btn_VerschiebClick(Operation3D op) {
   }
   ChLb_Objekte->viewport()->update();
   ApplyButtonRule();
-}
-
-void TForm211::Btn_OkClick() {
-  KeepOperations3D();
-  close();
-}
-
-void TForm211::Btn_AbbruchClick() {
-  RestoreObjectBackups();
-  close();
-}
-
-void TForm211::Hilfe1Click() { OpenHelpContext(kObjectOperationsHelp, this); }
-
-void TForm211::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    Btn_AbbruchClick();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 }  // namespace kv

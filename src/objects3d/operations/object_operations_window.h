@@ -5,18 +5,14 @@
 
 #include <QPointer>
 #include <QStringList>
-#include <QWidget>
-#include <array>
 
-#include "objects3d/operations/selection_rules3d.h"
+#include "objects3d/operations/operation_windows3d.h"
 
-class QListWidget;
-class QMenuBar;
 class QPushButton;
 
 namespace kv {
 
-class TForm211 : public QWidget {
+class TForm211 : public SelectionWindow3D {
   Q_OBJECT
 
  public:
@@ -25,31 +21,17 @@ class TForm211 : public QWidget {
 
   // The key of each row (the hidden list of the window).
   QStringList Keys() const { return keys_; }
-  QPushButton* OperationButton(Operation3D op) const { return buttons_[size_t(op)]; }
 
   void BitBtn1Click();  // select all objects
   void Btn_VerschiebClick(Operation3D op);
-  void Btn_OkClick();
-  void Btn_AbbruchClick();
-  void Hilfe1Click();
 
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
-  QListWidget* ChLb_Objekte = nullptr;
-  QPushButton *Btn_Verschieb = nullptr, *Btn_PunktSpiegel = nullptr, *Btn_Streck = nullptr, *Btn_Drehung = nullptr,
-              *Btn_DrehStreck = nullptr;
   QPushButton* BitBtn1 = nullptr;
-  QPushButton* Btn_Ok = nullptr;
-  QPushButton* Btn_Abbruch = nullptr;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void AddRow(const QString& key);
   QStringList CheckedKeys() const;
   void ApplyButtonRule();
   QStringList keys_;
-  std::array<QPushButton*, kOperationCount3D> buttons_{};
 };
 
 extern QPointer<TForm211> Form211;

@@ -1,9 +1,13 @@
 #include "objects3d/operations/operation_windows3d.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -21,6 +25,7 @@
 #include "objects3d/operations/translation_dialog.h"
 #include "objects3d/palette/editor_windows.h"
 #include "objects3d/scene/object_scene.h"
+#include "platform/help_viewer.h"
 
 namespace kv {
 
@@ -52,6 +57,76 @@ QPushButton* OperationButton3D(const char* name, const QString& caption, QWidget
   b->setObjectName(QLatin1String(name));
   b->setAutoDefault(false);
   return b;
+}
+
+SelectionWindow3D::SelectionWindow3D(const QString& objectName, const QString& title, bool print, int helpContext,
+                                     QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), helpContext_(helpContext) {
+  setObjectName(objectName);
+  setWindowTitle(title);
+  root_ = new QVBoxLayout(this);
+  bsSkinMainMenuBar1 = OperationMenu3D(this, print, [this] { Btn_AbbruchClick(); }, [this] { Hilfe1Click(); });
+  root_->setMenuBar(bsSkinMainMenuBar1);
+}
+
+void SelectionWindow3D::BuildOperationFrame(const QString& listCaption,
+                                            const std::function<void(QGroupBox*, QVBoxLayout*)>& fillList,
+                                            const std::array<OperationCaption3D, kOperationCount3D>& entries,
+                                            const std::function<void(Operation3D)>& run) {
+  auto* upper = new QHBoxLayout;
+  auto* list = new QGroupBox(listCaption, this);
+  list->setObjectName(QStringLiteral("GroupBox1"));
+  fillList(list, new QVBoxLayout(list));
+  upper->addWidget(list, 1);
+
+  auto* operations = new QGroupBox(QStringLiteral("Operation"), this);
+  operations->setObjectName(QStringLiteral("GroupBox2"));
+  auto* opLayout = new QVBoxLayout(operations);
+  for (const OperationCaption3D& entry : entries) {
+    QPushButton* b = OperationButton3D(entry.name, QLatin1String(entry.caption), operations);
+    buttons_[size_t(entry.op)] = b;
+    opLayout->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [run, op = entry.op] { run(op); });
+  }
+  Btn_Verschieb = buttons_[size_t(Operation3D::Translation)];
+  Btn_Drehung = buttons_[size_t(Operation3D::Rotation)];
+  Btn_PunktSpiegel = buttons_[size_t(Operation3D::PointReflection)];
+  Btn_Streck = buttons_[size_t(Operation3D::Stretching)];
+  Btn_DrehStreck = buttons_[size_t(Operation3D::Similarity)];
+  opLayout->addStretch(1);
+  upper->addWidget(operations);
+  root_->addLayout(upper, 1);
+
+  auto* bottom = new QHBoxLayout;
+  Btn_Ok = OperationButton3D("Btn_Ok", QStringLiteral("&OK"), this);
+  Btn_Abbruch = OperationButton3D("Btn_Abbruch", QStringLiteral("C&ancel"), this);
+  bottom->addStretch(1);
+  bottom->addWidget(Btn_Ok);
+  bottom->addWidget(Btn_Abbruch);
+  bottom->addStretch(1);
+  root_->addLayout(bottom);
+  connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
+  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
+}
+
+void SelectionWindow3D::Btn_OkClick() {
+  KeepOperations3D();
+  close();
+}
+
+void SelectionWindow3D::Btn_AbbruchClick() {
+  RestoreObjectBackups();
+  close();
+}
+
+void SelectionWindow3D::Hilfe1Click() { OpenHelpContext(helpContext_, this); }
+
+void SelectionWindow3D::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    Btn_AbbruchClick();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void RedrawObjectScene3D() {
