@@ -54,11 +54,7 @@ constexpr const char* kCramerGraphicItems[2][2] = {{"Beispiel2", "Example &1 gra
                                                    {"Beispiel4", "Example &2 graphically"}};
 
 TopicWindowRow CramerRow() {
-  TopicWindowRow row;
-  row.windowClass = kCramerRuleWindow.ClassName();
-  row.objectName = kCramerRuleWindow.ObjectName();
-  row.caption = QStringLiteral("Cramers Rule");
-  row.statusText = QStringLiteral(" Cramers Rule");
+  TopicWindowRow row = NamedTopicWindowRow(kCramerRuleWindow, QStringLiteral("Cramers Rule"));
   row.statusMoments = kStatusAtActivation;
   row.styleSection = kCramerSection;
   row.helpContext = kCramerHelp;

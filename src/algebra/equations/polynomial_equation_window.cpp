@@ -67,10 +67,7 @@ constexpr const char* kHigherGraphicItems[3][2] = {{"Beispiel31", "Example &1 gr
                                                    {"Beispiel51", "Example &3 graphically"}};
 
 TopicWindowRow HigherEquationRow() {
-  TopicWindowRow row;
-  row.windowClass = kPolynomialEquationWindow.ClassName();
-  row.objectName = kPolynomialEquationWindow.ObjectName();
-  row.caption = QStringLiteral("Equations of 2nd - 4th degree");
+  TopicWindowRow row = NamedTopicWindowRow(kPolynomialEquationWindow, QStringLiteral("Equations of 2nd - 4th degree"));
   row.statusText = QStringLiteral(" Equations of 2.- 4.degree");
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kHigherEquationSection;

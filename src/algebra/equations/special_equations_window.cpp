@@ -38,11 +38,7 @@ const QString kExponentMask = QStringLiteral("9999;1; ");
 const QString kDiophantineMask = QStringLiteral("#99999;1; ");
 
 TopicWindowRow SpecialEquationsRow() {
-  TopicWindowRow row;
-  row.windowClass = kSpecialEquationsWindow.ClassName();
-  row.objectName = kSpecialEquationsWindow.ObjectName();
-  row.caption = QStringLiteral("Special equations");
-  row.statusText = QStringLiteral(" Special equations");
+  TopicWindowRow row = NamedTopicWindowRow(kSpecialEquationsWindow, QStringLiteral("Special equations"));
   row.statusMoments = kStatusAtPaint;
   row.helpContext = kSpecialEquationsHelp;
   row.printMode = kSpecialEquationsPrintMode;

@@ -33,10 +33,7 @@ constexpr int kColumnFields[3][3] = {{1, 2, 3}, {4, 5, 6}, {9, 10, 11}};
 VectorCalculatorRow NewVectorCalculatorRow(const WindowKey& window, const QString& caption, int helpContext,
                                            int printMode, const QStringList& heads, bool factors) {
   VectorCalculatorRow row;
-  row.frame.windowClass = window.ClassName();
-  row.frame.objectName = window.ObjectName();
-  row.frame.caption = caption;
-  row.frame.statusText = QLatin1Char(' ') + caption;
+  row.frame = NamedTopicWindowRow(window, caption);
   row.frame.statusMoments = kStatusAtActivation;
   row.frame.helpContext = helpContext;
   row.frame.printMode = quint8(printMode);
