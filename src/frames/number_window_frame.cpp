@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/types.h"
@@ -46,6 +49,27 @@ void NumberWindowFrame::AddPrintMenu(std::function<void()> preview) {
           [this] { InZwischenablagekopieren1Click(); });
   AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
           [this] { Fensterausdrucken1Click(); });
+}
+
+QHBoxLayout* NumberWindowFrame::AddHelpPictureRow() {
+  auto* row = new QHBoxLayout;
+  auto* help = new QToolButton(this);
+  help->setObjectName(QStringLiteral("Image3"));
+  help->setText(QStringLiteral("?"));
+  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
+  row->addWidget(help);
+  row->addStretch(1);
+  root_->addLayout(row);
+  return row;
+}
+
+QPushButton* NumberWindowFrame::AddRowButton(QBoxLayout* row, const QString& name, const QString& caption,
+                                             std::function<void()> run) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(name);
+  connect(button, &QPushButton::clicked, this, [run = std::move(run)] { run(); });
+  row->addWidget(button);
+  return button;
 }
 
 void NumberWindowFrame::AddHelpAndClose() {

@@ -11,8 +11,11 @@
 #include "core/named_actions.h"
 
 class QAction;
+class QBoxLayout;
+class QHBoxLayout;
 class QMenu;
 class QMenuBar;
+class QPushButton;
 class QVBoxLayout;
 
 namespace kv {
@@ -43,6 +46,11 @@ class NumberWindowFrame : public QWidget {
   void AddHelpAndClose();
   // The layout the window's controls go into, under the menu bar.
   QVBoxLayout* Root() const { return root_; }
+  // A new row at the foot of Root() with the help picture ("?", Image3) at the left; the buttons the
+  // window adds after it stand at the right.
+  QHBoxLayout* AddHelpPictureRow();
+  // A push button named `name` at the end of `row`, running `run` when clicked.
+  QPushButton* AddRowButton(QBoxLayout* row, const QString& name, const QString& caption, std::function<void()> run);
 
   // Escape closes the window unless this says no.
   virtual bool EscapeCloses() const { return true; }

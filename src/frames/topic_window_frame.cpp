@@ -23,6 +23,7 @@
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
+#include "core/window_keys.h"
 #include "core/window_picture.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_state.h"
@@ -31,6 +32,15 @@
 #include "reports/table_reports.h"
 
 namespace kv {
+
+TopicWindowRow NamedTopicWindowRow(const WindowKey& window, const QString& caption) {
+  TopicWindowRow row;
+  row.windowClass = window.ClassName();
+  row.objectName = window.ObjectName();
+  row.caption = caption;
+  row.statusText = QLatin1Char(' ') + caption;
+  return row;
+}
 
 // ---- Menu helpers ----------------------------------------------------------------------------------
 

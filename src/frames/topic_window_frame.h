@@ -83,6 +83,11 @@ struct TopicWindowRow {
   bool longCalculation = false;
 };
 
+struct WindowKey;
+// A row with the class and object name of `window`, `caption`, and the caption with a leading blank as
+// status text.
+TopicWindowRow NamedTopicWindowRow(const WindowKey& window, const QString& caption);
+
 // ---- Number fields ---------------------------------------------------------------------------------
 
 enum class MaskMoment : quint8 { Creation, Entering };

@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 
+#include "algebra/equations/equation_fields.h"
 #include "algebra/equations/equation_state.h"
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
@@ -53,11 +54,7 @@ constexpr const char* kCramerGraphicItems[2][2] = {{"Beispiel2", "Example &1 gra
                                                    {"Beispiel4", "Example &2 graphically"}};
 
 TopicWindowRow CramerRow() {
-  TopicWindowRow row;
-  row.windowClass = kCramerRuleWindow.ClassName();
-  row.objectName = kCramerRuleWindow.ObjectName();
-  row.caption = QStringLiteral("Cramers Rule");
-  row.statusText = QStringLiteral(" Cramers Rule");
+  TopicWindowRow row = NamedTopicWindowRow(kCramerRuleWindow, QStringLiteral("Cramers Rule"));
   row.statusMoments = kStatusAtActivation;
   row.styleSection = kCramerSection;
   row.helpContext = kCramerHelp;
@@ -284,28 +281,11 @@ void TForm94::BuildControls() {
   r->addWidget(Lbl_Gleichung2, 6, 2, 1, 10);
   Root()->addWidget(results, 1);
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
-
-  QWidget* previous = nullptr;
-  for (MaskEdit* f : Fields()) {
-    if (previous) setTabOrder(previous, f);
-    previous = f;
-  }
-  setTabOrder(previous, Btn_Graph);
-
-  NumberFieldRow fields;
-  fields.fields = Fields();
-  fields.mask = kCramerMask;
-  fields.leave = [](MaskEdit* f) { AlignMaskEditTexts({f}); };
-  fields.next = [this](MaskEdit* f) -> QWidget* { return f == Ed_C_2 ? Ed_A_1 : nullptr; };
-  AddNumberFields(std::move(fields));
+  const GraphCalculateButtons buttons = AddGraphCalculateRow(
+      this, Root(), Btn_Fertig, Fields(), [this] { Btn_BerechnenClick(); }, [this] { Btn_GraphClick(); });
+  Btn_Graph = buttons.graph;
+  Btn_Berechnen = buttons.calculate;
+  AddNumberFields(AlignedEquationFields(Fields(), kCramerMask, Ed_C_2, Ed_A_1));
   resize(660, 390);
 }
 

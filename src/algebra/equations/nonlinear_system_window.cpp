@@ -30,11 +30,7 @@ QPointer<TForm233> Form233;
 namespace {
 
 TopicWindowRow SystemRow() {
-  TopicWindowRow row;
-  row.windowClass = kNonlinearSystemWindow.ClassName();
-  row.objectName = kNonlinearSystemWindow.ObjectName();
-  row.caption = QStringLiteral("Non-linear equation system");
-  row.statusText = QStringLiteral(" Non-linear equation system");
+  TopicWindowRow row = NamedTopicWindowRow(kNonlinearSystemWindow, QStringLiteral("Non-linear equation system"));
   row.statusMoments = kStatusAtPaint;
   row.helpContext = kNonlinearSystemHelp;
   row.printMode = kNonlinearSystemPrintMode;

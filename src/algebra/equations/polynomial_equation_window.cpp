@@ -67,10 +67,7 @@ constexpr const char* kHigherGraphicItems[3][2] = {{"Beispiel31", "Example &1 gr
                                                    {"Beispiel51", "Example &3 graphically"}};
 
 TopicWindowRow HigherEquationRow() {
-  TopicWindowRow row;
-  row.windowClass = kPolynomialEquationWindow.ClassName();
-  row.objectName = kPolynomialEquationWindow.ObjectName();
-  row.caption = QStringLiteral("Equations of 2nd - 4th degree");
+  TopicWindowRow row = NamedTopicWindowRow(kPolynomialEquationWindow, QStringLiteral("Equations of 2nd - 4th degree"));
   row.statusText = QStringLiteral(" Equations of 2.- 4.degree");
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kHigherEquationSection;
@@ -256,28 +253,11 @@ void TForm107::BuildControls() {
     if (!on) Chb_Pkt->setChecked(false);
   });
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
-
-  QWidget* previous = nullptr;
-  for (MaskEdit* f : Fields()) {
-    if (previous) setTabOrder(previous, f);
-    previous = f;
-  }
-  setTabOrder(previous, Btn_Graph);
-
-  NumberFieldRow fields;
-  fields.fields = Fields();
-  fields.mask = kHigherEquationMask;
-  fields.leave = [](MaskEdit* f) { AlignMaskEditTexts({f}); };
-  fields.next = [this](MaskEdit* f) -> QWidget* { return f == Ed_0 ? Ed_4 : nullptr; };
-  AddNumberFields(std::move(fields));
+  const GraphCalculateButtons buttons = AddGraphCalculateRow(
+      this, Root(), Btn_Fertig, Fields(), [this] { Btn_BerechnenClick(); }, [this] { Btn_GraphClick(); });
+  Btn_Graph = buttons.graph;
+  Btn_Berechnen = buttons.calculate;
+  AddNumberFields(AlignedEquationFields(Fields(), kHigherEquationMask, Ed_0, Ed_4));
   resize(640, 330);
 }
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 
 #include "algebra/equations/special_equations.h"
 #include "core/decimal_separator.h"
@@ -38,11 +39,7 @@ const QString kExponentMask = QStringLiteral("9999;1; ");
 const QString kDiophantineMask = QStringLiteral("#99999;1; ");
 
 TopicWindowRow SpecialEquationsRow() {
-  TopicWindowRow row;
-  row.windowClass = kSpecialEquationsWindow.ClassName();
-  row.objectName = kSpecialEquationsWindow.ObjectName();
-  row.caption = QStringLiteral("Special equations");
-  row.statusText = QStringLiteral(" Special equations");
+  TopicWindowRow row = NamedTopicWindowRow(kSpecialEquationsWindow, QStringLiteral("Special equations"));
   row.statusMoments = kStatusAtPaint;
   row.helpContext = kSpecialEquationsHelp;
   row.printMode = kSpecialEquationsPrintMode;
@@ -114,6 +111,32 @@ void TForm114::BuildControls() {
     return edit;
   };
   const auto label = [](QWidget* parent, const char* text) { return new QLabel(QString::fromLatin1(text), parent); };
+  // `parts` of `box` in one row.
+  const auto inputRow = [](QGroupBox* box, std::initializer_list<QWidget*> parts) {
+    auto* row = new QHBoxLayout(box);
+    row->setSpacing(2);
+    for (QWidget* part : parts) row->addWidget(part);
+    row->addStretch(1);
+    return box;
+  };
+  // A result box: the equation and solution labels in a row above the list.
+  const auto resultBox = [](QWidget* parent, const char* name, QLabel*& equation, const char* equationName,
+                            QLabel*& solution, const char* solutionName, QListWidget*& list, const char* listName) {
+    QGroupBox* box = NewGroup(parent, name, QStringLiteral("Result"));
+    auto* layout = new QVBoxLayout(box);
+    auto* caption = new QHBoxLayout;
+    equation = new QLabel(box);
+    equation->setObjectName(QString::fromLatin1(equationName));
+    solution = new QLabel(box);
+    solution->setObjectName(QString::fromLatin1(solutionName));
+    caption->addWidget(equation);
+    caption->addWidget(solution, 1);
+    layout->addLayout(caption);
+    list = new QListWidget(box);
+    list->setObjectName(QString::fromLatin1(listName));
+    layout->addWidget(list);
+    return box;
+  };
 
   // The binomial side.
   auto* binomial = new QWidget(Pan_Oben);
@@ -124,38 +147,14 @@ void TForm114::BuildControls() {
   Rb_1->setChecked(true);
   left->addWidget(Rb_1);
   QGroupBox* inputs = NewGroup(binomial, "Groupbox1", QStringLiteral("Inputs"));
-  auto* inputRow = new QHBoxLayout(inputs);
-  inputRow->setSpacing(2);
-  inputRow->addWidget(label(inputs, "("));
-  Ed_A = field(inputs, "Ed_A", 80);
-  inputRow->addWidget(Ed_A);
-  inputRow->addWidget(label(inputs, "*"));
-  inputRow->addWidget(label(inputs, "X"));
-  inputRow->addWidget(label(inputs, "+"));
-  Ed_B = field(inputs, "Ed_B", 80);
-  inputRow->addWidget(Ed_B);
-  inputRow->addWidget(label(inputs, "*"));
-  inputRow->addWidget(label(inputs, "Y )"));
-  inputRow->addWidget(label(inputs, "^"));
-  Ed_N = field(inputs, "Ed_N", 50);
-  inputRow->addWidget(Ed_N);
-  inputRow->addStretch(1);
-  left->addWidget(inputs);
-  QGroupBox* result = NewGroup(binomial, "Groupbox2", QStringLiteral("Result"));
-  auto* resultLayout = new QVBoxLayout(result);
-  auto* caption = new QHBoxLayout;
-  Lbl_Gleich = new QLabel(result);
-  Lbl_Gleich->setObjectName(QStringLiteral("Lbl_Gleich"));
-  Lbl_Lsg = new QLabel(result);
-  Lbl_Lsg->setObjectName(QStringLiteral("Lbl_Lsg"));
-  caption->addWidget(Lbl_Gleich);
-  caption->addWidget(Lbl_Lsg, 1);
-  resultLayout->addLayout(caption);
-  Lb_Ausgabe = new QListWidget(result);
-  Lb_Ausgabe->setObjectName(QStringLiteral("Lb_Ausgabe"));
+  left->addWidget(inputRow(inputs, {label(inputs, "("), Ed_A = field(inputs, "Ed_A", 80), label(inputs, "*"),
+                                    label(inputs, "X"), label(inputs, "+"), Ed_B = field(inputs, "Ed_B", 80),
+                                    label(inputs, "*"), label(inputs, "Y )"), label(inputs, "^"),
+                                    Ed_N = field(inputs, "Ed_N", 50)}));
+  left->addWidget(resultBox(binomial, "Groupbox2", Lbl_Gleich, "Lbl_Gleich", Lbl_Lsg, "Lbl_Lsg", Lb_Ausgabe,
+                            "Lb_Ausgabe"),
+                  1);
   Lb_Ausgabe->setMinimumHeight(180);
-  resultLayout->addWidget(Lb_Ausgabe);
-  left->addWidget(result, 1);
   top->addWidget(binomial, 1);
 
   // The Diophantine side.
@@ -166,36 +165,14 @@ void TForm114::BuildControls() {
   Rb_2->setObjectName(QStringLiteral("Rb_2"));
   right->addWidget(Rb_2);
   QGroupBox* dioInputs = NewGroup(diophantine, "Groupbox4", QStringLiteral("Inputs"));
-  auto* dioRow = new QHBoxLayout(dioInputs);
-  dioRow->setSpacing(2);
-  Ed_AD = field(dioInputs, "Ed_AD", 64);
-  dioRow->addWidget(Ed_AD);
-  dioRow->addWidget(label(dioInputs, "*"));
-  dioRow->addWidget(label(dioInputs, "X"));
-  dioRow->addWidget(label(dioInputs, "+"));
-  Ed_BD = field(dioInputs, "Ed_BD", 64);
-  dioRow->addWidget(Ed_BD);
-  dioRow->addWidget(label(dioInputs, "*"));
-  dioRow->addWidget(label(dioInputs, "Y "));
-  dioRow->addWidget(label(dioInputs, " ="));
-  Ed_CD = field(dioInputs, "Ed_CD", 64);
-  dioRow->addWidget(Ed_CD);
-  dioRow->addStretch(1);
-  right->addWidget(dioInputs);
-  QGroupBox* dioResult = NewGroup(diophantine, "Groupbox5", QStringLiteral("Result"));
-  auto* dioLayout = new QVBoxLayout(dioResult);
-  auto* dioCaption = new QHBoxLayout;
-  Lbl_Gleich1 = new QLabel(dioResult);
-  Lbl_Gleich1->setObjectName(QStringLiteral("Lbl_Gleich1"));
-  Lbl_Lsg1 = new QLabel(dioResult);
-  Lbl_Lsg1->setObjectName(QStringLiteral("Lbl_Lsg1"));
-  dioCaption->addWidget(Lbl_Gleich1);
-  dioCaption->addWidget(Lbl_Lsg1, 1);
-  dioLayout->addLayout(dioCaption);
-  Lb_Dio = new QListWidget(dioResult);
-  Lb_Dio->setObjectName(QStringLiteral("Lb_Dio"));
-  dioLayout->addWidget(Lb_Dio);
-  right->addWidget(dioResult, 1);
+  right->addWidget(inputRow(dioInputs, {Ed_AD = field(dioInputs, "Ed_AD", 64), label(dioInputs, "*"),
+                                        label(dioInputs, "X"), label(dioInputs, "+"),
+                                        Ed_BD = field(dioInputs, "Ed_BD", 64), label(dioInputs, "*"),
+                                        label(dioInputs, "Y "), label(dioInputs, " ="),
+                                        Ed_CD = field(dioInputs, "Ed_CD", 64)}));
+  right->addWidget(resultBox(diophantine, "Groupbox5", Lbl_Gleich1, "Lbl_Gleich1", Lbl_Lsg1, "Lbl_Lsg1", Lb_Dio,
+                             "Lb_Dio"),
+                   1);
   top->addWidget(diophantine, 1);
   Root()->addWidget(Pan_Oben, 1);
   auto* calculators = new QButtonGroup(this);

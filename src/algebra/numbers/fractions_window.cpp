@@ -27,11 +27,7 @@ const QString kFractionMask = QStringLiteral("#99999;1; ");
 const QString kFractionBar = QStringLiteral("-------");
 
 TopicWindowRow FractionsRow() {
-  TopicWindowRow row;
-  row.windowClass = kFractionsWindow.ClassName();
-  row.objectName = kFractionsWindow.ObjectName();
-  row.caption = QStringLiteral("Calculation with fractions");
-  row.statusText = QStringLiteral(" Calculation with fractions");
+  TopicWindowRow row = NamedTopicWindowRow(kFractionsWindow, QStringLiteral("Calculation with fractions"));
   row.statusMoments = kStatusAtPaint;
   row.helpContext = kFractionsHelp;
   row.printMode = kFractionsPrintMode;

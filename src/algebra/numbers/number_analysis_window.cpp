@@ -31,11 +31,7 @@ namespace {
 const QString kAnalysisMask = QStringLiteral("9999999;1; ");
 
 TopicWindowRow NumberAnalysisRow() {
-  TopicWindowRow row;
-  row.windowClass = kNumberAnalysisWindow.ClassName();
-  row.objectName = kNumberAnalysisWindow.ObjectName();
-  row.caption = QStringLiteral("Number analysis");
-  row.statusText = QStringLiteral(" Number analysis");
+  TopicWindowRow row = NamedTopicWindowRow(kNumberAnalysisWindow, QStringLiteral("Number analysis"));
   row.statusMoments = kStatusAtPaint;
   row.helpContext = kNumberAnalysisHelp;
   row.printMode = kNumberAnalysisPrintMode;

@@ -37,11 +37,7 @@ const QString kLaboratoryMask = QStringLiteral("9999999;1; ");
 std::optional<unsigned> laboratorySeed;
 
 TopicWindowRow NumbersRow() {
-  TopicWindowRow row;
-  row.windowClass = kNumberExperimentsWindow.ClassName();
-  row.objectName = kNumberExperimentsWindow.ObjectName();
-  row.caption = QStringLiteral("Numbers");
-  row.statusText = QStringLiteral(" Numbers");
+  TopicWindowRow row = NamedTopicWindowRow(kNumberExperimentsWindow, QStringLiteral("Numbers"));
   row.statusMoments = kStatusAtPaint;
   row.helpContext = kNumbersHelp;
   row.printMode = kNumbersPrintMode;

@@ -28,11 +28,7 @@ QPointer<Tform242> Form242;
 namespace {
 
 TopicWindowRow ValueSystemsRow() {
-  TopicWindowRow row;
-  row.windowClass = kValueSystemsWindow.ClassName();
-  row.objectName = kValueSystemsWindow.ObjectName();
-  row.caption = QStringLiteral("Value systems");
-  row.statusText = QStringLiteral(" Value systems");
+  TopicWindowRow row = NamedTopicWindowRow(kValueSystemsWindow, QStringLiteral("Value systems"));
   row.statusMoments = kStatusAtPaint;
   row.helpContext = kValueSystemsHelp;
   row.printMode = kValueSystemsPrintMode;

@@ -12,17 +12,11 @@ QPointer<TForm19> Form19;
 namespace {
 
 VectorCalculatorRow Row19() {
-  VectorCalculatorRow row;
-  row.frame.windowClass = kParallelepipedalProductWindow.ClassName();
-  row.frame.objectName = kParallelepipedalProductWindow.ObjectName();
-  row.frame.caption = QStringLiteral("Parallelepipedial product");
+  VectorCalculatorRow row = NewVectorCalculatorRow(
+      kParallelepipedalProductWindow, QStringLiteral("Parallelepipedial product"), 6400, kBoxProductPrintMode,
+      {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, false);
+  row.frame.statusText.clear();
   row.frame.statusMoments = 0;
-  row.frame.helpContext = 6400;
-  row.frame.printMode = kBoxProductPrintMode;
-  row.frame.report = ReportKind::Rep_2;
-  row.frame.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"), QStringLiteral("Ed_1"), QStringLiteral("Ed_2"), QStringLiteral("Ed_3"), QStringLiteral("Ed_4"), QStringLiteral("Ed_5"), QStringLiteral("Ed_6"), QStringLiteral("Ed_9"), QStringLiteral("Ed_10"), QStringLiteral("Ed_11")};
-  row.heads = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
-  row.factors = false;
   row.resultsCaption = QStringLiteral("Results");
   row.results << VectorResultRow{QStringLiteral("Lbl_Spat"), QStringLiteral("Parallelepipedal product a * (b x c) :"), {}};
   row.results << VectorResultRow{QStringLiteral("Lbl_Vol"), QStringLiteral("Volume of parallelepiped:"), {}};

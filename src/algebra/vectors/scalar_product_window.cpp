@@ -12,18 +12,9 @@ QPointer<TForm18> Form18;
 namespace {
 
 VectorCalculatorRow Row18() {
-  VectorCalculatorRow row;
-  row.frame.windowClass = kScalarProductWindow.ClassName();
-  row.frame.objectName = kScalarProductWindow.ObjectName();
-  row.frame.caption = QStringLiteral("Scalar product");
-  row.frame.statusText = QStringLiteral(" Scalar product");
-  row.frame.statusMoments = kStatusAtActivation;
-  row.frame.helpContext = 6300;
-  row.frame.printMode = kScalarProductPrintMode;
-  row.frame.report = ReportKind::Rep_2;
-  row.frame.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"), QStringLiteral("Ed_1"), QStringLiteral("Ed_2"), QStringLiteral("Ed_3"), QStringLiteral("Ed_4"), QStringLiteral("Ed_5"), QStringLiteral("Ed_6"), QStringLiteral("Ed_7"), QStringLiteral("Ed_8")};
-  row.heads = {QStringLiteral("a"), QStringLiteral("b")};
-  row.factors = true;
+  VectorCalculatorRow row = NewVectorCalculatorRow(
+      kScalarProductWindow, QStringLiteral("Scalar product"), 6300, kScalarProductPrintMode,
+      {QStringLiteral("a"), QStringLiteral("b")}, true);
   row.resultsCaption = QStringLiteral("Results");
   row.results << VectorResultRow{QStringLiteral("Lbl_Erg_Skalar"), QStringLiteral("Scalar product (λ1·a)·(λ2·b) ="), {}};
   row.results << VectorResultRow{QStringLiteral("Lbl_Erg_Laeng_Vek_1"), QStringLiteral("Length of λ1·a ="), {}};

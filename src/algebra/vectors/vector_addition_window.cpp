@@ -32,11 +32,7 @@ QPointer<TForm17> Form17;
 namespace {
 
 TopicWindowRow AdditionRow() {
-  TopicWindowRow row;
-  row.windowClass = kAlgebraVectorAdditionWindow.ClassName();
-  row.objectName = kAlgebraVectorAdditionWindow.ObjectName();
-  row.caption = QStringLiteral("Numerical vector addition");
-  row.statusText = QStringLiteral(" Numerical vector addition");
+  TopicWindowRow row = NamedTopicWindowRow(kAlgebraVectorAdditionWindow, QStringLiteral("Numerical vector addition"));
   row.statusMoments = kStatusAtActivation;
   row.helpContext = 6000;
   row.printMode = kVectorAdditionPrintMode;

@@ -18,6 +18,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -28,6 +29,30 @@ namespace {
 constexpr int kColumnFields[3][3] = {{1, 2, 3}, {4, 5, 6}, {9, 10, 11}};
 
 }  // namespace
+
+VectorCalculatorRow NewVectorCalculatorRow(const WindowKey& window, const QString& caption, int helpContext,
+                                           int printMode, const QStringList& heads, bool factors) {
+  VectorCalculatorRow row;
+  row.frame = NamedTopicWindowRow(window, caption);
+  row.frame.statusMoments = kStatusAtActivation;
+  row.frame.helpContext = helpContext;
+  row.frame.printMode = quint8(printMode);
+  row.frame.report = ReportKind::Rep_2;
+  row.frame.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3")};
+  QList<int> numbers = {1, 2, 3, 4, 5, 6};
+  if (factors) numbers << 7 << 8;
+  if (heads.size() > 2) numbers << 9 << 10 << 11;
+  for (int number : numbers) row.frame.layoutNames << QStringLiteral("Ed_%1").arg(number);
+  row.heads = heads;
+  row.factors = factors;
+  return row;
+}
+
+QList<VectorResultRow> CoordinateResults(const QString& suffix, const QString& xBefore) {
+  return {VectorResultRow{QStringLiteral("Lbl_X") + suffix, xBefore, {}},
+          VectorResultRow{QStringLiteral("Lbl_Y") + suffix, QStringLiteral("y ="), {}},
+          VectorResultRow{QStringLiteral("Lbl_Z") + suffix, QStringLiteral("z ="), {}}};
+}
 
 VectorCalculatorWindow::VectorCalculatorWindow(VectorCalculatorRow row, QWidget* parent)
     : TopicWindowFrame(row.frame, parent), calc_(std::move(row)) {

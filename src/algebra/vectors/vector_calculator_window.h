@@ -54,6 +54,17 @@ struct VectorCalculatorRow {
   std::function<QStringList(const VectorInputs&)> compute;
 };
 
+struct WindowKey;
+
+// A calculator's row with what the five share: the window's names, caption and help, the caption with a
+// leading blank as status text written at activation, the print sheet `printMode` as report 2, and the
+// layout names of Groupbox1 … Groupbox3 and the fields of `heads` (with λ1 and λ2 when `factors`).
+VectorCalculatorRow NewVectorCalculatorRow(const WindowKey& window, const QString& caption, int helpContext,
+                                           int printMode, const QStringList& heads, bool factors);
+// The results x, y and z of one vector: Lbl_X<suffix>, Lbl_Y<suffix>, Lbl_Z<suffix>; `xBefore` in front of x.
+QList<VectorResultRow> CoordinateResults(const QString& suffix = QString(),
+                                         const QString& xBefore = QStringLiteral("x ="));
+
 class VectorCalculatorWindow : public TopicWindowFrame {
   Q_OBJECT
 

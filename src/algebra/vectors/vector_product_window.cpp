@@ -12,22 +12,11 @@ QPointer<TForm38> Form38;
 namespace {
 
 VectorCalculatorRow Row38() {
-  VectorCalculatorRow row;
-  row.frame.windowClass = kVectorProductWindow.ClassName();
-  row.frame.objectName = kVectorProductWindow.ObjectName();
-  row.frame.caption = QStringLiteral("Vector product");
-  row.frame.statusText = QStringLiteral(" Vector product");
-  row.frame.statusMoments = kStatusAtActivation;
-  row.frame.helpContext = 6200;
-  row.frame.printMode = kVectorProductPrintMode;
-  row.frame.report = ReportKind::Rep_2;
-  row.frame.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"), QStringLiteral("Ed_1"), QStringLiteral("Ed_2"), QStringLiteral("Ed_3"), QStringLiteral("Ed_4"), QStringLiteral("Ed_5"), QStringLiteral("Ed_6")};
-  row.heads = {QStringLiteral("a"), QStringLiteral("b")};
-  row.factors = false;
+  VectorCalculatorRow row = NewVectorCalculatorRow(
+      kVectorProductWindow, QStringLiteral("Vector product"), 6200, kVectorProductPrintMode,
+      {QStringLiteral("a"), QStringLiteral("b")}, false);
   row.resultsCaption = QStringLiteral("a X b");
-  row.results << VectorResultRow{QStringLiteral("Lbl_X"), QStringLiteral("x ="), {}};
-  row.results << VectorResultRow{QStringLiteral("Lbl_Y"), QStringLiteral("y ="), {}};
-  row.results << VectorResultRow{QStringLiteral("Lbl_Z"), QStringLiteral("z ="), {}};
+  row.results << CoordinateResults();
   row.results << VectorResultRow{QStringLiteral("Lbl_A"), QStringLiteral("Area of the parallelogram A ="), {}};
   row.results << VectorResultRow{QStringLiteral("Lbl_Winkel"), QStringLiteral("Angle between a and b ="), {}};
   row.alignBeforeReading = true;

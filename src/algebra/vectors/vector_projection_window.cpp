@@ -12,22 +12,11 @@ QPointer<TForm43> Form43;
 namespace {
 
 VectorCalculatorRow Row43() {
-  VectorCalculatorRow row;
-  row.frame.windowClass = kVectorProjectionWindow.ClassName();
-  row.frame.objectName = kVectorProjectionWindow.ObjectName();
-  row.frame.caption = QStringLiteral("Vector projection");
-  row.frame.statusText = QStringLiteral(" Vector projection");
-  row.frame.statusMoments = kStatusAtActivation;
-  row.frame.helpContext = 6500;
-  row.frame.printMode = kProjectionPrintMode;
-  row.frame.report = ReportKind::Rep_2;
-  row.frame.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"), QStringLiteral("Ed_1"), QStringLiteral("Ed_2"), QStringLiteral("Ed_3"), QStringLiteral("Ed_4"), QStringLiteral("Ed_5"), QStringLiteral("Ed_6")};
-  row.heads = {QStringLiteral("b"), QStringLiteral("a")};
-  row.factors = false;
+  VectorCalculatorRow row = NewVectorCalculatorRow(
+      kVectorProjectionWindow, QStringLiteral("Vector projection"), 6500, kProjectionPrintMode,
+      {QStringLiteral("b"), QStringLiteral("a")}, false);
   row.resultsCaption = QStringLiteral("Projection ba of b onto a");
-  row.results << VectorResultRow{QStringLiteral("Lbl_X"), QStringLiteral("x ="), {}};
-  row.results << VectorResultRow{QStringLiteral("Lbl_Y"), QStringLiteral("y ="), {}};
-  row.results << VectorResultRow{QStringLiteral("Lbl_Z"), QStringLiteral("z ="), {}};
+  row.results << CoordinateResults();
   row.alignBeforeReading = false;
   row.selectFirstOnActivation = false;
   row.examples = {QStringList{"8", "4", "-1", "2", "1", "-1"}, QStringList{"-4", "1", "2", "2", "0", "-8"}};

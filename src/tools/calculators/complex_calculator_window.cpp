@@ -1,14 +1,12 @@
 // The window "Complex Calculator".
 #include "tools/calculators/complex_calculator_window.h"
 
-#include <QAction>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -17,9 +15,9 @@
 #include "core/decimal_separator.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "core/window_picture.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
+#include "tools/calculators/calculator_menu.h"
 
 namespace kv {
 
@@ -56,22 +54,7 @@ TForm85::TForm85(QWidget* parent) : QWidget(parent), calculator_(DecimalComma) {
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
 
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  root->setMenuBar(bsSkinMainMenuBar1);
-  QMenu* print = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
-  QAction* copy = print->addAction(QStringLiteral("Copy to clipboard"));
-  copy->setObjectName(QStringLiteral("InZwischenablagekopieren1"));
-  connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
-  QAction* printWindow = print->addAction(QStringLiteral("Print window"));
-  printWindow->setObjectName(QStringLiteral("Fensterausdrucken1"));
-  connect(printWindow, &QAction::triggered, this, [this] { PrintWindowCommand(this); });
-  QAction* help = bsSkinMainMenuBar1->addAction(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("Hilfe1"));
-  connect(help, &QAction::triggered, this, [this] { Hilfe1Click(); });
-  QAction* quit = bsSkinMainMenuBar1->addAction(QStringLiteral("&Close"));
-  quit->setObjectName(QStringLiteral("Beenden1"));
-  connect(quit, &QAction::triggered, this, [this] { close(); });
+  bsSkinMainMenuBar1 = AddCalculatorMenuBar(this, root, [this] { Hilfe1Click(); });
 
   auto* fields = new QGroupBox(this);
   fields->setObjectName(QStringLiteral("GroupBox1"));

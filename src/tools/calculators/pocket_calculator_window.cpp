@@ -1,7 +1,6 @@
 // The window "Calculator".
 #include "tools/calculators/pocket_calculator_window.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -9,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -18,9 +16,9 @@
 #include "core/decimal_separator.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "core/window_picture.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
+#include "tools/calculators/calculator_menu.h"
 
 namespace kv {
 
@@ -80,22 +78,7 @@ TForm12::TForm12(QWidget* parent) : QWidget(parent), calculator_(DecimalComma) {
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
 
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  root->setMenuBar(bsSkinMainMenuBar1);
-  QMenu* print = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
-  QAction* copy = print->addAction(QStringLiteral("Copy to clipboard"));
-  copy->setObjectName(QStringLiteral("InZwischenablagekopieren1"));
-  connect(copy, &QAction::triggered, this, [this] { CopyFormImageToClipboard(this); });
-  QAction* printWindow = print->addAction(QStringLiteral("Print window"));
-  printWindow->setObjectName(QStringLiteral("Fensterausdrucken1"));
-  connect(printWindow, &QAction::triggered, this, [this] { PrintWindowCommand(this); });
-  QAction* help = bsSkinMainMenuBar1->addAction(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("Hilfe1"));
-  connect(help, &QAction::triggered, this, [this] { Hilfe1Click(); });
-  QAction* quit = bsSkinMainMenuBar1->addAction(QStringLiteral("&Close"));
-  quit->setObjectName(QStringLiteral("Beenden1"));
-  connect(quit, &QAction::triggered, this, [this] { close(); });
+  bsSkinMainMenuBar1 = AddCalculatorMenuBar(this, root, [this] { Hilfe1Click(); });
 
   auto* panel1 = new QFrame(this);
   panel1->setObjectName(QStringLiteral("Panel1"));

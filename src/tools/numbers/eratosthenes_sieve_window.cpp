@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QToolButton>
 
 #include "core/types.h"
 #include "core/window_helpers.h"
@@ -97,18 +96,8 @@ TForm231::TForm231(QWidget* parent)
   pictureLayout->addWidget(PaintBox1);
   Root()->addWidget(picture, 0, Qt::AlignHCenter);
 
-  auto* bottom = new QHBoxLayout;
-  auto* help = new QToolButton(this);
-  help->setObjectName(QStringLiteral("Image3"));
-  help->setText(QStringLiteral("?"));
-  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  bottom->addWidget(help);
-  bottom->addStretch(1);
-  bsSkinButton1 = new QPushButton(QStringLiteral("&Close"), this);
-  bsSkinButton1->setObjectName(QStringLiteral("bsSkinButton1"));
-  connect(bsSkinButton1, &QPushButton::clicked, this, [this] { close(); });
-  bottom->addWidget(bsSkinButton1);
-  Root()->addLayout(bottom);
+  QHBoxLayout* bottom = AddHelpPictureRow();
+  bsSkinButton1 = AddRowButton(bottom, QStringLiteral("bsSkinButton1"), QStringLiteral("&Close"), [this] { close(); });
   bitmap_ = QImage(kSieveWidth, kSieveHeight, QImage::Format_RGB32);
   bitmap_.fill(ToQColor(kFormLayoutColour));
 }

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -194,18 +193,8 @@ TForm337::TForm337(QWidget* parent)
   g3->addWidget(Image2, 2, 1, 1, 2, Qt::AlignLeft);
   Root()->addWidget(back);
 
-  auto* bottom = new QHBoxLayout;
-  auto* help = new QToolButton(this);
-  help->setObjectName(QStringLiteral("Image3"));
-  help->setText(QStringLiteral("?"));
-  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  bottom->addWidget(help);
-  bottom->addStretch(1);
-  Btn_Fertig = new QPushButton(QStringLiteral("&Close"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
-  bottom->addWidget(Btn_Fertig);
-  Root()->addLayout(bottom);
+  QHBoxLayout* bottom = AddHelpPictureRow();
+  Btn_Fertig = AddRowButton(bottom, QStringLiteral("Btn_Fertig"), QStringLiteral("&Close"), [this] { close(); });
 }
 
 void TForm337::FormCreate() { AdjustFormLayout(this, 0, 20, 3, {"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4"}); }

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -122,18 +121,8 @@ TForm332::TForm332(QWidget* parent)
   Lbl_ErgGes = ConnectiveValueLabel(group, "Lbl_ErgGes", 440, 272);
   Root()->addWidget(group, 0, Qt::AlignHCenter);
 
-  auto* bottom = new QHBoxLayout;
-  auto* help = new QToolButton(this);
-  help->setObjectName(QStringLiteral("Image3"));
-  help->setText(QStringLiteral("?"));
-  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  bottom->addWidget(help);
-  bottom->addStretch(1);
-  Btn_Fertig = new QPushButton(QStringLiteral("&Close"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
-  bottom->addWidget(Btn_Fertig);
-  Root()->addLayout(bottom);
+  QHBoxLayout* bottom = AddHelpPictureRow();
+  Btn_Fertig = AddRowButton(bottom, QStringLiteral("Btn_Fertig"), QStringLiteral("&Close"), [this] { close(); });
 }
 
 void TForm332::FormCreate() {

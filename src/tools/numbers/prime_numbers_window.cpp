@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <optional>
 
 #include "core/edit_masks.h"
@@ -204,22 +203,11 @@ TForm109::TForm109(QWidget* parent)
   Lbl_Untersuch->hide();
   Root()->addWidget(result, 1);
 
-  auto* bottom = new QHBoxLayout;
-  auto* help = new QToolButton(this);
-  help->setObjectName(QStringLiteral("Image3"));
-  help->setText(QStringLiteral("?"));
-  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  bottom->addWidget(help);
-  bottom->addStretch(1);
-  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  bottom->addWidget(Btn_Berechnen);
-  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
-  bottom->addWidget(Btn_Fertig);
-  Root()->addLayout(bottom);
+  QHBoxLayout* bottom = AddHelpPictureRow();
+  Btn_Berechnen = AddRowButton(bottom, QStringLiteral("Btn_Berechnen"), QStringLiteral("&Calculate"),
+                               [this] { Btn_BerechnenClick(); });
+  Btn_Fertig = AddRowButton(bottom, QStringLiteral("Btn_Fertig"), QStringLiteral("Cl&ose"),
+                            [this] { Btn_FertigClick(); });
   resize(560, 600);
 }
 

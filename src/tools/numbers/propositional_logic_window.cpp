@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
-#include <QToolButton>
 
 #include "core/messages.h"
 #include "core/window_helpers.h"
@@ -138,22 +137,10 @@ TForm5::TForm5(QWidget* parent)
   middle->addWidget(table, 1);
   Root()->addLayout(middle, 1);
 
-  auto* bottom = new QHBoxLayout;
-  auto* help = new QToolButton(this);
-  help->setObjectName(QStringLiteral("Image3"));
-  help->setText(QStringLiteral("?"));
-  connect(help, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  bottom->addWidget(help);
-  bottom->addStretch(1);
-  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  bottom->addWidget(Btn_Berechnen);
-  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
-  bottom->addWidget(Btn_Fertig);
-  Root()->addLayout(bottom);
+  QHBoxLayout* bottom = AddHelpPictureRow();
+  Btn_Berechnen = AddRowButton(bottom, QStringLiteral("Btn_Berechnen"), QStringLiteral("&Calculate"),
+                               [this] { Btn_BerechnenClick(); });
+  Btn_Fertig = AddRowButton(bottom, QStringLiteral("Btn_Fertig"), QStringLiteral("Cl&ose"), [this] { close(); });
   resize(720, 560);
 }
 
