@@ -269,7 +269,7 @@ void TForm90::BuildControls() {
   Scr_Bar_Int->setMinimumWidth(160);
   Lbl_Anz = new QLabel(QStringLiteral("250"), options);
   Lbl_Anz->setObjectName(QStringLiteral("Lbl_Anz"));
-  connect(Scr_Bar_Int, &QScrollBar::valueChanged, this, [this](int value) { Lbl_Anz->setText(QString::number(value)); });
+  connect(Scr_Bar_Int, &QScrollBar::valueChanged, this, [this](int value) { Lbl_Anz->setText(IntegerText(value)); });
   ol->addWidget(Lbl_Von, 0, 0);
   ol->addWidget(Ed_Von, 0, 1);
   ol->addWidget(Lbl_Bis, 0, 2);

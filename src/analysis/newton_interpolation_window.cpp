@@ -640,7 +640,7 @@ PrintModeRow InterpolationPrintMode() {
         ReportList3 << Form86->Ed_Y(i)->Text().trimmed();
       }
     }
-    ReportList2 << QString() << QStringLiteral("Function equation with ") + QString::number(n) + QStringLiteral(" data pairs:");
+    ReportList2 << QString() << QStringLiteral("Function equation with ") + IntegerText(n) + QStringLiteral(" data pairs:");
     ReportList3 << QString() << QString();
     const QStringList lines = Form86->MemoLines();
     for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -89,7 +89,7 @@ bool LimitRun(const SequenceInput& in, const SequenceEvaluator& evaluate, const 
     if (listed && in.from <= k && k <= in.to) partial += value;
     if (k > in.start) diff = value - previous;
     if (!undefined && listed) {
-      out.xTexts.append(QString::number(k));
+      out.xTexts.append(IntegerText(k));
       out.yTexts.append(ShortText(value, 15));
     }
     if (k == last) {
@@ -123,7 +123,7 @@ void ListingRun(const SequenceInput& in, const SequenceEvaluator& evaluate, Sequ
     if (in.recursive && k > in.start) out.previousTerm = value;
     if (in.recursive && k == in.start) continue;
     if (undefined) {
-      out.rows << QString::number(k) + tab + QStringLiteral("not defined");
+      out.rows << IntegerText(k) + tab + QStringLiteral("not defined");
     } else {
       sum += value;
       QString row;

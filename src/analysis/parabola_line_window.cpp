@@ -216,7 +216,7 @@ void DrawParabolaMarks() {
       const std::optional<double> y = NumberFromText(IntersectionYValues[i]);
       if (!x || !y) continue;
       QString label;
-      if (labels) label = count > 1 ? QStringLiteral("IP ") + QString::number(i + 1) : QStringLiteral("IP");
+      if (labels) label = count > 1 ? QStringLiteral("IP ") + IntegerText(i + 1) : QStringLiteral("IP");
       CircleMark(c, *x, *y, label);
     }
   }

@@ -14,7 +14,7 @@ namespace kv {
 namespace {
 
 QString PowerPart(int power) {
-  if (power >= 2) return QStringLiteral("*X^") + QString::number(power);
+  if (power >= 2) return QStringLiteral("*X^") + IntegerText(power);
   if (power == 1) return QStringLiteral("*X");
   return QString();
 }

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
@@ -111,7 +112,7 @@ bool TForm14::event(QEvent* event) {
 void TForm14::ShowLines(const QStringList& lines) {
   Lb_Formeln->clear();
   Lb_Formeln->addItems(lines);
-  Lbl_Anzahl->setText(QString::number(Lb_Formeln->count()));
+  Lbl_Anzahl->setText(IntegerText(Lb_Formeln->count()));
 }
 
 void TForm14::UpdateListCommands() {
@@ -146,7 +147,7 @@ void TForm14::Btn_BereichClick() {
   if (marked.isEmpty()) return;
   const int answer = marked.size() == 1
                          ? AskCatalogMessage(73, {}, MsgConfirmation, MbYes | MbNo)
-                         : AskCatalogMessage(72, {QString::number(marked.size())}, MsgConfirmation, MbYes | MbNo);
+                         : AskCatalogMessage(72, {IntegerText(marked.size())}, MsgConfirmation, MbYes | MbNo);
   if (answer != MrYes) return;
   const QString file = SavedFormulaFile();
   if (!DeleteFormulaLines(file, marked)) {

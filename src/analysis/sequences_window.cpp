@@ -343,7 +343,7 @@ void TForm124::Btn_Ebene_BerechnenClick() {
   auto& [start, max, from, to] = index;
   if (max < start) {
     max = start + 100;
-    Ed_Ausg_Max->PlaceText(QString::number(max));
+    Ed_Ausg_Max->PlaceText(IntegerText(max));
   }
   if (Chb_Part->isChecked()) {
     if (!(from < to)) {

@@ -389,7 +389,7 @@ SeriesTable BuildSeriesTable(const SeriesTableInput& in, const SeriesEvaluator& 
       if (undefined) y = 0;
       if (in.from <= k && k <= in.to) partial += y;
       if (!undefined && y < 100000) {
-        out.xTexts << QString::number(k);
+        out.xTexts << IntegerText(k);
         out.yTexts << ShortText(y, 15);
       }
       if (k == last) {
@@ -406,15 +406,15 @@ SeriesTable BuildSeriesTable(const SeriesTableInput& in, const SeriesEvaluator& 
       bool undefined = false;
       const Extended y = evaluate(in.term, k, undefined);
       if (undefined) {
-        out.rows << QString::number(k) + tab + QStringLiteral("Not defined");
+        out.rows << IntegerText(k) + tab + QStringLiteral("Not defined");
         continue;
       }
       sum += y;
       if (y >= 1e10L) {
-        out.rows << QString::number(k) + tab + QStringLiteral("Not defined") + tab + QStringLiteral("Not defined");
+        out.rows << IntegerText(k) + tab + QStringLiteral("Not defined") + tab + QStringLiteral("Not defined");
         break;
       }
-      out.rows << QString::number(k) + tab + FormatResultNumber(true, y) + tab + FormatResultNumber(true, sum);
+      out.rows << IntegerText(k) + tab + FormatResultNumber(true, y) + tab + FormatResultNumber(true, sum);
     }
   } catch (...) {
     out.faulted = true;

@@ -294,7 +294,7 @@ void TForm75::Btn_BerechnenClick() {
     if (EquationRootsX.contains(QStringLiteral("  ") + t)) return;
     BracketCountValid = 0;
     const Extended y = EvaluateFormulaPrecise(left, 0, r);
-    lines << QStringLiteral("x") + QString::number(lines.size() + 1) + QStringLiteral(" = ") + t;
+    lines << QStringLiteral("x") + IntegerText(lines.size() + 1) + QStringLiteral(" = ") + t;
     EquationRootsX << QStringLiteral("  ") + t;
     EquationRootsY << QStringLiteral("  ") + FormatFixed5(y);
   };
@@ -511,7 +511,7 @@ void DrawEquationSolutions() {
       c.Font.setBold(true);
       c.FontColor = clRed;
       c.TransparentText = true;
-      c.TextOut(left, base, QStringLiteral("S ") + QString::number(i + 1));
+      c.TextOut(left, base, QStringLiteral("S ") + IntegerText(i + 1));
       c.Font.setBold(false);
       c.FontColor = clBlack;
     }
@@ -545,7 +545,7 @@ PrintModeRow EquationsPrintMode() {
     const QString left = Form75->Ed_Gl_Links->text().trimmed(), right = Form75->Ed_Gl_Rechts->text().trimmed();
     if (left.isEmpty() || right.isEmpty()) return;
     for (int i = 0; i < Form75->Lb_Schnittpunkte->count(); ++i)
-      ReportList1 << QStringLiteral("X") + QString::number(i + 1) + QStringLiteral(" :  ") +
+      ReportList1 << QStringLiteral("X") + IntegerText(i + 1) + QStringLiteral(" :  ") +
                          Form75->Lb_Schnittpunkte->item(i)->text();
     const QString range = QStringLiteral("Analysis range : ") + TForm75::RangeText(Form75->Ed_Von) + QStringLiteral(" <= x <= ") +
                           TForm75::RangeText(Form75->Ed_Bis);

@@ -188,7 +188,7 @@ QWidget* TForm108::BuildExplicitPage() {
   Lbl_Anz->setMinimumWidth(40);
   steps->addWidget(Lbl_Anz);
   Scr_Bar_Int = IntegralStepBar(range, "Scr_Bar_Int", 250);
-  connect(Scr_Bar_Int, &QScrollBar::valueChanged, this, [this](int v) { Lbl_Anz->setText(QString::number(v)); });
+  connect(Scr_Bar_Int, &QScrollBar::valueChanged, this, [this](int v) { Lbl_Anz->setText(IntegerText(v)); });
   steps->addWidget(Scr_Bar_Int, 1);
   rangeGrid->addLayout(steps, 2, 0, 1, 4);
   middle->addWidget(range);
@@ -264,7 +264,7 @@ QWidget* TForm108::BuildPolarPage() {
   steps->addWidget(Lbl_Polar_Anz);
   Scr_bar_Polar = IntegralStepBar(range, "Scr_bar_Polar", 500);
   connect(Scr_bar_Polar, &QScrollBar::valueChanged, this,
-          [this](int v) { Lbl_Polar_Anz->setText(QString::number(v)); });
+          [this](int v) { Lbl_Polar_Anz->setText(IntegerText(v)); });
   steps->addWidget(Scr_bar_Polar, 1);
   rangeGrid->addLayout(steps, 2, 0, 1, 4);
   middle->addWidget(range);

@@ -375,7 +375,7 @@ void TForm223::Scr_StellenChange() {
     Scr_Stellen->setValue(v + 1);
     return;
   }
-  Lbl_Anz2->setText(QString::number(v));
+  Lbl_Anz2->setText(IntegerText(v));
 }
 
 void TForm223::Chb_KontrolleClick() { Rb_Fix->setChecked(true); }
@@ -831,7 +831,7 @@ void WriteMethodsLegend(Canvas& canvas) {
   WriteLegendText(canvas, r + 1,
                   QStringLiteral("Integration range : ") + MethodsTrimmed(Form223->Ed_Darst_Von) +
                       QStringLiteral(" <= x <= ") + MethodsTrimmed(Form223->Ed_Darst_Bis));
-  WriteLegendText(canvas, r + 2, QStringLiteral("Step count : ") + TrimDecimals(QString::number(Form223->Scr_Stellen->value())));
+  WriteLegendText(canvas, r + 2, QStringLiteral("Step count : ") + IntegerText(Form223->Scr_Stellen->value()));
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ Asymptote AsymptoteOf(const PolynomialCoefficients& numerator, const PolynomialC
     result.coefficients[std::size_t(term)] = double(q);
     result.exponents[std::size_t(term)] = exponent;
     QString t = ShortText(q, 4);
-    if (exponent >= 2) t += QStringLiteral("*X^") + QString::number(exponent);
+    if (exponent >= 2) t += QStringLiteral("*X^") + IntegerText(exponent);
     if (exponent == 1) t += QStringLiteral("*X");
     if (q > 0 && term > 0) t.prepend(u'+');
     text += t;

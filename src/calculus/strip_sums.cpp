@@ -162,7 +162,7 @@ QStringList CheckRunLines(const QString& fromText, const QString& toText, int st
   const QString value =
       !std::isfinite(integral) || std::fabs(integral) >= 120000 ? QStringLiteral("OVERFLOW") : FixedText(integral, 4, 15);
   return {QStringLiteral(" Interval limit from x1 = ") + fromText + QStringLiteral(" to x2 = ") + toText + Tab() +
-              QStringLiteral("Step count : ") + QString::number(stepCount),
+              QStringLiteral("Step count : ") + IntegerText(stepCount),
           QString(), QStringLiteral(" Integral : ") + Tab() + value};
 }
 
@@ -209,13 +209,13 @@ QString TableValueText(Extended v) {
   return FixedText(v, 6, 15);
 }
 
-QString TableStepText(int n) { return QString::number(n).leftJustified(4, QLatin1Char(' ')); }
+QString TableStepText(int n) { return IntegerText(n).leftJustified(4, QLatin1Char(' ')); }
 
 MethodTable MethodTableFor(TableMethod method, const QString& formula, Extended a, Extended b) {
   MethodTable table;
   for (int n : kMethodTableSteps) {
     const QString value = TableValueText(TableMethodValue(method, formula, a, b, n));
-    table.lines << QString::number(n) + Tab() + value;
+    table.lines << IntegerText(n) + Tab() + value;
     table.stepTexts << TableStepText(n);
     table.valueTexts << value;
   }

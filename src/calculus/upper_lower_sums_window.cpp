@@ -191,7 +191,7 @@ void TForm32::BuildControls() {
   Scr_Bar_Int->setSingleStep(2);
   Scr_Bar_Int->setPageStep(250);
   Scr_Bar_Int->setMinimumWidth(220);
-  connect(Scr_Bar_Int, &QScrollBar::valueChanged, this, [this](int v) { Lbl_Anz->setText(QString::number(v)); });
+  connect(Scr_Bar_Int, &QScrollBar::valueChanged, this, [this](int v) { Lbl_Anz->setText(IntegerText(v)); });
   iterations->addWidget(Scr_Bar_Int, 1);
   integrationGrid->addLayout(iterations, 1, 0, 1, 4);
   top->addWidget(integration);
@@ -330,10 +330,10 @@ void TForm32::LeaveCountField() {
   bool ok = false;
   const int n = typed.toInt(&ok);
   if (typed.isEmpty() || !ok) {
-    Ed_Anzahl->PlaceText(QString::number(kSumsDefaultCount));
+    Ed_Anzahl->PlaceText(IntegerText(kSumsDefaultCount));
   } else if (n == 0) {
     Ed_Anzahl->SetEditMask(QStringLiteral("99;1; "));
-    Ed_Anzahl->PlaceText(QString::number(kSumsDefaultCount));
+    Ed_Anzahl->PlaceText(IntegerText(kSumsDefaultCount));
   }
   AlignMaskEditTexts({Ed_Anzahl});
 }
@@ -494,7 +494,7 @@ void TForm32::RunExample(const Example& example, QObject* Sender) {
   Ed_Oben->setText(example.formula);
   for (MaskEdit* e : {Ed_Darst_Von, Ed_Von}) e->SetText(QStringLiteral("-5"));
   for (MaskEdit* e : {Ed_Darst_Bis, Ed_Bis}) e->SetText(QStringLiteral("5"));
-  Ed_Anzahl->PlaceText(QString::number(kSumsDefaultCount));
+  Ed_Anzahl->PlaceText(IntegerText(kSumsDefaultCount));
   Scr_Bar_Int->setValue(250);
   AlignMaskEditTextsOrZero({Ed_Darst_Von, Ed_Darst_Bis, Ed_Von, Ed_Bis, Ed_Anzahl});
   const QPointer<TForm32> self(this);

@@ -529,7 +529,7 @@ void DrawIterationPoints() {
       // Chosen on both sides, the method's points are stored twice: the first half is numbered.
       const bool numbered = left == m && right == m ? (i < count / 2 && (text1 || text2))
                                                     : (text1 && left == m) || (text2 && right == m);
-      if (numbered) c.TextOut(l, base, QString::number(i + 1));
+      if (numbered) c.TextOut(l, base, IntegerText(i + 1));
     }
     c.FontColor = clBlack;
   }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/number_text.h"
 #include "core/window_keys.h"
 
 namespace kv {
@@ -29,13 +30,13 @@ TForm279::TForm279()
   Grid()->addWidget(bsSkinSpeedButton2, 4, 2);
   connect(Scr_Ecken, &QScrollBar::valueChanged, this, [this] { Scr_EckenChange(Scr_Ecken); });
   connect(Scr_Radius, &QScrollBar::valueChanged, this, [this] { Scr_EckenChange(Scr_Radius); });
-  Label1->setText(QString::number(Scr_Ecken->value()));
+  Label1->setText(IntegerText(Scr_Ecken->value()));
   Label3->setText(FixedLabel(Scr_Radius->value() / 10.0, 1, 10));
 }
 
 void TForm279::Scr_EckenChange(QObject* sender) {
   Forward(sender);
-  Label1->setText(QString::number(Scr_Ecken->value()));
+  Label1->setText(IntegerText(Scr_Ecken->value()));
   Label3->setText(FixedLabel(Scr_Radius->value() / 10.0, 1, 10));
 }
 

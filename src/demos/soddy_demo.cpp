@@ -88,7 +88,7 @@ void DrawSoddyCircles() {
   const PointLabelMode mode = PointLabels(panel);
   if (mode == PointLabelMode::None) return;
   for (int i = 1; i <= std::min<int>(DemoPointCount, kDemoPointLimit); ++i) {
-    const QString name = "P" + QString::number(i);
+    const QString name = "P" + IntegerText(i);
     LabelAt(canvas, DemoSx(DemoPointX[i]), DemoSy(DemoPointY[i]), 15, -5,
             mode == PointLabelMode::Letters ? name : PointCoordinateLabel(name, DemoPointX[i], DemoPointY[i]));
   }

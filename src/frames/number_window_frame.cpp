@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/number_text.h"
 #include "core/types.h"
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
@@ -182,7 +183,7 @@ void AddBitWeightLabels(QWidget* parent, int x, int y, int exponent) {
   base->setStyleSheet(QStringLiteral("color: navy; background: transparent;"));
   base->move(x + 8, y - 24);
   font.setPixelSize(10);
-  auto* power = new QLabel(QString::number(exponent), parent);
+  auto* power = new QLabel(IntegerText(exponent), parent);
   power->setFont(font);
   power->setStyleSheet(QStringLiteral("color: navy; background: transparent;"));
   power->move(x + 18, y - 30);

@@ -134,7 +134,7 @@ int FieldTag(const QObject* control) { return control ? control->property(kTagPr
 
 bool RefuseByCount(int filled, CountLimit limit, int number) {
   const bool refused = limit == CountLimit::Exactly ? filled != number : filled > number;
-  if (refused) ShowCatalogMessage(limit == CountLimit::Exactly ? 95 : 96, {QString::number(number)}, MsgInformation);
+  if (refused) ShowCatalogMessage(limit == CountLimit::Exactly ? 95 : 96, {IntegerText(number)}, MsgInformation);
   return refused;
 }
 

@@ -221,7 +221,7 @@ class PolygonPainter {
     } else {
       c_.FontColor = clRed;
       const QPoint at = Pixel(mean);
-      c_.TextOut(at.x(), at.y(), QString::number(k));
+      c_.TextOut(at.x(), at.y(), IntegerText(k));
     }
     Bold(false);
   }

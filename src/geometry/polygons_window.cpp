@@ -542,7 +542,7 @@ void TForm96::ShowPolygonResults(const PolygonCalculation& c) {
   if (MapLinesPending) {
     for (const QString& line : c.mapLines)
       if (Lb_Koord->count() <= PolygonMapCount)
-        Lb_Koord->addItem(QStringLiteral("Map ") + QString::number(Lb_Koord->count()) + QStringLiteral(" ") + line);
+        Lb_Koord->addItem(QStringLiteral("Map ") + IntegerText(Lb_Koord->count()) + QStringLiteral(" ") + line);
   }
   MapLinesPending = 0;
 }

@@ -369,7 +369,7 @@ std::vector<ConicLinePass> ConicLinePasses(bool lineShown, bool asymptotesShown)
 QString IntersectionLabel(const QStringList& xTexts, int index) {
   if (xTexts.size() <= 1) return "IP";
   if (FixedText(TextToFloat(xTexts[0]), 3, 3) == FixedText(TextToFloat(xTexts[1]), 3, 3)) return "IP";
-  return "IP " + QString::number(index + 1);
+  return "IP " + IntegerText(index + 1);
 }
 
 void DrawConicOverlays(Canvas& curveCanvas) {

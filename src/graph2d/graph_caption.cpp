@@ -137,7 +137,7 @@ Caption FunctionsII() {
       {"91", "", "Representation of primitive G(x) of function g(x) = ", ""},
   };
   if (FunctionTerms.size() > 1) {
-    return "Representation of " + QString::number(FunctionTerms.size()) + " mathematical functions ";
+    return "Representation of " + IntegerText(FunctionTerms.size()) + " mathematical functions ";
   }
   if (FunctionTerms.size() != 1) return std::nullopt;
   const QString code = CurveOperations.value(0);
@@ -574,7 +574,7 @@ std::optional<QString> PolynomialText(const QStringList& fields, bool presentWhe
     const qsizetype power = last - i;
     const QString suffix = power == 0   ? QString()
                            : power == 1 ? QStringLiteral("*X")
-                                        : "*X^" + QString::number(power);
+                                        : "*X^" + IntegerText(power);
     if (i > 0 && *value > 0) text += '+';
     text += TrimDecimals(field) + suffix;
   }

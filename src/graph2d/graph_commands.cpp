@@ -10,6 +10,7 @@
 #include "core/display_settings.h"
 #include "core/formula.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
@@ -256,7 +257,7 @@ void Hilfe1Click() {
 namespace {
 void ProbabilityBarChange(QScrollBar* bar, const char* label) {
   if (!Form2 || !bar) return;
-  if (auto* text = Form2->Pan_Bedien->findChild<QLabel*>(label)) text->setText(QString::number(bar->value()));
+  if (auto* text = Form2->Pan_Bedien->findChild<QLabel*>(label)) text->setText(IntegerText(bar->value()));
   Form2->RepaintGraph();
 }
 }  // namespace

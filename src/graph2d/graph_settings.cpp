@@ -315,7 +315,7 @@ void FillChoice(SettingsLayout& l, QStringList items, int entry) {
 }
 QStringList Numbered(const QString& first, const QString& stem, int count) {
   QStringList items{first};
-  for (int k = 1; k <= count; ++k) items << stem + QString::number(k);
+  for (int k = 1; k <= count; ++k) items << stem + IntegerText(k);
   return items;
 }
 

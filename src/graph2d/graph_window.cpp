@@ -1315,8 +1315,8 @@ void TForm2::FormResize() {
   if (LawOfGreatNumbersMode) {
     SetView(ViewEdges{0, 500, -1, 1});
     Pan_Bedien->setGeometry(0, ScrollBarBaseTop() - 60, Pb_PaintBox1->width() + 1, 60);
-    Pan_Bedien->findChild<QLabel*>("Lbl_Ereignis")->setText(QString::number(ScrollBar100->value()));
-    Pan_Bedien->findChild<QLabel*>("Lbl_SW")->setText(QString::number(ScrollBar200->value()));
+    Pan_Bedien->findChild<QLabel*>("Lbl_Ereignis")->setText(IntegerText(ScrollBar100->value()));
+    Pan_Bedien->findChild<QLabel*>("Lbl_SW")->setText(IntegerText(ScrollBar200->value()));
     if (!fullWidth) {
       Pan_Bedien->hide();
     } else if (showAgain->isHidden()) {
@@ -1618,7 +1618,7 @@ bool TForm2::FormClose() {
   ReleasePanels([](const QString& cls) {
     if (cls != kUpperLowerSumsPanel.windowClass || !TopicFormExists(kUpperLowerSumsWindow.windowClass)) return;
     if (auto* count = TopicControl<QLineEdit>(kUpperLowerSumsWindow.windowClass, "Ed_Anzahl"))
-      count->setText(QString::number(SumsStripCount));
+      count->setText(IntegerText(SumsStripCount));
     if (auto* compute = TopicControl<QAbstractButton>(kUpperLowerSumsWindow.windowClass, "Btn_Berechnen")) compute->click();
   });
   if (ExampleRunning) ShowGraphText = 0;

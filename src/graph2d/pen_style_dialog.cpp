@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/display_settings.h"
+#include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_settings.h"
 #include "platform/gdi_canvas.h"
@@ -46,7 +47,7 @@ TForm8::TForm8(QWidget* parent) : QWidget(parent) {
   auto* grid = new QGridLayout(Rg);
   items_ = new QButtonGroup(this);
   for (int i = 0; i < 4; ++i) {
-    auto* item = new QRadioButton(QString::number(i + 1), Rg);
+    auto* item = new QRadioButton(IntegerText(i + 1), Rg);
     item->setObjectName(QStringLiteral("Rg_Item%1").arg(i));
     items_->addButton(item, i);
     auto* panel = new QLabel(Rg);

@@ -185,7 +185,7 @@ TrigonometryTexts TrigonometryTextsOf(int degrees) {
   const auto fixed = [](Extended v) { return FixedText(v, 5, 8); };
   const QString notDefined = QStringLiteral("Not defined");
   TrigonometryTexts t;
-  t.degree = QString::number(degrees) + QChar(0x00b0);
+  t.degree = IntegerText(degrees) + QChar(0x00b0);
   t.radian = fixed(r);
   t.sine = fixed(s);
   t.cosine = fixed(c);

@@ -423,7 +423,7 @@ void DrawPointMarks(Canvas& c, int Kind, TColor Colour, std::span<TSegment3D> Se
     const QPoint label = FirstOf(s) + QPoint(5, -6);
     if (selfBuild && Checked(kSelfBuildWindow.objectName, "Chb_Text")) {
       c.Brush.Style = GdiBrushStyle::Clear;
-      QString text = "P " + QString::number(i + 1);
+      QString text = "P " + IntegerText(i + 1);
       const std::size_t k = std::size_t(i);
       if (Checked(kSelfBuildWindow.objectName, "Chb_Koord") && k < Texts.X.size() && k < Texts.Y.size() && k < Texts.Z.size())
         text += " (" + Texts.X[k] + "/" + Texts.Y[k] + "/" + Texts.Z[k] + ")";
@@ -431,7 +431,7 @@ void DrawPointMarks(Canvas& c, int Kind, TColor Colour, std::span<TSegment3D> Se
     }
     c.Brush.Style = GdiBrushStyle::Clear;
     if (Kind == 1) Text(c, label, QStringLiteral("P"));
-    if (Kind == 2 && !LinesIntersect) Text(c, label, "P " + QString::number(i + 1));
+    if (Kind == 2 && !LinesIntersect) Text(c, label, "P " + IntegerText(i + 1));
     if (Kind == 3) Text(c, label, QStringLiteral("IP"));
     if (Kind == 5) Text(c, label, QStringLiteral("LP"));
   }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/number_text.h"
 #include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/segment_store.h"
@@ -278,7 +279,7 @@ void DrawLattice(Canvas& c, TColor, std::span<TSegment3D> Segs, int High) {
     if (NearPicture(s.ScreenX1, s.ScreenY1)) c.Ellipse(s.ScreenX1 - 8, s.ScreenY1 - 8, s.ScreenX1 + 8, s.ScreenY1 + 8);
     c.Brush.Style = GdiBrushStyle::Clear;
     c.FontColor = clWhite;
-    if (mark) SceneTextOut(c, s.ScreenX1 + 8, s.ScreenY1, QString::number(i));
+    if (mark) SceneTextOut(c, s.ScreenX1 + 8, s.ScreenY1, IntegerText(i));
   }
 }
 

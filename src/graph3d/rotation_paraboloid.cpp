@@ -33,7 +33,7 @@ void WriteCylinderBlock(Canvas& c) {
   c.TransparentText = true;
   c.FontColor = clWhite;
   c.Font.setBold(true);
-  SceneTextOut(c, 20, 20, "Count of cylinders: " + QString::number(CylinderCount));
+  SceneTextOut(c, 20, 20, "Count of cylinders: " + IntegerText(CylinderCount));
   SceneTextOut(c, 20, 40, "Sum of cylinder volumes: " + TableNumberText(CylinderVolumeSum) + " VU");
   SceneTextOut(c, 20, 60, "Volume of rotational solid: " + TableNumberText(RotationSolidVolume) + " VU");
   SceneTextOut(c, 20, 80, "Height of one cylinder h = " + TableNumberText(CylinderHeight));

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <array>
 
+#include "core/number_text.h"
 #include "graph3d/segment_store.h"
 
 namespace kv {
@@ -88,7 +89,7 @@ void PaintPolyhedronFaces(Canvas& c, std::span<TSegment3D> segs, int count, cons
     c.Ellipse(x + 3, y - 3, x - 3, y + 3);
     c.Brush.Style = GdiBrushStyle::Clear;
     c.FontColor = clWhite;
-    SceneTextOut(c, x, y, QString::number(i));
+    SceneTextOut(c, x, y, IntegerText(i));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "polyhedra/polyhedron_tables.h"
 
+#include "core/number_text.h"
+
 namespace kv {
 
 namespace {
@@ -55,7 +57,7 @@ const PolyhedronSolid* FindPolyhedron(PolyhedronSeries series, int index) {
 }
 
 QString ArchimedeanName(int index) { return QString::fromLatin1(ArchimedeanDataOf(index).name); }
-QString SeriesAName(int index) { return QStringLiteral("Johnson Polyeder No. ") + QString::number(index + 1); }
+QString SeriesAName(int index) { return QStringLiteral("Johnson Polyeder No. ") + IntegerText(index + 1); }
 QString SeriesBName(int index) {
   return index >= 0 && index < kSeriesBCount ? QString::fromLatin1(kSeriesBNames[index]) : QString();
 }

@@ -13,6 +13,7 @@
 #include <map>
 #include <vector>
 
+#include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "platform/atomic_write.h"
@@ -175,7 +176,7 @@ class Layout {
       return rect;
     }
     QString text = item.caption;
-    if (item.kind == ReportItemKind::PageNumber) text = QString::number(pages_);
+    if (item.kind == ReportItemKind::PageNumber) text = IntegerText(pages_);
     if (item.kind == ReportItemKind::DateTime) text = runTime_;
     if (item.onPrint) item.onPrint(text);
     if (layingOut_) {

@@ -176,8 +176,17 @@ TEST_F(NumberText, NamedFormats) {
 
 // The integer texts are the texts of QString::number they replace, rounding halves to even.
 TEST_F(NumberText, IntegerTexts) {
-  for (const long long n : {0LL, 1LL, -1LL, 1234567890123LL, std::numeric_limits<long long>::max(),
-                            std::numeric_limits<long long>::min()})
+  for (const long long n : {0LL, 1LL, -1LL, 9LL, 10LL, -10LL, 1234567890123LL, -1234567890123LL,
+                            qint64(std::numeric_limits<int>::max()), qint64(std::numeric_limits<int>::min()),
+                            qint64(std::numeric_limits<int>::max()) + 1, qint64(std::numeric_limits<int>::min()) - 1,
+                            qint64(std::numeric_limits<unsigned>::max()), std::numeric_limits<long long>::max(),
+                            std::numeric_limits<long long>::min(), std::numeric_limits<long long>::min() + 1}) {
+    EXPECT_EQ(IntegerText(n), QString::number(n));
+    QString line = QStringLiteral("n = ");
+    AppendInteger(line, n);
+    EXPECT_EQ(line, "n = " + QString::number(n));
+  }
+  for (const int n : {0, -7, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
     EXPECT_EQ(IntegerText(n), QString::number(n));
   for (const Extended x : {0.0L, -0.0L, -0.4L, 0.5L, 1.5L, 2.5L, -2.5L, 3.4999999L, 1E15L + 0.5L, -9.1E18L, 12.0L})
     EXPECT_EQ(RoundedIntegerText(x), QString::number(qint64(std::nearbyint(double(x))))) << double(x);

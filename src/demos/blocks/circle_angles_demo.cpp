@@ -76,10 +76,10 @@ void DrawCircleAnglesDemonstration() {
   if (!panel) return;
   Canvas& canvas = DemoCanvas();
   const double r = panel->Scr_Rad_Winkelkreis->value() / 10.0;
-  panel->Label4->setText(QString::number(panel->Scr_A->value()) + "°");
-  panel->Label5->setText(QString::number(panel->Scr_B->value()) + "°");
-  panel->Label6->setText(QString::number(panel->Scr_C->value()) + "°");
-  panel->Label7->setText(QString::number(panel->Scr_d->value()) + "°");
+  panel->Label4->setText(IntegerText(panel->Scr_A->value()) + "°");
+  panel->Label5->setText(IntegerText(panel->Scr_B->value()) + "°");
+  panel->Label6->setText(IntegerText(panel->Scr_C->value()) + "°");
+  panel->Label7->setText(IntegerText(panel->Scr_d->value()) + "°");
   panel->Label8->setText(FixedText(r, 1, 12));
 
   canvas.Brush.Style = GdiBrushStyle::Clear;

@@ -66,7 +66,7 @@ DistributionParameters TakeParameters(const DistributionRow& row, QWidget* panel
       p.p = BarPosition(panel, "Scr_Wahr_Binom", 20) / 100.0;
       p.n = BarPosition(panel, "Scr_Par_Binom", 5);
       SetLabel(panel, "Label1", FixedText(p.p, 2));
-      SetLabel(panel, "Label2", QString::number(p.n));
+      SetLabel(panel, "Label2", IntegerText(p.n));
       if (auto* bar = panel ? panel->findChild<QScrollBar*>(QStringLiteral("Scr_Par_Binom")) : nullptr) {
         const QSignalBlocker block(bar);
         bar->setMaximum(50);
@@ -78,7 +78,7 @@ DistributionParameters TakeParameters(const DistributionRow& row, QWidget* panel
       break;
     case DistributionKind::Hypergeometric:
       p.n = BarPosition(panel, "Scr_Hyper", 20);
-      SetLabel(panel, "Label2", QString::number(p.n));
+      SetLabel(panel, "Label2", IntegerText(p.n));
       break;
   }
   return p;
@@ -171,7 +171,7 @@ void DrawDistributionDemonstration(DistributionKind kind) {
     if (!text.isEmpty()) ChartText(canvas, centre(k) - canvas.TextWidth(text) / 2, top(k) - 15, text);
     canvas.MoveTo(centre(k), y0);
     canvas.LineTo(centre(k), y0 + 10);
-    ChartText(canvas, centre(k), y0 + 15, QString::number(k));
+    ChartText(canvas, centre(k), y0 + 15, IntegerText(k));
   };
   const auto marker = [&](int k) {
     canvas.Brush.Style = GdiBrushStyle::Solid;
@@ -202,14 +202,14 @@ void DrawDistributionDemonstration(DistributionKind kind) {
   switch (kind) {
     case DistributionKind::Binomial:
       lines.At(40, "Probability p = " + FixedText(parameters.p, 2));
-      lines.At(60, "Parameter n = " + QString::number(parameters.n));
+      lines.At(60, "Parameter n = " + IntegerText(parameters.n));
       break;
     case DistributionKind::Poisson:
       lines.At(40, "Parameter my = " + FixedText(parameters.mu, 2));
       break;
     case DistributionKind::Hypergeometric:
-      lines.At(40, "Parameter n = " + QString::number(parameters.n));
-      lines.At(60, "Total number N = " + QString::number(kHypergeometricPopulation));
+      lines.At(40, "Parameter n = " + IntegerText(parameters.n));
+      lines.At(60, "Total number N = " + IntegerText(kHypergeometricPopulation));
       break;
   }
 }

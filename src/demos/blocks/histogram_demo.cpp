@@ -113,7 +113,7 @@ void DrawHistogramDemonstration() {
       }
       // Each bar is labelled with its count, the height it stands.
       if (countLabels && classes.counts[i] != 0) {
-        const QString text = QString::number(classes.counts[i]);
+        const QString text = IntegerText(classes.counts[i]);
         ChartText(canvas, DemoSx(upper - width / 2) - canvas.TextWidth(text) / 2, top - 15, text);
       }
     };

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "core/canvas.h"
+#include "core/number_text.h"
 #include "core/style_sections.h"
 #include "demos/blocks/motion_maps.h"
 #include "demos/demo_drawing.h"
@@ -214,7 +215,7 @@ BlockResult DrawMotion() {
   for (int j = 0; j < row.markers; ++j) MotionDisc(canvas, points[size_t(j)], clRed);
 
   const auto name = [&](int k) {  // demonstration point k (1 ..)
-    return k <= c ? QString::fromLatin1(row.heads[size_t(k - 1)]) : "P" + QString::number(k - c);
+    return k <= c ? QString::fromLatin1(row.heads[size_t(k - 1)]) : "P" + IntegerText(k - c);
   };
   if (s.points) {
     const auto label = [&](const QString& text, QPointF at, TColor colour) {
@@ -223,7 +224,7 @@ BlockResult DrawMotion() {
       MotionDisc(canvas, at, colour);
     };
     for (int k = 1; k <= n; ++k) label(name(k), points[size_t(k - 1)], k <= c ? clRed : clGreen);
-    for (int i = 1; i <= m; ++i) label("P" + QString::number(m + i), image.images[size_t(i - 1)], clGreen);
+    for (int i = 1; i <= m; ++i) label("P" + IntegerText(m + i), image.images[size_t(i - 1)], clGreen);
   }
 
   for (int k = 1; k <= n; ++k) DemoPointPixels[size_t(k)] = MotionPixel(points[size_t(k - 1)]);
@@ -237,7 +238,7 @@ BlockResult DrawMotion() {
     }
     for (int i = 1; i <= m; ++i) {
       const QPointF p = image.images[size_t(i - 1)];
-      lines.At(15 * (m + i) + row.imageTop, PointCoordinateLabel("P" + QString::number(m + i), p.x(), p.y()));
+      lines.At(15 * (m + i) + row.imageTop, PointCoordinateLabel("P" + IntegerText(m + i), p.x(), p.y()));
     }
   }
   MotionPen(canvas, clBlack);

@@ -93,7 +93,7 @@ void DrawSpiral() {
     }
   }
   NumberBoldText(canvas, 20, 20,
-                 "Squart from " + QString::number(n + 2) + " = " + ShortText(std::sqrt(Extended(n) + 2)));
+                 "Squart from " + IntegerText(n + 2) + " = " + ShortText(std::sqrt(Extended(n) + 2)));
 
   PointMarker(canvas, DemoSx(0), DemoSy(0), clGreen);
   NumberPen(canvas, clBlack);
@@ -289,15 +289,15 @@ void DrawDigitZoom(bool fraction) {
       s = panel->Scr_Zahl->value();
       numerator = panel->Scr_Zaehler->value();
       denominator = panel->Scr_Nenner->value();
-      panel->Label1->setText(QString::number(s));
-      panel->Label4->setText(QString::number(numerator));
-      panel->Label5->setText(QString::number(denominator));
+      panel->Label1->setText(IntegerText(s));
+      panel->Label4->setText(IntegerText(numerator));
+      panel->Label5->setText(IntegerText(denominator));
     }
   } else if (TForm300* panel = Form300.data()) {
     s = panel->Scr_Zahl->value();
     rootOf = panel->Scr_Wurzel->value();
-    panel->Label1->setText(QString::number(s));
-    panel->Label4->setText(QString::number(rootOf));
+    panel->Label1->setText(IntegerText(s));
+    panel->Label4->setText(IntegerText(rootOf));
   }
   const Extended v0 = fraction ? Extended(numerator) / denominator : std::sqrt(Extended(rootOf));
 
@@ -314,7 +314,7 @@ void DrawDigitZoom(bool fraction) {
       const int x = k == 0 ? DemoSx(0) + 1 : k == 10 ? DemoSx(10) - 1 : DemoSx(k);
       canvas.MoveTo(x, DemoSy(y - 0.2));
       canvas.LineTo(x, DemoSy(y + 0.2));
-      if (!end) NumberBoldText(canvas, DemoSx(k) - 3, DemoSy(y + 0.2) - 15, QString::number(k));
+      if (!end) NumberBoldText(canvas, DemoSx(k) - 3, DemoSy(y + 0.2) - 15, IntegerText(k));
     }
     NumberPen(canvas, clBlack);
   }
@@ -343,13 +343,13 @@ void DrawDigitZoom(bool fraction) {
   canvas.Font.setPointSize(14);
   if (fraction) {
     ChartText(canvas, 230, 23,
-              QString::number(numerator) + " / " + QString::number(denominator) + " = " + FixedText(v0, 16, 16));
+              IntegerText(numerator) + " / " + IntegerText(denominator) + " = " + FixedText(v0, 16, 16));
   } else {
     canvas.Font = ProgramFont(QStringLiteral("Symbol"), 21, true);
     ChartText(canvas, 215, 20, QStringLiteral("√"));
     canvas.Font = ProgramFont(QStringLiteral("MS Sans Serif"), 19, true);
     canvas.Font.setPointSize(14);
-    ChartText(canvas, 230, 23, QString::number(rootOf) + " = " + FixedText(v0, 16, 16));
+    ChartText(canvas, 230, 23, IntegerText(rootOf) + " = " + FixedText(v0, 16, 16));
   }
   canvas.Font = font;
   NumberPen(canvas, clBlack);
@@ -367,7 +367,7 @@ void DrawUnitRoots() {
   NumberPen(canvas, clBlack);
   canvas.Ellipse(NearestClamped(DemoSx(0) + 1 / ScaleX), NearestClamped(DemoSy(0) + 1 / ScaleY),
                  NearestClamped(DemoSx(0) - 1 / ScaleX), NearestClamped(DemoSy(0) - 1 / ScaleY));
-  if (panel) panel->Label1->setText(QString::number(n));
+  if (panel) panel->Label1->setText(IntegerText(n));
   const QStringList lines = UnitRootLines(n);
   double px = 1, py = 0;
   for (int k = 0; k < n; ++k) {
@@ -379,7 +379,7 @@ void DrawUnitRoots() {
       if (k == n - 1) DemoLine(canvas, 1, 0, x, y);
     }
     if (names)
-      NumberBoldText(canvas, x >= 0 ? DemoSx(x) + 10 : DemoSx(x) - 20, DemoSy(y) + 5, "Z" + QString::number(k));
+      NumberBoldText(canvas, x >= 0 ? DemoSx(x) + 10 : DemoSx(x) - 20, DemoSy(y) + 5, "Z" + IntegerText(k));
     if (ShowGraphText) NumberBoldText(canvas, 20, 20 * k + 20, lines[k]);
     px = x;
     py = y;
@@ -434,7 +434,7 @@ QStringList UnitRootLines(int n) {
     const double x = std::cos(2 * M_PI * k / n), y = std::sin(2 * M_PI * k / n);
     const QString imaginary = TableNumberText(y);
     const bool readsZero = !imaginary.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    QString line = "z" + QString::number(k) + " = " + TableNumberText(x);
+    QString line = "z" + IntegerText(k) + " = " + TableNumberText(x);
     if (!readsZero) line += (y > 0 ? "+" : "") + imaginary + "j";
     lines << line;
   }

@@ -64,7 +64,7 @@ void DrawPolygonDemonstration() {
   canvas.Brush.Style = GdiBrushStyle::Clear;
   canvas.Pen.Color = clBlack;
   if (panel) {
-    panel->Label1->setText(QString::number(c.corners));
+    panel->Label1->setText(IntegerText(c.corners));
     panel->Label3->setText(FixedLabel(c.radius, 1, 10));
   }
 
@@ -84,14 +84,14 @@ void DrawPolygonDemonstration() {
   const PolygonValues v = PolygonMeasures(c.corners, c.radius, c.internal);
   ValueLines lines(canvas);
   if (!lines.Shown()) return;
-  lines.At(20, "Count of edges n = " + QString::number(c.corners));
+  lines.At(20, "Count of edges n = " + IntegerText(c.corners));
   lines.At(40, "Inradius r = " + TableNumberText(v.inradius));
   lines.At(60, "Circumradius R = " + TableNumberText(v.circumradius));
   lines.At(80, "Side s = " + TableNumberText(v.side));
   lines.At(100, "Interior angle phi = " + TableNumberText(v.interiorAngle) + " °");
   lines.At(120, "Area A = " + TableNumberText(v.area) + " SU");
-  lines.At(140, "Sum of angles = " + QString::number(v.angleSum) + " °");
-  lines.At(160, "Number of diagonals = " + QString::number(v.diagonals));
+  lines.At(140, "Sum of angles = " + IntegerText(v.angleSum) + " °");
+  lines.At(160, "Number of diagonals = " + IntegerText(v.diagonals));
   lines.At(180, "Perimeter p = " + TableNumberText(v.perimeter));
   lines.At(200, "Centre point C (" + TableNumberText(x) + " / " + TableNumberText(y) + ")");
   lines.At(260, "Area of circle Ac = " + TableNumberText(v.circleArea) + " SU");

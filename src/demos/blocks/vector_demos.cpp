@@ -142,7 +142,7 @@ void DrawChain() {
   const PointLabelMode labels = PointLabels(panel);
   for (int k = 1; k <= n && labels != PointLabelMode::None; ++k) {
     const QPointF p = points[size_t(k - 1)];
-    const QString name = "P" + QString::number(k);
+    const QString name = "P" + IntegerText(k);
     VecLabel(canvas, p, 15, -5, labels == PointLabelMode::Letters ? name : VecCoordinates(name + " (", p));
   }
 }
@@ -183,7 +183,7 @@ void DrawResultant() {
   const bool coordinates = labels == PointLabelMode::Coordinates;
   const int n = std::clamp(int(DemoPointCount), 0, kDemoPointLimit);
   for (int k = 1; k <= n; ++k) {
-    const QString name = "P" + QString::number(k);
+    const QString name = "P" + IntegerText(k);
     VecLabel(canvas, VecPoint(k), 15, -5, coordinates ? VecCoordinates(name + " (", VecPoint(k)) : name);
   }
   VecLabel(canvas, s, 15, -5, coordinates ? VecCoordinates("S(", s) : QStringLiteral("S"));
@@ -228,7 +228,7 @@ std::vector<VectorTextLine> ChainLines(std::span<const QPointF> points) {
   const int n = int(points.size());
   for (int k = 1; k < n; ++k) {
     const QPointF p = points[size_t(k - 1)], q = points[size_t(k)];
-    const QString pair = QString::number(k) + " - P" + QString::number(k + 1) + ":  ";
+    const QString pair = IntegerText(k) + " - P" + IntegerText(k + 1) + ":  ";
     line(1, "Angle vector P" + pair + TableNumberText(VectorDirectionAngle(p, q)) + QStringLiteral(" °"));
     line(1, "Abs. value vector P" + pair + TableNumberText(std::hypot(q.x() - p.x(), q.y() - p.y())));
     L += 1;

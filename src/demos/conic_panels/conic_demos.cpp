@@ -194,7 +194,7 @@ void ConicPointLabels(Canvas& canvas, const QWidget* panel, int raised) {
   for (int k = 1; k <= DemoPointCount; ++k) {
     const double x = ConicPx(k), y = ConicPy(k);
     LabelAt(canvas, DemoSx(x), DemoSy(y), 15, k == raised ? -20 : -5,
-            PointCoordinateLabel("P" + QString::number(k), x, y));
+            PointCoordinateLabel("P" + IntegerText(k), x, y));
   }
 }
 

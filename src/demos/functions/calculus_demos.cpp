@@ -127,7 +127,7 @@ BlockResult DrawIntegrationMethods() {
   canvas.Pen.Width = 1;
   TForm294* panel = Form294.data();
   const int n = panel ? panel->Scr_Stellen->value() : 10;
-  if (panel) panel->Label1->setText(QString::number(n));
+  if (panel) panel->Label1->setText(IntegerText(n));
   const Method method = MethodOf(panel);
   const TColor fill = FillColours[size_t(kMethodsFillColour)];
   const QString windowClass = kIntegrationMethodsWindow.ClassName();
@@ -183,7 +183,7 @@ BlockResult DrawIntegrationMethods() {
       canvas.FontColor = clBlack;
       lines.At(40, QStringLiteral("f(x) = ") + TopicText(windowClass, QStringLiteral("Ed_Oben")).trimmed());
       lines.At(60, RangeText(windowClass));
-      lines.At(80, QStringLiteral("Step count : ") + QString::number(n));
+      lines.At(80, QStringLiteral("Step count : ") + IntegerText(n));
     }
   }
   canvas.Brush.Style = GdiBrushStyle::Clear;
@@ -225,7 +225,7 @@ BlockResult DrawUpperLowerSums() {
   UpperSumTotal = LowerSumTotal = 0;
   TForm293* panel = Form293.data();
   const int n = panel ? panel->Scr_Summen->value() : std::max<int>(SumsStripCount, 1);
-  if (panel) panel->Label1->setText(QString::number(n));
+  if (panel) panel->Label1->setText(IntegerText(n));
   const Sums mode = SumsOf(panel);
   const QString windowClass = kUpperLowerSumsWindow.ClassName();
 
@@ -293,7 +293,7 @@ BlockResult DrawUpperLowerSums() {
   canvas.FontColor = clBlack;
   lines.At(y, QStringLiteral("f(x) = ") + TopicText(windowClass, QStringLiteral("Ed_Oben")).trimmed());
   lines.At(y + 20, RangeText(windowClass));
-  lines.At(y + 40, QStringLiteral("Step count : ") + QString::number(n));
+  lines.At(y + 40, QStringLiteral("Step count : ") + IntegerText(n));
   y += 60;
   for (const QString& line : SumsResultLines) {
     lines.At(y, line);

@@ -215,7 +215,7 @@ BlockResult DrawPiecewise() {
   const PointLabelMode labels = PointLabels(panel);
   if (labels != PointLabelMode::None) {
     for (int k = 1; k <= DemoPointCount; ++k) {
-      QString text = QStringLiteral("B") + QString::number(k);
+      QString text = QStringLiteral("B") + IntegerText(k);
       if (labels == PointLabelMode::Coordinates) text += QStringLiteral("  ") + TableNumberText(DemoPointX[size_t(k)]);
       LabelAt(canvas, DemoSx(DemoPointX[size_t(k)]), DemoSy(DemoPointY[size_t(k)]), 15, 15 * (k - 1) - 5, text);
     }
@@ -229,7 +229,7 @@ BlockResult DrawPiecewise() {
       canvas.MoveTo(20, 15 * i + 18);
       canvas.LineTo(40, 15 * i + 18);
       ChartText(canvas, 50, 15 * i + 12,
-                QStringLiteral("f") + QString::number(i + 1) + QStringLiteral("(x) = ") + pieces.value(i));
+                QStringLiteral("f") + IntegerText(i + 1) + QStringLiteral("(x) = ") + pieces.value(i));
     }
     canvas.Font.setBold(bold);
   }

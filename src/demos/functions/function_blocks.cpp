@@ -58,7 +58,7 @@ void FnPointNames(Canvas& canvas, const QWidget* panel, int count, int dx, int d
   const PointLabelMode mode = PointLabels(panel);
   if (mode == PointLabelMode::None) return;
   for (int k = 1; k <= count; ++k) {
-    const QString name = "P" + QString::number(k);
+    const QString name = "P" + IntegerText(k);
     LabelAt(canvas, DemoSx(BlockPx(k)), DemoSy(BlockPy(k)), dx, dy,
             mode == PointLabelMode::Coordinates ? PointCoordinateLabel(name, BlockPx(k), BlockPy(k)) : name);
   }
@@ -163,7 +163,7 @@ void ParabolaMarks(Canvas& canvas) {
     FnDisc(canvas, *x, *y, clRed);
     canvas.FontColor = clRed;
     LabelAt(canvas, DemoSx(*x), DemoSy(*y), 0, 0,
-            IntersectionXValues.size() > 1 ? "IP " + QString::number(i + 1) : QStringLiteral("IP"));
+            IntersectionXValues.size() > 1 ? "IP " + IntegerText(i + 1) : QStringLiteral("IP"));
     canvas.FontColor = clBlack;
   }
 }
@@ -427,7 +427,7 @@ BlockResult DrawPolynomialThroughPoints() {
     if (c) {
       lines.At(20, "f(x) = " + PolynomialTerms(*c));
       for (int k = 1; k <= n; ++k)
-        lines.At(40 + 20 * k, PointCoordinateLabel("P" + QString::number(k), BlockPx(k), BlockPy(k)));
+        lines.At(40 + 20 * k, PointCoordinateLabel("P" + IntegerText(k), BlockPx(k), BlockPy(k)));
     } else {
       lines.At(20, QStringLiteral("None function is defined"));
       lines.At(40, QStringLiteral("2 functional arguments have the same values"));

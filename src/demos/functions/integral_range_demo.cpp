@@ -135,7 +135,7 @@ BlockResult DrawIntegralRange() {
   const PointLabelMode labels = PointLabels(panel);
   if (markRange && labels != PointLabelMode::None) {
     for (int i = 1; i <= std::min<int>(DemoPointCount, 2); ++i) {
-      QString text = QStringLiteral("P") + QString::number(i);
+      QString text = QStringLiteral("P") + IntegerText(i);
       if (labels == PointLabelMode::Coordinates) text += QStringLiteral("  ") + TableNumberText(DemoPointX[size_t(i)]);
       LabelAt(canvas, DemoSx(DemoPointX[size_t(i)]), DemoSy(DemoPointY[size_t(i)]), 15, 15 * i - 20, text);
     }

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "core/number_text.h"
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
 #include "graph2d/graph_state.h"
@@ -26,7 +27,7 @@ constexpr int kSumsDemonstration = 44;
 void RecomputeSums(int count) {
   if (!TopicFormExists(kUpperLowerSumsWindow.ClassName())) return;
   if (auto* field = TopicControl<QLineEdit>(kUpperLowerSumsWindow.ClassName(), QStringLiteral("Ed_Anzahl")))
-    field->setText(QString::number(count));
+    field->setText(IntegerText(count));
   if (auto* compute = TopicControl<QAbstractButton>(kUpperLowerSumsWindow.ClassName(), QStringLiteral("Btn_Berechnen")))
     compute->click();
 }

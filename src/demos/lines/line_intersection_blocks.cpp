@@ -43,7 +43,7 @@ void LineDemoPointLabels(Canvas& canvas, const QWidget* panel, int count) {
   const PointLabelMode mode = PointLabels(panel);
   if (mode == PointLabelMode::None) return;
   for (int k = 1; k <= count; ++k) {
-    const QString name = "P" + QString::number(k);
+    const QString name = "P" + IntegerText(k);
     LabelAt(canvas, DemoSx(CrossPx(k)), DemoSy(CrossPy(k)), 15, -5,
             mode == PointLabelMode::Coordinates ? PointCoordinateLabel(name, CrossPx(k), CrossPy(k)) : name);
   }
@@ -213,7 +213,7 @@ void CrossingMarkers(Canvas& canvas, const StraightLine& l1, const StraightLine&
     PointMarker(canvas, sx, sy, clRed);
     canvas.FontColor = clRed;
     LabelAt(canvas, sx, sy, 0, 0,
-            IntersectionXValues.size() < 2 ? QStringLiteral("IP") : "IP " + QString::number(j + 1));
+            IntersectionXValues.size() < 2 ? QStringLiteral("IP") : "IP " + IntegerText(j + 1));
     canvas.FontColor = clBlack;
   }
 }

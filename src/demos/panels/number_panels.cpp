@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/number_text.h"
 #include "core/window_keys.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_registries.h"
@@ -129,8 +130,8 @@ TForm300::TForm300()
 
 void TForm300::Scr_ZahlChange(QObject* sender) {
   Forward(sender);
-  Label1->setText(QString::number(Scr_Zahl->value()));
-  Label4->setText(QString::number(Scr_Wurzel->value()));
+  Label1->setText(IntegerText(Scr_Zahl->value()));
+  Label4->setText(IntegerText(Scr_Wurzel->value()));
 }
 
 TForm301::TForm301()
@@ -150,9 +151,9 @@ TForm301::TForm301()
 
 void TForm301::Scr_ZaehlerChange(QObject* sender) {
   Forward(sender);
-  Label1->setText(QString::number(Scr_Zahl->value()));
-  Label4->setText(QString::number(Scr_Zaehler->value()));
-  Label5->setText(QString::number(Scr_Nenner->value()));
+  Label1->setText(IntegerText(Scr_Zahl->value()));
+  Label4->setText(IntegerText(Scr_Zaehler->value()));
+  Label5->setText(IntegerText(Scr_Nenner->value()));
 }
 
 TForm302::TForm302()
@@ -168,7 +169,7 @@ TForm302::TForm302()
 
 void TForm302::Scr_ZahlChange(QObject* sender) {
   Forward(sender);
-  Label1->setText(QString::number(Scr_Zahl->value()));
+  Label1->setText(IntegerText(Scr_Zahl->value()));
 }
 
 void InstallNumberPanels() {

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <array>
 
+#include "core/number_text.h"
 #include "core/window_keys.h"
 #include "demos/demo_points.h"
 #include "graph2d/graph_state.h"
@@ -122,7 +123,7 @@ QList<QPointF> MotionStartPoints(MotionKind kind, int n) {
   return points + MotionStartPolygon(n);
 }
 
-QString MotionAngleText(int position) { return QString::number(position) + QStringLiteral(" °"); }
+QString MotionAngleText(int position) { return IntegerText(position) + QStringLiteral(" °"); }
 
 QString MotionValueText(int position) { return FixedLabel(position / 100.0, 2, 10); }
 

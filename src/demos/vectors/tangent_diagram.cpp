@@ -75,7 +75,7 @@ void DrawTangentDiagram(PanelFigure& f, QWidget* panel) {
   f.Pen(kDiagramBlack, 1);
   c.Brush.Color = kDiagramWhite;
   c.Brush.Style = GdiBrushStyle::Clear;
-  SetPanelLabel(panel, "Lbl_Winkel_Tagnes", QString::number(P) + QStringLiteral(" °"));
+  SetPanelLabel(panel, "Lbl_Winkel_Tagnes", IntegerText(P) + QStringLiteral(" °"));
   f.Line(cx, cy, cx + r, cy);
   // 3: the extended radius and the tangent segment
   f.Pen(kDiagramBlue, 1);
@@ -202,7 +202,7 @@ void DrawTangentDiagram(PanelFigure& f, QWidget* panel) {
   // 22: the values
   SetTangentFont(c, "Arial", 8, false, kDiagramBlack);
   c.TransparentText = true;
-  const QString angle = radian ? FormatResultNumber(true, alpha) : QString::number(P) + QStringLiteral(" °");
+  const QString angle = radian ? FormatResultNumber(true, alpha) : IntegerText(P) + QStringLiteral(" °");
   const QString tanText = (P == 90 || P == 270) ? QStringLiteral("TAN(") + angle + QStringLiteral(") not defined")
                                                 : QStringLiteral("TAN(") + angle + QStringLiteral(") = ") +
                                                       FormatResultNumber(true, std::tan(alpha));

@@ -924,7 +924,7 @@ QStringList TForm72::ListingEntries() const {
     const int item = ExtraIndex();
     const char* const names[5] = {"Prism: ", "Cylinder: ", "Pyramid: ", "Cone: ", "Sphere: "};
     lines << QString::fromLatin1(names[item]) << QString();
-    if (item == 0) lines << QStringLiteral("Count of edges:  ") + QString::number(Sp_Ecken->value());
+    if (item == 0) lines << QStringLiteral("Count of edges:  ") + IntegerText(Sp_Ecken->value());
     const int rows = item == 4 ? 4 : 7;
     for (int i = 0; i < rows; ++i)
       lines << Lbl_Extra[std::size_t(i)]->text() + u' ' + Lbl_Erg[std::size_t(i)]->text();

@@ -374,7 +374,7 @@ void TForm57::Btn_UebernehmenClick() {
     ShowCatalogMessage(62, {QString()}, MsgError);
     return;
   }
-  Lbl_Anz->setText(QString::number(chain_.Count() + 1));
+  Lbl_Anz->setText(IntegerText(chain_.Count() + 1));
   if (chain_.Count() == 1)
     for (int i = 0; i < 3; ++i) AddAlignedNumber(Lb_Werte, 0, ListZeroText(), kVectorListColumn, kVectorListDecimals);
   Lb_Werte->addItem(QStringLiteral("+"));
@@ -406,7 +406,7 @@ void TForm57::Btn_LoeschenClick() {
     SetControlsVisible(false, ResultCaptions());
   }
   Cb_Ursprung->setEnabled(empty);
-  Lbl_Anz->setText(empty ? QStringLiteral("0") : QString::number(chain_.Count() + 1));
+  Lbl_Anz->setText(empty ? QStringLiteral("0") : IntegerText(chain_.Count() + 1));
   PublishChain();
 }
 

@@ -109,7 +109,7 @@ ProbabilityColumnTexts ProbabilityColumns(const DistributionTerms& terms, int x)
   Extended previous = 0;
   for (int k = 0; k <= x; ++k) {
     const Extended ck = ReadBack(terms.sums[std::size_t(k)]);
-    const QString K = QString::number(k), before = QString::number(k - 1);
+    const QString K = IntegerText(k), before = IntegerText(k - 1);
     if (k == 0) {
       c.exactly << QStringLiteral("G(0) =  ") + QString(11, QChar(' ')) + FixedText(ck, 8, 12);
       c.atLeast << QStringLiteral("G(0) =  ") + FixedText(1, 8, 12);

@@ -65,7 +65,7 @@ void PaintDistributionBars(Canvas& canvas, const BarDiagram& d) {
     canvas.MoveTo(x, RoundBarPixel(OriginY + ScreenOffsetY));
     canvas.LineTo(x, RoundBarPixel(OriginY + 10 + ScreenOffsetY));
     canvas.Brush.Style = GdiBrushStyle::Clear;
-    canvas.TextOut(x, base + 15, QString::number(k));
+    canvas.TextOut(x, base + 15, IntegerText(k));
   };
   const auto circle = [&](int k) {
     const double x = BarSx(k), y = top(k);

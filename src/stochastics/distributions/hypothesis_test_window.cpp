@@ -334,8 +334,8 @@ void TForm220::BitBtn1Click() {
   for (QLabel* l : {Lbl_Von, Lbl_Bis, Lbl_Annahme}) l->show();
   AcceptFrom = limits.acceptFrom;
   AcceptTo = limits.acceptTo;
-  Lbl_Von->setText(QString::number(limits.acceptFrom));
-  Lbl_Bis->setText(QString::number(limits.acceptTo));
+  Lbl_Von->setText(IntegerText(limits.acceptFrom));
+  Lbl_Bis->setText(IntegerText(limits.acceptTo));
   Lbl_Annahme->setText(InAcceptanceSet(kind, limits.acceptFrom, limits.acceptTo, k) ? QStringLiteral("be accepted")
                                                                                     : QStringLiteral("not be accepted"));
 }

@@ -164,7 +164,7 @@ void TForm229::Btn_BerechnenClick() {
     ShowCatalogMessage(215, {}, MsgError);
     return;
   }
-  Lbl_Tage->setText(QString::number(days));
+  Lbl_Tage->setText(IntegerText(days));
   const double hours = TimeDifference(DateTimePicker3->time(), DateTimePicker4->time());
   Lbl_Zeit1->setText(FormatResultNumber(true, hours));
   Lbl_Zeit2->setText(FormatResultNumber(true, hours * 60));

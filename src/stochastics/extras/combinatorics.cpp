@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/decimal_separator.h"
+#include "core/number_text.h"
 
 namespace kv {
 
@@ -89,7 +90,7 @@ QString CountText(const mpz_class& value) {
   QString text = negative ? QStringLiteral("-") : QString();
   text += QChar(u'0' + (mantissa[0] - '0'));
   if (mantissa.size() > 1) text += DecimalSeparatorChar() + QString::fromStdString(mantissa.substr(1));
-  return text + u'E' + QString::number(exponent);
+  return text + u'E' + IntegerText(exponent);
 }
 
 }  // namespace kv

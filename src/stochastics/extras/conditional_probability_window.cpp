@@ -171,11 +171,11 @@ void TForm227::Btn_BerechnenClick() {
   cells.aNotB = Ed_3->Text().trimmed().toLongLong();
   cells.notANotB = Ed_4->Text().trimmed().toLongLong();
   const ContingencySums sums = SumsOf(cells);
-  Lbl_1->setText(QString::number(sums.a));
-  Lbl_2->setText(QString::number(sums.notA));
-  Lbl_5->setText(QString::number(sums.b));
-  Lbl_4->setText(QString::number(sums.notB));
-  Lbl_3->setText(QString::number(sums.total));
+  Lbl_1->setText(IntegerText(sums.a));
+  Lbl_2->setText(IntegerText(sums.notA));
+  Lbl_5->setText(IntegerText(sums.b));
+  Lbl_4->setText(IntegerText(sums.notB));
+  Lbl_3->setText(IntegerText(sums.total));
   const std::optional<std::array<double, 12>> p = ConditionalProbabilities(cells);
   if (!p) {
     ShowCatalogMessage(101, {}, MsgInformation);

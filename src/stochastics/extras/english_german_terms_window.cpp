@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/scrambler.h"
 #include "core/window_keys.h"
@@ -106,7 +107,7 @@ void TForm336::LoadTermList() {
   ListBox1->clear();
   QStringList lines;
   if (LoadScrambledLines(ListFilePath, lines)) ListBox1->addItems(TermListLines(lines));
-  Label2->setText(QString::number(ListBox1->count()));
+  Label2->setText(IntegerText(ListBox1->count()));
 }
 
 void TForm336::RadioButton1Click() {
@@ -114,7 +115,7 @@ void TForm336::RadioButton1Click() {
   LoadTermList();
 }
 
-void TForm336::ListBox1Click() { Label4->setText(QString::number(ListBox1->currentRow() + 1)); }
+void TForm336::ListBox1Click() { Label4->setText(IntegerText(ListBox1->currentRow() + 1)); }
 
 QStringList TForm336::Lines() const {
   QStringList lines;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/window_keys.h"
 #include "stochastics/extras/monte_carlo.h"
@@ -132,8 +133,8 @@ void TForm238::Btn_NeuClick() {
 
 void TForm238::ShowCounts(std::int64_t tries, std::int64_t hits) {
   const MonteCarloTexts texts = MonteCarloResultTexts(tries, hits);
-  Label3->setText(QString::number(tries));
-  Label4->setText(QString::number(hits));
+  Label3->setText(IntegerText(tries));
+  Label4->setText(IntegerText(hits));
   Label9->setText(texts.hitRate);
   Label6->setText(texts.estimate);
   Label8->setText(texts.deviation);

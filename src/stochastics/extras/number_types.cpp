@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/number_text.h"
 #include "core/numeric.h"
 #include "tools/school/roman_numerals.h"
 
@@ -41,7 +42,7 @@ std::optional<qint64> PositiveValue(const QString& digits) {
 
 // All four positional notations and the Roman numeral of v.
 NumberTypeTexts AllOf(qint64 v) {
-  const QString dec = QString::number(v);
+  const QString dec = IntegerText(v);
   return {dec, DecToHex(dec), IntToBin(v), DecToOct(dec), RomanText(v)};
 }
 

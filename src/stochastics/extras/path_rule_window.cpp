@@ -162,7 +162,7 @@ double TForm228::P() const { return Scr_P->value() / 100.0; }
 int TForm228::Depth() const { return Scr_Tiefe->value(); }
 
 void TForm228::Scr_TiefeChange() {
-  Lbl_Tiefe->setText(QString::number(Depth()));
+  Lbl_Tiefe->setText(IntegerText(Depth()));
   for (int level = 1; level <= 4; ++level)
     for (int i = 0; i < (1 << level); ++i) Node(level, i)->setVisible(level == 1 || level <= Depth());
   GroupBox2->update();

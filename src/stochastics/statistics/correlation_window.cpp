@@ -249,7 +249,7 @@ void TForm304::Btn_UebernehmenClick() {
   SetEditing(true);
   AddPair(x, y, PairLine(x, y));
   Lb_Koord->setCurrentRow(Lb_Koord->count() - 1);
-  Lbl_Anz->setText(QString::number(Lb_Koord->count()));
+  Lbl_Anz->setText(IntegerText(Lb_Koord->count()));
   Pan_Oben->setFocus();
 }
 
@@ -263,7 +263,7 @@ void TForm304::Btn_LoeschenClick() {
     if (Lb_Koord->count() > 0) Lb_Koord->setCurrentRow(std::max(0, index - 1));
   }
   SetEditing(Lb_Koord->count() > 0);
-  Lbl_Anz->setText(QString::number(Lb_Koord->count()));
+  Lbl_Anz->setText(IntegerText(Lb_Koord->count()));
   Pan_Oben->setFocus();
 }
 
@@ -323,7 +323,7 @@ void TForm304::ffnen1Click() {
     for (QPushButton* b : {Btn_Berechnen, Btn_Graph}) b->setEnabled(true);
     Item(QStringLiteral("M_Speichern"))->setEnabled(true);
   }
-  Lbl_Anz->setText(QString::number(Lb_Koord->count()));
+  Lbl_Anz->setText(IntegerText(Lb_Koord->count()));
 }
 
 void TForm304::M_SpeichernClick() {
@@ -449,7 +449,7 @@ void TForm304::RunExample(int number, bool graph, QObject* item) {
   RunWorkedExample(
       item, fill, [this] { Btn_BerechnenClick(); },
       graph ? std::function<void()>([this] { Btn_GraphClick(); }) : std::function<void()>(), true);
-  Lbl_Anz->setText(QString::number(Lb_Koord->count()));
+  Lbl_Anz->setText(IntegerText(Lb_Koord->count()));
 }
 
 // ---- Registration --------------------------------------------------------------------------------------

@@ -37,7 +37,7 @@ std::optional<CollectedPairs> CollectPairs(const QStringList& fields) {
     }
     pairs.xTexts.append(QString(xText).remove(u' '));
     pairs.yTexts.append(QString(yText).remove(u' '));
-    pairs.numbers.append(QString::number(k + 1));
+    pairs.numbers.append(IntegerText(k + 1));
     sumY += *y;
   }
   if (!anyFilled) {

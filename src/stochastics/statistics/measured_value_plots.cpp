@@ -36,7 +36,7 @@ int PlotAxisRow() { return PlotPixel(OriginY) + ScreenOffsetY; }
 
 void HistogramCountLabel(Canvas& canvas, double lower, double upper, int count) {
   if (count == 0) return;
-  const QString text = QString::number(count);
+  const QString text = IntegerText(count);
   canvas.TextOut(PlotPixel(PlotSx((lower + upper) / 2) - canvas.TextWidth(text) / 2.0), PlotPixel(PlotSy(count)) - 15,
                  text);
 }

@@ -17,7 +17,7 @@ bool ReadMeasuredValues(const QString& fileName, QStringList& x, QStringList& y)
     const QStringList fields = lines[i].split(u' ', Qt::SkipEmptyParts);
     if (fields.isEmpty()) continue;
     if (fields.size() < 2 || !NumberFromText(fields[0]) || !NumberFromText(fields[1])) {
-      ShowPlainMessage(CatalogueTemplate(78) + QStringLiteral("\nLine ") + QString::number(i + 1),
+      ShowPlainMessage(CatalogueTemplate(78) + QStringLiteral("\nLine ") + IntegerText(i + 1),
                        MsgError);
       return false;
     }

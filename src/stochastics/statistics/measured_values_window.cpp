@@ -280,7 +280,7 @@ void TForm11::Btn_UebernehmenClick() {
   Changed();
   for (QPushButton* b : {Btn_Loeschen, Btn_Ersetzen, Btn_Alles_Loesch}) b->setEnabled(true);
   valueTexts_ << text;
-  Lbl_Anzahl->setText(QString::number(Lb_Werte->count()));
+  Lbl_Anzahl->setText(IntegerText(Lb_Werte->count()));
   Ed_Eingabe->SetText(ZeroInputText());
   AlignMaskEditTexts({Ed_Eingabe});
   Lb_Werte->setCurrentRow(Lb_Werte->count() - 1);
@@ -297,7 +297,7 @@ void TForm11::Btn_LoeschenClick() {
   delete Lb_Werte->takeItem(index);
   valueTexts_.removeAt(index);
   if (Lb_Werte->count() > 0) Lb_Werte->setCurrentRow(std::max(0, index - 1));
-  Lbl_Anzahl->setText(QString::number(Lb_Werte->count()));
+  Lbl_Anzahl->setText(IntegerText(Lb_Werte->count()));
   const bool any = Lb_Werte->count() > 0;
   Btn_Loeschen->setEnabled(any);
   Btn_Ersetzen->setEnabled(any);
@@ -374,7 +374,7 @@ bool TForm11::Btn_BerechnenClick() {
     ResultLabels[size_t(i)]->show();
   }
   Lb_Ergebnisse->addItems(
-      {QStringLiteral("Number of values :      ") + QString::number(s.count), QString(),
+      {QStringLiteral("Number of values :      ") + IntegerText(s.count), QString(),
        QStringLiteral("Minimum :      ") + StatResult(s.minimum), QStringLiteral("Maximum :      ") + StatResult(s.maximum),
        QStringLiteral("Mean :   ") + StatResult(s.mean), QStringLiteral("Median :       ") + StatResult(s.median),
        QStringLiteral("Variance :      ") + StatResult(s.variance),
@@ -447,7 +447,7 @@ void TForm11::FillList(const QStringList& texts) {
   Lb_Werte->clear();
   for (const QString& t : texts) PutValueLine(Lb_Werte, 0, t);
   valueTexts_ = texts;
-  Lbl_Anzahl->setText(QString::number(texts.size()));
+  Lbl_Anzahl->setText(IntegerText(texts.size()));
 }
 
 void TForm11::RunNumericExample(int number) {

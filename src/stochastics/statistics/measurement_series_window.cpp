@@ -310,7 +310,7 @@ void TForm179::Btn_UebernehmenClick() {
   XValues(s).append(x);
   YValues(s).append(y);
   List(s)->setCurrentRow(List(s)->count() - 1);
-  CountLabel(s)->setText(QString::number(XValues(s).size()));
+  CountLabel(s)->setText(IntegerText(XValues(s).size()));
   UpdateCommands(s);
   Pan_Oben->setFocus();
 }
@@ -326,7 +326,7 @@ void TForm179::Btn_LoeschenClick() {
     YValues(s).removeAt(index);
     if (list->count() > 0) list->setCurrentRow(std::max(0, index - 1));
   }
-  CountLabel(s)->setText(QString::number(XValues(s).size()));
+  CountLabel(s)->setText(IntegerText(XValues(s).size()));
   UpdateCommands(s);
   Pan_Oben->setFocus();
 }
@@ -401,7 +401,7 @@ void TForm179::ffnen1Click() {
   const QString name = RunFileDialog(request, this);
   if (!name.isEmpty() && !LoadSeriesFile(name)) return;
   const int s = SelectedSeries();
-  CountLabel(s)->setText(QString::number(XValues(s).size()));
+  CountLabel(s)->setText(IntegerText(XValues(s).size()));
   UpdateCommands(s);
 }
 
@@ -493,7 +493,7 @@ void TForm179::FillExample(int number) {
     fill(0, kExample2X1, kExample2Y1);
     fill(1, kExample2X2, kExample2Y2);
   }
-  for (int s = 0; s < 2; ++s) CountLabel(s)->setText(QString::number(XValues(s).size()));
+  for (int s = 0; s < 2; ++s) CountLabel(s)->setText(IntegerText(XValues(s).size()));
   UpdateCommands(SelectedSeries());
   Btn_BerechnenClick();
   Pan_Oben->setFocus();

@@ -239,8 +239,8 @@ QStringList& TForm37::Texts(int side) { return side == 0 ? xTexts_ : yTexts_; }
 void TForm37::AlignInputs() { AlignMaskEditTexts({Ed_EingabeX, Ed_EingabeY}); }
 
 void TForm37::UpdateCounts() {
-  Lbl_Links->setText(QString::number(Lb_XWerte->count()));
-  Lbl_Rechts->setText(QString::number(Lb_YWerte->count()));
+  Lbl_Links->setText(IntegerText(Lb_XWerte->count()));
+  Lbl_Rechts->setText(IntegerText(Lb_YWerte->count()));
 }
 
 void TForm37::UpdateCalcButtons() {

@@ -76,7 +76,7 @@ QStringList SeriesResultLines(SeriesBlock block, const ValueStatistics& stats) {
   QStringList lines;
   if (yBlock) lines << QString() << QString();
   lines << QString::fromLatin1(titles[static_cast<int>(block)]) << QString();
-  lines << QStringLiteral("Number of values :      ") + QString::number(stats.count) << QString();
+  lines << QStringLiteral("Number of values :      ") + IntegerText(stats.count) << QString();
   const auto fixed = [](const char* prefix, const std::optional<double>& v) {
     return QString::fromLatin1(prefix) + StatisticLabelText(v);
   };
