@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -166,7 +167,7 @@ void TForm113::SetListButtons(bool enabled) {
   Btn_Uebernehmen->setEnabled(enabled);
 }
 
-void TForm113::ShowCount() { Lbl_Anz->setText(QString::number(Lb_Formeln->count())); }
+void TForm113::ShowCount() { Lbl_Anz->setText(IntegerText(Lb_Formeln->count())); }
 
 void TForm113::FormActivate() {
   if (Lb_Formeln->count() == 0) {

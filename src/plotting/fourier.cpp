@@ -73,7 +73,7 @@ FourierCoefficient FourierCoefficientStep(const PeriodSamples& samples, int k) {
   } else {
     c.a = IntegrateOverPeriod(samples, FourierFactor::Cosine, k) * kOneOverPi;
     c.b = IntegrateOverPeriod(samples, FourierFactor::Sine, k) * kOneOverPi;
-    c.line = QString::number(k) + "\t" + FixedText(c.a, 5, 14) + "\t" + FixedText(c.b, 5, 14);
+    c.line = IntegerText(k) + "\t" + FixedText(c.a, 5, 14) + "\t" + FixedText(c.b, 5, 14);
   }
   return c;
 }

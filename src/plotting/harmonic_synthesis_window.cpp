@@ -26,6 +26,7 @@
 #include "core/edit_masks.h"
 #include "core/formula.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
@@ -456,10 +457,10 @@ void WriteSynthesisLegend(Canvas& canvas) {
     canvas.TextOut(55, 42, QStringLiteral("Complete function"));
   } else if (form->Rb_Einzel->isChecked()) {
     const int to = StripBlanks(form->Ed_Bis->Text()).toInt();
-    for (int r = 2; r <= form->Sp_Anz->value() + 1; ++r) row(r, QString::number(to - r + 2));
+    for (int r = 2; r <= form->Sp_Anz->value() + 1; ++r) row(r, IntegerText(to - r + 2));
   } else if (form->Rb_Auswahl->isChecked()) {
     for (int r = 2; r <= FunctionTerms.size() + 1 && r <= 6; ++r)
-      if (r - 2 < SynthesisIndexTexts.size()) row(r, QString::number(SynthesisIndexTexts[r - 2].toInt()));
+      if (r - 2 < SynthesisIndexTexts.size()) row(r, IntegerText(SynthesisIndexTexts[r - 2].toInt()));
   }
   canvas.FontColor = clBlack;
 }
