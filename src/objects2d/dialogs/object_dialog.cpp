@@ -329,13 +329,13 @@ void ObjectDialog::FormCreate() {
   // 3
   const QString prefix = QString::fromLatin1(Row(kind_).labelPrefix.data(), qsizetype(Row(kind_).labelPrefix.size()));
   if (PropertiesMode) {
-    Lbl_Anz->setText(QString::number(SavedHigh + 1));
+    Lbl_Anz->setText(IntegerText(SavedHigh + 1));
     Lbl_Nr->setText(prefix + "-" + QString::number(store.high));
   } else {
-    Lbl_Anz->setText(QString::number(store.high + 1));
+    Lbl_Anz->setText(IntegerText(store.high + 1));
     Lbl_Nr->setText(prefix + "-" + QString::number(store.high + 1));
   }
-  Lbl_Ges->setText(QString::number(ObjectList.size()));
+  Lbl_Ges->setText(IntegerText(ObjectList.size()));
   // 4
   if (!editing_) CreateNewRecord();
   index_ = store.high;

@@ -184,7 +184,7 @@ void SeriesDialog::SyncCommands() {
   const bool any = rows_.Count() > 0;
   for (QPushButton* b : {Btn_Loeschen, Btn_Ersetzen, Btn_Alles_Loesch}) b->setEnabled(any);
   M_Speichern->setEnabled(any);
-  Lbl_Anz_Pkt->setText(QString::number(rows_.Count()));
+  Lbl_Anz_Pkt->setText(IntegerText(rows_.Count()));
 }
 
 void SeriesDialog::Btn_UebernehmenClick() {

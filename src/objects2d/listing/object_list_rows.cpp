@@ -266,8 +266,8 @@ QString RowDetails(const ListRowKind& row, const ObjectRecord& r, ListRowVariant
       case RowValue::Rounded:
         text += std::isfinite(v) && std::fabs(v) < 9e18 ? RoundedIntegerText(v) : TableNumberText(v);
         break;
-      case RowValue::Count: text += QString::number(qint64(v)); break;
-      case RowValue::CountPlusOne: text += QString::number(qint64(v) + 1); break;
+      case RowValue::Count: text += IntegerText(qint64(v)); break;
+      case RowValue::CountPlusOne: text += IntegerText(qint64(v) + 1); break;
     }
   }
   return text;
@@ -303,7 +303,7 @@ ListRowTexts DescribeObjectTexts(const QString& key, ListRowVariant variant) {
   if (!row) return texts;
   const qint32 n = key.mid(key.indexOf(u'-') + 1).toInt();
   texts.painted = true;
-  texts.title = ListTitleName(*row, variant) + QString::number(n) + "  (" +
+  texts.title = ListTitleName(*row, variant) + IntegerText(n) + "  (" +
                 QString::fromLatin1(Row(kind).labelPrefix.data(), qsizetype(Row(kind).labelPrefix.size())) + "-" +
                 QString::number(n) + ")";
   texts.details = RowDetails(*row, *record, variant);
