@@ -86,7 +86,7 @@ double ArcSinDegrees(double x) { return std::isfinite(x) ? double(SafeArcSin(Ext
 QString AnalysisTitle3D(Kind3D kind, qint32 index) {
   QString prefix = QString::fromLatin1(RowOf3D(kind).prefix);
   prefix.chop(1);
-  return QStringLiteral("Object :  ") + QLatin1String(AnalysedName3D(kind)) + QStringLiteral(" No. ") + QString::number(index) +
+  return QStringLiteral("Object :  ") + QLatin1String(AnalysedName3D(kind)) + QStringLiteral(" No. ") + IntegerText(index) +
          QStringLiteral("   (") + prefix + u'-' + QString::number(index) + u')';
 }
 

@@ -278,13 +278,13 @@ void ObjectDialog3D::ShowLabels() {
   const Store3D& store = StoreOf(kind);
   const QString prefix = QString::fromLatin1(RowOf3D(kind).prefix);
   if (editing_) {
-    Lbl_Anz->setText(QString::number(SavedLastIndex + 1));
+    Lbl_Anz->setText(IntegerText(SavedLastIndex + 1));
     Lbl_Nr->setText(prefix + QString::number(index_));
   } else {
-    Lbl_Anz->setText(QString::number(store.last + 1));
+    Lbl_Anz->setText(IntegerText(store.last + 1));
     Lbl_Nr->setText(prefix + QString::number(store.last + 1));
   }
-  Lbl_Ges->setText(QString::number(ObjectOrder.size()));
+  Lbl_Ges->setText(IntegerText(ObjectOrder.size()));
 }
 
 void ObjectDialog3D::FormCreate() {
@@ -422,7 +422,7 @@ void ObjectDialog3D::Btn_OkClick() {
   if (created) {
     index = CreateObject3D(kind);
     if (index < 0) {
-      ShowCatalogMessage(138, {QString::number(kMaxObjectIndex3D + 1)}, MsgError);
+      ShowCatalogMessage(138, {IntegerText(kMaxObjectIndex3D + 1)}, MsgError);
       return;
     }
   }

@@ -179,7 +179,7 @@ QString RowLabel3D(Kind3D kind, qint32 index, RowStyle3D style) {
   QString prefix = QString::fromLatin1(RowOf3D(kind).prefix);
   if (style == RowStyle3D::Operations)
     prefix = kind == Kind3D::STR || kind == Kind3D::VIE ? CodeOf(kind) + u'-' : prefix;
-  return QLatin1String(RowLabelOf3D(kind)) + QString::number(index) + QStringLiteral("  (") + prefix +
+  return QLatin1String(RowLabelOf3D(kind)) + IntegerText(index) + QStringLiteral("  (") + prefix +
          QString::number(index) + u')';
 }
 

@@ -179,7 +179,7 @@ void TransformationDialog3D::Btn_OkClick() {
   }
   const bool keep = !blockMode_ && Chb_Objekt_Neu->isChecked();
   if (!ApplyMapToSelection3D(*step, keep, newObjectColour_)) {
-    ShowCatalogMessage(138, {QString::number(kMaxObjectIndex3D + 1)}, MsgError);
+    ShowCatalogMessage(138, {IntegerText(kMaxObjectIndex3D + 1)}, MsgError);
     return;
   }
   accept();

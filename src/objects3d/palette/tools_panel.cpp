@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -303,7 +304,7 @@ void TForm186::Button2Click() {
       Rebuild();
       break;
     case MergeResult3D::TooMany:
-      ShowCatalogMessage(138, {QString::number(kMaxObjectIndex3D + 1)}, MsgError);
+      ShowCatalogMessage(138, {IntegerText(kMaxObjectIndex3D + 1)}, MsgError);
       Aktivieren();
       break;
     case MergeResult3D::Refused:
