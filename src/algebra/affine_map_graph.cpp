@@ -280,7 +280,7 @@ void PaintAffineMapLegend(Canvas& canvas) {
     else
       LineRow(canvas, 0, 1, QStringLiteral("Origin"));
     for (int r = 1; r <= m; ++r) {
-      const QString text = QStringLiteral("Transf. object no. ") + QString::number(r);
+      const QString text = QStringLiteral("Transf. object no. ") + IntegerText(r);
       if (filled)
         SquareRow(canvas, r, FillColours[std::size_t(8 + r)], text);
       else

@@ -278,8 +278,8 @@ void TForm100::Btn_TransClick() {
   if (n == 1 && (!Form99 || !Form99->Btn_BerechnenClick())) return;
   QStringList maps, coords;
   PerformAffineStep(t1Rows, *t1, t2Rows, *t2, maps, coords);
-  Lbl_Temp->setText(QString::number(n));
-  Lbl_Trans_Nr->setText(QString::number(n));
+  Lbl_Temp->setText(IntegerText(n));
+  Lbl_Trans_Nr->setText(IntegerText(n));
   Btn_Zurueck->setEnabled(n > 1);
   Btn_Vor->setEnabled(false);
   Lb_Verknuepf->addItems(maps);

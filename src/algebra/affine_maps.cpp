@@ -165,7 +165,7 @@ void PerformAffineStep(const AffineRowTexts& t1Rows, const std::array<double, 6>
     return t[std::size_t(first)].trimmed() + tab + t[std::size_t(first + 1)].trimmed() + tab +
            t[std::size_t(first + 2)].trimmed();
   };
-  const QString number = QString::number(n);
+  const QString number = IntegerText(n);
   transformations << QStringLiteral("Transformation T1/") + number << QString() << row(t1Rows, 0)
                   << row(t1Rows, 3) << QString() << QStringLiteral("Transformation T2/") + number << QString()
                   << row(t2Rows, 0) << row(t2Rows, 3) << QString()

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "algebra/equation_grid.h"
+#include "core/number_text.h"
 
 class QSpinBox;
 
@@ -31,7 +32,7 @@ class TForm202 : public EquationGridWindow {
  protected:
   int ValueRows() const override { return 2 * order_; }
   int ValueCols() const override { return order_; }
-  QString ColumnHeader(int col) const override { return QString::number(col); }
+  QString ColumnHeader(int col) const override { return IntegerText(col); }
   QString RowHeader(int row) const override;
   QPair<int, int> FileCounts() const override { return {order_, order_}; }
   void ApplyFileCounts(const EquationFileContents& contents) override;

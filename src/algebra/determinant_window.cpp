@@ -158,7 +158,7 @@ void TForm82::OrderChanged(int value) {
   DeterminantOrder = value;
   ShapeNumberGrid(
       StGd_Det, value, value, [](int c) { return QStringLiteral(" a %1").arg(c); },
-      [](int r) { return QString::number(r); });
+      [](int r) { return IntegerText(r); });
   ZeroNumberGrids({StGd_Det});
   SetControlsVisible(false, {Lbl_Det_Text, Lbl_Det_Text_2, Lbl_Wert});
 }

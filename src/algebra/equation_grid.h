@@ -14,6 +14,7 @@
 
 #include "algebra/equation_files.h"
 #include "algebra/equation_results.h"
+#include "core/number_text.h"
 #include "core/types.h"
 
 class QAction;
@@ -141,7 +142,7 @@ class EquationGridWindow : public QWidget {
   virtual int ValueRows() const = 0;
   virtual int ValueCols() const = 0;
   virtual QString ColumnHeader(int col) const { return QStringLiteral(" a %1").arg(col); }
-  virtual QString RowHeader(int row) const { return QString::number(row); }
+  virtual QString RowHeader(int row) const { return IntegerText(row); }
   // The two count lines of a saved file.
   virtual QPair<int, int> FileCounts() const = 0;
   // Takes the order(s) of a checked file; the grids are rebuilt with zeros afterwards.

@@ -140,8 +140,8 @@ void TForm34::ShapeGrid(int n) {
   StGd_Ergebnis->SetFixedCols(1);
   ResultOrder = n + 1;
   for (int k = 1; k <= n; ++k) {
-    StGd_Ergebnis->SetCells(k, 0, QString::number(k));
-    StGd_Ergebnis->SetCells(0, k, QString::number(k));
+    StGd_Ergebnis->SetCells(k, 0, IntegerText(k));
+    StGd_Ergebnis->SetCells(0, k, IntegerText(k));
   }
 }
 

@@ -44,7 +44,7 @@ const double kExampleB[3][3] = {{1, 5, 2}, {0, 3, 2}, {2, 3, 2}};
 const char* const kExampleItems[] = {"Beispiel21", "Beispiel31", "Matrizenmultiplizieren1",
                                      "Matrizenaddieren1"};
 
-QString Header(int k) { return QString::number(k); }
+QString Header(int k) { return IntegerText(k); }
 
 }  // namespace
 

@@ -115,7 +115,7 @@ void TForm224::BuildControls() {
   connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
   connect(Ed_Formel, &QLineEdit::returnPressed, this, [this] { Ed_Von_Anz->setFocus(); });
   connect(Scr_Schritte, &QScrollBar::valueChanged, this,
-          [this](int position) { Lbl_Anz->setText(QString::number(position)); });
+          [this](int position) { Lbl_Anz->setText(IntegerText(position)); });
 
   NumberFieldRow range;
   range.fields = {Ed_Von_Anz, Ed_Bis_Anz};

@@ -20,6 +20,7 @@
 #include "algebra/equations/nonlinear_formulae_window.h"
 #include "algebra/equations/nonlinear_system_window.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -171,7 +172,7 @@ void SavedEquationListWindow::Btn_Form_LoeschenClick() {
   if (marked.isEmpty()) return;
   const int answer = marked.size() == 1
                          ? AskCatalogMessage(73, {}, MsgConfirmation, MbYes | MbNo)
-                         : AskCatalogMessage(72, {QString::number(marked.size())}, MsgConfirmation, MbYes | MbNo);
+                         : AskCatalogMessage(72, {IntegerText(marked.size())}, MsgConfirmation, MbYes | MbNo);
   if (answer != MrYes) return;
   if (!RemoveSavedEquations(File(), marked))
     ShowCatalogMessage(187, {QStringLiteral("writing"), QStringLiteral("written")}, MsgError);

@@ -18,7 +18,7 @@ bool IsWholeNumber(Extended v) { return std::isfinite(v) && std::floor(v) == v; 
 
 BinomialExpansion BinomialExpansionLines(Extended a, Extended b, int n, const std::function<bool()>& step) {
   BinomialExpansion e;
-  const QString power = QString::number(n);
+  const QString power = IntegerText(n);
   if (a == 0 && b == 0) {
     e.lines << kTermIndent + QStringLiteral("0");
   } else if (a == 0) {
@@ -52,10 +52,10 @@ BinomialExpansion BinomialExpansionLines(Extended a, Extended b, int n, const st
       }
       QString line = TermPrefix(m) + ShortText(m);
       if (n - k == 1)
-        line += k == 1 ? QStringLiteral("*X*Y") : QStringLiteral("*X*Y^") + QString::number(k);
+        line += k == 1 ? QStringLiteral("*X*Y") : QStringLiteral("*X*Y^") + IntegerText(k);
       else
-        line += QStringLiteral("*X^") + QString::number(n - k) +
-                (k == 1 ? QStringLiteral("*Y") : QStringLiteral("*Y^") + QString::number(k));
+        line += QStringLiteral("*X^") + IntegerText(n - k) +
+                (k == 1 ? QStringLiteral("*Y") : QStringLiteral("*Y^") + IntegerText(k));
       e.lines << line;
       if (k == n - 1) {
         const Extended last = std::pow(b, Extended(n));

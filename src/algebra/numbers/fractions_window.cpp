@@ -208,11 +208,11 @@ void TForm78::Operate(FractionOp op) {
     return;
   }
   computed_ = true;
-  Lbl_Erg_Zaehler->setText(QString::number(r.shortNumerator));
-  Lbl_Erg_Nenner->setText(QString::number(r.shortDenominator));
+  Lbl_Erg_Zaehler->setText(IntegerText(r.shortNumerator));
+  Lbl_Erg_Nenner->setText(IntegerText(r.shortDenominator));
   Lbl_Erg_Num->setText(FixedText(r.value, 6, 8));
-  Lbl_Erg_Zaehler_un->setText(QString::number(r.numerator));
-  Lbl_Erg_Nenner_un->setText(QString::number(r.denominator));
+  Lbl_Erg_Zaehler_un->setText(IntegerText(r.numerator));
+  Lbl_Erg_Nenner_un->setText(IntegerText(r.denominator));
   for (QLabel* l : ResultLabels()) l->show();
   Pan_Oben->setFocus(Qt::OtherFocusReason);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/number_text.h"
+
 namespace kv {
 
 std::vector<int> Divisors(int n) {
@@ -42,20 +44,20 @@ NumberPairResult AnalyseNumberPair(int n1, int n2) {
 
 QString FactorText(int n) {
   QString text;
-  if (n < 2) return QString::number(n);
+  if (n < 2) return IntegerText(n);
   while (n % 2 == 0 && n > 2) {
     text += QStringLiteral("2*");
     n /= 2;
   }
   for (int d = 3; std::int64_t(d) * d <= n;) {
     if (n % d == 0) {
-      text += QString::number(d) + QLatin1Char('*');
+      text += IntegerText(d) + QLatin1Char('*');
       n /= d;
     } else {
       d += 2;
     }
   }
-  return text + QString::number(n);
+  return text + IntegerText(n);
 }
 
 }  // namespace kv

@@ -213,13 +213,13 @@ void TForm81::CalculatePair() {
     return;
   }
   const NumberPairResult r = AnalyseNumberPair(*n1, *n2);
-  for (int d : r.divisors1) Lb_Zahl_1->addItem(QString::number(d));
-  for (int d : r.divisors2) Lb_Zahl_2->addItem(QString::number(d));
-  Lbl_Summe->setText(QString::number(r.sum));
-  Lbl_Produkt->setText(QString::number(r.product));
+  for (int d : r.divisors1) Lb_Zahl_1->addItem(IntegerText(d));
+  for (int d : r.divisors2) Lb_Zahl_2->addItem(IntegerText(d));
+  Lbl_Summe->setText(IntegerText(r.sum));
+  Lbl_Produkt->setText(IntegerText(r.product));
   Lbl_Quotient->setText(FixedText(r.quotient, 8, 10));
-  Lbl_ggT->setText(QString::number(r.gcd));
-  Lbl_kGV->setText(QString::number(r.lcm));
+  Lbl_ggT->setText(IntegerText(r.gcd));
+  Lbl_kGV->setText(IntegerText(r.lcm));
   LbL_Teiler1->setText(QStringLiteral("First number has %1 divisors").arg(Lb_Zahl_1->count()));
   LbL_Teiler2->setText(QStringLiteral("Second number has %1 divisors").arg(Lb_Zahl_2->count()));
   for (QLabel* l : ResultLabels()) l->show();

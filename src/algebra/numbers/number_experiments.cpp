@@ -26,7 +26,7 @@ QStringList HeronLines(double a, int k) {
       x = x / 2;
     else
       x = (a / std::pow(x, k - 1) + (k - 1) * x) * (1.0 / k);
-    lines << QString::number(step) + kExperimentTab + FixedText(x, 10, 16);
+    lines << IntegerText(step) + kExperimentTab + FixedText(x, 10, 16);
   }
   lines << QString() << QStringLiteral("Exactly  ") + ShortText(std::pow(a, 1.0 / k), 15);
   return lines;
@@ -146,7 +146,7 @@ QStringList LeibnizLines(const ExperimentStep& step, bool* stopped) {
     if (i % 2 == 0) continue;
     s += minus ? -1.0 / i : 1.0 / i;
     minus = !minus;
-    lines << QString::number(std::int64_t(i - 3) * 1000) + kExperimentTab + FixedText(4 * s, 10, 16) + kExperimentTab + QStringLiteral("Error =  ") +
+    lines << IntegerText(std::int64_t(i - 3) * 1000) + kExperimentTab + FixedText(4 * s, 10, 16) + kExperimentTab + QStringLiteral("Error =  ") +
                  FixedText(4 * s - std::numbers::pi, 10, 16);
   }
   lines << QString() << QStringLiteral("Exactly: ") + ShortText(4 * s, 15);
@@ -163,9 +163,9 @@ QStringList RandomLines(int kind, int count, int range, std::mt19937& generator)
       value = FixedText(unit(generator), 10, 16);
     } else {
       const int v = range > 0 ? std::uniform_int_distribution<int>(0, range - 1)(generator) : 0;
-      value = QString::number(v);
+      value = IntegerText(v);
     }
-    lines << QString::number(j) + kExperimentTab + value;
+    lines << IntegerText(j) + kExperimentTab + value;
   }
   return lines;
 }
@@ -177,7 +177,7 @@ QStringList CollatzLines(std::int64_t a) {
   while (a != 1) {
     ++step;
     a = a % 2 != 0 ? 3 * a + 1 : a / 2;
-    lines << QString::number(step) + kExperimentTab + QString::number(a);
+    lines << IntegerText(step) + kExperimentTab + IntegerText(a);
   }
   return lines;
 }

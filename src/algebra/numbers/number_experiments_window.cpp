@@ -23,6 +23,7 @@
 #include "algebra/numbers/number_window_parts.h"
 #include "core/decimal_separator.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/window_keys.h"
 #include "frames/number_window_frame.h"
 #include "platform/mask_edit.h"
@@ -76,7 +77,7 @@ constexpr KindFields kKindFields[8] = {
 
 // "1 000 000" with the separator of thousands that goes with the decimal separator.
 QString GroupedCount(int n) {
-  QString digits = QString::number(n);
+  QString digits = IntegerText(n);
   const QChar separator = DecimalComma ? QLatin1Char('.') : QLatin1Char(',');
   for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, separator);
   return digits;

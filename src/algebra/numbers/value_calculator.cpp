@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/number_text.h"
+
 namespace kv {
 
 namespace {
@@ -150,8 +152,8 @@ void ValueCalculator::ShowError(const char* word) {
 void ValueCalculator::Log(std::int64_t left, const char* op, std::int64_t right, std::int64_t result) {
   protocol_ << QStringLiteral("Base %1:    ").arg(base_) + FormatInBase(left, base_) + QLatin1String(op) +
                    FormatInBase(right, base_) + QStringLiteral(" = ") + display_
-            << QStringLiteral("Decimal:     ") + QString::number(left) + QLatin1String(op) + QString::number(right) +
-                   QStringLiteral(" = ") + QString::number(result)
+            << QStringLiteral("Decimal:     ") + IntegerText(left) + QLatin1String(op) + IntegerText(right) +
+                   QStringLiteral(" = ") + IntegerText(result)
             << QString();
 }
 
