@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/number_text.h"
 #include "tools/calculators/pocket_calculator.h"
 
 namespace kv {
@@ -73,7 +74,7 @@ void ComplexCalculator::ShowError() {
 
 void ComplexCalculator::AppendDigit(int d) {
   QString& field = ActiveField();
-  const QString digit = QString::number(d);
+  const QString digit = IntegerText(d);
   if (pointTyped_) {
     field += field.contains(u'.') ? digit : u'.' + digit;
     return;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/decimal_separator.h"
+#include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "platform/fonts.h"
@@ -91,7 +92,7 @@ TForm85::TForm85(QWidget* parent) : QWidget(parent), calculator_(DecimalComma) {
   keyGrid->setSpacing(3);
   const int digitPlaces[10][2] = {{3, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 0}, {1, 1}, {1, 2}, {0, 0}, {0, 1}, {0, 2}};
   for (int d = 0; d <= 9; ++d)
-    keyGrid->addWidget(AddKey(QStringLiteral("Btn_Zahl_%1").arg(d), QString::number(d),
+    keyGrid->addWidget(AddKey(QStringLiteral("Btn_Zahl_%1").arg(d), IntegerText(d),
                               [d](ComplexCalculator& c) { c.Digit(d); }),
                        digitPlaces[d][0], digitPlaces[d][1]);
   keyGrid->addWidget(AddKey("Btn_Komma", QStringLiteral(","), [](ComplexCalculator& c) { c.Separator(); }), 3, 1);

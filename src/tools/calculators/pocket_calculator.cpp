@@ -157,7 +157,7 @@ void PocketCalculator::Digit(int d) {
   if (FreshStart && display_ == QLatin1String("0")) SetTexts(QString());
   if (IsError()) return;
   if (!EndsWithZeroOperand(display_) && EntryCount() < 12) {
-    const QString digit = QString::number(d);
+    const QString digit = IntegerText(d);
     if (SeparatorTyped && !display_.contains(SeparatorChar()))
       SetTexts(u'0' + SeparatorChar() + digit);
     else

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/decimal_separator.h"
+#include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "platform/fonts.h"
@@ -125,7 +126,7 @@ TForm12::TForm12(QWidget* parent) : QWidget(parent), calculator_(DecimalComma) {
   QGridLayout* panel3 = panel("Panel3");
   const int digitRows[10][2] = {{3, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 0}, {1, 1}, {1, 2}, {0, 0}, {0, 1}, {0, 2}};
   for (int d = 0; d <= 9; ++d) {
-    QToolButton* key = AddKey(QStringLiteral("Btn_Zahl_%1").arg(d), QString::number(d), [this, d] {
+    QToolButton* key = AddKey(QStringLiteral("Btn_Zahl_%1").arg(d), IntegerText(d), [this, d] {
       Run([d](PocketCalculator& c) { c.Digit(d); });
     });
     panel3->addWidget(key, digitRows[d][0], digitRows[d][1]);

@@ -215,8 +215,8 @@ void TForm134::Ed_ZeileExit() {
     Ed_Spalte->SetText(lastColumns_);
     return;
   }
-  lastRows_ = QString::number(*rows);
-  lastColumns_ = QString::number(*columns);
+  lastRows_ = IntegerText(*rows);
+  lastColumns_ = IntegerText(*columns);
   Ed_Zeile->SetText(lastRows_);
   Ed_Spalte->SetText(lastColumns_);
   // Cells the table grows into start as zero.

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "platform/help_viewer.h"
@@ -45,7 +46,7 @@ TSliderBoard::TSliderBoard(QWidget* host, int rows, int cols)
   font.setPointSize(18);
   font.setBold(true);
   for (int n = 1; n < logic_.FieldCount(); ++n) {
-    auto* tile = new QPushButton(QString::number(n), this);
+    auto* tile = new QPushButton(IntegerText(n), this);
     tile->setObjectName(QStringLiteral("Tile%1").arg(n));
     tile->setFont(font);
     tile->setFocusPolicy(Qt::NoFocus);
@@ -209,7 +210,7 @@ void TForm343::SizeGrpClick() {
   delete board_;
   const int size = std::max(0, sizeButtons_->checkedId()) + 2;
   board_ = new TSliderBoard(Panel1, size, size);
-  board_->OnSlide = [this](TSliderBoard* b) { Label2->setText(QString::number(b->Logic().SlideCount())); };
+  board_->OnSlide = [this](TSliderBoard* b) { Label2->setText(IntegerText(b->Logic().SlideCount())); };
   board_->OnSolved = [] { ShowCatalogMessage(235, {QString()}, MsgInformation); };
   board_->ResetToGoal();
   board_->show();

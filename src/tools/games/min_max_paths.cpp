@@ -1,5 +1,7 @@
 #include "tools/games/min_max_paths.h"
 
+#include "core/number_text.h"
+
 namespace kv {
 
 int MinMaxField::At(int x, int y) const {
@@ -90,7 +92,7 @@ void MinMaxWalk::Run(const std::function<bool(const Visit&)>& afterLeave) {
 
 QString MinMaxPathText(const QList<int>& path, int gridSize) {
   QString text;
-  for (int k = 1; k <= gridSize - 2 && k < path.size(); ++k) text += u' ' + QString::number(path[k]);
+  for (int k = 1; k <= gridSize - 2 && k < path.size(); ++k) text += u' ' + IntegerText(path[k]);
   return text + QStringLiteral(" (Sum = %1)").arg(path.value(gridSize));
 }
 

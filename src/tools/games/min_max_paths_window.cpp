@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -219,7 +220,7 @@ void TForm344::Visit(const MinMaxWalk::Visit& visit) {
   }
   if (visit.entered) return;
   if (visit.pathCompleted && (animatePaths_ || walk_->TriedPaths() % labelPeriod_ == 0))
-    Label1->setText(QString::number(walk_->TriedPaths()));
+    Label1->setText(IntegerText(walk_->TriedPaths()));
   if (visit.bestChanged) ShowPaths();
 }
 
@@ -264,7 +265,7 @@ void TForm344::RunRest() {
 void TForm344::FinishSearch() {
   AnimationTimer->stop();
   if (!walk_) return;
-  Label1->setText(QString::number(walk_->TriedPaths()));
+  Label1->setText(IntegerText(walk_->TriedPaths()));
   ShowPaths();
   walk_.reset();
   std::fill(blue_.begin(), blue_.end(), false);

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <cstring>
 
+#include "core/number_text.h"
+
 namespace kv {
 
 namespace {
@@ -145,7 +147,7 @@ QStringList PegEndMessageArgs(int pegCount, bool centreHeld) {
     verdict = QStringLiteral("Congratulations !");
   else
     verdict = QStringLiteral(" Almost made it !");
-  return {QString::number(pegCount), pegCount == 1 ? QStringLiteral("stone") : QStringLiteral("stones"),
+  return {IntegerText(pegCount), pegCount == 1 ? QStringLiteral("stone") : QStringLiteral("stones"),
           verdict};
 }
 

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/scrambler.h"
 #include "core/window_helpers.h"
@@ -241,7 +242,7 @@ void TForm340::RadioGroup1Click() {
 }
 
 void TForm340::ShowFigureLabel() {
-  Lbl_Fig->setText(QStringLiteral("Figure ") + QString::number(tangram_ ? tangram_->CurrentFigure() : 0));
+  Lbl_Fig->setText(QStringLiteral("Figure ") + IntegerText(tangram_ ? tangram_->CurrentFigure() : 0));
 }
 
 void TForm340::NextBtnClick() {

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "platform/help_viewer.h"
@@ -131,9 +132,9 @@ TForm342::TForm342(QWidget* parent) : QWidget(parent) {
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
-  connect(ScrollBar2, &QScrollBar::valueChanged, this, [this](int v) { Label4->setText(QString::number(v)); });
+  connect(ScrollBar2, &QScrollBar::valueChanged, this, [this](int v) { Label4->setText(IntegerText(v)); });
   connect(ScrollBar1, &QScrollBar::valueChanged, this,
-          [this](int v) { Label5->setText(QString::number(v) + QStringLiteral("ms")); });
+          [this](int v) { Label5->setText(IntegerText(v) + QStringLiteral("ms")); });
   connect(CheckBox1, &QCheckBox::toggled, this, [this] { PaintTowers(); });
 }
 
@@ -142,8 +143,8 @@ void TForm342::FormCreate() {
   towerPicture_ = QImage(540, 420, QImage::Format_RGB32);
   towerPicture_.fill(ToQColor(kFormLayoutColour));
   Label3->clear();
-  Label4->setText(QString::number(ScrollBar2->value()));
-  Label5->setText(QString::number(ScrollBar1->value()) + QStringLiteral("ms"));
+  Label4->setText(IntegerText(ScrollBar2->value()));
+  Label5->setText(IntegerText(ScrollBar1->value()) + QStringLiteral("ms"));
   SetUp();  // the window opens with the tower on rod 1
   UpdateButtons();
 }

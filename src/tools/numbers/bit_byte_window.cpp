@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 
@@ -102,9 +103,9 @@ void TForm333::FormCreate() {
 
 void TForm333::Recompute() {
   const int high = ByteValue(high_), low = ByteValue(low_);
-  Lbl_ErgOben->setText(QStringLiteral(" 256*") + QString::number(high));
-  Lbl_ErgUnten->setText(QStringLiteral("   + ") + QString::number(low));
-  Lbl_ErgGes->setText(QStringLiteral(" = ") + QString::number(256 * high + low));
+  Lbl_ErgOben->setText(QStringLiteral(" 256*") + IntegerText(high));
+  Lbl_ErgUnten->setText(QStringLiteral("   + ") + IntegerText(low));
+  Lbl_ErgGes->setText(QStringLiteral(" = ") + IntegerText(256 * high + low));
 }
 
 }  // namespace kv

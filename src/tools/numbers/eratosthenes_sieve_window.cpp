@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/number_text.h"
 #include "core/types.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -134,12 +135,12 @@ void TForm231::DrawSection(int section) {
         painter.drawLine(x + 2, y + 2, x + 60, y + 29);
         painter.drawLine(x + 59, y + 3, x + 2, y + 29);
       }
-      const QString text = cell.prime || !crossedShown ? QString::number(cell.number) : cell.divisor;
+      const QString text = cell.prime || !crossedShown ? IntegerText(cell.number) : cell.divisor;
       painter.drawText(QRect(x + 7, y + 10, 52, 18), Qt::AlignLeft | Qt::AlignTop, text);
       cellTexts_ << text;
     }
   }
-  Lbl_Anz->setText(QString::number(primes));
+  Lbl_Anz->setText(IntegerText(primes));
 }
 
 }  // namespace kv

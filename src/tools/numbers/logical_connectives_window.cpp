@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 
@@ -143,9 +144,9 @@ void TForm332::Recompute() {
   for (int k = 0; k < 8; ++k)
     result_[std::size_t(k)]->SetValue(
         ConnectBits(connective, number1_[std::size_t(k)]->Value(), number2_[std::size_t(k)]->Value()));
-  Lbl_ErgOben->setText(QStringLiteral("= ") + QString::number(ConnectiveRowValue(number1_)));
-  Lbl_ErgUnten->setText(QStringLiteral("= ") + QString::number(ConnectiveRowValue(number2_)));
-  Lbl_ErgGes->setText(QStringLiteral("= ") + QString::number(ConnectiveRowValue(result_)));
+  Lbl_ErgOben->setText(QStringLiteral("= ") + IntegerText(ConnectiveRowValue(number1_)));
+  Lbl_ErgUnten->setText(QStringLiteral("= ") + IntegerText(ConnectiveRowValue(number2_)));
+  Lbl_ErgGes->setText(QStringLiteral("= ") + IntegerText(ConnectiveRowValue(result_)));
 }
 
 }  // namespace kv

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -107,7 +108,7 @@ TForm339::TForm339(QWidget* parent)
   digits->setObjectName(QStringLiteral("Groupbox4"));
   auto* g4 = new QGridLayout(digits);
   for (int d = 0; d <= 9; ++d) {
-    QPushButton* b = button(digits, QStringLiteral("Btn_Zahl_%1").arg(d), QString::number(d));
+    QPushButton* b = button(digits, QStringLiteral("Btn_Zahl_%1").arg(d), IntegerText(d));
     const QChar digit = QChar(u'0' + d);
     connect(b, &QPushButton::clicked, this, [this, digit] { Btn_Zahl_7Click(digit); });
     digitButtons_[std::size_t(d)] = b;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/number_text.h"
+
 namespace kv {
 
 namespace {
@@ -63,7 +65,7 @@ QString FactorTextOf(qint64 n, const std::vector<qint64>& factors) {
   for (const qint64 p : factors) {
     if (p == 2) continue;
     if (!first) text += u'*';
-    text += QString::number(p);
+    text += IntegerText(p);
     first = false;
   }
   return text;
@@ -102,7 +104,7 @@ std::optional<qint32> ParsePrimeBound(const QString& text) {
 }
 
 QString PrimeFactorText(qint64 n) {
-  if (n < 1) return QString::number(n);
+  if (n < 1) return IntegerText(n);
   const PrimeFactorTable table(PrimeIntSqrt(n) + 1);
   std::vector<qint64> factors;
   // Trial division by the table's primes; what is left over is prime.
@@ -171,7 +173,7 @@ bool IsSievePrime(qint64 a, QString* divisor) {
     divides = a % b == 0;
     if (divides || a < b * b) break;
   }
-  if (divisor) *divisor = QString::number(last);
+  if (divisor) *divisor = IntegerText(last);
   return !divides;
 }
 
@@ -251,20 +253,20 @@ PrimeRun RunPrimeKind(PrimeKind kind, qint32 from, qint32 to, const PrimeProgres
     switch (kind) {
       case PrimeKind::Primes:
         if (table.IsPrime(n)) {
-          run.lines << QStringLiteral("       ") + QString::number(n);
+          run.lines << QStringLiteral("       ") + IntegerText(n);
           ++run.hits;
         }
         break;
       case PrimeKind::Twins:
         if (table.IsPrime(n) && table.IsPrime(n + 2)) {
-          run.lines << QString::number(n) + TabText() + QString::number(n + 2);
+          run.lines << IntegerText(n) + TabText() + IntegerText(n + 2);
           ++run.hits;
         }
         break;
       case PrimeKind::Quadruplets:
         if (table.IsPrime(n) && table.IsPrime(n + 2) && table.IsPrime(n + 6) && table.IsPrime(n + 8)) {
-          run.lines << QString::number(n) + TabText() + QString::number(n + 2) + TabText() + QString::number(n + 6) +
-                           TabText() + QString::number(n + 8);
+          run.lines << IntegerText(n) + TabText() + IntegerText(n + 2) + TabText() + IntegerText(n + 6) +
+                           TabText() + IntegerText(n + 8);
           ++run.hits;
         }
         break;
@@ -273,7 +275,7 @@ PrimeRun RunPrimeKind(PrimeKind kind, qint32 from, qint32 to, const PrimeProgres
         const int gap = kind == PrimeKind::Cousin ? 4 : 6;
         if (kind == PrimeKind::Cousin && n == 3) break;
         if (table.IsPrime(n) && table.IsPrime(n + gap)) {
-          run.lines << QString::number(n) + TabText() + QString::number(n + gap);
+          run.lines << IntegerText(n) + TabText() + IntegerText(n + gap);
           ++run.hits;
         }
         break;
@@ -282,7 +284,7 @@ PrimeRun RunPrimeKind(PrimeKind kind, qint32 from, qint32 to, const PrimeProgres
         FactorisePrimes(table, n, factors);
         const QString text =
             n > 1 && factors.size() == 1 ? QStringLiteral("Prime number") : FactorTextOf(n, factors);
-        run.lines << QString::number(n) + TabText() + QStringLiteral("=  ") + text;
+        run.lines << IntegerText(n) + TabText() + QStringLiteral("=  ") + text;
         ++run.hits;
         break;
       }
@@ -292,8 +294,8 @@ PrimeRun RunPrimeKind(PrimeKind kind, qint32 from, qint32 to, const PrimeProgres
           FactorisePrimes(table, n, factors);
           phi = PhiOfFactors(factors);
         }
-        run.lines << QStringLiteral("f (") + QString::number(n) + u')' + TabText() + QStringLiteral("=  ") +
-                         QString::number(phi);
+        run.lines << QStringLiteral("f (") + IntegerText(n) + u')' + TabText() + QStringLiteral("=  ") +
+                         IntegerText(phi);
         ++run.hits;
         break;
       }
@@ -301,8 +303,8 @@ PrimeRun RunPrimeKind(PrimeKind kind, qint32 from, qint32 to, const PrimeProgres
         const qint64 p = 4 * n + 1;
         if (p < 2 || !table.IsPrime(p)) break;
         const auto [a, b] = TwoSquares(p);
-        run.lines << QString::number(p) + TabText() + QStringLiteral(" =   ") + QString::number(a) +
-                         QStringLiteral("^2 + ") + QString::number(b) + QStringLiteral("^2");
+        run.lines << IntegerText(p) + TabText() + QStringLiteral(" =   ") + IntegerText(a) +
+                         QStringLiteral("^2 + ") + IntegerText(b) + QStringLiteral("^2");
         ++run.hits;
         break;
       }

@@ -16,6 +16,7 @@
 
 #include "core/edit_masks.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -294,11 +295,11 @@ void TForm109::Btn_BerechnenClick() {
       delegate_->SetTextMap([](const QString& line) {
         return line.startsWith(u'f') ? QStringLiteral("\u03C6") + line.mid(1) : line;
       });
-    Lbl_Prim->setText(QString::number(run.hits));
+    Lbl_Prim->setText(IntegerText(run.hits));
     Lbl_Prim->show();
     if (run.aborted) {
       run.lines << QStringLiteral("Calculation aborted");
-      Lbl_Count->setText(QString::number(run.examined));
+      Lbl_Count->setText(IntegerText(run.examined));
     } else {
       Lbl_Count->hide();
       Lbl_Untersuch->hide();
@@ -314,8 +315,8 @@ void TForm109::Btn_BerechnenClick() {
 void TForm109::Progress(qint64 examined, const QStringList& lines) {
   const PrimeRunTick& tick = PrimeTickHook();
   if (!tick && sinceEvents_.elapsed() < kEventInterval) return;
-  Lbl_Count->setText(QString::number(examined));
-  Lbl_Prim->setText(QString::number(lines.size()));
+  Lbl_Count->setText(IntegerText(examined));
+  Lbl_Prim->setText(IntegerText(lines.size()));
   Lbl_Prim->show();
   model_->AddFound(lines);
   // Laid out now: a layout left to the event loop would come after the paint and show nothing.

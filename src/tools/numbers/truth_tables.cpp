@@ -1,5 +1,7 @@
 #include "tools/numbers/truth_tables.h"
 
+#include "core/number_text.h"
+
 namespace kv {
 
 namespace {
@@ -124,8 +126,8 @@ std::optional<TruthTable> BuildTruthTable(const QString& formula) {
     const int result = EvaluateLogicRow(formula, r);
     table.lines << TruthRowText(table.columns, r, result);
     for (int k = 0; k < table.columns; ++k)
-      table.values[std::size_t(k)] << QString::number(LogicVariableValue(r, k));
-    table.results << QString::number(result);
+      table.values[std::size_t(k)] << IntegerText(LogicVariableValue(r, k));
+    table.results << IntegerText(result);
   }
   return table;
 }

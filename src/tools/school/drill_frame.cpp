@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "core/edit_masks.h"
+#include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
@@ -88,7 +89,7 @@ QGroupBox* DrillWindow::BuildDigitGroup(const QString& name) {
   for (int d = 0; d <= 9; ++d) {
     auto* button = new QToolButton(group);
     button->setObjectName(QStringLiteral("Btn_Zahl_%1").arg(d));
-    button->setText(QString::number(d));
+    button->setText(IntegerText(d));
     button->setFixedSize(d == 0 ? QSize(60, 28) : QSize(28, 28));
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QToolButton::clicked, this, [this, button] { Btn_Zahl_7Click(button); });

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
@@ -67,7 +68,7 @@ void NumberLinePicture::paintEvent(QPaintEvent*) {
   for (int i = 0; i <= 15; ++i) {
     const int x = 20 + i * 22;
     p.drawLine(x, y - (i % 5 == 0 ? 8 : 4), x, y + (i % 5 == 0 ? 8 : 4));
-    if (i % 5 == 0) p.drawText(QRect(x - 15, y + 12, 30, 16), Qt::AlignCenter, QString::number(i));
+    if (i % 5 == 0) p.drawText(QRect(x - 15, y + 12, 30, 16), Qt::AlignCenter, IntegerText(i));
   }
 }
 
@@ -168,7 +169,7 @@ void TForm352::Button1Click() {
   Button2Click();
   ReseedDrillRandom();
   const std::array<int, 3> numbers = DrawThreeNumbers(DrillRandom());
-  for (int i = 0; i < 3; ++i) tiles_[size_t(i)]->setText(QString::number(numbers[size_t(i)]));
+  for (int i = 0; i < 3; ++i) tiles_[size_t(i)]->setText(IntegerText(numbers[size_t(i)]));
 }
 
 void TForm352::Button2Click() {

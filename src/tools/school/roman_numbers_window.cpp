@@ -14,6 +14,7 @@
 
 #include "core/edit_masks.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -81,7 +82,7 @@ TForm353::TForm353(QWidget* parent)
   const int values[7] = {1, 5, 10, 50, 100, 500, 1000};
   for (int i = 0; i < 7; ++i) {
     table->addWidget(new QLabel(QLatin1String(letters[i]), symbols), i + 1, 0);
-    table->addWidget(new QLabel(QString::number(values[i]), symbols), i + 1, 1);
+    table->addWidget(new QLabel(IntegerText(values[i]), symbols), i + 1, 1);
   }
   top->addWidget(symbols);
   root->addLayout(top);
@@ -117,7 +118,7 @@ void TForm353::Button1Click() {
       ShowCatalogMessage(238, {QString()}, MsgInformation);
       return;
     }
-    Label2->setText(QStringLiteral("Arabian: ") + QString::number(RomanToArabic(t)));
+    Label2->setText(QStringLiteral("Arabian: ") + IntegerText(RomanToArabic(t)));
     return;
   }
   const QString text = Ed_2->Text().trimmed();

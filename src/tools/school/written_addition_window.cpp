@@ -11,6 +11,7 @@
 
 #include "core/edit_masks.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
@@ -160,7 +161,7 @@ void TForm354::NewTask() {
   for (DisplayCell* c : cells_) c->clear();
   Lbl_Art->setText(subtraction_ ? QStringLiteral("-") : QStringLiteral("+"));
   for (int i = 0; i < 7; ++i) cells_[size_t(i)]->setVisible(i == 0);
-  const QString upper = QString::number(task_.Upper()), lower = QString::number(task_.Lower());
+  const QString upper = IntegerText(task_.Upper()), lower = IntegerText(task_.Lower());
   for (int i = 0; i < 6; ++i) {
     upperDigits_[size_t(i)]->setText(i < upper.size() ? QString(upper[upper.size() - 1 - i]) : QString());
     lowerDigits_[size_t(i)]->setText(i < lower.size() ? QString(lower[lower.size() - 1 - i]) : QString());

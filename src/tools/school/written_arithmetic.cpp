@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/number_text.h"
 #include "core/shared_state.h"
 
 namespace kv {
@@ -20,7 +21,7 @@ int DigitFromRight(const QString& text, int k) {
   return at >= 0 ? text[at].digitValue() : 0;
 }
 
-QString Num(long long v) { return QString::number(v); }
+QString Num(long long v) { return IntegerText(v); }
 
 int DigitCount(int v) { return int(QString::number(std::abs(v)).size()); }
 

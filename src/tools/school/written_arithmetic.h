@@ -10,6 +10,8 @@
 #include <random>
 #include <vector>
 
+#include "core/number_text.h"
+
 namespace kv {
 
 using LineChange = std::optional<QString>;
@@ -40,7 +42,7 @@ class WrittenSumTask {
   int Result() const { return result_; }
   bool Subtraction() const { return subtraction_; }
   // The digits to write, without leading zeros ("0" for a difference of 0).
-  QString ResultDigits() const { return QString::number(result_); }
+  QString ResultDigits() const { return IntegerText(result_); }
   // The digit of column k (1 = units); a null character beyond the result.
   QChar ExpectedDigit(int column) const;
   // The explanation after the digit of column k was written; columns are explained in order.
@@ -75,7 +77,7 @@ struct WrittenDivisionTask {
   int dividend = 0, divisor = 1;
   int Quotient() const { return dividend / divisor; }
   int Remainder() const { return dividend % divisor; }
-  QString QuotientDigits() const { return QString::number(Quotient()); }
+  QString QuotientDigits() const { return IntegerText(Quotient()); }
   // "573491 : 123 = ".
   QString TaskText() const;
   // The heading of the drawing: the task with the digits entered so far, or, when complete, with the

@@ -12,6 +12,7 @@
 
 #include "core/edit_masks.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/types.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -284,7 +285,7 @@ void TForm355::DigitPressed(int digit) {
 void TForm355::ShowSolved() {
   Label7->setText(QStringLiteral("Successfully solved !"));
   Label20->setText(task_.ResultLine());
-  Lbl_Rest->setText(QStringLiteral("Rem. ") + QString::number(task_.Remainder()));
+  Lbl_Rest->setText(QStringLiteral("Rem. ") + IntegerText(task_.Remainder()));
 }
 
 void TForm355::ShowResult() {
@@ -303,7 +304,7 @@ void TForm355::ShowResult() {
   DrawDivisionSteps();
   showAllSteps_ = false;
   for (const QChar c : task_.QuotientDigits()) DigitPressed(c.digitValue());
-  Lbl_Rest->setText(QStringLiteral("Rem. ") + QString::number(task_.Remainder()));
+  Lbl_Rest->setText(QStringLiteral("Rem. ") + IntegerText(task_.Remainder()));
 }
 
 void TForm355::RunExample(int index) {

@@ -10,6 +10,7 @@
 
 #include "core/edit_masks.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -125,9 +126,9 @@ void TForm357::NewTask() {
     }
   }
   task_ = task;
-  Label18->setText(QString::number(task_.base));
+  Label18->setText(IntegerText(task_.base));
   Label18->adjustSize();
-  Label19->setText(QString::number(task_.exponent));
+  Label19->setText(IntegerText(task_.exponent));
   Label19->adjustSize();
   Label3->clear();
   Edit1->clear();
@@ -139,7 +140,7 @@ void TForm357::DigitPressed(int digit) {
   const QString power = task_.PowerDigits();
   const QString typed = Edit1->text();
   if (typed.size() >= power.size() || power[typed.size()].digitValue() != digit) return;
-  Edit1->setText(typed + QString::number(digit));
+  Edit1->setText(typed + IntegerText(digit));
   if (Edit1->text() == power) {
     Label21->setText(QStringLiteral("Successfully solved !"));
     ShowResult();

@@ -10,6 +10,7 @@
 
 #include "core/edit_masks.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
@@ -182,7 +183,7 @@ void TForm356::NewTask() {
   } else {
     task_ = RandomProductTask(size1, size2);
   }
-  const QString a = QString::number(task_.Factor1()), b = QString::number(task_.Factor2());
+  const QString a = IntegerText(task_.Factor1()), b = IntegerText(task_.Factor2());
   for (int i = 0; i < size1; ++i) {
     firstDigits_[size_t(i)]->setText(QString(a[a.size() - 1 - i]));
     firstDigits_[size_t(i)]->show();
@@ -212,7 +213,7 @@ void TForm356::DigitPressed(int digit) {
   if (!place) return;
   const WrittenProductTask::Step step = task_.Press(digit);
   if (!step.accepted) return;
-  CellAt(place->row, place->cell)->setText(QString::number(digit));
+  CellAt(place->row, place->cell)->setText(IntegerText(digit));
   Apply(step);
   if (const std::optional<WrittenProductTask::Place> next = task_.Next()) CellAt(next->row, next->cell)->show();
 }
