@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <charconv>
 #include <cstring>
+#include <functional>
 
 #include "core/decimal_separator.h"
 #include "core/text_codec.h"
@@ -228,6 +229,60 @@ TEST_F(SelfBuildFilesTest, TheWholeTextIsCutAsItsLines) {
     }
   EXPECT_EQ(ParseSelfBuildText(u" 1 2 3 4 5 6 \r 7 8 9 \n\n x \r\n", false).badLine, 2);
   EXPECT_EQ(ParseSelfBuildText(u" 1 2 3 4 5 6 \r 7 8 9 \n\n x \r\n", true).badLine, 4);
+}
+
+// A file read into the table keeps its texts in place: the table holds, shows and changes them as it
+// does the parsed entries.
+TEST_F(SelfBuildFilesTest, AFileReadWholeFillsTheTableAsItsEntries) {
+  const char* texts[] = {" 1,5 2.25 -3 4e1 +5 ,5 \r\n 7 8 9 1 2 3 \r\n", " 1 2 3 4 5 6 \r 7 8 9 \n\n x \r\n",
+                         "\r\n\r 1 2 3 4 5 6\n 1 2 ", " 1.5 2 3 4 5 6", "", " 1 2 3 \r\n 4,5 5 6 \r"};
+  struct Snapshot {
+    std::vector<QStringList> seen;
+    std::vector<std::array<double, 6>> values;
+  };
+  // What the table shows and holds after the fill, then after a replace, an add and a delete.
+  const auto run = [](bool points, const std::function<void(SelfBuildTable&)>& fill) {
+    Snapshot s;
+    SelfBuildTable table(points);
+    const auto look = [&] {
+      s.seen.push_back(table.Lines());
+      for (const TextColumn* list : {&SelfBuildX1, &SelfBuildY1, &SelfBuildZ1, &SelfBuildX2, &SelfBuildY2, &SelfBuildZ2})
+        s.seen.push_back(*list);
+      for (int i = 0; i < table.Count(); ++i) {
+        const SelfBuildEntry e = table.Entry(i);
+        s.seen.push_back(QStringList(e.texts.begin(), e.texts.end()));
+      }
+      s.seen.push_back({QString::number(table.Count()), QString::number(table.Selected())});
+    };
+    fill(table);
+    look();
+    const SelfBuildEntry entry = MakeSelfBuildEntry({"9", "8", "7", "6", "5", "4"});
+    table.Replace(entry);
+    table.Add(entry);
+    look();
+    table.Select(0);
+    table.Delete(true);
+    look();
+    s.values = SelfBuildValues;
+    table.DeleteAll();
+    return s;
+  };
+  for (bool comma : {true, false})
+    for (const char* text : texts)
+      for (bool points : {false, true}) {
+        DecimalComma = comma;
+        Put("Files/read.sbf", text);
+        const ParsedSelfBuildFile parsed = ParseSelfBuildText(QString::fromLatin1(text), points);
+        MessageRecorder messages;
+        std::optional<SelfBuildCells> cells = ReadSelfBuildFile(Home("Files/read.sbf"), points);
+        ASSERT_EQ(cells.has_value(), parsed.badLine == 0) << text << points;
+        EXPECT_EQ(messages.Requests().size(), cells ? 0u : 1u);
+        if (!cells) continue;
+        const Snapshot expected = run(points, [&](SelfBuildTable& t) { t.Fill(parsed.entries, EntryLineForm::File); });
+        const Snapshot got = run(points, [&](SelfBuildTable& t) { t.Fill(std::move(*cells), EntryLineForm::File); });
+        EXPECT_EQ(got.seen, expected.seen) << text << points << comma;
+        EXPECT_EQ(got.values, expected.values) << text << points << comma;
+      }
 }
 
 TEST_F(SelfBuildFilesTest, AFailedSaveKeepsEverything) {
