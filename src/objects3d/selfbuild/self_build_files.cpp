@@ -167,39 +167,53 @@ void ForEachLine(QStringView text, Take&& take) {
 }
 
 // The entries of a file's whole text, their texts left in place; the number of the first line that is
-// not valid, or 0.
+// not valid, or 0. Cuts the lines and their values in one pass, as ForEachLine and ScanLine do.
 int ParseSelfBuildCells(QString&& text, bool pointsMode, SelfBuildCells& out) {
   const Separators s;
   const int columns = pointsMode ? 3 : 6;
-  int bad = 0;
-  QChar* data = text.data();
-  const QStringView whole(text);
-  const std::size_t lines = std::size_t(whole.count(u'\n')) + 1;
-  for (int c = 0; c < columns; ++c) out.cells[std::size_t(c)].reserve(lines);
-  out.values.reserve(lines);
-  ForEachLine(whole, [&](QStringView line, qsizetype start, int number) {
+  const qsizetype n = text.size();
+  char16_t* const data = reinterpret_cast<char16_t*>(text.data());
+  // An entry takes at least a character and a blank or line end per value.
+  const std::size_t most = std::size_t(n / (2 * columns)) + 1;
+  for (int c = 0; c < columns; ++c) out.cells[std::size_t(c)].reserve(most);
+  out.values.reserve(most);
+  const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
+  qsizetype pos = 0;
+  int number = 0;
+  while (pos < n) {
+    ++number;
     std::array<TextColumn::Cell, 6> cells;
     std::array<double, 6> values{};
-    const LineOutcome outcome = ScanLine(line, pointsMode, [&](int c, qsizetype from, qsizetype size, double value) {
-      cells[std::size_t(c)] = {quint32(start + from), quint32(size)};
-      values[std::size_t(c)] = value;
-    });
-    if (outcome == LineOutcome::Empty) return true;
-    if (outcome == LineOutcome::Bad) {
-      bad = number;
-      return false;
+    int count = 0;
+    for (;;) {
+      while (pos < n && blank(data[pos])) ++pos;
+      if (pos == n || data[pos] == u'\r' || data[pos] == u'\n') break;
+      qsizetype end = pos;
+      for (; end < n; ++end) {
+        const char16_t c = data[end];
+        if (blank(c) || c == u'\r' || c == u'\n') break;
+        // Either separator reads the same; the text keeps the locale's.
+        if (c == s.wrong) data[end] = s.right;
+      }
+      if (count >= 6) return number;
+      double value = 0;
+      if (!ReadNumber(QStringView(data + pos, end - pos), value)) return number;
+      cells[std::size_t(count)] = {quint32(pos), quint32(end - pos)};
+      values[std::size_t(count)] = value;
+      ++count;
+      pos = end;
     }
-    for (int c = 0; c < columns; ++c) {
-      const TextColumn::Cell cell = cells[std::size_t(c)];
-      for (QChar* ch = data + cell.offset; ch != data + cell.offset + cell.size; ++ch)
-        if (ch->unicode() == s.wrong) *ch = QChar(s.right);
-      out.cells[std::size_t(c)].push_back(cell);
+    if (count > 0) {
+      if (count != 6 && !(pointsMode && count == 3)) return number;
+      for (int c = 0; c < columns; ++c) out.cells[std::size_t(c)].push_back(cells[std::size_t(c)]);
+      if (pointsMode) std::fill(values.begin() + 3, values.end(), 0.0);
+      out.values.push_back(values);
     }
-    if (pointsMode) std::fill(values.begin() + 3, values.end(), 0.0);
-    out.values.push_back(values);
-    return true;
-  });
-  if (bad > 0) return bad;
+    if (pos < n) {
+      if (data[pos] == u'\r' && pos + 1 < n && data[pos + 1] == u'\n') ++pos;
+      ++pos;
+    }
+  }
   out.text = std::move(text);
   return 0;
 }
