@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 #include <functional>
+#include <random>
 
 #include "core/decimal_separator.h"
 #include "core/text_codec.h"
@@ -285,6 +286,47 @@ TEST_F(SelfBuildFilesTest, AFileReadWholeFillsTheTableAsItsEntries) {
         EXPECT_EQ(got.seen, expected.seen) << text << points << comma;
         EXPECT_EQ(got.values, expected.values) << text << points << comma;
       }
+}
+
+// Lines of a few values (now and then one that is no number) between blanks and line ends of every
+// kind: the file read whole finds the entries or the bad line that ParseSelfBuildText finds.
+TEST_F(SelfBuildFilesTest, MixedTextsReadWholeAsParsed) {
+  const char* values[] = {"1", "25", "-3", "+4", ",5", "6.", "1e2", "2,5E-1", "0.125", "-0", "x", "1.2.3", "--1", "1e"};
+  const char* blanks[] = {" ", "\t", "  ", " \t"};
+  const char* ends[] = {"\r\n", "\n", "\r", "\n\r", ""};
+  std::mt19937 random(7);
+  int accepted = 0;
+  for (int round = 0; round < 2000; ++round) {
+    DecimalComma = round % 2 == 0;
+    const bool points = round % 4 >= 2;
+    QByteArray text;
+    for (int line = int(random() % 5); line > 0; --line) {
+      const int count = int(random() % 8) == 0 ? int(random() % 8) : (points && random() % 2 ? 3 : 6);
+      for (int v = 0; v < count; ++v) {
+        text += blanks[random() % 4];
+        text += values[random() % 40 < 39 ? random() % 10 : 10 + random() % 4];
+      }
+      if (random() % 2) text += blanks[random() % 4];
+      text += ends[random() % 5];
+    }
+    Put("Files/mixed.sbf", text);
+    const ParsedSelfBuildFile parsed = ParseSelfBuildText(QString::fromLatin1(text), points);
+    MessageRecorder messages;
+    std::optional<SelfBuildCells> cells = ReadSelfBuildFile(Home("Files/mixed.sbf"), points);
+    ASSERT_EQ(cells.has_value(), parsed.badLine == 0) << text.toStdString();
+    if (!cells) continue;
+    ASSERT_EQ(cells->values.size(), parsed.entries.size());
+    accepted += parsed.entries.empty() ? 0 : 1;
+    SelfBuildTable table(points);
+    table.Fill(std::move(*cells), EntryLineForm::File);
+    for (std::size_t i = 0; i < parsed.entries.size(); ++i) {
+      const SelfBuildEntry e = table.Entry(int(i));
+      EXPECT_EQ(e.texts, parsed.entries[i].texts) << text.toStdString();
+      EXPECT_EQ(e.values, parsed.entries[i].values) << text.toStdString();
+    }
+    table.DeleteAll();
+  }
+  EXPECT_GT(accepted, 200);
 }
 
 TEST_F(SelfBuildFilesTest, AFailedSaveKeepsEverything) {
