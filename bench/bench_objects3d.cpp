@@ -1,6 +1,6 @@
 // Speed of the self-build table at 1920 x 1080 on one core: a lines file of 20,000 entries opened
 // (read, checked whole and put into the table), its scene built and redrawn with frame and axes.
-// Goals: open <= 30 ms, build <= 16 ms, redraw <= 16 ms. Also times the window's "Open" of that file,
+// Goals: open within 3 x reading and splitting the same bytes, build <= 16 ms, redraw <= 16 ms. Also times the window's "Open" of that file,
 // which fills its entry list too.
 #include <benchmark/benchmark.h>
 
@@ -136,8 +136,8 @@ int main(int argc, char** argv) {
   const double paint = bench::ReferencePaintMilliseconds(QSize(kWidth, kHeight), QImage::Format_RGB32, kEntries);
   std::printf("\nreferences: read and split %.2f ms, %d ends projected %.3f ms, paint of %d plain lines %.2f ms\n",
               read, 2 * kEntries, project, kEntries, paint);
-  // 30, 16 and 16 ms over the references as measured on 2026-12-19.
-  reporter.Goal("BM_OpenFile", "open_20000_lines", read, 30 / 1.46);
+  // The open as a ratio; 16 and 16 ms over the references as measured on 2026-12-19.
+  reporter.Goal("BM_OpenFile", "open_20000_lines", read, 3);
   reporter.Goal("BM_BuildScene", "build_20000_lines", project, 16 / 0.85);
   reporter.Goal("BM_Redraw", "redraw_20000_lines", paint, 16 / 10.8);
   return 0;

@@ -75,7 +75,7 @@ FixedSegments<5> SecondPlaneSegs{};
 SegmentArray SphereSegs, SpherePointSegs, SpherePlanePointSegs, SecondSphereSegs;
 SegmentArray TetrahedronSegs, OctahedronSegs, HexahedronSegs, IcosahedronSegs, DodecahedronSegs;
 SegmentArray SolidSegs, SelfBuildSegs, PolyhedronVertexSegs, LatticeSegs, ParaboloidSegs;
-QStringList SelfBuildX1, SelfBuildY1, SelfBuildZ1, SelfBuildX2, SelfBuildY2, SelfBuildZ2;
+TextColumn SelfBuildX1, SelfBuildY1, SelfBuildZ1, SelfBuildX2, SelfBuildY2, SelfBuildZ2;
 std::vector<std::array<double, 6>> SelfBuildValues;
 std::array<SegmentArray, 4> RotationSolidSegs, SecondRotationSolidSegs;
 SegmentArray QuadricSegs, QuadricFineSegs;
@@ -187,7 +187,7 @@ void ResetGraph3dState() {
   ClearVectorChainState();
 
   ClearSceneArrays();
-  for (QStringList* list : {&SelfBuildX1, &SelfBuildY1, &SelfBuildZ1, &SelfBuildX2, &SelfBuildY2, &SelfBuildZ2})
+  for (TextColumn* list : {&SelfBuildX1, &SelfBuildY1, &SelfBuildZ1, &SelfBuildX2, &SelfBuildY2, &SelfBuildZ2})
     list->clear();
   SelfBuildValues.clear();
 

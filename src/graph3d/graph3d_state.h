@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/types.h"
+#include "graph3d/text_column.h"
 
 namespace kv {
 
@@ -139,7 +140,7 @@ extern SegmentArray SolidSegs, SelfBuildSegs, PolyhedronVertexSegs, LatticeSegs,
 // or the point (X1, Y1, Z1) with the second three lists empty), each a number in the locale's notation.
 // SelfBuildValues holds the same entries as numbers (x1, y1, z1, x2, y2, z2; NaN for a text that is no
 // number), kept parallel by the table's commands, so that a build converts nothing.
-extern QStringList SelfBuildX1, SelfBuildY1, SelfBuildZ1, SelfBuildX2, SelfBuildY2, SelfBuildZ2;
+extern TextColumn SelfBuildX1, SelfBuildY1, SelfBuildZ1, SelfBuildX2, SelfBuildY2, SelfBuildZ2;
 extern std::vector<std::array<double, 6>> SelfBuildValues;
 extern std::array<SegmentArray, 4> RotationSolidSegs, SecondRotationSolidSegs;  // by IntegralResolution - 1
 extern SegmentArray QuadricSegs, QuadricFineSegs;

@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace kv {
 
@@ -65,6 +67,12 @@ bool IsValidUtf8(QByteArrayView bytes) {
   const qsizetype n = bytes.size();
   qsizetype i = 0;
   while (i < n) {
+    // Plain ASCII eight bytes at a time.
+    std::uint64_t word;
+    if (i + 8 <= n && (std::memcpy(&word, bytes.data() + i, 8), (word & 0x8080808080808080ULL) == 0)) {
+      i += 8;
+      continue;
+    }
     const auto b = static_cast<unsigned char>(bytes[i]);
     if (b < 0x80) {
       ++i;

@@ -2,6 +2,8 @@
 #include <QFileInfo>
 #include <charconv>
 #include <cstring>
+#include <functional>
+#include <random>
 
 #include "core/decimal_separator.h"
 #include "core/text_codec.h"
@@ -228,6 +230,103 @@ TEST_F(SelfBuildFilesTest, TheWholeTextIsCutAsItsLines) {
     }
   EXPECT_EQ(ParseSelfBuildText(u" 1 2 3 4 5 6 \r 7 8 9 \n\n x \r\n", false).badLine, 2);
   EXPECT_EQ(ParseSelfBuildText(u" 1 2 3 4 5 6 \r 7 8 9 \n\n x \r\n", true).badLine, 4);
+}
+
+// A file read into the table keeps its texts in place: the table holds, shows and changes them as it
+// does the parsed entries.
+TEST_F(SelfBuildFilesTest, AFileReadWholeFillsTheTableAsItsEntries) {
+  const char* texts[] = {" 1,5 2.25 -3 4e1 +5 ,5 \r\n 7 8 9 1 2 3 \r\n", " 1 2 3 4 5 6 \r 7 8 9 \n\n x \r\n",
+                         "\r\n\r 1 2 3 4 5 6\n 1 2 ", " 1.5 2 3 4 5 6", "", " 1 2 3 \r\n 4,5 5 6 \r",
+                         "\t1\t2\t3\t4\t5\t6\t\n\n\r\r\n 1 2 3 4 5 6 7\n", "\r\r\n\n", " 1 2 3 4 5 6\r\n1 2 3 4 5 x",
+                         " 1 2 3 4 5 6\n 1e5 2,5e-1 -0 +1 1. .5 "};
+  struct Snapshot {
+    std::vector<QStringList> seen;
+    std::vector<std::array<double, 6>> values;
+  };
+  // What the table shows and holds after the fill, then after a replace, an add and a delete.
+  const auto run = [](bool points, const std::function<void(SelfBuildTable&)>& fill) {
+    Snapshot s;
+    SelfBuildTable table(points);
+    const auto look = [&] {
+      s.seen.push_back(table.Lines());
+      for (const TextColumn* list : {&SelfBuildX1, &SelfBuildY1, &SelfBuildZ1, &SelfBuildX2, &SelfBuildY2, &SelfBuildZ2})
+        s.seen.push_back(*list);
+      for (int i = 0; i < table.Count(); ++i) {
+        const SelfBuildEntry e = table.Entry(i);
+        s.seen.push_back(QStringList(e.texts.begin(), e.texts.end()));
+      }
+      s.seen.push_back({QString::number(table.Count()), QString::number(table.Selected())});
+    };
+    fill(table);
+    look();
+    const SelfBuildEntry entry = MakeSelfBuildEntry({"9", "8", "7", "6", "5", "4"});
+    table.Replace(entry);
+    table.Add(entry);
+    look();
+    table.Select(0);
+    table.Delete(true);
+    look();
+    s.values = SelfBuildValues;
+    table.DeleteAll();
+    return s;
+  };
+  for (bool comma : {true, false})
+    for (const char* text : texts)
+      for (bool points : {false, true}) {
+        DecimalComma = comma;
+        Put("Files/read.sbf", text);
+        const ParsedSelfBuildFile parsed = ParseSelfBuildText(QString::fromLatin1(text), points);
+        MessageRecorder messages;
+        std::optional<SelfBuildCells> cells = ReadSelfBuildFile(Home("Files/read.sbf"), points);
+        ASSERT_EQ(cells.has_value(), parsed.badLine == 0) << text << points;
+        EXPECT_EQ(messages.Requests().size(), cells ? 0u : 1u);
+        if (!cells) continue;
+        const Snapshot expected = run(points, [&](SelfBuildTable& t) { t.Fill(parsed.entries, EntryLineForm::File); });
+        const Snapshot got = run(points, [&](SelfBuildTable& t) { t.Fill(std::move(*cells), EntryLineForm::File); });
+        EXPECT_EQ(got.seen, expected.seen) << text << points << comma;
+        EXPECT_EQ(got.values, expected.values) << text << points << comma;
+      }
+}
+
+// Lines of a few values (now and then one that is no number) between blanks and line ends of every
+// kind: the file read whole finds the entries or the bad line that ParseSelfBuildText finds.
+TEST_F(SelfBuildFilesTest, MixedTextsReadWholeAsParsed) {
+  const char* values[] = {"1", "25", "-3", "+4", ",5", "6.", "1e2", "2,5E-1", "0.125", "-0", "x", "1.2.3", "--1", "1e"};
+  const char* blanks[] = {" ", "\t", "  ", " \t"};
+  const char* ends[] = {"\r\n", "\n", "\r", "\n\r", ""};
+  std::mt19937 random(7);
+  int accepted = 0;
+  for (int round = 0; round < 2000; ++round) {
+    DecimalComma = round % 2 == 0;
+    const bool points = round % 4 >= 2;
+    QByteArray text;
+    for (int line = int(random() % 5); line > 0; --line) {
+      const int count = int(random() % 8) == 0 ? int(random() % 8) : (points && random() % 2 ? 3 : 6);
+      for (int v = 0; v < count; ++v) {
+        text += blanks[random() % 4];
+        text += values[random() % 40 < 39 ? random() % 10 : 10 + random() % 4];
+      }
+      if (random() % 2) text += blanks[random() % 4];
+      text += ends[random() % 5];
+    }
+    Put("Files/mixed.sbf", text);
+    const ParsedSelfBuildFile parsed = ParseSelfBuildText(QString::fromLatin1(text), points);
+    MessageRecorder messages;
+    std::optional<SelfBuildCells> cells = ReadSelfBuildFile(Home("Files/mixed.sbf"), points);
+    ASSERT_EQ(cells.has_value(), parsed.badLine == 0) << text.toStdString();
+    if (!cells) continue;
+    ASSERT_EQ(cells->values.size(), parsed.entries.size());
+    accepted += parsed.entries.empty() ? 0 : 1;
+    SelfBuildTable table(points);
+    table.Fill(std::move(*cells), EntryLineForm::File);
+    for (std::size_t i = 0; i < parsed.entries.size(); ++i) {
+      const SelfBuildEntry e = table.Entry(int(i));
+      EXPECT_EQ(e.texts, parsed.entries[i].texts) << text.toStdString();
+      EXPECT_EQ(e.values, parsed.entries[i].values) << text.toStdString();
+    }
+    table.DeleteAll();
+  }
+  EXPECT_GT(accepted, 200);
 }
 
 TEST_F(SelfBuildFilesTest, AFailedSaveKeepsEverything) {

@@ -18,12 +18,32 @@ namespace kv {
 
 namespace {
 
-// A value of a file line into its text in the locale's notation and its number; false when it is no
-// number (a sign, digits with at most one separator, "," or ".", and an exponent).
-bool ReadValue(QStringView text, QString& out, double& number) {
-  char buffer[64];
-  if (text.isEmpty() || text.size() >= qsizetype(sizeof buffer)) return false;
-  qsizetype n = 0;
+// The number of a value of a file line; false when it is no number (a sign, digits with at most one
+// separator, "," or ".", and an exponent).
+bool ReadNumber(QStringView text, double& number) {
+  constexpr qsizetype kLongest = 63;
+  if (text.isEmpty() || text.size() > kLongest) return false;
+  // Up to 15 digits over an exact power of ten: one division rounds correctly, as from_chars does.
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  {
+    // The usual value first: a minus, digits with one separator, no exponent; anything else below.
+    const char16_t* p = text.utf16();
+    const char16_t* const stop = p + text.size();
+    const bool minus = *p == u'-';
+    if (minus) ++p;
+    std::uint64_t mantissa = 0;
+    int digits = 0, decimals = 0;
+    for (; p != stop && char16_t(*p - u'0') < 10; ++p, ++digits) mantissa = mantissa * 10 + std::uint64_t(*p - u'0');
+    if (p != stop && (*p == u',' || *p == u'.'))
+      for (++p; p != stop && char16_t(*p - u'0') < 10; ++p, ++digits, ++decimals)
+        mantissa = mantissa * 10 + std::uint64_t(*p - u'0');
+    if (p == stop && digits > 0 && digits <= 15) {
+      const double value = double(mantissa) / kPowers[decimals];
+      number = minus ? -value : value;
+      return true;
+    }
+  }
   bool separator = false, digit = false, exponent = false;
   int digits = 0, decimals = 0;
   std::uint64_t mantissa = 0;
@@ -43,37 +63,45 @@ bool ReadValue(QStringView text, QString& out, double& number) {
     } else {
       return false;
     }
-    buffer[n++] = c == u',' ? '.' : char(c);
   }
   if (!digit) return false;
-  double value = 0;
-  // Up to 15 digits over an exact power of ten: one division rounds correctly, as from_chars does.
-  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   if (!exponent && digits <= 15 && decimals <= 22) {
-    value = double(mantissa) / kPowers[decimals];
-    if (buffer[0] == '-') value = -value;
-  } else {
-    const char* first = buffer[0] == '+' ? buffer + 1 : buffer;
-    const auto [end, error] = std::from_chars(first, buffer + n, value);
-    if (error != std::errc() || end != buffer + n || !std::isfinite(value)) return false;
+    const double value = double(mantissa) / kPowers[decimals];
+    number = text[0] == u'-' ? -value : value;
+    return true;
   }
-  // The text as written, its separator in the locale's notation.
-  const char16_t wrong = DecimalComma ? u'.' : u',';
-  const char16_t right = DecimalSeparatorChar().unicode();
-  out = QString(text.size(), Qt::Uninitialized);
-  char16_t* to = reinterpret_cast<char16_t*>(out.data());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    to[i] = c == wrong ? right : c;
-  }
+  char buffer[kLongest + 1];
+  for (qsizetype i = 0; i < text.size(); ++i) buffer[i] = text[i] == u',' ? '.' : char(text[i].unicode());
+  double value = 0;
+  const char* first = buffer[0] == '+' ? buffer + 1 : buffer;
+  const auto [end, error] = std::from_chars(first, buffer + text.size(), value);
+  if (error != std::errc() || end != buffer + text.size() || !std::isfinite(value)) return false;
   number = value;
   return true;
 }
 
-// One line of a file into `e`: Empty for a line of blanks only, Bad when it is not valid.
+// The separator a value is written with in the locale's notation, and the one it replaces.
+struct Separators {
+  char16_t wrong = DecimalComma ? u'.' : u',';
+  char16_t right = DecimalSeparatorChar().unicode();
+};
+
+// A value's text as written, its separator in the locale's notation.
+QString LocaleText(QStringView text, Separators s) {
+  QString out(text.size(), Qt::Uninitialized);
+  char16_t* to = reinterpret_cast<char16_t*>(out.data());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    to[i] = c == s.wrong ? s.right : c;
+  }
+  return out;
+}
+
+// The values of one line of a file, each handed to `take` (column, start in the line, length, number):
+// Empty for a line of blanks only, Bad when it is not valid.
 enum class LineOutcome { Empty, Entry, Bad };
-LineOutcome ParseLine(QStringView line, bool pointsMode, SelfBuildEntry& e) {
+template <class Take>
+LineOutcome ScanLine(QStringView line, bool pointsMode, Take&& take) {
   // The values stand between blanks (a tab counts as one).
   int count = 0;
   qsizetype pos = 0;
@@ -83,25 +111,35 @@ LineOutcome ParseLine(QStringView line, bool pointsMode, SelfBuildEntry& e) {
     qsizetype end = pos;
     while (end < line.size() && line[end] != u' ' && line[end] != u'\t') ++end;
     if (count >= 6) return LineOutcome::Bad;
-    if (!ReadValue(line.sliced(pos, end - pos), e.texts[std::size_t(count)], e.values[std::size_t(count)]))
-      return LineOutcome::Bad;
+    double number = 0;
+    if (!ReadNumber(line.sliced(pos, end - pos), number)) return LineOutcome::Bad;
+    take(count, pos, end - pos, number);
     ++count;
     pos = end;
   }
   if (count == 0) return LineOutcome::Empty;
   if (count != 6 && !(pointsMode && count == 3)) return LineOutcome::Bad;
-  if (pointsMode)
+  return LineOutcome::Entry;
+}
+
+// One line of a file into `e`.
+LineOutcome ParseLine(QStringView line, bool pointsMode, Separators s, SelfBuildEntry& e) {
+  const LineOutcome outcome = ScanLine(line, pointsMode, [&](int c, qsizetype from, qsizetype size, double number) {
+    e.texts[std::size_t(c)] = LocaleText(line.sliced(from, size), s);
+    e.values[std::size_t(c)] = number;
+  });
+  if (outcome == LineOutcome::Entry && pointsMode)
     for (std::size_t c = 3; c < 6; ++c) {
       e.texts[c].clear();
       e.values[c] = 0;
     }
-  return LineOutcome::Entry;
+  return outcome;
 }
 
 // Takes a line into `parsed`; false after a line that is not valid (the entries then cleared).
-bool TakeLine(QStringView line, int number, bool pointsMode, ParsedSelfBuildFile& parsed) {
+bool TakeLine(QStringView line, int number, bool pointsMode, Separators s, ParsedSelfBuildFile& parsed) {
   // Read in its place at the end of the entries, and taken back when the line holds none.
-  switch (ParseLine(line, pointsMode, parsed.entries.emplace_back())) {
+  switch (ParseLine(line, pointsMode, s, parsed.entries.emplace_back())) {
     case LineOutcome::Empty: parsed.entries.pop_back(); return true;
     case LineOutcome::Entry: return true;
     case LineOutcome::Bad: break;
@@ -109,6 +147,75 @@ bool TakeLine(QStringView line, int number, bool pointsMode, ParsedSelfBuildFile
   parsed.entries.clear();
   parsed.badLine = number;
   return false;
+}
+
+// Hands each line of `text` as SplitTextLines cuts it to `take` (the line, where it starts, its number
+// from 1) until `take` gives false.
+template <class Take>
+void ForEachLine(QStringView text, Take&& take) {
+  const qsizetype n = text.size();
+  qsizetype start = 0;
+  int number = 0;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = text[i].unicode();
+    if (c != u'\r' && c != u'\n') continue;
+    if (!take(text.sliced(start, i - start), start, ++number)) return;
+    if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < n) take(text.sliced(start), start, ++number);
+}
+
+// The entries of a file's whole text, their texts left in place; the number of the first line that is
+// not valid, or 0. Cuts the lines and their values in one pass, as ForEachLine and ScanLine do.
+int ParseSelfBuildCells(QString&& text, bool pointsMode, SelfBuildCells& out) {
+  const Separators s;
+  const int columns = pointsMode ? 3 : 6;
+  const qsizetype n = text.size();
+  char16_t* const data = reinterpret_cast<char16_t*>(text.data());
+  // An entry takes at least a character and a blank or line end per value.
+  const std::size_t most = std::size_t(n / (2 * columns)) + 1;
+  for (int c = 0; c < columns; ++c) out.cells[std::size_t(c)].reserve(most);
+  out.values.reserve(most);
+  const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
+  qsizetype pos = 0;
+  int number = 0;
+  while (pos < n) {
+    ++number;
+    std::array<TextColumn::Cell, 6> cells;
+    std::array<double, 6> values{};
+    int count = 0;
+    for (;;) {
+      while (pos < n && blank(data[pos])) ++pos;
+      if (pos == n || data[pos] == u'\r' || data[pos] == u'\n') break;
+      qsizetype end = pos;
+      for (; end < n; ++end) {
+        const char16_t c = data[end];
+        if (blank(c) || c == u'\r' || c == u'\n') break;
+        // Either separator reads the same; the text keeps the locale's.
+        if (c == s.wrong) data[end] = s.right;
+      }
+      if (count >= 6) return number;
+      double value = 0;
+      if (!ReadNumber(QStringView(data + pos, end - pos), value)) return number;
+      cells[std::size_t(count)] = {quint32(pos), quint32(end - pos)};
+      values[std::size_t(count)] = value;
+      ++count;
+      pos = end;
+    }
+    if (count > 0) {
+      if (count != 6 && !(pointsMode && count == 3)) return number;
+      for (int c = 0; c < columns; ++c) out.cells[std::size_t(c)].push_back(cells[std::size_t(c)]);
+      if (pointsMode) std::fill(values.begin() + 3, values.end(), 0.0);
+      out.values.push_back(values);
+    }
+    if (pos < n) {
+      if (data[pos] == u'\r' && pos + 1 < n && data[pos + 1] == u'\n') ++pos;
+      ++pos;
+    }
+  }
+  out.text = std::move(text);
+  return 0;
 }
 
 QString Filter(bool pointsMode) {
@@ -121,48 +228,40 @@ QString FilesFolder() { return DataPath(QStringLiteral("Files")); }
 
 ParsedSelfBuildFile ParseSelfBuildFile(const QStringList& lines, bool pointsMode) {
   ParsedSelfBuildFile parsed;
+  const Separators s;
   parsed.entries.reserve(std::size_t(lines.size()));
   for (qsizetype i = 0; i < lines.size(); ++i)
-    if (!TakeLine(lines[i], int(i) + 1, pointsMode, parsed)) break;
+    if (!TakeLine(lines[i], int(i) + 1, pointsMode, s, parsed)) break;
   return parsed;
 }
 
 ParsedSelfBuildFile ParseSelfBuildText(QStringView text, bool pointsMode) {
   ParsedSelfBuildFile parsed;
+  const Separators s;
   parsed.entries.reserve(std::size_t(text.count(u'\n')) + 1);
-  // The lines as SplitTextLines cuts them, each taken where it stands.
-  const qsizetype n = text.size();
-  qsizetype start = 0;
-  int number = 0;
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t c = text[i].unicode();
-    if (c != u'\r' && c != u'\n') continue;
-    if (!TakeLine(text.sliced(start, i - start), ++number, pointsMode, parsed)) return parsed;
-    if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  if (start < n) TakeLine(text.sliced(start), ++number, pointsMode, parsed);
+  ForEachLine(text, [&](QStringView line, qsizetype, int number) { return TakeLine(line, number, pointsMode, s, parsed); });
   return parsed;
 }
 
-std::optional<std::vector<SelfBuildEntry>> ReadSelfBuildFile(const QString& fileName, bool pointsMode) {
+std::optional<SelfBuildCells> ReadSelfBuildFile(const QString& fileName, bool pointsMode) {
   QString text;
   if (!LoadWholeText(fileName, text)) return std::nullopt;
-  ParsedSelfBuildFile parsed = ParseSelfBuildText(text, pointsMode);
-  if (parsed.badLine > 0) {
+  SelfBuildCells cells;
+  if (const int badLine = ParseSelfBuildCells(std::move(text), pointsMode, cells); badLine > 0) {
     ShowPlainMessage(QStringLiteral("The file %1 could not be loaded: line %2 is not valid. Nothing was changed !")
                          .arg(QFileInfo(fileName).fileName())
-                         .arg(parsed.badLine),
+                         .arg(badLine),
                      MsgError);
     return std::nullopt;
   }
-  return std::move(parsed.entries);
+  return cells;
 }
 
 bool WriteSelfBuildFile(const QString& fileName, bool pointsMode) {
   const bool written =
-      pointsMode ? SaveColumnLists3(fileName, {SelfBuildX1, SelfBuildY1, SelfBuildZ1})
-                 : SaveColumnLists6(fileName, {SelfBuildX1, SelfBuildY1, SelfBuildZ1, SelfBuildX2, SelfBuildY2, SelfBuildZ2});
+      pointsMode ? SaveColumnLists3(fileName, {SelfBuildX1.List(), SelfBuildY1.List(), SelfBuildZ1.List()})
+                 : SaveColumnLists6(fileName, {SelfBuildX1.List(), SelfBuildY1.List(), SelfBuildZ1.List(), SelfBuildX2.List(),
+                                               SelfBuildY2.List(), SelfBuildZ2.List()});
   if (!written) ShowCatalogMessage(187, {QStringLiteral(" Save "), QStringLiteral(" saved ")}, MsgError);
   return written;
 }

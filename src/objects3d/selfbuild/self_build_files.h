@@ -26,9 +26,9 @@ ParsedSelfBuildFile ParseSelfBuildFile(const QStringList& lines, bool pointsMode
 // The same for a file's whole decoded text, cut into lines as SplitTextLines cuts them.
 ParsedSelfBuildFile ParseSelfBuildText(QStringView text, bool pointsMode);
 
-// Reads a file whole: the entries, or nothing after a message (the file cannot be read, or a line is
-// not valid).
-std::optional<std::vector<SelfBuildEntry>> ReadSelfBuildFile(const QString& fileName, bool pointsMode);
+// Reads a file whole: the entries as ParseSelfBuildText finds them, their texts left in the file's text,
+// or nothing after a message (the file cannot be read, or a line is not valid).
+std::optional<SelfBuildCells> ReadSelfBuildFile(const QString& fileName, bool pointsMode);
 
 // Writes the table; a failed write shows message 187 and gives false, the old file staying as it was.
 bool WriteSelfBuildFile(const QString& fileName, bool pointsMode);

@@ -17,7 +17,7 @@ namespace {
 bool LinesShown() { return Topics().Checked(kSelfBuildWindow.ObjectName(), QStringLiteral("Rb_Linien")); }
 
 // The number of entry i, column c: from SelfBuildValues when it is parallel to the lists, else converted.
-double Value(const QStringList& list, int i, int c, bool parallel) {
+double Value(const TextColumn& list, int i, int c, bool parallel) {
   if (parallel) return SelfBuildValues[std::size_t(i)][std::size_t(c)];
   return NumberFromText(list.value(i)).value_or(0.0);
 }
@@ -26,7 +26,7 @@ void DrawSelfBuild(Canvas& c) {
   if (LinesShown()) {
     DrawSceneSegments(c, ObjectColour[1], SelfBuildSegs, High(SelfBuildSegs));
   } else {
-    PointMarkTexts texts{SelfBuildX1, SelfBuildY1, SelfBuildZ1};
+    PointMarkTexts texts{SelfBuildX1.List(), SelfBuildY1.List(), SelfBuildZ1.List()};
     DrawPointMarks(c, 0, ObjectColour[1], SelfBuildSegs, High(SelfBuildSegs), texts);
   }
 }

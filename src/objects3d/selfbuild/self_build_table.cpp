@@ -13,14 +13,14 @@ quint8 SelfBuildPointsMode = 0;
 
 namespace {
 
-std::array<QStringList*, 6> Lists() {
+std::array<TextColumn*, 6> Lists() {
   return {&SelfBuildX1, &SelfBuildY1, &SelfBuildZ1, &SelfBuildX2, &SelfBuildY2, &SelfBuildZ2};
 }
 
 int Columns(bool pointsMode) { return pointsMode ? 3 : 6; }
 
 // The text at i, or the empty text; viewed, not copied.
-QStringView At(const QStringList& list, int i) { return i >= 0 && i < list.size() ? QStringView(list[i]) : QStringView(); }
+QStringView At(const TextColumn& list, int i) { return list.View(i); }
 
 // A point's number in a buffer of its own, to be viewed while a line is written.
 struct PointNumber {
@@ -37,7 +37,7 @@ struct PointNumber {
 // The pieces of an entry line in order, handed to `put`: measured once, then written at that length.
 template <class Put>
 void EntryLinePieces(bool pointsMode, EntryLineForm form, int n, int index, Put&& put) {
-  const auto point = [&](const QStringList& x, const QStringList& y, const QStringList& z) {
+  const auto point = [&](const TextColumn& x, const TextColumn& y, const TextColumn& z) {
     put(At(x, index));
     put(u" | ");
     put(At(y, index));
@@ -85,7 +85,29 @@ QString SelfBuildEntryLine(bool pointsMode, EntryLineForm form, int n, int index
 
 int SelfBuildTable::Count() const { return int(SelfBuildX1.size()); }
 
-void SelfBuildTable::Select(int index) { selected_ = index >= 0 && index < lines_.size() ? index : -1; }
+const QStringList& SelfBuildTable::Lines() const {
+  MakeLines();
+  return lines_;
+}
+
+void SelfBuildTable::MakeLines() const {
+  if (linesMade_) return;
+  lines_.reserve(pendingCount_);
+  for (int i = 0; i < pendingCount_; ++i) lines_ << SelfBuildEntryLine(points_, pendingForm_, i, i);
+  linesMade_ = true;
+}
+
+void SelfBuildTable::LinesLater(EntryLineForm form) {
+  lines_.clear();
+  linesMade_ = false;
+  pendingForm_ = form;
+  pendingCount_ = Count();
+}
+
+void SelfBuildTable::Select(int index) {
+  const qsizetype lines = linesMade_ ? lines_.size() : pendingCount_;
+  selected_ = index >= 0 && index < lines ? index : -1;
+}
 
 SelfBuildEntry SelfBuildTable::Entry(int index) const {
   SelfBuildEntry e;
@@ -103,11 +125,11 @@ bool SelfBuildTable::SameEnds(const SelfBuildEntry& entry) const {
 void SelfBuildTable::Put(int index, const SelfBuildEntry& entry, bool insert) {
   const auto lists = Lists();
   for (int c = 0; c < Columns(points_); ++c) {
-    QStringList& list = *lists[std::size_t(c)];
+    TextColumn& list = *lists[std::size_t(c)];
     if (insert)
       list.insert(index, entry.texts[std::size_t(c)]);
     else
-      list[index] = entry.texts[std::size_t(c)];
+      list.replace(index, entry.texts[std::size_t(c)]);
   }
   std::array<double, 6> values = entry.values;
   if (points_) std::fill(values.begin() + 3, values.end(), 0.0);
@@ -121,6 +143,7 @@ SelfBuildTable::AddResult SelfBuildTable::Add(const SelfBuildEntry& entry) {
   if (SameEnds(entry)) return AddResult::SameEnds;
   const int n = Count();
   if (n >= kSelfBuildAddLimit) return AddResult::Full;
+  MakeLines();
   Put(n, entry, true);
   lines_ << SelfBuildEntryLine(points_, EntryLineForm::First, n, n);
   selected_ = int(lines_.size()) - 1;
@@ -130,7 +153,8 @@ SelfBuildTable::AddResult SelfBuildTable::Add(const SelfBuildEntry& entry) {
 bool SelfBuildTable::Delete(bool renumber) {
   const int k = selected_;
   if (k < 0 || k >= Count()) return false;
-  for (QStringList* list : Lists())
+  MakeLines();
+  for (TextColumn* list : Lists())
     if (k < list->size()) list->removeAt(k);
   if (std::size_t(k) < SelfBuildValues.size()) SelfBuildValues.erase(SelfBuildValues.begin() + k);
   if (k < lines_.size()) lines_.removeAt(k);
@@ -146,20 +170,23 @@ SelfBuildTable::ReplaceResult SelfBuildTable::Replace(const SelfBuildEntry& entr
   if (SameEnds(entry)) return ReplaceResult::SameEnds;
   const int k = selected_;
   if (k < 0 || k >= Count()) return ReplaceResult::NoSelection;
+  MakeLines();
   Put(k, entry, false);
   lines_[k] = SelfBuildEntryLine(points_, EntryLineForm::First, k, k);
   return ReplaceResult::Replaced;
 }
 
 void SelfBuildTable::DeleteAll() {
-  for (QStringList* list : Lists()) list->clear();
+  for (TextColumn* list : Lists()) list->clear();
   SelfBuildValues.clear();
   lines_.clear();
+  linesMade_ = true;
   selected_ = -1;
 }
 
 void SelfBuildTable::Renumber() {
   if (selected_ < 0) return;
+  MakeLines();
   for (int i = 0; i < lines_.size(); ++i) lines_[i] = SelfBuildEntryLine(points_, EntryLineForm::First, i, i);
 }
 
@@ -174,13 +201,28 @@ void SelfBuildTable::Fill(std::vector<SelfBuildEntry>&& entries, EntryLineForm f
   for (int c = 0; c < columns; ++c) lists[std::size_t(c)]->reserve(qsizetype(entries.size()));
   SelfBuildValues.reserve(entries.size());
   for (SelfBuildEntry& e : entries) {
-    for (int c = 0; c < columns; ++c) lists[std::size_t(c)]->append(std::move(e.texts[std::size_t(c)]));
+    for (int c = 0; c < columns; ++c) lists[std::size_t(c)]->append(e.texts[std::size_t(c)]);
     std::array<double, 6> values = e.values;
     if (points_) std::fill(values.begin() + 3, values.end(), 0.0);
     SelfBuildValues.push_back(values);
   }
-  lines_.reserve(qsizetype(entries.size()));
-  for (int i = 0; i < int(entries.size()); ++i) lines_ << SelfBuildEntryLine(points_, form, i, i);
+  LinesLater(form);
+  Select(0);
+}
+
+void SelfBuildTable::Fill(SelfBuildCells&& cells, EntryLineForm form) {
+  DeleteAll();
+  const auto lists = Lists();
+  for (int c = 0; c < Columns(points_); ++c) {
+    std::vector<TextColumn::Cell>& column = cells.cells[std::size_t(c)];
+    // A points file read for lines: the second end's texts are empty.
+    column.resize(cells.values.size());
+    lists[std::size_t(c)]->Assign(cells.text, std::move(column));
+  }
+  SelfBuildValues = std::move(cells.values);
+  if (points_)
+    for (std::array<double, 6>& v : SelfBuildValues) std::fill(v.begin() + 3, v.end(), 0.0);
+  LinesLater(form);
   Select(0);
 }
 

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "graph3d/text_column.h"
+
 namespace kv {
 
 // 1: the self-build window opens for points, 0: for lines.
@@ -23,6 +25,14 @@ struct SelfBuildEntry {
 
 // An entry of these texts, each number converted (NaN for a text that is no number).
 SelfBuildEntry MakeSelfBuildEntry(const std::array<QString, 6>& texts);
+
+// Entries as a file holds them: each column's texts as pieces of the file's text (its separators in the
+// locale's notation), the numbers beside them (a point's last three 0, its last three columns empty).
+struct SelfBuildCells {
+  QString text;
+  std::array<std::vector<TextColumn::Cell>, 6> cells;
+  std::vector<std::array<double, 6>> values;
+};
 
 // The forms of an entry list line: as Add writes it, as automatic renumbering writes a point (" P"),
 // and as a file is read in.
@@ -40,7 +50,8 @@ class SelfBuildTable {
 
   bool PointsMode() const { return points_; }
   int Count() const;
-  const QStringList& Lines() const { return lines_; }
+  // The entry list's lines, written when first asked for after a Fill.
+  const QStringList& Lines() const;
   int Selected() const { return selected_; }
   void Select(int index);
   SelfBuildEntry Entry(int index) const;
@@ -61,13 +72,21 @@ class SelfBuildTable {
   void Fill(const std::vector<SelfBuildEntry>& entries, EntryLineForm form);
   // The same, the entries' texts moved into the table.
   void Fill(std::vector<SelfBuildEntry>&& entries, EntryLineForm form);
+  // The same for the entries of a file, their texts kept as pieces of its text.
+  void Fill(SelfBuildCells&& cells, EntryLineForm form);
 
  private:
   bool SameEnds(const SelfBuildEntry& entry) const;
   void Put(int index, const SelfBuildEntry& entry, bool insert);
+  void MakeLines() const;
+  void LinesLater(EntryLineForm form);
 
   bool points_;
-  QStringList lines_;
+  // Until linesMade_, lines_ stands for `pendingCount_` lines in `pendingForm_` numbered by position.
+  mutable QStringList lines_;
+  mutable bool linesMade_ = true;
+  EntryLineForm pendingForm_ = EntryLineForm::First;
+  int pendingCount_ = 0;
   int selected_ = -1;
 };
 

@@ -716,7 +716,7 @@ void TForm3::Dateiffnen1Click() {
     UpdateEditButtons();
     return;
   }
-  std::optional<std::vector<SelfBuildEntry>> entries = ReadSelfBuildFile(name, PointsMode());
+  std::optional<SelfBuildCells> entries = ReadSelfBuildFile(name, PointsMode());
   if (!entries) {
     TablesModified = unsaved;
     return;
