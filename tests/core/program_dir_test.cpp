@@ -68,22 +68,30 @@ class ProgramDirTest : public ::testing::Test {
     EXPECT_FALSE(QFileInfo::exists(DataCopyRecordPath(home_.path())));
   }
   // Every file the data folder ships, byte for byte; `own` files hold what the user put there.
-  void ExpectComplete(const QMap<QString, QByteArray>& own = {}) {
+  ::testing::AssertionResult Complete(const QMap<QString, QByteArray>& own = {}) {
     const QMap<QString, QByteArray> files = Files(home_.path());
-    for (auto it = shipped_.begin(); it != shipped_.end(); ++it)
-      EXPECT_EQ(files.value(it.key(), "<missing>"), own.value(it.key(), it.value())) << it.key().toStdString();
-    EXPECT_EQ(files.size(), shipped_.size());
+    for (auto it = shipped_.begin(); it != shipped_.end(); ++it) {
+      const QByteArray want = own.value(it.key(), it.value()), got = files.value(it.key(), "<missing>");
+      if (got != want)
+        return ::testing::AssertionFailure() << it.key().toStdString() << " holds \"" << got.left(40).toStdString()
+                                             << "\", expected \"" << want.left(40).toStdString() << "\"";
+    }
+    if (files.size() != shipped_.size())
+      return ::testing::AssertionFailure() << files.size() << " files, expected " << shipped_.size();
+    return ::testing::AssertionSuccess();
   }
   // After a copy that failed: each file is either whole or listed for the next start to copy again.
-  void ExpectNothingHalfTakenAsGood() {
+  ::testing::AssertionResult NothingHalfTakenAsGood() {
     const QString record = Bytes(DataCopyRecordPath(home_.path()));
     const QStringList listed = record.split(u'\n', Qt::SkipEmptyParts);
     const QMap<QString, QByteArray> files = Files(home_.path());
     for (auto it = files.begin(); it != files.end(); ++it) {
       if (it.key() == QFileInfo(DataCopyRecordPath(home_.path())).fileName()) continue;
       if (listed.contains(it.key())) continue;
-      EXPECT_EQ(it.value(), shipped_.value(it.key())) << it.key().toStdString();
+      if (it.value() != shipped_.value(it.key()))
+        return ::testing::AssertionFailure() << it.key().toStdString() << " is cut short and not listed";
     }
+    return ::testing::AssertionSuccess();
   }
   // The relative path of the largest shipped file.
   QString Largest() const {
@@ -105,11 +113,11 @@ class ProgramDirTest : public ::testing::Test {
 TEST_F(ProgramDirTest, FirstStartCopiesEveryShippedFile) {
   Start();
   EXPECT_EQ(ProgramDir, QDir::cleanPath(home_.path()));
-  ExpectComplete();
+  EXPECT_TRUE(Complete());
   for (auto it = shipped_.begin(); it != shipped_.end(); ++it)
     EXPECT_TRUE(QFileInfo(Home(it.key())).permissions() & QFile::WriteOwner) << it.key().toStdString();
   Start();  // a later start finds everything in place
-  ExpectComplete();
+  EXPECT_TRUE(Complete());
 }
 
 TEST_F(ProgramDirTest, UserFilesAreNeverOverwritten) {
@@ -117,12 +125,12 @@ TEST_F(ProgramDirTest, UserFilesAreNeverOverwritten) {
   QMap<QString, QByteArray> shippedOwn = {{shipped_.firstKey(), "mine"}, {largest, ""}};
   for (auto it = shippedOwn.begin(); it != shippedOwn.end(); ++it) Put(it.key(), it.value());
   Start();
-  ExpectComplete(shippedOwn);
+  EXPECT_TRUE(Complete(shippedOwn));
   // A user's change after the first start stays too, whatever its size.
   Put(largest, "changed");
   shippedOwn[largest] = "changed";
   Start();
-  ExpectComplete(shippedOwn);
+  EXPECT_TRUE(Complete(shippedOwn));
 }
 
 TEST_F(ProgramDirTest, StartAfterACopyCutShortFinishesIt) {
@@ -140,7 +148,7 @@ TEST_F(ProgramDirTest, StartAfterACopyCutShortFinishesIt) {
   // A file outside the list is the user's, even when it differs from the shipped one.
   Put(user, "user's own");
   Start();
-  ExpectComplete({{user, "user's own"}});
+  EXPECT_TRUE(Complete({{user, "user's own"}}));
 }
 
 TEST_F(ProgramDirTest, FullDiskDuringTheFirstStartLeavesNoHalfFileAndTheNextStartFinishes) {
@@ -155,9 +163,9 @@ TEST_F(ProgramDirTest, FullDiskDuringTheFirstStartLeavesNoHalfFileAndTheNextStar
   EXPECT_FALSE(error.isEmpty());
   EXPECT_TRUE(QFileInfo::exists(DataCopyRecordPath(home_.path())));
   EXPECT_FALSE(QFileInfo::exists(Home(largest)));
-  ExpectNothingHalfTakenAsGood();
+  EXPECT_TRUE(NothingHalfTakenAsGood());
   Start();
-  ExpectComplete();
+  EXPECT_TRUE(Complete());
 }
 
 TEST_F(ProgramDirTest, FailingDiskGivesAnErrorAndTheNextStartFinishes) {
@@ -172,9 +180,9 @@ TEST_F(ProgramDirTest, FailingDiskGivesAnErrorAndTheNextStartFinishes) {
       ASSERT_TRUE(InitProgramDir(&error));
     }
     EXPECT_FALSE(error.isEmpty());
-    ExpectNothingHalfTakenAsGood();
+    EXPECT_TRUE(NothingHalfTakenAsGood());
     Start();
-    ExpectComplete();
+    EXPECT_TRUE(Complete());
   }
 }
 

@@ -51,17 +51,18 @@ TEST(ReportObjects, PreviewReportShowsThePreviewOfAnExistingObjectAndSwallowsErr
 // One print command's life of a report object: created without a window, kept while its variable is
 // set, released when the preview closes, and deleted by the state reset when a command left it behind.
 template <class T, class ReportOf>
-void CheckLife(QPointer<T>& var, ReportOf reportOf, const QString& name) {
+::testing::AssertionResult CheckLife(QPointer<T>& var, ReportOf reportOf, const QString& name) {
+  const auto fail = [] { return ::testing::AssertionFailure(); };
   const qsizetype windows = QApplication::topLevelWidgets().size();
   CreateFormOnceMode(var, kUnusedMode);
-  ASSERT_TRUE(var);
-  EXPECT_EQ(var->objectName(), name);
-  EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+  if (!var) return fail() << "not created";
+  if (var->objectName() != name) return fail() << "object name " << var->objectName().toStdString();
+  if (QApplication::topLevelWidgets().size() != windows) return fail() << "it made a window";
 
   const QPointer<T> first = var;
   CreateFormOnceMode(var, kUnusedMode - 1);
-  EXPECT_EQ(var, first);
-  EXPECT_EQ(PrintMode, kUnusedMode - 1);
+  if (var != first) return fail() << "a second command made a second object";
+  if (PrintMode != kUnusedMode - 1) return fail() << "the second command's mode was not taken";
 
   bool setDuringPreview = false;
   {
@@ -71,32 +72,23 @@ void CheckLife(QPointer<T>& var, ReportOf reportOf, const QString& name) {
     });
     PreviewReport(var, &reportOf(*var));
   }
-  EXPECT_TRUE(setDuringPreview);
-  EXPECT_TRUE(var.isNull());
+  if (!setDuringPreview) return fail() << "the variable was empty during the preview";
+  if (!var.isNull()) return fail() << "the variable is still set after the preview";
   DeletePendingWindows();
-  EXPECT_TRUE(first.isNull());
+  if (!first.isNull()) return fail() << "the object outlived its preview";
 
   CreateFormOnceMode(var, kUnusedMode);
   const QPointer<T> left = var;
-  ASSERT_TRUE(left);
+  if (!left) return fail() << "not created again";
   ResetSharedState();
-  EXPECT_TRUE(var.isNull());
-  EXPECT_TRUE(left.isNull());
+  if (!var.isNull() || !left.isNull()) return fail() << "the state reset left the object behind";
+  return ::testing::AssertionSuccess();
 }
 
 TEST(ReportObjects, EachPrintCommandGetsAnObjectThatLivesUntilItsPreviewCloses) {
-  {
-    SCOPED_TRACE("Form21");
-    CheckLife(Form21, [](TForm21& f) -> Report& { return f.Rep_1; }, QStringLiteral("Form21"));
-  }
-  {
-    SCOPED_TRACE("Form7");
-    CheckLife(Form7, [](TForm7& f) -> Report& { return f.Rep; }, QStringLiteral("Form7"));
-  }
-  {
-    SCOPED_TRACE("Form24");
-    CheckLife(Form24, [](TForm24& f) -> Report& { return f.Rep; }, QStringLiteral("Form24"));
-  }
+  EXPECT_TRUE(CheckLife(Form21, [](TForm21& f) -> Report& { return f.Rep_1; }, QStringLiteral("Form21"))) << "Form21";
+  EXPECT_TRUE(CheckLife(Form7, [](TForm7& f) -> Report& { return f.Rep; }, QStringLiteral("Form7"))) << "Form7";
+  EXPECT_TRUE(CheckLife(Form24, [](TForm24& f) -> Report& { return f.Rep; }, QStringLiteral("Form24"))) << "Form24";
 }
 
 }  // namespace
