@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 #include <utility>
 
+#include "core/decimal_separator.h"
 #include "core/formula.h"
 #include "core/number_text.h"
 
@@ -60,6 +63,22 @@ SequenceEvaluator FormulaSequenceEvaluator() {
   };
 }
 
+QString SequenceRowText(const SequenceRow& row) {
+  const QChar tab = u'\t';
+  if (!row.defined) return IntegerText(row.k) + tab + QStringLiteral("not defined");
+  QString text;
+  text.reserve(48);
+  AppendInteger(text, row.k);
+  text.append(tab);
+  AppendFixedText(text, row.value, 4, 15);
+  text.append(tab);
+  AppendFixedText(text, row.sum, 4, 15);
+  return text;
+}
+
+QString SequencePointXText(const SequencePoint& point) { return IntegerText(point.k); }
+QString SequencePointYText(const SequencePoint& point) { return ShortText(point.value, 15); }
+
 int SequenceLimitIndex(int max) { return max >= 1000 ? max + 1000 : 1000; }
 
 namespace {
@@ -68,8 +87,10 @@ namespace {
 bool LimitRun(const SequenceInput& in, const SequenceEvaluator& evaluate, const SequencePoll& poll,
               SequenceResult& out) {
   const int last = out.lastIndex;
-  out.xTexts.reserve(std::max(0, last - in.start + 1));
-  out.yTexts.reserve(std::max(0, last - in.start + 1));
+  const auto points = std::make_shared<std::vector<SequencePoint>>();
+  points->reserve(std::size_t(std::max(0, last - in.start + 1)));
+  out.xTexts = RowTexts<SequencePoint>(points, SequencePointXText);
+  out.yTexts = RowTexts<SequencePoint>(points, SequencePointYText);
   Extended previous = 0, value = 0, partial = 0, diff = 0;
   bool undefined = false;
   for (int k = in.start; k <= last; ++k) {
@@ -88,10 +109,7 @@ bool LimitRun(const SequenceInput& in, const SequenceEvaluator& evaluate, const 
     const bool listed = !in.recursive || k > in.start;
     if (listed && in.from <= k && k <= in.to) partial += value;
     if (k > in.start) diff = value - previous;
-    if (!undefined && listed) {
-      out.xTexts.append(IntegerText(k));
-      out.yTexts.append(ShortText(value, 15));
-    }
+    if (!undefined && listed) points->push_back({k, DecimalComma, value});
     if (k == last) {
       previous = value;
       out.limitWritten = true;
@@ -112,8 +130,9 @@ void ListingRun(const SequenceInput& in, const SequenceEvaluator& evaluate, Sequ
   if (in.recursive) out.previousTerm = in.startValue;
   Extended sum = 0;
   bool undefined = false;
-  const QChar tab = u'\t';
-  out.rows.reserve(out.rows.size() + std::max(0, in.max - in.start + 1));
+  const auto rows = std::make_shared<std::vector<SequenceRow>>();
+  rows->reserve(std::size_t(std::max(0, in.max - in.start + 1)));
+  out.rows = RowTexts<SequenceRow>(rows, SequenceRowText);
   for (int k = in.start; k <= in.max; ++k) {
     const Extended x = k;
     const QString term =
@@ -123,17 +142,10 @@ void ListingRun(const SequenceInput& in, const SequenceEvaluator& evaluate, Sequ
     if (in.recursive && k > in.start) out.previousTerm = value;
     if (in.recursive && k == in.start) continue;
     if (undefined) {
-      out.rows << IntegerText(k) + tab + QStringLiteral("not defined");
+      rows->push_back({k, false, DecimalComma, 0, 0});
     } else {
       sum += value;
-      QString row;
-      row.reserve(48);
-      AppendInteger(row, k);
-      row.append(tab);
-      AppendFixedText(row, value, 4, 15);
-      row.append(tab);
-      AppendFixedText(row, sum, 4, 15);
-      out.rows.append(std::move(row));
+      rows->push_back({k, true, DecimalComma, value, sum});
     }
   }
 }
