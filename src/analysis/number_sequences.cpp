@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/decimal_separator.h"
+#include "core/extended_register.h"
 #include "core/formula.h"
 #include "core/number_text.h"
 
@@ -96,20 +97,26 @@ bool LimitRun(const SequenceInput& in, const SequenceEvaluator& evaluate, const 
   for (int k = in.start; k <= last; ++k) {
     if (poll && poll()) return false;
     const Extended x = k;
-    QString term = in.term;
+    QString substituted;
     if (!in.recursive) {
       if (k > in.start) previous = value;
     } else {
       // The first listed term uses the start value, as does the evaluation at the start index.
       previous = k > in.start + 1 ? value : in.startValue;
-      term = SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, k > in.start ? previous : in.startValue);
+      substituted = SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, k > in.start ? previous : in.startValue);
     }
-    value = evaluate(term, x, undefined);
+    value = evaluate(in.recursive ? substituted : in.term, InRegister(x), undefined);
     if (undefined) value = 0;
     const bool listed = !in.recursive || k > in.start;
     if (listed && in.from <= k && k <= in.to) partial += value;
     if (k > in.start) diff = value - previous;
-    if (!undefined && listed) points->push_back({k, DecimalComma, value});
+    if (!undefined && listed) {
+      // Written in place: a copy of the number through the stack costs as much as the evaluation.
+      SequencePoint& point = points->emplace_back();
+      point.k = k;
+      point.comma = DecimalComma;
+      point.value = value;
+    }
     if (k == last) {
       previous = value;
       out.limitWritten = true;
@@ -135,17 +142,20 @@ void ListingRun(const SequenceInput& in, const SequenceEvaluator& evaluate, Sequ
   out.rows = RowTexts<SequenceRow>(rows, SequenceRowText);
   for (int k = in.start; k <= in.max; ++k) {
     const Extended x = k;
-    const QString term =
-        in.recursive ? SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, out.previousTerm) : in.term;
-    Extended value = evaluate(term, x, undefined);
+    const QString substituted =
+        in.recursive ? SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, out.previousTerm) : QString();
+    Extended value = evaluate(in.recursive ? substituted : in.term, InRegister(x), undefined);
     if (undefined) value = 0;
     if (in.recursive && k > in.start) out.previousTerm = value;
     if (in.recursive && k == in.start) continue;
-    if (undefined) {
-      rows->push_back({k, false, DecimalComma, 0, 0});
-    } else {
+    SequenceRow& row = rows->emplace_back();
+    row.k = k;
+    row.comma = DecimalComma;
+    row.defined = !undefined;
+    if (!undefined) {
       sum += value;
-      rows->push_back({k, true, DecimalComma, value, sum});
+      row.value = value;
+      row.sum = sum;
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/decimal_separator.h"
+#include "core/extended_register.h"
 #include "core/number_text.h"
 
 namespace kv {
@@ -75,7 +76,7 @@ void FillRadius(const RotationValueInput& input, const RotationEvaluator& evalua
     row.comma = DecimalComma;
     try {
       if (x > -1e-10L && x < 1e-10L) x = 0;
-      const std::optional<Extended> y = evaluate(x);
+      const std::optional<Extended> y = evaluate(InRegister(x));
       if (y) {
         row.y = *y;
       } else {
