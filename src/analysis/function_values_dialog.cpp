@@ -35,9 +35,9 @@
 namespace kv {
 
 QPointer<TForm181> Form181;
-QStringList ValueTablePositions;
-QStringList ValueTableValues;
-QStringList ValueTableZValues;
+RowTexts<RotationRow> ValueTablePositions;
+RowTexts<RotationRow> ValueTableValues;
+RowTexts<RotationRow> ValueTableZValues;
 
 namespace {
 
@@ -463,9 +463,9 @@ void RegisterFunctionValuesDialog() {
   print.mode = kFunctionValuesPrintMode;
   print.report = ReportKind::Rep_1;
   print.fill = [](TForm21&) {
-    ReportList1 = ValueTablePositions;
-    ReportList2 = ValueTableValues;
-    ReportList3 = ValueTableZValues;
+    ReportList1 = ValueTablePositions.Texts();
+    ReportList2 = ValueTableValues.Texts();
+    ReportList3 = ValueTableZValues.Texts();
   };
   print.rowCount = RowsOf(ReportList1);
   print.pageHeader = [](TForm21& form) {

@@ -22,9 +22,9 @@ class MaskEdit;
 inline constexpr int kFunctionValuesPrintMode = 78;
 
 // The columns of the last table, for its report: positions or angles, radius or y-values, z-values.
-extern QStringList ValueTablePositions;
-extern QStringList ValueTableValues;
-extern QStringList ValueTableZValues;
+extern RowTexts<RotationRow> ValueTablePositions;
+extern RowTexts<RotationRow> ValueTableValues;
+extern RowTexts<RotationRow> ValueTableZValues;
 
 // What the dialog runs each time its calculation lets messages through, before it does (a test presses
 // a key there). Returns the hook it replaces.

@@ -391,7 +391,7 @@ void TForm124::Btn_Ebene_BerechnenClick() {
   SequenceYTexts = result.yTexts;
   PreviousTerm = result.previousTerm;
   SequenceConvergent = result.convergent ? 1 : 0;
-  Lb_Folgen->addItems(result.rows);
+  Lb_Folgen->addItems(result.rows.Texts());
   // Long values widen the columns instead of running into the next one.
   FitListTabWidth(Lb_Folgen, kSequenceTabWidth);
   if (result.limitWritten) {
@@ -500,7 +500,8 @@ void PaintSequencePoints() {
   if (!ok || slot < 0 || slot > 23) return;
   Canvas& canvas = GraphCanvas();
   const TColor colour = SectionStyles[std::size_t(kSequenceSection)].Colours[std::size_t(slot + 1)];
-  DrawTermPoints(canvas, Form124->SequenceXTexts, Form124->SequenceYTexts, Form124->Chb_Fuell->isChecked(), colour, true);
+  DrawTermPoints(canvas, Form124->SequenceXTexts.Texts(), Form124->SequenceYTexts.Texts(), Form124->Chb_Fuell->isChecked(),
+                 colour, true);
   if (Form124->SequenceConvergent) DrawEpsilonBand(canvas, Form124->EpsilonUpper, Form124->EpsilonLower);
 }
 
