@@ -49,11 +49,9 @@ TermRunWatch::~TermRunWatch() {
 }
 
 bool TermRunWatch::Poll() {
-  if (!polled_ || sincePoll_.hasExpired(10)) {
-    polled_ = true;
+  if (poll_.Due()) {
     if (TermRunPollHook()) TermRunPollHook()();
     QCoreApplication::processEvents();
-    sincePoll_.start();
   }
   return stop_;
 }

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <QObject>
-#include <QElapsedTimer>
 #include <QStringList>
 #include <functional>
 
 #include "core/canvas.h"
+#include "core/poll_clock.h"
 #include "core/types.h"
 
 class QLabel;
@@ -41,8 +41,7 @@ class TermRunWatch : public QObject {
   QWidget* window_;
   bool& busy_;
   bool& stop_;
-  QElapsedTimer sincePoll_;
-  bool polled_ = false;
+  PollClock poll_{10};
 };
 
 // The term points: an ellipse from (X − 3, Y + 3) to (X + 2, Y − 2) around each point in the view;
