@@ -143,6 +143,42 @@ class TransformationWindow : public QDialog {
   bool placed_ = false;
 };
 
+// A transformation about one point P (rotation, point reflection, stretching, similarity): the point's row
+// at the top of the input group, the values the map takes besides P, and the mark of P in "Options".
+class CentredMapWindow : public TransformationWindow {
+  Q_OBJECT
+
+ public:
+  struct CentreRow {
+    const char* caption;    // "Rotation point P"
+    const char* leadField;  // the value field made before the point, first in tab order; null: none
+    const char* markName;
+    const char* markText;
+  };
+  CentredMapWindow(const TransformationWindowRow& row, const CentreRow& centre, QWidget* parent);
+
+  QLabel* Label3 = nullptr;
+  MaskEdit* Ed_A = nullptr;
+  QLabel* Label4 = nullptr;
+  MaskEdit* Ed_B = nullptr;
+  // Never shown: the step records them as they stand, unticked and empty.
+  QLabel* Lbl_Text = nullptr;
+  QLineEdit* Ed_Text = nullptr;
+
+ protected:
+  // The map about P from the window's other values, or nothing (the message shown).
+  virtual std::optional<MapStep> StepAbout(PlanePoint p) = 0;
+  std::optional<MapStep> ReadMapStep() final;
+  MaskEdit* LeadField() const { return lead_; }
+  QCheckBox* CentreMark() const { return mark_; }
+  // "Rotation angle α :" from Label5 to Label7, with the lead field beside it under the point.
+  void AddAngleRow(QLabel*& text, QLabel*& alpha, QLabel*& colon);
+
+ private:
+  MaskEdit* lead_ = nullptr;
+  QCheckBox* mark_ = nullptr;
+};
+
 // The parent of a window opened over the graph window: the modal window in front (the graph window or
 // a window over it), or the graph window; none outside the graph window.
 QWidget* TransformationWindowParent();
