@@ -16,11 +16,8 @@ constexpr TransformationWindowRow kRotationRow{
 
 }  // namespace
 
-TForm167::TForm167(QWidget* parent)
-    : CentredMapWindow(kRotationRow, {"Rotation point P", "Ed_C", "Chb_Drehpkt", "Mark rotation point"}, parent) {
-  // The angle comes first in tab order; Enter there goes on to the point.
-  Ed_C = LeadField();
-  AddAngleRow(Label5, Label6, Label7);
+// Enter in the angle goes on to the point.
+TForm167::TForm167(QWidget* parent) : TurnMapWindow(kRotationRow, "Chb_Drehpkt", "Mark rotation point", parent) {
   Chb_Drehpkt = CentreMark();
 }
 

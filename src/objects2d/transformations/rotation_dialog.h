@@ -11,16 +11,12 @@ class QLineEdit;
 
 namespace kv {
 
-class TForm167 : public CentredMapWindow {
+class TForm167 : public TurnMapWindow {
   Q_OBJECT
 
  public:
   explicit TForm167(QWidget* parent = nullptr);
 
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;  // α
-  QLabel* Label7 = nullptr;
-  MaskEdit* Ed_C = nullptr;
   QCheckBox* Chb_Drehpkt = nullptr;  // never shown
 
  protected:

@@ -21,13 +21,9 @@ constexpr TransformationWindowRow kSimilarityRow{
 }  // namespace
 
 TForm172::TForm172(QWidget* parent)
-    : CentredMapWindow(kSimilarityRow, {"Rotation point P", "Ed_C", "Chb_DrehStreckPkt", "Mark transformation point"},
-                       parent) {
-  // The angle comes first in tab order, then the point and the factor; Enter in the factor goes back
-  // to the point.
-  Ed_C = LeadField();
+    : TurnMapWindow(kSimilarityRow, "Chb_DrehStreckPkt", "Mark transformation point", parent) {
+  // The factor comes after the angle and the point; Enter there goes back to the point.
   Ed_D = NumberEdit("Ed_D");
-  AddAngleRow(Label5, Label6, Label7);
   Label8 = InputLabel("Label8", "Stretching factor:");
   InputGrid->addWidget(Label8, 2, 0);
   InputGrid->addWidget(Ed_D, 2, 1);

@@ -12,16 +12,12 @@ class QLineEdit;
 
 namespace kv {
 
-class TForm172 : public CentredMapWindow {
+class TForm172 : public TurnMapWindow {
   Q_OBJECT
 
  public:
   explicit TForm172(QWidget* parent = nullptr);
 
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;  // α
-  QLabel* Label7 = nullptr;
-  MaskEdit* Ed_C = nullptr;
   QLabel* Label8 = nullptr;
   MaskEdit* Ed_D = nullptr;
   QCheckBox* Chb_DrehStreckPkt = nullptr;  // never shown

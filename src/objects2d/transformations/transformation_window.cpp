@@ -247,20 +247,23 @@ CentredMapWindow::CentredMapWindow(const TransformationWindowRow& row, const Cen
   HiddenMarkControls(centre.markName, centre.markText, mark_, Lbl_Text, Ed_Text);
 }
 
-void CentredMapWindow::AddAngleRow(QLabel*& text, QLabel*& alpha, QLabel*& colon) {
-  text = InputLabel("Label5", "Rotation angle");
-  alpha = InputLabel("Label6", QStringLiteral("\u03B1"));
-  colon = InputLabel("Label7", ":");
-  InputGrid->addLayout(AngleCaption(text, alpha, colon), 1, 0);
-  InputGrid->addWidget(lead_, 1, 1);
-}
-
 std::optional<MapStep> CentredMapWindow::ReadMapStep() {
   const std::optional<PlanePoint> p = PointValue(Ed_A, Ed_B);
   if (!p) return std::nullopt;
   const std::optional<MapStep> step = StepAbout(*p);
   if (!step) return std::nullopt;
   return Marked(*step, mark_, Ed_Text);
+}
+
+TurnMapWindow::TurnMapWindow(const TransformationWindowRow& row, const char* markName, const char* markText,
+                             QWidget* parent)
+    : CentredMapWindow(row, {"Rotation point P", "Ed_C", markName, markText}, parent) {
+  Ed_C = LeadField();
+  Label5 = InputLabel("Label5", "Rotation angle");
+  Label6 = InputLabel("Label6", QStringLiteral("\u03B1"));
+  Label7 = InputLabel("Label7", ":");
+  InputGrid->addLayout(AngleCaption(Label5, Label6, Label7), 1, 0);
+  InputGrid->addWidget(Ed_C, 1, 1);
 }
 
 void TransformationWindow::FormCreate() {

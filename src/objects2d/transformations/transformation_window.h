@@ -171,12 +171,24 @@ class CentredMapWindow : public TransformationWindow {
   std::optional<MapStep> ReadMapStep() final;
   MaskEdit* LeadField() const { return lead_; }
   QCheckBox* CentreMark() const { return mark_; }
-  // "Rotation angle α :" from Label5 to Label7, with the lead field beside it under the point.
-  void AddAngleRow(QLabel*& text, QLabel*& alpha, QLabel*& colon);
 
  private:
   MaskEdit* lead_ = nullptr;
   QCheckBox* mark_ = nullptr;
+};
+
+// A turn about P (rotation, similarity): the row "Rotation angle α :" with its field Ed_C under the point,
+// first in tab order.
+class TurnMapWindow : public CentredMapWindow {
+  Q_OBJECT
+
+ public:
+  TurnMapWindow(const TransformationWindowRow& row, const char* markName, const char* markText, QWidget* parent);
+
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;  // α
+  QLabel* Label7 = nullptr;
+  MaskEdit* Ed_C = nullptr;
 };
 
 // The parent of a window opened over the graph window: the modal window in front (the graph window or
