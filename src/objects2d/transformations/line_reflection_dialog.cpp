@@ -71,11 +71,6 @@ std::optional<MapStep> TForm170::ReadMapStep() {
   return step;
 }
 
-void RegisterLineReflectionWindow() {
-  RegisterTransformationWindow(PlaneMap::LineReflection, []() -> QWidget* {
-    CreateFormOnce(Form170, TransformationWindowParent());
-    return Form170;
-  });
-}
+void RegisterLineReflectionWindow() { RegisterTransformationForm(PlaneMap::LineReflection, Form170); }
 
 }  // namespace kv

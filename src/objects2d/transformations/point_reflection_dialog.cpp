@@ -24,11 +24,6 @@ TForm169::TForm169(QWidget* parent)
 // Every point P defines a point reflection: there is nothing to refuse.
 std::optional<MapStep> TForm169::StepAbout(PlanePoint p) { return PointReflectionStep(p); }
 
-void RegisterPointReflectionWindow() {
-  RegisterTransformationWindow(PlaneMap::PointReflection, []() -> QWidget* {
-    CreateFormOnce(Form169, TransformationWindowParent());
-    return Form169;
-  });
-}
+void RegisterPointReflectionWindow() { RegisterTransformationForm(PlaneMap::PointReflection, Form169); }
 
 }  // namespace kv

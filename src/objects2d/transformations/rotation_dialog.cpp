@@ -32,11 +32,6 @@ std::optional<MapStep> TForm167::StepAbout(PlanePoint p) {
   return RotationStep(p, *alpha);
 }
 
-void RegisterRotationWindow() {
-  RegisterTransformationWindow(PlaneMap::Rotation, []() -> QWidget* {
-    CreateFormOnce(Form167, TransformationWindowParent());
-    return Form167;
-  });
-}
+void RegisterRotationWindow() { RegisterTransformationForm(PlaneMap::Rotation, Form167); }
 
 }  // namespace kv

@@ -48,11 +48,6 @@ std::optional<MapStep> TForm172::StepAbout(PlanePoint p) {
   return SimilarityStep(p, *alpha, *k);
 }
 
-void RegisterSimilarityWindow() {
-  RegisterTransformationWindow(PlaneMap::Similarity, []() -> QWidget* {
-    CreateFormOnce(Form172, TransformationWindowParent());
-    return Form172;
-  });
-}
+void RegisterSimilarityWindow() { RegisterTransformationForm(PlaneMap::Similarity, Form172); }
 
 }  // namespace kv

@@ -40,11 +40,6 @@ std::optional<MapStep> TForm171::StepAbout(PlanePoint p) {
   return StretchingStep(p, *k);
 }
 
-void RegisterStretchingWindow() {
-  RegisterTransformationWindow(PlaneMap::Stretching, []() -> QWidget* {
-    CreateFormOnce(Form171, TransformationWindowParent());
-    return Form171;
-  });
-}
+void RegisterStretchingWindow() { RegisterTransformationForm(PlaneMap::Stretching, Form171); }
 
 }  // namespace kv

@@ -5,10 +5,13 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <initializer_list>
 #include <optional>
 
+#include "core/window_helpers.h"
+#include "objects2d/operations/transformation_windows.h"
 #include "objects2d/transformations/apply_map.h"
 #include "objects2d/transformations/map_step.h"
 
@@ -194,5 +197,14 @@ class TurnMapWindow : public CentredMapWindow {
 // The parent of a window opened over the graph window: the modal window in front (the graph window or
 // a window over it), or the graph window; none outside the graph window.
 QWidget* TransformationWindowParent();
+
+// Registers the map's window: created once over the graph window into `form`.
+template <class T>
+void RegisterTransformationForm(PlaneMap map, QPointer<T>& form) {
+  RegisterTransformationWindow(map, [&form]() -> QWidget* {
+    CreateFormOnce(form, TransformationWindowParent());
+    return form;
+  });
+}
 
 }  // namespace kv
