@@ -136,7 +136,7 @@ void DemoPanel::AddBarRow(const BarRow& spec, int row, int column, QLabel*& capt
                           const std::function<void(QObject*)>& changed) {
   caption = AddLabel(spec.captionName, QString::fromUtf8(spec.caption), row, column);
   bar = AddBar(spec.barName, spec.minimum, spec.maximum, spec.position, row, column + 1, changed);
-  value = AddLabel(spec.valueName, QString(), row, column + 2);
+  value = AddLabel(spec.valueName, spec.valueText, row, column + 2);
 }
 
 void DemoPanel::Forward(QObject* sender) {

@@ -77,6 +77,7 @@ class DemoPanel : public QWidget {
     const char* barName;
     int minimum, maximum, position;
     const char* valueName;
+    QString valueText = {};  // until the first change
   };
   void AddBarRow(const BarRow& spec, int row, int column, QLabel*& caption, QScrollBar*& bar, QLabel*& value,
                  const std::function<void(QObject*)>& changed);
