@@ -149,16 +149,7 @@ TransformationDialog3D::TransformationDialog3D(const TransformationRow3D& row, Q
   options->addWidget(Pan_Col);
   root->addWidget(GroupBox2);
 
-  auto* bottom = new QHBoxLayout;
-  Btn_Ok = OperationButton3D("Btn_Ok", QStringLiteral("&OK"), this);
-  Btn_Abbruch = OperationButton3D("Btn_Abbruch", QStringLiteral("C&ancel"), this);
-  bottom->addStretch(1);
-  bottom->addWidget(Btn_Ok);
-  bottom->addWidget(Btn_Abbruch);
-  bottom->addStretch(1);
-  root->addLayout(bottom);
-  connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
-  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { close(); });
+  AddOkCancelRow3D(root, this, Btn_Ok, Btn_Abbruch, [this] { Btn_OkClick(); }, [this] { close(); });
   SetFormHelpContext(this, row.help);
 }
 
