@@ -18,11 +18,7 @@ TForm151::TForm151(QWidget* parent) : ObjectDialog(Kind::KDP, "Quantity of circl
   Ed_By = NumberEdit("Ed_By");
   Ed_Cx = NumberEdit("Ed_Cx");
   Ed_Cy = NumberEdit("Ed_Cy");
-  AddPointRow(0, "P1", Ed_Ax, Ed_Ay);
-  AddPointRow(1, "P2", Ed_Bx, Ed_By);
-  AddPointRow(2, "P3", Ed_Cx, Ed_Cy);
-  for (MaskEdit* edit : {Ed_Ax, Ed_Ay, Ed_Bx, Ed_By, Ed_Cx, Ed_Cy}) AddGeometryInput(edit, kCoordinateMask);
-  SetEnterOrder({Ed_Ax, Ed_Ay, Ed_Bx, Ed_By, Ed_Cx, Ed_Cy});
+  AddNumberedPointRows({Ed_Ax, Ed_Ay, Ed_Bx, Ed_By, Ed_Cx, Ed_Cy});
 }
 
 void TForm151::ShowRecord(const ObjectRecord& record) {

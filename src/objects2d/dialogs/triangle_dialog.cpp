@@ -18,11 +18,7 @@ TForm142::TForm142(QWidget* parent) : ObjectDialog(Kind::DRE, "Quantity of trian
   Ed_D = NumberEdit("Ed_D");
   Ed_E = NumberEdit("Ed_E");
   Ed_F = NumberEdit("Ed_F");
-  AddPointRow(0, "P1", Ed_A, Ed_B);
-  AddPointRow(1, "P2", Ed_C, Ed_D);
-  AddPointRow(2, "P3", Ed_E, Ed_F);
-  for (MaskEdit* edit : {Ed_A, Ed_B, Ed_C, Ed_D, Ed_E, Ed_F}) AddGeometryInput(edit, kCoordinateMask);
-  SetEnterOrder({Ed_A, Ed_B, Ed_C, Ed_D, Ed_E, Ed_F});
+  AddNumberedPointRows({Ed_A, Ed_B, Ed_C, Ed_D, Ed_E, Ed_F});
 }
 
 TriangleInput TForm142::Input() const {
