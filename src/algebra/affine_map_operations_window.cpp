@@ -22,7 +22,7 @@
 
 #include "algebra/affine_map_window.h"
 #include "algebra/affine_maps.h"
-#include "algebra/affine_window_parts.h"
+#include "algebra/algebra_window_parts.h"
 #include "algebra/equation_grid.h"
 #include "core/canvas_helpers.h"
 #include "core/display_settings.h"
@@ -185,9 +185,7 @@ QAction* TForm100::AddItem(QMenu* menu, const QString& name, const QString& capt
 QAction* TForm100::Item(const QString& name) const { return items_.Find(name); }
 
 void TForm100::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, layout());
   AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); });
   QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
   examples->setObjectName(QStringLiteral("Beispiele1"));

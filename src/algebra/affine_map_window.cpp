@@ -24,7 +24,7 @@
 
 #include "algebra/affine_map_operations_window.h"
 #include "algebra/affine_maps.h"
-#include "algebra/affine_window_parts.h"
+#include "algebra/algebra_window_parts.h"
 #include "algebra/equation_grid.h"
 #include "core/canvas_helpers.h"
 #include "core/display_settings.h"
@@ -228,9 +228,7 @@ QAction* TForm99::AddItem(QMenu* menu, const QString& name, const QString& capti
 QAction* TForm99::Item(const QString& name) const { return items_.Find(name); }
 
 void TForm99::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, layout());
   AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); });
   QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples I"));
   examples->setObjectName(QStringLiteral("Beispiele1"));

@@ -14,6 +14,7 @@
 
 #include "algebra/equation_files.h"
 #include "algebra/equation_results.h"
+#include "core/named_actions.h"
 #include "core/number_text.h"
 #include "core/types.h"
 
@@ -170,7 +171,7 @@ class EquationGridWindow : public QWidget {
 
   EquationWindowSettings settings_;
   QHBoxLayout* options_ = nullptr;
-  QList<QAction*> items_;
+  NamedActions items_{this};
   bool zeroed_ = false;
 };
 

@@ -20,11 +20,12 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/equation_grid.h"
 #include "algebra/gauss_steps.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "core/window_picture.h"
+#include "frames/window_parts.h"
 #include "reports/listing_reports.h"
 #include "reports/listing_sources.h"
 
@@ -100,24 +101,13 @@ TForm235::TForm235(QWidget* parent) : QWidget(parent) {
   root->addWidget(GroupBox2, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  Btn_Fertig = new QPushButton(QStringLiteral("&Close"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
-  buttons->addWidget(Btn_Fertig);
+  Btn_Fertig = AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("&Close"),
+                            [this] { close(); });
   root->addLayout(buttons);
 
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  root->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, root);
   AddItem(nullptr, QStringLiteral("Abbrechen1"), QStringLiteral("&Close"), [this] { close(); });
-  QMenu* print = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(QStringLiteral("Drucken2"));
-  AddItem(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
-  print->addSeparator();
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { CopyFormImageToClipboard(this); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintWindowCommand(this); });
+  AddAlgebraPrintMenu(this, items_, bsSkinMainMenuBar1, [this] { Drucken1Click(); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"),
           [this] { ShowAlgebraHelp(kGaussHelpContext, this); });
   AdjustFormLayout(this, 0, 20, 0, {QStringLiteral("Groupbox2")});

@@ -18,6 +18,7 @@
 #include <array>
 #include <utility>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/equation_grid.h"
 #include "algebra/matrix_window.h"
 #include "core/edit_masks.h"
@@ -26,7 +27,6 @@
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "core/window_picture.h"
 #include "platform/mask_edit.h"
 #include "platform/string_grid.h"
 #include "reports/listing_reports.h"
@@ -106,18 +106,9 @@ TForm34::TForm34(QWidget* parent) : QWidget(parent) {
     close();
   });
 
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  root->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, root);
   AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); });
-  QMenu* print = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(QStringLiteral("Drucken2"));
-  AddItem(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
-  print->addSeparator();
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { CopyFormImageToClipboard(this); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintWindowCommand(this); });
+  AddAlgebraPrintMenu(this, items_, bsSkinMainMenuBar1, [this] { Drucken1Click(); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"),
           [this] { ShowAlgebraHelp(kResultHelpContext, this); });
   AdjustFormLayout(this, 0, 20, 0,

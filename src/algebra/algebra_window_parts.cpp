@@ -1,13 +1,33 @@
-// Menu items the two affine map windows share.
-#include "algebra/affine_window_parts.h"
+// Menu pieces the linear algebra windows share.
+#include "algebra/algebra_window_parts.h"
 
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "core/named_actions.h"
 #include "core/window_picture.h"
 
 namespace kv {
+
+QMenuBar* NewAlgebraMenuBar(QWidget* owner, QLayout* root) {
+  auto* bar = new QMenuBar(owner);
+  bar->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
+  root->setMenuBar(bar);
+  return bar;
+}
+
+QMenu* AddAlgebraPrintMenu(QWidget* owner, NamedActions& items, QMenuBar* bar, std::function<void()> preview) {
+  QMenu* print = bar->addMenu(QStringLiteral("&Print"));
+  print->setObjectName(QStringLiteral("Drucken2"));
+  if (preview) {
+    items.Add(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), std::move(preview));
+    print->addSeparator();
+  }
+  AddCopyAndPrintWindowItems(owner, items, print);
+  return print;
+}
 
 void AddAffineExampleItems(QWidget* owner, NamedActions& items, QMenu* examples,
                            const std::array<const char*, 4>& graphicalNames, std::function<void(int number)> numeric,
