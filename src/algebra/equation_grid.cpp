@@ -33,6 +33,7 @@
 #include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "frames/window_parts.h"
 #include "platform/file_dialogs.h"
 #include "platform/fonts.h"
@@ -247,6 +248,14 @@ EquationGridWindow::EquationGridWindow(const EquationWindowSettings& settings, Q
   AdjustFormLayout(this, 0, 20, 3,
                    {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Gb_Links"),
                     QStringLiteral("Gb_Rechts")});
+}
+
+EquationWindowSettings NamedEquationSettings(const WindowKey& window, const QString& caption) {
+  EquationWindowSettings s;
+  s.objectName = window.ObjectName();
+  s.caption = caption;
+  s.statusText = QLatin1Char(' ') + caption;
+  return s;
 }
 
 EquationGridWindow::~EquationGridWindow() { OpenWindows().removeAll(this); }

@@ -96,6 +96,10 @@ struct EquationWindowSettings {
   QString saveCaption = QStringLiteral("Save");
 };
 
+struct WindowKey;
+// Settings with the object name of `window`, `caption`, and the caption with a leading blank as status text.
+EquationWindowSettings NamedEquationSettings(const WindowKey& window, const QString& caption);
+
 class EquationGridWindow : public QWidget {
   Q_OBJECT
 

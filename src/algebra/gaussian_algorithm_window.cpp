@@ -17,11 +17,8 @@ QPointer<TForm234> Form234;
 namespace {
 
 EquationWindowSettings GaussSettings() {
-  EquationWindowSettings s;
-  s.objectName = kGaussianAlgorithmWindow.ObjectName();
-  s.caption = QStringLiteral("Gaussian algorithm");
+  EquationWindowSettings s = NamedEquationSettings(kGaussianAlgorithmWindow, QStringLiteral("Gaussian algorithm"));
   s.optionsCaption = QStringLiteral("Options");
-  s.statusText = QStringLiteral(" Gaussian algorithm");
   s.helpContext = 7620;
   s.filePattern = QStringLiteral("*.lga");
   s.fileKind = EquationFileKind::Linear;

@@ -17,11 +17,8 @@ QPointer<TForm15> Form15;
 namespace {
 
 EquationWindowSettings LinearSettings() {
-  EquationWindowSettings s;
-  s.objectName = kLinearSystemWindow.ObjectName();
-  s.caption = QStringLiteral("Linear set of equations");
+  EquationWindowSettings s = NamedEquationSettings(kLinearSystemWindow, QStringLiteral("Linear set of equations"));
   s.optionsCaption = QStringLiteral("Option");
-  s.statusText = QStringLiteral(" Linear set of equations");
   s.helpContext = 7600;
   s.filePattern = QStringLiteral("*.lga");
   s.fileKind = EquationFileKind::Linear;
