@@ -25,7 +25,9 @@
 #include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "frames/formula_list.h"
+#include "graph3d/graph3d_state.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -57,6 +59,15 @@ QStringList Items(const QListWidget* box) {
 int CountOf(const QString& line, QStringView what) { return int(line.count(what)); }
 
 }  // namespace
+
+FormulaWindowMember NamedFormulaMember(const WindowKey& window, const QString& caption) {
+  FormulaWindowMember m;
+  m.windowClass = window.ClassName();
+  m.objectName = window.ObjectName();
+  m.caption = caption;
+  m.statusText = QLatin1Char(' ') + caption;
+  return m;
+}
 
 bool ListedAsSurfaceFormula(const QString& line) {
   if (FormulaSyntaxOk({QStringLiteral("P")}, line) && CountOf(line, u"P") == CountOf(line, u"PI")) return true;
@@ -188,6 +199,34 @@ FormulaWindowFrame::FormulaWindowFrame(FormulaWindowMember member, QWidget* pare
 
 QString FormulaWindowFrame::SavedFile() const { return ProgramDir + u'/' + member_.savedFile; }
 QString FormulaWindowFrame::ExampleFile() const { return ProgramDir + u'/' + member_.exampleFile; }
+
+std::optional<double> FormulaWindowFrame::CoordinateRangeOrTwo(MaskEdit* field, const QString& mask) {
+  std::optional<double> range = MaskEditNumber(field);
+  if (!range) return std::nullopt;
+  if (*range == 0) {
+    SetDecimalEditMasks({field}, mask);
+    field->SetText(QStringLiteral("2"));
+    AlignMaskEditTexts({field});
+    range = 2;
+  }
+  return range;
+}
+
+bool FormulaWindowFrame::ReadTerms(std::array<QString, 3>& terms) const {
+  for (int i = 0; i < 3; ++i) terms[size_t(i)] = TermField(i)->text().trimmed();
+  for (const QString& t : terms)
+    if (t.isEmpty()) {
+      ShowCatalogMessage(162, {}, MsgError);
+      return false;
+    }
+  return true;
+}
+
+void FormulaWindowFrame::HandOverScene(double coordRange, qint32 scene) {
+  HandOverDisplaySettings(member_.display, PresetLayout, ExampleScaleText);
+  CoordRange = coordRange;
+  SceneCode = scene;
+}
 
 QLineEdit* FormulaWindowFrame::NewFormulaField(QWidget* parent, const char* name) {
   auto* field = new QLineEdit(parent);

@@ -43,6 +43,10 @@ struct FormulaWindowMember {
   QStringList layoutNames;
 };
 
+// A member with the class and object name of `window`, `caption`, and the caption with a leading blank
+// as status text.
+FormulaWindowMember NamedFormulaMember(const WindowKey& window, const QString& caption);
+
 // The list rule of the windows of z = f(x, y): a line without variables whose every P belongs to PI,
 // or a line that is no formula of K, W or P alone and holds none of them.
 bool ListedAsSurfaceFormula(const QString& line);
@@ -126,6 +130,14 @@ class FormulaWindowFrame : public TopicWindowFrame {
 
   // A field that turns letters into capitals and, without decimal comma, "," into ".".
   QLineEdit* NewFormulaField(QWidget* parent, const char* name);
+
+  // The number of a coordinate range field, where 0 becomes 2 (written back on `mask`); nothing after
+  // the message of an invalid number.
+  static std::optional<double> CoordinateRangeOrTwo(MaskEdit* field, const QString& mask);
+  // The three terms of the term group, trimmed; false after message 162 when one is empty.
+  bool ReadTerms(std::array<QString, 3>& terms) const;
+  // The window's display settings, the coordinate range and the scene, as the 3D viewer reads them.
+  void HandOverScene(double coordRange, qint32 scene);
 
   QGroupBox* Gb_AlleFormeln = nullptr;
   QListWidget* Lb_Formeln = nullptr;

@@ -50,11 +50,8 @@ bool ListedAsFamilyTerm(const QString& line) {
 }
 
 FormulaWindowMember CurveFamilyMember() {
-  FormulaWindowMember m;
-  m.windowClass = kCurveFamilyWindow.ClassName();
-  m.objectName = kCurveFamilyWindow.ObjectName();
-  m.caption = QStringLiteral("3D - Curve families of parametric curves");
-  m.statusText = QStringLiteral(" 3D - Curve families of parametric curves");
+  FormulaWindowMember m =
+      NamedFormulaMember(kCurveFamilyWindow, QStringLiteral("3D - Curve families of parametric curves"));
   m.savedFile = QStringLiteral("Formulas/fornorm.fxx");
   m.exampleFile = QStringLiteral("Examples/fornorm.bsb");
   m.printMode = 0;
@@ -261,18 +258,10 @@ QLineEdit* TForm221::UseTarget() { return Term(SelectedTerm()); }
 
 void TForm221::Btn_GraphClick() {
   BracketCountValid = 0;
-  std::optional<double> range = MaskEditNumber(Ed_Faktor);
+  const std::optional<double> range = CoordinateRangeOrTwo(Ed_Faktor, kFamilyRangeMask);
   if (!range) return;
-  if (*range == 0) {
-    SetDecimalEditMasks({Ed_Faktor}, kFamilyRangeMask);
-    Ed_Faktor->SetText(QStringLiteral("2"));
-    AlignMaskEditTexts({Ed_Faktor});
-    range = 2;
-  }
-  QString terms[3];
-  for (int i = 0; i < 3; ++i) terms[i] = Term(i)->text().trimmed();
-  for (const QString& t : terms)
-    if (t.isEmpty()) return ShowCatalogMessage(162, {}, MsgError);
+  std::array<QString, 3> terms;
+  if (!ReadTerms(terms)) return;
   for (int i = 0; i < 3; ++i)
     if (!FamilyTermOk(terms[i]))
       return ShowCatalogMessage(74, {QString::fromLatin1(kFamilyTermNames[i]), QString()}, MsgError);
@@ -289,9 +278,7 @@ void TForm221::Btn_GraphClick() {
   CurveFamilyRange = *range;
   CurveFamilyFromText = StripBlanks(Ed_Von->Text()).left(12);
   CurveFamilyToText = StripBlanks(Ed_Bis->Text()).left(12);
-  HandOverDisplaySettings(Member().display, PresetLayout, ExampleScaleText);
-  CoordRange = *range;
-  SceneCode = 102;
+  HandOverScene(*range, 102);
   OpenViewer();
 }
 

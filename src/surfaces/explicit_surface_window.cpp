@@ -43,10 +43,7 @@ quint8 ValuesExampleRequest = 0;
 namespace {
 
 FormulaWindowMember SurfaceMember() {
-  FormulaWindowMember m;
-  m.windowClass = kExplicitSurfaceWindow.ClassName();
-  m.objectName = kExplicitSurfaceWindow.ObjectName();
-  m.caption = QStringLiteral("3D - Surfaces in explicit form");
+  FormulaWindowMember m = NamedFormulaMember(kExplicitSurfaceWindow, QStringLiteral("3D - Surfaces in explicit form"));
   m.statusText = QStringLiteral(" 3D - Surfaces in explicit form (lattice model)");
   m.savedFile = QStringLiteral("Files/forxy.fdd");
   m.exampleFile = QStringLiteral("Examples/forxy.bsb");
@@ -478,9 +475,7 @@ void TForm110::Btn_GraphClick() {
   double* targets[6] = {&SegmentFromX, &SegmentToX, &SegmentFromY, &SegmentToY, &SegmentFromZ, &SegmentToZ};
   for (int i = 0; i < 6; ++i) *targets[i] = segment[i] == 0 ? 1e-6 : segment[i];
   SurfaceFunctionTerm = first;
-  HandOverDisplaySettings(Member().display, PresetLayout, ExampleScaleText);
-  CoordRange = *r;
-  SceneCode = 101;
+  HandOverScene(*r, 101);
   OpenViewer();
 }
 

@@ -32,10 +32,7 @@ qint32 PanelSavedLeft = 0, PanelSavedTop = 0;
 namespace filled_window_detail {
 
 FormulaWindowMember FilledMember() {
-  FormulaWindowMember m;
-  m.windowClass = kFilledSurfaceWindow.ClassName();
-  m.objectName = kFilledSurfaceWindow.ObjectName();
-  m.caption = QStringLiteral("3D- Surfaces in explicit form");
+  FormulaWindowMember m = NamedFormulaMember(kFilledSurfaceWindow, QStringLiteral("3D- Surfaces in explicit form"));
   m.statusText = QStringLiteral(" 3D- Surfaces in explicit form (filled)");
   m.savedFile = QStringLiteral("Files/forxy.fdd");
   m.exampleFile = QStringLiteral("Examples/forxy.bsb");

@@ -40,11 +40,7 @@ QPointer<TForm112> Form112;
 namespace implicit_window_detail {
 
 FormulaWindowMember ImplicitMember() {
-  FormulaWindowMember m;
-  m.windowClass = kImplicitFunctionWindow.ClassName();
-  m.objectName = kImplicitFunctionWindow.ObjectName();
-  m.caption = QStringLiteral("3D - Implicit functions");
-  m.statusText = QStringLiteral(" 3D - Implicit functions");
+  FormulaWindowMember m = NamedFormulaMember(kImplicitFunctionWindow, QStringLiteral("3D - Implicit functions"));
   m.savedFile = QStringLiteral("Files/forxy.fdd");
   m.exampleFile = QStringLiteral("Examples/forxy.bsb");
   m.printMode = kImplicitFormulasPrintMode;
@@ -302,9 +298,7 @@ void TForm112::Btn_GraphClick() {
   ImplicitRange = *range;
   CurrentFunctionTerm = formula;
   ImplicitFunctionTerm = formula;
-  HandOverDisplaySettings(Member().display, PresetLayout, ExampleScaleText);
-  CoordRange = *range;
-  SceneCode = kImplicitFunctionScene;
+  HandOverScene(*range, kImplicitFunctionScene);
   if (filled)
     ShowFilledSurfaceView(this);
   else

@@ -64,11 +64,7 @@ bool ListedAsCurveTerm(const QString& line) {
 }
 
 FormulaWindowMember ParamCurveMember() {
-  FormulaWindowMember m;
-  m.windowClass = kParametricCurveWindow.ClassName();
-  m.objectName = kParametricCurveWindow.ObjectName();
-  m.caption = QStringLiteral("3D - Parametric curves");
-  m.statusText = QStringLiteral(" 3D - Parametric curves");
+  FormulaWindowMember m = NamedFormulaMember(kParametricCurveWindow, QStringLiteral("3D - Parametric curves"));
   m.savedFile = QStringLiteral("Formulas/fornorm.fxx");
   m.exampleFile = QStringLiteral("Examples/fornorm.bsb");
   m.printMode = kParamCurveFormulasPrintMode;
@@ -320,18 +316,10 @@ void TForm118::SelectMode(bool parameter) {
 
 void TForm118::Btn_GraphClick() {
   BracketCountValid = 0;
-  std::optional<double> range = MaskEditNumber(Ed_Faktor);
+  const std::optional<double> range = CoordinateRangeOrTwo(Ed_Faktor, kParamMask);
   if (!range) return;
-  if (*range == 0) {
-    SetDecimalEditMasks({Ed_Faktor}, kParamMask);
-    Ed_Faktor->SetText(QStringLiteral("2"));
-    AlignMaskEditTexts({Ed_Faktor});
-    range = 2;
-  }
-  QString terms[3];
-  for (int i = 0; i < 3; ++i) terms[i] = Term(i)->text().trimmed();
-  for (const QString& t : terms)
-    if (t.isEmpty()) return ShowCatalogMessage(162, {}, MsgError);
+  std::array<QString, 3> terms;
+  if (!ReadTerms(terms)) return;
   const std::optional<double> kFrom = MaskEditNumber(Ed_Von);
   if (!kFrom) return;
   const std::optional<double> kTo = MaskEditNumber(Ed_Bis);
@@ -358,9 +346,7 @@ void TForm118::Btn_GraphClick() {
   ParamCurveRange = *range;
   ParamCurveFromText = StripBlanks(Ed_Von->Text()).left(12);
   ParamCurveToText = StripBlanks(Ed_Bis->Text()).left(12);
-  HandOverDisplaySettings(Member().display, PresetLayout, ExampleScaleText);
-  CoordRange = *range;
-  SceneCode = 102;
+  HandOverScene(*range, 102);
   OpenViewer();
 }
 

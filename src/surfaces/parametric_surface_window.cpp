@@ -56,11 +56,8 @@ bool ListedAsParamSurfaceFormula(const QString& line) {
 }
 
 FormulaWindowMember ParamSurfaceMember() {
-  FormulaWindowMember m;
-  m.windowClass = kParametricSurfaceWindow.ClassName();
-  m.objectName = kParametricSurfaceWindow.ObjectName();
-  m.caption = QStringLiteral("3D - Surfaces in parametric form");
-  m.statusText = QStringLiteral(" 3D - Surfaces in parametric form");
+  FormulaWindowMember m =
+      NamedFormulaMember(kParametricSurfaceWindow, QStringLiteral("3D - Surfaces in parametric form"));
   m.savedFile = QStringLiteral("Formulas/forpar.fpd");
   m.exampleFile = QStringLiteral("Examples/forparam.bsb");
   m.printMode = kParamSurfaceFormulasPrintMode;
@@ -295,9 +292,7 @@ void TForm201::Btn_GraphClick() {
   ParamSurfaceRangeU = LargerEndOf(*uFrom, *uTo);
   ParamSurfaceRangeV = LargerEndOf(*vFrom, *vTo);
   ParamSurfaceExtent = std::max(ParamSurfaceRangeU, ParamSurfaceRangeV);
-  HandOverDisplaySettings(Member().display, PresetLayout, ExampleScaleText);
-  CoordRange = ParamSurfaceRangeU > ParamSurfaceRangeV ? ParamSurfaceRangeU : ParamSurfaceRangeV;
-  SceneCode = 306;
+  HandOverScene(ParamSurfaceRangeU > ParamSurfaceRangeV ? ParamSurfaceRangeU : ParamSurfaceRangeV, 306);
   OpenViewer();
 }
 
