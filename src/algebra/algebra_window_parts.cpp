@@ -1,7 +1,8 @@
-// Menu pieces the linear algebra windows share.
+// Pieces the algebra windows share.
 #include "algebra/algebra_window_parts.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,6 +11,13 @@
 #include "core/window_picture.h"
 
 namespace kv {
+
+QFrame* NewTopPanel(QWidget* window, Qt::FocusPolicy focus) {
+  auto* panel = new QFrame(window);
+  panel->setObjectName(QStringLiteral("Pan_Oben"));
+  panel->setFocusPolicy(focus);
+  return panel;
+}
 
 QMenuBar* NewAlgebraMenuBar(QWidget* owner, QLayout* root) {
   auto* bar = new QMenuBar(owner);

@@ -1,10 +1,12 @@
-// Menu pieces the linear algebra windows share: the menu bar, the print menu, the affine maps' worked examples.
+// Pieces the algebra windows share: the top panel, the menu bar, the print menu, the affine maps' worked examples.
 #pragma once
 
+#include <Qt>
 #include <array>
 #include <functional>
 
 class QAction;
+class QFrame;
 class QLayout;
 class QMenu;
 class QMenuBar;
@@ -14,6 +16,8 @@ namespace kv {
 
 class NamedActions;
 
+// The panel "Pan_Oben" of the window's inputs, taking the focus by `focus`.
+QFrame* NewTopPanel(QWidget* window, Qt::FocusPolicy focus);
 // The menu bar "bsSkinMainMenuBar1" of `owner` at the top of `root`.
 QMenuBar* NewAlgebraMenuBar(QWidget* owner, QLayout* root);
 // "&Print" (Drucken2): "Print preview" and a separator when `preview` is given, then the copy and print items.

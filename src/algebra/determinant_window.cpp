@@ -50,9 +50,7 @@ TForm82::TForm82(QWidget* parent) : QWidget(parent) {
   SetFormHelpContext(this, kDeterminantsHelpContext);
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QHBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
   Gb_Links = new QGroupBox(QStringLiteral("Determinant A"), Pan_Oben);

@@ -196,9 +196,7 @@ EquationGridWindow::EquationGridWindow(const EquationWindowSettings& settings, Q
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
 
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QVBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
 

@@ -34,9 +34,7 @@ TForm16::TForm16(QWidget* parent) : QWidget(parent) {
     return opener ? opener->Settings().helpContext : 0;
   });
   auto* root = new QVBoxLayout(this);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QVBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
   GroupBox1 = new QGroupBox(QStringLiteral("Results"), Pan_Oben);

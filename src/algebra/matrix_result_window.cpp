@@ -62,9 +62,7 @@ TForm34::TForm34(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Matrices"));
   SetFormHelpContext(this, kResultHelpContext);
   auto* root = new QVBoxLayout(this);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QHBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
   GroupBox1 = new QGroupBox(QStringLiteral("Result Matrix C"), Pan_Oben);

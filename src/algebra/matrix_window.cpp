@@ -65,9 +65,7 @@ TForm33::TForm33(QWidget* parent) : QWidget(parent) {
 void TForm33::BuildControls() {
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QVBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
   auto* matrices = new QHBoxLayout;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/differential/de_row_list.h"
 #include "algebra/differential/formulae_window.h"
 #include "core/display_settings.h"
@@ -127,9 +128,7 @@ void RegisterDEGraphRows(DEGraphRows rows) {
 
 DEWindowFrame::DEWindowFrame(DEWindowRow row, QWidget* parent)
     : TopicWindowFrame(DETopicRow(row), parent), de_(std::move(row)) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   top_ = new QGridLayout(Pan_Oben);
 }
 

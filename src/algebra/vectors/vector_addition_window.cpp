@@ -16,6 +16,7 @@
 #include <cmath>
 #include <optional>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/vectors/vector_calculator_window.h"  // kVectorFieldMask
 #include "algebra/vectors/vector_products.h"
 #include "algebra/vectors/vector_text.h"
@@ -60,9 +61,7 @@ QLabel* NewResult(QWidget* parent, const char* name, bool hidden) {
 }  // namespace
 
 TForm17::TForm17(QWidget* parent) : TopicWindowFrame(AdditionRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* columns = new QHBoxLayout(Pan_Oben);
   auto addColumn = [&](const QString& name, const QString& title, const QString& factor,
                        const QList<MaskEdit**>& fields, const QList<int>& numbers) {
