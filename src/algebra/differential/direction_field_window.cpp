@@ -41,10 +41,8 @@ const QString kRangeMask = QStringLiteral("#99999,999;1; ");
 const QString kLengthMask = QStringLiteral("\\0,999;1; ");
 
 TopicWindowRow DirectionFieldRow() {
-  TopicWindowRow row;
-  row.windowClass = kDirectionFieldWindow.ClassName();
-  row.objectName = kDirectionFieldWindow.ObjectName();
-  row.caption = QStringLiteral("Direction fields of differential equations");
+  TopicWindowRow row =
+      NamedTopicWindowRow(kDirectionFieldWindow, QStringLiteral("Direction fields of differential equations"));
   row.statusText = QStringLiteral(" Direction fields of fifferential equations");
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kDirectionFieldSection;

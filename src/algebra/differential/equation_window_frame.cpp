@@ -37,11 +37,7 @@ const QString kDEValueMask = QStringLiteral("#99999,999;1; ");
 const QString kDECountMask = QStringLiteral("9999;1; ");
 
 TopicWindowRow DETopicRow(const DEWindowRow& de) {
-  TopicWindowRow row;
-  row.windowClass = de.window.ClassName();
-  row.objectName = de.window.ObjectName();
-  row.caption = de.caption;
-  row.statusText = u' ' + de.caption;
+  TopicWindowRow row = NamedTopicWindowRow(de.window, de.caption);
   row.statusMoments = kStatusAtPaint;
   row.styleSection = de.section;
   row.helpContext = de.helpContext;
