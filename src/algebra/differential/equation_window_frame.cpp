@@ -22,12 +22,14 @@
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/program_dir.h"
 #include "core/text_files.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
+#include "plotting/function_building_windows.h"
 
 namespace kv {
 
@@ -311,6 +313,15 @@ void DEWindowFrame::GraphicalExample(int number, QObject* sender) {
         Chb_Bereich->setChecked(number == de_.markedExample);
         Btn_GraphClick(true);
       });
+}
+
+void DEWindowFrame::SaveFormula(bool checked, const QString& formula) {
+  if (!checked) {
+    calculationOk_ = false;
+    return;
+  }
+  const QString file = ProgramDir + u'/' + de_.formulaFile;
+  ReportFormulaSave(AppendFormulaLine(file, formula), file);
 }
 
 void DEWindowFrame::ShowExample(const std::function<void()>& fill, const char* from, const char* to,
