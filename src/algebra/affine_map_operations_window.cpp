@@ -54,9 +54,8 @@ struct ChainStep {
 
 }  // namespace
 
-TForm100::TForm100(QWidget* parent) : QWidget(parent) {
-  setObjectName(kAffineMapOperationsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Operations with affine maps"));
+TForm100::TForm100(QWidget* parent)
+    : AlgebraWindow(kAffineMapOperationsWindow.ObjectName(), QStringLiteral("Operations with affine maps"), parent) {
   SetFormHelpContext(this, kChainHelpContext);
   BuildControls();
   BuildMenus();
@@ -174,13 +173,6 @@ void TForm100::BuildControls() {
   Btn_Fertig = button("Btn_Fertig", "&Close", [this] { close(); });
   root->addLayout(buttons);
 }
-
-QAction* TForm100::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                           std::function<void()> run) {
-  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
-}
-
-QAction* TForm100::Item(const QString& name) const { return items_.Find(name); }
 
 void TForm100::BuildMenus() {
   bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, layout());

@@ -63,9 +63,8 @@ std::optional<double> FieldValue(const MaskEdit* edit) {
 
 }  // namespace
 
-TForm99::TForm99(QWidget* parent) : QWidget(parent) {
-  setObjectName(kAffineMapWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Affine maps"));
+TForm99::TForm99(QWidget* parent)
+    : AlgebraWindow(kAffineMapWindow.ObjectName(), QStringLiteral("Affine maps"), parent) {
   SetFormHelpContext(this, kAffineHelpContext);
   BuildControls();
   BuildMenus();
@@ -219,13 +218,6 @@ void TForm99::BuildControls() {
   Btn_Fertig = button("Btn_Fertig", "&Cl&ose", [this] { close(); });
   root->addLayout(buttons);
 }
-
-QAction* TForm99::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                          std::function<void()> run) {
-  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
-}
-
-QAction* TForm99::Item(const QString& name) const { return items_.Find(name); }
 
 void TForm99::BuildMenus() {
   bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, layout());

@@ -44,9 +44,8 @@ void AddDeterminantTextRow(ListingColumns& columns, const QString& text) {
 
 }  // namespace
 
-TForm82::TForm82(QWidget* parent) : QWidget(parent) {
-  setObjectName(kDeterminantWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Determinants"));
+TForm82::TForm82(QWidget* parent)
+    : AlgebraWindow(kDeterminantWindow.ObjectName(), QStringLiteral("Determinants"), parent) {
   SetFormHelpContext(this, kDeterminantsHelpContext);
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
@@ -117,13 +116,6 @@ TForm82::TForm82(QWidget* parent) : QWidget(parent) {
                    {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Gb_Links")});
   resize(662, 490);
 }
-
-QAction* TForm82::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                          std::function<void()> run) {
-  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
-}
-
-QAction* TForm82::Item(const QString& name) const { return items_.Find(name); }
 
 void TForm82::FormCreate() {
   DeterminantFileLines.clear();
@@ -215,14 +207,6 @@ bool TForm82::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease && (watched == StGd_Det || watched == StGd_Det->viewport()))
     AlignNumberGrids({StGd_Det});
   return QWidget::eventFilter(watched, event);
-}
-
-void TForm82::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 bool TForm82::event(QEvent* event) {

@@ -188,10 +188,8 @@ EquationGridWindow* OpenEquationWindow() { return OpenWindows().isEmpty() ? null
 // ---- The frame ---------------------------------------------------------------------------------------
 
 EquationGridWindow::EquationGridWindow(const EquationWindowSettings& settings, QWidget* parent)
-    : QWidget(parent), settings_(settings) {
+    : AlgebraWindow(settings.objectName, settings.caption, parent), settings_(settings) {
   OpenWindows() << this;
-  setObjectName(settings_.objectName);
-  setWindowTitle(settings_.caption);
   SetFormHelpContext(this, settings_.helpContext);
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
@@ -257,13 +255,6 @@ EquationWindowSettings NamedEquationSettings(const WindowKey& window, const QStr
 }
 
 EquationGridWindow::~EquationGridWindow() { OpenWindows().removeAll(this); }
-
-QAction* EquationGridWindow::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                                     std::function<void()> run) {
-  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
-}
-
-QAction* EquationGridWindow::Item(const QString& name) const { return items_.Find(name); }
 
 void EquationGridWindow::BuildMenus() {
   bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, layout());

@@ -72,9 +72,8 @@ class TabbedLineDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TForm235::TForm235(QWidget* parent) : QWidget(parent) {
-  setObjectName(kGaussianStepsView.ObjectName());
-  setWindowTitle(QStringLiteral("Gaussian algorithm"));
+TForm235::TForm235(QWidget* parent)
+    : AlgebraWindow(kGaussianStepsView.ObjectName(), QStringLiteral("Gaussian algorithm"), parent) {
   SetFormHelpContext(this, kGaussHelpContext);
   auto* root = new QVBoxLayout(this);
   GroupBox2 = new QGroupBox(QStringLiteral("Creation of the trapezoidal form of matrix"), this);
@@ -118,13 +117,6 @@ TForm235::~TForm235() {
   for (QStringList& column : GaussPrintColumns) column.clear();
 }
 
-QAction* TForm235::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                           std::function<void()> run) {
-  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
-}
-
-QAction* TForm235::Item(const QString& name) const { return items_.Find(name); }
-
 QString TForm235::RuleText() const {
   QFont bold = font();
   bold.setBold(true);
@@ -152,14 +144,6 @@ void TForm235::showEvent(QShowEvent* event) {
   const QString rule = RuleText();
   for (int i = 0; i < ListBox1->count(); ++i)
     if (ListBox1->item(i)->text().startsWith(QLatin1String("--"))) ListBox1->item(i)->setText(rule);
-}
-
-void TForm235::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void TForm235::Drucken1Click() {

@@ -26,9 +26,8 @@ namespace kv {
 
 QPointer<TForm16> Form16;
 
-TForm16::TForm16(QWidget* parent) : QWidget(parent) {
-  setObjectName(kLinearSystemResultsView.ObjectName());
-  setWindowTitle(QStringLiteral("Results linear set of equations"));
+TForm16::TForm16(QWidget* parent)
+    : AlgebraWindow(kLinearSystemResultsView.ObjectName(), QStringLiteral("Results linear set of equations"), parent) {
   SetFormHelpContext(this, [] {
     const EquationGridWindow* opener = OpenEquationWindow();
     return opener ? opener->Settings().helpContext : 0;
@@ -60,13 +59,6 @@ TForm16::TForm16(QWidget* parent) : QWidget(parent) {
                     QStringLiteral("Groupbox4")});
 }
 
-QAction* TForm16::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                          std::function<void()> run) {
-  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
-}
-
-QAction* TForm16::Item(const QString& name) const { return items_.Find(name); }
-
 void TForm16::FormCreate() {
   const EquationGridWindow* opener = OpenEquationWindow();
   const bool fits = opener && opener->PrintFits();
@@ -79,14 +71,6 @@ void TForm16::FormCreate() {
 void TForm16::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   SetListBoxScrollWidth(true, {Lb_Varwerte});
-}
-
-void TForm16::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void TForm16::Hilfe1Click() {

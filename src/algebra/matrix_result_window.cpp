@@ -57,9 +57,8 @@ void AddMatrixRows(ListingColumns& columns, const StringGrid* grid, int n) {
 
 }  // namespace
 
-TForm34::TForm34(QWidget* parent) : QWidget(parent) {
-  setObjectName(kMatrixResultWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Matrices"));
+TForm34::TForm34(QWidget* parent)
+    : AlgebraWindow(kMatrixResultWindow.ObjectName(), QStringLiteral("Matrices"), parent) {
   SetFormHelpContext(this, kResultHelpContext);
   auto* root = new QVBoxLayout(this);
   Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
@@ -114,13 +113,6 @@ TForm34::TForm34(QWidget* parent) : QWidget(parent) {
                     QStringLiteral("Groupbox4")});
   resize(592, 329);
 }
-
-QAction* TForm34::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                          std::function<void()> run) {
-  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
-}
-
-QAction* TForm34::Item(const QString& name) const { return items_.Find(name); }
 
 void TForm34::ShapeGrid(int n) {
   StGd_Ergebnis->SetRowCount(n + 1);
@@ -210,14 +202,6 @@ void TForm34::Drucken1Click() {
   AddMatrixRows(columns, StGd_Ergebnis, n);
   if (Form7) PreviewReport(Form7, &Form7->Rep2);
   for (QStringList& column : columns) column.clear();
-}
-
-void TForm34::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 }  // namespace kv

@@ -49,9 +49,7 @@ QString Header(int k) { return IntegerText(k); }
 
 }  // namespace
 
-TForm33::TForm33(QWidget* parent) : QWidget(parent) {
-  setObjectName(kMatrixWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Matrices"));
+TForm33::TForm33(QWidget* parent) : AlgebraWindow(kMatrixWindow.ObjectName(), QStringLiteral("Matrices"), parent) {
   SetFormHelpContext(this, kMatricesHelpContext);
   BuildControls();
   BuildMenus();
@@ -150,13 +148,6 @@ void TForm33::BuildControls() {
                             [this] { close(); });
   root->addLayout(buttons);
 }
-
-QAction* TForm33::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                          std::function<void()> run) {
-  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
-}
-
-QAction* TForm33::Item(const QString& name) const { return items_.Find(name); }
 
 void TForm33::BuildMenus() {
   bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, layout());
