@@ -177,9 +177,7 @@ void TForm100::BuildControls() {
 void TForm100::BuildMenus() {
   bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, layout());
   AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); });
-  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
-  examples->setObjectName(QStringLiteral("Beispiele1"));
-  AddAffineExampleItems(this, items_, examples,
+  AddAffineExamplesMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("&Examples"),
                         {"Beispiel1graphisch1", "Beispiel1graphisch2", "Beispiel3graphisch1", "cc1"},
                         [this](int number) { NumericExample(number); },
                         [this](QAction* item, int number) { GraphicalExample(item, number); });

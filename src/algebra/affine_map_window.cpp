@@ -222,12 +222,11 @@ void TForm99::BuildControls() {
 void TForm99::BuildMenus() {
   bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, layout());
   AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); });
-  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples I"));
-  examples->setObjectName(QStringLiteral("Beispiele1"));
-  AddAffineExampleItems(this, items_, examples,
-                        {"Beispiel1graphisch1", "Beispiel1graphisch2", "Beispiel3graphisch1", "Beispiel4graphisch1"},
-                        [this](int number) { NumericExample(number); },
-                        [this](QAction* item, int number) { GraphicalExample(item, number); });
+  QMenu* examples = AddAffineExamplesMenu(
+      this, items_, bsSkinMainMenuBar1, QStringLiteral("&Examples I"),
+      {"Beispiel1graphisch1", "Beispiel1graphisch2", "Beispiel3graphisch1", "Beispiel4graphisch1"},
+      [this](int number) { NumericExample(number); },
+      [this](QAction* item, int number) { GraphicalExample(item, number); });
   examples->addSeparator();
   AddItem(examples, QStringLiteral("Beispiel1Mehrfachtransformation1"),
           QStringLiteral("Example 1 &Multiple transformation"), [this] { MultipleExample(1); });

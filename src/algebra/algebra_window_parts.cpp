@@ -37,9 +37,11 @@ QMenu* AddAlgebraPrintMenu(QWidget* owner, NamedActions& items, QMenuBar* bar, s
   return print;
 }
 
-void AddAffineExampleItems(QWidget* owner, NamedActions& items, QMenu* examples,
-                           const std::array<const char*, 4>& graphicalNames, std::function<void(int number)> numeric,
-                           std::function<void(QAction* item, int number)> graphical) {
+QMenu* AddAffineExamplesMenu(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& caption,
+                             const std::array<const char*, 4>& graphicalNames, std::function<void(int number)> numeric,
+                             std::function<void(QAction* item, int number)> graphical) {
+  QMenu* examples = bar->addMenu(caption);
+  examples->setObjectName(QStringLiteral("Beispiele1"));
   items.Add(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &1 numerically"),
             [numeric] { numeric(1); });
   items.Add(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2 numerically"),
@@ -52,6 +54,7 @@ void AddAffineExampleItems(QWidget* owner, NamedActions& items, QMenu* examples,
                               QStringLiteral("Example &%1 graphically").arg(k + 1), {});
     QObject::connect(item, &QAction::triggered, owner, [graphical, item, k] { graphical(item, k + 1); });
   }
+  return examples;
 }
 
 void AddCopyAndPrintWindowItems(QWidget* owner, NamedActions& items, QMenu* print) {
