@@ -433,6 +433,21 @@ QPushButton* FormulaWindowFrame::AddGraphRow(std::function<void()> graph, const 
   return button;
 }
 
+void FormulaWindowFrame::AddResolutionChoice(QGroupBox* box, QGridLayout* grid, int row, int columns,
+                                             std::initializer_list<ResolutionItem> items) {
+  grid->addWidget(new QLabel(QStringLiteral("Resolution:"), box), row, 0);
+  auto* group = new QButtonGroup(this);
+  int i = 0;
+  for (const ResolutionItem& item : items) {
+    auto* button = new QRadioButton(QString::fromLatin1(item.caption), box);
+    button->setObjectName(QString::fromLatin1(item.name));
+    group->addButton(button);
+    grid->addWidget(button, row + 1 + i / columns, i % columns);
+    *item.button = button;
+    ++i;
+  }
+}
+
 QMenu* FormulaWindowFrame::NewPiPopup(const QList<MaskEdit*>& fields) {
   return BuildPiPopup(this, fields, [this](QMenu* menu, const QString& name, const QString& caption) {
     return AddItem(menu, name, caption, {});

@@ -2,7 +2,6 @@
 #include "surfaces/curve_family_window.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -168,16 +167,7 @@ void TForm221::BuildControls() {
   dl->addWidget(new QLabel(QStringLiteral("Coordinate range:"), display), 0, 0);
   Ed_Faktor = NewInputNumberField(display, "Ed_Faktor", 110);
   dl->addWidget(Ed_Faktor, 0, 1);
-  dl->addWidget(new QLabel(QStringLiteral("Resolution:"), display), 1, 0);
-  auto* resolution = new QButtonGroup(this);
-  Rb_1 = new QRadioButton(QStringLiteral("Normal"), display);
-  Rb_1->setObjectName(QStringLiteral("Rb_1"));
-  Rb_2 = new QRadioButton(QStringLiteral("Fine"), display);
-  Rb_2->setObjectName(QStringLiteral("Rb_2"));
-  resolution->addButton(Rb_1);
-  resolution->addButton(Rb_2);
-  dl->addWidget(Rb_1, 2, 0);
-  dl->addWidget(Rb_2, 2, 1);
+  AddResolutionChoice(display, dl, 1, 2, {{&Rb_1, "Rb_1", "Normal"}, {&Rb_2, "Rb_2", "Fine"}});
   grid->addWidget(display, 2, 0);
 
   grid->addWidget(NewNumberGroup(top, "Groupbox2", QStringLiteral("Function parameter k"), 110,

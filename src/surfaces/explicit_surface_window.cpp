@@ -2,7 +2,6 @@
 #include "surfaces/explicit_surface_window.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -158,18 +157,9 @@ void TForm110::BuildControls() {
   Chb_ZweiEb = new QCheckBox(QStringLiteral("Show 2 surfaces"), display);
   Chb_ZweiEb->setObjectName(QStringLiteral("Chb_ZweiEb"));
   dl->addWidget(Chb_ZweiEb, 1, 0, 1, 2);
-  dl->addWidget(new QLabel(QStringLiteral("Resolution:"), display), 2, 0);
-  auto* resolution = new QButtonGroup(this);
-  Rb_Grob = new QRadioButton(QStringLiteral("Coarse"), display);
-  Rb_Grob->setObjectName(QStringLiteral("Rb_Grob"));
-  Rb_Mittel = new QRadioButton(QStringLiteral("Medium"), display);
-  Rb_Mittel->setObjectName(QStringLiteral("Rb_Mittel"));
-  Rb_Fein = new QRadioButton(QStringLiteral("Fine"), display);
-  Rb_Fein->setObjectName(QStringLiteral("Rb_Fein"));
-  for (QRadioButton* b : {Rb_Grob, Rb_Mittel, Rb_Fein}) resolution->addButton(b);
-  dl->addWidget(Rb_Grob, 3, 0);
-  dl->addWidget(Rb_Mittel, 3, 1);
-  dl->addWidget(Rb_Fein, 3, 2);
+  AddResolutionChoice(display, dl, 2, 3,
+                      {{&Rb_Grob, "Rb_Grob", "Coarse"}, {&Rb_Mittel, "Rb_Mittel", "Medium"},
+                       {&Rb_Fein, "Rb_Fein", "Fine"}});
   grid->addWidget(display, 1, 0);
 
   auto* segment = new QGroupBox(QStringLiteral("Segment"), top);

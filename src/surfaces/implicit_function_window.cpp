@@ -143,19 +143,6 @@ void TForm112::BuildControls() {
   }
   grid->addWidget(type, 1, 0);
 
-  const auto resolutions = [this](QGroupBox* box, QGridLayout* l, int row, std::array<QRadioButton**, 4> buttons,
-                                   const char* names[4]) {
-    l->addWidget(new QLabel(QStringLiteral("Resolution:"), box), row, 0);
-    auto* group = new QButtonGroup(this);
-    const char* captions[] = {"Raw", "Middle", "Fine", "Very fine"};
-    for (int i = 0; i < 4; ++i) {
-      *buttons[std::size_t(i)] = new QRadioButton(QString::fromLatin1(captions[i]), box);
-      (*buttons[std::size_t(i)])->setObjectName(QString::fromLatin1(names[i]));
-      group->addButton(*buttons[std::size_t(i)]);
-      l->addWidget(*buttons[std::size_t(i)], row + 1 + i / 2, i % 2);
-    }
-  };
-
   // "Representation" and "Display" take the same place; the display type shows one of them.
   Representation = new QGroupBox(QStringLiteral("Representation"), top);
   Representation->setObjectName(QStringLiteral("Groupbox3"));
@@ -164,8 +151,9 @@ void TForm112::BuildControls() {
   Ed_1 = new MaskEdit(Representation);
   Ed_1->setObjectName(QStringLiteral("Ed_1"));
   rl->addWidget(Ed_1, 0, 1);
-  const char* latticeNames[] = {"Rb_1", "Rb_2", "Rb_3", "Rb_4"};
-  resolutions(Representation, rl, 1, {&Rb_1, &Rb_2, &Rb_3, &Rb_4}, latticeNames);
+  AddResolutionChoice(Representation, rl, 1, 2,
+                      {{&Rb_1, "Rb_1", "Raw"}, {&Rb_2, "Rb_2", "Middle"}, {&Rb_3, "Rb_3", "Fine"},
+                       {&Rb_4, "Rb_4", "Very fine"}});
   Chb_Einfach = new QCheckBox(QStringLiteral("Hatched one-sided"), Representation);
   Chb_Einfach->setObjectName(QStringLiteral("Chb_Einfach"));
   rl->addWidget(Chb_Einfach, 4, 0, 1, 2);
@@ -181,8 +169,9 @@ void TForm112::BuildControls() {
   dl->addWidget(Edit3, 0, 1);
   dl->addWidget(new QLabel(QStringLiteral("Coordinate range Y:"), Display), 1, 0);
   dl->addWidget(Edit2, 1, 1);
-  const char* filledNames[] = {"RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6"};
-  resolutions(Display, dl, 2, {&RadioButton3, &RadioButton4, &RadioButton5, &RadioButton6}, filledNames);
+  AddResolutionChoice(Display, dl, 2, 2,
+                      {{&RadioButton3, "RadioButton3", "Raw"}, {&RadioButton4, "RadioButton4", "Middle"},
+                       {&RadioButton5, "RadioButton5", "Fine"}, {&RadioButton6, "RadioButton6", "Very fine"}});
 
   grid->addWidget(Representation, 1, 1);
   grid->addWidget(Display, 1, 1);

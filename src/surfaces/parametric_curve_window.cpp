@@ -2,7 +2,6 @@
 #include "surfaces/parametric_curve_window.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -169,20 +168,9 @@ void TForm118::BuildControls() {
   dl->addWidget(new QLabel(QStringLiteral("Coordinate range:"), display), 0, 0);
   Ed_Faktor = NewInputNumberField(display, "Ed_Faktor", 110);
   dl->addWidget(Ed_Faktor, 0, 1);
-  dl->addWidget(new QLabel(QStringLiteral("Resolution:"), display), 1, 0);
-  auto* resolution = new QButtonGroup(this);
-  const char* resolutions[][2] = {{"Rb_1", "Coarse"}, {"Rb_2", "Medium"}, {"Rb_3", "Fine"}, {"Rb_4", "Very fine"}};
-  QRadioButton* buttons[4] = {};
-  for (int i = 0; i < 4; ++i) {
-    buttons[i] = new QRadioButton(QString::fromLatin1(resolutions[i][1]), display);
-    buttons[i]->setObjectName(QString::fromLatin1(resolutions[i][0]));
-    resolution->addButton(buttons[i]);
-    dl->addWidget(buttons[i], 2 + i / 2, i % 2);
-  }
-  Rb_1 = buttons[0];
-  Rb_2 = buttons[1];
-  Rb_3 = buttons[2];
-  Rb_4 = buttons[3];
+  AddResolutionChoice(display, dl, 1, 2,
+                      {{&Rb_1, "Rb_1", "Coarse"}, {&Rb_2, "Rb_2", "Medium"}, {&Rb_3, "Rb_3", "Fine"},
+                       {&Rb_4, "Rb_4", "Very fine"}});
   grid->addWidget(display, 2, 0);
 
   grid->addWidget(NewNumberGroup(top, "Groupbox2", QStringLiteral("Parameter k"), 110,

@@ -2,7 +2,6 @@
 #include "surfaces/parametric_surface_window.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -166,19 +165,8 @@ void TForm201::BuildControls() {
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox2"));
   auto* dl = new QGridLayout(display);
-  dl->addWidget(new QLabel(QStringLiteral("Resolution:"), display), 0, 0);
-  auto* resolution = new QButtonGroup(this);
-  Rb_1 = new QRadioButton(QStringLiteral("Coarse"), display);
-  Rb_1->setObjectName(QStringLiteral("Rb_1"));
-  Rb_2 = new QRadioButton(QStringLiteral("Medium"), display);
-  Rb_2->setObjectName(QStringLiteral("Rb_2"));
-  Rb_3 = new QRadioButton(QStringLiteral("Fine"), display);
-  Rb_3->setObjectName(QStringLiteral("Rb_3"));
-  int row = 1;
-  for (QRadioButton* b : {Rb_1, Rb_2, Rb_3}) {
-    resolution->addButton(b);
-    dl->addWidget(b, row++, 0);
-  }
+  AddResolutionChoice(display, dl, 0, 1,
+                      {{&Rb_1, "Rb_1", "Coarse"}, {&Rb_2, "Rb_2", "Medium"}, {&Rb_3, "Rb_3", "Fine"}});
   grid->addWidget(display, 2, 1);
   grid->setRowStretch(3, 1);
 
