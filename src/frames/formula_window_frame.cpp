@@ -313,7 +313,7 @@ void FormulaWindowFrame::SaveTermWithVariable(const QString& term, QChar variabl
 
 QGroupBox* FormulaWindowFrame::AddTermChoice(QWidget* top, QGridLayout* grid, const QString& title,
                                              const QStringList& items, const std::array<const char*, 3>& fields,
-                                             QRadioButton* (&radios)[3], QLineEdit* (&terms)[3]) {
+                                             QRadioButton* (&radios)[3], const std::array<QLineEdit**, 3>& terms) {
   auto* heading = new QLabel(QStringLiteral("Functions"), top);
   heading->setObjectName(QStringLiteral("StaticText1"));
   grid->addWidget(heading, 0, 0, 1, 2);
@@ -324,10 +324,10 @@ QGroupBox* FormulaWindowFrame::AddTermChoice(QWidget* top, QGridLayout* grid, co
   for (int i = 0; i < 3; ++i) {
     radios[i] = termItems_[i] = new QRadioButton(items.value(i), box);
     group->addButton(radios[i], i);
-    terms[i] = termFields_[i] = NewFormulaField(box, fields[std::size_t(i)]);
-    WatchFormulaField(terms[i], radios[i], true);
+    QLineEdit* term = *terms[std::size_t(i)] = termFields_[i] = NewFormulaField(box, fields[std::size_t(i)]);
+    WatchFormulaField(term, radios[i], true);
     rl->addWidget(radios[i], i, 0);
-    rl->addWidget(terms[i], i, 1);
+    rl->addWidget(term, i, 1);
   }
   grid->addWidget(box, 1, 0, 1, 2);
   return box;

@@ -167,9 +167,10 @@ class FormulaWindowFrame : public TopicWindowFrame {
   QWidget* NewInputPanel(QGridLayout*& grid);
   // The heading "Functions" and under it the group of three terms, each beside its radio button, across
   // rows 0 and 1 of `grid`: focus on a term or a click chooses it, Enter goes on to the next control.
+  // The term fields are named `fields` and go into the members `terms`.
   QGroupBox* AddTermChoice(QWidget* top, QGridLayout* grid, const QString& title, const QStringList& items,
                            const std::array<const char*, 3>& fields, QRadioButton* (&radios)[3],
-                           QLineEdit* (&terms)[3]);
+                           const std::array<QLineEdit**, 3>& terms);
   // The inputs beside the formula list (with its title when one is given).
   void PlaceBesideFormulaList(QWidget* inputs, const QString& listTitle = {});
   // The row "&Graph", help picture and close button under them.

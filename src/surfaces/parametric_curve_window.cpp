@@ -156,11 +156,7 @@ void TForm118::BuildControls() {
   QGridLayout* grid = nullptr;
   QWidget* top = NewInputPanel(grid);
 
-  QLineEdit* made[3] = {};
-  Rg_Param = AddTermChoice(top, grid, {}, {}, {"Ed_X", "Ed_Y", "Ed_z"}, Rg_Items, made);
-  Ed_X = made[0];
-  Ed_Y = made[1];
-  Ed_z = made[2];
+  Rg_Param = AddTermChoice(top, grid, {}, {}, {"Ed_X", "Ed_Y", "Ed_z"}, Rg_Items, {&Ed_X, &Ed_Y, &Ed_z});
 
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox1"));

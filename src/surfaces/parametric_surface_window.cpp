@@ -148,12 +148,8 @@ void TForm201::BuildControls() {
   QGridLayout* grid = nullptr;
   QWidget* top = NewInputPanel(grid);
 
-  QLineEdit* made[3] = {};
   Rg_Param = AddTermChoice(top, grid, QStringLiteral("---"), {"x = x(u,v) =", "y = y(u,v) =", "z = z(u,v) ="},
-                           {"Ed_X", "Ed_Y", "Ed_z"}, Rg_Items, made);
-  Ed_X = made[0];
-  Ed_Y = made[1];
-  Ed_z = made[2];
+                           {"Ed_X", "Ed_Y", "Ed_z"}, Rg_Items, {&Ed_X, &Ed_Y, &Ed_z});
 
   grid->addWidget(NewNumberGroup(top, "Groupbox1", QStringLiteral("Function parameter u,v"), 100,
                                  {{"Parameter from u =", "Ed_VonA", &Ed_VonA, 0},
