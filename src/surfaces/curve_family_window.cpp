@@ -141,21 +141,16 @@ constexpr FamilyExample kFamilyExamples[] = {
 
 }  // namespace
 
-TForm221::TForm221(QWidget* parent) : FormulaWindowFrame(CurveFamilyMember(), parent) {
+TForm221::TForm221(QWidget* parent) : TermGroupWindow(CurveFamilyMember(), parent) {
   BuildControls();
   BuildMenus();
 }
-
-QLineEdit* TForm221::Term(int index) const { return TermField(index); }
-
-int TForm221::SelectedTerm() const { return ChosenTerm(); }
 
 void TForm221::BuildControls() {
   QGridLayout* grid = nullptr;
   QWidget* top = NewInputPanel(grid);
 
-  Rg_Param = AddTermChoice(top, grid, {}, {"x = f(p,k) =", "y = f(p,k) =", "z = f(p,k) ="}, {"Ed_X", "Ed_Y", "Ed_z"},
-                           Rg_Items, {&Ed_X, &Ed_Y, &Ed_z});
+  AddTermGroup(top, grid, {}, {"x = f(p,k) =", "y = f(p,k) =", "z = f(p,k) ="});
 
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox1"));
@@ -239,8 +234,6 @@ void TForm221::StartState() {
   AlignMaskEditTextsOrZero({Ed_Faktor, Ed_Von, Ed_Bis, Ed_Von_Norm, Ed_Bis_Norm, Ed_SW});
   LoadSavedFormulaList();
 }
-
-QLineEdit* TForm221::UseTarget() { return Term(SelectedTerm()); }
 
 void TForm221::Btn_GraphClick() {
   BracketCountValid = 0;

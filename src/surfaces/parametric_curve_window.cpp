@@ -141,14 +141,10 @@ const CurvePresetEntry& CurvePresetRow(int index) {
 void RegisterCurveValuesOpener(CurveValuesOpener opener) { ValuesOpener() = std::move(opener); }
 bool CurveValuesAvailable() { return bool(ValuesOpener()); }
 
-TForm118::TForm118(QWidget* parent) : FormulaWindowFrame(ParamCurveMember(), parent) {
+TForm118::TForm118(QWidget* parent) : TermGroupWindow(ParamCurveMember(), parent) {
   BuildControls();
   BuildMenus();
 }
-
-QLineEdit* TForm118::Term(int index) const { return TermField(index); }
-
-int TForm118::SelectedTerm() const { return ChosenTerm(); }
 
 bool TForm118::ParameterMode() const { return RadioButton2->isChecked(); }
 
@@ -156,7 +152,7 @@ void TForm118::BuildControls() {
   QGridLayout* grid = nullptr;
   QWidget* top = NewInputPanel(grid);
 
-  Rg_Param = AddTermChoice(top, grid, {}, {}, {"Ed_X", "Ed_Y", "Ed_z"}, Rg_Items, {&Ed_X, &Ed_Y, &Ed_z});
+  AddTermGroup(top, grid, {}, {});
 
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox1"));
@@ -268,8 +264,6 @@ void TForm118::StartState() {
   LoadSavedFormulaList();
   RefreshValuesItems();
 }
-
-QLineEdit* TForm118::UseTarget() { return Term(SelectedTerm()); }
 
 void TForm118::BeforeExampleLibrary() { listingParameterLines = false; }
 

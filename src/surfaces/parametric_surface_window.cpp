@@ -135,7 +135,7 @@ const ParamPresetEntry& ParamPresetRow(int index) {
 
 }  // namespace
 
-TForm201::TForm201(QWidget* parent) : FormulaWindowFrame(ParamSurfaceMember(), parent) {
+TForm201::TForm201(QWidget* parent) : TermGroupWindow(ParamSurfaceMember(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -148,8 +148,7 @@ void TForm201::BuildControls() {
   QGridLayout* grid = nullptr;
   QWidget* top = NewInputPanel(grid);
 
-  Rg_Param = AddTermChoice(top, grid, QStringLiteral("---"), {"x = x(u,v) =", "y = y(u,v) =", "z = z(u,v) ="},
-                           {"Ed_X", "Ed_Y", "Ed_z"}, Rg_Items, {&Ed_X, &Ed_Y, &Ed_z});
+  AddTermGroup(top, grid, QStringLiteral("---"), {"x = x(u,v) =", "y = y(u,v) =", "z = z(u,v) ="});
 
   grid->addWidget(NewNumberGroup(top, "Groupbox1", QStringLiteral("Function parameter u,v"), 100,
                                  {{"Parameter from u =", "Ed_VonA", &Ed_VonA, 0},
@@ -243,8 +242,6 @@ void TForm201::StartState() {
   AlignMaskEditTextsOrZero({Ed_VonA, Ed_BisA, Ed_VonB, Ed_BisB});
   LoadSavedFormulaList();
 }
-
-QLineEdit* TForm201::UseTarget() { return Component(SelectedComponent()); }
 
 void TForm201::BeforeExampleLibrary() { listingExampleLibrary = true; }
 
