@@ -448,6 +448,27 @@ void FormulaWindowFrame::AddResolutionChoice(QGroupBox* box, QGridLayout* grid, 
   }
 }
 
+void FormulaWindowFrame::BuildSaveFormulaPopup(std::function<void()> save) {
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  AddItem(PopupMenu1, QStringLiteral("Formelspeichern2"), QStringLiteral("Save formula"), std::move(save));
+}
+
+QLabel* FormulaWindowFrame::AddFormulaGroup(QWidget* top, QGridLayout* grid, const QString& title,
+                                            const QString& caption, QLineEdit*& field) {
+  auto* function = new QGroupBox(title, top);
+  function->setObjectName(QStringLiteral("Groupbox1"));
+  auto* fl = new QHBoxLayout(function);
+  auto* label = new QLabel(caption, function);
+  label->setObjectName(QStringLiteral("Lbl_Oben"));
+  field = NewFormulaField(function, "Ed_Formel");
+  WatchFormulaField(field);
+  fl->addWidget(label);
+  fl->addWidget(field, 1);
+  grid->addWidget(function, 0, 0, 1, 2);
+  return label;
+}
+
 QMenu* FormulaWindowFrame::NewPiPopup(const QList<MaskEdit*>& fields) {
   return BuildPiPopup(this, fields, [this](QMenu* menu, const QString& name, const QString& caption) {
     return AddItem(menu, name, caption, {});

@@ -18,6 +18,7 @@
 
 class QGridLayout;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -185,6 +186,12 @@ class FormulaWindowFrame : public TopicWindowFrame {
   // `save` gets 0, 1 or 2.
   void AddTermFormSaveMenu(QMenu* formulae, const std::function<void(int form)>& save);
   void BuildTermFormSavePopup(const std::function<void(int form)>& save);
+  // The formula field's popup PopupMenu1 with "Save formula".
+  void BuildSaveFormulaPopup(std::function<void()> save);
+  // The group "Groupbox1" titled `title` across rows 0 and 1 of `grid`: the label Lbl_Oben with `caption`
+  // and beside it the formula field Ed_Formel.
+  QLabel* AddFormulaGroup(QWidget* top, QGridLayout* grid, const QString& title, const QString& caption,
+                          QLineEdit*& field);
   // "Delete formula", a separator and "&All formulae", enabled when `available` says so at opening.
   void AddDeleteAndAllFormulaeItems(std::function<bool()> available, std::function<void()> showAll);
   // "E&xamples II": "Graph - &Simulation" (row 8), with `relativeRotation` "Graph - &Rel. Rotation"

@@ -284,9 +284,7 @@ void TForm110::BuildMenus() {
   AddPrintMenu();
   AddHelpItem();
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  AddItem(PopupMenu1, QStringLiteral("Formelspeichern2"), QStringLiteral("Save formula"), [this] { Formelspeichern1Click(); });
+  BuildSaveFormulaPopup([this] { Formelspeichern1Click(); });
 }
 
 void TForm110::StartState() {

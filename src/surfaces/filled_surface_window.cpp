@@ -90,16 +90,7 @@ void TForm348::BuildControls() {
   QGridLayout* grid = nullptr;
   QWidget* top = NewInputPanel(grid);
 
-  auto* function = new QGroupBox(QStringLiteral("Function z = f(x,y)"), top);
-  function->setObjectName(QStringLiteral("Groupbox1"));
-  auto* fl = new QHBoxLayout(function);
-  auto* label = new QLabel(QStringLiteral("z = f(x,y) ="), function);
-  label->setObjectName(QStringLiteral("Lbl_Oben"));
-  Ed_Formel = NewFormulaField(function, "Ed_Formel");
-  WatchFormulaField(Ed_Formel);
-  fl->addWidget(label);
-  fl->addWidget(Ed_Formel, 1);
-  grid->addWidget(function, 0, 0, 1, 2);
+  AddFormulaGroup(top, grid, QStringLiteral("Function z = f(x,y)"), QStringLiteral("z = f(x,y) ="), Ed_Formel);
 
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox2"));
@@ -157,9 +148,7 @@ void TForm348::BuildMenus() {
   AddPrintMenu();
   AddHelpItem();
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  AddItem(PopupMenu1, QStringLiteral("Formelspeichern2"), QStringLiteral("Save formula"), [this] { Formelspeichern1Click(); });
+  BuildSaveFormulaPopup([this] { Formelspeichern1Click(); });
 }
 
 void TForm348::StartState() {

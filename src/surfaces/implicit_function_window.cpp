@@ -117,16 +117,8 @@ void TForm112::BuildControls() {
   QGridLayout* grid = nullptr;
   QWidget* top = NewInputPanel(grid);
 
-  auto* function = new QGroupBox(QStringLiteral("Implicit function z = f(x,y)"), top);
-  function->setObjectName(QStringLiteral("Groupbox1"));
-  auto* fl = new QHBoxLayout(function);
-  Lbl_Oben = new QLabel(QStringLiteral("z >= 0  = f(x,y) ="), function);
-  Lbl_Oben->setObjectName(QStringLiteral("Lbl_Oben"));
-  Ed_Formel = NewFormulaField(function, "Ed_Formel");
-  WatchFormulaField(Ed_Formel);
-  fl->addWidget(Lbl_Oben);
-  fl->addWidget(Ed_Formel, 1);
-  grid->addWidget(function, 0, 0, 1, 2);
+  Lbl_Oben = AddFormulaGroup(top, grid, QStringLiteral("Implicit function z = f(x,y)"),
+                             QStringLiteral("z >= 0  = f(x,y) ="), Ed_Formel);
 
   auto* type = new QGroupBox(QStringLiteral("Display type"), top);
   type->setObjectName(QStringLiteral("Groupbox2"));
@@ -237,9 +229,7 @@ void TForm112::BuildMenus() {
   AddPrintMenu();
   AddHelpItem();
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  AddItem(PopupMenu1, QStringLiteral("Formelspeichern2"), QStringLiteral("Save formula"), [this] { Formelspeichern1Click(); });
+  BuildSaveFormulaPopup([this] { Formelspeichern1Click(); });
 }
 
 void TForm112::StartState() {
