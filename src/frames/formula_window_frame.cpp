@@ -371,6 +371,14 @@ void FormulaWindowFrame::AddDeleteAndAllFormulaeItems(std::function<bool()> avai
   });
 }
 
+void FormulaWindowFrame::AddDeleteFormulaItems(bool all) {
+  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
+  if (all)
+    AddItem(Formeln1, QStringLiteral("AlleFormelnlschen1"), QStringLiteral("Delete all formulae"),
+            [this] { DeleteAllFormulae(); });
+  connect(Formeln1, &QMenu::aboutToShow, this, [this] { RefreshFormulaMenu(); });
+}
+
 QMenu* FormulaWindowFrame::AddLayoutPresetMenu(const std::function<void(int row)>& run, bool relativeRotation) {
   QMenu* presets = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
   AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), [run] { run(8); });

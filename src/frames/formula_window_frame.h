@@ -194,6 +194,8 @@ class FormulaWindowFrame : public TopicWindowFrame {
                           QLineEdit*& field);
   // "Delete formula", a separator and "&All formulae", enabled when `available` says so at opening.
   void AddDeleteAndAllFormulaeItems(std::function<bool()> available, std::function<void()> showAll);
+  // "Delete formula" and, with `all`, "Delete all formulae", enabled at opening.
+  void AddDeleteFormulaItems(bool all);
   // "E&xamples II": "Graph - &Simulation" (row 8), with `relativeRotation` "Graph - &Rel. Rotation"
   // (row 9), and "Graph - Layout &1" … "&8" (rows 0 to 7).
   QMenu* AddLayoutPresetMenu(const std::function<void(int row)>& run, bool relativeRotation = false);

@@ -241,10 +241,7 @@ void TForm110::BuildMenus() {
   AddCloseItem();
   Formeln1 = AddMenu(QStringLiteral("Formeln1"), QStringLiteral("&Formulae"));
   AddItem(Formeln1, QStringLiteral("Formelspeichern1"), QStringLiteral("Save formula"), [this] { Formelspeichern1Click(); });
-  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
-  AddItem(Formeln1, QStringLiteral("AlleFormelnlschen1"), QStringLiteral("Delete all formulae"),
-          [this] { DeleteAllFormulae(); });
-  connect(Formeln1, &QMenu::aboutToShow, this, [this] { RefreshFormulaMenu(); });
+  AddDeleteFormulaItems(true);
   M_Werte = AddItem(nullptr, QStringLiteral("M_Werte"), QStringLiteral("&Function values"), [this] { M_WerteClick(); });
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));

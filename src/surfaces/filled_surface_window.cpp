@@ -125,9 +125,7 @@ void TForm348::BuildMenus() {
   AddCloseItem();
   Formeln1 = AddMenu(QStringLiteral("Formeln1"), QStringLiteral("&Formulae"));
   AddItem(Formeln1, QStringLiteral("Formelspeichern1"), QStringLiteral("Save formula"), [this] { Formelspeichern1Click(); });
-  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
-  AddItem(Formeln1, QStringLiteral("AlleFormelnlschen1"), QStringLiteral("Delete all formulae"), [this] { DeleteAllFormulae(); });
-  connect(Formeln1, &QMenu::aboutToShow, this, [this] { RefreshFormulaMenu(); });
+  AddDeleteFormulaItems(true);
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
   const char* items[][2] = {{"Beispiel1", "Example &1"}, {"Beispiel3", "Example &2"}, {"Beispiel2", "Example &3"}};

@@ -201,8 +201,7 @@ void TForm112::BuildMenus() {
   AddCloseItem();
   Formeln1 = AddMenu(QStringLiteral("Formeln1"), QStringLiteral("&Formulae"));
   AddItem(Formeln1, QStringLiteral("Formelspeichern1"), QStringLiteral("Save formula"), [this] { Formelspeichern1Click(); });
-  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
-  connect(Formeln1, &QMenu::aboutToShow, this, [this] { RefreshFormulaMenu(); });
+  AddDeleteFormulaItems(false);
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
   const char* lattice[][2] = {{"Beispiel1", "Example &1 Lattice model"},

@@ -185,10 +185,7 @@ void TForm201::BuildMenus() {
           [this] { Formelspeichern1Click(false); });
   AddItem(save, QStringLiteral("inexpliziterForm1"), QStringLiteral("in explicit form"),
           [this] { Formelspeichern1Click(true); });
-  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
-  AddItem(Formeln1, QStringLiteral("AlleFormelnlschen1"), QStringLiteral("Delete all formulae"),
-          [this] { DeleteAllFormulae(); });
-  connect(Formeln1, &QMenu::aboutToShow, this, [this] { RefreshFormulaMenu(); });
+  AddDeleteFormulaItems(true);
 
   QMenu* values = AddMenu(QStringLiteral("M_Werte"), QStringLiteral("F&unction values"));
   const char* valueItems[][2] = {{"M_Werte_X", "Function values x(u,v)"},
