@@ -69,6 +69,14 @@ FormulaWindowMember NamedFormulaMember(const WindowKey& window, const QString& c
   return m;
 }
 
+NumberFieldRow AligningFieldRow(QList<MaskEdit*> fields, const QString& mask) {
+  NumberFieldRow row;
+  row.fields = std::move(fields);
+  row.mask = mask;
+  row.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
+  return row;
+}
+
 bool ListedAsSurfaceFormula(const QString& line) {
   if (FormulaSyntaxOk({QStringLiteral("P")}, line) && CountOf(line, u"P") == CountOf(line, u"PI")) return true;
   for (const char* letter : {"K", "W", "P"}) {

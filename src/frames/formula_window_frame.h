@@ -68,6 +68,9 @@ DisplayPreset DisplayLayoutPreset(quint8 layout, TColor fillHigh, TColor fillLow
 // "Graph - &Simulation".
 DisplayPreset SimulationPreset();
 
+// The row of number fields on `mask` whose texts are aligned when the field is left.
+NumberFieldRow AligningFieldRow(QList<MaskEdit*> fields, const QString& mask = {});
+
 // A number field of the inputs at most `maxWidth` wide.
 MaskEdit* NewInputNumberField(QWidget* parent, const char* name, int maxWidth);
 

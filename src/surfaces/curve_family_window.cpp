@@ -175,16 +175,11 @@ void TForm221::BuildControls() {
   Btn_Graph = AddGraphRow([this] { Btn_GraphClick(); });
   PopupPi = NewPiPopup({Ed_Von, Ed_Bis});
 
-  const auto align = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
-  NumberFieldRow rangeAndK;
-  rangeAndK.fields = {Ed_Faktor, Ed_Von, Ed_Bis};
-  rangeAndK.leave = align;
+  NumberFieldRow rangeAndK = AligningFieldRow({Ed_Faktor, Ed_Von, Ed_Bis});
   rangeAndK.next = [this](MaskEdit* field) -> QWidget* { return field == Ed_Bis ? Ed_X : nullptr; };
   AddNumberFields(std::move(rangeAndK));
   // The p fields have no Enter handling of their own.
-  NumberFieldRow pFields;
-  pFields.fields = {Ed_Von_Norm, Ed_Bis_Norm, Ed_SW};
-  pFields.leave = align;
+  NumberFieldRow pFields = AligningFieldRow({Ed_Von_Norm, Ed_Bis_Norm, Ed_SW});
   pFields.consumeEnter = false;
   AddNumberFields(std::move(pFields));
 }

@@ -190,11 +190,7 @@ void TForm112::BuildControls() {
   };
   lattice.next = [this](MaskEdit*) -> QWidget* { return Ed_Formel; };
   AddNumberFields(std::move(lattice));
-  NumberFieldRow filled;
-  filled.fields = {Edit3, Edit2};
-  filled.mask = kImplicitRangeMask;
-  filled.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
-  AddNumberFields(std::move(filled));
+  AddNumberFields(AligningFieldRow({Edit3, Edit2}, kImplicitRangeMask));
 }
 
 void TForm112::BuildMenus() {

@@ -194,15 +194,8 @@ void TForm118::BuildControls() {
 
   PopupPi = NewPiPopup({Ed_Von, Ed_Bis});
 
-  NumberFieldRow kFields;
-  kFields.fields = {Ed_Von, Ed_Bis};
-  kFields.mask = kKMask;
-  kFields.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
-  AddNumberFields(std::move(kFields));
-  NumberFieldRow others;
-  others.fields = {Ed_Faktor, Ed_Von_Par, Ed_Bis_Par, Ed_Sw};
-  others.mask = kParamMask;
-  others.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
+  AddNumberFields(AligningFieldRow({Ed_Von, Ed_Bis}, kKMask));
+  NumberFieldRow others = AligningFieldRow({Ed_Faktor, Ed_Von_Par, Ed_Bis_Par, Ed_Sw}, kParamMask);
   others.next = [this](MaskEdit* field) -> QWidget* { return field == Ed_Sw ? Ed_X : nullptr; };
   AddNumberFields(std::move(others));
 }

@@ -168,10 +168,7 @@ void TForm201::BuildControls() {
   PlaceBesideFormulaList(top, QStringLiteral("Displayable functions"));
   Btn_Graph = AddGraphRow([this] { Btn_GraphClick(); });
 
-  NumberFieldRow rangeFields;
-  rangeFields.fields = {Ed_VonA, Ed_BisA, Ed_VonB, Ed_BisB};
-  rangeFields.mask = kRangeMask;
-  rangeFields.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
+  NumberFieldRow rangeFields = AligningFieldRow({Ed_VonA, Ed_BisA, Ed_VonB, Ed_BisB}, kRangeMask);
   rangeFields.next = [this](MaskEdit* field) -> QWidget* { return field == Ed_BisA ? Ed_X : nullptr; };
   AddNumberFields(std::move(rangeFields));
 }
