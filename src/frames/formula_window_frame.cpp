@@ -69,6 +69,18 @@ FormulaWindowMember NamedFormulaMember(const WindowKey& window, const QString& c
   return m;
 }
 
+QGroupBox* NewRadioColumn(QWidget* parent, const char* name, const QString& title, std::initializer_list<RadioItem> items) {
+  auto* box = new QGroupBox(title, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  auto* column = new QVBoxLayout(box);
+  for (const RadioItem& item : items) {
+    *item.button = new QRadioButton(QString::fromLatin1(item.caption), box);
+    (*item.button)->setObjectName(QString::fromLatin1(item.name));
+  }
+  for (const RadioItem& item : items) column->addWidget(*item.button);
+  return box;
+}
+
 NumberFieldRow AligningFieldRow(QList<MaskEdit*> fields, const QString& mask) {
   NumberFieldRow row;
   row.fields = std::move(fields);
@@ -450,11 +462,11 @@ QPushButton* FormulaWindowFrame::AddGraphRow(std::function<void()> graph, const 
 }
 
 void FormulaWindowFrame::AddResolutionChoice(QGroupBox* box, QGridLayout* grid, int row, int columns,
-                                             std::initializer_list<ResolutionItem> items) {
+                                             std::initializer_list<RadioItem> items) {
   grid->addWidget(new QLabel(QStringLiteral("Resolution:"), box), row, 0);
   auto* group = new QButtonGroup(this);
   int i = 0;
-  for (const ResolutionItem& item : items) {
+  for (const RadioItem& item : items) {
     auto* button = new QRadioButton(QString::fromLatin1(item.caption), box);
     button->setObjectName(QString::fromLatin1(item.name));
     group->addButton(button);

@@ -87,12 +87,15 @@ struct NumberGroupRow {
 QGroupBox* NewNumberGroup(QWidget* parent, const char* name, const QString& title, int fieldWidth,
                           std::initializer_list<NumberGroupRow> rows);
 
-// A radio button of a resolution choice: its member, object name and caption.
-struct ResolutionItem {
+// A radio button of a choice: its member, object name and caption.
+struct RadioItem {
   QRadioButton** button;
   const char* name;
   const char* caption;
 };
+
+// A group box named `name` of radio buttons one under the other.
+QGroupBox* NewRadioColumn(QWidget* parent, const char* name, const QString& title, std::initializer_list<RadioItem> items);
 
 using MenuItemMaker = std::function<QAction*(QMenu* menu, const QString& name, const QString& caption)>;
 // The popup "-2*Pi" … "2*Pi" of number fields: the chosen multiple of pi goes into the field with focus.
@@ -183,7 +186,7 @@ class FormulaWindowFrame : public TopicWindowFrame {
   // The label "Resolution:" in row `row` of `grid` (the layout of `box`) and under it the radio buttons of
   // one exclusive group, `columns` to a row.
   void AddResolutionChoice(QGroupBox* box, QGridLayout* grid, int row, int columns,
-                           std::initializer_list<ResolutionItem> items);
+                           std::initializer_list<RadioItem> items);
   // "Save formula" in `formulae` with the items "in parametric form", "in normal form" and "in polar
   // form", and the formula fields' popup with "in current form", "in normal form" and "in polar form";
   // `save` gets 0, 1 or 2.

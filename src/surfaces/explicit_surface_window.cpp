@@ -198,16 +198,10 @@ void TForm110::BuildControls() {
                                   {"Step width:", "Ed_Sw", &Ed_Sw, 1}}),
                   2, 0);
 
-  auto* options = new QGroupBox(QStringLiteral("Options"), top);
-  options->setObjectName(QStringLiteral("Groupbox5"));
-  auto* ol = new QVBoxLayout(options);
-  RadioButton1 = new QRadioButton(QStringLiteral("Without parameter"), options);
-  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton2 = new QRadioButton(QStringLiteral("With parameter"), options);
-  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-  ol->addWidget(RadioButton1);
-  ol->addWidget(RadioButton2);
-  grid->addWidget(options, 2, 1);
+  grid->addWidget(NewRadioColumn(top, "Groupbox5", QStringLiteral("Options"),
+                                 {{&RadioButton1, "RadioButton1", "Without parameter"},
+                                  {&RadioButton2, "RadioButton2", "With parameter"}}),
+                  2, 1);
 
   PlaceBesideFormulaList(top);
   Btn_Graph = AddGraphRow([this] { Btn_GraphClick(); }, QStringLiteral("Pan_Unten"));

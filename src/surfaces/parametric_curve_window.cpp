@@ -169,16 +169,10 @@ void TForm118::BuildControls() {
                                  {{"Parameter from k =", "Ed_Von", &Ed_Von, 0}, {"to k =", "Ed_Bis", &Ed_Bis, 1}}),
                   2, 1);
 
-  auto* options = new QGroupBox(QStringLiteral("Options"), top);
-  options->setObjectName(QStringLiteral("Groupbox3"));
-  auto* ol = new QVBoxLayout(options);
-  RadioButton1 = new QRadioButton(QStringLiteral("Without function parameter"), options);
-  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton2 = new QRadioButton(QStringLiteral("With function parameter"), options);
-  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-  ol->addWidget(RadioButton1);
-  ol->addWidget(RadioButton2);
-  grid->addWidget(options, 3, 0);
+  grid->addWidget(NewRadioColumn(top, "Groupbox3", QStringLiteral("Options"),
+                                 {{&RadioButton1, "RadioButton1", "Without function parameter"},
+                                  {&RadioButton2, "RadioButton2", "With function parameter"}}),
+                  3, 0);
 
   grid->addWidget(NewNumberGroup(top, "Groupbox4", QStringLiteral("Function parameter p"), 110,
                                  {{"Parameter from p =", "Ed_Von_Par", &Ed_Von_Par, 0},
