@@ -50,6 +50,23 @@ void MoveLeft(QLabel* l, int left) { l->setGeometry(left, l->y(), kResultWidth -
 
 }  // namespace
 
+LineOperandDialogRow OperandLineDialogRow(const WindowKey& key, int printMode, int groupCount, int firstField) {
+  LineOperandDialogRow row;
+  row.frame.windowClass = key.ClassName();
+  row.frame.objectName = key.ObjectName();
+  row.frame.caption = key.ObjectName();
+  row.frame.statusMoments = 0;
+  row.frame.helpSource = OperandOpenerHelpContext;
+  row.frame.printMode = printMode;
+  row.frame.report = ReportKind::Rep_2;
+  row.frame.closeCaption = QStringLiteral("C&ancel");
+  row.frame.layoutShift = 20;
+  for (int i = 1; i <= groupCount; ++i) row.frame.layoutNames << QStringLiteral("Groupbox%1").arg(i);
+  for (int i = 0; i < 6; ++i) row.frame.layoutNames << QStringLiteral("Ed_%1").arg(firstField + i);
+  row.firstField = firstField;
+  return row;
+}
+
 LineOperandDialog::LineOperandDialog(LineOperandDialogRow row, QWidget* parent)
     : TopicWindowFrame(row.frame, parent) {
   BuildControls(row);

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "core/window_keys.h"
 #include "frames/topic_window_frame.h"
 #include "space/vector_algebra.h"
 
@@ -26,6 +27,11 @@ struct LineOperandDialogRow {
   QString leftGroup, rightGroup;  // titles of the two field columns
   QString fieldsGroup;            // title of GroupBox2
 };
+
+// The row of an operand dialog of a line: captioned with its window variable's name, the help of its
+// opener, printed on the second report, closed by "C&ancel"; its layout items are Groupbox1 …
+// Groupbox<groupCount> and its six fields from Ed_<firstField> on.
+LineOperandDialogRow OperandLineDialogRow(const WindowKey& key, int printMode, int groupCount, int firstField);
 
 class LineOperandDialog : public TopicWindowFrame {
   Q_OBJECT

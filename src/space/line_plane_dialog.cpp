@@ -27,18 +27,7 @@ QPointer<TForm52> Form52;
 namespace {
 
 LineOperandDialogRow PointDirectionLineRow() {
-  LineOperandDialogRow row;
-  row.frame.windowClass = kLinePlaneDialog.ClassName();
-  row.frame.objectName = kLinePlaneDialog.ObjectName();
-  row.frame.caption = kLinePlaneDialog.ObjectName();
-  row.frame.statusMoments = 0;
-  row.frame.helpSource = OperandOpenerHelpContext;
-  row.frame.printMode = kLinePlanePrintMode;
-  row.frame.report = ReportKind::Rep_2;
-  row.frame.closeCaption = QStringLiteral("C&ancel");
-  row.frame.layoutShift = 20;
-  row.frame.layoutNames = {"Groupbox1", "Groupbox2", "Groupbox3", "Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6"};
-  row.firstField = 1;
+  LineOperandDialogRow row = OperandLineDialogRow(kLinePlaneDialog, kLinePlanePrintMode, 3, 1);
   row.definition = QStringLiteral("s:  r = r1 + λ · a   (P-D-Form)");
   row.fieldsGroup = QStringLiteral("Vector ordinates of the straight line");
   row.leftGroup = QStringLiteral("r1");

@@ -106,6 +106,23 @@ bool FieldHoldsLoneSign(const MaskEdit* field) { return LoneSign(field); }
 void WritePresetBackground() { WriteBackground(); }
 void WriteLayoutPreset(OperationWindow& w, TColor frameFill) { LayoutOne(w, frameFill); }
 
+void WriteSimulationPreset(bool planeGrid) {
+  Example3DActive = 1;
+  PresetGraphRequest = 1;
+  if (planeGrid) PlaneGrid = 1;
+  ShowMainAxes = 0;
+  ShowAxes = 1;
+  FrameMode = 3;
+  FrameVisible = 1;
+  SimulationRequest = 1;
+}
+
+void ResetSimulationPreset(bool planeGrid) {
+  SimulationRequest = 0;
+  if (planeGrid) PlaneGrid = 0;
+  PresetGraphRequest = 0;
+}
+
 void WriteFramelessPreset(OperationWindow& w) {
   w.LayoutPresetActive = 1;
   AxisColour = 0xFFFFFF;
@@ -128,19 +145,8 @@ QList<PresetRow> LineWindowPresets(bool twoPointWindow) {
   QList<PresetRow> rows;
   rows << PresetRow{name("Simulation1", "GraphAutosimulation1"),
                     twoPointWindow ? QStringLiteral("Graph - &Simulation") : QStringLiteral("Graph - &Autosimulation"),
-                    [](OperationWindow&) {
-                      Example3DActive = 1;
-                      PresetGraphRequest = 1;
-                      ShowMainAxes = 0;
-                      ShowAxes = 1;
-                      FrameMode = 3;
-                      FrameVisible = 1;
-                      SimulationRequest = 1;
-                    },
-                    [](OperationWindow&) {
-                      SimulationRequest = 0;
-                      PresetGraphRequest = 0;
-                    }};
+                    [](OperationWindow&) { WriteSimulationPreset(false); },
+                    [](OperationWindow&) { ResetSimulationPreset(false); }};
   rows << PresetRow{name("Layout11", "GraphLayout11"), QStringLiteral("Graph - Layout &1"),
                     [](OperationWindow& w) { LayoutOne(w, 0x808080); }, ResetLayoutOne};
   rows << PresetRow{name("Layout12", "GraphLayout21"), QStringLiteral("Graph - Layout &2"),

@@ -59,6 +59,10 @@ void WriteLayoutPreset(OperationWindow& w, TColor frameFill);
 // Layout 8's look: white axes, object and texts on the preset background, a blue frame fill, no frame
 // and no axes; the scale text stays as it is.
 void WriteFramelessPreset(OperationWindow& w);
+// "Graph - &Simulation": the example look with axes in frame mode 3 while the viewer simulates, with
+// hatched planes when `planeGrid`; the reset takes back the request.
+void WriteSimulationPreset(bool planeGrid);
+void ResetSimulationPreset(bool planeGrid);
 
 // The field texts of an example (fill order as the row's fields).
 using ExampleTexts = QStringList;

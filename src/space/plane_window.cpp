@@ -131,21 +131,8 @@ QList<PresetRow> PlaneWindowPresets(PlaneForm form) {
     };
   };
   rows << PresetRow{QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"),
-                    [](OperationWindow&) {
-                      Example3DActive = 1;
-                      PresetGraphRequest = 1;
-                      PlaneGrid = 1;
-                      ShowMainAxes = 0;
-                      ShowAxes = 1;
-                      FrameMode = 3;
-                      FrameVisible = 1;
-                      SimulationRequest = 1;
-                    },
-                    [](OperationWindow&) {
-                      SimulationRequest = 0;
-                      PlaneGrid = 0;
-                      PresetGraphRequest = 0;
-                    }};
+                    [](OperationWindow&) { WriteSimulationPreset(true); },
+                    [](OperationWindow&) { ResetSimulationPreset(true); }};
   rows << PresetRow{QStringLiteral("GraphLayout11"), QStringLiteral("Graph - Layout &1"),
                     [form, coordinate](OperationWindow& w) {
                       WriteLayoutPreset(w, coordinate ? 0x800000 : 0x808080);

@@ -30,19 +30,7 @@ QPointer<TForm49> Form49;
 namespace {
 
 LineOperandDialogRow TwoPointLineRow() {
-  LineOperandDialogRow row;
-  row.frame.windowClass = kSpaceTwoPointLineDialog.ClassName();
-  row.frame.objectName = kSpaceTwoPointLineDialog.ObjectName();
-  row.frame.caption = kSpaceTwoPointLineDialog.ObjectName();
-  row.frame.statusMoments = 0;
-  row.frame.helpSource = OperandOpenerHelpContext;
-  row.frame.printMode = kLineOperand2PPrintMode;
-  row.frame.report = ReportKind::Rep_2;
-  row.frame.closeCaption = QStringLiteral("C&ancel");
-  row.frame.layoutShift = 20;
-  row.frame.layoutNames = {"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4", "Ed_4", "Ed_5", "Ed_6",
-                           "Ed_7", "Ed_8", "Ed_9"};
-  row.firstField = 4;
+  LineOperandDialogRow row = OperandLineDialogRow(kSpaceTwoPointLineDialog, kLineOperand2PPrintMode, 4, 4);
   row.definition = QStringLiteral("s:  r = r1 + λ · P1P2   (2-P-Form)");
   row.fieldsGroup = QStringLiteral("Points on straight line");
   row.leftGroup = QStringLiteral("P1");

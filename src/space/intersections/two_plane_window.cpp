@@ -97,21 +97,8 @@ Vector3 TwoPlaneVector(const TwoPlaneValues& values, int first) {
 QList<TwoPlanePreset> TwoPlanePresets(const std::array<TwoPlaneLayout, 8>& layouts, DarkLayoutGrid dark) {
   QList<TwoPlanePreset> rows;
   rows << TwoPlanePreset{QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), 1,
-                         [](TwoPlaneWindow&) {
-                           Example3DActive = 1;
-                           PresetGraphRequest = 1;
-                           PlaneGrid = 1;
-                           ShowMainAxes = 0;
-                           ShowAxes = 1;
-                           FrameMode = 3;
-                           FrameVisible = 1;
-                           SimulationRequest = 1;
-                         },
-                         [](TwoPlaneWindow&) {
-                           SimulationRequest = 0;
-                           PlaneGrid = 0;
-                           PresetGraphRequest = 0;
-                         }};
+                         [](TwoPlaneWindow&) { WriteSimulationPreset(true); },
+                         [](TwoPlaneWindow&) { ResetSimulationPreset(true); }};
   for (const TwoPlaneLayout& v : layouts) {
     const bool third = QByteArray(v.name) == "GraphLayout51";
     rows << TwoPlanePreset{
