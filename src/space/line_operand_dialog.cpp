@@ -25,6 +25,7 @@
 #include "platform/mask_edit.h"
 #include "space/operand_protocol.h"
 #include "space/operation_window.h"
+#include "space/section_display.h"
 #include "space/space_state.h"
 
 namespace kv {
@@ -281,28 +282,7 @@ QString ResultPointText(const Vector3& p) {
 
 void ReadLineOperandSettings(const QString& section) {
   const bool plane = section == QLatin1String("Ebene_Gerade");
-  const auto number = [&section](const char* key) { return SceneKeyNumber(section, QString::fromLatin1(key)); };
-  const auto colour = [&number](const char* key, TColor& target) {
-    if (const auto v = number(key)) target = TColor(*v);
-  };
-  const auto flag = [&number](const char* key, quint8& target) { target = number(key).value_or(0) > 0; };
-  colour("RahmenColor", FrameColour);
-  colour("SkalColor", AxisColour);
-  colour("HintergrundColor1", BackgroundColour[1]);
-  colour("HintergrundColor2", BackgroundColour[2]);
-  colour("ObjektColor1", ObjectColour[1]);
-  colour("ObjektColor2", ObjectColour[2]);
-  colour("ObjektColor3", ObjectColour[3]);
-  if (!plane) colour("ObjektColor4", ObjectColour[4]);
-  colour("RahmenColor2", FrameColour2);
-  colour("RahmenFillColor", FrameFillColour);
-  colour("TextColor", TextColour);
-  flag("Textshow", ShowScaleText);
-  flag("HA", ShowMainAxes);
-  flag("Scal", ShowAxes);
-  if (const auto mode = number("Rahmenart")) FrameMode = quint8(*mode & 0xFF);
-  FrameVisible = FrameMode != 0;
-  if (plane) flag("Raster", PlaneGrid);
+  ReadSceneSection(section, plane ? 3 : 4, plane);
 }
 
 void ApplyOperandExampleLook() {

@@ -29,6 +29,7 @@
 #include "space/cube_clipping.h"
 #include "space/operand_protocol.h"
 #include "space/operation_window.h"
+#include "space/section_display.h"
 #include "space/space_state.h"
 
 namespace kv {
@@ -80,30 +81,6 @@ std::optional<std::array<Extended, 9>> CallerValues(const QString& windowClass) 
 void AlignPointFields(const QList<MaskEdit*>& fields) {
   for (MaskEdit* field : fields)
     if (!FieldHoldsLoneSign(field)) AlignMaskEditTexts({field});
-}
-
-// The display values of a point scene's section, as far as the section holds them.
-void ReadPointSceneSettings(const QString& section) {
-  const auto number = [&section](const char* key) { return SceneKeyNumber(section, QString::fromLatin1(key)); };
-  const auto colour = [&number](const char* key, TColor& target) {
-    if (const auto v = number(key)) target = TColor(*v);
-  };
-  const auto flag = [&number](const char* key, quint8& target) { target = number(key).value_or(0) > 0; };
-  colour("RahmenColor", FrameColour);
-  colour("SkalColor", AxisColour);
-  colour("HintergrundColor1", BackgroundColour[1]);
-  colour("HintergrundColor2", BackgroundColour[2]);
-  colour("ObjektColor1", ObjectColour[1]);
-  colour("ObjektColor2", ObjectColour[2]);
-  colour("RahmenColor2", FrameColour2);
-  colour("RahmenFillColor", FrameFillColour);
-  colour("TextColor", TextColour);
-  flag("Textshow", ShowScaleText);
-  flag("HA", ShowMainAxes);
-  flag("Scal", ShowAxes);
-  if (const auto mode = number("Rahmenart")) FrameMode = quint8(*mode & 0xFF);
-  FrameVisible = FrameMode != 0;
-  if (section == QLatin1String("Ebene_Pkt")) flag("Raster", PlaneGrid);
 }
 
 }  // namespace
@@ -295,7 +272,8 @@ void TForm45::Btn_GraphClick() {
     ClipPlaneToCube({double(n[0]), double(data->r1[0])}, {double(n[1]), double(data->r1[1])},
                     {double(n[2]), double(data->r1[2])});
   }
-  ReadPointSceneSettings(PointSceneSection(data->sceneCode));
+  const QString section = PointSceneSection(data->sceneCode);
+  ReadSceneSection(section, 2, section == QLatin1String("Ebene_Pkt"));
   CoordRange = CubeHalfSize;
   OpenViewer();
 }

@@ -31,6 +31,7 @@
 #include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
 #include "reports/figure_listings.h"
+#include "space/section_display.h"
 #include "space/solids/solid_state.h"
 
 namespace kv {
@@ -479,12 +480,7 @@ bool TForm98::SetRange() {
 
 void TForm98::TakeDisplayValues(GraphSource source) {
   const auto colour = [](const char* key) { return TColor(SectionNumber(kFigureSection, QString::fromLatin1(key))); };
-  const auto flag = [](const char* key) { return quint8(SectionNumber(kFigureSection, QString::fromLatin1(key)) > 0); };
-  FrameColour = colour("RahmenColor");
-  FrameColour2 = colour("RahmenColor2");
-  FrameFillColour = colour("RahmenFillColor");
-  TextColour = colour("TextColor");
-  ShowScaleText = flag("Textshow");
+  TakeSectionFrameColours(kFigureSection);
   if (Example3DActive == 1) {
     FillLineColour = kFigureWhite;
     FillColour = 16711680;
@@ -499,28 +495,14 @@ void TForm98::TakeDisplayValues(GraphSource source) {
     }
     FrameColour = FrameColour2 = 0;
     TextColour = kFigureWhite;
-    if (PresetGraphRequest != 1) {
-      FrameVisible = 1;
-      ShowMainAxes = 0;
-      ShowAxes = 1;
-      FrameMode = 3;
-    }
+    ShowExampleFrame();
   } else {
-    AxisColour = colour("SkalColor");
-    BackgroundColour[1] = colour("HintergrundColor1");
-    BackgroundColour[2] = colour("HintergrundColor2");
-    ObjectColour[1] = colour("ObjektColor1");
-    ObjectColour[2] = colour("ObjektColor2");
+    TakeSectionBackground(kFigureSection, 2);
     FillColour = colour("FillColor");
     FillLineColour = colour("FillColorLinie");
   }
   if (ExampleGraphRunning) ShowScaleText = 1;
-  if (Example3DActive != 1 && PresetGraphRequest != 1) {
-    ShowMainAxes = flag("HA");
-    ShowAxes = flag("Scal");
-    FrameMode = quint8(SectionNumber(kFigureSection, QStringLiteral("Rahmenart")) & 0xFF);
-    FrameVisible = FrameMode != 0;
-  }
+  if (Example3DActive != 1 && PresetGraphRequest != 1) TakeSectionAxes(kFigureSection);
 }
 
 void TForm98::Graph(GraphSource source) {

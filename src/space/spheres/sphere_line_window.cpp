@@ -521,12 +521,7 @@ void TForm119::Btn_GraphClick(int sender) {
         FrameMode = 3;
       }
     } else {
-      AxisColour = colour("SkalColor");
-      BackgroundColour[1] = colour("HintergrundColor1");
-      BackgroundColour[2] = colour("HintergrundColor2");
-      ObjectColour[1] = colour("ObjektColor1");
-      ObjectColour[2] = colour("ObjektColor2");
-      ObjectColour[3] = colour("ObjektColor3");
+      TakeSectionBackground(kLineSphereSection, 3);
       FillColour = colour("FillColor");
       FillLineColour = colour("FillColorLinie");
     }
@@ -570,17 +565,9 @@ void TForm119::GraphAutosimulation1Click() { RunGraphSimulation([this] { Beispie
 
 void TForm119::GraphLayoutClick(int layout) {
   if (layout == 3) {
-    DisplayPreset p;
-    p.example3D = true;
-    p.presetGraphRequest = true;
-    p.frameVisible = 1;
-    p.showMainAxes = 0;
-    p.showAxes = 1;
-    p.frameMode = 3;
     Chb_Werte->setChecked(false);
     ShowScaleText = 1;
-    quint8 untouched = 0;
-    RunDisplayPreset(p, HighColour, untouched, [this] { Beispiel1graphisch1Click(3); });
+    RunExampleLookLayout(1, nullptr, [this] { Beispiel1graphisch1Click(3); });
     return;
   }
   const FillColourGuard keep;
@@ -590,13 +577,12 @@ void TForm119::GraphLayoutClick(int layout) {
   FillLineColour = layout >= 7 ? 0 : 16777215;
   if (layout == 7) ShowScaleText = 1;
   if (layout == 5 || layout == 6 || layout == 8) ShowScaleText = 0;
-  RunDisplayPreset(LineSphereLayoutRow(layout), HighColour, LayoutPreset, [this, layout] {
+  RunLayoutRow(LineSphereLayoutRow(layout), [this, layout] {
     if (layout >= 5)
       Beispiel2graphisch1Click(layout);
     else
       Beispiel1graphisch1Click(layout);
   });
-  LayoutPreset = 0;
 }
 
 }  // namespace kv

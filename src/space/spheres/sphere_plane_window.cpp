@@ -474,18 +474,9 @@ void TForm101::Btn_GraphClick(bool exampleTwo) {
       FrameColour2 = 0;
       TextColour = 16777215;
       PlaneGrid = 1;
-      if (PresetGraphRequest != 1) {
-        FrameVisible = 1;
-        ShowMainAxes = 0;
-        ShowAxes = 1;
-        FrameMode = 3;
-      }
+      ShowExampleFrame();
     } else {
-      AxisColour = colour("SkalColor");
-      BackgroundColour[1] = colour("HintergrundColor1");
-      BackgroundColour[2] = colour("HintergrundColor2");
-      for (int i = 1; i <= 5; ++i)
-        ObjectColour[std::size_t(i)] = TColor(SectionNumber(kPlaneSection, QStringLiteral("ObjektColor%1").arg(i)));
+      TakeSectionBackground(kPlaneSection, 5);
       FillColour = colour("FillColor");
       FillLineColour = colour("FillColorLinie");
     }
@@ -582,20 +573,7 @@ void TForm101::GraphAutosimulation1Click() {
 
 void TForm101::GraphLayoutClick(int layout) {
   if (layout == 3) {
-    struct DarkReset {
-      bool& dark;
-      ~DarkReset() { dark = false; }
-    } reset{DarkBackground};
-    DarkBackground = true;
-    DisplayPreset p;
-    p.example3D = true;
-    p.presetGraphRequest = true;
-    p.showMainAxes = 0;
-    p.showAxes = 0;
-    p.frameMode = 3;
-    p.frameVisible = 1;
-    quint8 untouched = 0;
-    RunDisplayPreset(p, HighColour, untouched, [this] { Beispiel1graphisch1Click(3); });
+    RunExampleLookLayout(0, &DarkBackground, [this] { Beispiel1graphisch1Click(3); });
     return;
   }
   const FillColourGuard keep;
@@ -630,13 +608,12 @@ void TForm101::GraphLayoutClick(int layout) {
   if (layout == 7) ShowScaleText = 1;
   Chb_Werte->setChecked(layout == 5 || layout == 7);
   const bool second = layout <= 4 || layout >= 7;
-  RunDisplayPreset(p, HighColour, LayoutPreset, [this, layout, second] {
+  RunLayoutRow(p, [this, layout, second] {
     if (second)
       Beispiel2graphisch1Click(layout);
     else
       Beispiel1graphisch1Click(layout);
   });
-  LayoutPreset = 0;
 }
 
 }  // namespace kv

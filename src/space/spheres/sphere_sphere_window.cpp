@@ -408,18 +408,9 @@ void TForm120::Btn_GraphClick() {
       FrameColour2 = 0;
       TextColour = 16777215;
       PlaneGrid = 1;
-      if (PresetGraphRequest != 1) {
-        FrameVisible = 1;
-        ShowMainAxes = 0;
-        ShowAxes = 1;
-        FrameMode = 3;
-      }
+      ShowExampleFrame();
     } else {
-      AxisColour = colour("SkalColor");
-      BackgroundColour[1] = colour("HintergrundColor1");
-      BackgroundColour[2] = colour("HintergrundColor2");
-      ObjectColour[1] = colour("ObjektColor1");
-      ObjectColour[2] = colour("ObjektColor2");
+      TakeSectionBackground(kSphereSection, 2);
       FillColour = colour("FillColor");
       FillLineColour = colour("FillColorLinie");
       FillColour2 = colour("FillColor2");
@@ -494,20 +485,7 @@ void TForm120::GraphAutosimulation1Click() { RunGraphSimulation([this] { Beispie
 void TForm120::GraphLayoutClick(int layout) {
   const SphereFillGuard keep;
   if (layout == 3) {
-    struct DarkReset {
-      bool& dark;
-      ~DarkReset() { dark = false; }
-    } reset{DarkBackground};
-    DarkBackground = true;
-    DisplayPreset p;
-    p.example3D = true;
-    p.presetGraphRequest = true;
-    p.showMainAxes = 0;
-    p.showAxes = 1;
-    p.frameMode = 3;
-    p.frameVisible = 1;
-    quint8 untouched = 0;
-    RunDisplayPreset(p, HighColour, untouched, [this] { Beispiel1graphisch1Click(3); });
+    RunExampleLookLayout(1, &DarkBackground, [this] { Beispiel1graphisch1Click(3); });
     return;
   }
   FillColour = 32768;
@@ -515,13 +493,12 @@ void TForm120::GraphLayoutClick(int layout) {
   FillLineColour2 = 0;
   FillColour2 = layout == 8 ? 255 : 16711680;
   if (layout >= 7) PlaneGrid = 1;
-  RunDisplayPreset(SphereLayoutRow(layout), HighColour, LayoutPreset, [this, layout] {
+  RunLayoutRow(SphereLayoutRow(layout), [this, layout] {
     if (layout >= 7)
       Beispiel2graphisch1Click(layout);
     else
       Beispiel1graphisch1Click(layout);
   });
-  LayoutPreset = 0;
 }
 
 }  // namespace kv

@@ -115,23 +115,6 @@ bool ReadSphereNumbers(const QList<QLineEdit*>& fields, QList<Extended>& values)
   return true;
 }
 
-void TakeSectionFrameColours(const QString& section) {
-  const auto number = [&section](const char* key) { return SectionNumber(section, QString::fromLatin1(key)); };
-  FrameColour = TColor(number("RahmenColor"));
-  FrameColour2 = TColor(number("RahmenColor2"));
-  FrameFillColour = TColor(number("RahmenFillColor"));
-  TextColour = TColor(number("TextColor"));
-  ShowScaleText = number("Textshow") > 0 ? 1 : 0;
-}
-
-void TakeSectionAxes(const QString& section) {
-  const auto number = [&section](const char* key) { return SectionNumber(section, QString::fromLatin1(key)); };
-  ShowMainAxes = number("HA") > 0 ? 1 : 0;
-  ShowAxes = number("Scal") > 0 ? 1 : 0;
-  FrameMode = quint8(number("Rahmenart") & 0xFF);
-  FrameVisible = FrameMode != 0 ? 1 : 0;
-}
-
 FillColourGuard::FillColourGuard() : fill_(FillColour), line_(FillLineColour) {}
 
 FillColourGuard::~FillColourGuard() {
@@ -263,17 +246,39 @@ void SphereWindowFrame::ZeroFourPointSphere(const std::array<MaskEdit*, 4>& visi
   AlignMaskEditTexts(QList<MaskEdit*>(visible.begin(), visible.end()));
 }
 
-void SphereWindowFrame::RunGraphSimulation(const std::function<void()>& example) {
+namespace {
+
+void RunExampleLook(bool simulation, quint8 showAxes, const std::function<void()>& example) {
   DisplayPreset p;
   p.example3D = true;
   p.presetGraphRequest = true;
-  p.simulationRequest = true;
+  p.simulationRequest = simulation;
   p.frameVisible = 1;
   p.showMainAxes = 0;
-  p.showAxes = 1;
+  p.showAxes = showAxes;
   p.frameMode = 3;
   quint8 untouched = 0;
   RunDisplayPreset(p, HighColour, untouched, example);
+}
+
+}  // namespace
+
+void SphereWindowFrame::RunGraphSimulation(const std::function<void()>& example) { RunExampleLook(true, 1, example); }
+
+void SphereWindowFrame::RunExampleLookLayout(quint8 showAxes, bool* dark, const std::function<void()>& example) {
+  struct DarkReset {
+    bool* dark;
+    ~DarkReset() {
+      if (dark) *dark = false;
+    }
+  } reset{dark};
+  if (dark) *dark = true;
+  RunExampleLook(false, showAxes, example);
+}
+
+void SphereWindowFrame::RunLayoutRow(const DisplayPreset& row, const std::function<void()>& example) {
+  RunDisplayPreset(row, HighColour, LayoutPreset, example);
+  LayoutPreset = 0;
 }
 
 QMenu* SphereWindowFrame::AddGraphLayoutMenu(const QString& caption, std::function<void()> simulation,

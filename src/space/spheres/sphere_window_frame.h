@@ -12,6 +12,7 @@
 #include "core/types.h"  // Extended
 #include "core/window_keys.h"
 #include "frames/topic_window_frame.h"
+#include "space/section_display.h"
 
 class QCheckBox;
 class QFrame;
@@ -67,10 +68,6 @@ std::array<MaskEdit*, 4> AddNormalForm(QGridLayout* grid, QWidget* box, int row,
 // that field selected.
 bool ReadSphereNumbers(const QList<QLineEdit*>& fields, QList<Extended>& values);
 
-// From the window's Graph.ini section: the frame and text colours with the scale texts; the axes and
-// the frame kind.
-void TakeSectionFrameColours(const QString& section);
-void TakeSectionAxes(const QString& section);
 
 // Keeps FillColour and FillLineColour over a layout and gives them back, also when the viewer fails.
 class FillColourGuard {
@@ -83,6 +80,8 @@ class FillColourGuard {
  private:
   TColor fill_, line_;
 };
+
+struct DisplayPreset;
 
 class SphereWindowFrame : public TopicWindowFrame {
   Q_OBJECT
@@ -128,6 +127,11 @@ class SphereWindowFrame : public TopicWindowFrame {
   void ZeroFourPointSphere(const std::array<MaskEdit*, 4>& visible);
   // The simulation showcase: `example` under the simulation's display values.
   void RunGraphSimulation(const std::function<void()>& example);
+  // "Graph - Layout &3" without high colour: `example` in the example look of frame mode 3, its axes as
+  // `showAxes` says; `dark`, when given, is set while it runs.
+  void RunExampleLookLayout(quint8 showAxes, bool* dark, const std::function<void()>& example);
+  // A layout row over `example`; the layout is off again afterwards.
+  void RunLayoutRow(const DisplayPreset& row, const std::function<void()>& example);
   // "Graph - &Simulation" and "Graph - Layout &1" … "&8".
   QMenu* AddGraphLayoutMenu(const QString& caption, std::function<void()> simulation, std::function<void(int)> layout);
 
