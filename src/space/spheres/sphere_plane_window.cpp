@@ -104,13 +104,13 @@ void TForm101::BuildControls() {
                             v == 0 ? QStringLiteral("<b>→<br>n</b> =") : QStringLiteral("<b>→<br>r</b><sub>1</sub> ="));
     head->setTextFormat(Qt::RichText);
     plane->addWidget(head, 0, c, 3, 1);
-    plane->addWidget(new SphereBracket(SphereBracket::Shape::Square, true, GroupBox2), 0, c + 1, 3, 1);
+    plane->addWidget(new ColumnBracket(ColumnBracket::Shape::Square, true, GroupBox2), 0, c + 1, 3, 1);
     for (int k = 0; k < 3; ++k) {
       MaskEdit* field = NewSphereField(GroupBox2, QStringLiteral("Ed_Eb_Norm_%1").arg(3 * v + k + 1), 86);
       PlaneFields[std::size_t(3 * v + k)] = field;
       plane->addWidget(field, k, c + 2);
     }
-    plane->addWidget(new SphereBracket(SphereBracket::Shape::Square, false, GroupBox2), 0, c + 3, 3, 1);
+    plane->addWidget(new ColumnBracket(ColumnBracket::Shape::Square, false, GroupBox2), 0, c + 3, 3, 1);
   }
   Btn_Andere = new QPushButton(QStringLiteral("Ot&her plane forms"), GroupBox2);
   Btn_Andere->setObjectName(QStringLiteral("Btn_Andere"));

@@ -12,6 +12,7 @@
 #include "core/types.h"  // Extended
 #include "core/window_keys.h"
 #include "frames/topic_window_frame.h"
+#include "space/column_widgets.h"
 #include "space/section_display.h"
 
 class QCheckBox;
@@ -27,20 +28,6 @@ class QToolButton;
 
 namespace kv {
 
-// One of the tall brackets around a column vector: straight with short tips, or round.
-class SphereBracket final : public QWidget {
- public:
-  enum class Shape : quint8 { Square, Round };
-  SphereBracket(Shape shape, bool left, QWidget* parent);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  Shape shape_;
-  bool left_;
-};
-
 // How a window draws the normal form "X - (x; y; z)² = r² (r^2)".
 struct SphereFormShape {
   QString normalCaption = QStringLiteral("Normal-Form");
@@ -49,7 +36,7 @@ struct SphereFormShape {
   int fieldWidth = 86;
   int pointFieldWidth = 86;
   bool brackets = true;
-  SphereBracket::Shape bracketShape = SphereBracket::Shape::Square;
+  ColumnBracket::Shape bracketShape = ColumnBracket::Shape::Square;
   int Columns() const { return brackets ? 8 : 6; }
 };
 

@@ -1,0 +1,30 @@
+// Pieces of the space windows' value displays: the tall brackets around a column vector, bold labels
+// and the navy group boxes of the details windows.
+#pragma once
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+
+namespace kv {
+
+// One of the tall brackets around a column vector: straight with short tips, or round.
+class ColumnBracket final : public QWidget {
+ public:
+  enum class Shape : quint8 { Square, Round };
+  ColumnBracket(Shape shape, bool left, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Shape shape_;
+  bool left_;
+};
+
+QLabel* NewBoldLabel(QWidget* parent, const QString& text, bool underline = false);
+// A group box of a details window, its caption bold in navy.
+QGroupBox* NewDetailsBox(QWidget* parent, const QString& name, const QString& caption);
+
+}  // namespace kv
