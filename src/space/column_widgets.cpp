@@ -1,9 +1,12 @@
 // The brackets, labels and group boxes of the space windows' value displays.
 #include "space/column_widgets.h"
 
+#include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 
 namespace kv {
 
@@ -42,6 +45,18 @@ QGroupBox* NewDetailsBox(QWidget* parent, const QString& name, const QString& ca
   box->setObjectName(name);
   box->setStyleSheet(QStringLiteral("QGroupBox { color: navy; font-weight: bold; }"));
   return box;
+}
+
+QFrame* NewDetailsFoot(QWidget* window, QPushButton* close) {
+  auto* foot = new QFrame(window);
+  foot->setObjectName(QStringLiteral("Pan_Unten"));
+  foot->setFixedHeight(55);
+  foot->setFocusPolicy(Qt::StrongFocus);
+  auto* row = new QHBoxLayout(foot);
+  row->addStretch(1);
+  close->setParent(foot);
+  row->addWidget(close);
+  return foot;
 }
 
 }  // namespace kv

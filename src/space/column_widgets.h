@@ -1,11 +1,13 @@
-// Pieces of the space windows' value displays: the tall brackets around a column vector, bold labels
-// and the navy group boxes of the details windows.
+// Pieces of the space windows' value displays: the tall brackets around a column vector, bold labels,
+// the navy group boxes and the foot panel of the details windows.
 #pragma once
 
 #include <QWidget>
 
+class QFrame;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 
 namespace kv {
 
@@ -26,5 +28,7 @@ class ColumnBracket final : public QWidget {
 QLabel* NewBoldLabel(QWidget* parent, const QString& text, bool underline = false);
 // A group box of a details window, its caption bold in navy.
 QGroupBox* NewDetailsBox(QWidget* parent, const QString& name, const QString& caption);
+// Pan_Unten of a details window, 55 pixels high, its close button at the right.
+QFrame* NewDetailsFoot(QWidget* window, QPushButton* close);
 
 }  // namespace kv

@@ -275,6 +275,21 @@ std::optional<std::array<Extended, 9>> WindowNumbers(const char* windowClass, in
   return v;
 }
 
+const PlaneOpener* FindPlaneOpener(std::span<const PlaneOpener> openers, int code) {
+  for (const PlaneOpener& o : openers)
+    if (code == o.distanceCode || code == o.distanceCode + 2) return &o;
+  return nullptr;
+}
+
+std::optional<OpenerPlane> ReadOpenerPlane(const PlaneOpener* opener) {
+  if (!opener) return std::nullopt;
+  const auto v = WindowNumbers(opener->windowClass, 1, opener->fields);
+  if (!v) return std::nullopt;
+  const std::optional<PlaneOfForm> p = PlaneOfValues(opener->form, *v);
+  if (!p) return std::nullopt;
+  return OpenerPlane{opener, *v, *p};
+}
+
 QString ResultPointText(const Vector3& p) {
   return "(" + FormatResultNumber(true, p[0]) + "/" + FormatResultNumber(true, p[1]) + "/" +
          FormatResultNumber(true, p[2]) + ")";

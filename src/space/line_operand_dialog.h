@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <span>
 
 #include "core/window_keys.h"
 #include "frames/topic_window_frame.h"
+#include "space/plane_forms.h"
 #include "space/vector_algebra.h"
 
 class QCheckBox;
@@ -97,6 +99,27 @@ class LineOperandDialog : public TopicWindowFrame {
   QList<MaskEdit*> fields_;
   bool centred_ = false;
 };
+
+// A plane window that opens a line dialog: its form and number of fields, the operation code of the
+// distance (the intersection's is two more), 10·c of its scene codes and its message for a parallel line.
+struct PlaneOpener {
+  const char* windowClass;
+  PlaneForm form;
+  int fields;
+  int distanceCode;
+  int sceneBase;
+  const char* noIntersection = nullptr;
+};
+// The opener among `openers` of the distance or intersection `code`.
+const PlaneOpener* FindPlaneOpener(std::span<const PlaneOpener> openers, int code);
+
+struct OpenerPlane {
+  const PlaneOpener* opener;
+  std::array<Extended, 9> values;
+  PlaneOfForm plane;
+};
+// The plane in the opener's fields; nothing when a field is no number or they define no plane.
+std::optional<OpenerPlane> ReadOpenerPlane(const PlaneOpener* opener);
 
 // The numbers of Ed_<first> … of an open window class, each with its blanks removed; nothing when the
 // window is missing or a field is no number.

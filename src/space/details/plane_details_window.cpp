@@ -221,14 +221,7 @@ void PlaneDetailsWindow::BuildControls() {
   Panel2->setVisible(false);
   upper->addWidget(Panel2, 4, 0, 1, 2);
 
-  Pan_Unten = new QFrame(this);
-  Pan_Unten->setObjectName(QStringLiteral("Pan_Unten"));
-  Pan_Unten->setFixedHeight(55);
-  Pan_Unten->setFocusPolicy(Qt::StrongFocus);
-  auto* bottom = new QHBoxLayout(Pan_Unten);
-  bottom->addStretch(1);
-  Btn_Fertig->setParent(Pan_Unten);
-  bottom->addWidget(Btn_Fertig);
+  Pan_Unten = NewDetailsFoot(this, Btn_Fertig);
   Root()->addWidget(Pan_Unten);
   Pan_Unten->setFocus(Qt::OtherFocusReason);
 }

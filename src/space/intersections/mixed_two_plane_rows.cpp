@@ -82,8 +82,6 @@ bool DirectionsDefined(const TwoPlaneValues& values, int first) {
   return !NearlyParallel(TwoPlaneVector(values, first), TwoPlaneVector(values, first + 3));
 }
 
-Vector3 SumOf(const Vector3& u, const Vector3& v) { return {u[0] + v[0], u[1] + v[1], u[2] + v[2]}; }
-
 QStringList MixedPlaneTexts(const QString& windowClass, int first, int count) {
   QStringList texts;
   for (const QString& name : TwoPlaneFieldNames(first, count)) texts << TopicText(windowClass, name);

@@ -27,7 +27,6 @@ bool EquationDefined(const std::array<Extended, 4>& abcd);
 bool NormalDefined(const TwoPlaneValues& values, int first);
 // The directions in Ed_<first> … and Ed_<first + 3> … span a plane.
 bool DirectionsDefined(const TwoPlaneValues& values, int first);
-Vector3 SumOf(const Vector3& u, const Vector3& v);
 
 // The field texts Ed_<first> … Ed_<first + count - 1> of the open window `windowClass`.
 QStringList MixedPlaneTexts(const QString& windowClass, int first, int count);

@@ -44,8 +44,6 @@ QStringList PointDirectionPlaneTexts(int first) {
   return texts;
 }
 
-Vector3 PlusVector(const Vector3& u, const Vector3& v) { return {u[0] + v[0], u[1] + v[1], u[2] + v[2]}; }
-
 }  // namespace
 
 TwoPlaneRow PointDirectionTwoPlaneRow() {
@@ -77,8 +75,8 @@ TwoPlaneRow PointDirectionTwoPlaneRow() {
     Vector3 ends[4];
     for (std::size_t i = 0; i < 2; ++i) {
       const Vector3 r = TwoPlaneVector(v, FirstField(i));
-      ends[2 * i] = PlusVector(r, TwoPlaneVector(v, FirstField(i) + 3));
-      ends[2 * i + 1] = PlusVector(r, TwoPlaneVector(v, FirstField(i) + 6));
+      ends[2 * i] = Plus(r, TwoPlaneVector(v, FirstField(i) + 3));
+      ends[2 * i + 1] = Plus(r, TwoPlaneVector(v, FirstField(i) + 6));
     }
     std::array<std::array<Extended, 6>, 3> rows{};
     for (std::size_t c = 0; c < 3; ++c)
