@@ -127,17 +127,7 @@ void LineOperandDialog::BuildControls(const LineOperandDialogRow& row) {
   for (QLabel* l : {Lbl_Ergebnis, Lbl_SP, Lbl_SW}) l->raise();
   top->addWidget(GroupBox3);
 
-  GroupBox4 = new QGroupBox(QStringLiteral("Graph - Options"), Pan_Oben);
-  GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-  auto* options = new QHBoxLayout(GroupBox4);
-  Chb_Hilfslinien = new QCheckBox(QStringLiteral("Auxiliary line"), GroupBox4);
-  Chb_Hilfslinien->setObjectName(QStringLiteral("Chb_Hilfslinien"));
-  Chb_Werte = new QCheckBox(QStringLiteral("Show values"), GroupBox4);
-  Chb_Werte->setObjectName(QStringLiteral("Chb_Werte"));
-  Chb_Werte->setVisible(false);
-  options->addWidget(Chb_Hilfslinien);
-  options->addWidget(Chb_Werte);
-  options->addStretch(1);
+  GroupBox4 = NewGraphOptionsBox(Pan_Oben, QStringLiteral("GroupBox4"), Chb_Hilfslinien, Chb_Werte);
   top->addWidget(GroupBox4);
   Root()->addWidget(Pan_Oben);
 
@@ -288,6 +278,21 @@ std::optional<OpenerPlane> ReadOpenerPlane(const PlaneOpener* opener) {
   const std::optional<PlaneOfForm> p = PlaneOfValues(opener->form, *v);
   if (!p) return std::nullopt;
   return OpenerPlane{opener, *v, *p};
+}
+
+QGroupBox* NewGraphOptionsBox(QWidget* parent, const QString& name, QCheckBox*& auxiliaryLine, QCheckBox*& values) {
+  auto* box = new QGroupBox(QStringLiteral("Graph - Options"), parent);
+  box->setObjectName(name);
+  auto* options = new QHBoxLayout(box);
+  auxiliaryLine = new QCheckBox(QStringLiteral("Auxiliary line"), box);
+  auxiliaryLine->setObjectName(QStringLiteral("Chb_Hilfslinien"));
+  values = new QCheckBox(QStringLiteral("Show values"), box);
+  values->setObjectName(QStringLiteral("Chb_Werte"));
+  values->setVisible(false);
+  options->addWidget(auxiliaryLine);
+  options->addWidget(values);
+  options->addStretch(1);
+  return box;
 }
 
 QString ResultPointText(const Vector3& p) {

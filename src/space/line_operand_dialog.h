@@ -121,6 +121,9 @@ struct OpenerPlane {
 // The plane in the opener's fields; nothing when a field is no number or they define no plane.
 std::optional<OpenerPlane> ReadOpenerPlane(const PlaneOpener* opener);
 
+// The "Graph - Options" box of the operand dialogs: "Auxiliary line" and the hidden "Show values".
+QGroupBox* NewGraphOptionsBox(QWidget* parent, const QString& name, QCheckBox*& auxiliaryLine, QCheckBox*& values);
+
 // The numbers of Ed_<first> … of an open window class, each with its blanks removed; nothing when the
 // window is missing or a field is no number.
 // Entries from `count` on are 0.

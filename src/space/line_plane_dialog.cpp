@@ -180,18 +180,7 @@ void TForm52::closeEvent(QCloseEvent* event) {
 }
 
 void RegisterPointDirectionLineDialog() {
-  RegisterGraphTopicForm(kLinePlaneDialog.ClassName(), Form52);
-  RegisterOperandDialog(kLinePlaneDialog.ClassName(), {[]() -> QWidget* {
-                                                      CreateFormOnce(Form52);
-                                                      return Form52.data();
-                                                    },
-                                                    [] {
-                                                      if (Form52) Form52->Btn_BerechnenClick();
-                                                    },
-                                                    [] {
-                                                      if (Form52) Form52->Btn_GraphClick();
-                                                    },
-                                                    [] { ShowForm(Form52, 1); }});
+  RegisterOperandDialogForm(kLinePlaneDialog, Form52);
 }
 
 }  // namespace kv

@@ -27,6 +27,7 @@
 #include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
 #include "space/cube_clipping.h"
+#include "space/line_operand_dialog.h"
 #include "space/operand_protocol.h"
 #include "space/operation_window.h"
 #include "space/section_display.h"
@@ -132,17 +133,7 @@ void TForm45::BuildControls() {
   GroupBox2->setMinimumHeight(56);
   Root()->addWidget(GroupBox2);
 
-  GroupBox3 = new QGroupBox(QStringLiteral("Graph - Options"), this);
-  GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-  auto* options = new QHBoxLayout(GroupBox3);
-  Chb_Hilfslinien = new QCheckBox(QStringLiteral("Auxiliary line"), GroupBox3);
-  Chb_Hilfslinien->setObjectName(QStringLiteral("Chb_Hilfslinien"));
-  Chb_Werte = new QCheckBox(QStringLiteral("Show values"), GroupBox3);
-  Chb_Werte->setObjectName(QStringLiteral("Chb_Werte"));
-  Chb_Werte->setVisible(false);
-  options->addWidget(Chb_Hilfslinien);
-  options->addWidget(Chb_Werte);
-  options->addStretch(1);
+  GroupBox3 = NewGraphOptionsBox(this, QStringLiteral("GroupBox3"), Chb_Hilfslinien, Chb_Werte);
   Root()->addWidget(GroupBox3);
 
   Pan_Unten = new QFrame(this);
@@ -289,18 +280,7 @@ void TForm45::showEvent(QShowEvent* event) {
 }
 
 void RegisterPointDialog() {
-  RegisterGraphTopicForm(kPointDistanceDialog.ClassName(), Form45);
-  RegisterOperandDialog(kPointDistanceDialog.ClassName(), {[]() -> QWidget* {
-                                                      CreateFormOnce(Form45);
-                                                      return Form45.data();
-                                                    },
-                                                    [] {
-                                                      if (Form45) Form45->Btn_BerechnenClick();
-                                                    },
-                                                    [] {
-                                                      if (Form45) Form45->Btn_GraphClick();
-                                                    },
-                                                    [] { ShowForm(Form45, 1); }});
+  RegisterOperandDialogForm(kPointDistanceDialog, Form45);
 }
 
 }  // namespace kv

@@ -173,18 +173,7 @@ void TForm50::Btn_GraphClick() {
 }
 
 void RegisterSecondLineDialog() {
-  RegisterGraphTopicForm(kSecondLineDialog.ClassName(), Form50);
-  RegisterOperandDialog(kSecondLineDialog.ClassName(), {[]() -> QWidget* {
-                                                      CreateFormOnce(Form50);
-                                                      return Form50.data();
-                                                    },
-                                                    [] {
-                                                      if (Form50) Form50->Btn_BerechnenClick();
-                                                    },
-                                                    [] {
-                                                      if (Form50) Form50->Btn_GraphClick();
-                                                    },
-                                                    [] { ShowForm(Form50, 1); }});
+  RegisterOperandDialogForm(kSecondLineDialog, Form50);
 }
 
 }  // namespace kv

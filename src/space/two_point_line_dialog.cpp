@@ -273,18 +273,7 @@ void TForm49::GraphPlane(const Vector3& P1, const Vector3& P2) {
 }
 
 void RegisterTwoPointLineDialog() {
-  RegisterGraphTopicForm(kSpaceTwoPointLineDialog.ClassName(), Form49);
-  RegisterOperandDialog(kSpaceTwoPointLineDialog.ClassName(), {[]() -> QWidget* {
-                                                      CreateFormOnce(Form49);
-                                                      return Form49.data();
-                                                    },
-                                                    [] {
-                                                      if (Form49) Form49->Btn_BerechnenClick();
-                                                    },
-                                                    [] {
-                                                      if (Form49) Form49->Btn_GraphClick();
-                                                    },
-                                                    [] { ShowForm(Form49, 1); }});
+  RegisterOperandDialogForm(kSpaceTwoPointLineDialog, Form49);
 }
 
 }  // namespace kv
