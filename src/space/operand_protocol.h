@@ -23,6 +23,7 @@ struct OperandDialogSlot {
 };
 void RegisterOperandDialog(const QString& DialogClass, OperandDialogSlot Slot);
 void UnregisterOperandDialog(const QString& DialogClass);
+const OperandDialogSlot* OperandDialog(const QString& DialogClass);
 // The topic form and the operand slot of a dialog whose variable is `form`: created once, its
 // Btn_BerechnenClick and Btn_GraphClick while it exists, shown modally.
 template <typename T>
@@ -40,7 +41,6 @@ void RegisterOperandDialogForm(const WindowKey& key, QPointer<T>& form) {
                                           },
                                           [&form] { ShowForm(form, 1); }});
 }
-const OperandDialogSlot* OperandDialog(const QString& DialogClass);
 
 // The details windows: of a plane, of a line, of a second line.
 enum class DetailsKind { Plane, Line, SecondLine };
