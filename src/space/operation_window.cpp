@@ -123,6 +123,22 @@ void ResetSimulationPreset(bool planeGrid) {
   PresetGraphRequest = 0;
 }
 
+void WriteDarkExamplePreset(OperationWindow& w, bool clearGrid) {
+  w.DarkBackground = 1;
+  Example3DActive = 1;
+  PresetGraphRequest = 1;
+  if (clearGrid) PlaneGrid = 0;
+  ShowMainAxes = 0;
+  ShowAxes = 0;
+  FrameMode = 3;
+  FrameVisible = 1;
+}
+
+void ResetDarkExamplePreset(OperationWindow& w) {
+  PresetGraphRequest = 0;
+  w.DarkBackground = 0;
+}
+
 void WriteFramelessPreset(OperationWindow& w) {
   w.LayoutPresetActive = 1;
   AxisColour = 0xFFFFFF;
@@ -157,21 +173,14 @@ QList<PresetRow> LineWindowPresets(bool twoPointWindow) {
                         LayoutOne(w, 0x808040);
                         return;
                       }
-                      w.DarkBackground = 1;
-                      Example3DActive = 1;
-                      PresetGraphRequest = 1;
-                      ShowMainAxes = 0;
-                      ShowAxes = 0;
-                      FrameMode = 3;
-                      FrameVisible = 1;
+                      WriteDarkExamplePreset(w, false);
                     },
                     [](OperationWindow& w) {
                       if (HighColour) {
                         ResetLayoutOne(w);
                         return;
                       }
-                      PresetGraphRequest = 0;
-                      w.DarkBackground = 0;
+                      ResetDarkExamplePreset(w);
                     }};
   rows << PresetRow{name("Layout16", "GraphLayout61"), QStringLiteral("Graph - Layout &4"),
                     [](OperationWindow& w) { LayoutOne(w, 0x800000); }, ResetLayoutOne};

@@ -63,6 +63,10 @@ void WriteFramelessPreset(OperationWindow& w);
 // hatched planes when `planeGrid`; the reset takes back the request.
 void WriteSimulationPreset(bool planeGrid);
 void ResetSimulationPreset(bool planeGrid);
+// "Graph - Layout &3" without high colour: the example look on a black background without axes,
+// hatched planes off when `clearGrid`; the reset takes back the request and the background.
+void WriteDarkExamplePreset(OperationWindow& w, bool clearGrid);
+void ResetDarkExamplePreset(OperationWindow& w);
 
 // The field texts of an example (fill order as the row's fields).
 using ExampleTexts = QStringList;

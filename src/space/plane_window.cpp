@@ -159,14 +159,7 @@ QList<PresetRow> PlaneWindowPresets(PlaneForm form) {
                         PlaneGrid = 1;
                         return;
                       }
-                      w.DarkBackground = 1;
-                      Example3DActive = 1;
-                      PresetGraphRequest = 1;
-                      PlaneGrid = 0;
-                      ShowMainAxes = 0;
-                      ShowAxes = 0;
-                      FrameMode = 3;
-                      FrameVisible = 1;
+                      WriteDarkExamplePreset(w, true);
                     },
                     [form](OperationWindow& w) {
                       if (HighColour) {
@@ -174,8 +167,7 @@ QList<PresetRow> PlaneWindowPresets(PlaneForm form) {
                         ShowScaleText = 0;
                         return;
                       }
-                      PresetGraphRequest = 0;
-                      w.DarkBackground = 0;
+                      ResetDarkExamplePreset(w);
                       if (form == PlaneForm::PointDirection) PlaneGrid = 0;
                     }};
   rows << PresetRow{QStringLiteral("GraphLayout61"), QStringLiteral("Graph - Layout &4"),

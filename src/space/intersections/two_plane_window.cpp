@@ -106,14 +106,7 @@ QList<TwoPlanePreset> TwoPlanePresets(const std::array<TwoPlaneLayout, 8>& layou
         [v, third, dark](TwoPlaneWindow& w) {
           if (third && !HighColour) {
             // Without high colour the example look on a black background, hatched planes off.
-            w.DarkBackground = 1;
-            Example3DActive = 1;
-            PresetGraphRequest = 1;
-            if (dark.clearBefore) PlaneGrid = 0;
-            ShowMainAxes = 0;
-            ShowAxes = 0;
-            FrameMode = 3;
-            FrameVisible = 1;
+            WriteDarkExamplePreset(w, dark.clearBefore);
             return;
           }
           WriteLayout(w, v);
@@ -121,8 +114,7 @@ QList<TwoPlanePreset> TwoPlanePresets(const std::array<TwoPlaneLayout, 8>& layou
         [v, third, dark](TwoPlaneWindow& w) {
           if (third && !HighColour) {
             if (dark.clearAfter) PlaneGrid = 0;
-            PresetGraphRequest = 0;
-            w.DarkBackground = 0;
+            ResetDarkExamplePreset(w);
             return;
           }
           w.LayoutPresetActive = 0;
