@@ -1,5 +1,4 @@
-// Pieces of the space windows' value displays: the tall brackets around a column vector, bold labels,
-// the navy group boxes and the foot panel of the details windows.
+// Column brackets, bold labels and the details windows' boxes and foot panel of the space windows.
 #pragma once
 
 #include <QWidget>

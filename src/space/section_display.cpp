@@ -1,4 +1,4 @@
-// Reading the display values of the space windows' Graph.ini sections.
+// Reading the display values of the space windows' Graph.ini sections; the layout look.
 #include "space/section_display.h"
 
 #include "core/types.h"
@@ -40,6 +40,22 @@ void ShowExampleFrame() {
   ShowMainAxes = 0;
   ShowAxes = 1;
   FrameMode = 3;
+}
+
+DisplayPreset LayoutLook() {
+  const TColor white = 16777215;
+  DisplayPreset p;
+  p.axisColour = white;
+  p.textColour = white;
+  p.backgroundHigh1 = 16744448;
+  p.backgroundHigh2 = 0;
+  p.backgroundLow1 = p.backgroundLow2 = 8388608;
+  p.frameColour = p.frameColour2 = 0;
+  p.frameVisible = 1;
+  p.showMainAxes = 0;
+  p.showAxes = 0;
+  p.frameMode = 3;
+  return p;
 }
 
 void ReadSceneSection(const QString& section, int objectColours, bool planeGrid) {

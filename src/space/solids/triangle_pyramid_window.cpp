@@ -143,21 +143,9 @@ struct FigureLayoutRow {
 };
 
 FigureLayoutRow FigureLayoutOf(int layout) {
-  DisplayPreset p;
-  p.axisColour = kFigureWhite;
+  DisplayPreset p = LayoutLook();
   p.object1 = kFigureWhite;
   p.object2 = kFigureWhite;
-  p.frameColour = 0;
-  p.frameColour2 = 0;
-  p.textColour = kFigureWhite;
-  p.backgroundHigh1 = 16744448;
-  p.backgroundHigh2 = 0;
-  p.backgroundLow1 = 8388608;
-  p.backgroundLow2 = 8388608;
-  p.frameVisible = 1;
-  p.showMainAxes = 0;
-  p.showAxes = 0;
-  p.frameMode = 3;
   p.showScaleText = 0;
   p.frameFillHigh = p.frameFillLow = 8421504;
   FigureLayoutRow row{16711680, kFigureWhite, p, SpaceFigure::Pyramid};

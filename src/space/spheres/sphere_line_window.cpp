@@ -64,13 +64,8 @@ QString PointText(const char* name, const SpherePoint& p) {
 // The display values of the layouts 1, 2 and 4 to 8; the fill colours are set apart.
 DisplayPreset LineSphereLayoutRow(int layout) {
   const TColor white = 16777215;
-  DisplayPreset p;
+  DisplayPreset p = LayoutLook();
   p.presetLayout = layout <= 4 ? 2 : layout == 5 ? 3 : layout == 6 ? 4 : 1;
-  p.axisColour = white;
-  p.backgroundHigh1 = 16744448;
-  p.backgroundHigh2 = 0;
-  p.backgroundLow1 = 8388608;
-  p.backgroundLow2 = 8388608;
   p.object1 = layout >= 7 ? 16776960 : white;
   p.object2 = white;
   TColor frameFill = 8388608;
@@ -80,10 +75,7 @@ DisplayPreset LineSphereLayoutRow(int layout) {
   p.frameFillHigh = frameFill;
   p.frameFillLow = frameFill;
   p.frameColour = layout == 6 ? white : 0;
-  p.frameColour2 = 0;
-  p.textColour = white;
   p.frameVisible = layout == 8 ? 0 : 1;
-  p.showMainAxes = 0;
   p.showAxes = (layout == 1 || layout == 4 || layout == 6 || layout == 8) ? 0 : 1;
   p.frameMode = layout == 6 ? 2 : layout == 8 ? 0 : 3;
   // Only the layouts 1, 2 and 4 reset the scale texts afterwards; 7 switches them on for good.

@@ -578,16 +578,8 @@ void TForm101::GraphLayoutClick(int layout) {
   }
   const FillColourGuard keep;
   const TColor white = 16777215;
-  DisplayPreset p;
+  DisplayPreset p = LayoutLook();
   p.presetLayout = layout <= 4 ? 2 : layout == 5 ? 3 : layout == 6 ? 4 : 1;
-  p.backgroundHigh1 = 16744448;
-  p.backgroundHigh2 = 0;
-  p.backgroundLow1 = 8388608;
-  p.backgroundLow2 = 8388608;
-  p.axisColour = white;
-  p.frameColour2 = 0;
-  p.textColour = white;
-  p.showMainAxes = 0;
   p.object1 = white;
   p.object2 = white;
   p.frameVisible = layout == 8 ? 0 : 1;

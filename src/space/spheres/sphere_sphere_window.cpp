@@ -62,20 +62,9 @@ struct SphereFillGuard {
 // The display values of the layouts 1, 2 and 4 to 8.
 DisplayPreset SphereLayoutRow(int layout) {
   const TColor white = 16777215;
-  DisplayPreset p;
+  DisplayPreset p = LayoutLook();
   p.presetLayout = layout <= 4 ? 2 : layout == 5 ? 3 : layout == 6 ? 4 : 1;
-  p.frameColour2 = 0;
-  p.textColour = white;
-  p.axisColour = white;
-  p.backgroundHigh1 = 16744448;
-  p.backgroundHigh2 = 0;
-  p.backgroundLow1 = 8388608;
-  p.backgroundLow2 = 8388608;
-  p.frameColour = 0;
-  p.frameVisible = 1;
-  p.showMainAxes = 0;
   p.showAxes = 1;
-  p.frameMode = 3;
   if (layout <= 6) {
     p.object1 = white;
     p.object2 = layout == 5 ? 65280 : white;
