@@ -20,6 +20,12 @@ constexpr std::array<TwoPlaneLayout, 8> kMixedLayouts{{
     {"GraphLayout101", "Graph - Layout &8", 1, 0, 1, kWhite, kKept, kKept, 0xFF0000, 0, 0, 0, 0, 2, false, true},
 }};
 
+}  // namespace
+
+const std::array<TwoPlaneLayout, 8>& MixedTwoPlaneLayouts() { return kMixedLayouts; }
+
+namespace {
+
 QString VectorCaption(int plane) { return QStringLiteral("Plane P%1 - Vector ordinates of this plane").arg(plane); }
 
 }  // namespace

@@ -14,6 +14,9 @@ PlaneBoxRow MixedPointDirectionBox(int plane, int first);
 // Plane `plane` as the equation a·X + b·Y + c·Z = d in Ed_<first> … Ed_<first + 3>.
 PlaneBoxRow MixedEquationBox(int plane, int first);
 
+// The one set of layouts of the mixed windows.
+const std::array<TwoPlaneLayout, 8>& MixedTwoPlaneLayouts();
+
 // The frame row of a mixed window: CommonTwoPlaneRow with the fields in tab order, the layout names
 // (the boxes and Ed_1 … Ed_<fieldCount>), the box, details items and presets of all three windows.
 TwoPlaneRow MixedTwoPlaneRow(const QString& windowClass, const QString& caption, int printMode, int sceneCode,
