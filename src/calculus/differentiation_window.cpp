@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "calculus/calculus_fields.h"
+#include "calculus/calculus_graph_rows.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -806,25 +807,13 @@ void RegisterDifferentiationWindow() {
                                }});
 
   RegisterLegendBlock({27, [] { return !Form111.isNull(); }, [](Canvas& canvas) {
-                         canvas.FontColor = clBlack;
-                         WriteLegendText(canvas, 0,
-                                         QStringLiteral("Analysis range : ") + TForm111::RangeText(Form111->Ed_Von) +
-                                             QStringLiteral(" <= x <= ") + TForm111::RangeText(Form111->Ed_Bis));
                          const QString f = Form111->Ed_Formel->text().trimmed();
-                         for (int t = 0; t < SlotNumbers.size(); ++t) {
-                           const int s = SlotNumbers[t].toInt();
-                           WriteLegendCurveRow(canvas, t + 1, kDifferentiationSection, std::clamp(s, 0, 23) + 1,
-                                               DifferentiationLegendText(s, f));
-                         }
+                         WriteRangeLegend(canvas, Form111->Ed_Von, Form111->Ed_Bis, kDifferentiationSection,
+                                          [&f](int s) { return DifferentiationLegendText(s, f); });
                        }});
 
-  LayoutWindowRow layout;
-  layout.position = 7;
-  layout.windowClass = kDifferentiationWindow.ClassName();
-  layout.current = [] { return Form111.data(); };
-  layout.section = QStringLiteral("UKD");
-  layout.sectionIndex = kDifferentiationSection;
-  layout.items = CalculusWindowFrame::LayoutItemNames();
+  LayoutWindowRow layout = CalculusLayoutRow(
+      kDifferentiationWindow, [] { return Form111.data(); }, 7, QStringLiteral("UKD"), kDifferentiationSection);
   layout.run = [](int, QObject* sender) {
     if (Form111) Form111->Beispiel3graphisch1Click(sender);
   };
@@ -835,16 +824,11 @@ void RegisterDifferentiationWindow() {
                     QStringLiteral("1 Blue, 2 Black d · -SLTGFI · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kDifferentiationWindow.ClassName();
-  colours.current = [] { return Form111.data(); };
-  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
-                   QStringLiteral("Beispiel3graphisch1")};
-  colours.sectionIndex = kDifferentiationSection;
-  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia");
-  colours.solidFrom = 1;
-  colours.solidTo = 4;
-  colours.flags = QStringLiteral("ASL.G..");
+  ExampleColourRow colours = CalculusColourRow(
+      kDifferentiationWindow, [] { return Form111.data(); }, kDifferentiationSection,
+      {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
+       QStringLiteral("Beispiel3graphisch1")},
+      QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia"), 4);
   colours.extra = [] {
     TSectionStyle& style = SectionStyles[kDifferentiationSection];
     style.Styles[5] = 1;  // the pole lines dashed

@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "calculus/calculus_fields.h"
+#include "calculus/calculus_graph_rows.h"
 #include "calculus/root_scan.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
@@ -547,8 +548,7 @@ PrintModeRow EquationsPrintMode() {
     for (int i = 0; i < Form75->Lb_Schnittpunkte->count(); ++i)
       ReportList1 << QStringLiteral("X") + IntegerText(i + 1) + QStringLiteral(" :  ") +
                          Form75->Lb_Schnittpunkte->item(i)->text();
-    const QString range = QStringLiteral("Analysis range : ") + TForm75::RangeText(Form75->Ed_Von) + QStringLiteral(" <= x <= ") +
-                          TForm75::RangeText(Form75->Ed_Bis);
+    const QString range = AnalysisRangeText(Form75->Ed_Von, Form75->Ed_Bis);
     QStringList head;
     if (left.size() + right.size() > 49)
       head = {QStringLiteral("Equation : ") + left + QStringLiteral(" = "), right, QString(), range, QString(),
@@ -603,29 +603,19 @@ void RegisterEquationsWindow() {
                                }});
 
   RegisterLegendBlock({29, [] { return !Form75.isNull(); }, [](Canvas& canvas) {
-                         canvas.FontColor = clBlack;
-                         WriteLegendText(canvas, 0,
-                                         QStringLiteral("Analysis range : ") + TForm75::RangeText(Form75->Ed_Von) +
-                                             QStringLiteral(" <= x <= ") + TForm75::RangeText(Form75->Ed_Bis));
                          const QString l = Form75->Ed_Gl_Links->text().trimmed();
                          const QString r = Form75->Ed_Gl_Rechts->text().trimmed();
-                         for (int t = 0; t < SlotNumbers.size(); ++t) {
-                           const int s = SlotNumbers[t].toInt();
+                         WriteRangeLegend(canvas, Form75->Ed_Von, Form75->Ed_Bis, kEquationsSection, [&](int s) {
                            QString text;
                            if (s == 0) text = QStringLiteral("f(x) = ") + l + QStringLiteral("-(") + r + QStringLiteral(")");
                            if (s == 1) text = QStringLiteral("f(x) = ") + l;
                            if (s == 2) text = QStringLiteral("f(x) = ") + r;
-                           WriteLegendCurveRow(canvas, t + 1, kEquationsSection, std::clamp(s, 0, 23) + 1, text);
-                         }
+                           return text;
+                         });
                        }});
 
-  LayoutWindowRow layout;
-  layout.position = 34;
-  layout.windowClass = kEquationsWindow.ClassName();
-  layout.current = [] { return Form75.data(); };
-  layout.section = QStringLiteral("U75");
-  layout.sectionIndex = kEquationsSection;
-  layout.items = CalculusWindowFrame::LayoutItemNames();
+  LayoutWindowRow layout = CalculusLayoutRow(
+      kEquationsWindow, [] { return Form75.data(); }, 34, QStringLiteral("U75"), kEquationsSection);
   layout.run = [](int, QObject* sender) {
     if (Form75) Form75->Beispiel3graphisch1Click(sender);
   };
@@ -636,16 +626,11 @@ void RegisterEquationsWindow() {
                     QStringLiteral("1 Blue, 2 Black · -SLT.FI · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kEquationsWindow.ClassName();
-  colours.current = [] { return Form75.data(); };
-  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
-                   QStringLiteral("Beispiel3graphisch1")};
-  colours.sectionIndex = kEquationsSection;
-  colours.colours = QStringLiteral("1 Purple, 2 Blue, 3 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 3;
-  colours.flags = QStringLiteral("ASL.G..");
+  ExampleColourRow colours = CalculusColourRow(
+      kEquationsWindow, [] { return Form75.data(); }, kEquationsSection,
+      {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
+       QStringLiteral("Beispiel3graphisch1")},
+      QStringLiteral("1 Purple, 2 Blue, 3 Green"), 3);
   RegisterExampleColourRow(std::move(colours));
 }
 

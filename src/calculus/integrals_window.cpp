@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "calculus/calculus_fields.h"
+#include "calculus/calculus_graph_rows.h"
 #include "calculus/integral_quantities.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
@@ -1182,13 +1183,8 @@ void RegisterIntegralsWindow() {
                                  return mode;
                                }});
 
-  LayoutWindowRow layout;
-  layout.position = 6;
-  layout.windowClass = kIntegralsWindow.ClassName();
-  layout.current = [] { return Form108.data(); };
-  layout.section = QStringLiteral("U108");
-  layout.sectionIndex = kIntegralsSection;
-  layout.items = CalculusWindowFrame::LayoutItemNames();
+  LayoutWindowRow layout = CalculusLayoutRow(
+      kIntegralsWindow, [] { return Form108.data(); }, 6, QStringLiteral("U108"), kIntegralsSection);
   layout.run = [](int n, QObject*) {
     if (!Form108) return;
     if (n == 4)
@@ -1203,17 +1199,12 @@ void RegisterIntegralsWindow() {
                     QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · ...T... · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kIntegralsWindow.ClassName();
-  colours.current = [] { return Form108.data(); };
-  colours.items = {QStringLiteral("Beispiel1mitGraph1"),       QStringLiteral("Beispiel2mitGraph1"),
-                   QStringLiteral("Beispiel3mitGraph1"),       QStringLiteral("Beispiel4graphisch1"),
-                   QStringLiteral("Beispiel1mitGraph1_polar"), QStringLiteral("Beispiel2mitGraph2_polar")};
-  colours.sectionIndex = kIntegralsSection;
-  colours.colours = QStringLiteral("1 Black, 2 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 2;
-  colours.flags = QStringLiteral("ASL.G..");
+  ExampleColourRow colours = CalculusColourRow(
+      kIntegralsWindow, [] { return Form108.data(); }, kIntegralsSection,
+      {QStringLiteral("Beispiel1mitGraph1"), QStringLiteral("Beispiel2mitGraph1"), QStringLiteral("Beispiel3mitGraph1"),
+       QStringLiteral("Beispiel4graphisch1"), QStringLiteral("Beispiel1mitGraph1_polar"),
+       QStringLiteral("Beispiel2mitGraph2_polar")},
+      QStringLiteral("1 Black, 2 Blue"), 2);
   colours.extra = [] { FillColours[46] = GraphObjectColor = 12632256; };
   RegisterExampleColourRow(std::move(colours));
 }

@@ -29,6 +29,7 @@
 #include <utility>
 
 #include "calculus/calculus_fields.h"
+#include "calculus/calculus_graph_rows.h"
 #include "calculus/integral_quantities.h"
 #include "calculus/integrals_window.h"
 #include "calculus/strip_painter.h"
@@ -851,13 +852,8 @@ void RegisterMethodsWindow() {
                                  return mode;
                                }});
 
-  LayoutWindowRow layout;
-  layout.position = 17;
-  layout.windowClass = kIntegrationMethodsWindow.ClassName();
-  layout.current = [] { return Form223.data(); };
-  layout.section = QStringLiteral("U223");
-  layout.sectionIndex = kMethodsSection;
-  layout.items = CalculusWindowFrame::LayoutItemNames();
+  LayoutWindowRow layout = CalculusLayoutRow(
+      kIntegrationMethodsWindow, [] { return Form223.data(); }, 17, QStringLiteral("U223"), kMethodsSection);
   layout.run = [](int, QObject*) {
     if (Form223) Form223->M_Beispiel3_GraphClick(Form223->Item(QStringLiteral("M_Beispiel3_Graph")));
   };
@@ -869,16 +865,10 @@ void RegisterMethodsWindow() {
                     QStringLiteral("1 Blue · ASLT..I · ax Black · F35 Blue")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kIntegrationMethodsWindow.ClassName();
-  colours.current = [] { return Form223.data(); };
-  colours.items = {QStringLiteral("M_Beispiel1_Graph"), QStringLiteral("M_Beispiel2_Graph"),
-                   QStringLiteral("M_Beispiel3_Graph")};
-  colours.sectionIndex = kMethodsSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
+  ExampleColourRow colours = CalculusColourRow(
+      kIntegrationMethodsWindow, [] { return Form223.data(); }, kMethodsSection,
+      {QStringLiteral("M_Beispiel1_Graph"), QStringLiteral("M_Beispiel2_Graph"), QStringLiteral("M_Beispiel3_Graph")},
+      QStringLiteral("1 Blue"), 1);
   RegisterExampleColourRow(std::move(colours));
 }
 

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <utility>
 
+#include "calculus/calculus_graph_rows.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -803,24 +804,11 @@ void RegisterRationalFunctionsWindow() {
   RegisterPrintMode(RationalPrintMode());
 
   RegisterLegendBlock({10, [] { return !Form22.isNull(); }, [](Canvas& canvas) {
-                         canvas.FontColor = clBlack;
-                         WriteLegendText(canvas, 0,
-                                         QStringLiteral("Analysis range : ") + TForm22::RangeText(Form22->Ed_Von) +
-                                             QStringLiteral(" <= x <= ") + TForm22::RangeText(Form22->Ed_Bis));
-                         for (int t = 0; t < SlotNumbers.size(); ++t) {
-                           const int s = SlotNumbers[t].toInt();
-                           WriteLegendCurveRow(canvas, t + 1, kRationalSection, std::clamp(s, 0, 23) + 1,
-                                               RationalLegendText(s));
-                         }
+                         WriteRangeLegend(canvas, Form22->Ed_Von, Form22->Ed_Bis, kRationalSection, RationalLegendText);
                        }});
 
-  LayoutWindowRow layout;
-  layout.position = 11;
-  layout.windowClass = kRationalFunctionsWindow.ClassName();
-  layout.current = [] { return Form22.data(); };
-  layout.section = QStringLiteral("U22");
-  layout.sectionIndex = kRationalSection;
-  layout.items = CalculusWindowFrame::LayoutItemNames();
+  LayoutWindowRow layout = CalculusLayoutRow(
+      kRationalFunctionsWindow, [] { return Form22.data(); }, 11, QStringLiteral("U22"), kRationalSection);
   layout.run = [](int, QObject* sender) {
     if (Form22) Form22->Beispiel2graphisch1Click(sender);
   };
@@ -831,16 +819,11 @@ void RegisterRationalFunctionsWindow() {
                     QStringLiteral("1 Red, 4 Black b, 5 Green · ASLTGFI · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kRationalFunctionsWindow.ClassName();
-  colours.current = [] { return Form22.data(); };
-  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
-                   QStringLiteral("Beispiel3graphisch1")};
-  colours.sectionIndex = kRationalSection;
-  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia, 6 Maroon, 7 Yellow");
-  colours.solidFrom = 1;
-  colours.solidTo = 7;
-  colours.flags = QStringLiteral("ASL.G..");
+  ExampleColourRow colours = CalculusColourRow(
+      kRationalFunctionsWindow, [] { return Form22.data(); }, kRationalSection,
+      {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
+       QStringLiteral("Beispiel3graphisch1")},
+      QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia, 6 Maroon, 7 Yellow"), 7);
   RegisterExampleColourRow(std::move(colours));
 }
 

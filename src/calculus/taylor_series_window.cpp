@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "calculus/calculus_graph_rows.h"
 #include "calculus/symbolic_library.h"
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
@@ -338,13 +339,8 @@ void RegisterTaylorWindow() {
   RegisterGraphTopicForm(kTaylorSeriesWindow.ClassName(), Form240);
   RegisterLegendBlock({15, [] { return !Form240.isNull(); }, WriteTaylorLegend});
 
-  LayoutWindowRow layout;
-  layout.position = 21;
-  layout.windowClass = kTaylorSeriesWindow.ClassName();
-  layout.current = [] { return Form240.data(); };
-  layout.section = QStringLiteral("U240");
-  layout.sectionIndex = kTaylorSection;
-  layout.items = CalculusWindowFrame::LayoutItemNames();
+  LayoutWindowRow layout = CalculusLayoutRow(
+      kTaylorSeriesWindow, [] { return Form240.data(); }, 21, QStringLiteral("U240"), kTaylorSection);
   layout.run = [](int, QObject*) {
     if (Form240) Form240->RunTaylorLayoutExample();
   };
@@ -353,15 +349,9 @@ void RegisterTaylorWindow() {
                     QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · ASLTGF. · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kTaylorSeriesWindow.ClassName();
-  colours.current = [] { return Form240.data(); };
-  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
-  colours.sectionIndex = kTaylorSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
+  ExampleColourRow colours = CalculusColourRow(
+      kTaylorSeriesWindow, [] { return Form240.data(); }, kTaylorSection,
+      {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")}, QStringLiteral("1 Blue"), 1);
   RegisterExampleColourRow(std::move(colours));
 }
 

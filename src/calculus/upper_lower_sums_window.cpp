@@ -27,6 +27,7 @@
 #include <utility>
 
 #include "calculus/calculus_fields.h"
+#include "calculus/calculus_graph_rows.h"
 #include "calculus/integral_quantities.h"
 #include "calculus/strip_painter.h"
 #include "calculus/strip_sums.h"
@@ -609,13 +610,8 @@ void RegisterSumsWindow() {
                                  return mode;
                                }});
 
-  LayoutWindowRow layout;
-  layout.position = 18;
-  layout.windowClass = kUpperLowerSumsWindow.ClassName();
-  layout.current = [] { return Form32.data(); };
-  layout.section = QStringLiteral("U32");
-  layout.sectionIndex = kSumsSection;
-  layout.items = CalculusWindowFrame::LayoutItemNames();
+  LayoutWindowRow layout = CalculusLayoutRow(
+      kUpperLowerSumsWindow, [] { return Form32.data(); }, 18, QStringLiteral("U32"), kSumsSection);
   layout.run = [](int, QObject*) {
     if (Form32) Form32->M_Beispiel3_GraphClick(Form32->Item(QStringLiteral("M_Beispiel3_Graph")));
   };

@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "calculus/calculus_fields.h"
+#include "calculus/calculus_graph_rows.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -629,9 +630,7 @@ void RegisterZerosWindow() {
   RegisterLegendBlock({19, [] { return !Form39.isNull(); }, [](Canvas& canvas) {
                          // Black, not the colour the canvas kept from the last method row of the paint before.
                          canvas.FontColor = clBlack;
-                         WriteLegendText(canvas, 0,
-                                         QStringLiteral("Analysis range : ") + TForm39::RangeText(Form39->Ed_Von) +
-                                             QStringLiteral(" <= x <= ") + TForm39::RangeText(Form39->Ed_Bis));
+                         WriteLegendText(canvas, 0, AnalysisRangeText(Form39->Ed_Von, Form39->Ed_Bis));
                          const int slot = SlotNumbers.isEmpty() ? 0 : std::clamp(SlotNumbers[0].toInt(), 0, 23);
                          WriteLegendCurveRow(canvas, 1, kZerosSection, slot + 1,
                                              QStringLiteral("f(x) = ") + Form39->Ed_Formel->text().trimmed());
@@ -652,13 +651,8 @@ void RegisterZerosWindow() {
                          }
                        }});
 
-  LayoutWindowRow layout;
-  layout.position = 19;
-  layout.windowClass = kZeroCalculationWindow.ClassName();
-  layout.current = [] { return Form39.data(); };
-  layout.section = QStringLiteral("U39");
-  layout.sectionIndex = kZerosSection;
-  layout.items = CalculusWindowFrame::LayoutItemNames();
+  LayoutWindowRow layout = CalculusLayoutRow(
+      kZeroCalculationWindow, [] { return Form39.data(); }, 19, QStringLiteral("U39"), kZerosSection);
   layout.run = [](int, QObject* sender) {
     if (Form39) Form39->Bsp2_GraphClick(sender);
   };
@@ -667,15 +661,10 @@ void RegisterZerosWindow() {
                     QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · ASLT.FI · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kZeroCalculationWindow.ClassName();
-  colours.current = [] { return Form39.data(); };
-  colours.items = {QStringLiteral("Bsp1_Graph"), QStringLiteral("Bsp2_Graph"), QStringLiteral("Bsp3_Graph")};
-  colours.sectionIndex = kZerosSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
+  ExampleColourRow colours = CalculusColourRow(
+      kZeroCalculationWindow, [] { return Form39.data(); }, kZerosSection,
+      {QStringLiteral("Bsp1_Graph"), QStringLiteral("Bsp2_Graph"), QStringLiteral("Bsp3_Graph")},
+      QStringLiteral("1 Blue"), 1);
   RegisterExampleColourRow(std::move(colours));
 }
 
