@@ -120,19 +120,14 @@ void TForm111::BuildControls() {
   auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   display->setObjectName(QStringLiteral("GroupBox4"));
   auto* displayGrid = new QGridLayout(display);
-  const auto box = [display](QCheckBox*& b, const char* name, const char* caption, bool checked) {
-    b = new QCheckBox(QString::fromLatin1(caption), display);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setChecked(checked);
-  };
-  box(Chb_1, "Chb_1", "Points", true);
-  box(Chb_Pkt, "Chb_Pkt", "Mark points", true);
-  box(Chb_2, "Chb_2", "1st derivative", false);
-  box(Chb_3, "Chb_3", "2nd derivative", false);
-  box(Chb_4, "Chb_4", "3rd derivative", false);
-  box(Chb_Pole, "Chb_Pole", "Poles", false);
-  box(Chb_Mark, "Chb_Mark", "Mark analysis range", false);
-  box(Chb_0, "Chb_0", "Mark analysis range brushed", false);
+  Chb_1 = NewCheckBox(display, "Chb_1", "Points", true);
+  Chb_Pkt = NewCheckBox(display, "Chb_Pkt", "Mark points", true);
+  Chb_2 = NewCheckBox(display, "Chb_2", "1st derivative", false);
+  Chb_3 = NewCheckBox(display, "Chb_3", "2nd derivative", false);
+  Chb_4 = NewCheckBox(display, "Chb_4", "3rd derivative", false);
+  Chb_Pole = NewCheckBox(display, "Chb_Pole", "Poles", false);
+  Chb_Mark = NewCheckBox(display, "Chb_Mark", "Mark analysis range", false);
+  Chb_0 = NewCheckBox(display, "Chb_0", "Mark analysis range brushed", false);
   QLabel** images[] = {&Image1, &Image2, &Image3, &Image4, &Image5};
   for (int i = 0; i < 5; ++i) *images[i] = NewSwatch(display, QStringLiteral("Image%1").arg(i + 1));
   auto* functionLabel = new QLabel(QStringLiteral("Function f(x)"), display);

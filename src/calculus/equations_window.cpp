@@ -120,17 +120,12 @@ void TForm75::BuildControls() {
   auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   display->setObjectName(QStringLiteral("GroupBox4"));
   auto* displayGrid = new QGridLayout(display);
-  const auto box = [display](QCheckBox*& b, const char* name, const char* caption, bool checked) {
-    b = new QCheckBox(QString::fromLatin1(caption), display);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setChecked(checked);
-  };
-  box(Chb_Beide, "Chb_Beide", "Show both sides of the equation as 1 function", false);
-  box(Chb_Li, "Chb_Li", "Show left side of the equation as function", true);
-  box(Chb_Re, "Chb_Re", "Show right side of the equation as function", true);
-  box(Chb_SP, "Chb_SP", "Mark results", true);
-  box(Chb_Pkt, "Chb_Pkt", "Number results", false);
-  box(Chb_0, "Chb_0", "Mark analysis range", false);
+  Chb_Beide = NewCheckBox(display, "Chb_Beide", "Show both sides of the equation as 1 function", false);
+  Chb_Li = NewCheckBox(display, "Chb_Li", "Show left side of the equation as function", true);
+  Chb_Re = NewCheckBox(display, "Chb_Re", "Show right side of the equation as function", true);
+  Chb_SP = NewCheckBox(display, "Chb_SP", "Mark results", true);
+  Chb_Pkt = NewCheckBox(display, "Chb_Pkt", "Number results", false);
+  Chb_0 = NewCheckBox(display, "Chb_0", "Mark analysis range", false);
   QLabel** images[] = {&Image1, &Image2, &Image3};
   QCheckBox* curves[] = {Chb_Beide, Chb_Li, Chb_Re};
   for (int i = 0; i < 3; ++i) {

@@ -120,15 +120,9 @@ bool TForm108::ExplicitPage() const { return PageControl1->currentWidget() == Ta
 
 namespace {
 
-QScrollBar* IntegralStepBar(QWidget* parent, const char* name, int minimum) {
-  auto* bar = new QScrollBar(Qt::Horizontal, parent);
-  bar->setObjectName(QString::fromLatin1(name));
-  bar->setRange(minimum, 20000);
-  bar->setSingleStep(2);
-  bar->setPageStep(250);
-  bar->setValue(minimum);
-  bar->setMinimumWidth(220);
-  return bar;
+// The iteration steps from `minimum` to 20000.
+StepCountRow IntegralSteps(const char* countName, const char* barName, int minimum) {
+  return {"Iteration steps:", countName, 40, barName, minimum, 20000, 250, minimum, 220};
 }
 
 QListWidget* IntegralResultList(QWidget* parent, const char* name) { return NewResultList(parent, name, 180, 230); }
@@ -174,34 +168,17 @@ QWidget* TForm108::BuildExplicitPage() {
   Ed_Bis = NewNumberField(range, "Ed_Bis");
   Ed_Darst_Von = NewNumberField(range, "Ed_Darst_Von");
   Ed_Darst_Bis = NewNumberField(range, "Ed_Darst_Bis");
-  rangeGrid->addWidget(new QLabel(QStringLiteral("from x1 ="), range), 0, 0);
-  rangeGrid->addWidget(Ed_Von, 0, 1);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("to x2 ="), range), 0, 2);
-  rangeGrid->addWidget(Ed_Bis, 0, 3);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("Display from x ="), range), 1, 0);
-  rangeGrid->addWidget(Ed_Darst_Von, 1, 1);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("to x ="), range), 1, 2);
-  rangeGrid->addWidget(Ed_Darst_Bis, 1, 3);
-  auto* steps = new QHBoxLayout;
-  steps->addWidget(new QLabel(QStringLiteral("Iteration steps:"), range));
-  Lbl_Anz = new QLabel(QStringLiteral("250"), range);
-  Lbl_Anz->setObjectName(QStringLiteral("Lbl_Anz"));
-  Lbl_Anz->setMinimumWidth(40);
-  steps->addWidget(Lbl_Anz);
-  Scr_Bar_Int = IntegralStepBar(range, "Scr_Bar_Int", 250);
+  AddFieldPairRow(rangeGrid, 0, "from x1 =", Ed_Von, "to x2 =", Ed_Bis);
+  AddFieldPairRow(rangeGrid, 1, "Display from x =", Ed_Darst_Von, "to x =", Ed_Darst_Bis);
+  AddStepCountRow(rangeGrid, 2, range, IntegralSteps("Lbl_Anz", "Scr_Bar_Int", 250), Lbl_Anz, Scr_Bar_Int);
   connect(Scr_Bar_Int, &QScrollBar::valueChanged, this, [this](int v) { Lbl_Anz->setText(IntegerText(v)); });
-  steps->addWidget(Scr_Bar_Int, 1);
-  rangeGrid->addLayout(steps, 2, 0, 1, 4);
   middle->addWidget(range);
 
   auto* options = new QGroupBox(QStringLiteral("Options"), Pan_Oben);
   options->setObjectName(QStringLiteral("GroupBox3"));
   auto* optionsLayout = new QVBoxLayout(options);
-  Chb_0 = new QCheckBox(QStringLiteral("Mark integration interval"), options);
-  Chb_0->setObjectName(QStringLiteral("Chb_0"));
-  Chb_0->setChecked(true);
-  Chb_NurBereich = new QCheckBox(QStringLiteral("Only plot integration interval"), options);
-  Chb_NurBereich->setObjectName(QStringLiteral("Chb_NurBereich"));
+  Chb_0 = NewCheckBox(options, "Chb_0", "Mark integration interval", true);
+  Chb_NurBereich = NewCheckBox(options, "Chb_NurBereich", "Only plot integration interval", false);
   auto* rangeMode = new QButtonGroup(this);
   RadioButton1 = new QRadioButton(QStringLiteral("Range interval fix"), options);
   RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
@@ -249,30 +226,16 @@ QWidget* TForm108::BuildPolarPage() {
   Ed_Bis_Polar = NewNumberField(range, "Ed_Bis_Polar");
   Ed_Darst_Von_Polar = NewNumberField(range, "Ed_Darst_Von_Polar");
   Ed_Darst_Bis_Polar = NewNumberField(range, "Ed_Darst_Bis_Polar");
-  rangeGrid->addWidget(new QLabel(QStringLiteral("from w1 ="), range), 0, 0);
-  rangeGrid->addWidget(Ed_Von_Polar, 0, 1);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("to w2 ="), range), 0, 2);
-  rangeGrid->addWidget(Ed_Bis_Polar, 0, 3);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("Display from w ="), range), 1, 0);
-  rangeGrid->addWidget(Ed_Darst_Von_Polar, 1, 1);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("to w ="), range), 1, 2);
-  rangeGrid->addWidget(Ed_Darst_Bis_Polar, 1, 3);
-  auto* steps = new QHBoxLayout;
-  steps->addWidget(new QLabel(QStringLiteral("Iteration steps:"), range));
-  Lbl_Polar_Anz = new QLabel(QStringLiteral("500"), range);
-  Lbl_Polar_Anz->setObjectName(QStringLiteral("Lbl_Polar_Anz"));
-  Lbl_Polar_Anz->setMinimumWidth(40);
-  steps->addWidget(Lbl_Polar_Anz);
-  Scr_bar_Polar = IntegralStepBar(range, "Scr_bar_Polar", 500);
+  AddFieldPairRow(rangeGrid, 0, "from w1 =", Ed_Von_Polar, "to w2 =", Ed_Bis_Polar);
+  AddFieldPairRow(rangeGrid, 1, "Display from w =", Ed_Darst_Von_Polar, "to w =", Ed_Darst_Bis_Polar);
+  AddStepCountRow(rangeGrid, 2, range, IntegralSteps("Lbl_Polar_Anz", "Scr_bar_Polar", 500), Lbl_Polar_Anz,
+                  Scr_bar_Polar);
   connect(Scr_bar_Polar, &QScrollBar::valueChanged, this,
           [this](int v) { Lbl_Polar_Anz->setText(IntegerText(v)); });
-  steps->addWidget(Scr_bar_Polar, 1);
-  rangeGrid->addLayout(steps, 2, 0, 1, 4);
   middle->addWidget(range);
 
   QGroupBox* resolution = NewAccuracyGroup(page, QStringLiteral("GroupBox7"), QStringLiteral("Resolution:"), 1);
-  Chb_Linien = new QCheckBox(QStringLiteral("Show integration segments"), resolution);
-  Chb_Linien->setObjectName(QStringLiteral("Chb_Linien"));
+  Chb_Linien = NewCheckBox(resolution, "Chb_Linien", "Show integration segments", false);
   resolution->layout()->addWidget(Chb_Linien);
   middle->addWidget(resolution, 1);
   layout->addLayout(middle);

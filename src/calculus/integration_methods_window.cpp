@@ -157,26 +157,10 @@ QWidget* TForm223::BuildFirstPage() {
   auto* rangeGrid = new QGridLayout(range);
   Ed_Darst_Von = NewNumberField(range, "Ed_Darst_Von");
   Ed_Darst_Bis = NewNumberField(range, "Ed_Darst_Bis");
-  rangeGrid->addWidget(new QLabel(QStringLiteral("from x1 ="), range), 0, 0);
-  rangeGrid->addWidget(Ed_Darst_Von, 0, 1);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("to x2 ="), range), 0, 2);
-  rangeGrid->addWidget(Ed_Darst_Bis, 0, 3);
-  auto* steps = new QHBoxLayout;
-  steps->addWidget(new QLabel(QStringLiteral("Step count:"), range));
-  Lbl_Anz2 = new QLabel(QStringLiteral("10"), range);
-  Lbl_Anz2->setObjectName(QStringLiteral("Lbl_Anz2"));
-  Lbl_Anz2->setMinimumWidth(30);
-  steps->addWidget(Lbl_Anz2);
-  Scr_Stellen = new QScrollBar(Qt::Horizontal, range);
-  Scr_Stellen->setObjectName(QStringLiteral("Scr_Stellen"));
-  Scr_Stellen->setRange(2, 100);
-  Scr_Stellen->setSingleStep(2);
-  Scr_Stellen->setPageStep(10);
-  Scr_Stellen->setValue(10);
-  Scr_Stellen->setMinimumWidth(200);
+  AddFieldPairRow(rangeGrid, 0, "from x1 =", Ed_Darst_Von, "to x2 =", Ed_Darst_Bis);
+  AddStepCountRow(rangeGrid, 1, range, {"Step count:", "Lbl_Anz2", 30, "Scr_Stellen", 2, 100, 10, 10, 200}, Lbl_Anz2,
+                  Scr_Stellen);
   connect(Scr_Stellen, &QScrollBar::valueChanged, this, [this] { Scr_StellenChange(); });
-  steps->addWidget(Scr_Stellen, 1);
-  rangeGrid->addLayout(steps, 1, 0, 1, 4);
   middle->addWidget(range);
 
   auto* methods = new QGroupBox(QStringLiteral("Methods"), page);
@@ -200,8 +184,7 @@ QWidget* TForm223::BuildFirstPage() {
   Image2->setFixedSize(50, 14);
   brush->addWidget(Image2);
   methodsLayout->addLayout(brush);
-  Chb_Kontrolle = new QCheckBox(QStringLiteral("Analysing function"), methods);
-  Chb_Kontrolle->setObjectName(QStringLiteral("Chb_Kontrolle"));
+  Chb_Kontrolle = NewCheckBox(methods, "Chb_Kontrolle", "Analysing function", false);
   connect(Chb_Kontrolle, &QCheckBox::clicked, this, [this] { Chb_KontrolleClick(); });
   methodsLayout->addWidget(Chb_Kontrolle);
   middle->addWidget(methods);

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <utility>
 
+#include "calculus/calculus_fields.h"
 #include "calculus/calculus_graph_rows.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
@@ -152,21 +153,17 @@ void TForm22::BuildControls() {
   auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   display->setObjectName(QStringLiteral("GroupBox4"));
   auto* displayGrid = new QGridLayout(display);
-  const auto box = [display](QCheckBox*& b, const char* name, const char* caption) {
-    b = new QCheckBox(QString::fromLatin1(caption), display);
-    b->setObjectName(QString::fromLatin1(name));
-  };
-  box(Chb_Funktion, "Chb_Funktion", "Function f(x)");
-  box(Chb_Ab_1, "Chb_Ab_1", "1st derivative");
-  box(Chb_Ab_2, "Chb_Ab_2", "2nd derivative");
-  box(Chb_Asymp, "Chb_Asymp", "Asymptote");
-  box(Chb_Pol, "Chb_Pol", "Sign poles");
-  box(Chb_Oben, "Chb_Oben", "f1(x)");
-  box(Chb_Unten, "Chb_Unten", "f2(x)");
-  box(Chb_Punkte, "Chb_Punkte", "Points");
-  box(Chb_Pkt, "Chb_Pkt", "Mark points");
-  box(Chb_Mark, "Chb_Mark", "Mark analysis range");
-  box(Chb_0, "Chb_0", "Mark analysis range brushed");
+  Chb_Funktion = NewCheckBox(display, "Chb_Funktion", "Function f(x)", false);
+  Chb_Ab_1 = NewCheckBox(display, "Chb_Ab_1", "1st derivative", false);
+  Chb_Ab_2 = NewCheckBox(display, "Chb_Ab_2", "2nd derivative", false);
+  Chb_Asymp = NewCheckBox(display, "Chb_Asymp", "Asymptote", false);
+  Chb_Pol = NewCheckBox(display, "Chb_Pol", "Sign poles", false);
+  Chb_Oben = NewCheckBox(display, "Chb_Oben", "f1(x)", false);
+  Chb_Unten = NewCheckBox(display, "Chb_Unten", "f2(x)", false);
+  Chb_Punkte = NewCheckBox(display, "Chb_Punkte", "Points", false);
+  Chb_Pkt = NewCheckBox(display, "Chb_Pkt", "Mark points", false);
+  Chb_Mark = NewCheckBox(display, "Chb_Mark", "Mark analysis range", false);
+  Chb_0 = NewCheckBox(display, "Chb_0", "Mark analysis range brushed", false);
   QCheckBox* curves[] = {Chb_Funktion, Chb_Ab_1, Chb_Ab_2, Chb_Asymp, Chb_Pol, Chb_Oben, Chb_Unten};
   for (int i = 0; i < 7; ++i) {
     auto* image = NewSwatch(display, QStringLiteral("Image%1").arg(i + 1));

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "calculus/calculus_fields.h"
 #include "calculus/calculus_graph_rows.h"
 #include "calculus/symbolic_library.h"
 #include "core/canvas.h"
@@ -103,9 +104,7 @@ void TForm240::BuildControls() {
   auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   display->setObjectName(QStringLiteral("Groupbox3"));
   auto* displayRow = new QHBoxLayout(display);
-  Chb_Alles = new QCheckBox(QStringLiteral("Show Taylor functions"), display);
-  Chb_Alles->setObjectName(QStringLiteral("Chb_Alles"));
-  Chb_Alles->setChecked(true);
+  Chb_Alles = NewCheckBox(display, "Chb_Alles", "Show Taylor functions", true);
   displayRow->addWidget(Chb_Alles);
   middle->addWidget(display, 1);
   top->addLayout(middle);

@@ -176,25 +176,10 @@ void TForm32::BuildControls() {
   auto* integrationGrid = new QGridLayout(integration);
   Ed_Von = NewNumberField(integration, "Ed_Von");
   Ed_Bis = NewNumberField(integration, "Ed_Bis");
-  integrationGrid->addWidget(new QLabel(QStringLiteral("Integration range from x1 ="), integration), 0, 0);
-  integrationGrid->addWidget(Ed_Von, 0, 1);
-  integrationGrid->addWidget(new QLabel(QStringLiteral("to x2 ="), integration), 0, 2);
-  integrationGrid->addWidget(Ed_Bis, 0, 3);
-  auto* iterations = new QHBoxLayout;
-  iterations->addWidget(new QLabel(QStringLiteral("Iteration steps:"), integration));
-  Lbl_Anz = new QLabel(QStringLiteral("250"), integration);
-  Lbl_Anz->setObjectName(QStringLiteral("Lbl_Anz"));
-  Lbl_Anz->setMinimumWidth(40);
-  iterations->addWidget(Lbl_Anz);
-  Scr_Bar_Int = new QScrollBar(Qt::Horizontal, integration);
-  Scr_Bar_Int->setObjectName(QStringLiteral("Scr_Bar_Int"));
-  Scr_Bar_Int->setRange(250, 20000);
-  Scr_Bar_Int->setSingleStep(2);
-  Scr_Bar_Int->setPageStep(250);
-  Scr_Bar_Int->setMinimumWidth(220);
+  AddFieldPairRow(integrationGrid, 0, "Integration range from x1 =", Ed_Von, "to x2 =", Ed_Bis);
+  AddStepCountRow(integrationGrid, 1, integration,
+                  {"Iteration steps:", "Lbl_Anz", 40, "Scr_Bar_Int", 250, 20000, 250, 250, 220}, Lbl_Anz, Scr_Bar_Int);
   connect(Scr_Bar_Int, &QScrollBar::valueChanged, this, [this](int v) { Lbl_Anz->setText(IntegerText(v)); });
-  iterations->addWidget(Scr_Bar_Int, 1);
-  integrationGrid->addLayout(iterations, 1, 0, 1, 4);
   top->addWidget(integration);
   root->addWidget(Pan_Oben);
 

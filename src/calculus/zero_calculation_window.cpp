@@ -135,8 +135,7 @@ void TForm39::BuildControls() {
   valuesGrid->addWidget(Ed_Bis, 1, 1);
   valuesGrid->addWidget(new QLabel(QStringLiteral("Max. iteration steps:"), values), 2, 0);
   valuesGrid->addWidget(ED_Anzahl, 2, 1);
-  Chb_Bereich = new QCheckBox(QStringLiteral("Mark analysis range"), values);
-  Chb_Bereich->setObjectName(QStringLiteral("Chb_Bereich"));
+  Chb_Bereich = NewCheckBox(values, "Chb_Bereich", "Mark analysis range", false);
   valuesGrid->addWidget(Chb_Bereich, 3, 0, 1, 2);
   middle->addWidget(values);
 
