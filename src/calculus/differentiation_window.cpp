@@ -232,24 +232,18 @@ void TForm111::BuildMenus() {
                   save);
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
-  AddItem(examples, QStringLiteral("Beispiel1numerisch1"), QStringLiteral("Example &1 numerically"),
-          [this] { Beispiel1numerisch1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel2numerisch1"), QStringLiteral("Example &2 numerically"),
-          [this] { Beispiel2numerisch1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel3numerisch1"), QStringLiteral("Example &3 numerically"),
-          [this] { Beispiel3numerisch1Click(); });
-  examples->addSeparator();
-  AddSenderItem(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
-                [this](QObject* item) { Beispiel1graphisch1Click(item); });
-  AddSenderItem(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
-                [this](QObject* item) { Beispiel2graphisch1Click(item); });
-  AddSenderItem(examples, QStringLiteral("Beispiel3graphisch1"), QStringLiteral("Example &3 graphically"),
-                [this](QObject* item) { Beispiel3graphisch1Click(item); });
-  examples->addSeparator();
-  AddItem(examples, QStringLiteral("Beispiel1Ableitung1"), QStringLiteral("Example 1 Derivative analytically"),
-          [this] { Beispiel1Ableitung1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel2Ableitung1"), QStringLiteral("Example 2 Derivative analytically"),
-          [this] { Beispiel2Ableitung1Click(); });
+  AddItemRows<TForm111>(examples, {
+      {"Beispiel1numerisch1", "Example &1 numerically", &TForm111::Beispiel1numerisch1Click},
+      {"Beispiel2numerisch1", "Example &2 numerically", &TForm111::Beispiel2numerisch1Click},
+      {"Beispiel3numerisch1", "Example &3 numerically", &TForm111::Beispiel3numerisch1Click},
+      {},
+      {"Beispiel1graphisch1", "Example &1 graphically", nullptr, &TForm111::Beispiel1graphisch1Click},
+      {"Beispiel2graphisch1", "Example &2 graphically", nullptr, &TForm111::Beispiel2graphisch1Click},
+      {"Beispiel3graphisch1", "Example &3 graphically", nullptr, &TForm111::Beispiel3graphisch1Click},
+      {},
+      {"Beispiel1Ableitung1", "Example 1 Derivative analytically", &TForm111::Beispiel1Ableitung1Click},
+      {"Beispiel2Ableitung1", "Example 2 Derivative analytically", &TForm111::Beispiel2Ableitung1Click},
+  });
   AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
 
   QMenu* print = AddPrintMenu(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken1"), {});

@@ -178,19 +178,15 @@ void TForm75::BuildMenus() {
                   save);
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
-  AddItem(examples, QStringLiteral("Beispiel1numerisch1"), QStringLiteral("Example &1 numerically"),
-          [this] { Beispiel1numerisch1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel2numerisch1"), QStringLiteral("Example &2 numerically"),
-          [this] { Beispiel2numerisch1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel3numerisch1"), QStringLiteral("Example &3 numerically"),
-          [this] { Beispiel3numerisch1Click(); });
-  examples->addSeparator();
-  AddSenderItem(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
-                [this](QObject* item) { Beispiel1graphisch1Click(item); });
-  AddSenderItem(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
-                [this](QObject* item) { Beispiel2graphisch1Click(item); });
-  AddSenderItem(examples, QStringLiteral("Beispiel3graphisch1"), QStringLiteral("Example &3 graphically"),
-                [this](QObject* item) { Beispiel3graphisch1Click(item); });
+  AddItemRows<TForm75>(examples, {
+      {"Beispiel1numerisch1", "Example &1 numerically", &TForm75::Beispiel1numerisch1Click},
+      {"Beispiel2numerisch1", "Example &2 numerically", &TForm75::Beispiel2numerisch1Click},
+      {"Beispiel3numerisch1", "Example &3 numerically", &TForm75::Beispiel3numerisch1Click},
+      {},
+      {"Beispiel1graphisch1", "Example &1 graphically", nullptr, &TForm75::Beispiel1graphisch1Click},
+      {"Beispiel2graphisch1", "Example &2 graphically", nullptr, &TForm75::Beispiel2graphisch1Click},
+      {"Beispiel3graphisch1", "Example &3 graphically", nullptr, &TForm75::Beispiel3graphisch1Click},
+  });
   AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
 
   AddPrintHelpAndClose(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },

@@ -298,25 +298,24 @@ void TForm108::BuildMenus() {
   Items().Keep(QStringLiteral("Formel1"), formula->menuAction());
 
   QMenu* polarFormula = AddMenu(QStringLiteral("Formel2"), QStringLiteral("&Formula"));
-  AddItem(polarFormula, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"), [this] { Formelholen1Click(); });
-  AddItem(polarFormula, QStringLiteral("Formelspeichern3"), QStringLiteral("Save formula"),
-          [this] { Formelspeichern3Click(); });
-  AddItem(polarFormula, QStringLiteral("AlleFormeln2"), QStringLiteral("&All formulas"), [this] { AlleFormeln1Click(); });
+  AddItemRows<TForm108>(polarFormula, {
+      {"Formelholen2", "Get formula", &TForm108::Formelholen1Click},
+      {"Formelspeichern3", "Save formula", &TForm108::Formelspeichern3Click},
+      {"AlleFormeln2", "&All formulas", &TForm108::AlleFormeln1Click},
+  });
   Items().Keep(QStringLiteral("Formel2"), polarFormula->menuAction());
   polarFormula->menuAction()->setVisible(false);
 
   AddItem(nullptr, QStringLiteral("Stammfunktion1"), QStringLiteral("&Primitive"), [this] { Stammfunktion1Click(); });
 
   QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
-  AddItem(examples, QStringLiteral("Beispiel11"), QStringLiteral("Example &1 explicit numerically"),
-          [this] { Beispiel11Click(); });
-  AddSenderItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2 explicit numerically"),
-                [this](QObject* item) { Beispiel21Click(item); });
-  AddSenderItem(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &3 explicit numerically"),
-                [this](QObject* item) { Beispiel31Click(item); });
-  examples->addSeparator();
-  AddSenderItem(examples, QStringLiteral("Beispiel1mitGraph1"), QStringLiteral("Example &1 explicit graphically"),
-                [this](QObject* item) { Beispiel1mitGraph1Click(item); });
+  AddItemRows<TForm108>(examples, {
+      {"Beispiel11", "Example &1 explicit numerically", &TForm108::Beispiel11Click},
+      {"Beispiel21", "Example &2 explicit numerically", nullptr, &TForm108::Beispiel21Click},
+      {"Beispiel31", "Example &3 explicit numerically", nullptr, &TForm108::Beispiel31Click},
+      {},
+      {"Beispiel1mitGraph1", "Example &1 explicit graphically", nullptr, &TForm108::Beispiel1mitGraph1Click},
+  });
   AddSenderItem(examples, QStringLiteral("Beispiel2mitGraph1"), QStringLiteral("Example &2 explicit graphically"),
                 [this](QObject* item) {
                   RadioButton1->setChecked(true);
@@ -324,16 +323,14 @@ void TForm108::BuildMenus() {
                   Beispiel21Click(item);
                   RestoreSectionStyles();
                 });
-  AddSenderItem(examples, QStringLiteral("Beispiel3mitGraph1"), QStringLiteral("Example &3 explicit graphically"),
-                [this](QObject* item) { Beispiel3mitGraph1Click(item); });
-  examples->addSeparator();
-  AddItem(examples, QStringLiteral("Beispiel4graphisch1"), QStringLiteral("Example &1 explicit graphically variable"),
-          [this] { Beispiel4graphisch1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel5graphisch1"), QStringLiteral("Example &2 explicit graphically variable"),
-          [this] { Beispiel5graphisch1Click(); });
-  examples->addSeparator();
-  AddItem(examples, QStringLiteral("BeispielStammfunktion1"), QStringLiteral("Example Primitive"),
-          [this] { BeispielStammfunktion1Click(); });
+  AddItemRows<TForm108>(examples, {
+      {"Beispiel3mitGraph1", "Example &3 explicit graphically", nullptr, &TForm108::Beispiel3mitGraph1Click},
+      {},
+      {"Beispiel4graphisch1", "Example &1 explicit graphically variable", &TForm108::Beispiel4graphisch1Click},
+      {"Beispiel5graphisch1", "Example &2 explicit graphically variable", &TForm108::Beispiel5graphisch1Click},
+      {},
+      {"BeispielStammfunktion1", "Example Primitive", &TForm108::BeispielStammfunktion1Click},
+  });
 
   QMenu* polar = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
   AddItem(polar, QStringLiteral("Beispiel1polar1"), QStringLiteral("Example &1 polar numerically"),
@@ -341,10 +338,10 @@ void TForm108::BuildMenus() {
   AddItem(polar, QStringLiteral("Beispiel2polar1"), QStringLiteral("Example &2 polar numerically"),
           [this] { BeispielPolar2Click(nullptr); });
   polar->addSeparator();
-  AddSenderItem(polar, QStringLiteral("Beispiel1mitGraph1_polar"), QStringLiteral("Example &1 polar graphically"),
-                [this](QObject* item) { BeispielPolar1Click(item); });
-  AddSenderItem(polar, QStringLiteral("Beispiel2mitGraph2_polar"), QStringLiteral("Example &2 polar graphically"),
-                [this](QObject* item) { BeispielPolar2Click(item); });
+  AddItemRows<TForm108>(polar, {
+      {"Beispiel1mitGraph1_polar", "Example &1 polar graphically", nullptr, &TForm108::BeispielPolar1Click},
+      {"Beispiel2mitGraph2_polar", "Example &2 polar graphically", nullptr, &TForm108::BeispielPolar2Click},
+  });
 
   AddLayoutItems(QStringLiteral("Exa&mples III"), QStringLiteral("BeispieleIII1"));
 

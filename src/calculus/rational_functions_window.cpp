@@ -248,23 +248,23 @@ bool TForm22::IsCoefficientField(const MaskEdit* field) const {
 void TForm22::BuildMenus() {
   AddMenuBar();
   QMenu* file = AddMenu(QStringLiteral("Datei1"), QStringLiteral("Fil&e"));
-  AddItem(file, QStringLiteral("Oeffnen1"), QStringLiteral("&Open"), [this] { Oeffnen1Click(); });
-  AddItem(file, QStringLiteral("Speichern1"), QStringLiteral("&Save"), [this] { Speichern1Click(); });
+  AddItemRows<TForm22>(file, {
+      {"Oeffnen1", "&Open", &TForm22::Oeffnen1Click},
+      {"Speichern1", "&Save", &TForm22::Speichern1Click},
+  });
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
-  AddItem(examples, QStringLiteral("Beispiel11"), QStringLiteral("Example &1 numerically"), [this] { Beispiel11Click(); });
-  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2 numerically"), [this] { Beispiel21Click(); });
-  AddItem(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &3 numerically"), [this] { Beispiel31Click(); });
-  examples->addSeparator();
-  AddSenderItem(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
-                [this](QObject* item) { Beispiel1graphisch1Click(item); });
-  AddSenderItem(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
-                [this](QObject* item) { Beispiel2graphisch1Click(item); });
-  AddSenderItem(examples, QStringLiteral("Beispiel3graphisch1"), QStringLiteral("Example &3 graphically"),
-                [this](QObject* item) { Beispiel3graphisch1Click(item); });
-  examples->addSeparator();
-  AddItem(examples, QStringLiteral("BeispielAbleitungen1"), QStringLiteral("Example derivatives"),
-          [this] { BeispielAbleitungen1Click(); });
+  AddItemRows<TForm22>(examples, {
+      {"Beispiel11", "Example &1 numerically", &TForm22::Beispiel11Click},
+      {"Beispiel21", "Example &2 numerically", &TForm22::Beispiel21Click},
+      {"Beispiel31", "Example &3 numerically", &TForm22::Beispiel31Click},
+      {},
+      {"Beispiel1graphisch1", "Example &1 graphically", nullptr, &TForm22::Beispiel1graphisch1Click},
+      {"Beispiel2graphisch1", "Example &2 graphically", nullptr, &TForm22::Beispiel2graphisch1Click},
+      {"Beispiel3graphisch1", "Example &3 graphically", nullptr, &TForm22::Beispiel3graphisch1Click},
+      {},
+      {"BeispielAbleitungen1", "Example derivatives", &TForm22::BeispielAbleitungen1Click},
+  });
   AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
   AddSenderItem(nullptr, QStringLiteral("Ableitungen1"), QStringLiteral("&Derivatives"),
                 [this](QObject* item) { Ableitungen1Click(item); });

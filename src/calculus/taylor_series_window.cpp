@@ -133,15 +133,13 @@ void TForm240::BuildControls() {
 void TForm240::BuildMenus() {
   AddMenuBar();
   QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
-  AddItem(examples, QStringLiteral("Beispiel1numerisch1"), QStringLiteral("Example &1 numerically"),
-          [this] { Beispiel1numerisch1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel2numerisch1"), QStringLiteral("Example &2 numerically"),
-          [this] { Beispiel2numerisch1Click(); });
-  examples->addSeparator();
-  AddSenderItem(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
-                [this](QObject* item) { Beispiel1graphisch1Click(item); });
-  AddSenderItem(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
-                [this](QObject* item) { Beispiel2graphisch1Click(item); });
+  AddItemRows<TForm240>(examples, {
+      {"Beispiel1numerisch1", "Example &1 numerically", &TForm240::Beispiel1numerisch1Click},
+      {"Beispiel2numerisch1", "Example &2 numerically", &TForm240::Beispiel2numerisch1Click},
+      {},
+      {"Beispiel1graphisch1", "Example &1 graphically", nullptr, &TForm240::Beispiel1graphisch1Click},
+      {"Beispiel2graphisch1", "Example &2 graphically", nullptr, &TForm240::Beispiel2graphisch1Click},
+  });
   AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
   AddPrintHelpAndClose(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken1"), {}, [this] { Hilfe1Click(); },
                        [this] { close(); });

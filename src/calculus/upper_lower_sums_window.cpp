@@ -252,18 +252,15 @@ void TForm32::BuildMenus() {
   UseFormulaPopup(Ed_Oben, true);
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
-  AddItem(examples, QStringLiteral("M_Beispiel1_Graph"), QStringLiteral("Example Upper sum graphically"),
-          [this] { M_Beispiel1_GraphClick(); });
-  AddItem(examples, QStringLiteral("M_Beispiel2_Graph"), QStringLiteral("Example Lower sum graphically"),
-          [this] { M_Beispiel2_GraphClick(); });
-  examples->addSeparator();
-  AddSenderItem(examples, QStringLiteral("M_Beispiel3_Num"), QStringLiteral("Example Upper and lower sum numerically"),
-                [this](QObject* item) { M_Beispiel3_GraphClick(item); });
-  AddSenderItem(examples, QStringLiteral("M_Beispiel3_Graph"), QStringLiteral("Example Upper and lower sum graphically"),
-                [this](QObject* item) { M_Beispiel3_GraphClick(item); });
-  examples->addSeparator();
-  AddItem(examples, QStringLiteral("M_Beispiel_Var"), QStringLiteral("Example Steps variable"),
-          [this] { M_Beispiel_VarClick(); });
+  AddItemRows<TForm32>(examples, {
+      {"M_Beispiel1_Graph", "Example Upper sum graphically", &TForm32::M_Beispiel1_GraphClick},
+      {"M_Beispiel2_Graph", "Example Lower sum graphically", &TForm32::M_Beispiel2_GraphClick},
+      {},
+      {"M_Beispiel3_Num", "Example Upper and lower sum numerically", nullptr, &TForm32::M_Beispiel3_GraphClick},
+      {"M_Beispiel3_Graph", "Example Upper and lower sum graphically", nullptr, &TForm32::M_Beispiel3_GraphClick},
+      {},
+      {"M_Beispiel_Var", "Example Steps variable", &TForm32::M_Beispiel_VarClick},
+  });
 
   AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
   AddPrintHelpAndClose(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },

@@ -218,16 +218,15 @@ void TForm39::BuildMenus() {
                   {QStringLiteral("P_normal2"), QStringLiteral("P_Parameterform2"), QStringLiteral("P_Polarform2")}, get, save);
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
-  AddItem(examples, QStringLiteral("Bsp1_Num"), QStringLiteral("Example &1 numerically"), [this] { Bsp1_NumClick(); });
-  AddItem(examples, QStringLiteral("Bsp2_Num"), QStringLiteral("Example &2 numerically"), [this] { Bsp2_NumClick(); });
-  AddItem(examples, QStringLiteral("Bsp3_Num"), QStringLiteral("Example &3 numerically"), [this] { Bsp3_NumClick(); });
-  examples->addSeparator();
-  AddSenderItem(examples, QStringLiteral("Bsp1_Graph"), QStringLiteral("Example &1 graphically"),
-                [this](QObject* item) { Bsp1_GraphClick(item); });
-  AddSenderItem(examples, QStringLiteral("Bsp2_Graph"), QStringLiteral("Example &2 graphically"),
-                [this](QObject* item) { Bsp2_GraphClick(item); });
-  AddSenderItem(examples, QStringLiteral("Bsp3_Graph"), QStringLiteral("Example &3 graphically"),
-                [this](QObject* item) { Bsp3_GraphClick(item); });
+  AddItemRows<TForm39>(examples, {
+      {"Bsp1_Num", "Example &1 numerically", &TForm39::Bsp1_NumClick},
+      {"Bsp2_Num", "Example &2 numerically", &TForm39::Bsp2_NumClick},
+      {"Bsp3_Num", "Example &3 numerically", &TForm39::Bsp3_NumClick},
+      {},
+      {"Bsp1_Graph", "Example &1 graphically", nullptr, &TForm39::Bsp1_GraphClick},
+      {"Bsp2_Graph", "Example &2 graphically", nullptr, &TForm39::Bsp2_GraphClick},
+      {"Bsp3_Graph", "Example &3 graphically", nullptr, &TForm39::Bsp3_GraphClick},
+  });
   AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
 
   QMenu* print = AddPrintMenu(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken2"), {});

@@ -81,6 +81,15 @@ QAction* CalculusWindowFrame::AddSenderItem(QMenu* menu, const QString& name, co
   return item;
 }
 
+MenuItemAdders CalculusWindowFrame::ItemAdders() {
+  return {[this](QMenu* menu, const QString& name, const QString& caption, std::function<void()> run) {
+            AddItem(menu, name, caption, std::move(run));
+          },
+          [this](QMenu* menu, const QString& name, const QString& caption, std::function<void(QObject*)> run) {
+            AddSenderItem(menu, name, caption, std::move(run));
+          }};
+}
+
 namespace {
 
 void AddSaveItems(CalculusWindowFrame* frame, NamedActions& items, QMenu* menu, const FormulaSaveItems& saves,

@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 #include "core/named_actions.h"
+#include "frames/menu_item_rows.h"
 #include "frames/formula_list.h"  // FormulaForm
 
 class QAction;
@@ -129,6 +130,12 @@ class CalculusWindowFrame : public QWidget {
   // An item that runs `run` with itself as the sender.
   QAction* AddSenderItem(QMenu* menu, const QString& name, const QString& caption,
                          std::function<void(QObject* sender)> run);
+  // The items `rows` of `menu`: by AddItem, or by AddSenderItem where they run with their sender.
+  template <class Window>
+  void AddItemRows(QMenu* menu, std::initializer_list<MenuItemRow<Window>> rows) {
+    AddMenuItemRows(menu, static_cast<Window*>(this), rows, ItemAdders());
+  }
+  MenuItemAdders ItemAdders();
   // "&Formula" (Formel1): "Get formula" named `getItem`, "Save formula" (Formelspeichern1) with its
   // three items, a separator and AlleFormeln1 with `allCaption`.
   QMenu* AddFormulaMenu(const QString& getItem, const FormulaSaveItems& saves, const QString& allCaption,

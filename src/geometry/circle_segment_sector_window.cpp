@@ -295,21 +295,17 @@ void TForm76::BuildControls() {
 
 void TForm76::BuildMenus() {
   BuildFigureMenus([this](QMenu* examples) {
-    AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &Circular section numerically"),
-            [this] { Beispiel1Click(); });
-    AddExampleItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example 1 Circular section graphically"),
-                   [this](QObject* sender) { Beispiel3Click(sender); });
-    AddExampleItem(examples, QStringLiteral("BeispielKreissegmentgraphisch1"),
-                   QStringLiteral("Example 2 Circular section graphically"),
-                   [this](QObject* sender) { BeispielKreissegmentgraphisch1Click(sender); });
-    examples->addSeparator();
-    AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &Circular segment numerically"),
-            [this] { Beispiel2Click(); });
-    AddExampleItem(examples, QStringLiteral("Beispiel4"), QStringLiteral("Example 1 Circular segment graphically"),
-                   [this](QObject* sender) { Beispiel4Click(sender); });
-    AddExampleItem(examples, QStringLiteral("BeispielKreissegmentgraphisch2"),
-                   QStringLiteral("Example 2 Circular segment graphically"),
-                   [this](QObject* sender) { BeispielKreissegmentgraphisch2Click(sender); });
+    AddItemRows<TForm76>(examples, {
+        {"Beispiel1", "Example &Circular section numerically", &TForm76::Beispiel1Click},
+        {"Beispiel3", "Example 1 Circular section graphically", nullptr, &TForm76::Beispiel3Click},
+        {"BeispielKreissegmentgraphisch1", "Example 2 Circular section graphically", nullptr,
+         &TForm76::BeispielKreissegmentgraphisch1Click},
+        {},
+        {"Beispiel2", "Example &Circular segment numerically", &TForm76::Beispiel2Click},
+        {"Beispiel4", "Example 1 Circular segment graphically", nullptr, &TForm76::Beispiel4Click},
+        {"BeispielKreissegmentgraphisch2", "Example 2 Circular segment graphically", nullptr,
+         &TForm76::BeispielKreissegmentgraphisch2Click},
+    });
   });
 }
 
