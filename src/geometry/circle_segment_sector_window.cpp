@@ -479,41 +479,23 @@ void TForm76::Beispiel2Click() {
   FocusTopPanel();
 }
 
-void TForm76::Beispiel3Click(QObject* Sender) {
-  RunGraphicalExample(Sender, [this] {
+// A graphical example: the numbers filled in with the graph text on, then the graph when it can be drawn.
+void TForm76::RunGraphicalFill(QObject* Sender, bool segment, const char* second, int graphicalBoxes) {
+  RunGraphicalExample(Sender, [this, segment, second, graphicalBoxes] {
     ShowGraphText = 1;
-    FillExample(false, "6", "30", 1);
+    FillExample(segment, "6", second, graphicalBoxes);
     if (Btn_Graph->isEnabled()) Btn_GraphClick();
   });
   FocusTopPanel();
 }
 
-void TForm76::BeispielKreissegmentgraphisch1Click(QObject* Sender) {
-  RunGraphicalExample(Sender, [this] {
-    ShowGraphText = 1;
-    FillExample(false, "6", "30", 0);
-    if (Btn_Graph->isEnabled()) Btn_GraphClick();
-  });
-  FocusTopPanel();
-}
+void TForm76::Beispiel3Click(QObject* Sender) { RunGraphicalFill(Sender, false, "30", 1); }
 
-void TForm76::Beispiel4Click(QObject* Sender) {
-  RunGraphicalExample(Sender, [this] {
-    ShowGraphText = 1;
-    FillExample(true, "6", "145", 1);
-    if (Btn_Graph->isEnabled()) Btn_GraphClick();
-  });
-  FocusTopPanel();
-}
+void TForm76::BeispielKreissegmentgraphisch1Click(QObject* Sender) { RunGraphicalFill(Sender, false, "30", 0); }
 
-void TForm76::BeispielKreissegmentgraphisch2Click(QObject* Sender) {
-  RunGraphicalExample(Sender, [this] {
-    ShowGraphText = 1;
-    FillExample(true, "6", "120", 0);
-    if (Btn_Graph->isEnabled()) Btn_GraphClick();
-  });
-  FocusTopPanel();
-}
+void TForm76::Beispiel4Click(QObject* Sender) { RunGraphicalFill(Sender, true, "145", 1); }
+
+void TForm76::BeispielKreissegmentgraphisch2Click(QObject* Sender) { RunGraphicalFill(Sender, true, "120", 0); }
 
 // ---- Listing ------------------------------------------------------------------------------------------
 
