@@ -568,66 +568,35 @@ void TForm111::Beispiel1numerisch1Click() { RunExample(nullptr, {"COS(X+1)", "-4
 void TForm111::Beispiel2numerisch1Click() { RunExample(nullptr, {"X-0.2*X^2", "-1", "5", 2}); }
 void TForm111::Beispiel3numerisch1Click() { RunExample(nullptr, {"SIN(X/2)*3+0.8", "-8", "8", 3}); }
 
+void TForm111::RunGraphExample(QObject* Sender, const Example& example, bool withText,
+                               const std::array<bool, 6>& curves) {
+  if (calculating_) return;
+  SetExampleColours(Sender);
+  ExampleRunning = 1;
+  if (withText) ShowGraphText = 1;
+  FillExample(example);
+  Chb_0->setChecked(!withText);
+  Chb_Pkt->setChecked(withText);
+  const QPointer<TForm111> self(this);
+  Btn_BerechnenClick();
+  if (self) {
+    QCheckBox* const boxes[] = {Chb_1, Chb_2, Chb_3, Chb_4, Chb_Pole, Chb_Mark};
+    for (std::size_t i = 0; i < curves.size(); ++i) boxes[i]->setChecked(curves[i]);
+    Btn_GraphClick();
+  }
+  ExampleRunning = 0;
+  RestoreSectionStyles();
+  if (self) FocusTopPanel();
+}
+
 void TForm111::Beispiel1graphisch1Click(QObject* Sender) {
-  if (calculating_) return;
-  SetExampleColours(Sender);
-  ExampleRunning = 1;
-  FillExample({"COS(X+1)", "-4", "4"});
-  Chb_0->setChecked(true);
-  Chb_Pkt->setChecked(false);
-  const QPointer<TForm111> self(this);
-  Btn_BerechnenClick();
-  if (self) {
-    Chb_1->setChecked(true);
-    for (QCheckBox* b : {Chb_2, Chb_3, Chb_4, Chb_Pole, Chb_Mark}) b->setChecked(false);
-    Btn_GraphClick();
-  }
-  ExampleRunning = 0;
-  RestoreSectionStyles();
-  if (self) FocusTopPanel();
+  RunGraphExample(Sender, {"COS(X+1)", "-4", "4"}, false, {true, false, false, false, false, false});
 }
-
 void TForm111::Beispiel2graphisch1Click(QObject* Sender) {
-  if (calculating_) return;
-  SetExampleColours(Sender);
-  ExampleRunning = 1;
-  ShowGraphText = 1;
-  FillExample({"X-0.2*X^2", "-1", "5"});
-  Chb_0->setChecked(false);
-  Chb_Pkt->setChecked(true);
-  const QPointer<TForm111> self(this);
-  Btn_BerechnenClick();
-  if (self) {
-    Chb_1->setChecked(true);
-    Chb_2->setChecked(true);
-    for (QCheckBox* b : {Chb_3, Chb_4, Chb_Pole, Chb_Mark}) b->setChecked(false);
-    Btn_GraphClick();
-  }
-  ExampleRunning = 0;
-  RestoreSectionStyles();
-  if (self) FocusTopPanel();
+  RunGraphExample(Sender, {"X-0.2*X^2", "-1", "5"}, true, {true, true, false, false, false, false});
 }
-
 void TForm111::Beispiel3graphisch1Click(QObject* Sender) {
-  if (calculating_) return;
-  SetExampleColours(Sender);
-  ExampleRunning = 1;
-  ShowGraphText = 1;
-  FillExample({"SIN(X/2)*3+0.8", "-8", "8"});
-  Chb_0->setChecked(false);
-  Chb_Pkt->setChecked(true);
-  const QPointer<TForm111> self(this);
-  Btn_BerechnenClick();
-  if (self) {
-    Chb_1->setChecked(true);
-    Chb_2->setChecked(true);
-    for (QCheckBox* b : {Chb_3, Chb_4, Chb_Pole}) b->setChecked(false);
-    Chb_Mark->setChecked(true);
-    Btn_GraphClick();
-  }
-  ExampleRunning = 0;
-  RestoreSectionStyles();
-  if (self) FocusTopPanel();
+  RunGraphExample(Sender, {"SIN(X/2)*3+0.8", "-8", "8"}, true, {true, true, false, false, false, true});
 }
 
 void TForm111::Beispiel1Ableitung1Click() {

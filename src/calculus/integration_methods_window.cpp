@@ -428,25 +428,31 @@ void TForm223::AppendMethodLines(const QString& formula, double a, double b) {
   Lb_Ausgabe->addItems(MethodResultLines(*values, referenceIntegral_));
 }
 
-void TForm223::CalculateFirstPage() {
-  Lb_Ausgabe->clear();
-  const QString f = Ed_Oben->text().trimmed();
+std::optional<TForm223::MethodInput> TForm223::ReadMethodInput(const QLineEdit* formula, MaskEdit* from, MaskEdit* to) {
+  const QString f = formula->text().trimmed();
   if (f.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, f)) {
     ShowCatalogMessage(74, {QStringLiteral("Function f(x) ")}, MsgError);
-    return;
+    return std::nullopt;
   }
-  const std::optional<double> a = ReadFieldNumber(Ed_Darst_Von);
-  if (!a) return;
-  const std::optional<double> b = ReadFieldNumber(Ed_Darst_Bis);
-  if (!b) return;
+  const std::optional<double> a = ReadFieldNumber(from);
+  if (!a) return std::nullopt;
+  const std::optional<double> b = ReadFieldNumber(to);
+  if (!b) return std::nullopt;
   if (*a >= *b) {
     ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
-    return;
+    return std::nullopt;
   }
   RadianMode = 1;
+  return MethodInput{f, *a, *b};
+}
+
+void TForm223::CalculateFirstPage() {
+  Lb_Ausgabe->clear();
+  const std::optional<MethodInput> input = ReadMethodInput(Ed_Oben, Ed_Darst_Von, Ed_Darst_Bis);
+  if (!input) return;
   const QPointer<TForm223> self(this);
-  if (!CheckRun(f, *a, *b) || !self) return;
-  AppendMethodLines(f, *a, *b);
+  if (!CheckRun(input->formula, input->from, input->to) || !self) return;
+  AppendMethodLines(input->formula, input->from, input->to);
   if (self && closeAfterCalculation_) close();
 }
 
@@ -454,24 +460,12 @@ void TForm223::CalculateSecondPage() {
   MethodTableTexts.Clear();
   Lb_Links->clear();
   Lb_Rechts->clear();
-  const QString f = Ed_Verfahren->text().trimmed();
-  if (f.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, f)) {
-    ShowCatalogMessage(74, {QStringLiteral("Function f(x) ")}, MsgError);
-    return;
-  }
-  const std::optional<double> a = ReadFieldNumber(Ed_Verfahren_Von);
-  if (!a) return;
-  const std::optional<double> b = ReadFieldNumber(Ed_Verfahren_Bis);
-  if (!b) return;
-  if (*a >= *b) {
-    ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
-    return;
-  }
-  RadianMode = 1;
+  const std::optional<MethodInput> input = ReadMethodInput(Ed_Verfahren, Ed_Verfahren_Von, Ed_Verfahren_Bis);
+  if (!input) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (auto [box, list] : {std::pair{Cbb_Links, Lb_Links}, std::pair{Cbb_Rechts, Lb_Rechts}}) {
     const int index = std::clamp(box->currentIndex(), 0, 3);
-    const MethodTable table = MethodTableFor(static_cast<TableMethod>(index), f, *a, *b);
+    const MethodTable table = MethodTableFor(static_cast<TableMethod>(index), input->formula, input->from, input->to);
     list->addItems(table.lines);
     QStringList& steps = MethodTableTexts.steps[std::size_t(index)];
     QStringList& values = MethodTableTexts.values[std::size_t(index)];
