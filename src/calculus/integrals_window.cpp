@@ -482,21 +482,11 @@ void TForm108::CalculateExplicit() {
   FunctionTermsHandedOver = two ? 1 : 0;
   RadianMode = 1;
   CurrentFunctionTerm = f1.isEmpty() ? f2 : f1;
-  abortRequested_ = false;
-  calculating_ = true;
-  const QPointer<TForm108> self(this);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   std::optional<ExplicitIntegrals> r;
-  try {
-    r = CalculateExplicitIntegrals(f1, f2, *x1, *x2, Scr_Bar_Int->value(), [this] { return PollStopped(RunCalculationStepHook); });
-  } catch (...) {
-    QApplication::restoreOverrideCursor();
-    if (self) calculating_ = false;
-    throw;
-  }
-  QApplication::restoreOverrideCursor();
-  if (!self) return;
-  calculating_ = false;
+  const auto work = [&](const std::function<bool()>& stopped) {
+    r = CalculateExplicitIntegrals(f1, f2, *x1, *x2, Scr_Bar_Int->value(), stopped);
+  };
+  if (!RunCalculation(work, RunCalculationStepHook)) return;
   Lb_Ausgabe->clear();
   if (!r)
     Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));
@@ -523,25 +513,15 @@ void TForm108::CalculatePolar() {
     ShowCatalogMessage(74, {PolarCaption()}, MsgError);
     return;
   }
-  abortRequested_ = false;
-  calculating_ = true;
   BracketCountValid = 0;
   FunctionTermsHandedOver = 0;
   RadianMode = 1;
   CurrentFunctionTerm = text;
-  const QPointer<TForm108> self(this);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   std::optional<PolarIntegrals> r;
-  try {
-    r = CalculatePolarIntegrals(inX, *w1, *w2, Scr_bar_Polar->value(), [this] { return PollStopped(RunCalculationStepHook); });
-  } catch (...) {
-    QApplication::restoreOverrideCursor();
-    if (self) calculating_ = false;
-    throw;
-  }
-  QApplication::restoreOverrideCursor();
-  if (!self) return;
-  calculating_ = false;
+  const auto work = [&](const std::function<bool()>& stopped) {
+    r = CalculatePolarIntegrals(inX, *w1, *w2, Scr_bar_Polar->value(), stopped);
+  };
+  if (!RunCalculation(work, RunCalculationStepHook)) return;
   Lb_Polar->clear();
   if (!r)
     Lb_Polar->addItem(QStringLiteral(" Calculation aborted"));

@@ -375,21 +375,11 @@ void TForm223::Btn_BerechnenClick() {
 }
 
 bool TForm223::CheckRun(const QString& formula, double a, double b) {
-  abortRequested_ = false;
-  calculating_ = true;
-  const QPointer<TForm223> self(this);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   SimpsonResult check;
-  try {
-    check = SimpsonIntegral(formula, a, b, kCheckRunSteps, 4, [this] { return PollStopped(RunCalculationStepHook); });
-  } catch (...) {
-    QApplication::restoreOverrideCursor();
-    if (self) calculating_ = false;
-    throw;
-  }
-  QApplication::restoreOverrideCursor();
-  if (!self) return false;
-  calculating_ = false;
+  const auto work = [&](const std::function<bool()>& stopped) {
+    check = SimpsonIntegral(formula, a, b, kCheckRunSteps, 4, stopped);
+  };
+  if (!RunCalculation(work, RunCalculationStepHook)) return false;
   if (check.aborted) {
     Lb_Ausgabe->clear();
     Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));
@@ -408,18 +398,11 @@ bool TForm223::CheckRun(const QString& formula, double a, double b) {
 }
 
 void TForm223::AppendMethodLines(const QString& formula, double a, double b) {
-  abortRequested_ = false;
-  calculating_ = true;
-  const QPointer<TForm223> self(this);
   std::optional<MethodValues> values;
-  try {
-    values = PageOneMethods(formula, a, b, Scr_Stellen->value(), [this] { return PollStopped(RunCalculationStepHook); });
-  } catch (...) {
-    if (self) calculating_ = false;
-    throw;
-  }
-  if (!self) return;
-  calculating_ = false;
+  const auto work = [&](const std::function<bool()>& stopped) {
+    values = PageOneMethods(formula, a, b, Scr_Stellen->value(), stopped);
+  };
+  if (!RunCalculation(work, RunCalculationStepHook, false)) return;
   if (!values) {
     Lb_Ausgabe->clear();
     Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));

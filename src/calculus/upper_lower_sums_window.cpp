@@ -346,24 +346,14 @@ void TForm32::Btn_BerechnenClick() {
     ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
     return;
   }
-  abortRequested_ = false;
-  calculating_ = true;
   FunctionTermsHandedOver = 0;
   RadianMode = 1;
   CurrentFunctionTerm = f;
-  const QPointer<TForm32> self(this);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   SimpsonResult area;
-  try {
-    area = SimpsonIntegral(f, *values[0], *values[1], Scr_Bar_Int->value(), 3, [this] { return PollStopped(RunCalculationStepHook); });
-  } catch (...) {
-    QApplication::restoreOverrideCursor();
-    if (self) calculating_ = false;
-    throw;
-  }
-  QApplication::restoreOverrideCursor();
-  if (!self) return;
-  calculating_ = false;
+  const auto work = [&](const std::function<bool()>& stopped) {
+    area = SimpsonIntegral(f, *values[0], *values[1], Scr_Bar_Int->value(), 3, stopped);
+  };
+  if (!RunCalculation(work, RunCalculationStepHook)) return;
   if (area.aborted) {
     Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));
   } else {

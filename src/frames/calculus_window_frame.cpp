@@ -332,6 +332,25 @@ bool CalculusWindowFrame::PollStopped(const std::function<void()>& step) {
   return !self || abortRequested_;
 }
 
+bool CalculusWindowFrame::RunCalculation(const std::function<void(const std::function<bool()>& stopped)>& work,
+                                         const std::function<void()>& step, bool waitCursor) {
+  abortRequested_ = false;
+  calculating_ = true;
+  const QPointer<CalculusWindowFrame> self(this);
+  if (waitCursor) QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    work([this, &step] { return PollStopped(step); });
+  } catch (...) {
+    if (waitCursor) QApplication::restoreOverrideCursor();
+    if (self) calculating_ = false;
+    throw;
+  }
+  if (waitCursor) QApplication::restoreOverrideCursor();
+  if (!self) return false;
+  calculating_ = false;
+  return true;
+}
+
 void CalculusWindowFrame::WatchKeys(CalculusKeyRow row) {
   keys_ = std::move(row);
   if (!watching_) qApp->installEventFilter(this);

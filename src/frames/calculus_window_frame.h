@@ -186,6 +186,11 @@ class CalculusWindowFrame : public QWidget {
   // A running calculation's poll: `step` (when given), then the pending events; true once the
   // calculation is to stop or the window is gone.
   bool PollStopped(const std::function<void()>& step = {});
+  // Runs `work` as the window's calculation, under the wait cursor when `waitCursor`; `work` polls the
+  // stop it is given (PollStopped with `step`). False when the window went away meanwhile; what `work`
+  // throws passes on with the calculation ended.
+  bool RunCalculation(const std::function<void(const std::function<bool()>& stopped)>& work,
+                      const std::function<void()>& step = {}, bool waitCursor = true);
   // From now on the window's keys go through `row` (the window's controls must exist).
   void WatchKeys(CalculusKeyRow row);
   // The window's own steps at activation and when it closes.
