@@ -26,6 +26,7 @@
 
 #include "calculus/calculus_fields.h"
 #include "calculus/calculus_graph_rows.h"
+#include "calculus/calculus_reports.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -693,11 +694,7 @@ PrintModeRow PointAnalysisPrintMode() {
   print.mode = kDifferentiationPointPrintMode;
   print.report = ReportKind::Rep_3;
   print.pageHeader = [](TForm21& form) {
-    if (ReportItem* title = form.Label(QStringLiteral("QRLabel124"))) {
-      title->alignToBand = true;
-      title->alignment = ReportAlignment::Center;
-      title->caption = QStringLiteral("Differentiation - Individual value analysis");
-    }
+    SetCentredReportTitle(form, "QRLabel124", QStringLiteral("Differentiation - Individual value analysis"));
     const auto text = [](QLabel* label) { return label ? label->text() : QString(); };
     TForm111* w = Form111.data();
     if (ReportItem* f = form.Label(QStringLiteral("QRLabel129"))) {

@@ -26,6 +26,7 @@
 
 #include "calculus/calculus_fields.h"
 #include "calculus/calculus_graph_rows.h"
+#include "calculus/calculus_reports.h"
 #include "calculus/root_scan.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
@@ -551,12 +552,7 @@ PrintModeRow EquationsPrintMode() {
   };
   print.rowCount = RowsOf(ReportList1);
   print.pageHeader = [](TForm21& form) {
-    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 80;
-    if (ReportItem* label = form.Label(QStringLiteral("QRLabel1"))) {
-      label->alignToBand = true;
-      label->alignment = ReportAlignment::Center;
-      label->caption = QStringLiteral("Results of equations");
-    }
+    SetCentredReportTitle(form, "QRLabel1", QStringLiteral("Results of equations"), 80);
     form.SetLabelsEnabled({"QRLabel4", "QRLabel5", "QRLabel10", "QRLabel6", "QRLabel7", "QRLabel8", "QRLabel9",
                            "QRLabel31", "QRLabel32", "QRLabel33", "QRLabel34", "QRLabel35"},
                           false);

@@ -30,6 +30,7 @@
 
 #include "calculus/calculus_fields.h"
 #include "calculus/calculus_graph_rows.h"
+#include "calculus/calculus_reports.h"
 #include "calculus/integral_quantities.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
@@ -1038,19 +1039,7 @@ PrintModeRow IntegralsPrintMode() {
     }
   };
   print.rowCount = RowsOf(ReportList1);
-  print.pageHeader = [](TForm21& form) {
-    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 50;
-    if (ReportItem* label = form.Label(QStringLiteral("QRLabel1"))) {
-      label->alignToBand = true;
-      label->alignment = ReportAlignment::Center;
-      label->caption = QStringLiteral("Integrals");
-    }
-    if (ReportItem* heading = form.Label(QStringLiteral("QRLabel6"))) heading->caption.clear();
-    form.SetLabelsEnabled({"QRLabel4", "QRLabel5", "QRLabel10", "QRLabel7", "QRLabel8", "QRLabel9", "QRLabel31",
-                           "QRLabel32", "QRLabel33", "QRLabel34", "QRLabel35"},
-                          false);
-    form.SetLabelsEnabled({"QRLabel2", "QRLabel6"}, true);
-  };
+  print.pageHeader = [](TForm21& form) { SetResultListReportHeader(form, QStringLiteral("Integrals")); };
   print.c1 = TabRemovedCell(ReportList1);
   return print;
 }

@@ -30,6 +30,7 @@
 
 #include "calculus/calculus_fields.h"
 #include "calculus/calculus_graph_rows.h"
+#include "calculus/calculus_reports.h"
 #include "calculus/integral_quantities.h"
 #include "calculus/integrals_window.h"
 #include "calculus/strip_painter.h"
@@ -726,12 +727,7 @@ PrintModeRow MethodsPrintMode(int mode) {
   };
   print.rowCount = RowsOf(ReportList1);
   print.pageHeader = [mode](TForm21& form) {
-    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 145;
-    if (ReportItem* title = form.Label(QStringLiteral("QRLabel1"))) {
-      title->alignToBand = true;
-      title->alignment = ReportAlignment::Center;
-      title->caption = QStringLiteral("Integration methods");
-    }
+    SetCentredReportTitle(form, "QRLabel1", QStringLiteral("Integration methods"), 145);
     if (ReportItem* f = form.Label(QStringLiteral("QRLabel31"))) {
       f->font.setPointSize(12);
       f->caption = QStringLiteral("f(x) = ") + (Form223 ? Form223->Ed_Verfahren->text().trimmed() : QString());

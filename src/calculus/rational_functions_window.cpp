@@ -26,6 +26,7 @@
 
 #include "calculus/calculus_fields.h"
 #include "calculus/calculus_graph_rows.h"
+#include "calculus/calculus_reports.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -736,11 +737,7 @@ PrintModeRow RationalPrintMode() {
   };
   print.rowCount = RowsOf(ReportList2);
   print.pageHeader = [](TForm21& form) {
-    if (ReportItem* title = form.Label(QStringLiteral("QRLabel124"))) {
-      title->alignToBand = true;
-      title->alignment = ReportAlignment::Center;
-      title->caption = QStringLiteral("Rational functions");
-    }
+    SetCentredReportTitle(form, "QRLabel124", QStringLiteral("Rational functions"));
     TForm22* w = Form22.data();
     if (ReportItem* f = form.Label(QStringLiteral("QRLabel129"))) {
       f->font.setPointSize(12);

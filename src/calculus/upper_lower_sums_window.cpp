@@ -28,6 +28,7 @@
 
 #include "calculus/calculus_fields.h"
 #include "calculus/calculus_graph_rows.h"
+#include "calculus/calculus_reports.h"
 #include "calculus/integral_quantities.h"
 #include "calculus/strip_painter.h"
 #include "calculus/strip_sums.h"
@@ -525,17 +526,7 @@ PrintModeRow SumsPrintMode() {
   };
   print.rowCount = RowsOf(ReportList1);
   print.pageHeader = [](TForm21& form) {
-    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 50;
-    if (ReportItem* label = form.Label(QStringLiteral("QRLabel1"))) {
-      label->alignToBand = true;
-      label->alignment = ReportAlignment::Center;
-      label->caption = QStringLiteral("Integrals - Upper and lower sums");
-    }
-    if (ReportItem* heading = form.Label(QStringLiteral("QRLabel6"))) heading->caption.clear();
-    form.SetLabelsEnabled({"QRLabel4", "QRLabel5", "QRLabel10", "QRLabel7", "QRLabel8", "QRLabel9", "QRLabel31",
-                           "QRLabel32", "QRLabel33", "QRLabel34", "QRLabel35"},
-                          false);
-    form.SetLabelsEnabled({"QRLabel2", "QRLabel6"}, true);
+    SetResultListReportHeader(form, QStringLiteral("Integrals - Upper and lower sums"));
   };
   print.c1 = TabRemovedCell(ReportList1);
   return print;

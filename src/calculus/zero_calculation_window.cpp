@@ -26,6 +26,7 @@
 
 #include "calculus/calculus_fields.h"
 #include "calculus/calculus_graph_rows.h"
+#include "calculus/calculus_reports.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -571,12 +572,7 @@ PrintModeRow ZerosPrintMode(int mode) {
   };
   print.rowCount = RowsOf(ReportList1);
   print.pageHeader = [first](TForm21& form) {
-    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 145;
-    if (ReportItem* title = form.Label(QStringLiteral("QRLabel1"))) {
-      title->alignToBand = true;
-      title->alignment = ReportAlignment::Center;
-      title->caption = QStringLiteral("Zeros");
-    }
+    SetCentredReportTitle(form, "QRLabel1", QStringLiteral("Zeros"), 145);
     if (ReportItem* f = form.Label(QStringLiteral("QRLabel31"))) {
       f->font.setPointSize(12);
       f->caption = QStringLiteral("f(x) = ") + (Form39 ? Form39->Ed_Formel->text().trimmed() : QString());
