@@ -3,11 +3,12 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "core/decimal_separator.h"
 #include "core/extended_register.h"
+#include "core/formula.h"
 #include "core/number_text.h"
 
 namespace kv {
@@ -50,7 +51,9 @@ QString RotationLineText(const RotationRow& row) {
 
 namespace {
 
-void FillRadius(const RotationValueInput& input, const RotationEvaluator& evaluate, const RotationPoll& poll,
+// The evaluator is a template argument, so that the formula's own evaluation is called directly at each row.
+template <class Evaluate>
+void FillRadius(const RotationValueInput& input, const Evaluate& evaluate, const RotationPoll& poll,
                 RotationValueTable& table) {
   const Extended count = RotationRadiusRowCount(input.from, input.to, input.step);
   if (!(count <= kRotationValueRowLimit)) {
@@ -76,10 +79,10 @@ void FillRadius(const RotationValueInput& input, const RotationEvaluator& evalua
     row.comma = DecimalComma;
     try {
       if (x > -1e-10L && x < 1e-10L) x = 0;
-      const std::optional<Extended> y = evaluate(InRegister(x));
-      if (y) {
-        row.y = *y;
-      } else {
+      bool defined = true;
+      row.y = evaluate(InRegister(x), defined);
+      if (!defined) {
+        row.y = 0;
         row.kind = RotationRow::Undefined;
       }
     } catch (...) {
@@ -129,10 +132,41 @@ Extended RotationRadiusRowCount(Extended from, Extended to, Extended step) {
 void FillRotationValues(const RotationValueInput& input, const RotationEvaluator& evaluate, const RotationPoll& poll,
                         RotationValueTable& table) {
   table = RotationValueTable();
-  if (input.kind == RotationValueKind::Radius)
-    FillRadius(input, evaluate, poll, table);
-  else
+  if (input.kind == RotationValueKind::Radius) {
+    FillRadius(
+        input,
+        [&evaluate](Extended x, bool& defined) {
+          const std::optional<Extended> y = evaluate(x);
+          defined = y.has_value();
+          return y.value_or(0);
+        },
+        poll, table);
+  } else {
     FillLocalValues(input, evaluate, poll, table);
+  }
+}
+
+void FillRotationFormulaValues(const RotationValueInput& input, const QString& term, const RotationPoll& poll,
+                               RotationValueTable& table) {
+  if (input.kind != RotationValueKind::Radius)
+    return FillRotationValues(input, FormulaRotationEvaluator(term), poll, table);
+  table = RotationValueTable();
+  FillRadius(
+      input,
+      [&term](Extended x, bool& defined) {
+        const Extended y = EvaluateFormula(term, x, x);
+        defined = !FormulaError;
+        return y;
+      },
+      poll, table);
+}
+
+RotationEvaluator FormulaRotationEvaluator(const QString& term) {
+  return [term](Extended x) -> std::optional<Extended> {
+    const Extended y = EvaluateFormula(term, x, x);
+    if (FormulaError) return std::nullopt;
+    return y;
+  };
 }
 
 }  // namespace kv

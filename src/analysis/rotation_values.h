@@ -67,5 +67,11 @@ QString SixDecimals(Extended value);
 // Fills `table` (emptied first) for the input.
 void FillRotationValues(const RotationValueInput& input, const RotationEvaluator& evaluate, const RotationPoll& poll,
                         RotationValueTable& table);
+// The value of the formula `term` at x (the position and the formula's X), nothing where the formula
+// engine reports an error.
+RotationEvaluator FormulaRotationEvaluator(const QString& term);
+// FillRotationValues with FormulaRotationEvaluator(term), the formula evaluated directly at each row.
+void FillRotationFormulaValues(const RotationValueInput& input, const QString& term, const RotationPoll& poll,
+                               RotationValueTable& table);
 
 }  // namespace kv
