@@ -75,7 +75,7 @@ void FunctionValuesFrame::AddCalculateRow() {
   connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
 }
 
-void FunctionValuesFrame::AddValuesMenus() {
+void FunctionValuesFrame::AddValuesMenus(bool helpWhileRunning) {
   AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] {
     abortRequested_ = true;
     close();
@@ -86,8 +86,8 @@ void FunctionValuesFrame::AddValuesMenus() {
           [this] { InZwischenablagekopieren1Click(); });
   AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
           [this] { Fensterausdrucken1Click(); });
-  AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] {
-    if (!running_) Hilfe1Click();
+  AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this, helpWhileRunning] {
+    if (helpWhileRunning || !running_) Hilfe1Click();
   });
   new KeyWatch(this);
 }
@@ -140,6 +140,12 @@ FunctionValuesFrame::TableRun::TableRun(FunctionValuesFrame* form, QListWidget* 
                                         const std::function<void()>& pollHook)
     : form_(form), list_(list), pollHook_(pollHook) {}
 
+FunctionValuesFrame::TableRun::~TableRun() {
+  if (finished_ || !form_) return;
+  form_->running_ = false;
+  form_->RestoreCursor();
+}
+
 void FunctionValuesFrame::TableRun::Flush() {
   if (!lines.isEmpty()) list_->addItems(lines);
   lines.clear();
@@ -157,6 +163,7 @@ bool FunctionValuesFrame::TableRun::Next() {
 }
 
 void FunctionValuesFrame::TableRun::Finish(bool aborted) {
+  finished_ = true;
   if (!form_) return;
   form_->running_ = false;
   form_->RestoreCursor();

@@ -38,6 +38,8 @@ class FunctionValuesFrame : public TopicWindowFrame {
   class TableRun {
    public:
     TableRun(FunctionValuesFrame* form, QListWidget* list, const std::function<void()>& pollHook);
+    // A run left by an exception ends here, so that the window can close again.
+    ~TableRun();
     bool Next();
     void Finish(bool aborted);
     QStringList lines;
@@ -48,6 +50,7 @@ class FunctionValuesFrame : public TopicWindowFrame {
     QListWidget* list_;
     const std::function<void()>& pollHook_;
     QElapsedTimer sinceMessages_;
+    bool finished_ = false;
   };
 
   QComboBox* NewStepWidthBox(QWidget* parent);
@@ -55,8 +58,8 @@ class FunctionValuesFrame : public TopicWindowFrame {
   void FillStepWidths();
   // "&Calculate", a stretch and the close button, which only closes when no table is calculated.
   void AddCalculateRow();
-  // The menus and the key watch, after the controls.
-  void AddValuesMenus();
+  // The menus and the key watch, after the controls; "&Help" waits for the run unless helpWhileRunning.
+  void AddValuesMenus(bool helpWhileRunning = false);
   void ResetRun() { running_ = abortRequested_ = false; }
   void BeginRun();
   void SetBusyCursor();
