@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "analysis/example_layout_rows.h"
 #include "analysis/newton_interpolation.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -744,32 +745,19 @@ void RegisterNewtonInterpolationWindow() {
                          return QStringLiteral("Representation of the function f(x) = ") + Form86->InterpolationPolynomialText;
                        }});
 
-  LayoutWindowRow layout;
-  layout.position = 13;
-  layout.windowClass = kNewtonInterpolationWindow.ClassName();
-  layout.current = [] { return Form86.data(); };
-  layout.section = QStringLiteral("U86");
-  layout.sectionIndex = kInterpolationSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form86) Form86->Beispiel2Click(sender);
-  };
-  layout.reloadCount = 1;
-  layout.presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"), QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),
-                    QString::fromUtf8("1 Blue · A.LTGF. · ax Blue · eq"), QString::fromUtf8("1 Red · ASLTGFI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kNewtonInterpolationWindow.ClassName();
-  colours.current = [] { return Form86.data(); };
-  colours.items = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")};
-  colours.sectionIndex = kInterpolationSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterExampleLayoutRows(
+      kNewtonInterpolationWindow, Form86, &TForm86::Beispiel2Click,
+      {.position = 13,
+       .section = QStringLiteral("U86"),
+       .sectionIndex = kInterpolationSection,
+       .reloadCount = 1,
+       .presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"),
+                   QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),
+                   QString::fromUtf8("1 Blue · A.LTGF. · ax Blue · eq"),
+                   QString::fromUtf8("1 Red · ASLTGFI · ax Black")},
+       .exampleItems = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")},
+       .colours = QStringLiteral("1 Blue"),
+       .solidTo = 1});
 }
 
 }  // namespace kv

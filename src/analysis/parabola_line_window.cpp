@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/example_layout_rows.h"
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -696,34 +697,21 @@ void RegisterParabolaWindow() {
   };
   AddGraphCaptionRule(std::move(caption));
 
-  LayoutWindowRow layout;
-  layout.position = 10;
-  layout.windowClass = kParabolaLineWindow.ClassName();
-  layout.current = [] { return Form80.data(); };
-  layout.section = QStringLiteral("U80");
-  layout.sectionIndex = kParabolaSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form80) Form80->Beispiel4Click(sender);
-  };
-  layout.reloadCount = 2;
-  layout.presets = {QString::fromUtf8("1 Blue, 2 Green · A.LT.F. · ax Black"),
-                    QString::fromUtf8("1 Green, 2 Red · ASLT.FI · ax Black"),
-                    QString::fromUtf8("1–2 Blue · A.LTGF. · ax Blue · eq"),
-                    QString::fromUtf8("1 Blue, 2 Red · ASLTGF. · ax Green")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kParabolaLineWindow.ClassName();
-  colours.current = [] { return Form80.data(); };
-  for (const GraphicalExampleRow& e : kGraphicalExamples) colours.items << QString::fromLatin1(e.name);
-  colours.sectionIndex = kParabolaSection;
-  colours.colours = QStringLiteral("1 Blue, 2 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 2;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  QStringList examples;
+  for (const GraphicalExampleRow& e : kGraphicalExamples) examples << QString::fromLatin1(e.name);
+  RegisterExampleLayoutRows(
+      kParabolaLineWindow, Form80, &TForm80::Beispiel4Click,
+      {.position = 10,
+       .section = QStringLiteral("U80"),
+       .sectionIndex = kParabolaSection,
+       .reloadCount = 2,
+       .presets = {QString::fromUtf8("1 Blue, 2 Green · A.LT.F. · ax Black"),
+                   QString::fromUtf8("1 Green, 2 Red · ASLT.FI · ax Black"),
+                   QString::fromUtf8("1–2 Blue · A.LTGF. · ax Blue · eq"),
+                   QString::fromUtf8("1 Blue, 2 Red · ASLTGF. · ax Green")},
+       .exampleItems = std::move(examples),
+       .colours = QStringLiteral("1 Blue, 2 Green"),
+       .solidTo = 2});
 }
 
 }  // namespace kv

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "analysis/example_layout_rows.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
@@ -766,35 +767,22 @@ void RegisterCurveFormsWindow() {
                                                        : QStringLiteral("Saved formulae in parametric form");
       });
 
-  LayoutWindowRow layout;
-  layout.position = 3;
-  layout.windowClass = kParametricPolarWindow.ClassName();
-  layout.current = [] { return Form20.data(); };
-  layout.section = QStringLiteral("U20");
-  layout.sectionIndex = kCurveFormsSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form20) Form20->Beispiel2Polarform1Click(sender);
-  };
-  layout.reloadCount = 2;
-  layout.presets = {QString::fromUtf8("1 Red · ..LT.F. · ax Blue"),
-                    QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),
-                    QString::fromUtf8("1–2 Blue · ASLTGFI · ax Black"),
-                    QString::fromUtf8("1 Blue · ASLTGF. · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kParametricPolarWindow.ClassName();
-  colours.current = [] { return Form20.data(); };
-  for (const CurveExample& e : kExamples) colours.items << QString::fromLatin1(e.name);
-  colours.items << QStringLiteral("BeispielFunktionsverlauf1");
-  colours.sectionIndex = kCurveFormsSection;
-  colours.colours = QStringLiteral("1 Blue, 2 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 2;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  QStringList examples;
+  for (const CurveExample& e : kExamples) examples << QString::fromLatin1(e.name);
+  examples << QStringLiteral("BeispielFunktionsverlauf1");
+  RegisterExampleLayoutRows(
+      kParametricPolarWindow, Form20, &TForm20::Beispiel2Polarform1Click,
+      {.position = 3,
+       .section = QStringLiteral("U20"),
+       .sectionIndex = kCurveFormsSection,
+       .reloadCount = 2,
+       .presets = {QString::fromUtf8("1 Red · ..LT.F. · ax Blue"),
+                   QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),
+                   QString::fromUtf8("1–2 Blue · ASLTGFI · ax Black"),
+                   QString::fromUtf8("1 Blue · ASLTGF. · ax Black")},
+       .exampleItems = std::move(examples),
+       .colours = QStringLiteral("1 Blue, 2 Green"),
+       .solidTo = 2});
 
   RegisterLegendBlock({44, [] { return Form20 != nullptr; }, WriteCurveLegend});
 }

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "analysis/example_layout_rows.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
@@ -763,34 +764,19 @@ void RegisterPolynomialsWindow() {
   RegisterPrintMode(PolynomialsPrintMode());
   RegisterLegendBlock({12, [] { return !Form297.isNull(); }, WritePolynomialLegend});
 
-  LayoutWindowRow layout;
-  layout.position = 8;
-  layout.windowClass = kPolynomialConditionsWindow.ClassName();
-  layout.current = [] { return Form297.data(); };
-  layout.section = QStringLiteral("U297");
-  layout.sectionIndex = kPolynomialsSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form297) Form297->Beispiel4Click(sender);
-  };
-  layout.reloadCount = 3;
-  layout.presets = {QString::fromUtf8("1 Blue, 2 Green · A.LT.F. · ax Blue"),
-                    QString::fromUtf8("1 Green, 2 Red · ASLT.F. · ax Red · noval"),
-                    QString::fromUtf8("1–3 Blue · A.LTGF. · ax Blue · eq"),
-                    QString::fromUtf8("1 Blue, 2 Black d · -SLTGFI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kPolynomialConditionsWindow.ClassName();
-  colours.current = [] { return Form297.data(); };
-  colours.items = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")};
-  colours.sectionIndex = kPolynomialsSection;
-  colours.colours = QStringLiteral("1 Black, 2 Green, 3 Red");
-  colours.solidFrom = 1;
-  colours.solidTo = 3;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterExampleLayoutRows(
+      kPolynomialConditionsWindow, Form297, &TForm297::Beispiel4Click,
+      {.position = 8,
+       .section = QStringLiteral("U297"),
+       .sectionIndex = kPolynomialsSection,
+       .reloadCount = 3,
+       .presets = {QString::fromUtf8("1 Blue, 2 Green · A.LT.F. · ax Blue"),
+                   QString::fromUtf8("1 Green, 2 Red · ASLT.F. · ax Red · noval"),
+                   QString::fromUtf8("1–3 Blue · A.LTGF. · ax Blue · eq"),
+                   QString::fromUtf8("1 Blue, 2 Black d · -SLTGFI · ax Black")},
+       .exampleItems = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")},
+       .colours = QStringLiteral("1 Black, 2 Green, 3 Red"),
+       .solidTo = 3});
 }
 
 }  // namespace kv

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "analysis/analysis_state.h"
+#include "analysis/example_layout_rows.h"
 #include "analysis/polynomial_files.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -610,34 +611,19 @@ void RegisterPolynomialArithmeticWindow() {
                          }
                        }});
 
-  LayoutWindowRow layout;
-  layout.position = 12;
-  layout.windowClass = kPolynomialFunctionsWindow.ClassName();
-  layout.current = [] { return Form87.data(); };
-  layout.section = QStringLiteral("U87");
-  layout.sectionIndex = kPolynomialSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form87) Form87->Beispiel4Click(sender);
-  };
-  layout.reloadCount = 6;
-  layout.presets = {QString::fromUtf8("1 Blue, 2 Green, 3 Red · A.LT.F. · ax Black"),
-                    QString::fromUtf8("1 Green, 2 Black, 3 Red · ASLT.F. · ax Blue · noval"),
-                    QString::fromUtf8("1–5 Blue · A.LTGF. · ax Blue · eq"),
-                    QString::fromUtf8("1 Red, 2 Black, 3 Green b · ASLTGFI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kPolynomialFunctionsWindow.ClassName();
-  colours.current = [] { return Form87.data(); };
-  colours.items = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")};
-  colours.sectionIndex = kPolynomialSection;
-  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Purple, 4 Fuchsia, 5 Gray, 6 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 6;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterExampleLayoutRows(
+      kPolynomialFunctionsWindow, Form87, &TForm87::Beispiel4Click,
+      {.position = 12,
+       .section = QStringLiteral("U87"),
+       .sectionIndex = kPolynomialSection,
+       .reloadCount = 6,
+       .presets = {QString::fromUtf8("1 Blue, 2 Green, 3 Red · A.LT.F. · ax Black"),
+                   QString::fromUtf8("1 Green, 2 Black, 3 Red · ASLT.F. · ax Blue · noval"),
+                   QString::fromUtf8("1–5 Blue · A.LTGF. · ax Blue · eq"),
+                   QString::fromUtf8("1 Red, 2 Black, 3 Green b · ASLTGFI · ax Black")},
+       .exampleItems = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")},
+       .colours = QStringLiteral("1 Blue, 2 Red, 3 Purple, 4 Fuchsia, 5 Gray, 6 Green"),
+       .solidTo = 6});
 }
 
 }  // namespace kv

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "analysis/example_layout_rows.h"
 #include "analysis/number_sequences.h"
 #include "analysis/sequence_windows.h"
 #include "core/decimal_separator.h"
@@ -588,32 +589,19 @@ void RegisterSequencesWindow() {
   RegisterPrintMode(SequencesPrintMode());
   RegisterLegendBlock({16, [] { return !Form124.isNull(); }, WriteSequenceLegend});
 
-  LayoutWindowRow layout;
-  layout.position = 14;
-  layout.windowClass = kSequencesWindow.ClassName();
-  layout.current = [] { return Form124.data(); };
-  layout.section = QStringLiteral("U124");
-  layout.sectionIndex = kSequenceSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form124) Form124->Beispiel2graphisch1Click(sender);
-  };
-  layout.reloadCount = 1;
-  layout.presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"), QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),
-                    QString::fromUtf8("1 Blue · A.LTGF. · ax Blue · eq"), QString::fromUtf8("1 Red · ASLT.FI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kSequencesWindow.ClassName();
-  colours.current = [] { return Form124.data(); };
-  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
-  colours.sectionIndex = kSequenceSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterExampleLayoutRows(
+      kSequencesWindow, Form124, &TForm124::Beispiel2graphisch1Click,
+      {.position = 14,
+       .section = QStringLiteral("U124"),
+       .sectionIndex = kSequenceSection,
+       .reloadCount = 1,
+       .presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"),
+                   QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),
+                   QString::fromUtf8("1 Blue · A.LTGF. · ax Blue · eq"),
+                   QString::fromUtf8("1 Red · ASLT.FI · ax Black")},
+       .exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")},
+       .colours = QStringLiteral("1 Blue"),
+       .solidTo = 1});
 }
 
 }  // namespace kv

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "analysis/example_layout_rows.h"
 #include "analysis/sequence_windows.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -701,32 +702,19 @@ void RegisterSeriesWindow() {
   RegisterPrintMode(SeriesPrintMode());
   RegisterLegendBlock({17, [] { return !Form222.isNull(); }, WriteSeriesLegend});
 
-  LayoutWindowRow layout;
-  layout.position = 15;
-  layout.windowClass = kSeriesWindow.ClassName();
-  layout.current = [] { return Form222.data(); };
-  layout.section = QStringLiteral("U222");
-  layout.sectionIndex = kSeriesSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form222) Form222->Beispiel2graphisch1Click(sender);
-  };
-  layout.reloadCount = 1;
-  layout.presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"), QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),
-                    QString::fromUtf8("1 Blue · A.LTGF. · ax Blue · eq"), QString::fromUtf8("1 Red · ASLT.FI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kSeriesWindow.ClassName();
-  colours.current = [] { return Form222.data(); };
-  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
-  colours.sectionIndex = kSeriesSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterExampleLayoutRows(
+      kSeriesWindow, Form222, &TForm222::Beispiel2graphisch1Click,
+      {.position = 15,
+       .section = QStringLiteral("U222"),
+       .sectionIndex = kSeriesSection,
+       .reloadCount = 1,
+       .presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"),
+                   QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),
+                   QString::fromUtf8("1 Blue · A.LTGF. · ax Blue · eq"),
+                   QString::fromUtf8("1 Red · ASLT.FI · ax Black")},
+       .exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")},
+       .colours = QStringLiteral("1 Blue"),
+       .solidTo = 1});
 }
 
 }  // namespace kv
