@@ -1,8 +1,10 @@
 #include "analysis/analysis_run.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCursor>
 #include <QListWidget>
+#include <QRadioButton>
 
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -54,6 +56,21 @@ MaskEdit* NewAnalysisField(QWidget* parent, const QString& name) {
   field->setFixedWidth(90);
   field->setAlignment(Qt::AlignRight);
   return field;
+}
+
+void NewFinenessButtons(QWidget* parent, QRadioButton*& coarse, QRadioButton*& medium, QRadioButton*& fine,
+                        QRadioButton*& veryFine) {
+  auto* group = new QButtonGroup(parent);
+  const auto radio = [parent, group](const char* name, const char* caption) {
+    auto* button = new QRadioButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    group->addButton(button);
+    return button;
+  };
+  coarse = radio("Rb_Grob", "Coarse");
+  medium = radio("Rb_Mittel", "Medium");
+  fine = radio("Rb_Fein", "Fine");
+  veryFine = radio("Rb_Sehrfein", "Very fine");
 }
 
 QListWidget* NewResultBox(QWidget* parent, const QString& name) {

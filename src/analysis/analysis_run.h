@@ -11,6 +11,7 @@
 #include "analysis/curve_analysis.h"
 
 class QListWidget;
+class QRadioButton;
 class QWidget;
 
 namespace kv {
@@ -35,6 +36,9 @@ void ShowAnalysisLines(const CurveAnalysisResult& result, QListWidget* zeros, QL
 // A number field and a result box of the analysis windows.
 MaskEdit* NewAnalysisField(QWidget* parent, const QString& name);
 QListWidget* NewResultBox(QWidget* parent, const QString& name);
+// The four fineness buttons "Coarse" to "Very fine" (Rb_Grob to Rb_Sehrfein) in `parent`, one exclusive group.
+void NewFinenessButtons(QWidget* parent, QRadioButton*& coarse, QRadioButton*& medium, QRadioButton*& fine,
+                        QRadioButton*& veryFine);
 // The lines of a result box without their surrounding blanks (for the reports).
 QStringList TrimmedBoxLines(const QListWidget* box);
 // Every list as long as the longest, with empty entries appended.

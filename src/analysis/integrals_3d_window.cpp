@@ -26,6 +26,7 @@
 #include <optional>
 #include <span>
 
+#include "analysis/analysis_run.h"
 #include "analysis/analysis_state.h"
 #include "analysis/function_values_dialog.h"
 #include "analysis/revolution_integrals.h"
@@ -306,17 +307,7 @@ void TForm90::BuildControls() {
   Chb_Fuellen = new QCheckBox(QStringLiteral("Fill surfaces"), type);
   Chb_Fuellen->setObjectName(QStringLiteral("Chb_Fuellen"));
   Chb_Fuellen->setChecked(true);
-  auto* resolution = new QButtonGroup(this);
-  const auto radio = [type](const char* name, const char* caption, QButtonGroup* group) {
-    auto* b = new QRadioButton(QString::fromLatin1(caption), type);
-    b->setObjectName(QString::fromLatin1(name));
-    group->addButton(b);
-    return b;
-  };
-  Rb_Grob = radio("Rb_Grob", "Coarse", resolution);
-  Rb_Mittel = radio("Rb_Mittel", "Medium", resolution);
-  Rb_Fein = radio("Rb_Fein", "Fine", resolution);
-  Rb_SehrFein = radio("Rb_Sehrfein", "Very fine", resolution);
+  NewFinenessButtons(type, Rb_Grob, Rb_Mittel, Rb_Fein, Rb_SehrFein);
   Rb_Mittel->setChecked(true);
   tl->addWidget(Rb_X, 0, 0);
   tl->addWidget(Rb_Y, 0, 1);

@@ -159,18 +159,9 @@ void TForm86::BuildControls() {
   range->addWidget(Ed_Von, 0, 1);
   range->addWidget(toLabel, 0, 2);
   range->addWidget(Ed_Bis, 0, 3);
-  auto* fineness = new QButtonGroup(this);
-  Rb_Grob = new QRadioButton(QStringLiteral("Coarse"), rangeBox);
-  Rb_Mittel = new QRadioButton(QStringLiteral("Medium"), rangeBox);
-  Rb_Fein = new QRadioButton(QStringLiteral("Fine"), rangeBox);
-  Rb_Sehrfein = new QRadioButton(QStringLiteral("Very fine"), rangeBox);
+  NewFinenessButtons(rangeBox, Rb_Grob, Rb_Mittel, Rb_Fein, Rb_Sehrfein);
   int column = 0;
-  for (auto [button, name] : {std::pair{Rb_Grob, "Rb_Grob"}, std::pair{Rb_Mittel, "Rb_Mittel"},
-                              std::pair{Rb_Fein, "Rb_Fein"}, std::pair{Rb_Sehrfein, "Rb_Sehrfein"}}) {
-    button->setObjectName(QString::fromLatin1(name));
-    fineness->addButton(button);
-    range->addWidget(button, 1, column++);
-  }
+  for (QRadioButton* button : {Rb_Grob, Rb_Mittel, Rb_Fein, Rb_Sehrfein}) range->addWidget(button, 1, column++);
   Rb_Grob->setChecked(true);
   right->addWidget(rangeBox);
 

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "analysis/analysis_run.h"
 #include "analysis/example_layout_rows.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -279,22 +280,18 @@ void TForm20::BuildControls() {
   display->addWidget(image1, 0, 1);
   display->addWidget(Chb_Ableit, 1, 0);
   display->addWidget(image2, 1, 1);
-  auto* resolution = new QButtonGroup(this);
   display->addWidget(new QLabel(QStringLiteral("Resolution:"), displayBox), 2, 0);
+  NewFinenessButtons(displayBox, Rb_Grob, Rb_Mittel, Rb_Fein, Rb_Sehrfein);
+  Rb_Mittel->setChecked(true);
+  auto* resolutionRow = new QHBoxLayout;
+  for (QRadioButton* b : {Rb_Grob, Rb_Mittel, Rb_Fein, Rb_Sehrfein}) resolutionRow->addWidget(b);
+  display->addLayout(resolutionRow, 2, 1, 1, 3);
   const auto radio = [displayBox](const char* name, const char* caption, QButtonGroup* group) {
     auto* b = new QRadioButton(QString::fromLatin1(caption), displayBox);
     b->setObjectName(QString::fromLatin1(name));
     group->addButton(b);
     return b;
   };
-  Rb_Grob = radio("Rb_Grob", "Coarse", resolution);
-  Rb_Mittel = radio("Rb_Mittel", "Medium", resolution);
-  Rb_Fein = radio("Rb_Fein", "Fine", resolution);
-  Rb_Sehrfein = radio("Rb_Sehrfein", "Very fine", resolution);
-  Rb_Mittel->setChecked(true);
-  auto* resolutionRow = new QHBoxLayout;
-  for (QRadioButton* b : {Rb_Grob, Rb_Mittel, Rb_Fein, Rb_Sehrfein}) resolutionRow->addWidget(b);
-  display->addLayout(resolutionRow, 2, 1, 1, 3);
   auto* steps = new QButtonGroup(this);
   Chb_Beschrift = new QCheckBox(QStringLiteral("Labeling with"), displayBox);
   Chb_Beschrift->setObjectName(QStringLiteral("Chb_Beschrift"));

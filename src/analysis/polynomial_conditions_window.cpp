@@ -147,18 +147,9 @@ void TForm297::BuildControls() {
   options->addWidget(NewPolynomialLabel(optionsBox, QStringLiteral("Label27"), QStringLiteral("to x2 =")), 0, 2);
   Ed_Bis = NewAnalysisField(optionsBox, QStringLiteral("Ed_Bis"));
   options->addWidget(Ed_Bis, 0, 3);
-  auto* fineness = new QButtonGroup(this);
-  Rb_Grob = new QRadioButton(QStringLiteral("Coarse"), optionsBox);
-  Rb_Mittel = new QRadioButton(QStringLiteral("Medium"), optionsBox);
-  Rb_Fein = new QRadioButton(QStringLiteral("Fine"), optionsBox);
-  Rb_Sehrfein = new QRadioButton(QStringLiteral("Very fine"), optionsBox);
+  NewFinenessButtons(optionsBox, Rb_Grob, Rb_Mittel, Rb_Fein, Rb_Sehrfein);
   int column = 0;
-  for (auto [button, name] : {std::pair{Rb_Grob, "Rb_Grob"}, std::pair{Rb_Mittel, "Rb_Mittel"},
-                              std::pair{Rb_Fein, "Rb_Fein"}, std::pair{Rb_Sehrfein, "Rb_Sehrfein"}}) {
-    button->setObjectName(QString::fromLatin1(name));
-    fineness->addButton(button);
-    options->addWidget(button, 1, column++);
-  }
+  for (QRadioButton* button : {Rb_Grob, Rb_Mittel, Rb_Fein, Rb_Sehrfein}) options->addWidget(button, 1, column++);
   Rb_Grob->setChecked(true);
   upper->addWidget(optionsBox);
 
