@@ -40,6 +40,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
+#include "frames/integral_results_report.h"
 #include "graph3d/graph3d_state.h"
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
@@ -921,19 +922,7 @@ PrintModeRow IntegralResultsPrintMode() {
     ReportList1 = heading + ReportList1;
   };
   print.rowCount = RowsOf(ReportList1);
-  print.pageHeader = [](TForm21& form) {
-    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 50;
-    if (ReportItem* label = form.Label(QStringLiteral("QRLabel1"))) {
-      label->alignToBand = true;
-      label->alignment = ReportAlignment::Center;
-      label->caption = QStringLiteral("Integrals");
-    }
-    if (ReportItem* heading = form.Label(QStringLiteral("QRLabel6"))) heading->caption.clear();
-    form.SetLabelsEnabled({"QRLabel4", "QRLabel5", "QRLabel10", "QRLabel7", "QRLabel8", "QRLabel9", "QRLabel31",
-                           "QRLabel32", "QRLabel33", "QRLabel34", "QRLabel35"},
-                          false);
-    form.SetLabelsEnabled({"QRLabel2", "QRLabel6"}, true);
-  };
+  print.pageHeader = IntegralResultsPageHeader;
   print.c1 = TabRemovedCell(ReportList1);
   return print;
 }
