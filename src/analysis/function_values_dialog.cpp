@@ -23,6 +23,7 @@
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/formula_window_frame.h"
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
 #include "reports/table_reports.h"
@@ -97,15 +98,7 @@ void TForm181::BuildControls() {
   Ed_Formel = new QLineEdit(Groupbox1);
   Ed_Formel->setObjectName(QStringLiteral("Ed_Formel"));
   Ed_Formel->setMinimumWidth(300);
-  connect(Ed_Formel, &QLineEdit::textEdited, this, [this](const QString& text) {
-    QString upper = text.toUpper();
-    if (!DecimalComma) upper.replace(u',', u'.');
-    if (upper != text) {
-      const int at = Ed_Formel->cursorPosition();
-      Ed_Formel->setText(upper);
-      Ed_Formel->setCursorPosition(at);
-    }
-  });
+  KeepCapitalLetters(Ed_Formel);
   fl->addWidget(Ed_Formel, 1);
   grid->addWidget(Groupbox1, 0, 0, 1, 2);
 

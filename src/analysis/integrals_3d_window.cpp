@@ -40,6 +40,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
+#include "frames/formula_window_frame.h"
 #include "frames/integral_results_report.h"
 #include "graph3d/graph3d_state.h"
 #include "platform/mask_edit.h"
@@ -228,15 +229,7 @@ void TForm90::BuildControls() {
     field->setMinimumWidth(320);
     field->setContextMenuPolicy(Qt::CustomContextMenu);
     field->installEventFilter(this);
-    connect(field, &QLineEdit::textEdited, this, [field](const QString& text) {
-      QString upper = text.toUpper();
-      if (!DecimalComma) upper.replace(u',', u'.');
-      if (upper != text) {
-        const int at = field->cursorPosition();
-        field->setText(upper);
-        field->setCursorPosition(at);
-      }
-    });
+    KeepCapitalLetters(field);
     return field;
   };
   Ed_Oben = formulaField("Ed_Oben");

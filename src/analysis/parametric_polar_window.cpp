@@ -36,6 +36,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
+#include "frames/formula_window_frame.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
@@ -204,15 +205,7 @@ void TForm20::BuildControls() {
     field->setObjectName(QString::fromLatin1(name));
     field->setContextMenuPolicy(Qt::CustomContextMenu);
     field->installEventFilter(this);
-    connect(field, &QLineEdit::textEdited, this, [field](const QString& text) {
-      QString upper = text.toUpper();
-      if (!DecimalComma) upper.replace(u',', u'.');
-      if (upper != text) {
-        const int at = field->cursorPosition();
-        field->setText(upper);
-        field->setCursorPosition(at);
-      }
-    });
+    KeepCapitalLetters(field);
     return field;
   };
   Ed_X = formulaField("Ed_X");

@@ -251,6 +251,13 @@ TEST_F(FunctionValuesDialogTest, TheCloseButtonDuringACalculationOnlyStopsIt) {
   EXPECT_EQ(Rows(), QStringList({"Calculation aborted"}));
 }
 
+TEST_F(FunctionValuesDialogTest, TheFormulaIsTypedInCapitalsWithThePoint) {
+  TForm181* d = Open(1);
+  d->Ed_Formel->clear();
+  QTest::keyClicks(d->Ed_Formel, QStringLiteral("sin(x)*0,5"));
+  EXPECT_EQ(d->Ed_Formel->text(), "SIN(X)*0.5");
+}
+
 TEST_F(FunctionValuesDialogTest, HelpOpensEvenDuringACalculation) {
   Open(1);
   std::vector<int> contexts;
