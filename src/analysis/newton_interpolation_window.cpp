@@ -233,15 +233,9 @@ void TForm86::BuildControls() {
   Root()->addLayout(lists);
 
   auto* buttons = new QHBoxLayout;
-  const auto button = [this, buttons](const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    buttons->addWidget(b);
-    return b;
-  };
-  Btn_Berechnen = button("Btn_Berechnen", "&Calculate");
-  Btn_Graph = button("Btn_Graph", "&Graph");
-  Btn_Loeschen = button("Btn_Loeschen", "&Delete");
+  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
+  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
+  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
   buttons->addStretch(1);
   Image2 = NewHelpPicture(this, QStringLiteral("Image2"));
   buttons->addWidget(Image2);

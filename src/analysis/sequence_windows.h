@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "core/canvas.h"
 #include "core/types.h"
@@ -52,6 +53,11 @@ void DrawTermPoints(Canvas& canvas, const QStringList& xs, const QStringList& ys
                     bool bounded);
 // The two dashed black lines y = upper and y = lower from the y axis to the right edge of the view.
 void DrawEpsilonBand(Canvas& canvas, Extended upper, Extended lower);
+// The colour of the term points in style section `section`: the entry after the handed-over slot; nothing
+// without a slot from 0 to 23.
+std::optional<TColor> TermPointColour(int section);
+// Hands the term points over to the graph window (slot 0, no terms, radians) and shows it modally.
+void ShowTermPointsGraph();
 
 // A text of the two legend blocks at (x, y) in the font colour; the probe hears every text (tests).
 using SequenceLegendTextProbe = std::function<void(int x, int y, const QString& text, TColor colour)>;
@@ -60,5 +66,11 @@ void WriteSequenceLegendText(Canvas& canvas, int x, int y, const QString& text);
 
 // The legend's dot key of a row: a disc in x 52..58 filled in the pen's colour, then the brush clear.
 void DrawLegendDotKey(Canvas& canvas, int row);
+// The first legend row in the style of the handed-over slot: its dot key and "a(k) = " with `term`; the
+// font colour black after it.
+void WriteTermLegendHead(Canvas& canvas, int section, const QString& term);
+
+// The report lists of a term table: ReportList1 the rows, ReportList2 to ReportList4 their three columns.
+void FillTermReportLists(const QStringList& rows);
 
 }  // namespace kv

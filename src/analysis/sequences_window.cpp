@@ -426,11 +426,7 @@ void TForm124::Btn_GraphClick() {
   const Extended eta = FieldNumber(Ed_Eta);
   EpsilonUpper = PreviousTerm + eta;
   EpsilonLower = PreviousTerm - eta;
-  if (ScalingType == 0 || ScalingType == 3) EqualScaling = 0;
-  SlotNumbers = {QStringLiteral("0")};
-  FunctionTermsHandedOver = 0;
-  RadianMode = 1;
-  ShowGraphWindowModally([] { SlotNumbers.clear(); });
+  ShowTermPointsGraph();
 }
 
 void TForm124::Drucken1Click() {
@@ -495,22 +491,16 @@ void TForm124::Beispiel2graphisch1Click(QObject* Sender) { RunGraphicExample(Sen
 namespace {
 
 void PaintSequencePoints() {
-  if (!Form124 || SlotNumbers.isEmpty()) return;
-  bool ok = false;
-  const int slot = SlotNumbers.first().toInt(&ok);
-  if (!ok || slot < 0 || slot > 23) return;
+  if (!Form124) return;
+  const std::optional<TColor> colour = TermPointColour(kSequenceSection);
+  if (!colour) return;
   Canvas& canvas = GraphCanvas();
-  const TColor colour = SectionStyles[std::size_t(kSequenceSection)].Colours[std::size_t(slot + 1)];
-  DrawTermPoints(canvas, Form124->SequenceXTexts, Form124->SequenceYTexts, Form124->Chb_Fuell->isChecked(), colour, true);
+  DrawTermPoints(canvas, Form124->SequenceXTexts, Form124->SequenceYTexts, Form124->Chb_Fuell->isChecked(), *colour, true);
   if (Form124->SequenceConvergent) DrawEpsilonBand(canvas, Form124->EpsilonUpper, Form124->EpsilonLower);
 }
 
 void WriteSequenceLegend(Canvas& canvas) {
-  const int slot = std::clamp(SlotNumbers.value(0).toInt(), 0, 23);
-  SetLegendSlotStyle(canvas, kSequenceSection, slot + 1);
-  DrawLegendDotKey(canvas, 0);
-  WriteSequenceLegendText(canvas, 65, LegendTextY(0), QStringLiteral("a(k) = ") + Form124->Ed_Formel->text().trimmed());
-  canvas.FontColor = clBlack;
+  WriteTermLegendHead(canvas, kSequenceSection, Form124->Ed_Formel->text().trimmed());
   QStringList rows;
   if (Form124->Recursive()) rows << QStringLiteral("A(K-1) =") + Form124->Ed_A1->Text().trimmed();
   rows << QStringLiteral("1.Term =") + Form124->Ed_Start->Text().trimmed()
@@ -525,14 +515,7 @@ PrintModeRow SequencesPrintMode() {
   print.mode = kSequencePrintMode;
   print.report = ReportKind::Rep_1;
   print.fill = [](TForm21&) {
-    if (!Form124) return;
-    for (const QString& line : Form124->Rows()) {
-      ReportList1 << line;
-      const QStringList parts = TabCut(line, 3);
-      ReportList2 << parts.value(0);
-      ReportList3 << parts.value(1);
-      ReportList4 << parts.value(2);
-    }
+    if (Form124) FillTermReportLists(Form124->Rows());
   };
   print.rowCount = RowsOf(ReportList1);
   print.pageHeader = [](TForm21& form) {

@@ -524,11 +524,7 @@ void TForm222::Btn_GraphClick() {
   LeaveFocusedField();
   Calculate(true);
   if (!Form222 || !FormulaShown()) return;
-  if (ScalingType == 0 || ScalingType == 3) EqualScaling = 0;
-  SlotNumbers = {QStringLiteral("0")};
-  FunctionTermsHandedOver = 0;
-  RadianMode = 1;
-  ShowGraphWindowModally([] { SlotNumbers.clear(); });
+  ShowTermPointsGraph();
 }
 
 void TForm222::Drucken1Click() {
@@ -598,20 +594,14 @@ void TForm222::Beispiel2graphisch1Click(QObject* Sender) { RunGraphicExample(Sen
 namespace {
 
 void PaintSeriesPoints() {
-  if (!Form222 || SlotNumbers.isEmpty()) return;
-  bool ok = false;
-  const int slot = SlotNumbers.first().toInt(&ok);
-  if (!ok || slot < 0 || slot > 23) return;
-  const TColor colour = SectionStyles[std::size_t(kSeriesSection)].Colours[std::size_t(slot + 1)];
-  DrawTermPoints(GraphCanvas(), SeriesPointXs, SeriesPointYs, Form222->Chb_Fuell->isChecked(), colour, false);
+  if (!Form222) return;
+  const std::optional<TColor> colour = TermPointColour(kSeriesSection);
+  if (!colour) return;
+  DrawTermPoints(GraphCanvas(), SeriesPointXs, SeriesPointYs, Form222->Chb_Fuell->isChecked(), *colour, false);
 }
 
 void WriteSeriesLegend(Canvas& canvas) {
-  const int slot = std::clamp(SlotNumbers.value(0).toInt(), 0, 23);
-  SetLegendSlotStyle(canvas, kSeriesSection, slot + 1);
-  DrawLegendDotKey(canvas, 0);
-  WriteSequenceLegendText(canvas, 65, LegendTextY(0), QStringLiteral("a(k) = ") + Form222->Lbl_Gleichung->text().trimmed());
-  canvas.FontColor = clBlack;
+  WriteTermLegendHead(canvas, kSeriesSection, Form222->Lbl_Gleichung->text().trimmed());
   const bool arithmetic = Form222->Rb_1->isChecked();
   const auto fields = Form222->Fields(arithmetic ? SeriesKind::Arithmetic : SeriesKind::Geometric);
   const QString captions[] = {QStringLiteral("Term a(1) ="), QStringLiteral("Term a(n) ="), QStringLiteral("Count n = "),
@@ -626,14 +616,7 @@ PrintModeRow SeriesPrintMode() {
   print.mode = kSeriesPrintMode;
   print.report = ReportKind::Rep_1;
   print.fill = [](TForm21&) {
-    if (!Form222) return;
-    for (const QString& line : Form222->Rows()) {
-      ReportList1 << line;
-      const QStringList parts = TabCut(line, 3);
-      ReportList2 << parts.value(0);
-      ReportList3 << parts.value(1);
-      ReportList4 << parts.value(2);
-    }
+    if (Form222) FillTermReportLists(Form222->Rows());
   };
   print.rowCount = RowsOf(ReportList1);
   print.pageHeader = [](TForm21& form) {
