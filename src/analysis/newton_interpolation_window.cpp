@@ -23,7 +23,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "analysis/example_layout_rows.h"
+#include "analysis/analysis_graph_rows.h"
 #include "analysis/newton_interpolation.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -574,24 +574,12 @@ bool InterpolationValue(Extended x, Extended& y) {
   return std::isfinite(y);
 }
 
-bool& InterpolationRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallInterpolationPainter() {
-  if (InterpolationRowsInstalled()) return;
-  InterpolationRowsInstalled() = true;
-  CurveSource source;
-  source.name = QStringLiteral("NewtonInterpolation");
-  source.applies = [](const PaintCall&) { return !Form86.isNull() && !FunctionTermsHandedOver; };
-  source.value = [](PaintCall&, TermState& s) {
-    s.undefined = !InterpolationValue(s.x, s.y);
-    return true;
-  };
-  source.valueAt = [](const PaintCall&, Extended x, Extended& y) { return InterpolationValue(x, y); };
-  AddCurveSource(std::move(source));
+  if (!FirstRowsInstall(kNewtonInterpolationWindow.ClassName())) return;
+  AddCurveValueSource(
+      QStringLiteral("NewtonInterpolation"),
+      [](const PaintCall&) { return !Form86.isNull() && !FunctionTermsHandedOver; },
+      [](const PaintCall&, Extended x, Extended& y) { return InterpolationValue(x, y); });
 
   PainterSection marks;
   marks.order = 12;

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/example_layout_rows.h"
+#include "analysis/analysis_graph_rows.h"
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -249,24 +249,11 @@ void WriteParabolaLegend(Canvas& canvas) {
   rows(IntersectionTexts, clRed);
 }
 
-bool& ParabolaRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallParabolaPainter() {
-  if (ParabolaRowsInstalled()) return;
-  ParabolaRowsInstalled() = true;
-  CurveSource source;
-  source.name = QStringLiteral("parabola");
-  source.applies = [](const PaintCall&) { return !Form80.isNull() && FunctionTermsHandedOver; };
-  source.value = [](PaintCall& call, TermState& s) {
-    s.undefined = !ParabolaValue(call.term, s.x, s.y);
-    return true;
-  };
-  source.valueAt = [](const PaintCall& call, Extended x, Extended& y) { return ParabolaValue(call.term, x, y); };
-  AddCurveSource(std::move(source));
+  if (!FirstRowsInstall(kParabolaLineWindow.ClassName())) return;
+  AddCurveValueSource(
+      QStringLiteral("parabola"), [](const PaintCall&) { return !Form80.isNull() && FunctionTermsHandedOver; },
+      [](const PaintCall& call, Extended x, Extended& y) { return ParabolaValue(call.term, x, y); });
 
   PainterSection marks;
   marks.order = 11;

@@ -22,8 +22,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "analysis/analysis_graph_rows.h"
 #include "analysis/analysis_run.h"
-#include "analysis/example_layout_rows.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"

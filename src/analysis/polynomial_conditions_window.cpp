@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "analysis/example_layout_rows.h"
+#include "analysis/analysis_graph_rows.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
@@ -644,15 +644,8 @@ void DrawPolynomialMarks(Canvas& c) {
   DrawAnalysisPointMarks(c, w->PolynomialAnalysis, options);
 }
 
-bool& PolynomialRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallPolynomialPainter() {
-  if (PolynomialRowsInstalled()) return;
-  PolynomialRowsInstalled() = true;
+  if (!FirstRowsInstall(kPolynomialConditionsWindow.ClassName())) return;
   CurveSource source;
   source.name = QStringLiteral("PolynomialsI");
   source.applies = [](const PaintCall&) { return !Form297.isNull() && FunctionTermsHandedOver; };

@@ -18,8 +18,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "analysis/analysis_graph_rows.h"
 #include "analysis/analysis_state.h"
-#include "analysis/example_layout_rows.h"
 #include "analysis/polynomial_files.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -506,12 +506,6 @@ bool PolynomialCurveValue(const QString& tag, Extended x, Extended& y) {
 
 QString ArithmeticTermTag(int term) { return term >= 0 && term < FunctionTerms.size() ? FunctionTerms[term].trimmed() : QString(); }
 
-bool& ArithmeticRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 QString ArithmeticLegendText(int slot) {
   switch (slot) {
     case 0: return QStringLiteral("Polynomial 1 f(x) = ") + Form87->LegendTextA;
@@ -525,19 +519,13 @@ QString ArithmeticLegendText(int slot) {
 }
 
 void InstallPolynomialRows() {
-  if (ArithmeticRowsInstalled()) return;
-  ArithmeticRowsInstalled() = true;
-  CurveSource source;
-  source.name = QStringLiteral("polynomial arithmetic");
-  source.applies = [](const PaintCall&) { return !Form87.isNull() && FunctionTermsHandedOver; };
-  source.value = [](PaintCall& call, TermState& s) {
-    s.undefined = !PolynomialCurveValue(ArithmeticTermTag(call.term), s.x, s.y);
-    return true;
-  };
-  source.valueAt = [](const PaintCall& call, Extended x, Extended& y) {
-    return PolynomialCurveValue(ArithmeticTermTag(call.term), x, y);
-  };
-  AddCurveSource(std::move(source));
+  if (!FirstRowsInstall(kPolynomialFunctionsWindow.ClassName())) return;
+  AddCurveValueSource(
+      QStringLiteral("polynomial arithmetic"),
+      [](const PaintCall&) { return !Form87.isNull() && FunctionTermsHandedOver; },
+      [](const PaintCall& call, Extended x, Extended& y) {
+        return PolynomialCurveValue(ArithmeticTermTag(call.term), x, y);
+      });
 }
 
 void SheetHeading(TForm21& form, const QString& name, const QString& caption) {

@@ -17,7 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "analysis/example_layout_rows.h"
+#include "analysis/analysis_graph_rows.h"
 #include "analysis/number_sequences.h"
 #include "analysis/sequence_windows.h"
 #include "core/decimal_separator.h"
@@ -549,18 +549,11 @@ PrintModeRow SequencesPrintMode() {
   return print;
 }
 
-bool& SequenceRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 }  // namespace
 
 void RegisterSequencesWindow() {
   RegisterGraphTopicForm(kSequencesWindow.ClassName(), Form124);
-  if (!SequenceRowsInstalled()) {
-    SequenceRowsInstalled() = true;
+  if (FirstRowsInstall(kSequencesWindow.ClassName())) {
     PainterSection section;
     section.order = 9;
     section.name = QStringLiteral("number sequences");

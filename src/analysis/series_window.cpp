@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "analysis/example_layout_rows.h"
+#include "analysis/analysis_graph_rows.h"
 #include "analysis/sequence_windows.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -662,18 +662,11 @@ PrintModeRow SeriesPrintMode() {
   return print;
 }
 
-bool& SeriesRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 }  // namespace
 
 void RegisterSeriesWindow() {
   RegisterGraphTopicForm(kSeriesWindow.ClassName(), Form222);
-  if (!SeriesRowsInstalled()) {
-    SeriesRowsInstalled() = true;
+  if (FirstRowsInstall(kSeriesWindow.ClassName())) {
     PainterSection section;
     section.order = 10;
     section.name = QStringLiteral("series");

@@ -1,4 +1,5 @@
-// The "Graph - Layout" items and the example colours of the analysis graph windows, registered alike.
+// The rows that the analysis graph windows register with the graph window alike: their curve source, the
+// "Graph - Layout" items and the colours of their graphical examples.
 #pragma once
 
 #include <QObject>
@@ -8,10 +9,22 @@
 #include <array>
 #include <functional>
 
-#include "core/window_keys.h"
 #include "core/topic_forms.h"
+#include "core/types.h"
+#include "core/window_keys.h"
 
 namespace kv {
+
+struct PaintCall;
+
+// True once for `name` until the enrolled tables are put back: the painter rows it guards keep their place
+// among the others when a window registers again.
+bool FirstRowsInstall(const QString& name);
+
+// y of the curve at x for the term of the call; false where the curve is undefined.
+using CurveValueAt = std::function<bool(const PaintCall& call, Extended x, Extended& y)>;
+// A curve source that takes y and its undefined mark from `value` for each column.
+void AddCurveValueSource(const QString& name, std::function<bool(const PaintCall&)> applies, CurveValueAt value);
 
 // What differs between the windows: the layout row's place and Col.ini section, and the colours of
 // the examples; the style section is the same for both rows.

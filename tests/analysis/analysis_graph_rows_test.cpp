@@ -1,10 +1,12 @@
-// The layout and example colour rows that the analysis graph windows register through one call.
+// The rows that the analysis graph windows register alike: the once-only guard and the layout and
+// example colour rows.
 #include <gtest/gtest.h>
 
 #include <QPointer>
 #include <QWidget>
 
-#include "analysis/example_layout_rows.h"
+#include "analysis/analysis_graph_rows.h"
+#include "core/shared_state.h"
 #include "graph2d/example_presets.h"
 
 namespace kv {
@@ -26,7 +28,16 @@ const Row* FindRow(const QList<Row>& rows) {
   return nullptr;
 }
 
-TEST(ExampleLayoutRows, BothRowsShareTheWindowAndItsSection) {
+TEST(AnalysisGraphRows, EachNameIsInstalledOnceUntilTheTablesArePutBack) {
+  const TableSnapshot before = SaveTables();
+  EXPECT_TRUE(FirstRowsInstall(QStringLiteral("first window")));
+  EXPECT_FALSE(FirstRowsInstall(QStringLiteral("first window")));
+  EXPECT_TRUE(FirstRowsInstall(QStringLiteral("second window")));
+  RestoreTables(before);
+  EXPECT_TRUE(FirstRowsInstall(QStringLiteral("first window")));
+}
+
+TEST(AnalysisGraphRows, LayoutAndColourRowsShareTheWindowAndItsSection) {
   RegisterExampleLayoutRows(kLayoutExampleKey, LayoutExampleVariable, &LayoutExampleForm::Example,
                             {.position = 7,
                              .section = QStringLiteral("U7"),

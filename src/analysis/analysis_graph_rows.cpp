@@ -1,9 +1,33 @@
-// The "Graph - Layout" items and the example colours of the analysis graph windows.
-#include "analysis/example_layout_rows.h"
+// The rows that the analysis graph windows register with the graph window alike.
+#include "analysis/analysis_graph_rows.h"
 
+#include <QSet>
+
+#include "core/shared_state.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/term_walk.h"
 
 namespace kv {
+
+bool FirstRowsInstall(const QString& name) {
+  static QSet<QString> installed;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
+  if (installed.contains(name)) return false;
+  installed.insert(name);
+  return true;
+}
+
+void AddCurveValueSource(const QString& name, std::function<bool(const PaintCall&)> applies, CurveValueAt value) {
+  CurveSource source;
+  source.name = name;
+  source.applies = std::move(applies);
+  source.value = [value](PaintCall& call, TermState& s) {
+    s.undefined = !value(call, s.x, s.y);
+    return true;
+  };
+  source.valueAt = std::move(value);
+  AddCurveSource(std::move(source));
+}
 
 void RegisterExampleLayoutRows(const QString& windowClass, FormLookup current,
                                std::function<void(QObject* sender)> example, ExampleLayoutRows rows) {
