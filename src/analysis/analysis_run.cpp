@@ -73,6 +73,13 @@ void NewFinenessButtons(QWidget* parent, QRadioButton*& coarse, QRadioButton*& m
   veryFine = radio("Rb_Sehrfein", "Very fine");
 }
 
+int CheckedFineness(const QRadioButton* medium, const QRadioButton* fine, const QRadioButton* veryFine) {
+  if (medium->isChecked()) return 1;
+  if (fine->isChecked()) return 2;
+  if (veryFine->isChecked()) return 3;
+  return 0;
+}
+
 QListWidget* NewResultBox(QWidget* parent, const QString& name) {
   auto* box = new QListWidget(parent);
   box->setObjectName(name);

@@ -39,6 +39,8 @@ QListWidget* NewResultBox(QWidget* parent, const QString& name);
 // The four fineness buttons "Coarse" to "Very fine" (Rb_Grob to Rb_Sehrfein) in `parent`, one exclusive group.
 void NewFinenessButtons(QWidget* parent, QRadioButton*& coarse, QRadioButton*& medium, QRadioButton*& fine,
                         QRadioButton*& veryFine);
+// The fineness of the checked button, 0 for "Coarse" (or none) to 3 for "Very fine".
+int CheckedFineness(const QRadioButton* medium, const QRadioButton* fine, const QRadioButton* veryFine);
 // The lines of a result box without their surrounding blanks (for the reports).
 QStringList TrimmedBoxLines(const QListWidget* box);
 // Every list as long as the longest, with empty entries appended.

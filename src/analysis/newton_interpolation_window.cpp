@@ -97,12 +97,7 @@ QList<MaskEdit*> TForm86::PairFields() const {
 
 QList<MaskEdit*> TForm86::NumberFields() const { return PairFields() << Ed_Von << Ed_Bis; }
 
-int TForm86::Fineness() const {
-  if (Rb_Mittel->isChecked()) return 1;
-  if (Rb_Fein->isChecked()) return 2;
-  if (Rb_Sehrfein->isChecked()) return 3;
-  return 0;
-}
+int TForm86::Fineness() const { return CheckedFineness(Rb_Mittel, Rb_Fein, Rb_Sehrfein); }
 
 QStringList TForm86::MemoLines() const {
   const QString text = Memo1->toPlainText();

@@ -110,12 +110,7 @@ bool TForm297::RowShown(int row) const { return !rows_[std::size_t(row - 1)]->is
 
 int TForm297::Order() const { return Spin_Grad->value(); }
 
-int TForm297::Fineness() const {
-  if (Rb_Mittel->isChecked()) return 1;
-  if (Rb_Fein->isChecked()) return 2;
-  if (Rb_Sehrfein->isChecked()) return 3;
-  return 0;
-}
+int TForm297::Fineness() const { return CheckedFineness(Rb_Mittel, Rb_Fein, Rb_Sehrfein); }
 
 void TForm297::BuildControls() {
   Pan_Oben = new QFrame(this);

@@ -13,6 +13,7 @@
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
+#include "graph2d/content_painter.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
@@ -124,6 +125,16 @@ void ShowTermPointsGraph() {
   FunctionTermsHandedOver = 0;
   RadianMode = 1;
   ShowGraphWindowModally([] { SlotNumbers.clear(); });
+}
+
+void AddTermPointsSection(int order, const QString& name, std::function<bool()> open, std::function<void()> paint) {
+  PainterSection section;
+  section.order = order;
+  section.name = name;
+  section.outcome = SectionOutcome::Ends;
+  section.condition = [open = std::move(open)](const PaintCall& call) { return call.term == 0 && open(); };
+  section.run = [paint = std::move(paint)](PaintCall&) { paint(); };
+  AddPainterSection(std::move(section));
 }
 
 namespace {

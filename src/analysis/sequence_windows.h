@@ -58,6 +58,9 @@ void DrawEpsilonBand(Canvas& canvas, Extended upper, Extended lower);
 std::optional<TColor> TermPointColour(int section);
 // Hands the term points over to the graph window (slot 0, no terms, radians) and shows it modally.
 void ShowTermPointsGraph();
+// The painter section of a window's term points: while `open`, `paint` draws them with the first term and
+// the picture ends there.
+void AddTermPointsSection(int order, const QString& name, std::function<bool()> open, std::function<void()> paint);
 
 // A text of the two legend blocks at (x, y) in the font colour; the probe hears every text (tests).
 using SequenceLegendTextProbe = std::function<void(int x, int y, const QString& text, TColor colour)>;

@@ -553,15 +553,8 @@ PrintModeRow SequencesPrintMode() {
 
 void RegisterSequencesWindow() {
   RegisterGraphTopicForm(kSequencesWindow.ClassName(), Form124);
-  if (FirstRowsInstall(kSequencesWindow.ClassName())) {
-    PainterSection section;
-    section.order = 9;
-    section.name = QStringLiteral("number sequences");
-    section.outcome = SectionOutcome::Ends;
-    section.condition = [](const PaintCall& call) { return call.term == 0 && !Form124.isNull(); };
-    section.run = [](PaintCall&) { PaintSequencePoints(); };
-    AddPainterSection(std::move(section));
-  }
+  if (FirstRowsInstall(kSequencesWindow.ClassName()))
+    AddTermPointsSection(9, QStringLiteral("number sequences"), [] { return !Form124.isNull(); }, PaintSequencePoints);
   RegisterPrintMode(SequencesPrintMode());
   RegisterLegendBlock({16, [] { return !Form124.isNull(); }, WriteSequenceLegend});
 

@@ -666,15 +666,8 @@ PrintModeRow SeriesPrintMode() {
 
 void RegisterSeriesWindow() {
   RegisterGraphTopicForm(kSeriesWindow.ClassName(), Form222);
-  if (FirstRowsInstall(kSeriesWindow.ClassName())) {
-    PainterSection section;
-    section.order = 10;
-    section.name = QStringLiteral("series");
-    section.outcome = SectionOutcome::Ends;
-    section.condition = [](const PaintCall& call) { return call.term == 0 && !Form222.isNull(); };
-    section.run = [](PaintCall&) { PaintSeriesPoints(); };
-    AddPainterSection(std::move(section));
-  }
+  if (FirstRowsInstall(kSeriesWindow.ClassName()))
+    AddTermPointsSection(10, QStringLiteral("series"), [] { return !Form222.isNull(); }, PaintSeriesPoints);
   RegisterPrintMode(SeriesPrintMode());
   RegisterLegendBlock({17, [] { return !Form222.isNull(); }, WriteSeriesLegend});
 
