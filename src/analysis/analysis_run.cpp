@@ -11,6 +11,7 @@
 #include "core/shared_state.h"
 #include "core/text_files.h"
 #include "platform/mask_edit.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 
@@ -98,6 +99,13 @@ void MakeEquallyLong(std::initializer_list<QStringList*> lists) {
   for (const QStringList* list : lists) rows = std::max(rows, list->size());
   for (QStringList* list : lists)
     while (list->size() < rows) list->append(QString());
+}
+
+void ReportAnalysisBoxes(const QListWidget* zeros, const QListWidget* extrema, const QListWidget* inflection) {
+  ReportList2 = TrimmedBoxLines(zeros);
+  ReportList3 = TrimmedBoxLines(extrema);
+  ReportList4 = TrimmedBoxLines(inflection);
+  MakeEquallyLong({&ReportList2, &ReportList3, &ReportList4});
 }
 
 std::optional<Extended> RangeFieldValue(MaskEdit* field) {

@@ -45,6 +45,8 @@ int CheckedFineness(const QRadioButton* medium, const QRadioButton* fine, const 
 QStringList TrimmedBoxLines(const QListWidget* box);
 // Every list as long as the longest, with empty entries appended.
 void MakeEquallyLong(std::initializer_list<QStringList*> lists);
+// ReportList2 to ReportList4: the trimmed lines of the three boxes, equally long.
+void ReportAnalysisBoxes(const QListWidget* zeros, const QListWidget* extrema, const QListWidget* inflection);
 
 // The number of a range field (blanks removed); empty after the invalid-number message when its text
 // holds none, the field then focused with its text selected.

@@ -640,10 +640,7 @@ PrintModeRow InterpolationAnalysisPrintMode() {
   print.report = ReportKind::Rep_1;
   print.fill = [](TForm21&) {
     if (!Form86) return;
-    ReportList2 = TrimmedBoxLines(Form86->Lb_Nullstellen);
-    ReportList3 = TrimmedBoxLines(Form86->Lb_Hochpunkte);
-    ReportList4 = TrimmedBoxLines(Form86->Lb_Wendepunkte);
-    MakeEquallyLong({&ReportList2, &ReportList3, &ReportList4});
+    ReportAnalysisBoxes(Form86->Lb_Nullstellen, Form86->Lb_Hochpunkte, Form86->Lb_Wendepunkte);
   };
   print.rowCount = RowsOf(ReportList2);
   print.pageHeader = [](TForm21& form) {
