@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCursor>
 #include <QListWidget>
 #include <QRadioButton>
@@ -79,6 +80,13 @@ int CheckedFineness(const QRadioButton* medium, const QRadioButton* fine, const 
   if (fine->isChecked()) return 2;
   if (veryFine->isChecked()) return 3;
   return 0;
+}
+
+QCheckBox* NewOptionBox(QWidget* parent, const char* name, const char* caption, bool checked) {
+  auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setChecked(checked);
+  return box;
 }
 
 QListWidget* NewResultBox(QWidget* parent, const QString& name) {

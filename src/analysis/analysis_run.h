@@ -10,6 +10,7 @@
 
 #include "analysis/curve_analysis.h"
 
+class QCheckBox;
 class QListWidget;
 class QRadioButton;
 class QWidget;
@@ -36,6 +37,8 @@ void ShowAnalysisLines(const CurveAnalysisResult& result, QListWidget* zeros, QL
 // A number field and a result box of the analysis windows.
 MaskEdit* NewAnalysisField(QWidget* parent, const QString& name);
 QListWidget* NewResultBox(QWidget* parent, const QString& name);
+// A check box of the analysis windows, named, checked or not.
+QCheckBox* NewOptionBox(QWidget* parent, const char* name, const char* caption, bool checked = false);
 // The four fineness buttons "Coarse" to "Very fine" (Rb_Grob to Rb_Sehrfein) in `parent`, one exclusive group.
 void NewFinenessButtons(QWidget* parent, QRadioButton*& coarse, QRadioButton*& medium, QRadioButton*& fine,
                         QRadioButton*& veryFine);

@@ -163,17 +163,12 @@ void TForm86::BuildControls() {
   auto* displayBox = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   displayBox->setObjectName(QStringLiteral("GroupBox3"));
   auto* display = new QGridLayout(displayBox);
-  const auto check = [displayBox](const char* name, const char* caption) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), displayBox);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-  };
-  Chb_Punkte = check("Chb_Punkte", "Show data pairs");
-  Chb_Stellen = check("Chb_Stellen", "Mark data pairs");
-  Chb_Extrema = check("Chb_Extrema", "Show analysis points");
-  Chb_Pkt = check("Chb_Pkt", "Mark analysis points");
-  Chb_Mark = check("Chb_Mark", "Mark analysis range");
-  Chb_0 = check("Chb_0", "Mark analysis range brushed");
+  Chb_Punkte = NewOptionBox(displayBox, "Chb_Punkte", "Show data pairs");
+  Chb_Stellen = NewOptionBox(displayBox, "Chb_Stellen", "Mark data pairs");
+  Chb_Extrema = NewOptionBox(displayBox, "Chb_Extrema", "Show analysis points");
+  Chb_Pkt = NewOptionBox(displayBox, "Chb_Pkt", "Mark analysis points");
+  Chb_Mark = NewOptionBox(displayBox, "Chb_Mark", "Mark analysis range");
+  Chb_0 = NewOptionBox(displayBox, "Chb_0", "Mark analysis range brushed");
   display->addWidget(Chb_Punkte, 0, 0);
   display->addWidget(Chb_Stellen, 0, 1);
   display->addWidget(Chb_Extrema, 1, 0);

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "analysis/analysis_graph_rows.h"
+#include "analysis/analysis_run.h"
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -396,16 +397,10 @@ void TForm80::BuildControls() {
   auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   display->setObjectName(QStringLiteral("GroupBox3"));
   auto* displayLayout = new QGridLayout(display);
-  const auto check = [display](const char* name, const char* caption, bool on) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), display);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setChecked(on);
-    return box;
-  };
-  Chb_SP = check("Chb_SP", "Mark points of intersection", true);
-  Chb_NP = check("Chb_NP", "Mark zeros", false);
-  Chb_Pkt = check("Chb_Pkt", "Sign points", true);
-  Chb_Werte = check("Chb_Werte", "Show values", false);
+  Chb_SP = NewOptionBox(display, "Chb_SP", "Mark points of intersection", true);
+  Chb_NP = NewOptionBox(display, "Chb_NP", "Mark zeros", false);
+  Chb_Pkt = NewOptionBox(display, "Chb_Pkt", "Sign points", true);
+  Chb_Werte = NewOptionBox(display, "Chb_Werte", "Show values", false);
   displayLayout->addWidget(Chb_SP, 0, 0);
   displayLayout->addWidget(Chb_NP, 1, 0);
   displayLayout->addWidget(Chb_Pkt, 2, 0);

@@ -151,17 +151,12 @@ void TForm297::BuildControls() {
   auto* displayBox = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   displayBox->setObjectName(QStringLiteral("GroupBox4"));
   auto* display = new QGridLayout(displayBox);
-  const auto check = [displayBox](const char* name, const char* caption) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), displayBox);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-  };
-  Chb_Ableit1 = check("Chb_Ableit1", "1st derivative");
-  Chb_Ableit2 = check("Chb_Ableit2", "2nd derivative");
-  Chb_0 = check("Chb_0", "Brush analysis range");
-  Chb_Mark = check("Chb_Mark", "Mark analysis range");
-  Chb_Pkt = check("Chb_Pkt", "Mark points");
-  Chb_Beding = check("Chb_Beding", "Condition point");
+  Chb_Ableit1 = NewOptionBox(displayBox, "Chb_Ableit1", "1st derivative");
+  Chb_Ableit2 = NewOptionBox(displayBox, "Chb_Ableit2", "2nd derivative");
+  Chb_0 = NewOptionBox(displayBox, "Chb_0", "Brush analysis range");
+  Chb_Mark = NewOptionBox(displayBox, "Chb_Mark", "Mark analysis range");
+  Chb_Pkt = NewOptionBox(displayBox, "Chb_Pkt", "Mark points");
+  Chb_Beding = NewOptionBox(displayBox, "Chb_Beding", "Condition point");
   display->addWidget(Chb_Ableit1, 0, 0);
   display->addWidget(Chb_Ableit2, 0, 1);
   display->addWidget(Chb_0, 1, 0);

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "analysis/analysis_graph_rows.h"
+#include "analysis/analysis_run.h"
 #include "analysis/analysis_state.h"
 #include "analysis/polynomial_files.h"
 #include "core/decimal_separator.h"
@@ -179,8 +180,7 @@ void TForm87::BuildControls() {
   display->setObjectName(QStringLiteral("GroupBox3"));
   auto* displayGrid = new QGridLayout(display);
   for (int i = 0; i < kPolynomialCurveCount; ++i) {
-    auto* box = new QCheckBox(QString::fromLatin1(kDisplayCurveRows[i].caption), display);
-    box->setObjectName(QString::fromLatin1(kDisplayCurveRows[i].name));
+    QCheckBox* box = NewOptionBox(display, kDisplayCurveRows[i].name, kDisplayCurveRows[i].caption);
     boxes_[std::size_t(i)] = box;
     auto* swatch = new QLabel(display);
     swatch->setObjectName(QStringLiteral("Image%1").arg(i + 1));

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/analysis_graph_rows.h"
+#include "analysis/analysis_run.h"
 #include "analysis/number_sequences.h"
 #include "analysis/sequence_windows.h"
 #include "core/decimal_separator.h"
@@ -140,8 +141,7 @@ void TForm124::BuildControls() {
   auto* terms = new QGridLayout(termsBox);
   Ed_Start = NewTermField(termsBox, QStringLiteral("Ed_Start"));
   Ed_Ausg_Max = NewTermField(termsBox, QStringLiteral("Ed_Ausg_Max"));
-  Chb_Part = new QCheckBox(QStringLiteral("Calculate partial sum"), termsBox);
-  Chb_Part->setObjectName(QStringLiteral("Chb_Part"));
+  Chb_Part = NewOptionBox(termsBox, "Chb_Part", "Calculate partial sum");
   Ed_Von = NewTermField(termsBox, QStringLiteral("Ed_Von"));
   Ed_Bis = NewTermField(termsBox, QStringLiteral("Ed_Bis"));
   terms->addWidget(NewTermLabel(termsBox, QStringLiteral("Label2"), QStringLiteral("1. term:")), 0, 0);
@@ -173,9 +173,7 @@ void TForm124::BuildControls() {
   display->addWidget(NewTermLabel(displayBox, QStringLiteral("Label6"), QString::fromUtf8("ε - zone:")), 0, 0);
   Ed_Eta = NewTermField(displayBox, QStringLiteral("Ed_Eta"));
   display->addWidget(Ed_Eta, 0, 1);
-  Chb_Fuell = new QCheckBox(QStringLiteral("Brush points"), displayBox);
-  Chb_Fuell->setObjectName(QStringLiteral("Chb_Fuell"));
-  Chb_Fuell->setChecked(true);
+  Chb_Fuell = NewOptionBox(displayBox, "Chb_Fuell", "Brush points", true);
   display->addWidget(Chb_Fuell, 1, 0, 1, 2);
   display->addWidget(NewTermLabel(displayBox, QStringLiteral("Label7"), QStringLiteral("Points")), 2, 0);
   Image1 = NewTermLabel(displayBox, QStringLiteral("Image1"), QString());

@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "analysis/analysis_graph_rows.h"
+#include "analysis/analysis_run.h"
 #include "analysis/sequence_windows.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -231,15 +232,12 @@ void TForm222::BuildControls() {
   Lb_Folgen->setMinimumSize(330, 180);
   Lb_Folgen->setUniformItemSizes(true);
   table->addWidget(Lb_Folgen, 1, 0, 1, 4);
-  Chb_Tabelle = new QCheckBox(QStringLiteral("List in table"), tableBox);
-  Chb_Tabelle->setObjectName(QStringLiteral("Chb_Tabelle"));
-  Chb_Tabelle->setChecked(true);
+  Chb_Tabelle = NewOptionBox(tableBox, "Chb_Tabelle", "List in table", true);
   table->addWidget(Chb_Tabelle, 2, 0);
   table->addWidget(NewTermLabel(tableBox, QStringLiteral("Label10"), QStringLiteral("up to no.")), 2, 1);
   Ed_Ausg_Max = NewTermField(tableBox, QStringLiteral("Ed_Ausg_Max"));
   table->addWidget(Ed_Ausg_Max, 2, 2);
-  Chb_Part = new QCheckBox(QStringLiteral("Partial sum from"), tableBox);
-  Chb_Part->setObjectName(QStringLiteral("Chb_Part"));
+  Chb_Part = NewOptionBox(tableBox, "Chb_Part", "Partial sum from");
   table->addWidget(Chb_Part, 3, 0);
   Ed_Von = NewTermField(tableBox, QStringLiteral("Ed_Von"));
   table->addWidget(Ed_Von, 3, 1);
@@ -258,9 +256,7 @@ void TForm222::BuildControls() {
   Image1 = NewTermLabel(displayBox, QStringLiteral("Image1"), QString());
   Image1->setFixedSize(50, 16);
   display->addWidget(Image1, 0, 1);
-  Chb_Fuell = new QCheckBox(QStringLiteral("Brush points"), displayBox);
-  Chb_Fuell->setObjectName(QStringLiteral("Chb_Fuell"));
-  Chb_Fuell->setChecked(true);
+  Chb_Fuell = NewOptionBox(displayBox, "Chb_Fuell", "Brush points", true);
   display->addWidget(Chb_Fuell, 1, 0, 1, 2);
   display->setRowStretch(2, 1);
   middle->addWidget(displayBox);
