@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCursor>
+#include <QGridLayout>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -87,6 +88,14 @@ QCheckBox* NewOptionBox(QWidget* parent, const char* name, const char* caption, 
   box->setObjectName(QString::fromLatin1(name));
   box->setChecked(checked);
   return box;
+}
+
+void PlaceInTwoColumns(QGridLayout* grid, std::initializer_list<QWidget*> widgets) {
+  int at = 0;
+  for (QWidget* widget : widgets) {
+    grid->addWidget(widget, at / 2, at % 2);
+    ++at;
+  }
 }
 
 QListWidget* NewResultBox(QWidget* parent, const QString& name) {

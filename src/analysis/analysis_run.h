@@ -11,6 +11,7 @@
 #include "analysis/curve_analysis.h"
 
 class QCheckBox;
+class QGridLayout;
 class QListWidget;
 class QRadioButton;
 class QWidget;
@@ -39,6 +40,8 @@ MaskEdit* NewAnalysisField(QWidget* parent, const QString& name);
 QListWidget* NewResultBox(QWidget* parent, const QString& name);
 // A check box of the analysis windows, named, checked or not.
 QCheckBox* NewOptionBox(QWidget* parent, const char* name, const char* caption, bool checked = false);
+// Puts the widgets into `grid` two to a row, from row 0 on.
+void PlaceInTwoColumns(QGridLayout* grid, std::initializer_list<QWidget*> widgets);
 // The four fineness buttons "Coarse" to "Very fine" (Rb_Grob to Rb_Sehrfein) in `parent`, one exclusive group.
 void NewFinenessButtons(QWidget* parent, QRadioButton*& coarse, QRadioButton*& medium, QRadioButton*& fine,
                         QRadioButton*& veryFine);

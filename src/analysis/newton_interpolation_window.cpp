@@ -169,12 +169,7 @@ void TForm86::BuildControls() {
   Chb_Pkt = NewOptionBox(displayBox, "Chb_Pkt", "Mark analysis points");
   Chb_Mark = NewOptionBox(displayBox, "Chb_Mark", "Mark analysis range");
   Chb_0 = NewOptionBox(displayBox, "Chb_0", "Mark analysis range brushed");
-  display->addWidget(Chb_Punkte, 0, 0);
-  display->addWidget(Chb_Stellen, 0, 1);
-  display->addWidget(Chb_Extrema, 1, 0);
-  display->addWidget(Chb_Pkt, 1, 1);
-  display->addWidget(Chb_Mark, 2, 0);
-  display->addWidget(Chb_0, 2, 1);
+  PlaceInTwoColumns(display, {Chb_Punkte, Chb_Stellen, Chb_Extrema, Chb_Pkt, Chb_Mark, Chb_0});
   auto* functionLabel = new QLabel(QStringLiteral("Function"), displayBox);
   functionLabel->setObjectName(QStringLiteral("Label3"));
   display->addWidget(functionLabel, 3, 0);

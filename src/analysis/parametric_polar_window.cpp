@@ -266,10 +266,7 @@ void TForm20::BuildControls() {
   auto* image2 = new QLabel(displayBox);
   image2->setObjectName(QStringLiteral("Image2"));
   image2->setFixedSize(50, 16);
-  display->addWidget(Chb_Funktion, 0, 0);
-  display->addWidget(image1, 0, 1);
-  display->addWidget(Chb_Ableit, 1, 0);
-  display->addWidget(image2, 1, 1);
+  PlaceInTwoColumns(display, {Chb_Funktion, image1, Chb_Ableit, image2});
   display->addWidget(new QLabel(QStringLiteral("Resolution:"), displayBox), 2, 0);
   NewFinenessButtons(displayBox, Rb_Grob, Rb_Mittel, Rb_Fein, Rb_Sehrfein);
   Rb_Mittel->setChecked(true);

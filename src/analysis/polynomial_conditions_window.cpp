@@ -157,12 +157,7 @@ void TForm297::BuildControls() {
   Chb_Mark = NewOptionBox(displayBox, "Chb_Mark", "Mark analysis range");
   Chb_Pkt = NewOptionBox(displayBox, "Chb_Pkt", "Mark points");
   Chb_Beding = NewOptionBox(displayBox, "Chb_Beding", "Condition point");
-  display->addWidget(Chb_Ableit1, 0, 0);
-  display->addWidget(Chb_Ableit2, 0, 1);
-  display->addWidget(Chb_0, 1, 0);
-  display->addWidget(Chb_Mark, 1, 1);
-  display->addWidget(Chb_Pkt, 2, 0);
-  display->addWidget(Chb_Beding, 2, 1);
+  PlaceInTwoColumns(display, {Chb_Ableit1, Chb_Ableit2, Chb_0, Chb_Mark, Chb_Pkt, Chb_Beding});
   auto* swatches = new QHBoxLayout;
   swatches->addWidget(NewPolynomialLabel(displayBox, QStringLiteral("Label28"), QStringLiteral("Function")));
   for (QLabel** image : {&Image1, &Image2, &Image3}) {
