@@ -168,14 +168,24 @@ void WriteTermLegendHead(Canvas& canvas, int section, const QString& term) {
   canvas.FontColor = clBlack;
 }
 
-void FillTermReportLists(const QStringList& rows) {
-  for (const QString& line : rows) {
-    ReportList1 << line;
-    const QStringList parts = TabCut(line, 3);
-    ReportList2 << parts.value(0);
-    ReportList3 << parts.value(1);
-    ReportList4 << parts.value(2);
-  }
+PrintModeRow TermTablePrintMode(int mode, std::function<QStringList()> rows) {
+  PrintModeRow print;
+  print.mode = mode;
+  print.report = ReportKind::Rep_1;
+  print.fill = [rows = std::move(rows)](TForm21&) {
+    for (const QString& line : rows()) {
+      ReportList1 << line;
+      const QStringList parts = TabCut(line, 3);
+      ReportList2 << parts.value(0);
+      ReportList3 << parts.value(1);
+      ReportList4 << parts.value(2);
+    }
+  };
+  print.rowCount = RowsOf(ReportList1);
+  print.c1 = ListCell(ReportList2);
+  print.c2 = ListCell(ReportList3);
+  print.c3 = ListCell(ReportList4);
+  return print;
 }
 
 }  // namespace kv

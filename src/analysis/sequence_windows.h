@@ -1,6 +1,7 @@
 // What the sequences and the series window share: the watch over a long run (any key or a close
 // command stops it; pending events are processed every 10 ms), the term points and the ε-band on the
-// graph canvas, and the dot key of their legend blocks.
+// graph canvas with their painter section and hand-over, the head of their legend blocks, and the print
+// mode of their term tables.
 #pragma once
 
 #include <QObject>
@@ -11,6 +12,7 @@
 
 #include "core/canvas.h"
 #include "core/types.h"
+#include "reports/print_modes.h"
 
 class QLabel;
 class QWidget;
@@ -73,7 +75,8 @@ void DrawLegendDotKey(Canvas& canvas, int row);
 // font colour black after it.
 void WriteTermLegendHead(Canvas& canvas, int section, const QString& term);
 
-// The report lists of a term table: ReportList1 the rows, ReportList2 to ReportList4 their three columns.
-void FillTermReportLists(const QStringList& rows);
+// The print mode of a term table (report 1): ReportList1 takes the rows, ReportList2 to ReportList4 their
+// three columns, which the report shows; the window adds its page head.
+PrintModeRow TermTablePrintMode(int mode, std::function<QStringList()> rows);
 
 }  // namespace kv

@@ -509,13 +509,7 @@ void WriteSequenceLegend(Canvas& canvas) {
 }
 
 PrintModeRow SequencesPrintMode() {
-  PrintModeRow print;
-  print.mode = kSequencePrintMode;
-  print.report = ReportKind::Rep_1;
-  print.fill = [](TForm21&) {
-    if (Form124) FillTermReportLists(Form124->Rows());
-  };
-  print.rowCount = RowsOf(ReportList1);
+  PrintModeRow print = TermTablePrintMode(kSequencePrintMode, [] { return Form124 ? Form124->Rows() : QStringList(); });
   print.pageHeader = [](TForm21& form) {
     const bool recursive = RecursiveSequence != 0;
     if (ReportItem* title = form.Label(QStringLiteral("QRLabel1"))) {
@@ -541,9 +535,6 @@ PrintModeRow SequencesPrintMode() {
     form.SetLabelsEnabled({"QRLabel9", "QRLabel10", "QRLabel32", "QRLabel35"}, false);
     form.SetLabelsEnabled({"QRLabel33"}, recursive);
   };
-  print.c1 = ListCell(ReportList2);
-  print.c2 = ListCell(ReportList3);
-  print.c3 = ListCell(ReportList4);
   return print;
 }
 

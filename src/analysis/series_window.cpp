@@ -608,13 +608,7 @@ void WriteSeriesLegend(Canvas& canvas) {
 }
 
 PrintModeRow SeriesPrintMode() {
-  PrintModeRow print;
-  print.mode = kSeriesPrintMode;
-  print.report = ReportKind::Rep_1;
-  print.fill = [](TForm21&) {
-    if (Form222) FillTermReportLists(Form222->Rows());
-  };
-  print.rowCount = RowsOf(ReportList1);
+  PrintModeRow print = TermTablePrintMode(kSeriesPrintMode, [] { return Form222 ? Form222->Rows() : QStringList(); });
   print.pageHeader = [](TForm21& form) {
     const bool arithmetic = !Form222 || Form222->Rb_1->isChecked();
     if (ReportItem* title = form.Label(QStringLiteral("QRLabel1"))) {
@@ -652,9 +646,6 @@ PrintModeRow SeriesPrintMode() {
     form.SetLabelsEnabled({"QRLabel6", "QRLabel7", "QRLabel8"}, SeriesTableWasEmpty == 0);
     form.SetLabelsEnabled({"QRLabel9", "QRLabel10"}, false);
   };
-  print.c1 = ListCell(ReportList2);
-  print.c2 = ListCell(ReportList3);
-  print.c3 = ListCell(ReportList4);
   return print;
 }
 
