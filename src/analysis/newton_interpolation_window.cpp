@@ -81,7 +81,7 @@ QString LocalNumber(const char* text) { return DecimalToLocale(QString::fromLati
 
 }  // namespace
 
-TForm86::TForm86(QWidget* parent) : TopicWindowFrame(InterpolationRow(), parent) {
+TForm86::TForm86(QWidget* parent) : CurveAnalysisWindow(InterpolationRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -96,8 +96,6 @@ QList<MaskEdit*> TForm86::PairFields() const {
 }
 
 QList<MaskEdit*> TForm86::NumberFields() const { return PairFields() << Ed_Von << Ed_Bis; }
-
-int TForm86::Fineness() const { return CheckedFineness(Rb_Mittel, Rb_Fein, Rb_Sehrfein); }
 
 QStringList TForm86::MemoLines() const {
   const QString text = Memo1->toPlainText();
@@ -154,10 +152,9 @@ void TForm86::BuildControls() {
   range->addWidget(Ed_Von, 0, 1);
   range->addWidget(toLabel, 0, 2);
   range->addWidget(Ed_Bis, 0, 3);
-  NewFinenessButtons(rangeBox, Rb_Grob, Rb_Mittel, Rb_Fein, Rb_Sehrfein);
+  NewFinenessButtons(rangeBox);
   int column = 0;
   for (QRadioButton* button : {Rb_Grob, Rb_Mittel, Rb_Fein, Rb_Sehrfein}) range->addWidget(button, 1, column++);
-  Rb_Grob->setChecked(true);
   right->addWidget(rangeBox);
 
   auto* displayBox = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
@@ -289,22 +286,6 @@ void TForm86::StartState() {
   Sp_AnzxChange();
   Btn_Graph->setEnabled(false);
   calculated_ = false;
-}
-
-bool TForm86::EscapeCloses() const {
-  if (!run_.running) return true;
-  run_.stopRequested = true;
-  return false;
-}
-
-void TForm86::closeEvent(QCloseEvent* event) {
-  // A running analysis is stopped first; the window stays open until it has ended.
-  if (run_.running) {
-    run_.stopRequested = true;
-    event->ignore();
-    return;
-  }
-  TopicWindowFrame::closeEvent(event);
 }
 
 void TForm86::FocusTopPanel() {

@@ -88,7 +88,7 @@ QLabel* NewPolynomialLabel(QWidget* parent, const QString& name, const QString& 
 
 }  // namespace
 
-TForm297::TForm297(QWidget* parent) : TopicWindowFrame(PolynomialsRow(), parent) {
+TForm297::TForm297(QWidget* parent) : CurveAnalysisWindow(PolynomialsRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -109,8 +109,6 @@ ConditionType TForm297::RowType(int row) const {
 bool TForm297::RowShown(int row) const { return !rows_[std::size_t(row - 1)]->isHidden(); }
 
 int TForm297::Order() const { return Spin_Grad->value(); }
-
-int TForm297::Fineness() const { return CheckedFineness(Rb_Mittel, Rb_Fein, Rb_Sehrfein); }
 
 void TForm297::BuildControls() {
   Pan_Oben = new QFrame(this);
@@ -142,10 +140,9 @@ void TForm297::BuildControls() {
   options->addWidget(NewPolynomialLabel(optionsBox, QStringLiteral("Label27"), QStringLiteral("to x2 =")), 0, 2);
   Ed_Bis = NewAnalysisField(optionsBox, QStringLiteral("Ed_Bis"));
   options->addWidget(Ed_Bis, 0, 3);
-  NewFinenessButtons(optionsBox, Rb_Grob, Rb_Mittel, Rb_Fein, Rb_Sehrfein);
+  NewFinenessButtons(optionsBox);
   int column = 0;
   for (QRadioButton* button : {Rb_Grob, Rb_Mittel, Rb_Fein, Rb_Sehrfein}) options->addWidget(button, 1, column++);
-  Rb_Grob->setChecked(true);
   upper->addWidget(optionsBox);
 
   auto* displayBox = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
@@ -308,21 +305,6 @@ void TForm297::StartState() {
   Ed_Bis->SetText(QStringLiteral("5"));
   AlignMaskEditTextsOrZero(numbers);
   Spin_Grad_xChange();
-}
-
-bool TForm297::EscapeCloses() const {
-  if (!run_.running) return true;
-  run_.stopRequested = true;
-  return false;
-}
-
-void TForm297::closeEvent(QCloseEvent* event) {
-  if (run_.running) {
-    run_.stopRequested = true;
-    event->ignore();
-    return;
-  }
-  TopicWindowFrame::closeEvent(event);
 }
 
 void TForm297::FocusTopPanel() {
