@@ -30,7 +30,6 @@
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
 #include "frames/number_window_frame.h"
-#include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
@@ -38,6 +37,7 @@
 #include "platform/mask_edit.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/stochastics_presets.h"
 
 namespace kv {
 
@@ -584,33 +584,17 @@ void PaintContinuousLegend(Canvas& canvas) {
 }
 
 void RegisterContinuousPresets() {
-  LayoutWindowRow layout;
-  layout.position = 47;
-  layout.windowClass = kDistributionsWindow.ClassName();
-  layout.current = [] { return Form91.data(); };
-  layout.section = QStringLiteral("U91");
-  layout.sectionIndex = kContinuousSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
+  StochasticsPresets rows;
+  rows.position = 47;
+  rows.section = kContinuousSection;
+  rows.run = [](int, QObject* sender) {
     if (Form91) Form91->RunExample(1, true, sender);
   };
-  layout.reloadCount = 1;
-  layout.presets = {QStringLiteral("1 Red · ASLT.F. · ax Blue"), QStringLiteral("1 Black · A.LT.F. · ax Blue · noval"),
-                    QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"),
-                    QStringLiteral("1 Black · ASLTGF. · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kDistributionsWindow.ClassName();
-  colours.current = [] { return Form91.data(); };
-  colours.items = {QStringLiteral("Beispiel1grafisch1"), QStringLiteral("Beispiel2grafisch1")};
-  colours.sectionIndex = kContinuousSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.presets = {QStringLiteral("1 Red · ASLT.F. · ax Blue"), QStringLiteral("1 Black · A.LT.F. · ax Blue · noval"),
+                  QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Black · ASLTGF. · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel1grafisch1"), QStringLiteral("Beispiel2grafisch1")};
+  rows.colours = QStringLiteral("1 Blue");
+  RegisterStochasticsPresets(kDistributionsWindow, [] { return Form91.data(); }, std::move(rows));
 }
 
 // The list a table report of the window prints: the page's density list, or its quantile list when

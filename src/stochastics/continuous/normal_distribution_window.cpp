@@ -28,7 +28,6 @@
 #include "core/window_keys.h"
 #include "frames/number_window_frame.h"
 #include "graph2d/content_painter.h"
-#include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
@@ -37,6 +36,7 @@
 #include "reports/print_modes.h"
 #include "reports/table_reports.h"
 #include "stochastics/continuous/continuous_distributions.h"
+#include "stochastics/stochastics_presets.h"
 
 namespace kv {
 
@@ -555,34 +555,21 @@ void PaintNormalLegend(Canvas& canvas) {
 }
 
 void RegisterNormalPresets() {
-  LayoutWindowRow layout;
-  layout.position = 46;
-  layout.windowClass = kNormalDistributionWindow.ClassName();
-  layout.current = [] { return Form30.data(); };
-  layout.section = QStringLiteral("U30");
-  layout.sectionIndex = kNormalSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
+  StochasticsPresets rows;
+  rows.position = 46;
+  rows.section = kNormalSection;
+  rows.run = [](int, QObject* sender) {
     if (Form30) Form30->RunExample(2, sender);
   };
-  layout.reloadCount = 2;
-  layout.presets = {QStringLiteral("1 Black, 2 Green · A.LT... · ax Blue"),
-                    QStringLiteral("1 Red, 2 Purple · ASLT..I · ax Black"),
-                    QStringLiteral("1–2 Blue · A.LTG.. · ax Blue · eq"),
-                    QStringLiteral("1 Blue b, 2 Green b · ASLTG.. · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kNormalDistributionWindow.ClassName();
-  colours.current = [] { return Form30.data(); };
-  colours.items = {QStringLiteral("Beispiel21")};
-  colours.sectionIndex = kNormalSection;
-  colours.colours = QStringLiteral("1 Blue, 2 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 2;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 2;
+  rows.presets = {QStringLiteral("1 Black, 2 Green · A.LT... · ax Blue"),
+                  QStringLiteral("1 Red, 2 Purple · ASLT..I · ax Black"),
+                  QStringLiteral("1–2 Blue · A.LTG.. · ax Blue · eq"),
+                  QStringLiteral("1 Blue b, 2 Green b · ASLTG.. · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel21")};
+  rows.colours = QStringLiteral("1 Blue, 2 Green");
+  rows.solidTo = 2;
+  RegisterStochasticsPresets(kNormalDistributionWindow, [] { return Form30.data(); }, std::move(rows));
 }
 
 }  // namespace

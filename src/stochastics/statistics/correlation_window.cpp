@@ -22,7 +22,6 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
-#include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
@@ -35,6 +34,7 @@
 #include "stochastics/statistics/measured_values_file.h"
 #include "stochastics/statistics/value_files.h"
 #include "stochastics/statistics/value_list_frame.h"
+#include "stochastics/stochastics_presets.h"
 #include "stochastics/stochastics_state.h"
 
 namespace kv {
@@ -468,32 +468,17 @@ void PaintCorrelationLegend(Canvas& canvas) {
 }
 
 void RegisterCorrelationPresets() {
-  LayoutWindowRow layout;
-  layout.position = 9;
-  layout.windowClass = kCorrelationWindow.ClassName();
-  layout.current = [] { return Form304.data(); };
-  layout.section = QStringLiteral("U304");
-  layout.sectionIndex = kCorrelationSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
+  StochasticsPresets rows;
+  rows.position = 9;
+  rows.section = kCorrelationSection;
+  rows.run = [](int, QObject* sender) {
     if (Form304) Form304->RunExample(2, true, sender);
   };
-  layout.reloadCount = 1;
-  layout.presets = {QStringLiteral("1 Blue · A.LT.F. · ax Blue"), QStringLiteral("1 Green · ASLT.F. · ax Red · noval"),
-                    QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · -SLTGFI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kCorrelationWindow.ClassName();
-  colours.current = [] { return Form304.data(); };
-  colours.items = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")};
-  colours.sectionIndex = kCorrelationSection;
-  colours.colours = QStringLiteral("1 Black");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.presets = {QStringLiteral("1 Blue · A.LT.F. · ax Blue"), QStringLiteral("1 Green · ASLT.F. · ax Red · noval"),
+                  QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · -SLTGFI · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")};
+  rows.colours = QStringLiteral("1 Black");
+  RegisterStochasticsPresets(kCorrelationWindow, [] { return Form304.data(); }, std::move(rows));
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "core/text_files.h"
 #include "core/window_keys.h"
 #include "demos/blocks/histogram_demo.h"
-#include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -33,6 +32,7 @@
 #include "reports/listing_reports.h"
 #include "stochastics/statistics/series_statistics.h"
 #include "stochastics/statistics/value_list_frame.h"
+#include "stochastics/stochastics_presets.h"
 
 namespace kv {
 
@@ -656,35 +656,20 @@ void PaintStatisticsLegend(Canvas& canvas) {
 }
 
 void RegisterStatisticsPresets() {
-  LayoutWindowRow layout;
-  layout.position = 41;
-  layout.windowClass = kMeasuredValuesWindow.ClassName();
-  layout.current = [] { return Form11.data(); };
-  layout.section = QStringLiteral("U11");
-  layout.sectionIndex = kStatisticsSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
+  StochasticsPresets rows;
+  rows.position = 41;
+  rows.section = kStatisticsSection;
+  rows.run = [](int, QObject* sender) {
     if (Form11) Form11->RunGraphicalExample(1, sender);
   };
-  layout.reloadCount = 1;
-  layout.fillKeys = {{QStringLiteral("Fill"), 26}};
-  layout.presets = {QStringLiteral("1 Blue · A.LT... · ax Blue · F26 Red"),
-                    QStringLiteral("1 Green · ASLT... · ax Blue · F26 Green · noval"),
-                    QStringLiteral("1 Blue · A.LTG.. · ax Blue · F26 Green · eq"),
-                    QStringLiteral("1 Green b · ASLTG.. · ax Black · F26 Blue")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kMeasuredValuesWindow.ClassName();
-  colours.current = [] { return Form11.data(); };
-  colours.items = {QStringLiteral("Beispiel31"), QStringLiteral("Beispiel41")};
-  colours.sectionIndex = kStatisticsSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.fillKeys = {{QStringLiteral("Fill"), 26}};
+  rows.presets = {QStringLiteral("1 Blue · A.LT... · ax Blue · F26 Red"),
+                  QStringLiteral("1 Green · ASLT... · ax Blue · F26 Green · noval"),
+                  QStringLiteral("1 Blue · A.LTG.. · ax Blue · F26 Green · eq"),
+                  QStringLiteral("1 Green b · ASLTG.. · ax Black · F26 Blue")};
+  rows.exampleItems = {QStringLiteral("Beispiel31"), QStringLiteral("Beispiel41")};
+  rows.colours = QStringLiteral("1 Blue");
+  RegisterStochasticsPresets(kMeasuredValuesWindow, [] { return Form11.data(); }, std::move(rows));
 }
 
 }  // namespace

@@ -24,13 +24,13 @@
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
-#include "graph2d/example_presets.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
 #include "stochastics/statistics/value_list_frame.h"
+#include "stochastics/stochastics_presets.h"
 #include "stochastics/stochastics_state.h"
 
 namespace kv {
@@ -587,36 +587,21 @@ void PaintRegressionLegend(Canvas& canvas) {
 }
 
 void RegisterRegressionPresets() {
-  LayoutWindowRow layout;
-  layout.position = 48;
-  layout.windowClass = kRegressionWindow.ClassName();
-  layout.current = [] { return Form37.data(); };
-  layout.section = QStringLiteral("U37");
-  layout.sectionIndex = kRegressionSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject*) {
+  StochasticsPresets rows;
+  rows.position = 48;
+  rows.section = kRegressionSection;
+  rows.run = [](int, QObject*) {
     if (Form37) Form37->RunExample(2, true, Form37->Item(QStringLiteral("Beispiel4graphisch1")));
   };
-  layout.reloadCount = 1;
-  layout.fillKeys = {{QStringLiteral("Fill"), 30}};
-  layout.presets = {QStringLiteral("1 Red · ASLT.F. · ax Blue · F30 Blue"),
-                    QStringLiteral("1 Black · ASLT.FI · ax Black · F30 Green"),
-                    QStringLiteral("1 Blue · A.LTGF. · ax Blue · F30 Blue · eq"),
-                    QStringLiteral("1 Black · ASLTGF. · ax Black · F30 Yellow")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kRegressionWindow.ClassName();
-  colours.current = [] { return Form37.data(); };
-  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel4graphisch1"),
-                   QStringLiteral("Beispiel6graphisch1")};
-  colours.sectionIndex = kRegressionSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.fillKeys = {{QStringLiteral("Fill"), 30}};
+  rows.presets = {QStringLiteral("1 Red · ASLT.F. · ax Blue · F30 Blue"),
+                  QStringLiteral("1 Black · ASLT.FI · ax Black · F30 Green"),
+                  QStringLiteral("1 Blue · A.LTGF. · ax Blue · F30 Blue · eq"),
+                  QStringLiteral("1 Black · ASLTGF. · ax Black · F30 Yellow")};
+  rows.exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel4graphisch1"),
+                       QStringLiteral("Beispiel6graphisch1")};
+  rows.colours = QStringLiteral("1 Blue");
+  RegisterStochasticsPresets(kRegressionWindow, [] { return Form37.data(); }, std::move(rows));
 }
 
 }  // namespace
