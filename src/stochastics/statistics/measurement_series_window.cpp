@@ -1,7 +1,6 @@
 // The window "Series of measurements".
 #include "stochastics/statistics/measurement_series_window.h"
 
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <tuple>
 #include <vector>
 
 #include "core/decimal_separator.h"
@@ -20,12 +18,10 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
-#include "platform/file_dialogs.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
 #include "reports/listing_modes.h"
@@ -86,7 +82,7 @@ const std::vector<double> kExample2Y2{5.06,  1.03, 2.222, 5.103, 2.677, 1.85,  0
 
 }  // namespace
 
-TForm179::TForm179(QWidget* parent) : TopicWindowFrame(SeriesRow(), parent) {
+TForm179::TForm179(QWidget* parent) : ValueListFrame(SeriesRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -170,22 +166,7 @@ void TForm179::BuildControls() {
   Lb_Ergebnisse2->setObjectName(QStringLiteral("Lb_Ergebnisse2"));
   Lb_Ergebnisse2->hide();
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Uebernehmen = NewButton(buttons, "Btn_Uebernehmen", "&Add");
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Ersetzen = NewButton(buttons, "Btn_Ersetzen", "&Replace");
-  Btn_Alles_Loesch = NewButton(buttons, "Btn_Alles_Loesch", "D&elete all");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "Calcu&late");
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Uebernehmen, &QPushButton::clicked, this, [this] { Btn_UebernehmenClick(); });
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  connect(Btn_Ersetzen, &QPushButton::clicked, this, [this] { Btn_ErsetzenClick(); });
-  connect(Btn_Alles_Loesch, &QPushButton::clicked, this, [this] { Btn_Alles_LoeschClick(); });
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  BuildValueButtons("Calcu&late");
 
   NumberFieldRow fields;
   fields.fields = {Ed_A, Ed_B, Ed_C, Ed_D};
@@ -220,19 +201,16 @@ void TForm179::BuildMenus() {
   connect(file, &QMenu::aboutToShow, this,
           [this] { Item(QStringLiteral("M_Speichern"))->setEnabled(!XValues(SelectedSeries()).isEmpty()); });
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
-  AddItem(examples, QStringLiteral("Beispiel11"), QStringLiteral("Example &1 numerically"),
-          [this] { FillExample(1); });
-  AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &2 numerically"),
-          [this] { FillExample(2); });
-  for (const auto& [name, caption, number] :
-       {std::tuple{"Beispiel1numerisch2", "Example &1 graphically", 1},
-        std::tuple{"Beispiel1numerisch3", "Example &2 graphically", 2}}) {
-    const QString itemName = QString::fromLatin1(name);
-    const int n = number;
-    AddItem(examples, itemName, QString::fromLatin1(caption), [this, itemName, n] {
-      RunGraphicalExample(n, Item(itemName));
-    });
-  }
+  static constexpr ValueExampleItem exampleItems[] = {{"Beispiel11", "Example &1 numerically", 1, false},
+                                                      {"Beispiel2", "Example &2 numerically", 2, false},
+                                                      {"Beispiel1numerisch2", "Example &1 graphically", 1, true},
+                                                      {"Beispiel1numerisch3", "Example &2 graphically", 2, true}};
+  AddExampleItems(examples, exampleItems, [this](int number, bool graph, QObject* item) {
+    if (graph)
+      RunGraphicalExample(number, item);
+    else
+      FillExample(number);
+  });
   AddExamplesII();
   QMenu* print = AddPrintMenu();
   QAction* first = print->actions().value(0);
@@ -394,11 +372,8 @@ bool TForm179::SaveSeriesFile(const QString& fileName) {
 }
 
 void TForm179::ffnen1Click() {
-  FileDialogRequest request;
-  request.title = QStringLiteral("Open series of measurements file");
-  request.filter = QStringLiteral("Series of measurements files *.mwd|*.mwd");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  const QString name = RunFileDialog(request, this);
+  const QString name = RunValuesFileDialog(this, QStringLiteral("Open series of measurements file"),
+                                           QStringLiteral("Series of measurements files *.mwd|*.mwd"));
   if (!name.isEmpty() && !LoadSeriesFile(name)) return;
   const int s = SelectedSeries();
   CountLabel(s)->setText(IntegerText(XValues(s).size()));
@@ -406,15 +381,10 @@ void TForm179::ffnen1Click() {
 }
 
 void TForm179::M_SpeichernClick() {
-  FileDialogRequest request;
-  request.save = true;
-  request.title = QStringLiteral("Save file");
-  request.filter = QStringLiteral("Series of measurements files *.mwd|*.mwd");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  request.fileName = QStringLiteral("*.mwd");
-  const QString name = RunFileDialog(request, this);
-  if (name.isEmpty()) return;
-  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;
+  const QString name = RunValuesFileDialog(this, QStringLiteral("Save file"),
+                                           QStringLiteral("Series of measurements files *.mwd|*.mwd"),
+                                           QStringLiteral("*.mwd"));
+  if (name.isEmpty() || !OverwriteAllowed(name)) return;
   SaveSeriesFile(name);
 }
 
@@ -432,7 +402,7 @@ void TForm179::ShowBlock(int block, const ValueStatistics& stats) {
   lines->addItems(SeriesResultLines(static_cast<SeriesBlock>(block), stats));
 }
 
-void TForm179::Btn_BerechnenClick() {
+bool TForm179::Btn_BerechnenClick() {
   Lb_Ergebnisse->clear();
   Lb_Ergebnisse2->clear();
   for (int s = 0; s < 2; ++s) {
@@ -443,13 +413,14 @@ void TForm179::Btn_BerechnenClick() {
         const auto v = NumberFromText(t);
         if (!v) {
           ShowInvalidNumberMessage(t);
-          return;
+          return false;
         }
         values.push_back(*v);
       }
       ShowBlock(2 * s + axis, DescribeValues(values));
     }
   }
+  return true;
 }
 
 void TForm179::Btn_GraphClick() {

@@ -20,13 +20,13 @@
 
 namespace kv {
 
-void ValueListFrame::BuildValueButtons() {
+void ValueListFrame::BuildValueButtons(const char* calculateCaption) {
   auto* buttons = new QHBoxLayout;
   Btn_Uebernehmen = NewButton(buttons, "Btn_Uebernehmen", "&Add");
   Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
   Btn_Ersetzen = NewButton(buttons, "Btn_Ersetzen", "&Replace");
   Btn_Alles_Loesch = NewButton(buttons, "Btn_Alles_Loesch", "D&elete all");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
+  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", calculateCaption);
   Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
   buttons->addStretch(1);
   buttons->addWidget(Btn_Fertig);

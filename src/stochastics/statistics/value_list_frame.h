@@ -51,7 +51,7 @@ class ValueListFrame : public TopicWindowFrame {
 
  protected:
   // The button row under the window's boxes, each button running its handler.
-  void BuildValueButtons();
+  void BuildValueButtons(const char* calculateCaption = "&Calculate");
   // The example items of `menu`; an item runs `run` with its number, its kind and itself.
   void AddExampleItems(QMenu* menu, std::span<const ValueExampleItem> items,
                        const std::function<void(int number, bool graph, QObject* item)>& run);
