@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -94,7 +93,7 @@ QString NormalRowText(double x, double value) {
 
 NormalTableTick SetNormalTableTickHook(NormalTableTick hook) { return std::exchange(NormalTickHook(), std::move(hook)); }
 
-TForm30::TForm30(QWidget* parent) : TopicWindowFrame(NormalRow(), parent) {
+TForm30::TForm30(QWidget* parent) : FootRowFrame(NormalRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -193,14 +192,8 @@ void TForm30::BuildControls() {
   displayRow->addStretch(1);
   Root()->addWidget(display);
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  Btn_Graph_Vert = NewButton(buttons, "Btn_Graph_Vert", "&Graph");
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  connect(Btn_Graph_Vert, &QPushButton::clicked, this, [this] { Btn_Graph_VertClick(); });
+  AddLeftFootRow({{&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }},
+                  {&Btn_Graph_Vert, "Btn_Graph_Vert", "&Graph", [this] { Btn_Graph_VertClick(); }}});
   // The two parts' buttons sit in different boxes: one group makes them exclusive.
   auto* modes = new QButtonGroup(this);
   modes->addButton(Rb_Oben);

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 #include "stochastics/distributions/discrete_distributions.h"
 #include "stochastics/distributions/distribution_bars.h"
 
@@ -34,7 +34,7 @@ struct DistributionWindowSpec {
   double* barStart;                 // the left edge of the first bar
 };
 
-class DistributionWindow : public TopicWindowFrame {
+class DistributionWindow : public FootRowFrame {
   Q_OBJECT
 
  public:

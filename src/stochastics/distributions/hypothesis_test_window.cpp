@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -67,7 +66,7 @@ QString FieldNumberText(const MaskEdit* field) { return field->Text().trimmed();
 
 }  // namespace
 
-TForm220::TForm220(QWidget* parent) : TopicWindowFrame(HypothesisRow(), parent) {
+TForm220::TForm220(QWidget* parent) : FootRowFrame(HypothesisRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -212,15 +211,9 @@ void TForm220::BuildControls() {
   PageControl1->addTab(TabSheet2, QStringLiteral("Risk Second Kind"));
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) { PageChanged(index); });
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image4")));
-  buttons->addStretch(1);
-  Btn_Num = NewButton(buttons, "Btn_Num", "&Calculate");
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Num, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  AddFootRow({{&Btn_Num, "Btn_Num", "&Calculate", [this] { BitBtn1Click(); }},
+              {&Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(); }}},
+             QStringLiteral("Image4"));
 
   NumberFieldRow whole;
   whole.fields = {Ed_x, Ed_n};

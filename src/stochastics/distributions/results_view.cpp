@@ -5,10 +5,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QToolButton>
 
 #include "core/window_helpers.h"
@@ -47,7 +45,7 @@ TopicWindowRow DistributionResultsRow() {
 
 }  // namespace
 
-TForm27::TForm27(QWidget* parent) : TopicWindowFrame(DistributionResultsRow(), parent) {
+TForm27::TForm27(QWidget* parent) : FootRowFrame(DistributionResultsRow(), parent) {
   Pan_Oben = new QFrame(this);
   Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
   Pan_Oben->setFocusPolicy(Qt::StrongFocus);
@@ -100,11 +98,7 @@ TForm27::TForm27(QWidget* parent) : TopicWindowFrame(DistributionResultsRow(), p
   upper->addWidget(box);
   Root()->addWidget(Pan_Oben, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
+  AddFootRow();
 
   AddCloseItem();
   AddPrintMenu();
@@ -136,7 +130,7 @@ void TForm27::Drucken1Click() {
 bool TForm27::eventFilter(QObject* watched, QEvent* event) {
   // No list keeps the focus: it goes on to the panel above them.
   if (event->type() == QEvent::FocusIn && qobject_cast<QListWidget*>(watched)) Pan_Oben->setFocus();
-  return TopicWindowFrame::eventFilter(watched, event);
+  return FootRowFrame::eventFilter(watched, event);
 }
 
 }  // namespace kv

@@ -4,9 +4,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollBar>
 
 #include "core/window_keys.h"
@@ -36,7 +34,7 @@ TopicWindowRow ResultsRow() {
 
 }  // namespace
 
-TForm226::TForm226(QWidget* parent) : TopicWindowFrame(ResultsRow(), parent) {
+TForm226::TForm226(QWidget* parent) : FootRowFrame(ResultsRow(), parent) {
   Pan_Oben = new QFrame(this);
   Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
   Pan_Oben->setFocusPolicy(Qt::StrongFocus);
@@ -57,10 +55,7 @@ TForm226::TForm226(QWidget* parent) : TopicWindowFrame(ResultsRow(), parent) {
   upper->addWidget(box);
   Root()->addWidget(Pan_Oben, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
+  AddLeftFootRow();
 
   AddCloseItem();
   AddPrintMenu();
@@ -79,7 +74,7 @@ QStringList TForm226::Lines() const { return Memo1->toPlainText().split(u'\n'); 
 bool TForm226::eventFilter(QObject* watched, QEvent* event) {
   // The memo only shows: the focus goes on to the panel above it.
   if (watched == Memo1 && event->type() == QEvent::FocusIn) Pan_Oben->setFocus();
-  return TopicWindowFrame::eventFilter(watched, event);
+  return FootRowFrame::eventFilter(watched, event);
 }
 
 void RegisterAnnualInterestReport() {

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QToolButton>
 #include <vector>
 
@@ -87,7 +86,7 @@ void EmptyField(MaskEdit* field) {
 
 }  // namespace
 
-TForm225::TForm225(QWidget* parent) : TopicWindowFrame(AnnualInterestRow(), parent) {
+TForm225::TForm225(QWidget* parent) : FootRowFrame(AnnualInterestRow(), parent) {
   Pan_Oben = new QFrame(this);
   Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
   Pan_Oben->setFocusPolicy(Qt::ClickFocus);
@@ -155,15 +154,8 @@ TForm225::TForm225(QWidget* parent) : TopicWindowFrame(AnnualInterestRow(), pare
     previous = amounts_[std::size_t(i)];
   }
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  AddFootRow({{&Btn_Loeschen, "Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); }},
+              {&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }}});
 
   AddCloseItem();
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
@@ -227,7 +219,7 @@ bool TForm225::eventFilter(QObject* watched, QEvent* event) {
     if (field && FieldTag(field) > 0 && FieldTag(field) < 100 && field->Text().trimmed() == QStringLiteral("."))
       EmptyField(field);
   }
-  return TopicWindowFrame::eventFilter(watched, event);
+  return FootRowFrame::eventFilter(watched, event);
 }
 
 void TForm225::Btn_LoeschenClick() {

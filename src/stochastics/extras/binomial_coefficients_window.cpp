@@ -61,7 +61,7 @@ struct WaitCursor {
 
 }  // namespace
 
-TForm338::TForm338(QWidget* parent) : TopicWindowFrame(BinomialCoefficientsRow(), parent) {
+TForm338::TForm338(QWidget* parent) : FootRowFrame(BinomialCoefficientsRow(), parent) {
   auto* columns = new QHBoxLayout;
   auto* table = new QGroupBox(QStringLiteral("Table"), this);
   table->setObjectName(QStringLiteral("Groupbox1"));
@@ -117,11 +117,7 @@ TForm338::TForm338(QWidget* parent) : TopicWindowFrame(BinomialCoefficientsRow()
   columns->addLayout(right, 1);
   Root()->addLayout(columns, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
+  AddFootRow();
   connect(Btn_Tabelle, &QPushButton::clicked, this, [this] { Btn_TabelleClick(); });
   connect(Btn_Einzelwert, &QPushButton::clicked, this, [this] { Btn_EinzelwertClick(); });
 

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <cmath>
@@ -52,7 +51,7 @@ QLabel* ResultLabel(QWidget* parent, const char* name) {
 
 }  // namespace
 
-TForm229::TForm229(QWidget* parent) : TopicWindowFrame(CalendarRow(), parent) {
+TForm229::TForm229(QWidget* parent) : FootRowFrame(CalendarRow(), parent) {
   auto* columns = new QHBoxLayout;
   auto* calendarBox = new QGroupBox(QStringLiteral("Calendar"), this);
   calendarBox->setObjectName(QStringLiteral("Groupbox1"));
@@ -114,13 +113,7 @@ TForm229::TForm229(QWidget* parent) : TopicWindowFrame(CalendarRow(), parent) {
   columns->addLayout(right);
   Root()->addLayout(columns, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  AddFootRow({{&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }}});
 
   AddCloseItem();
   AddPrintMenu();

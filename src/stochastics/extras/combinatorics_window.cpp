@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -66,7 +65,7 @@ MaskEdit* CombinatoricsField(QWidget* parent, const char* name) {
 
 }  // namespace
 
-TForm92::TForm92(QWidget* parent) : TopicWindowFrame(CombinatoricsRow(), parent) {
+TForm92::TForm92(QWidget* parent) : FootRowFrame(CombinatoricsRow(), parent) {
   Pan_Oben = new QFrame(this);
   Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
   Pan_Oben->setFocusPolicy(Qt::ClickFocus);
@@ -124,15 +123,8 @@ TForm92::TForm92(QWidget* parent) : TopicWindowFrame(CombinatoricsRow(), parent)
   panel->addWidget(lower, 1, 1);
   Root()->addWidget(Pan_Oben, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  AddFootRow({{&Btn_Loeschen, "Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); }},
+              {&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }}});
   setTabOrder(Ed_N_Oben, Ed_K);
   setTabOrder(Ed_K, Ed_N_Unten);
   setTabOrder(Ed_N_Unten, Ed_Gruppen);
@@ -191,7 +183,7 @@ bool TForm92::eventFilter(QObject* watched, QEvent* event) {
       }
     }
   }
-  return TopicWindowFrame::eventFilter(watched, event);
+  return FootRowFrame::eventFilter(watched, event);
 }
 
 void TForm92::Btn_LoeschenClick() {

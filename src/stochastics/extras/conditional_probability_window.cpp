@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <QToolButton>
 
 #include "core/messages.h"
@@ -53,7 +52,7 @@ QLabel* NamedLabel(QWidget* parent, const char* name, const char* text, bool bol
 
 }  // namespace
 
-TForm227::TForm227(QWidget* parent) : TopicWindowFrame(ConditionalProbabilityRow(), parent) {
+TForm227::TForm227(QWidget* parent) : FootRowFrame(ConditionalProbabilityRow(), parent) {
   Pan_Oben = new QFrame(this);
   Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
   Pan_Oben->setFocusPolicy(Qt::ClickFocus);
@@ -131,13 +130,7 @@ TForm227::TForm227(QWidget* parent) : TopicWindowFrame(ConditionalProbabilityRow
   columns->addWidget(probabilities, 1);
   Root()->addWidget(Pan_Oben, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  AddFootRow({{&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }}});
   setTabOrder(Ed_1, Ed_2);
   setTabOrder(Ed_2, Ed_3);
   setTabOrder(Ed_3, Ed_4);

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -69,7 +68,7 @@ FileDialogRequest CipherFileRequest(bool save) {
 
 }  // namespace
 
-TForm230::TForm230(QWidget* parent) : TopicWindowFrame(CryptographyRow(), parent) {
+TForm230::TForm230(QWidget* parent) : FootRowFrame(CryptographyRow(), parent) {
   Pan_Oben = new QFrame(this);
   Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
   Pan_Oben->setFocusPolicy(Qt::ClickFocus);
@@ -119,15 +118,8 @@ TForm230::TForm230(QWidget* parent) : TopicWindowFrame(CryptographyRow(), parent
   upper->addWidget(texts, 1);
   Root()->addWidget(Pan_Oben, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Encrypt");
-  BitBtn1 = NewButton(buttons, "BitBtn1", "&Decrypt");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  AddFootRow({{&Btn_Berechnen, "Btn_Berechnen", "&Encrypt", [this] { Btn_BerechnenClick(); }},
+              {&BitBtn1, "BitBtn1", "&Decrypt", [this] { BitBtn1Click(); }}});
 
   AddCloseItem();
   QMenu* file = AddMenu(QStringLiteral("Datei1"), QStringLiteral("&File"));
@@ -160,7 +152,7 @@ bool TForm230::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonRelease) Ed_CODE->selectAll();
   }
-  return TopicWindowFrame::eventFilter(watched, event);
+  return FootRowFrame::eventFilter(watched, event);
 }
 
 void TForm230::Rb_1Click() {

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <cmath>
@@ -87,7 +86,7 @@ const QList<const char*> kMoneyFields = {"Ed_Kapital_Jahr", "Ed_Rate", "Ed_Kapit
 
 }  // namespace
 
-TForm89::TForm89(QWidget* parent) : TopicWindowFrame(InterestRow(), parent) {
+TForm89::TForm89(QWidget* parent) : FootRowFrame(InterestRow(), parent) {
   Pan_Oben = new QFrame(this);
   Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
   Pan_Oben->setFocusPolicy(Qt::ClickFocus);
@@ -169,15 +168,8 @@ TForm89::TForm89(QWidget* parent) : TopicWindowFrame(InterestRow(), parent) {
   table->addWidget(Lb_Zins, 1, 0, 1, 6);
   Root()->addWidget(tableBox, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  AddFootRow({{&Btn_Loeschen, "Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); }},
+              {&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }}});
 
   AddCloseItem();
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));

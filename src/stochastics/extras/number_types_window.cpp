@@ -5,9 +5,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QMenu>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -55,7 +53,7 @@ TopicWindowRow NumberTypesRow() {
 
 }  // namespace
 
-TForm84::TForm84(QWidget* parent) : TopicWindowFrame(NumberTypesRow(), parent) {
+TForm84::TForm84(QWidget* parent) : FootRowFrame(NumberTypesRow(), parent) {
   Pan_Oben = new QFrame(this);
   Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
   Pan_Oben->setFocusPolicy(Qt::ClickFocus);
@@ -86,13 +84,7 @@ TForm84::TForm84(QWidget* parent) : TopicWindowFrame(NumberTypesRow(), parent) {
   upper->addWidget(box);
   Root()->addWidget(Pan_Oben, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  AddFootRow({{&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }}});
 
   AddCloseItem();
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
@@ -120,7 +112,7 @@ bool TForm84::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) buttons_[std::size_t(i)]->setChecked(true);
     if (event->type() == QEvent::MouseButtonRelease) fields_[std::size_t(i)]->selectAll();
   }
-  return TopicWindowFrame::eventFilter(watched, event);
+  return FootRowFrame::eventFilter(watched, event);
 }
 
 void TForm84::Btn_BerechnenClick() {

@@ -5,11 +5,9 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
@@ -80,7 +78,7 @@ class TreeBox : public QGroupBox {
 
 }  // namespace
 
-TForm228::TForm228(QWidget* parent) : TopicWindowFrame(PathRuleRow(), parent) {
+TForm228::TForm228(QWidget* parent) : FootRowFrame(PathRuleRow(), parent) {
   auto* settings = new QGroupBox(QStringLiteral("Settings"), this);
   settings->setObjectName(QStringLiteral("Groupbox1"));
   auto* grid = new QGridLayout(settings);
@@ -139,11 +137,7 @@ TForm228::TForm228(QWidget* parent) : TopicWindowFrame(PathRuleRow(), parent) {
   list->addWidget(ListBox1);
   Root()->addWidget(results);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
+  AddFootRow();
 
   AddCloseItem();
   AddPrintMenu();

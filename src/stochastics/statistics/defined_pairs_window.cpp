@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
-#include <QPushButton>
 #include <QRadioButton>
 #include <utility>
 
@@ -81,7 +80,7 @@ const PairsExample kPairsExamples[3] = {
 
 }  // namespace
 
-TForm129::TForm129(QWidget* parent) : TopicWindowFrame(PairsRow(), parent) {
+TForm129::TForm129(QWidget* parent) : FootRowFrame(PairsRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -143,14 +142,8 @@ void TForm129::BuildControls() {
   optionRow->addStretch(1);
   Root()->addWidget(options);
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  AddLeftFootRow({{&Btn_Loeschen, "Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); }},
+                  {&Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(); }}});
 
   QWidget* previous = nullptr;
   for (MaskEdit* field : Fields()) {

@@ -3,11 +3,9 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/decimal_separator.h"
@@ -21,22 +19,12 @@
 namespace kv {
 
 void ValueListFrame::BuildValueButtons(const char* calculateCaption) {
-  auto* buttons = new QHBoxLayout;
-  Btn_Uebernehmen = NewButton(buttons, "Btn_Uebernehmen", "&Add");
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Ersetzen = NewButton(buttons, "Btn_Ersetzen", "&Replace");
-  Btn_Alles_Loesch = NewButton(buttons, "Btn_Alles_Loesch", "D&elete all");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", calculateCaption);
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Uebernehmen, &QPushButton::clicked, this, [this] { Btn_UebernehmenClick(); });
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  connect(Btn_Ersetzen, &QPushButton::clicked, this, [this] { Btn_ErsetzenClick(); });
-  connect(Btn_Alles_Loesch, &QPushButton::clicked, this, [this] { Btn_Alles_LoeschClick(); });
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  AddLeftFootRow({{&Btn_Uebernehmen, "Btn_Uebernehmen", "&Add", [this] { Btn_UebernehmenClick(); }},
+                  {&Btn_Loeschen, "Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); }},
+                  {&Btn_Ersetzen, "Btn_Ersetzen", "&Replace", [this] { Btn_ErsetzenClick(); }},
+                  {&Btn_Alles_Loesch, "Btn_Alles_Loesch", "D&elete all", [this] { Btn_Alles_LoeschClick(); }},
+                  {&Btn_Berechnen, "Btn_Berechnen", calculateCaption, [this] { Btn_BerechnenClick(); }},
+                  {&Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(); }}});
 }
 
 void ValueListFrame::AddExampleItems(QMenu* menu, std::span<const ValueExampleItem> items,

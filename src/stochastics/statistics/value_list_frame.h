@@ -11,7 +11,7 @@
 #include <optional>
 #include <span>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 #include "stochastics/statistics/value_files.h"
 
 class QAction;
@@ -29,11 +29,11 @@ struct ValueExampleItem {
   bool graph;
 };
 
-class ValueListFrame : public TopicWindowFrame {
+class ValueListFrame : public FootRowFrame {
   Q_OBJECT
 
  public:
-  using TopicWindowFrame::TopicWindowFrame;
+  using FootRowFrame::FootRowFrame;
 
   virtual void Btn_UebernehmenClick() = 0;
   virtual void Btn_LoeschenClick() = 0;
