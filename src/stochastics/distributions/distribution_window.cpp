@@ -104,6 +104,8 @@ MaskEdit* DistributionWindow::AddInput(int row, const QString& caption, const ch
   field->setMinimumWidth(110);
   InputGrid()->addWidget(new QLabel(caption, InputGrid()->parentWidget()), row, 0);
   InputGrid()->addWidget(field, row, 1);
+  if (fields_.size() <= row) fields_.resize(row + 1);
+  fields_[row] = field;
   return field;
 }
 
