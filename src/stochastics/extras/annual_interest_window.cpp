@@ -17,12 +17,11 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/program_dir.h"
 #include "core/window_keys.h"
-#include "platform/file_dialogs.h"
 #include "platform/mask_edit.h"
 #include "stochastics/extras/annual_interest_results_view.h"
 #include "stochastics/extras/interest.h"
+#include "stochastics/files_folder_dialogs.h"
 #include "stochastics/statistics/measured_values_file.h"  // FileNotWrittenText
 
 namespace kv {
@@ -317,26 +316,16 @@ bool TForm225::SaveInterestFile(const QString& fileName) {
 }
 
 void TForm225::ffnen1Click() {
-  FileDialogRequest request;
-  request.title = QStringLiteral("Open file");
-  request.filter = QStringLiteral("Files *.zin|*.zin");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  const QString name = RunFileDialog(request, this);
+  const QString name = OpenFromFilesFolder(this, QStringLiteral("Open file"), QStringLiteral("Files *.zin|*.zin"));
   if (name.isEmpty()) return;
   LoadInterestFile(name);
 }
 
 void TForm225::Speichern1Click() {
   LeaveFocusedField();
-  FileDialogRequest request;
-  request.save = true;
-  request.title = QStringLiteral("Save file");
-  request.filter = QStringLiteral("Files *.zin|*.zin");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  request.fileName = QStringLiteral("*.zin");
-  const QString name = RunFileDialog(request, this);
+  const QString name = SaveToFilesFolder(this, QStringLiteral("Save file"), QStringLiteral("Files *.zin|*.zin"),
+                                         QStringLiteral("*.zin"));
   if (name.isEmpty()) return;
-  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;
   SaveInterestFile(name);
 }
 

@@ -3,7 +3,6 @@
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,15 +14,14 @@
 #include <QToolButton>
 
 #include "core/messages.h"
-#include "core/program_dir.h"
 #include "core/text_codec.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
-#include "platform/file_dialogs.h"
 #include "platform/mask_edit.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
 #include "stochastics/extras/ciphers.h"
+#include "stochastics/files_folder_dialogs.h"
 
 namespace kv {
 
@@ -54,16 +52,6 @@ QPlainTextEdit* NewCipherMemo(QWidget* parent, const char* name) {
   memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   return memo;
-}
-
-FileDialogRequest CipherFileRequest(bool save) {
-  FileDialogRequest request;
-  request.save = save;
-  request.title = save ? QStringLiteral("Save file") : QStringLiteral("Open file");
-  request.filter = QStringLiteral("Files *.txt|*.txt");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  if (save) request.fileName = QStringLiteral("*.txt");
-  return request;
 }
 
 }  // namespace
@@ -220,7 +208,7 @@ void TForm230::Beispiel31Click() {
 }
 
 void TForm230::ffnen2Click(bool encrypted) {
-  const QString name = RunFileDialog(CipherFileRequest(false), this);
+  const QString name = OpenFromFilesFolder(this, QStringLiteral("Open file"), QStringLiteral("Files *.txt|*.txt"));
   if (name.isEmpty()) return;
   // A text is prose: read as it stands, without turning commas into points.
   QStringList lines;
@@ -234,9 +222,9 @@ void TForm230::ffnen2Click(bool encrypted) {
 }
 
 void TForm230::Speichern1Click(bool encrypted) {
-  const QString name = RunFileDialog(CipherFileRequest(true), this);
+  const QString name =
+      SaveToFilesFolder(this, QStringLiteral("Save file"), QStringLiteral("Files *.txt|*.txt"), QStringLiteral("*.txt"));
   if (name.isEmpty()) return;
-  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;
   if (!SaveTextLines(name, MemoLines(encrypted ? Memo2 : Memo1)))
     ShowPlainMessage(QStringLiteral("The file %1 could not be written.").arg(name), MsgError);
 }

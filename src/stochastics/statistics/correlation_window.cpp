@@ -29,6 +29,7 @@
 #include "platform/message_box.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/files_folder_dialogs.h"
 #include "stochastics/statistics/correlation.h"
 #include "stochastics/statistics/measured_value_plots.h"
 #include "stochastics/statistics/measured_values_file.h"
@@ -316,7 +317,7 @@ bool TForm304::LoadPairsFile(const QString& fileName) {
 }
 
 void TForm304::ffnen1Click() {
-  const QString name = RunValuesFileDialog(this, QStringLiteral("Open file"), QStringLiteral("Files *.mwd|*.mwd"));
+  const QString name = OpenFromFilesFolder(this, QStringLiteral("Open file"), QStringLiteral("Files *.mwd|*.mwd"));
   if (!name.isEmpty() && !LoadPairsFile(name)) return;
   if (Lb_Koord->count() > 0) {
     SetEditing(true);
@@ -327,9 +328,9 @@ void TForm304::ffnen1Click() {
 }
 
 void TForm304::M_SpeichernClick() {
-  const QString name = RunValuesFileDialog(this, QStringLiteral("Save file"), QStringLiteral("Files *.mwd|*.mwd"),
-                                          QStringLiteral("*.mwd"));
-  if (name.isEmpty() || !OverwriteAllowed(name)) return;
+  const QString name = SaveToFilesFolder(this, QStringLiteral("Save file"), QStringLiteral("Files *.mwd|*.mwd"),
+                                         QStringLiteral("*.mwd"));
+  if (name.isEmpty()) return;
   WriteMeasuredValues(name, xTexts_, yTexts_);
 }
 

@@ -30,6 +30,7 @@
 #include "platform/message_box.h"
 #include "reports/listing_modes.h"
 #include "reports/listing_reports.h"
+#include "stochastics/files_folder_dialogs.h"
 #include "stochastics/statistics/series_statistics.h"
 #include "stochastics/statistics/value_list_frame.h"
 #include "stochastics/stochastics_presets.h"
@@ -571,8 +572,8 @@ bool TForm11::LoadValuesFile(const QString& fileName) {
 
 void TForm11::ffnen1Click() {
   AskBeforeLeaving();
-  const QString name = RunValuesFileDialog(this, QStringLiteral("Open measured values file"),
-                                          QStringLiteral("Measured values file *.anf|*.anf"));
+  const QString name = OpenFromFilesFolder(this, QStringLiteral("Open measured values file"),
+                                           QStringLiteral("Measured values file *.anf|*.anf"));
   if (!name.isEmpty() && LoadValuesFile(name)) {
     fileName_ = name;
     SetFileCaption(name);
@@ -596,9 +597,9 @@ void TForm11::Speichern1Click() {
 }
 
 void TForm11::Speichernunter1Click() {
-  const QString name = RunValuesFileDialog(this, QStringLiteral("Save measured values file"),
-                                          QStringLiteral("Measured values file *.anf|*.anf"), QStringLiteral("*.anf"));
-  if (name.isEmpty() || !OverwriteAllowed(name)) return;
+  const QString name = SaveToFilesFolder(this, QStringLiteral("Save measured values file"),
+                                         QStringLiteral("Measured values file *.anf|*.anf"), QStringLiteral("*.anf"));
+  if (name.isEmpty()) return;
   if (!SaveValuesFile(name)) return;
   loadedTexts_ = valueTexts_;
   fileName_ = name;
@@ -612,9 +613,9 @@ void TForm11::M_NeuClick() {
   } else if (fileNamed_ && !fileName_.isEmpty()) {
     WriteBackValuesFile(fileName_);
   }
-  const QString name = RunValuesFileDialog(this, QStringLiteral("New measured values file"),
-                                          QStringLiteral("Measured values file *.anf|*.anf"), QStringLiteral("*.anf"));
-  if (!name.isEmpty() && OverwriteAllowed(name)) {
+  const QString name = SaveToFilesFolder(this, QStringLiteral("New measured values file"),
+                                         QStringLiteral("Measured values file *.anf|*.anf"), QStringLiteral("*.anf"));
+  if (!name.isEmpty()) {
     valueTexts_.clear();
     loadedTexts_.clear();
     Lb_Werte->clear();

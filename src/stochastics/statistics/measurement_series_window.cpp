@@ -27,6 +27,7 @@
 #include "reports/listing_modes.h"
 #include "reports/listing_reports.h"
 #include "reports/listing_sources.h"
+#include "stochastics/files_folder_dialogs.h"
 #include "stochastics/statistics/measured_values_file.h"
 #include "stochastics/statistics/series_statistics.h"
 
@@ -372,7 +373,7 @@ bool TForm179::SaveSeriesFile(const QString& fileName) {
 }
 
 void TForm179::ffnen1Click() {
-  const QString name = RunValuesFileDialog(this, QStringLiteral("Open series of measurements file"),
+  const QString name = OpenFromFilesFolder(this, QStringLiteral("Open series of measurements file"),
                                            QStringLiteral("Series of measurements files *.mwd|*.mwd"));
   if (!name.isEmpty() && !LoadSeriesFile(name)) return;
   const int s = SelectedSeries();
@@ -381,10 +382,10 @@ void TForm179::ffnen1Click() {
 }
 
 void TForm179::M_SpeichernClick() {
-  const QString name = RunValuesFileDialog(this, QStringLiteral("Save file"),
-                                           QStringLiteral("Series of measurements files *.mwd|*.mwd"),
-                                           QStringLiteral("*.mwd"));
-  if (name.isEmpty() || !OverwriteAllowed(name)) return;
+  const QString name = SaveToFilesFolder(this, QStringLiteral("Save file"),
+                                         QStringLiteral("Series of measurements files *.mwd|*.mwd"),
+                                         QStringLiteral("*.mwd"));
+  if (name.isEmpty()) return;
   SaveSeriesFile(name);
 }
 

@@ -29,6 +29,7 @@
 #include "graph2d/legend_painter.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
+#include "stochastics/files_folder_dialogs.h"
 #include "stochastics/statistics/value_list_frame.h"
 #include "stochastics/stochastics_presets.h"
 #include "stochastics/stochastics_state.h"
@@ -513,7 +514,7 @@ bool TForm37::LoadValuesFile(const QString& fileName) {
 void TForm37::ffnen1Click() {
   AskBeforeLeaving();
   const QString name =
-      RunValuesFileDialog(this, QStringLiteral("Open regression file"), QStringLiteral("Regression files *.rgf|*.rgf"));
+      OpenFromFilesFolder(this, QStringLiteral("Open regression file"), QStringLiteral("Regression files *.rgf|*.rgf"));
   if (name.isEmpty() || !LoadValuesFile(name)) return;
   fileName_ = name;
   SetFileCaption(name);
@@ -541,9 +542,9 @@ void TForm37::Speichernunter1Click() {
     ShowCatalogMessage(145, {}, MsgError);
     return;
   }
-  const QString name = RunValuesFileDialog(this, QStringLiteral("Save regression file"),
-                                          QStringLiteral("Regression file *.rgf|*.rgf"), QStringLiteral("*.rgf"));
-  if (name.isEmpty() || !OverwriteAllowed(name)) return;
+  const QString name = SaveToFilesFolder(this, QStringLiteral("Save regression file"),
+                                         QStringLiteral("Regression file *.rgf|*.rgf"), QStringLiteral("*.rgf"));
+  if (name.isEmpty()) return;
   if (!SaveValuesFile(name)) return;
   fileName_ = name;
   fileNamed_ = true;
@@ -552,9 +553,9 @@ void TForm37::Speichernunter1Click() {
 
 void TForm37::M_NeuClick() {
   AskBeforeLeaving();
-  const QString name = RunValuesFileDialog(this, QStringLiteral("New regression file"),
-                                          QStringLiteral("Regression file *.rgf|*.rgf"), QStringLiteral("*.rgf"));
-  if (!name.isEmpty() && OverwriteAllowed(name)) {
+  const QString name = SaveToFilesFolder(this, QStringLiteral("New regression file"),
+                                         QStringLiteral("Regression file *.rgf|*.rgf"), QStringLiteral("*.rgf"));
+  if (!name.isEmpty()) {
     FillLists({}, {});
     HideResults();
     if (SaveValuesFile(name)) {

@@ -10,11 +10,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/list_box_numbers.h"
-#include "core/messages.h"
 #include "core/number_text.h"
-#include "core/program_dir.h"
-#include "platform/file_dialogs.h"
-#include "platform/message_box.h"
 
 namespace kv {
 
@@ -95,20 +91,6 @@ void RecentFileItems::Build() {
   QObject::connect(close, &QAction::triggered, window_, [window = window_] { window->close(); });
   items_ << close;
   menu_->addActions(items_);
-}
-
-QString RunValuesFileDialog(QWidget* parent, const QString& title, const QString& filter, const QString& saveName) {
-  FileDialogRequest request;
-  request.save = !saveName.isEmpty();
-  request.title = title;
-  request.filter = filter;
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  request.fileName = saveName;
-  return RunFileDialog(request, parent);
-}
-
-bool OverwriteAllowed(const QString& fileName) {
-  return !QFileInfo::exists(fileName) || AskCatalogMessage(26, {fileName}, MsgWarning, MbYes | MbNo) == MrYes;
 }
 
 QString FileCaption(const QString& caption, const QString& fileName) {

@@ -1,6 +1,6 @@
 // The frame of the windows that collect measured values in lists (statistical analysis, regression,
-// correlation): the button row from "&Add" to "&Graph" with the close button, Enter anywhere in the
-// window, the recent files of the File menu, the dialogs of the values files and the value lines.
+// correlation, series of measurements): the button row from "&Add" to "&Graph" with the close button,
+// Enter anywhere in the window, the recent files of the File menu, the file captions and the value lines.
 #pragma once
 
 #include <QList>
@@ -84,12 +84,6 @@ class RecentFileItems {
   QList<QAction*> items_;
 };
 
-// The file dialog of a values file in the program's Files folder; a save dialog when `saveName` (the
-// name it offers, "*.anf") is given. Empty when cancelled.
-QString RunValuesFileDialog(QWidget* parent, const QString& title, const QString& filter,
-                            const QString& saveName = QString());
-// True when `fileName` does not exist or question 26 allows overwriting it.
-bool OverwriteAllowed(const QString& fileName);
 // The window caption with the file's name: "caption   [ name ]".
 QString FileCaption(const QString& caption, const QString& fileName);
 
