@@ -2,7 +2,6 @@
 #include "stochastics/continuous/distributions_window.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,6 +36,7 @@
 #include "platform/mask_edit.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/continuous/table_blocks.h"
 #include "stochastics/stochastics_presets.h"
 
 namespace kv {
@@ -54,8 +54,7 @@ const QString kSmallMask = QStringLiteral("99,999;1; ");
 const QString kStepMask = QStringLiteral("999,999;1; ");
 const QString kStudentMask = QStringLiteral("9999;1; ");
 const QString kChiMask = QStringLiteral("99;1; ");
-constexpr qint64 kBlockMilliseconds = 50;
-constexpr long long kHookedBlockRows = 25;  // rows per block while a test drives the run
+constexpr int kHookedBlockRows = 25;  // rows per block while a test drives the run
 
 TableRunTick& TickHook() {
   static TableRunTick hook;
@@ -396,24 +395,16 @@ void TForm91::FillTable(const Page& page, QListWidget* list, const std::function
                         long long count) {
   LongCalculation run(*this);
   const TableRunTick& tick = TickHook();
-  QElapsedTimer block;
-  long long next = 0;
-  bool aborted = false;
-  while (next < count) {
-    QStringList lines;
-    block.start();
-    while (next < count) {
-      lines << row(next++);
-      if (tick ? lines.size() >= kHookedBlockRows : block.elapsed() >= kBlockMilliseconds) break;
-    }
-    list->addItems(lines);
-    if (tick) tick(*this);
-    if (!run.Step()) {
-      aborted = true;
-      break;
-    }
-  }
-  if (aborted || StopRequested()) {
+  QStringList lines;
+  const bool finished = RunTableBlocks(
+      count, tick ? kHookedBlockRows : 0, [&](long long next) { lines << row(next); },
+      [&] {
+        list->addItems(lines);
+        lines.clear();
+        if (tick) tick(*this);
+      },
+      [&run] { return run.Step(); });
+  if (!finished || StopRequested()) {
     if (page.formula) page.formula->hide();
     list->clear();
     list->addItem(QStringLiteral(" Calculation aborted"));

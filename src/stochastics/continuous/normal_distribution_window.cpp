@@ -2,7 +2,6 @@
 #include "stochastics/continuous/normal_distribution_window.h"
 
 #include <QButtonGroup>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -35,6 +34,7 @@
 #include "reports/print_modes.h"
 #include "reports/table_reports.h"
 #include "stochastics/continuous/continuous_distributions.h"
+#include "stochastics/continuous/table_blocks.h"
 #include "stochastics/stochastics_presets.h"
 
 namespace kv {
@@ -47,7 +47,6 @@ namespace {
 const QString kNormalValueMask = QStringLiteral("9999,99999;1; ");
 const QString kNormalPositiveMask = QStringLiteral("9999,999;1; ");
 const QString kNormalSignedMask = QStringLiteral("#9999,999;1; ");
-constexpr qint64 kNormalBlockMilliseconds = 50;
 constexpr int kNormalHookedRows = 5;
 
 NormalTableTick& NormalTickHook() {
@@ -314,26 +313,26 @@ void TForm30::CalculateTable() {
   const std::vector<double> xs = TableAbscissae(from, to, step, true);
   LongCalculation run(*this);
   const NormalTableTick& tick = NormalTickHook();
-  QElapsedTimer block;
-  std::size_t next = 0;
-  while (next < xs.size()) {
-    QStringList density, distribution;
-    block.start();
-    while (next < xs.size()) {
-      const double x = xs[next++];
-      density << NormalRowText(x, NormalDensity(mean, variance, x));
-      distribution << NormalRowText(x, NormalCdf(mean, variance, x));
-      if (tick ? density.size() >= kNormalHookedRows : block.elapsed() >= kNormalBlockMilliseconds) break;
-    }
-    Lb_Dichte_Gauss->addItems(density);
-    Lb_Quartile_Gauss->addItems(distribution);
-    if (tick) tick(*this);
-    if (!run.Step()) {
-      for (QListWidget* list : {Lb_Dichte_Gauss, Lb_Quartile_Gauss}) {
-        list->clear();
-        list->addItem(QStringLiteral("Calculation aborted"));
-      }
-      return;
+  QStringList density, distribution;
+  const bool finished = RunTableBlocks(
+      static_cast<long long>(xs.size()), tick ? kNormalHookedRows : 0,
+      [&](long long next) {
+        const double x = xs[std::size_t(next)];
+        density << NormalRowText(x, NormalDensity(mean, variance, x));
+        distribution << NormalRowText(x, NormalCdf(mean, variance, x));
+      },
+      [&] {
+        Lb_Dichte_Gauss->addItems(density);
+        Lb_Quartile_Gauss->addItems(distribution);
+        density.clear();
+        distribution.clear();
+        if (tick) tick(*this);
+      },
+      [&run] { return run.Step(); });
+  if (!finished) {
+    for (QListWidget* list : {Lb_Dichte_Gauss, Lb_Quartile_Gauss}) {
+      list->clear();
+      list->addItem(QStringLiteral("Calculation aborted"));
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "core/window_helpers.h"
 #include "core/window_keys.h"

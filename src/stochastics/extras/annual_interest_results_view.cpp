@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "core/window_keys.h"
 #include "reports/number_table_report.h"

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "core/messages.h"
 #include "core/window_keys.h"
