@@ -35,6 +35,7 @@
 #include "reports/table_reports.h"
 #include "stochastics/continuous/continuous_distributions.h"
 #include "stochastics/continuous/table_blocks.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/stochastics_presets.h"
 
 namespace kv {
@@ -116,16 +117,12 @@ void TForm30::BuildControls() {
   Ed_Bis_Oben = NewNormalField(table, "Ed_Bis_Oben");
   Ed_Schrittweite = NewNormalField(table, "Ed_Schrittweite");
   grid->addWidget(Rb_Oben, 0, 0);
-  const std::pair<const char*, MaskEdit*> tableFields[] = {{"Mean value  \u03BC:", Ed_My_Oben},
-                                                          {"Variance  \u03C3\u00B2:", Ed_Sigma_Oben},
-                                                          {"Interval from x =", Ed_Von_Oben},
-                                                          {"to x =", Ed_Bis_Oben},
-                                                          {"Step width:", Ed_Schrittweite}};
-  int row = 1;
-  for (const auto& [caption, field] : tableFields) {
-    grid->addWidget(new QLabel(QString::fromUtf8(caption), table), row, 0);
-    grid->addWidget(field, row++, 1);
-  }
+  int row = AddCaptionedRows(grid, 1,
+                             {{QStringLiteral("Mean value  \u03BC:"), Ed_My_Oben},
+                              {QStringLiteral("Variance  \u03C3\u00B2:"), Ed_Sigma_Oben},
+                              {QStringLiteral("Interval from x ="), Ed_Von_Oben},
+                              {QStringLiteral("to x ="), Ed_Bis_Oben},
+                              {QStringLiteral("Step width:"), Ed_Schrittweite}});
   Lb_Dichte_Gauss = new QListWidget(table);
   Lb_Dichte_Gauss->setObjectName(QStringLiteral("Lb_Dichte_Gauss"));
   Lb_Quartile_Gauss = new QListWidget(table);
@@ -150,15 +147,11 @@ void TForm30::BuildControls() {
   Ed_Von = NewNormalField(single, "Ed_Von");
   Ed_Bis = NewNormalField(single, "Ed_Bis");
   singleGrid->addWidget(Rb_Unten, 0, 0);
-  const std::pair<const char*, MaskEdit*> singleFields[] = {{"Standard dev.  \u03C3 :", Ed_Sigma},
-                                                           {"Mean value  \u03BC :", Ed_my},
-                                                           {"Minimum", Ed_Von},
-                                                           {"Maximum", Ed_Bis}};
-  row = 1;
-  for (const auto& [caption, field] : singleFields) {
-    singleGrid->addWidget(new QLabel(QString::fromUtf8(caption), single), row, 0);
-    singleGrid->addWidget(field, row++, 1);
-  }
+  row = AddCaptionedRows(singleGrid, 1,
+                         {{QStringLiteral("Standard dev.  \u03C3 :"), Ed_Sigma},
+                          {QStringLiteral("Mean value  \u03BC :"), Ed_my},
+                          {QStringLiteral("Minimum"), Ed_Von},
+                          {QStringLiteral("Maximum"), Ed_Bis}});
   GroupBoxResults = new QGroupBox(QStringLiteral("Results"), single);
   auto* results = new QGridLayout(GroupBoxResults);
   Lbl_1 = new QLabel(GroupBoxResults);

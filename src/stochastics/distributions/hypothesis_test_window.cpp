@@ -25,6 +25,7 @@
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 #include "reports/report_engine.h"  // SymbolFontText
+#include "stochastics/control_parts.h"
 #include "stochastics/stochastics_state.h"
 
 namespace kv {
@@ -55,9 +56,7 @@ TopicWindowRow HypothesisRow() {
 QLabel* ValueLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
-  QFont bold = label->font();
-  bold.setBold(true);
-  label->setFont(bold);
+  SetBoldFont(label);
   label->setMinimumWidth(60);
   return label;
 }

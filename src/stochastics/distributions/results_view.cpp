@@ -12,6 +12,7 @@
 
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/distributions/binomial_window.h"
 #include "stochastics/distributions/discrete_distributions.h"
 #include "stochastics/distributions/hypergeometric_window.h"
@@ -75,9 +76,7 @@ TForm27::TForm27(QWidget* parent) : FootRowFrame(DistributionResultsRow(), paren
     list->setObjectName(QString::fromLatin1(l.name));
     list->setMinimumSize(345, 80);
     list->installEventFilter(this);
-    QFont font = list->font();
-    font.setBold(true);
-    list->setFont(font);
+    SetBoldFont(list);
     *l.list = list;
     if (l.list == &Lb_Genau) {
       // The "exactly" list stands on a navy panel, which frames it.

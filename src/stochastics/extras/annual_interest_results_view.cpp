@@ -11,6 +11,7 @@
 #include "core/window_keys.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/annual_interest_window.h"
 
 namespace kv {
@@ -48,9 +49,7 @@ TForm226::TForm226(QWidget* parent) : FootRowFrame(ResultsRow(), parent) {
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QFont bold = Memo1->font();
-  bold.setBold(true);
-  Memo1->setFont(bold);
+  SetBoldFont(Memo1);
   Memo1->installEventFilter(this);
   boxLayout->addWidget(Memo1);
   upper->addWidget(box);

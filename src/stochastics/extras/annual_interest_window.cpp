@@ -19,6 +19,7 @@
 #include "core/number_text.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/annual_interest_results_view.h"
 #include "stochastics/extras/interest.h"
 #include "stochastics/files_folder_dialogs.h"
@@ -104,12 +105,7 @@ TForm225::TForm225(QWidget* parent) : FootRowFrame(AnnualInterestRow(), parent) 
   rateRow->addWidget(new QLabel(QStringLiteral("%"), rateBox));
   rateRow->addSpacing(30);
   rateRow->addWidget(new QLabel(QStringLiteral("Interest per year:"), rateBox));
-  Lbl_Jahreszins = new QLabel(rateBox);
-  Lbl_Jahreszins->setObjectName(QStringLiteral("Lbl_Jahreszins"));
-  QFont bold = Lbl_Jahreszins->font();
-  bold.setBold(true);
-  Lbl_Jahreszins->setFont(bold);
-  Lbl_Jahreszins->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Lbl_Jahreszins = NewResultLabel(rateBox, "Lbl_Jahreszins");
   rateRow->addWidget(Lbl_Jahreszins);
   rateRow->addWidget(new QLabel(QStringLiteral("PDS"), rateBox));
   rateRow->addStretch(1);

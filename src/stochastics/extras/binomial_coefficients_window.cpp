@@ -19,6 +19,7 @@
 #include "platform/mask_edit.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/binomial_table.h"
 
 namespace kv {
@@ -92,12 +93,7 @@ TForm338::TForm338(QWidget* parent) : FootRowFrame(BinomialCoefficientsRow(), pa
   Btn_Einzelwert = new QPushButton(QStringLiteral("&Seperate value"), single);
   Btn_Einzelwert->setObjectName(QStringLiteral("Btn_Einzelwert"));
   singleGrid->addWidget(Btn_Einzelwert, 2, 0, 1, 2);
-  Lbl_Erg = new QLabel(single);
-  Lbl_Erg->setObjectName(QStringLiteral("Lbl_Erg"));
-  QFont bold = Lbl_Erg->font();
-  bold.setBold(true);
-  Lbl_Erg->setFont(bold);
-  Lbl_Erg->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Lbl_Erg = NewResultLabel(single, "Lbl_Erg");
   singleGrid->addWidget(Lbl_Erg, 3, 0, 1, 2);
   Memo1 = new QPlainTextEdit(single);
   Memo1->setObjectName(QStringLiteral("Memo1"));

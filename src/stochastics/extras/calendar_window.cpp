@@ -15,6 +15,7 @@
 #include "core/number_text.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/calendar_arithmetic.h"
 
 namespace kv {
@@ -37,16 +38,6 @@ TopicWindowRow CalendarRow() {
                      QStringLiteral("MonthCalendar1"),  QStringLiteral("Ed_Datum_Von"),   QStringLiteral("Ed_Datum_Bis"),
                      QStringLiteral("DateTimePicker3"), QStringLiteral("DateTimePicker4")};
   return row;
-}
-
-QLabel* ResultLabel(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  QFont bold = label->font();
-  bold.setBold(true);
-  label->setFont(bold);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
 }
 
 }  // namespace
@@ -81,7 +72,7 @@ TForm229::TForm229(QWidget* parent) : FootRowFrame(CalendarRow(), parent) {
   days->addWidget(new QLabel(QStringLiteral("to"), daysBox), 0, 2);
   days->addWidget(Ed_Datum_Bis, 0, 3);
   days->addWidget(new QLabel(QStringLiteral("Count of days:"), daysBox), 1, 0, 1, 2);
-  Lbl_Tage = ResultLabel(daysBox, "Lbl_Tage");
+  Lbl_Tage = NewResultLabel(daysBox, "Lbl_Tage");
   days->addWidget(Lbl_Tage, 1, 2, 1, 2);
   right->addWidget(daysBox);
 
@@ -105,7 +96,7 @@ TForm229::TForm229(QWidget* parent) : FootRowFrame(CalendarRow(), parent) {
   const char* names[] = {"Lbl_Zeit1", "Lbl_Zeit2", "Lbl_Zeit3"};
   for (int i = 0; i < 3; ++i) {
     time->addWidget(new QLabel(QString::fromLatin1(captions[i]), timeBox), i + 1, 0, 1, 2);
-    *results[i] = ResultLabel(timeBox, names[i]);
+    *results[i] = NewResultLabel(timeBox, names[i]);
     time->addWidget(*results[i], i + 1, 2, 1, 2);
   }
   right->addWidget(timeBox);

@@ -20,6 +20,7 @@
 #include "platform/mask_edit.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/combinatorics.h"
 
 namespace kv {
@@ -46,12 +47,7 @@ TopicWindowRow CombinatoricsRow() {
 }
 
 QLabel* CombinatoricsLabel(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  QFont bold = label->font();
-  bold.setBold(true);
-  label->setFont(bold);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QLabel* label = NewResultLabel(parent, name);
   label->setMinimumWidth(220);
   return label;
 }

@@ -18,6 +18,7 @@
 #include "platform/mask_edit.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/contingency.h"
 
 namespace kv {
@@ -42,11 +43,7 @@ TopicWindowRow ConditionalProbabilityRow() {
 QLabel* NamedLabel(QWidget* parent, const char* name, const char* text, bool bold = false) {
   auto* label = new QLabel(QString::fromLatin1(text), parent);
   label->setObjectName(QString::fromLatin1(name));
-  if (bold) {
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-  }
+  if (bold) SetBoldFont(label);
   return label;
 }
 

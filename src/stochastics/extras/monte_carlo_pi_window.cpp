@@ -15,6 +15,7 @@
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/window_keys.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/monte_carlo.h"
 
 namespace kv {
@@ -61,9 +62,7 @@ class PictureBox : public QWidget {
 QLabel* CountLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
-  QFont bold = label->font();
-  bold.setBold(true);
-  label->setFont(bold);
+  SetBoldFont(label);
   label->setMinimumWidth(140);
   return label;
 }

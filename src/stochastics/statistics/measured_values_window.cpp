@@ -30,6 +30,7 @@
 #include "platform/message_box.h"
 #include "reports/listing_modes.h"
 #include "reports/listing_reports.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/files_folder_dialogs.h"
 #include "stochastics/statistics/series_statistics.h"
 #include "stochastics/statistics/value_list_frame.h"
@@ -108,9 +109,7 @@ void TForm11::BuildControls() {
   Ed_Eingabe->setObjectName(QStringLiteral("Ed_Eingabe"));
   Lb_Werte = new QListWidget(input);
   Lb_Werte->setObjectName(QStringLiteral("Lb_Werte"));
-  QFont bold = Lb_Werte->font();
-  bold.setBold(true);
-  Lb_Werte->setFont(bold);
+  SetBoldFont(Lb_Werte);
   Lbl_Anzahl = new QLabel(QStringLiteral("0"), input);
   Lbl_Anzahl->setObjectName(QStringLiteral("Lbl_Anzahl"));
   grid->addWidget(new QLabel(QStringLiteral("Measured value:"), input), 0, 0);

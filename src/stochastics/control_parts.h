@@ -1,0 +1,22 @@
+// Small pieces the stochastics windows build their controls from.
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+#include <utility>
+
+class QGridLayout;
+class QLabel;
+class QWidget;
+
+namespace kv {
+
+// Gives `widget` a bold font.
+void SetBoldFont(QWidget* widget);
+// A result label named `name`: bold, its text selectable with the mouse.
+QLabel* NewResultLabel(QWidget* parent, const char* name);
+// Puts each caption and its widget into one row of `grid` from row `row` on (the caption in column 0, the
+// widget in column 1); returns the row after the last.
+int AddCaptionedRows(QGridLayout* grid, int row, std::initializer_list<std::pair<QString, QWidget*>> rows);
+
+}  // namespace kv
