@@ -1,10 +1,18 @@
 // Small pieces of the stochastics windows' controls.
 #include "stochastics/control_parts.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 
 namespace kv {
+
+QFrame* NewTopPanel(QWidget* window, Qt::FocusPolicy focus) {
+  auto* panel = new QFrame(window);
+  panel->setObjectName(QStringLiteral("Pan_Oben"));
+  panel->setFocusPolicy(focus);
+  return panel;
+}
 
 void SetBoldFont(QWidget* widget) {
   QFont bold = widget->font();

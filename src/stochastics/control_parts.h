@@ -2,15 +2,19 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 #include <initializer_list>
 #include <utility>
 
+class QFrame;
 class QGridLayout;
 class QLabel;
 class QWidget;
 
 namespace kv {
 
+// The panel "Pan_Oben" at the top of `window`, which holds the inputs and takes the focus `focus` allows.
+QFrame* NewTopPanel(QWidget* window, Qt::FocusPolicy focus);
 // Gives `widget` a bold font.
 void SetBoldFont(QWidget* widget);
 // A result label named `name`: bold, its text selectable with the mouse.

@@ -101,9 +101,7 @@ TForm30::TForm30(QWidget* parent) : FootRowFrame(NormalRow(), parent) {
 void TForm30::BuildControls() {
   tabs_ = new TabStopDelegate(this);
   tabs_->SetTabStops(80);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QHBoxLayout(Pan_Oben);
 
   auto* table = new QGroupBox(QStringLiteral("Normal distribution"), Pan_Oben);

@@ -15,6 +15,7 @@
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/distributions/results_view.h"
 
 namespace kv {
@@ -41,9 +42,7 @@ TopicWindowRow DistributionRow(const DistributionWindowSpec& spec) {
 
 DistributionWindow::DistributionWindow(const DistributionWindowSpec& spec, QWidget* parent)
     : FootRowFrame(DistributionRow(spec), parent), spec_(spec) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* upper = new QHBoxLayout(Pan_Oben);
   upper->setContentsMargins(0, 0, 0, 0);
   auto* inputBox = new QGroupBox(QStringLiteral("Input"), Pan_Oben);

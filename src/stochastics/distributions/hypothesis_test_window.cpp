@@ -73,9 +73,7 @@ TForm220::TForm220(QWidget* parent) : FootRowFrame(HypothesisRow(), parent) {
 TForm220::~TForm220() { HypothesisTestGraph = 0; }
 
 void TForm220::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* upper = new QVBoxLayout(Pan_Oben);
   upper->setContentsMargins(0, 0, 0, 0);
   PageControl1 = new QTabWidget(Pan_Oben);

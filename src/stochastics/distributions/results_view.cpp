@@ -48,9 +48,7 @@ TopicWindowRow DistributionResultsRow() {
 }  // namespace
 
 TForm27::TForm27(QWidget* parent) : FootRowFrame(DistributionResultsRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* upper = new QVBoxLayout(Pan_Oben);
   upper->setContentsMargins(0, 0, 0, 0);
   auto* box = new QGroupBox(QStringLiteral("Occurence probabilities p1 - p5"), Pan_Oben);

@@ -37,9 +37,7 @@ TopicWindowRow ResultsRow() {
 }  // namespace
 
 TForm226::TForm226(QWidget* parent) : FootRowFrame(ResultsRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* upper = new QVBoxLayout(Pan_Oben);
   upper->setContentsMargins(0, 0, 0, 0);
   auto* box = new QGroupBox(QStringLiteral("Results"), Pan_Oben);

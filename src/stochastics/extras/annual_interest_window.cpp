@@ -87,9 +87,7 @@ void EmptyField(MaskEdit* field) {
 }  // namespace
 
 TForm225::TForm225(QWidget* parent) : FootRowFrame(AnnualInterestRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* upper = new QVBoxLayout(Pan_Oben);
   upper->setContentsMargins(0, 0, 0, 0);
 

@@ -62,9 +62,7 @@ MaskEdit* CombinatoricsField(QWidget* parent, const char* name) {
 }  // namespace
 
 TForm92::TForm92(QWidget* parent) : FootRowFrame(CombinatoricsRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* panel = new QGridLayout(Pan_Oben);
 
   Rb_Oben = new QRadioButton(Pan_Oben);

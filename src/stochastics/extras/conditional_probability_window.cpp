@@ -50,9 +50,7 @@ QLabel* NamedLabel(QWidget* parent, const char* name, const char* text, bool bol
 }  // namespace
 
 TForm227::TForm227(QWidget* parent) : FootRowFrame(ConditionalProbabilityRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* columns = new QHBoxLayout(Pan_Oben);
 
   auto* events = new QGroupBox(QStringLiteral("Events"), Pan_Oben);

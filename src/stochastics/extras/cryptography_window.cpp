@@ -20,6 +20,7 @@
 #include "platform/mask_edit.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/ciphers.h"
 #include "stochastics/files_folder_dialogs.h"
 
@@ -57,9 +58,7 @@ QPlainTextEdit* NewCipherMemo(QWidget* parent, const char* name) {
 }  // namespace
 
 TForm230::TForm230(QWidget* parent) : FootRowFrame(CryptographyRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* upper = new QVBoxLayout(Pan_Oben);
   auto* top = new QHBoxLayout;
 

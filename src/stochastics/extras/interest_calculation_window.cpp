@@ -84,9 +84,7 @@ const QList<const char*> kMoneyFields = {"Ed_Kapital_Jahr", "Ed_Rate", "Ed_Kapit
 }  // namespace
 
 TForm89::TForm89(QWidget* parent) : FootRowFrame(InterestRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* upper = new QHBoxLayout(Pan_Oben);
   upper->setContentsMargins(0, 0, 0, 0);
 

@@ -15,6 +15,7 @@
 #include "platform/mask_edit.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
 
 namespace kv {
 
@@ -55,9 +56,7 @@ TopicWindowRow NumberTypesRow() {
 }  // namespace
 
 TForm84::TForm84(QWidget* parent) : FootRowFrame(NumberTypesRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* upper = new QVBoxLayout(Pan_Oben);
   auto* box = new QGroupBox(QStringLiteral("Number types"), Pan_Oben);
   box->setObjectName(QStringLiteral("Groupbox1"));

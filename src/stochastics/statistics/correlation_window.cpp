@@ -29,6 +29,7 @@
 #include "platform/message_box.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/files_folder_dialogs.h"
 #include "stochastics/statistics/correlation.h"
 #include "stochastics/statistics/measured_value_plots.h"
@@ -100,9 +101,7 @@ TForm304::~TForm304() {
 }
 
 void TForm304::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QHBoxLayout(Pan_Oben);
 
   auto* pairs = new QGroupBox(QStringLiteral("Measured values"), Pan_Oben);

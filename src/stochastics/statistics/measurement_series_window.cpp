@@ -27,6 +27,7 @@
 #include "reports/listing_modes.h"
 #include "reports/listing_reports.h"
 #include "reports/listing_sources.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/files_folder_dialogs.h"
 #include "stochastics/statistics/measured_values_file.h"
 #include "stochastics/statistics/series_statistics.h"
@@ -96,9 +97,7 @@ TForm179::~TForm179() {
 }
 
 void TForm179::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QHBoxLayout(Pan_Oben);
   Rb_1 = new QRadioButton(QStringLiteral("Series of measurements 1"), Pan_Oben);
   Rb_1->setObjectName(QStringLiteral("Rb_1"));
