@@ -179,21 +179,18 @@ void TForm220::BuildControls() {
   Lbl_Bis2 = ValueLabel(copies, "Lbl_Bis2");
   Lbl_Annahme2 = ValueLabel(copies, "Lbl_Annahme2");
   Lbl_Risiko = ValueLabel(copies, "Lbl_Risiko");
-  const QList<std::pair<QString, QLabel*>> rows = {
-      {QStringLiteral("n:"), Label24},
-      {QStringLiteral("k:"), Label27},
-      {QStringLiteral("p:"), Label26},
-      {SymbolFontText(QStringLiteral("a")) + QStringLiteral(" in %:"), Label28},
-      {QStringLiteral("Test:"), Lbl_Test},
-      {QStringLiteral("Range from:"), Lbl_Von2},
-      {QStringLiteral("to:"), Lbl_Bis2},
-      {QStringLiteral("Null hypothesis can"), Lbl_Annahme2},
-      {QStringLiteral("Error second kind:"), Lbl_Risiko},
-  };
-  for (int i = 0; i < rows.size(); ++i) {
-    copyGrid->addWidget(new QLabel(rows[i].first, copies), i, 0);
-    copyGrid->addWidget(rows[i].second, i, 1);
-  }
+  AddCaptionedRows(copyGrid, 0,
+                   {
+                       {QStringLiteral("n:"), Label24},
+                       {QStringLiteral("k:"), Label27},
+                       {QStringLiteral("p:"), Label26},
+                       {SymbolFontText(QStringLiteral("a")) + QStringLiteral(" in %:"), Label28},
+                       {QStringLiteral("Test:"), Lbl_Test},
+                       {QStringLiteral("Range from:"), Lbl_Von2},
+                       {QStringLiteral("to:"), Lbl_Bis2},
+                       {QStringLiteral("Null hypothesis can"), Lbl_Annahme2},
+                       {QStringLiteral("Error second kind:"), Lbl_Risiko},
+                   });
   page2->addWidget(copies, 0, 0);
   auto* table = new QGroupBox(QStringLiteral("Table"), TabSheet2);
   auto* tableRows = new QVBoxLayout(table);
