@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 
 namespace kv {
 
@@ -34,6 +35,12 @@ int AddCaptionedRows(QGridLayout* grid, int row, std::initializer_list<std::pair
     grid->addWidget(widget, row++, 1);
   }
   return row;
+}
+
+QStringList ListTexts(const QListWidget* list, bool trimmed) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << (trimmed ? list->item(i)->text().trimmed() : list->item(i)->text());
+  return texts;
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 #include <initializer_list>
 #include <utility>
@@ -9,6 +10,7 @@
 class QFrame;
 class QGridLayout;
 class QLabel;
+class QListWidget;
 class QWidget;
 
 namespace kv {
@@ -22,5 +24,8 @@ QLabel* NewResultLabel(QWidget* parent, const char* name);
 // Puts each caption and its widget into one row of `grid` from row `row` on (the caption in column 0, the
 // widget in column 1); returns the row after the last.
 int AddCaptionedRows(QGridLayout* grid, int row, std::initializer_list<std::pair<QString, QWidget*>> rows);
+
+// The texts of the list's lines in their order, each trimmed when `trimmed`.
+QStringList ListTexts(const QListWidget* list, bool trimmed = false);
 
 }  // namespace kv

@@ -37,6 +37,7 @@
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
 #include "stochastics/continuous/table_blocks.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/stochastics_presets.h"
 
 namespace kv {
@@ -351,9 +352,7 @@ const TForm91::Page& TForm91::ActivePage() const {
 void TForm91::ShowPage(ContinuousKind kind) { Pg_Cont_1->setCurrentIndex(static_cast<int>(kind)); }
 
 QStringList TForm91::Lines(const QListWidget* list) {
-  QStringList lines;
-  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-  return lines;
+  return ListTexts(list);
 }
 
 void TForm91::PageChanged(int index) {

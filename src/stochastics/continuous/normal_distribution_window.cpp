@@ -259,9 +259,7 @@ void TForm30::SelectTableMode(bool table) { (table ? Rb_Oben : Rb_Unten)->setChe
 bool TForm30::TableMode() const { return Rb_Oben->isChecked(); }
 
 QStringList TForm30::Lines(const QListWidget* list) {
-  QStringList lines;
-  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-  return lines;
+  return ListTexts(list);
 }
 
 bool TForm30::AnalyseValue(bool show) {

@@ -204,9 +204,7 @@ void RegisterBinomialCoefficientsReport() {
   // A coefficient wider than its column goes on in the rows below it.
   row.fill = [](TForm21& form) {
     if (!Form338) return;
-    QStringList lines;
-    for (int i = 0; i < Form338->ListBox1->count(); ++i) lines << Form338->ListBox1->item(i)->text();
-    FillWrappedNumberTableLists(lines, NumberTableCellDigits(form, QStringLiteral("QRLabel4")));
+    FillWrappedNumberTableLists(ListTexts(Form338->ListBox1), NumberTableCellDigits(form, QStringLiteral("QRLabel4")));
   };
   RegisterPrintMode(std::move(row));
 }

@@ -195,9 +195,7 @@ void RegisterConditionalProbabilityReport() {
       kConditionalProbabilityPrintMode, [] { return 2; },
       [] {
         if (!Form227) return;
-        QStringList lines;
-        for (int i = 0; i < Form227->ListBox2->count(); ++i) lines << Form227->ListBox2->item(i)->text();
-        FillNumberTableLists(lines, 2);
+        FillNumberTableLists(ListTexts(Form227->ListBox2), 2);
       },
       [] {
         NumberTableHeader header;

@@ -221,9 +221,7 @@ void TForm89::StartState() {
 bool TForm89::PerDay() const { return Rb_Tag->isChecked(); }
 
 QStringList TForm89::TableLines() const {
-  QStringList lines;
-  for (int i = 0; i < Lb_Zins->count(); ++i) lines << Lb_Zins->item(i)->text();
-  return lines;
+  return ListTexts(Lb_Zins);
 }
 
 void TForm89::Btn_LoeschenClick() {

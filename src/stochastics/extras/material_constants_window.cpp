@@ -19,6 +19,7 @@
 #include "platform/tab_stop_list.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/material_constants.h"
 
 namespace kv {
@@ -161,9 +162,7 @@ void TForm331::Button2Click() {
 }
 
 QStringList TForm331::Lines() const {
-  QStringList lines;
-  for (int i = 0; i < Lb_Rechts->count(); ++i) lines << Lb_Rechts->item(i)->text();
-  return lines;
+  return ListTexts(Lb_Rechts);
 }
 
 void RegisterMaterialConstantsReport() {

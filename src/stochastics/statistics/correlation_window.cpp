@@ -508,8 +508,8 @@ void RegisterCorrelationReport() {
           ReportList2 << cut.value(0);
           ReportList3 << cut.value(1);
         }
-        for (int i = 0; i < Form304->ListBox1->count(); ++i) ReportList4 << Form304->ListBox1->item(i)->text();
-        for (int i = 0; i < Form304->ListBox2->count(); ++i) ReportList5 << Form304->ListBox2->item(i)->text();
+        ReportList4 << ListTexts(Form304->ListBox1);
+        ReportList5 << ListTexts(Form304->ListBox2);
       },
       [] {
         NumberTableHeader header;

@@ -676,10 +676,7 @@ void RegisterStatisticsPresets() {
 
 void RegisterStatisticsWindow() {
   const auto lines = [](QListWidget* TForm11::*list) {
-    QStringList texts;
-    if (Form11)
-      for (int i = 0; i < (Form11->*list)->count(); ++i) texts << (Form11->*list)->item(i)->text().trimmed();
-    return texts;
+    return Form11 ? ListTexts(Form11->*list, true) : QStringList();
   };
   const auto add = [](quint8 mode, const char* title, std::function<QStringList()> rows) {
     ListingMode m;

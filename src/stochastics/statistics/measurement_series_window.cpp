@@ -471,12 +471,7 @@ void TForm179::FillExample(int number) {
 }
 
 void RegisterSeriesListingModes() {
-  const auto lines = [](QListWidget* TForm179::*list) {
-    QStringList texts;
-    if (Form179)
-      for (int i = 0; i < (Form179->*list)->count(); ++i) texts << (Form179->*list)->item(i)->text();
-    return texts;
-  };
+  const auto lines = [](QListWidget* TForm179::*list) { return Form179 ? ListTexts(Form179->*list) : QStringList(); };
   const auto add = [](quint8 mode, const char* title, std::function<QStringList()> first,
                       std::function<QStringList()> second) {
     ListingMode m;

@@ -29,6 +29,7 @@
 #include "graph2d/legend_painter.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/files_folder_dialogs.h"
 #include "stochastics/statistics/value_list_frame.h"
 #include "stochastics/stochastics_presets.h"
@@ -661,8 +662,8 @@ void RegisterRegressionWindow() {
   report.report = ReportKind::Rep_3;
   report.fill = [](TForm21&) {
     if (!Form37) return;
-    for (int i = 0; i < Form37->Lb_XWerte->count(); ++i) ReportList2 << Form37->Lb_XWerte->item(i)->text().trimmed();
-    for (int i = 0; i < Form37->Lb_YWerte->count(); ++i) ReportList3 << Form37->Lb_YWerte->item(i)->text().trimmed();
+    ReportList2 << ListTexts(Form37->Lb_XWerte, true);
+    ReportList3 << ListTexts(Form37->Lb_YWerte, true);
   };
   report.rowCount = RowsOf(ReportList2);
   report.pageHeader = &RegressionReportHeader;
