@@ -6,6 +6,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "stochastics/continuous/distributions_window.h"
 #include "stochastics/continuous/normal_distribution_window.h"
 #include "stochastics/distributions/binomial_window.h"
@@ -38,7 +39,6 @@
 #include "stochastics/statistics/measurement_series_window.h"
 #include "stochastics/statistics/regression_window.h"
 #include "stochastics/statistics/statistics_legends.h"
-#include "stochastics/stochastics_presets.h"
 
 namespace kv {
 
@@ -53,7 +53,7 @@ StochasticsWindowFactory Factory(QPointer<T>& variable) {
 }
 
 void RegisterSeriesPresets() {
-  StochasticsPresets rows;
+  GraphPresetRows rows;
   rows.position = 42;
   rows.section = kSeriesWindowSection;
   rows.run = [](int, QObject* sender) {
@@ -63,11 +63,11 @@ void RegisterSeriesPresets() {
   rows.presets = {QStringLiteral("1 Blue · A.LT... · ax Blue"), QStringLiteral("1 Yellow · ASLT..I · ax Black"),
                   QStringLiteral("1 Blue · A.LTG.. · ax Blue · eq"), QStringLiteral("1 Green b · ASLTG.. · ax Black")};
   rows.exampleItems = {QStringLiteral("Beispiel1numerisch2"), QStringLiteral("Beispiel1numerisch3")};
-  RegisterStochasticsPresets(kMeasurementSeriesWindow, [] { return Form179.data(); }, std::move(rows));
+  RegisterGraphPresetRows(kMeasurementSeriesWindow, [] { return Form179.data(); }, std::move(rows));
 }
 
 void RegisterDefinedPairsPresets() {
-  StochasticsPresets rows;
+  GraphPresetRows rows;
   rows.position = 50;
   rows.section = kDefinedPairsSection;
   rows.run = [](int, QObject* sender) {
@@ -82,14 +82,14 @@ void RegisterDefinedPairsPresets() {
   rows.exampleItems = {QStringLiteral("Beispiele11"), QStringLiteral("Beispiele21"), QStringLiteral("Beispiele31")};
   rows.colours = QStringLiteral("1 Black, 2 Blue");
   rows.solidTo = 2;
-  RegisterStochasticsPresets(kDefinedPairsWindow, [] { return Form129.data(); }, std::move(rows));
+  RegisterGraphPresetRows(kDefinedPairsWindow, [] { return Form129.data(); }, std::move(rows));
 }
 
 // The layouts and example colours of the binomial, Poisson and hypergeometric windows.
 template <class T>
 void RegisterDistributionPresets(int position, const WindowKey& window, QPointer<T>& variable, int section, int fill,
                                  DistributionWindow::ExampleRun run, const std::array<QString, 4>& presets) {
-  StochasticsPresets rows;
+  GraphPresetRows rows;
   rows.position = position;
   rows.section = section;
   rows.run = [&variable, run](int, QObject* sender) {
@@ -99,11 +99,11 @@ void RegisterDistributionPresets(int position, const WindowKey& window, QPointer
   rows.presets = presets;
   rows.exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21")};
   rows.colours = QStringLiteral("1 Black");
-  RegisterStochasticsPresets(window, [&variable]() -> QWidget* { return variable.data(); }, std::move(rows));
+  RegisterGraphPresetRows(window, [&variable]() -> QWidget* { return variable.data(); }, std::move(rows));
 }
 
 void RegisterHypothesisPresets() {
-  StochasticsPresets rows;
+  GraphPresetRows rows;
   rows.position = 49;
   rows.section = kHypothesisSection;
   // "Example Error first kind - left sided test graphically".
@@ -117,7 +117,7 @@ void RegisterHypothesisPresets() {
                   QStringLiteral("1 Green b · ASLTG.. · ax Black · F33 Blue · F34 Red")};
   rows.exampleItems = {QStringLiteral("Beispiel1"), QStringLiteral("Beispiel3")};
   rows.colours = QStringLiteral("1 Black");
-  RegisterStochasticsPresets(kHypothesisTestWindow, [] { return Form220.data(); }, std::move(rows));
+  RegisterGraphPresetRows(kHypothesisTestWindow, [] { return Form220.data(); }, std::move(rows));
 }
 
 void RegisterDiscreteDistributions(const StochasticsWindowRegistration& registerWindow) {

@@ -28,6 +28,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "frames/number_window_frame.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
@@ -38,7 +39,6 @@
 #include "reports/table_reports.h"
 #include "stochastics/continuous/table_blocks.h"
 #include "stochastics/control_parts.h"
-#include "stochastics/stochastics_presets.h"
 
 namespace kv {
 
@@ -574,7 +574,7 @@ void PaintContinuousLegend(Canvas& canvas) {
 }
 
 void RegisterContinuousPresets() {
-  StochasticsPresets rows;
+  GraphPresetRows rows;
   rows.position = 47;
   rows.section = kContinuousSection;
   rows.run = [](int, QObject* sender) {
@@ -584,7 +584,7 @@ void RegisterContinuousPresets() {
                   QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Black · ASLTGF. · ax Black")};
   rows.exampleItems = {QStringLiteral("Beispiel1grafisch1"), QStringLiteral("Beispiel2grafisch1")};
   rows.colours = QStringLiteral("1 Blue");
-  RegisterStochasticsPresets(kDistributionsWindow, [] { return Form91.data(); }, std::move(rows));
+  RegisterGraphPresetRows(kDistributionsWindow, [] { return Form91.data(); }, std::move(rows));
 }
 
 // The list a table report of the window prints: the page's density list, or its quantile list when

@@ -25,6 +25,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "frames/number_window_frame.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_handover.h"
@@ -37,7 +38,6 @@
 #include "stochastics/continuous/continuous_distributions.h"
 #include "stochastics/continuous/table_blocks.h"
 #include "stochastics/control_parts.h"
-#include "stochastics/stochastics_presets.h"
 
 namespace kv {
 
@@ -537,7 +537,7 @@ void PaintNormalLegend(Canvas& canvas) {
 }
 
 void RegisterNormalPresets() {
-  StochasticsPresets rows;
+  GraphPresetRows rows;
   rows.position = 46;
   rows.section = kNormalSection;
   rows.run = [](int, QObject* sender) {
@@ -551,7 +551,7 @@ void RegisterNormalPresets() {
   rows.exampleItems = {QStringLiteral("Beispiel21")};
   rows.colours = QStringLiteral("1 Blue, 2 Green");
   rows.solidTo = 2;
-  RegisterStochasticsPresets(kNormalDistributionWindow, [] { return Form30.data(); }, std::move(rows));
+  RegisterGraphPresetRows(kNormalDistributionWindow, [] { return Form30.data(); }, std::move(rows));
 }
 
 }  // namespace

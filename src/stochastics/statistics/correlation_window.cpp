@@ -22,6 +22,7 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
@@ -36,7 +37,6 @@
 #include "stochastics/statistics/measured_values_file.h"
 #include "stochastics/statistics/value_files.h"
 #include "stochastics/statistics/value_list_frame.h"
-#include "stochastics/stochastics_presets.h"
 #include "stochastics/stochastics_state.h"
 
 namespace kv {
@@ -468,7 +468,7 @@ void PaintCorrelationLegend(Canvas& canvas) {
 }
 
 void RegisterCorrelationPresets() {
-  StochasticsPresets rows;
+  GraphPresetRows rows;
   rows.position = 9;
   rows.section = kCorrelationSection;
   rows.run = [](int, QObject* sender) {
@@ -478,7 +478,7 @@ void RegisterCorrelationPresets() {
                   QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · -SLTGFI · ax Black")};
   rows.exampleItems = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")};
   rows.colours = QStringLiteral("1 Black");
-  RegisterStochasticsPresets(kCorrelationWindow, [] { return Form304.data(); }, std::move(rows));
+  RegisterGraphPresetRows(kCorrelationWindow, [] { return Form304.data(); }, std::move(rows));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "core/text_files.h"
 #include "core/window_keys.h"
 #include "demos/blocks/histogram_demo.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -34,7 +35,6 @@
 #include "stochastics/files_folder_dialogs.h"
 #include "stochastics/statistics/series_statistics.h"
 #include "stochastics/statistics/value_list_frame.h"
-#include "stochastics/stochastics_presets.h"
 
 namespace kv {
 
@@ -656,7 +656,7 @@ void PaintStatisticsLegend(Canvas& canvas) {
 }
 
 void RegisterStatisticsPresets() {
-  StochasticsPresets rows;
+  GraphPresetRows rows;
   rows.position = 41;
   rows.section = kStatisticsSection;
   rows.run = [](int, QObject* sender) {
@@ -669,7 +669,7 @@ void RegisterStatisticsPresets() {
                   QStringLiteral("1 Green b · ASLTG.. · ax Black · F26 Blue")};
   rows.exampleItems = {QStringLiteral("Beispiel31"), QStringLiteral("Beispiel41")};
   rows.colours = QStringLiteral("1 Blue");
-  RegisterStochasticsPresets(kMeasuredValuesWindow, [] { return Form11.data(); }, std::move(rows));
+  RegisterGraphPresetRows(kMeasuredValuesWindow, [] { return Form11.data(); }, std::move(rows));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
@@ -32,7 +33,6 @@
 #include "stochastics/control_parts.h"
 #include "stochastics/files_folder_dialogs.h"
 #include "stochastics/statistics/value_list_frame.h"
-#include "stochastics/stochastics_presets.h"
 #include "stochastics/stochastics_state.h"
 
 namespace kv {
@@ -589,7 +589,7 @@ void PaintRegressionLegend(Canvas& canvas) {
 }
 
 void RegisterRegressionPresets() {
-  StochasticsPresets rows;
+  GraphPresetRows rows;
   rows.position = 48;
   rows.section = kRegressionSection;
   rows.run = [](int, QObject*) {
@@ -603,7 +603,7 @@ void RegisterRegressionPresets() {
   rows.exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel4graphisch1"),
                        QStringLiteral("Beispiel6graphisch1")};
   rows.colours = QStringLiteral("1 Blue");
-  RegisterStochasticsPresets(kRegressionWindow, [] { return Form37.data(); }, std::move(rows));
+  RegisterGraphPresetRows(kRegressionWindow, [] { return Form37.data(); }, std::move(rows));
 }
 
 }  // namespace

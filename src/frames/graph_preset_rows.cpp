@@ -1,11 +1,11 @@
-// The rows of the layout run and of the example colours of the statistics and distribution windows.
-#include "stochastics/stochastics_presets.h"
+// The rows of the layout run and of the example colours of a topic window.
+#include "frames/graph_preset_rows.h"
 
 #include <utility>
 
 namespace kv {
 
-void RegisterStochasticsPresets(const WindowKey& window, FormLookup current, StochasticsPresets rows) {
+void RegisterGraphPresetRows(const WindowKey& window, FormLookup current, GraphPresetRows rows) {
   LayoutWindowRow layout;
   layout.position = rows.position;
   layout.windowClass = window.ClassName();

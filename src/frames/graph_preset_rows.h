@@ -1,4 +1,4 @@
-// The rows of the layout run and of the example colours of the statistics and distribution windows.
+// The rows of the layout run and of the example colours that a topic window registers with the graph window.
 #pragma once
 
 #include <QList>
@@ -14,9 +14,9 @@
 
 namespace kv {
 
-// What a window's two rows hold of their own. Alike in all of them: the four layout items, the Col.ini
-// section ("U" and the window's number), example entries solid from 1 and the display flags "ASL.G..".
-struct StochasticsPresets {
+// What a window's two rows hold of their own. Filled alike for every window: the four layout items, the
+// Col.ini section ("U" and the window's number), example entries solid from 1 and the display flags "ASL.G..".
+struct GraphPresetRows {
   int position = 0;  // in the layout run
   int section = 0;   // the window's entry of SectionStyles
   std::function<void(int layout, QObject* sender)> run;
@@ -29,6 +29,6 @@ struct StochasticsPresets {
 };
 
 // Registers the window's row of the layout run and its row of example colours.
-void RegisterStochasticsPresets(const WindowKey& window, FormLookup current, StochasticsPresets rows);
+void RegisterGraphPresetRows(const WindowKey& window, FormLookup current, GraphPresetRows rows);
 
 }  // namespace kv
