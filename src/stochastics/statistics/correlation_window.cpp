@@ -238,14 +238,8 @@ void TForm304::Btn_UebernehmenClick() {
     ShowCatalogMessage(138, {QStringLiteral("1000")}, MsgError);
     return;
   }
-  const QString x = StripBlanks(Ed_X->Text());
-  const QString y = StripBlanks(Ed_Y->Text());
-  for (const QString& t : {x, y}) {
-    if (!NumberFromText(t)) {
-      ShowCatalogMessage(116, {t}, MsgError);
-      return;
-    }
-  }
+  QString x, y;
+  if (!ReadValuePair(Ed_X, Ed_Y, x, y)) return;
   SetEditing(true);
   AddPair(x, y, PairLine(x, y));
   Lb_Koord->setCurrentRow(Lb_Koord->count() - 1);
@@ -271,14 +265,8 @@ void TForm304::Btn_ErsetzenClick() {
   AlignEdits();
   const int index = Lb_Koord->currentRow();
   if (index < 0 || index >= xTexts_.size() || !Lb_Koord->item(index)->isSelected()) return;
-  const QString x = StripBlanks(Ed_X->Text());
-  const QString y = StripBlanks(Ed_Y->Text());
-  for (const QString& t : {x, y}) {
-    if (!NumberFromText(t)) {
-      ShowCatalogMessage(116, {t}, MsgError);
-      return;
-    }
-  }
+  QString x, y;
+  if (!ReadValuePair(Ed_X, Ed_Y, x, y)) return;
   Lb_Koord->item(index)->setText(PairLine(x, y));
   xTexts_[index] = x;
   yTexts_[index] = y;

@@ -272,24 +272,12 @@ void TForm179::UpdateCommands(int series) {
   SetCalculateEnabled(series);
 }
 
-bool TForm179::ReadPair(int series, QString& x, QString& y) const {
-  x = StripBlanks(XEdit(series)->Text());
-  y = StripBlanks(YEdit(series)->Text());
-  // A pair goes in only when both texts are numbers.
-  for (const QString& t : {x, y}) {
-    if (!NumberFromText(t)) {
-      ShowCatalogMessage(116, {t}, MsgError);
-      return false;
-    }
-  }
-  return true;
-}
-
 void TForm179::Btn_UebernehmenClick() {
   AlignEdits();
   const int s = SelectedSeries();
   QString x, y;
-  if (!ReadPair(s, x, y)) return;
+  // A pair goes in only when both texts are numbers.
+  if (!ReadValuePair(XEdit(s), YEdit(s), x, y)) return;
   List(s)->addItem(DisplayLine(x, y));
   XValues(s).append(x);
   YValues(s).append(y);
@@ -322,7 +310,7 @@ void TForm179::Btn_ErsetzenClick() {
   const int index = list->currentRow();
   if (index < 0 || index >= XValues(s).size() || !list->item(index)->isSelected()) return;
   QString x, y;
-  if (!ReadPair(s, x, y)) return;
+  if (!ReadValuePair(XEdit(s), YEdit(s), x, y)) return;
   list->item(index)->setText(DisplayLine(x, y));
   XValues(s)[index] = x;
   YValues(s)[index] = y;

@@ -84,8 +84,6 @@ class TForm179 : public ValueListFrame {
   QLabel* CountLabel(int series) const;
   MaskEdit* XEdit(int series) const;
   MaskEdit* YEdit(int series) const;
-  // The pair typed into the series' fields; false after message 116 when a text is no number.
-  bool ReadPair(int series, QString& x, QString& y) const;
   void AlignEdits();
   void UpdateCommands(int series);
   void SetCalculateEnabled(int series);

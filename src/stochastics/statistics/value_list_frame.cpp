@@ -11,7 +11,11 @@
 
 #include "core/decimal_separator.h"
 #include "core/list_box_numbers.h"
+#include "core/messages.h"
 #include "core/number_text.h"
+#include "core/text_files.h"
+#include "platform/mask_edit.h"
+#include "platform/message_box.h"
 
 namespace kv {
 
@@ -112,6 +116,18 @@ QString ValueLineText(const QString& line) {
 }
 
 std::optional<double> ValueLineNumber(const QString& line) { return NumberFromText(ValueLineText(line)); }
+
+bool ReadValuePair(const MaskEdit* xField, const MaskEdit* yField, QString& x, QString& y) {
+  x = StripBlanks(xField->Text());
+  y = StripBlanks(yField->Text());
+  for (const QString& t : {x, y}) {
+    if (!NumberFromText(t)) {
+      ShowCatalogMessage(116, {t}, MsgError);
+      return false;
+    }
+  }
+  return true;
+}
 
 bool PutValueLine(QListWidget* box, std::uint8_t replace, const QString& text) {
   if (AddAlignedNumber(box, replace, text, 10, 6)) return true;

@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace kv {
 
+class MaskEdit;
+
 // An item of "&Examples I": example `number`, numerically or graphically.
 struct ValueExampleItem {
   const char* name;
@@ -94,6 +96,9 @@ QString ZeroInputText();
 // The text of a value-list line: what follows its first blank, trimmed; and its number.
 QString ValueLineText(const QString& line);
 std::optional<double> ValueLineNumber(const QString& line);
+// The pair typed into `xField` and `yField`, blanks removed; false after message 116 when a text is no
+// number.
+bool ReadValuePair(const MaskEdit* xField, const MaskEdit* yField, QString& x, QString& y);
 // Adds (replace 0) or rewrites (1) the list line of a number text; a text without a separator, as a
 // file may hold, is written with six decimals first.
 bool PutValueLine(QListWidget* box, std::uint8_t replace, const QString& text);
