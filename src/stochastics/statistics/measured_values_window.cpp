@@ -194,14 +194,16 @@ void TForm11::BuildMenus() {
   AddItem(file, QStringLiteral("Speichernunter1"), QStringLiteral("Save as ..."), [this] { Speichernunter1Click(); });
   recent_.Attach(this, file, [this](const QString& name) { OpenRecentFile(name); });
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
-  AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &1 numerically"),
-          [this] { RunNumericExample(1); });
-  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2 numerically"),
-          [this] { RunNumericExample(2); });
-  AddItem(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &1 graphically"),
-          [this] { RunGraphicalExample(1, Item(QStringLiteral("Beispiel31"))); });
-  AddItem(examples, QStringLiteral("Beispiel41"), QStringLiteral("Example &2 graphically"),
-          [this] { RunGraphicalExample(2, Item(QStringLiteral("Beispiel41"))); });
+  static const ValueExampleItem items[] = {{"Beispiell11", "Example &1 numerically", 1, false},
+                                           {"Beispiel21", "Example &2 numerically", 2, false},
+                                           {"Beispiel31", "Example &1 graphically", 1, true},
+                                           {"Beispiel41", "Example &2 graphically", 2, true}};
+  AddExampleItems(examples, items, [this](int number, bool graph, QObject* item) {
+    if (graph)
+      RunGraphicalExample(number, item);
+    else
+      RunNumericExample(number);
+  });
   AddItem(examples, QStringLiteral("Beispiel51"), QStringLiteral("Example with variable class width"),
           [this] { RunVariableWidthExample(Item(QStringLiteral("Beispiel51"))); });
   AddExamplesII();
