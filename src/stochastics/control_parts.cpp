@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "platform/mask_edit.h"
+
 namespace kv {
 
 QFrame* NewTopPanel(QWidget* window, Qt::FocusPolicy focus) {
@@ -13,6 +15,13 @@ QFrame* NewTopPanel(QWidget* window, Qt::FocusPolicy focus) {
   panel->setObjectName(QStringLiteral("Pan_Oben"));
   panel->setFocusPolicy(focus);
   return panel;
+}
+
+MaskEdit* NewNamedField(QWidget* parent, const char* name, int maximumWidth) {
+  auto* field = new MaskEdit(parent);
+  field->setObjectName(QString::fromLatin1(name));
+  if (maximumWidth > 0) field->setMaximumWidth(maximumWidth);
+  return field;
 }
 
 void SetBoldFont(QWidget* widget) {

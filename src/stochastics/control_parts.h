@@ -15,8 +15,12 @@ class QWidget;
 
 namespace kv {
 
+class MaskEdit;
+
 // The panel "Pan_Oben" at the top of `window`, which holds the inputs and takes the focus `focus` allows.
 QFrame* NewTopPanel(QWidget* window, Qt::FocusPolicy focus);
+// A number field named `name`, at most `maximumWidth` pixels wide when that is above 0.
+MaskEdit* NewNamedField(QWidget* parent, const char* name, int maximumWidth = 0);
 // Gives `widget` a bold font.
 void SetBoldFont(QWidget* widget);
 // A result label named `name`: bold, its text selectable with the mouse.

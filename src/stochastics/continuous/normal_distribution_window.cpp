@@ -80,12 +80,6 @@ QString NormalLocal(const char* pointText) { return DecimalToLocale(QString::fro
 
 double FieldNumber(const MaskEdit* field) { return NumberFromText(StripBlanks(field->Text())).value_or(0); }
 
-MaskEdit* NewNormalField(QWidget* parent, const char* name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  return field;
-}
-
 QString NormalRowText(double x, double value) {
   return QStringLiteral("  ") + FixedText(x, 3, 12) + QLatin1Char('\t') + FixedText(value, 5, 15);
 }
@@ -110,11 +104,11 @@ void TForm30::BuildControls() {
   auto* grid = new QGridLayout(table);
   Rb_Oben = new QRadioButton(table);
   Rb_Oben->setObjectName(QStringLiteral("Rb_Oben"));
-  Ed_My_Oben = NewNormalField(table, "Ed_My_Oben");
-  Ed_Sigma_Oben = NewNormalField(table, "Ed_Sigma_Oben");
-  Ed_Von_Oben = NewNormalField(table, "Ed_Von_Oben");
-  Ed_Bis_Oben = NewNormalField(table, "Ed_Bis_Oben");
-  Ed_Schrittweite = NewNormalField(table, "Ed_Schrittweite");
+  Ed_My_Oben = NewNamedField(table, "Ed_My_Oben");
+  Ed_Sigma_Oben = NewNamedField(table, "Ed_Sigma_Oben");
+  Ed_Von_Oben = NewNamedField(table, "Ed_Von_Oben");
+  Ed_Bis_Oben = NewNamedField(table, "Ed_Bis_Oben");
+  Ed_Schrittweite = NewNamedField(table, "Ed_Schrittweite");
   grid->addWidget(Rb_Oben, 0, 0);
   int row = AddCaptionedRows(grid, 1,
                              {{QStringLiteral("Mean value  \u03BC:"), Ed_My_Oben},
@@ -141,10 +135,10 @@ void TForm30::BuildControls() {
   auto* singleGrid = new QGridLayout(single);
   Rb_Unten = new QRadioButton(single);
   Rb_Unten->setObjectName(QStringLiteral("Rb_Unten"));
-  Ed_Sigma = NewNormalField(single, "Ed_Sigma");
-  Ed_my = NewNormalField(single, "Ed_my");
-  Ed_Von = NewNormalField(single, "Ed_Von");
-  Ed_Bis = NewNormalField(single, "Ed_Bis");
+  Ed_Sigma = NewNamedField(single, "Ed_Sigma");
+  Ed_my = NewNamedField(single, "Ed_my");
+  Ed_Von = NewNamedField(single, "Ed_Von");
+  Ed_Bis = NewNamedField(single, "Ed_Bis");
   singleGrid->addWidget(Rb_Unten, 0, 0);
   row = AddCaptionedRows(singleGrid, 1,
                          {{QStringLiteral("Standard dev.  \u03C3 :"), Ed_Sigma},

@@ -28,6 +28,8 @@ QPointer<TForm338> Form338;
 
 namespace {
 
+constexpr int kBinomialFieldWidth = 80;
+
 const QString kBinomialMask = QStringLiteral("999;0; ");
 // A separate value at least this wide goes into the memo instead of the label.
 constexpr int kLabelWidth = 230;
@@ -45,13 +47,6 @@ TopicWindowRow BinomialCoefficientsRow() {
   return row;
 }
 
-MaskEdit* BinomialField(QWidget* parent, const char* name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  field->setMaximumWidth(80);
-  return field;
-}
-
 // The hourglass for the length of a calculation, also when it throws.
 struct WaitCursor {
   WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -67,7 +62,7 @@ TForm338::TForm338(QWidget* parent) : FootRowFrame(BinomialCoefficientsRow(), pa
   auto* table = new QGroupBox(QStringLiteral("Table"), this);
   table->setObjectName(QStringLiteral("Groupbox1"));
   auto* tableGrid = new QGridLayout(table);
-  Ed_n = BinomialField(table, "Ed_n");
+  Ed_n = NewNamedField(table, "Ed_n", kBinomialFieldWidth);
   tableGrid->addWidget(new QLabel(QStringLiteral("n ="), table), 0, 0);
   tableGrid->addWidget(Ed_n, 0, 1);
   Btn_Tabelle = new QPushButton(QStringLiteral("&Table"), table);
@@ -84,8 +79,8 @@ TForm338::TForm338(QWidget* parent) : FootRowFrame(BinomialCoefficientsRow(), pa
   auto* single = new QGroupBox(QStringLiteral("Seperate values"), this);
   single->setObjectName(QStringLiteral("Groupbox2"));
   auto* singleGrid = new QGridLayout(single);
-  Ed_N_Einzel = BinomialField(single, "Ed_N_Einzel");
-  Ed_K = BinomialField(single, "Ed_K");
+  Ed_N_Einzel = NewNamedField(single, "Ed_N_Einzel", kBinomialFieldWidth);
+  Ed_K = NewNamedField(single, "Ed_K", kBinomialFieldWidth);
   singleGrid->addWidget(new QLabel(QStringLiteral("n ="), single), 0, 0);
   singleGrid->addWidget(Ed_N_Einzel, 0, 1);
   singleGrid->addWidget(new QLabel(QStringLiteral("k ="), single), 1, 0);

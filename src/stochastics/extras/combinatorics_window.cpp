@@ -30,6 +30,8 @@ QPointer<TForm92> Form92;
 
 namespace {
 
+constexpr int kCombinatoricsFieldWidth = 80;
+
 const QString kCombinatoricsMask = QStringLiteral("999;1; ");
 
 TopicWindowRow CombinatoricsRow() {
@@ -53,13 +55,6 @@ QLabel* CombinatoricsLabel(QWidget* parent, const char* name) {
   return label;
 }
 
-MaskEdit* CombinatoricsField(QWidget* parent, const char* name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  field->setMaximumWidth(80);
-  return field;
-}
-
 }  // namespace
 
 TForm92::TForm92(QWidget* parent) : FootRowFrame(CombinatoricsRow(), parent) {
@@ -75,8 +70,8 @@ TForm92::TForm92(QWidget* parent) : FootRowFrame(CombinatoricsRow(), parent) {
   auto* upper = new QGroupBox(QStringLiteral("Permutation / Variation / Combination"), Pan_Oben);
   upper->setObjectName(QStringLiteral("Groupbox1"));
   auto* upperGrid = new QGridLayout(upper);
-  Ed_N_Oben = CombinatoricsField(upper, "Ed_N_Oben");
-  Ed_K = CombinatoricsField(upper, "Ed_K");
+  Ed_N_Oben = NewNamedField(upper, "Ed_N_Oben", kCombinatoricsFieldWidth);
+  Ed_K = NewNamedField(upper, "Ed_K", kCombinatoricsFieldWidth);
   upperGrid->addWidget(new QLabel(QStringLiteral("n  (total number of elements) :"), upper), 0, 0);
   upperGrid->addWidget(Ed_N_Oben, 0, 1);
   upperGrid->addWidget(new QLabel(QStringLiteral("k (number of selected elements) :"), upper), 1, 0);
@@ -97,7 +92,7 @@ TForm92::TForm92(QWidget* parent) : FootRowFrame(CombinatoricsRow(), parent) {
   auto* lower = new QGroupBox(QStringLiteral("Permutation with repitition"), Pan_Oben);
   lower->setObjectName(QStringLiteral("Groupbox2"));
   auto* lowerGrid = new QGridLayout(lower);
-  Ed_N_Unten = CombinatoricsField(lower, "Ed_N_Unten");
+  Ed_N_Unten = NewNamedField(lower, "Ed_N_Unten", kCombinatoricsFieldWidth);
   Ed_Gruppen = new QLineEdit(lower);
   Ed_Gruppen->setObjectName(QStringLiteral("Ed_Gruppen"));
   lowerGrid->addWidget(new QLabel(QStringLiteral("Total number of elements n:"), lower), 0, 0);

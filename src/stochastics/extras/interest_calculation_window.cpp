@@ -51,8 +51,7 @@ TopicWindowRow InterestRow() {
 }
 
 MaskEdit* NewField(QWidget* parent, const char* name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
+  MaskEdit* field = NewNamedField(parent, name);
   field->setFixedWidth(110);
   return field;
 }
