@@ -7,13 +7,7 @@
 #include <functional>
 
 #include "frames/window_parts.h"
-
-class QAction;
-class QFrame;
-class QLayout;
-class QMenu;
-class QMenuBar;
-class QWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

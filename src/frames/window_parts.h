@@ -6,13 +6,7 @@
 #include <Qt>
 #include <functional>
 
-class QBoxLayout;
-class QFrame;
-class QKeyEvent;
-class QObject;
-class QPushButton;
-class QToolButton;
-class QWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -10,21 +10,10 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/widget_declarations.h"
 #include "plotting/function_building_windows.h"
 
-class QAction;
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-
 namespace kv {
-
-class MaskEdit;
 
 class TForm25 : public QWidget {
   Q_OBJECT

@@ -11,12 +11,7 @@
 #include "frames/formula_letters.h"
 #include "frames/formula_list.h"
 #include "frames/topic_window_frame.h"  // AddLayoutMenu, AddPrintMenu, AddHelpAndClose, ShowGraphWindowModally
-
-class QAction;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

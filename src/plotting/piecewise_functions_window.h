@@ -10,21 +10,10 @@
 #include <QWidget>
 #include <array>
 
+#include "platform/widget_declarations.h"
 #include "plotting/function_building_windows.h"
 
-class QAction;
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-
 namespace kv {
-
-class MaskEdit;
 
 // The from and to texts of the handed-over pieces (blanks removed), one entry per FunctionTerms entry.
 extern QStringList SegmentFromTexts, SegmentToTexts;

@@ -15,24 +15,9 @@
 #include "core/named_actions.h"
 #include "core/types.h"
 #include "graph2d/content_painter.h"  // TangentExampleRunning
-
-class QAction;
-class QCheckBox;
-class QCloseEvent;
-class QFrame;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 // x0 as handed to the graph window (the point "T" of the graph).
 extern Extended TangentPointX;

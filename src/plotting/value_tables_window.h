@@ -12,25 +12,9 @@
 #include <functional>
 
 #include "core/named_actions.h"
-
-class QAction;
-class QCheckBox;
-class QCloseEvent;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 // The columns of the last calculation: x (k, w), the value and the second value (f'(x); y of a curve).
 extern QStringList TableXTexts;

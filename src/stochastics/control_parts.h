@@ -8,16 +8,9 @@
 #include <utility>
 
 #include "frames/window_parts.h"
-
-class QFrame;
-class QGridLayout;
-class QLabel;
-class QListWidget;
-class QWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 // A number field named `name`, at most `maximumWidth` pixels wide when that is above 0.
 MaskEdit* NewNamedField(QWidget* parent, const char* name, int maximumWidth = 0);
