@@ -46,6 +46,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "plotting/curve_families.h"
+#include "plotting/plot_preset_rows.h"
 #include "plotting/plotting_windows.h"
 
 namespace kv {
@@ -728,34 +729,22 @@ void RegisterCurveFamilyWindow() {
   RegisterGraphTopicForm(kCurveFamiliesWindow.windowClass, Form25);
   RegisterLegendBlock({20, [] { return !DemonstrationRunning() && !Form25.isNull(); }, WriteCurveFamilyLegend});
 
-  LayoutWindowRow layout;
-  layout.position = 5;
-  layout.windowClass = kCurveFamiliesWindow.ClassName();
-  layout.current = [] { return Form25.data(); };
-  layout.section = QStringLiteral("U25");
-  layout.sectionIndex = 4;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form25) Form25->Beispiell11Click(sender, true);
-  };
-  layout.reloadCount = 1;
-  layout.presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"), QStringLiteral("1 Green · ASLT.FI · ax Black"),
-                    QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · ASLTGF. · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kCurveFamiliesWindow.ClassName();
-  colours.current = [] { return Form25.data(); };
-  colours.items = {QStringLiteral("Beispiell11"),          QStringLiteral("Beispiel21"),
-                   QStringLiteral("Beispiel31"),           QStringLiteral("Beispiel2Parameterform1"),
-                   QStringLiteral("Beispiel1Parameterform2"), QStringLiteral("Beispiel2Polarform1")};
-  colours.sectionIndex = 4;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterPlotPresetRows(kCurveFamiliesWindow.ClassName(), [] { return Form25.data(); },
+                         {.position = 5,
+                          .section = QStringLiteral("U25"),
+                          .sectionIndex = 4,
+                          .showcase = [](QObject* sender) { if (Form25) Form25->Beispiell11Click(sender, true); },
+                          .reloadCount = 1,
+                          .presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"),
+                                      QStringLiteral("1 Green · ASLT.FI · ax Black"),
+                                      QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"),
+                                      QStringLiteral("1 Blue · ASLTGF. · ax Black")},
+                          .exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"),
+                                           QStringLiteral("Beispiel31"), QStringLiteral("Beispiel2Parameterform1"),
+                                           QStringLiteral("Beispiel1Parameterform2"),
+                                           QStringLiteral("Beispiel2Polarform1")},
+                          .colours = QStringLiteral("1 Blue"),
+                          .solidTo = 1});
 }
 
 }  // namespace kv

@@ -48,6 +48,7 @@
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
 #include "plotting/fourier.h"
+#include "plotting/plot_preset_rows.h"
 #include "plotting/plotting_windows.h"
 #include "reports/print_modes.h"
 #include "reports/table_reports.h"
@@ -165,36 +166,11 @@ void TForm115::BuildControls() {
 }
 
 void TForm115::BuildMenus() {
-  auto* bar = new QMenuBar(this);
-  bar->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bar);
-  QMenu* formula = bar->addMenu(QStringLiteral("&Formula"));
-  formula->setObjectName(QStringLiteral("Formel1"));
-  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"),
-               [this] { Formelholen1Click(); });
-  QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
-  save->setObjectName(QStringLiteral("Formelspeichern1"));
-  auto* popup = new QMenu(this);
-  popup->setObjectName(QStringLiteral("PopupMenu1"));
-  items_.Add(popup, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"),
-               [this] { Formelholen1Click(); });
-  const struct {
-    QMenu* menu;
-    const char* name;
-    const char* caption;
-  } saves[] = {{save, "M_normal1", "in current form"},   {save, "M_Param1", "in parametric form"},
-               {save, "M_polar1", "in polar form"},       {popup, "M_normal2", "in current form"},
-               {popup, "M_Param2", "in parametric form"}, {popup, "M_Polar2", "in polar form"}};
-  for (const auto& s : saves) {
-    QAction* item = items_.Add(s.menu, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), {});
-    connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
-  }
-  formula->addSeparator();
-  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"),
-               [this] { AlleFormeln1Click(); });
-  Ed_Analyse->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Ed_Analyse, &QWidget::customContextMenuRequested, this,
-          [this, popup](const QPoint& at) { popup->exec(Ed_Analyse->mapToGlobal(at)); });
+  QMenuBar* bar = NewPlotMenuBar(this);
+  const FormulaMenus formulae =
+      AddFormulaMenus(this, items_, bar, [this] { Formelholen1Click(); },
+                      [this](QObject* item) { Btn_Form_SpeichernClick(item); }, [this] { AlleFormeln1Click(); });
+  ShowPopupInFields(this, formulae.popup, {Ed_Analyse});
 
   QMenu* examples = bar->addMenu(QStringLiteral("&Examples I"));
   examples->setObjectName(QStringLiteral("BeispieleI1"));
@@ -217,16 +193,12 @@ void TForm115::BuildMenus() {
                          close();
                        });
   RefreshLaterItems();
-  for (QMenu* menu : {formula, popup}) connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
+  for (QMenu* menu : {formulae.formula, formulae.popup})
+    connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
 }
 
 // Items of windows that other modules bring wait until those register.
-void TForm115::RefreshLaterItems() {
-  const bool picker = FormulaPickerAvailable();
-  Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
-  Item(QStringLiteral("Formelholen2"))->setEnabled(picker);
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
-}
+void TForm115::RefreshLaterItems() { RefreshFormulaItems(items_); }
 
 void TForm115::FormCreate() {
   ActiveSection = 11;
@@ -371,19 +343,7 @@ void TForm115::GraphLayout11Click(QObject* Sender) {
 // ---- Formulae, printing, help -------------------------------------------------------------------------
 
 void TForm115::Btn_Form_SpeichernClick(QObject* Sender) {
-  if (calculationRunning_) return;
-  const QString name = Sender ? Sender->objectName() : QString();
-  const FormulaForm form = name.startsWith(QLatin1String("M_Param"))
-                               ? FormulaForm::Parametric
-                               : (name.startsWith(QLatin1String("M_polar")) || name.startsWith(QLatin1String("M_Polar")))
-                                     ? FormulaForm::Polar
-                                     : FormulaForm::Current;
-  const QString f = Ed_Analyse->text().trimmed();
-  if (f.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, f)) {
-    ShowCatalogMessage(74, {QStringLiteral("Function f(x)"), QStringLiteral(". This formula cannot be saved")}, MsgError);
-    return;
-  }
-  ReportFormulaSave(AppendFormulaLine(SavedFormulaFile(), FormulaInForm(f, form)), SavedFormulaFile());
+  if (!calculationRunning_) SaveFormulaOfItem(Sender, Ed_Analyse->text().trimmed(), QStringLiteral("Function f(x)"));
 }
 
 void TForm115::Formelholen1Click() {
@@ -391,8 +351,7 @@ void TForm115::Formelholen1Click() {
 }
 
 void TForm115::AlleFormeln1Click() {
-  if (calculationRunning_) return;
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
+  if (!calculationRunning_) ShowAllFormulae();
 }
 
 void TForm115::Drucken1Click() {
@@ -409,10 +368,7 @@ bool TForm115::eventFilter(QObject* watched, QEvent* event) {
   if (watched != Ed_Analyse && watched != Ed_Absziss) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress:
-      if (watched == Ed_Analyse && !DecimalComma && static_cast<QKeyEvent*>(event)->text() == QStringLiteral(",")) {
-        Ed_Analyse->insert(QStringLiteral("."));
-        return true;
-      }
+      if (watched == Ed_Analyse && TypedCommaAsPoint(Ed_Analyse, event)) return true;
       break;
     case QEvent::MouseButtonRelease:
       Btn_Berechnen->setEnabled(true);
@@ -538,34 +494,20 @@ void RegisterFourierWindow() {
                                          QStringLiteral("Count of abscissas  = ") + Form115->Ed_Absziss->Text().trimmed());
                        }});
 
-  LayoutWindowRow layout;
-  layout.position = 20;
-  layout.windowClass = kFourierSeriesWindow.ClassName();
-  layout.current = [] { return Form115.data(); };
-  layout.section = QStringLiteral("U115");
-  layout.sectionIndex = 11;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form115) Form115->Beispiel21Click(sender);
-  };
-  layout.reloadCount = 2;
-  layout.presets = {QStringLiteral("1 Red, 2 Green · ASLT.F. · ax Blue"),
-                    QStringLiteral("1 Black, 2 Red · A.LT.F. · ax Blue · noval"),
-                    QStringLiteral("1–2 Blue · A.LTGF. · ax Blue · eq"),
-                    QStringLiteral("1 Black, 2 Purple b · ASLT.FI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kFourierSeriesWindow.ClassName();
-  colours.current = [] { return Form115.data(); };
-  colours.items = {QStringLiteral("Beispiel21"), QStringLiteral("Beispiel3HarmonischeAnalysegraphisch1")};
-  colours.sectionIndex = 11;
-  colours.colours = QStringLiteral("1 Blue, 2 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 2;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterPlotPresetRows(kFourierSeriesWindow.ClassName(), [] { return Form115.data(); },
+                         {.position = 20,
+                          .section = QStringLiteral("U115"),
+                          .sectionIndex = 11,
+                          .showcase = [](QObject* sender) { if (Form115) Form115->Beispiel21Click(sender); },
+                          .reloadCount = 2,
+                          .presets = {QStringLiteral("1 Red, 2 Green · ASLT.F. · ax Blue"),
+                                      QStringLiteral("1 Black, 2 Red · A.LT.F. · ax Blue · noval"),
+                                      QStringLiteral("1–2 Blue · A.LTGF. · ax Blue · eq"),
+                                      QStringLiteral("1 Black, 2 Purple b · ASLT.FI · ax Black")},
+                          .exampleItems = {QStringLiteral("Beispiel21"),
+                                           QStringLiteral("Beispiel3HarmonischeAnalysegraphisch1")},
+                          .colours = QStringLiteral("1 Blue, 2 Green"),
+                          .solidTo = 2});
 }
 
 }  // namespace kv

@@ -13,12 +13,49 @@
 #include "frames/topic_window_frame.h"  // AddLayoutMenu, AddPrintMenu, AddHelpAndClose, ShowGraphWindowModally
 
 class QAction;
+class QEvent;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QWidget;
 
 namespace kv {
+
+class MaskEdit;
+
+// The menu bar "bsSkinMainMenuBar1" of `window`, set as its layout's menu bar.
+QMenuBar* NewPlotMenuBar(QWidget* window);
+
+// "&Formula" ("Get formula", "Save formula" with the three forms, a separator, "&All formulae") and the
+// popup "PopupMenu1" of the formula fields ("Get formula" and the three forms); a form item runs `save`
+// with itself. Without `captions` the form items are left for the window to caption.
+struct FormulaMenus {
+  QMenu* formula = nullptr;
+  QMenu* save = nullptr;
+  QMenu* popup = nullptr;
+};
+FormulaMenus AddFormulaMenus(QWidget* owner, NamedActions& items, QMenuBar* bar, std::function<void()> get,
+                             std::function<void(QObject* item)> save, std::function<void()> all, bool captions = true);
+// `popup` opens on a right click in each field.
+void ShowPopupInFields(QWidget* owner, QMenu* popup, const QList<QLineEdit*>& fields);
+// "Get formula" (Formelholen1, Formelholen2) waits for the formula picker, "&All formulae" for the listing.
+void RefreshFormulaItems(const NamedActions& items);
+// "&All formulae": the listing of the saved formulae.
+void ShowAllFormulae();
+
+// The form a save item stands for: M_Param… parametric, M_polar… and M_Polar… polar, any other current.
+FormulaForm FormulaFormOfItem(const QObject* item);
+// "Save formula" of a formula of x: message 74 naming `function` when it is empty or no formula of x,
+// else the formula in the item's form appended to the saved file.
+void SaveFormulaOfItem(const QObject* item, const QString& formula, const QString& function);
+
+// A "," typed in the formula field becomes "." without decimal comma; true when the key was used up.
+bool TypedCommaAsPoint(QLineEdit* field, const QEvent* event);
+// A click in the number field selects its text; leaving it aligns it.
+void NumberFieldMouseAndFocus(MaskEdit* field, const QEvent* event);
+// Enter: the focus goes on from `from` to `next` or, when that is disabled or takes no Tab (or, with
+// `window`, is hidden in it), along the focus chain.
+void FocusOnAlongChain(QWidget* from, QWidget* next, const QWidget* window = nullptr);
 
 // The print menu, then help and close.
 void AddPrintHelpAndClose(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& printName,

@@ -50,6 +50,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "plotting/function_building_windows.h"
+#include "plotting/plot_preset_rows.h"
 #include "plotting/plotting_windows.h"
 #include "reports/formula_list_report.h"
 #include "reports/table_reports.h"
@@ -572,35 +573,23 @@ void TForm1::BeispielLayout1Click(QObject* Sender) {
 }
 
 void RegisterFunctionsIRows() {
-  LayoutWindowRow layout;
-  layout.position = 1;
-  layout.windowClass = kFunctionsWindow.ClassName();
-  layout.current = [] { return Form1.data(); };
-  layout.section = QStringLiteral("U1");
-  layout.sectionIndex = 0;
-  layout.items = {QStringLiteral("BeispielLayout1"), QStringLiteral("BeispielLayout2"),
-                  QStringLiteral("BeispielLayout3"), QStringLiteral("BeispielLayout4")};
-  layout.run = [](int, QObject* sender) {
-    if (Form1) Form1->Beispiel51Click(sender);
-  };
-  layout.reloadCount = 8;
-  layout.presets = {QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ..LT.F. · ax Blue"),
-                    QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ASLT.F. · ax Blue · noval"),
-                    QStringLiteral("1–24 Blue · A.LTGF. · ax Blue · eq"),
-                    QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ASLT.FI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kFunctionsWindow.ClassName();
-  colours.current = [] { return Form1.data(); };
-  colours.items = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"), QStringLiteral("Beispiel31"),
-                   QStringLiteral("Beispiel41"),  QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")};
-  colours.sectionIndex = 0;
-  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia, 6 Lime, 7 Gray, 8 Aqua");
-  colours.solidFrom = 1;
-  colours.solidTo = 8;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterPlotPresetRows(kFunctionsWindow.ClassName(), [] { return Form1.data(); },
+                         {.position = 1,
+                          .section = QStringLiteral("U1"),
+                          .sectionIndex = 0,
+                          .layoutItems = {QStringLiteral("BeispielLayout1"), QStringLiteral("BeispielLayout2"),
+                                          QStringLiteral("BeispielLayout3"), QStringLiteral("BeispielLayout4")},
+                          .showcase = [](QObject* sender) { if (Form1) Form1->Beispiel51Click(sender); },
+                          .reloadCount = 8,
+                          .presets = {QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ..LT.F. · ax Blue"),
+                                      QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ASLT.F. · ax Blue · noval"),
+                                      QStringLiteral("1–24 Blue · A.LTGF. · ax Blue · eq"),
+                                      QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ASLT.FI · ax Black")},
+                          .exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"),
+                                           QStringLiteral("Beispiel31"), QStringLiteral("Beispiel41"),
+                                           QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")},
+                          .colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia, 6 Lime, 7 Gray, 8 Aqua"),
+                          .solidTo = 8});
 
   // One row per handed-over curve, named after its field.
   RegisterLegendBlock({30, [] { return !Form1.isNull(); }, [](Canvas& canvas) {

@@ -45,6 +45,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "plotting/harmonic_synthesis.h"
+#include "plotting/plot_preset_rows.h"
 #include "plotting/plotting_windows.h"
 
 namespace kv {
@@ -553,32 +554,19 @@ void RegisterSynthesisWindow() {
   InstallSynthesisPainter();
   RegisterLegendBlock({14, [] { return !Form241.isNull(); }, WriteSynthesisLegend});
 
-  LayoutWindowRow layout;
-  layout.position = 22;
-  layout.windowClass = kHarmonicSynthesisWindow.ClassName();
-  layout.current = [] { return Form241.data(); };
-  layout.section = QStringLiteral("U241");
-  layout.sectionIndex = 52;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form241) Form241->Beispiel31Click(sender);
-  };
-  layout.reloadCount = 1;
-  layout.presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"), QStringLiteral("1 Green · ASLT.F. · ax Blue · noval"),
-                    QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · ASLT.FI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kHarmonicSynthesisWindow.ClassName();
-  colours.current = [] { return Form241.data(); };
-  colours.items = {QStringLiteral("Beispiel31"), QStringLiteral("Beispiel1HarmonischeSynthese1")};
-  colours.sectionIndex = 52;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterPlotPresetRows(kHarmonicSynthesisWindow.ClassName(), [] { return Form241.data(); },
+                         {.position = 22,
+                          .section = QStringLiteral("U241"),
+                          .sectionIndex = 52,
+                          .showcase = [](QObject* sender) { if (Form241) Form241->Beispiel31Click(sender); },
+                          .reloadCount = 1,
+                          .presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"),
+                                      QStringLiteral("1 Green · ASLT.F. · ax Blue · noval"),
+                                      QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"),
+                                      QStringLiteral("1 Blue · ASLT.FI · ax Black")},
+                          .exampleItems = {QStringLiteral("Beispiel31"), QStringLiteral("Beispiel1HarmonischeSynthese1")},
+                          .colours = QStringLiteral("1 Blue"),
+                          .solidTo = 1});
 }
 
 }  // namespace kv

@@ -52,6 +52,7 @@
 #include "platform/mask_edit.h"
 #include "plotting/formula_picker.h"
 #include "plotting/function_building_windows.h"
+#include "plotting/plot_preset_rows.h"
 #include "plotting/plotting_windows.h"
 #include "plotting/tangent_normal.h"
 #include "reports/table_reports.h"
@@ -897,34 +898,22 @@ void RegisterTangentWindow() {
   print.c1 = ListCell(ReportList1);
   RegisterPrintMode(std::move(print));
 
-  LayoutWindowRow layout;
-  layout.position = 16;
-  layout.windowClass = kTangentNormalWindow.ClassName();
-  layout.current = [] { return Form55.data(); };
-  layout.section = QStringLiteral("U55");
-  layout.sectionIndex = kTangentSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout12"), QStringLiteral("GraphLayout13"),
-                  QStringLiteral("GraphLayout14")};
-  layout.run = [](int, QObject* sender) {
-    if (Form55) Form55->Beispiel4Click(sender);
-  };
-  layout.reloadCount = 4;
-  layout.presets = {QStringLiteral("1 Red, 2 Purple, 3 Green, 4 Black · ASLT.F. · ax Blue"),
-                    QStringLiteral("1 Green, 2 Purple, 3 Green, 4 Black · A.LT.F. · ax Blue · noval"),
-                    QStringLiteral("1–4 Blue · A.LTGF. · ax Blue"),
-                    QStringLiteral("1 Blue b, 2 Green, 3 Red, 4 Black b · ASLT.FI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kTangentNormalWindow.ClassName();
-  colours.current = [] { return Form55.data(); };
-  colours.items = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4"), QStringLiteral("M_Verlauf")};
-  colours.sectionIndex = kTangentSection;
-  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple");
-  colours.solidFrom = 1;
-  colours.solidTo = 4;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterPlotPresetRows(kTangentNormalWindow.ClassName(), [] { return Form55.data(); },
+                         {.position = 16,
+                          .section = QStringLiteral("U55"),
+                          .sectionIndex = kTangentSection,
+                          .layoutItems = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout12"),
+                                          QStringLiteral("GraphLayout13"), QStringLiteral("GraphLayout14")},
+                          .showcase = [](QObject* sender) { if (Form55) Form55->Beispiel4Click(sender); },
+                          .reloadCount = 4,
+                          .presets = {QStringLiteral("1 Red, 2 Purple, 3 Green, 4 Black · ASLT.F. · ax Blue"),
+                                      QStringLiteral("1 Green, 2 Purple, 3 Green, 4 Black · A.LT.F. · ax Blue · noval"),
+                                      QStringLiteral("1–4 Blue · A.LTGF. · ax Blue"),
+                                      QStringLiteral("1 Blue b, 2 Green, 3 Red, 4 Black b · ASLT.FI · ax Black")},
+                          .exampleItems = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4"),
+                                           QStringLiteral("M_Verlauf")},
+                          .colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple"),
+                          .solidTo = 4});
 
   RegisterLegendBlock({11,
                        [] { return Form55 && TangentSecantMode == 0 && !Form55->Chb_PunktLauf->isChecked(); },

@@ -55,6 +55,7 @@
 #include "platform/mask_edit.h"
 #include "plotting/derived_curves.h"
 #include "plotting/function_building_windows.h"
+#include "plotting/plot_preset_rows.h"
 #include "plotting/plotting_windows.h"
 #include "reports/formula_list_report.h"
 #include "reports/table_reports.h"
@@ -1079,38 +1080,26 @@ void RegisterFunctionsIIWindow() {
   AddMarkingWindow({kTwoFunctionsWindow.ClassName(), true, {}});
   InstallFunctionsIIPainter();
 
-  LayoutWindowRow layout;
-  layout.position = 2;
-  layout.windowClass = kTwoFunctionsWindow.ClassName();
-  layout.current = [] { return Form10.data(); };
-  layout.section = QStringLiteral("U10");
-  layout.sectionIndex = 1;
-  layout.items = {QStringLiteral("BeispielLayout1"), QStringLiteral("BeispielLayout2"),
-                  QStringLiteral("BeispielLayout3"), QStringLiteral("BeispielLayout4")};
-  layout.run = [](int, QObject* sender) {
-    if (Form10) Form10->Beispiel51Click(sender);
-  };
-  layout.reloadCount = 24;
-  layout.presets = {QStringLiteral("1 Red b · ..LT.F. · ax Blue"),
-                    QStringLiteral("1 Red b · ASLT.FI · ax Black"),
-                    QStringLiteral("1–24 Blue · A.LTGF. · ax Blue · eq"),
-                    QStringLiteral("1 Blue b, 3–4 Fuchsia, 11 Black d · A.LTGF. · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kTwoFunctionsWindow.ClassName();
-  colours.current = [] { return Form10.data(); };
-  colours.items = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"), QStringLiteral("Beispiel31"),
-                   QStringLiteral("Beispiel41"),  QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")};
-  colours.sectionIndex = 1;
-  colours.colours = QStringLiteral(
-      "1 Blue, 2 Green, 3 Purple, 4 Olive, 5 Maroon, 6 Gray, 7 Aqua, 8 Black, 9 Green, 10 Blue, 11 Fuchsia, "
-      "12 Teal, 13 Lime, 14 Navy, 15 Yellow, 16 Red, 17 Blue, 18 Fuchsia, 19 Blue, 20 Fuchsia, 21 Green, "
-      "22 Black, 23 Red, 24 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 24;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterPlotPresetRows(kTwoFunctionsWindow.ClassName(), [] { return Form10.data(); },
+                         {.position = 2,
+                          .section = QStringLiteral("U10"),
+                          .sectionIndex = 1,
+                          .layoutItems = {QStringLiteral("BeispielLayout1"), QStringLiteral("BeispielLayout2"),
+                                          QStringLiteral("BeispielLayout3"), QStringLiteral("BeispielLayout4")},
+                          .showcase = [](QObject* sender) { if (Form10) Form10->Beispiel51Click(sender); },
+                          .reloadCount = 24,
+                          .presets = {QStringLiteral("1 Red b · ..LT.F. · ax Blue"),
+                                      QStringLiteral("1 Red b · ASLT.FI · ax Black"),
+                                      QStringLiteral("1–24 Blue · A.LTGF. · ax Blue · eq"),
+                                      QStringLiteral("1 Blue b, 3–4 Fuchsia, 11 Black d · A.LTGF. · ax Black")},
+                          .exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"),
+                                           QStringLiteral("Beispiel31"), QStringLiteral("Beispiel41"),
+                                           QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")},
+                          .colours = QStringLiteral(
+                              "1 Blue, 2 Green, 3 Purple, 4 Olive, 5 Maroon, 6 Gray, 7 Aqua, 8 Black, 9 Green, 10 Blue, "
+                              "11 Fuchsia, 12 Teal, 13 Lime, 14 Navy, 15 Yellow, 16 Red, 17 Blue, 18 Fuchsia, 19 Blue, "
+                              "20 Fuchsia, 21 Green, 22 Black, 23 Red, 24 Green"),
+                          .solidTo = 24});
 
   RegisterLegendBlock({28, [] { return !Form10.isNull(); }, [](Canvas& canvas) {
                          const QString f = Form10->Ed_1->text().trimmed();
