@@ -248,33 +248,14 @@ void TForm25::BuildControls() {
 }
 
 void TForm25::BuildMenus() {
-  auto* bar = new QMenuBar(this);
-  bar->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bar);
+  QMenuBar* bar = NewPlotMenuBar(this);
 
-  QMenu* formula = bar->addMenu(QStringLiteral("&Formula"));
-  formula->setObjectName(QStringLiteral("Formel1"));
-  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"),
-               [this] { Formelholen1Click(); });
-  QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
-  save->setObjectName(QStringLiteral("Formelspeichern1"));
-  connect(save, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  items_.Add(PopupMenu1, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"),
-               [this] { Formelholen1Click(); });
-  const struct {
-    QMenu* menu;
-    const char* name;
-  } saves[] = {{save, "M_normal1"},       {save, "M_Param1"},       {save, "M_polar1"},
-               {PopupMenu1, "M_normal2"}, {PopupMenu1, "M_Param2"}, {PopupMenu1, "M_Polar2"}};
-  for (const auto& s : saves) {
-    QAction* item = items_.Add(s.menu, QString::fromLatin1(s.name), QString(), {});
-    connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
-  }
-  formula->addSeparator();
-  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"),
-               [this] { AlleFormeln1Click(); });
+  // The form items are captioned after the formula the popup opened on.
+  const FormulaMenus formulae =
+      AddFormulaMenus(this, items_, bar, [this] { Formelholen1Click(); },
+                      [this](QObject* item) { Btn_Form_SpeichernClick(item); }, [this] { AlleFormeln1Click(); }, false);
+  connect(formulae.save, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+  PopupMenu1 = formulae.popup;
   PopupMenu1Popup();
 
   const struct {
@@ -316,15 +297,13 @@ void TForm25::BuildMenus() {
                        [this] { close(); });
 
   RefreshLaterItems();
-  for (QMenu* menu : {formula, second, PopupMenu1}) connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
+  for (QMenu* menu : {formulae.formula, second, PopupMenu1})
+    connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
 }
 
 // Items of windows and demonstrations that other modules bring wait until those register.
 void TForm25::RefreshLaterItems() {
-  const bool picker = FormulaPickerAvailable();
-  Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
-  Item(QStringLiteral("Formelholen2"))->setEnabled(picker);
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
+  RefreshFormulaItems(items_);
   const bool demo = DemonstrationAvailable(kParameterDemo);
   RadioButton2->setEnabled(demo);
   for (QAction* item : items_.All())
@@ -554,9 +533,9 @@ void TForm25::PopupMenu1Popup() {
 }
 
 void TForm25::Btn_Form_SpeichernClick(QObject* Sender) {
-  const QString name = Sender ? Sender->objectName() : QString();
-  const bool toParametric = name.startsWith(QLatin1String("M_Param"));
-  const bool toPolar = name.startsWith(QLatin1String("M_polar")) || name.startsWith(QLatin1String("M_Polar"));
+  const FormulaForm form = FormulaFormOfItem(Sender);
+  const bool toParametric = form == FormulaForm::Parametric;
+  const bool toPolar = form == FormulaForm::Polar;
   const QString cannot = QStringLiteral(". This formula cannot be saved");
   QString line;
   if (Rb_Normal->isChecked()) {
@@ -599,9 +578,7 @@ void TForm25::Formelholen1Click() {
   if (FormulaPickerAvailable()) OpenFormulaPicker();
 }
 
-void TForm25::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
-}
+void TForm25::AlleFormeln1Click() { ShowAllFormulae(); }
 
 void TForm25::Hilfe1Click() { OpenHelpContext(kCurveFamilyHelp, this); }
 
@@ -616,17 +593,10 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        QWidget* next = widget == Ed_SW_Norm ? Ed_Formel : widget->nextInFocusChain();
-        while (next && next != widget && (!next->isEnabled() || !next->isVisibleTo(this) ||
-                                          !(next->focusPolicy() & Qt::TabFocus)))
-          next = next->nextInFocusChain();
-        if (next) next->setFocus(Qt::TabFocusReason);
+        FocusOnAlongChain(widget, widget == Ed_SW_Norm ? Ed_Formel : widget->nextInFocusChain(), this);
         return true;
       }
-      if (isFormula && !DecimalComma && key->text() == QStringLiteral(",")) {
-        static_cast<QLineEdit*>(widget)->insert(QStringLiteral("."));
-        return true;
-      }
+      if (isFormula && TypedCommaAsPoint(static_cast<QLineEdit*>(widget), event)) return true;
       break;
     }
     case QEvent::FocusIn:
@@ -643,10 +613,8 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event) {
       if (isFormula) focusedFormula_ = widget;
       break;
     case QEvent::MouseButtonRelease:
-      if (isNumber) SelectAllMaskEdit(watched);
-      break;
     case QEvent::FocusOut:
-      if (isNumber) AlignMaskEditTexts({static_cast<MaskEdit*>(watched)});
+      if (isNumber) NumberFieldMouseAndFocus(static_cast<MaskEdit*>(watched), event);
       break;
     default:
       break;

@@ -43,6 +43,7 @@
 #include "frames/formula_list.h"
 #include "frames/window_parts.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/graph_window.h"
@@ -77,6 +78,9 @@ constexpr int kHelpContext = 2100;
 const char kNumberMask[] = "#99999,999;1; ";
 const char* const kNumberFields[] = {"Ed_Vert1", "Ed_Vert2", "Ed_Vert3", "Ed_Vert4", "Ed_P1X",  "Ed_P1Y",
                                      "Ed_P2X",   "Ed_P2Y",   "Ed_Hor1",  "Ed_Hor2",  "Ed_Hor3", "Ed_Hor4"};
+// The x marks take the first four number fields, the y marks the last four.
+constexpr MathematicalFunctionsWindow::MarkFields kMarkFields = {
+    {{0, -1}, {1, -1}, {2, 3}, {8, -1}, {9, -1}, {10, 11}}};
 const char* const kFieldNames[] = {"1st function", "2nd function", "3rd function", "4th function",
                                    "5th function", "6th function", "7th function", "8th function"};
 
@@ -106,7 +110,7 @@ struct TForm1::Example {
   bool withObjects = false;
 };
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : MathematicalFunctionsWindow(parent) {
   setObjectName(kFunctionsWindow.ObjectName());
   setWindowTitle(QStringLiteral("Mathematical functions I"));
   SetFormHelpContext(this, kHelpContext);
@@ -115,13 +119,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 TForm1::~TForm1() = default;
-
-QAction* TForm1::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                         std::function<void()> run) {
-  return items_.Add(menu, name, caption, std::move(run));
-}
-
-QAction* TForm1::Item(const QString& name) const { return items_.Find(name); }
 
 MaskEdit* TForm1::NumberEdit(const QString& name) const { return findChild<MaskEdit*>(name); }
 
@@ -257,9 +254,7 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewPlotMenuBar(this);
 
   Formel1 = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Formula"));
   Formel1->setObjectName(QStringLiteral("Formel1"));
@@ -322,16 +317,7 @@ void TForm1::BuildMenus() {
 
   AddHelpAndClose(items_, bsSkinMainMenuBar1, [this] { Hilfe1Click(); }, [this] { close(); });
 
-  Pop_Loeschen = new QMenu(this);
-  Pop_Loeschen->setObjectName(QStringLiteral("Pop_Loeschen"));
-  popUse_ = AddItem(Pop_Loeschen, QStringLiteral("Formelverwenden1"), QStringLiteral("Use formula"),
-                    [this] { Lb_FormelnDblClick(); });
-  popSeparator_ = Pop_Loeschen->addSeparator();
-  popDelete_ = AddItem(Pop_Loeschen, QStringLiteral("Formellschen2"), QStringLiteral("Delete formula"),
-                       [this] { Formellschen1Click(); });
-  connect(Pop_Loeschen, &QMenu::aboutToShow, this, [this] { Pop_LoeschenPopup(); });
-  connect(Lb_Formeln, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { Pop_Loeschen->exec(Lb_Formeln->viewport()->mapToGlobal(at)); });
+  BuildListPopup(QStringLiteral("Formellschen2"), [this] { Lb_FormelnDblClick(); }, [this] { Formellschen1Click(); });
 }
 
 void TForm1::FormCreate() {
@@ -346,9 +332,7 @@ void TForm1::FormCreate() {
   PointText2 = QStringLiteral("P2");
   ShowDisplayGroup(MFIShowAll);
   Chb_Werte->setEnabled(DemonstrationAvailable(68));  // the coordinate values are a demonstration
-  Lb_Formeln->clear();
-  Lb_Formeln->addItems(LoadFormulaListFile(SavedFormulaFile()));
-  SaveFormulaPopups();
+  LoadSavedFormulaList();
 }
 
 bool TForm1::event(QEvent* event) {
@@ -419,19 +403,18 @@ void TForm1::Btn_DarstellenClick() {
   }
 
   // Every number is read before any state is written, so a field that is no number leaves it all.
-  std::array<std::optional<double>, 12> numbers;
+  QList<std::optional<double>> numbers(12);
   const auto read = [&](int field) {
-    numbers[std::size_t(field)] = PlotFieldNumber(NumberEdit(QString::fromLatin1(kNumberFields[field])));
-    return numbers[std::size_t(field)].has_value();
+    numbers[field] = PlotFieldNumber(NumberEdit(QString::fromLatin1(kNumberFields[field])));
+    return numbers[field].has_value();
   };
-  const QList<QPair<QCheckBox*, QList<int>>> wanted = {
-      {Chb_P1, {4, 5}},        {Chb_P2, {6, 7}},     {markBoxes_[0], {0}}, {markBoxes_[1], {1}},
-      {markBoxes_[2], {2, 3}}, {markBoxes_[3], {8}}, {markBoxes_[4], {9}}, {markBoxes_[5], {10, 11}}};
-  for (const auto& [check, fields] : wanted) {
+  const QList<QPair<QCheckBox*, QList<int>>> points = {{Chb_P1, {4, 5}}, {Chb_P2, {6, 7}}};
+  for (const auto& [check, fields] : points) {
     if (!check->isChecked()) continue;
     for (int f : fields)
       if (!read(f)) return;
   }
+  if (!ReadMarkNumbers(kMarkFields, numbers)) return;
 
   DemoNumber = 0;
   FunctionPlotMode = 1;
@@ -444,29 +427,8 @@ void TForm1::Btn_DarstellenClick() {
     ShowGraphText = 1;
   }
   for (int f = 4; f < 8; ++f)
-    if (numbers[std::size_t(f)]) PointCoords[std::size_t(f - 4)] = *numbers[std::size_t(f)];
-  struct Mark {
-    quint8& flag;
-    double* first;
-    double* second;
-    int firstField, secondField;
-  };
-  const Mark marks[] = {{MarkLineX1, &MarkLineX1Value, nullptr, 0, -1},
-                        {MarkLineX2, &MarkLineX2Value, nullptr, 1, -1},
-                        {MarkRangeX, &MarkRangeXFrom, &MarkRangeXTo, 2, 3},
-                        {MarkLineY1, &MarkLineY1Value, nullptr, 8, -1},
-                        {MarkLineY2, &MarkLineY2Value, nullptr, 9, -1},
-                        {MarkRangeY, &MarkRangeYFrom, &MarkRangeYTo, 10, 11}};
-  for (int i = 0; i < 6; ++i) {
-    const Mark& m = marks[i];
-    if (!markBoxes_[std::size_t(i)]->isChecked()) {
-      m.flag = 0;
-      continue;
-    }
-    m.flag = 1;
-    *m.first = *numbers[std::size_t(m.firstField)];
-    if (m.second) *m.second = *numbers[std::size_t(m.secondField)];
-  }
+    if (numbers[f]) PointCoords[std::size_t(f - 4)] = *numbers[f];
+  HandOverMarks(kMarkFields, numbers);
   SlotNumbers = slotTexts;
   FunctionTerms = terms;
   if (ScalingType == 0 || ScalingType == 3) EqualScaling = 0;
@@ -482,14 +444,7 @@ void TForm1::Btn_DarstellenClick() {
     DemoMouseDriven = 0;
     ShowGraphText = 0;
   };
-  try {
-    CreateFormOnce(Form2);
-    ShowForm(Form2, 1);
-  } catch (...) {
-    cleanUp();
-    throw;
-  }
-  cleanUp();
+  ShowGraphWindowModally(cleanUp);
 }
 
 // ---- Examples ----------------------------------------------------------------------------------------
@@ -604,15 +559,7 @@ void RegisterFunctionsIRows() {
 
 // ---- Saved formula list ------------------------------------------------------------------------------
 
-void TForm1::SaveFormulaPopups() {
-  for (QLineEdit* edit : formulaEdits_)
-    edit->setContextMenuPolicy(exampleLibraryMode_ ? Qt::DefaultContextMenu : Qt::CustomContextMenu);
-}
-
-void TForm1::FormulaEditEntered(int index) {
-  SetSelectedSlot(index);
-  SaveFormulaPopups();
-}
+QList<QLineEdit*> TForm1::FormulaFields() const { return {formulaEdits_.begin(), formulaEdits_.end()}; }
 
 void TForm1::Lb_FormelnDblClick() {
   if (Lb_Formeln->count() == 0) return;
@@ -649,20 +596,7 @@ void TForm1::Btn_Form_SpeichernClick(QObject* Sender) {
   if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(Lb_Formeln->count() - 1);
 }
 
-void TForm1::Btn_Form_LoeschenClick() {
-  QListWidgetItem* item = Lb_Formeln->currentItem();
-  if (!item) return;
-  const QString entry = item->text();
-  if (AskCatalogMessage(10, {QStringLiteral("[ ") + entry + QStringLiteral(" ]")}, MsgConfirmation,
-                        MbYes | MbNo) != MrYes)
-    return;
-  const QString file = SavedFormulaFile();
-  if (!DeleteLineFromFile(file, entry)) {
-    ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
-    return;
-  }
-  delete Lb_Formeln->takeItem(Lb_Formeln->row(item));
-}
+void TForm1::Btn_Form_LoeschenClick() { DeleteSelectedFormula(); }
 
 void TForm1::Formellschen1Click() {
   Btn_Form_LoeschenClick();
@@ -672,56 +606,6 @@ void TForm1::Formellschen1Click() {
 void TForm1::Formel1Click() {
   Item(QStringLiteral("Formellschen1"))->setEnabled(Lb_Formeln->count() > 0);
   Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
-}
-
-void TForm1::Pop_LoeschenPopup() {
-  const bool entries = Lb_Formeln->count() > 0;
-  if (exampleLibraryMode_) {
-    popSeparator_->setVisible(false);
-    popDelete_->setVisible(false);
-    return;
-  }
-  popUse_->setVisible(entries);
-  popSeparator_->setVisible(entries);
-  popDelete_->setVisible(entries);
-}
-
-void TForm1::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
-}
-
-void TForm1::FillSavedFormulaList() {
-  Lb_Formeln->clear();
-  Lb_Formeln->addItems(LoadFormulaListFile(ExampleFormulaFile()));
-  if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
-}
-
-void TForm1::BspBib_LadenClick(QObject* Sender) {
-  const bool load = Sender == BspBib_Laden;
-  const auto enterLibraryMode = [this] {
-    exampleLibraryMode_ = 1;
-    Formel1->menuAction()->setEnabled(false);
-    BspBib_Laden->setEnabled(false);
-    SaveFormulaPopups();
-  };
-  const auto copyLibrary = [this] {
-    exampleLibraryMode_ = 0;
-    Formel1->menuAction()->setEnabled(true);
-    SaveFormulaPopups();
-    if (!CopyExampleFormulaList(ExampleFormulaFile(), SavedFormulaFile()))
-      ShowPlainMessage(FormulaFileWriteFailedText(SavedFormulaFile()), MsgError);
-  };
-  if (load) {
-    if (Lb_Formeln->count() > 0 && AskCatalogMessage(160, {}, MsgConfirmation, MbYes | MbNo) != MrYes) return;
-    enterLibraryMode();
-    FillSavedFormulaList();
-    return;
-  }
-  // Replacing the saved file asks whenever it holds a formula, shown in this window or not.
-  const bool ask = Lb_Formeln->count() > 0 || FormulaFileHasLines(SavedFormulaFile());
-  if (ask && AskCatalogMessage(161, {}, MsgWarning, MbYes | MbNo) != MrYes) return;
-  FillSavedFormulaList();
-  copyLibrary();
 }
 
 // ---- Print, help, points -----------------------------------------------------------------------------
@@ -737,59 +621,11 @@ void TForm1::BitBtn1Click() {
 
 // ---- Keys and events ---------------------------------------------------------------------------------
 
-void TForm1::MoveFocusOn(QWidget* from) {
+QList<QWidget*> TForm1::FocusRing(QWidget*) const {
   QList<QWidget*> chain;
   for (QLineEdit* edit : formulaEdits_) chain << edit;
   for (MaskEdit* edit : std::as_const(numberEdits_)) chain << edit;
-  const qsizetype at = chain.indexOf(from);
-  if (at < 0) return;
-  for (qsizetype step = 1; step <= chain.size(); ++step) {
-    QWidget* next = chain[(at + step) % chain.size()];
-    if (next->isVisibleTo(this) && next->isEnabled()) {
-      next->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  const int formula =
-      int(std::find(formulaEdits_.begin(), formulaEdits_.end(), watched) - formulaEdits_.begin());
-  const bool isFormula = formula < 8;
-  const bool isNumber = numberEdits_.contains(qobject_cast<MaskEdit*>(watched));
-  if (!widget || (!isFormula && !isNumber)) return QWidget::eventFilter(watched, event);
-  switch (event->type()) {
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        MoveFocusOn(widget);
-        return true;
-      }
-      if (isFormula && !DecimalComma && key->text() == QStringLiteral(",")) {
-        formulaEdits_[std::size_t(formula)]->insert(QStringLiteral("."));
-        return true;
-      }
-      break;
-    }
-    case QEvent::FocusIn:
-    case QEvent::MouseButtonPress:
-      if (isFormula) FormulaEditEntered(formula);
-      break;
-    case QEvent::MouseButtonRelease:
-      if (isNumber) SelectAllMaskEdit(watched);
-      break;
-    case QEvent::FocusOut:
-      if (isNumber) AlignMaskEditTexts({static_cast<MaskEdit*>(watched)});
-      break;
-    default:
-      break;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
-  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
+  return chain;
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -162,9 +162,7 @@ void TForm241::BuildControls() {
 }
 
 void TForm241::BuildMenus() {
-  auto* bar = new QMenuBar(this);
-  bar->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bar);
+  QMenuBar* bar = NewPlotMenuBar(this);
   QMenu* formula = bar->addMenu(QStringLiteral("&Formula"));
   formula->setObjectName(QStringLiteral("Formel1"));
   items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"),
@@ -189,9 +187,7 @@ void TForm241::BuildMenus() {
   popupSaveMenu_ = popup->addMenu(QStringLiteral("Save formula"));
   popupSaveMenu_->setObjectName(QStringLiteral("Formelspeichern2"));
   for (const auto& s : saves) popupSaveMenu_->addAction(QString::fromLatin1(s.caption));  // no command of their own
-  Ed_Formel->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Ed_Formel, &QWidget::customContextMenuRequested, this,
-          [this, popup](const QPoint& at) { popup->exec(Ed_Formel->mapToGlobal(at)); });
+  ShowPopupInFields(this, popup, {Ed_Formel});
 
   QMenu* examples = bar->addMenu(QStringLiteral("&Examples I"));
   examples->setObjectName(QStringLiteral("BeispieleI1"));
@@ -208,12 +204,7 @@ void TForm241::BuildMenus() {
 }
 
 // Items of windows that other modules bring wait until those register.
-void TForm241::RefreshLaterItems() {
-  const bool picker = FormulaPickerAvailable();
-  Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
-  Item(QStringLiteral("Formelholen2"))->setEnabled(picker);
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
-}
+void TForm241::RefreshLaterItems() { RefreshFormulaItems(items_); }
 
 void TForm241::FormCreate() {
   ActiveSection = 52;
@@ -362,9 +353,7 @@ void TForm241::Formelholen1Click() {
   if (FormulaPickerAvailable()) OpenFormulaPicker();
 }
 
-void TForm241::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
-}
+void TForm241::AlleFormeln1Click() { ShowAllFormulae(); }
 
 void TForm241::Hilfe1Click() { OpenHelpContext(kSynthesisHelp, this); }
 
@@ -390,16 +379,10 @@ bool TForm241::eventFilter(QObject* watched, QEvent* event) {
       auto* key = static_cast<QKeyEvent*>(event);
       Rb_Auswahl->setChecked(true);
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        QWidget* next = watched == Ed[4] ? static_cast<QWidget*>(Ed_Formel) : widget->nextInFocusChain();
-        while (next && next != widget && (!next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus)))
-          next = next->nextInFocusChain();
-        if (next) next->setFocus(Qt::TabFocusReason);
+        FocusOnAlongChain(widget, watched == Ed[4] ? Ed_Formel : widget->nextInFocusChain());
         return true;
       }
-      if (watched == Ed_Formel && !DecimalComma && key->text() == QStringLiteral(",")) {
-        Ed_Formel->insert(QStringLiteral("."));
-        return true;
-      }
+      if (watched == Ed_Formel && TypedCommaAsPoint(Ed_Formel, event)) return true;
       break;
     }
     case QEvent::FocusIn:

@@ -237,9 +237,7 @@ void TForm55::BuildControls() {
 }
 
 void TForm55::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewPlotMenuBar(this);
 
   QMenu* formula = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Formula"));
   formula->setObjectName(QStringLiteral("Formel1"));
@@ -308,7 +306,7 @@ void TForm55::RefreshLaterItems() {
   Item(QStringLiteral("Ableitunganalytisch1"))->setEnabled(symbolic);
   Item(QStringLiteral("BeispielAbleitunganalytisch1"))->setEnabled(symbolic);
   Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
-  const bool picker = PlottingWindowRegistered(kFormulaLibraryDialog.ClassName());
+  const bool picker = FormulaPickerAvailable();
   Item(QStringLiteral("Formel2"))->setEnabled(picker);
   Item(QStringLiteral("P_Formel2"))->setEnabled(picker);
   const bool secant = DemonstrationAvailable(kSecantDemo);
@@ -612,13 +610,9 @@ void TForm55::Btn_Form_SpeichernClick(QObject* Sender) {
   }
 }
 
-void TForm55::Formel2Click() {
-  if (QWidget* picker = CreatePlottingWindow(kFormulaLibraryDialog.ClassName())) ShowForm(picker, 1);
-}
+void TForm55::Formel2Click() { OpenFormulaPicker(); }
 
-void TForm55::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
-}
+void TForm55::AlleFormeln1Click() { ShowAllFormulae(); }
 
 void TForm55::Ableitunganalytisch1Click() {
   QWidget* symbolic = CreatePlottingWindow(kSymbolicDifferentiationWindow.ClassName());
@@ -646,17 +640,12 @@ bool TForm55::eventFilter(QObject* watched, QEvent* event) {
         (watched == Ed_Formel ? static_cast<QWidget*>(Ed_X) : Ed_Formel)->setFocus(Qt::TabFocusReason);
         return true;
       }
-      if (watched == Ed_Formel && !DecimalComma && key->text() == QStringLiteral(",")) {
-        Ed_Formel->insert(QStringLiteral("."));
-        return true;
-      }
+      if (watched == Ed_Formel && TypedCommaAsPoint(Ed_Formel, event)) return true;
       break;
     }
     case QEvent::MouseButtonRelease:
-      if (watched == Ed_X) SelectAllMaskEdit(watched);
-      break;
     case QEvent::FocusOut:
-      if (watched == Ed_X) AlignMaskEditTexts({Ed_X});
+      if (watched == Ed_X) NumberFieldMouseAndFocus(Ed_X, event);
       break;
     default:
       break;

@@ -44,6 +44,7 @@
 #include "frames/window_parts.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/function_marks.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/legend_painter.h"
@@ -77,6 +78,10 @@ constexpr int kFunctionsIIHelp = 2200;
 const char kFunctionsIIMask[] = "#99999,999;1; ";
 const char* const kFunctionsIIFields[] = {"Ed_Vert1", "Ed_Vert2", "Ed_Vert3", "Ed_Vert4",
                                           "Ed_Hor1",  "Ed_Hor2",  "Ed_Hor3",  "Ed_Hor4"};
+
+// The x marks take the first four number fields, the y marks the last four.
+constexpr MathematicalFunctionsWindow::MarkFields kFunctionsIIMarkFields = {
+    {{0, -1}, {1, -1}, {2, 3}, {4, -1}, {5, -1}, {6, 7}}};
 
 QString HideRangeCaption() { return QStringLiteral("Hide form range \"Display\""); }
 QString ShowRangeCaption() { return QStringLiteral("Show form range \"Display\""); }
@@ -140,7 +145,7 @@ struct TForm10::Example {
   bool displayBefore = true;  // DisplayRangeShownII before the toggle
 };
 
-TForm10::TForm10(QWidget* parent) : QWidget(parent) {
+TForm10::TForm10(QWidget* parent) : MathematicalFunctionsWindow(parent) {
   setObjectName(kTwoFunctionsWindow.ObjectName());
   setWindowTitle(QStringLiteral("Mathematical functions II"));
   SetFormHelpContext(this, kFunctionsIIHelp);
@@ -150,12 +155,6 @@ TForm10::TForm10(QWidget* parent) : QWidget(parent) {
 
 TForm10::~TForm10() = default;
 
-QAction* TForm10::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                          std::function<void()> run) {
-  return items_.Add(menu, name, caption, std::move(run));
-}
-
-QAction* TForm10::Item(const QString& name) const { return items_.Find(name); }
 QCheckBox* TForm10::Box(const QString& name) const { return findChild<QCheckBox*>(name); }
 MaskEdit* TForm10::NumberEdit(const QString& name) const { return findChild<MaskEdit*>(name); }
 
@@ -295,9 +294,7 @@ void TForm10::BuildControls() {
 }
 
 void TForm10::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewPlotMenuBar(this);
 
   Formeln1 = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Formulae"));
   Formeln1->setObjectName(QStringLiteral("Formeln1"));
@@ -375,16 +372,8 @@ void TForm10::BuildMenus() {
 
   AddHelpAndClose(items_, bsSkinMainMenuBar1, [this] { Hilfe1Click(); }, [this] { close(); });
 
-  Pop_Loeschen = new QMenu(this);
-  Pop_Loeschen->setObjectName(QStringLiteral("Pop_Loeschen"));
-  popUse_ = AddItem(Pop_Loeschen, QStringLiteral("Formelverwenden1"), QStringLiteral("Use formula"),
-                    [this] { Lb_Formeln_oldDblClick(); });
-  popSeparator_ = Pop_Loeschen->addSeparator();
-  popDelete_ = AddItem(Pop_Loeschen, QStringLiteral("Formelloeschen2"), QStringLiteral("Delete formula"),
-                       [this] { Btn_Form_LoeschenClick(); });
-  connect(Pop_Loeschen, &QMenu::aboutToShow, this, [this] { Pop_LoeschenPopup(); });
-  connect(Lb_Formeln, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { Pop_Loeschen->exec(Lb_Formeln->viewport()->mapToGlobal(at)); });
+  BuildListPopup(QStringLiteral("Formelloeschen2"), [this] { Lb_Formeln_oldDblClick(); },
+                 [this] { Btn_Form_LoeschenClick(); });
 
   // Windows of later modules: their items wait until they register.
   const auto refresh = [this] {
@@ -407,9 +396,7 @@ void TForm10::FormCreate() {
   for (int i = 0; i < 24; ++i) DrawLineStyleSwatch(images_[std::size_t(i)], i + 1);
   ShowDisplayGroup(DisplayRangeShownII);
   exampleLibraryMode_ = 0;
-  Lb_Formeln->clear();
-  Lb_Formeln->addItems(LoadFormulaListFile(SavedFormulaFile()));
-  SaveFormulaPopups();
+  LoadSavedFormulaList();
 }
 
 bool TForm10::event(QEvent* event) {
@@ -474,19 +461,8 @@ void TForm10::Btn_DarstellenClick() {
   }
 
   // Every marking number is read before any state is written, so a field that is no number leaves it all.
-  std::array<std::optional<double>, 8> numbers;
-  const QList<QList<int>> markFields = {{0}, {1}, {2, 3}, {4}, {5}, {6, 7}};
-  for (int i = 0; i < 6; ++i) {
-    if (!markBoxes_[std::size_t(i)]->isChecked()) continue;
-    for (int field : markFields[i]) {
-      const QString text = StripBlanks(numberEdits_[field]->Text());
-      numbers[std::size_t(field)] = NumberFromText(text);
-      if (!numbers[std::size_t(field)]) {
-        ShowInvalidNumberMessage(text, numberEdits_[field]);
-        return;
-      }
-    }
-  }
+  QList<std::optional<double>> numbers;
+  if (!ReadMarkNumbers(kFunctionsIIMarkFields, numbers)) return;
   const CurveHandOver handOver =
       HandOverCurves(f, g, [this](const char* box) { return Box(QString::fromLatin1(box))->isChecked(); });
   if (handOver.terms.isEmpty()) {
@@ -496,21 +472,7 @@ void TForm10::Btn_DarstellenClick() {
 
   NoGCurvesSelected = handOver.onlyFCurves ? 1 : 0;
   GInverseSelected = handOver.gInverse ? 1 : 0;
-  struct Mark {
-    quint8& flag;
-    double* first;
-    double* second;
-  };
-  const Mark marks[] = {{MarkLineX1, &MarkLineX1Value, nullptr},       {MarkLineX2, &MarkLineX2Value, nullptr},
-                        {MarkRangeX, &MarkRangeXFrom, &MarkRangeXTo}, {MarkLineY1, &MarkLineY1Value, nullptr},
-                        {MarkLineY2, &MarkLineY2Value, nullptr},       {MarkRangeY, &MarkRangeYFrom, &MarkRangeYTo}};
-  for (int i = 0; i < 6; ++i) {
-    const Mark& m = marks[i];
-    m.flag = markBoxes_[std::size_t(i)]->isChecked() ? 1 : 0;
-    if (!m.flag) continue;
-    *m.first = *numbers[std::size_t(markFields[i][0])];
-    if (m.second) *m.second = *numbers[std::size_t(markFields[i][1])];
-  }
+  HandOverMarks(kFunctionsIIMarkFields, numbers);
   FunctionTerms = handOver.terms;
   CurveOperations = handOver.operations;
   SlotNumbers = handOver.slotNumbers;
@@ -525,14 +487,7 @@ void TForm10::Btn_DarstellenClick() {
     SlotNumbers.clear();
     CurveDerivativeOrder = 0;  // the next window's curves start as functions
   };
-  try {
-    CreateFormOnce(Form2);
-    ShowForm(Form2, 1);
-  } catch (...) {
-    cleanUp();
-    throw;
-  }
-  cleanUp();
+  ShowGraphWindowModally(cleanUp);
 }
 
 // ---- Examples ----------------------------------------------------------------------------------------
@@ -653,11 +608,6 @@ void TForm10::Beispiel2Ableitungalgebraisch1Click() {
 
 // ---- Saved formula list ------------------------------------------------------------------------------
 
-void TForm10::SaveFormulaPopups() {
-  for (QLineEdit* edit : {Ed_1, Ed_2})
-    edit->setContextMenuPolicy(exampleLibraryMode_ ? Qt::DefaultContextMenu : Qt::CustomContextMenu);
-}
-
 void TForm10::Lb_Formeln_oldDblClick() {
   const QListWidgetItem* item = Lb_Formeln->currentItem();
   if (Lb_Formeln->count() == 0 || !item) return;
@@ -694,65 +644,11 @@ void TForm10::Btn_Form_SpeichernClick(QObject* Sender) {
 }
 
 void TForm10::Btn_Form_LoeschenClick() {
-  if (QListWidgetItem* item = Lb_Formeln->currentItem()) {
-    const QString entry = item->text();
-    if (AskCatalogMessage(10, {QStringLiteral("[ ") + entry + QStringLiteral(" ]")}, MsgConfirmation, MbYes | MbNo) ==
-        MrYes) {
-      const QString file = SavedFormulaFile();
-      if (DeleteLineFromFile(file, entry)) {
-        delete Lb_Formeln->takeItem(Lb_Formeln->row(item));
-      } else {
-        ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
-      }
-    }
-  }
+  DeleteSelectedFormula();
   if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
 }
 
 void TForm10::Formeln1Click() { Item(QStringLiteral("Formelloeschen1"))->setEnabled(Lb_Formeln->count() > 0); }
-
-void TForm10::Pop_LoeschenPopup() {
-  const bool entries = Lb_Formeln->count() > 0;
-  if (exampleLibraryMode_) {
-    popSeparator_->setVisible(false);
-    popDelete_->setVisible(false);
-    return;
-  }
-  popUse_->setVisible(entries);
-  popSeparator_->setVisible(entries);
-  popDelete_->setVisible(entries);
-}
-
-void TForm10::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
-}
-
-void TForm10::FillSavedFormulaList() {
-  Lb_Formeln->clear();
-  Lb_Formeln->addItems(LoadFormulaListFile(ExampleFormulaFile()));
-  if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
-}
-
-void TForm10::BspBib_LadenClick(QObject* Sender) {
-  QAction* loadItem = Item(QStringLiteral("BspBib_Laden"));
-  if (Sender == loadItem) {
-    if (Lb_Formeln->count() > 0 && AskCatalogMessage(160, {}, MsgConfirmation, MbYes | MbNo) != MrYes) return;
-    exampleLibraryMode_ = 1;
-    Formeln1->menuAction()->setEnabled(false);
-    loadItem->setEnabled(false);
-    SaveFormulaPopups();
-    FillSavedFormulaList();
-    return;
-  }
-  const bool ask = Lb_Formeln->count() > 0 || FormulaFileHasLines(SavedFormulaFile());
-  if (ask && AskCatalogMessage(161, {}, MsgWarning, MbYes | MbNo) != MrYes) return;
-  FillSavedFormulaList();
-  exampleLibraryMode_ = 0;
-  Formeln1->menuAction()->setEnabled(true);
-  SaveFormulaPopups();
-  if (!CopyExampleFormulaList(ExampleFormulaFile(), SavedFormulaFile()))
-    ShowPlainMessage(FormulaFileWriteFailedText(SavedFormulaFile()), MsgError);
-}
 
 // ---- Print, help ---------------------------------------------------------------------------------------
 
@@ -761,64 +657,12 @@ void TForm10::Hilfe1Click() { OpenHelpContext(kFunctionsIIHelp, this); }
 
 // ---- Keys and events ---------------------------------------------------------------------------------
 
-void TForm10::MoveFocusOn(QWidget* from) {
-  // The two formulas form one ring, the numeric fields another.
+// The two formulas form one ring, the numeric fields another.
+QList<QWidget*> TForm10::FocusRing(QWidget* from) const {
+  if (from == Ed_1 || from == Ed_2) return {Ed_1, Ed_2};
   QList<QWidget*> chain;
-  if (from == Ed_1 || from == Ed_2) {
-    chain = {Ed_1, Ed_2};
-  } else {
-    for (MaskEdit* edit : std::as_const(numberEdits_)) chain << edit;
-  }
-  const qsizetype at = chain.indexOf(from);
-  if (at < 0) return;
-  for (qsizetype step = 1; step <= chain.size(); ++step) {
-    QWidget* next = chain[(at + step) % chain.size()];
-    if (next->isVisibleTo(this) && next->isEnabled()) {
-      next->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
-}
-
-bool TForm10::eventFilter(QObject* watched, QEvent* event) {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  const bool isFormula = watched == Ed_1 || watched == Ed_2;
-  const bool isNumber = numberEdits_.contains(qobject_cast<MaskEdit*>(watched));
-  if (!widget || (!isFormula && !isNumber)) return QWidget::eventFilter(watched, event);
-  switch (event->type()) {
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        MoveFocusOn(widget);
-        return true;
-      }
-      if (isFormula && !DecimalComma && key->text() == QStringLiteral(",")) {
-        static_cast<QLineEdit*>(widget)->insert(QStringLiteral("."));
-        return true;
-      }
-      break;
-    }
-    case QEvent::FocusIn:
-    case QEvent::MouseButtonPress:
-      if (isFormula) {
-        SetSelectedFunction(watched == Ed_2 ? 1 : 0);
-        SaveFormulaPopups();
-      }
-      break;
-    case QEvent::MouseButtonRelease:
-      if (isNumber) SelectAllMaskEdit(watched);
-      break;
-    case QEvent::FocusOut:
-      if (isNumber) AlignMaskEditTexts({static_cast<MaskEdit*>(watched)});
-      break;
-    default:
-      break;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-void TForm10::keyPressEvent(QKeyEvent* event) {
-  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
+  for (MaskEdit* edit : std::as_const(numberEdits_)) chain << edit;
+  return chain;
 }
 
 void TForm10::showEvent(QShowEvent* event) {

@@ -316,9 +316,7 @@ void TForm67::BuildControls() {
 }
 
 void TForm67::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewPlotMenuBar(this);
 
   QMenu* file = bsSkinMainMenuBar1->addMenu(QStringLiteral("Fil&e"));
   file->setObjectName(QStringLiteral("Datei1"));
@@ -360,10 +358,7 @@ void TForm67::BuildMenus() {
 }
 
 void TForm67::RefreshLaterItems() {
-  const bool picker = PlottingWindowRegistered(kFormulaLibraryDialog.ClassName());
-  Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
-  Item(QStringLiteral("Formelholen2"))->setEnabled(picker);
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
+  RefreshFormulaItems(items_);
   Btn_Graph->setEnabled(ActivePage() == 0 || PlottingWindowRegistered(kParametricPolarWindow.ClassName()));
 }
 
@@ -809,13 +804,11 @@ void TForm67::Btn_Form_SpeichernClick(QObject* Sender) {
 }
 
 void TForm67::Formelholen2Click() {
-  if (calculating_) return;
-  if (QWidget* picker = CreatePlottingWindow(kFormulaLibraryDialog.ClassName())) ShowForm(picker, 1);
+  if (!calculating_) OpenFormulaPicker();
 }
 
 void TForm67::AlleFormeln1Click() {
-  if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
+  if (!calculating_) ShowAllFormulae();
 }
 
 // ---- Examples -------------------------------------------------------------------------------------------
@@ -962,11 +955,9 @@ bool TForm67::eventFilter(QObject* watched, QEvent* event) {
       else focusNextChild();
       return true;
     }
-    if (!DecimalComma && key->text() == QStringLiteral(",") &&
-        (watched == Ed_Formel || watched == Ed_Formel_X || watched == Ed_Formel_Y || watched == Ed_Formel_Polar)) {
-      static_cast<QLineEdit*>(watched)->insert(QStringLiteral("."));
+    if ((watched == Ed_Formel || watched == Ed_Formel_X || watched == Ed_Formel_Y || watched == Ed_Formel_Polar) &&
+        TypedCommaAsPoint(static_cast<QLineEdit*>(watched), event))
       return true;
-    }
   }
   if (!inWindow) return QWidget::eventFilter(watched, event);
   auto* masked = qobject_cast<MaskEdit*>(watched);

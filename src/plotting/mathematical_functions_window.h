@@ -1,0 +1,99 @@
+// The part the windows "Mathematical functions I" and "II" share: saved formula list, marks, field keys.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <QtGlobal>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "core/named_actions.h"
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace kv {
+
+class MaskEdit;
+
+class MathematicalFunctionsWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The number fields of the six marks' values: a mark's start and the end of a range (-1 none).
+  using MarkFields = std::array<std::array<int, 2>, 6>;
+
+  explicit MathematicalFunctionsWindow(QWidget* parent = nullptr);
+  ~MathematicalFunctionsWindow() override;
+
+  // The list's popup: "Use formula" and "Delete formula" with the list's entries; in the example library
+  // mode no deleting.
+  void Pop_LoeschenPopup();
+  void AlleFormeln1Click();
+  // Empties the list box and fills it from the example library.
+  void FillSavedFormulaList();
+  // "Example - &Load formula library" (the item "BspBib_Laden") shows the library in the list until it is
+  // saved; "Example - &Load and save formula library" writes it over the saved file.
+  void BspBib_LadenClick(QObject* Sender);
+
+  quint8 ExampleLibraryMode() const { return exampleLibraryMode_; }
+  QAction* Item(const QString& name) const { return items_.Find(name); }
+
+  QGroupBox* Rg_Auswahl = nullptr;
+  QListWidget* Lb_Formeln = nullptr;
+  std::array<QCheckBox*, 6> markBoxes_{};  // Chb_Ger1 to Chb_Ger6
+  QList<MaskEdit*> numberEdits_;
+  QPushButton* Btn_Graph = nullptr;
+  QFrame* Pan_Oben = nullptr;
+  QMenuBar* bsSkinMainMenuBar1 = nullptr;
+  QMenu* Pop_Speichern = nullptr;
+  QMenu* Pop_Loeschen = nullptr;
+
+ protected:
+  // The formula fields in their order, the formula menu the example library mode disables, the choice
+  // of a formula field, and the fields Enter walks from `from` (a ring).
+  virtual QList<QLineEdit*> FormulaFields() const = 0;
+  virtual QMenu* FormulaMenu() const = 0;
+  virtual void SelectFormula(int index) = 0;
+  virtual QList<QWidget*> FocusRing(QWidget* from) const = 0;
+
+  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
+  // The popup "Pop_Loeschen" of the list with "Use formula" (`use`) and the delete item `deleteName`.
+  void BuildListPopup(const QString& deleteName, std::function<void()> use, std::function<void()> remove);
+  // The saved file's formulas into the list.
+  void LoadSavedFormulaList();
+  // The save popup on the formula fields, except in the example library mode.
+  void SaveFormulaPopups();
+  // Asks (message 10) and deletes the selected formula from the saved file and the list.
+  void DeleteSelectedFormula();
+  // The numbers of the checked marks' fields read into `numbers`; false after the message of the first
+  // field that holds no number.
+  bool ReadMarkNumbers(const MarkFields& fields, QList<std::optional<double>>& numbers) const;
+  // The six marks (lines at x1, x2, the x range, lines at y1, y2, the y range) as the boxes check them.
+  void HandOverMarks(const MarkFields& fields, const QList<std::optional<double>>& numbers) const;
+  void MoveFocusOn(QWidget* from);
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+  quint8 exampleLibraryMode_ = 0;
+  NamedActions items_{this};
+  QList<QAction*> saveItems_;  // the three items of the formula menu, then the three of Pop_Speichern
+
+ private:
+  QAction* popUse_ = nullptr;
+  QAction* popSeparator_ = nullptr;
+  QAction* popDelete_ = nullptr;
+};
+
+}  // namespace kv
