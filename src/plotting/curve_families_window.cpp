@@ -91,10 +91,9 @@ struct TForm25::Example {
   const char* step;
 };
 
-TForm25::TForm25(QWidget* parent) : QWidget(parent) {
-  setObjectName(kCurveFamiliesWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Curve families - Functions with parameters"));
-  SetFormHelpContext(this, kCurveFamilyHelp);
+TForm25::TForm25(QWidget* parent)
+    : FunctionBuildingWindow(kCurveFamiliesWindow, QStringLiteral("Curve families - Functions with parameters"),
+                             kCurveFamilyHelp, parent) {
   BuildControls();
   BuildMenus();
 }
@@ -106,11 +105,7 @@ MaskEdit* TForm25::NumberEdit(const QString& name) const { return findChild<Mask
 QList<MaskEdit*> TForm25::NumberEdits() const { return {Ed_K_Von, Ed_K_Bis, Ed_Von_Norm, Ed_Bis_Norm, Ed_SW_Norm}; }
 
 void TForm25::BuildControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  QVBoxLayout* root = NewRootAndTopPanel();
   auto* forms = new QGridLayout(Pan_Oben);
   forms->setContentsMargins(0, 0, 0, 0);
   auto* modes = new QButtonGroup(this);
@@ -231,13 +226,7 @@ void TForm25::BuildControls() {
   lower->addWidget(selection, 1);
   root->addLayout(lower);
 
-  auto* buttons = new QHBoxLayout;
-  Image3 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image3"), [this] { Hilfe1Click(); });
-  Btn_Graph = AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"),
-                           [this] { Btn_GraphClick(); });
-  Btn_Fertig =
-      AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("&Close"), [this] { close(); });
-  root->addLayout(buttons);
+  Image3 = AddFootRow(root, QStringLiteral("Image3"), [this] { Btn_GraphClick(); }, QStringLiteral("&Close"));
 
   QWidget* previous = Ed_Formel;
   for (QWidget* next : std::initializer_list<QWidget*>{Ed_X, Ed_Y, Ed_Polar, Ed_K_Von, Ed_K_Bis, Ed_Von_Norm,
@@ -251,9 +240,7 @@ void TForm25::BuildMenus() {
   QMenuBar* bar = NewPlotMenuBar(this);
 
   // The form items are captioned after the formula the popup opened on.
-  const FormulaMenus formulae =
-      AddFormulaMenus(this, items_, bar, [this] { Formelholen1Click(); },
-                      [this](QObject* item) { Btn_Form_SpeichernClick(item); }, [this] { AlleFormeln1Click(); }, false);
+  const FormulaMenus formulae = AddFormulaMenus(bar, [this](QObject* item) { Btn_Form_SpeichernClick(item); }, false);
   connect(formulae.save, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
   PopupMenu1 = formulae.popup;
   PopupMenu1Popup();
@@ -507,11 +494,7 @@ void TForm25::Beispiel2Polarform1Click(QObject* Sender, bool family) {
   RunExample(Sender, {&TForm25::Rb_Polar, "P/2*W^2-COS(W^2)", "", "P*W", "", "-3", "3", "1"}, family);
 }
 
-void TForm25::GraphLayout11Click(QObject* Sender) {
-  RadioButton1->setChecked(true);
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
-}
+void TForm25::BeforeLayoutRun() { RadioButton1->setChecked(true); }
 
 // ---- Formulae -------------------------------------------------------------------------------------------
 
@@ -574,14 +557,6 @@ void TForm25::Btn_Form_SpeichernClick(QObject* Sender) {
   ReportFormulaSave(AppendFormulaLine(SavedFormulaFile(), line), SavedFormulaFile());
 }
 
-void TForm25::Formelholen1Click() {
-  if (FormulaPickerAvailable()) OpenFormulaPicker();
-}
-
-void TForm25::AlleFormeln1Click() { ShowAllFormulae(); }
-
-void TForm25::Hilfe1Click() { OpenHelpContext(kCurveFamilyHelp, this); }
-
 // ---- Keys and events --------------------------------------------------------------------------------
 
 bool TForm25::eventFilter(QObject* watched, QEvent* event) {
@@ -620,10 +595,6 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TForm25::keyPressEvent(QKeyEvent* event) {
-  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm25::closeEvent(QCloseEvent* event) {

@@ -73,10 +73,8 @@ FourierLoopStep& LoopStep() {
 
 FourierLoopStep SetFourierLoopStep(FourierLoopStep step) { return std::exchange(LoopStep(), std::move(step)); }
 
-TForm115::TForm115(QWidget* parent) : QWidget(parent) {
-  setObjectName(kFourierSeriesWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Fourier Series"));
-  SetFormHelpContext(this, [this] { return calculationRunning_ ? 0 : kFourierHelp; });
+TForm115::TForm115(QWidget* parent)
+    : FunctionBuildingWindow(kFourierSeriesWindow, QStringLiteral("Fourier Series"), kFourierHelp, parent) {
   BuildControls();
   BuildMenus();
 }
@@ -90,11 +88,7 @@ QStringList TForm115::Lines() const {
 }
 
 void TForm115::BuildControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  QVBoxLayout* root = NewRootAndTopPanel();
   auto* top = new QVBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
   auto* function = new QGroupBox(QStringLiteral("Function"), Pan_Oben);
@@ -152,24 +146,20 @@ void TForm115::BuildControls() {
   top->addWidget(display);
   root->addWidget(Pan_Oben);
 
-  auto* buttons = new QHBoxLayout;
-  Image3 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image3"), [this] { Hilfe1Click(); });
-  Btn_Berechnen = AddRowButton(buttons, this, this, QStringLiteral("Btn_Berechnen"), QStringLiteral("&Calculate"),
-                               [this] { Button1Click(); });
-  Btn_Graph = AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"),
-                           [this] { Btn_GraphClick(); });
-  Btn_Fertig = AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("Cl&ose"), [this] {
+  const auto closeButton = [this] {
     abortRequested_ = true;
     if (!calculationRunning_) close();
-  });
-  root->addLayout(buttons);
+  };
+  Image3 = AddFootRow(root, QStringLiteral("Image3"), [this] { Btn_GraphClick(); }, QStringLiteral("Cl&ose"), closeButton,
+                      [this](QHBoxLayout* row) {
+                        Btn_Berechnen = AddRowButton(row, this, this, QStringLiteral("Btn_Berechnen"),
+                                                     QStringLiteral("&Calculate"), [this] { Button1Click(); });
+                      });
 }
 
 void TForm115::BuildMenus() {
   QMenuBar* bar = NewPlotMenuBar(this);
-  const FormulaMenus formulae =
-      AddFormulaMenus(this, items_, bar, [this] { Formelholen1Click(); },
-                      [this](QObject* item) { Btn_Form_SpeichernClick(item); }, [this] { AlleFormeln1Click(); });
+  const FormulaMenus formulae = AddFormulaMenus(bar, [this](QObject* item) { Btn_Form_SpeichernClick(item); });
   ShowPopupInFields(this, formulae.popup, {Ed_Analyse});
 
   QMenu* examples = bar->addMenu(QStringLiteral("&Examples I"));
@@ -335,31 +325,14 @@ void TForm115::Beispiel3HarmonischeAnalysegraphisch1Click(QObject* Sender) {
   RunExample("X^2/50*(-X)", "4", true, Sender);
 }
 
-void TForm115::GraphLayout11Click(QObject* Sender) {
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
-}
-
 // ---- Formulae, printing, help -------------------------------------------------------------------------
 
 void TForm115::Btn_Form_SpeichernClick(QObject* Sender) {
   if (!calculationRunning_) SaveFormulaOfItem(Sender, Ed_Analyse->text().trimmed(), QStringLiteral("Function f(x)"));
 }
 
-void TForm115::Formelholen1Click() {
-  if (!calculationRunning_ && FormulaPickerAvailable()) OpenFormulaPicker();
-}
-
-void TForm115::AlleFormeln1Click() {
-  if (!calculationRunning_) ShowAllFormulae();
-}
-
 void TForm115::Drucken1Click() {
   if (!calculationRunning_) PreviewPrintMode(kFourierPrintMode);
-}
-
-void TForm115::Hilfe1Click() {
-  if (!calculationRunning_) OpenHelpContext(kFourierHelp, this);
 }
 
 // ---- Keys and events --------------------------------------------------------------------------------

@@ -32,7 +32,7 @@ inline constexpr int kFourierPrintMode = 11;
 using FourierLoopStep = std::function<void(int k)>;
 FourierLoopStep SetFourierLoopStep(FourierLoopStep step);
 
-class TForm115 : public QWidget {
+class TForm115 : public FunctionBuildingWindow {
   Q_OBJECT
 
  public:
@@ -44,18 +44,13 @@ class TForm115 : public QWidget {
   void Button1Click(bool graph = false);
   void Btn_GraphClick();
   void Btn_Form_SpeichernClick(QObject* Sender);
-  void Formelholen1Click();
-  void AlleFormeln1Click();
   void Drucken1Click();
-  void GraphLayout11Click(QObject* Sender);
-  void Hilfe1Click();
 
   void Beispiell11Click();
   void Beispiel12numerisch1Click();
   void Beispiel21Click(QObject* Sender);
   void Beispiel3HarmonischeAnalysegraphisch1Click(QObject* Sender);
 
-  QAction* Item(const QString& name) const { return items_.Find(name); }
   QStringList Lines() const;
   bool CalculationRunning() const { return calculationRunning_; }
 
@@ -68,12 +63,10 @@ class TForm115 : public QWidget {
   QLabel* Image2 = nullptr;
   QRadioButton* Rb_Analyse = nullptr;
   QPushButton* Btn_Berechnen = nullptr;
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Fertig = nullptr;
   QToolButton* Image3 = nullptr;
-  QFrame* Pan_Oben = nullptr;
 
  protected:
+  bool CommandsWait() const override { return calculationRunning_; }
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -87,7 +80,6 @@ class TForm115 : public QWidget {
   bool CheckedInput(const QString& function, QString& f, int& n);
   void RunExample(const char* f, const char* n, bool section, QObject* graphSender);
 
-  NamedActions items_{this};
   bool calculationRunning_ = false;
   bool abortRequested_ = false;
 };

@@ -69,10 +69,8 @@ std::optional<int> IndexOf(MaskEdit* edit) {
 
 }  // namespace
 
-TForm241::TForm241(QWidget* parent) : QWidget(parent) {
-  setObjectName(kHarmonicSynthesisWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Harmonic synthesis"));
-  SetFormHelpContext(this, kSynthesisHelp);
+TForm241::TForm241(QWidget* parent)
+    : FunctionBuildingWindow(kHarmonicSynthesisWindow, QStringLiteral("Harmonic synthesis"), kSynthesisHelp, parent) {
   BuildControls();
   BuildMenus();
 }
@@ -80,11 +78,7 @@ TForm241::TForm241(QWidget* parent) : QWidget(parent) {
 TForm241::~TForm241() = default;
 
 void TForm241::BuildControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  QVBoxLayout* root = NewRootAndTopPanel();
   auto* top = new QVBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
   auto* function = new QGroupBox(QStringLiteral("Function"), Pan_Oben);
@@ -146,13 +140,7 @@ void TForm241::BuildControls() {
   top->addWidget(display);
   root->addWidget(Pan_Oben);
 
-  auto* buttons = new QHBoxLayout;
-  Image3 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image3"), [this] { Hilfe1Click(); });
-  Btn_Graph = AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"),
-                           [this] { Btn_GraphClick(); });
-  Btn_Fertig =
-      AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("Cl&ose"), [this] { close(); });
-  root->addLayout(buttons);
+  Image3 = AddFootRow(root, QStringLiteral("Image3"), [this] { Btn_GraphClick(); }, QStringLiteral("Cl&ose"));
 
   QWidget* previous = Ed_Formel;
   for (QWidget* next : std::initializer_list<QWidget*>{Ed_Von, Ed_Bis, Ed[0], Ed[1], Ed[2], Ed[3], Ed[4]}) {
@@ -330,11 +318,6 @@ void TForm241::Beispiel1HarmonischeSynthese1Click(QObject* Sender) {
   RunExample(Sender, "TAN(SIN(X-K+COS(X)))", {"1", "2", "3", "4"});
 }
 
-void TForm241::GraphLayout11Click(QObject* Sender) {
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
-}
-
 // ---- Formulae -------------------------------------------------------------------------------------------
 
 void TForm241::M_normal2Click(QObject* Sender) {
@@ -348,14 +331,6 @@ void TForm241::M_normal2Click(QObject* Sender) {
   if (name == QLatin1String("M_Param2")) line.replace(u'X', u'K');
   ReportFormulaSave(AppendFormulaLine(SavedFormulaFile(), line), SavedFormulaFile());
 }
-
-void TForm241::Formelholen1Click() {
-  if (FormulaPickerAvailable()) OpenFormulaPicker();
-}
-
-void TForm241::AlleFormeln1Click() { ShowAllFormulae(); }
-
-void TForm241::Hilfe1Click() { OpenHelpContext(kSynthesisHelp, this); }
 
 // ---- Keys and events --------------------------------------------------------------------------------
 
@@ -397,10 +372,6 @@ bool TForm241::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TForm241::keyPressEvent(QKeyEvent* event) {
-  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm241::closeEvent(QCloseEvent* event) {

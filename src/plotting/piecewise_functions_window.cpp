@@ -83,10 +83,9 @@ struct TForm117::Example {
   std::array<std::array<const char*, 3>, 4> pieces;  // formula, from, to; empty formula ends
 };
 
-TForm117::TForm117(QWidget* parent) : QWidget(parent) {
-  setObjectName(kPiecewiseFunctionsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Piecewise defined functions"));
-  SetFormHelpContext(this, kPiecewiseHelp);
+TForm117::TForm117(QWidget* parent)
+    : FunctionBuildingWindow(kPiecewiseFunctionsWindow, QStringLiteral("Piecewise defined functions"), kPiecewiseHelp,
+                             parent) {
   BuildControls();
   BuildMenus();
 }
@@ -106,11 +105,7 @@ int TForm117::CurrentPiece() const {
 }
 
 void TForm117::BuildControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  QVBoxLayout* root = NewRootAndTopPanel();
   auto* top = new QVBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
   auto* pieces = new QGroupBox(QStringLiteral("Piecewise defined function f(x)"), Pan_Oben);
@@ -170,13 +165,7 @@ void TForm117::BuildControls() {
   lower->addWidget(selection);
   root->addLayout(lower);
 
-  auto* buttons = new QHBoxLayout;
-  Image6 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image6"), [this] { Hilfe1Click(); });
-  Btn_Graph = AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"),
-                           [this] { Btn_GraphClick(); });
-  Btn_Fertig =
-      AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("&Close"), [this] { close(); });
-  root->addLayout(buttons);
+  Image6 = AddFootRow(root, QStringLiteral("Image6"), [this] { Btn_GraphClick(); }, QStringLiteral("&Close"));
 
   QWidget* previous = nullptr;
   for (int n = 0; n < 5; ++n)
@@ -188,9 +177,7 @@ void TForm117::BuildControls() {
 
 void TForm117::BuildMenus() {
   QMenuBar* bar = NewPlotMenuBar(this);
-  const FormulaMenus formulae =
-      AddFormulaMenus(this, items_, bar, [this] { Formelholen1Click(); },
-                      [this](QObject* item) { Btn_Form_SpeichernClick(item); }, [this] { AlleFormeln1Click(); });
+  const FormulaMenus formulae = AddFormulaMenus(bar, [this](QObject* item) { Btn_Form_SpeichernClick(item); });
   ShowPopupInFields(this, formulae.popup, QList<QLineEdit*>(Ed_Formel.begin(), Ed_Formel.end()));
 
   QMenu* examples = bar->addMenu(QStringLiteral("&Examples I"));
@@ -357,11 +344,9 @@ void TForm117::Beispiel2Bereichvernderbar1Click(QObject* Sender) {
                       {{{"P*SIN(X-SIN((X^2)/45))", "0", "0"}, {"-P*X^2/10", "0", "0"}, {nullptr, nullptr, nullptr}}}});
 }
 
-void TForm117::GraphLayout11Click(QObject* Sender) {
+void TForm117::BeforeLayoutRun() {
   Rb_Variabel->setChecked(false);
   RB_Fix->setChecked(true);
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
 }
 
 // ---- Formulae -------------------------------------------------------------------------------------------
@@ -371,14 +356,6 @@ void TForm117::Btn_Form_SpeichernClick(QObject* Sender) {
   SaveFormulaOfItem(Sender, piece >= 0 ? Ed_Formel[size_t(piece)]->text().trimmed() : QString(),
                     QStringLiteral("function segment"));
 }
-
-void TForm117::Formelholen1Click() {
-  if (FormulaPickerAvailable()) OpenFormulaPicker();
-}
-
-void TForm117::AlleFormeln1Click() { ShowAllFormulae(); }
-
-void TForm117::Hilfe1Click() { OpenHelpContext(kPiecewiseHelp, this); }
 
 // ---- Keys and events --------------------------------------------------------------------------------
 
@@ -411,10 +388,6 @@ bool TForm117::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TForm117::keyPressEvent(QKeyEvent* event) {
-  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 // ---- Rows of the frames ---------------------------------------------------------------------------------

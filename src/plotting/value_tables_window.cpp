@@ -835,24 +835,20 @@ void TForm67::Beispiel21Click() {
   SetActivePage(1);
   Ed_Formel_X->setText(QStringLiteral("COS(K+1)"));
   Ed_Formel_Y->setText(QStringLiteral("1+SIN(K-1)"));
-  const QList<MaskEdit*> range = {NumberEdit("Ed_PAramK_Von"), NumberEdit("Ed_PAramK_Bis")};
-  SetDecimalEditMasks(range, QString::fromLatin1(kCurveMask));
-  SetStep(stepLists_[1], 1);
-  range[0]->SetText(QStringLiteral("-") + LocaleNumber("3.141593"));
-  range[1]->PlaceText(LocaleNumber("3.141593"));
-  AlignMaskEditTextsOrZero(range);
-  Btn_OkClick();
-  FocusPanel(Pan_Oben);
-  PageControl1Change();
+  RunCurveExample(1, "Ed_PAramK_Von", "Ed_PAramK_Bis");
 }
 
 void TForm67::BeispielFunktioninPolarform1Click() {
   if (calculating_) return;
   SetActivePage(2);
   Ed_Formel_Polar->setText(QStringLiteral("W-COS(W)^2"));
-  const QList<MaskEdit*> range = {NumberEdit("Ed_PolarK_Von"), NumberEdit("Ed_PolarK_Bis")};
+  RunCurveExample(2, "Ed_PolarK_Von", "Ed_PolarK_Bis");
+}
+
+void TForm67::RunCurveExample(int page, const char* from, const char* to) {
+  const QList<MaskEdit*> range = {NumberEdit(from), NumberEdit(to)};
   SetDecimalEditMasks(range, QString::fromLatin1(kCurveMask));
-  SetStep(stepLists_[2], 1);
+  SetStep(stepLists_[page], 1);
   range[0]->SetText(QStringLiteral("-") + LocaleNumber("3.141593"));
   range[1]->PlaceText(LocaleNumber("3.141593"));
   AlignMaskEditTextsOrZero(range);

@@ -124,6 +124,9 @@ class TForm67 : public QWidget {
   void FillStepLists();
   void SetStep(QComboBox* list, int index);
   void FocusPanel(QWidget* panel);
+  // The examples of the curve pages: the range fields `from` and `to` from -π to π with step 1, then the
+  // table.
+  void RunCurveExample(int page, const char* from, const char* to);
 
   bool calculating_ = false;
   bool abortRequested_ = false;
