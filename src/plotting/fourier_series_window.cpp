@@ -150,8 +150,8 @@ void TForm115::BuildControls() {
     abortRequested_ = true;
     if (!calculationRunning_) close();
   };
-  Image3 = AddFootRow(root, QStringLiteral("Image3"), [this] { Btn_GraphClick(); }, QStringLiteral("Cl&ose"), closeButton,
-                      [this](QHBoxLayout* row) {
+  Image3 = AddFootRow(root, QStringLiteral("Image3"), [this] { Btn_GraphClick(); }, QStringLiteral("Cl&ose"),
+                      closeButton, [this](QHBoxLayout* row) {
                         Btn_Berechnen = AddRowButton(row, this, this, QStringLiteral("Btn_Berechnen"),
                                                      QStringLiteral("&Calculate"), [this] { Button1Click(); });
                       });

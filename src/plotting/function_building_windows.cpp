@@ -148,7 +148,8 @@ QToolButton* FunctionBuildingWindow::AddFootRow(QVBoxLayout* root, const QString
   auto* buttons = new QHBoxLayout;
   QToolButton* help = AddRowHelpButton(buttons, this, this, helpName, [this] { Hilfe1Click(); });
   if (more) more(buttons);
-  Btn_Graph = AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"), std::move(graph));
+  Btn_Graph =
+      AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"), std::move(graph));
   if (!close) close = [this] { this->close(); };
   Btn_Fertig = AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), closeCaption, std::move(close));
   root->addLayout(buttons);

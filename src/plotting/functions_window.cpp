@@ -131,12 +131,7 @@ void TForm1::BuildControls() {
   auto* top = new QHBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
 
-  Lb_Formeln = new QListWidget(Pan_Oben);
-  Lb_Formeln->setObjectName(QStringLiteral("Lb_Formeln"));
-  Lb_Formeln->setToolTip(QStringLiteral("Doubleclick to use formula"));
-  Lb_Formeln->setFixedWidth(230);
-  Lb_Formeln->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Lb_Formeln, &QListWidget::itemDoubleClicked, this, [this] { Lb_FormelnDblClick(); });
+  NewFormulaListBox(Pan_Oben, [this] { Lb_FormelnDblClick(); })->setFixedWidth(230);
   top->addWidget(Lb_Formeln);
 
   Rg_Auswahl = new QGroupBox(Pan_Oben);
@@ -149,21 +144,9 @@ void TForm1::BuildControls() {
     auto* radio = new QRadioButton(QStringLiteral("f%1(x) =").arg(i + 1), Rg_Auswahl);
     slotButtons_->addButton(radio, i);
     functions->addWidget(radio, i, 0);
-    auto* edit = new QLineEdit(Rg_Auswahl);
-    edit->setObjectName(QStringLiteral("Ed_%1").arg(i + 1));
+    QLineEdit* edit = NewFormulaField(Rg_Auswahl, QStringLiteral("Ed_%1").arg(i + 1));
     edit->setMinimumWidth(240);
-    connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
-      const QString upper = text.toUpper();
-      if (upper == text) return;
-      const int cursor = edit->cursorPosition();
-      edit->setText(upper);
-      edit->setCursorPosition(cursor);
-    });
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& at) {
-      if (Pop_Speichern) Pop_Speichern->exec(edit->mapToGlobal(at));
-    });
-    edit->installEventFilter(this);
     functions->addWidget(edit, i, 1);
     formulaEdits_[std::size_t(i)] = edit;
     auto* image = new QLabel(line);
@@ -330,7 +313,7 @@ void TForm1::FormCreate() {
   exampleLibraryMode_ = 0;
   PointText1 = QStringLiteral("P1");
   PointText2 = QStringLiteral("P2");
-  ShowDisplayGroup(MFIShowAll);
+  ShowDisplayGroup(MFIShowAll, false);
   Chb_Werte->setEnabled(DemonstrationAvailable(68));  // the coordinate values are a demonstration
   LoadSavedFormulaList();
 }
@@ -348,7 +331,7 @@ void TForm1::FormActivate() {
 
 bool TForm1::DisplayGroupShown() const { return GroupBox1->isVisibleTo(this); }
 
-void TForm1::ShowDisplayGroup(bool shown) {
+void TForm1::ShowDisplayGroup(bool shown, bool) {
   Item(QStringLiteral("M_Darst"))->setText(shown ? HideCaption() : ShowCaption());
   GroupBox1->setVisible(shown);
   layout()->activate();
@@ -358,16 +341,8 @@ void TForm1::ShowDisplayGroup(bool shown) {
 void TForm1::M_DarstClick() { ToggleDisplayGroup(true); }
 
 void TForm1::ToggleDisplayGroup(bool storeSetting) {
-  if (!MFIShowAll) {
-    ShowDisplayGroup(true);
-    MFIShowAll = true;
-    if (storeSetting && !ExampleRunning) IniWriteBool(GlobalIni, "MFI", "All", true);
-    return;
-  }
-  ShowDisplayGroup(false);
-  MFIShowAll = false;
-  if (storeSetting && !ExampleRunning) IniWriteBool(GlobalIni, "MFI", "All", false);
-  for (QCheckBox* check : markBoxes_) check->setChecked(false);
+  FlipDisplayGroup(MFIShowAll, "MFI", storeSetting && !ExampleRunning);
+  if (MFIShowAll) return;
   Chb_P1->setChecked(false);
   Chb_P2->setChecked(false);
 }
@@ -461,14 +436,7 @@ void TForm1::RunExample(QObject* Sender, const Example& example) {
   Chb_Werte->setChecked(example.checked.contains(Chb_Werte->objectName()) && DemonstrationAvailable(68));
   SetSelectedSlot(0);
   for (QLineEdit* edit : formulaEdits_) edit->clear();
-  SetDecimalEditMasks(numberEdits_, QString::fromLatin1(kNumberMask));
-  for (MaskEdit* edit : std::as_const(numberEdits_)) {
-    QString text = QStringLiteral("0");
-    for (const auto& [name, value] : example.fields)
-      if (name == edit->objectName()) text = value;
-    edit->SetText(text);
-  }
-  AlignMaskEditTextsOrZero(numberEdits_);
+  FillNumberFields(numberEdits_, QString::fromLatin1(kNumberMask), example.fields);
   for (qsizetype i = 0; i < example.formulas.size() && i < 8; ++i)
     formulaEdits_[std::size_t(i)]->setText(example.formulas[i]);
 
@@ -476,7 +444,7 @@ void TForm1::RunExample(QObject* Sender, const Example& example) {
 
   MFIShowAll = example.displayBefore;
   ToggleDisplayGroup(false);
-  if (Pan_Oben->focusPolicy() != Qt::NoFocus && Pan_Oben->isVisible()) Pan_Oben->setFocus();
+  FocusTopPanel();
   ExampleRunning = 0;
   if (example.withObjects) {
     ClearObjectsBeforePlot = 1;
@@ -543,7 +511,8 @@ void RegisterFunctionsIRows() {
                           .exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"),
                                            QStringLiteral("Beispiel31"), QStringLiteral("Beispiel41"),
                                            QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")},
-                          .colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia, 6 Lime, 7 Gray, 8 Aqua"),
+                          .colours =
+                              QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia, 6 Lime, 7 Gray, 8 Aqua"),
                           .solidTo = 8});
 
   // One row per handed-over curve, named after its field.

@@ -106,6 +106,7 @@ class TForm1 : public MathematicalFunctionsWindow {
   QMenu* FormulaMenu() const override { return Formel1; }
   void SelectFormula(int index) override { SetSelectedSlot(index); }
   QList<QWidget*> FocusRing(QWidget* from) const override;
+  void ShowDisplayGroup(bool shown, bool afterHiding) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -114,7 +115,6 @@ class TForm1 : public MathematicalFunctionsWindow {
   void BuildControls();
   void BuildMenus();
   MaskEdit* NumberEdit(const QString& name) const;
-  void ShowDisplayGroup(bool shown);
   void ToggleDisplayGroup(bool storeSetting);
   void FormActivate();
   // The frame of every example: check boxes, fields, formulas, the Graph command, the display group.

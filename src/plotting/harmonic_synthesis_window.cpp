@@ -518,7 +518,8 @@ void RegisterSynthesisWindow() {
                                       QStringLiteral("1 Green · ASLT.F. · ax Blue · noval"),
                                       QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"),
                                       QStringLiteral("1 Blue · ASLT.FI · ax Black")},
-                          .exampleItems = {QStringLiteral("Beispiel31"), QStringLiteral("Beispiel1HarmonischeSynthese1")},
+                          .exampleItems = {QStringLiteral("Beispiel31"),
+                                           QStringLiteral("Beispiel1HarmonischeSynthese1")},
                           .colours = QStringLiteral("1 Blue"),
                           .solidTo = 1});
 }

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,8 +11,10 @@
 #include <utility>
 
 #include "core/edit_masks.h"
+#include "core/ini_access.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/settings.h"
 #include "core/text_files.h"
 #include "frames/formula_list.h"
 #include "frames/window_parts.h"
@@ -28,6 +31,53 @@ MathematicalFunctionsWindow::~MathematicalFunctionsWindow() = default;
 QAction* MathematicalFunctionsWindow::AddItem(QMenu* menu, const QString& name, const QString& caption,
                                               std::function<void()> run) {
   return items_.Add(menu, name, caption, std::move(run));
+}
+
+QListWidget* MathematicalFunctionsWindow::NewFormulaListBox(QWidget* parent, std::function<void()> use) {
+  Lb_Formeln = new QListWidget(parent);
+  Lb_Formeln->setObjectName(QStringLiteral("Lb_Formeln"));
+  Lb_Formeln->setToolTip(QStringLiteral("Doubleclick to use formula"));
+  Lb_Formeln->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Lb_Formeln, &QListWidget::itemDoubleClicked, this, [use = std::move(use)] { use(); });
+  return Lb_Formeln;
+}
+
+QLineEdit* MathematicalFunctionsWindow::NewFormulaField(QWidget* parent, const QString& name) {
+  QLineEdit* edit = NewUpperCaseEdit(parent, name);
+  connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& at) {
+    if (Pop_Speichern) Pop_Speichern->exec(edit->mapToGlobal(at));
+  });
+  edit->installEventFilter(this);
+  return edit;
+}
+
+void MathematicalFunctionsWindow::FillNumberFields(const QList<MaskEdit*>& fields, const QString& mask,
+                                                   const QList<QPair<QString, QString>>& values) {
+  SetDecimalEditMasks(fields, mask);
+  for (MaskEdit* edit : fields) {
+    QString text = QStringLiteral("0");
+    for (const auto& [name, value] : values)
+      if (name == edit->objectName()) text = value;
+    edit->SetText(text);
+  }
+  AlignMaskEditTextsOrZero(fields);
+}
+
+void MathematicalFunctionsWindow::FlipDisplayGroup(bool& shown, const char* section, bool store) {
+  if (!shown) {
+    ShowDisplayGroup(true, false);
+    shown = true;
+    if (store) IniWriteBool(GlobalIni, section, "All", true);
+    return;
+  }
+  ShowDisplayGroup(false, true);
+  shown = false;
+  if (store) IniWriteBool(GlobalIni, section, "All", false);
+  for (QCheckBox* check : markBoxes_) check->setChecked(false);
+}
+
+void MathematicalFunctionsWindow::FocusTopPanel() {
+  if (Pan_Oben->focusPolicy() != Qt::NoFocus && Pan_Oben->isVisible()) Pan_Oben->setFocus();
 }
 
 void MathematicalFunctionsWindow::BuildListPopup(const QString& deleteName, std::function<void()> use,

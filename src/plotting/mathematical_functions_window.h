@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
@@ -66,6 +67,13 @@ class MathematicalFunctionsWindow : public QWidget {
   virtual QMenu* FormulaMenu() const = 0;
   virtual void SelectFormula(int index) = 0;
   virtual QList<QWidget*> FocusRing(QWidget* from) const = 0;
+  // Shows or hides the group "Display" (`afterHiding`: shown again after it was hidden).
+  virtual void ShowDisplayGroup(bool shown, bool afterHiding) = 0;
+
+  // The list box "Lb_Formeln": a double click or its popup's "Use formula" runs `use`.
+  QListWidget* NewFormulaListBox(QWidget* parent, std::function<void()> use);
+  // A formula field in capitals with the save popup and the field keys.
+  QLineEdit* NewFormulaField(QWidget* parent, const QString& name);
 
   QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
   // The popup "Pop_Loeschen" of the list with "Use formula" (`use`) and the delete item `deleteName`.
@@ -82,6 +90,13 @@ class MathematicalFunctionsWindow : public QWidget {
   // The six marks (lines at x1, x2, the x range, lines at y1, y2, the y range) as the boxes check them.
   void HandOverMarks(const MarkFields& fields, const QList<std::optional<double>>& numbers) const;
   void MoveFocusOn(QWidget* from);
+  // The fields masked with `mask`, each holding its value of `values` or 0, aligned.
+  static void FillNumberFields(const QList<MaskEdit*>& fields, const QString& mask,
+                               const QList<QPair<QString, QString>>& values = {});
+  // "Show/Hide form range "Display"": `shown` flipped and shown, with `store` written to Global.ini
+  // [section] All; hiding unchecks the marks.
+  void FlipDisplayGroup(bool& shown, const char* section, bool store);
+  void FocusTopPanel();
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

@@ -168,12 +168,7 @@ void TForm10::BuildControls() {
   top->setContentsMargins(0, 0, 0, 0);
   auto* available = new QGroupBox(QStringLiteral("Available functions f(x)"), Pan_Oben);
   auto* availableLayout = new QVBoxLayout(available);
-  Lb_Formeln = new QListWidget(available);
-  Lb_Formeln->setObjectName(QStringLiteral("Lb_Formeln"));
-  Lb_Formeln->setToolTip(QStringLiteral("Doubleclick to use formula"));
-  Lb_Formeln->setFixedHeight(64);
-  Lb_Formeln->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Lb_Formeln, &QListWidget::itemDoubleClicked, this, [this] { Lb_Formeln_oldDblClick(); });
+  NewFormulaListBox(available, [this] { Lb_Formeln_oldDblClick(); })->setFixedHeight(64);
   availableLayout->addWidget(Lb_Formeln);
   top->addWidget(available, 2);
 
@@ -186,20 +181,8 @@ void TForm10::BuildControls() {
     functionButtons_->addButton(radio, i);
     functions->addWidget(radio, i, 0);
     functions->addWidget(new QLabel(i == 0 ? QStringLiteral("f(x) =") : QStringLiteral("g(x) ="), Rg_Auswahl), i, 1);
-    auto* edit = new QLineEdit(Rg_Auswahl);
-    edit->setObjectName(QStringLiteral("Ed_%1").arg(i + 1));
+    QLineEdit* edit = NewFormulaField(Rg_Auswahl, QStringLiteral("Ed_%1").arg(i + 1));
     edit->setMinimumWidth(260);
-    connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
-      const QString upper = text.toUpper();
-      if (upper == text) return;
-      const int cursor = edit->cursorPosition();
-      edit->setText(upper);
-      edit->setCursorPosition(cursor);
-    });
-    connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& at) {
-      if (Pop_Speichern) Pop_Speichern->exec(edit->mapToGlobal(at));
-    });
-    edit->installEventFilter(this);
     functions->addWidget(edit, i, 2);
     (i == 0 ? Ed_1 : Ed_2) = edit;
   }
@@ -394,7 +377,7 @@ void TForm10::FormCreate() {
   ActiveSection = 1;
   SaveSectionStyles();
   for (int i = 0; i < 24; ++i) DrawLineStyleSwatch(images_[std::size_t(i)], i + 1);
-  ShowDisplayGroup(DisplayRangeShownII);
+  ShowDisplayGroup(DisplayRangeShownII, false);
   exampleLibraryMode_ = 0;
   LoadSavedFormulaList();
 }
@@ -422,18 +405,7 @@ void TForm10::ShowDisplayGroup(bool shown, bool afterHiding) {
 
 void TForm10::M_DarstClick() { ToggleDisplayGroup(true); }
 
-void TForm10::ToggleDisplayGroup(bool storeSetting) {
-  if (!DisplayRangeShownII) {
-    ShowDisplayGroup(true);
-    DisplayRangeShownII = true;
-    if (storeSetting) IniWriteBool(GlobalIni, "MFII", "All", true);
-    return;
-  }
-  ShowDisplayGroup(false, true);
-  DisplayRangeShownII = false;
-  if (storeSetting) IniWriteBool(GlobalIni, "MFII", "All", false);
-  for (QCheckBox* check : markBoxes_) check->setChecked(false);
-}
+void TForm10::ToggleDisplayGroup(bool storeSetting) { FlipDisplayGroup(DisplayRangeShownII, "MFII", storeSetting); }
 
 int TForm10::SelectedFunction() const { return functionButtons_->checkedId(); }
 
@@ -497,14 +469,7 @@ void TForm10::RunExample(QObject* Sender, const Example& example) {
   if (example.showText) ShowGraphText = 1;
   for (QCheckBox* check : markBoxes_) check->setChecked(example.marks.contains(check->objectName()));
   SetExampleColours(Sender);
-  SetDecimalEditMasks(numberEdits_, QString::fromLatin1(kFunctionsIIMask));
-  for (MaskEdit* edit : std::as_const(numberEdits_)) {
-    QString text = QStringLiteral("0");
-    for (const auto& [name, value] : example.fields)
-      if (name == edit->objectName()) text = value;
-    edit->SetText(text);
-  }
-  AlignMaskEditTextsOrZero(numberEdits_);
+  FillNumberFields(numberEdits_, QString::fromLatin1(kFunctionsIIMask), example.fields);
   SetSelectedFunction(0);
   for (const CurveHandOverRow& row : CurveHandOverTable()) {
     if (row.function == 'c') continue;
@@ -518,7 +483,7 @@ void TForm10::RunExample(QObject* Sender, const Example& example) {
 
   DisplayRangeShownII = example.displayBefore;
   ToggleDisplayGroup(false);
-  if (Pan_Oben->focusPolicy() != Qt::NoFocus && Pan_Oben->isVisible()) Pan_Oben->setFocus();
+  FocusTopPanel();
   ExampleRunning = 0;
   RestoreSectionStyles();
 }
@@ -583,10 +548,7 @@ void TForm10::Ableitungalgebraisch1Click() {
 void TForm10::RunDerivativeExample(const QString& f) {
   AnalyticDerivativeExample = 1;
   for (int i = 0; i < 3; ++i) markBoxes_[std::size_t(i)]->setChecked(false);
-  const QList<MaskEdit*> xFields = numberEdits_.mid(0, 4);
-  SetDecimalEditMasks(xFields, QString::fromLatin1(kFunctionsIIMask));
-  for (MaskEdit* edit : xFields) edit->SetText(QStringLiteral("0"));
-  AlignMaskEditTextsOrZero(xFields);
+  FillNumberFields(numberEdits_.mid(0, 4), QString::fromLatin1(kFunctionsIIMask));
   SetSelectedFunction(0);
   for (const CurveHandOverRow& row : CurveHandOverTable()) {
     if (row.function == 'c' || QLatin1String(row.code) == QLatin1String("9") || QLatin1String(row.code) == QLatin1String("91"))
@@ -596,7 +558,7 @@ void TForm10::RunDerivativeExample(const QString& f) {
   ClearNamedControls(this, {Ed_1, Ed_2});
   Ed_1->setText(f);
   Ableitungalgebraisch1Click();
-  if (Pan_Oben->focusPolicy() != Qt::NoFocus && Pan_Oben->isVisible()) Pan_Oben->setFocus();
+  FocusTopPanel();
   AnalyticDerivativeExample = 0;
 }
 
@@ -940,9 +902,9 @@ void RegisterFunctionsIIWindow() {
                                            QStringLiteral("Beispiel31"), QStringLiteral("Beispiel41"),
                                            QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")},
                           .colours = QStringLiteral(
-                              "1 Blue, 2 Green, 3 Purple, 4 Olive, 5 Maroon, 6 Gray, 7 Aqua, 8 Black, 9 Green, 10 Blue, "
-                              "11 Fuchsia, 12 Teal, 13 Lime, 14 Navy, 15 Yellow, 16 Red, 17 Blue, 18 Fuchsia, 19 Blue, "
-                              "20 Fuchsia, 21 Green, 22 Black, 23 Red, 24 Green"),
+                              "1 Blue, 2 Green, 3 Purple, 4 Olive, 5 Maroon, 6 Gray, 7 Aqua, 8 Black, 9 Green, "
+                              "10 Blue, 11 Fuchsia, 12 Teal, 13 Lime, 14 Navy, 15 Yellow, 16 Red, 17 Blue, "
+                              "18 Fuchsia, 19 Blue, 20 Fuchsia, 21 Green, 22 Black, 23 Red, 24 Green"),
                           .solidTo = 24});
 
   RegisterLegendBlock({28, [] { return !Form10.isNull(); }, [](Canvas& canvas) {

@@ -125,6 +125,7 @@ class TForm10 : public MathematicalFunctionsWindow {
   QMenu* FormulaMenu() const override { return Formeln1; }
   void SelectFormula(int index) override { SetSelectedFunction(index); }
   QList<QWidget*> FocusRing(QWidget* from) const override;
+  void ShowDisplayGroup(bool shown, bool afterHiding) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -133,7 +134,6 @@ class TForm10 : public MathematicalFunctionsWindow {
   struct Example;
   void BuildControls();
   void BuildMenus();
-  void ShowDisplayGroup(bool shown, bool afterHiding = false);
   void ToggleDisplayGroup(bool storeSetting);
   void FormActivate();
   void RunExample(QObject* Sender, const Example& example);
