@@ -162,6 +162,11 @@ FormulaMenus FunctionBuildingWindow::AddFormulaMenus(QMenuBar* bar, std::functio
                              [this] { AlleFormeln1Click(); }, captions);
 }
 
+QAction* FunctionBuildingWindow::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                                         std::function<void()> run) {
+  return items_.Add(menu, name, caption, std::move(run));
+}
+
 void FunctionBuildingWindow::Formelholen1Click() {
   if (!CommandsWait() && FormulaPickerAvailable()) OpenFormulaPicker();
 }

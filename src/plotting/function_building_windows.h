@@ -65,9 +65,9 @@ void NumberFieldMouseAndFocus(MaskEdit* field, const QEvent* event);
 // `window`, is hidden in it), along the focus chain.
 void FocusOnAlongChain(QWidget* from, QWidget* next, const QWidget* window = nullptr);
 
-// The frame of the windows on how functions are built: their name, caption and help context, the top
-// panel and the row of buttons at the foot, the named menu items, the formula commands, the layout
-// items and closing by Escape.
+// The frame of the function plotting windows: their name, caption and help context, the top panel and
+// the row of buttons at the foot, the named menu items, the formula commands, the layout items and
+// closing by Escape.
 class FunctionBuildingWindow : public QWidget {
   Q_OBJECT
 
@@ -99,6 +99,8 @@ class FunctionBuildingWindow : public QWidget {
   QToolButton* AddFootRow(QVBoxLayout* root, const QString& helpName, std::function<void()> graph,
                           const QString& closeCaption, std::function<void()> close = {},
                           const std::function<void(QHBoxLayout* row)>& more = {});
+  // An item of `menu` (or of none), named and kept with the window's items.
+  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
   // The menu "&Formula" and the popup of the formula fields, running this window's commands.
   FormulaMenus AddFormulaMenus(QMenuBar* bar, std::function<void(QObject* item)> save, bool captions = true);
 

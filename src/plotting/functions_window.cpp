@@ -110,10 +110,8 @@ struct TForm1::Example {
   bool withObjects = false;
 };
 
-TForm1::TForm1(QWidget* parent) : MathematicalFunctionsWindow(parent) {
-  setObjectName(kFunctionsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Mathematical functions I"));
-  SetFormHelpContext(this, kHelpContext);
+TForm1::TForm1(QWidget* parent)
+    : MathematicalFunctionsWindow(kFunctionsWindow, QStringLiteral("Mathematical functions I"), kHelpContext, parent) {
   BuildControls();
   BuildMenus();
 }
@@ -581,7 +579,6 @@ void TForm1::Formel1Click() {
 
 void TForm1::Drucken1Click() { PreviewPrintMode(kFormulasIPrintMode); }
 
-void TForm1::Hilfe1Click() { OpenHelpContext(kHelpContext, this); }
 
 void TForm1::BitBtn1Click() {
   CreateFormOnce(Form13);

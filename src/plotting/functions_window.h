@@ -78,7 +78,6 @@ class TForm1 : public MathematicalFunctionsWindow {
 
   // Print menu and help.
   void Drucken1Click();
-  void Hilfe1Click();
   void BitBtn1Click();
 
   // The slot index of Rg_Auswahl (0 to 7), -1 when none is checked.

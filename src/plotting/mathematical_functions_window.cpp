@@ -24,14 +24,11 @@
 
 namespace kv {
 
-MathematicalFunctionsWindow::MathematicalFunctionsWindow(QWidget* parent) : QWidget(parent) {}
+MathematicalFunctionsWindow::MathematicalFunctionsWindow(const WindowKey& window, const QString& caption,
+                                                         int helpContext, QWidget* parent)
+    : FunctionBuildingWindow(window, caption, helpContext, parent) {}
 
 MathematicalFunctionsWindow::~MathematicalFunctionsWindow() = default;
-
-QAction* MathematicalFunctionsWindow::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                                              std::function<void()> run) {
-  return items_.Add(menu, name, caption, std::move(run));
-}
 
 QListWidget* MathematicalFunctionsWindow::NewFormulaListBox(QWidget* parent, std::function<void()> use) {
   Lb_Formeln = new QListWidget(parent);
@@ -103,8 +100,6 @@ void MathematicalFunctionsWindow::Pop_LoeschenPopup() {
   popSeparator_->setVisible(entries);
   popDelete_->setVisible(entries);
 }
-
-void MathematicalFunctionsWindow::AlleFormeln1Click() { ShowAllFormulae(); }
 
 void MathematicalFunctionsWindow::LoadSavedFormulaList() {
   Lb_Formeln->clear();
@@ -216,7 +211,7 @@ bool MathematicalFunctionsWindow::eventFilter(QObject* watched, QEvent* event) {
   const qsizetype formula = formulae.indexOf(qobject_cast<QLineEdit*>(watched));
   const bool isFormula = formula >= 0;
   const bool isNumber = numberEdits_.contains(qobject_cast<MaskEdit*>(watched));
-  if (!widget || (!isFormula && !isNumber)) return QWidget::eventFilter(watched, event);
+  if (!widget || (!isFormula && !isNumber)) return FunctionBuildingWindow::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
@@ -241,11 +236,7 @@ bool MathematicalFunctionsWindow::eventFilter(QObject* watched, QEvent* event) {
     default:
       break;
   }
-  return QWidget::eventFilter(watched, event);
-}
-
-void MathematicalFunctionsWindow::keyPressEvent(QKeyEvent* event) {
-  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
+  return FunctionBuildingWindow::eventFilter(watched, event);
 }
 
 }  // namespace kv

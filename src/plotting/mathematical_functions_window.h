@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/named_actions.h"
+#include "plotting/function_building_windows.h"
 
 class QAction;
 class QCheckBox;
@@ -26,21 +27,22 @@ class QPushButton;
 namespace kv {
 
 class MaskEdit;
+struct WindowKey;
 
-class MathematicalFunctionsWindow : public QWidget {
+class MathematicalFunctionsWindow : public FunctionBuildingWindow {
   Q_OBJECT
 
  public:
   // The number fields of the six marks' values: a mark's start and the end of a range (-1 none).
   using MarkFields = std::array<std::array<int, 2>, 6>;
 
-  explicit MathematicalFunctionsWindow(QWidget* parent = nullptr);
+  MathematicalFunctionsWindow(const WindowKey& window, const QString& caption, int helpContext,
+                              QWidget* parent = nullptr);
   ~MathematicalFunctionsWindow() override;
 
   // The list's popup: "Use formula" and "Delete formula" with the list's entries; in the example library
   // mode no deleting.
   void Pop_LoeschenPopup();
-  void AlleFormeln1Click();
   // Empties the list box and fills it from the example library.
   void FillSavedFormulaList();
   // "Example - &Load formula library" (the item "BspBib_Laden") shows the library in the list until it is
@@ -48,14 +50,11 @@ class MathematicalFunctionsWindow : public QWidget {
   void BspBib_LadenClick(QObject* Sender);
 
   quint8 ExampleLibraryMode() const { return exampleLibraryMode_; }
-  QAction* Item(const QString& name) const { return items_.Find(name); }
 
   QGroupBox* Rg_Auswahl = nullptr;
   QListWidget* Lb_Formeln = nullptr;
   std::array<QCheckBox*, 6> markBoxes_{};  // Chb_Ger1 to Chb_Ger6
   QList<MaskEdit*> numberEdits_;
-  QPushButton* Btn_Graph = nullptr;
-  QFrame* Pan_Oben = nullptr;
   QMenuBar* bsSkinMainMenuBar1 = nullptr;
   QMenu* Pop_Speichern = nullptr;
   QMenu* Pop_Loeschen = nullptr;
@@ -75,7 +74,6 @@ class MathematicalFunctionsWindow : public QWidget {
   // A formula field in capitals with the save popup and the field keys.
   QLineEdit* NewFormulaField(QWidget* parent, const QString& name);
 
-  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
   // The popup "Pop_Loeschen" of the list with "Use formula" (`use`) and the delete item `deleteName`.
   void BuildListPopup(const QString& deleteName, std::function<void()> use, std::function<void()> remove);
   // The saved file's formulas into the list.
@@ -99,10 +97,8 @@ class MathematicalFunctionsWindow : public QWidget {
   void FocusTopPanel();
 
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
   quint8 exampleLibraryMode_ = 0;
-  NamedActions items_{this};
   QList<QAction*> saveItems_;  // the three items of the formula menu, then the three of Pop_Speichern
 
  private:

@@ -95,22 +95,14 @@ struct TForm55::Example {
   int showText = -1;  // ShowGraphText during the example; -1 leaves it
 };
 
-TForm55::TForm55(QWidget* parent) : QWidget(parent) {
-  setObjectName(kTangentNormalWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Tangent - Normal - Secant"));
-  SetFormHelpContext(this, kTangentHelp);
+TForm55::TForm55(QWidget* parent)
+    : FunctionBuildingWindow(kTangentNormalWindow, QStringLiteral("Tangent - Normal - Secant"), kTangentHelp, parent) {
   BuildControls();
   BuildMenus();
 }
 
 TForm55::~TForm55() = default;
 
-QAction* TForm55::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                          std::function<void()> run) {
-  return items_.Add(menu, name, caption, std::move(run));
-}
-
-QAction* TForm55::Item(const QString& name) const { return items_.Find(name); }
 QCheckBox* TForm55::Box(const QString& name) const { return findChild<QCheckBox*>(name); }
 
 void TForm55::BuildControls() {
@@ -224,15 +216,11 @@ void TForm55::BuildControls() {
   resultsLayout->addWidget(Memo);
   root->addWidget(results, 1);
 
-  auto* buttons = new QHBoxLayout;
-  Image5 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image5"), [this] { Hilfe1Click(); });
-  Btn_Berechnen = AddRowButton(buttons, this, this, QStringLiteral("Btn_Berechnen"), QStringLiteral("&Calculate"),
-                               [this] { Btn_OkClick(); });
-  Btn_Graph = AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"),
-                           [this] { Btn_GraphClick(); });
-  Btn_Fertig =
-      AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("Cl&ose"), [this] { close(); });
-  root->addLayout(buttons);
+  Image5 = AddFootRow(root, QStringLiteral("Image5"), [this] { Btn_GraphClick(); }, QStringLiteral("Cl&ose"), {},
+                      [this](QHBoxLayout* row) {
+                        Btn_Berechnen = AddRowButton(row, this, this, QStringLiteral("Btn_Berechnen"),
+                                                     QStringLiteral("&Calculate"), [this] { Btn_OkClick(); });
+                      });
   setTabOrder(Ed_Formel, Ed_X);
 }
 
@@ -581,11 +569,7 @@ void TForm55::Beispiel1TangenteSekante1Click() {
   RunExample(nullptr, {true, QStringLiteral("TAN(SIN(X-COS(X)))"), QStringLiteral("1"), {}, {}, Example::Graph, false, 1});
 }
 
-void TForm55::GraphLayout11Click(QObject* Sender) {
-  Rb_Tangente->setChecked(true);
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
-}
+void TForm55::BeforeLayoutRun() { Rb_Tangente->setChecked(true); }
 
 // ---- Formulas, later windows -----------------------------------------------------------------------------
 
@@ -612,8 +596,6 @@ void TForm55::Btn_Form_SpeichernClick(QObject* Sender) {
 
 void TForm55::Formel2Click() { OpenFormulaPicker(); }
 
-void TForm55::AlleFormeln1Click() { ShowAllFormulae(); }
-
 void TForm55::Ableitunganalytisch1Click() {
   QWidget* symbolic = CreatePlottingWindow(kSymbolicDifferentiationWindow.ClassName());
   if (!symbolic) return;
@@ -623,8 +605,6 @@ void TForm55::Ableitunganalytisch1Click() {
 }
 
 void TForm55::Drucken1Click() { PreviewPrintMode(kTangentPrintMode); }
-void TForm55::Hilfe1Click() { OpenHelpContext(kTangentHelp, this); }
-
 // ---- Keys and events ------------------------------------------------------------------------------------
 
 bool TForm55::eventFilter(QObject* watched, QEvent* event) {
@@ -651,10 +631,6 @@ bool TForm55::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TForm55::keyPressEvent(QKeyEvent* event) {
-  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm55::closeEvent(QCloseEvent* event) {

@@ -145,10 +145,9 @@ struct TForm10::Example {
   bool displayBefore = true;  // DisplayRangeShownII before the toggle
 };
 
-TForm10::TForm10(QWidget* parent) : MathematicalFunctionsWindow(parent) {
-  setObjectName(kTwoFunctionsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Mathematical functions II"));
-  SetFormHelpContext(this, kFunctionsIIHelp);
+TForm10::TForm10(QWidget* parent)
+    : MathematicalFunctionsWindow(kTwoFunctionsWindow, QStringLiteral("Mathematical functions II"), kFunctionsIIHelp,
+                                  parent) {
   BuildControls();
   BuildMenus();
 }
@@ -615,7 +614,6 @@ void TForm10::Formeln1Click() { Item(QStringLiteral("Formelloeschen1"))->setEnab
 // ---- Print, help ---------------------------------------------------------------------------------------
 
 void TForm10::Drucken1Click() { PreviewPrintMode(kFormulasIIPrintMode); }
-void TForm10::Hilfe1Click() { OpenHelpContext(kFunctionsIIHelp, this); }
 
 // ---- Keys and events ---------------------------------------------------------------------------------
 

@@ -101,7 +101,6 @@ class TForm10 : public MathematicalFunctionsWindow {
   void Formeln1Click();
 
   void Drucken1Click();
-  void Hilfe1Click();
 
   // 0 for f, 1 for g.
   int SelectedFunction() const;
