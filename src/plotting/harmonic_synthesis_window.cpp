@@ -45,6 +45,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "plotting/harmonic_synthesis.h"
+#include "plotting/planned_columns.h"
 #include "plotting/plot_preset_rows.h"
 #include "plotting/plotting_windows.h"
 
@@ -424,35 +425,21 @@ bool SynthesisDrawing() { return Form241 && FunctionTermsHandedOver; }
 
 // The columns of the sum being walked, computed by the long evaluator in one many-points call before its
 // walk: a sum of a hundred terms is longer than the standard evaluator takes between two brackets.
-struct PlannedSum {
-  int term = -1;
-  std::vector<Extended> columns, xs, ys;
-  std::vector<std::uint8_t> undefined;
-  size_t next = 0;
-};
-PlannedSum& PlannedSumColumns() {
-  static PlannedSum planned;
+PlannedTermColumns& PlannedSumColumns() {
+  static PlannedTermColumns planned;
   return planned;
 }
 
 void PlanSum(const PaintCall& call) {
-  PlannedSum& p = PlannedSumColumns();
+  PlannedTermColumns& p = PlannedSumColumns();
   p.term = -1;
   if (!SynthesisDrawing() || call.pass != 0 || SimulationActive || !(PlotStep > 0)) return;
-  p.columns.clear();
-  p.xs.clear();
-  const Extended limit = Extended(DrawWidth) + 2;
-  for (Extended column = 0; column <= limit; column += PlotStep) {
-    p.columns.push_back(column);
-    p.xs.push_back(column * ScaleX + ViewXL);
-  }
-  p.ys.resize(p.xs.size());
-  p.undefined.resize(p.xs.size());
+  p.PlanColumns(Extended(DrawWidth) + 2, PlotStep, [](Extended column) { return column * ScaleX + ViewXL; });
+  p.SizeValues();
   const bool errorBefore = FormulaError;
   EvaluateFormulaMany(FunctionTerms.value(call.term), 0, p.xs, p.ys, p.undefined, FormulaVariant::Long);
   FormulaError = errorBefore;
-  p.term = call.term;
-  p.next = 0;
+  p.Start(call.term);
 }
 
 bool& SynthesisRowsInstalled() {
@@ -468,14 +455,7 @@ void InstallSynthesisPainter() {
   sums.name = QStringLiteral("Harmonic synthesis");
   sums.applies = [](const PaintCall&) { return SynthesisDrawing(); };
   sums.value = [](PaintCall&, TermState& s) {
-    PlannedSum& p = PlannedSumColumns();
-    if (p.term == s.term && p.next < p.columns.size() && p.columns[p.next] == s.column && p.xs[p.next] == s.x) {
-      s.y = p.ys[p.next];
-      s.undefined = p.undefined[p.next] != 0;
-      ++p.next;
-      return true;
-    }
-    p.term = -1;
+    if (PlannedSumColumns().Take(s)) return true;
     const bool errorBefore = FormulaError;
     FormulaError = false;
     s.y = EvaluateFormulaLong(s.formula, 0, s.x);

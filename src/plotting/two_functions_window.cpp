@@ -56,6 +56,7 @@
 #include "platform/mask_edit.h"
 #include "plotting/derived_curves.h"
 #include "plotting/function_building_windows.h"
+#include "plotting/planned_columns.h"
 #include "plotting/plot_preset_rows.h"
 #include "plotting/plotting_windows.h"
 #include "reports/formula_list_report.h"
@@ -693,12 +694,8 @@ void DrawAfterLoopCurve(const std::vector<CurvePathPoint>& path, const QString& 
 
 // The columns of the term being walked, computed in one many-points call before its walk (the first
 // pass only); the buffers stay for the next term.
-struct PlannedTerm {
-  int term = -1;
+struct PlannedTerm : PlannedTermColumns {
   bool recorded = false;  // an inverse or primitive, recorded into the lists already
-  std::vector<Extended> columns, xs, ys;
-  std::vector<std::uint8_t> undefined;
-  size_t next = 0;
 };
 PlannedTerm& PlannedColumns() {
   static PlannedTerm planned;
@@ -714,20 +711,12 @@ void PlanTerm(const PaintCall& call) {
       !(recorded || SourceCurve(op)))
     return;
   // The walk's own columns and world x.
-  p.columns.clear();
-  p.xs.clear();
-  const Extended limit = Extended(DrawWidth) + 2;
   const Extended scaleX = ScaleX, scaleY = ScaleY, viewXL = ViewXL, viewYU = ViewYU;
-  for (Extended column = 0; column <= limit; column += PlotStep) {
-    p.columns.push_back(column);
-    if (op == CurveOperation::Inverse) {
-      p.xs.push_back(column * scaleY + viewYU);
-    } else if (op == CurveOperation::Curvature) {
-      p.xs.push_back(column * scaleX + viewXL - kDerivedCurveStep);
-    } else {
-      p.xs.push_back(column * scaleX + viewXL);
-    }
-  }
+  p.PlanColumns(Extended(DrawWidth) + 2, PlotStep, [&](Extended column) {
+    if (op == CurveOperation::Inverse) return column * scaleY + viewYU;
+    if (op == CurveOperation::Curvature) return column * scaleX + viewXL - kDerivedCurveStep;
+    return column * scaleX + viewXL;
+  });
   const QString f = TermFormula(call.term);
   FunctionsIILists& lists = RecordedCurves();
   if (op == CurveOperation::Inverse) {
@@ -735,13 +724,11 @@ void PlanTerm(const PaintCall& call) {
   } else if (recorded) {
     (op == CurveOperation::PrimitiveG ? lists.primitiveG : lists.primitiveF).RecordColumns(f, p.xs, PlotStep * ScaleX);
   } else {
-    p.ys.resize(p.xs.size());
-    p.undefined.resize(p.xs.size());
+    p.SizeValues();
     DerivedCurveValues(op, f, p.xs, p.ys, p.undefined);
   }
   p.recorded = recorded;
-  p.term = call.term;
-  p.next = 0;
+  p.Start(call.term);
 }
 
 bool RecordColumn(PaintCall& /*call*/, TermState& s) {
@@ -760,15 +747,7 @@ bool RecordColumn(PaintCall& /*call*/, TermState& s) {
 // y of the column from the planned values, or false when the term was not planned or the walk left them.
 bool PlannedValue(TermState& s) {
   PlannedTerm& p = PlannedColumns();
-  if (p.term != s.term || p.recorded) return false;
-  if (p.next >= p.columns.size() || p.columns[p.next] != s.column || p.xs[p.next] != s.x) {
-    p.term = -1;
-    return false;
-  }
-  s.y = p.ys[p.next];
-  s.undefined = p.undefined[p.next] != 0;
-  ++p.next;
-  return true;
+  return !p.recorded && p.Take(s);
 }
 
 // Set while this module's rows are in the painter's tables (which tests put back after each case).
