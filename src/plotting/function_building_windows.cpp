@@ -90,8 +90,11 @@ void ShowAllFormulae() {
 
 FormulaForm FormulaFormOfItem(const QObject* item) {
   const QString name = item ? item->objectName() : QString();
-  if (name.startsWith(QLatin1String("M_Param"))) return FormulaForm::Parametric;
-  if (name.startsWith(QLatin1String("M_polar")) || name.startsWith(QLatin1String("M_Polar"))) return FormulaForm::Polar;
+  if (name.startsWith(QLatin1String("M_Param")) || name.contains(QLatin1String("Parameterform")))
+    return FormulaForm::Parametric;
+  if (name.startsWith(QLatin1String("M_polar")) || name.startsWith(QLatin1String("M_Polar")) ||
+      name.contains(QLatin1String("Polarform")))
+    return FormulaForm::Polar;
   return FormulaForm::Current;
 }
 

@@ -51,7 +51,8 @@ void RefreshFormulaItems(const NamedActions& items);
 // "&All formulae": the listing of the saved formulae.
 void ShowAllFormulae();
 
-// The form a save item stands for: M_Param… parametric, M_polar… and M_Polar… polar, any other current.
+// The form a save item stands for: M_Param… and …Parameterform… parametric, M_polar…, M_Polar… and
+// …Polarform… polar, any other current.
 FormulaForm FormulaFormOfItem(const QObject* item);
 // "Save formula" of a formula of x: message 74 naming `function` when it is empty or no formula of x,
 // else the formula in the item's form appended to the saved file.

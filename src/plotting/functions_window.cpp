@@ -539,26 +539,15 @@ void TForm1::Lb_FormelnDblClick() {
 void TForm1::Btn_Form_SpeichernClick(QObject* Sender) {
   const int slot = SelectedSlot();
   if (slot < 0) return;
-  const qsizetype which = saveItems_.indexOf(qobject_cast<QAction*>(Sender));
-  const FormulaForm form = which % 3 == 1   ? FormulaForm::Parametric
-                           : which % 3 == 2 ? FormulaForm::Polar
-                                            : FormulaForm::Current;
   const QString file = SavedFormulaFile();
   QString line;
-  switch (SaveFormulaLine(file, formulaEdits_[std::size_t(slot)]->text(), form, &line)) {
-    case FormulaSaveResult::Invalid:
-      ShowCatalogMessage(74, {QStringLiteral("Function"), QStringLiteral(". This formula cannot be saved")},
-                         MsgError);
-      return;
-    case FormulaSaveResult::Duplicate:
-      ShowCatalogMessage(75, {}, MsgInformation);
-      return;
-    case FormulaSaveResult::WriteFailed:
-      ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
-      return;
-    case FormulaSaveResult::Saved:
-      break;
+  const FormulaSaveResult result =
+      SaveFormulaLine(file, formulaEdits_[std::size_t(slot)]->text(), FormulaFormOfItem(Sender), &line);
+  if (result == FormulaSaveResult::Invalid) {
+    ShowCatalogMessage(74, {QStringLiteral("Function"), QStringLiteral(". This formula cannot be saved")}, MsgError);
+    return;
   }
+  if (!ReportFormulaSave(result, file)) return;
   if (!line.contains(u'K') && !line.contains(u'W')) Lb_Formeln->addItem(line);
   if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(Lb_Formeln->count() - 1);
 }

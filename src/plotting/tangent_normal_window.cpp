@@ -574,24 +574,12 @@ void TForm55::BeforeLayoutRun() { Rb_Tangente->setChecked(true); }
 // ---- Formulas, later windows -----------------------------------------------------------------------------
 
 void TForm55::Btn_Form_SpeichernClick(QObject* Sender) {
-  const QString name = Sender ? Sender->objectName() : QString();
-  const FormulaForm form = name.contains(QLatin1String("Parameterform"))
-                               ? FormulaForm::Parametric
-                               : name.contains(QLatin1String("Polarform")) ? FormulaForm::Polar : FormulaForm::Current;
   const QString file = SavedFormulaFile();
-  switch (SaveFormulaLine(file, Ed_Formel->text(), form)) {
-    case FormulaSaveResult::Invalid:
-      ShowFunctionMessage74(QStringLiteral(". This formula cannot be saved"));
-      break;
-    case FormulaSaveResult::Duplicate:
-      ShowCatalogMessage(75, {}, MsgInformation);
-      break;
-    case FormulaSaveResult::WriteFailed:
-      ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
-      break;
-    case FormulaSaveResult::Saved:
-      break;
-  }
+  const FormulaSaveResult result = SaveFormulaLine(file, Ed_Formel->text(), FormulaFormOfItem(Sender));
+  if (result == FormulaSaveResult::Invalid)
+    ShowFunctionMessage74(QStringLiteral(". This formula cannot be saved"));
+  else
+    ReportFormulaSave(result, file);
 }
 
 void TForm55::Formel2Click() { OpenFormulaPicker(); }

@@ -579,28 +579,22 @@ void TForm10::Lb_Formeln_oldDblClick() {
 void TForm10::Btn_Form_SpeichernClick(QObject* Sender) {
   const bool ofG = SelectedFunction() == 1;
   const qsizetype which = saveItems_.indexOf(qobject_cast<QAction*>(Sender));
-  const QString name = Sender ? Sender->objectName() : QString();
-  const FormulaForm form = name.contains(QLatin1String("Parameterform"))
-                               ? FormulaForm::Parametric
-                               : name.contains(QLatin1String("Polarform")) ? FormulaForm::Polar : FormulaForm::Current;
+  const FormulaForm form = FormulaFormOfItem(Sender);
   const QString file = SavedFormulaFile();
   QString line;
-  switch (SaveFormulaLine(file, (ofG ? Ed_2 : Ed_1)->text(), form, &line)) {
-    case FormulaSaveResult::Invalid:
-      ShowCatalogMessage(74,
-                         {ofG ? QStringLiteral("Function f2(x)") : QStringLiteral("Function f1(x)"),
-                          QStringLiteral(". This formula cannot be saved")},
-                         MsgError);
-      return;
-    case FormulaSaveResult::Duplicate:
-      ShowCatalogMessage(75, {}, MsgInformation);
-      break;
-    case FormulaSaveResult::WriteFailed:
-      ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
-      return;
-    case FormulaSaveResult::Saved:
-      if (which >= 0 && form == FormulaForm::Current) Lb_Formeln->addItem(line);
-      break;
+  const FormulaSaveResult result = SaveFormulaLine(file, (ofG ? Ed_2 : Ed_1)->text(), form, &line);
+  if (result == FormulaSaveResult::Invalid) {
+    ShowCatalogMessage(74,
+                       {ofG ? QStringLiteral("Function f2(x)") : QStringLiteral("Function f1(x)"),
+                        QStringLiteral(". This formula cannot be saved")},
+                       MsgError);
+    return;
+  }
+  // After a duplicate the last line is selected too; a failed write leaves the list as it is.
+  if (ReportFormulaSave(result, file)) {
+    if (which >= 0 && form == FormulaForm::Current) Lb_Formeln->addItem(line);
+  } else if (result == FormulaSaveResult::WriteFailed) {
+    return;
   }
   if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(Lb_Formeln->count() - 1);
 }

@@ -739,9 +739,9 @@ void TForm67::PopupMenu1Popup() {
 
 void TForm67::Btn_Form_SpeichernClick(QObject* Sender) {
   if (calculating_ || ActivePage() > 2) return;
-  const QString name = Sender ? Sender->objectName() : QString();
-  const bool param = name.startsWith(QLatin1String("M_Param"));
-  const bool polar = name.startsWith(QLatin1String("M_Polar"));
+  const FormulaForm form = FormulaFormOfItem(Sender);
+  const bool param = form == FormulaForm::Parametric;
+  const bool polar = form == FormulaForm::Polar;
   QString formula, what;
   std::function<bool(const QString&)> valid;
   std::function<QString(const QString&)> convert;
@@ -788,19 +788,11 @@ void TForm67::Btn_Form_SpeichernClick(QObject* Sender) {
       break;
   }
   const QString file = SavedFormulaFile();
-  switch (SaveFormulaLine(file, formula, valid, convert)) {
-    case FormulaSaveResult::Invalid:
-      Message74(what, CannotBeSaved());
-      break;
-    case FormulaSaveResult::Duplicate:
-      ShowCatalogMessage(75, {}, MsgInformation);
-      break;
-    case FormulaSaveResult::WriteFailed:
-      ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
-      break;
-    case FormulaSaveResult::Saved:
-      break;
-  }
+  const FormulaSaveResult result = SaveFormulaLine(file, formula, valid, convert);
+  if (result == FormulaSaveResult::Invalid)
+    Message74(what, CannotBeSaved());
+  else
+    ReportFormulaSave(result, file);
 }
 
 void TForm67::Formelholen2Click() {

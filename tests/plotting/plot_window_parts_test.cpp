@@ -22,7 +22,10 @@ TEST(PlotWindowPartsTest, SaveItemsStandForTheirForm) {
   } cases[] = {{"M_normal1", FormulaForm::Current}, {"M_normal2", FormulaForm::Current},
                {"M_Param1", FormulaForm::Parametric}, {"M_Param2", FormulaForm::Parametric},
                {"M_polar1", FormulaForm::Polar},      {"M_Polar2", FormulaForm::Polar},
-               {"Normalform1", FormulaForm::Current}, {"", FormulaForm::Current}};
+               {"Normalform1", FormulaForm::Current}, {"P_Normalform1", FormulaForm::Current},
+               {"Parameterform1", FormulaForm::Parametric}, {"P_Parameterform1", FormulaForm::Parametric},
+               {"Polarform1", FormulaForm::Polar},      {"P_Polarform1", FormulaForm::Polar},
+               {"", FormulaForm::Current}};
   for (const auto& c : cases) {
     QObject item;
     item.setObjectName(QString::fromLatin1(c.name));
