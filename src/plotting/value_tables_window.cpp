@@ -92,10 +92,8 @@ QString CannotBeSaved() { return QStringLiteral(". This formula cannot be saved"
 
 }  // namespace
 
-TForm67::TForm67(QWidget* parent) : QWidget(parent) {
-  setObjectName(kValueTablesWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Value tables"));
-  SetFormHelpContext(this, [this] { return calculating_ ? 0 : kValueTableHelp; });
+TForm67::TForm67(QWidget* parent)
+    : FunctionBuildingWindow(kValueTablesWindow, QStringLiteral("Value tables"), kValueTableHelp, parent) {
   BuildControls();
   BuildMenus();
   qApp->installEventFilter(this);
@@ -103,12 +101,6 @@ TForm67::TForm67(QWidget* parent) : QWidget(parent) {
 
 TForm67::~TForm67() = default;
 
-QAction* TForm67::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                          std::function<void()> run) {
-  return items_.Add(menu, name, caption, std::move(run));
-}
-
-QAction* TForm67::Item(const QString& name) const { return items_.Find(name); }
 MaskEdit* TForm67::NumberEdit(const QString& name) const { return findChild<MaskEdit*>(name); }
 int TForm67::ActivePage() const { return PageControl1->currentIndex(); }
 void TForm67::SetActivePage(int page) { PageControl1->setCurrentIndex(page); }
@@ -795,13 +787,7 @@ void TForm67::Btn_Form_SpeichernClick(QObject* Sender) {
     ReportFormulaSave(result, file);
 }
 
-void TForm67::Formelholen2Click() {
-  if (!calculating_) OpenFormulaPicker();
-}
-
-void TForm67::AlleFormeln1Click() {
-  if (!calculating_) ShowAllFormulae();
-}
+void TForm67::Formelholen2Click() { Formelholen1Click(); }
 
 // ---- Examples -------------------------------------------------------------------------------------------
 
@@ -893,10 +879,6 @@ void TForm67::Speichern1Click() {
 void TForm67::Drucken1Click() {
   if (!calculating_) PreviewPrintMode(kValueTablePrintMode);
 }
-void TForm67::Hilfe1Click() {
-  if (!calculating_) OpenHelpContext(kValueTableHelp, this);
-}
-
 void TForm67::Btn_FertigClick() {
   abortRequested_ = true;
   QApplication::restoreOverrideCursor();

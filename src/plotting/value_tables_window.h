@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "core/named_actions.h"
+#include "plotting/function_building_windows.h"
 
 class QAction;
 class QCheckBox;
@@ -40,7 +41,7 @@ extern QStringList TableSecondTexts;
 inline constexpr int kValueTablePrintMode = 5;
 inline constexpr int kValueTableHelp = 2840;
 
-class TForm67 : public QWidget {
+class TForm67 : public FunctionBuildingWindow {
   Q_OBJECT
 
  public:
@@ -57,14 +58,12 @@ class TForm67 : public QWidget {
   void Btn_Form_SpeichernClick(QObject* Sender);
   void PopupMenu1Popup();
   void Formelholen2Click();
-  void AlleFormeln1Click();
   void Beispiell11Click();
   void Beispiel21Click();
   void BeispielFunktioninPolarform1Click();
   void SpezielleFunktionen1Click();
   void Speichern1Click();
   void Drucken1Click();
-  void Hilfe1Click();
   void PageControl1Change();
   void Cbb_SonderfktChange();
   void Ed_NExit();
@@ -78,7 +77,6 @@ class TForm67 : public QWidget {
   bool AbortRequested() const { return abortRequested_; }
   int ActivePage() const;  // 0 f(x), 1 parametric, 2 polar, 3 special functions
   void SetActivePage(int page);
-  QAction* Item(const QString& name) const;
   MaskEdit* NumberEdit(const QString& name) const;
 
   QTabWidget* PageControl1 = nullptr;
@@ -96,14 +94,12 @@ class TForm67 : public QWidget {
   QLabel* Lbl_N = nullptr;
   std::array<QListWidget*, 4> lists_{};  // Lb_Werte, Lb_Werte_Param, Lb_Werte_Polar, Lb_Sonderfkt
   QPushButton* Btn_Berechnen = nullptr;
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Fertig = nullptr;
-  QFrame* Pan_Oben = nullptr;
   QFrame* Pan_Unten = nullptr;
   QMenuBar* bsSkinMainMenuBar1 = nullptr;
   QMenu* PopupPi = nullptr;
 
  protected:
+  bool CommandsWait() const override { return calculating_; }
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
@@ -111,7 +107,6 @@ class TForm67 : public QWidget {
  private:
   void BuildControls();
   void BuildMenus();
-  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
   // The range of a tab read from its fields; false after the conversion message.
   bool ReadRange(MaskEdit* from, MaskEdit* to, QComboBox* stepList, long double& a, long double& b, long double& step);
   // The row loop of tabs 0 to 2: `row` computes row i into the text lists and gives its list row (empty:
@@ -133,7 +128,6 @@ class TForm67 : public QWidget {
   bool withDerivative_ = false;
   bool closeAfterCalculation_ = false;
   int shownPage_ = 0;
-  NamedActions items_{this};
   QList<MaskEdit*> rangeEdits_;  // the eight range fields
   QPointer<MaskEdit> piTarget_;  // the field whose pop-up menu opened
 };
