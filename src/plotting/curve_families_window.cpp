@@ -92,7 +92,7 @@ struct TForm25::Example {
 };
 
 TForm25::TForm25(QWidget* parent)
-    : FunctionBuildingWindow(kCurveFamiliesWindow, QStringLiteral("Curve families - Functions with parameters"),
+    : PlotWindowFrame(kCurveFamiliesWindow, QStringLiteral("Curve families - Functions with parameters"),
                              kCurveFamilyHelp, parent) {
   BuildControls();
   BuildMenus();

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "plotting/function_building_windows.h"
+#include "plotting/plot_window_frame.h"
 
 class QAction;
 class QCheckBox;
@@ -26,7 +27,7 @@ namespace kv {
 
 class MaskEdit;
 
-class TForm25 : public FunctionBuildingWindow {
+class TForm25 : public PlotWindowFrame {
   Q_OBJECT
 
  public:

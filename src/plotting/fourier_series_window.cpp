@@ -74,7 +74,7 @@ FourierLoopStep& LoopStep() {
 FourierLoopStep SetFourierLoopStep(FourierLoopStep step) { return std::exchange(LoopStep(), std::move(step)); }
 
 TForm115::TForm115(QWidget* parent)
-    : FunctionBuildingWindow(kFourierSeriesWindow, QStringLiteral("Fourier Series"), kFourierHelp, parent) {
+    : PlotWindowFrame(kFourierSeriesWindow, QStringLiteral("Fourier Series"), kFourierHelp, parent) {
   BuildControls();
   BuildMenus();
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "plotting/function_building_windows.h"
+#include "plotting/plot_window_frame.h"
 
 class QAction;
 class QCheckBox;
@@ -32,7 +33,7 @@ inline constexpr int kFourierPrintMode = 11;
 using FourierLoopStep = std::function<void(int k)>;
 FourierLoopStep SetFourierLoopStep(FourierLoopStep step);
 
-class TForm115 : public FunctionBuildingWindow {
+class TForm115 : public PlotWindowFrame {
   Q_OBJECT
 
  public:

@@ -7,16 +7,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 #include <utility>
 
 #include "core/decimal_separator.h"
@@ -24,11 +19,7 @@
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/text_files.h"
-#include "core/style_sections.h"
 #include "core/window_helpers.h"
-#include "frames/window_parts.h"
-#include "graph2d/example_presets.h"
-#include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "plotting/plotting_windows.h"
 
@@ -124,72 +115,6 @@ void FocusOnAlongChain(QWidget* from, QWidget* next, const QWidget* window) {
          (!next->isEnabled() || (window && !next->isVisibleTo(window)) || !(next->focusPolicy() & Qt::TabFocus)))
     next = next->nextInFocusChain();
   if (next) next->setFocus(Qt::TabFocusReason);
-}
-
-FunctionBuildingWindow::FunctionBuildingWindow(const WindowKey& window, const QString& caption, int helpContext,
-                                               QWidget* parent)
-    : QWidget(parent), helpContext_(helpContext) {
-  setObjectName(window.ObjectName());
-  setWindowTitle(caption);
-  SetFormHelpContext(this, [this] { return CommandsWait() ? 0 : helpContext_; });
-}
-
-FunctionBuildingWindow::~FunctionBuildingWindow() = default;
-
-QVBoxLayout* FunctionBuildingWindow::NewRootAndTopPanel() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
-  return root;
-}
-
-QToolButton* FunctionBuildingWindow::AddFootRow(QVBoxLayout* root, const QString& helpName, std::function<void()> graph,
-                                                const QString& closeCaption, std::function<void()> close,
-                                                const std::function<void(QHBoxLayout* row)>& more) {
-  auto* buttons = new QHBoxLayout;
-  QToolButton* help = AddRowHelpButton(buttons, this, this, helpName, [this] { Hilfe1Click(); });
-  if (more) more(buttons);
-  Btn_Graph =
-      AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"), std::move(graph));
-  if (!close) close = [this] { this->close(); };
-  Btn_Fertig = AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), closeCaption, std::move(close));
-  root->addLayout(buttons);
-  return help;
-}
-
-FormulaMenus FunctionBuildingWindow::AddFormulaMenus(QMenuBar* bar, std::function<void(QObject* item)> save,
-                                                     bool captions) {
-  return kv::AddFormulaMenus(this, items_, bar, [this] { Formelholen1Click(); }, std::move(save),
-                             [this] { AlleFormeln1Click(); }, captions);
-}
-
-QAction* FunctionBuildingWindow::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                                         std::function<void()> run) {
-  return items_.Add(menu, name, caption, std::move(run));
-}
-
-void FunctionBuildingWindow::Formelholen1Click() {
-  if (!CommandsWait() && FormulaPickerAvailable()) OpenFormulaPicker();
-}
-
-void FunctionBuildingWindow::AlleFormeln1Click() {
-  if (!CommandsWait()) ShowAllFormulae();
-}
-
-void FunctionBuildingWindow::GraphLayout11Click(QObject* Sender) {
-  BeforeLayoutRun();
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
-}
-
-void FunctionBuildingWindow::Hilfe1Click() {
-  if (!CommandsWait()) OpenHelpContext(helpContext_, this);
-}
-
-void FunctionBuildingWindow::keyPressEvent(QKeyEvent* event) {
-  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void AddPrintHelpAndClose(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& printName,

@@ -1,11 +1,10 @@
 // What the windows on how functions are built (curve families, piecewise functions, Fourier series,
-// harmonic synthesis) share: their frame, the formula menus and field keys, the formula picker slot and
-// the saving of a formula line; the plotting windows use the menu and field pieces too.
+// harmonic synthesis) share with the other plotting windows: the formula menus and field keys, the
+// formula picker slot and the saving of a formula line.
 #pragma once
 
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <functional>
 
 #include "core/named_actions.h"
@@ -15,21 +14,14 @@
 
 class QAction;
 class QEvent;
-class QFrame;
-class QHBoxLayout;
-class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
-class QPushButton;
-class QToolButton;
-class QVBoxLayout;
 class QWidget;
 
 namespace kv {
 
 class MaskEdit;
-struct WindowKey;
 
 // The menu bar "bsSkinMainMenuBar1" of `window`, set as its layout's menu bar.
 QMenuBar* NewPlotMenuBar(QWidget* window);
@@ -66,52 +58,6 @@ void NumberFieldMouseAndFocus(MaskEdit* field, const QEvent* event);
 // `window`, is hidden in it), along the focus chain.
 void FocusOnAlongChain(QWidget* from, QWidget* next, const QWidget* window = nullptr);
 
-// The frame of the function plotting windows: their name, caption and help context, the top panel and
-// the row of buttons at the foot, the named menu items, the formula commands, the layout items and
-// closing by Escape.
-class FunctionBuildingWindow : public QWidget {
-  Q_OBJECT
-
- public:
-  FunctionBuildingWindow(const WindowKey& window, const QString& caption, int helpContext, QWidget* parent = nullptr);
-  ~FunctionBuildingWindow() override;
-
-  void Formelholen1Click();
-  void AlleFormeln1Click();
-  void GraphLayout11Click(QObject* Sender);
-  void Hilfe1Click();
-
-  QAction* Item(const QString& name) const { return items_.Find(name); }
-
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Fertig = nullptr;
-  QFrame* Pan_Oben = nullptr;
-
- protected:
-  // While this holds, the formula, listing and help commands do nothing (a running calculation).
-  virtual bool CommandsWait() const { return false; }
-  // What a layout item does before its run.
-  virtual void BeforeLayoutRun() {}
-
-  // The window's layout with the focusable top panel "Pan_Oben" (which the window fills and places).
-  QVBoxLayout* NewRootAndTopPanel();
-  // The row at the foot of `root`: the help picture `helpName`, what `more` adds, "&Graph" running
-  // `graph`, and "Btn_Fertig" captioned `closeCaption` running `close` (by default closing the window).
-  QToolButton* AddFootRow(QVBoxLayout* root, const QString& helpName, std::function<void()> graph,
-                          const QString& closeCaption, std::function<void()> close = {},
-                          const std::function<void(QHBoxLayout* row)>& more = {});
-  // An item of `menu` (or of none), named and kept with the window's items.
-  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
-  // The menu "&Formula" and the popup of the formula fields, running this window's commands.
-  FormulaMenus AddFormulaMenus(QMenuBar* bar, std::function<void(QObject* item)> save, bool captions = true);
-
-  void keyPressEvent(QKeyEvent* event) override;
-
-  NamedActions items_{this};
-
- private:
-  int helpContext_;
-};
 
 // The print menu, then help and close.
 void AddPrintHelpAndClose(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& printName,

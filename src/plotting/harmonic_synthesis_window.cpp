@@ -71,7 +71,7 @@ std::optional<int> IndexOf(MaskEdit* edit) {
 }  // namespace
 
 TForm241::TForm241(QWidget* parent)
-    : FunctionBuildingWindow(kHarmonicSynthesisWindow, QStringLiteral("Harmonic synthesis"), kSynthesisHelp, parent) {
+    : PlotWindowFrame(kHarmonicSynthesisWindow, QStringLiteral("Harmonic synthesis"), kSynthesisHelp, parent) {
   BuildControls();
   BuildMenus();
 }

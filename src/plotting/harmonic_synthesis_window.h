@@ -12,6 +12,7 @@
 #include <array>
 
 #include "plotting/function_building_windows.h"
+#include "plotting/plot_window_frame.h"
 
 class QAction;
 class QFrame;
@@ -29,7 +30,7 @@ class MaskEdit;
 // In the mode "Single function(s):" the blank-free index text of each handed-over partial sum.
 extern QStringList SynthesisIndexTexts;
 
-class TForm241 : public FunctionBuildingWindow {
+class TForm241 : public PlotWindowFrame {
   Q_OBJECT
 
  public:

@@ -26,7 +26,7 @@ namespace kv {
 
 MathematicalFunctionsWindow::MathematicalFunctionsWindow(const WindowKey& window, const QString& caption,
                                                          int helpContext, QWidget* parent)
-    : FunctionBuildingWindow(window, caption, helpContext, parent) {}
+    : PlotWindowFrame(window, caption, helpContext, parent) {}
 
 MathematicalFunctionsWindow::~MathematicalFunctionsWindow() = default;
 
@@ -211,7 +211,7 @@ bool MathematicalFunctionsWindow::eventFilter(QObject* watched, QEvent* event) {
   const qsizetype formula = formulae.indexOf(qobject_cast<QLineEdit*>(watched));
   const bool isFormula = formula >= 0;
   const bool isNumber = numberEdits_.contains(qobject_cast<MaskEdit*>(watched));
-  if (!widget || (!isFormula && !isNumber)) return FunctionBuildingWindow::eventFilter(watched, event);
+  if (!widget || (!isFormula && !isNumber)) return PlotWindowFrame::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
@@ -236,7 +236,7 @@ bool MathematicalFunctionsWindow::eventFilter(QObject* watched, QEvent* event) {
     default:
       break;
   }
-  return FunctionBuildingWindow::eventFilter(watched, event);
+  return PlotWindowFrame::eventFilter(watched, event);
 }
 
 }  // namespace kv

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "core/named_actions.h"
-#include "plotting/function_building_windows.h"
+#include "plotting/plot_window_frame.h"
 
 class QAction;
 class QCheckBox;
@@ -29,7 +29,7 @@ namespace kv {
 class MaskEdit;
 struct WindowKey;
 
-class MathematicalFunctionsWindow : public FunctionBuildingWindow {
+class MathematicalFunctionsWindow : public PlotWindowFrame {
   Q_OBJECT
 
  public:

@@ -84,7 +84,7 @@ struct TForm117::Example {
 };
 
 TForm117::TForm117(QWidget* parent)
-    : FunctionBuildingWindow(kPiecewiseFunctionsWindow, QStringLiteral("Piecewise defined functions"), kPiecewiseHelp,
+    : PlotWindowFrame(kPiecewiseFunctionsWindow, QStringLiteral("Piecewise defined functions"), kPiecewiseHelp,
                              parent) {
   BuildControls();
   BuildMenus();

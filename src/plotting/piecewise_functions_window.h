@@ -11,6 +11,7 @@
 #include <array>
 
 #include "plotting/function_building_windows.h"
+#include "plotting/plot_window_frame.h"
 
 class QAction;
 class QCheckBox;
@@ -29,7 +30,7 @@ class MaskEdit;
 // The from and to texts of the handed-over pieces (blanks removed), one entry per FunctionTerms entry.
 extern QStringList SegmentFromTexts, SegmentToTexts;
 
-class TForm117 : public FunctionBuildingWindow {
+class TForm117 : public PlotWindowFrame {
   Q_OBJECT
 
  public:

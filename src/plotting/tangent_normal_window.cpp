@@ -96,7 +96,7 @@ struct TForm55::Example {
 };
 
 TForm55::TForm55(QWidget* parent)
-    : FunctionBuildingWindow(kTangentNormalWindow, QStringLiteral("Tangent - Normal - Secant"), kTangentHelp, parent) {
+    : PlotWindowFrame(kTangentNormalWindow, QStringLiteral("Tangent - Normal - Secant"), kTangentHelp, parent) {
   BuildControls();
   BuildMenus();
 }

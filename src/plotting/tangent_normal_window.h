@@ -16,6 +16,7 @@
 #include "core/types.h"
 #include "graph2d/content_painter.h"  // TangentExampleRunning
 #include "plotting/function_building_windows.h"
+#include "plotting/plot_window_frame.h"
 
 class QAction;
 class QCheckBox;
@@ -50,7 +51,7 @@ extern QStringList TangentResultLines;
 inline constexpr int kTangentPrintMode = 4;
 inline constexpr int kTangentHelp = 2720;
 
-class TForm55 : public FunctionBuildingWindow {
+class TForm55 : public PlotWindowFrame {
   Q_OBJECT
 
  public:

@@ -93,7 +93,7 @@ QString CannotBeSaved() { return QStringLiteral(". This formula cannot be saved"
 }  // namespace
 
 TForm67::TForm67(QWidget* parent)
-    : FunctionBuildingWindow(kValueTablesWindow, QStringLiteral("Value tables"), kValueTableHelp, parent) {
+    : PlotWindowFrame(kValueTablesWindow, QStringLiteral("Value tables"), kValueTableHelp, parent) {
   BuildControls();
   BuildMenus();
   qApp->installEventFilter(this);

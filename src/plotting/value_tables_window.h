@@ -13,6 +13,7 @@
 
 #include "core/named_actions.h"
 #include "plotting/function_building_windows.h"
+#include "plotting/plot_window_frame.h"
 
 class QAction;
 class QCheckBox;
@@ -41,7 +42,7 @@ extern QStringList TableSecondTexts;
 inline constexpr int kValueTablePrintMode = 5;
 inline constexpr int kValueTableHelp = 2840;
 
-class TForm67 : public FunctionBuildingWindow {
+class TForm67 : public PlotWindowFrame {
   Q_OBJECT
 
  public:

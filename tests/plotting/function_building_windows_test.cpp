@@ -71,9 +71,9 @@ using testing_support::ClickThroughWindow;
 using testing_support::TypeNumber;
 using testing_support::WhileGraphShown;
 
-class FunctionBuildingWindowTest : public testing_support::GraphTopicWindowTest {
+class PlotWindowFrameTest : public testing_support::GraphTopicWindowTest {
  protected:
-  FunctionBuildingWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
+  PlotWindowFrameTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
     GraphTopicWindowTest::SetUp();
     RegisterPlottingCommands();
@@ -104,7 +104,7 @@ class FunctionBuildingWindowTest : public testing_support::GraphTopicWindowTest 
 
 // ---- Curve families ------------------------------------------------------------------------------------
 
-class CurveFamilyWindowTest : public FunctionBuildingWindowTest {
+class CurveFamilyWindowTest : public PlotWindowFrameTest {
  protected:
   TForm25* Open() {
     CreateFormOnce(Form25);
@@ -336,7 +336,7 @@ TEST_F(CurveFamilyWindowTest, FormulaeAreSavedInTheChosenForm) {
 
 // ---- Piecewise functions --------------------------------------------------------------------------------
 
-class PiecewiseWindowTest : public FunctionBuildingWindowTest {
+class PiecewiseWindowTest : public PlotWindowFrameTest {
  protected:
   TForm117* Open() {
     CreateFormOnce(Form117);
@@ -499,7 +499,7 @@ TEST_F(PiecewiseWindowTest, LayoutFourAndTheSectionsAfterwards) {
 
 // ---- Fourier series -------------------------------------------------------------------------------------
 
-class FourierWindowTest : public FunctionBuildingWindowTest {
+class FourierWindowTest : public PlotWindowFrameTest {
  protected:
   TForm115* Open() {
     CreateFormOnce(Form115);
@@ -700,7 +700,7 @@ TEST_F(FourierWindowTest, LayoutThreeIsBlueWithEqualScalingAndLeavesTheSection) 
 
 // ---- Harmonic synthesis ---------------------------------------------------------------------------------
 
-class SynthesisWindowTest : public FunctionBuildingWindowTest {
+class SynthesisWindowTest : public PlotWindowFrameTest {
  protected:
   TForm241* Open() {
     CreateFormOnce(Form241);
@@ -868,7 +868,7 @@ TEST_F(SynthesisWindowTest, ASumOfAHundredTermsIsDrawn) {
 
 // ---- Legends --------------------------------------------------------------------------------------------
 
-TEST_F(FunctionBuildingWindowTest, TheLegendsOfTheFamilyThePiecesAndTheAnalysis) {
+TEST_F(PlotWindowFrameTest, TheLegendsOfTheFamilyThePiecesAndTheAnalysis) {
   CreateFormOnce(Form25);
   SectionStyles[4].Colours[1] = 255;
   Form25->Ed_Formel->setText("P*X");
@@ -899,7 +899,7 @@ TEST_F(FunctionBuildingWindowTest, TheLegendsOfTheFamilyThePiecesAndTheAnalysis)
   SlotNumbers.clear();
 }
 
-TEST_F(FunctionBuildingWindowTest, ASaveThatCannotBeWrittenIsReported) {
+TEST_F(PlotWindowFrameTest, ASaveThatCannotBeWrittenIsReported) {
   QFile::remove(Home("Formulas/fornorm.fxx"));
   ASSERT_TRUE(QDir().mkpath(Home("Formulas/fornorm.fxx")));
   CreateFormOnce(Form241);
@@ -914,7 +914,7 @@ TEST_F(FunctionBuildingWindowTest, ASaveThatCannotBeWrittenIsReported) {
 
 // ---- Help -----------------------------------------------------------------------------------------------
 
-TEST_F(FunctionBuildingWindowTest, F1OpensThePageOfEachWindow) {
+TEST_F(PlotWindowFrameTest, F1OpensThePageOfEachWindow) {
   const QString oldFolder = HelpFolder();
   SetHelpFolder(Home("Help/"));
   CreateFormOnce(Form25);
