@@ -71,9 +71,9 @@ using testing_support::ClickThroughWindow;
 using testing_support::TypeNumber;
 using testing_support::WhileGraphShown;
 
-class PlotWindowFrameTest : public testing_support::GraphTopicWindowTest {
+class FunctionBuildingWindowTest : public testing_support::GraphTopicWindowTest {
  protected:
-  PlotWindowFrameTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
+  FunctionBuildingWindowTest() : GraphTopicWindowTest(DecimalPoint::AfterSettings) {}
   void SetUp() override {
     GraphTopicWindowTest::SetUp();
     RegisterPlottingCommands();
@@ -104,7 +104,7 @@ class PlotWindowFrameTest : public testing_support::GraphTopicWindowTest {
 
 // ---- Curve families ------------------------------------------------------------------------------------
 
-class CurveFamilyWindowTest : public PlotWindowFrameTest {
+class CurveFamilyWindowTest : public FunctionBuildingWindowTest {
  protected:
   TForm25* Open() {
     CreateFormOnce(Form25);
@@ -336,7 +336,7 @@ TEST_F(CurveFamilyWindowTest, FormulaeAreSavedInTheChosenForm) {
 
 // ---- Piecewise functions --------------------------------------------------------------------------------
 
-class PiecewiseWindowTest : public PlotWindowFrameTest {
+class PiecewiseWindowTest : public FunctionBuildingWindowTest {
  protected:
   TForm117* Open() {
     CreateFormOnce(Form117);
@@ -499,7 +499,7 @@ TEST_F(PiecewiseWindowTest, LayoutFourAndTheSectionsAfterwards) {
 
 // ---- Fourier series -------------------------------------------------------------------------------------
 
-class FourierWindowTest : public PlotWindowFrameTest {
+class FourierWindowTest : public FunctionBuildingWindowTest {
  protected:
   TForm115* Open() {
     CreateFormOnce(Form115);
@@ -700,7 +700,7 @@ TEST_F(FourierWindowTest, LayoutThreeIsBlueWithEqualScalingAndLeavesTheSection) 
 
 // ---- Harmonic synthesis ---------------------------------------------------------------------------------
 
-class SynthesisWindowTest : public PlotWindowFrameTest {
+class SynthesisWindowTest : public FunctionBuildingWindowTest {
  protected:
   TForm241* Open() {
     CreateFormOnce(Form241);
@@ -868,7 +868,7 @@ TEST_F(SynthesisWindowTest, ASumOfAHundredTermsIsDrawn) {
 
 // ---- Legends --------------------------------------------------------------------------------------------
 
-TEST_F(PlotWindowFrameTest, TheLegendsOfTheFamilyThePiecesAndTheAnalysis) {
+TEST_F(FunctionBuildingWindowTest, TheLegendsOfTheFamilyThePiecesAndTheAnalysis) {
   CreateFormOnce(Form25);
   SectionStyles[4].Colours[1] = 255;
   Form25->Ed_Formel->setText("P*X");
@@ -899,7 +899,7 @@ TEST_F(PlotWindowFrameTest, TheLegendsOfTheFamilyThePiecesAndTheAnalysis) {
   SlotNumbers.clear();
 }
 
-TEST_F(PlotWindowFrameTest, ASaveThatCannotBeWrittenIsReported) {
+TEST_F(FunctionBuildingWindowTest, ASaveThatCannotBeWrittenIsReported) {
   QFile::remove(Home("Formulas/fornorm.fxx"));
   ASSERT_TRUE(QDir().mkpath(Home("Formulas/fornorm.fxx")));
   CreateFormOnce(Form241);
@@ -914,7 +914,7 @@ TEST_F(PlotWindowFrameTest, ASaveThatCannotBeWrittenIsReported) {
 
 // ---- Help -----------------------------------------------------------------------------------------------
 
-TEST_F(PlotWindowFrameTest, F1OpensThePageOfEachWindow) {
+TEST_F(FunctionBuildingWindowTest, F1OpensThePageOfEachWindow) {
   const QString oldFolder = HelpFolder();
   SetHelpFolder(Home("Help/"));
   CreateFormOnce(Form25);
